@@ -1,0 +1,110 @@
+#include "core/Coordinates.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
+#include "core/base/NumberText.h"
+#include "shell/framework/HostUtil.h"
+
+namespace tessaly {
+namespace {
+
+constexpr long double kUnitsPerMil = 10000.0L;
+
+// w + round(f * 10^Decimals) / 10^Decimals with w the whole part and f the fraction of X, both
+// kept as doubles; the product and quotient are formed in 80 bits and the fraction's halves go
+// to even.
+double RoundToDecimals(double X, int Decimals) {
+    const int64_t Whole = Trunc(X);
+    const double Fraction = X - static_cast<double>(Whole);
+    const long double Scale = std::pow(10.0L, Decimals);
+    const double Rounded = static_cast<double>(Round(Fraction * Scale) / Scale);
+    return static_cast<double>(static_cast<long double>(Whole) + Rounded);
+}
+
+int32_t ToCoordinate(double Product) {
+    // Round raises std::out_of_range itself for NaN and for values far beyond int64_t.
+    const int64_t Coord = Round(Product);
+    if (Coord < std::numeric_limits<int32_t>::min() || Coord > std::numeric_limits<int32_t>::max()) {
+        throw std::out_of_range("Length has no 32-bit host coordinate");
+    }
+    return static_cast<int32_t>(Coord);
+}
+
+bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
+
+}  // namespace
+
+double CoordToMils(int32_t Coord) { return RoundToDecimals(static_cast<double>(Coord / kUnitsPerMil), 3); }
+
+double CoordToMM(int32_t Coord) { return CoordToMillimetres(Coord); }
+
+int32_t MilsToCoord(double Mils) { return ToCoordinate(static_cast<double>(Mils * kUnitsPerMil)); }
+
+int32_t MMToCoord(double MM) { return MillimetresToCoord(MM); }
+
+std::string TrimTrailingZeros(std::string_view S) {
+    // Only zeros of a fraction may go: "100" stays "100".
+    if (S.find('.') == std::string_view::npos) return std::string(S);
+    while (!S.empty() && S.back() == '0') S.remove_suffix(1);
+    if (!S.empty() && S.back() == '.') S.remove_suffix(1);
+    return std::string(S);
+}
+
+std::string CoordToUnitStr(int32_t Coord, bool Imperial) {
+    if (Imperial) return TrimTrailingZeros(FormatFixed(CoordToMils(Coord), kMilDisplayDecimals)) + "mil";
+    return TrimTrailingZeros(FormatFixed(CoordToMM(Coord), kMillimetreDisplayDecimals)) + "mm";
+}
+
+bool StripUnitSuffix(std::string& S, bool Imperial) {
+    S = UpperCase(S);
+    if (const size_t At = S.find("MM"); At != std::string::npos) {
+        S.erase(At);
+        return true;
+    }
+    if (const size_t At = S.find("MIL"); At != std::string::npos) {
+        S.erase(At);
+        return false;
+    }
+    return !Imperial;
+}
+
+void UnitStrToCoord(std::string_view Text, int32_t& Coord, bool& Imperial) {
+    Coord = 0;
+    std::string S;
+    for (const char C : Text) {
+        if (C != ' ') S += C;
+    }
+    if (S.empty() || IsAsciiLetter(S.front())) return;
+
+    const bool Metric = StripUnitSuffix(S, Imperial);
+    const std::optional<long double> Value = ParseDecimal(S);
+    if (!Value) return;
+    const double Length = static_cast<double>(*Value);
+    if (!std::isfinite(Length)) return;
+    try {
+        Coord = Metric ? MMToCoord(Length) : MilsToCoord(Length);
+    } catch (const std::out_of_range&) {
+        // A length beyond the coordinate range reads like any other text without a length.
+        Coord = 0;
+        return;
+    }
+    Imperial = !Metric;
+}
+
+host::HostRef<host::IPCB_ServerInterface> GetPcbServer() {
+    const host::HostRef<host::IClient> Client = HostClient();
+    if (!Client) return {};
+    return Client->GetServerModuleByName("PCB").As<host::IPCB_ServerInterface>();
+}
+
+std::string GetLayerName(TV7_Layer Layer) {
+    if (IsNoLayer(Layer)) return "Any Layer";
+    return V7LayerName(Layer);
+}
+
+std::string GetLayerName(TV6_Layer Layer) { return GetLayerName(ToV7Layer(Layer)); }
+
+}  // namespace tessaly

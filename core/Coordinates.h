@@ -1,0 +1,51 @@
+// Host coordinates and their texts. A host coordinate is a signed 32-bit integer of 1/10000 mil
+// (1 mm = 10000 / 0.0254 = 393700.787... units); millimetre and mil values are doubles here.
+// Unit texts: "0.65mm", "25.4mil"; "." is the decimal separator in both directions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/Layers.h"
+#include "host/api/Pcb.h"
+
+namespace tessaly {
+
+constexpr int kMilDisplayDecimals = 3;
+constexpr int kMillimetreDisplayDecimals = 4;
+
+// Coord / 10000, rounded to 3 decimals.
+double CoordToMils(int32_t Coord);
+// Coord * 0.0254 / 10000, rounded to 5 decimals: CoordToMillimetres, the conversion the drawing
+// code uses.
+double CoordToMM(int32_t Coord);
+// Mils * 10000 and MM * 10000 / 0.0254, rounded to the nearest coordinate with halves to even.
+// A length without a 32-bit coordinate raises std::out_of_range instead of wrapping.
+int32_t MilsToCoord(double Mils);
+int32_t MMToCoord(double MM);
+
+// "100.000" -> "100", "0.500" -> "0.5". A text without "." is returned unchanged.
+std::string TrimTrailingZeros(std::string_view S);
+
+// "25.4mil" (3 decimals at most) or "0.6452mm" (4 decimals at most).
+std::string CoordToUnitStr(int32_t Coord, bool Imperial);
+
+// Upper-cases S and cuts it before its first "MM" (true) or else its first "MIL" (false). A text
+// with neither keeps its text and answers !Imperial. True means millimetres.
+bool StripUnitSuffix(std::string& S, bool Imperial);
+
+// Reads a length text such as "0.5 mm", "10mil" or "12" (a bare number takes the unit given in
+// Imperial). Blanks anywhere are ignored. Coord gets the length and Imperial the unit read. Text
+// that is empty, begins with a letter, has no valid number ("1.2.3mm") or a length without a
+// coordinate gives Coord 0 and leaves Imperial as it was.
+void UnitStrToCoord(std::string_view Text, int32_t& Coord, bool& Imperial);
+
+// The host's PCB server, asked again on every call; empty without a host client.
+host::HostRef<host::IPCB_ServerInterface> GetPcbServer();
+
+// "Any Layer" for no layer, otherwise the layer's display name ("Top Layer", "Mechanical Layer 13").
+std::string GetLayerName(TV7_Layer Layer);
+std::string GetLayerName(TV6_Layer Layer);  // through ToV7Layer
+
+}  // namespace tessaly

@@ -1,0 +1,212 @@
+#include "core/Definitions_BaseTypes.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
+#include "host/api/Client.h"
+#include "shell/framework/HostUtil.h"
+
+namespace tessaly {
+
+namespace {
+
+bool IsBlank(char Ch) { return static_cast<unsigned char>(Ch) <= ' ' && Ch != '\0'; }
+
+// The run-time library's comma list: blanks and commas separate the items, a double quote starts
+// an item that runs to the next lone double quote (a doubled one stands for itself), and an empty
+// item between two commas or after a trailing comma counts.
+std::vector<std::string> SplitCommaList(std::string_view Text) {
+    std::vector<std::string> Items;
+    size_t I = 0;
+    const size_t N = Text.size();
+    auto SkipBlanks = [&] {
+        while (I < N && IsBlank(Text[I])) ++I;
+    };
+    SkipBlanks();
+    while (I < N) {
+        std::string Item;
+        if (Text[I] == '"') {
+            ++I;
+            while (I < N) {
+                if (Text[I] == '"') {
+                    if (I + 1 < N && Text[I + 1] == '"') {
+                        Item += '"';
+                        I += 2;
+                        continue;
+                    }
+                    ++I;
+                    break;
+                }
+                Item += Text[I++];
+            }
+        } else {
+            const size_t Start = I;
+            while (I < N && !IsBlank(Text[I]) && Text[I] != ',') ++I;
+            Item.assign(Text.substr(Start, I - Start));
+        }
+        Items.push_back(std::move(Item));
+        SkipBlanks();
+        if (I < N && Text[I] == ',') {
+            if (I + 1 == N) Items.emplace_back();
+            ++I;
+            SkipBlanks();
+        }
+    }
+    return Items;
+}
+
+// The run-time library's integer reading: optional leading blanks and sign, then decimal digits,
+// or hexadecimal digits after "$", "x", "X", "0x" or "0X"; nothing may follow. Values must fit 32 bits.
+std::optional<int32_t> ParsePinNumber(std::string_view Text) {
+    size_t I = 0;
+    while (I < Text.size() && Text[I] == ' ') ++I;
+    bool Negative = false;
+    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
+    int Base = 10;
+    if (I < Text.size() && (Text[I] == '$' || Text[I] == 'x' || Text[I] == 'X')) {
+        Base = 16;
+        ++I;
+    } else if (I + 1 < Text.size() && Text[I] == '0' && (Text[I + 1] == 'x' || Text[I + 1] == 'X')) {
+        Base = 16;
+        I += 2;
+    }
+    if (I == Text.size()) return std::nullopt;
+    int64_t Magnitude = 0;
+    for (; I < Text.size(); ++I) {
+        const char Ch = Text[I];
+        int Digit;
+        if (Ch >= '0' && Ch <= '9')
+            Digit = Ch - '0';
+        else if (Base == 16 && Ch >= 'a' && Ch <= 'f')
+            Digit = Ch - 'a' + 10;
+        else if (Base == 16 && Ch >= 'A' && Ch <= 'F')
+            Digit = Ch - 'A' + 10;
+        else
+            return std::nullopt;
+        Magnitude = Magnitude * Base + Digit;
+        if (Magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return std::nullopt;
+    }
+    const int64_t Value = Negative ? -Magnitude : Magnitude;
+    if (Value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(Value);
+}
+
+}  // namespace
+
+// ---- Records ----
+
+void TPackageDefinition::Export_ToOptionsManager(const std::string&) {}
+void TPackageDefinition::Import_FromOptionsManager(const std::string&) {}
+void TPackageDefinition::Reset_ToStartValues() {}
+
+void TFootprintDefinition::Export_ToOptionsManager(const std::string&) {}
+void TFootprintDefinition::Import_FromOptionsManager(const std::string&) {}
+void TFootprintDefinition::Reset_ToStartValues() {}
+
+void TFootprintDefinition::SetMaxHeight(long double Value) { FMaxHeight = RoundUpToGrid(Value, 0.01L); }
+
+bool TFootprintDefinition::SetPinOrder(const std::string& APinOrderStr, int32_t APackagePinCount,
+                                       std::string& ErrorMessage) {
+    const std::vector<std::string> Items = SplitCommaList(Trim(APinOrderStr));
+    if (Items.empty()) return true;
+    if (static_cast<int64_t>(Items.size()) != APackagePinCount) {
+        ErrorMessage = "Field \"PinOrder\" requires " + IntToStr(APackagePinCount) + " pin numbers";
+        return false;
+    }
+    FPinNumbers.resize(Items.size());
+    for (size_t I = 0; I < Items.size(); ++I) {
+        const std::optional<int32_t> Number = ParsePinNumber(Items[I]);
+        if (!Number) {
+            ErrorMessage = "Invalid pin number \"" + Items[I] + "\" in field \"PinOrder\"";
+            return false;
+        }
+        FPinNumbers[I] = *Number;
+    }
+    FPinOrderGiven = true;
+    return true;
+}
+
+// ---- Options store ----
+
+std::string PackageDataSection(std::string_view APrefix) { return std::string(APrefix) + " Package Data"; }
+
+std::string FootprintDataSection(std::string_view APrefix) {
+    return std::string(APrefix) + " Footprint Data";
+}
+
+namespace {
+
+host::HostRef<host::IOptionsManager> OptionsManager() {
+    const host::HostRef<host::IClient> Client = HostClient();
+    if (!Client) return {};
+    return Client->OptionsManager();
+}
+
+}  // namespace
+
+host::HostRef<host::IOptionsReader> OpenOptionsReader() {
+    const host::HostRef<host::IOptionsManager> Manager = OptionsManager();
+    if (!Manager) return {};
+    return Manager->GetOptionsReader(std::string(OptionsStorageName), "");
+}
+
+host::HostRef<host::IOptionsWriter> OpenOptionsWriter() {
+    const host::HostRef<host::IOptionsManager> Manager = OptionsManager();
+    if (!Manager) return {};
+    return Manager->GetOptionsWriter(std::string(OptionsStorageName));
+}
+
+void WriteStoredValue(host::IOptionsWriter& Writer, const std::string& Section, const std::string& Name,
+                      const TStoredValue& Value) {
+    switch (StoredTypeOf(Value)) {
+        case eStoredType_Double:
+            Writer.WriteDouble(Section, Name, static_cast<double>(std::get<long double>(Value)));
+            break;
+        case eStoredType_Integer:
+            Writer.WriteInteger(Section, Name, std::get<int32_t>(Value));
+            break;
+        case eStoredType_Boolean:
+            Writer.WriteBoolean(Section, Name, std::get<bool>(Value));
+            break;
+        case eStoredType_String:
+            Writer.WriteString(Section, Name, std::get<std::string>(Value));
+            break;
+    }
+}
+
+TStoredValue ReadStoredValue(host::IOptionsReader& Reader, const std::string& Section,
+                             const std::string& Name, const TStoredValue& Default) {
+    switch (StoredTypeOf(Default)) {
+        case eStoredType_Double:
+            return static_cast<long double>(
+                Reader.ReadDouble(Section, Name, static_cast<double>(std::get<long double>(Default))));
+        case eStoredType_Integer:
+            return Reader.ReadInteger(Section, Name, std::get<int32_t>(Default));
+        case eStoredType_Boolean:
+            return Reader.ReadBoolean(Section, Name, std::get<bool>(Default));
+        case eStoredType_String:
+            return Reader.ReadString(Section, Name, std::get<std::string>(Default));
+    }
+    return Default;
+}
+
+bool StoredValueAccepted(const TStoredValue& Value, TStoredType Type, int32_t Min, int32_t Max) {
+    if (StoredTypeOf(Value) != Type) return false;
+    switch (Type) {
+        case eStoredType_Double:
+            return std::isfinite(std::get<long double>(Value));
+        case eStoredType_Integer: {
+            const int32_t V = std::get<int32_t>(Value);
+            return V >= Min && V <= Max;
+        }
+        case eStoredType_Boolean:
+        case eStoredType_String:
+            return true;
+    }
+    return false;
+}
+
+}  // namespace tessaly

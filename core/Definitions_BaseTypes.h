@@ -1,0 +1,355 @@
+// The two records that describe one footprint of any package family: the package record (what the
+// component is) and the footprint record (what is drawn). Each family derives its own pair and adds
+// its dimension fields. Also the density-level tables, the pin-number array, and the field tables
+// through which a family's records travel to and from the host's options store.
+//
+// All lengths are millimetres as long double.
+#pragma once
+
+#include <array>
+#include <concepts>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "core/Layers.h"
+#include "host/api/Options.h"
+#include "host/api/PcbTypes.h"
+
+namespace tessaly {
+
+// ---- Density level ----
+
+// Held as an integer 0..2 wherever a density level is stored or passed.
+enum TDensityLevel : int32_t {
+    eDensityLevelA = 0,  // most land protrusion
+    eDensityLevelB = 1,  // nominal, the default
+    eDensityLevelC = 2,  // least land protrusion
+};
+
+// Indexed by the density level: the last character of every footprint name, and the density part
+// of a footprint description.
+inline constexpr std::array<char, 3> DensityLevelLetters = {'M', 'N', 'L'};
+inline constexpr std::array<std::string_view, 3> DensityLevelNames = {"IPC Low Density", "IPC Medium Density",
+                                                                      "IPC High Density"};
+
+// Element i holds the pin number of pad position i + 1.
+using TPinNumberArray = std::vector<int32_t>;
+
+// ---- The records ----
+
+class TPackageDefinition {
+public:
+    TPackageDefinition() = default;
+    TPackageDefinition(const TPackageDefinition&) = default;
+    TPackageDefinition& operator=(const TPackageDefinition&) = default;
+    virtual ~TPackageDefinition() = default;
+
+    // Write and read the persistent fields under the options-store section named from APrefix.
+    // Both do nothing here; every family overrides both.
+    virtual void Export_ToOptionsManager(const std::string& APrefix);
+    virtual void Import_FromOptionsManager(const std::string& APrefix);
+    // Gives every persistent field the value an import from an empty store would give. A batch
+    // generator starts from these, so that a batch run does not depend on what ran before it.
+    // Does nothing here; every family overrides it with its store table.
+    virtual void Reset_ToStartValues();
+
+    long double F = 0;      // fabrication tolerance of the land pattern
+    long double P = 0;      // placement tolerance
+    long double JTmin = 0;  // solder fillet goal at the toe
+    long double JHmin = 0;  // solder fillet goal at the heel
+    long double JSmin = 0;  // solder fillet goal at the side
+    int32_t DensityLevel = eDensityLevelB;
+    bool ThermalPadExists = false;  // the thermal pad is drawn only when set
+};
+
+class TFootprintDefinition {
+public:
+    TFootprintDefinition() = default;
+    TFootprintDefinition(const TFootprintDefinition&) = default;
+    TFootprintDefinition& operator=(const TFootprintDefinition&) = default;
+    virtual ~TFootprintDefinition() = default;
+
+    virtual void Export_ToOptionsManager(const std::string& APrefix);
+    virtual void Import_FromOptionsManager(const std::string& APrefix);
+    virtual void Reset_ToStartValues();
+
+    // Written on the top overlay of the footprint when not empty.
+    const std::string& DrawingNote() const { return FDrawingNote; }
+    void SetDrawingNote(std::string Value) { FDrawingNote = std::move(Value); }
+
+    // Maximum component height. The setter stores the value rounded up to the 0.01 mm grid.
+    long double MaxHeight() const { return FMaxHeight; }
+    void SetMaxHeight(long double Value);
+
+    long double StandoffHeight() const { return FStandoffHeight; }
+    void SetStandoffHeight(long double Value) { FStandoffHeight = Value; }
+
+    // Pin numbers, as decimal text, that get no pad. Matched as exact text ("05" is not pin 5).
+    std::vector<std::string>& AbsentPins() { return FAbsentPins; }
+    const std::vector<std::string>& AbsentPins() const { return FAbsentPins; }
+
+    bool PinOrderGiven() const { return FPinOrderGiven; }
+    // Pin number per pad position; valid while PinOrderGiven.
+    const TPinNumberArray& PinNumbers() const { return FPinNumbers; }
+
+    // Sets the pin order from a list text (the batch column "PinOrder"): commas and blanks
+    // separate the items, double quotes group one. An empty list changes nothing and succeeds.
+    // Any integers are accepted, repeated ones and ones outside 1..pin count included. On failure
+    // ErrorMessage says why and PinOrderGiven keeps its value.
+    bool SetPinOrder(const std::string& APinOrderStr, int32_t APackagePinCount, std::string& ErrorMessage);
+
+protected:
+    std::string FDrawingNote;
+    long double FMaxHeight = 0;
+    long double FStandoffHeight = 0;
+    std::vector<std::string> FAbsentPins;
+    bool FPinOrderGiven = false;
+    TPinNumberArray FPinNumbers;
+
+public:
+    TV6_Layer AssemblyLayer{};
+    long double AssemblyWidth = 0;
+    bool AssemblyEnabled = false;
+    TV6_Layer CourtyardLayer{};
+    long double CourtyardWidth = 0;
+    bool CourtyardEnabled = false;
+    long double SilkscreenWidth = 0;
+    bool SilkscreenEnabled = false;
+    bool ComponentBodyEnabled = false;
+    bool ComponentBodySTEPEnabled = false;  // the body is the modeler's STEP model
+    long double ComponentBodyWidth = 0;
+    long double ComponentBodyLength = 0;
+    TV6_Layer ComponentBodyLayer{};
+    host::TShape PadShape = host::eRounded;
+    std::string Footprint;  // pattern name
+    std::string Description;
+    long double CYExcess = 0;          // courtyard excess
+    long double V1ref = 0, V2ref = 0;  // courtyard outline
+    long double R1ref = 0, R2ref = 0;  // silkscreen outline
+    long double Aref = 0, Bref = 0;    // assembly outline
+    // A value whose Given flag is set came from the user or a package row; the calculation leaves
+    // it alone.
+    bool CourtyardGiven = false;
+    bool CYExcessGiven = false;
+    bool SilkscreenGiven = false;
+    bool AssemblyGiven = false;
+    bool ThermalPadGiven = false;
+    long double D2tref = 0;                    // thermal pad land along D
+    long double E2tref = 0;                    // thermal pad land along E (drawn across X)
+    int32_t ViaCountE = 0, ViaCountD = 0;      // 0 or less: derived from the pad size
+    long double ViaPitchE = 0, ViaPitchD = 0;  // 0 or less: 1.0
+    // 40000.0 is no valid length here: it means "no override", leaving the host's own expansion.
+    long double XY_Solder = 40000.0L;
+    long double X2Y2_Solder = 40000.0L;
+    long double XY_Paste = 0;
+    long double X2Y2_Paste = 0;
+    long double X_Paste = 0, Y_Paste = 0;    // paste window on a signal pad
+    long double X2_Paste = 0, Y2_Paste = 0;  // each paste window on the thermal pad
+    int32_t FillCountE = 0, FillCountD = 0;
+    long double Fill_Gap = 0;
+    // A calculation step runs only while its switch is on.
+    bool CalculateAssembly = true;
+    bool CalculateComponentBody = true;
+    bool CalculateCompTolerances = true;
+    bool CalculateHeelSpacings = true;
+    bool CalculateFootprintValuesFromFillets = true;
+    bool CalculateDefaultTolerances = true;
+    bool CalculateSilkscreen = true;
+    bool CalculateCourtyard = true;
+    bool CalculateCourtyardExcess = true;
+    bool CalculateFootprintNameAndDescription = true;
+    bool CalculateFootprint = true;
+    bool CalculateFill = true;
+};
+
+// ---- Options store ----
+//
+// A family declares the persistent fields of each record once, as a table of value name, field
+// (member or getter/setter pair), and start value. The table writes the values in its order,
+// reads them back with their start values as defaults, resets a record to them, and lets the batch
+// reader walk the same fields. Lengths travel as doubles, integers as 32-bit integers, Booleans as
+// -1/0.
+
+inline constexpr std::string_view OptionsStorageName = "Tessaly";
+
+// Sections of a family's two records: APrefix + " Package Data" and APrefix + " Footprint Data".
+std::string PackageDataSection(std::string_view APrefix);
+std::string FootprintDataSection(std::string_view APrefix);
+
+// The host's options store for "Tessaly"; empty without a host client or options manager.
+host::HostRef<host::IOptionsReader> OpenOptionsReader();
+host::HostRef<host::IOptionsWriter> OpenOptionsWriter();
+
+enum TStoredType { eStoredType_Double, eStoredType_Integer, eStoredType_Boolean, eStoredType_String };
+
+// The value of one field on its way to or from the store; the alternative follows TStoredType.
+using TStoredValue = std::variant<long double, int32_t, bool, std::string>;
+
+inline TStoredType StoredTypeOf(const TStoredValue& Value) { return static_cast<TStoredType>(Value.index()); }
+
+// Typed store access, one call per value.
+void WriteStoredValue(host::IOptionsWriter& Writer, const std::string& Section, const std::string& Name,
+                      const TStoredValue& Value);
+TStoredValue ReadStoredValue(host::IOptionsReader& Reader, const std::string& Section,
+                             const std::string& Name, const TStoredValue& Default);
+
+// TOwner is TRecord or one of its bases.
+template <class TOwner, class TRecord>
+concept RecordBaseOf = std::derived_from<TRecord, TOwner>;
+
+// One persistent field of TRecord. Members of a base record may be named (&TPackageDefinition::F
+// in the table of a family's package record).
+template <class TRecord>
+class TStoredField {
+public:
+    using TGetter = std::function<TStoredValue(const TRecord&)>;
+    using TSetter = std::function<void(TRecord&, const TStoredValue&)>;
+
+    template <RecordBaseOf<TRecord> TOwner>
+    TStoredField(std::string_view AName, long double TOwner::*Member, long double AStartValue)
+        : TStoredField(AName, TStoredValue(AStartValue), MemberGetter<long double>(Member),
+                       MemberSetter<long double>(Member)) {}
+
+    // An integer outside AMin..AMax read from the store gives the start value instead.
+    template <RecordBaseOf<TRecord> TOwner>
+    TStoredField(std::string_view AName, int32_t TOwner::*Member, int32_t AStartValue,
+                 int32_t AMin = INT32_MIN, int32_t AMax = INT32_MAX)
+        : TStoredField(AName, TStoredValue(AStartValue), MemberGetter<int32_t>(Member),
+                       MemberSetter<int32_t>(Member)) {
+        FMin = AMin;
+        FMax = AMax;
+    }
+
+    template <RecordBaseOf<TRecord> TOwner>
+    TStoredField(std::string_view AName, bool TOwner::*Member, bool AStartValue)
+        : TStoredField(AName, TStoredValue(AStartValue), MemberGetter<bool>(Member),
+                       MemberSetter<bool>(Member)) {}
+
+    template <RecordBaseOf<TRecord> TOwner>
+    TStoredField(std::string_view AName, std::string TOwner::*Member, std::string_view AStartValue)
+        : TStoredField(AName, TStoredValue(std::string(AStartValue)), MemberGetter<std::string>(Member),
+                       MemberSetter<std::string>(Member)) {}
+
+    // A length reached through a getter and a setter (MaxHeight, which rounds on the way in).
+    template <RecordBaseOf<TRecord> TOwner>
+    TStoredField(std::string_view AName, long double (TOwner::*Getter)() const,
+                 void (TOwner::*Setter)(long double), long double AStartValue)
+        : TStoredField(
+              AName, TStoredValue(AStartValue),
+              [Getter](const TRecord& R) { return TStoredValue((R.*Getter)()); },
+              [Setter](TRecord& R, const TStoredValue& V) { (R.*Setter)(std::get<long double>(V)); }) {}
+
+    // Anything else: the getter answers, and the setter takes, values of AStartValue's type.
+    TStoredField(std::string_view AName, TStoredValue AStartValue, TGetter AGetter, TSetter ASetter)
+        : FName(AName),
+          FColumn(AName),
+          FStartValue(std::move(AStartValue)),
+          FGetter(std::move(AGetter)),
+          FSetter(std::move(ASetter)) {}
+
+    // The batch column that supplies the field, when it differs from the value name; an empty name
+    // means no column.
+    TStoredField WithColumn(std::string_view AColumn) const {
+        TStoredField Copy = *this;
+        Copy.FColumn = AColumn;
+        return Copy;
+    }
+
+    const std::string& Name() const { return FName; }
+    const std::string& Column() const { return FColumn; }
+    TStoredType Type() const { return StoredTypeOf(FStartValue); }
+    const TStoredValue& StartValue() const { return FStartValue; }
+
+    // False for a value of another type, an integer out of range and a length that is not finite.
+    bool Accepts(const TStoredValue& Value) const;
+
+    TStoredValue Get(const TRecord& Record) const { return FGetter(Record); }
+    // A value that the field does not accept gives the start value instead.
+    void Set(TRecord& Record, const TStoredValue& Value) const {
+        FSetter(Record, Accepts(Value) ? Value : FStartValue);
+    }
+
+private:
+    template <class TValue, class TMember>
+    static TGetter MemberGetter(TMember Member) {
+        TValue TRecord::*M = Member;
+        return [M](const TRecord& R) { return TStoredValue(R.*M); };
+    }
+    template <class TValue, class TMember>
+    static TSetter MemberSetter(TMember Member) {
+        TValue TRecord::*M = Member;
+        return [M](TRecord& R, const TStoredValue& V) { R.*M = std::get<TValue>(V); };
+    }
+
+    std::string FName;
+    std::string FColumn;
+    TStoredValue FStartValue;
+    TGetter FGetter;
+    TSetter FSetter;
+    int32_t FMin = INT32_MIN;
+    int32_t FMax = INT32_MAX;
+};
+
+bool StoredValueAccepted(const TStoredValue& Value, TStoredType Type, int32_t Min, int32_t Max);
+
+template <class TRecord>
+bool TStoredField<TRecord>::Accepts(const TStoredValue& Value) const {
+    return StoredValueAccepted(Value, Type(), FMin, FMax);
+}
+
+// The density level, with the range that brings a stored value outside 0..2 back to the start value.
+template <class TRecord>
+TStoredField<TRecord> StoredDensityLevelField(int32_t AStartValue = eDensityLevelB) {
+    return TStoredField<TRecord>("DensityLevel", &TPackageDefinition::DensityLevel, AStartValue,
+                                 eDensityLevelA, eDensityLevelC);
+}
+
+// The persistent fields of one record class, in write order.
+template <class TRecord>
+class TStoredFieldTable {
+public:
+    TStoredFieldTable(std::initializer_list<TStoredField<TRecord>> AFields) : FFields(AFields) {}
+    explicit TStoredFieldTable(std::vector<TStoredField<TRecord>> AFields) : FFields(std::move(AFields)) {}
+
+    std::span<const TStoredField<TRecord>> Fields() const { return FFields; }
+
+    // The field with that value name (exact text), or null.
+    const TStoredField<TRecord>* Find(std::string_view AName) const {
+        for (const auto& Field : FFields)
+            if (Field.Name() == AName) return &Field;
+        return nullptr;
+    }
+
+    void Export(const TRecord& Record, host::IOptionsWriter& Writer, const std::string& Section) const {
+        for (const auto& Field : FFields) WriteStoredValue(Writer, Section, Field.Name(), Field.Get(Record));
+    }
+
+    void Import(TRecord& Record, host::IOptionsReader& Reader, const std::string& Section) const {
+        for (const auto& Field : FFields)
+            Field.Set(Record, ReadStoredValue(Reader, Section, Field.Name(), Field.StartValue()));
+    }
+
+    void ResetToStartValues(TRecord& Record) const {
+        for (const auto& Field : FFields) Field.Set(Record, Field.StartValue());
+    }
+
+    // Through the host's store; nothing happens without a host client or options manager.
+    void ExportToOptionsManager(const TRecord& Record, const std::string& Section) const {
+        if (auto Writer = OpenOptionsWriter()) Export(Record, *Writer, Section);
+    }
+    void ImportFromOptionsManager(TRecord& Record, const std::string& Section) const {
+        if (auto Reader = OpenOptionsReader()) Import(Record, *Reader, Section);
+    }
+
+private:
+    std::vector<TStoredField<TRecord>> FFields;
+};
+
+}  // namespace tessaly

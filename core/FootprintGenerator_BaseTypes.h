@@ -1,0 +1,223 @@
+// The base of every family's footprint generator. A generator owns one package record and one
+// footprint record, optionally the family's wizard pages, and knows how to calculate the footprint
+// from the records and draw it into a PCB library. Its virtual operations are the contract between
+// the front ends (the wizard and the batch) and the families.
+//
+// Lengths are millimetres as long double; host coordinates are 32-bit integers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Definitions_BaseTypes.h"
+#include "core/MessageManager.h"
+#include "core/UiHooks.h"
+#include "host/api/Pcb.h"
+#include "host/api/PcbTypes.h"
+
+class QImage;
+
+namespace tessaly {
+
+// One wizard page of a generator.
+struct TFrameInfo {
+    TFrame* Frame = nullptr;  // null when the generator was created without pages
+    std::string Caption;
+    std::string Instructions;
+};
+
+// Where a generator's records start from and whether they are stored again.
+enum TStoreMode : int32_t {
+    // The wizard: the records are loaded from the options store under the generator's prefix when
+    // it is created and stored there when it is destroyed with SaveValues set.
+    eStoreMode_OptionsStore = 0,
+    // The batch: the records start from the family's start values, and the options store is
+    // neither read nor written (SaveValues has no effect), so every row starts alike and nothing
+    // of a batch run reaches the wizard.
+    eStoreMode_Batch = 1,
+};
+
+class TFootprintGenerator {
+public:
+    // The family hands over its two records, freshly created. Then, in this order: the drawing
+    // defaults go into the footprint record, and the stored values (or, in batch mode, the start
+    // values) replace them, so stored Enabled flags survive. CreateFrames is for the family: it
+    // creates its pages only when it is set.
+    TFootprintGenerator(const std::string& ADefsPrefix,
+                        const host::HostRef<host::IExternalForm>& AModelPainter,
+                        TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                        std::unique_ptr<TPackageDefinition> APackageDef,
+                        std::unique_ptr<TFootprintDefinition> AFootprintDef,
+                        TStoreMode AStoreMode = eStoreMode_OptionsStore);
+    TFootprintGenerator(const TFootprintGenerator&) = delete;
+    TFootprintGenerator& operator=(const TFootprintGenerator&) = delete;
+    // Stores both records when SaveValues is set (not in batch mode). A failing store is not
+    // allowed to escape a destructor; call ExportDefinitions first to see its failure.
+    virtual ~TFootprintGenerator();
+
+    // Stores both records now, when SaveValues is set and not in batch mode; the destructor then
+    // stores nothing more. A failing host call raises the host's error.
+    void ExportDefinitions();
+
+    // ---- Properties ----
+    bool SaveValues() const { return FSaveValues; }
+    void SetSaveValues(bool Value) { FSaveValues = Value; }
+    const std::string& Prefix() const { return FPrefix; }  // the family's footprint-name prefix
+    void SetPrefix(const std::string& Value) { FPrefix = Value; }
+    const std::string& DefsPrefix() const { return FDefsPrefix; }  // options-store key prefix
+    void SetDefsPrefix(const std::string& Value) { FDefsPrefix = Value; }
+    TStoreMode StoreMode() const { return FStoreMode; }
+    TExternalFormComponent* ModelPainterComponent() const { return FModelPainterComponent; }
+    const host::HostRef<host::IExternalForm>& ModelPainter() const { return FModelPainter; }
+    TMessageManager* MessageManager() const { return FMessageManager; }
+    long double OriginX() const { return FOriginX; }  // reference point, set by the family's drawing
+    void SetOriginX(long double Value) { FOriginX = Value; }
+    long double OriginY() const { return FOriginY; }
+    void SetOriginY(long double Value) { FOriginY = Value; }
+
+    // Forwarded to the footprint record's fields of the same names.
+    const std::string& Footprint() const { return FFootprintDef->Footprint; }
+    void SetFootprint(const std::string& Value) { FFootprintDef->Footprint = Value; }
+    const std::string& Desc() const { return FFootprintDef->Description; }
+    void SetDesc(const std::string& Value) { FFootprintDef->Description = Value; }
+    TV6_Layer AssemblyLayer() const { return FFootprintDef->AssemblyLayer; }
+    void SetAssemblyLayer(TV6_Layer Value) { FFootprintDef->AssemblyLayer = Value; }
+    long double AssemblyWidth() const { return FFootprintDef->AssemblyWidth; }
+    void SetAssemblyWidth(long double Value) { FFootprintDef->AssemblyWidth = Value; }
+    bool AssemblyEnabled() const { return FFootprintDef->AssemblyEnabled; }
+    void SetAssemblyEnabled(bool Value) { FFootprintDef->AssemblyEnabled = Value; }
+    TV6_Layer CourtyardLayer() const { return FFootprintDef->CourtyardLayer; }
+    void SetCourtyardLayer(TV6_Layer Value) { FFootprintDef->CourtyardLayer = Value; }
+    long double CourtyardWidth() const { return FFootprintDef->CourtyardWidth; }
+    void SetCourtyardWidth(long double Value) { FFootprintDef->CourtyardWidth = Value; }
+    bool CourtyardEnabled() const { return FFootprintDef->CourtyardEnabled; }
+    void SetCourtyardEnabled(bool Value) { FFootprintDef->CourtyardEnabled = Value; }
+    long double SilkscreenWidth() const { return FFootprintDef->SilkscreenWidth; }
+    void SetSilkscreenWidth(long double Value) { FFootprintDef->SilkscreenWidth = Value; }
+    bool SilkscreenEnabled() const { return FFootprintDef->SilkscreenEnabled; }
+    void SetSilkscreenEnabled(bool Value) { FFootprintDef->SilkscreenEnabled = Value; }
+    bool ComponentBodyEnabled() const { return FFootprintDef->ComponentBodyEnabled; }
+    void SetComponentBodyEnabled(bool Value) { FFootprintDef->ComponentBodyEnabled = Value; }
+    bool ComponentBodySTEPEnabled() const { return FFootprintDef->ComponentBodySTEPEnabled; }
+    void SetComponentBodySTEPEnabled(bool Value) { FFootprintDef->ComponentBodySTEPEnabled = Value; }
+    long double ComponentBodyWidth() const { return FFootprintDef->ComponentBodyWidth; }
+    void SetComponentBodyWidth(long double Value) { FFootprintDef->ComponentBodyWidth = Value; }
+    long double ComponentBodyLength() const { return FFootprintDef->ComponentBodyLength; }
+    void SetComponentBodyLength(long double Value) { FFootprintDef->ComponentBodyLength = Value; }
+    TV6_Layer ComponentBodyLayer() const { return FFootprintDef->ComponentBodyLayer; }
+    void SetComponentBodyLayer(TV6_Layer Value) { FFootprintDef->ComponentBodyLayer = Value; }
+    host::TShape PadShape() const { return FFootprintDef->PadShape; }
+    void SetPadShape(host::TShape Value) { FFootprintDef->PadShape = Value; }
+
+    // ---- Virtual operations (base behaviour in the comments) ----
+
+    // Nothing.
+    virtual void CalculateEverything();
+    // Footprint := empty.
+    virtual void CalculateFootprintName();
+    // Nothing: every family that is asked for a description overrides it.
+    virtual void CalculateFootprintDescription();
+    virtual std::string GetGeneratorName();  // the rest answer empty
+    virtual std::string GetGeneratorDescription();
+    virtual std::string GetIncludedPackages();
+    virtual std::string GetIncludedPackagesAddendum();
+    virtual int32_t GetFrameCount();                        // 0
+    virtual TFrameInfo GetFrameInformation(int32_t Index);  // an empty record
+    // Reads the page into the records; false when the page does not parse. True here.
+    virtual bool GetState_FrameControls(TFrame* AFrame);
+    // Loads the page from the records. False here.
+    virtual bool SetState_FrameControls(TFrame* AFrame);
+    // Copies the family's fillet goals for the level into the package record. False here.
+    virtual bool GetState_FilletValues(int32_t DensityLevel);
+    // 0 gives 0.5, 2 gives 0.1, any other level 0.25 (mm).
+    virtual long double GetCourtyardExcessForDensityLevel(int32_t DensityLevel);
+    virtual std::string GetFrameCaption(int32_t Index);
+    virtual std::string GetFrameInstructions(int32_t Index);
+    // The page to show; a family may skip pages. NewPage here.
+    virtual int32_t GetNewPageIndex(int32_t NewPage, int32_t OldPage);
+    // The family's picture, owned by the caller; null here.
+    virtual std::unique_ptr<QImage> GetState_PackageBitmap();
+    // Nothing.
+    virtual void Frame_DrawModel(TFrame* AFrame);
+    // Nothing; every family draws its land pattern here.
+    virtual void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp);
+    // Creates one component in the library, lets the family draw into it and finishes it. The
+    // common output path; not overridden.
+    virtual host::HostRef<host::IPCB_LibComponent> GenerateFootprint(
+        const host::HostRef<host::IPCB_Library>& DestinationPcbLib);
+    virtual TPackageDefinition* PackageDef() const;
+    virtual TFootprintDefinition* FootprintDef() const;
+
+    // ---- Pages, pins and messages ----
+
+    // Scales each page, in page order, to the form's font; nothing when AForm is null.
+    void ScaleFrames(TCustomForm* AForm);
+
+    // The pin number of pad position APin (1-based): from the given pin order, else APin itself.
+    int32_t GetPinNumber(int32_t APin) const;
+    // The first position in 1..APinCount whose pin number is 1; 1 without a pin order or such a position.
+    int32_t GetPin1Location(int32_t APinCount) const;
+    // True when the decimal text of APin is one of the footprint record's absent pins.
+    bool IsAbsentPin(int32_t APin) const;
+
+    // Links the message list that calculation messages go to; null unlinks. Not owned.
+    void SetMessageManager(TMessageManager* AMessageManager) { FMessageManager = AMessageManager; }
+    // Forward a calculation message to the linked list, unless the same kind, text and code is
+    // already listed there (a family's chain may repeat a step). Dropped without a linked list.
+    void AddError(const std::string& AMessage, int32_t AMessageID);
+    void AddWarning(const std::string& AMessage, int32_t AMessageID);
+    void AddFatalError(const std::string& AMessage, int32_t AMessageID);
+    void AddComment(const std::string& AMessage, int32_t AMessageID);
+
+protected:
+    // When CalculateDefaultTolerances is set: F := 0.1 and P := 0.1.
+    virtual void Calc_DefaultTolerances();
+    // When CalculateCourtyardExcess is set and CYExcessGiven is clear: CYExcess from the density level.
+    virtual void Calc_CourtyardExcess();
+    // Draws the thermal pad, its vias and paste windows into the component being drawn.
+    virtual void GenerateThermalPad(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                    int32_t PadNumber, bool SwapED, bool UseDefinitionSettings);
+    // The parameter string of the family's STEP model; empty means no model.
+    virtual std::string GetModelParameters();
+
+    // The wizard pages in page order; the family sizes it to its page count, also without pages.
+    std::vector<TFrameInfo> FFrames;
+    std::unique_ptr<TPackageDefinition> FPackageDef;
+    std::unique_ptr<TFootprintDefinition> FFootprintDef;
+
+private:
+    void AddMessage(TMessageType AType, const std::string& APrefix, const std::string& AMessage,
+                    int32_t AMessageID);
+
+    bool FSaveValues = false;
+    std::string FPrefix;
+    std::string FDefsPrefix;
+    host::HostRef<host::IExternalForm> FModelPainter;
+    TExternalFormComponent* FModelPainterComponent = nullptr;
+    long double FOriginX = 0;
+    long double FOriginY = 0;
+    TMessageManager* FMessageManager = nullptr;
+    std::string FSavedModelParamters;  // parameters of the last STEP model made
+    TStoreMode FStoreMode = eStoreMode_OptionsStore;
+    bool FExported = false;
+};
+
+// A length typed by the user that is no number.
+class EInvalidLengthText : public std::invalid_argument {
+public:
+    using std::invalid_argument::invalid_argument;
+};
+
+// A length as the text of a page edit: "1.27mm", "50mil".
+std::string LengthToStr(long double Value, bool Imperial);
+// Reads a length typed by the user: a number with "." as decimal separator, optionally followed by
+// "mm" or "mil" (any letter case); without a unit the number is in mils when DefaultImperial.
+// The result is millimetres quantised to host units and rounded to 5 decimals. Text that is no
+// such number, or a length without a host coordinate, raises EInvalidLengthText with the message
+// Invalid String Value "<Text>".
+long double StrToLength(const std::string& Text, bool DefaultImperial);
+
+}  // namespace tessaly

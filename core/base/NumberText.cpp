@@ -1,0 +1,275 @@
+#include "core/base/NumberText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale>
+#include <stdexcept>
+
+namespace tessaly {
+namespace {
+
+// 2^63: the first value that no longer fits int64_t.
+constexpr long double kInt64Limit = 9223372036854775808.0L;
+
+constexpr int kMaxFixedDecimals = 1000;
+
+int64_t CheckedToInt64(long double Whole, const char* What) {
+    if (std::isnan(Whole) || Whole < -kInt64Limit || Whole >= kInt64Limit) {
+        throw std::out_of_range(std::string(What) + ": value out of the integer range");
+    }
+    return static_cast<int64_t>(Whole);
+}
+
+// A finite value as sign, decimal digits and exponent: value = D0.D1D2... x 10^Exponent.
+// Digits may be empty, which means zero.
+struct TDecimalImage {
+    bool Negative = false;
+    std::string Digits;
+    int Exponent = 0;
+};
+
+// The value's decimal image to 18 significant digits, the precision of the 80-bit type.
+TDecimalImage DecimalImage18(long double Value) {
+    char Buffer[64];
+    const auto Result =
+        std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::scientific, 17);
+    TDecimalImage Image;
+    const char* P = Buffer;
+    if (P < Result.ptr && *P == '-') {
+        Image.Negative = true;
+        ++P;
+    }
+    for (; P < Result.ptr && *P != 'e'; ++P) {
+        if (*P >= '0' && *P <= '9') Image.Digits += *P;
+    }
+    if (P < Result.ptr) {
+        ++P;  // 'e'
+        if (*P == '+') ++P;
+        std::from_chars(P, Result.ptr, Image.Exponent);
+    }
+    if (Image.Digits.find_first_not_of('0') == std::string::npos) Image.Digits.clear();
+    return Image;
+}
+
+// Keeps the first Keep digits, rounding half away from zero on the decimal digits themselves.
+void RoundImage(TDecimalImage& Image, int Keep) {
+    if (Keep >= static_cast<int>(Image.Digits.size())) return;
+    if (Keep < 0) {
+        Image.Digits.clear();
+        return;
+    }
+    const bool RoundUp = Image.Digits[static_cast<size_t>(Keep)] >= '5';
+    Image.Digits.resize(static_cast<size_t>(Keep));
+    if (!RoundUp) {
+        if (Image.Digits.find_first_not_of('0') == std::string::npos) Image.Digits.clear();
+        return;
+    }
+    for (auto It = Image.Digits.rbegin(); It != Image.Digits.rend(); ++It) {
+        if (*It != '9') {
+            ++*It;
+            return;
+        }
+        *It = '0';
+    }
+    Image.Digits.insert(Image.Digits.begin(), '1');
+    ++Image.Exponent;
+}
+
+std::string NonFiniteText(long double Value) {
+    if (std::isnan(Value)) return "NAN";
+    return Value < 0 ? "-INF" : "INF";
+}
+
+bool IsBlank(char C) { return C == ' ' || C == '\t'; }
+
+std::string_view TrimBlanks(std::string_view Text) {
+    while (!Text.empty() && IsBlank(Text.front())) Text.remove_prefix(1);
+    while (!Text.empty() && IsBlank(Text.back())) Text.remove_suffix(1);
+    return Text;
+}
+
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
+char UpperChar(char C) { return (C >= 'a' && C <= 'z') ? static_cast<char>(C - 'a' + 'A') : C; }
+char LowerChar(char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; }
+
+template <class T>
+std::optional<T> ParseInteger(std::string_view Text) {
+    Text = TrimBlanks(Text);
+    if (!Text.empty() && Text.front() == '+') {
+        Text.remove_prefix(1);
+        if (!Text.empty() && Text.front() == '-') return std::nullopt;
+    }
+    const size_t First = (!Text.empty() && Text.front() == '-') ? 1 : 0;
+    if (Text.size() == First) return std::nullopt;
+    for (size_t I = First; I < Text.size(); ++I) {
+        if (!IsDigit(Text[I])) return std::nullopt;
+    }
+    T Value{};
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size()) return std::nullopt;
+    return Value;
+}
+
+}  // namespace
+
+int64_t Round(long double Value) {
+    if (std::isnan(Value)) throw std::out_of_range("Round: not a number");
+    const long double Floor = std::floor(Value);
+    const long double Fraction = Value - Floor;  // exact
+    long double Result = Floor;
+    if (Fraction > 0.5L || (Fraction == 0.5L && std::fmod(Floor, 2.0L) != 0)) Result = Floor + 1;
+    return CheckedToInt64(Result, "Round");
+}
+
+int64_t Trunc(long double Value) {
+    if (std::isnan(Value)) throw std::out_of_range("Trunc: not a number");
+    return CheckedToInt64(std::trunc(Value), "Trunc");
+}
+
+std::string FloatToStr(long double Value) {
+    if (!std::isfinite(Value)) return NonFiniteText(Value);
+    TDecimalImage Image = DecimalImage18(Value);
+    RoundImage(Image, 15);
+    if (Image.Digits.empty()) return "0";
+    Image.Digits.erase(Image.Digits.find_last_not_of('0') + 1);
+
+    const std::string& D = Image.Digits;
+    const int E = Image.Exponent;
+    std::string Text = Image.Negative ? "-" : "";
+    if (E > -5 && E < 15) {
+        if (E >= 0) {
+            const size_t IntegerDigits = static_cast<size_t>(E) + 1;
+            if (D.size() <= IntegerDigits) {
+                Text += D;
+                Text.append(IntegerDigits - D.size(), '0');
+            } else {
+                Text += D.substr(0, IntegerDigits);
+                Text += '.';
+                Text += D.substr(IntegerDigits);
+            }
+        } else {
+            Text += "0.";
+            Text.append(static_cast<size_t>(-E - 1), '0');
+            Text += D;
+        }
+    } else {
+        Text += D[0];
+        if (D.size() > 1) {
+            Text += '.';
+            Text += D.substr(1);
+        }
+        Text += 'E';
+        Text += IntToStr(E);
+    }
+    return Text;
+}
+
+std::string FormatFixed(long double Value, int Decimals) {
+    if (!std::isfinite(Value)) return NonFiniteText(Value);
+    Decimals = std::clamp(Decimals, 0, kMaxFixedDecimals);
+    TDecimalImage Image = DecimalImage18(Value);
+    if (!Image.Digits.empty()) RoundImage(Image, Image.Exponent + Decimals + 1);
+    if (Image.Digits.empty()) Image.Exponent = 0;
+
+    // Digit at the power of ten Power.
+    const auto DigitAt = [&Image](int Power) {
+        const int Index = Image.Exponent - Power;
+        if (Index < 0 || Index >= static_cast<int>(Image.Digits.size())) return '0';
+        return Image.Digits[static_cast<size_t>(Index)];
+    };
+    std::string Text = (Image.Negative && !Image.Digits.empty()) ? "-" : "";
+    for (int Power = std::max(Image.Exponent, 0); Power >= 0; --Power) Text += DigitAt(Power);
+    if (Decimals > 0) {
+        Text += '.';
+        for (int Power = -1; Power >= -Decimals; --Power) Text += DigitAt(Power);
+    }
+    return Text;
+}
+
+std::string IntToStr(int64_t Value) {
+    char Buffer[32];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value);
+    return std::string(Buffer, Result.ptr);
+}
+
+std::optional<long double> ParseDecimal(std::string_view Text) {
+    Text = TrimBlanks(Text);
+    size_t I = 0;
+    const auto SkipDigits = [&]() {
+        const size_t Start = I;
+        while (I < Text.size() && IsDigit(Text[I])) ++I;
+        return I - Start;
+    };
+    bool Plus = false;
+    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) {
+        Plus = Text[I] == '+';
+        ++I;
+    }
+    size_t MantissaDigits = SkipDigits();
+    if (I < Text.size() && Text[I] == '.') {
+        ++I;
+        MantissaDigits += SkipDigits();
+    }
+    if (MantissaDigits == 0) return std::nullopt;
+    if (I < Text.size() && (Text[I] == 'e' || Text[I] == 'E')) {
+        ++I;
+        if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) ++I;
+        if (SkipDigits() == 0) return std::nullopt;
+    }
+    if (I != Text.size()) return std::nullopt;
+
+    // from_chars takes no "+" sign.
+    if (Plus) Text.remove_prefix(1);
+    long double Value = 0;
+    const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
+    if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size()) return std::nullopt;
+    return Value;
+}
+
+std::optional<int64_t> ParseInt64(std::string_view Text) { return ParseInteger<int64_t>(Text); }
+
+std::optional<int32_t> ParseInt32(std::string_view Text) { return ParseInteger<int32_t>(Text); }
+
+std::string UpperCase(std::string_view Text) {
+    std::string Result(Text);
+    for (char& C : Result) C = UpperChar(C);
+    return Result;
+}
+
+std::string LowerCase(std::string_view Text) {
+    std::string Result(Text);
+    for (char& C : Result) C = LowerChar(C);
+    return Result;
+}
+
+bool SameText(std::string_view A, std::string_view B) { return CompareText(A, B) == 0; }
+
+int CompareText(std::string_view A, std::string_view B) {
+    const size_t Common = std::min(A.size(), B.size());
+    for (size_t I = 0; I < Common; ++I) {
+        const int CA = static_cast<unsigned char>(UpperChar(A[I]));
+        const int CB = static_cast<unsigned char>(UpperChar(B[I]));
+        if (CA != CB) return CA - CB;
+    }
+    if (A.size() == B.size()) return 0;
+    return A.size() < B.size() ? -1 : 1;
+}
+
+std::string Trim(std::string_view Text) {
+    const auto IsSpace = [](char C) { return static_cast<unsigned char>(C) <= 32; };
+    while (!Text.empty() && IsSpace(Text.front())) Text.remove_prefix(1);
+    while (!Text.empty() && IsSpace(Text.back())) Text.remove_suffix(1);
+    return std::string(Text);
+}
+
+void UseClassicNumberLocale() {
+    std::setlocale(LC_NUMERIC, "C");
+    // Only the numeric facet of the C++ global locale; text classification stays as it was.
+    std::locale::global(std::locale(std::locale(), std::locale::classic(), std::locale::numeric));
+}
+
+}  // namespace tessaly

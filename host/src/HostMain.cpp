@@ -1,0 +1,246 @@
+// tessaly-host: the substitute host. Loads the plug-in, runs one of its commands headless, and
+// prints and shows PcbLib files.
+//
+//   tessaly-host [--open FILE.PcbLib]... COMMAND [PARAMETERS]
+//   tessaly-host [--list]
+//   tessaly-host --show FILE.PcbLib
+//   tessaly-host --render FILE.PcbLib COMPONENT OUT.png
+#include <dlfcn.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <locale>
+#include <string>
+#include <vector>
+
+#include "host/api/HostApi.h"
+#include "host/src/HostClient.h"
+#include "host/src/HostSupport.h"
+#include "host/src/PcbLibFormat.h"
+
+namespace tessaly::hostimpl {
+namespace {
+
+constexpr const char* cUsage =
+    "usage: tessaly-host [--open FILE.PcbLib]... COMMAND [PARAMETERS]\n"
+    "       tessaly-host [--list]\n"
+    "       tessaly-host --show FILE.PcbLib\n"
+    "       tessaly-host --render FILE.PcbLib COMPONENT OUT.png\n"
+    "The plug-in is $TESSALY_PLUGIN, else libtessaly.so beside this program.\n";
+
+std::string HexCode(int32_t Code) {
+    static const char* digits = "0123456789ABCDEF";
+    auto value = static_cast<uint32_t>(Code);
+    std::string text;
+    for (int shift = 28; shift >= 0; shift -= 4) text += digits[(value >> shift) & 15];
+    return "0x" + text;
+}
+
+int Fail(const std::string& Message, int Code = 1) {
+    std::cerr << "tessaly-host: " << Message << "\n";
+    return Code;
+}
+
+std::string PluginPath() {
+    if (const char* path = std::getenv("TESSALY_PLUGIN"); path && *path) return path;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ((ec ? std::filesystem::path(".") : exe.parent_path()) / "libtessaly.so").string();
+}
+
+class TShutdownNotification : public host::INotification {
+public:
+    std::string GetNotificationType() override { return host::cShutdownNotification; }
+};
+
+// The loaded plug-in and its server module. Going away it sends the shut-down notification,
+// releases the module, then unloads the library, in that order.
+class TLoadedPlugin {
+public:
+    ~TLoadedPlugin() { Unload(); }
+
+    bool Load(const std::string& Path, const host::HostRef<host::IClient>& Client, std::string& Error) {
+        FHandle = dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (!FHandle) {
+            const char* why = dlerror();
+            Error = "cannot load the plug-in \"" + Path + "\": " + (why ? why : "unknown error");
+            return false;
+        }
+        dlerror();
+        auto factory = reinterpret_cast<host::TPluginFactoryProc>(dlsym(FHandle, host::cPluginFactoryExport));
+        if (!factory) {
+            const char* why = dlerror();
+            Error = "the plug-in \"" + Path + "\" has no export \"" + host::cPluginFactoryExport + "\"" +
+                    (why ? std::string(": ") + why : "");
+            return false;
+        }
+        const int32_t code = factory(&Client, &FModule);
+        if (code != host::S_OK_CODE || !FModule) {
+            Error = "the plug-in \"" + Path + "\" did not create its server module (" + HexCode(code) + ")";
+            FModule.Reset();
+            return false;
+        }
+        if (FModule->CommandLauncher(FLauncher) != host::S_OK_CODE || !FLauncher) {
+            Error = "the plug-in \"" + Path + "\" has no command launcher";
+            return false;
+        }
+        return true;
+    }
+
+    void Unload() {
+        if (FModule) FModule->ReceiveNotification(Ref(std::make_shared<TShutdownNotification>()));
+        FLauncher.Reset();
+        FModule.Reset();
+        if (FHandle) dlclose(FHandle);
+        FHandle = nullptr;
+    }
+
+    std::string ModuleName() {
+        std::string name;
+        FModule->GetModuleName(name);
+        return name;
+    }
+
+    std::vector<std::string> CommandNames() {
+        std::vector<std::string> names;
+        int32_t count = 0;
+        if (FLauncher->GetCommandCount(count) != host::S_OK_CODE) return names;
+        for (int32_t i = 0; i < count; ++i) {
+            std::string name;
+            if (FLauncher->GetCommandName(i, name) == host::S_OK_CODE) names.push_back(name);
+        }
+        return names;
+    }
+
+    host::HostRef<host::ICommandLauncher>& Launcher() { return FLauncher; }
+
+private:
+    void* FHandle = nullptr;
+    host::HostRef<host::IServerModule> FModule;
+    host::HostRef<host::ICommandLauncher> FLauncher;
+};
+
+void PrintMessages(const THostClient& Client) {
+    for (const auto& line : Client.Messages()->Lines()) std::cout << line.ToText() << "\n";
+}
+
+int ShowLibrary(const std::string& FileName) {
+    try {
+        auto library = LoadPcbLibFile(FileName);
+        WriteLibraryListing(*library, std::cout);
+        return std::cout.good() ? 0 : Fail("cannot write the listing");
+    } catch (const host::HostError& e) {
+        return Fail(e.what());
+    }
+}
+
+std::shared_ptr<THostClient> MakeClient() {
+    THostSettings settings = SettingsFromEnvironment();
+    settings.Echo = &std::cout;
+    auto set = [](const char* Name) {
+        const char* value = std::getenv(Name);
+        return value && *value;
+    };
+    const bool display = set("DISPLAY") || set("WAYLAND_DISPLAY");
+    settings.OpenWithDesktop = display && !TestModeFromEnvironment();
+    auto client = std::make_shared<THostClient>(settings);
+    SetExportedClient(client);
+    return client;
+}
+
+// Loads the plug-in and lists its module name and commands.
+int ListPlugin() {
+    auto client = MakeClient();
+    TLoadedPlugin plugin;
+    std::string error;
+    if (!plugin.Load(PluginPath(), Ref(client), error)) return Fail(error);
+    std::cout << "Module: " << plugin.ModuleName() << "\nCommands:\n";
+    for (const auto& name : plugin.CommandNames()) std::cout << "  " << name << "\n";
+    return 0;
+}
+
+int RunCommand(const std::vector<std::string>& OpenFiles, const std::string& Command,
+               const std::string& Parameters) {
+    auto client = MakeClient();
+    host::HostRef<host::IServerDocument> last;
+    for (const auto& file : OpenFiles) {
+        last = client->OpenDocument("PCBLIB", file);
+        if (!last) {
+            const auto& lines = client->Messages()->Lines();
+            return Fail(lines.empty() ? "cannot open \"" + file + "\"" : lines.back().MessageText);
+        }
+    }
+    if (last) client->ShowDocument(last);
+
+    int exitCode = 0;
+    {
+        TLoadedPlugin plugin;
+        std::string error;
+        if (!plugin.Load(PluginPath(), Ref(client), error)) return Fail(error);
+        std::string name;
+        const auto names = plugin.CommandNames();
+        for (const auto& known : names)
+            if (SameTextAscii(known, Command)) name = known;
+        if (name.empty()) {
+            std::string offered;
+            for (const auto& known : names) offered += (offered.empty() ? "" : ", ") + known;
+            return Fail("Unknown command \"" + Command + "\" (the plug-in offers: " + offered + ")");
+        }
+        std::string parameters = Parameters;
+        const int32_t code = plugin.Launcher()->LaunchCommand(name, parameters, nullptr);
+        PrintMessages(*client);
+        if (parameters != Parameters) std::cout << "Parameters: " << parameters << "\n";
+        if (code != host::S_OK_CODE)
+            exitCode = Fail("the command \"" + name + "\" failed (" + HexCode(code) + ")");
+    }
+    SetExportedClient(nullptr);
+    return exitCode;
+}
+
+int Run(const std::vector<std::string>& Args) {
+    if (Args.empty()) return ListPlugin();
+    const std::string& first = Args[0];
+    if (first == "--help" || first == "-h") {
+        std::cout << cUsage;
+        return 0;
+    }
+    if (first == "--list")
+        return Args.size() == 1 ? ListPlugin() : Fail(std::string("too many arguments\n") + cUsage, 2);
+    if (first == "--show") {
+        if (Args.size() != 2) return Fail(std::string("--show takes one library file\n") + cUsage, 2);
+        return ShowLibrary(Args[1]);
+    }
+    if (first == "--render") {
+        if (Args.size() != 4) return Fail(std::string("--render takes FILE COMPONENT OUT.png\n") + cUsage, 2);
+        return Fail("--render is not available yet");
+    }
+    std::vector<std::string> openFiles;
+    size_t i = 0;
+    while (i < Args.size() && Args[i] == "--open") {
+        if (i + 1 >= Args.size()) return Fail(std::string("--open needs a library file\n") + cUsage, 2);
+        openFiles.push_back(Args[i + 1]);
+        i += 2;
+    }
+    if (i >= Args.size()) return Fail(std::string("no command given\n") + cUsage, 2);
+    if (Args[i].rfind("--", 0) == 0) return Fail("unknown option \"" + Args[i] + "\"\n" + cUsage, 2);
+    const std::string command = Args[i++];
+    const std::string parameters = i < Args.size() ? Args[i++] : "";
+    if (i < Args.size()) return Fail(std::string("too many arguments\n") + cUsage, 2);
+    return RunCommand(openFiles, command, parameters);
+}
+
+}  // namespace
+}  // namespace tessaly::hostimpl
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "C");
+    std::locale::global(std::locale::classic());
+    try {
+        return tessaly::hostimpl::Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::exception& e) {
+        std::cerr << "tessaly-host: " << e.what() << "\n";
+        return 1;
+    }
+}

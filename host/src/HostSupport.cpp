@@ -1,0 +1,253 @@
+#include "host/src/HostSupport.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "host/api/HostRef.h"
+
+namespace tessaly::hostimpl {
+
+namespace fs = std::filesystem;
+
+std::string NormalisePath(const std::string& Path) {
+    if (Path.empty()) return Path;
+    std::string text = Path;
+    for (char& ch : text)
+        if (ch == '\\') ch = '/';
+    std::error_code ec;
+    fs::path absolute = fs::absolute(fs::path(text), ec);
+    if (ec) absolute = fs::path(text);
+    std::string result = absolute.lexically_normal().string();
+    // "a/b/" and "a/b" are one folder; keep the root "/" itself.
+    while (result.size() > 1 && result.back() == '/') result.pop_back();
+    return result;
+}
+
+bool RegularFileExists(const std::string& Path) {
+    if (Path.empty()) return false;
+    std::error_code ec;
+    return fs::is_regular_file(fs::path(Path), ec);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& Path) {
+    if (!RegularFileExists(Path)) return std::nullopt;
+    std::ifstream in(Path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return buffer.str();
+}
+
+namespace {
+
+std::string ErrorText(int Code) { return std::generic_category().message(Code); }
+
+}  // namespace
+
+void WriteFileAtomically(const std::string& Path, const std::string& Content) {
+    const fs::path target(Path);
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    int fd = mkstemp(pattern.data());
+    if (fd < 0)
+        throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(errno) +
+                              " (no temporary file in its folder)");
+    const char* data = Content.data();
+    size_t left = Content.size();
+    int failure = 0;
+    while (left > 0) {
+        ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            failure = errno;
+            break;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+    // mkstemp creates 0600; a library or settings file is an ordinary user file.
+    if (failure == 0) {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(fd, 0666 & ~mask);
+    }
+    if (::close(fd) != 0 && failure == 0) failure = errno;
+    if (failure == 0 && ::rename(pattern.c_str(), Path.c_str()) != 0) failure = errno;
+    if (failure != 0) {
+        ::unlink(pattern.c_str());
+        throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(failure));
+    }
+}
+
+std::string DoubleToText(double Value) {
+    char buffer[64];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, Value);
+    if (ec != std::errc()) return "nan";
+    return std::string(buffer, end);
+}
+
+std::optional<double> TextToDouble(std::string_view Text) {
+    if (Text.empty()) return std::nullopt;
+    const char* first = Text.data();
+    const char* last = Text.data() + Text.size();
+    bool negative = false;
+    // from_chars takes no "+" and reads "-nan" only through its own sign handling.
+    if (*first == '-') {
+        negative = true;
+        ++first;
+        if (first != last && *first == '-') return std::nullopt;
+    }
+    double value = 0;
+    auto [end, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || end != last || first == last) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<int64_t> TextToInteger(std::string_view Text) {
+    if (Text.empty()) return std::nullopt;
+    int64_t value = 0;
+    auto [end, ec] = std::from_chars(Text.data(), Text.data() + Text.size(), value);
+    if (ec != std::errc() || end != Text.data() + Text.size()) return std::nullopt;
+    return value;
+}
+
+std::string CoordToMillimetreText(int64_t Coord) {
+    // 1 unit = 0.0254 / 10000 mm, so Coord units = Coord * 254 / 10000 ten-thousandths of a mm.
+    const bool negative = Coord < 0;
+    const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(Coord) : static_cast<uint64_t>(Coord);
+    uint64_t tenThousandths = (magnitude * 254 + 5000) / 10000;  // halves away from zero
+    std::string digits = std::to_string(tenThousandths / 10000);
+    std::string fraction = std::to_string(tenThousandths % 10000);
+    fraction.insert(0, 4 - fraction.size(), '0');
+    return (negative && tenThousandths != 0 ? "-" : "") + digits + "." + fraction;
+}
+
+std::string QuoteText(std::string_view Text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (char ch : Text) {
+        const auto code = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (code < 0x20 || code == 0x7F) {
+                    out += "\\x";
+                    out += hex[code >> 4];
+                    out += hex[code & 15];
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::optional<std::string> UnquoteText(std::string_view Text, size_t& Pos) {
+    if (Pos >= Text.size() || Text[Pos] != '"') return std::nullopt;
+    std::string out;
+    size_t i = Pos + 1;
+    auto hexValue = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        return -1;
+    };
+    while (i < Text.size()) {
+        char ch = Text[i];
+        if (ch == '"') {
+            Pos = i + 1;
+            return out;
+        }
+        if (ch == '\n' || ch == '\r') return std::nullopt;
+        if (ch != '\\') {
+            out += ch;
+            ++i;
+            continue;
+        }
+        if (i + 1 >= Text.size()) return std::nullopt;
+        char esc = Text[i + 1];
+        i += 2;
+        switch (esc) {
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'x': {
+                if (i + 1 >= Text.size()) return std::nullopt;
+                int high = hexValue(Text[i]), low = hexValue(Text[i + 1]);
+                if (high < 0 || low < 0) return std::nullopt;
+                out += static_cast<char>(high * 16 + low);
+                i += 2;
+                break;
+            }
+            default:
+                return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+bool SameTextAscii(std::string_view A, std::string_view B) {
+    if (A.size() != B.size()) return false;
+    for (size_t i = 0; i < A.size(); ++i) {
+        char a = A[i], b = B[i];
+        if (a >= 'A' && a <= 'Z') a = static_cast<char>(a - 'A' + 'a');
+        if (b >= 'A' && b <= 'Z') b = static_cast<char>(b - 'A' + 'a');
+        if (a != b) return false;
+    }
+    return true;
+}
+
+bool TestModeFromEnvironment() {
+    const char* value = std::getenv("TESSALY_TEST_MODE");
+    return value != nullptr && std::string_view(value) != "0";
+}
+
+std::string ConfigFolder() {
+    if (const char* dir = std::getenv("TESSALY_CONFIG_DIR"); dir && *dir) return NormalisePath(dir);
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return NormalisePath(std::string(xdg) + "/tessaly-host");
+    const char* home = std::getenv("HOME");
+    return NormalisePath(std::string(home && *home ? home : ".") + "/.config/tessaly-host");
+}
+
+}  // namespace tessaly::hostimpl

@@ -1,0 +1,51 @@
+// Small services of the substitute host: paths, files written atomically, number texts that read
+// back exactly, quoted texts, and the switches the host takes from its environment.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tessaly::hostimpl {
+
+// An absolute, lexically cleaned path ("\" taken as "/", relative names against the current folder).
+// Every path the host stores or compares goes through this. Empty stays empty.
+std::string NormalisePath(const std::string& Path);
+
+bool RegularFileExists(const std::string& Path);
+
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& Path);
+
+// Writes Content to a new temporary file in the folder of Path and renames it over Path, so the
+// old file stays whole when anything fails. Raises HostError naming Path.
+void WriteFileAtomically(const std::string& Path, const std::string& Content);
+
+// Exact texts of doubles: the shortest decimal that reads back to the same double ("0.5", "90",
+// "1.0000000000000002"). "C" locale whatever the process locale is.
+std::string DoubleToText(double Value);
+std::optional<double> TextToDouble(std::string_view Text);
+std::optional<int64_t> TextToInteger(std::string_view Text);
+
+// Host coordinates (1/10000 mil) as millimetres with four decimals, computed in integers: 393701 ->
+// "1.0000", -196850 -> "-0.5000".
+std::string CoordToMillimetreText(int64_t Coord);
+
+// A double-quoted text with \\, \", \n, \r, \t and \xHH escapes; UTF-8 passes unchanged.
+std::string QuoteText(std::string_view Text);
+// Reads a quoted text starting at Text[Pos] (the opening quote); Pos moves past the closing quote.
+// Empty when the text is not a well-formed quoted text.
+std::optional<std::string> UnquoteText(std::string_view Text, size_t& Pos);
+
+bool SameTextAscii(std::string_view A, std::string_view B);
+
+// The test switch: TESSALY_TEST_MODE set and not "0" means on (it stands in for the host's
+// registry key).
+bool TestModeFromEnvironment();
+
+// Folder of the options store files: $TESSALY_CONFIG_DIR, else $XDG_CONFIG_HOME/tessaly-host,
+// else ~/.config/tessaly-host.
+std::string ConfigFolder();
+
+}  // namespace tessaly::hostimpl

@@ -1,0 +1,448 @@
+#include "host/src/PcbLibFormat.h"
+
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string_view>
+#include <vector>
+
+#include "host/src/HostSupport.h"
+
+namespace tessaly::hostimpl {
+
+using host::HostError;
+
+namespace {
+
+struct TKindName {
+    host::TObjectId Kind;
+    const char* Keyword;
+};
+
+constexpr TKindName cKindNames[] = {
+    {host::ePadObject, "PAD"},   {host::eTrackObject, "TRACK"},        {host::eArcObject, "ARC"},
+    {host::eFillObject, "FILL"}, {host::eRegionObject, "REGION"},      {host::eViaObject, "VIA"},
+    {host::eTextObject, "TEXT"}, {host::eComponentBodyObject, "BODY"}, {host::eComponentObject, "COMPONENT"},
+};
+
+const char* KindKeyword(host::TObjectId Kind) {
+    for (const auto& k : cKindNames)
+        if (k.Kind == Kind) return k.Keyword;
+    return "UNKNOWN";
+}
+
+bool KindFromKeyword(std::string_view Keyword, host::TObjectId& Kind) {
+    for (const auto& k : cKindNames)
+        if (Keyword == k.Keyword) {
+            Kind = k.Kind;
+            return true;
+        }
+    return false;
+}
+
+std::string PointsToText(const std::vector<TPoint>& Points) {
+    std::string text;
+    for (size_t i = 0; i < Points.size(); ++i) {
+        if (i > 0) text += ';';
+        text += std::to_string(Points[i].X) + "," + std::to_string(Points[i].Y);
+    }
+    return text;
+}
+
+std::string LayerListToText(const std::vector<uint32_t>& Layers) {
+    std::string text;
+    for (size_t i = 0; i < Layers.size(); ++i) {
+        if (i > 0) text += ',';
+        text += std::to_string(Layers[i]);
+    }
+    return text;
+}
+
+// Writes " name=value" for every field, in the order the object lists them.
+class TLineWriter : public IFieldVisitor {
+public:
+    explicit TLineWriter(std::string& Line) : FLine(Line) {}
+    void Coord(const char* Name, TCoord& V) override { Add(Name, std::to_string(V)); }
+    void Integer(const char* Name, int32_t& V) override { Add(Name, std::to_string(V)); }
+    void Layer(const char* Name, host::TV7_Layer& V) override { Add(Name, std::to_string(V.ID)); }
+    void Double(const char* Name, double& V) override { Add(Name, DoubleToText(V)); }
+    void Boolean(const char* Name, bool& V) override { Add(Name, V ? "1" : "0"); }
+    void Text(const char* Name, std::string& V) override { Add(Name, QuoteText(V)); }
+    void Points(const char* Name, std::vector<TPoint>& V) override { Add(Name, PointsToText(V)); }
+
+private:
+    void Add(const char* Name, const std::string& Value) {
+        FLine += ' ';
+        FLine += Name;
+        FLine += '=';
+        FLine += Value;
+    }
+    std::string& FLine;
+};
+
+// The readable form: coordinates also in millimetres.
+class TListingWriter : public IFieldVisitor {
+public:
+    explicit TListingWriter(std::string& Line) : FLine(Line) {}
+    void Coord(const char* Name, TCoord& V) override {
+        Add(Name, std::to_string(V) + " (" + CoordToMillimetreText(V) + " mm)");
+    }
+    void Integer(const char* Name, int32_t& V) override { Add(Name, std::to_string(V)); }
+    void Layer(const char* Name, host::TV7_Layer& V) override { Add(Name, std::to_string(V.ID)); }
+    void Double(const char* Name, double& V) override { Add(Name, DoubleToText(V)); }
+    void Boolean(const char* Name, bool& V) override { Add(Name, V ? "true" : "false"); }
+    void Text(const char* Name, std::string& V) override { Add(Name, QuoteText(V)); }
+    void Points(const char* Name, std::vector<TPoint>& V) override {
+        std::string text = "[";
+        for (size_t i = 0; i < V.size(); ++i) {
+            if (i > 0) text += ", ";
+            text += "(" + CoordToMillimetreText(V[i].X) + ", " + CoordToMillimetreText(V[i].Y) + ")";
+        }
+        Add(Name, text + "] mm");
+    }
+
+private:
+    void Add(const char* Name, const std::string& Value) {
+        FLine += ' ';
+        FLine += Name;
+        FLine += '=';
+        FLine += Value;
+    }
+    std::string& FLine;
+};
+
+// A parse failure inside one line; turned into a message naming file and line.
+struct TLineError {
+    std::string Text;
+};
+
+struct TFieldValue {
+    std::string Text;
+    bool Quoted = false;
+    bool Used = false;
+};
+
+// "KEYWORD name=value name="text" ..." into its keyword and fields.
+std::string SplitLine(std::string_view Line, std::map<std::string, TFieldValue, std::less<>>& Fields) {
+    size_t pos = Line.find(' ');
+    std::string keyword(Line.substr(0, pos));
+    while (pos != std::string_view::npos && pos < Line.size()) {
+        if (Line[pos] != ' ') throw TLineError{"expected a blank between fields"};
+        ++pos;
+        size_t eq = Line.find('=', pos);
+        if (eq == std::string_view::npos || eq == pos) throw TLineError{"expected name=value"};
+        std::string name(Line.substr(pos, eq - pos));
+        if (name.find(' ') != std::string::npos || name.find('"') != std::string::npos)
+            throw TLineError{"expected name=value"};
+        pos = eq + 1;
+        TFieldValue value;
+        if (pos < Line.size() && Line[pos] == '"') {
+            auto text = UnquoteText(Line, pos);
+            if (!text) throw TLineError{"bad quoted text in field \"" + name + "\""};
+            value.Text = *text;
+            value.Quoted = true;
+        } else {
+            size_t end = Line.find(' ', pos);
+            if (end == std::string_view::npos) end = Line.size();
+            value.Text = std::string(Line.substr(pos, end - pos));
+            pos = end;
+        }
+        if (!Fields.emplace(name, value).second) throw TLineError{"field \"" + name + "\" given twice"};
+        if (pos >= Line.size()) break;
+    }
+    return keyword;
+}
+
+class TLineReader : public IFieldVisitor {
+public:
+    explicit TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields) : FFields(Fields) {}
+
+    void Coord(const char* Name, TCoord& V) override {
+        V = static_cast<TCoord>(ReadInteger(Name, INT32_MIN, INT32_MAX));
+    }
+    void Integer(const char* Name, int32_t& V) override {
+        V = static_cast<int32_t>(ReadInteger(Name, INT32_MIN, INT32_MAX));
+    }
+    void Layer(const char* Name, host::TV7_Layer& V) override {
+        V = host::TV7_Layer(static_cast<uint32_t>(ReadInteger(Name, 0, UINT32_MAX)));
+    }
+    void Double(const char* Name, double& V) override {
+        auto value = TextToDouble(Bare(Name));
+        if (!value) throw TLineError{"bad number in field \"" + std::string(Name) + "\""};
+        V = *value;
+    }
+    void Boolean(const char* Name, bool& V) override {
+        const std::string& text = Bare(Name);
+        if (text != "0" && text != "1")
+            throw TLineError{"field \"" + std::string(Name) + "\" must be 0 or 1"};
+        V = text == "1";
+    }
+    void Text(const char* Name, std::string& V) override {
+        TFieldValue& field = Take(Name);
+        if (!field.Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must be a quoted text"};
+        V = field.Text;
+    }
+    void Points(const char* Name, std::vector<TPoint>& V) override {
+        const std::string& text = Bare(Name);
+        V.clear();
+        if (text.empty()) return;
+        size_t start = 0;
+        while (true) {
+            size_t semi = text.find(';', start);
+            std::string item =
+                text.substr(start, semi == std::string::npos ? std::string::npos : semi - start);
+            size_t comma = item.find(',');
+            auto x = comma == std::string::npos ? std::nullopt : TextToInteger(item.substr(0, comma));
+            auto y = comma == std::string::npos ? std::nullopt : TextToInteger(item.substr(comma + 1));
+            if (!x || !y || *x < INT32_MIN || *x > INT32_MAX || *y < INT32_MIN || *y > INT32_MAX)
+                throw TLineError{"bad point list in field \"" + std::string(Name) + "\""};
+            V.push_back({static_cast<TCoord>(*x), static_cast<TCoord>(*y)});
+            if (semi == std::string::npos) break;
+            start = semi + 1;
+        }
+    }
+
+    // Every field of the line must have been taken: an unknown one means a file we do not understand.
+    void CheckAllUsed() const {
+        for (const auto& [name, value] : FFields)
+            if (!value.Used) throw TLineError{"unknown field \"" + name + "\""};
+    }
+
+private:
+    TFieldValue& Take(const char* Name) {
+        auto it = FFields.find(std::string_view(Name));
+        if (it == FFields.end()) throw TLineError{"missing field \"" + std::string(Name) + "\""};
+        it->second.Used = true;
+        return it->second;
+    }
+    const std::string& Bare(const char* Name) {
+        TFieldValue& field = Take(Name);
+        if (field.Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must not be quoted"};
+        return field.Text;
+    }
+    int64_t ReadInteger(const char* Name, int64_t Min, int64_t Max) {
+        auto value = TextToInteger(Bare(Name));
+        if (!value || *value < Min || *value > Max)
+            throw TLineError{"bad integer in field \"" + std::string(Name) + "\""};
+        return *value;
+    }
+    std::map<std::string, TFieldValue, std::less<>>& FFields;
+};
+
+std::vector<uint32_t> ParseLayerList(const std::string& Text, const char* Name) {
+    std::vector<uint32_t> layers;
+    if (Text.empty()) return layers;
+    size_t start = 0;
+    while (true) {
+        size_t comma = Text.find(',', start);
+        auto value =
+            TextToInteger(Text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!value || *value < 0 || *value > UINT32_MAX)
+            throw TLineError{"bad layer list in field \"" + std::string(Name) + "\""};
+        layers.push_back(static_cast<uint32_t>(*value));
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return layers;
+}
+
+// The board's saved state as fields: display unit, enabled mechanical layers, displayed layers.
+struct TBoardFields {
+    int32_t Unit = host::eImperial;
+    std::string Mechanical, Displayed;
+
+    void Visit(IFieldVisitor& V) {
+        V.Integer("unit", Unit);
+        V.Text("mechanical", Mechanical);
+        V.Text("displayed", Displayed);
+    }
+};
+
+TBoardFields BoardFields(TBoard& Board) {
+    TBoardFields fields;
+    fields.Unit = Board.GetState_DisplayUnit();
+    std::vector<uint32_t> enabled;
+    for (uint8_t layer = TLayerStack::cFirstMechanical; layer <= TLayerStack::cLastMechanical; ++layer)
+        if (Board.Layers().Mechanical(layer)->GetState_MechLayerEnabled()) enabled.push_back(layer);
+    fields.Mechanical = LayerListToText(enabled);
+    fields.Displayed = LayerListToText({Board.DisplayedLayers().begin(), Board.DisplayedLayers().end()});
+    return fields;
+}
+
+void ApplyBoardFields(const TBoardFields& Fields, TBoard& Board) {
+    Board.SetState_DisplayUnit(static_cast<host::TUnit>(Fields.Unit));
+    for (uint32_t layer : ParseLayerList(Fields.Mechanical, "mechanical")) {
+        auto mech = layer <= 255 ? Board.Layers().Mechanical(static_cast<uint8_t>(layer)) : nullptr;
+        if (!mech) throw TLineError{"layer " + std::to_string(layer) + " is not a mechanical layer"};
+        mech->SetState_MechLayerEnabled(true);
+    }
+    for (uint32_t layer : ParseLayerList(Fields.Displayed, "displayed"))
+        Board.DisplayedLayers().insert(layer);
+}
+
+struct TFootprintFields {
+    std::string Pattern, Description;
+    TCoord Height = 0;
+
+    void Visit(IFieldVisitor& V) {
+        V.Text("pattern", Pattern);
+        V.Text("description", Description);
+        V.Coord("height", Height);
+    }
+};
+
+std::string HeaderLine() { return std::string(cPcbLibMagic) + " " + std::to_string(cPcbLibVersion); }
+
+std::string CannotOpen(const std::string& FileName, const std::string& Why) {
+    return "Cannot open the library \"" + FileName + "\": " + Why;
+}
+
+}  // namespace
+
+std::string PrimitiveToLine(TPrimitive& Primitive) {
+    std::string line = KindKeyword(Primitive.GetState_ObjectId());
+    TLineWriter writer(line);
+    Primitive.VisitFields(writer);
+    return line;
+}
+
+std::string PcbLibToText(TLibrary& Library) {
+    std::string text = HeaderLine() + "\n";
+    {
+        std::string line = "BOARD";
+        TLineWriter writer(line);
+        BoardFields(Library.Board()).Visit(writer);
+        text += line + "\n";
+    }
+    for (const auto& component : Library.Components()) {
+        TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
+                                component->GetState_Height()};
+        std::string line = "FOOTPRINT";
+        TLineWriter writer(line);
+        fields.Visit(writer);
+        text += line + "\n";
+        for (const auto& primitive : component->Primitives()) text += PrimitiveToLine(*primitive) + "\n";
+    }
+    text += "END\n";
+    return text;
+}
+
+std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::string& FileName) {
+    std::vector<std::string_view> lines;
+    {
+        std::string_view rest(Text);
+        while (!rest.empty()) {
+            size_t nl = rest.find('\n');
+            std::string_view line = rest.substr(0, nl);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            lines.push_back(line);
+            if (nl == std::string_view::npos) break;
+            rest.remove_prefix(nl + 1);
+        }
+    }
+    const std::string magic = std::string(cPcbLibMagic) + " ";
+    if (lines.empty() || lines[0].substr(0, magic.size()) != magic)
+        throw HostError(CannotOpen(
+            FileName, "it is not a Tessaly PcbLib file (no \"" + std::string(cPcbLibMagic) + "\" header)"));
+    const std::string_view versionText = lines[0].substr(magic.size());
+    auto version = TextToInteger(versionText);
+    if (!version || *version != cPcbLibVersion)
+        throw HostError(CannotOpen(FileName, "unsupported format version \"" + std::string(versionText) +
+                                                 "\" (this host reads version " +
+                                                 std::to_string(cPcbLibVersion) + ")"));
+
+    auto library = std::make_shared<TLibrary>();
+    std::shared_ptr<TLibComponent> component;
+    bool boardSeen = false, ended = false;
+    for (size_t i = 1; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        if (line.empty() || line.front() == '#') continue;
+        try {
+            if (ended) throw TLineError{"text after the end marker"};
+            if (line == "END") {
+                ended = true;
+                continue;
+            }
+            std::map<std::string, TFieldValue, std::less<>> fields;
+            const std::string keyword = SplitLine(line, fields);
+            TLineReader reader(fields);
+            host::TObjectId kind{};
+            if (keyword == "BOARD") {
+                if (boardSeen || component) throw TLineError{"BOARD must come once, before the footprints"};
+                TBoardFields board;
+                board.Visit(reader);
+                reader.CheckAllUsed();
+                ApplyBoardFields(board, library->Board());
+                boardSeen = true;
+            } else if (keyword == "FOOTPRINT") {
+                TFootprintFields footprint;
+                footprint.Visit(reader);
+                reader.CheckAllUsed();
+                component = std::make_shared<TLibComponent>();
+                component->SetState_Pattern(footprint.Pattern);
+                component->SetState_Description(footprint.Description);
+                component->SetState_Height(footprint.Height);
+                library->AppendComponent(component);
+            } else if (KindFromKeyword(keyword, kind)) {
+                if (!component) throw TLineError{"a primitive before the first FOOTPRINT"};
+                auto primitive = MakePrimitive(kind);
+                primitive->VisitFields(reader);
+                reader.CheckAllUsed();
+                component->Primitives().push_back(primitive);
+            } else {
+                throw TLineError{"unknown record \"" + keyword + "\""};
+            }
+        } catch (const TLineError& e) {
+            throw HostError(CannotOpen(FileName, "line " + std::to_string(i + 1) + ": " + e.Text));
+        } catch (const HostError& e) {
+            throw HostError(CannotOpen(FileName, "line " + std::to_string(i + 1) + ": " + e.what()));
+        }
+    }
+    if (!ended) throw HostError(CannotOpen(FileName, "the file is truncated (no END line)"));
+    if (!boardSeen) throw HostError(CannotOpen(FileName, "no BOARD line"));
+    return library;
+}
+
+void SavePcbLibFile(TLibrary& Library, const std::string& Path) {
+    if (Path.empty()) throw HostError("Cannot save a library without a file name");
+    try {
+        WriteFileAtomically(Path, PcbLibToText(Library));
+    } catch (const HostError& e) {
+        throw HostError(std::string("Cannot save the library: ") + e.what());
+    }
+}
+
+std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path) {
+    const std::string path = NormalisePath(Path);
+    if (path.empty()) throw HostError("Cannot open a library without a file name");
+    auto text = ReadWholeFile(path);
+    if (!text) throw HostError(CannotOpen(path, "the file cannot be read"));
+    auto library = PcbLibFromText(*text, path);
+    library->Board().SetFileName(path);
+    return library;
+}
+
+void WriteLibraryListing(TLibrary& Library, std::ostream& Out) {
+    TBoard& board = Library.Board();
+    Out << "Library " << QuoteText(board.GetState_FileName()) << " (" << HeaderLine() << ")\n";
+    TBoardFields fields = BoardFields(board);
+    Out << "Display unit: " << (fields.Unit == host::eMetric ? "metric" : "imperial") << "\n";
+    Out << "Mechanical layers enabled: " << (fields.Mechanical.empty() ? "none" : fields.Mechanical) << "\n";
+    Out << "Components: " << Library.Components().size() << "\n";
+    for (const auto& component : Library.Components()) {
+        const TCoord height = component->GetState_Height();
+        Out << "\nComponent " << QuoteText(component->GetState_Pattern()) << "\n";
+        Out << "  Pattern: " << component->GetState_Pattern() << "\n";
+        Out << "  Description: " << QuoteText(component->GetState_Description()) << "\n";
+        Out << "  Height: " << height << " (" << CoordToMillimetreText(height) << " mm)\n";
+        Out << "  Primitives: " << component->Primitives().size() << "\n";
+        for (const auto& primitive : component->Primitives()) {
+            std::string line = std::string("  ") + KindKeyword(primitive->GetState_ObjectId());
+            TListingWriter writer(line);
+            primitive->VisitFields(writer);
+            Out << line << "\n";
+        }
+    }
+}
+
+}  // namespace tessaly::hostimpl

@@ -1,0 +1,493 @@
+#include "host/src/PcbObjects.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "host/src/HostSupport.h"
+#include "host/src/PcbLibFormat.h"
+
+namespace tessaly::hostimpl {
+
+using host::HostError;
+
+TCoord ShiftCoord(TCoord Value, int64_t Delta) {
+    const int64_t result = static_cast<int64_t>(Value) + Delta;
+    if (result < std::numeric_limits<TCoord>::min() || result > std::numeric_limits<TCoord>::max())
+        throw HostError("Coordinate out of range after a move: " + std::to_string(result));
+    return static_cast<TCoord>(result);
+}
+
+namespace {
+
+void ShiftPoints(std::vector<TPoint>& Points, int64_t DX, int64_t DY) {
+    for (TPoint& p : Points) {
+        p.X = ShiftCoord(p.X, DX);
+        p.Y = ShiftCoord(p.Y, DY);
+    }
+}
+
+}  // namespace
+
+TCoord TContour::GetState_PointX(int32_t Index) {
+    if (Index < 0 || static_cast<size_t>(Index) >= FPoints.size())
+        throw HostError("Contour point index out of range: " + std::to_string(Index));
+    return FPoints[static_cast<size_t>(Index)].X;
+}
+
+TCoord TContour::GetState_PointY(int32_t Index) {
+    if (Index < 0 || static_cast<size_t>(Index) >= FPoints.size())
+        throw HostError("Contour point index out of range: " + std::to_string(Index));
+    return FPoints[static_cast<size_t>(Index)].Y;
+}
+
+std::vector<TPoint> ContourPoints(const HostRef<host::IPCB_Contour>& Contour) {
+    if (!Contour) return {};
+    if (auto ours = OurObject<TContour>(Contour)) return ours->Points();
+    std::vector<TPoint> points;
+    const int32_t count = Contour->GetState_Count();
+    for (int32_t i = 0; i < count; ++i)
+        points.push_back({Contour->GetState_PointX(i), Contour->GetState_PointY(i)});
+    return points;
+}
+
+void TPrimitive::VisitFields(IFieldVisitor& Visitor) {
+    Visitor.Layer("layer", FLayer);
+    Visitor.Double("soldermask", FSolderMaskExpansion);
+    VisitEnum(Visitor, "soldermaskmode", FSolderMaskMode);
+    Visitor.Double("pastemask", FPasteMaskExpansion);
+    VisitEnum(Visitor, "pastemaskmode", FPasteMaskMode);
+    VisitOwnFields(Visitor);
+}
+
+void TText::VisitOwnFields(IFieldVisitor& V) {
+    V.Text("text", FText);
+    V.Coord("width", FWidth);
+    V.Coord("size", FSize);
+    V.Coord("x", FX);
+    V.Coord("y", FY);
+}
+
+void TText::MoveBy(int64_t DX, int64_t DY) {
+    FX = ShiftCoord(FX, DX);
+    FY = ShiftCoord(FY, DY);
+}
+
+void TArc::VisitOwnFields(IFieldVisitor& V) {
+    V.Coord("cx", FCenterX);
+    V.Coord("cy", FCenterY);
+    V.Coord("radius", FRadius);
+    V.Double("start", FStartAngle);
+    V.Double("end", FEndAngle);
+    V.Coord("width", FLineWidth);
+}
+
+void TArc::MoveBy(int64_t DX, int64_t DY) {
+    FCenterX = ShiftCoord(FCenterX, DX);
+    FCenterY = ShiftCoord(FCenterY, DY);
+}
+
+void TPad::VisitOwnFields(IFieldVisitor& V) {
+    V.Text("name", FName);
+    V.Coord("x", FX);
+    V.Coord("y", FY);
+    V.Double("rotation", FRotation);
+    V.Coord("hole", FHoleSize);
+    VisitEnum(V, "topshape", FTopShape);
+    V.Coord("topx", FTopXSize);
+    V.Coord("topy", FTopYSize);
+    VisitEnum(V, "midshape", FMidShape);
+    V.Coord("midx", FMidXSize);
+    V.Coord("midy", FMidYSize);
+    VisitEnum(V, "botshape", FBotShape);
+    V.Coord("botx", FBotXSize);
+    V.Coord("boty", FBotYSize);
+    V.Coord("cache.solder", FCache.SolderMaskExpansion);
+    VisitEnum(V, "cache.soldervalid", FCache.SolderMaskExpansionValid);
+    V.Coord("cache.paste", FCache.PasteMaskExpansion);
+    VisitEnum(V, "cache.pastevalid", FCache.PasteMaskExpansionValid);
+    V.Coord("cache.planegap", FCache.PlaneConnectionStyleGap);
+    V.Coord("cache.reliefwidth", FCache.ReliefConductorWidth);
+    V.Integer("cache.reliefentries", FCache.ReliefEntries);
+}
+
+void TPad::MoveBy(int64_t DX, int64_t DY) {
+    FX = ShiftCoord(FX, DX);
+    FY = ShiftCoord(FY, DY);
+}
+
+void TVia::VisitOwnFields(IFieldVisitor& V) {
+    V.Coord("x", FX);
+    V.Coord("y", FY);
+    V.Coord("size", FSize);
+    V.Coord("hole", FHoleSize);
+    V.Boolean("tenting", FTenting);
+    V.Boolean("tentingtop", FTentingTop);
+}
+
+void TVia::MoveBy(int64_t DX, int64_t DY) {
+    FX = ShiftCoord(FX, DX);
+    FY = ShiftCoord(FY, DY);
+}
+
+void TFill::VisitOwnFields(IFieldVisitor& V) {
+    V.Coord("x1", FX1);
+    V.Coord("y1", FY1);
+    V.Coord("x2", FX2);
+    V.Coord("y2", FY2);
+}
+
+void TFill::MoveBy(int64_t DX, int64_t DY) {
+    FX1 = ShiftCoord(FX1, DX);
+    FY1 = ShiftCoord(FY1, DY);
+    FX2 = ShiftCoord(FX2, DX);
+    FY2 = ShiftCoord(FY2, DY);
+}
+
+void TTrack::VisitOwnFields(IFieldVisitor& V) {
+    V.Coord("x1", FX1);
+    V.Coord("y1", FY1);
+    V.Coord("x2", FX2);
+    V.Coord("y2", FY2);
+    V.Coord("width", FWidth);
+}
+
+void TTrack::MoveBy(int64_t DX, int64_t DY) {
+    FX1 = ShiftCoord(FX1, DX);
+    FY1 = ShiftCoord(FY1, DY);
+    FX2 = ShiftCoord(FX2, DX);
+    FY2 = ShiftCoord(FY2, DY);
+}
+
+void TRegion::SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) {
+    FOutline = ContourPoints(Contour);
+}
+
+HostRef<host::IPCB_Contour> TRegion::GetOutlineContour() { return Ref(std::make_shared<TContour>(FOutline)); }
+
+void TRegion::VisitOwnFields(IFieldVisitor& V) {
+    VisitEnum(V, "kind", FRegionKind);
+    V.Points("outline", FOutline);
+}
+
+void TRegion::MoveBy(int64_t DX, int64_t DY) { ShiftPoints(FOutline, DX, DY); }
+
+void TModel::SetState(double RotX, double RotY, double RotZ, TCoord Dz) {
+    FData.RotationX = RotX;
+    FData.RotationY = RotY;
+    FData.RotationZ = RotZ;
+    FData.Dz = Dz;
+}
+
+TComponentBody::TComponentBody(const TComponentBody& Other)
+    : host::IUnknownInterface(Other),
+      host::IPCB_Primitive(Other),
+      host::IPCB_Primitive2(Other),
+      TPrimitive(Other),
+      host::IPCB_ComponentBody(Other),
+      FProjection(Other.FProjection),
+      FRegionKind(Other.FRegionKind),
+      FStandoff(Other.FStandoff),
+      FOverall(Other.FOverall),
+      FOutline(Other.FOutline),
+      FColor(Other.FColor),
+      FLocationX(Other.FLocationX),
+      FLocationY(Other.FLocationY),
+      FModel(Other.FModel ? std::make_shared<TModel>(Other.FModel->Data()) : nullptr) {}
+
+void TComponentBody::SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) {
+    FOutline = ContourPoints(Contour);
+}
+
+HostRef<host::IPCB_Contour> TComponentBody::GetOutlineContour() {
+    return Ref(std::make_shared<TContour>(FOutline));
+}
+
+HostRef<host::IPCB_Model> TComponentBody::Model() { return Ref(FModel); }
+
+void TComponentBody::SetModel(const HostRef<host::IPCB_Model>& Model) {
+    if (!Model) {
+        FModel.reset();
+        return;
+    }
+    // A copy: the caller destroys its own model right after.
+    if (auto ours = OurObject<TModel>(Model)) {
+        FModel = std::make_shared<TModel>(ours->Data());
+        return;
+    }
+    TModelData data;
+    data.Type = Model->GetState_ModelType();
+    data.RotationX = Model->GetState_RotationX();
+    data.RotationY = Model->GetState_RotationY();
+    data.RotationZ = Model->GetState_RotationZ();
+    data.Dz = Model->GetState_Dz();
+    data.FileName = Model->GetState_FileName();
+    FModel = std::make_shared<TModel>(data);
+}
+
+HostRef<host::IPCB_Model> TComponentBody::ModelFactory_FromFilename(const std::string& FileName, bool) {
+    const std::string path = NormalisePath(FileName);
+    if (!ReadWholeFile(path)) return nullptr;
+    TModelData data;
+    data.Type = host::e3DModelType_Generic;
+    data.FileName = path;
+    return Ref(std::make_shared<TModel>(data));
+}
+
+HostRef<host::IPCB_Model> TComponentBody::ModelFactory_CreateCylinder(TCoord Radius, TCoord Height,
+                                                                      int32_t Color) {
+    TModelData data;
+    data.Type = host::e3DModelType_Cylinder;
+    data.Radius = Radius;
+    data.Height = Height;
+    data.Color = Color;
+    return Ref(std::make_shared<TModel>(data));
+}
+
+HostRef<host::IPCB_Model> TComponentBody::ModelFactory_CreateExtruded(TCoord Standoff, TCoord Overall,
+                                                                      int32_t Color) {
+    TModelData data;
+    data.Type = host::e3DModelType_Extruded;
+    data.Standoff = Standoff;
+    data.Overall = Overall;
+    data.Color = Color;
+    return Ref(std::make_shared<TModel>(data));
+}
+
+void TComponentBody::MoveToXY(TCoord X, TCoord Y) {
+    // The lower-left corner of the body's extent: its outline, else a cylinder around its centre,
+    // else its reference point.
+    int64_t left = FLocationX, bottom = FLocationY;
+    if (!FOutline.empty()) {
+        left = FOutline.front().X;
+        bottom = FOutline.front().Y;
+        for (const TPoint& p : FOutline) {
+            left = std::min<int64_t>(left, p.X);
+            bottom = std::min<int64_t>(bottom, p.Y);
+        }
+    } else if (FModel && FModel->Data().Type == host::e3DModelType_Cylinder) {
+        left -= FModel->Data().Radius;
+        bottom -= FModel->Data().Radius;
+    }
+    MoveBy(static_cast<int64_t>(X) - left, static_cast<int64_t>(Y) - bottom);
+}
+
+void TComponentBody::MoveBy(int64_t DX, int64_t DY) {
+    ShiftPoints(FOutline, DX, DY);
+    FLocationX = ShiftCoord(FLocationX, DX);
+    FLocationY = ShiftCoord(FLocationY, DY);
+}
+
+void TComponentBody::VisitOwnFields(IFieldVisitor& V) {
+    VisitEnum(V, "projection", FProjection);
+    VisitEnum(V, "kind", FRegionKind);
+    V.Coord("standoff", FStandoff);
+    V.Coord("overall", FOverall);
+    V.Integer("color", FColor);
+    V.Coord("x", FLocationX);
+    V.Coord("y", FLocationY);
+    V.Points("outline", FOutline);
+    bool hasModel = FModel != nullptr;
+    V.Boolean("model", hasModel);
+    if (hasModel && !FModel) FModel = std::make_shared<TModel>();
+    if (!hasModel) FModel.reset();
+    if (!FModel) return;
+    TModelData& m = FModel->Data();
+    VisitEnum(V, "model.type", m.Type);
+    V.Double("model.rotx", m.RotationX);
+    V.Double("model.roty", m.RotationY);
+    V.Double("model.rotz", m.RotationZ);
+    V.Coord("model.dz", m.Dz);
+    V.Text("model.file", m.FileName);
+    V.Coord("model.radius", m.Radius);
+    V.Coord("model.height", m.Height);
+    V.Coord("model.standoff", m.Standoff);
+    V.Coord("model.overall", m.Overall);
+    V.Integer("model.color", m.Color);
+}
+
+bool TPlacedComponent::LoadCompFromLibrary() {
+    FLoaded.reset();
+    if (!FResolver) return false;
+    FLoaded = FResolver(FPattern);
+    return FLoaded != nullptr;
+}
+
+void TPlacedComponent::VisitOwnFields(IFieldVisitor& V) { V.Text("pattern", FPattern); }
+
+std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind) {
+    switch (Kind) {
+        case host::eArcObject:
+            return std::make_shared<TArc>();
+        case host::ePadObject:
+            return std::make_shared<TPad>();
+        case host::eViaObject:
+            return std::make_shared<TVia>();
+        case host::eTrackObject:
+            return std::make_shared<TTrack>();
+        case host::eTextObject:
+            return std::make_shared<TText>();
+        case host::eFillObject:
+            return std::make_shared<TFill>();
+        case host::eRegionObject:
+            return std::make_shared<TRegion>();
+        case host::eComponentBodyObject:
+            return std::make_shared<TComponentBody>();
+        case host::eComponentObject:
+            return std::make_shared<TPlacedComponent>();
+        default:
+            throw HostError("The PCB server makes no object of kind " + std::to_string(Kind));
+    }
+}
+
+HostRef<host::IPCB_Primitive> TGroupIterator::FirstPCBObject() {
+    FNext = 0;
+    return NextPCBObject();
+}
+
+HostRef<host::IPCB_Primitive> TGroupIterator::NextPCBObject() {
+    if (FNext >= FItems.size()) return nullptr;
+    return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(FItems[FNext++]));
+}
+
+void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) {
+    if (!Primitive) throw HostError("AddPCBObject: no primitive given");
+    auto ours = OurObject<TPrimitive>(Primitive);
+    if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
+    if (std::find(FPrimitives.begin(), FPrimitives.end(), ours) == FPrimitives.end())
+        FPrimitives.push_back(ours);
+}
+
+HostRef<host::IPCB_GroupIterator> TLibComponent::GroupIterator_Create() {
+    return Ref(std::make_shared<TGroupIterator>(FPrimitives));
+}
+
+std::shared_ptr<TLibComponent> TLibComponent::Clone() const {
+    auto copy = std::make_shared<TLibComponent>();
+    copy->FPattern = FPattern;
+    copy->FDescription = FDescription;
+    copy->FHeight = FHeight;
+    for (const auto& p : FPrimitives) copy->FPrimitives.push_back(p->Clone());
+    return copy;
+}
+
+void TLibComponent::MoveBy(int64_t DX, int64_t DY) {
+    for (auto& p : FPrimitives) p->MoveBy(DX, DY);
+}
+
+TLayerStack::TLayerStack() {
+    for (auto& layer : FMechanical) layer = std::make_shared<TMechanicalLayer>();
+}
+
+HostRef<host::IPCB_LayerObject> TLayerStack::LayerObject(uint8_t Layer) {
+    if (Layer >= cFirstMechanical && Layer <= cLastMechanical) return Ref(Mechanical(Layer));
+    if (Layer >= 1 && Layer <= 82) return Ref(std::make_shared<TLayerObject>());
+    return nullptr;
+}
+
+std::shared_ptr<TMechanicalLayer> TLayerStack::Mechanical(uint8_t Layer) const {
+    if (Layer < cFirstMechanical || Layer > cLastMechanical) return nullptr;
+    return FMechanical[Layer - cFirstMechanical];
+}
+
+void TBoard::SetState_LayerIsDisplayed(host::TV7_Layer Layer, bool On) {
+    if (On)
+        FDisplayed.insert(Layer.ID);
+    else
+        FDisplayed.erase(Layer.ID);
+}
+
+HostRef<host::IPCB_LibComponent> TLibraryIterator::FirstPCBObject() {
+    FNext = 0;
+    return NextPCBObject();
+}
+
+HostRef<host::IPCB_LibComponent> TLibraryIterator::NextPCBObject() {
+    if (FNext >= FItems.size()) return nullptr;
+    return HostRef<host::IPCB_LibComponent>(
+        std::static_pointer_cast<host::IPCB_LibComponent>(FItems[FNext++]));
+}
+
+bool TLibrary::RegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) {
+    auto ours = OurObject<TLibComponent>(Component);
+    if (!ours) return false;
+    if (std::find(FComponents.begin(), FComponents.end(), ours) != FComponents.end()) return false;
+    if (ours->Owner != nullptr && ours->Owner != this) return false;  // belongs to another library
+    AppendComponent(ours);
+    return true;
+}
+
+void TLibrary::AppendComponent(const std::shared_ptr<TLibComponent>& Component) {
+    Component->Owner = this;
+    Component->SetState_Board(Ref(FBoard));
+    FComponents.push_back(Component);
+}
+
+void TLibrary::SetState_CurrentComponent(const HostRef<host::IPCB_LibComponent>& Component) {
+    FCurrent = OurObject<TLibComponent>(Component);
+}
+
+void TLibrary::SetCurrentComponentReference(TCoord X, TCoord Y) {
+    // The point (X - XOrigin, Y - YOrigin) becomes the footprint's origin.
+    if (!FCurrent) return;
+    const int64_t dx = static_cast<int64_t>(X) - FBoard->GetState_XOrigin();
+    const int64_t dy = static_cast<int64_t>(Y) - FBoard->GetState_YOrigin();
+    FCurrent->MoveBy(-dx, -dy);
+}
+
+HostRef<host::IPCB_LibComponent> TLibrary::GetComponentByName(const std::string& Name) {
+    for (const auto& c : FComponents)
+        if (SameTextAscii(c->GetState_Pattern(), Name)) return Ref(c);
+    return nullptr;
+}
+
+void TLibrary::RemoveComponent(const HostRef<host::IPCB_LibComponent>& Component) {
+    auto ours = OurObject<TLibComponent>(Component);
+    if (!ours) return;
+    FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), ours), FComponents.end());
+    if (FCurrent == ours) FCurrent.reset();
+}
+
+bool TLibrary::DeRegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) {
+    // Follows RemoveComponent; also safe on its own or a second time.
+    auto ours = OurObject<TLibComponent>(Component);
+    if (!ours || ours->Owner != this) return false;
+    RemoveComponent(Component);
+    ours->Owner = nullptr;
+    return true;
+}
+
+namespace {
+
+class TLoaderSaver : public host::IPCB_LibraryLoaderSaver {
+public:
+    bool SaveLibrary(const HostRef<host::IPCB_Library>& Library, const std::string& FileName) override {
+        auto ours = OurObject<TLibrary>(Library);
+        if (!ours) return false;
+        try {
+            SavePcbLibFile(*ours, NormalisePath(FileName));
+            return true;
+        } catch (const HostError& e) {
+            if (ours->ErrorSink()) ours->ErrorSink()(e.what());
+            return false;
+        }
+    }
+};
+
+}  // namespace
+
+HostRef<host::IPCB_LibraryLoaderSaver> TLibrary::LibraryLoaderSaver_Create() {
+    return Ref(std::make_shared<TLoaderSaver>());
+}
+
+HostRef<host::IPCB_LibraryIterator> TLibrary::LibraryIterator_Create() {
+    return Ref(std::make_shared<TLibraryIterator>(FComponents));
+}
+
+void TLibrary::AddDefaultComponent() {
+    auto component = std::make_shared<TLibComponent>();
+    component->SetState_Pattern(cDefaultComponentName);
+    AppendComponent(component);
+    FCurrent = component;
+}
+
+}  // namespace tessaly::hostimpl

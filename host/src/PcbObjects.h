@@ -1,0 +1,556 @@
+// The in-memory PCB objects of the substitute host: primitives, bodies and models, footprints
+// (library components), boards with their layer stacks, and libraries.
+//
+// Every primitive lists its properties once, through VisitFields; the file format, the text
+// listing, the comparison and the copies all walk that one list, so a property added there is
+// saved, shown and compared without further code.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "host/api/Pcb.h"
+
+namespace tessaly::hostimpl {
+
+using host::HostRef;
+using host::TCoord;
+
+// Our object as a host wrapper of any interface it implements: `return Ref(FBoard);`.
+template <class T>
+struct TRefOf {
+    std::shared_ptr<T> Object;
+    template <class I>
+    operator HostRef<I>() const {
+        return HostRef<I>(std::shared_ptr<I>(Object));
+    }
+};
+template <class T>
+TRefOf<T> Ref(std::shared_ptr<T> Object) {
+    return {std::move(Object)};
+}
+
+struct TPoint {
+    TCoord X = 0, Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// One property of a primitive, by name and type. Readers and writers implement it.
+class IFieldVisitor {
+public:
+    virtual ~IFieldVisitor() = default;
+    virtual void Coord(const char* Name, TCoord& Value) = 0;  // a length or position
+    virtual void Integer(const char* Name, int32_t& Value) = 0;
+    virtual void Layer(const char* Name, host::TV7_Layer& Value) = 0;
+    virtual void Double(const char* Name, double& Value) = 0;
+    virtual void Boolean(const char* Name, bool& Value) = 0;
+    virtual void Text(const char* Name, std::string& Value) = 0;
+    virtual void Points(const char* Name, std::vector<TPoint>& Value) = 0;
+};
+
+template <class E>
+void VisitEnum(IFieldVisitor& Visitor, const char* Name, E& Value) {
+    int32_t number = static_cast<int32_t>(Value);
+    Visitor.Integer(Name, number);
+    Value = static_cast<E>(number);
+}
+
+// Adds a shift to a coordinate; a result outside the 32-bit range raises HostError.
+TCoord ShiftCoord(TCoord Value, int64_t Delta);
+
+class TContour : public host::IPCB_Contour {
+public:
+    TContour() = default;
+    explicit TContour(std::vector<TPoint> Points) : FPoints(std::move(Points)) {}
+    void AddPoint(TCoord X, TCoord Y) override { FPoints.push_back({X, Y}); }
+    int32_t GetState_Count() override { return static_cast<int32_t>(FPoints.size()); }
+    TCoord GetState_PointX(int32_t Index) override;
+    TCoord GetState_PointY(int32_t Index) override;
+    const std::vector<TPoint>& Points() const { return FPoints; }
+
+private:
+    std::vector<TPoint> FPoints;
+};
+
+// The points of any contour (ours or not); empty for an empty wrapper.
+std::vector<TPoint> ContourPoints(const HostRef<host::IPCB_Contour>& Contour);
+
+// Base of every primitive: layer and mask expansions, the shared part of the property list.
+class TPrimitive : public virtual host::IPCB_Primitive, public virtual host::IPCB_Primitive2 {
+public:
+    explicit TPrimitive(host::TObjectId Kind) : FKind(Kind) {}
+
+    host::TObjectId GetState_ObjectId() override { return FKind; }
+    void SetState_V7Layer(host::TV7_Layer Layer) override { FLayer = Layer; }
+    host::TV7_Layer GetState_V7Layer() override { return FLayer; }
+    void SetState_SolderMaskExpansion(double Value) override { FSolderMaskExpansion = Value; }
+    double GetState_SolderMaskExpansion() override { return FSolderMaskExpansion; }
+    void SetState_SolderMaskExpansionMode(host::TMaskExpansionMode Mode) override { FSolderMaskMode = Mode; }
+    host::TMaskExpansionMode GetState_SolderMaskExpansionMode() override { return FSolderMaskMode; }
+    void SetState_PasteMaskExpansion(double Value) override { FPasteMaskExpansion = Value; }
+    double GetState_PasteMaskExpansion() override { return FPasteMaskExpansion; }
+    void SetState_PasteMaskExpansionMode(host::TMaskExpansionMode Mode) override { FPasteMaskMode = Mode; }
+    host::TMaskExpansionMode GetState_PasteMaskExpansionMode() override { return FPasteMaskMode; }
+
+    // Every property, the shared ones first.
+    void VisitFields(IFieldVisitor& Visitor);
+    virtual std::shared_ptr<TPrimitive> Clone() const = 0;
+    virtual void MoveBy(int64_t DX, int64_t DY) = 0;
+
+protected:
+    virtual void VisitOwnFields(IFieldVisitor& Visitor) = 0;
+
+private:
+    host::TObjectId FKind;
+    host::TV7_Layer FLayer{};
+    double FSolderMaskExpansion = 0;
+    host::TMaskExpansionMode FSolderMaskMode = host::eMaskExpansionMode_Rule;
+    double FPasteMaskExpansion = 0;
+    host::TMaskExpansionMode FPasteMaskMode = host::eMaskExpansionMode_Rule;
+};
+
+class TText : public TPrimitive, public host::IPCB_Text {
+public:
+    TText() : TPrimitive(host::eTextObject) {}
+    void SetState_Text(const std::string& Text) override { FText = Text; }
+    std::string GetState_Text() override { return FText; }
+    void SetState_Width(TCoord Width) override { FWidth = Width; }
+    TCoord GetState_Width() override { return FWidth; }
+    void SetState_Size(TCoord Size) override { FSize = Size; }
+    TCoord GetState_Size() override { return FSize; }
+    void SetState_XLocation(TCoord X) override { FX = X; }
+    TCoord GetState_XLocation() override { return FX; }
+    void SetState_YLocation(TCoord Y) override { FY = Y; }
+    TCoord GetState_YLocation() override { return FY; }
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TText>(*this); }
+    void MoveBy(int64_t DX, int64_t DY) override;
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    std::string FText;
+    TCoord FWidth = 100000, FSize = 600000, FX = 0, FY = 0;
+};
+
+class TArc : public TPrimitive, public host::IPCB_Arc {
+public:
+    TArc() : TPrimitive(host::eArcObject) {}
+    void SetState_CenterX(TCoord X) override { FCenterX = X; }
+    TCoord GetState_CenterX() override { return FCenterX; }
+    void SetState_CenterY(TCoord Y) override { FCenterY = Y; }
+    TCoord GetState_CenterY() override { return FCenterY; }
+    void SetState_Radius(TCoord R) override { FRadius = R; }
+    TCoord GetState_Radius() override { return FRadius; }
+    void SetState_StartAngle(double Degrees) override { FStartAngle = Degrees; }
+    double GetState_StartAngle() override { return FStartAngle; }
+    void SetState_EndAngle(double Degrees) override { FEndAngle = Degrees; }
+    double GetState_EndAngle() override { return FEndAngle; }
+    void SetState_LineWidth(TCoord Width) override { FLineWidth = Width; }
+    TCoord GetState_LineWidth() override { return FLineWidth; }
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TArc>(*this); }
+    void MoveBy(int64_t DX, int64_t DY) override;
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    TCoord FCenterX = 0, FCenterY = 0, FRadius = 0;
+    double FStartAngle = 0, FEndAngle = 360;
+    TCoord FLineWidth = 100000;
+};
+
+class TPad : public TPrimitive, public host::IPCB_Pad {
+public:
+    TPad() : TPrimitive(host::ePadObject) {}
+    void SetState_TopShape(host::TShape Shape) override { FTopShape = Shape; }
+    host::TShape GetState_TopShape() override { return FTopShape; }
+    void SetState_MidShape(host::TShape Shape) override { FMidShape = Shape; }
+    host::TShape GetState_MidShape() override { return FMidShape; }
+    void SetState_BotShape(host::TShape Shape) override { FBotShape = Shape; }
+    host::TShape GetState_BotShape() override { return FBotShape; }
+    void SetState_Rotation(double Degrees) override { FRotation = Degrees; }
+    double GetState_Rotation() override { return FRotation; }
+    void SetState_Name(const std::string& Name) override { FName = Name; }
+    std::string GetState_Name() override { return FName; }
+    void SetState_HoleSize(TCoord Size) override { FHoleSize = Size; }
+    TCoord GetState_HoleSize() override { return FHoleSize; }
+    void SetState_XLocation(TCoord X) override { FX = X; }
+    TCoord GetState_XLocation() override { return FX; }
+    void SetState_YLocation(TCoord Y) override { FY = Y; }
+    TCoord GetState_YLocation() override { return FY; }
+    void SetState_TopXSize(TCoord V) override { FTopXSize = V; }
+    TCoord GetState_TopXSize() override { return FTopXSize; }
+    void SetState_TopYSize(TCoord V) override { FTopYSize = V; }
+    TCoord GetState_TopYSize() override { return FTopYSize; }
+    void SetState_MidXSize(TCoord V) override { FMidXSize = V; }
+    TCoord GetState_MidXSize() override { return FMidXSize; }
+    void SetState_MidYSize(TCoord V) override { FMidYSize = V; }
+    TCoord GetState_MidYSize() override { return FMidYSize; }
+    void SetState_BotXSize(TCoord V) override { FBotXSize = V; }
+    TCoord GetState_BotXSize() override { return FBotXSize; }
+    void SetState_BotYSize(TCoord V) override { FBotYSize = V; }
+    TCoord GetState_BotYSize() override { return FBotYSize; }
+    host::TV7_PadCache GetState_Cache() override { return FCache; }
+    void SetState_Cache(const host::TV7_PadCache& Cache) override { FCache = Cache; }
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TPad>(*this); }
+    void MoveBy(int64_t DX, int64_t DY) override;
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    host::TShape FTopShape = host::eRounded, FMidShape = host::eRounded, FBotShape = host::eRounded;
+    double FRotation = 0;
+    std::string FName;
+    TCoord FHoleSize = 0, FX = 0, FY = 0;
+    TCoord FTopXSize = 600000, FTopYSize = 600000, FMidXSize = 600000, FMidYSize = 600000;
+    TCoord FBotXSize = 600000, FBotYSize = 600000;
+    host::TV7_PadCache FCache;  // a new pad: solder 40000, paste 0, not manual
+};
+
+class TVia : public TPrimitive, public host::IPCB_Via {
+public:
+    TVia() : TPrimitive(host::eViaObject) {}
+    void SetState_Size(TCoord Size) override { FSize = Size; }
+    TCoord GetState_Size() override { return FSize; }
+    void SetState_HoleSize(TCoord Size) override { FHoleSize = Size; }
+    TCoord GetState_HoleSize() override { return FHoleSize; }
+    void SetState_XLocation(TCoord X) override { FX = X; }
+    TCoord GetState_XLocation() override { return FX; }
+    void SetState_YLocation(TCoord Y) override { FY = Y; }
+    TCoord GetState_YLocation() override { return FY; }
+    void SetState_IsTenting(bool On) override { FTenting = On; }
+    bool GetState_IsTenting() override { return FTenting; }
+    void SetState_IsTenting_Top(bool On) override { FTentingTop = On; }
+    bool GetState_IsTenting_Top() override { return FTentingTop; }
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TVia>(*this); }
+    void MoveBy(int64_t DX, int64_t DY) override;
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    TCoord FSize = 500000, FHoleSize = 280000, FX = 0, FY = 0;
+    bool FTenting = false, FTentingTop = false;
+};
+
+class TFill : public TPrimitive, public host::IPCB_Fill {
+public:
+    TFill() : TPrimitive(host::eFillObject) {}
+    void SetState_X1Location(TCoord V) override { FX1 = V; }
+    TCoord GetState_X1Location() override { return FX1; }
+    void SetState_Y1Location(TCoord V) override { FY1 = V; }
+    TCoord GetState_Y1Location() override { return FY1; }
+    void SetState_X2Location(TCoord V) override { FX2 = V; }
+    TCoord GetState_X2Location() override { return FX2; }
+    void SetState_Y2Location(TCoord V) override { FY2 = V; }
+    TCoord GetState_Y2Location() override { return FY2; }
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TFill>(*this); }
+    void MoveBy(int64_t DX, int64_t DY) override;
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    TCoord FX1 = 0, FY1 = 0, FX2 = 0, FY2 = 0;
+};
+
+class TTrack : public TPrimitive, public host::IPCB_Track {
+public:
+    TTrack() : TPrimitive(host::eTrackObject) {}
+    void SetState_X1(TCoord V) override { FX1 = V; }
+    TCoord GetState_X1() override { return FX1; }
+    void SetState_Y1(TCoord V) override { FY1 = V; }
+    TCoord GetState_Y1() override { return FY1; }
+    void SetState_X2(TCoord V) override { FX2 = V; }
+    TCoord GetState_X2() override { return FX2; }
+    void SetState_Y2(TCoord V) override { FY2 = V; }
+    TCoord GetState_Y2() override { return FY2; }
+    void SetState_Width(TCoord V) override { FWidth = V; }
+    TCoord GetState_Width() override { return FWidth; }
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TTrack>(*this); }
+    void MoveBy(int64_t DX, int64_t DY) override;
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    TCoord FX1 = 0, FY1 = 0, FX2 = 0, FY2 = 0, FWidth = 100000;
+};
+
+class TRegion : public TPrimitive, public host::IPCB_Region {
+public:
+    TRegion() : TPrimitive(host::eRegionObject) {}
+    void SetState_Kind(host::TRegionKind Kind) override { FRegionKind = Kind; }
+    host::TRegionKind GetState_Kind() override { return FRegionKind; }
+    void SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) override;
+    HostRef<host::IPCB_Contour> GetOutlineContour() override;
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TRegion>(*this); }
+    void MoveBy(int64_t DX, int64_t DY) override;
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    host::TRegionKind FRegionKind = host::eRegionKind_Copper;
+    std::vector<TPoint> FOutline;  // closed by the host: the first point is not repeated
+};
+
+struct TModelData {
+    host::T3DModelType Type = host::e3DModelType_Generic;
+    double RotationX = 0, RotationY = 0, RotationZ = 0;
+    TCoord Dz = 0;
+    std::string FileName;              // generic models loaded from a file
+    TCoord Radius = 0, Height = 0;     // cylinders
+    TCoord Standoff = 0, Overall = 0;  // extruded models
+    int32_t Color = 0;
+};
+
+class TModel : public host::IPCB_Model {
+public:
+    TModel() = default;
+    explicit TModel(TModelData Data) : FData(std::move(Data)) {}
+    void SetState(double RotX, double RotY, double RotZ, TCoord Dz) override;
+    host::T3DModelType GetState_ModelType() override { return FData.Type; }
+    double GetState_RotationX() override { return FData.RotationX; }
+    double GetState_RotationY() override { return FData.RotationY; }
+    double GetState_RotationZ() override { return FData.RotationZ; }
+    TCoord GetState_Dz() override { return FData.Dz; }
+    std::string GetState_FileName() override { return FData.FileName; }
+    TModelData& Data() { return FData; }
+
+private:
+    TModelData FData;
+};
+
+class TComponentBody : public TPrimitive, public host::IPCB_ComponentBody {
+public:
+    TComponentBody() : TPrimitive(host::eComponentBodyObject) {}
+    TComponentBody(const TComponentBody& Other);
+
+    void SetBodyProjection(host::TBoardSide Side) override { FProjection = Side; }
+    host::TBoardSide GetBodyProjection() override { return FProjection; }
+    void SetState_Kind(host::TRegionKind Kind) override { FRegionKind = Kind; }
+    host::TRegionKind GetState_Kind() override { return FRegionKind; }
+    void SetStandoffHeight(TCoord V) override { FStandoff = V; }
+    TCoord GetStandoffHeight() override { return FStandoff; }
+    void SetOverallHeight(TCoord V) override { FOverall = V; }
+    TCoord GetOverallHeight() override { return FOverall; }
+    void SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) override;
+    HostRef<host::IPCB_Contour> GetOutlineContour() override;
+    void SetBodyColor3D(int32_t Color) override { FColor = Color; }
+    int32_t GetBodyColor3D() override { return FColor; }
+    HostRef<host::IPCB_Model> Model() override;
+    void SetModel(const HostRef<host::IPCB_Model>& Model) override;
+    HostRef<host::IPCB_Model> ModelFactory_FromFilename(const std::string& FileName, bool Watch) override;
+    HostRef<host::IPCB_Model> ModelFactory_CreateCylinder(TCoord Radius, TCoord Height,
+                                                          int32_t Color) override;
+    HostRef<host::IPCB_Model> ModelFactory_CreateExtruded(TCoord Standoff, TCoord Overall,
+                                                          int32_t Color) override;
+    void ModelFactory_Destroy(const HostRef<host::IPCB_Model>&) override {}
+    void MoveByXY(TCoord DX, TCoord DY) override { MoveBy(DX, DY); }
+    void MoveToXY(TCoord X, TCoord Y) override;
+
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TComponentBody>(*this); }
+    void MoveBy(int64_t DX, int64_t DY) override;
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    host::TBoardSide FProjection = host::eBoardSide_Top;
+    host::TRegionKind FRegionKind = host::eRegionKind_Copper;
+    TCoord FStandoff = 0, FOverall = 0;
+    std::vector<TPoint> FOutline;
+    int32_t FColor = 0x808080;              // the host's grey
+    TCoord FLocationX = 0, FLocationY = 0;  // the model's reference point (a cylinder's centre)
+    std::shared_ptr<TModel> FModel;         // none for a new body
+};
+
+class TLibComponent;
+
+// A placed component, used to find a footprint and export its 3D model.
+class TPlacedComponent : public TPrimitive, public host::IPCB_Component {
+public:
+    // Finds a footprint by its pattern text; set by the PCB server.
+    using TResolver = std::function<std::shared_ptr<TLibComponent>(const std::string& Pattern)>;
+
+    TPlacedComponent() : TPrimitive(host::eComponentObject) {}
+    void SetResolver(TResolver Resolver) { FResolver = std::move(Resolver); }
+    void SetState_Board(const HostRef<host::IPCB_Board>& Board) override { FBoard = Board; }
+    void SetState_Pattern(const std::string& Pattern) override { FPattern = Pattern; }
+    bool LoadCompFromLibrary() override;
+    // Writing STEP or Parasolid files is not available in this host yet.
+    bool SaveModelToFile(const std::string&) override { return false; }
+    const std::shared_ptr<TLibComponent>& LoadedFootprint() const { return FLoaded; }
+
+    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TPlacedComponent>(*this); }
+    void MoveBy(int64_t, int64_t) override {}
+
+protected:
+    void VisitOwnFields(IFieldVisitor& Visitor) override;
+
+private:
+    TResolver FResolver;
+    HostRef<host::IPCB_Board> FBoard;
+    std::string FPattern;
+    std::shared_ptr<TLibComponent> FLoaded;
+};
+
+// A new free primitive of that kind; HostError for a kind this host does not make.
+std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind);
+
+class TLibrary;
+
+class TGroupIterator : public host::IPCB_GroupIterator {
+public:
+    explicit TGroupIterator(std::vector<std::shared_ptr<TPrimitive>> Items) : FItems(std::move(Items)) {}
+    HostRef<host::IPCB_Primitive> FirstPCBObject() override;
+    HostRef<host::IPCB_Primitive> NextPCBObject() override;
+
+private:
+    std::vector<std::shared_ptr<TPrimitive>> FItems;
+    size_t FNext = 0;
+};
+
+class TLibComponent : public host::IPCB_LibComponent {
+public:
+    void SetState_Pattern(const std::string& Name) override { FPattern = Name; }
+    std::string GetState_Pattern() override { return FPattern; }
+    void SetState_Board(const HostRef<host::IPCB_Board>& Board) override { FBoard = Board; }
+    HostRef<host::IPCB_Board> GetState_Board() override { return FBoard; }
+    void SetState_Description(const std::string& Text) override { FDescription = Text; }
+    std::string GetState_Description() override { return FDescription; }
+    void SetState_Height(TCoord Height) override { FHeight = Height; }
+    TCoord GetState_Height() override { return FHeight; }
+    void AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) override;
+    HostRef<host::IPCB_GroupIterator> GroupIterator_Create() override;
+    void GroupIterator_Destroy(const HostRef<host::IPCB_GroupIterator>&) override {}
+
+    std::vector<std::shared_ptr<TPrimitive>>& Primitives() { return FPrimitives; }
+    // A deep copy: pattern, description, height and copies of every primitive; no board, no library.
+    std::shared_ptr<TLibComponent> Clone() const;
+    void MoveBy(int64_t DX, int64_t DY);
+
+    TLibrary* Owner = nullptr;  // the library it is registered in
+
+private:
+    std::string FPattern, FDescription;
+    TCoord FHeight = 0;
+    HostRef<host::IPCB_Board> FBoard;
+    std::vector<std::shared_ptr<TPrimitive>> FPrimitives;
+};
+
+class TLayerObject : public virtual host::IPCB_LayerObject {};
+
+class TMechanicalLayer : public TLayerObject, public host::IPCB_MechanicalLayer {
+public:
+    void SetState_MechLayerEnabled(bool On) override { FEnabled = On; }
+    bool GetState_MechLayerEnabled() override { return FEnabled; }
+
+private:
+    bool FEnabled = false;
+};
+
+// Mechanical layers 57..72 are the same objects on every call.
+class TLayerStack : public host::IPCB_LayerStack {
+public:
+    static constexpr uint8_t cFirstMechanical = 57, cLastMechanical = 72;
+    TLayerStack();
+    HostRef<host::IPCB_LayerObject> LayerObject(uint8_t Layer) override;
+    std::shared_ptr<TMechanicalLayer> Mechanical(uint8_t Layer) const;
+
+private:
+    std::array<std::shared_ptr<TMechanicalLayer>, 16> FMechanical;
+};
+
+class TBoard : public host::IPCB_Board {
+public:
+    TBoard() : FLayerStack(std::make_shared<TLayerStack>()) {}
+    TCoord GetState_XOrigin() override { return 0; }
+    TCoord GetState_YOrigin() override { return 0; }
+    std::string GetState_FileName() override { return FFileName; }
+    HostRef<host::IPCB_LayerStack> GetState_LayerStack() override { return Ref(FLayerStack); }
+    void SetState_LayerIsDisplayed(host::TV7_Layer Layer, bool On) override;
+    bool GetState_LayerIsDisplayed(host::TV7_Layer Layer) override { return FDisplayed.count(Layer.ID) > 0; }
+    void SetState_DisplayUnit(host::TUnit Unit) override { FDisplayUnit = Unit; }
+    host::TUnit GetState_DisplayUnit() override { return FDisplayUnit; }
+    void SetState_DocumentHasChanged() override { Changed = true; }
+    void ViewManager_FullUpdate() override {}
+    void GraphicallyInvalidate() override {}
+    HostRef<host::IPCB_GraphicalView> GetState_GraphicalView() override { return nullptr; }
+
+    void SetFileName(const std::string& FileName) { FFileName = FileName; }
+    TLayerStack& Layers() { return *FLayerStack; }
+    std::set<uint32_t>& DisplayedLayers() { return FDisplayed; }
+    bool Changed = false;
+
+private:
+    std::string FFileName;
+    std::shared_ptr<TLayerStack> FLayerStack;
+    std::set<uint32_t> FDisplayed;
+    host::TUnit FDisplayUnit = host::eImperial;
+};
+
+class TLibraryIterator : public host::IPCB_LibraryIterator {
+public:
+    explicit TLibraryIterator(std::vector<std::shared_ptr<TLibComponent>> Items) : FItems(std::move(Items)) {}
+    HostRef<host::IPCB_LibComponent> FirstPCBObject() override;
+    HostRef<host::IPCB_LibComponent> NextPCBObject() override;
+
+private:
+    std::vector<std::shared_ptr<TLibComponent>> FItems;
+    size_t FNext = 0;
+};
+
+class TLibrary : public host::IPCB_Library {
+public:
+    // Where a failed save through a loader-saver is reported (the Messages panel); may be empty.
+    using TErrorSink = std::function<void(const std::string& Message)>;
+
+    TLibrary() : FBoard(std::make_shared<TBoard>()) {}
+    HostRef<host::IPCB_Board> GetState_Board() override { return Ref(FBoard); }
+    bool RegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) override;
+    void SetState_CurrentComponent(const HostRef<host::IPCB_LibComponent>& Component) override;
+    HostRef<host::IPCB_LibComponent> GetState_CurrentComponent() override { return Ref(FCurrent); }
+    void SetCurrentComponentReference(TCoord X, TCoord Y) override;
+    HostRef<host::IPCB_LibComponent> GetComponentByName(const std::string& Name) override;
+    void RemoveComponent(const HostRef<host::IPCB_LibComponent>& Component) override;
+    bool DeRegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) override;
+    bool GetState_IsSingleComponentMode() override { return false; }
+    HostRef<host::IPCB_LibraryLoaderSaver> LibraryLoaderSaver_Create() override;
+    void LibraryLoaderSaver_Destroy(const HostRef<host::IPCB_LibraryLoaderSaver>&) override {}
+    HostRef<host::IPCB_LibraryIterator> LibraryIterator_Create() override;
+    void LibraryIterator_Destroy(const HostRef<host::IPCB_LibraryIterator>&) override {}
+
+    TBoard& Board() { return *FBoard; }
+    const std::vector<std::shared_ptr<TLibComponent>>& Components() const { return FComponents; }
+    // Adds a component read from a file (no checks beyond those of RegisterComponent).
+    void AppendComponent(const std::shared_ptr<TLibComponent>& Component);
+    void SetErrorSink(TErrorSink Sink) { FErrorSink = std::move(Sink); }
+    const TErrorSink& ErrorSink() const { return FErrorSink; }
+
+    static constexpr const char* cDefaultComponentName = "PCBComponent_1";
+    // A library as a new document holds it: one empty component "PCBComponent_1", current.
+    void AddDefaultComponent();
+
+private:
+    std::shared_ptr<TBoard> FBoard;
+    std::vector<std::shared_ptr<TLibComponent>> FComponents;
+    std::shared_ptr<TLibComponent> FCurrent;
+    TErrorSink FErrorSink;
+};
+
+// Our own object behind an interface wrapper, or null when it is not one of ours.
+template <class TOurs, class TInterface>
+std::shared_ptr<TOurs> OurObject(const HostRef<TInterface>& Ref) {
+    return std::dynamic_pointer_cast<TOurs>(Ref.Shared());
+}
+
+}  // namespace tessaly::hostimpl

@@ -1,0 +1,164 @@
+#include "host/src/PcbServer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "host/src/HostSupport.h"
+#include "host/src/PcbLibFormat.h"
+
+namespace tessaly::hostimpl {
+
+using host::HostError;
+
+void TComponentPainter::SetComponentByHandle_1(const HostRef<host::IPCB_LibComponent>& Component) {
+    auto ours = OurObject<TLibComponent>(Component);
+    FComponent = ours ? ours->Clone() : nullptr;
+}
+
+bool SameFootprintPrimitives(TLibComponent& A, TLibComponent& B) {
+    auto lines = [](TLibComponent& C) {
+        std::vector<std::string> result;
+        for (const auto& p : C.Primitives()) result.push_back(PrimitiveToLine(*p));
+        std::sort(result.begin(), result.end());
+        return result;
+    };
+    return lines(A) == lines(B);
+}
+
+namespace {
+
+class TComparisonResult : public host::IPCB_GroupComparisionResult {
+public:
+    explicit TComparisonResult(bool Match) : FMatch(Match) {}
+    bool GetGroupFootprintsMatch() override { return FMatch; }
+
+private:
+    bool FMatch;
+};
+
+class TPrimitiveComparator : public host::IPCB_PrimitiveComparator {
+public:
+    HostRef<host::IPCB_GroupComparisionResult> CompareGroups(const HostRef<host::IPCB_LibComponent>& A,
+                                                             const HostRef<host::IPCB_LibComponent>& B,
+                                                             const host::TLayerSet& Layers, const void*,
+                                                             int32_t, int32_t, const std::string&,
+                                                             const std::string&) override {
+        auto a = OurObject<TLibComponent>(A);
+        auto b = OurObject<TLibComponent>(B);
+        if (!a || !b) return Ref(std::make_shared<TComparisonResult>(false));
+        // An empty layer set compares nothing.
+        const bool match = !Layers.All || SameFootprintPrimitives(*a, *b);
+        return Ref(std::make_shared<TComparisonResult>(match));
+    }
+};
+
+class TLayerSetUtils : public host::IPCB_LayerSetUtils {
+public:
+    host::TLayerSet AllLayers() override { return host::TLayerSet{true}; }
+};
+
+// "FILENAME=<library>|FOOTPRINT=<name>" into its two values; false for a bare name.
+bool SplitFootprintRequest(const std::string& Pattern, std::string& FileName, std::string& Footprint) {
+    bool any = false;
+    size_t start = 0;
+    while (true) {
+        const size_t bar = Pattern.find('|', start);
+        const std::string item =
+            Pattern.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        const size_t eq = item.find('=');
+        if (eq != std::string::npos) {
+            const std::string name = item.substr(0, eq);
+            if (SameTextAscii(name, "FILENAME")) {
+                FileName = item.substr(eq + 1);
+                any = true;
+            } else if (SameTextAscii(name, "FOOTPRINT")) {
+                Footprint = item.substr(eq + 1);
+                any = true;
+            }
+        }
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return any;
+}
+
+std::shared_ptr<TLibComponent> CopyByName(TLibrary& Library, const std::string& Name) {
+    auto found = OurObject<TLibComponent>(Library.GetComponentByName(Name));
+    return found ? found->Clone() : nullptr;
+}
+
+}  // namespace
+
+HostRef<host::IPCB_Primitive> TPcbServer::PCBObjectFactory(host::TObjectId Kind, host::TDimensionKind,
+                                                           host::TObjectCreationMode) {
+    auto primitive = MakePrimitive(Kind);
+    if (auto placed = std::dynamic_pointer_cast<TPlacedComponent>(primitive)) {
+        std::weak_ptr<TPcbServer> self = weak_from_this();
+        placed->SetResolver([self](const std::string& Pattern) -> std::shared_ptr<TLibComponent> {
+            auto server = self.lock();
+            return server ? server->FindFootprint(Pattern) : nullptr;
+        });
+    }
+    return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(primitive));
+}
+
+HostRef<host::IPCB_Contour> TPcbServer::PCBContourFactory() { return Ref(std::make_shared<TContour>()); }
+
+HostRef<host::IPCB_LibComponent> TPcbServer::CreatePCBLibComp() {
+    return Ref(std::make_shared<TLibComponent>());
+}
+
+HostRef<host::IPCB_Library> TPcbServer::CreatePCBLibrary() { return Ref(std::make_shared<TLibrary>()); }
+
+HostRef<host::IPCB_Library> TPcbServer::GetPCBLibraryByPath(const std::string& Path) {
+    auto document = FState->FindDocument(Path);
+    return document ? HostRef<host::IPCB_Library>(document->Library()) : nullptr;
+}
+
+HostRef<host::IPCB_Library> TPcbServer::GetCurrentPCBLibrary() {
+    return FState->Focused ? HostRef<host::IPCB_Library>(FState->Focused->Library()) : nullptr;
+}
+
+HostRef<host::IPCB_Library> TPcbServer::LoadPCBLibraryFromFile(const std::string& FileName) {
+    try {
+        return Ref(LoadPcbLibFile(FileName));
+    } catch (const HostError& e) {
+        FState->ReportError(e.what(), NormalisePath(FileName));
+        return nullptr;
+    }
+}
+
+HostRef<host::IExternalForm> TPcbServer::CreateComponentPainter() {
+    return Ref(std::make_shared<TComponentPainter>());
+}
+
+HostRef<host::IPCB_PrimitiveComparator> TPcbServer::PrimitiveComparator() {
+    return Ref(std::make_shared<TPrimitiveComparator>());
+}
+
+HostRef<host::IPCB_LayerSetUtils> TPcbServer::LayerSet() { return Ref(std::make_shared<TLayerSetUtils>()); }
+
+std::shared_ptr<TLibComponent> TPcbServer::FindFootprint(const std::string& Pattern) {
+    std::string fileName, footprint;
+    if (SplitFootprintRequest(Pattern, fileName, footprint)) {
+        if (fileName.empty() || footprint.empty()) return nullptr;
+        // The open document first: a library written into but not saved yet.
+        if (auto document = FState->FindDocument(fileName))
+            return CopyByName(*document->Library(), footprint);
+        try {
+            auto library = LoadPcbLibFile(fileName);
+            return CopyByName(*library, footprint);
+        } catch (const HostError&) {
+            return nullptr;
+        }
+    }
+    std::vector<std::shared_ptr<THostDocument>> order;
+    if (FState->Focused) order.push_back(FState->Focused);
+    for (const auto& d : FState->Documents)
+        if (d != FState->Focused) order.push_back(d);
+    for (const auto& d : order)
+        if (auto copy = CopyByName(*d->Library(), Pattern)) return copy;
+    return nullptr;
+}
+
+}  // namespace tessaly::hostimpl

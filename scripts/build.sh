@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Configures and builds the project into build/ (or $TESSALY_BUILD_DIR).
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${TESSALY_BUILD_DIR:-$root/build}"
+type="${TESSALY_BUILD_TYPE:-RelWithDebInfo}"
+werror="${TESSALY_WERROR:-OFF}"
+generator=()
+if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE="$type" -DTESSALY_WERROR="$werror"
+else
+  cmake -S "$root" -B "$build" -DTESSALY_WERROR="$werror" >/dev/null
+fi
+cmake --build "$build" -j"$(nproc)"

@@ -1,0 +1,111 @@
+// Small services that reach the host and the machine: the host client and what it hands out,
+// folders, temporary files, lock files, message dialogs, dates and times, and the conversion
+// between millimetres and host coordinates.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/api/HostApi.h"
+
+namespace tessaly {
+
+// ---- Host access. None of these raises for a missing host: they answer empty, 0 or false. ----
+host::HostRef<host::IClient> HostClient();
+void SetHostClient(const host::HostRef<host::IClient>& Client);  // filled by the server module
+host::HostRef<host::IZarnWorkSpace> HostWorkspace();
+host::HostRef<host::IClientAPI_Interface> HostClientAPI();
+host::TWindowHandle HostMainWindowHandle();
+std::string HostProductName();
+std::string HostExtractFileDir(const std::string& Path);
+void SendHostProcessMessage(const std::string& Process, std::string& Parameters, int32_t& Result);
+bool DocumentBelongsToProject(const host::HostRef<host::IZarnDocument>& Document);
+void SetStatusBarPanel(int Index, const std::string& Text);
+void ClearStatusBar();
+// Hands a key with its modifiers to the host's hotkeys; true when the host took it.
+bool LaunchHostHotkey(int Key, bool Alt = false, bool Shift = false, bool Ctrl = false);
+host::HostRef<host::IAnalyticsMonitor> GetAnalyticsMonitor();  // empty without the host's export
+// The workspace through the host's export "GetWorkspace", looked up until found once; a failure
+// code of the export raises HostError.
+host::HostRef<host::IWorkspace> WorkspaceFromHost();
+
+// ---- Folders and files. "/" separates folders; folder results end with "/" unless stated. ----
+std::string MyDocumentsFolder();  // no trailing separator
+std::string WizardImagesFolder();
+std::string DesignTemplatesFolder();
+// Folder of the host executable. Kept in its own letter case: file names are case-sensitive here.
+std::string HostExeFolder();
+std::string HostSystemFolder();  // HostExeFolder() + "System/"
+std::string ModuleFolder();      // folder of the plug-in library itself
+std::string CreateTempFile();    // a new empty file "tsl..." in the temporary folder, or ""
+// The host's lock file of a document: its folder + "~$" + its name + "_loc".
+std::string LockFileName(const std::string& FileName);
+// Moves a finished temporary file over Target, which the host may hold open. Target is replaced
+// in one rename, so it holds either the old or the new content whatever fails; true when Target
+// now holds Source's content. A Target locked by someone else is left alone (Source is deleted
+// and the lock goes to the Messages panel).
+bool ReplaceFileFromTemporary(const std::string& Source, const std::string& Target);
+
+// ---- Texts ----
+std::string IncludeTrailingChar(const std::string& Text, char Ch);
+std::string ExcludeTrailingChar(const std::string& Text, char Ch);
+std::string PadRight(const std::string& Text, char Ch, int Width);
+std::string PadRightWithBlanks(const std::string& Text, int Width);
+std::string GetComputerNameText();
+std::string GetUserNameText();
+std::string GetProcessIdText();
+
+// ---- Dates and times ----
+struct TSdkTime {
+    uint16_t Hours = 0, Minutes = 0, Seconds = 0, MilliSeconds = 0;
+};
+struct TSdkDate {
+    uint16_t Year = 0, Month = 0, Day = 0;
+};
+void GetCurrentTimeRecord(TSdkTime& T);
+void GetCurrentDateRecord(TSdkDate& D);
+void NormalizeTimeRecord(TSdkTime& T);
+std::string TimeRecordToStr(const TSdkTime& T);  // "HH:MM:SS" after normalising a copy
+std::string DateRecordToStr(const TSdkDate& D);  // "YYYY-MM-DD"
+int64_t DurationToSeconds(const TSdkTime& T);
+void SecondsToDuration(TSdkTime& T, int64_t Secs);  // clamped to 0 .. 65535 hours
+// Whole seconds from start to end; months of 31, 28 or 29 (every fourth year), 31, 30 ... days.
+void ElapsedTime(const TSdkTime& StartTime, const TSdkTime& EndTime, TSdkTime& Elapsed,
+                 const TSdkDate& StartDate, const TSdkDate& EndDate);
+std::string DurationToStr(const TSdkTime& T);  // "HH:MM:SS", hours as wide as needed
+
+// ---- Lock files and messages ----
+struct TFileOwnershipDetails {
+    std::string ComputerName, UserName, ProcessID;
+};
+// True when the lock file of FileName names a computer, a user and a process; raises when the
+// lock file exists but cannot be read.
+bool ReadLockFile(const std::string& FileName, TFileOwnershipDetails& Details);
+// A lock file that cannot be read counts as a lock by someone else.
+bool IsFileLockedByOther(const std::string& FileName, std::string& ComputerName, std::string& UserName);
+void ShowLockedFileMessage(const std::string& FileName, const std::string& ComputerName,
+                           const std::string& UserName, int Kind);
+void ShowLockedFileInMessages(const std::string& FileName, const std::string& ComputerName,
+                              const std::string& UserName);
+void ShowLockedFileDialog(const std::string& FileName, const std::string& ComputerName,
+                          const std::string& UserName);
+// Through the host's dialog service; headless it answers the default without blocking, and
+// without a host client or dialog service it shows nothing and answers the default. The default
+// is DefaultButton when given, otherwise OK when offered, else Yes, else the first of No, Cancel.
+host::TDialogButton ShowMessageDialog(const std::string& Caption, const std::string& Message,
+                                      host::TDialogType DialogType, uint32_t Buttons,
+                                      host::TDialogButton DefaultButton = host::TDialogButton{});
+void WarningDialog(const std::string& Message, const std::string& Caption = "");
+void InformationDialog(const std::string& Message, const std::string& Caption = "");
+void ErrorDialog(const std::string& Message, const std::string& Caption = "");
+
+// ---- Coordinates ----
+// mm * 10000 / 0.0254 in 80-bit precision, rounded to nearest with halves to even. A length that
+// has no 32-bit coordinate (beyond about +-5454 mm) raises std::out_of_range instead of wrapping.
+int32_t MillimetresToCoord(long double X);
+// C * 0.0254 / 10000 with the fraction rounded to 5 decimals.
+double CoordToMillimetres(int32_t C);
+// True when X mm has a 32-bit host coordinate.
+bool FitsCoordinate(long double X);
+
+}  // namespace tessaly

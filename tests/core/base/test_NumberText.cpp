@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <locale>
+#include <stdexcept>
+
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+namespace {
+
+struct TRoundCase {
+    long double Value;
+    int64_t Expected;
+};
+
+// Catches halves rounded away from zero (or up) instead of to the even neighbour.
+TEST(NumberTextTest, RoundTakesHalvesToEven) {
+    const TRoundCase Cases[] = {
+        {0.5L, 0},
+        {1.5L, 2},
+        {2.5L, 2},
+        {3.5L, 4},
+        {-0.5L, 0},
+        {-1.5L, -2},
+        {-2.5L, -2},
+        {2.4999999L, 2},
+        {2.5000001L, 3},
+        {-2.6L, -3},
+        {1e18L, 1000000000000000000},
+        {4503599627370497.5L, 4503599627370498},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(Round(Case.Value), Case.Expected) << static_cast<double>(Case.Value);
+}
+
+// Catches undefined conversions of values that have no 64-bit integer.
+TEST(NumberTextTest, RoundAndTruncRefuseValuesWithoutAnInteger) {
+    EXPECT_THROW(Round(std::numeric_limits<long double>::quiet_NaN()), std::out_of_range);
+    EXPECT_THROW(Round(1e19L), std::out_of_range);
+    EXPECT_THROW(Trunc(-1e19L), std::out_of_range);
+    EXPECT_EQ(Trunc(2.9L), 2);
+    EXPECT_EQ(Trunc(-2.9L), -2);
+}
+
+struct TTextCase {
+    long double Value;
+    const char* Expected;
+};
+
+// Catches binary noise in texts, trailing zeros, and the wrong switch to the exponent form.
+TEST(NumberTextTest, FloatToStrWritesAtMost15DigitsShortest) {
+    const TTextCase Cases[] = {
+        {2.32, "2.32"},  // the double 2.3199999999999998...
+        {0.1 + 0.2, "0.3"},
+        {100, "100"},
+        {-0.5, "-0.5"},
+        {0, "0"},
+        {-0.0L, "0"},
+        {12.5, "12.5"},
+        {1.0L / 3, "0.333333333333333"},
+        {2.0L / 3, "0.666666666666667"},
+        {1.000000000000025L, "1.00000000000003"},  // a tie at digit 16 goes away from zero
+        {-1.000000000000025L, "-1.00000000000003"},
+        {0.000123, "0.000123"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-5"},
+        {1.5e-7, "1.5E-7"},
+        {-1.25e-10, "-1.25E-10"},
+        {123456789012345.0L, "123456789012345"},
+        {999999999999999.9L, "1E15"},
+        {1e15, "1E15"},
+        {1234567890123456.0L, "1.23456789012346E15"},
+        {1e100, "1E100"},
+        {std::numeric_limits<long double>::infinity(), "INF"},
+        {-std::numeric_limits<long double>::infinity(), "-INF"},
+        {std::numeric_limits<long double>::quiet_NaN(), "NAN"},
+    };
+    for (const auto& Case : Cases) EXPECT_EQ(FloatToStr(Case.Value), Case.Expected);
+}
+
+struct TFixedCase {
+    long double Value;
+    int Decimals;
+    const char* Expected;
+};
+
+// Catches binary rounding (printf's) in place of half away from zero on the 18-digit image.
+TEST(NumberTextTest, FormatFixedRoundsThe18DigitImageHalfAwayFromZero) {
+    const TFixedCase Cases[] = {
+        {3.625, 2, "3.63"},
+        {9.90499999999999999L, 2, "9.90"},
+        {9.905, 2, "9.90"},   // the double lies below the tie
+        {2.675, 2, "2.67"},   // image 2.67499999999999982
+        {2.675L, 2, "2.68"},  // image 2.67500000000000000
+        {0.125, 2, "0.13"},   // exact binary tie
+        {-0.125, 2, "-0.13"},
+        {std::nextafter(0.125L, 0.0L), 2, "0.13"},  // below the tie, but its image is the tie
+        {-0.001, 2, "0.00"},                        // no "-0.00"
+        {0, 3, "0.000"},
+        {12.5, 0, "13"},
+        {-12.5, 0, "-13"},
+        {0.4, 0, "0"},
+        {5, -1, "5"},
+        {999.9996, 3, "1000.000"},
+        {0.00005, 4, "0.0001"},
+        {0.000049, 4, "0.0000"},
+        {0.0001234, 6, "0.000123"},
+        {123456789.123456789L, 4, "123456789.1235"},
+        {1e20, 2, "100000000000000000000.00"},
+        {0.5, 20, "0.50000000000000000000"},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(FormatFixed(Case.Value, Case.Decimals), Case.Expected) << Case.Expected;
+    }
+}
+
+// Catches a sign lost or a wrong text at the ends of the range.
+TEST(NumberTextTest, IntToStrWritesTheWholeRange) {
+    EXPECT_EQ(IntToStr(0), "0");
+    EXPECT_EQ(IntToStr(-5), "-5");
+    EXPECT_EQ(IntToStr(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+}
+
+// Catches texts read partly, with a comma, or as the special values of the C library.
+TEST(NumberTextTest, ParseDecimalReadsOnlyWholeDecimalTexts) {
+    const struct {
+        const char* Text;
+        long double Value;
+    } Accepted[] = {
+        {"1.5", 1.5L},   {" -2.5e3 ", -2500}, {"+3", 3},       {"5.", 5}, {".5", 0.5L},
+        {"1E-5", 1e-5L}, {"\t7\t", 7},        {"-0.1", -0.1L}, {"0", 0},  {"2.5E+2", 250},
+    };
+    for (const auto& Case : Accepted) {
+        const auto Value = ParseDecimal(Case.Text);
+        ASSERT_TRUE(Value.has_value()) << Case.Text;
+        EXPECT_EQ(*Value, Case.Value) << Case.Text;
+    }
+    const char* Refused[] = {"",  "   ", "1,5", "1.2.3", "abc",  "nan", "inf", "-inf", "1e",     "e5",
+                             ".", "+",   "-",   "1 000", "0x10", "5mm", "+-5", "--5",  "1e99999"};
+    for (const char* Text : Refused) EXPECT_FALSE(ParseDecimal(Text).has_value()) << Text;
+}
+
+// Catches overflow read as a wrapped value and partial reads of integer texts.
+TEST(NumberTextTest, ParseIntReadsWholeTextsWithinTheirWidth) {
+    EXPECT_EQ(ParseInt64(" -7 "), -7);
+    EXPECT_EQ(ParseInt64("+9"), 9);
+    EXPECT_EQ(ParseInt64("9223372036854775807"), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(ParseInt64("-9223372036854775808"), std::numeric_limits<int64_t>::min());
+    EXPECT_FALSE(ParseInt64("9223372036854775808"));
+    EXPECT_EQ(ParseInt32("-2147483648"), std::numeric_limits<int32_t>::min());
+    EXPECT_FALSE(ParseInt32("2147483648"));
+    for (const char* Text : {"", "1.0", "12a", "+-1", "-", "0x1"}) EXPECT_FALSE(ParseInt64(Text)) << Text;
+}
+
+// Catches non-ASCII bytes changed by case mapping or trimming, and a wrong comparison order.
+TEST(NumberTextTest, TextHelpersWorkOnAsciiOnly) {
+    EXPECT_EQ(UpperCase("abcXYZ09\xC3\xA4"), "ABCXYZ09\xC3\xA4");
+    EXPECT_EQ(LowerCase("ABCxyz\xC3\x84"), "abcxyz\xC3\x84");
+    EXPECT_TRUE(SameText("PCBLibCreate", "pcblibcreate"));
+    EXPECT_FALSE(SameText("a", "ab"));
+    EXPECT_LT(CompareText("abc", "ABD"), 0);
+    EXPECT_GT(CompareText("B", "a"), 0);
+    EXPECT_LT(CompareText("", "a"), 0);
+    EXPECT_LT(CompareText("ab", "AB_"), 0);
+    EXPECT_EQ(Trim("\t  x y \r\n"), "x y");
+    EXPECT_EQ(Trim("\xC2\xA0x\xC2\xA0"), "\xC2\xA0x\xC2\xA0");
+}
+
+struct TCommaDecimal : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+// Catches number texts that follow the process locale instead of "C".
+TEST(NumberTextTest, NumberTextsIgnoreTheProcessLocale) {
+    const std::locale Previous = std::locale::global(std::locale(std::locale::classic(), new TCommaDecimal));
+    EXPECT_EQ(FloatToStr(2.5), "2.5");
+    EXPECT_EQ(FormatFixed(2.5, 1), "2.5");
+    EXPECT_EQ(ParseDecimal("2.5"), 2.5L);
+    EXPECT_FALSE(ParseDecimal("2,5"));
+
+    UseClassicNumberLocale();
+    EXPECT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), '.');
+    std::locale::global(Previous);
+}
+
+}  // namespace
+}  // namespace tessaly

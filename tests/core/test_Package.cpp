@@ -1,0 +1,263 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/MessageManager.h"
+#include "core/Package.h"
+
+namespace tessaly {
+namespace {
+
+enum class Getter { String, Integer, Double, Boolean, Density };
+
+// Runs one getter from a known start value and answers the result and the value as text, so
+// that "unchanged" shows as the start value: "old", 77, 77, true, 77.
+std::pair<bool, std::string> RunGetter(const TPackage& Row, TMessageManager* Manager, Getter Kind,
+                                       const char* Name, bool Required) {
+    std::ostringstream Text;
+    bool Result = false;
+    switch (Kind) {
+        case Getter::String: {
+            std::string Value = "old";
+            Result = Row.GetState_ValueAsString(Manager, Name, Value, Required);
+            Text << Value;
+            break;
+        }
+        case Getter::Integer: {
+            int32_t Value = 77;
+            Result = Row.GetState_ValueAsInteger(Manager, Name, Value, Required);
+            Text << Value;
+            break;
+        }
+        case Getter::Double: {
+            long double Value = 77;
+            Result = Row.GetState_ValueAsDouble(Manager, Name, Value, Required);
+            Text << static_cast<double>(Value);
+            break;
+        }
+        case Getter::Boolean: {
+            bool Value = true;
+            Result = Row.GetState_ValueAsBoolean(Manager, Name, Value, Required);
+            Text << (Value ? "true" : "false");
+            break;
+        }
+        case Getter::Density: {
+            int32_t Value = 77;
+            Result = Row.GetState_ValueAsDensityLevel(Manager, Name, Value, Required);
+            Text << Value;
+            break;
+        }
+    }
+    return {Result, Text.str()};
+}
+
+struct GetterCase {
+    const char* Label;
+    Getter Kind;
+    const char* Text;  // null: the row lacks the field
+    bool Required;
+    bool Result;
+    const char* Value;
+    int Code;  // -1: no message
+};
+
+void PrintTo(const GetterCase& Case, std::ostream* Out) { *Out << Case.Label; }
+
+class GetterTableTest : public ::testing::TestWithParam<GetterCase> {};
+
+// Catches any getter departing from the required/optional rules: a missing optional value
+// reported, an empty required number accepted, a bad value leaving a changed value or no error.
+TEST_P(GetterTableTest, ResultValueAndMessage) {
+    const GetterCase& C = GetParam();
+    TPackage Row(3);
+    if (C.Text != nullptr) Row.SetState_Value("Field", C.Text);
+    TMessageManager Manager;
+    const auto [Result, Value] = RunGetter(Row, &Manager, C.Kind, "Field", C.Required);
+    EXPECT_EQ(Result, C.Result);
+    EXPECT_EQ(Value, C.Value);
+    if (C.Code < 0) {
+        EXPECT_EQ(Manager.MessageItemCount(), 0) << Manager.GetLastMessage();
+    } else {
+        ASSERT_EQ(Manager.MessageItemCount(), 1);
+        EXPECT_EQ(Manager.GetMessageItem(0)->MessageType(), eError);
+        EXPECT_EQ(Manager.GetMessageItem(0)->MessageID(), C.Code);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Summary, GetterTableTest,
+                         ::testing::Values(
+                             // absent, required
+                             GetterCase{"String absent R", Getter::String, nullptr, true, false, "", 1},
+                             GetterCase{"Integer absent R", Getter::Integer, nullptr, true, false, "77", 1},
+                             GetterCase{"Double absent R", Getter::Double, nullptr, true, false, "77", 1},
+                             GetterCase{"Boolean absent R", Getter::Boolean, nullptr, true, false, "true", 1},
+                             GetterCase{"Density absent R", Getter::Density, nullptr, true, false, "77", 1},
+                             // absent, optional
+                             GetterCase{"String absent O", Getter::String, nullptr, false, true, "", -1},
+                             GetterCase{"Integer absent O", Getter::Integer, nullptr, false, true, "77", -1},
+                             GetterCase{"Double absent O", Getter::Double, nullptr, false, true, "77", -1},
+                             GetterCase{"Boolean absent O", Getter::Boolean, nullptr, false, true, "false",
+                                        -1},
+                             GetterCase{"Density absent O", Getter::Density, nullptr, false, true, "77", -1},
+                             // present but empty, optional
+                             GetterCase{"String empty O", Getter::String, "", false, true, "", -1},
+                             GetterCase{"Integer empty O", Getter::Integer, "", false, true, "77", -1},
+                             GetterCase{"Double empty O", Getter::Double, "", false, true, "77", -1},
+                             GetterCase{"Boolean empty O", Getter::Boolean, "", false, true, "false", -1},
+                             GetterCase{"Density empty O", Getter::Density, "", false, true, "77", -1},
+                             // present but empty, required
+                             GetterCase{"String empty R", Getter::String, "", true, true, "", -1},
+                             GetterCase{"Integer empty R", Getter::Integer, "", true, false, "0", 0},
+                             GetterCase{"Double empty R", Getter::Double, "", true, false, "77", 0},
+                             GetterCase{"Boolean empty R", Getter::Boolean, "", true, true, "false", -1},
+                             GetterCase{"Density empty R", Getter::Density, "", true, false, "77", 0},
+                             // present and valid
+                             GetterCase{"String valid", Getter::String, "SOIC", true, true, "SOIC", -1},
+                             GetterCase{"Integer valid", Getter::Integer, "8", true, true, "8", -1},
+                             GetterCase{"Double valid", Getter::Double, "1.27", true, true, "1.27", -1},
+                             GetterCase{"Boolean TRUE", Getter::Boolean, "TRUE", true, true, "true", -1},
+                             GetterCase{"Density n", Getter::Density, "n", true, true, "1", -1},
+                             GetterCase{"Density M", Getter::Density, "M", true, true, "0", -1},
+                             GetterCase{"Density l", Getter::Density, "l", true, true, "2", -1},
+                             // present and invalid
+                             GetterCase{"Integer 8x keeps 8", Getter::Integer, "8x", true, false, "8", 0},
+                             GetterCase{"Double comma", Getter::Double, "1,27", true, false, "77", 0},
+                             GetterCase{"Double inf", Getter::Double, "inf", false, false, "77", 0},
+                             GetterCase{"Boolean yes", Getter::Boolean, "yes", true, true, "false", -1},
+                             GetterCase{"Boolean 1", Getter::Boolean, "1", true, true, "false", -1},
+                             GetterCase{"Density B", Getter::Density, "B", true, false, "77", 0},
+                             GetterCase{"Density 1", Getter::Density, "1", false, false, "77", 0}));
+
+struct IntegerCase {
+    const char* Text;
+    bool Valid;
+    int32_t Value;
+};
+
+class IntegerTextTest : public ::testing::TestWithParam<IntegerCase> {};
+
+// Catches hexadecimal prefixes, signs and leading blanks refused, trailing junk or 32-bit
+// overflow accepted.
+TEST_P(IntegerTextTest, Conversion) {
+    const IntegerCase& C = GetParam();
+    TPackage Row(1);
+    Row.SetState_Value("PinCount", C.Text);
+    int32_t Value = 77;
+    EXPECT_EQ(Row.GetState_ValueAsInteger(nullptr, "PinCount", Value, true), C.Valid) << C.Text;
+    if (C.Valid) {
+        EXPECT_EQ(Value, C.Value) << C.Text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, IntegerTextTest,
+                         ::testing::Values(IntegerCase{"14", true, 14}, IntegerCase{"  -8", true, -8},
+                                           IntegerCase{"+8", true, 8}, IntegerCase{"$1F", true, 31},
+                                           IntegerCase{"0x10", true, 16}, IntegerCase{"X10", true, 16},
+                                           IntegerCase{"-$10", true, -16},
+                                           IntegerCase{"2147483647", true, 2147483647},
+                                           IntegerCase{"-2147483648", true, INT32_MIN},
+                                           IntegerCase{"2147483648", false, 0}, IntegerCase{"8 ", false, 0},
+                                           IntegerCase{"1.0", false, 0}, IntegerCase{"$", false, 0},
+                                           IntegerCase{"-", false, 0}, IntegerCase{"0x", false, 0}));
+
+// Catches message texts drifting from what the batch report shows, and the alias's name
+// replacing the caller's in the message.
+TEST(PackageMessages, ExactTexts) {
+    TPackage Row(1);
+    Row.SetState_Value("PinCount", "8x");
+    Row.SetState_Value("Emin", "abc");
+    Row.SetState_Value("DensityLevel", "B");
+    TMessageManager Manager;
+    int32_t Count = 0;
+    long double Length = 0;
+    int32_t Level = 1;
+    std::string Text;
+    EXPECT_FALSE(Row.GetState_ValueAsInteger(&Manager, "PinCount", Count, true));
+    EXPECT_EQ(Manager.GetLastMessage(), "Error: Invalid quantity \"8x\" in Integer field \"PinCount\"");
+    EXPECT_FALSE(Row.GetState_ValueAsDouble(&Manager, "Emin", Length, true));
+    EXPECT_EQ(Manager.GetLastMessage(), "Error: Invalid quantity \"abc\" in Real field \"Emin\"");
+    EXPECT_FALSE(Row.GetState_ValueAsDensityLevel(&Manager, "DensityLevel", Level, true));
+    EXPECT_EQ(Manager.GetLastMessage(), "Error: Invalid quantity \"B\" in field \"DensityLevel\"");
+    EXPECT_FALSE(Row.GetState_ValueAsDouble(&Manager, "Emax", Length, true));
+    EXPECT_EQ(Manager.GetLastMessage(), "Error: Field \"Emax\" not found");
+    EXPECT_EQ(Manager.GetMessageItem(3)->MessageID(), 1);
+    TPackage Empty(2);
+    EXPECT_FALSE(Empty.GetState_ValueAsString(&Manager, "pincount", Text, true));
+    EXPECT_EQ(Manager.GetLastMessage(), "Error: Field \"pincount\" not found");
+    EXPECT_EQ(Manager.ErrorCount(), 5);
+}
+
+// Catches a bad density letter answered as success when no manager listens (the level would
+// then be whatever the field held).
+TEST(PackageMessages, BadDensityFailsWithoutManager) {
+    TPackage Row(1);
+    Row.SetState_Value("DensityLevel", "B");
+    int32_t Level = 1;
+    EXPECT_FALSE(Row.GetState_ValueAsDensityLevel(nullptr, "DensityLevel", Level, true));
+    EXPECT_EQ(Level, 1);
+    long double Length = 0;
+    EXPECT_FALSE(Row.GetState_ValueAsDouble(nullptr, "Missing", Length, true));
+}
+
+// Catches case-sensitive names, the alias not tried, or tried although the name exists.
+TEST(PackageNames, CaseInsensitiveWithPinCountAlias) {
+    TPackage Row(1);
+    Row.SetState_Value("pincount", "8");
+    int32_t Count = 0;
+    for (const char* Name : {"PinCount", "PINCOUNT", "pincount"}) {
+        Count = 0;
+        EXPECT_TRUE(Row.GetState_ValueAsInteger(nullptr, Name, Count, true)) << Name;
+        EXPECT_EQ(Count, 8) << Name;
+    }
+    TPackage OnlyNref(2);
+    OnlyNref.SetState_Value("Nref", "14");
+    EXPECT_TRUE(OnlyNref.ValueExists("PinCount"));
+    EXPECT_TRUE(OnlyNref.GetState_ValueAsInteger(nullptr, "PinCount", Count, true));
+    EXPECT_EQ(Count, 14);
+    EXPECT_FALSE(OnlyNref.ValueExists("Pitch"));
+    // The alias serves only "PinCount", and only when that name is missing.
+    EXPECT_FALSE(OnlyNref.ValueExists("Count"));
+    TPackage Both(3);
+    Both.SetState_Value("PinCount", "");
+    Both.SetState_Value("Nref", "14");
+    EXPECT_FALSE(Both.ValueExists("PinCount"));
+}
+
+// Catches a later value replacing the first one given for a name, and empty texts counted as
+// existing.
+TEST(PackageNames, FirstValueStaysAndEmptyDoesNotExist) {
+    TPackage Row(1);
+    Row.SetState_Value("Pitch", "1.27");
+    Row.SetState_Value("PITCH", "0.65");
+    Row.SetState_Value("Note", "");
+    std::string Text;
+    EXPECT_TRUE(Row.GetState_ValueAsString(nullptr, "pitch", Text, true));
+    EXPECT_EQ(Text, "1.27");
+    EXPECT_FALSE(Row.ValueExists("Note"));
+    EXPECT_TRUE(Row.ValueExists("PITCH"));
+}
+
+// Catches names listed unsorted, in duplicate, or a null list accepted.
+TEST(PackageNames, SortedNamesAndClone) {
+    TPackage Row(12);
+    Row.SetState_Value("b", "2");
+    Row.SetState_Value("A", "1");
+    Row.SetState_Value("c", "3");
+    Row.SetState_Value("B", "x");
+    EXPECT_FALSE(Row.GetState_Names(nullptr));
+    std::vector<std::string> Names{"stale"};
+    EXPECT_TRUE(Row.GetState_Names(&Names));
+    EXPECT_EQ(Names, (std::vector<std::string>{"A", "b", "c"}));
+
+    // The clone is independent: values added to it do not reach the original.
+    std::unique_ptr<TPackage> Copy = Row.Clone();
+    EXPECT_EQ(Copy->PackageNumber(), 12);
+    Copy->SetState_Value("d", "4");
+    EXPECT_TRUE(Copy->ValueExists("A"));
+    EXPECT_FALSE(Row.ValueExists("d"));
+    ASSERT_NE(Copy->FindValue("b"), nullptr);
+    EXPECT_NE(Copy->FindValue("b"), Row.FindValue("b"));
+}
+
+}  // namespace
+}  // namespace tessaly

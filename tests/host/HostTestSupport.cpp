@@ -1,0 +1,76 @@
+#include "HostTestSupport.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace tessaly::hostimpl::testing {
+
+TScratchFolder::TScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tessaly-host-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    FPath = pattern;
+}
+
+TScratchFolder::~TScratchFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(FPath, ec);
+}
+
+std::string FileBytes(const std::string& Path) {
+    std::ifstream in(Path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteBytes(const std::string& Path, const std::string& Bytes) {
+    std::ofstream out(Path, std::ios::binary | std::ios::trunc);
+    out << Bytes;
+}
+
+TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
+                          const std::map<std::string, std::string>& Environment) {
+    TScratchFolder scratch;
+    const std::string outputFile = scratch.File("output.txt");
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        std::string entry = *e;
+        const std::string name = entry.substr(0, entry.find('='));
+        if (!Environment.count(name)) env.push_back(entry);
+    }
+    for (const auto& [name, value] : Environment) env.push_back(name + "=" + value);
+    std::vector<char*> envp, argv;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args = Args;
+    args.insert(args.begin(), Program);
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    TProgramResult result;
+    if (posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    result.Output = FileBytes(outputFile);
+    return result;
+}
+
+}  // namespace tessaly::hostimpl::testing

@@ -1,0 +1,51 @@
+// Helpers of the host's tests: scratch folders, file bytes, and running the tessaly-host program.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tessaly::hostimpl::testing {
+
+// A new empty folder under the system's temporary folder, removed when the object goes.
+class TScratchFolder {
+public:
+    TScratchFolder();
+    ~TScratchFolder();
+    const std::string& Path() const { return FPath; }
+    std::string File(const std::string& Name) const { return FPath + "/" + Name; }
+
+private:
+    std::string FPath;
+};
+
+std::string FileBytes(const std::string& Path);
+void WriteBytes(const std::string& Path, const std::string& Bytes);
+
+struct TProgramResult {
+    int ExitCode = -1;
+    std::string Output;  // stdout and stderr together
+};
+
+// Runs a program with arguments (each passed as is) and extra environment variables.
+TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
+                          const std::map<std::string, std::string>& Environment);
+
+}  // namespace tessaly::hostimpl::testing
+
+#include <memory>
+
+#include "host/src/PcbObjects.h"
+#include "host/src/PcbServer.h"
+
+namespace tessaly::hostimpl::testing {
+
+// A library holding every primitive kind with every property set away from its default, in a
+// footprint "SOIC127P600X175-8N", followed by an empty "PCBComponent_1". ModelFile names a
+// readable file for the model body.
+std::shared_ptr<TLibrary> MakeSampleLibrary(TPcbServer& Server, const std::string& ModelFile);
+
+// Checks, through the host interfaces, that Library holds what MakeSampleLibrary put in it.
+void ExpectSampleLibrary(TLibrary& Library, const std::string& ModelFile);
+
+}  // namespace tessaly::hostimpl::testing

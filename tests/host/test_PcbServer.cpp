@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "HostTestSupport.h"
+#include "host/src/HostClient.h"
+#include "host/src/HostSupport.h"
+#include "host/src/PcbLibFormat.h"
+
+namespace tessaly::hostimpl::testing {
+namespace {
+
+using namespace host;
+
+class PcbServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        Server = Client->GetServerModuleByName("PCB").As<IPCB_ServerInterface>();
+        ASSERT_TRUE(Server);
+    }
+
+    HostRef<IPCB_Track> AddTrack(const HostRef<IPCB_LibComponent>& C, TCoord X1, TCoord Y1, TCoord X2,
+                                 TCoord Y2) {
+        auto track = Server->PCBObjectFactory(eTrackObject, eNoDimension, eCreate_Default).As<IPCB_Track>();
+        track->SetState_X1(X1);
+        track->SetState_Y1(Y1);
+        track->SetState_X2(X2);
+        track->SetState_Y2(Y2);
+        track->SetState_V7Layer(TV7_Layer(33));
+        C->AddPCBObject(track);
+        return track;
+    }
+
+    HostRef<IPCB_LibComponent> NewComponent(const HostRef<IPCB_Library>& Library, const std::string& Name) {
+        auto c = Server->CreatePCBLibComp();
+        c->SetState_Pattern(Name);
+        c->SetState_Board(Library->Board());
+        EXPECT_TRUE(Library->RegisterComponent(c));
+        return c;
+    }
+
+    TScratchFolder Folder;
+    std::shared_ptr<THostClient> Client =
+        std::make_shared<THostClient>(THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    HostRef<IPCB_ServerInterface> Server;
+};
+
+// Catches a PCB server answered before the front end started it, or a different one on each call.
+TEST(PcbServerStartTest, ThePcbServerAnswersOnlyAfterStartServerAndIsAlwaysTheSameObject) {
+    TScratchFolder folder;
+    THostClient client(THostSettings{folder.Path(), folder.Path(), folder.Path()});
+    EXPECT_FALSE(client.GetServerModuleByName("PCB"));
+    client.StartServer("PCB");
+    auto first = client.GetServerModuleByName("PCB");
+    client.StartServer("PCB");
+    EXPECT_TRUE(first.As<IPCB_ServerInterface>());
+    EXPECT_TRUE(first.SameObject(client.GetServerModuleByName("pcb")));
+    EXPECT_FALSE(client.GetServerModuleByName("SCH"));
+}
+
+// Catches a new library document without its default component, or bound to an unnormalised path.
+TEST_F(PcbServerTest, ANewDocumentHoldsTheEmptyDefaultComponentAndAnswersByNormalisedPath) {
+    const std::string path = Folder.File("sub/../new.PcbLib");
+    auto document = Client->OpenDocument("PCBLIB", path);
+    ASSERT_TRUE(document);
+    EXPECT_TRUE(document.SameObject(Client->OpenDocument("pcblib", Folder.File("new.PcbLib"))));
+    EXPECT_TRUE(document.SameObject(Client->GetDocumentByPath(Folder.Path() + "//./new.PcbLib")));
+    auto library = Server->GetPCBLibraryByPath(Folder.File("new.PcbLib"));
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->Board()->GetState_FileName(), NormalisePath(Folder.File("new.PcbLib")));
+    auto defaultComponent = library->GetComponentByName("PCBComponent_1");
+    ASSERT_TRUE(defaultComponent);
+    EXPECT_FALSE(defaultComponent->GroupIterator_Create()->FirstPCBObject());
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("new.PcbLib")));  // nothing on disk before a save
+
+    // Opening does not focus; showing does; closing the focused one leaves none.
+    EXPECT_FALSE(Server->GetCurrentPCBLibrary());
+    Client->ShowDocument(document);
+    EXPECT_TRUE(Server->GetCurrentPCBLibrary().SameObject(library));
+    EXPECT_TRUE(document->DoFileSave("PCBLIB"));
+    Client->CloseDocument(document);
+    EXPECT_FALSE(Server->GetCurrentPCBLibrary());
+    EXPECT_FALSE(Client->GetDocumentByPath(Folder.File("new.PcbLib")));
+
+    auto reopened = Server->GetPCBLibraryByPath(Folder.File("new.PcbLib"));
+    EXPECT_FALSE(reopened);
+    ASSERT_TRUE(Client->OpenDocument("PCBLIB", Folder.File("new.PcbLib")));
+    reopened = Server->GetPCBLibraryByPath(Folder.File("new.PcbLib"));
+    ASSERT_TRUE(reopened);
+    EXPECT_TRUE(reopened->GetComponentByName("PCBComponent_1"));
+}
+
+// Catches names matched with letter case, which would store a footprint twice.
+TEST_F(PcbServerTest, GetComponentByNameIgnoresAsciiLetterCase) {
+    auto library = Server->CreatePCBLibrary();
+    auto c = NewComponent(library, "SOIC127P600X175-8N");
+    EXPECT_TRUE(library->GetComponentByName("soic127p600x175-8n").SameObject(c));
+    EXPECT_FALSE(library->GetComponentByName("SOIC127P600X175-8"));
+    EXPECT_FALSE(library->RegisterComponent(c));  // already in it
+}
+
+// Catches a reference point that moves the wrong way, moves other footprints, or misses a kind.
+TEST_F(PcbServerTest, SetCurrentComponentReferenceShiftsTheCurrentComponentOnly) {
+    auto library = Server->CreatePCBLibrary();
+    auto other = NewComponent(library, "OTHER");
+    auto otherTrack = AddTrack(other, 0, 0, 10, 10);
+    auto c = NewComponent(library, "MAIN");
+    auto track = AddTrack(c, 100, 200, 300, 400);
+    auto region = Server->PCBObjectFactory(eRegionObject, eNoDimension, eCreate_Default).As<IPCB_Region>();
+    auto contour = Server->PCBContourFactory();
+    contour->AddPoint(100, 200);
+    contour->AddPoint(150, 250);
+    region->SetOutlineContour(contour);
+    c->AddPCBObject(region);
+    auto body = Server->PCBObjectFactory(eComponentBodyObject, eNoDimension, eCreate_Default)
+                    .As<IPCB_ComponentBody>();
+    body->SetOutlineContour(contour);
+    c->AddPCBObject(body);
+    library->SetState_CurrentComponent(c);
+
+    ASSERT_EQ(library->Board()->GetState_XOrigin(), 0);
+    library->SetCurrentComponentReference(100, 200);
+    EXPECT_EQ(track->GetState_X1(), 0);
+    EXPECT_EQ(track->GetState_Y1(), 0);
+    EXPECT_EQ(track->GetState_X2(), 200);
+    EXPECT_EQ(track->GetState_Y2(), 200);
+    EXPECT_EQ(ContourPoints(region->GetOutlineContour()), (std::vector<TPoint>{{0, 0}, {50, 50}}));
+    EXPECT_EQ(ContourPoints(body->GetOutlineContour()), (std::vector<TPoint>{{0, 0}, {50, 50}}));
+    EXPECT_EQ(otherTrack->GetState_X2(), 10);
+}
+
+// Catches a pad cache whose defaults defeat the "keep the host's value" rule, or that drops host fields.
+TEST_F(PcbServerTest, ANewPadCacheHoldsTheHostDefaultsAndPassesEveryFieldThrough) {
+    auto pad = Server->PCBObjectFactory(ePadObject, eNoDimension, eCreate_Default).As<IPCB_Pad>();
+    ASSERT_TRUE(pad);
+    TV7_PadCache cache = pad->GetState_Cache();
+    EXPECT_EQ(cache.SolderMaskExpansion, 40000);
+    EXPECT_EQ(cache.PasteMaskExpansion, 0);
+    EXPECT_NE(cache.SolderMaskExpansionValid, eCacheManual);
+    EXPECT_NE(cache.PasteMaskExpansionValid, eCacheManual);
+    cache.SolderMaskExpansion = 39370;
+    cache.SolderMaskExpansionValid = eCacheManual;
+    cache.ReliefEntries = 2;
+    pad->SetState_Cache(cache);
+    EXPECT_EQ(pad->GetState_Cache(), cache);
+    // Every kind answers its own interface and the second-version primitive interface.
+    for (TObjectId kind : {eArcObject, ePadObject, eViaObject, eTrackObject, eTextObject, eFillObject,
+                           eRegionObject, eComponentBodyObject, eComponentObject}) {
+        auto p = Server->PCBObjectFactory(kind, eNoDimension, eCreate_Default);
+        ASSERT_TRUE(p) << kind;
+        EXPECT_EQ(p->GetState_ObjectId(), kind);
+        EXPECT_TRUE(p.As<IPCB_Primitive2>()) << kind;
+    }
+    EXPECT_THROW(Server->PCBObjectFactory(eNoObject, eNoDimension, eCreate_Default), HostError);
+}
+
+// Catches a removal pair that fails on its second call or leaves a removed component current.
+TEST_F(PcbServerTest, RemoveThenDeRegisterRemovesOnceAndIsSafeToRepeat) {
+    auto library = Server->CreatePCBLibrary();
+    auto keep = NewComponent(library, "KEEP");
+    auto c = NewComponent(library, "GONE");
+    library->SetState_CurrentComponent(c);
+    library->RemoveComponent(c);
+    EXPECT_TRUE(library->DeRegisterComponent(c));
+    EXPECT_FALSE(library->DeRegisterComponent(c));
+    library->RemoveComponent(c);
+    EXPECT_FALSE(library->GetComponentByName("GONE"));
+    EXPECT_FALSE(library->GetState_CurrentComponent());
+    auto it = library->LibraryIterator_Create();
+    EXPECT_TRUE(it->FirstPCBObject().SameObject(keep));
+    EXPECT_FALSE(it->NextPCBObject());
+}
+
+// Catches a component whose only primitive is a body or text being taken as empty, or the reverse.
+TEST_F(PcbServerTest, TheGroupIteratorListsEveryPrimitiveAndBody) {
+    auto c = Server->CreatePCBLibComp();
+    EXPECT_FALSE(c->GroupIterator_Create()->FirstPCBObject());
+    auto body = Server->PCBObjectFactory(eComponentBodyObject, eNoDimension, eCreate_Default);
+    c->AddPCBObject(body);
+    auto it = c->GroupIterator_Create();
+    EXPECT_TRUE(it->FirstPCBObject().SameObject(body));
+    EXPECT_FALSE(it->NextPCBObject());
+}
+
+// Catches models shared with (and destroyed by) the caller, and unreadable files giving a model.
+TEST_F(PcbServerTest, ModelsAreCopiedAndUnreadableFilesGiveNone) {
+    auto body = Server->PCBObjectFactory(eComponentBodyObject, eNoDimension, eCreate_Default)
+                    .As<IPCB_ComponentBody>();
+    EXPECT_FALSE(body->Model());
+    EXPECT_FALSE(body->ModelFactory_FromFilename(Folder.File("missing.step"), false));
+    EXPECT_FALSE(body->ModelFactory_FromFilename(Folder.Path(), false));
+    auto model = body->ModelFactory_CreateCylinder(100, 200, 0x123456);
+    model->SetState(0, 90, 0, 5);
+    body->SetModel(model);
+    body->ModelFactory_Destroy(model);
+    model->SetState(45, 45, 45, 99);  // the caller's object, not the body's
+    ASSERT_TRUE(body->Model());
+    EXPECT_FALSE(body->Model().SameObject(model));
+    EXPECT_EQ(body->Model()->GetState_RotationY(), 90);
+    EXPECT_EQ(body->Model()->GetState_Dz(), 5);
+}
+
+// Catches mechanical layers missing from the stack or forgetting that they were enabled.
+TEST_F(PcbServerTest, MechanicalLayersAreStableObjectsThatKeepTheirState) {
+    auto stack = Server->CreatePCBLibrary()->Board()->GetState_LayerStack();
+    for (uint8_t layer = 57; layer <= 72; ++layer) {
+        auto mech = stack->LayerObject(layer).As<IPCB_MechanicalLayer>();
+        ASSERT_TRUE(mech) << int(layer);
+        EXPECT_TRUE(mech.SameObject(stack->LayerObject(layer)));
+    }
+    EXPECT_FALSE(stack->LayerObject(56).As<IPCB_MechanicalLayer>());
+    EXPECT_FALSE(stack->LayerObject(73).As<IPCB_MechanicalLayer>());
+    stack->LayerObject(69).As<IPCB_MechanicalLayer>()->SetState_MechLayerEnabled(true);
+    EXPECT_TRUE(stack->LayerObject(69).As<IPCB_MechanicalLayer>()->GetState_MechLayerEnabled());
+    EXPECT_FALSE(stack->LayerObject(71).As<IPCB_MechanicalLayer>()->GetState_MechLayerEnabled());
+}
+
+// Catches a comparison that depends on primitive order or ignores a changed property.
+TEST_F(PcbServerTest, TheComparatorMatchesTheSamePrimitivesInAnyOrder) {
+    auto library = Server->CreatePCBLibrary();
+    auto a = NewComponent(library, "A");
+    auto b = NewComponent(library, "B");
+    AddTrack(a, 0, 0, 1, 1);
+    AddTrack(a, 5, 5, 6, 6);
+    AddTrack(b, 5, 5, 6, 6);
+    auto last = AddTrack(b, 0, 0, 1, 1);
+    auto compare = [&] {
+        return Server->PrimitiveComparator()
+            ->CompareGroups(a, b, Server->LayerSet()->AllLayers(), nullptr, -1, 0, "", "")
+            ->GetGroupFootprintsMatch();
+    };
+    EXPECT_TRUE(compare());
+    last->SetState_Width(last->GetState_Width() + 1);
+    EXPECT_FALSE(compare());
+}
+
+// Catches a painter that keeps a reference to the component the caller destroys and changes next.
+TEST_F(PcbServerTest, ThePainterCopiesTheComponentItIsGiven) {
+    auto painter = Server->CreateComponentPainter();
+    auto view = painter.As<IPCB_ComponentPainterView>();
+    ASSERT_TRUE(view);
+    auto c = Server->CreatePCBLibComp();
+    c->SetState_Pattern("PREVIEW");
+    auto track = AddTrack(c, 0, 0, 100, 0);
+    view->SetComponentByHandle_1(c);
+    Server->DestroyPCBLibComp(c);
+    track->SetState_X2(999);
+    painter->SetParentWindow(nullptr);
+    painter->ParentWindowCreated();
+    painter->ParentWindowDestroyed();
+    auto copy = OurObject<TComponentPainter>(painter)->Component();
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->GetState_Pattern(), "PREVIEW");
+    ASSERT_EQ(copy->Primitives().size(), 1u);
+    EXPECT_NE(PrimitiveToLine(*copy->Primitives()[0]).find(" x2=100 "), std::string::npos);
+}
+
+// Catches model export requests that cannot find a footprint written but not saved yet.
+TEST_F(PcbServerTest, APlacedComponentFindsFootprintsByRequestOrBareName) {
+    const std::string path = Folder.File("open.PcbLib");
+    auto document = Client->OpenDocument("PCBLIB", path);
+    auto library = Server->GetPCBLibraryByPath(path);
+    AddTrack(NewComponent(library, "FP1"), 0, 0, 1, 1);
+    auto placed =
+        Server->PCBObjectFactory(eComponentObject, eNoDimension, eCreate_Default).As<IPCB_Component>();
+    placed->SetState_Board(Server->CreatePCBLibrary()->Board());
+    placed->SetState_Pattern("FILENAME=" + path + "|FOOTPRINT=fp1");
+    EXPECT_TRUE(placed->LoadCompFromLibrary());
+    placed->SetState_Pattern("FP1");
+    EXPECT_TRUE(placed->LoadCompFromLibrary());
+    placed->SetState_Pattern("FILENAME=" + Folder.File("none.PcbLib") + "|FOOTPRINT=FP1");
+    EXPECT_FALSE(placed->LoadCompFromLibrary());
+    EXPECT_FALSE(placed->SaveModelToFile(Folder.File("x.step")));
+}
+
+}  // namespace
+}  // namespace tessaly::hostimpl::testing

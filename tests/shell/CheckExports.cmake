@@ -1,0 +1,11 @@
+# Fails unless the plug-in's dynamic symbol table defines PluginFactory and nothing else.
+find_program(NM nm REQUIRED)
+execute_process(COMMAND ${NM} -D --defined-only ${PLUGIN} OUTPUT_VARIABLE Symbols RESULT_VARIABLE Result)
+if(NOT Result EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${PLUGIN}")
+endif()
+string(REGEX REPLACE "[0-9a-fA-F]+ [A-Za-z] " "" Names "${Symbols}")
+string(STRIP "${Names}" Names)
+if(NOT Names STREQUAL "PluginFactory")
+  message(FATAL_ERROR "The plug-in exports more than PluginFactory:\n${Symbols}")
+endif()

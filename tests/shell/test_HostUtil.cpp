@@ -1,0 +1,349 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "FakeHost.h"
+#include "core/base/NumberText.h"
+#include "shell/framework/HostUtil.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FakeClient;
+
+std::string ReadAll(const fs::path& File) {
+    std::ifstream Stream(File);
+    return std::string(std::istreambuf_iterator<char>(Stream), {});
+}
+
+void WriteAll(const fs::path& File, const std::string& Text) { std::ofstream(File) << Text; }
+
+class HostUtilFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Folder =
+            fs::temp_directory_path() / ("tessaly_shell_" + std::to_string(getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(Folder);
+        fs::create_directories(Folder);
+        SetHostClient(host::HostRef<host::IClient>(Client));
+    }
+    void TearDown() override {
+        SetHostClient({});
+        fs::remove_all(Folder);
+    }
+    std::string PathOf(const std::string& Name) const { return (Folder / Name).string(); }
+    void WriteLock(const std::string& FileName, const std::string& Text) {
+        WriteAll(LockFileName(FileName), Text);
+    }
+
+    fs::path Folder;
+    std::shared_ptr<FakeClient> Client = std::make_shared<FakeClient>();
+};
+
+// Catches a lock file name built in the wrong place or order.
+TEST(HostUtil, LockFileNameSitsBesideTheFile) {
+    EXPECT_EQ(LockFileName("/a/b.PcbLib"), "/a/~$b.PcbLib_loc");
+    EXPECT_EQ(LockFileName("b.PcbLib"), "~$b.PcbLib_loc");
+}
+
+// Catches lock files misread (offsets, missing fields) or this process's own lock taken for another's.
+TEST_F(HostUtilFiles, ReadsLockFilesAndTellsOtherOwnersFromThisProcess) {
+    const std::string Library = PathOf("lib.PcbLib");
+    std::string Computer, User;
+    EXPECT_FALSE(IsFileLockedByOther(Library, Computer, User));  // no lock file
+
+    WriteLock(Library, "ComputerName=BENCH\r\nUserName=ann\r\n");
+    TFileOwnershipDetails Details;
+    EXPECT_FALSE(ReadLockFile(Library, Details));
+    EXPECT_FALSE(IsFileLockedByOther(Library, Computer, User));
+
+    WriteLock(Library, "ComputerName=OLD\nComputerName=BENCH\nUserName:ann\nProcessID=42\n");
+    EXPECT_TRUE(ReadLockFile(Library, Details));
+    EXPECT_EQ(Details.ComputerName, "BENCH");
+    EXPECT_EQ(Details.UserName, "ann");
+    EXPECT_EQ(Details.ProcessID, "42");
+    EXPECT_TRUE(IsFileLockedByOther(Library, Computer, User));
+    EXPECT_EQ(Computer, "BENCH");
+    EXPECT_EQ(User, "ann");
+
+    WriteLock(Library, "ComputerName=" + LowerCase(GetComputerNameText()) + "\nUserName=" +
+                           UpperCase(GetUserNameText()) + "\nProcessID=" + GetProcessIdText() + "\n");
+    EXPECT_FALSE(IsFileLockedByOther(Library, Computer, User));
+}
+
+// Catches an unreadable lock file taken as "not locked".
+TEST_F(HostUtilFiles, AnUnreadableLockFileCountsAsLocked) {
+    const std::string Library = PathOf("lib.PcbLib");
+    fs::create_directory(LockFileName(Library));  // exists, but cannot be read as a file
+    std::string Computer, User;
+    EXPECT_TRUE(IsFileLockedByOther(Library, Computer, User));
+}
+
+// Catches a replacement that leaves the target without content, keeps the temporary file, or
+// forgets to hand the host's document its file back.
+TEST_F(HostUtilFiles, ReplaceFileFromTemporaryMovesOverTheTarget) {
+    const std::string Target = PathOf("report.html");
+    WriteAll(Target, "old");
+    Client->Document = std::make_shared<test::FakeDocument>();
+    Client->Document->FileName = Target;
+
+    const std::string Source = CreateTempFile();
+    ASSERT_FALSE(Source.empty());
+    EXPECT_EQ(fs::path(Source).filename().string().substr(0, 3), "tsl");
+    WriteAll(Source, "new");
+    EXPECT_TRUE(ReplaceFileFromTemporary(Source, Target));
+    EXPECT_EQ(ReadAll(Target), "new");
+    EXPECT_FALSE(fs::exists(Source));
+    EXPECT_EQ(Client->Document->Events, (std::vector<std::string>{"release", "acquire"}));
+
+    EXPECT_TRUE(ReplaceFileFromTemporary(Target, Target));
+    EXPECT_EQ(ReadAll(Target), "new");
+}
+
+// Catches a failed move that destroys the target, or a missing source reported as success.
+TEST_F(HostUtilFiles, ReplaceFileFromTemporaryNeverLosesTheTarget) {
+    const std::string Target = PathOf("report.html");
+    WriteAll(Target, "old");
+    EXPECT_FALSE(ReplaceFileFromTemporary(PathOf("missing.tmp"), Target));
+    EXPECT_EQ(ReadAll(Target), "old");
+
+    const std::string Source = PathOf("new.tmp");
+    WriteAll(Source, "new");
+    const std::string Blocked = PathOf("blocked");
+    fs::create_directories(fs::path(Blocked) / "inside");  // a non-empty folder cannot be renamed over
+    EXPECT_FALSE(ReplaceFileFromTemporary(Source, Blocked));
+    EXPECT_TRUE(fs::exists(fs::path(Blocked) / "inside"));
+
+    WriteAll(Source, "new");
+    EXPECT_FALSE(ReplaceFileFromTemporary(Source, ""));
+}
+
+// Catches a replacement that fails (and loses the new file) when the temporary folder is on
+// another file system than the target.
+TEST_F(HostUtilFiles, ReplaceFileFromTemporaryCrossesFileSystems) {
+    const fs::path Other = "/dev/shm";
+    struct stat OtherInfo {
+    }, FolderInfo{};
+    if (stat(Other.c_str(), &OtherInfo) != 0 || stat(Folder.c_str(), &FolderInfo) != 0 ||
+        OtherInfo.st_dev == FolderInfo.st_dev)
+        GTEST_SKIP() << "no second file system at hand";
+    const fs::path Source = Other / ("tessaly_shell_" + std::to_string(getpid()) + ".tmp");
+    WriteAll(Source, "new");
+    const std::string Target = PathOf("report.html");
+    WriteAll(Target, "old");
+    EXPECT_TRUE(ReplaceFileFromTemporary(Source.string(), Target));
+    EXPECT_EQ(ReadAll(Target), "new");
+    EXPECT_FALSE(fs::exists(Source));
+    for (const auto& Entry : fs::directory_iterator(Folder))
+        EXPECT_EQ(Entry.path().filename(), "report.html");  // no staging copy left behind
+}
+
+// Catches a locked target being overwritten, or the lock not reaching the Messages panel.
+TEST_F(HostUtilFiles, ReplaceFileFromTemporaryLeavesAFileLockedByAnotherAlone) {
+    const std::string Target = PathOf("report.html");
+    WriteAll(Target, "old");
+    WriteLock(Target, "ComputerName=BENCH\nUserName=ann\nProcessID=42\n");
+    const std::string Source = PathOf("new.tmp");
+    WriteAll(Source, "new");
+    EXPECT_FALSE(ReplaceFileFromTemporary(Source, Target));
+    EXPECT_EQ(ReadAll(Target), "old");
+    EXPECT_FALSE(fs::exists(Source));
+    const auto& Messages = Client->Workspace->Messages->Messages;
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].Class, "[Locked File]");
+    EXPECT_EQ(Messages[0].Text,
+              "report.html is used by ann on BENCH. You will not be able to save your changes.");
+    EXPECT_EQ(Messages[0].Source, "Substitute Host");
+    EXPECT_EQ(Messages[0].Document, Target);
+    EXPECT_EQ(Messages[0].CallBackProcess, "Kestrane:OpenObject");
+    EXPECT_EQ(Messages[0].CallBackParameters, "FileName=" + Target);
+    EXPECT_EQ(Messages[0].ImageIndex, 73);
+}
+
+// Catches conversions that lose the 80-bit product, round halves the wrong way or wrap silently.
+TEST(HostUtil, ConvertsMillimetresToCoordinatesAndBack) {
+    struct Case {
+        long double Millimetres;
+        int32_t Coord;
+    };
+    const Case Cases[] = {
+        {1.0L, 393701},   {0.0254L, 10000}, {0.0254, 10000},  // a double argument as well
+        {-1.0L, -393701}, {0.0L, 0},        {5000.0L, 1968503937}, {5454.0L, 2147244094},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(MillimetresToCoord(C.Millimetres), C.Coord) << static_cast<double>(C.Millimetres);
+        EXPECT_TRUE(FitsCoordinate(C.Millimetres));
+    }
+    EXPECT_EQ(CoordToMillimetres(393701), 1.0);  // 1.0000005 mm: the fraction is cut to 5 decimals
+    EXPECT_DOUBLE_EQ(CoordToMillimetres(10000), 0.0254);
+    EXPECT_EQ(CoordToMillimetres(-393701), -1.0);
+    EXPECT_DOUBLE_EQ(CoordToMillimetres(12345678), 31.35802);
+}
+
+// Catches a length without a host coordinate wrapping around instead of being refused by value.
+TEST(HostUtil, RefusesLengthsWithoutAHostCoordinate) {
+    for (long double Millimetres : {5455.0L, -5455.0L, 1.0e30L}) {
+        EXPECT_FALSE(FitsCoordinate(Millimetres));
+        EXPECT_THROW(MillimetresToCoord(Millimetres), std::out_of_range);
+    }
+    try {
+        MillimetresToCoord(6000.0L);
+        FAIL();
+    } catch (const std::out_of_range& Error) {
+        EXPECT_NE(std::string(Error.what()).find("6000 mm"), std::string::npos) << Error.what();
+    }
+}
+
+// Catches durations printed with too few digits or cut at 99 hours.
+TEST(HostUtil, DurationToStrShowsHoursMinutesAndSeconds) {
+    EXPECT_EQ(DurationToStr({1, 2, 3, 0}), "01:02:03");
+    EXPECT_EQ(DurationToStr({100, 0, 0, 0}), "100:00:00");
+    EXPECT_EQ(DurationToStr({0, 0, 0, 999}), "00:00:00");
+}
+
+// Catches day counting that ignores the month lengths, leap years or the date change.
+TEST(HostUtil, ElapsedTimeCountsWholeDaysAndSeconds) {
+    struct Case {
+        TSdkDate StartDate;
+        TSdkTime StartTime;
+        TSdkDate EndDate;
+        TSdkTime EndTime;
+        int64_t Seconds;
+    };
+    const Case Cases[] = {
+        {{2024, 3, 10}, {23, 0, 0, 0}, {2024, 3, 11}, {1, 0, 0, 0}, 2 * 3600},
+        {{2024, 3, 10}, {10, 0, 0, 0}, {2024, 3, 11}, {11, 0, 0, 0}, 25 * 3600},
+        {{2024, 2, 28}, {12, 0, 0, 0}, {2024, 3, 1}, {12, 0, 0, 0}, 2 * 86400},
+        {{2023, 2, 28}, {12, 0, 0, 0}, {2023, 3, 1}, {12, 0, 0, 0}, 86400},
+        {{2023, 12, 31}, {23, 59, 59, 900}, {2024, 1, 1}, {0, 0, 1, 100}, 2},
+        {{2024, 1, 31}, {0, 0, 0, 0}, {2024, 2, 1}, {0, 0, 0, 0}, 86400},
+        {{2024, 3, 11}, {1, 0, 0, 0}, {2024, 3, 10}, {1, 0, 0, 0}, 0},  // clock set back: no negative time
+    };
+    for (const Case& C : Cases) {
+        TSdkTime Elapsed{9, 9, 9, 9};
+        ElapsedTime(C.StartTime, C.EndTime, Elapsed, C.StartDate, C.EndDate);
+        EXPECT_EQ(DurationToSeconds(Elapsed), C.Seconds) << C.StartDate.Month << "/" << C.StartDate.Day;
+    }
+}
+
+// Catches carries that stop early or hours that are not taken modulo 24.
+TEST(HostUtil, NormalizesTimeRecords) {
+    TSdkTime T{23, 59, 59, 1500};
+    NormalizeTimeRecord(T);
+    EXPECT_EQ(T.Hours, 0);
+    EXPECT_EQ(T.Minutes, 0);
+    EXPECT_EQ(T.Seconds, 0);
+    EXPECT_EQ(T.MilliSeconds, 500);
+    EXPECT_EQ(TimeRecordToStr({9, 5, 70, 0}), "09:06:10");
+    EXPECT_EQ(DateRecordToStr({2024, 3, 9}), "2024-03-09");
+    TSdkTime D;
+    SecondsToDuration(D, 3725);
+    EXPECT_EQ(DurationToStr(D), "01:02:05");
+}
+
+// Catches a trailing character added twice, or none for an empty text.
+TEST(HostUtil, TrailingCharactersAndPadding) {
+    EXPECT_EQ(IncludeTrailingChar("", '/'), "/");
+    EXPECT_EQ(IncludeTrailingChar("a/", '/'), "a/");
+    EXPECT_EQ(IncludeTrailingChar("a", '/'), "a/");
+    EXPECT_EQ(ExcludeTrailingChar("a//", '/'), "a/");
+    EXPECT_EQ(ExcludeTrailingChar("", '/'), "");
+    EXPECT_EQ(PadRight("ab", '.', 5), "ab...");
+    EXPECT_EQ(PadRightWithBlanks("abcdef", 3), "abcdef");
+}
+
+// Catches dialogs that bypass the host's dialog service, or block/raise without a host.
+TEST(HostUtil, DialogsGoThroughTheHostsDialogService) {
+    SetHostClient({});
+    EXPECT_EQ(ShowMessageDialog("Q", "Delete?", host::TDialogType::eConfirmation,
+                                host::eButtonYes | host::eButtonNo),
+              host::eButtonYes);
+    EXPECT_EQ(ShowMessageDialog("Q", "Go on?", host::TDialogType::eConfirmation,
+                                host::eButtonNo | host::eButtonCancel, host::eButtonCancel),
+              host::eButtonCancel);
+    ErrorDialog("nobody sees this");
+
+    auto Client = std::make_shared<FakeClient>();
+    SetHostClient(host::HostRef<host::IClient>(Client));
+    WarningDialog("Careful");
+    InformationDialog("Done", "Tessaly Batch Mode");
+    ErrorDialog("x.xsl does not exist");
+    ShowLockedFileMessage("/d/lib.PcbLib", "BENCH", "ann", 2);
+    ShowLockedFileMessage("/d/lib.PcbLib", "BENCH", "ann", 3);
+    const auto& Shown = Client->Dialogs->Shown;
+    ASSERT_EQ(Shown.size(), 4u);
+    EXPECT_EQ(Shown[0].Caption, "Warning");
+    EXPECT_EQ(Shown[0].Type, host::TDialogType::eWarning);
+    EXPECT_EQ(Shown[0].Buttons, host::eButtonOK);
+    EXPECT_EQ(Shown[1].Caption, "Tessaly Batch Mode");
+    EXPECT_EQ(Shown[1].Type, host::TDialogType::eInformation);
+    EXPECT_EQ(Shown[2].Caption, "Error");
+    EXPECT_EQ(Shown[3].Message,
+              "lib.PcbLib is used and locked by ann on BENCH.\nYou will not be able to save your changes.");
+    Client->Dialogs->Answer = host::eButtonNo;
+    EXPECT_EQ(ShowMessageDialog("Q", "Delete?", host::TDialogType::eConfirmation,
+                                host::eButtonYes | host::eButtonNo),
+              host::eButtonNo);
+    SetHostClient({});
+}
+
+// Catches host access that raises without a host, or reads the wrong member of the client.
+TEST(HostUtil, HostAccessAnswersEmptyWithoutAHostAndForwardsWithOne) {
+    SetHostClient({});
+    EXPECT_TRUE(HostWorkspace().Empty());
+    EXPECT_EQ(HostMainWindowHandle(), 0u);
+    EXPECT_EQ(HostProductName(), "");
+    EXPECT_EQ(MyDocumentsFolder(), "");
+    EXPECT_EQ(HostExtractFileDir("/a/b.txt"), "");
+    EXPECT_FALSE(LaunchHostHotkey(112));
+    SetStatusBarPanel(1, "x");
+    ClearStatusBar();
+    std::string Parameters = "Filename=/a.html";
+    int32_t Result = 5;
+    SendHostProcessMessage("Kestrane:OpenObject", Parameters, Result);
+    EXPECT_EQ(Result, 0);
+
+    auto Client = std::make_shared<FakeClient>();
+    SetHostClient(host::HostRef<host::IClient>(Client));
+    EXPECT_EQ(HostMainWindowHandle(), 77u);
+    EXPECT_EQ(MyDocumentsFolder(), "/home/user/Documents");
+    EXPECT_EQ(DesignTemplatesFolder(), "/opt/host/Templates/");
+    EXPECT_EQ(HostExtractFileDir("/a/b.txt"), "/a");
+    SetStatusBarPanel(2, "Busy");
+    ClearStatusBar();
+    EXPECT_EQ(Client->GUI->StatusCalls, (std::vector<std::string>{"2:Busy", "-1:"}));
+    EXPECT_FALSE(LaunchHostHotkey(112));
+    Client->GUI->TakesKeys = true;
+    EXPECT_TRUE(LaunchHostHotkey(112, false, true, false));
+    EXPECT_EQ(Client->GUI->HotkeysLaunched, 1);
+    SetHostClient({});
+}
+
+// Catches folders without their trailing "/" or pointing somewhere other than the running files.
+TEST(HostUtil, FoldersOfTheExecutableAndTheLibrary) {
+    const std::string Exe = HostExeFolder();
+    ASSERT_FALSE(Exe.empty());
+    EXPECT_EQ(Exe.back(), '/');
+    EXPECT_TRUE(fs::exists(fs::path(Exe) / "test_shell"));
+    EXPECT_EQ(HostSystemFolder(), Exe + "System/");
+    EXPECT_TRUE(
+        fs::exists(fs::path(ModuleFolder()) / "test_shell"));  // the framework is linked into the test
+}
+
+// Catches a failure code of the host's "GetWorkspace" export being taken as "no workspace".
+TEST(HostUtil, WorkspaceFromHostRaisesOnAFailureCode) {
+    test::HostExports::WorkspaceCode = 0;
+    EXPECT_FALSE(WorkspaceFromHost().Empty());
+    test::HostExports::WorkspaceCode = static_cast<int32_t>(0x80004005);
+    EXPECT_THROW(WorkspaceFromHost(), host::HostError);
+    test::HostExports::WorkspaceCode = 0;
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,69 @@
+// The plug-in library as the host sees it: loaded with dlopen, entered through PluginFactory.
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include "FakeHost.h"
+
+namespace tessaly {
+namespace {
+
+using test::FakeClient;
+
+class PluginLibraryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Library = dlopen(TESSALY_PLUGIN_FILE, RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(Library, nullptr) << dlerror();
+        Factory = reinterpret_cast<host::TPluginFactoryProc>(dlsym(Library, host::cPluginFactoryExport));
+        ASSERT_NE(Factory, nullptr);
+    }
+    void TearDown() override {
+        if (Library != nullptr) dlclose(Library);
+    }
+    void* Library = nullptr;
+    host::TPluginFactoryProc Factory = nullptr;
+};
+
+// Catches a library that exports internals the host could bind to by accident.
+TEST_F(PluginLibraryTest, OffersNoSymbolButTheFactory) {
+    for (const char* Name :
+         {"_ZN7tessaly10HostClientEv", "InitializeFramework", "_ZN7tessaly19MillimetresToCoordEe"})
+        EXPECT_EQ(dlsym(Library, Name), nullptr) << Name;
+}
+
+// Catches commands that are missing, succeed although not built yet, fail without telling the user,
+// or a cached client that survives the library's unload.
+TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
+    auto Client = std::make_shared<FakeClient>();
+    {
+        host::HostRef<host::IClient> Given(Client);
+        host::HostRef<host::IServerModule> Module;
+        ASSERT_EQ(Factory(&Given, &Module), host::S_OK_CODE);
+        std::string Name;
+        Module->GetModuleName(Name);
+        EXPECT_EQ(Name, "Tessaly");
+
+        host::HostRef<host::ICommandLauncher> Launcher;
+        ASSERT_EQ(Module->CommandLauncher(Launcher), host::S_OK_CODE);
+        std::string Parameters = "FileName=a.csv";
+        EXPECT_EQ(Launcher->LaunchCommand("Unknown", Parameters, nullptr), host::S_OK_CODE);
+        for (const char* Command : {"batchpcblibcreate", "PCBLibCreate"})
+            EXPECT_EQ(Launcher->LaunchCommand(Command, Parameters, nullptr), host::E_UNEXPECTED_CODE);
+        const auto& Messages = Client->Workspace->Messages->Messages;
+        ASSERT_EQ(Messages.size(), 2u);
+        EXPECT_EQ(Messages[0].Class, "[Error]");
+        EXPECT_EQ(Messages[0].Source, "Tessaly");
+        EXPECT_EQ(Messages[0].Text, "The command \"BatchPCBLibCreate\" is not available in this build yet.");
+        EXPECT_EQ(Messages[1].Text, "The command \"PCBLibCreate\" is not available in this build yet.");
+        EXPECT_EQ(Module->ReceiveNotification(
+                      host::MakeHostRef<test::FakeNotification>(host::cShutdownNotification)),
+                  host::S_OK_CODE);
+    }
+    EXPECT_EQ(Client.use_count(), 2);  // the module is gone; the plug-in's cache still holds the client
+    dlclose(Library);
+    Library = nullptr;
+    EXPECT_EQ(Client.use_count(), 1);  // unloading the library cleared the cache
+}
+
+}  // namespace
+}  // namespace tessaly
