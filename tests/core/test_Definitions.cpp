@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Definitions_BaseTypes.h"
+#include "support/FakeHost.h"
 #include "shell/framework/HostUtil.h"
 
 namespace tessaly {
@@ -120,50 +121,6 @@ TEST(DefinitionRecords, FailedPinOrderKeepsTheFlagAndTheConvertedItems) {
 
 // ---- Options-store field tables ----
 
-// A typed in-memory store that records every call.
-class TMemoryStore : public host::IOptionsReader, public host::IOptionsWriter {
-public:
-    using TKey = std::pair<std::string, std::string>;
-    std::map<TKey, TStoredValue> Values;
-    std::vector<std::string> Writes;  // "Section/Name" in call order
-    int Reads = 0;
-
-    double ReadDouble(const std::string& S, const std::string& N, double D) override {
-        return Read<long double>(S, N, D);
-    }
-    int32_t ReadInteger(const std::string& S, const std::string& N, int32_t D) override {
-        return Read<int32_t>(S, N, D);
-    }
-    bool ReadBoolean(const std::string& S, const std::string& N, bool D) override {
-        return Read<int32_t>(S, N, D ? -1 : 0) != 0;
-    }
-    std::string ReadString(const std::string& S, const std::string& N, const std::string& D) override {
-        return Read<std::string>(S, N, D);
-    }
-    void WriteDouble(const std::string& S, const std::string& N, double V) override {
-        Write(S, N, static_cast<long double>(V));
-    }
-    void WriteInteger(const std::string& S, const std::string& N, int32_t V) override { Write(S, N, V); }
-    void WriteBoolean(const std::string& S, const std::string& N, bool V) override {
-        Write(S, N, int32_t{V ? -1 : 0});
-    }
-    void WriteString(const std::string& S, const std::string& N, const std::string& V) override {
-        Write(S, N, V);
-    }
-
-private:
-    template <class T>
-    T Read(const std::string& S, const std::string& N, T Default) {
-        ++Reads;
-        auto It = Values.find({S, N});
-        return It == Values.end() ? Default : std::get<T>(It->second);
-    }
-    void Write(const std::string& S, const std::string& N, TStoredValue V) {
-        Writes.push_back(S + "/" + N);
-        Values[{S, N}] = std::move(V);
-    }
-};
-
 // A tiny family: two stored fields per record.
 struct TTinyPackage : TPackageDefinition {
     long double Width = 0;
@@ -188,7 +145,7 @@ const TStoredFieldTable<TTinyFootprint>& TinyFootprintFields() {
 
 // Catches a section or value name off the convention, a wrong write order or a wrong value type.
 TEST(StoredFieldTable, ExportWritesEachValueInTableOrderAndType) {
-    TMemoryStore Store;
+    test::FakeOptionsStore Store;
     TTinyPackage Package;
     Package.Width = 1.25L;
     Package.DensityLevel = eDensityLevelC;
@@ -197,7 +154,7 @@ TEST(StoredFieldTable, ExportWritesEachValueInTableOrderAndType) {
     Footprint.CourtyardEnabled = false;
     TinyFootprintFields().Export(Footprint, Store, FootprintDataSection("Tiny"));
 
-    EXPECT_EQ(Store.Writes, (std::vector<std::string>{
+    EXPECT_EQ(Store.WriteLog, (std::vector<std::string>{
                                 "Tiny Package Data/Width", "Tiny Package Data/DensityLevel",
                                 "Tiny Footprint Data/MaxHeight", "Tiny Footprint Data/CourtyardEnabled"}));
     EXPECT_EQ(std::get<long double>(Store.Values[{"Tiny Package Data", "Width"}]), 1.25L);
@@ -207,7 +164,7 @@ TEST(StoredFieldTable, ExportWritesEachValueInTableOrderAndType) {
 
 // Catches an import that keeps creation values instead of the table's start values for missing values.
 TEST(StoredFieldTable, ImportFromAnEmptyStoreGivesStartValues) {
-    TMemoryStore Store;
+    test::FakeOptionsStore Store;
     TTinyPackage Package;
     Package.DensityLevel = eDensityLevelA;
     TinyPackageFields().Import(Package, Store, PackageDataSection("Tiny"));
@@ -223,7 +180,7 @@ TEST(StoredFieldTable, ImportFromAnEmptyStoreGivesStartValues) {
 
 // Catches a round trip that loses precision, skips the MaxHeight setter or misreads a Boolean.
 TEST(StoredFieldTable, ExportThenImportReproducesTheRecord) {
-    TMemoryStore Store;
+    test::FakeOptionsStore Store;
     TTinyPackage Out;
     Out.Width = 0.1L + 0.2L;
     Out.DensityLevel = eDensityLevelA;
@@ -245,7 +202,7 @@ TEST(StoredFieldTable, ExportThenImportReproducesTheRecord) {
 // Catches a stored density level outside 0..2 (a fillet-table index) or a non-finite length getting in.
 TEST(StoredFieldTable, ValuesOutOfRangeComeBackAsStartValues) {
     for (int32_t Level : {-1, 3, 7}) {
-        TMemoryStore Store;
+        test::FakeOptionsStore Store;
         Store.Values[{"S", "DensityLevel"}] = Level;
         Store.Values[{"S", "Width"}] = std::numeric_limits<long double>::quiet_NaN();
         TTinyPackage Package;

@@ -6,100 +6,11 @@
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/MessageManager.h"
 #include "host/api/HostApi.h"
+#include "support/FakeHost.h"
 #include "shell/framework/HostUtil.h"
 
 namespace tessaly {
 namespace {
-
-// ---- A host whose options store lives in memory ----
-
-class TMemoryOptions : public host::IOptionsReader, public host::IOptionsWriter {
-public:
-    std::map<std::pair<std::string, std::string>, TStoredValue> Values;
-    int Reads = 0;
-    int Writes = 0;
-    bool FailWrites = false;
-
-    double ReadDouble(const std::string& S, const std::string& N, double D) override {
-        return static_cast<double>(Read<long double>(S, N, D));
-    }
-    int32_t ReadInteger(const std::string& S, const std::string& N, int32_t D) override {
-        return Read<int32_t>(S, N, D);
-    }
-    bool ReadBoolean(const std::string& S, const std::string& N, bool D) override {
-        return Read<int32_t>(S, N, D ? -1 : 0) != 0;
-    }
-    std::string ReadString(const std::string& S, const std::string& N, const std::string& D) override {
-        return Read<std::string>(S, N, D);
-    }
-    void WriteDouble(const std::string& S, const std::string& N, double V) override {
-        Write(S, N, static_cast<long double>(V));
-    }
-    void WriteInteger(const std::string& S, const std::string& N, int32_t V) override { Write(S, N, V); }
-    void WriteBoolean(const std::string& S, const std::string& N, bool V) override {
-        Write(S, N, int32_t{V ? -1 : 0});
-    }
-    void WriteString(const std::string& S, const std::string& N, const std::string& V) override {
-        Write(S, N, V);
-    }
-
-private:
-    template <class T>
-    T Read(const std::string& S, const std::string& N, T Default) {
-        ++Reads;
-        auto It = Values.find({S, N});
-        return It == Values.end() ? Default : std::get<T>(It->second);
-    }
-    void Write(const std::string& S, const std::string& N, TStoredValue V) {
-        if (FailWrites) throw host::HostError("The options store cannot be written");
-        ++Writes;
-        Values[{S, N}] = std::move(V);
-    }
-};
-
-class TFakeOptionsManager : public host::IOptionsManager {
-public:
-    std::shared_ptr<TMemoryOptions> Store = std::make_shared<TMemoryOptions>();
-    std::vector<std::string> StorageNames;
-
-    host::HostRef<host::IOptionsReader> GetOptionsReader(const std::string& StorageName,
-                                                         const std::string&) override {
-        StorageNames.push_back(StorageName);
-        return host::HostRef<host::IOptionsReader>(std::shared_ptr<host::IOptionsReader>(Store));
-    }
-    host::HostRef<host::IOptionsWriter> GetOptionsWriter(const std::string& StorageName) override {
-        StorageNames.push_back(StorageName);
-        return host::HostRef<host::IOptionsWriter>(std::shared_ptr<host::IOptionsWriter>(Store));
-    }
-};
-
-class TFakeClient : public host::IClient {
-public:
-    std::shared_ptr<TFakeOptionsManager> Options = std::make_shared<TFakeOptionsManager>();
-
-    host::HostRef<host::IOptionsManager> OptionsManager() override {
-        return host::HostRef<host::IOptionsManager>(std::shared_ptr<host::IOptionsManager>(Options));
-    }
-    host::TWindowHandle GetApplicationHandle() override { return 0; }
-    host::TWindowHandle GetMainWindowHandle() override { return 0; }
-    std::string GetProductName() override { return "Test"; }
-    host::HostRef<host::IClientAPI_Interface> ClientAPI() override { return {}; }
-    host::HostRef<host::IZarnWorkSpace> GetZarnWorkspace() override { return {}; }
-    host::HostRef<host::IServerDocumentView> GetCurrentView() override { return {}; }
-    host::HostRef<host::IGUIManager> GetGUIManager() override { return {}; }
-    void StartServer(const std::string&) override {}
-    host::HostRef<host::IUnknownInterface> GetServerModuleByName(const std::string&) override { return {}; }
-    host::HostRef<host::IServerDocument> OpenDocument(const std::string&, const std::string&) override {
-        return {};
-    }
-    host::HostRef<host::IServerDocument> GetDocumentByPath(const std::string&) override { return {}; }
-    void ShowDocument(const host::HostRef<host::IServerDocument>&) override {}
-    void CloseDocument(const host::HostRef<host::IServerDocument>&) override {}
-    std::string GetDocumentKindFromDocumentPath(const std::string&) override { return {}; }
-    host::HostRef<host::IProcessLauncher> GetProcessLauncher() override { return {}; }
-    host::HostRef<host::IDialogService> GetDialogService() override { return {}; }
-    host::HostRef<host::IStepModeler> GetStepModeler() override { return {}; }
-};
 
 // ---- A tiny family: two stored fields per record ----
 
@@ -157,9 +68,9 @@ protected:
     void SetUp() override { SetHostClient(host::HostRef<host::IClient>(Client)); }
     void TearDown() override { SetHostClient(nullptr); }
 
-    TMemoryOptions& Store() { return *Client->Options->Store; }
+    test::FakeOptionsStore& Store() { return *Client->Options->Store; }
 
-    std::shared_ptr<TFakeClient> Client = std::make_shared<TFakeClient>();
+    std::shared_ptr<test::FakeClient> Client = std::make_shared<test::FakeClient>();
 };
 
 // ---- Creation, store and batch mode ----
@@ -214,7 +125,7 @@ TEST_F(FootprintGeneratorTest, BatchModeNeitherReadsNorWritesTheStore) {
         Batch.ExportDefinitions();
     }
     EXPECT_EQ(Store().Reads, 0);
-    EXPECT_EQ(Store().Writes, 0);
+    EXPECT_EQ(static_cast<int>(Store().WriteLog.size()), 0);
     EXPECT_EQ(std::get<long double>(Store().Values[{"Tiny Package Data", "Width"}]), 9.0L);
 }
 
@@ -224,13 +135,13 @@ TEST_F(FootprintGeneratorTest, ExportFollowsSaveValuesAndHappensOnce) {
         TTinyGenerator Generator("Tiny");
         Generator.SetSaveValues(false);
     }
-    EXPECT_EQ(Store().Writes, 0);
+    EXPECT_EQ(static_cast<int>(Store().WriteLog.size()), 0);
     {
         TTinyGenerator Generator("Tiny");
         Generator.ExportDefinitions();
-        EXPECT_EQ(Store().Writes, 4);
+        EXPECT_EQ(static_cast<int>(Store().WriteLog.size()), 4);
     }
-    EXPECT_EQ(Store().Writes, 4);
+    EXPECT_EQ(static_cast<int>(Store().WriteLog.size()), 4);
 }
 
 // Catches a host failure escaping the destructor (which would end the process) or being hidden

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 #include "shell/framework/CommandLauncher.h"
 #include "shell/framework/HostUtil.h"
 

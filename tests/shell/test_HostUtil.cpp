@@ -6,7 +6,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "FakeHost.h"
+#include "HostExports.h"
 #include "core/base/NumberText.h"
 #include "shell/framework/HostUtil.h"
 

@@ -2,7 +2,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 
 namespace tessaly {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "FakeHost.h"
+#include "HostExports.h"
 #include "shell/Main.h"
 #include "shell/MainInternal.h"
 #include "shell/framework/Framework.h"

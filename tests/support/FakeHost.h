@@ -1,8 +1,11 @@
 // Small stand-ins for the host's objects, recording what the plug-in asks of them.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "host/api/HostApi.h"
@@ -98,6 +101,68 @@ public:
     bool GetHelpTopic(const std::string&, std::string&) override { return false; }
 };
 
+// An options store in memory: typed values, every read and write counted.
+class FakeOptionsStore : public host::IOptionsReader, public host::IOptionsWriter {
+public:
+    using TValue = std::variant<long double, int32_t, std::string>;
+    std::map<std::pair<std::string, std::string>, TValue> Values;
+    std::vector<std::string> WriteLog;  // "Section/Name" in call order
+    int Reads = 0;
+    bool FailWrites = false;
+
+    double ReadDouble(const std::string& S, const std::string& N, double D) override {
+        return static_cast<double>(Read<long double>(S, N, D));
+    }
+    int32_t ReadInteger(const std::string& S, const std::string& N, int32_t D) override {
+        return Read(S, N, D);
+    }
+    bool ReadBoolean(const std::string& S, const std::string& N, bool D) override {
+        return Read<int32_t>(S, N, D ? -1 : 0) != 0;
+    }
+    std::string ReadString(const std::string& S, const std::string& N, const std::string& D) override {
+        return Read(S, N, D);
+    }
+    void WriteDouble(const std::string& S, const std::string& N, double V) override {
+        Write(S, N, static_cast<long double>(V));
+    }
+    void WriteInteger(const std::string& S, const std::string& N, int32_t V) override { Write(S, N, V); }
+    void WriteBoolean(const std::string& S, const std::string& N, bool V) override {
+        Write(S, N, int32_t{V ? -1 : 0});
+    }
+    void WriteString(const std::string& S, const std::string& N, const std::string& V) override {
+        Write(S, N, V);
+    }
+
+private:
+    template <class T>
+    T Read(const std::string& S, const std::string& N, T Default) {
+        ++Reads;
+        auto It = Values.find({S, N});
+        return It == Values.end() ? Default : std::get<T>(It->second);
+    }
+    void Write(const std::string& S, const std::string& N, TValue V) {
+        if (FailWrites) throw host::HostError("The options store cannot be written");
+        WriteLog.push_back(S + "/" + N);
+        Values[{S, N}] = std::move(V);
+    }
+};
+
+class FakeOptionsManager : public host::IOptionsManager {
+public:
+    std::shared_ptr<FakeOptionsStore> Store = std::make_shared<FakeOptionsStore>();
+    std::vector<std::string> StorageNames;
+
+    host::HostRef<host::IOptionsReader> GetOptionsReader(const std::string& StorageName,
+                                                         const std::string&) override {
+        StorageNames.push_back(StorageName);
+        return host::HostRef<host::IOptionsReader>(std::shared_ptr<host::IOptionsReader>(Store));
+    }
+    host::HostRef<host::IOptionsWriter> GetOptionsWriter(const std::string& StorageName) override {
+        StorageNames.push_back(StorageName);
+        return host::HostRef<host::IOptionsWriter>(std::shared_ptr<host::IOptionsWriter>(Store));
+    }
+};
+
 class FakeClient : public host::IClient {
 public:
     host::TWindowHandle GetApplicationHandle() override {
@@ -120,7 +185,10 @@ public:
     }
     void StartServer(const std::string&) override {}
     host::HostRef<host::IUnknownInterface> GetServerModuleByName(const std::string&) override { return {}; }
-    host::HostRef<host::IOptionsManager> OptionsManager() override { return {}; }
+    host::HostRef<host::IOptionsManager> OptionsManager() override {
+        return Options ? host::HostRef<host::IOptionsManager>(std::shared_ptr<host::IOptionsManager>(Options))
+                       : nullptr;
+    }
     host::HostRef<host::IServerDocument> OpenDocument(const std::string&, const std::string&) override {
         return {};
     }
@@ -145,6 +213,7 @@ public:
     std::shared_ptr<FakeGUIManager> GUI = std::make_shared<FakeGUIManager>();
     std::shared_ptr<FakeDialogService> Dialogs = std::make_shared<FakeDialogService>();
     std::shared_ptr<FakeDocument> Document;
+    std::shared_ptr<FakeOptionsManager> Options = std::make_shared<FakeOptionsManager>();
 };
 
 class FakeNotification : public host::INotification {
@@ -156,12 +225,6 @@ private:
     std::string FType;
 };
 
-// The exports the test program offers as the host executable would (see test_HostExports.cpp).
-struct HostExports {
-    static host::HostRef<host::IClient> ExportedClient;
-    static int AnalyticsMonitorCalls;
-    static int32_t WorkspaceCode;
-    static std::vector<std::string> FilesThatExist;
-};
+
 
 }  // namespace tessaly::test

@@ -1,0 +1,82 @@
+// The 3D shape of a footprint as component bodies on its body layer: a body carrying a STEP model
+// file, prisms extruded over an outline, upright and rotated cylinders, and the leads of a
+// through-hole part; and the export of a footprint's 3D model from the host's libraries to a STEP or
+// Parasolid text file.
+//
+// Heights run from the board surface upward; the board is 1.6 mm thick, so a lead inside it runs
+// from z = -1.6 to 0. Lengths are millimetres, rotations degrees, colours R + G * 256 + B * 65536.
+// The creators follow the primitive creators: the PCB server is asked afresh, a length without a
+// host coordinate raises std::out_of_range naming the argument before anything is created, a host
+// failure passes to the caller, and the body is added to the component last.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/Geometry.h"
+#include "core/Layers.h"
+#include "host/api/Pcb.h"
+
+namespace tessaly {
+
+// The lead colour of through-hole bodies.
+constexpr uint8_t cLeadGrey = 192;
+constexpr long double cBoardThickness = 1.6L;
+
+int32_t Color3D(uint8_t R, uint8_t G, uint8_t B);  // R + G * 256 + B * 65536
+
+// A body carrying the model of the STEP file FileName, moved by (X, Y) and given the rotations
+// (degrees) and the lift Dz (mm). True when the model loaded. A model that does not load leaves no
+// body behind: nothing is added and the answer is false, so the caller's fall-back body stands alone.
+bool CreateModelBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                host::TBoardSide Projection, TV6_Layer Layer, double X, double Y, double RotX,
+                                double RotY, double RotZ, double Dz, const std::string& FileName);
+
+// A prism over the outline Points from StandoffHeight (rounded to 0.01) to OverallHeight (rounded up
+// to 0.01). A colour of (0, 0, 0) keeps the host's colour.
+void CreateExtrudedBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                   const std::vector<TPoint2f>& Points, long double StandoffHeight,
+                                   long double OverallHeight, host::TBoardSide Projection, TV6_Layer Layer,
+                                   uint8_t R, uint8_t G, uint8_t B);
+
+// A cylinder standing on its end, centred on (X, Y), from Standoff to Standoff + Height.
+void CreateCylinderBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, long double Radius,
+                                   long double Height, long double X, long double Y, long double Standoff,
+                                   uint8_t R, uint8_t G, uint8_t B, host::TBoardSide Projection,
+                                   TV6_Layer Layer);
+
+// As the upright cylinder, its model turned by RotX, RotY, RotZ (degrees) and lifted to
+// Standoff - Radius: laid on its side with its axis at height Standoff it touches z = Standoff - Radius.
+void CreateRotatedCylinderBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                          long double Radius, long double Height, long double X, long double Y,
+                                          long double Standoff, double RotX, double RotY, double RotZ,
+                                          uint8_t R, uint8_t G, uint8_t B, host::TBoardSide Projection,
+                                          TV6_Layer Layer);
+
+// One grey lead of a through-hole part from the body's end (EndX, EndY) to its pad (PadX, PadY):
+// the part above the board (bent when Straight is 0, straight or jogged otherwise) and the part
+// inside the board. A size of 0 takes its default: lead width LeadSize + 0.1, pin width
+// LeadSize * 0.8, thickness LeadSize * 0.3. Equality tests are exact.
+void CreateThroughHoleBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, int32_t Straight,
+                                      TV6_Layer Layer, long double PadX, long double PadY, long double EndX,
+                                      long double EndY, long double Height1, long double Height2,
+                                      long double LeadSize, long double PinWidth, long double LeadWidth,
+                                      long double LeadThickness);
+
+// True when FileName ends (from its last ".") in ".STEP" or ".X_T", in any letter case.
+bool IsModelExportFileName(const std::string& FileName);
+
+// The request text that names a footprint of a given library file for the model export:
+// "FILENAME=<library>|FOOTPRINT=<name>", written by the parameter-list rules (a "|" in a value is
+// doubled).
+std::string FootprintModelRequest(const std::string& LibraryFileName, const std::string& FootprintName);
+
+// Writes the 3D model of a footprint of the host's libraries to FileName, in the format of its
+// extension (".STEP" or ".X_T", any case; any other answers false at once). FootprintName is a
+// footprint name or a FootprintModelRequest text; it reaches the host unchanged. False when the
+// host has no temporary library, does not find the footprint or cannot write the file. The
+// temporary library is destroyed on every path, also when a host call fails.
+bool ExportFootprintModelToFile(const std::string& FootprintName, const std::string& FileName);
+
+}  // namespace tessaly
