@@ -41,28 +41,28 @@ void CreateExtrudedBodyInComponent(const host::HostRef<host::IPCB_LibComponent>&
                                    uint8_t R, uint8_t G, uint8_t B);
 
 // A cylinder standing on its end, centred on (X, Y), from Standoff to Standoff + Height.
-void CreateCylinderBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, long double Radius,
-                                   long double Height, long double X, long double Y, long double Standoff,
-                                   uint8_t R, uint8_t G, uint8_t B, host::TBoardSide Projection,
-                                   TV6_Layer Layer);
+void CreateCylinderBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                   long double Radius, long double Height, long double X, long double Y,
+                                   long double Standoff, uint8_t R, uint8_t G, uint8_t B,
+                                   host::TBoardSide Projection, TV6_Layer Layer);
 
 // As the upright cylinder, its model turned by RotX, RotY, RotZ (degrees) and lifted to
 // Standoff - Radius: laid on its side with its axis at height Standoff it touches z = Standoff - Radius.
 void CreateRotatedCylinderBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component,
-                                          long double Radius, long double Height, long double X, long double Y,
-                                          long double Standoff, double RotX, double RotY, double RotZ,
-                                          uint8_t R, uint8_t G, uint8_t B, host::TBoardSide Projection,
-                                          TV6_Layer Layer);
+                                          long double Radius, long double Height, long double X,
+                                          long double Y, long double Standoff, double RotX, double RotY,
+                                          double RotZ, uint8_t R, uint8_t G, uint8_t B,
+                                          host::TBoardSide Projection, TV6_Layer Layer);
 
 // One grey lead of a through-hole part from the body's end (EndX, EndY) to its pad (PadX, PadY):
 // the part above the board (bent when Straight is 0, straight or jogged otherwise) and the part
 // inside the board. A size of 0 takes its default: lead width LeadSize + 0.1, pin width
 // LeadSize * 0.8, thickness LeadSize * 0.3. Equality tests are exact.
-void CreateThroughHoleBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, int32_t Straight,
-                                      TV6_Layer Layer, long double PadX, long double PadY, long double EndX,
-                                      long double EndY, long double Height1, long double Height2,
-                                      long double LeadSize, long double PinWidth, long double LeadWidth,
-                                      long double LeadThickness);
+void CreateThroughHoleBodyInComponent(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                      int32_t Straight, TV6_Layer Layer, long double PadX, long double PadY,
+                                      long double EndX, long double EndY, long double Height1,
+                                      long double Height2, long double LeadSize, long double PinWidth,
+                                      long double LeadWidth, long double LeadThickness);
 
 // True when FileName ends (from its last ".") in ".STEP" or ".X_T", in any letter case.
 bool IsModelExportFileName(const std::string& FileName);

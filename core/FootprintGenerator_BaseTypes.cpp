@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
 #include "shell/framework/HostUtil.h"
 
@@ -224,13 +226,13 @@ long double StrToLength(const std::string& Text, bool DefaultImperial) {
 // ---- Output: drawn by the output and thermal-pad units of the core ----
 
 host::HostRef<host::IPCB_LibComponent> TFootprintGenerator::GenerateFootprint(
-    const host::HostRef<host::IPCB_Library>&) {
-    throw std::logic_error("not available");
+    const host::HostRef<host::IPCB_Library>& DestinationPcbLib) {
+    return tessaly::GenerateFootprint(*this, DestinationPcbLib);
 }
 
-void TFootprintGenerator::GenerateThermalPad(const host::HostRef<host::IPCB_LibComponent>&, int32_t, bool,
-                                             bool) {
-    throw std::logic_error("not available");
+void TFootprintGenerator::GenerateThermalPad(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                             int32_t PadNumber, bool SwapED, bool UseDefinitionSettings) {
+    tessaly::GenerateThermalPad(*this, Component, PadNumber, SwapED, UseDefinitionSettings);
 }
 
 }  // namespace tessaly

@@ -151,6 +151,11 @@ public:
     virtual TPackageDefinition* PackageDef() const;
     virtual TFootprintDefinition* FootprintDef() const;
 
+    // The STEP model file for the current footprint name and model parameters, made by the host's
+    // modeler or kept from the last call with the same parameters; empty when there is none.
+    // Defined with the modeler bridge (RunModeler.cpp).
+    std::string GenerateStepModel();
+
     // ---- Pages, pins and messages ----
 
     // Scales each page, in page order, to the form's font; nothing when AForm is null.

@@ -137,7 +137,8 @@ void EnableLibraryMechanicalLayers(const HostRef<host::IPCB_Library>& Library, T
 // ---- Creators ----
 
 void CreateTextInComponent(const HostRef<host::IPCB_LibComponent>& Component, const std::string& Text,
-                           TV6_Layer Layer, long double X, long double Y, long double Width, long double Size) {
+                           TV6_Layer Layer, long double X, long double Y, long double Width,
+                           long double Size) {
     const std::vector<std::string> Lines = SplitTextLines(Text);
     if (Lines.empty()) return;
     const int32_t XCoord = LengthToCoord(X, "Text X location");
@@ -164,8 +165,8 @@ void CreateTextInComponent(const HostRef<host::IPCB_LibComponent>& Component, co
 }
 
 void CreateArcInComponent(const HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
-                          long double CenterX, long double CenterY, long double Radius, long double StartAngle,
-                          long double EndAngle, long double Width) {
+                          long double CenterX, long double CenterY, long double Radius,
+                          long double StartAngle, long double EndAngle, long double Width) {
     const int32_t CX = LengthToCoord(CenterX, "Arc centre X");
     const int32_t CY = LengthToCoord(CenterY, "Arc centre Y");
     const int32_t R = LengthToCoord(Radius, "Arc radius");
@@ -211,7 +212,8 @@ void CreatePadInComponent(const HostRef<host::IPCB_LibComponent>& Component, hos
 }
 
 void CreateViaInComponent(const HostRef<host::IPCB_LibComponent>& Component, bool Tenting, bool TentingTop,
-                          long double X, long double Y, long double Size, TV6_Layer Layer, long double HoleSize) {
+                          long double X, long double Y, long double Size, TV6_Layer Layer,
+                          long double HoleSize) {
     const int32_t SizeCoord = LengthToCoord(Size, "Via size");
     const int32_t Hole = LengthToCoord(HoleSize, "Via hole size");
     const int32_t XCoord = LengthToCoord(X, "Via X location");
@@ -245,7 +247,8 @@ void CreateFillInComponent(const HostRef<host::IPCB_LibComponent>& Component, TV
 }
 
 void CreateTrackInComponent(const HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
-                            long double X1, long double Y1, long double X2, long double Y2, long double Width) {
+                            long double X1, long double Y1, long double X2, long double Y2,
+                            long double Width) {
     const TTrackCoords Ends{LengthToCoord(X1, "Track X1"), LengthToCoord(Y1, "Track Y1"),
                             LengthToCoord(X2, "Track X2"), LengthToCoord(Y2, "Track Y2")};
     AddTrack(Component, ToV7Layer(Layer), Ends, LengthToCoord(Width, "Track width"));

@@ -40,9 +40,11 @@ host::HostRef<host::IPCB_ServerInterface> RequirePcbServer();
 // when the server answers none or another kind.
 template <class T>
 host::HostRef<T> NewPcbObject(host::TObjectId Kind) {
-    const host::HostRef<T> Object =
-        RequirePcbServer()->PCBObjectFactory(Kind, host::eNoDimension, host::eCreate_Default).template As<T>();
-    if (!Object) throw host::HostError("The host's PCB server made no object of kind " + std::to_string(Kind));
+    const host::HostRef<T> Object = RequirePcbServer()
+                                        ->PCBObjectFactory(Kind, host::eNoDimension, host::eCreate_Default)
+                                        .template As<T>();
+    if (!Object)
+        throw host::HostError("The host's PCB server made no object of kind " + std::to_string(Kind));
     return Object;
 }
 
@@ -71,11 +73,12 @@ void EnableLibraryMechanicalLayers(const host::HostRef<host::IPCB_Library>& Libr
 // cTextLinePitch lower. An empty Text makes none; a trailing separator makes no extra line.
 // Width is the stroke width, Size the character height.
 void CreateTextInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, const std::string& Text,
-                           TV6_Layer Layer, long double X, long double Y, long double Width, long double Size);
+                           TV6_Layer Layer, long double X, long double Y, long double Width,
+                           long double Size);
 // Angles in degrees; 0 to 360 gives a full circle.
 void CreateArcInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
-                          long double CenterX, long double CenterY, long double Radius, long double StartAngle,
-                          long double EndAngle, long double Width);
+                          long double CenterX, long double CenterY, long double Radius,
+                          long double StartAngle, long double EndAngle, long double Width);
 // A pad with the same shape and size on its top, mid and bottom stacks; sizes before rotation,
 // HoleSize 0 for a surface pad. Pad := the new pad.
 void CreatePadInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, host::TShape Shape,
@@ -87,10 +90,11 @@ void CreateViaInComponent(const host::HostRef<host::IPCB_LibComponent>& Componen
                           long double HoleSize);
 // The rectangle spanned by two corners. Fill := the new fill.
 void CreateFillInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
-                           host::HostRef<host::IPCB_Fill>& Fill, long double X1, long double Y1, long double X2,
-                           long double Y2);
+                           host::HostRef<host::IPCB_Fill>& Fill, long double X1, long double Y1,
+                           long double X2, long double Y2);
 void CreateTrackInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
-                            long double X1, long double Y1, long double X2, long double Y2, long double Width);
+                            long double X1, long double Y1, long double X2, long double Y2,
+                            long double Width);
 // One track per pair of neighbouring points; not closed (a closed outline repeats its first point
 // at the end). Fewer than two points draw nothing.
 void CreatePolylineInComponent(const host::HostRef<host::IPCB_LibComponent>& Component,

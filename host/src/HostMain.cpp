@@ -4,18 +4,22 @@
 //   tessaly-host [--open FILE.PcbLib]... COMMAND [PARAMETERS]
 //   tessaly-host [--list]
 //   tessaly-host --show FILE.PcbLib
-//   tessaly-host --render FILE.PcbLib COMPONENT OUT.png
+//   tessaly-host --render FILE.PcbLib COMPONENT OUT.png [WIDTHxHEIGHT]
 #include <dlfcn.h>
 
+#include <QGuiApplication>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <locale>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/api/HostApi.h"
+#include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
@@ -27,7 +31,7 @@ constexpr const char* cUsage =
     "usage: tessaly-host [--open FILE.PcbLib]... COMMAND [PARAMETERS]\n"
     "       tessaly-host [--list]\n"
     "       tessaly-host --show FILE.PcbLib\n"
-    "       tessaly-host --render FILE.PcbLib COMPONENT OUT.png\n"
+    "       tessaly-host --render FILE.PcbLib COMPONENT OUT.png [WIDTHxHEIGHT]\n"
     "The plug-in is $TESSALY_PLUGIN, else libtessaly.so beside this program.\n";
 
 std::string HexCode(int32_t Code) {
@@ -136,6 +140,50 @@ int ShowLibrary(const std::string& FileName) {
     }
 }
 
+// "WIDTHxHEIGHT" in pixels, each 1..16384; false for anything else.
+bool ParseImageSize(const std::string& Text, int& Width, int& Height) {
+    const size_t x = Text.find_first_of("xX");
+    if (x == std::string::npos) return false;
+    auto part = [](std::string_view Digits, int& Value) {
+        if (Digits.empty() || Digits.size() > 5 ||
+            Digits.find_first_not_of("0123456789") != std::string::npos)
+            return false;
+        Value = std::stoi(std::string(Digits));
+        return Value >= 1 && Value <= 16384;
+    };
+    const std::string_view text(Text);
+    return part(text.substr(0, x), Width) && part(text.substr(x + 1), Height);
+}
+
+// Draws a component as the preview painter does and writes it as a PNG file, atomically.
+int RenderComponent(const std::string& FileName, const std::string& Name, const std::string& Output,
+                    int Width, int Height) {
+    std::shared_ptr<TLibComponent> component;
+    try {
+        auto library = LoadPcbLibFile(FileName);
+        component = OurObject<TLibComponent>(library->GetComponentByName(Name));
+    } catch (const host::HostError& e) {
+        return Fail(e.what());
+    }
+    if (!component) return Fail("no component named \"" + Name + "\" in \"" + FileName + "\"");
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    std::unique_ptr<QGuiApplication> app;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "tessaly-host";
+        static char* argv[] = {name, nullptr};
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        std::setlocale(LC_ALL, "C");  // Qt takes the environment's locale at start
+    }
+    try {
+        WriteFileAtomically(Output, FootprintPng(*component, QSize(Width, Height)));
+    } catch (const host::HostError& e) {
+        return Fail(e.what());
+    }
+    return 0;
+}
+
 std::shared_ptr<THostClient> MakeClient() {
     THostSettings settings = SettingsFromEnvironment();
     settings.Echo = &std::cout;
@@ -213,8 +261,13 @@ int Run(const std::vector<std::string>& Args) {
         return ShowLibrary(Args[1]);
     }
     if (first == "--render") {
-        if (Args.size() != 4) return Fail(std::string("--render takes FILE COMPONENT OUT.png\n") + cUsage, 2);
-        return Fail("--render is not available yet");
+        if (Args.size() != 4 && Args.size() != 5)
+            return Fail(std::string("--render takes FILE COMPONENT OUT.png [WIDTHxHEIGHT]\n") + cUsage, 2);
+        int width = 1024, height = 768;
+        if (Args.size() == 5 && !ParseImageSize(Args[4], width, height))
+            return Fail(
+                "bad image size \"" + Args[4] + "\" (WIDTHxHEIGHT, 1 to 16384 pixels each)\n" + cUsage, 2);
+        return RenderComponent(Args[1], Args[2], Args[3], width, height);
     }
     std::vector<std::string> openFiles;
     size_t i = 0;

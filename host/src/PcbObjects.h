@@ -324,6 +324,7 @@ public:
     TCoord GetState_Dz() override { return FData.Dz; }
     std::string GetState_FileName() override { return FData.FileName; }
     TModelData& Data() { return FData; }
+    const TModelData& Data() const { return FData; }
 
 private:
     TModelData FData;
@@ -359,6 +360,11 @@ public:
 
     std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TComponentBody>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
+
+    // As stored, for drawing: the outline, the model's reference point and the model.
+    const std::vector<TPoint>& Outline() const { return FOutline; }
+    TPoint Location() const { return {FLocationX, FLocationY}; }
+    const std::shared_ptr<TModel>& ModelObject() const { return FModel; }
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/src/FootprintWidget.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 
@@ -10,9 +11,59 @@ namespace tessaly::hostimpl {
 
 using host::HostError;
 
+TComponentPainter::TComponentPainter() = default;
+TComponentPainter::~TComponentPainter() = default;
+
+void TComponentPainter::ParentWindowCreated() {
+    FEmbedded = true;
+    FWindow.reset();  // a window created again replaces the old one
+    try {
+        void* parent = nullptr;
+        if (!FHolder || FHolder->GetParentWindow(parent) != host::S_OK_CODE) return;
+        FWindow = TFootprintWindow::Embed(parent);
+        if (!FWindow) return;
+        FWindow->SetComponent(FComponent);
+        if (FBounds.Width > 0 && FBounds.Height > 0)
+            FWindow->SetGeometry(FBounds.Left, FBounds.Top, FBounds.Width, FBounds.Height);
+        FWindow->SetVisible(FVisible);
+    } catch (...) {
+        // The preview is optional: a holder that fails leaves the painter without a window.
+        FWindow.reset();
+    }
+}
+
+void TComponentPainter::ParentWindowDestroyed() {
+    FEmbedded = false;
+    FWindow.reset();
+}
+
+std::uintptr_t TComponentPainter::GetHandle() { return reinterpret_cast<std::uintptr_t>(Window()); }
+
+void* TComponentPainter::Window() const { return FWindow ? FWindow->Widget() : nullptr; }
+
+void TComponentPainter::Hide() {
+    FVisible = false;
+    if (FWindow) FWindow->SetVisible(false);
+}
+
+void TComponentPainter::Show() {
+    FVisible = true;
+    if (FWindow) FWindow->SetVisible(true);
+}
+
+void TComponentPainter::SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) {
+    FBounds = {Left, Top, Width, Height};
+    if (FWindow) FWindow->SetGeometry(Left, Top, Width, Height);
+}
+
+void TComponentPainter::SetFocus() {
+    if (FWindow) FWindow->SetFocus();
+}
+
 void TComponentPainter::SetComponentByHandle_1(const HostRef<host::IPCB_LibComponent>& Component) {
     auto ours = OurObject<TLibComponent>(Component);
     FComponent = ours ? ours->Clone() : nullptr;
+    if (FWindow) FWindow->SetComponent(FComponent);
 }
 
 bool SameFootprintPrimitives(TLibComponent& A, TLibComponent& B) {

@@ -11,22 +11,26 @@
 
 namespace tessaly::hostimpl {
 
+class TFootprintWindow;
+
 // The preview painter. It keeps its own copy of the component it is given, because the caller
-// destroys that component right after; the drawing itself comes with the Qt port.
+// destroys that component right after. Embedded in a holder's window it shows a widget that draws
+// the copy; with no window or no QApplication (headless) it makes no widget at all.
 class TComponentPainter : public host::IExternalForm, public host::IPCB_ComponentPainterView {
 public:
+    TComponentPainter();
+    ~TComponentPainter() override;
+
     void SetParentWindow(const HostRef<host::IExternalFormHolder>& Holder) override { FHolder = Holder; }
-    void ParentWindowCreated() override { FEmbedded = true; }
-    void ParentWindowDestroyed() override { FEmbedded = false; }
+    void ParentWindowCreated() override;
+    void ParentWindowDestroyed() override;
     host::TFormBounds GetBounds() override { return FBounds; }
     std::string GetCaption() override { return "Footprint Preview"; }
-    std::uintptr_t GetHandle() override { return 0; }
-    void Hide() override { FVisible = false; }
-    void SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) override {
-        FBounds = {Left, Top, Width, Height};
-    }
-    void SetFocus() override {}
-    void Show() override { FVisible = true; }
+    std::uintptr_t GetHandle() override;
+    void Hide() override;
+    void SetBounds(int32_t Left, int32_t Top, int32_t Width, int32_t Height) override;
+    void SetFocus() override;
+    void Show() override;
     void FocusFirstTabStop() override {}
     void SetComponentByHandle_1(const HostRef<host::IPCB_LibComponent>& Component) override;
 
@@ -34,12 +38,15 @@ public:
     const std::shared_ptr<TLibComponent>& Component() const { return FComponent; }
     bool Visible() const { return FVisible; }
     bool Embedded() const { return FEmbedded; }
+    // Its widget (a QWidget*), null when it has none.
+    void* Window() const;
 
 private:
     HostRef<host::IExternalFormHolder> FHolder;
     host::TFormBounds FBounds;
     bool FVisible = false, FEmbedded = false;
     std::shared_ptr<TLibComponent> FComponent;
+    std::unique_ptr<TFootprintWindow> FWindow;
 };
 
 // True when both components hold the same primitives, property for property, in any order.

@@ -109,10 +109,10 @@ TEST_F(HostProgramTest, FailuresExitNonZeroWithAClearMessage) {
         {"failing command", {"Fail"}, TESSALY_FAKE_PLUGIN, "[Error] Fail was asked to fail"},
         {"plug-in not loadable", {"Hello"}, missingPlugin, missingPlugin},
         {"plug-in without factory", {"Hello"}, TESSALY_EMPTY_PLUGIN, "has no export \"PluginFactory\""},
-        {"render",
+        {"render of a missing library",
          {"--render", Folder.File("x.PcbLib"), "C", Folder.File("out.png")},
          TESSALY_FAKE_PLUGIN,
-         "not available"},
+         Folder.File("x.PcbLib")},
         {"too many arguments", {"Hello", "A=1", "B=2"}, TESSALY_FAKE_PLUGIN, "too many arguments"},
     };
     for (const auto& c : cases) {

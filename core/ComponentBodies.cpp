@@ -1,0 +1,270 @@
+#include "core/ComponentBodies.h"
+
+#include <algorithm>
+#include <variant>
+
+#include "core/FootprintPrimitives.h"
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
+#include "shell/framework/ParameterList.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// An extruded body in host units, checked before anything is created.
+struct TExtrudedBody {
+    std::vector<int32_t> Xs, Ys;
+    int32_t Standoff = 0, Overall = 0;
+};
+
+struct TCylinderBody {
+    int32_t Radius = 0, Height = 0, Standoff = 0, Overall = 0, ModelDz = 0, Left = 0, Bottom = 0;
+    double RotX = 0, RotY = 0, RotZ = 0;
+};
+
+TExtrudedBody PrepareExtruded(const std::vector<TPoint2f>& Points, long double StandoffHeight,
+                              long double OverallHeight) {
+    TExtrudedBody Body;
+    Body.Standoff = LengthToCoord(RoundToGrid(StandoffHeight, 0.01L), "Body standoff height");
+    Body.Overall = LengthToCoord(RoundUpToGrid(OverallHeight, 0.01L), "Body overall height");
+    for (const TPoint2f& P : Points) {
+        Body.Xs.push_back(LengthToCoord(P.x, "Body outline point x"));
+        Body.Ys.push_back(LengthToCoord(P.y, "Body outline point y"));
+    }
+    return Body;
+}
+
+void AddExtruded(const HostRef<host::IPCB_LibComponent>& Component, const TExtrudedBody& Prepared,
+                 host::TBoardSide Projection, TV6_Layer Layer, int32_t Color) {
+    const HostRef<host::IPCB_ServerInterface> Server = RequirePcbServer();
+    const HostRef<host::IPCB_ComponentBody> Body =
+        NewPcbObject<host::IPCB_ComponentBody>(host::eComponentBodyObject);
+    Body->SetStandoffHeight(Prepared.Standoff);
+    Body->SetOverallHeight(Prepared.Overall);
+    Body->SetBodyProjection(Projection);
+    Body->SetState_V7Layer(ToV7Layer(Layer));
+    Body->SetState_Kind(host::eRegionKind_Copper);
+    {
+        const HostRef<host::IPCB_Contour> Contour = Server->PCBContourFactory();
+        for (size_t Index = 0; Index < Prepared.Xs.size(); ++Index)
+            Contour->AddPoint(Prepared.Xs[Index], Prepared.Ys[Index]);
+        Body->SetOutlineContour(Contour);
+    }
+    if (Color != 0) Body->SetBodyColor3D(Color);
+    // Only a body that already carries an extruded model gets one matching its new heights.
+    const HostRef<host::IPCB_Model> Current = Body->Model();
+    if (Current && Current->GetState_ModelType() == host::e3DModelType_Extruded) {
+        const HostRef<host::IPCB_Model> Model = Body->ModelFactory_CreateExtruded(
+            Body->GetStandoffHeight(), Body->GetOverallHeight(), Body->GetBodyColor3D());
+        if (Model) {
+            Body->SetModel(Model);
+            Body->ModelFactory_Destroy(Model);
+        }
+    }
+    Component->AddPCBObject(Body);
+}
+
+TCylinderBody PrepareCylinder(long double Radius, long double Height, long double X, long double Y,
+                              long double Standoff, long double ModelDz) {
+    TCylinderBody Body;
+    Body.Radius = LengthToCoord(Radius, "Cylinder radius");
+    Body.Height = LengthToCoord(Height, "Cylinder height");
+    Body.Standoff = LengthToCoord(Standoff, "Cylinder standoff");
+    Body.Overall = LengthToCoord(Standoff + Height, "Cylinder overall height");
+    Body.ModelDz = LengthToCoord(ModelDz, "Cylinder model lift");
+    Body.Left = LengthToCoord(X - Radius, "Cylinder left edge");
+    Body.Bottom = LengthToCoord(Y - Radius, "Cylinder bottom edge");
+    return Body;
+}
+
+void AddCylinder(const HostRef<host::IPCB_LibComponent>& Component, const TCylinderBody& Prepared,
+                 int32_t Color, host::TBoardSide Projection, TV6_Layer Layer) {
+    const HostRef<host::IPCB_ComponentBody> Body =
+        NewPcbObject<host::IPCB_ComponentBody>(host::eComponentBodyObject);
+    Body->SetStandoffHeight(Prepared.Standoff);
+    Body->SetOverallHeight(Prepared.Overall);
+    const HostRef<host::IPCB_Model> Model =
+        Body->ModelFactory_CreateCylinder(Prepared.Radius, Prepared.Height, Color);
+    if (Model) {
+        Model->SetState(Prepared.RotX, Prepared.RotY, Prepared.RotZ, Prepared.ModelDz);
+        Body->SetModel(Model);
+        Body->ModelFactory_Destroy(Model);
+    }
+    // (X, Y) is the centre: the body's extent starts one radius left of and below it.
+    Body->MoveToXY(Prepared.Left, Prepared.Bottom);
+    Body->SetBodyProjection(Projection);
+    Body->SetState_V7Layer(ToV7Layer(Layer));
+    Body->SetState_Kind(host::eRegionKind_Copper);
+    Body->SetBodyColor3D(Color);
+    Component->AddPCBObject(Body);
+}
+
+std::vector<TPoint2f> RectangleOutline(long double Left, long double Bottom, long double Right,
+                                       long double Top) {
+    return {Point2f(Left, Bottom), Point2f(Right, Bottom), Point2f(Right, Top), Point2f(Left, Top)};
+}
+
+std::vector<TPoint2f> CentredRectangle(long double X, long double Y, long double SizeX, long double SizeY) {
+    return RectangleOutline(X - SizeX / 2, Y - SizeY / 2, X + SizeX / 2, Y + SizeY / 2);
+}
+
+}  // namespace
+
+int32_t Color3D(uint8_t R, uint8_t G, uint8_t B) { return R + G * 256 + B * 65536; }
+
+bool CreateModelBodyInComponent(const HostRef<host::IPCB_LibComponent>& Component,
+                                host::TBoardSide Projection, TV6_Layer Layer, double X, double Y, double RotX,
+                                double RotY, double RotZ, double Dz, const std::string& FileName) {
+    const int32_t XCoord = LengthToCoord(X, "Model body X");
+    const int32_t YCoord = LengthToCoord(Y, "Model body Y");
+    const int32_t DzCoord = LengthToCoord(Dz, "Model body lift");
+    const HostRef<host::IPCB_ComponentBody> Body =
+        NewPcbObject<host::IPCB_ComponentBody>(host::eComponentBodyObject);
+    Body->SetBodyProjection(Projection);
+    Body->SetState_V7Layer(ToV7Layer(Layer));
+    const HostRef<host::IPCB_Model> Model = Body->ModelFactory_FromFilename(FileName, false);
+    // A body without its model would stay in the footprint as an empty shape beside the caller's
+    // fall-back body.
+    if (!Model) return false;
+    Body->SetModel(Model);
+    Body->ModelFactory_Destroy(Model);
+    Body->MoveByXY(XCoord, YCoord);
+    if (const HostRef<host::IPCB_Model> Placed = Body->Model()) Placed->SetState(RotX, RotY, RotZ, DzCoord);
+    Component->AddPCBObject(Body);
+    return true;
+}
+
+void CreateExtrudedBodyInComponent(const HostRef<host::IPCB_LibComponent>& Component,
+                                   const std::vector<TPoint2f>& Points, long double StandoffHeight,
+                                   long double OverallHeight, host::TBoardSide Projection, TV6_Layer Layer,
+                                   uint8_t R, uint8_t G, uint8_t B) {
+    AddExtruded(Component, PrepareExtruded(Points, StandoffHeight, OverallHeight), Projection, Layer,
+                Color3D(R, G, B));
+}
+
+void CreateCylinderBodyInComponent(const HostRef<host::IPCB_LibComponent>& Component, long double Radius,
+                                   long double Height, long double X, long double Y, long double Standoff,
+                                   uint8_t R, uint8_t G, uint8_t B, host::TBoardSide Projection,
+                                   TV6_Layer Layer) {
+    // Lifted by the standoff, upright.
+    AddCylinder(Component, PrepareCylinder(Radius, Height, X, Y, Standoff, Standoff), Color3D(R, G, B),
+                Projection, Layer);
+}
+
+void CreateRotatedCylinderBodyInComponent(const HostRef<host::IPCB_LibComponent>& Component,
+                                          long double Radius, long double Height, long double X,
+                                          long double Y, long double Standoff, double RotX, double RotY,
+                                          double RotZ, uint8_t R, uint8_t G, uint8_t B,
+                                          host::TBoardSide Projection, TV6_Layer Layer) {
+    TCylinderBody Prepared = PrepareCylinder(Radius, Height, X, Y, Standoff, Standoff - Radius);
+    Prepared.RotX = RotX;
+    Prepared.RotY = RotY;
+    Prepared.RotZ = RotZ;
+    AddCylinder(Component, Prepared, Color3D(R, G, B), Projection, Layer);
+}
+
+void CreateThroughHoleBodyInComponent(const HostRef<host::IPCB_LibComponent>& Component, int32_t Straight,
+                                      TV6_Layer Layer, long double PadX, long double PadY, long double EndX,
+                                      long double EndY, long double Height1, long double Height2,
+                                      long double LeadSize, long double PinWidth, long double LeadWidth,
+                                      long double LeadThickness) {
+    const long double W = LeadWidth != 0 ? LeadWidth : LeadSize + 0.1L;
+    const long double V = PinWidth != 0 ? PinWidth : LeadSize * 0.8L;
+    const long double T = LeadThickness != 0 ? LeadThickness : LeadSize * 0.3L;
+
+    // Every part of the lead is checked before the first is added, so a lead is drawn whole or not at all.
+    std::vector<std::variant<TExtrudedBody, TCylinderBody>> Parts;
+    const auto Block = [&Parts](const std::vector<TPoint2f>& Outline, long double Bottom, long double Top) {
+        Parts.emplace_back(PrepareExtruded(Outline, Bottom, Top));
+    };
+    const auto Cylinder = [&Parts](long double Radius, long double Height, long double X, long double Y,
+                                   long double Standoff) {
+        Parts.emplace_back(PrepareCylinder(Radius, Height, X, Y, Standoff, Standoff));
+    };
+
+    if (Straight == 0) {
+        // A lead that leaves the body sideways and bends down to its pad.
+        if (PadY == EndY) {
+            const long double M = (Height1 + Height2) / 2;
+            Block(CentredRectangle(PadX, PadY, T, W), 0, M - T / 2);
+            // The arm starts at the outer face of the vertical part.
+            const long double S = EndX <= PadX ? 1 : -1;
+            const long double Start = PadX + S * T / 2;
+            Block(RectangleOutline(std::min(Start, EndX), PadY - W / 2, std::max(Start, EndX), PadY + W / 2),
+                  M - T / 2, M + T / 2);
+        }
+    } else if (Height1 > 0) {
+        if (PadX == EndX && PadY == EndY) {
+            if (T == W)
+                Cylinder(T / 2, Height1, PadX, PadY, 0);
+            else
+                Block(CentredRectangle(PadX, PadY, T, W), 0, Height1);
+        } else if (PadY == EndY) {
+            // A lead with a horizontal jog half way up.
+            const long double Middle = Height1 / 2;
+            Block(CentredRectangle(PadX, PadY, T, W), 0, Middle - T / 2);
+            Block(RectangleOutline(std::min(PadX, EndX) - T / 2, PadY - W / 2, std::max(PadX, EndX) + T / 2,
+                                   PadY + W / 2),
+                  Middle - T / 2, Middle + T / 2);
+            Block(CentredRectangle(EndX, PadY, T, W), Middle + T / 2, Height1);
+        }
+    }
+
+    // Inside the board, always.
+    if (V == T)
+        Cylinder(T / 2, cBoardThickness, PadX, PadY, -cBoardThickness);
+    else if (PadY == EndY)
+        Block(CentredRectangle(PadX, PadY, T, V), -cBoardThickness, 0);
+    else
+        Block(CentredRectangle(PadX, PadY, V, T), -cBoardThickness, 0);
+
+    const int32_t Grey = Color3D(cLeadGrey, cLeadGrey, cLeadGrey);
+    for (const auto& Part : Parts) {
+        if (const auto* Prism = std::get_if<TExtrudedBody>(&Part))
+            AddExtruded(Component, *Prism, host::eBoardSide_Top, Layer, Grey);
+        else
+            AddCylinder(Component, std::get<TCylinderBody>(Part), Grey, host::eBoardSide_Top, Layer);
+    }
+}
+
+bool IsModelExportFileName(const std::string& FileName) {
+    const size_t Dot = FileName.rfind('.');
+    if (Dot == std::string::npos) return false;
+    const std::string_view Extension = std::string_view(FileName).substr(Dot);
+    return SameText(Extension, ".STEP") || SameText(Extension, ".X_T");
+}
+
+std::string FootprintModelRequest(const std::string& LibraryFileName, const std::string& FootprintName) {
+    TParameterList Request;
+    Request.SetState_AddParameter("FILENAME", LibraryFileName);
+    Request.SetState_AddParameter("FOOTPRINT", FootprintName);
+    return Request.GetState();
+}
+
+bool ExportFootprintModelToFile(const std::string& FootprintName, const std::string& FileName) {
+    if (!IsModelExportFileName(FileName)) return false;
+    const HostRef<host::IPCB_ServerInterface> Server = RequirePcbServer();
+    const HostRef<host::IPCB_Library> TemporaryLibrary = Server->CreatePCBLibrary();
+    if (!TemporaryLibrary) return false;
+    bool Result = false;
+    try {
+        const HostRef<host::IPCB_Board> Board = TemporaryLibrary->GetState_Board();
+        if (Board) {
+            const HostRef<host::IPCB_Component> Placed =
+                NewPcbObject<host::IPCB_Component>(host::eComponentObject);
+            Placed->SetState_Board(Board);
+            Placed->SetState_Pattern(FootprintName);
+            Result = Placed->LoadCompFromLibrary() && Placed->SaveModelToFile(FileName);
+        }
+    } catch (...) {
+        Server->DestroyPCBLibrary(TemporaryLibrary);
+        throw;
+    }
+    Server->DestroyPCBLibrary(TemporaryLibrary);
+    return Result;
+}
+
+}  // namespace tessaly

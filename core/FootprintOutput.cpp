@@ -1,0 +1,233 @@
+#include "core/FootprintOutput.h"
+
+#include "core/Coordinates.h"
+#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FootprintPrimitives.h"
+#include "shell/framework/HostUtil.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+constexpr const char* cPcbLibKind = "PCBLIB";
+constexpr const char* cPcbLibExtension = ".PcbLib";
+
+// The drawing note: stroke width and character height (mm).
+constexpr long double cNoteWidth = 0.15L;
+constexpr long double cNoteSize = 1.5L;
+
+std::string Quoted(const std::string& Text) { return "\"" + Text + "\""; }
+
+// The library's file for messages; a library without one is described as such.
+std::string LibraryFileText(const HostRef<host::IPCB_Library>& Library) {
+    const HostRef<host::IPCB_Board> Board = Library ? Library->Board() : nullptr;
+    const std::string FileName = Board ? Board->GetState_FileName() : std::string();
+    return FileName.empty() ? "a library without a file" : Quoted(FileName);
+}
+
+HostRef<host::IClient> RequireClient(const std::string& FileName) {
+    HostRef<host::IClient> Client = HostClient();
+    if (!Client)
+        throw EFootprintOutputError("The library " + Quoted(FileName) + " cannot be opened without the host");
+    return Client;
+}
+
+// The library of the document opened on FileName; raises naming the file when there is none.
+HostRef<host::IPCB_Library> LibraryByPath(const std::string& FileName) {
+    const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    HostRef<host::IPCB_Library> Lib = Server ? Server->GetPCBLibraryByPath(FileName) : nullptr;
+    if (!Lib) throw EFootprintOutputError("The PCB server has no library for " + Quoted(FileName));
+    return Lib;
+}
+
+void EnableGeneratorLayers(TFootprintGenerator& Generator, const HostRef<host::IPCB_Library>& Lib) {
+    EnableLibraryMechanicalLayers(Lib, Generator.AssemblyLayer(), Generator.CourtyardLayer(),
+                                  Generator.ComponentBodyLayer());
+}
+
+}  // namespace
+
+HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generator,
+                                                   const HostRef<host::IPCB_Library>& Lib) {
+    TFootprintDefinition& Footprint = *Generator.FootprintDef();
+    if (!Lib)
+        throw EFootprintOutputError("The footprint " + Quoted(Footprint.Footprint) +
+                                    " has no library to go to");
+
+    HostRef<host::IPCB_LibComponent> Component;
+    BeginLibraryComponent(Lib, Footprint.Footprint, Component);
+    bool Registered = false;
+    try {
+        Component->SetState_Description(Footprint.Description);
+        Component->SetState_Height(LengthToCoord(Footprint.MaxHeight(), "MaxHeight"));
+        Registered = RegisterLibraryComponent();
+        if (!Registered)
+            throw EFootprintOutputError("The footprint " + Quoted(Footprint.Footprint) +
+                                        " was not added to " + LibraryFileText(Lib));
+        Generator.GenerateFootprintInPcbLibComponent(Component);
+        if (!Footprint.DrawingNote().empty())
+            CreateTextInComponent(Component, Footprint.DrawingNote(), eV6_TopOverlay, Generator.OriginX(),
+                                  Generator.OriginY(), cNoteWidth, cNoteSize);
+        EndLibraryComponent();
+        SetComponentReference(Lib, Generator.OriginX(), Generator.OriginY());
+    } catch (...) {
+        // A half-drawn footprint must not stay in the library, where a later save would keep it.
+        if (Registered) {
+            HostRef<host::IPCB_LibComponent> Unfinished = Component;
+            RemoveLibraryComponent(Lib, Unfinished);
+        } else if (const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer()) {
+            Server->DestroyPCBLibComp(Component);
+        }
+        throw;
+    }
+
+    if (Lib->GetState_IsSingleComponentMode())
+        if (const HostRef<host::IPCB_Board> Board = Lib->Board())
+            SetDocumentDisplayName(Board->GetState_FileName(), Component->GetState_Pattern());
+    return Component;
+}
+
+void SetDocumentDisplayName(const std::string& FileName, const std::string& DisplayName) {
+    const HostRef<host::IClient> Client = HostClient();
+    if (!Client) return;
+    const HostRef<host::IServerDocument> Document = Client->GetDocumentByPath(FileName);
+    if (const HostRef<host::IServerDocument2> Document2 = Document.As<host::IServerDocument2>())
+        Document2->SetDisplayName(DisplayName);
+}
+
+bool GenerateFootprintPreview(TFootprintGenerator& Generator) {
+    const HostRef<host::IPCB_ComponentPainterView> Painter =
+        Generator.ModelPainter().As<host::IPCB_ComponentPainterView>();
+    const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    if (!Painter || !Server) return false;
+    const HostRef<host::IPCB_LibComponent> Component = Server->CreatePCBLibComp();
+    if (!Component) return false;
+    try {
+        Generator.GenerateFootprintInPcbLibComponent(Component);
+        Painter->SetComponentByHandle_1(Component);
+    } catch (...) {
+        Server->DestroyPCBLibComp(Component);
+        throw;
+    }
+    Server->DestroyPCBLibComp(Component);
+    return true;
+}
+
+std::string PcbLibFileName(const std::string& FileName) {
+    const size_t Dot = FileName.rfind('.');
+    const size_t Folder = FileName.find_last_of("/\\");
+    if (Dot == std::string::npos || (Folder != std::string::npos && Dot < Folder))
+        return FileName + cPcbLibExtension;
+    return FileName.substr(0, Dot) + cPcbLibExtension;
+}
+
+void GenerateFootprintInNewPcbLib(TFootprintGenerator& Generator, const std::string& FileName,
+                                  bool ANeedSave) {
+    if (FileName.empty()) throw EFootprintOutputError("No file name was given for the new library");
+    const std::string LibFileName = PcbLibFileName(FileName);
+    const HostRef<host::IClient> Client = RequireClient(LibFileName);
+    const HostRef<host::IServerDocument> Document = Client->OpenDocument(cPcbLibKind, LibFileName);
+    if (!Document)
+        throw EFootprintOutputError("The library " + Quoted(LibFileName) + " could not be opened or created");
+    Client->ShowDocument(Document);
+    const HostRef<host::IPCB_Library> Lib = LibraryByPath(LibFileName);
+    EnableGeneratorLayers(Generator, Lib);
+    Generator.GenerateFootprint(Lib);
+    DeleteDefaultComponent(Lib);
+    RefreshLibraryView(Lib);
+    if (ANeedSave && !SaveLibraryToFile(Lib))
+        throw EFootprintOutputError("The library " + Quoted(LibFileName) + " could not be saved");
+}
+
+void GenerateFootprintInExistingPcbLib(TFootprintGenerator& Generator, const std::string& FileName) {
+    if (FileName.empty()) throw EFootprintOutputError("No file name was given for the existing library");
+    const HostRef<host::IClient> Client = RequireClient(FileName);
+    const HostRef<host::IServerDocument> Document = Client->OpenDocument(cPcbLibKind, FileName);
+    if (!Document) throw EFootprintOutputError("The library " + Quoted(FileName) + " could not be opened");
+    const HostRef<host::IPCB_Library> Lib = LibraryByPath(FileName);
+    Client->ShowDocument(Document);
+    EnableGeneratorLayers(Generator, Lib);
+    Generator.GenerateFootprint(Lib);
+    RefreshLibraryView(Lib);
+}
+
+void GenerateFootprintInCurrentPcbLib(TFootprintGenerator& Generator, bool AReplaceCurrentComponent) {
+    const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    const HostRef<host::IPCB_Library> Lib = Server ? Server->GetCurrentPCBLibrary() : nullptr;
+    if (!Lib) throw EFootprintOutputError("There is no current PCB library to write the footprint into");
+    EnableGeneratorLayers(Generator, Lib);
+    if (AReplaceCurrentComponent) DeleteCurrentComponent(Lib);
+    Generator.GenerateFootprint(Lib);
+    DeleteDefaultComponent(Lib);
+    RefreshLibraryView(Lib);
+}
+
+void DeleteCurrentComponent(const HostRef<host::IPCB_Library>& PcbLib) {
+    if (!PcbLib) return;
+    HostRef<host::IPCB_LibComponent> Component = PcbLib->GetState_CurrentComponent();
+    if (Component) RemoveLibraryComponent(PcbLib, Component);
+}
+
+void DeleteDefaultComponent(const HostRef<host::IPCB_Library>& PcbLib) {
+    HostRef<host::IPCB_LibComponent> Component = FindEmptyDefaultComponent(PcbLib);
+    if (Component) RemoveLibraryComponent(PcbLib, Component);
+}
+
+HostRef<host::IPCB_LibComponent> FindEmptyDefaultComponent(const HostRef<host::IPCB_Library>& Library) {
+    if (!Library) return nullptr;
+    HostRef<host::IPCB_LibComponent> Component = Library->GetComponentByName(cDefaultComponentName);
+    return Component && IsComponentEmpty(Component) ? Component : nullptr;
+}
+
+bool IsComponentEmpty(const HostRef<host::IPCB_LibComponent>& Component) {
+    const HostRef<host::IPCB_GroupIterator> Iterator = Component->GroupIterator_Create();
+    if (!Iterator) return true;
+    bool Empty;
+    try {
+        Empty = !Iterator->FirstPCBObject();
+    } catch (...) {
+        Component->GroupIterator_Destroy(Iterator);
+        throw;
+    }
+    Component->GroupIterator_Destroy(Iterator);
+    return Empty;
+}
+
+void RemoveLibraryComponent(const HostRef<host::IPCB_Library>& Library,
+                            HostRef<host::IPCB_LibComponent>& Component) {
+    if (!Library || !Component) return;
+    Library->RemoveComponent(Component);
+    Library->DeRegisterComponent(Component);  // its answer tells nothing more than the removal
+    Component.Reset();
+}
+
+void RefreshLibraryView(const HostRef<host::IPCB_Library>& Library) {
+    const HostRef<host::IPCB_Board> Board = Library ? Library->Board() : nullptr;
+    if (!Board) return;
+    Board->SetState_DisplayUnit(host::eMetric);
+    Board->SetState_DocumentHasChanged();
+    Board->ViewManager_FullUpdate();
+    Board->GraphicallyInvalidate();
+    if (const HostRef<host::IPCB_GraphicalView> View = Board->GetState_GraphicalView()) View->ZoomBoard();
+}
+
+bool SaveLibraryToFile(const HostRef<host::IPCB_Library>& Library) {
+    const HostRef<host::IPCB_Board> Board = Library ? Library->Board() : nullptr;
+    const std::string FileName = Board ? Board->GetState_FileName() : std::string();
+    if (FileName.empty()) return false;
+    const HostRef<host::IPCB_LibraryLoaderSaver> Saver = Library->LibraryLoaderSaver_Create();
+    if (!Saver) return false;
+    bool Saved;
+    try {
+        Saved = Saver->SaveLibrary(Library, FileName);
+    } catch (...) {
+        Library->LibraryLoaderSaver_Destroy(Saver);
+        throw;
+    }
+    Library->LibraryLoaderSaver_Destroy(Saver);
+    return Saved;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,85 @@
+// The common output path of every footprint generator: one footprint written into a library
+// component of the host (description, height, drawing note, reference point), the wizard's three
+// destinations (a new library file, an existing library file, the library current in the host),
+// the preview drawn into the painter, and the removal of components.
+//
+// A destination that cannot be opened, a library the PCB server does not know, a footprint the
+// library does not take and a library that cannot be saved raise EFootprintOutputError naming the
+// file: the wizard reports them instead of closing as if the footprint were written. A failing
+// host call raises host::HostError, which passes to the caller.
+//
+// Everything runs on the host's user-interface thread, one footprint at a time.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "host/api/Client.h"
+#include "host/api/Pcb.h"
+
+namespace tessaly {
+
+class TFootprintGenerator;
+
+// A footprint that was not written, or a library that was not opened or saved.
+class EFootprintOutputError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The host's default component of a new library.
+inline constexpr const char* cDefaultComponentName = "PCBComponent_1";
+
+// Creates a component named by the footprint record in Lib, lets the generator draw into it and
+// finishes it: description, height, drawing note on the top overlay at the origin, reference
+// point, and the document's display name in single-component mode. Makes no duplicate-name test:
+// the callers do. A component that the library does not take, or whose drawing fails, is taken
+// out of the library again before the error passes on. The body of
+// TFootprintGenerator::GenerateFootprint.
+host::HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generator,
+                                                         const host::HostRef<host::IPCB_Library>& Lib);
+
+// Gives the open document of FileName the display name. Nothing when no such document is open.
+void SetDocumentDisplayName(const std::string& FileName, const std::string& DisplayName);
+
+// Draws the generator's pattern (without the drawing note) into a free-standing component and
+// hands it to the generator's painter; the component is destroyed afterwards, also when the
+// drawing fails. False, drawing nothing, without a painter or a PCB server.
+bool GenerateFootprintPreview(TFootprintGenerator& Generator);
+
+// FileName with its extension replaced by ".PcbLib" ("abc.lib" and "abc" give "abc.PcbLib").
+// Both "/" and "\" end a folder name.
+std::string PcbLibFileName(const std::string& FileName);
+
+// Opens (creating when there is no file) and shows the library FileName with the extension
+// ".PcbLib", writes the footprint into it, removes the empty default component and saves the
+// library when ANeedSave.
+void GenerateFootprintInNewPcbLib(TFootprintGenerator& Generator, const std::string& FileName,
+                                  bool ANeedSave);
+// Opens and shows the library FileName and writes the footprint into it. Its other components
+// stay; nothing is saved.
+void GenerateFootprintInExistingPcbLib(TFootprintGenerator& Generator, const std::string& FileName);
+// Writes the footprint into the host's current library, after removing the current component
+// when AReplaceCurrentComponent; then removes the empty default component. Nothing is saved.
+void GenerateFootprintInCurrentPcbLib(TFootprintGenerator& Generator, bool AReplaceCurrentComponent);
+
+// Removes the library's current component, if any.
+void DeleteCurrentComponent(const host::HostRef<host::IPCB_Library>& PcbLib);
+// Removes "PCBComponent_1" when it holds no primitive.
+void DeleteDefaultComponent(const host::HostRef<host::IPCB_Library>& PcbLib);
+// "PCBComponent_1" of the library when it holds no primitive, else empty.
+host::HostRef<host::IPCB_LibComponent> FindEmptyDefaultComponent(
+    const host::HostRef<host::IPCB_Library>& Library);
+// True when the component holds no primitive and no body.
+bool IsComponentEmpty(const host::HostRef<host::IPCB_LibComponent>& Component);
+// Removes and deregisters Component when both exist; Component is emptied.
+void RemoveLibraryComponent(const host::HostRef<host::IPCB_Library>& Library,
+                            host::HostRef<host::IPCB_LibComponent>& Component);
+
+// Metric display, changed document, redrawn and zoomed view.
+void RefreshLibraryView(const host::HostRef<host::IPCB_Library>& Library);
+// Saves the library to its board's file. False when it has no board or no file name, or the
+// host could not write it (the host reports why in the Messages panel).
+bool SaveLibraryToFile(const host::HostRef<host::IPCB_Library>& Library);
+
+}  // namespace tessaly

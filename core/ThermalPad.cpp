@@ -1,0 +1,177 @@
+#include "core/ThermalPad.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FootprintPrimitives.h"
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Paste windows leave this much of the pad free in each direction (half of it at each edge).
+constexpr long double cPasteMargin = 0.2L;
+constexpr long double cDefaultFillGap = 0.2L;
+constexpr long double cDefaultPasteWindow = 1.1L;
+
+// Refuses a grid that no thermal pad needs; Fields names where its counts came from.
+void CheckGridSize(long double CountX, long double CountY, const std::string& What,
+                   const std::string& Fields) {
+    const long double Items = CountX * CountY;
+    if (!std::isfinite(Items) || Items > static_cast<long double>(cMaxThermalGridItems))
+        throw std::out_of_range("The thermal pad's " + What + " of " + FloatToStr(CountX) + " by " +
+                                FloatToStr(CountY) + " is too large (fields " + Fields + ")");
+}
+
+// Rows from the top, vias from the left within a row.
+void DrawViaGrid(const HostRef<host::IPCB_LibComponent>& Component, long double OriginX, long double OriginY,
+                 long double CountX, long double CountY, long double PitchX, long double PitchY,
+                 const std::string& Fields) {
+    CheckGridSize(CountX, CountY, "via grid", Fields);
+    const auto CX = static_cast<int64_t>(CountX);
+    const auto CY = static_cast<int64_t>(CountY);
+    for (int64_t Row = 0; Row < CY; ++Row) {
+        const long double Y = OriginY + (CountY - 1) * PitchY / 2 - Row * PitchY;
+        for (int64_t Column = 0; Column < CX; ++Column) {
+            const long double X = OriginX - (CountX - 1) * PitchX / 2 + Column * PitchX;
+            CreateViaInComponent(Component, false, false, X, Y, cThermalViaSize, eV6_MultiLayer,
+                                 cThermalViaHoleSize);
+        }
+    }
+}
+
+// Columns from the left, windows from the top within a column; each fill from its top-left to
+// its bottom-right corner.
+void DrawWindowGrid(const HostRef<host::IPCB_LibComponent>& Component, long double OriginX,
+                    long double OriginY, long double CountX, long double CountY, long double SizeX,
+                    long double SizeY, long double Gap) {
+    if (!(CountX > 0 && CountY > 0)) return;
+    CheckGridSize(CountX, CountY, "paste window grid",
+                  "FillCountE, FillCountD, X2_Paste, Y2_Paste, Fill_Gap");
+    const long double TotalX = CountX * SizeX + (CountX - 1) * Gap;
+    const long double TotalY = CountY * SizeY + (CountY - 1) * Gap;
+    const auto NX = static_cast<int64_t>(CountX);
+    const auto NY = static_cast<int64_t>(CountY);
+    for (int64_t Column = 0; Column < NX; ++Column) {
+        const long double X1 = OriginX - TotalX / 2 + Column * (SizeX + Gap);
+        for (int64_t Row = 0; Row < NY; ++Row) {
+            const long double Y1 = OriginY + TotalY / 2 - Row * (SizeY + Gap);
+            HostRef<host::IPCB_Fill> Fill;
+            CreateFillInComponent(Component, eV6_TopPaste, Fill, X1, Y1, X1 + SizeX, Y1 - SizeY);
+        }
+    }
+}
+
+// The window size that spreads Count windows with gaps Gap over Extent less the margin.
+long double WindowSize(long double Extent, long double Gap, long double Count) {
+    return (Extent + Gap - cPasteMargin - Count * Gap) / Count;
+}
+
+void DrawStandardMode(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                      const std::string& PadName, long double PadX, long double PadY) {
+    const long double CX = TruncToGrid((PadX + 0.46L) / cThermalViaPitch, 1);
+    const long double CY = TruncToGrid((PadY + 0.46L) / cThermalViaPitch, 1);
+    if (PadX <= 0 || PadY <= 0) return;
+    HostRef<host::IPCB_Pad> Pad;
+    CreatePadInComponent(Component, host::eRectangular, eV6_TopLayer, Generator.OriginX(),
+                         Generator.OriginY(), PadX, PadY, 0, PadName, 0, Pad);
+    // A single row or column of vias is never drawn.
+    if (CX > 1 && CY > 1)
+        DrawViaGrid(Component, Generator.OriginX(), Generator.OriginY(), CX, CY, cThermalViaPitch,
+                    cThermalViaPitch, "E2tref, D2tref");
+}
+
+void DrawDefinitionMode(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                        const std::string& PadName, long double PadX, long double PadY, bool SwapED) {
+    const TFootprintDefinition& FD = *Generator.FootprintDef();
+    const long double OriginX = Generator.OriginX();
+    const long double OriginY = Generator.OriginY();
+
+    long double PX = SwapED ? FD.ViaPitchD : FD.ViaPitchE;
+    long double PY = SwapED ? FD.ViaPitchE : FD.ViaPitchD;
+    if (!(PX > 0)) PX = 1.0L;
+    if (!(PY > 0)) PY = 1.0L;
+    long double CX = SwapED ? FD.ViaCountD : FD.ViaCountE;
+    long double CY = SwapED ? FD.ViaCountE : FD.ViaCountD;
+    if (!(CX > 0)) CX = TruncToGrid((PadX + 0.5L) / PX, 1);
+    if (!(CY > 0)) CY = TruncToGrid((PadY + 0.5L) / PY, 1);
+
+    const long double Solder = FD.X2Y2_Solder;
+    long double Paste = FD.X2Y2_Paste;
+    long double WX = FD.X2_Paste;  // the window sizes do not follow SwapED
+    long double WY = FD.Y2_Paste;
+    long double Gap = FD.Fill_Gap;
+    long double NX = SwapED ? FD.FillCountD : FD.FillCountE;
+    long double NY = SwapED ? FD.FillCountE : FD.FillCountD;
+
+    if (PadX <= 0.001L || PadY <= 0.001L) return;
+    // Sizes given the other way round and turned by 90 degrees: PadX across X, PadY along Y.
+    HostRef<host::IPCB_Pad> Pad;
+    CreatePadInComponent(Component, host::eRectangular, eV6_TopLayer, OriginX, OriginY, PadY, PadX, 90,
+                         PadName, 0, Pad);
+
+    bool Apply = true;
+    if (WX > 0 && WY > 0) {
+        if (NX == 0) NX = 1;
+        if (NY == 0) NY = 1;
+        if (Gap == 0) Gap = cDefaultFillGap;
+        DrawWindowGrid(Component, OriginX, OriginY, NX, NY, WX, WY, Gap);
+    } else if ((WX == 0) != (WY == 0)) {
+        if (WX == 0) Generator.AddError("Invalid quantity 0 in field X2_Paste", 0);
+        if (WY == 0) Generator.AddError("Invalid quantity 0 in field Y2_Paste", 0);
+    } else if (WX == 0 && WY == 0) {
+        if (Gap > 0 && NX > 0 && NY > 0) {
+            WX = WindowSize(PadX, Gap, NX);
+            WY = WindowSize(PadY, Gap, NY);
+            if (WX > 0 && WY > 0)
+                DrawWindowGrid(Component, OriginX, OriginY, NX, NY, WX, WY, Gap);
+            else  // windows of no or negative size
+                Generator.AddError(
+                    "The paste windows do not fit the thermal pad (fields Fill_Gap, FillCountE, FillCountD)",
+                    0);
+        } else if (Gap == 0 && NX == 0 && NY == 0) {
+            if ((PadX > 2.6L && PadY > 2.1L) || (PadX > 2.1L && PadY > 2.6L)) {
+                Gap = cDefaultFillGap;
+                NX = RoundToGrid((PadX + Gap - cPasteMargin) / (cDefaultPasteWindow + Gap), 1);
+                WX = WindowSize(PadX, Gap, NX);
+                NY = RoundToGrid((PadY + Gap - cPasteMargin) / (cDefaultPasteWindow + Gap), 1);
+                WY = WindowSize(PadY, Gap, NY);
+                DrawWindowGrid(Component, OriginX, OriginY, NX, NY, WX, WY, Gap);
+            } else {
+                Apply = false;  // too small for windows: the host's own expansions stay
+            }
+        }
+    }
+
+    if (Apply) {
+        if (WX > 0 && WY > 0 && Paste == 0) Paste = -PadX / 2;
+        SetPadMaskExpansions(Pad, Solder, Paste);
+    }
+
+    if (CX > 1 && CY > 1)
+        DrawViaGrid(Component, OriginX, OriginY, CX, CY, PX, PY,
+                    "ViaCountE, ViaCountD, ViaPitchE, ViaPitchD");
+}
+
+}  // namespace
+
+void GenerateThermalPad(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                        int32_t PadNumber, bool SwapED, bool UseDefinitionSettings) {
+    if (!Generator.PackageDef()->ThermalPadExists) return;
+    const TFootprintDefinition& FD = *Generator.FootprintDef();
+    const long double PadX = SwapED ? FD.D2tref : FD.E2tref;  // across X
+    const long double PadY = SwapED ? FD.E2tref : FD.D2tref;  // along Y
+    const std::string PadName = std::to_string(PadNumber);
+    if (UseDefinitionSettings)
+        DrawDefinitionMode(Generator, Component, PadName, PadX, PadY, SwapED);
+    else
+        DrawStandardMode(Generator, Component, PadName, PadX, PadY);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "HostTestSupport.h"
+#include "host/src/FootprintPainter.h"
+#include "host/src/PcbLibFormat.h"
+#include "host/src/PcbServer.h"
+
+namespace tessaly::hostimpl::testing {
+namespace {
+
+using namespace host;
+
+TCoord Mm(double Millimetres) { return static_cast<TCoord>(std::lround(Millimetres * 10000 / 0.254)); }
+
+// Fonts and widgets need an application object; one for the whole process.
+void EnsureApplication() {
+    if (QCoreApplication::instance()) return;
+    static int argc = 1;
+    static char name[] = "test_host";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);  // lives until the process ends
+}
+
+// A small footprint: two rows of named pads, an unnamed rectangular pad at the origin, a through-
+// hole octagonal pad, a rotated pad, a counter-clockwise quarter arc and an overlay pin-1 mark at
+// the upper left, courtyard, body outline and a designator text.
+struct TFixture {
+    TPcbServer Server{std::make_shared<THostState>()};
+    std::shared_ptr<TLibrary> Library =
+        std::dynamic_pointer_cast<TLibrary>(Server.CreatePCBLibrary().Shared());
+    HostRef<IPCB_LibComponent> Component;
+    std::shared_ptr<TLibComponent> Ours;
+
+    TFixture() {
+        Component = Server.CreatePCBLibComp();
+        Component->SetState_Pattern("SOIC127P600X175-9N");
+        Library->RegisterComponent(Component);
+        Ours = OurObject<TLibComponent>(Component);
+        for (int i = 0; i < 4; ++i) {
+            AddPad(std::to_string(i + 1), -2.7, 1.905 - 1.27 * i, 1.55, 0.6, eRounded, 0, 0, 1);
+            AddPad(std::to_string(8 - i), 2.7, 1.905 - 1.27 * i, 1.55, 0.6, eRectangular, 0, 0, 1);
+        }
+        AddPad("", 0, 0, 2.4, 3.1, eRectangular, 0, 0, 1);
+        AddPad("9", 0, -3.6, 1.6, 1.6, eOctagonal, 0, 1.0, 74);
+        AddPad("R", 0, 3.6, 2.0, 0.4, eRectangular, 30, 0, 1);
+        auto arc = Make<IPCB_Arc>(eArcObject);
+        arc->SetState_V7Layer(TV7_Layer(33));
+        arc->SetState_CenterX(Mm(-2.0));
+        arc->SetState_CenterY(Mm(-3.6));
+        arc->SetState_Radius(Mm(0.8));
+        arc->SetState_StartAngle(0);
+        arc->SetState_EndAngle(90);
+        arc->SetState_LineWidth(Mm(0.12));
+        auto mark = Make<IPCB_Fill>(eFillObject);
+        mark->SetState_V7Layer(TV7_Layer(33));
+        mark->SetState_X1Location(Mm(-3.9));
+        mark->SetState_Y1Location(Mm(2.6));
+        mark->SetState_X2Location(Mm(-3.5));
+        mark->SetState_Y2Location(Mm(3.0));
+        const double courtyard[][4] = {{-3.75, -4.5, 3.75, -4.5},
+                                       {3.75, -4.5, 3.75, 4.5},
+                                       {3.75, 4.5, -3.75, 4.5},
+                                       {-3.75, 4.5, -3.75, -4.5}};
+        for (const auto& c : courtyard) {
+            auto t = Make<IPCB_Track>(eTrackObject);
+            t->SetState_V7Layer(TV7_Layer(71));
+            t->SetState_X1(Mm(c[0]));
+            t->SetState_Y1(Mm(c[1]));
+            t->SetState_X2(Mm(c[2]));
+            t->SetState_Y2(Mm(c[3]));
+            t->SetState_Width(Mm(0.05));
+        }
+        auto body = Make<IPCB_ComponentBody>(eComponentBodyObject);
+        body->SetState_V7Layer(TV7_Layer(69));
+        auto outline = Server.PCBContourFactory();
+        outline->AddPoint(Mm(-1.95), Mm(-2.45));
+        outline->AddPoint(Mm(1.95), Mm(-2.45));
+        outline->AddPoint(Mm(1.95), Mm(2.45));
+        outline->AddPoint(Mm(-1.95), Mm(2.45));
+        body->SetOutlineContour(outline);
+        auto text = Make<IPCB_Text>(eTextObject);
+        text->SetState_V7Layer(TV7_Layer(33));
+        text->SetState_Text(".Designator");
+        text->SetState_Size(Mm(0.6));
+        text->SetState_XLocation(Mm(-1.6));
+        text->SetState_YLocation(Mm(4.7));
+    }
+
+    template <class T>
+    HostRef<T> Make(TObjectId Kind) {
+        auto object = Server.PCBObjectFactory(Kind, eNoDimension, eCreate_Default);
+        Component->AddPCBObject(object);
+        return object.As<T>();
+    }
+
+    void AddPad(const std::string& Name, double X, double Y, double W, double H, TShape Shape,
+                double Rotation, double Hole, uint32_t Layer) {
+        auto pad = Make<IPCB_Pad>(ePadObject);
+        pad->SetState_Name(Name);
+        pad->SetState_V7Layer(TV7_Layer(Layer));
+        pad->SetState_XLocation(Mm(X));
+        pad->SetState_YLocation(Mm(Y));
+        pad->SetState_TopShape(Shape);
+        pad->SetState_TopXSize(Mm(W));
+        pad->SetState_TopYSize(Mm(H));
+        pad->SetState_Rotation(Rotation);
+        pad->SetState_HoleSize(Mm(Hole));
+    }
+};
+
+QColor Pixel(const QImage& Image, const QPointF& At) {
+    return Image.pixelColor(static_cast<int>(std::floor(At.x())), static_cast<int>(std::floor(At.y())));
+}
+
+// Near enough: antialiasing and translucent layers shift colours a little.
+bool Near(const QColor& A, const QColor& B) {
+    return std::abs(A.red() - B.red()) <= 12 && std::abs(A.green() - B.green()) <= 12 &&
+           std::abs(A.blue() - B.blue()) <= 12;
+}
+
+class FootprintPainterTest : public ::testing::Test {
+protected:
+    void SetUp() override { EnsureApplication(); }
+    TFixture Fixture;
+    TLibComponent& Footprint() { return *Fixture.Ours; }
+};
+
+// Catches pads drawn away from their place, a missing background, or pads not in their layer's colour.
+TEST_F(FootprintPainterTest, PadsLandInTheirLayerColourOnTheBackground) {
+    const QSize size(640, 480);
+    const QImage image = RenderFootprint(Footprint(), size);
+    ASSERT_EQ(image.size(), size);
+    const TFootprintView view(Footprint(), QRectF(0, 0, 640, 480));
+    EXPECT_TRUE(Near(Pixel(image, view.Map(0, 0)), LayerColour(TV7_Layer(1))));
+    // Below a rounded pad's name, still inside the pad.
+    EXPECT_TRUE(Near(Pixel(image, view.Map(Mm(-2.7), Mm(1.905 - 0.22))), LayerColour(TV7_Layer(1))));
+    EXPECT_TRUE(Near(Pixel(image, QPointF(2, 2)), FootprintBackground()));
+    // A through-hole pad: multi-layer ring around a dark hole (its name at the centre).
+    EXPECT_TRUE(Near(Pixel(image, view.Map(Mm(0.65), Mm(-3.6))), LayerColour(TV7_Layer(74))));
+    const QColor hole = Pixel(image, view.Map(Mm(-0.38), Mm(-3.6)));
+    EXPECT_LT(hole.red() + hole.green() + hole.blue(), 120);
+}
+
+// Catches a drawing upside down: the pin-1 mark at the upper left on the board must be there on the image.
+TEST_F(FootprintPainterTest, YPointsUp) {
+    const QImage image = RenderFootprint(Footprint(), QSize(400, 400));
+    const QColor overlay = LayerColour(TV7_Layer(33));
+    int upperLeft = 0, lowerLeft = 0;
+    for (int y = 0; y < 400; ++y)
+        for (int x = 0; x < 100; ++x)
+            if (Near(image.pixelColor(x, y), overlay)) ++(y < 200 ? upperLeft : lowerLeft);
+    EXPECT_GT(upperLeft, 20);
+    EXPECT_EQ(lowerLeft, 0);
+}
+
+// Catches rotations and arcs turned clockwise instead of counter-clockwise.
+TEST_F(FootprintPainterTest, RotationsAndArcsRunCounterClockwise) {
+    const QImage image = RenderFootprint(Footprint(), QSize(800, 800));
+    const TFootprintView view(Footprint(), QRectF(0, 0, 800, 800));
+    const QColor copper = LayerColour(TV7_Layer(1)), overlay = LayerColour(TV7_Layer(33));
+    const double a = 30 * std::acos(-1.0) / 180, r = 0.85;
+    // The pad rotated by 30 degrees, 0.85 mm out along its long axis and its mirror image.
+    EXPECT_TRUE(Near(Pixel(image, view.Map(Mm(r * std::cos(a)), Mm(3.6 + r * std::sin(a)))), copper));
+    EXPECT_TRUE(
+        Near(Pixel(image, view.Map(Mm(r * std::cos(a)), Mm(3.6 - r * std::sin(a)))), FootprintBackground()));
+    // The arc from 0 to 90 degrees passes 45 degrees and not -45.
+    const double d = 0.8 * std::sqrt(0.5);
+    EXPECT_TRUE(Near(Pixel(image, view.Map(Mm(-2.0 + d), Mm(-3.6 + d))), overlay));
+    EXPECT_FALSE(Near(Pixel(image, view.Map(Mm(-2.0 + d), Mm(-3.6 - d))), overlay));
+}
+
+// Catches a crash or an unbounded scale on an empty footprint or one with extreme coordinates.
+TEST_F(FootprintPainterTest, EmptyAndExtremeFootprintsDraw) {
+    auto empty = std::make_shared<TLibComponent>();
+    const QImage blank = RenderFootprint(*empty, QSize(50, 40));
+    EXPECT_TRUE(Near(blank.pixelColor(25, 20), FootprintBackground()));
+
+    TScratchFolder folder;
+    WriteBytes(folder.File("body.step"), "ISO-10303-21;\n");
+    auto sample = MakeSampleLibrary(Fixture.Server, folder.File("body.step"));
+    const std::string png = FootprintPng(*sample->Components()[0], QSize(300, 200));
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()),
+                                     "PNG"));
+    EXPECT_EQ(decoded.size(), QSize(300, 200));
+}
+
+class TFakeHolder : public IExternalFormHolder {
+public:
+    explicit TFakeHolder(void* Window) : FWindow(Window) {}
+    int32_t GetParentWindow(void*& Window) override {
+        Window = FWindow;
+        return S_OK_CODE;
+    }
+    int32_t SetDialogHandle(std::uintptr_t) override { return S_OK_CODE; }
+    int32_t UpdateCaption() override { return S_OK_CODE; }
+    int32_t SupportsService(const std::string&, bool& Result) override {
+        Result = true;
+        return S_OK_CODE;
+    }
+    void* FWindow;
+};
+
+std::shared_ptr<TComponentPainter> MakePainter(TPcbServer& Server) {
+    return std::dynamic_pointer_cast<TComponentPainter>(Server.CreateComponentPainter().Shared());
+}
+
+// Catches a preview that is not shown in the holder's window, not redrawn with the new copy, left
+// behind on detaching, or dangling after its parent went first.
+TEST_F(FootprintPainterTest, EmbeddedPainterShowsItsCopyAndDetaches) {
+    auto painter = MakePainter(Fixture.Server);
+    ASSERT_TRUE(painter);
+    QWidget parent;
+    parent.resize(320, 240);
+    painter->SetParentWindow(Ref(std::make_shared<TFakeHolder>(&parent)));
+    for (int round = 0; round < 2; ++round) {  // every page change re-creates the window
+        painter->ParentWindowCreated();
+        painter->SetBounds(0, 0, 320, 240);
+        painter->Show();
+        auto* widget = static_cast<QWidget*>(painter->Window());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), &parent);
+        painter->SetComponentByHandle_1(Fixture.Component);
+        const QImage shot = widget->grab().toImage();
+        const TFootprintView view(Footprint(), QRectF(0, 0, shot.width(), shot.height()));
+        EXPECT_TRUE(Near(Pixel(shot, view.Map(0, 0)), LayerColour(TV7_Layer(1))));
+        painter->ParentWindowDestroyed();
+        EXPECT_EQ(painter->Window(), nullptr);
+        EXPECT_TRUE(parent.findChildren<QWidget*>().isEmpty());
+    }
+    auto parent2 = std::make_unique<QWidget>();
+    painter->SetParentWindow(Ref(std::make_shared<TFakeHolder>(parent2.get())));
+    painter->ParentWindowCreated();
+    ASSERT_NE(painter->Window(), nullptr);
+    parent2.reset();
+    EXPECT_EQ(painter->Window(), nullptr);
+    painter->ParentWindowDestroyed();
+    painter->SetComponentByHandle_1(Fixture.Component);
+}
+
+// Catches a painter that fails, or makes a widget, with no holder or a holder without a window.
+TEST_F(FootprintPainterTest, PainterWithoutAWindowOnlyKeepsItsCopy) {
+    auto painter = MakePainter(Fixture.Server);
+    painter->ParentWindowCreated();  // no holder at all
+    painter->SetParentWindow(Ref(std::make_shared<TFakeHolder>(nullptr)));
+    painter->ParentWindowCreated();
+    painter->Show();
+    painter->SetBounds(0, 0, 100, 100);
+    painter->SetComponentByHandle_1(Fixture.Component);
+    EXPECT_EQ(painter->Window(), nullptr);
+    ASSERT_TRUE(painter->Component());
+    EXPECT_NE(painter->Component(), Fixture.Ours);
+    painter->ParentWindowDestroyed();
+}
+
+// Catches a headless host that touches the holder's window without a QApplication.
+TEST(FootprintPainterHeadless, NoApplicationMakesNoWidget) {
+    if (QCoreApplication::instance()) GTEST_SKIP() << "an application exists in this process";
+    TPcbServer server(std::make_shared<THostState>());
+    auto painter = MakePainter(server);
+    int notAWidget = 0;  // must never be used as a widget
+    painter->SetParentWindow(Ref(std::make_shared<TFakeHolder>(&notAWidget)));
+    painter->ParentWindowCreated();
+    painter->Show();
+    EXPECT_EQ(painter->Window(), nullptr);
+    // Without fonts the drawing leaves texts out but still draws.
+    TFixture fixture;
+    const QImage image = RenderFootprint(*fixture.Ours, QSize(200, 150));
+    const TFootprintView view(*fixture.Ours, QRectF(0, 0, 200, 150));
+    EXPECT_TRUE(Near(Pixel(image, view.Map(0, 0)), LayerColour(TV7_Layer(1))));
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+class RenderProgramTest : public ::testing::Test {
+protected:
+    TProgramResult Run(const std::vector<std::string>& Args) {
+        return RunProgram(TESSALY_HOST_EXE, Args,
+                          {{"TESSALY_CONFIG_DIR", Folder.File("config")},
+                           {"DISPLAY", ""},
+                           {"WAYLAND_DISPLAY", ""},
+                           {"QT_QPA_PLATFORM", ""}});
+    }
+    std::string WriteFixture() {
+        TFixture fixture;
+        const std::string path = Folder.File("fixture.PcbLib");
+        SavePcbLibFile(*fixture.Library, path);
+        return path;
+    }
+    TScratchFolder Folder;
+};
+
+// Catches a render that needs a display, ignores the size, misses the component by case, or
+// draws something other than the footprint.
+TEST_F(RenderProgramTest, RendersAComponentToAPngOfTheRequestedSize) {
+    const std::string library = WriteFixture();
+    const std::string out = Folder.File("out.png");
+    auto result = Run({"--render", library, "soic127p600x175-9n", out, "640x480"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    QImage image(QString::fromStdString(out));
+    ASSERT_EQ(image.size(), QSize(640, 480));
+    TFixture fixture;
+    const TFootprintView view(*fixture.Ours, QRectF(0, 0, 640, 480));
+    EXPECT_TRUE(Near(Pixel(image, view.Map(0, 0)), LayerColour(TV7_Layer(1))));
+
+    ASSERT_EQ(Run({"--render", library, "SOIC127P600X175-9N", out}).ExitCode, 0);
+    EXPECT_EQ(QImage(QString::fromStdString(out)).size(), QSize(1024, 768));
+
+    WriteBytes(Folder.File("body.step"), "ISO-10303-21;\n");
+    TPcbServer server(std::make_shared<THostState>());
+    SavePcbLibFile(*MakeSampleLibrary(server, Folder.File("body.step")), Folder.File("sample.PcbLib"));
+    result = Run({"--render", Folder.File("sample.PcbLib"), "SOIC127P600X175-8N", out, "300x200"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(QImage(QString::fromStdString(out)).size(), QSize(300, 200));
+}
+
+// Catches failures that exit 0, say nothing useful, or leave a file (or a temporary one) behind.
+TEST_F(RenderProgramTest, FailuresWriteNothing) {
+    const std::string library = WriteFixture();
+    const std::string foreign = Folder.File("foreign.PcbLib");
+    WriteBytes(foreign, "some other program's library\n");
+    const std::string out = Folder.File("out.png");
+    const std::string noFolder = Folder.File("missing/out.png");
+    struct TCase {
+        std::vector<std::string> Args;
+        std::string Expected;
+    };
+    const std::vector<TCase> cases = {
+        {{"--render", library, "NOPE", out}, "no component named \"NOPE\" in \"" + library + "\""},
+        {{"--render", foreign, "SOIC127P600X175-9N", out}, foreign},
+        {{"--render", library, "SOIC127P600X175-9N", noFolder}, "Cannot write \"" + noFolder + "\""},
+        {{"--render", library, "SOIC127P600X175-9N", out, "0x100"}, "bad image size"},
+        {{"--render", library, "SOIC127P600X175-9N", out, "640*480"}, "bad image size"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Args[2] + " " + c.Args[3]);
+        auto result = Run(c.Args);
+        EXPECT_NE(result.ExitCode, 0) << result.Output;
+        EXPECT_NE(result.Output.find(c.Expected), std::string::npos) << result.Output;
+    }
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path()))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"fixture.PcbLib", "foreign.PcbLib"}));
+}
+
+}  // namespace
+}  // namespace tessaly::hostimpl::testing
