@@ -9,6 +9,7 @@
 #include "core/FootprintUtilities.h"
 #include "host/api/HostApi.h"
 #include "shell/framework/HostUtil.h"
+#include "support/FakeHost.h"
 
 namespace tessaly {
 namespace {
@@ -54,30 +55,12 @@ public:
     }();
 };
 
-class FakeClient : public host::IClient {
+// The shared fake host, with this test's recording workspace.
+class FakeClient : public test::FakeClient {
 public:
-    host::TWindowHandle GetApplicationHandle() override { return 0; }
-    host::TWindowHandle GetMainWindowHandle() override { return 0; }
-    std::string GetProductName() override { return "Test Host"; }
-    host::HostRef<host::IClientAPI_Interface> ClientAPI() override { return {}; }
     host::HostRef<host::IZarnWorkSpace> GetZarnWorkspace() override {
         return host::HostRef<host::IZarnWorkSpace>(Workspace);
     }
-    host::HostRef<host::IServerDocumentView> GetCurrentView() override { return {}; }
-    host::HostRef<host::IGUIManager> GetGUIManager() override { return {}; }
-    void StartServer(const std::string&) override {}
-    host::HostRef<host::IUnknownInterface> GetServerModuleByName(const std::string&) override { return {}; }
-    host::HostRef<host::IOptionsManager> OptionsManager() override { return {}; }
-    host::HostRef<host::IServerDocument> OpenDocument(const std::string&, const std::string&) override {
-        return {};
-    }
-    host::HostRef<host::IServerDocument> GetDocumentByPath(const std::string&) override { return {}; }
-    void ShowDocument(const host::HostRef<host::IServerDocument>&) override {}
-    void CloseDocument(const host::HostRef<host::IServerDocument>&) override {}
-    std::string GetDocumentKindFromDocumentPath(const std::string&) override { return {}; }
-    host::HostRef<host::IProcessLauncher> GetProcessLauncher() override { return {}; }
-    host::HostRef<host::IDialogService> GetDialogService() override { return {}; }
-    host::HostRef<host::IStepModeler> GetStepModeler() override { return {}; }
 
     std::shared_ptr<FakeWorkspace> Workspace = std::make_shared<FakeWorkspace>();
 };

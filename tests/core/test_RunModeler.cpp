@@ -13,6 +13,7 @@
 #include "core/RunModeler.h"
 #include "host/api/HostApi.h"
 #include "shell/framework/HostUtil.h"
+#include "support/FakeHost.h"
 
 namespace tessaly {
 namespace {
@@ -57,26 +58,9 @@ public:
     std::vector<std::string> Messages;
 };
 
-class FakeClient : public host::IClient {
+// The shared fake host, handing out this test's modeler and dialog recorder.
+class FakeClient : public test::FakeClient {
 public:
-    host::TWindowHandle GetApplicationHandle() override { return 0; }
-    host::TWindowHandle GetMainWindowHandle() override { return 0; }
-    std::string GetProductName() override { return "Test Host"; }
-    host::HostRef<host::IClientAPI_Interface> ClientAPI() override { return {}; }
-    host::HostRef<host::IZarnWorkSpace> GetZarnWorkspace() override { return {}; }
-    host::HostRef<host::IServerDocumentView> GetCurrentView() override { return {}; }
-    host::HostRef<host::IGUIManager> GetGUIManager() override { return {}; }
-    void StartServer(const std::string&) override {}
-    host::HostRef<host::IUnknownInterface> GetServerModuleByName(const std::string&) override { return {}; }
-    host::HostRef<host::IOptionsManager> OptionsManager() override { return {}; }
-    host::HostRef<host::IServerDocument> OpenDocument(const std::string&, const std::string&) override {
-        return {};
-    }
-    host::HostRef<host::IServerDocument> GetDocumentByPath(const std::string&) override { return {}; }
-    void ShowDocument(const host::HostRef<host::IServerDocument>&) override {}
-    void CloseDocument(const host::HostRef<host::IServerDocument>&) override {}
-    std::string GetDocumentKindFromDocumentPath(const std::string&) override { return {}; }
-    host::HostRef<host::IProcessLauncher> GetProcessLauncher() override { return {}; }
     host::HostRef<host::IDialogService> GetDialogService() override {
         return host::HostRef<host::IDialogService>(Dialogs);
     }
