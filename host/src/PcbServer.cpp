@@ -108,28 +108,47 @@ public:
     host::TLayerSet AllLayers() override { return host::TLayerSet{true}; }
 };
 
-// "FILENAME=<library>|FOOTPRINT=<name>" into its two values; false for a bare name.
+// "FILENAME=<library>|FOOTPRINT=<name>" into its two values; false for a bare name. Read as the
+// plug-in writes parameter texts: a name ends at "=", a value at a single "|", and "||" inside a
+// value is one literal "|" (library paths may hold one). A pair without "=" drops out.
 bool SplitFootprintRequest(const std::string& Pattern, std::string& FileName, std::string& Footprint) {
     bool any = false;
-    size_t start = 0;
-    while (true) {
-        const size_t bar = Pattern.find('|', start);
-        const std::string item =
-            Pattern.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        const size_t eq = item.find('=');
-        if (eq != std::string::npos) {
-            const std::string name = item.substr(0, eq);
-            if (SameTextAscii(name, "FILENAME")) {
-                FileName = item.substr(eq + 1);
-                any = true;
-            } else if (SameTextAscii(name, "FOOTPRINT")) {
-                Footprint = item.substr(eq + 1);
-                any = true;
-            }
+    const auto take = [&](const std::string& name, const std::string& value) {
+        if (SameTextAscii(name, "FILENAME")) {
+            FileName = value;
+            any = true;
+        } else if (SameTextAscii(name, "FOOTPRINT")) {
+            Footprint = value;
+            any = true;
         }
-        if (bar == std::string::npos) break;
-        start = bar + 1;
+    };
+    bool valueMode = false;
+    size_t pairStart = 0;
+    std::string name, value;
+    for (size_t i = 0; i < Pattern.size(); ++i) {
+        const char ch = Pattern[i];
+        if (!valueMode) {
+            if (ch == '=') {
+                name = Pattern.substr(pairStart, i - pairStart);
+                value.clear();
+                valueMode = true;
+            } else if (ch == '|') {
+                pairStart = i + 1;
+            }
+        } else if (ch == '|') {
+            if (i + 1 < Pattern.size() && Pattern[i + 1] == '|') {
+                value += '|';
+                ++i;
+            } else {
+                take(name, value);
+                valueMode = false;
+                pairStart = i + 1;
+            }
+        } else {
+            value += ch;
+        }
     }
+    if (valueMode) take(name, value);
     return any;
 }
 

@@ -274,5 +274,30 @@ TEST_F(PcbServerTest, APlacedComponentFindsFootprintsByRequestOrBareName) {
     EXPECT_FALSE(placed->SaveModelToFile(Folder.File("x.step")));
 }
 
+// Catches a request split at every "|": a library path holding "|" (written doubled) must reach
+// the file whole, and a single "|" inside it must not.
+TEST_F(PcbServerTest, AFootprintRequestReadsADoubledBarAsPartOfThePath) {
+    const std::string path = Folder.File("a|b.PcbLib");
+    auto document = Client->OpenDocument("PCBLIB", path);
+    auto library = Server->GetPCBLibraryByPath(path);
+    AddTrack(NewComponent(library, "FP|2"), 0, 0, 1, 1);
+    auto placed =
+        Server->PCBObjectFactory(eComponentObject, eNoDimension, eCreate_Default).As<IPCB_Component>();
+    placed->SetState_Board(Server->CreatePCBLibrary()->Board());
+    const struct {
+        std::string Request;
+        bool Found;
+    } Cases[] = {
+        {"FILENAME=" + Folder.File("a||b.PcbLib") + "|FOOTPRINT=FP||2", true},
+        {"footprint=fp||2|FileName=" + Folder.File("a||b.PcbLib"), true},
+        {"FILENAME=" + path + "|FOOTPRINT=FP||2", false},
+        {"FILENAME=" + Folder.File("a||b.PcbLib") + "|FOOTPRINT=FP|2", false},
+    };
+    for (const auto& Case : Cases) {
+        placed->SetState_Pattern(Case.Request);
+        EXPECT_EQ(placed->LoadCompFromLibrary(), Case.Found) << Case.Request;
+    }
+}
+
 }  // namespace
 }  // namespace tessaly::hostimpl::testing
