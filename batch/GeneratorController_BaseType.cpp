@@ -1,0 +1,147 @@
+#include "batch/GeneratorController_BaseType.h"
+
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/FootprintOutput.h"
+#include "core/Rt_TessalyUtil.h"
+
+namespace tessaly {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Quoted(const std::string& Text) { return "\"" + Text + "\""; }
+
+bool IsFolder(const std::string& Path) {
+    std::error_code Error;
+    return !Path.empty() && fs::is_directory(Path, Error);
+}
+
+bool IsFile(const std::string& Path) {
+    std::error_code Error;
+    return !Path.empty() && fs::is_regular_file(Path, Error);
+}
+
+// Moves Source to Target, which must not exist. The temporary folder is often on another file
+// system than the output, where a rename cannot work: then the file is copied and the source
+// removed. A failed copy leaves the source in place and no partial target behind.
+void MoveModelFile(const std::string& Source, const std::string& Target) {
+    std::error_code Error;
+    fs::rename(Source, Target, Error);
+    if (!Error) return;
+    if (fs::copy_file(Source, Target, fs::copy_options::none, Error)) {
+        fs::remove(Source, Error);
+        return;
+    }
+    if (Error != std::errc::file_exists) fs::remove(Target, Error);
+}
+
+}  // namespace
+
+TGeneratorController::~TGeneratorController() = default;
+
+void TGeneratorController::Create() {
+    MakeGenerator();
+    FGenerator->SetSaveValues(true);
+}
+
+void TGeneratorController::MakeGenerator() {
+    CreateGenerator();
+    if (!FGenerator) throw std::logic_error("A generator controller made no generator");
+    if (FGenerator->StoreMode() != eStoreMode_Batch)
+        throw std::logic_error("A batch generator must be made in batch mode");
+    FGenerator->ScaleFrames(nullptr);
+}
+
+TFootprintGenerator* TGeneratorController::RequireGenerator() const {
+    if (!FGenerator)
+        throw std::logic_error("The generator controller holds no generator; make it with Make<T>()");
+    return FGenerator.get();
+}
+
+void TGeneratorController::FreeGenerator() { FGenerator.reset(); }
+
+void TGeneratorController::ClearGenerator() {
+    FreeGenerator();
+    MakeGenerator();
+}
+
+void TGeneratorController::DeleteDefaultComponent(const host::HostRef<host::IPCB_Library>& PcbLib) {
+    tessaly::DeleteDefaultComponent(PcbLib);
+}
+
+bool TGeneratorController::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                    const TPackage& APackage) {
+    TFootprintGenerator& Generator = *RequireGenerator();
+    if (!APackage.ValueExists("DrawingNote")) return true;
+    std::string Note;
+    if (!APackage.GetState_ValueAsString(AMessageManager, "DrawingNote", Note, true)) return false;
+    // The note the user wrote is what the footprint shows.
+    Generator.FootprintDef()->SetDrawingNote(Note);
+    return true;
+}
+
+bool TGeneratorController::CreateFootprintFromPackage(TMessageManager* AMessageManager,
+                                                      const std::string& AFootprintName,
+                                                      const host::HostRef<host::IPCB_Library>& APcbLib,
+                                                      const TPackage& APackage, bool AEnableSTEPModel,
+                                                      const std::string& AModelFolder) {
+    TFootprintGenerator& Generator = *RequireGenerator();
+    try {
+        Generator.SetComponentBodySTEPEnabled(AEnableSTEPModel);
+        Generator.SetMessageManager(AMessageManager);
+        Generator.SetFootprint(AFootprintName);
+        Generator.CalculateEverything();
+        Generator.SetFootprint(AFootprintName);
+
+        std::string Description;
+        APackage.GetState_ValueAsString(AMessageManager, "FootprintDescription", Description, true);
+        if (!Description.empty()) Generator.SetDesc(Description);
+
+        if (APcbLib && APcbLib->GetComponentByName(Generator.Footprint())) {
+            if (AMessageManager)
+                AMessageManager->AddWarning(
+                    "Mapped to an existing footprint name " + Quoted(Generator.Footprint()) + " so not added",
+                    cMessageID_FootprintNameConflict);
+            return true;
+        }
+
+        Generator.GenerateFootprint(APcbLib);
+    } catch (const std::exception& E) {
+        if (AMessageManager)
+            AMessageManager->AddError(
+                "Footprint " + Quoted(AFootprintName) + " was not generated: " + E.what(),
+                cMessageID_CalculationProblem);
+        return false;
+    }
+
+    if (AEnableSTEPModel && IsFolder(AModelFolder)) {
+        // The model is an extra: whatever goes wrong with it, the footprint stays written.
+        try {
+            const std::string ModelFile = Generator.GenerateStepModel();
+            // Making the model recalculates the name; the batch's name stays the footprint's.
+            Generator.SetFootprint(AFootprintName);
+            if (IsFile(ModelFile)) {
+                // The name comes from a package list: cleaned, it cannot leave the model folder.
+                const std::optional<std::string> FileName = SafeFileName(AFootprintName);
+                if (FileName) {
+                    MoveModelFile(ModelFile, GetUniqueFileName(AModelFolder, *FileName, ".step"));
+                } else if (AMessageManager) {
+                    AMessageManager->AddError("Footprint name " + Quoted(AFootprintName) +
+                                                  " cannot name a STEP model file, so the model was not kept",
+                                              cMessageID_InvalidField);
+                }
+            }
+        } catch (const std::exception&) {
+            Generator.SetFootprint(AFootprintName);
+        }
+    }
+    return true;
+}
+
+}  // namespace tessaly

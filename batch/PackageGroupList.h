@@ -1,0 +1,41 @@
+// The groups of a batch run, one per target library path, in the order the second pass writes
+// them: sorted by path, ignoring letter case.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/PackageGroup.h"
+#include "core/Package.h"
+
+namespace tessaly {
+
+// Paths that differ only in letter case are one group, named as the first of them was given.
+// Owns its groups. Letter case is compared ASCII-wise, the same on every machine.
+class TPackageGroupList {
+public:
+    TPackageGroupList() = default;
+    TPackageGroupList(const TPackageGroupList&) = delete;
+    TPackageGroupList& operator=(const TPackageGroupList&) = delete;
+
+    // Appends the package to the group of APcbLibName, made at its sorted place when new.
+    void AddPackageInfo(const std::string& APcbLibName, std::string AFootprintName,
+                        std::string ASourceFileName, std::string AGeneratorPrefix,
+                        std::unique_ptr<TPackage> APackage);
+    void Clear();
+
+    int32_t PackageGroupCount() const { return static_cast<int32_t>(FPackageGroups.size()); }
+    int32_t GetPackageGroupCount() const { return PackageGroupCount(); }
+    // The library path; empty when AIndex is outside 0..count-1.
+    std::string GetPackageGroupName(int32_t AIndex) const;
+    // Null when AIndex is outside 0..count-1. The list keeps ownership.
+    TPackageGroup* GetPackageGroup(int32_t AIndex) const;
+
+private:
+    std::vector<std::pair<std::string, std::unique_ptr<TPackageGroup>>> FPackageGroups;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,89 @@
+#include "batch/PackageListFile_BaseType.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <new>
+#include <system_error>
+#include <utility>
+
+#include "core/MessageManager.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+const TPackage* TPackageListFile::GetPackage(int32_t AIndex) const {
+    if (AIndex < 0 || AIndex >= GetPackageCount()) return nullptr;
+    return FPackages[static_cast<size_t>(AIndex)].get();
+}
+
+void TPackageListFile::Sort(const std::function<int(const TPackage&, const TPackage&)>& Compare) {
+    std::stable_sort(FPackages.begin(), FPackages.end(),
+                     [&](const std::unique_ptr<TPackage>& A, const std::unique_ptr<TPackage>& B) {
+                         return Compare(*A, *B) < 0;
+                     });
+}
+
+void TPackageListFile::SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages) {
+    FPackageType = std::move(APackageType);
+    FPackages = std::move(APackages);
+}
+
+void TPackageListFile::AddFatal(TMessageManager* AMessageManager, const std::string& AMessage,
+                                int32_t AMessageID) {
+    if (AMessageManager != nullptr) AMessageManager->AddFatalError(AMessage, AMessageID);
+}
+
+void TPackageListFile::AddReadFailure(TMessageManager* AMessageManager, const std::string& AFileName) {
+    try {
+        throw;
+    } catch (const TPackageListFileError& Error) {
+        AddFatal(AMessageManager, Error.what(), ePackageListFile_ReadFailed);
+    } catch (const std::bad_alloc&) {
+        AddFatal(AMessageManager, "Not enough memory to read file " + DoubleQuoted(AFileName),
+                 ePackageListFile_ReadFailed);
+    } catch (const std::exception& Error) {
+        AddFatal(AMessageManager, "Cannot read file " + DoubleQuoted(AFileName) + ": " + Error.what(),
+                 ePackageListFile_ReadFailed);
+    } catch (...) {
+        AddFatal(AMessageManager, "Cannot read file " + DoubleQuoted(AFileName), ePackageListFile_ReadFailed);
+    }
+}
+
+bool TPackageListFile::FileExists(const std::string& AFileName) {
+    if (AFileName.empty()) return false;
+    std::error_code Error;
+    return std::filesystem::exists(std::filesystem::path(AFileName), Error);
+}
+
+uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName) {
+    const std::filesystem::path Path(AFileName);
+    std::error_code Error;
+    // A folder, a device or a pipe is refused before anything reads from it (a pipe would block).
+    if (!std::filesystem::is_regular_file(Path, Error))
+        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": not a regular file");
+    const uintmax_t Size = std::filesystem::file_size(Path, Error);
+    if (Error)
+        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": " + Error.message());
+    if (Size > kMaxPackageListFileBytes)
+        throw TPackageListFileError("File " + DoubleQuoted(AFileName) + " is too large for a package list (" +
+                                    IntToStr(static_cast<int64_t>(Size)) + " bytes, at most " +
+                                    IntToStr(static_cast<int64_t>(kMaxPackageListFileBytes)) + ")");
+    return Size;
+}
+
+void TPackageListValueBudget::Spend(int64_t ACount) {
+    FValues += ACount;
+    if (FValues > kMaxPackageListValues)
+        throw TPackageListFileError("File " + DoubleQuoted(FFileName) +
+                                    " holds too many values for a package list (more than " +
+                                    IntToStr(kMaxPackageListValues) + ")");
+}
+
+void TPackageListValueBudget::CheckPackageNumber(int64_t APackageNumber) const {
+    if (APackageNumber > kMaxPackageListPackages)
+        throw TPackageListFileError("File " + DoubleQuoted(FFileName) +
+                                    " holds too many packages for a package list (more than " +
+                                    IntToStr(kMaxPackageListPackages) + ")");
+}
+
+}  // namespace tessaly

@@ -1,0 +1,119 @@
+// A package list file: the package type of one family in its first cell, the field names in its
+// second row, one package per following row. Readers for each file format derive from
+// TPackageListFile; PackageListFileFactory picks one by file extension.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Package.h"
+
+namespace tessaly {
+
+class TMessageManager;
+
+// Message codes of the readers; every one is added as a fatal error.
+enum TPackageListFileMessageID : int32_t {
+    ePackageListFile_ReadFailed = 4,  // the text names the file and what went wrong
+    ePackageListFile_NoPackages = 5,
+    ePackageListFile_NoPackageType = 6,
+    ePackageListFile_MissingFieldName = 7,
+    ePackageListFile_DuplicateFieldName = 8,
+    ePackageListFile_FileNotFound = 9,
+    ePackageListFile_UnsupportedExtension = 10,
+};
+
+// Bounds that keep a huge or hostile file from taking the process down. A real list holds a few
+// hundred packages of a few dozen fields.
+inline constexpr uintmax_t kMaxPackageListFileBytes = 32u * 1024 * 1024;
+inline constexpr int32_t kMaxPackageListPackages = 65536;  // the rows of an .xls sheet, less two
+inline constexpr int32_t kMaxPackageListFieldNames = 16384;
+inline constexpr int64_t kMaxPackageListValues = 1000000;  // stored values over all rows
+
+// AText in double quotes, as the messages show file names, field names and extensions.
+inline std::string DoubleQuoted(const std::string& AText) { return "\"" + AText + "\""; }
+
+// Raised while reading a file; LoadFromFile and the probe turn it into a fatal message with code 4.
+// The text names the file, and the line, row or cell where that helps.
+class TPackageListFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Owns its rows. A reader is created for one file, loaded, read by index and freed with its rows.
+// AMessageManager may be null in every operation; the messages are then dropped.
+class TPackageListFile {
+public:
+    TPackageListFile() = default;
+    virtual ~TPackageListFile() = default;
+    TPackageListFile(const TPackageListFile&) = delete;
+    TPackageListFile& operator=(const TPackageListFile&) = delete;
+
+    // Clears the rows, then reads the whole file. True: PackageType and the rows are set. False:
+    // one fatal message in AMessageManager, no rows and an empty PackageType.
+    virtual bool LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) = 0;
+
+    // Reads only as far as the package type. False with a fatal message when the file holds no
+    // packages or no type; False without a message when the file does not exist. Changes neither
+    // PackageType nor the rows.
+    virtual bool GetState_PackageTypeFromFile(TMessageManager* AMessageManager, const std::string& AFileName,
+                                              std::string& APackageType) = 0;
+
+    const std::string& PackageType() const { return FPackageType; }
+    int32_t PackageCount() const { return GetPackageCount(); }
+    int32_t GetPackageCount() const { return static_cast<int32_t>(FPackages.size()); }
+    // Null when AIndex is outside 0..count-1. The reader keeps ownership.
+    const TPackage* GetPackage(int32_t AIndex) const;
+
+    void ClearPackages() { FPackages.clear(); }
+    // Orders the rows by Compare (negative: A before B); rows that compare equal keep their order.
+    void Sort(const std::function<int(const TPackage&, const TPackage&)>& Compare);
+
+protected:
+    // For the readers: the outcome of a load, set in one step so a failed load leaves nothing.
+    void SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages);
+
+    // Adds a fatal message when a manager is given.
+    static void AddFatal(TMessageManager* AMessageManager, const std::string& AMessage, int32_t AMessageID);
+
+    // Called from a catch block: adds the exception being handled as a fatal message with code 4.
+    static void AddReadFailure(TMessageManager* AMessageManager, const std::string& AFileName);
+
+    // "File "<name>" not found" unless the path exists (a folder exists, and fails when read).
+    static bool FileExists(const std::string& AFileName);
+
+    // Raises TPackageListFileError unless AFileName is a regular file of at most
+    // kMaxPackageListFileBytes; answers its size.
+    static uintmax_t CheckReadableSize(const std::string& AFileName);
+
+private:
+    std::string FPackageType;
+    std::vector<std::unique_ptr<TPackage>> FPackages;
+};
+
+// The class reference of a reader: makes a new, empty reader.
+using TPackageListFileClass = std::unique_ptr<TPackageListFile> (*)();
+
+template <class T>
+std::unique_ptr<TPackageListFile> NewPackageListFile() {
+    return std::make_unique<T>();
+}
+
+// Counts the values stored over all rows of one load and raises TPackageListFileError past the bound.
+class TPackageListValueBudget {
+public:
+    explicit TPackageListValueBudget(const std::string& AFileName) : FFileName(AFileName) {}
+    void Spend(int64_t ACount);
+    // Raises when APackageNumber is past kMaxPackageListPackages.
+    void CheckPackageNumber(int64_t APackageNumber) const;
+
+private:
+    const std::string& FFileName;
+    int64_t FValues = 0;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,310 @@
+#include "batch/PackageListFile_CSV.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include "core/MessageManager.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+namespace {
+
+std::string ReadBytes(const std::string& AFileName, uintmax_t ASize) {
+    std::ifstream Stream(AFileName, std::ios::binary);
+    if (!Stream)
+        throw TPackageListFileError("Cannot open file " + DoubleQuoted(AFileName) + ": " +
+                                    std::strerror(errno));
+    std::string Bytes(static_cast<size_t>(ASize), '\0');
+    Stream.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    if (Stream.bad()) throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName));
+    Bytes.resize(static_cast<size_t>(Stream.gcount()));
+    return Bytes;
+}
+
+void AppendUtf8(std::string& AText, uint32_t ACodePoint) {
+    if (ACodePoint < 0x80) {
+        AText += static_cast<char>(ACodePoint);
+    } else if (ACodePoint < 0x800) {
+        AText += static_cast<char>(0xC0 | (ACodePoint >> 6));
+        AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+    } else if (ACodePoint < 0x10000) {
+        AText += static_cast<char>(0xE0 | (ACodePoint >> 12));
+        AText += static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
+        AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+    } else {
+        AText += static_cast<char>(0xF0 | (ACodePoint >> 18));
+        AText += static_cast<char>(0x80 | ((ACodePoint >> 12) & 0x3F));
+        AText += static_cast<char>(0x80 | ((ACodePoint >> 6) & 0x3F));
+        AText += static_cast<char>(0x80 | (ACodePoint & 0x3F));
+    }
+}
+
+// Line number (from 1) of a position in a text, counting CR LF as one break.
+size_t LineAt(std::string_view AText, size_t AOffset) {
+    size_t Line = 1;
+    for (size_t i = 0; i < AOffset && i < AText.size(); ++i) {
+        if (AText[i] == '\n' || (AText[i] == '\r' && (i + 1 >= AText.size() || AText[i + 1] != '\n'))) ++Line;
+    }
+    return Line;
+}
+
+// Offset of the first byte that breaks UTF-8 (overlong forms, surrogates and values beyond
+// U+10FFFF included), or npos.
+size_t FindInvalidUtf8(std::string_view AText) {
+    const auto* Bytes = reinterpret_cast<const unsigned char*>(AText.data());
+    const size_t Size = AText.size();
+    size_t i = 0;
+    while (i < Size) {
+        const unsigned char Lead = Bytes[i];
+        if (Lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t Length = 0;
+        uint32_t Min = 0;
+        uint32_t CodePoint = 0;
+        if ((Lead & 0xE0) == 0xC0) {
+            Length = 2, Min = 0x80, CodePoint = Lead & 0x1F;
+        } else if ((Lead & 0xF0) == 0xE0) {
+            Length = 3, Min = 0x800, CodePoint = Lead & 0x0F;
+        } else if ((Lead & 0xF8) == 0xF0) {
+            Length = 4, Min = 0x10000, CodePoint = Lead & 0x07;
+        } else {
+            return i;
+        }
+        if (i + Length > Size) return i;
+        for (size_t k = 1; k < Length; ++k) {
+            if ((Bytes[i + k] & 0xC0) != 0x80) return i;
+            CodePoint = (CodePoint << 6) | (Bytes[i + k] & 0x3F);
+        }
+        if (CodePoint < Min || CodePoint > 0x10FFFF || (CodePoint >= 0xD800 && CodePoint <= 0xDFFF)) return i;
+        i += Length;
+    }
+    return std::string_view::npos;
+}
+
+std::string DecodeWindows1252(std::string_view ABytes) {
+    // 0x80..0x9F; the five holes of the code page map to the C1 controls of the same value.
+    static constexpr uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string Text;
+    Text.reserve(ABytes.size() + ABytes.size() / 4);
+    for (const char C : ABytes) {
+        const auto Byte = static_cast<unsigned char>(C);
+        AppendUtf8(Text, Byte >= 0x80 && Byte <= 0x9F ? kHigh[Byte - 0x80] : Byte);
+    }
+    return Text;
+}
+
+std::string DecodeUtf16(std::string_view ABytes, bool ABigEndian, const std::string& AFileName) {
+    std::string Text;
+    Text.reserve(ABytes.size());
+    auto Unit = [&](size_t i) -> uint32_t {
+        const auto A = static_cast<unsigned char>(ABytes[i]);
+        const auto B = static_cast<unsigned char>(ABytes[i + 1]);
+        return ABigEndian ? (A << 8 | B) : (B << 8 | A);
+    };
+    auto Fail = [&]() {
+        throw TPackageListFileError("File " + DoubleQuoted(AFileName) + " is not valid UTF-16 text (line " +
+                                    IntToStr(static_cast<int64_t>(LineAt(Text, Text.size()))) + ")");
+    };
+    const bool OddLength = ABytes.size() % 2 != 0;
+    if (OddLength) ABytes.remove_suffix(1);
+    for (size_t i = 0; i < ABytes.size(); i += 2) {
+        uint32_t CodePoint = Unit(i);
+        if (CodePoint >= 0xD800 && CodePoint <= 0xDBFF) {
+            if (i + 3 >= ABytes.size()) Fail();
+            const uint32_t Low = Unit(i + 2);
+            if (Low < 0xDC00 || Low > 0xDFFF) Fail();
+            CodePoint = 0x10000 + ((CodePoint - 0xD800) << 10) + (Low - 0xDC00);
+            i += 2;
+        } else if (CodePoint >= 0xDC00 && CodePoint <= 0xDFFF) {
+            Fail();
+        }
+        AppendUtf8(Text, CodePoint);
+    }
+    if (OddLength) Fail();
+    return Text;
+}
+
+std::string DecodeText(const std::string& ABytes, const std::string& AFileName) {
+    const std::string_view Bytes(ABytes);
+    if (Bytes.starts_with("\xEF\xBB\xBF")) {
+        const std::string_view Body = Bytes.substr(3);
+        const size_t Bad = FindInvalidUtf8(Body);
+        if (Bad != std::string_view::npos)
+            throw TPackageListFileError("File " + DoubleQuoted(AFileName) +
+                                        " is not valid UTF-8 text (line " +
+                                        IntToStr(static_cast<int64_t>(LineAt(Body, Bad))) + ")");
+        return std::string(Body);
+    }
+    if (Bytes.starts_with("\xFF\xFE")) return DecodeUtf16(Bytes.substr(2), false, AFileName);
+    if (Bytes.starts_with("\xFE\xFF")) return DecodeUtf16(Bytes.substr(2), true, AFileName);
+    if (FindInvalidUtf8(Bytes) == std::string_view::npos) return ABytes;
+    return DecodeWindows1252(Bytes);
+}
+
+}  // namespace
+
+std::vector<std::string> TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues) {
+    std::vector<std::string> Values;
+    size_t Pos = 0;
+    const size_t Size = ALine.size();
+    while (Pos < Size && Values.size() < AMaxValues) {
+        std::string Value;
+        if (ALine[Pos] == '"') {
+            ++Pos;
+            while (Pos < Size) {
+                if (ALine[Pos] == '"') {
+                    if (Pos + 1 < Size && ALine[Pos + 1] == '"') {
+                        Value += '"';
+                        Pos += 2;
+                        continue;
+                    }
+                    ++Pos;
+                    break;
+                }
+                Value += ALine[Pos++];
+            }
+        }
+        const size_t Comma = ALine.find(',', Pos);
+        const size_t End = Comma == std::string_view::npos ? Size : Comma;
+        Value.append(ALine.substr(Pos, End - Pos));
+        Values.push_back(std::move(Value));
+        if (Comma == std::string_view::npos) break;
+        Pos = Comma + 1;
+        if (Pos == Size && Values.size() < AMaxValues) Values.emplace_back();
+    }
+    return Values;
+}
+
+std::vector<std::string> TPackageListFile_CSV::ReadLines(const std::string& AFileName, size_t AMaxLines,
+                                                         bool ARefuseMore) {
+    const uintmax_t Size = CheckReadableSize(AFileName);
+    const std::string Text = DecodeText(ReadBytes(AFileName, Size), AFileName);
+
+    std::vector<std::string> Lines;
+    size_t Start = 0;
+    while (Start < Text.size()) {
+        size_t End = Text.find_first_of("\r\n", Start);
+        if (End == std::string::npos) End = Text.size();
+        if (Lines.size() == AMaxLines) {
+            if (!ARefuseMore) break;
+            throw TPackageListFileError("File " + DoubleQuoted(AFileName) +
+                                        " has too many lines for a package list (more than " +
+                                        IntToStr(static_cast<int64_t>(AMaxLines)) + ")");
+        }
+        const std::string_view Line = std::string_view(Text).substr(Start, End - Start);
+        for (const char C : Line) {
+            if (static_cast<unsigned char>(C) < 0x20 && C != '\t')
+                throw TPackageListFileError("File " + DoubleQuoted(AFileName) +
+                                            " is not a text file (binary data on line " +
+                                            IntToStr(static_cast<int64_t>(Lines.size() + 1)) + ")");
+        }
+        Lines.emplace_back(Line);
+        Start = End;
+        if (Start < Text.size())
+            Start += (Text[Start] == '\r' && Start + 1 < Text.size() && Text[Start + 1] == '\n') ? 2 : 1;
+    }
+    return Lines;
+}
+
+bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) {
+    SetLoaded({}, {});
+    if (!FileExists(AFileName)) {
+        AddFatal(AMessageManager, "File " + DoubleQuoted(AFileName) + " not found",
+                 ePackageListFile_FileNotFound);
+        return false;
+    }
+    try {
+        const std::vector<std::string> Lines =
+            ReadLines(AFileName, static_cast<size_t>(kMaxPackageListPackages) + 2, true);
+        if (Lines.size() < 3) {
+            AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
+            return false;
+        }
+        const std::vector<std::string> TypeValues = SplitValues(Lines[0], 1);
+        if (TypeValues.empty() || TypeValues[0].empty()) {
+            AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
+            return false;
+        }
+
+        const std::vector<std::string> Names =
+            SplitValues(Lines[1], static_cast<size_t>(kMaxPackageListFieldNames) + 1);
+        if (Names.size() > static_cast<size_t>(kMaxPackageListFieldNames))
+            throw TPackageListFileError("File " + DoubleQuoted(AFileName) +
+                                        " has too many field names (more than " +
+                                        IntToStr(kMaxPackageListFieldNames) + ")");
+        // A blank second line names no field at all: as missing as an empty name.
+        if (Names.empty()) {
+            AddFatal(AMessageManager, "Missing 1 or more field names", ePackageListFile_MissingFieldName);
+            return false;
+        }
+        std::set<std::string> Seen;
+        for (const std::string& Name : Names) {
+            if (Name.empty()) {
+                AddFatal(AMessageManager, "Missing 1 or more field names", ePackageListFile_MissingFieldName);
+                return false;
+            }
+            // Case-sensitive on purpose: names differing in case both pass, and the row keeps the
+            // first one's value.
+            if (!Seen.insert(Name).second) {
+                AddFatal(AMessageManager, "Found duplicate Field Name " + DoubleQuoted(Name),
+                         ePackageListFile_DuplicateFieldName);
+                return false;
+            }
+        }
+
+        TPackageListValueBudget Budget(AFileName);
+        std::vector<std::unique_ptr<TPackage>> Packages;
+        Packages.reserve(Lines.size() - 2);
+        for (size_t LineIndex = 2; LineIndex < Lines.size(); ++LineIndex) {
+            const auto Number = static_cast<int32_t>(LineIndex - 1);
+            Budget.CheckPackageNumber(Number);
+            const std::vector<std::string> Values = SplitValues(Lines[LineIndex], Names.size());
+            Budget.Spend(static_cast<int64_t>(Values.size()) + 1);
+            auto Package = std::make_unique<TPackage>(Number);
+            for (size_t j = 0; j < Values.size(); ++j) Package->SetState_Value(Names[j], Values[j]);
+            Packages.push_back(std::move(Package));
+        }
+        SetLoaded(TypeValues[0], std::move(Packages));
+        return true;
+    } catch (...) {
+        AddReadFailure(AMessageManager, AFileName);
+    }
+    return false;
+}
+
+bool TPackageListFile_CSV::GetState_PackageTypeFromFile(TMessageManager* AMessageManager,
+                                                        const std::string& AFileName,
+                                                        std::string& APackageType) {
+    APackageType.clear();
+    if (!FileExists(AFileName)) return false;
+    try {
+        const std::vector<std::string> Lines = ReadLines(AFileName, 3, false);
+        if (Lines.size() < 3) {
+            AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
+            return false;
+        }
+        const std::vector<std::string> TypeValues = SplitValues(Lines[0], 1);
+        if (TypeValues.empty() || TypeValues[0].empty()) {
+            AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
+            return false;
+        }
+        APackageType = TypeValues[0];
+        return true;
+    } catch (...) {
+        AddReadFailure(AMessageManager, AFileName);
+    }
+    return false;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,42 @@
+// Comma-separated package lists (".CSV").
+//
+// The encoding comes from a byte-order mark (UTF-8, UTF-16 little or big endian); without one the
+// text is taken as UTF-8 when it is valid UTF-8 and as Windows-1252 otherwise, the code page that
+// spreadsheet programs write CSV files in. Lines end at CR LF, LF or CR. Line 1's first value is the
+// package type, line 2 holds the field names, and every further line is one package, numbered from
+// 1 (the line number less 2); an empty line is a package with no values.
+//
+// A text holding control characters other than tabs is refused as binary, as is text that breaks
+// the encoding its byte-order mark declares.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/PackageListFile_BaseType.h"
+
+namespace tessaly {
+
+class TPackageListFile_CSV : public TPackageListFile {
+public:
+    bool LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) override;
+    bool GetState_PackageTypeFromFile(TMessageManager* AMessageManager, const std::string& AFileName,
+                                      std::string& APackageType) override;
+
+    // The values of one line, at most AMaxValues of them. Split at commas only; nothing is trimmed.
+    // A value that begins with a double quote runs to its closing quote and may hold commas, "" in
+    // it stands for one quote, and any text between the closing quote and the next comma is kept
+    // as it stands; a quote that never closes runs to the end of the line. A comma at the end adds
+    // an empty last value; an empty line has no values.
+    static std::vector<std::string> SplitValues(std::string_view ALine, size_t AMaxValues);
+
+    // The file's lines as UTF-8, at most AMaxLines of them; with ARefuseMore, more lines than that
+    // raise TPackageListFileError. Raises TPackageListFileError on any read, encoding or binary-
+    // content failure (the text names the file and the line).
+    static std::vector<std::string> ReadLines(const std::string& AFileName, size_t AMaxLines,
+                                              bool ARefuseMore);
+};
+
+}  // namespace tessaly

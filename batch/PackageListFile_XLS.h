@@ -1,0 +1,27 @@
+// Excel 97-2003 workbook package lists (".XLS"), first sheet only.
+//
+// Cell A1 is the package type, row 2 holds the field names (a column without a name is ignored)
+// and every further row that is not empty is a package numbered by its sheet row less 2, so an
+// empty row leaves a gap in the numbers. A cell reads as a user sees it in the sheet: text as
+// written, whole numbers without decimals, other numbers in their shortest form ("1.27", not
+// "1.2700000000000000"), dates as "YYYY-MM-DD", times as "HH:MM:SS". Number formats of cells are
+// not applied.
+#pragma once
+
+#include <string>
+
+#include "batch/PackageListFile_BaseType.h"
+
+namespace tessaly {
+
+class TPackageListFile_XLS : public TPackageListFile {
+public:
+    bool LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) override;
+    bool GetState_PackageTypeFromFile(TMessageManager* AMessageManager, const std::string& AFileName,
+                                      std::string& APackageType) override;
+
+    // "A".."Z", "AA".. for a column index from 0.
+    static std::string ColumnName(unsigned AColumn);
+};
+
+}  // namespace tessaly

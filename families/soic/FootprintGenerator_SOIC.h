@@ -1,0 +1,99 @@
+// The footprint generator of the SOIC family: small-outline packages with gull-wing leads on two
+// sides, 1.27 mm pitch, optionally with an exposed thermal pad. It computes the IPC-7351 land
+// pattern from the package record, names and describes it, and draws it into a library component.
+// The SOP/TSOP generator derives from it.
+//
+// Drawing frame: x across the two pad rows, y along them, pad 1 at (0, 0) and the first row going
+// down. Lengths are millimetres as long double.
+//
+// Input that the chain cannot work with (a pin count outside 1..cMaxSOICPinCount, a pitch that is
+// not positive, a density level outside 0..2, a length without a host coordinate, a pad size that
+// comes out zero or negative) is refused: the generator reports "Invalid quantity <value> in field
+// <name>" (code 0) and draws no footprint.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FootprintGenerator_BaseTypes.h"
+#include "families/soic/Definitions_SOIC.h"
+
+namespace tessaly {
+
+// No small-outline package has more leads; a larger count would only make the drawing loop long.
+inline constexpr int32_t cMaxSOICPinCount = 1000;
+
+class TFootprintGenerator_SOIC : public TFootprintGenerator {
+public:
+    // Loads both records from the options store under ADefsPrefix ("SOIC"), or starts them from
+    // their start values in batch mode. CreateFrames gives the ten page entries their captions and
+    // instructions; the pages themselves are the wizard's.
+    TFootprintGenerator_SOIC(const std::string& ADefsPrefix,
+                             const host::HostRef<host::IExternalForm>& AModelPainter,
+                             TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                             TStoreMode AStoreMode = eStoreMode_OptionsStore);
+
+    // The base's records, typed.
+    TSOICPackageDefinition* PackageDef() const override;
+    TSOICFootprintDefinition* FootprintDef() const override;
+
+    // The pins without a pad, from a comma list (commas and blanks separate, double quotes group);
+    // the generator takes the package record's list when it is created.
+    void SetAbsentPinsText(const std::string& ACommaText);
+
+    // Runs the whole chain; see the step order in the source. Refused input leaves the records as
+    // they were and marks the generator so that it draws nothing.
+    void CalculateEverything() override;
+    void CalculateFootprintName() override;
+    void CalculateFootprintDescription() override;
+    std::string GetGeneratorName() override;
+    std::string GetGeneratorDescription() override;
+    std::string GetIncludedPackages() override;
+    int32_t GetFrameCount() override;
+    TFrameInfo GetFrameInformation(int32_t Index) override;
+    bool GetState_FrameControls(TFrame* AFrame) override;
+    bool SetState_FrameControls(TFrame* AFrame) override;
+    void Frame_DrawModel(TFrame* AFrame) override;
+    // The gull-wing goals of the level, when the fillet switch is on. False, changing nothing, for a
+    // level outside 0..2.
+    bool GetState_FilletValues(int32_t DensityLevel) override;
+    std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // Raises EFootprintOutputError, drawing nothing, when the records were refused.
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+    // True when the last CalculateEverything refused its input.
+    bool CalculationRefused() const { return FCalculationRefused; }
+
+protected:
+    std::string GetModelParameters() override;
+
+    // The chain's steps; each tests its own switch and Given flag first.
+    void Calc_AssemblyValues();
+    void Calc_CompTolerances();
+    void Calc_HeelSpacings();
+    void Calc_ValuesFromFillets();
+    void Calc_Zmax();
+    void Calc_Gmin();
+    void Calc_ThermalPad();
+    void Calc_Xmax();
+    void Calc_Yref();
+    void Calc_Cref();
+    void Calc_SilkscreenValues();
+    void Calc_CourtyardValues();
+    void Calc_ComponentBodyValues();
+
+    // Reports every package value that the chain cannot work with; true when there is none.
+    bool CheckPackageValues();
+    // Reports a pad size or pad count that cannot be drawn; true when there is none.
+    bool CheckLandValues();
+
+    // Gives page Index the caption and instructions; the family's prefix in the captions.
+    void SetFrameTexts(const std::string& ACaptionPrefix);
+
+private:
+    bool FCalculationRefused = false;
+};
+
+}  // namespace tessaly

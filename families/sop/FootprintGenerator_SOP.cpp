@@ -1,0 +1,56 @@
+#include "families/sop/FootprintGenerator_SOP.h"
+
+#include <QImage>
+
+#include "core/FootprintUtilities.h"
+#include "core/Ipc7351.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+TFootprintGenerator_SOP::TFootprintGenerator_SOP(const std::string& ADefsPrefix,
+                                                 const host::HostRef<host::IExternalForm>& AModelPainter,
+                                                 TExternalFormComponent* AModelPainterComponent,
+                                                 bool CreateFrames, TStoreMode AStoreMode)
+    : TFootprintGenerator_SOIC(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPrefix(ADefsPrefix);
+    // The instructions stay the SOIC pages'.
+    if (CreateFrames) SetFrameTexts("SOP/TSOP");
+    SetFootprint("SOP127P600-8N");
+}
+
+std::string TFootprintGenerator_SOP::GetGeneratorName() { return "SOP/TSOP"; }
+
+std::string TFootprintGenerator_SOP::GetGeneratorDescription() {
+    return "Small Outline Package - Gullwing Leads";
+}
+
+std::string TFootprintGenerator_SOP::GetIncludedPackages() { return "SOP, TSOP, TSSOP"; }
+
+std::string TFootprintGenerator_SOP::GetIncludedPackagesAddendum() {
+    return ", including those packages with exposed pads";
+}
+
+bool TFootprintGenerator_SOP::GetState_FilletValues(int32_t DensityLevel) {
+    const TSOICPackageDefinition& Pkg = *PackageDef();
+    bool Result = true;
+    std::string NamePrefix = "SOP";
+    if (FootprintDef()->CalculateFootprintValuesFromFillets &&
+        !ApplyFilletGoals(*PackageDef(), GullWingFilletGoalsForPitch(Pkg.Pitch), DensityLevel)) {
+        AddError("Invalid quantity " + IntToStr(DensityLevel) + " in field DensityLevel", 0);
+        Result = false;
+    }
+    if (IsFinePitch(Pkg.Pitch)) NamePrefix = "S" + NamePrefix;
+    if (Pkg.Amax <= cThinPackageHeight) NamePrefix = "T" + NamePrefix;
+    SetPrefix(NamePrefix);
+    return Result;
+}
+
+std::unique_ptr<QImage> TFootprintGenerator_SOP::GetState_PackageBitmap() {
+    auto Image = std::make_unique<QImage>();
+    LoadBitmapToImage(*Image, "SOP_PACKAGE_BITMAP");
+    if (Image->isNull()) return nullptr;
+    return Image;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,160 @@
+#include "reports/BatchReport.h"
+
+#include <filesystem>
+
+#include "reports/FormatDateTime.h"
+#include "shell/framework/ParameterList.h"
+
+namespace tessaly {
+
+namespace {
+
+// The cells' styles as the stylesheet receives them.
+constexpr const char* cStylePath = "width:60%; text-align:left]";
+constexpr const char* cStyleCount = "width:13.3%; text-align:centre]";
+constexpr const char* cStyleType = "width:25%; text-align:left]";
+constexpr const char* cStyleFootprint = "width:15%; text-align:left]";
+constexpr const char* cStyleDescription = "width:60%; text-align:left]";
+
+}  // namespace
+
+const char* DetailTypeLabel(TDetailType ADetailType) {
+    switch (ADetailType) {
+        case eUnknown:
+            return "Unknown";
+        case eError_Fatal:
+            return "Fatal Error";
+        case eError_InvalidField:
+            return "Invalid field value";
+        case eWarning_NameConflict:
+            return "Footprint name conflict";
+        case eWarning_CalculatedJValues:
+            return "Using calculated Solder Fillet values";
+        case eError_FieldNotFound:
+            return "Field not found";
+        case eError_DuplicateField:
+            return "Duplicate field name";
+        case eMessage_Other:
+            return "Unclassified";
+        case eWarning_CalculationProblem:
+            return "Calculation Problem";
+        case eComment_CalculationComment:
+            return "Calculation Comment";
+    }
+    return "Unknown";
+}
+
+TDetailType DetailTypeOfMessage(TMessageType AMessageType, int32_t AMessageID) {
+    if (AMessageType == eFatalError) return eError_Fatal;
+    switch (AMessageID) {
+        case 0:
+            return eError_InvalidField;
+        case 1:
+            return eError_FieldNotFound;
+        case 2:
+            return eWarning_NameConflict;
+        case 3:
+            return eWarning_CalculatedJValues;
+        case 8:
+            return eError_DuplicateField;
+        case 13:
+            return eWarning_CalculationProblem;
+        case 14:
+            return eComment_CalculationComment;
+        default:
+            return eMessage_Other;
+    }
+}
+
+void TPackageDetail::AddMessage(const std::string& AMessage, TDetailType ADetailType) {
+    DetailTypes.push_back(ADetailType);
+    Messages.push_back(AMessage);
+}
+
+void TInputFileDetail::AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
+                                        TDetailType ADetailType, const std::string& AMessage) {
+    auto Found = PackageDetails.find(APackageName);
+    if (Found == PackageDetails.end())
+        Found = PackageDetails.emplace(APackageName, std::make_unique<TPackageDetail>(AFileName)).first;
+    Found->second->AddMessage(AMessage, ADetailType);
+}
+
+TBatchReport::TBatchReport(const std::string& ATitle) : TGeneralReport(ATitle, "") {}
+
+void TBatchReport::AddInputFile(const std::string& AFileName, int32_t AFatalErrorCount, int32_t AErrorCount,
+                                int32_t AWarningCount) {
+    auto Found = FInputFiles.find(AFileName);
+    if (Found == FInputFiles.end())
+        Found = FInputFiles.emplace(AFileName, std::make_unique<TInputFileDetail>()).first;
+    Found->second->FatalErrorCount += AFatalErrorCount;
+    Found->second->ErrorCount += AErrorCount;
+    Found->second->WarningCount += AWarningCount;
+}
+
+void TBatchReport::AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
+                                    const std::string& APackageMessage, TDetailType ADetailType) {
+    auto Found = FInputFiles.find(AFileName);
+    if (Found != FInputFiles.end())
+        Found->second->AddPackageDetail(AFileName, APackageName, ADetailType, APackageMessage);
+}
+
+void TBatchReport::OpenReport(const std::string& AFileName) {
+    if (AFileName.empty()) return;  // nothing was written
+    TParameterList Parameters;
+    Parameters.SetState_AddParameter("Filename", AFileName);
+    std::string Text = Parameters.GetState();
+    int32_t Result = 0;
+    SendHostProcessMessage(cOpenObjectProcess, Text, Result);
+    if (host::HostRef<host::IClient> Client = HostClient())
+        if (host::HostRef<host::IServerDocument> Document = Client->GetDocumentByPath(AFileName))
+            Client->ShowDocument(Document);
+}
+
+void TBatchReport::BuildContent() {
+    StartReport();
+
+    StartSection("Contents");
+    WriteContents();
+    EndSection();
+
+    StartSection("Processed Source Files");
+    StartTable("", {"Source file path", "Fatal errors", "Errors", "Warnings"}, {ctSuppressTitle});
+    for (const auto& [FileName, Detail] : FInputFiles)
+        WriteRow({FileName, Detail->FatalErrorCount, Detail->ErrorCount, Detail->WarningCount},
+                 {cStylePath, cStyleCount, cStyleCount, cStyleCount});
+    EndTable();
+    EndSection();
+
+    for (const auto& [FileName, Detail] : FInputFiles) {
+        if (Detail->PackageDetails.empty()) continue;
+        StartSection("Errors and Warnings for file \"" + FileName + "\"");
+        StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {ctSuppressTitle});
+        for (const auto& [PackageName, Package] : Detail->PackageDetails)
+            for (size_t Index = 0; Index < Package->Messages.size(); ++Index)
+                WriteRow({DetailTypeLabel(Package->DetailTypes[Index]), PackageName, Package->Messages[Index]},
+                         {cStyleType, cStyleFootprint, cStyleDescription});
+        EndTable();
+        EndSection();
+    }
+
+    EndReport();
+}
+
+std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenReport) {
+    BuildContent();
+    const std::filesystem::path Folder = std::filesystem::path(AFileName).parent_path();
+    std::error_code Error;
+    if (!Folder.empty() && !std::filesystem::is_directory(Folder, Error))
+        std::filesystem::create_directories(Folder, Error);
+    const std::string Written = TGeneralReport::WriteToFile(AFileName, "", false);
+    if (AOpenReport) OpenReport(Written);
+    return Written;
+}
+
+std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate, const TSdkTime& ATime) {
+    std::string Name = std::string("Tessaly") + cBatchReportFileNameFormat;
+    Name.replace(Name.find("%s"), 2, FormatDateTime(cBatchReportDateFormat, ADate, ATime));
+    return AOutputFolder + Name;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,105 @@
+// The batch report: every processed package list file with its counts, and every message of every
+// package with its kind, written at the end of a run as a general report turned into HTML.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MessageManager.h"
+#include "core/base/NumberText.h"
+#include "reports/GeneralReport.h"
+
+namespace tessaly {
+
+enum TDetailType : uint8_t {
+    eUnknown,
+    eError_Fatal,
+    eError_InvalidField,
+    eWarning_NameConflict,
+    eWarning_CalculatedJValues,
+    eError_FieldNotFound,
+    eError_DuplicateField,
+    eMessage_Other,
+    eWarning_CalculationProblem,
+    eComment_CalculationComment,
+};
+
+// The label the report prints for a detail type ("Fatal Error" ...).
+const char* DetailTypeLabel(TDetailType ADetailType);
+
+// The detail type of a message: every fatal error is eError_Fatal; otherwise by its code (0 invalid
+// field, 1 field not found, 2 name conflict, 3 calculated fillet values, 8 duplicate field, 13
+// calculation problem, 14 calculation comment); any other code is eMessage_Other.
+TDetailType DetailTypeOfMessage(TMessageType AMessageType, int32_t AMessageID);
+
+// Case-insensitive order of file names and package labels.
+struct TCaseInsensitiveLess {
+    bool operator()(const std::string& A, const std::string& B) const { return CompareText(A, B) < 0; }
+};
+
+// The messages of one package, in the order they were added.
+class TPackageDetail {
+public:
+    explicit TPackageDetail(const std::string& AInputFileName) : InputFileName(AInputFileName) {}
+    void AddMessage(const std::string& AMessage, TDetailType ADetailType);
+
+    std::string InputFileName;
+    std::vector<TDetailType> DetailTypes;
+    std::vector<std::string> Messages;
+};
+
+// One processed list file: its counts and its packages' messages by package label.
+class TInputFileDetail {
+public:
+    // The package found by its label ignoring case, or a new one, gets the message.
+    void AddPackageDetail(const std::string& AFileName, const std::string& APackageName, TDetailType ADetailType,
+                          const std::string& AMessage);
+
+    int32_t FatalErrorCount = 0;
+    int32_t ErrorCount = 0;
+    int32_t WarningCount = 0;
+    std::map<std::string, std::unique_ptr<TPackageDetail>, TCaseInsensitiveLess> PackageDetails;
+};
+
+class TBatchReport : public TGeneralReport {
+public:
+    // The batch manager's title is "Tessaly Report".
+    explicit TBatchReport(const std::string& ATitle);
+
+    // A file already listed (ignoring case) adds the counts to its own; a new file gets a row.
+    void AddInputFile(const std::string& AFileName, int32_t AFatalErrorCount, int32_t AErrorCount,
+                      int32_t AWarningCount);
+    // Ignored for a file without a row: add the file first.
+    void AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
+                          const std::string& APackageMessage, TDetailType ADetailType);
+
+    // Shows the file in the host and brings its document to the front. An empty name does nothing.
+    void OpenReport(const std::string& AFileName);
+
+    // Builds the report, writes it beside AFileName's folder (created when missing) with the
+    // stylesheet's extension (".xml" in test mode), opens it when asked and answers the file
+    // written, or "" when none was.
+    std::string WriteToFile(const std::string& AFileName, bool AOpenReport);
+    using TGeneralReport::WriteToFile;
+
+    const std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>& InputFiles() const {
+        return FInputFiles;
+    }
+
+private:
+    void BuildContent();
+
+    std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess> FInputFiles;
+};
+
+// The report's file name in a folder: "Tessaly - Batch Report <date>.html", the date written
+// "yyyy-mmm-dd, hh.mm am/pm" (e.g. "Tessaly - Batch Report 2024-Mar-05, 09.07 am.html").
+inline constexpr const char* cBatchReportFileNameFormat = " - Batch Report %s.html";
+inline constexpr const char* cBatchReportDateFormat = "yyyy-mmm-dd, hh.mm am/pm";
+inline constexpr const char* cBatchReportTitle = "Tessaly Report";
+std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate, const TSdkTime& ATime);
+
+}  // namespace tessaly

@@ -1,0 +1,922 @@
+#include "reports/GeneralReport.h"
+
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+#include <libxml/uri.h>
+#include <libxml/xmlerror.h>
+#include <libxslt/documents.h>
+#include <libxslt/security.h>
+#include <libxslt/transform.h>
+#include <libxslt/xslt.h>
+#include <libxslt/xsltInternals.h>
+#include <libxslt/xsltutils.h>
+
+#include <cassert>
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "core/base/NumberText.h"
+#include "shell/framework/ParameterList.h"
+#include "shell/framework/VFS.h"
+
+namespace tessaly {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const xmlChar* X(const char* Text) { return reinterpret_cast<const xmlChar*>(Text); }
+const xmlChar* X(const std::string& Text) { return X(Text.c_str()); }
+
+std::string FromXml(const xmlChar* Text) { return Text ? reinterpret_cast<const char*>(Text) : ""; }
+
+// Text that an XML 1.0 document can carry: invalid UTF-8 bytes become U+FFFD and control
+// characters other than tab, line feed and carriage return are dropped, so that a stray byte
+// in a package list cannot make the report unreadable.
+std::string XmlSafeText(const std::string& Text) {
+    std::string Result;
+    Result.reserve(Text.size());
+    size_t Index = 0;
+    while (Index < Text.size()) {
+        const auto Byte = static_cast<unsigned char>(Text[Index]);
+        if (Byte < 0x80) {
+            if (Byte >= 0x20 || Byte == '\t' || Byte == '\n' || Byte == '\r') Result += Text[Index];
+            ++Index;
+            continue;
+        }
+        size_t Length = 0;
+        uint32_t Code = 0;
+        if ((Byte & 0xE0) == 0xC0) {
+            Length = 2;
+            Code = Byte & 0x1F;
+        } else if ((Byte & 0xF0) == 0xE0) {
+            Length = 3;
+            Code = Byte & 0x0F;
+        } else if ((Byte & 0xF8) == 0xF0) {
+            Length = 4;
+            Code = Byte & 0x07;
+        }
+        bool Valid = Length != 0 && Index + Length <= Text.size();
+        for (size_t k = 1; Valid && k < Length; ++k) {
+            const auto Next = static_cast<unsigned char>(Text[Index + k]);
+            Valid = (Next & 0xC0) == 0x80;
+            Code = (Code << 6) | (Next & 0x3F);
+        }
+        static constexpr uint32_t cSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        Valid = Valid && Code >= cSmallest[Length] && Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF) &&
+                Code != 0xFFFE && Code != 0xFFFF;
+        if (Valid) {
+            Result.append(Text, Index, Length);
+            Index += Length;
+        } else {
+            Result += "\xEF\xBF\xBD";
+            ++Index;
+        }
+    }
+    return Result;
+}
+
+// Collects the messages of libxml2 and libxslt while alive; the earlier handlers come back after.
+class TXmlErrorCapture {
+public:
+    TXmlErrorCapture()
+        : FOldStructured(xmlStructuredError),
+          FOldStructuredContext(xmlStructuredErrorContext),
+          FOldGeneric(xmlGenericError),
+          FOldGenericContext(xmlGenericErrorContext),
+          FOldXslt(xsltGenericError),
+          FOldXsltContext(xsltGenericErrorContext) {
+        xmlSetStructuredErrorFunc(this, &OnStructured);
+        xmlSetGenericErrorFunc(this, &OnGeneric);
+        xsltSetGenericErrorFunc(this, &OnGeneric);
+    }
+    ~TXmlErrorCapture() {
+        xmlSetStructuredErrorFunc(FOldStructuredContext, FOldStructured);
+        xmlSetGenericErrorFunc(FOldGenericContext, FOldGeneric);
+        xsltSetGenericErrorFunc(FOldXsltContext, FOldXslt);
+    }
+    TXmlErrorCapture(const TXmlErrorCapture&) = delete;
+    TXmlErrorCapture& operator=(const TXmlErrorCapture&) = delete;
+
+    // The collected text, trimmed; Fallback when nothing was said.
+    std::string Text(const std::string& Fallback) const {
+        const std::string Result = Trim(FText);
+        return Result.empty() ? Fallback : Result;
+    }
+
+private:
+    static void OnStructured(void* Context, xmlErrorPtr Error) {
+        if (!Error || !Error->message) return;
+        auto* Self = static_cast<TXmlErrorCapture*>(Context);
+        std::string Line = Error->message;
+        if (Error->line > 0) Line = "line " + IntToStr(Error->line) + ": " + Line;
+        Self->FText += Line;
+        if (Line.empty() || Line.back() != '\n') Self->FText += '\n';
+    }
+    static void OnGeneric(void* Context, const char* Format, ...) {
+        char Buffer[1024];
+        va_list Args;
+        va_start(Args, Format);
+        vsnprintf(Buffer, sizeof Buffer, Format, Args);
+        va_end(Args);
+        static_cast<TXmlErrorCapture*>(Context)->FText += Buffer;
+    }
+
+    xmlStructuredErrorFunc FOldStructured;
+    void* FOldStructuredContext;
+    xmlGenericErrorFunc FOldGeneric;
+    void* FOldGenericContext;
+    xmlGenericErrorFunc FOldXslt;
+    void* FOldXsltContext;
+    std::string FText;
+};
+
+// Loading while a stylesheet is read or applied. Only the stylesheet itself and the documents it
+// pulls in (xsl:import, xsl:include, document()) are read, never from the network; an external
+// entity or DTD that one of them names is refused, while internal entities still expand.
+xsltDocLoaderFunc gOuterDocLoader = nullptr;
+xmlExternalEntityLoader gOuterEntityLoader = nullptr;
+std::string gAllowedURL;  // the one document being loaded on purpose
+
+xmlParserInputPtr GuardedEntityLoader(const char* URL, const char* ID, xmlParserCtxtPtr Context) {
+    if (URL == nullptr || gAllowedURL.empty() || gAllowedURL != URL) return nullptr;
+    gAllowedURL.clear();
+    return gOuterEntityLoader(URL, ID, Context);
+}
+
+std::string CanonicalURL(const xmlChar* URI) {
+    xmlChar* Canonic = xmlCanonicPath(URI);
+    std::string Result = FromXml(Canonic);
+    xmlFree(Canonic);
+    return Result;
+}
+
+xmlDocPtr GuardedDocLoader(const xmlChar* URI, xmlDictPtr Dict, int Options, void* Context, xsltLoadType Type) {
+    Options |= XML_PARSE_NONET;
+    Options &= ~(XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID | XML_PARSE_XINCLUDE);
+    gAllowedURL = CanonicalURL(URI);
+    xmlDocPtr Doc = gOuterDocLoader(URI, Dict, Options, Context, Type);
+    gAllowedURL.clear();
+    return Doc;
+}
+
+class TGuardedLoading {
+public:
+    TGuardedLoading() : FSavedDocLoader(xsltDocDefaultLoader), FSavedEntityLoader(xmlGetExternalEntityLoader()) {
+        gOuterDocLoader = FSavedDocLoader;
+        gOuterEntityLoader = FSavedEntityLoader;
+        xsltSetLoaderFunc(&GuardedDocLoader);
+        xmlSetExternalEntityLoader(&GuardedEntityLoader);
+    }
+    ~TGuardedLoading() {
+        xsltSetLoaderFunc(FSavedDocLoader);
+        xmlSetExternalEntityLoader(FSavedEntityLoader);
+        gAllowedURL.clear();
+    }
+    TGuardedLoading(const TGuardedLoading&) = delete;
+    TGuardedLoading& operator=(const TGuardedLoading&) = delete;
+
+private:
+    xsltDocLoaderFunc FSavedDocLoader;
+    xmlExternalEntityLoader FSavedEntityLoader;
+};
+
+struct TDocDeleter {
+    void operator()(xmlDoc* Doc) const { xmlFreeDoc(Doc); }
+};
+using TDocPtr = std::unique_ptr<xmlDoc, TDocDeleter>;
+
+struct TStylesheetDeleter {
+    void operator()(xsltStylesheet* Style) const { xsltFreeStylesheet(Style); }
+};
+using TStylesheetPtr = std::unique_ptr<xsltStylesheet, TStylesheetDeleter>;
+
+// As libxslt reads stylesheets, but never from the network and without the DTD.
+constexpr int cStylesheetParseOptions = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOCDATA;
+
+TDocPtr ReadStylesheetDocument(const std::string& XSLFileName, std::string& Error) {
+    TXmlErrorCapture Capture;
+    TGuardedLoading Loading;
+    gAllowedURL = CanonicalURL(X(XSLFileName));
+    TDocPtr Doc(xmlReadFile(XSLFileName.c_str(), nullptr, cStylesheetParseOptions));
+    if (!Doc || !xmlDocGetRootElement(Doc.get())) {
+        Error = Capture.Text("The stylesheet is not a well-formed XML document");
+        return nullptr;
+    }
+    return Doc;
+}
+
+// The stylesheet's own output extension: the text of its first top-level parameter named
+// "file_extension", with a leading "."; ".html" without one.
+std::string StylesheetExtension(xmlDoc* Stylesheet) {
+    for (xmlNode* Child = xmlDocGetRootElement(Stylesheet)->children; Child; Child = Child->next) {
+        if (Child->type != XML_ELEMENT_NODE || !Child->ns || !xmlStrEqual(Child->ns->href, XSLT_NAMESPACE) ||
+            !xmlStrEqual(Child->name, X("param")))
+            continue;
+        xmlChar* Name = xmlGetProp(Child, X("name"));
+        const bool IsExtension = Name && xmlStrEqual(Name, X("file_extension"));
+        xmlFree(Name);
+        if (!IsExtension) continue;
+        xmlChar* Content = xmlNodeGetContent(Child);
+        std::string Extension = Trim(FromXml(Content));
+        xmlFree(Content);
+        if (Extension.empty()) break;
+        if (Extension.front() != '.') Extension.insert(0, ".");
+        return Extension;
+    }
+    return ".html";
+}
+
+// Transforms Source by the stylesheet document (which it takes over) into text. The transform
+// may neither write files, create folders nor use the network. Raises with libxslt's message.
+std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
+    TXmlErrorCapture Capture;
+    TGuardedLoading Loading;
+    TStylesheetPtr Style(xsltParseStylesheetDoc(StylesheetDoc.get()));
+    if (!Style) throw EGeneralReportException(Capture.Text("The stylesheet is not valid XSLT"));
+    StylesheetDoc.release();  // now the stylesheet's
+
+    xsltSecurityPrefsPtr Prefs = xsltNewSecurityPrefs();
+    xsltTransformContextPtr Context = xsltNewTransformContext(Style.get(), Source);
+    if (!Prefs || !Context) {
+        xsltFreeSecurityPrefs(Prefs);
+        xsltFreeTransformContext(Context);
+        throw EGeneralReportException("Out of memory while transforming the report");
+    }
+    for (xsltSecurityOption Option : {XSLT_SECPREF_WRITE_FILE, XSLT_SECPREF_CREATE_DIRECTORY,
+                                      XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
+        xsltSetSecurityPrefs(Prefs, Option, xsltSecurityForbid);
+    xsltSetCtxtSecurityPrefs(Prefs, Context);
+
+    TDocPtr Result(xsltApplyStylesheetUser(Style.get(), Source, nullptr, nullptr, nullptr, Context));
+    const bool Failed = !Result || Context->state != XSLT_STATE_OK;
+    xsltFreeTransformContext(Context);
+    xsltFreeSecurityPrefs(Prefs);
+    if (Failed) throw EGeneralReportException(Capture.Text("The transformation failed"));
+
+    xmlChar* Buffer = nullptr;
+    int Length = 0;
+    if (xsltSaveResultToString(&Buffer, &Length, Result.get(), Style.get()) != 0) {
+        xmlFree(Buffer);
+        throw EGeneralReportException(Capture.Text("The transformed report could not be written out"));
+    }
+    std::string Text = Buffer ? std::string(reinterpret_cast<const char*>(Buffer), static_cast<size_t>(Length))
+                              : std::string();
+    xmlFree(Buffer);
+    return Text;
+}
+
+// Writes Text to a new temporary file and moves it onto Target; true when Target now holds it.
+bool WriteThroughTemporary(const std::string& Text, const std::string& Target) {
+    const std::string Temporary = CreateTempFile();
+    if (Temporary.empty()) throw EGeneralReportException("No temporary file could be made for " + Target);
+    host::TVFSTextFile File;
+    VFSAssign(File, Temporary);
+    {
+        std::ofstream Stream(Temporary, std::ios::binary | std::ios::trunc);
+        Stream.write(Text.data(), static_cast<std::streamsize>(Text.size()));
+        Stream.close();
+        if (!Stream) {
+            std::error_code Ignored;
+            fs::remove(Temporary, Ignored);
+            throw EGeneralReportException("The report could not be written to " + Temporary);
+        }
+    }
+    return ReplaceFileFromTemporary(Temporary, Target);
+}
+
+bool FolderExists(const std::string& Folder) {
+    std::error_code Error;
+    return !Folder.empty() && fs::is_directory(Folder, Error);
+}
+
+std::string FolderOf(const std::string& Path) { return fs::path(Path).parent_path().string(); }
+
+std::string FileNameOf(const std::string& Path) { return fs::path(Path).filename().string(); }
+
+std::string WithoutExtension(const std::string& FileName) { return fs::path(FileName).stem().string(); }
+
+// Asks the host to show a written file; an empty path is never handed over, and the path travels
+// as a parameter value, so a "|" in it cannot split the parameter text.
+void OpenInHost(const std::string& FileName) {
+    if (FileName.empty()) return;
+    TParameterList Parameters;
+    Parameters.SetState_AddParameter("Filename", FileName);
+    std::string Text = Parameters.GetState();
+    int32_t Result = 0;
+    SendHostProcessMessage(cOpenObjectProcess, Text, Result);
+}
+
+}  // namespace
+
+// ---- TReportValue ----
+
+std::string TReportValue::IntegerText(int64_t Value) { return IntToStr(Value); }
+
+std::string TReportValue::RealText(long double Value) { return FloatToStr(Value); }
+
+// ---- TBaseReport ----
+
+TBaseReport::TBaseReport(const std::string& Title, const std::string& Filename) : FFilename(Filename) {
+    xmlInitParser();
+    FXMLDocument = xmlNewDoc(X("1.0"));
+    if (!FXMLDocument) throw std::bad_alloc();
+    FCurrentNode = xmlNewDocNode(FXMLDocument, nullptr, X("report"), nullptr);
+    xmlDocSetRootElement(FXMLDocument, FCurrentNode);
+    AddTextElement("title", Title);
+    AddTextElement("resource_path", DesignTemplatesFolder());
+}
+
+TBaseReport::~TBaseReport() { xmlFreeDoc(FXMLDocument); }
+
+xmlNode* TBaseReport::AddElement(const std::string& Name) {
+    assert(FCurrentNode != nullptr);
+    return xmlNewChild(FCurrentNode, nullptr, X(Name), nullptr);
+}
+
+xmlNode* TBaseReport::AddTextElement(const std::string& Name, const std::string& Text) {
+    assert(FCurrentNode != nullptr);
+    // xmlNewTextChild escapes the content itself.
+    return xmlNewTextChild(FCurrentNode, nullptr, X(Name), X(XmlSafeText(Text)));
+}
+
+void TBaseReport::Descend(xmlNode* Node) { FCurrentNode = Node; }
+
+void TBaseReport::Ascend() {
+    assert(FCurrentNode != nullptr && FCurrentNode->parent != nullptr);
+    FCurrentNode = FCurrentNode->parent;
+}
+
+void TBaseReport::Require(const char* Name, const char* Operation) const {
+    assert(FCurrentNode != nullptr);
+    if (!xmlStrEqual(FCurrentNode->name, X(Name)))
+        throw EGeneralReportException(std::string("Improperly placed ") + Operation);
+}
+
+void TBaseReport::WriteJumpToZarnDocument(const std::string& Str, const std::string& FullPathFileName) {
+    xmlNode* File = AddTextElement("file", Str);
+    xmlSetProp(File, X("filename"), X(XmlSafeText(FullPathFileName)));
+}
+
+void TBaseReport::StartReport() {
+    GetCurrentDateRecord(FStartDate);
+    GetCurrentTimeRecord(FStartTime);
+    AddTextElement("date", DateRecordToStr(FStartDate));
+    AddTextElement("time", TimeRecordToStr(FStartTime));
+    if (!FFilename.empty()) {
+        Descend(AddElement("filename"));
+        WriteJumpToZarnDocument(FFilename, FFilename);
+        Ascend();
+    }
+}
+
+void TBaseReport::EndReport() {
+    Require("report", "EndReport");
+    TSdkDate EndDate;
+    TSdkTime EndTime;
+    GetCurrentDateRecord(EndDate);
+    GetCurrentTimeRecord(EndTime);
+    TSdkTime Elapsed;
+    ElapsedTime(FStartTime, EndTime, Elapsed, FStartDate, EndDate);
+    AddTextElement("elapsed_time", DurationToStr(Elapsed));
+}
+
+std::string TBaseReport::XMLText() const {
+    xmlChar* Buffer = nullptr;
+    int Length = 0;
+    xmlDocDumpFormatMemoryEnc(FXMLDocument, &Buffer, &Length, "UTF-8", 1);
+    std::string Text = Buffer ? std::string(reinterpret_cast<const char*>(Buffer), static_cast<size_t>(Length))
+                              : std::string();
+    xmlFree(Buffer);
+    return Text;
+}
+
+// ---- TGeneralReport: building ----
+
+void TGeneralReport::StartSection(const std::string& SectionName) {
+    Require("report", "StartSection");
+    Descend(AddElement("section"));
+    AddTextElement("title", SectionName);
+}
+
+void TGeneralReport::EndSection() {
+    Require("section", "EndSection");
+    Ascend();
+}
+
+void TGeneralReport::WriteContents() { AddElement("contents"); }
+
+void TGeneralReport::StartTableOf(const std::string& Title, const std::vector<TColumnHeading>& ColumnHeadings,
+                                  TTableOptions TableOptions) {
+    xmlNode* Table = AddElement("table");
+    if (TableOptions.Contains(ctSuppressTitle)) xmlSetProp(Table, X("suppress_title"), X("true"));
+    if (TableOptions.Contains(ctWriteNumericTotals)) xmlSetProp(Table, X("numeric_totals"), X("true"));
+    Descend(Table);
+    AddTextElement("title", Title);
+    StartColumns(TableOptions.Contains(ctSpanTitleAcrossHeader));
+    for (const TColumnHeading& Heading : ColumnHeadings) {
+        StartColumnHeader(Heading.DataType);
+        WriteText(Heading.Text);
+        EndColumnHeader();
+    }
+    EndColumns();
+}
+
+void TGeneralReport::StartTable(const std::string& Title, const std::vector<std::string>& ColumnHeadings,
+                                TTableOptions TableOptions) {
+    std::vector<TColumnHeading> Headings;
+    Headings.reserve(ColumnHeadings.size());
+    for (const std::string& Heading : ColumnHeadings) Headings.push_back({Heading, ctNone});
+    StartTableOf(Title, Headings, TableOptions);
+}
+
+void TGeneralReport::StartTable(const std::string& Title) {
+    StartTableOf(Title, {}, {ctSuppressTitle, ctSpanTitleAcrossHeader});
+}
+
+void TGeneralReport::StartTableFromStringList(const std::string& Title,
+                                              const std::vector<TColumnHeading>& ColumnHeadings,
+                                              TTableOptions TableOptions) {
+    if (!ColumnHeadings.empty()) StartTableOf(Title, ColumnHeadings, TableOptions);
+}
+
+void TGeneralReport::EndTable() {
+    Require("table", "EndTable");
+    Ascend();
+}
+
+void TGeneralReport::StartColumns(bool UseTitle) {
+    xmlNode* Columns = AddElement("columns");
+    if (UseTitle) xmlSetProp(Columns, X("use"), X("title"));
+    Descend(Columns);
+}
+
+void TGeneralReport::EndColumns() {
+    Require("columns", "EndColumns");
+    Ascend();
+}
+
+void TGeneralReport::StartColumnHeader(TColumnDataType ColumnDataType) {
+    assert(ColumnDataType == ctNone || ColumnDataType == ctNumber);
+    xmlNode* Column = AddElement("column");
+    if (ColumnDataType == ctNumber) xmlSetProp(Column, X("data_type"), X("number"));
+    Descend(Column);
+}
+
+void TGeneralReport::EndColumnHeader() {
+    Require("column", "EndColumnHeader");
+    Ascend();
+}
+
+void TGeneralReport::WriteTableType(const std::string& TableType) {
+    Require("table", "WriteTableType");
+    AddTextElement("type", TableType);
+}
+
+void TGeneralReport::StartRow(const std::string& HtmlStyle) {
+    xmlNode* Row = AddElement("row");
+    if (!HtmlStyle.empty()) xmlSetProp(Row, X("html_style"), X(XmlSafeText(HtmlStyle)));
+    Descend(Row);
+}
+
+void TGeneralReport::EndRow() {
+    Require("row", "EndRow");
+    Ascend();
+}
+
+void TGeneralReport::StartCell(const std::string& HtmlStyle) {
+    xmlNode* Cell = AddElement("cell");
+    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafeText(HtmlStyle)));
+    Descend(Cell);
+}
+
+void TGeneralReport::EndCell() {
+    Require("cell", "EndCell");
+    Ascend();
+}
+
+void TGeneralReport::WriteCell(const std::string& Str, const std::string& HtmlStyle) {
+    Require("row", "WriteCell");
+    xmlNode* Cell = AddTextElement("cell", Str);
+    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafeText(HtmlStyle)));
+}
+
+void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values, const std::vector<std::string>& HtmlStyles) {
+    StartRow();
+    for (size_t Index = 0; Index < Values.size(); ++Index) {
+        StartCell(Index < HtmlStyles.size() ? HtmlStyles[Index] : std::string());
+        WriteText(Values[Index]);
+        EndCell();
+    }
+    EndRow();
+}
+
+void TGeneralReport::StartList() { Descend(AddElement("list")); }
+
+void TGeneralReport::EndList() {
+    Require("list", "EndList");
+    Ascend();
+}
+
+void TGeneralReport::StartListElement() { Descend(AddElement("listelement")); }
+
+void TGeneralReport::EndListElement() {
+    Require("listelement", "EndListElement");
+    Ascend();
+}
+
+void TGeneralReport::WriteText(const TReportValue& Str, bool PreserveLines) {
+    const std::string& Text = Str.Text();
+    if (!PreserveLines) {
+        AddTextElement("text", Text);
+        return;
+    }
+    size_t Start = 0;
+    for (size_t Return = Text.find('\r'); Return != std::string::npos; Return = Text.find('\r', Start)) {
+        if (Return > Start) {
+            AddTextElement("text", Text.substr(Start, Return - Start));
+            WriteLineBreak();
+        }
+        Start = Return + 1;
+    }
+    AddTextElement("text", Text.substr(Start));
+}
+
+void TGeneralReport::WriteLine(const std::string& Str) {
+    WriteText(Str);
+    WriteLineBreak();
+}
+
+void TGeneralReport::WriteLineBreak() { AddElement("linebreak"); }
+
+void TGeneralReport::WriteSpace() { AddElement("space"); }
+
+void TGeneralReport::WriteHorizontalLine() { AddElement("hr"); }
+
+void TGeneralReport::WriteHeading(const std::string& Str) { AddTextElement("h1", Str); }
+
+void TGeneralReport::WriteSectionHeading(const std::string& Str) { AddTextElement("h2", Str); }
+
+void TGeneralReport::WriteError(const std::string& Str) {
+    Require("report", "WriteError");
+    AddTextElement("error", Str);
+}
+
+void TGeneralReport::WriteImage(const std::string& FullPathFileName) {
+    xmlSetProp(AddElement("image"), X("filename"), X(XmlSafeText(FullPathFileName)));
+}
+
+void TGeneralReport::StartFrontMatter(const std::string& Name) {
+    Descend(AddElement("frontmatter"));
+    AddTextElement("name", Name);
+}
+
+void TGeneralReport::EndFrontMatter() {
+    Require("frontmatter", "EndFrontMatter");
+    Ascend();
+}
+
+void TGeneralReport::WriteFrontMatter(const std::string& Name, const std::string& Value) {
+    Require("report", "WriteFrontMatter");
+    StartFrontMatter(Name);
+    WriteText(Value);
+    EndFrontMatter();
+}
+
+void TGeneralReport::StartCallBack(const std::string& Process, const std::string& Parameters,
+                                   const host::HostRef<host::IServerDocumentView>& View) {
+    xmlNode* CallBack = AddElement("callback");
+    if (View) {
+        xmlSetProp(CallBack, X("viewname"), X(XmlSafeText(View->GetViewName())));
+        if (host::HostRef<host::IServerDocument> Owner = View->OwnerDocument())
+            xmlSetProp(CallBack, X("document"), X(XmlSafeText(Owner->GetFileName())));
+    }
+    if (!Process.empty()) {
+        xmlSetProp(CallBack, X("process"), X(XmlSafeText(Process)));
+        if (!Parameters.empty()) xmlSetProp(CallBack, X("parameters"), X(XmlSafeText(Parameters)));
+    }
+    Descend(CallBack);
+}
+
+void TGeneralReport::EndCallBack() {
+    Require("callback", "EndCallBackText");
+    Ascend();
+}
+
+void TGeneralReport::WriteCallBackText(const std::string& Str, const std::string& Process,
+                                       const std::string& Parameters,
+                                       const host::HostRef<host::IServerDocumentView>& View) {
+    StartCallBack(Process, Parameters, View);
+    WriteText(Str);
+    EndCallBack();
+}
+
+void TGeneralReport::WriteHyperlinkText(const std::string& URL, const std::string& Description,
+                                        bool OpenInNewWindow) {
+    xmlNode* Link = AddElement("hyperlink");
+    xmlSetProp(Link, X("address"), X(XmlSafeText(URL)));
+    xmlSetProp(Link, X("description"), X(XmlSafeText(Description)));
+    if (OpenInNewWindow) xmlSetProp(Link, X("open_In_New_Window"), X("1"));
+}
+
+void TGeneralReport::WriteReportSummary(const std::string& SummaryTitle,
+                                        const std::vector<std::string>& ColumnSummaryType,
+                                        const std::vector<std::string>& ColumnName) {
+    Descend(AddElement("summary_table"));
+    AddTextElement("title", SummaryTitle);
+    StartColumns(false);
+    for (size_t Index = 0; Index < ColumnSummaryType.size(); ++Index) {
+        xmlNode* Column = AddTextElement("column", Index < ColumnName.size() ? ColumnName[Index] : std::string());
+        xmlSetProp(Column, X("type"), X(XmlSafeText(ColumnSummaryType[Index])));
+    }
+    EndColumns();
+    Ascend();
+}
+
+// ---- TGeneralReport: output ----
+
+std::string TGeneralReport::WriteAsXML(const std::string& OutputFileName) {
+    const std::string Target = VFS_ChangeFileExt(OutputFileName, ".xml");
+    return WriteThroughTemporary(XMLText(), Target) ? Target : std::string();
+}
+
+std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName, const std::string& XSLFileName) {
+    if (!VFS_FileExists(XSLFileName)) {
+        ErrorDialog(XSLFileName + " does not exist");
+        return {};
+    }
+    std::string Text;
+    std::string Target;
+    try {
+        std::string Error;
+        TDocPtr Stylesheet = ReadStylesheetDocument(XSLFileName, Error);
+        if (!Stylesheet) throw EGeneralReportException(Error);
+        Target = VFS_ChangeFileExt(OutputFileName, StylesheetExtension(Stylesheet.get()));
+        Text = TransformToText(FXMLDocument, std::move(Stylesheet));
+    } catch (const EGeneralReportException& Error) {
+        ShowMessageDialog("Tessaly", "Error using " + XSLFileName + "\n\n" + Error.what(),
+                          host::TDialogType::eError, host::eButtonOK);
+        throw;
+    }
+    return WriteThroughTemporary(Text, Target) ? Target : std::string();
+}
+
+std::string TGeneralReport::WriteToString(const std::string& XSLFileName) {
+    std::string Error;
+    TDocPtr Stylesheet = ReadStylesheetDocument(XSLFileName, Error);
+    if (!Stylesheet) throw EGeneralReportException(Error);
+    return TransformToText(FXMLDocument, std::move(Stylesheet));
+}
+
+std::string TGeneralReport::WriteToFile(const std::string& GeneratingDocumentFilename,
+                                        const host::HostRef<host::IReportOutputOptions>& ReportOutputOptions) {
+    std::string Written;
+    if (!ReportOutputOptions) return Written;
+    int32_t Count = 0;
+    ReportOutputOptions->GetAvailableTransformationCount(Count);
+    for (int32_t Index = 0; Index < Count; ++Index) {
+        host::HostRef<host::IReportOutputTransformation> Transformation;
+        if (ReportOutputOptions->AvailableTransformations(Index, Transformation) != host::S_OK_CODE) continue;
+        std::string File = WriteToFile(GeneratingDocumentFilename, Transformation);
+        if (!File.empty()) Written = std::move(File);
+    }
+    return Written;
+}
+
+std::string TGeneralReport::WriteToFile(
+    const std::string& GeneratingDocumentFilename,
+    const host::HostRef<host::IReportOutputTransformation>& ReportOutputTransformation) {
+    if (!ReportOutputTransformation) {
+        return IsTestMode() ? WriteAsXML(GeneratingDocumentFilename)
+                            : WriteTransformed(GeneratingDocumentFilename, DefaultReportStylesheet());
+    }
+    bool Generate = false;
+    ReportOutputTransformation->GetGenerate(Generate);
+    if (!Generate) return {};
+
+    host::HostRef<host::IZarnDocument> Document;
+    if (host::HostRef<host::IZarnWorkSpace> Workspace = HostWorkspace())
+        Document = Workspace->DM_GetDocumentFromPath(GeneratingDocumentFilename);
+    const bool IsProjectDocument = Document && DocumentBelongsToProject(Document);
+    host::HostRef<host::IZarnProject> Project = IsProjectDocument ? Document->DM_Project() : nullptr;
+
+    std::string Folder;
+    if (!IsProjectDocument) {
+        Folder = FolderOf(GeneratingDocumentFilename);
+    } else if (FolderExists(HostExtractFileDir(Project->DM_ProjectFullPath()))) {
+        Folder = IncludeTrailingChar(Project->DM_GetOutputPath(), '/');
+        std::error_code Ignored;
+        if (!FolderExists(Folder)) fs::create_directories(Folder, Ignored);
+    } else {
+        Folder = FolderOf(Document->DM_FullPath());
+    }
+    if (!FolderExists(Folder)) {
+        std::error_code Ignored;
+        Folder = fs::current_path(Ignored).string();
+    }
+
+    std::string Name;
+    if (IsProjectDocument) {
+        std::string ReportName;
+        ReportOutputTransformation->GetReportName(ReportName);
+        Name = ReportName + " - " + WithoutExtension(Document->DM_FileName());
+    } else {
+        Name = FileNameOf(GeneratingDocumentFilename);
+    }
+    const std::string OutputPath = IncludeTrailingChar(Folder, '/') + Name;
+
+    std::string Stylesheet;
+    ReportOutputTransformation->GetXSLTFilename(Stylesheet);
+    const std::string Written = !IsTestMode() && !Stylesheet.empty() ? WriteTransformed(OutputPath, Stylesheet)
+                                                                     : WriteAsXML(OutputPath);
+
+    bool Show = false;
+    ReportOutputTransformation->GetShow(Show);
+    if (Show && !Written.empty()) {
+        if (Project) Project->DM_AddGeneratedDocument(Written);
+        OpenInHost(Written);
+    }
+    return Written;
+}
+
+std::string TGeneralReport::WriteToFile(const std::string& GeneratingDocumentFilename,
+                                        const std::string& ReportFileName, bool Show) {
+    auto Options = std::make_shared<TReportOutputOptions>();
+    Options->SetReportName(ReportFileName);
+    host::HostRef<host::IReportOutputTransformation> Transformation;
+    Options->AddOutputTransformation(Transformation);
+    Transformation->SetXSLTFilename(DefaultReportStylesheet());
+    Transformation->SetShow(Show);
+    return WriteToFile(GeneratingDocumentFilename, host::HostRef<host::IReportOutputOptions>(Options));
+}
+
+std::string DefaultReportStylesheet() { return DesignTemplatesFolder() + cDefaultReportStylesheetName; }
+
+bool IsTestMode() {
+    host::HostRef<host::IClient> Client = HostClient();
+    return Client && Client->GetTestMode();
+}
+
+// ---- TReportOutputOptions ----
+
+namespace {
+
+// The host calls these; nothing may escape into it.
+template <class F>
+int32_t Guarded(F&& Body) {
+    try {
+        Body();
+        return host::S_OK_CODE;
+    } catch (...) {
+        return host::E_UNEXPECTED_CODE;
+    }
+}
+
+}  // namespace
+
+int32_t TReportOutputOptions::GetReportName(std::string& Value) {
+    return Guarded([&] { Value = FReportName; });
+}
+
+int32_t TReportOutputOptions::SetReportName(const std::string& Value) {
+    return Guarded([&] { FReportName = Value; });
+}
+
+int32_t TReportOutputOptions::GetBitmapFile(std::string& Value) {
+    return Guarded([&] { Value = FBitmapFileName; });
+}
+
+int32_t TReportOutputOptions::SetBitmapFile(const std::string& Value) {
+    return Guarded([&] { FBitmapFileName = Value; });
+}
+
+int32_t TReportOutputOptions::GetBitmapFileMaskColor(int32_t& Value) {
+    return Guarded([&] { Value = FBitmapFileMaskColor; });
+}
+
+int32_t TReportOutputOptions::SetBitmapFileMaskColor(int32_t Value) {
+    return Guarded([&] { FBitmapFileMaskColor = Value; });
+}
+
+int32_t TReportOutputOptions::AddOutputTransformation(host::HostRef<host::IReportOutputTransformation>& Result) {
+    return Guarded([&] {
+        auto Transformation = std::make_shared<TReportOutputTransformation>(FReportName);
+        Transformation->SetGenerate(true);
+        FAvailableTransformations.emplace_back(Transformation);
+        Result = FAvailableTransformations.back();
+    });
+}
+
+int32_t TReportOutputOptions::GetAvailableTransformationCount(int32_t& Value) {
+    return Guarded([&] { Value = static_cast<int32_t>(FAvailableTransformations.size()); });
+}
+
+int32_t TReportOutputOptions::AvailableTransformations(int32_t Index,
+                                                       host::HostRef<host::IReportOutputTransformation>& Result) {
+    assert(Index >= 0 && static_cast<size_t>(Index) < FAvailableTransformations.size());
+    return Guarded([&] { Result = FAvailableTransformations.at(static_cast<size_t>(Index)); });
+}
+
+int32_t TReportOutputOptions::RemoveOutputTransformations() {
+    return Guarded([&] { FAvailableTransformations.clear(); });
+}
+
+int32_t TReportOutputOptions::Import_FromOptionsReader(const host::HostRef<host::IOptionsReader>& Reader) {
+    assert(Reader);
+    return Guarded([&] {
+        for (const auto& Transformation : FAvailableTransformations)
+            if (Transformation->Import_FromOptionsReader(Reader) != host::S_OK_CODE)
+                throw EGeneralReportException("Import failed");
+    });
+}
+
+int32_t TReportOutputOptions::Export_ToOptionsWriter(const host::HostRef<host::IOptionsWriter>& Writer) {
+    assert(Writer);
+    return Guarded([&] {
+        for (const auto& Transformation : FAvailableTransformations)
+            if (Transformation->Export_ToOptionsWriter(Writer) != host::S_OK_CODE)
+                throw EGeneralReportException("Export failed");
+    });
+}
+
+// ---- TReportOutputTransformation ----
+
+int32_t TReportOutputTransformation::GetOutputName(std::string& Value) {
+    return Guarded([&] { Value = FOutputName; });
+}
+
+int32_t TReportOutputTransformation::SetOutputName(const std::string& Value) {
+    return Guarded([&] { FOutputName = Value; });
+}
+
+int32_t TReportOutputTransformation::GetGenerate(bool& Value) {
+    return Guarded([&] { Value = FGenerate; });
+}
+
+int32_t TReportOutputTransformation::SetGenerate(bool Value) {
+    return Guarded([&] { FGenerate = Value; });
+}
+
+int32_t TReportOutputTransformation::GetShow(bool& Value) {
+    return Guarded([&] { Value = FShow; });
+}
+
+int32_t TReportOutputTransformation::SetShow(bool Value) {
+    return Guarded([&] { FShow = Value; });
+}
+
+int32_t TReportOutputTransformation::GetXSLTFilename(std::string& Value) {
+    return Guarded([&] { Value = FXSLTFilename; });
+}
+
+int32_t TReportOutputTransformation::SetXSLTFilename(const std::string& Value) {
+    return Guarded([&] { FXSLTFilename = Value; });
+}
+
+int32_t TReportOutputTransformation::GetReportName(std::string& Value) {
+    return Guarded([&] { Value = FReportName; });
+}
+
+int32_t TReportOutputTransformation::GetBitmapFile(std::string& Value) {
+    return Guarded([&] { Value = FBitmapFileName; });
+}
+
+int32_t TReportOutputTransformation::SetBitmapFile(const std::string& Value) {
+    return Guarded([&] { FBitmapFileName = Value; });
+}
+
+int32_t TReportOutputTransformation::GetBitmapFileMaskColor(int32_t& Value) {
+    return Guarded([&] { Value = FBitmapFileMaskColor; });
+}
+
+int32_t TReportOutputTransformation::SetBitmapFileMaskColor(int32_t Value) {
+    return Guarded([&] { FBitmapFileMaskColor = Value; });
+}
+
+std::string TReportOutputTransformation::ValueName(const std::string& Value) const {
+    std::string Name = FReportName + "_" + FOutputName + "_" + Value;
+    std::erase(Name, ' ');
+    return Name;
+}
+
+int32_t TReportOutputTransformation::Import_FromOptionsReader(const host::HostRef<host::IOptionsReader>& Reader) {
+    assert(Reader);
+    return Guarded([&] {
+        FGenerate = Reader->ReadBoolean(cReportOptionsSection, ValueName("Generate"), FGenerate);
+        FShow = Reader->ReadBoolean(cReportOptionsSection, ValueName("Show"), FShow);
+        FXSLTFilename = Reader->ReadString(cReportOptionsSection, ValueName("XSLTFilename"), FXSLTFilename);
+    });
+}
+
+int32_t TReportOutputTransformation::Export_ToOptionsWriter(const host::HostRef<host::IOptionsWriter>& Writer) {
+    assert(Writer);
+    return Guarded([&] {
+        Writer->WriteBoolean(cReportOptionsSection, ValueName("Generate"), FGenerate);
+        Writer->WriteBoolean(cReportOptionsSection, ValueName("Show"), FShow);
+        Writer->WriteString(cReportOptionsSection, ValueName("XSLTFilename"), FXSLTFilename);
+    });
+}
+
+}  // namespace tessaly

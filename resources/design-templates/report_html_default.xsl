@@ -1,0 +1,398 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!--
+  Default report stylesheet: turns a Tessaly report document into one self-contained HTML page
+  (inline CSS, no scripts, nothing fetched from elsewhere).
+
+  Cell styles arrive in the report as "html_style" attributes such as "width:13.3%; text-align:centre]";
+  they are applied with the closing "]" dropped and "centre" read as "center".
+-->
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+
+  <xsl:param name="file_extension">html</xsl:param>
+
+  <xsl:output method="html" encoding="UTF-8" indent="yes" doctype-system="about:legacy-compat"/>
+
+  <xsl:key name="section-by-title" match="section" use="title"/>
+
+  <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
+
+  <xsl:template match="/report">
+    <html lang="en">
+      <head>
+        <meta charset="UTF-8"/>
+        <meta name="viewport" content="width=device-width, initial-scale=1"/>
+        <title><xsl:value-of select="title"/></title>
+        <style type="text/css">
+          :root { --ink:#1f2933; --muted:#61707f; --line:#d9e0e7; --band:#f5f7fa; --accent:#1d5c8f;
+                  --fatal:#8e1b1b; --fatal-bg:#fbe3e3; --error:#b3261e; --error-bg:#fdecea;
+                  --warning:#8a5a00; --warning-bg:#fff4d6; --info:#2f5f8a; --info-bg:#e6f0fa;
+                  --ok:#1e6b3a; --ok-bg:#e3f4e8; }
+          * { box-sizing: border-box; }
+          body { margin: 0; background: #eef1f5; color: var(--ink);
+                 font: 14px/1.45 "Segoe UI", "Helvetica Neue", Arial, "Liberation Sans", sans-serif; }
+          .page { max-width: 1180px; margin: 0 auto; padding: 28px 32px 40px; background: #fff;
+                  min-height: 100vh; box-shadow: 0 0 0 1px var(--line); }
+          header.report-head { border-bottom: 3px solid var(--accent); padding-bottom: 14px; margin-bottom: 18px; }
+          header.report-head h1 { margin: 0 0 6px; font-size: 24px; font-weight: 600; color: var(--accent); }
+          .meta { color: var(--muted); font-size: 13px; }
+          .meta span + span::before { content: "\00B7"; margin: 0 8px; color: #a8b3bf; }
+          .meta .label { color: var(--muted); }
+          .meta .value { color: var(--ink); font-variant-numeric: tabular-nums; }
+          .summary { display: flex; flex-wrap: wrap; gap: 10px; margin: 16px 0 4px; }
+          .chip { border: 1px solid var(--line); border-radius: 6px; padding: 8px 14px; min-width: 120px;
+                  background: var(--band); }
+          .chip .n { display: block; font-size: 22px; font-weight: 600; font-variant-numeric: tabular-nums; }
+          .chip .t { display: block; font-size: 12px; color: var(--muted); text-transform: uppercase;
+                     letter-spacing: .04em; }
+          .chip.fatal { background: var(--fatal-bg); border-color: #f0b8b8; color: var(--fatal); }
+          .chip.error { background: var(--error-bg); border-color: #f3c2bd; color: var(--error); }
+          .chip.warning { background: var(--warning-bg); border-color: #f0d98f; color: var(--warning); }
+          .chip.fatal .t, .chip.error .t, .chip.warning .t { color: inherit; }
+          .banner { margin: 14px 0 0; padding: 10px 14px; border-radius: 6px; font-weight: 600; }
+          .banner.ok { background: var(--ok-bg); color: var(--ok); border: 1px solid #b9e0c4; }
+          nav.contents { margin: 6px 0 0; padding: 0; }
+          nav.contents ol { margin: 0; padding-left: 22px; }
+          nav.contents li { margin: 2px 0; }
+          a { color: var(--accent); text-decoration: none; }
+          a:hover { text-decoration: underline; }
+          section.report-section { margin-top: 26px; }
+          section.report-section > h2 { font-size: 17px; font-weight: 600; margin: 0 0 10px; padding-bottom: 4px;
+                                        border-bottom: 1px solid var(--line); overflow-wrap: anywhere; }
+          h1.heading { font-size: 20px; margin: 18px 0 8px; }
+          h2.heading { font-size: 16px; margin: 14px 0 6px; }
+          table.report-table { width: 100%; border-collapse: collapse; margin: 8px 0 6px;
+                               border: 1px solid var(--line); }
+          table.report-table caption { text-align: left; font-weight: 600; padding: 4px 0 6px; }
+          table.report-table th { background: #e8edf2; color: #33414e; text-align: left; font-weight: 600;
+                                  font-size: 12.5px; padding: 7px 10px; border-bottom: 2px solid #c9d3dd;
+                                  white-space: nowrap; }
+          table.report-table td { padding: 6px 10px; border-top: 1px solid #e6ebf0; vertical-align: top;
+                                  overflow-wrap: anywhere; }
+          table.report-table tbody tr:nth-child(even) td { background: #fafbfc; }
+          table.report-table td.rownum, table.report-table th.rownum { width: 3.2em; text-align: right;
+                                  color: var(--muted); font-variant-numeric: tabular-nums; white-space: nowrap; }
+          table.report-table td.number { text-align: right; font-variant-numeric: tabular-nums; }
+          table.report-table tfoot td { font-weight: 600; border-top: 2px solid #c9d3dd; background: var(--band); }
+          td.count { font-variant-numeric: tabular-nums; }
+          td.count.zero { color: #9aa6b2; }
+          td.count.fatal { color: var(--fatal); font-weight: 700; }
+          td.count.error { color: var(--error); font-weight: 700; }
+          td.count.warning { color: var(--warning); font-weight: 700; }
+          tr.fatal td:first-child { box-shadow: inset 4px 0 0 var(--fatal); }
+          tr.error td:first-child { box-shadow: inset 4px 0 0 var(--error); }
+          tr.warning td:first-child { box-shadow: inset 4px 0 0 #d99a00; }
+          tr.info td:first-child { box-shadow: inset 4px 0 0 #7fa6c9; }
+          .badge { display: inline-block; padding: 1px 8px; border-radius: 10px; font-size: 12px; font-weight: 600;
+                   white-space: nowrap; background: #eceff3; color: #3d4a57; }
+          tr.fatal .badge { background: var(--fatal-bg); color: var(--fatal); }
+          tr.error .badge { background: var(--error-bg); color: var(--error); }
+          tr.warning .badge { background: var(--warning-bg); color: var(--warning); }
+          tr.info .badge { background: var(--info-bg); color: var(--info); }
+          .path { font-family: "Cascadia Mono", "DejaVu Sans Mono", Consolas, monospace; font-size: 12.5px; }
+          .empty { color: var(--muted); font-style: italic; }
+          .report-error { margin: 12px 0; padding: 10px 14px; border-left: 4px solid var(--error);
+                          background: var(--error-bg); color: var(--error); }
+          .frontmatter { margin: 6px 0; }
+          .frontmatter .name { font-weight: 600; margin-right: 6px; }
+          footer.report-foot { margin-top: 34px; padding-top: 10px; border-top: 1px solid var(--line);
+                               color: var(--muted); font-size: 12px; }
+          @media print { body { background: #fff; } .page { box-shadow: none; max-width: none; padding: 0; } }
+        </style>
+      </head>
+      <body>
+        <div class="page">
+          <header class="report-head">
+            <h1><xsl:value-of select="title"/></h1>
+            <div class="meta">
+              <xsl:if test="normalize-space(date)">
+                <span><span class="label">Date </span><span class="value"><xsl:value-of select="date"/></span></span>
+              </xsl:if>
+              <xsl:if test="normalize-space(time)">
+                <span><span class="label">Time </span><span class="value"><xsl:value-of select="time"/></span></span>
+              </xsl:if>
+              <xsl:if test="normalize-space(elapsed_time)">
+                <span><span class="label">Elapsed </span>
+                  <span class="value"><xsl:value-of select="normalize-space(elapsed_time)"/></span></span>
+              </xsl:if>
+              <xsl:for-each select="filename/file">
+                <span><span class="label">Document </span><span class="value path"><xsl:value-of select="."/></span></span>
+              </xsl:for-each>
+            </div>
+            <xsl:call-template name="summary"/>
+          </header>
+          <xsl:apply-templates select="*[not(self::title or self::resource_path or self::date or self::time
+                                             or self::elapsed_time or self::filename)]"/>
+          <footer class="report-foot">
+            Generated by Tessaly
+            <xsl:if test="normalize-space(date)">
+              <xsl:text> on </xsl:text><xsl:value-of select="date"/>
+              <xsl:text> at </xsl:text><xsl:value-of select="time"/>
+            </xsl:if>
+          </footer>
+        </div>
+      </body>
+    </html>
+  </xsl:template>
+
+  <!-- Summary chips: the first table listing source files gives a count of files and the sum of
+       each of its other columns. -->
+  <xsl:template name="summary">
+    <xsl:variable name="files" select="(//table[columns/column[1]/text = 'Source file path'])[1]"/>
+    <xsl:if test="$files">
+      <div class="summary">
+        <div class="chip">
+          <span class="n"><xsl:value-of select="count($files/row)"/></span>
+          <span class="t">Files processed</span>
+        </div>
+        <xsl:for-each select="$files/columns/column[position() &gt; 1]">
+          <xsl:variable name="pos" select="position() + 1"/>
+          <xsl:variable name="total" select="sum($files/row/cell[$pos]/text)"/>
+          <div>
+            <xsl:attribute name="class">
+              <xsl:text>chip</xsl:text>
+              <xsl:if test="$total &gt; 0">
+                <xsl:text> </xsl:text><xsl:call-template name="count-kind"><xsl:with-param name="heading" select="text"/></xsl:call-template>
+              </xsl:if>
+            </xsl:attribute>
+            <span class="n"><xsl:value-of select="$total"/></span>
+            <span class="t"><xsl:value-of select="text"/></span>
+          </div>
+        </xsl:for-each>
+      </div>
+      <xsl:if test="count($files/row) &gt; 0 and sum($files/row/cell[position() &gt; 1]/text) = 0">
+        <div class="banner ok">No errors or warnings.</div>
+      </xsl:if>
+    </xsl:if>
+  </xsl:template>
+
+  <!-- "fatal", "error" or "warning" for a count column's heading. -->
+  <xsl:template name="count-kind">
+    <xsl:param name="heading"/>
+    <xsl:variable name="h" select="translate($heading, 'ABCDEFGHIJKLMNOPQRSTUVWXYZ', 'abcdefghijklmnopqrstuvwxyz')"/>
+    <xsl:choose>
+      <xsl:when test="contains($h, 'fatal')">fatal</xsl:when>
+      <xsl:when test="contains($h, 'error')">error</xsl:when>
+      <xsl:when test="contains($h, 'warning')">warning</xsl:when>
+    </xsl:choose>
+  </xsl:template>
+
+  <!-- ===== Sections and contents ===== -->
+
+  <xsl:template match="section">
+    <section class="report-section" id="section-{count(preceding::section) + count(ancestor::section) + 1}">
+      <h2><xsl:value-of select="title"/></h2>
+      <xsl:apply-templates select="*[not(self::title)]"/>
+    </section>
+  </xsl:template>
+
+  <xsl:template match="contents">
+    <nav class="contents">
+      <ol>
+        <xsl:for-each select="/report/section[not(contents)]">
+          <li>
+            <a href="#section-{count(preceding::section) + 1}"><xsl:value-of select="title"/></a>
+            <xsl:if test="starts-with(title, $file-section-prefix)">
+              <xsl:variable name="n" select="count(.//row)"/>
+              <span class="meta"> (<xsl:value-of select="$n"/> message<xsl:if test="$n != 1">s</xsl:if>)</span>
+            </xsl:if>
+          </li>
+        </xsl:for-each>
+      </ol>
+    </nav>
+  </xsl:template>
+
+  <!-- ===== Tables ===== -->
+
+  <xsl:template match="table">
+    <xsl:variable name="span-title" select="columns/@use = 'title'"/>
+    <table class="report-table">
+      <xsl:if test="not(@suppress_title = 'true') and normalize-space(title)">
+        <caption><xsl:value-of select="title"/></caption>
+      </xsl:if>
+      <xsl:if test="columns/column or ($span-title and normalize-space(title))">
+        <thead>
+          <tr>
+            <xsl:choose>
+              <xsl:when test="$span-title and not(columns/column)">
+                <th colspan="2"><xsl:value-of select="title"/></th>
+              </xsl:when>
+              <xsl:otherwise>
+                <th class="rownum">#</th>
+                <xsl:for-each select="columns/column">
+                  <th>
+                    <xsl:if test="@data_type = 'number'"><xsl:attribute name="class">number</xsl:attribute></xsl:if>
+                    <xsl:apply-templates/>
+                  </th>
+                </xsl:for-each>
+              </xsl:otherwise>
+            </xsl:choose>
+          </tr>
+        </thead>
+      </xsl:if>
+      <tbody>
+        <xsl:apply-templates select="row"/>
+        <xsl:if test="not(row)">
+          <tr><td class="empty" colspan="{count(columns/column) + 1}">No entries.</td></tr>
+        </xsl:if>
+      </tbody>
+      <xsl:if test="@numeric_totals = 'true' and row">
+        <xsl:variable name="table" select="."/>
+        <tfoot>
+          <tr>
+            <td class="rownum"></td>
+            <xsl:for-each select="columns/column">
+              <xsl:variable name="pos" select="position()"/>
+              <td class="number">
+                <xsl:if test="@data_type = 'number'"><xsl:value-of select="sum($table/row/cell[$pos])"/></xsl:if>
+                <xsl:if test="$pos = 1 and not(@data_type = 'number')">Total</xsl:if>
+              </td>
+            </xsl:for-each>
+          </tr>
+        </tfoot>
+      </xsl:if>
+    </table>
+  </xsl:template>
+
+  <xsl:template match="table/title | table/columns | table/type"/>
+
+  <xsl:template match="row">
+    <xsl:variable name="kind">
+      <xsl:call-template name="row-kind"/>
+    </xsl:variable>
+    <tr>
+      <xsl:if test="string($kind)"><xsl:attribute name="class"><xsl:value-of select="$kind"/></xsl:attribute></xsl:if>
+      <xsl:if test="@html_style">
+        <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
+      </xsl:if>
+      <td class="rownum"><xsl:value-of select="position()"/></td>
+      <xsl:apply-templates select="cell"/>
+    </tr>
+  </xsl:template>
+
+  <!-- A message row takes the kind of its message text's prefix ("Fatal Error: ", "Error: ",
+       "Warning: "); other rows of a message table are comments. -->
+  <xsl:template name="row-kind">
+    <xsl:variable name="texts" select="cell"/>
+    <xsl:choose>
+      <xsl:when test="$texts[starts-with(normalize-space(.), 'Fatal Error:')]">fatal</xsl:when>
+      <xsl:when test="$texts[starts-with(normalize-space(.), 'Error:')]">error</xsl:when>
+      <xsl:when test="$texts[starts-with(normalize-space(.), 'Warning:')]">warning</xsl:when>
+      <xsl:when test="../columns/column[1]/text = 'Error and Warning Type'">info</xsl:when>
+    </xsl:choose>
+  </xsl:template>
+
+  <xsl:template match="cell">
+    <xsl:variable name="pos" select="count(preceding-sibling::cell) + 1"/>
+    <xsl:variable name="column" select="../../columns/column[$pos]"/>
+    <xsl:variable name="heading" select="string($column/text)"/>
+    <td>
+      <xsl:attribute name="class">
+        <xsl:choose>
+          <xsl:when test="$heading = 'Source file path' or $heading = 'Affected footprint'">path</xsl:when>
+          <xsl:when test="$column/@data_type = 'number'">number</xsl:when>
+          <xsl:when test="$pos &gt; 1 and ../../columns/column[1]/text = 'Source file path'">
+            <xsl:text>count</xsl:text>
+            <xsl:choose>
+              <xsl:when test="number(.) = 0"> zero</xsl:when>
+              <xsl:otherwise>
+                <xsl:text> </xsl:text><xsl:call-template name="count-kind"><xsl:with-param name="heading" select="$heading"/></xsl:call-template>
+              </xsl:otherwise>
+            </xsl:choose>
+          </xsl:when>
+        </xsl:choose>
+      </xsl:attribute>
+      <xsl:if test="@html_style">
+        <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
+      </xsl:if>
+      <xsl:choose>
+        <!-- A source file with messages links to its own section. -->
+        <xsl:when test="$heading = 'Source file path' and key('section-by-title', concat($file-section-prefix, normalize-space(.), '&quot;'))">
+          <xsl:variable name="target" select="key('section-by-title', concat($file-section-prefix, normalize-space(.), '&quot;'))[1]"/>
+          <a href="#section-{count($target/preceding::section) + 1}"><xsl:apply-templates/></a>
+        </xsl:when>
+        <xsl:when test="$heading = 'Error and Warning Type'">
+          <span class="badge"><xsl:apply-templates/></span>
+        </xsl:when>
+        <xsl:otherwise><xsl:apply-templates/></xsl:otherwise>
+      </xsl:choose>
+    </td>
+  </xsl:template>
+
+  <!-- The report's style text as CSS: no "]" and "centre" spelt the CSS way. -->
+  <xsl:template name="css">
+    <xsl:param name="style"/>
+    <xsl:call-template name="replace">
+      <xsl:with-param name="text" select="translate($style, ']', '')"/>
+      <xsl:with-param name="from" select="'centre'"/>
+      <xsl:with-param name="to" select="'center'"/>
+    </xsl:call-template>
+  </xsl:template>
+
+  <xsl:template name="replace">
+    <xsl:param name="text"/>
+    <xsl:param name="from"/>
+    <xsl:param name="to"/>
+    <xsl:choose>
+      <xsl:when test="contains($text, $from)">
+        <xsl:value-of select="substring-before($text, $from)"/>
+        <xsl:value-of select="$to"/>
+        <xsl:call-template name="replace">
+          <xsl:with-param name="text" select="substring-after($text, $from)"/>
+          <xsl:with-param name="from" select="$from"/>
+          <xsl:with-param name="to" select="$to"/>
+        </xsl:call-template>
+      </xsl:when>
+      <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+    </xsl:choose>
+  </xsl:template>
+
+  <!-- ===== Inline and single elements ===== -->
+
+  <xsl:template match="text"><xsl:value-of select="."/></xsl:template>
+  <xsl:template match="linebreak"><br/></xsl:template>
+  <xsl:template match="space"><xsl:text>&#160;</xsl:text></xsl:template>
+  <xsl:template match="hr"><hr/></xsl:template>
+  <xsl:template match="h1"><h1 class="heading"><xsl:value-of select="."/></h1></xsl:template>
+  <xsl:template match="h2"><h2 class="heading"><xsl:value-of select="."/></h2></xsl:template>
+  <xsl:template match="error"><div class="report-error"><xsl:value-of select="."/></div></xsl:template>
+
+  <xsl:template match="list"><ul><xsl:apply-templates select="listelement"/></ul></xsl:template>
+  <xsl:template match="listelement"><li><xsl:apply-templates/></li></xsl:template>
+
+  <xsl:template match="file"><span class="path" title="{@filename}"><xsl:value-of select="."/></span></xsl:template>
+
+  <!-- Images are named by their path only; shown as their name so that nothing is fetched. -->
+  <xsl:template match="image"><span class="path"><xsl:value-of select="@filename"/></span></xsl:template>
+
+  <xsl:template match="hyperlink">
+    <a href="{@address}">
+      <xsl:if test="@open_In_New_Window = '1'"><xsl:attribute name="target">_blank</xsl:attribute></xsl:if>
+      <xsl:choose>
+        <xsl:when test="normalize-space(@description)"><xsl:value-of select="@description"/></xsl:when>
+        <xsl:otherwise><xsl:value-of select="@address"/></xsl:otherwise>
+      </xsl:choose>
+    </a>
+  </xsl:template>
+
+  <xsl:template match="callback"><span class="callback"><xsl:apply-templates/></span></xsl:template>
+
+  <xsl:template match="frontmatter">
+    <div class="frontmatter"><span class="name"><xsl:value-of select="name"/>:</span>
+      <xsl:apply-templates select="*[not(self::name)]"/></div>
+  </xsl:template>
+
+  <xsl:template match="summary_table">
+    <table class="report-table">
+      <xsl:if test="normalize-space(title)"><caption><xsl:value-of select="title"/></caption></xsl:if>
+      <thead>
+        <tr>
+          <xsl:for-each select="columns/column"><th><xsl:value-of select="."/></th></xsl:for-each>
+        </tr>
+      </thead>
+    </table>
+  </xsl:template>
+
+  <!-- Anything else: its content only. -->
+  <xsl:template match="*"><xsl:apply-templates/></xsl:template>
+
+</xsl:stylesheet>

@@ -1,0 +1,283 @@
+// Package list files: the reader factory, the reader base and comma-separated lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "batch/PackageListFileFactory.h"
+#include "batch/PackageListFile_CSV.h"
+#include "batch/PackageListFile_XLS.h"
+#include "core/MessageManager.h"
+#include "test_PackageListFile_Support.h"
+
+namespace tessaly::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// --- factory ---
+
+// Catches a case-sensitive extension lookup and a reader of the wrong format.
+TEST(PackageListFileFactory, PicksTheReaderByExtensionInAnyLetterCase) {
+    TMessageManager Messages;
+    for (const char* Extension : {".CSV", ".csv", ".Csv"})
+        EXPECT_NE(dynamic_cast<TPackageListFile_CSV*>(CreatePackageListFile(&Messages, Extension).get()), nullptr)
+            << Extension;
+    for (const char* Extension : {".XLS", ".xls", ".xLs"})
+        EXPECT_NE(dynamic_cast<TPackageListFile_XLS*>(CreatePackageListFile(&Messages, Extension).get()), nullptr)
+            << Extension;
+    EXPECT_EQ(Messages.MessageItemCount(), 0);
+}
+
+// Catches a missing or wrongly worded code 10, or an extension left in its own letter case.
+TEST(PackageListFileFactory, UnsupportedExtensionIsFatalTen) {
+    const std::vector<std::pair<std::string, std::string>> Cases = {
+        {".xlsx", "Unsupported file extension \".XLSX\""},
+        {".txt", "Unsupported file extension \".TXT\""},
+        {"csv", "Unsupported file extension \"CSV\""},  // the dot is part of the key
+        {"", "Unsupported file extension \"\""},
+    };
+    for (const auto& [Extension, Text] : Cases) {
+        SCOPED_TRACE(Extension);
+        TMessageManager Messages;
+        EXPECT_EQ(CreatePackageListFile(&Messages, Extension), nullptr);
+        ExpectOneFatal(Messages, 10, Text);
+    }
+}
+
+// Catches a second registration replacing the first, and a reset that does not restore the table.
+TEST(PackageListFileFactory, RegisteringAKnownExtensionKeepsTheFirstRow) {
+    RegisterPackageListFileClasses();
+    RegisterPackageListFileClass(".csv", &NewPackageListFile<TPackageListFile_XLS>);
+    ASSERT_EQ(PackageListFileClasses().size(), 2u);
+    EXPECT_NE(dynamic_cast<TPackageListFile_CSV*>(CreatePackageListFile(nullptr, ".csv").get()), nullptr);
+
+    RegisterPackageListFileClass(".tsv", &NewPackageListFile<TPackageListFile_CSV>);
+    ASSERT_EQ(PackageListFileClasses().size(), 3u);
+    EXPECT_EQ(PackageListFileClasses()[2].FileExtension, ".TSV");
+
+    RegisterPackageListFileClasses();
+    ASSERT_EQ(PackageListFileClasses().size(), 2u);
+    EXPECT_EQ(PackageListFileClasses()[0].FileExtension, ".CSV");
+    EXPECT_EQ(PackageListFileClasses()[1].FileExtension, ".XLS");
+    EXPECT_EQ(CreatePackageListFile(nullptr, ".tsv"), nullptr);
+}
+
+// --- splitting a line ---
+
+// Catches trimming, lost empty values, quotes kept in values and commas splitting quoted text.
+TEST(PackageListFileCSV, SplitsALineAtCommasOnly) {
+    const std::vector<std::pair<std::string, Strings>> Cases = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a,", {"a", ""}},
+        {",", {"", ""}},
+        {",,", {"", "", ""}},
+        {" a , b ", {" a ", " b "}},
+        {"\"a,b\",c", {"a,b", "c"}},
+        {"\"say \"\"hi\"\"\"", {"say \"hi\""}},
+        {"\"\",", {"", ""}},
+        {"\"ab\"cd,e", {"abcd", "e"}},       // text after the closing quote is kept
+        {"\"open, quote", {"open, quote"}},  // an unclosed quote runs to the end
+        {"x \"y\",z", {"x \"y\"", "z"}},     // a quote inside a value is an ordinary character
+        {"a\tb", {"a\tb"}},
+    };
+    for (const auto& [Line, Values] : Cases)
+        EXPECT_EQ(TPackageListFile_CSV::SplitValues(Line, 100), Values) << Line;
+    EXPECT_EQ(TPackageListFile_CSV::SplitValues("a,b,c", 2), (Strings{"a", "b"}));
+    EXPECT_EQ(TPackageListFile_CSV::SplitValues("a,", 1), (Strings{"a"}));
+}
+
+// --- loading ---
+
+// Catches wrong numbering, a dropped empty line, values stored past a short row's end, values past
+// the last field name, and a mixed CR / LF / CR LF file read as the wrong lines.
+TEST(PackageListFileCSV, ReadsTypeNamesAndOneNumberedPackagePerLine) {
+    TMessageManager Messages;
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(&Messages, Fixture("edge_cases.csv")));
+    EXPECT_EQ(Messages.MessageItemCount(), 0);
+    EXPECT_EQ(File.PackageType(), "Chip Array");
+    ASSERT_EQ(File.PackageCount(), 5);
+    EXPECT_EQ(NumbersOf(File), (std::vector<int>{1, 2, 3, 4, 5}));
+
+    const TPackage* Short = File.GetPackage(0);
+    EXPECT_EQ(NamesOf(Short), (Strings{"Name", "Pitch"}));
+    EXPECT_EQ(ValueOf(Short, "Pitch"), "0.5");
+    EXPECT_EQ(NamesOf(File.GetPackage(1)), Strings{});  // the empty line
+
+    const TPackage* Quoted = File.GetPackage(2);
+    EXPECT_EQ(ValueOf(Quoted, "Name"), "R3, quoted");
+    EXPECT_EQ(ValueOf(Quoted, "Pitch"), "0.8");
+    EXPECT_EQ(ValueOf(Quoted, "Note"), "say \"hi\"");
+    EXPECT_EQ(ValueOf(Quoted, "Extra"), "x");
+    EXPECT_EQ(NamesOf(Quoted).size(), 4u);  // "beyond" has no field name
+
+    const TPackage* Blanks = File.GetPackage(3);
+    EXPECT_EQ(ValueOf(Blanks, "Name"), " R4 ");
+    EXPECT_EQ(ValueOf(Blanks, "Pitch"), " 1 ");
+    EXPECT_EQ(ValueOf(Blanks, "Note"), "open quote");
+
+    const TPackage* Trailing = File.GetPackage(4);
+    EXPECT_EQ(ValueOf(Trailing, "Name"), "abcd");
+    EXPECT_EQ(ValueOf(Trailing, "Note"), "");
+    EXPECT_EQ(ValueOf(Trailing, "Extra"), "");
+}
+
+// Catches a byte-order mark left in the package type, UTF-16 read as bytes and Windows-1252 text
+// passed on as invalid UTF-8.
+TEST(PackageListFileCSV, DecodesByteOrderMarksAndWindows1252) {
+    for (const char* Name : {"utf8_bom.csv", "utf16le_bom.csv", "utf16be_bom.csv", "cp1252.csv"}) {
+        SCOPED_TRACE(Name);
+        TMessageManager Messages;
+        TPackageListFile_CSV File;
+        ASSERT_TRUE(File.LoadFromFile(&Messages, Fixture(Name))) << Messages.GetLastMessage();
+        EXPECT_EQ(File.PackageType(), "SOIC");
+        ASSERT_EQ(File.PackageCount(), 2);
+        EXPECT_EQ(ValueOf(File.GetPackage(0), "FootprintName"), "A");
+        EXPECT_EQ(ValueOf(File.GetPackage(0), "Description"), "\xC3\x98 0.3 \xC2\xB5m, coated");
+        EXPECT_EQ(ValueOf(File.GetPackage(1), "Description"), "plain");
+
+        std::string Type;
+        EXPECT_TRUE(File.GetState_PackageTypeFromFile(&Messages, Fixture(Name), Type));
+        EXPECT_EQ(Type, "SOIC");
+    }
+}
+
+// Catches a case-insensitive duplicate check (names differing in case are both allowed) and a
+// row keeping the later of two such values.
+TEST(PackageListFileCSV, NamesDifferingInCaseAreAcceptedAndTheFirstValueStays) {
+    TScratchFolder Folder;
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(nullptr, Folder.Write("case.csv", "SOIC\nPitch,pitch\n1.27,0.65\n")));
+    EXPECT_EQ(ValueOf(File.GetPackage(0), "PITCH"), "1.27");
+}
+
+struct TFailureCase {
+    const char* Label;
+    std::string Content;
+    int32_t ID;
+    std::string Text;       // "%FILE%" stands for the file name
+    bool ProbeFindsType;    // the probe stops after the package type
+};
+
+// Catches a wrong code or text for any load failure, rows or a type left behind by a failed load,
+// and a probe that checks more (or less) than the type.
+TEST(PackageListFileCSV, EveryFailureHasItsCodeAndText) {
+    const std::vector<TFailureCase> Cases = {
+        {"empty file", "", 5, "No packages found in file", false},
+        {"type and names only", "SOIC\nName\n", 5, "No packages found in file", false},
+        {"empty type", ",SOIC\nName\nA\n", 6, "No package type found in file", false},
+        {"blank first line", "\nName\nA\n", 6, "No package type found in file", false},
+        {"quoted empty type", "\"\",SOIC\nName\nA\n", 6, "No package type found in file", false},
+        {"two commas in the names", "SOIC\nName,,Pitch\nA\n", 7, "Missing 1 or more field names", true},
+        {"comma ending the names", "SOIC\nName,\nA\n", 7, "Missing 1 or more field names", true},
+        {"blank names line", "SOIC\n\nA\n", 7, "Missing 1 or more field names", true},
+        {"repeated name", "SOIC\nName,Pitch,Name\nA\n", 8, "Found duplicate Field Name \"Name\"", true},
+        {"binary data", "SOIC\nName\nA\x01\x02\n", 4, "File \"%FILE%\" is not a text file (binary data on line 3)",
+         false},
+        {"zero bytes", std::string("SO\0IC\nName\nA\n", 13), 4,
+         "File \"%FILE%\" is not a text file (binary data on line 1)", false},
+        {"broken UTF-8 after its mark", "\xEF\xBB\xBFSOIC\nName\nA\xFF\n", 4,
+         "File \"%FILE%\" is not valid UTF-8 text (line 3)", false},
+        {"odd UTF-16 length", std::string("\xFF\xFES\0\n\0N\0", 8) + "x", 4,
+         "File \"%FILE%\" is not valid UTF-16 text (line 2)", false},
+        {"unpaired UTF-16 surrogate", std::string("\xFF\xFES\0\x00\xD8", 6), 4,
+         "File \"%FILE%\" is not valid UTF-16 text (line 1)", false},
+    };
+    TScratchFolder Folder;
+    for (const TFailureCase& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        const std::string FileName = Folder.Write("list.csv", Case.Content);
+
+        TMessageManager Messages;
+        TPackageListFile_CSV File;
+        ASSERT_TRUE(File.LoadFromFile(nullptr, Fixture("soic_list.csv")));
+        EXPECT_FALSE(File.LoadFromFile(&Messages, FileName));
+        ExpectOneFatal(Messages, Case.ID, WithFile(Case.Text, FileName));
+        EXPECT_EQ(File.PackageCount(), 0);
+        EXPECT_EQ(File.PackageType(), "");
+
+        TMessageManager ProbeMessages;
+        std::string Type = "stale";
+        EXPECT_EQ(File.GetState_PackageTypeFromFile(&ProbeMessages, FileName, Type), Case.ProbeFindsType);
+        if (Case.ProbeFindsType) {
+            EXPECT_EQ(Type, "SOIC");
+            EXPECT_EQ(ProbeMessages.MessageItemCount(), 0);
+        } else {
+            ExpectOneFatal(ProbeMessages, Case.ID, WithFile(Case.Text, FileName));
+        }
+    }
+}
+
+// Catches a missing file read as empty, and a probe that complains about one.
+TEST(PackageListFileCSV, MissingFileIsFatalNineAndSilentInTheProbe) {
+    TScratchFolder Folder;
+    const std::string FileName = Folder.Path("absent.csv");
+    TMessageManager Messages;
+    TPackageListFile_CSV File;
+    EXPECT_FALSE(File.LoadFromFile(&Messages, FileName));
+    ExpectOneFatal(Messages, 9, "File \"" + FileName + "\" not found");
+
+    TMessageManager ProbeMessages;
+    std::string Type;
+    EXPECT_FALSE(File.GetState_PackageTypeFromFile(&ProbeMessages, FileName, Type));
+    EXPECT_EQ(ProbeMessages.MessageItemCount(), 0);
+    EXPECT_FALSE(File.LoadFromFile(nullptr, ""));  // an empty path is never opened
+}
+
+// Catches a folder, a device or an oversized file being read (blocking, or exhausting memory).
+TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
+    TScratchFolder Folder;
+    const std::string Huge = Folder.Path("huge.csv");
+    { std::ofstream(Huge, std::ios::binary) << "SOIC\n"; }
+    std::filesystem::resize_file(Huge, kMaxPackageListFileBytes + 1);  // sparse: costs no disk
+    std::string ManyLines = "SOIC\nName\n";
+    ManyLines.append(static_cast<size_t>(kMaxPackageListPackages) + 1, '\n');
+
+    const std::vector<std::pair<std::string, std::string>> Cases = {
+        {Folder.Path(""), "Cannot read file \"%FILE%\": not a regular file"},
+        {"/dev/zero", "Cannot read file \"%FILE%\": not a regular file"},
+        {Huge, "File \"%FILE%\" is too large for a package list (33554433 bytes, at most 33554432)"},
+        {Folder.Write("lines.csv", ManyLines),
+         "File \"%FILE%\" has too many lines for a package list (more than 65538)"},
+    };
+    for (const auto& [FileName, Text] : Cases) {
+        SCOPED_TRACE(FileName);
+        TMessageManager Messages;
+        TPackageListFile_CSV File;
+        EXPECT_FALSE(File.LoadFromFile(&Messages, FileName));
+        ExpectOneFatal(Messages, 4, WithFile(Text, FileName));
+    }
+}
+
+// Catches rows of an earlier load surviving a second one, and GetPackage reading past the list.
+TEST(PackageListFileCSV, ASecondLoadHoldsOnlyItsOwnRows) {
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(nullptr, Fixture("edge_cases.csv")));
+    ASSERT_TRUE(File.LoadFromFile(nullptr, Fixture("soic_list.csv")));
+    EXPECT_EQ(File.PackageType(), "SOIC");
+    EXPECT_EQ(File.PackageCount(), 3);
+    EXPECT_EQ(File.GetPackage(-1), nullptr);
+    EXPECT_EQ(File.GetPackage(3), nullptr);
+
+    std::string Type;
+    ASSERT_TRUE(File.GetState_PackageTypeFromFile(nullptr, Fixture("edge_cases.csv"), Type));
+    EXPECT_EQ(Type, "Chip Array");
+    EXPECT_EQ(File.PackageType(), "SOIC");  // the probe leaves the loaded list alone
+    EXPECT_EQ(File.PackageCount(), 3);
+}
+
+// Catches a sort that is not stable or ignores the comparison.
+TEST(PackageListFileCSV, SortOrdersRowsByTheComparison) {
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(nullptr, Fixture("soic_list.csv")));
+    File.Sort([](const TPackage& A, const TPackage& B) {
+        return ValueOf(&A, "Pitch").compare(ValueOf(&B, "Pitch"));
+    });
+    EXPECT_EQ(NumbersOf(File), (std::vector<int>{3, 1, 2}));
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,145 @@
+// Package list workbooks: the .xls reader, and the same list as CSV and as a workbook.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/PackageListFile_CSV.h"
+#include "batch/PackageListFile_XLS.h"
+#include "core/MessageManager.h"
+#include "test_PackageListFile_Support.h"
+
+namespace tessaly::test {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// Catches number cells read with spurious digits ("5.7999999999999998") or a ".0" ("8.0"), quotes
+// or commas mangled, UTF-8 text broken, and any other way the two formats could drift apart.
+TEST(PackageListFileXLS, AWorkbookAndACsvFileOfTheSameListGiveTheSameRows) {
+    TMessageManager Messages;
+    TPackageListFile_CSV Csv;
+    TPackageListFile_XLS Xls;
+    ASSERT_TRUE(Csv.LoadFromFile(&Messages, Fixture("soic_list.csv"))) << Messages.GetLastMessage();
+    ASSERT_TRUE(Xls.LoadFromFile(&Messages, Fixture("soic_list.xls"))) << Messages.GetLastMessage();
+    EXPECT_EQ(Messages.MessageItemCount(), 0);
+
+    EXPECT_EQ(Xls.PackageType(), Csv.PackageType());
+    ASSERT_EQ(Xls.PackageCount(), Csv.PackageCount());
+    ASSERT_EQ(Xls.PackageCount(), 3);
+    for (int32_t i = 0; i < Csv.PackageCount(); ++i) {
+        SCOPED_TRACE(i);
+        const TPackage* Expected = Csv.GetPackage(i);
+        const TPackage* Actual = Xls.GetPackage(i);
+        EXPECT_EQ(Actual->PackageNumber(), Expected->PackageNumber());
+        ASSERT_EQ(NamesOf(Actual), NamesOf(Expected));
+        for (const std::string& Name : NamesOf(Expected))
+            EXPECT_EQ(ValueOf(Actual, Name), ValueOf(Expected, Name)) << Name;
+    }
+    // Spot checks, so that a shared fault of both readers still shows.
+    EXPECT_EQ(ValueOf(Xls.GetPackage(0), "Emin"), "5.8");
+    EXPECT_EQ(ValueOf(Xls.GetPackage(0), "PinCount"), "8");
+    EXPECT_EQ(ValueOf(Xls.GetPackage(0), "Description"), "Small outline, 8 \"gull\" leads");
+    EXPECT_EQ(ValueOf(Xls.GetPackage(2), "Hmax"), "0.1");
+}
+
+// Catches an empty row read as a package or renumbering the rows after it, a column without a name
+// stored, an empty cell under a named column left out, a cell type read as the wrong text, and a
+// sheet other than the first one read.
+TEST(PackageListFileXLS, ReadsTheFirstSheetSkippingEmptyRowsAndUnnamedColumns) {
+    TMessageManager Messages;
+    TPackageListFile_XLS File;
+    ASSERT_TRUE(File.LoadFromFile(&Messages, Fixture("edge_cases.xls"))) << Messages.GetLastMessage();
+    EXPECT_EQ(File.PackageType(), "QFN");
+    EXPECT_EQ(NumbersOf(File), (std::vector<int>{1, 2, 4, 5}));
+
+    const Strings Named = {"Count", "Flag", "Name", "Size"};
+    for (int32_t i = 0; i < File.PackageCount(); ++i) EXPECT_EQ(NamesOf(File.GetPackage(i)), Named) << i;
+
+    const struct {
+        int32_t Index;
+        const char* Name;
+        const char* Text;
+    } Cells[] = {
+        {0, "Name", "A"},     {0, "Count", "3"},           {0, "Size", "2.5"},
+        {1, "Count", "-7"},   {1, "Size", "0.1"},          {2, "Count", ""},  // empty cell, still stored
+        {2, "Size", "1E-5"},  {2, "Flag", "True"},         {3, "Count", "123456789012"},
+        {3, "Flag", ""},      {3, "Size", "2024-03-14"},   // a date cell reads as an ISO date
+    };
+    for (const auto& Cell : Cells)
+        EXPECT_EQ(ValueOf(File.GetPackage(Cell.Index), Cell.Name), Cell.Text) << Cell.Index << " " << Cell.Name;
+
+    std::string Type;
+    EXPECT_TRUE(File.GetState_PackageTypeFromFile(&Messages, Fixture("edge_cases.xls"), Type));
+    EXPECT_EQ(Type, "QFN");
+    EXPECT_EQ(Messages.MessageItemCount(), 0);
+}
+
+// Catches a wrong code or text for a workbook that fails to load, rows left behind, a duplicate
+// check that ignores letter case, and a probe that checks more (or less) than the type.
+TEST(PackageListFileXLS, EveryFailureHasItsCodeAndText) {
+    TScratchFolder Folder;
+    const struct {
+        std::string FileName;
+        int32_t ID;
+        std::string Text;
+        bool ProbeFindsType;
+    } Cases[] = {
+        {Fixture("no_packages.xls"), 5, "No packages found in file", false},
+        {Fixture("no_type.xls"), 6, "No package type found in file", false},
+        // "Pitch" and "pitch" pass; the second "Pitch" stops the load.
+        {Fixture("duplicate_name.xls"), 8, "Found duplicate Field Name \"Pitch\"", true},
+        {Folder.Write("text.xls", "SOIC\nName\nA\n"), 4,
+         "File \"%FILE%\" is not an Excel 97-2003 workbook (.xls)", false},
+        {Folder.Write("empty.xls", ""), 4, "File \"%FILE%\" is not an Excel 97-2003 workbook (.xls)", false},
+        {Folder.Write("noise.xls", std::string(2048, '\xA5')), 4,
+         "File \"%FILE%\" is not an Excel 97-2003 workbook (.xls)", false},
+        {Folder.Path(""), 4, "Cannot read file \"%FILE%\": not a regular file", false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.FileName);
+        TMessageManager Messages;
+        TPackageListFile_XLS File;
+        ASSERT_TRUE(File.LoadFromFile(nullptr, Fixture("soic_list.xls")));
+        EXPECT_FALSE(File.LoadFromFile(&Messages, Case.FileName));
+        ExpectOneFatal(Messages, Case.ID, WithFile(Case.Text, Case.FileName));
+        EXPECT_EQ(File.PackageCount(), 0);
+        EXPECT_EQ(File.PackageType(), "");
+
+        TMessageManager ProbeMessages;
+        std::string Type = "stale";
+        EXPECT_EQ(File.GetState_PackageTypeFromFile(&ProbeMessages, Case.FileName, Type), Case.ProbeFindsType);
+        if (Case.ProbeFindsType) {
+            EXPECT_EQ(Type, "SOIC");
+            EXPECT_EQ(ProbeMessages.MessageItemCount(), 0);
+        } else {
+            ExpectOneFatal(ProbeMessages, Case.ID, WithFile(Case.Text, Case.FileName));
+        }
+    }
+}
+
+// Catches a missing workbook read as empty, and a probe that complains about one.
+TEST(PackageListFileXLS, MissingFileIsFatalNineAndSilentInTheProbe) {
+    TScratchFolder Folder;
+    const std::string FileName = Folder.Path("absent.xls");
+    TMessageManager Messages;
+    TPackageListFile_XLS File;
+    EXPECT_FALSE(File.LoadFromFile(&Messages, FileName));
+    ExpectOneFatal(Messages, 9, "File \"" + FileName + "\" not found");
+
+    TMessageManager ProbeMessages;
+    std::string Type;
+    EXPECT_FALSE(File.GetState_PackageTypeFromFile(&ProbeMessages, FileName, Type));
+    EXPECT_EQ(ProbeMessages.MessageItemCount(), 0);
+}
+
+// Catches cell addresses in messages that are off by one or wrong past column Z.
+TEST(PackageListFileXLS, ColumnNamesFollowTheSheetLetters) {
+    EXPECT_EQ(TPackageListFile_XLS::ColumnName(0), "A");
+    EXPECT_EQ(TPackageListFile_XLS::ColumnName(25), "Z");
+    EXPECT_EQ(TPackageListFile_XLS::ColumnName(26), "AA");
+    EXPECT_EQ(TPackageListFile_XLS::ColumnName(255), "IV");
+}
+
+}  // namespace
+}  // namespace tessaly::test

@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/Layers.h"
+#include "core/MessageManager.h"
+#include "families/soic/FootprintGenerator_SOIC.h"
+#include "families/sop/FootprintGenerator_SOP.h"
+#include "host/src/HostClient.h"
+#include "shell/framework/HostUtil.h"
+#include "tests/host/HostTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::FileBytes;
+using hostimpl::testing::TScratchFolder;
+
+const std::string cGoldenFolder = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/families/";
+
+// ---- What a drawn component holds, in millimetres ----
+
+struct TPadSeen {
+    long double X, Y, XSize, YSize, Rotation;
+    TV7_Layer Layer;
+    host::TShape Shape;
+};
+
+struct TArcSeen {
+    long double X, Y, Radius, Width;
+    TV7_Layer Layer;
+};
+
+struct TTrackSeen {
+    long double X1, Y1, X2, Y2, Width;
+    TV7_Layer Layer;
+};
+
+struct TDrawing {
+    std::map<std::string, TPadSeen> Pads;
+    std::vector<TArcSeen> Arcs;
+    std::vector<TTrackSeen> Tracks;
+    std::vector<HostRef<host::IPCB_ComponentBody>> Bodies;
+    size_t Primitives = 0;
+
+    std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const {
+        std::vector<TTrackSeen> Result;
+        for (const TTrackSeen& T : Tracks)
+            if (T.Layer == ToV7Layer(Layer)) Result.push_back(T);
+        return Result;
+    }
+    std::vector<TArcSeen> ArcsOn(TV6_Layer Layer) const {
+        std::vector<TArcSeen> Result;
+        for (const TArcSeen& A : Arcs)
+            if (A.Layer == ToV7Layer(Layer)) Result.push_back(A);
+        return Result;
+    }
+};
+
+long double MM(int32_t Coord) { return CoordToMM(Coord); }
+
+TDrawing Inspect(const HostRef<host::IPCB_LibComponent>& Component) {
+    TDrawing Drawing;
+    auto Iterator = Component->GroupIterator_Create();
+    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
+        ++Drawing.Primitives;
+        if (auto Pad = P.As<host::IPCB_Pad>()) {
+            EXPECT_EQ(Pad->GetState_HoleSize(), 0);
+            Drawing.Pads[Pad->GetState_Name()] = {
+                MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
+                MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),      Pad->GetState_V7Layer(),
+                Pad->GetState_TopShape()};
+        } else if (auto Arc = P.As<host::IPCB_Arc>()) {
+            Drawing.Arcs.push_back({MM(Arc->GetState_CenterX()), MM(Arc->GetState_CenterY()),
+                                    MM(Arc->GetState_Radius()), MM(Arc->GetState_LineWidth()),
+                                    Arc->GetState_V7Layer()});
+        } else if (auto Track = P.As<host::IPCB_Track>()) {
+            Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
+                                      MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
+                                      MM(Track->GetState_Width()), Track->GetState_V7Layer()});
+        } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
+            Drawing.Bodies.push_back(Body);
+        }
+    }
+    Component->GroupIterator_Destroy(Iterator);
+    return Drawing;
+}
+
+// Host coordinates hold 5 decimals of a millimetre.
+constexpr long double cCoordTolerance = 1e-4L;
+
+template <class TSeen>
+void ExpectAt(const TSeen& Seen, long double ExpectedX, long double ExpectedY) {
+    EXPECT_NEAR(Seen.X, ExpectedX, cCoordTolerance);
+    EXPECT_NEAR(Seen.Y, ExpectedY, cCoordTolerance);
+}
+
+// ---- The substitute host with its PCB server ----
+
+class SOICDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        Soic = std::make_unique<TFootprintGenerator_SOIC>("SOIC", HostRef<host::IExternalForm>{}, nullptr,
+                                                          false, eStoreMode_Batch);
+        Soic->SetMessageManager(&Messages);
+    }
+    void TearDown() override {
+        Soic.reset();
+        SetHostClient(nullptr);
+    }
+
+    // The land pattern drawn into a free component, coordinates as the drawing gives them.
+    TDrawing Draw(TFootprintGenerator_SOIC& Generator) {
+        auto Server = GetPcbServer();
+        auto Component = Server->CreatePCBLibComp();
+        Generator.GenerateFootprintInPcbLibComponent(Component);
+        TDrawing Drawing = Inspect(Component);
+        Server->DestroyPCBLibComp(Component);
+        return Drawing;
+    }
+
+    // The package as the batch controller leaves it: the pattern's pin count and pitch copied.
+    void SetPackage(int32_t Pins, long double Pitch) {
+        Soic->PackageDef()->Nref = Pins;
+        Soic->PackageDef()->Pitch = Pitch;
+        Soic->FootprintDef()->Nref = Pins;
+        Soic->FootprintDef()->Pref = Pitch;
+    }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    TMessageManager Messages;
+    std::unique_ptr<TFootprintGenerator_SOIC> Soic;
+};
+
+// Catches pads out of place or of the wrong size, marks drawn at the wrong corner, outlines off
+// centre or on the wrong layer, and a missing body: the default package, drawn as computed.
+TEST_F(SOICDrawingTest, DefaultPackageIsDrawnAsComputed) {
+    Soic->CalculateEverything();
+    const TDrawing D = Draw(*Soic);
+    EXPECT_NEAR(Soic->OriginX(), 4.75L, 1e-12L);
+    EXPECT_NEAR(Soic->OriginY(), -4.445L, 1e-12L);
+
+    ASSERT_EQ(D.Pads.size(), 16u);
+    for (int Pin = 1; Pin <= 8; ++Pin) ExpectAt(D.Pads.at(std::to_string(Pin)), 0.0L, -(Pin - 1) * 1.27L);
+    for (int Pin = 9; Pin <= 16; ++Pin) ExpectAt(D.Pads.at(std::to_string(Pin)), 9.5L, -(16 - Pin) * 1.27L);
+    const TPadSeen& Pad1 = D.Pads.at("1");
+    EXPECT_NEAR(Pad1.XSize, 0.6L, cCoordTolerance);
+    EXPECT_NEAR(Pad1.YSize, 1.9L, cCoordTolerance);
+    EXPECT_EQ(Pad1.Rotation, 90);
+    EXPECT_EQ(Pad1.Layer, ToV7Layer(eV6_TopLayer));
+    EXPECT_EQ(Pad1.Shape, host::eRounded);
+
+    // Silkscreen: four sides, the dot above pad 1, the marker in the top-left inside corner.
+    EXPECT_EQ(D.TracksOn(eV6_TopOverlay).size(), 4u);
+    const auto Silk = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 2u);
+    ExpectAt(Silk[0], 0.0L, 0.85L);
+    EXPECT_NEAR(Silk[0].Radius, 0.125L, cCoordTolerance);
+    EXPECT_NEAR(Silk[0].Width, 0.25L, cCoordTolerance);
+    ExpectAt(Silk[1], 2.35L, -0.195L);
+    EXPECT_NEAR(Silk[1].Radius, 0.3L, cCoordTolerance);
+    EXPECT_NEAR(Silk[1].Width, 0.6L, cCoordTolerance);
+
+    // Courtyard rectangle and its centre cross.
+    const auto Courtyard = D.TracksOn(eV6_Mechanical15);
+    ASSERT_EQ(Courtyard.size(), 6u);
+    EXPECT_NEAR(Courtyard[0].X1, -1.175L, cCoordTolerance);
+    EXPECT_NEAR(Courtyard[0].Y1, 1.055L, cCoordTolerance);
+    EXPECT_NEAR(Courtyard[1].X1, 10.675L, cCoordTolerance);
+    EXPECT_NEAR(Courtyard[0].Y2, -9.945L, cCoordTolerance);
+    EXPECT_NEAR(Courtyard[0].Width, 0.05L, cCoordTolerance);
+
+    // Assembly rectangle with its marker.
+    EXPECT_EQ(D.TracksOn(eV6_Mechanical13).size(), 4u);
+    const auto Assembly = D.ArcsOn(eV6_Mechanical13);
+    ASSERT_EQ(Assembly.size(), 1u);
+    ExpectAt(Assembly[0], 1.85L, -0.095L);
+    EXPECT_NEAR(Assembly[0].Radius, 0.5L, cCoordTolerance);
+
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    EXPECT_NEAR(MM(D.Bodies[0]->GetStandoffHeight()), 0.1L, cCoordTolerance);
+    EXPECT_NEAR(MM(D.Bodies[0]->GetOverallHeight()), 2.65L, cCoordTolerance);
+    EXPECT_EQ(D.Primitives, 16u + 4 + 2 + 6 + 4 + 1 + 1);
+}
+
+// Catches absent pins that shift the numbering of the others or that take the thermal pad's number.
+TEST_F(SOICDrawingTest, AbsentPinsLeaveGapsAndKeepTheNumbering) {
+    SetPackage(8, 1.27L);
+    Soic->PackageDef()->ThermalPadExists = true;
+    Soic->PackageDef()->E2max = 2.0L;
+    Soic->PackageDef()->D2max = 3.0L;
+    Soic->SetAbsentPinsText("3,6");
+    Soic->CalculateEverything();
+    const TDrawing D = Draw(*Soic);
+    const long double C = Soic->FootprintDef()->Cref;
+    EXPECT_EQ(D.Pads.size(), 7u);
+    EXPECT_EQ(D.Pads.count("3"), 0u);
+    EXPECT_EQ(D.Pads.count("6"), 0u);
+    ExpectAt(D.Pads.at("4"), 0.0L, -3 * 1.27L);
+    ExpectAt(D.Pads.at("8"), C, 0.0L);
+    ExpectAt(D.Pads.at("5"), C, -3 * 1.27L);
+    ExpectAt(D.Pads.at("9"), C / 2, -1.5L * 1.27L);
+    EXPECT_NEAR(D.Pads.at("9").XSize, 2.0L, cCoordTolerance);
+    EXPECT_NEAR(D.Pads.at("9").YSize, 3.0L, cCoordTolerance);
+}
+
+// Catches an odd pin count whose extra pad lands in the wrong row, or a centre not taken from the
+// shorter row.
+TEST_F(SOICDrawingTest, OddPinCountPutsTheExtraPadInTheSecondRow) {
+    SetPackage(7, 1.27L);
+    Soic->CalculateEverything();
+    const TDrawing D = Draw(*Soic);
+    const long double C = Soic->FootprintDef()->Cref;
+    ASSERT_EQ(D.Pads.size(), 7u);
+    ExpectAt(D.Pads.at("3"), 0.0L, -2 * 1.27L);
+    ExpectAt(D.Pads.at("7"), C, 0.0L);
+    ExpectAt(D.Pads.at("4"), C, -3 * 1.27L);
+    EXPECT_NEAR(Soic->OriginY(), -1.27L, 1e-12L);
+}
+
+// Catches pin-1 marks that stay at pad position 1 when the pin order moves pin 1 elsewhere.
+TEST_F(SOICDrawingTest, PinOneAtTheEndOfTheFirstRowMovesBothMarks) {
+    SetPackage(8, 1.27L);
+    std::string Error;
+    ASSERT_TRUE(Soic->FootprintDef()->SetPinOrder("2,3,4,1,5,6,7,8", 8, Error)) << Error;
+    Soic->CalculateEverything();
+    const TDrawing D = Draw(*Soic);
+    const auto& Fp = *Soic->FootprintDef();
+    ExpectAt(D.Pads.at("1"), 0.0L, -3 * 1.27L);
+    const auto Silk = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 2u);
+    // Below pad position 4: gap 0.3 + radius 0.125 + half width 0.125.
+    ExpectAt(Silk[0], 0.0L, -3 * 1.27L - Fp.Xmax / 2 - 0.55L);
+    // Bottom-left inside corner of the silkscreen outline.
+    const long double Left = Fp.Cref / 2 - Fp.R1ref / 2;
+    const long double Bottom = -1.5L * 1.27L - Fp.R2ref / 2;
+    const long double Inset = 0.1L + 0.3L + Silk[1].Radius + Silk[1].Width / 2;
+    ExpectAt(Silk[1], Left + Inset, Bottom + Inset);
+}
+
+// Catches silkscreen drawn across a wide thermal land, and the trimmed-land warning not reported.
+TEST_F(SOICDrawingTest, WideThermalPadRemovesSilkscreenSidesAndMarker) {
+    Soic->PackageDef()->ThermalPadExists = true;
+    Soic->PackageDef()->E2max = 7.5L;
+    Soic->PackageDef()->D2max = 8.0L;
+    Soic->CalculateEverything();
+    const TDrawing D = Draw(*Soic);
+    // E2t 7.0 >= R1 - 0.8: no long sides; D2t 8.0 < R2 - 0.8: short sides stay; both within 3.8 of
+    // the outline: no marker, only the dot.
+    const auto Silk = D.TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 2u);
+    EXPECT_NEAR(Silk[0].Y1, Silk[0].Y2, cCoordTolerance);
+    EXPECT_EQ(D.ArcsOn(eV6_TopOverlay).size(), 1u);
+    EXPECT_NEAR(D.Pads.at("17").XSize, 7.0L, cCoordTolerance);
+    ASSERT_GT(Messages.MessageItemCount(), 0);
+    EXPECT_EQ(Messages.GetLastMessage(), "Warning: Peripheral pad is trimmed to maintain pads clearance");
+}
+
+// Catches refused input written as a footprint all the same, or left half-drawn in the library.
+TEST_F(SOICDrawingTest, RefusedInputWritesNoFootprint) {
+    Soic->PackageDef()->Pitch = 0;
+    Soic->FootprintDef()->Pref = 0;
+    Soic->CalculateEverything();
+    const std::string Path = Folder.File("refused.PcbLib");
+    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Soic, Path, true), EFootprintOutputError);
+    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
+    ASSERT_TRUE(Library);
+    EXPECT_FALSE(Library->GetComponentByName(Soic->Footprint()));
+    EXPECT_EQ(Messages.ErrorCount(), 2);  // Pitch, then Pref when drawing
+}
+
+// Catches a pattern read from the store that was never calculated and cannot be drawn (no pads).
+TEST_F(SOICDrawingTest, UncalculatedPatternWithoutPadsIsRefused) {
+    Soic->FootprintDef()->Nref = 0;
+    auto Component = GetPcbServer()->CreatePCBLibComp();
+    EXPECT_THROW(Soic->GenerateFootprintInPcbLibComponent(Component), EFootprintOutputError);
+    EXPECT_EQ(Inspect(Component).Primitives, 0u);
+    GetPcbServer()->DestroyPCBLibComp(Component);
+    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field PinCount");
+}
+
+// ---- Golden files: whole footprints in a new library ----
+
+void ExpectGolden(const std::string& Saved, const std::string& GoldenFile) {
+    ASSERT_FALSE(Saved.empty());
+    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
+    if (Update && std::string(Update) == "1") {
+        std::filesystem::create_directories(std::filesystem::path(GoldenFile).parent_path());
+        hostimpl::testing::WriteBytes(GoldenFile, Saved);
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
+    EXPECT_EQ(Saved, FileBytes(GoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << GoldenFile;
+}
+
+// Catches any change in the complete default SOIC-16 as saved to its library file.
+TEST_F(SOICDrawingTest, DefaultSOICMatchesTheGoldenFile) {
+    Soic->CalculateEverything();
+    const std::string Path = Folder.File("soic_default.PcbLib");
+    GenerateFootprintInNewPcbLib(*Soic, Path, true);
+    ExpectGolden(FileBytes(Path), cGoldenFolder + "soic_default.PcbLib");
+}
+
+// Catches any change in a complete thin-shrink SOP with an exposed pad as saved to its library.
+TEST_F(SOICDrawingTest, ExposedPadTSSOPMatchesTheGoldenFile) {
+    TFootprintGenerator_SOP Sop("SOP", {}, nullptr, false, eStoreMode_Batch);
+    Sop.SetMessageManager(&Messages);
+    auto& P = *Sop.PackageDef();
+    auto& F = *Sop.FootprintDef();
+    // A 20-lead 0.65 mm thin package, 6.5 by 4.4 mm body, 3.0 by 4.2 mm exposed pad.
+    P.Hmin = 6.2L;
+    P.Hmax = 6.6L;
+    P.Emin = 4.3L;
+    P.Emax = 4.5L;
+    P.Dmin = 6.4L;
+    P.Dmax = 6.6L;
+    P.Lmin = 0.45L;
+    P.Lmax = 0.75L;
+    P.Bmin = 0.19L;
+    P.Bmax = 0.3L;
+    P.E2min = 2.6L;
+    P.E2max = 3.0L;
+    P.D2min = 3.8L;
+    P.D2max = 4.2L;
+    P.Amax = 1.2L;
+    P.A1min = 0.05L;
+    P.Nref = 20;
+    P.Pitch = 0.65L;
+    P.ThermalPadExists = true;
+    F.Nref = 20;
+    F.Pref = 0.65L;
+    F.SetMaxHeight(1.2L);
+    Sop.CalculateEverything();
+    ASSERT_EQ(Sop.Footprint(), "TSOP65P640X120_HS-21N");
+    const std::string Path = Folder.File("tsop_exposed_pad.PcbLib");
+    GenerateFootprintInNewPcbLib(Sop, Path, true);
+    ExpectGolden(FileBytes(Path), cGoldenFolder + "tsop_exposed_pad.PcbLib");
+}
+
+}  // namespace
+}  // namespace tessaly

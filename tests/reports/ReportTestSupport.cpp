@@ -1,0 +1,101 @@
+#include "ReportTestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "shell/framework/HostUtil.h"
+#include "shell/framework/VFS.h"
+
+namespace tessaly::testing {
+
+void ReportTest::SetUp() {
+    LoadVFSEntryPoints();
+    UseDataFolder(SourceDataFolder());
+}
+
+void ReportTest::TearDown() { SetHostClient(nullptr); }
+
+void ReportTest::UseDataFolder(const std::string& DataFolder) {
+    Client = std::make_shared<TReportHostClient>(hostimpl::THostSettings{Folder.Path(), DataFolder, Folder.Path()});
+    SetHostClient(host::HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+}
+
+std::vector<std::string> ReportTest::MessageLines() const {
+    std::vector<std::string> Lines;
+    for (const auto& Line : Client->Messages()->Lines()) Lines.push_back(Line.ToText());
+    return Lines;
+}
+
+std::vector<std::string> ReportTest::OpenRequests() const {
+    std::vector<std::string> Requests;
+    for (const auto& Request : Client->ProcessLauncher()->Requests()) {
+        EXPECT_EQ(Request.Process, "Kestrane:OpenObject");
+        Requests.push_back(Request.Parameters);
+    }
+    return Requests;
+}
+
+std::string SourceDataFolder() { return std::string(TESSALY_SOURCE_DIR) + "/resources"; }
+
+void FillSampleBatch(TBatchReport& Report) {
+    const std::string Soic = "/data/lists/Soic Parts.csv";
+    const std::string Qfn = "/data/lists/qfn.CSV";
+    const std::string Broken = "/data/lists/Broken.xls";
+
+    // A file that did not load: its counts and the last message under an empty label.
+    Report.AddInputFile(Broken, 1, 0, 0);
+    Report.AddPackageDetail(Broken, "", "Fatal Error: Unable to read the file", eMessage_Other);
+
+    Report.AddInputFile(Soic, 0, 1, 1);
+    Report.AddPackageDetail(Soic, "Package #   2 (SOIC8)", "Warning: Mapped to an existing footprint name \"SOIC8\"",
+                            eWarning_NameConflict);
+    Report.AddPackageDetail(Soic, "Package #   2 (SOIC8)", "Error: Invalid value \"x\" for field \"Pitch\"",
+                            eError_InvalidField);
+    // The same file in other letter case shares the row and adds its counts.
+    Report.AddInputFile("/data/lists/SOIC PARTS.csv", 0, 1, 0);
+    Report.AddPackageDetail("/data/lists/SOIC PARTS.csv", "Package #  11", "Error: Field \"Pitch\" not found",
+                            eError_FieldNotFound);
+    Report.AddPackageDetail(Soic, "package #   2 (SOIC8)", "Pads trimmed to the courtyard & <mask>",
+                            eComment_CalculationComment);
+
+    Report.AddInputFile(Qfn, 0, 0, 0);
+}
+
+std::string NormaliseReportXML(std::string XML) {
+    XML = std::regex_replace(XML, std::regex("<date>[^<]*</date>"), "<date>DATE</date>");
+    XML = std::regex_replace(XML, std::regex("<time>[^<]*</time>"), "<time>TIME</time>");
+    XML = std::regex_replace(XML, std::regex("<elapsed_time>[^<]*</elapsed_time>"),
+                             "<elapsed_time>ELAPSED</elapsed_time>");
+    XML = std::regex_replace(XML, std::regex("<resource_path>[^<]*</resource_path>"),
+                             "<resource_path>RESOURCES/</resource_path>");
+    return XML;
+}
+
+void ExpectGolden(const std::string& Text, const std::string& GoldenName) {
+    const std::string Path = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/reports/" + GoldenName;
+    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
+    if (Update && std::string(Update) == "1") {
+        std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
+        std::ofstream(Path, std::ios::binary) << Text;
+        return;
+    }
+    ASSERT_TRUE(FileExists(Path)) << Path << " is missing; run with TESSALY_UPDATE_GOLDEN=1";
+    EXPECT_EQ(Text, ReadFile(Path)) << "differs from " << Path << " (TESSALY_UPDATE_GOLDEN=1 rewrites it)";
+}
+
+std::string ReadFile(const std::string& Path) {
+    std::ifstream Stream(Path, std::ios::binary);
+    std::ostringstream Text;
+    Text << Stream.rdbuf();
+    return Text.str();
+}
+
+bool FileExists(const std::string& Path) {
+    std::error_code Error;
+    return std::filesystem::is_regular_file(Path, Error);
+}
+
+}  // namespace tessaly::testing

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ReportTestSupport.h"
+#include "reports/BatchReport.h"
+
+namespace tessaly {
+namespace {
+
+using testing::FileExists;
+using testing::ReadFile;
+using testing::ReportTest;
+
+using BatchReportTest = ReportTest;
+
+// Catches a message kind or code mapped to the wrong detail type; fatal errors win over codes.
+TEST(BatchReportMappingTest, MessagesMapToDetailTypes) {
+    struct TCase {
+        TMessageType Kind;
+        int32_t ID;
+        TDetailType Expected;
+    };
+    const TCase Cases[] = {
+        {eFatalError, 0, eError_Fatal},          {eFatalError, 14, eError_Fatal},
+        {eError, 0, eError_InvalidField},        {eError, 1, eError_FieldNotFound},
+        {eWarning, 2, eWarning_NameConflict},    {eWarning, 3, eWarning_CalculatedJValues},
+        {eError, 8, eError_DuplicateField},      {eWarning, 13, eWarning_CalculationProblem},
+        {eComment, 14, eComment_CalculationComment}, {eError, 4, eMessage_Other},
+        {eWarning, -1, eMessage_Other},
+    };
+    for (const TCase& Case : Cases)
+        EXPECT_EQ(DetailTypeOfMessage(Case.Kind, Case.ID), Case.Expected) << Case.Kind << "/" << Case.ID;
+}
+
+// Catches counts replaced instead of added, a second row for a path in other letter case, a new
+// package for a label in other letter case, messages reordered, or details of unknown files kept.
+TEST_F(BatchReportTest, FilesAndPackagesCollectCaseInsensitively) {
+    TBatchReport Report(cBatchReportTitle);
+    testing::FillSampleBatch(Report);
+    Report.AddPackageDetail("/not/listed.csv", "Package #   1", "Error: dropped", eError_InvalidField);
+
+    const auto& Files = Report.InputFiles();
+    ASSERT_EQ(Files.size(), 3u);
+    const TInputFileDetail& Soic = *Files.at("/DATA/LISTS/soic parts.CSV");
+    EXPECT_EQ(Files.find("/data/lists/SOIC PARTS.csv")->first, "/data/lists/Soic Parts.csv");
+    EXPECT_EQ(Soic.FatalErrorCount, 0);
+    EXPECT_EQ(Soic.ErrorCount, 2);
+    EXPECT_EQ(Soic.WarningCount, 1);
+    ASSERT_EQ(Soic.PackageDetails.size(), 2u);
+    const TPackageDetail& Package = *Soic.PackageDetails.begin()->second;
+    EXPECT_EQ(Package.DetailTypes,
+              (std::vector<TDetailType>{eWarning_NameConflict, eError_InvalidField, eComment_CalculationComment}));
+    EXPECT_EQ(Package.Messages.back(), "Pads trimmed to the courtyard & <mask>");
+    EXPECT_EQ(Files.find("/not/listed.csv"), Files.end());
+}
+
+// Catches any change of the report document's structure, order, texts or cell styles.
+TEST_F(BatchReportTest, DocumentMatchesGolden) {
+    Client->TestMode = true;
+    TBatchReport Report(cBatchReportTitle);
+    testing::FillSampleBatch(Report);
+    const std::string Written = Report.WriteToFile(Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am.html"),
+                                                   false);
+    EXPECT_EQ(Written, Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am.xml"));
+    EXPECT_EQ(ReadFile(Written), Report.XMLText());
+    testing::ExpectGolden(testing::NormaliseReportXML(ReadFile(Written)), "batch_report.xml");
+}
+
+// Catches an HTML report without its files, counts or messages, with markup from a message left
+// unescaped, or with anything fetched from elsewhere; the golden shows the page as a whole.
+TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
+    TBatchReport Report(cBatchReportTitle);
+    testing::FillSampleBatch(Report);
+    const std::string Written = Report.WriteToFile(Folder.File("run/Tessaly - Batch Report.html"), false);
+    ASSERT_EQ(Written, Folder.File("run/Tessaly - Batch Report.html"));
+    const std::string Html = ReadFile(Written);
+    for (const char* Expected :
+         {"<title>Tessaly Report</title>", "/data/lists/Soic Parts.csv", "/data/lists/qfn.CSV",
+          "Errors and Warnings for file \"/data/lists/Broken.xls\"", "Footprint name conflict",
+          "Package #   2 (SOIC8)", "Error: Field \"Pitch\" not found", "courtyard &amp; &lt;mask&gt;",
+          "width:13.3%; text-align:center", "Fatal Error: Unable to read the file"})
+        EXPECT_NE(Html.find(Expected), std::string::npos) << Expected;
+    EXPECT_EQ(Html.find("<script"), std::string::npos);
+    EXPECT_EQ(Html.find("http://"), std::string::npos);
+    EXPECT_EQ(Html.find("https://"), std::string::npos);
+    EXPECT_TRUE(MessageLines().empty());
+
+    // The golden keeps the run's moment out of the page.
+    std::string Normalised = Html;
+    const std::string XML = Report.XMLText();
+    for (const char* Element : {"date", "time", "elapsed_time"}) {
+        const std::string Open = std::string("<") + Element + ">";
+        const size_t Start = XML.find(Open) + Open.size();
+        const std::string Value = XML.substr(Start, XML.find('<', Start) - Start);
+        const std::string Shown = Element == std::string("elapsed_time") ? "00:00:00" : Value;
+        for (size_t At = Normalised.find(Shown); At != std::string::npos; At = Normalised.find(Shown, At))
+            Normalised.replace(At, Shown.size(), Element == std::string("date")   ? "2024-03-05"
+                                                 : Element == std::string("time") ? "09:07:00"
+                                                                                  : "00:00:01");
+    }
+    testing::ExpectGolden(Normalised, "batch_report.html");
+}
+
+// Catches sections written for files without messages, or a table row missing for such a file.
+TEST_F(BatchReportTest, RunWithoutMessagesHasOnlyTheFileTable) {
+    Client->TestMode = true;
+    TBatchReport Report(cBatchReportTitle);
+    Report.AddInputFile("/a.csv", 0, 0, 0);
+    const std::string XML = ReadFile(Report.WriteToFile(Folder.File("r.html"), false));
+    EXPECT_EQ(XML.find("Errors and Warnings for file"), std::string::npos);
+    EXPECT_NE(XML.find("<text>/a.csv</text>"), std::string::npos);
+}
+
+// Catches a report opened when not asked, opened twice, not brought to the front, or an empty
+// path handed to the host when nothing was written.
+TEST_F(BatchReportTest, OpensTheWrittenReportOnlyWhenAskedAndWritten) {
+    {
+        TBatchReport Report(cBatchReportTitle);
+        Report.AddInputFile("/a.csv", 0, 0, 0);
+        ASSERT_FALSE(Report.WriteToFile(Folder.File("quiet.html"), false).empty());
+        EXPECT_TRUE(OpenRequests().empty());
+    }
+    {
+        TBatchReport Report(cBatchReportTitle);
+        Report.AddInputFile("/a.csv", 0, 0, 0);
+        const std::string Written = Report.WriteToFile(Folder.File("shown.html"), true);
+        EXPECT_EQ(OpenRequests(), std::vector<std::string>{"Filename=" + Written});
+    }
+    // Without a stylesheet nothing is written, the user is told, and nothing is opened.
+    UseDataFolder(Folder.File("no-data"));
+    TBatchReport Report(cBatchReportTitle);
+    Report.AddInputFile("/a.csv", 0, 0, 0);
+    EXPECT_EQ(Report.WriteToFile(Folder.File("missing.html"), true), "");
+    EXPECT_EQ(MessageLines(), std::vector<std::string>{"[Error] " + Folder.File("no-data") +
+                                                       "/design-templates/report_html_default.xsl does not exist"});
+    EXPECT_FALSE(FileExists(Folder.File("missing.html")));
+    EXPECT_TRUE(OpenRequests().empty());
+}
+
+// Catches a path with "|" cut short in the open request (the value must survive as one value).
+TEST_F(BatchReportTest, OpenRequestKeepsABarInThePathAsOneValue) {
+    TBatchReport Report(cBatchReportTitle);
+    Report.OpenReport("/out/a|b.html");
+    Report.OpenReport("");
+    EXPECT_EQ(OpenRequests(), std::vector<std::string>{"Filename=/out/a||b.html"});
+}
+
+// Catches a missing output folder that is not created (the report would land elsewhere).
+TEST_F(BatchReportTest, CreatesTheOutputFolderWithItsParents) {
+    TBatchReport Report(cBatchReportTitle);
+    Report.AddInputFile("/a.csv", 0, 0, 0);
+    const std::string Written = Report.WriteToFile(Folder.File("x/y/z/report.html"), false);
+    EXPECT_EQ(Written, Folder.File("x/y/z/report.html"));
+    EXPECT_TRUE(FileExists(Written));
+}
+
+}  // namespace
+}  // namespace tessaly

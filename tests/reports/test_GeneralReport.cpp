@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ReportTestSupport.h"
+#include "reports/GeneralReport.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using testing::FileExists;
+using testing::ReadFile;
+using testing::ReportTest;
+
+// The document's text without the XML declaration and the report's own head elements.
+std::string Body(const TGeneralReport& Report) {
+    std::string XML = Report.XMLText();
+    const size_t Start = XML.find("</resource_path>");
+    const size_t End = XML.rfind("</report>");
+    return XML.substr(Start + 16, End - Start - 16);
+}
+
+std::string Squeeze(std::string Text) {
+    std::erase_if(Text, [](char Ch) { return Ch == '\n' || Ch == ' '; });
+    return Text;
+}
+
+using GeneralReportTest = ReportTest;
+
+// ---- Building ----
+
+// Catches a misplaced End or Write that goes through, changes the document, or names the wrong
+// operation in its message.
+TEST_F(GeneralReportTest, MisplacedOperationsRaiseAndLeaveTheDocumentAsItWas) {
+    struct TCase {
+        const char* Operation;
+        std::function<void(TGeneralReport&)> Setup, Call;
+    };
+    const auto Nothing = [](TGeneralReport&) {};
+    const auto InTable = [](TGeneralReport& R) {
+        R.StartSection("S");
+        R.StartTable("T", {"A"}, {});
+    };
+    const TCase Cases[] = {
+        {"EndSection", InTable, [](TGeneralReport& R) { R.EndSection(); }},
+        {"EndReport", [](TGeneralReport& R) { R.StartSection("S"); }, [](TGeneralReport& R) { R.EndReport(); }},
+        {"StartSection", [](TGeneralReport& R) { R.StartSection("S"); },
+         [](TGeneralReport& R) { R.StartSection("Inner"); }},
+        {"EndTable", Nothing, [](TGeneralReport& R) { R.EndTable(); }},
+        {"EndColumns", Nothing, [](TGeneralReport& R) { R.EndColumns(); }},
+        {"EndColumnHeader", Nothing, [](TGeneralReport& R) { R.EndColumnHeader(); }},
+        {"WriteTableType", Nothing, [](TGeneralReport& R) { R.WriteTableType("x"); }},
+        {"EndRow", InTable, [](TGeneralReport& R) { R.EndRow(); }},
+        {"EndCell", InTable, [](TGeneralReport& R) { R.EndCell(); }},
+        {"WriteCell", InTable, [](TGeneralReport& R) { R.WriteCell("x"); }},
+        {"EndList", Nothing, [](TGeneralReport& R) { R.EndList(); }},
+        {"EndListElement", [](TGeneralReport& R) { R.StartList(); },
+         [](TGeneralReport& R) { R.EndListElement(); }},
+        {"WriteError", [](TGeneralReport& R) { R.StartSection("S"); }, [](TGeneralReport& R) { R.WriteError("x"); }},
+        {"EndFrontMatter", Nothing, [](TGeneralReport& R) { R.EndFrontMatter(); }},
+        {"WriteFrontMatter", [](TGeneralReport& R) { R.StartList(); },
+         [](TGeneralReport& R) { R.WriteFrontMatter("N", "V"); }},
+        {"EndCallBackText", Nothing, [](TGeneralReport& R) { R.EndCallBack(); }},
+    };
+    for (const TCase& Case : Cases) {
+        TGeneralReport Report("Title", "");
+        Case.Setup(Report);
+        const std::string Before = Report.XMLText();
+        try {
+            Case.Call(Report);
+            ADD_FAILURE() << Case.Operation << " did not raise";
+        } catch (const EGeneralReportException& Error) {
+            EXPECT_EQ(std::string(Error.what()), std::string("Improperly placed ") + Case.Operation);
+        }
+        EXPECT_EQ(Report.XMLText(), Before) << Case.Operation;
+    }
+}
+
+// Catches carriage returns kept in the text, empty pieces written, or line feeds split.
+TEST_F(GeneralReportTest, WriteTextPreservesLinesAtCarriageReturns) {
+    TGeneralReport Report("Title", "");
+    Report.WriteText(std::string("A\r\rB"), true);
+    EXPECT_EQ(Squeeze(Body(Report)), "<text>A</text><linebreak/><text>B</text>");
+
+    TGeneralReport Plain("Title", "");
+    Plain.WriteText(std::string("A\nB\rC"), false);
+    Plain.WriteText(42);
+    EXPECT_EQ(Body(Plain), "\n  <text>A\nB&#13;C</text>\n  <text>42</text>\n");
+}
+
+// Catches table options written to the wrong attribute, headings outside "columns", a number
+// column without its data type, and a row's values or styles out of step.
+TEST_F(GeneralReportTest, TablesCarryTheirOptionsHeadingsAndRows) {
+    TGeneralReport Report("Title", "");
+    Report.StartTable("T1", {"Name", "Count"}, {ctSuppressTitle, ctWriteNumericTotals});
+    Report.WriteTableType("summary");
+    Report.WriteRow({"a & b", 3}, {"s1"});
+    Report.StartRow("r");
+    Report.WriteCell("c", "cs");
+    Report.EndRow();
+    Report.EndTable();
+    Report.StartTable("T2");
+    Report.EndTable();
+    Report.StartTableFromStringList("Skipped", {}, {});
+    Report.StartTableFromStringList("T3", {{"N", ctNumber}}, {ctSpanTitleAcrossHeader});
+    Report.EndTable();
+    EXPECT_EQ(Squeeze(Body(Report)),
+              "<tablesuppress_title=\"true\"numeric_totals=\"true\"><title>T1</title>"
+              "<columns><column><text>Name</text></column><column><text>Count</text></column></columns>"
+              "<type>summary</type>"
+              "<row><cellhtml_style=\"s1\"><text>a&amp;b</text></cell><cell><text>3</text></cell></row>"
+              "<rowhtml_style=\"r\"><cellhtml_style=\"cs\">c</cell></row></table>"
+              "<tablesuppress_title=\"true\"><title>T2</title><columnsuse=\"title\"/></table>"
+              "<table><title>T3</title><columnsuse=\"title\"><columndata_type=\"number\"><text>N</text></column>"
+              "</columns></table>");
+}
+
+class TView : public host::IServerDocumentView, public host::IServerDocument {
+public:
+    void UpdateStatusBar() override {}
+    std::string GetViewName() override { return "PCBLib View"; }
+    HostRef<host::IServerDocument> OwnerDocument() override {
+        return HostRef<host::IServerDocument>(std::shared_ptr<host::IServerDocument>(Self.lock()));
+    }
+    bool DoFileSave(const std::string&) override { return true; }
+    std::string GetFileName() override { return "/lib/A.PcbLib"; }
+    void ReleaseDataFileHandle() override {}
+    void AcquireDataFileHandle() override {}
+    void ReleaseFileOwnership() override {}
+    std::weak_ptr<TView> Self;
+};
+
+// Catches call-back, hyperlink, summary, front-matter and list elements with missing or
+// misnamed attributes (parameters without a process are dropped).
+TEST_F(GeneralReportTest, SingleElementsCarryTheirAttributes) {
+    auto View = std::make_shared<TView>();
+    View->Self = View;
+    TGeneralReport Report("Title", "");
+    Report.WriteCallBackText("Open", "Kestrane:OpenObject", "Filename=x", HostRef<host::IServerDocumentView>(View));
+    Report.StartCallBack("", "ignored", nullptr);
+    Report.EndCallBack();
+    Report.WriteHyperlinkText("https://example.org", "Site", true);
+    Report.WriteReportSummary("Sum", {"count", "total"}, {"Files"});
+    Report.WriteFrontMatter("Author", "Me");
+    Report.StartList();
+    Report.StartListElement();
+    Report.WriteLine("L");
+    Report.EndListElement();
+    Report.EndList();
+    Report.WriteImage("/img/a.png");
+    Report.WriteError("Bad");
+    EXPECT_EQ(Squeeze(Body(Report)),
+              "<callbackviewname=\"PCBLibView\"document=\"/lib/A.PcbLib\"process=\"Kestrane:OpenObject\""
+              "parameters=\"Filename=x\"><text>Open</text></callback><callback/>"
+              "<hyperlinkaddress=\"https://example.org\"description=\"Site\"open_In_New_Window=\"1\"/>"
+              "<summary_table><title>Sum</title><columns><columntype=\"count\">Files</column>"
+              "<columntype=\"total\"></column></columns></summary_table>"
+              "<frontmatter><name>Author</name><text>Me</text></frontmatter>"
+              "<list><listelement><text>L</text><linebreak/></listelement></list>"
+              "<imagefilename=\"/img/a.png\"/><error>Bad</error>");
+}
+
+// Catches a report head without its dates, a missing "filename" for a generating document, and
+// bytes that would make the document unreadable (bad UTF-8, control characters).
+TEST_F(GeneralReportTest, ReportHeadAndUnsafeTextStayWellFormed) {
+    TGeneralReport Report("Title", "/boards/A.PcbDoc");
+    Report.StartReport();
+    Report.WriteText(std::string("caf\xC3\xA9 \xFF\x01 end"));
+    Report.EndReport();
+    const std::string XML = Report.XMLText();
+    EXPECT_NE(XML.find("<filename>\n    <file filename=\"/boards/A.PcbDoc\">/boards/A.PcbDoc</file>\n  </filename>"),
+              std::string::npos)
+        << XML;
+    EXPECT_NE(XML.find("<text>caf\xC3\xA9 \xEF\xBF\xBD end</text>"), std::string::npos) << XML;
+    EXPECT_NE(XML.find("<elapsed_time>00:00:0"), std::string::npos) << XML;
+    EXPECT_NE(XML.find("<resource_path>" + testing::SourceDataFolder() + "/design-templates/</resource_path>"),
+              std::string::npos)
+        << XML;
+}
+
+// ---- Output ----
+
+void WriteStylesheet(const std::string& Path, const std::string& TopLevel, const std::string& Template) {
+    std::ofstream(Path) << "<?xml version=\"1.0\"?>\n"
+                           "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"
+                        << TopLevel << "\n<xsl:output method=\"text\"/>\n<xsl:template match=\"/\">" << Template
+                        << "</xsl:template>\n</xsl:stylesheet>\n";
+}
+
+// Catches the stylesheet's own extension ignored, a dot not added, or an extension appended to
+// the old one instead of replacing it.
+TEST_F(GeneralReportTest, OutputExtensionComesFromTheStylesheet) {
+    const std::string WithParam = Folder.File("htm.xsl");
+    const std::string Without = Folder.File("plain.xsl");
+    WriteStylesheet(WithParam, "<xsl:param name=\"other\">txt</xsl:param><xsl:param name=\"file_extension\">htm</xsl:param>",
+                    "<xsl:value-of select=\"report/title\"/>");
+    WriteStylesheet(Without, "", "<xsl:value-of select=\"report/title\"/>");
+    TGeneralReport Report("My Title", "");
+    EXPECT_EQ(Report.WriteTransformed(Folder.File("out.csv"), WithParam), Folder.File("out.htm"));
+    EXPECT_EQ(ReadFile(Folder.File("out.htm")), "My Title");
+    EXPECT_EQ(Report.WriteTransformed(Folder.File("out.csv"), Without), Folder.File("out.html"));
+    EXPECT_EQ(Report.WriteToString(Without), "My Title");
+    EXPECT_FALSE(FileExists(Folder.File("out.csv")));
+}
+
+// Catches a missing stylesheet that writes anything, answers a path, or does not tell the user.
+TEST_F(GeneralReportTest, MissingStylesheetShowsItsMessageAndWritesNothing) {
+    TGeneralReport Report("Title", "");
+    const std::string Missing = Folder.File("nowhere.xsl");
+    EXPECT_EQ(Report.WriteTransformed(Folder.File("out.html"), Missing), "");
+    EXPECT_EQ(MessageLines(), std::vector<std::string>{"[Error] " + Missing + " does not exist"});
+    EXPECT_FALSE(FileExists(Folder.File("out.html")));
+}
+
+// Catches a broken stylesheet that is silently skipped or leaves a half-written file.
+TEST_F(GeneralReportTest, BrokenStylesheetShowsTheErrorAndRaises) {
+    const std::string Broken = Folder.File("broken.xsl");
+    std::ofstream(Broken) << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">";
+    const std::string NotXslt = Folder.File("notxslt.xsl");
+    WriteStylesheet(NotXslt, "", "<xsl:value-of select=\"(\"/>");
+    for (const std::string& Stylesheet : {Broken, NotXslt}) {
+        TGeneralReport Report("Title", "");
+        EXPECT_THROW(Report.WriteTransformed(Folder.File("out.html"), Stylesheet), EGeneralReportException);
+        ASSERT_FALSE(MessageLines().empty());
+        EXPECT_EQ(MessageLines().back().rfind("[Error] Error using " + Stylesheet + "\n\n", 0), 0u)
+            << MessageLines().back();
+        EXPECT_FALSE(FileExists(Folder.File("out.html")));
+    }
+}
+
+// Catches a stylesheet that can write files, reach the network, or pull in an external entity;
+// internal entities and local imports must still work.
+TEST_F(GeneralReportTest, StylesheetsCannotWriteFilesOrLoadExternalEntities) {
+    const std::string Secret = Folder.File("secret.txt");
+    std::ofstream(Secret) << "SECRET-CONTENT";
+
+    const std::string Writer = Folder.File("writer.xsl");
+    WriteStylesheet(Writer, "",
+                    "<xsl:document href=\"" + Folder.File("written.txt") + "\" method=\"text\">x</xsl:document>");
+    TGeneralReport Report("Title", "");
+    EXPECT_THROW(Report.WriteTransformed(Folder.File("a.html"), Writer), EGeneralReportException);
+    EXPECT_FALSE(FileExists(Folder.File("written.txt")));
+    EXPECT_NE(MessageLines().back().find("refused"), std::string::npos) << MessageLines().back();
+
+    const std::string Network = Folder.File("network.xsl");
+    WriteStylesheet(Network, "", "<xsl:value-of select=\"document('http://127.0.0.1:9/x.xml')\"/>");
+    EXPECT_THROW(Report.WriteTransformed(Folder.File("b.html"), Network), EGeneralReportException);
+    EXPECT_NE(MessageLines().back().find("refused"), std::string::npos) << MessageLines().back();
+
+    const std::string Entity = Folder.File("entity.xsl");
+    std::ofstream(Entity) << "<?xml version=\"1.0\"?>\n<!DOCTYPE xsl:stylesheet [<!ENTITY leak SYSTEM \"file://"
+                          << Secret
+                          << "\">]>\n<xsl:stylesheet version=\"1.0\" "
+                             "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n<xsl:output method=\"text\"/>\n"
+                             "<xsl:template match=\"/\">[&leak;]</xsl:template>\n</xsl:stylesheet>\n";
+    std::string Text;
+    try {
+        Text = Report.WriteToString(Entity);
+    } catch (const EGeneralReportException&) {
+    }
+    EXPECT_EQ(Text.find("SECRET-CONTENT"), std::string::npos) << Text;
+
+    const std::string Internal = Folder.File("internal.xsl");
+    std::ofstream(Internal) << "<?xml version=\"1.0\"?>\n<!DOCTYPE xsl:stylesheet [<!ENTITY w \"word\">]>\n"
+                               "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"
+                               "<xsl:output method=\"text\"/>\n<xsl:template match=\"/\">[&w;]</xsl:template>\n"
+                               "</xsl:stylesheet>\n";
+    EXPECT_EQ(Report.WriteToString(Internal), "[word]");
+
+    const std::string Importer = Folder.File("importer.xsl");
+    WriteStylesheet(Importer, "<xsl:import href=\"internal.xsl\"/>", "<xsl:apply-imports/>");
+    EXPECT_EQ(Report.WriteToString(Importer), "[word]");
+}
+
+// Catches test mode ignored, or raw XML written somewhere other than the transformation's path.
+TEST_F(GeneralReportTest, TestModeWritesRawXMLWhereTheTransformationWouldHave) {
+    Client->TestMode = true;
+    TGeneralReport Report("Title", "");
+    const std::string Written = Report.WriteToFile(Folder.File("board.PcbDoc"), "Report", false);
+    EXPECT_EQ(Written, Folder.File("board.xml"));
+    EXPECT_EQ(ReadFile(Written), Report.XMLText());
+    EXPECT_FALSE(FileExists(Folder.File("board.html")));
+    // Without a transformation too.
+    EXPECT_EQ(Report.WriteToFile(Folder.File("other.PcbDoc"), HostRef<host::IReportOutputTransformation>()),
+              Folder.File("other.xml"));
+}
+
+// Catches a transformation written though Generate is off, one not shown when Show is on, or the
+// answer taken from a transformation that wrote nothing.
+TEST_F(GeneralReportTest, TransformationsWriteWhenGeneratedAndOpenWhenShown) {
+    auto Options = std::make_shared<TReportOutputOptions>();
+    Options->SetReportName("Checks");
+    HostRef<host::IReportOutputTransformation> Html, Off;
+    Options->AddOutputTransformation(Html);
+    Options->AddOutputTransformation(Off);
+    Html->SetXSLTFilename(DefaultReportStylesheet());
+    Html->SetShow(true);
+    Off->SetGenerate(false);
+    Off->SetShow(true);
+
+    TGeneralReport Report("Title", "");
+    const std::string Written =
+        Report.WriteToFile(Folder.File("board.PcbDoc"), HostRef<host::IReportOutputOptions>(Options));
+    EXPECT_EQ(Written, Folder.File("board.html"));
+    EXPECT_TRUE(FileExists(Written));
+    EXPECT_FALSE(FileExists(Folder.File("board.xml")));
+    EXPECT_EQ(OpenRequests(), std::vector<std::string>{"Filename=" + Written});
+}
+
+// A workspace with one project holding one document.
+class TProjectWorkspace : public host::IZarnWorkSpace, public host::IZarnProject, public host::IZarnDocument {
+public:
+    HostRef<host::IZarnMessagesManager> DM_MessagesManager() override { return nullptr; }
+    void DM_ShowMessageView() override {}
+    HostRef<host::IZarnDocument> DM_GetDocumentFromPath(const std::string& Path) override {
+        return Path == DocumentPath ? Me<host::IZarnDocument>() : nullptr;
+    }
+    std::string DM_ProjectFullPath() override { return ProjectPath; }
+    std::string DM_GetOutputPath() override { return OutputPath; }
+    void DM_AddGeneratedDocument(const std::string& FileName) override { Generated.push_back(FileName); }
+    int32_t DM_LogicalDocumentCount() override { return 1; }
+    HostRef<host::IZarnDocument> DM_LogicalDocuments(int32_t) override { return Me<host::IZarnDocument>(); }
+    HostRef<host::IZarnProject> DM_Project() override { return Me<host::IZarnProject>(); }
+    std::string DM_FullPath() override { return DocumentPath; }
+    std::string DM_FileName() override { return "Board.PcbDoc"; }
+
+    template <class T>
+    HostRef<T> Me() {
+        return HostRef<T>(std::shared_ptr<T>(Self.lock()));
+    }
+    std::weak_ptr<TProjectWorkspace> Self;
+    std::string DocumentPath, ProjectPath, OutputPath;
+    std::vector<std::string> Generated;
+};
+
+// Catches a project document's report written beside the document instead of into the project's
+// output folder, misnamed, or not handed to the project.
+TEST_F(GeneralReportTest, ProjectDocumentsReportIntoTheProjectsOutputFolder) {
+    auto Workspace = std::make_shared<TProjectWorkspace>();
+    Workspace->Self = Workspace;
+    std::filesystem::create_directories(Folder.File("proj/src"));
+    Workspace->ProjectPath = Folder.File("proj/P.PrjPcb");
+    Workspace->DocumentPath = Folder.File("proj/src/Board.PcbDoc");
+    Workspace->OutputPath = Folder.File("proj/Out/Sub");
+    Client->Workspace = HostRef<host::IZarnWorkSpace>(std::shared_ptr<host::IZarnWorkSpace>(Workspace));
+
+    TGeneralReport Report("Title", Workspace->DocumentPath);
+    const std::string Written = Report.WriteToFile(Workspace->DocumentPath, "Design Checks", true);
+    EXPECT_EQ(Written, Folder.File("proj/Out/Sub/Design Checks - Board.html"));
+    EXPECT_TRUE(FileExists(Written));
+    EXPECT_EQ(Workspace->Generated, std::vector<std::string>{Written});
+    EXPECT_EQ(OpenRequests(), std::vector<std::string>{"Filename=" + Written});
+}
+
+// Catches value names with blanks, the wrong section, or values that do not come back.
+TEST_F(GeneralReportTest, TransformationsRoundTripThroughTheOptionsStore) {
+    auto Options = std::make_shared<TReportOutputOptions>();
+    Options->SetReportName("Batch Report");
+    HostRef<host::IReportOutputTransformation> Html;
+    Options->AddOutputTransformation(Html);
+    Html->SetOutputName("HTML");
+    Html->SetShow(true);
+    Html->SetXSLTFilename("/t/x.xsl");
+    auto Store = Client->OptionsManager();
+    ASSERT_EQ(Options->Export_ToOptionsWriter(Store->GetOptionsWriter("Tessaly")), host::S_OK_CODE);
+
+    auto Reader = Store->GetOptionsReader("Tessaly", "");
+    EXPECT_TRUE(Reader->ReadBoolean("ReportOptions", "BatchReport_HTML_Generate", false));
+    EXPECT_TRUE(Reader->ReadBoolean("ReportOptions", "BatchReport_HTML_Show", false));
+    EXPECT_EQ(Reader->ReadString("ReportOptions", "BatchReport_HTML_XSLTFilename", ""), "/t/x.xsl");
+
+    auto Fresh = std::make_shared<TReportOutputTransformation>("Batch Report");
+    Fresh->SetOutputName("HTML");
+    ASSERT_EQ(Fresh->Import_FromOptionsReader(Reader), host::S_OK_CODE);
+    bool Generate = false, Show = false;
+    std::string Stylesheet;
+    Fresh->GetGenerate(Generate);
+    Fresh->GetShow(Show);
+    Fresh->GetXSLTFilename(Stylesheet);
+    EXPECT_TRUE(Generate);
+    EXPECT_TRUE(Show);
+    EXPECT_EQ(Stylesheet, "/t/x.xsl");
+}
+
+}  // namespace
+}  // namespace tessaly
