@@ -24,20 +24,6 @@ std::string WithTrailingSlash(std::string Folder) {
     return Folder;
 }
 
-// The value of Name in a "Name=value|..." text, the name compared ignoring case.
-std::string ParameterValue(const std::string& Parameters, const std::string& Name) {
-    size_t start = 0;
-    while (true) {
-        const size_t bar = Parameters.find('|', start);
-        const std::string item =
-            Parameters.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        const size_t eq = item.find('=');
-        if (eq != std::string::npos && SameTextAscii(item.substr(0, eq), Name)) return item.substr(eq + 1);
-        if (bar == std::string::npos) return "";
-        start = bar + 1;
-    }
-}
-
 }  // namespace
 
 THostSettings SettingsFromEnvironment() {
@@ -73,7 +59,7 @@ void TProcessLauncher::SendMessage(const std::string& Process, std::string& Para
     Result = 0;
     if (FEcho) *FEcho << "Request: " << Process << " " << Parameters << "\n";
     if (!FOpenWithDesktop || !SameTextAscii(Process, "Kestrane:OpenObject")) return;
-    const std::string file = ParameterValue(Parameters, "FileName");
+    const std::string file = ParameterTextValue(Parameters, "FileName").value_or("");
     if (file.empty() || !RegularFileExists(NormalisePath(file))) return;
     const std::string path = NormalisePath(file);
     pid_t pid = 0;

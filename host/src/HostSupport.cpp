@@ -250,4 +250,42 @@ std::string ConfigFolder() {
     return NormalisePath(std::string(home && *home ? home : ".") + "/.config/tessaly-host");
 }
 
+std::vector<std::pair<std::string, std::string>> ParameterTextPairs(std::string_view Text) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    bool valueMode = false;
+    size_t pairStart = 0;
+    std::string name, value;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const char ch = Text[i];
+        if (!valueMode) {
+            if (ch == '=') {
+                name = std::string(Text.substr(pairStart, i - pairStart));
+                value.clear();
+                valueMode = true;
+            } else if (ch == '|') {
+                pairStart = i + 1;
+            }
+        } else if (ch == '|') {
+            if (i + 1 < Text.size() && Text[i + 1] == '|') {
+                value += '|';
+                ++i;
+            } else {
+                pairs.emplace_back(name, value);
+                valueMode = false;
+                pairStart = i + 1;
+            }
+        } else {
+            value += ch;
+        }
+    }
+    if (valueMode) pairs.emplace_back(name, value);
+    return pairs;
+}
+
+std::optional<std::string> ParameterTextValue(std::string_view Text, std::string_view Name) {
+    for (auto& [name, value] : ParameterTextPairs(Text))
+        if (SameTextAscii(name, Name)) return value;
+    return std::nullopt;
+}
+
 }  // namespace tessaly::hostimpl

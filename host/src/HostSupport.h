@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 #include <string_view>
 
 namespace tessaly::hostimpl {
@@ -39,6 +41,12 @@ std::string QuoteText(std::string_view Text);
 std::optional<std::string> UnquoteText(std::string_view Text, size_t& Pos);
 
 bool SameTextAscii(std::string_view A, std::string_view B);
+
+// The pairs of a "Name=value|Name=value" text as the plug-in writes it: a name ends at "=", a
+// value at a single "|", and "||" inside a value is one literal "|". A pair without "=" drops out.
+std::vector<std::pair<std::string, std::string>> ParameterTextPairs(std::string_view Text);
+// The value of the first pair named Name (ignoring ASCII case), or none.
+std::optional<std::string> ParameterTextValue(std::string_view Text, std::string_view Name);
 
 // The test switch: TESSALY_TEST_MODE set and not "0" means on (it stands in for the host's
 // registry key).

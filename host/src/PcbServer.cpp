@@ -108,12 +108,10 @@ public:
     host::TLayerSet AllLayers() override { return host::TLayerSet{true}; }
 };
 
-// "FILENAME=<library>|FOOTPRINT=<name>" into its two values; false for a bare name. Read as the
-// plug-in writes parameter texts: a name ends at "=", a value at a single "|", and "||" inside a
-// value is one literal "|" (library paths may hold one). A pair without "=" drops out.
+// "FILENAME=<library>|FOOTPRINT=<name>" into its two values; false for a bare name.
 bool SplitFootprintRequest(const std::string& Pattern, std::string& FileName, std::string& Footprint) {
     bool any = false;
-    const auto take = [&](const std::string& name, const std::string& value) {
+    for (const auto& [name, value] : ParameterTextPairs(Pattern)) {
         if (SameTextAscii(name, "FILENAME")) {
             FileName = value;
             any = true;
@@ -121,34 +119,7 @@ bool SplitFootprintRequest(const std::string& Pattern, std::string& FileName, st
             Footprint = value;
             any = true;
         }
-    };
-    bool valueMode = false;
-    size_t pairStart = 0;
-    std::string name, value;
-    for (size_t i = 0; i < Pattern.size(); ++i) {
-        const char ch = Pattern[i];
-        if (!valueMode) {
-            if (ch == '=') {
-                name = Pattern.substr(pairStart, i - pairStart);
-                value.clear();
-                valueMode = true;
-            } else if (ch == '|') {
-                pairStart = i + 1;
-            }
-        } else if (ch == '|') {
-            if (i + 1 < Pattern.size() && Pattern[i + 1] == '|') {
-                value += '|';
-                ++i;
-            } else {
-                take(name, value);
-                valueMode = false;
-                pairStart = i + 1;
-            }
-        } else {
-            value += ch;
-        }
     }
-    if (valueMode) take(name, value);
     return any;
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <optional>
+
 #include "HostTestSupport.h"
 #include "host/src/HostClient.h"
+#include "host/src/HostSupport.h"
 
 namespace tessaly::hostimpl::testing {
 namespace {
@@ -97,3 +100,26 @@ TEST_F(HostClientTest, TestModeFollowsTheEnvironment) {
 
 }  // namespace
 }  // namespace tessaly::hostimpl::testing
+
+namespace tessaly::hostimpl {
+namespace {
+
+// Catches a host that cuts a parameter value at a doubled bar, which the plug-in writes for a "|"
+// inside a value (a report or library path holding "|").
+TEST(ParameterText, ADoubledBarStaysInTheValue) {
+    struct Row {
+        std::string Text, Name;
+        std::optional<std::string> Expected;
+    };
+    const Row rows[] = {
+        {"Filename=/tmp/a||b.html", "FileName", "/tmp/a|b.html"},
+        {"X=1|filename=/r.html", "FILENAME", "/r.html"},
+        {"Filename=/a.html|Other", "Other", std::nullopt},
+        {"A=1||B=2", "B", std::nullopt},
+        {"", "FileName", std::nullopt},
+    };
+    for (const Row& row : rows) EXPECT_EQ(ParameterTextValue(row.Text, row.Name), row.Expected) << row.Text;
+}
+
+}  // namespace
+}  // namespace tessaly::hostimpl
