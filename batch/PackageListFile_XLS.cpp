@@ -1,8 +1,7 @@
 #include "batch/PackageListFile_XLS.h"
 
-#include <freexl.h>
-
 #include <fcntl.h>
+#include <freexl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,7 +35,7 @@ constexpr uint32_t kMaxSheetColumns = 256;
 
 enum TSnapshotStatus : uint32_t {
     eSnapshot_Ok = 0,
-    eSnapshot_OpenFailed,   // Code: the library's error
+    eSnapshot_OpenFailed,  // Code: the library's error
     eSnapshot_Password,
     eSnapshot_NoSheet,
     eSnapshot_SheetFailed,  // Code: the library's error
@@ -137,7 +136,8 @@ std::string SnapshotFirstSheet(const std::string& AFileName, bool AFirstCellOnly
     for (unsigned Row = 0; Row < Rows; ++Row) {
         for (unsigned Column = 0; Column < Cols; ++Column) {
             FreeXL_CellValue Value{};
-            Header.Code = freexl_get_cell_value(Book.Handle, Row, static_cast<unsigned short>(Column), &Value);
+            Header.Code =
+                freexl_get_cell_value(Book.Handle, Row, static_cast<unsigned short>(Column), &Value);
             if (Header.Code != FREEXL_OK) {
                 Header.Row = Row;
                 Header.Column = Column;
@@ -179,7 +179,8 @@ void WriteAll(int AFile, const std::string& ABytes) {
         case FREEXL_CFBF_INVALID_SIGNATURE:
             Fail(AFileName, "is not an Excel 97-2003 workbook (.xls)");
         default:
-            Fail(AFileName, "is a damaged Excel 97-2003 workbook (.xls) (read error " + IntToStr(ACode) + ")");
+            Fail(AFileName,
+                 "is a damaged Excel 97-2003 workbook (.xls) (read error " + IntToStr(ACode) + ")");
     }
 }
 
@@ -204,9 +205,10 @@ TSheet ParseSnapshot(const std::string& AFileName, std::string_view AStream) {
         case eSnapshot_SheetFailed:
             Fail(AFileName, "has an unreadable first sheet (read error " + IntToStr(Header.Code) + ")");
         case eSnapshot_CellFailed:
-            throw TPackageListFileError("Cannot read cell " + TPackageListFile_XLS::ColumnName(Header.Column) +
-                                        IntToStr(static_cast<int64_t>(Header.Row) + 1) + " of file " +
-                                        DoubleQuoted(AFileName) + " (read error " + IntToStr(Header.Code) + ")");
+            throw TPackageListFileError(
+                "Cannot read cell " + TPackageListFile_XLS::ColumnName(Header.Column) +
+                IntToStr(static_cast<int64_t>(Header.Row) + 1) + " of file " + DoubleQuoted(AFileName) +
+                " (read error " + IntToStr(Header.Code) + ")");
         case eSnapshot_TooLarge:
             Fail(AFileName, "holds too much text for a package list");
         default:
@@ -237,13 +239,15 @@ TSheet ParseSnapshot(const std::string& AFileName, std::string_view AStream) {
 TSheet ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly) {
     int Pipe[2];
     if (pipe2(Pipe, O_CLOEXEC) != 0)
-        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": " + std::strerror(errno));
+        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": " +
+                                    std::strerror(errno));
     const pid_t Child = fork();
     if (Child < 0) {
         const int Error = errno;
         close(Pipe[0]);
         close(Pipe[1]);
-        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": " + std::strerror(Error));
+        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": " +
+                                    std::strerror(Error));
     }
     if (Child == 0) {
         // _exit, not exit: the parent's atexit handlers and buffered output are not the child's.
@@ -264,8 +268,8 @@ TSheet ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly) {
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkbookSecondsLimit);
     char Buffer[65536];
     for (;;) {
-        const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline -
-                                                                                std::chrono::steady_clock::now());
+        const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            Deadline - std::chrono::steady_clock::now());
         if (Left.count() <= 0) {
             TimedOut = true;
             break;
@@ -293,8 +297,7 @@ TSheet ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly) {
     int Status = 0;
     while (waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
     }
-    if (TimedOut)
-        Fail(AFileName, "could not be read within " + IntToStr(kWorkbookSecondsLimit) + " seconds");
+    if (TimedOut) Fail(AFileName, "could not be read within " + IntToStr(kWorkbookSecondsLimit) + " seconds");
     if (TooLong) Fail(AFileName, "holds too much text for a package list");
     return ParseSnapshot(AFileName, Stream);
 }

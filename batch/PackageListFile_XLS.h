@@ -5,7 +5,10 @@
 // empty row leaves a gap in the numbers. A cell reads as a user sees it in the sheet: text as
 // written, whole numbers without decimals, other numbers in their shortest form ("1.27", not
 // "1.2700000000000000"), dates as "YYYY-MM-DD", times as "HH:MM:SS". Number formats of cells are
-// not applied.
+// not applied, and a TRUE or FALSE cell reads "1" or "0".
+//
+// The workbook is parsed in a short-lived child process, bounded in time and output, so that a
+// damaged file costs a message and never the calling process.
 #pragma once
 
 #include <string>

@@ -3,7 +3,8 @@
 
 The .xls workbooks, and the CSV files in encodings that text editors tend to rewrite (UTF-16 with
 a byte-order mark, Windows-1252 without one). Only needed to regenerate them: the build and the
-tests read the committed files. Needs xlwt (Debian: apt-get install python3-xlwt).
+tests read the committed files. Needs xlwt (Debian: apt-get install python3-xlwt; run it with
+the system Python, /usr/bin/python3, where that package installs).
 
 Usage: scripts/make-xls-fixtures.py [output folder]
 """
@@ -84,8 +85,23 @@ def failures(out):
     save(book, out, "duplicate_name.xls")
 
 
+def damaged(out):
+    # A cell record whose length runs far past its end: the workbook library reads out of bounds
+    # on it, and the reader must survive that with a message.
+    with open(os.path.join(out, "soic_list.xls"), "rb") as f:
+        data = bytearray(f.read())
+    # The second cell record that refers to a shared string (cell A2).
+    at = data.find(b"\xfd\x00\x0a\x00", data.find(b"\xfd\x00\x0a\x00") + 1)
+    assert at >= 0, "no second shared-string cell record found"
+    data[at + 2] = 0xAB
+    path = os.path.join(out, "damaged.xls")
+    with open(path, "wb") as f:
+        f.write(bytes(data))
+    print("wrote", path)
+
+
 def encoded_csv(out):
-    text = 'SOIC,,,\r\nFootprintName,Description\r\nA,"Ø 0.3 µm, coated"\r\nB,plain\r\n'
+    text = 'SOIC,,,\r\nFootprintName,Description\r\nA,"Ø 0.3 µm, coated – 2 €"\r\nB,plain\r\n'
     for name, data in [
         ("utf16le_bom.csv", b"\xff\xfe" + text.encode("utf-16-le")),
         ("utf16be_bom.csv", b"\xfe\xff" + text.encode("utf-16-be")),
@@ -103,6 +119,7 @@ def main():
     soic_list(out)
     edge_cases(out)
     failures(out)
+    damaged(out)
     encoded_csv(out)
 
 

@@ -22,10 +22,12 @@ using Strings = std::vector<std::string>;
 TEST(PackageListFileFactory, PicksTheReaderByExtensionInAnyLetterCase) {
     TMessageManager Messages;
     for (const char* Extension : {".CSV", ".csv", ".Csv"})
-        EXPECT_NE(dynamic_cast<TPackageListFile_CSV*>(CreatePackageListFile(&Messages, Extension).get()), nullptr)
+        EXPECT_NE(dynamic_cast<TPackageListFile_CSV*>(CreatePackageListFile(&Messages, Extension).get()),
+                  nullptr)
             << Extension;
     for (const char* Extension : {".XLS", ".xls", ".xLs"})
-        EXPECT_NE(dynamic_cast<TPackageListFile_XLS*>(CreatePackageListFile(&Messages, Extension).get()), nullptr)
+        EXPECT_NE(dynamic_cast<TPackageListFile_XLS*>(CreatePackageListFile(&Messages, Extension).get()),
+                  nullptr)
             << Extension;
     EXPECT_EQ(Messages.MessageItemCount(), 0);
 }
@@ -136,7 +138,8 @@ TEST(PackageListFileCSV, DecodesByteOrderMarksAndWindows1252) {
         EXPECT_EQ(File.PackageType(), "SOIC");
         ASSERT_EQ(File.PackageCount(), 2);
         EXPECT_EQ(ValueOf(File.GetPackage(0), "FootprintName"), "A");
-        EXPECT_EQ(ValueOf(File.GetPackage(0), "Description"), "\xC3\x98 0.3 \xC2\xB5m, coated");
+        EXPECT_EQ(ValueOf(File.GetPackage(0), "Description"),
+                  "\xC3\x98 0.3 \xC2\xB5m, coated \xE2\x80\x93 2 \xE2\x82\xAC");
         EXPECT_EQ(ValueOf(File.GetPackage(1), "Description"), "plain");
 
         std::string Type;
@@ -158,8 +161,8 @@ struct TFailureCase {
     const char* Label;
     std::string Content;
     int32_t ID;
-    std::string Text;       // "%FILE%" stands for the file name
-    bool ProbeFindsType;    // the probe stops after the package type
+    std::string Text;     // "%FILE%" stands for the file name
+    bool ProbeFindsType;  // the probe stops after the package type
 };
 
 // Catches a wrong code or text for any load failure, rows or a type left behind by a failed load,
@@ -175,8 +178,8 @@ TEST(PackageListFileCSV, EveryFailureHasItsCodeAndText) {
         {"comma ending the names", "SOIC\nName,\nA\n", 7, "Missing 1 or more field names", true},
         {"blank names line", "SOIC\n\nA\n", 7, "Missing 1 or more field names", true},
         {"repeated name", "SOIC\nName,Pitch,Name\nA\n", 8, "Found duplicate Field Name \"Name\"", true},
-        {"binary data", "SOIC\nName\nA\x01\x02\n", 4, "File \"%FILE%\" is not a text file (binary data on line 3)",
-         false},
+        {"binary data", "SOIC\nName\nA\x01\x02\n", 4,
+         "File \"%FILE%\" is not a text file (binary data on line 3)", false},
         {"zero bytes", std::string("SO\0IC\nName\nA\n", 13), 4,
          "File \"%FILE%\" is not a text file (binary data on line 1)", false},
         {"broken UTF-8 after its mark", "\xEF\xBB\xBFSOIC\nName\nA\xFF\n", 4,

@@ -61,7 +61,8 @@ inline std::vector<std::string> NamesOf(const TPackage* APackage) {
 
 inline std::vector<int> NumbersOf(const TPackageListFile& AFile) {
     std::vector<int> Numbers;
-    for (int32_t i = 0; i < AFile.GetPackageCount(); ++i) Numbers.push_back(AFile.GetPackage(i)->PackageNumber());
+    for (int32_t i = 0; i < AFile.GetPackageCount(); ++i)
+        Numbers.push_back(AFile.GetPackage(i)->PackageNumber());
     return Numbers;
 }
 

@@ -61,13 +61,14 @@ TEST(PackageListFileXLS, ReadsTheFirstSheetSkippingEmptyRowsAndUnnamedColumns) {
         const char* Name;
         const char* Text;
     } Cells[] = {
-        {0, "Name", "A"},     {0, "Count", "3"},           {0, "Size", "2.5"},
-        {1, "Count", "-7"},   {1, "Size", "0.1"},          {2, "Count", ""},  // empty cell, still stored
-        {2, "Size", "1E-5"},  {2, "Flag", "True"},         {3, "Count", "123456789012"},
-        {3, "Flag", ""},      {3, "Size", "2024-03-14"},   // a date cell reads as an ISO date
+        {0, "Name", "A"},    {0, "Count", "3"},         {0, "Size", "2.5"},
+        {1, "Count", "-7"},  {1, "Size", "0.1"},        {2, "Count", ""},  // empty cell, still stored
+        {2, "Size", "1E-5"}, {2, "Flag", "True"},       {3, "Count", "123456789012"},
+        {3, "Flag", ""},     {3, "Size", "2024-03-14"},  // a date cell reads as an ISO date
     };
     for (const auto& Cell : Cells)
-        EXPECT_EQ(ValueOf(File.GetPackage(Cell.Index), Cell.Name), Cell.Text) << Cell.Index << " " << Cell.Name;
+        EXPECT_EQ(ValueOf(File.GetPackage(Cell.Index), Cell.Name), Cell.Text)
+            << Cell.Index << " " << Cell.Name;
 
     std::string Type;
     EXPECT_TRUE(File.GetState_PackageTypeFromFile(&Messages, Fixture("edge_cases.xls"), Type));
@@ -108,7 +109,8 @@ TEST(PackageListFileXLS, EveryFailureHasItsCodeAndText) {
 
         TMessageManager ProbeMessages;
         std::string Type = "stale";
-        EXPECT_EQ(File.GetState_PackageTypeFromFile(&ProbeMessages, Case.FileName, Type), Case.ProbeFindsType);
+        EXPECT_EQ(File.GetState_PackageTypeFromFile(&ProbeMessages, Case.FileName, Type),
+                  Case.ProbeFindsType);
         if (Case.ProbeFindsType) {
             EXPECT_EQ(Type, "SOIC");
             EXPECT_EQ(ProbeMessages.MessageItemCount(), 0);
@@ -116,6 +118,28 @@ TEST(PackageListFileXLS, EveryFailureHasItsCodeAndText) {
             ExpectOneFatal(ProbeMessages, Case.ID, WithFile(Case.Text, Case.FileName));
         }
     }
+}
+
+// Catches a damaged workbook taking the process down: its cell record makes the workbook library
+// read out of bounds and crash, which must cost a message only.
+TEST(PackageListFileXLS, ADamagedWorkbookGivesAMessageNotACrash) {
+    const std::string FileName = Fixture("damaged.xls");
+    TMessageManager Messages;
+    TPackageListFile_XLS File;
+    EXPECT_FALSE(File.LoadFromFile(&Messages, FileName));
+    ASSERT_EQ(Messages.MessageItemCount(), 1);
+    EXPECT_EQ(Messages.GetMessageItem(0)->MessageID(), 4);
+    EXPECT_EQ(Messages.GetLastMessage().rfind(
+                  "Fatal Error: File \"" + FileName + "\" is a damaged Excel 97-2003 workbook (.xls)", 0),
+              0u)
+        << Messages.GetLastMessage();
+    EXPECT_EQ(File.PackageCount(), 0);
+
+    // The library reads the whole workbook on opening it, so the probe fails the same way.
+    TMessageManager ProbeMessages;
+    std::string Type;
+    EXPECT_FALSE(File.GetState_PackageTypeFromFile(&ProbeMessages, FileName, Type));
+    EXPECT_EQ(ProbeMessages.GetLastMessage(), Messages.GetLastMessage());
 }
 
 // Catches a missing workbook read as empty, and a probe that complains about one.
