@@ -131,8 +131,9 @@ void TBatchReport::BuildContent() {
         StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {ctSuppressTitle});
         for (const auto& [PackageName, Package] : Detail->PackageDetails)
             for (size_t Index = 0; Index < Package->Messages.size(); ++Index)
-                WriteRow({DetailTypeLabel(Package->DetailTypes[Index]), PackageName, Package->Messages[Index]},
-                         {cStyleType, cStyleFootprint, cStyleDescription});
+                WriteRow(
+                    {DetailTypeLabel(Package->DetailTypes[Index]), PackageName, Package->Messages[Index]},
+                    {cStyleType, cStyleFootprint, cStyleDescription});
         EndTable();
         EndSection();
     }
@@ -151,7 +152,8 @@ std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenRe
     return Written;
 }
 
-std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate, const TSdkTime& ATime) {
+std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate,
+                                const TSdkTime& ATime) {
     std::string Name = std::string("Tessaly") + cBatchReportFileNameFormat;
     Name.replace(Name.find("%s"), 2, FormatDateTime(cBatchReportDateFormat, ADate, ATime));
     return AOutputFolder + Name;

@@ -55,8 +55,8 @@ public:
 class TInputFileDetail {
 public:
     // The package found by its label ignoring case, or a new one, gets the message.
-    void AddPackageDetail(const std::string& AFileName, const std::string& APackageName, TDetailType ADetailType,
-                          const std::string& AMessage);
+    void AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
+                          TDetailType ADetailType, const std::string& AMessage);
 
     int32_t FatalErrorCount = 0;
     int32_t ErrorCount = 0;
@@ -79,9 +79,9 @@ public:
     // Shows the file in the host and brings its document to the front. An empty name does nothing.
     void OpenReport(const std::string& AFileName);
 
-    // Builds the report, writes it beside AFileName's folder (created when missing) with the
-    // stylesheet's extension (".xml" in test mode), opens it when asked and answers the file
-    // written, or "" when none was.
+    // Builds the report (call once: the content is added to the document), writes it at AFileName
+    // with the stylesheet's extension (".xml" in test mode), its folder created when missing, opens
+    // it when asked, and answers the file written, or "" when none was (then nothing is opened).
     std::string WriteToFile(const std::string& AFileName, bool AOpenReport);
     using TGeneralReport::WriteToFile;
 
@@ -100,6 +100,7 @@ private:
 inline constexpr const char* cBatchReportFileNameFormat = " - Batch Report %s.html";
 inline constexpr const char* cBatchReportDateFormat = "yyyy-mmm-dd, hh.mm am/pm";
 inline constexpr const char* cBatchReportTitle = "Tessaly Report";
-std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate, const TSdkTime& ATime);
+std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate,
+                                const TSdkTime& ATime);
 
 }  // namespace tessaly

@@ -153,7 +153,8 @@ std::string CanonicalURL(const xmlChar* URI) {
     return Result;
 }
 
-xmlDocPtr GuardedDocLoader(const xmlChar* URI, xmlDictPtr Dict, int Options, void* Context, xsltLoadType Type) {
+xmlDocPtr GuardedDocLoader(const xmlChar* URI, xmlDictPtr Dict, int Options, void* Context,
+                           xsltLoadType Type) {
     Options |= XML_PARSE_NONET;
     Options &= ~(XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID | XML_PARSE_XINCLUDE);
     gAllowedURL = CanonicalURL(URI);
@@ -164,7 +165,8 @@ xmlDocPtr GuardedDocLoader(const xmlChar* URI, xmlDictPtr Dict, int Options, voi
 
 class TGuardedLoading {
 public:
-    TGuardedLoading() : FSavedDocLoader(xsltDocDefaultLoader), FSavedEntityLoader(xmlGetExternalEntityLoader()) {
+    TGuardedLoading()
+        : FSavedDocLoader(xsltDocDefaultLoader), FSavedEntityLoader(xmlGetExternalEntityLoader()) {
         gOuterDocLoader = FSavedDocLoader;
         gOuterEntityLoader = FSavedEntityLoader;
         xsltSetLoaderFunc(&GuardedDocLoader);
@@ -262,8 +264,9 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
         xmlFree(Buffer);
         throw EGeneralReportException(Capture.Text("The transformed report could not be written out"));
     }
-    std::string Text = Buffer ? std::string(reinterpret_cast<const char*>(Buffer), static_cast<size_t>(Length))
-                              : std::string();
+    std::string Text = Buffer
+                           ? std::string(reinterpret_cast<const char*>(Buffer), static_cast<size_t>(Length))
+                           : std::string();
     xmlFree(Buffer);
     return Text;
 }
@@ -387,8 +390,9 @@ std::string TBaseReport::XMLText() const {
     xmlChar* Buffer = nullptr;
     int Length = 0;
     xmlDocDumpFormatMemoryEnc(FXMLDocument, &Buffer, &Length, "UTF-8", 1);
-    std::string Text = Buffer ? std::string(reinterpret_cast<const char*>(Buffer), static_cast<size_t>(Length))
-                              : std::string();
+    std::string Text = Buffer
+                           ? std::string(reinterpret_cast<const char*>(Buffer), static_cast<size_t>(Length))
+                           : std::string();
     xmlFree(Buffer);
     return Text;
 }
@@ -503,7 +507,8 @@ void TGeneralReport::WriteCell(const std::string& Str, const std::string& HtmlSt
     if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafeText(HtmlStyle)));
 }
 
-void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values, const std::vector<std::string>& HtmlStyles) {
+void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
+                              const std::vector<std::string>& HtmlStyles) {
     StartRow();
     for (size_t Index = 0; Index < Values.size(); ++Index) {
         StartCell(Index < HtmlStyles.size() ? HtmlStyles[Index] : std::string());
@@ -628,7 +633,8 @@ void TGeneralReport::WriteReportSummary(const std::string& SummaryTitle,
     AddTextElement("title", SummaryTitle);
     StartColumns(false);
     for (size_t Index = 0; Index < ColumnSummaryType.size(); ++Index) {
-        xmlNode* Column = AddTextElement("column", Index < ColumnName.size() ? ColumnName[Index] : std::string());
+        xmlNode* Column =
+            AddTextElement("column", Index < ColumnName.size() ? ColumnName[Index] : std::string());
         xmlSetProp(Column, X("type"), X(XmlSafeText(ColumnSummaryType[Index])));
     }
     EndColumns();
@@ -642,7 +648,8 @@ std::string TGeneralReport::WriteAsXML(const std::string& OutputFileName) {
     return WriteThroughTemporary(XMLText(), Target) ? Target : std::string();
 }
 
-std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName, const std::string& XSLFileName) {
+std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
+                                             const std::string& XSLFileName) {
     if (!VFS_FileExists(XSLFileName)) {
         ErrorDialog(XSLFileName + " does not exist");
         return {};
@@ -670,8 +677,9 @@ std::string TGeneralReport::WriteToString(const std::string& XSLFileName) {
     return TransformToText(FXMLDocument, std::move(Stylesheet));
 }
 
-std::string TGeneralReport::WriteToFile(const std::string& GeneratingDocumentFilename,
-                                        const host::HostRef<host::IReportOutputOptions>& ReportOutputOptions) {
+std::string TGeneralReport::WriteToFile(
+    const std::string& GeneratingDocumentFilename,
+    const host::HostRef<host::IReportOutputOptions>& ReportOutputOptions) {
     std::string Written;
     if (!ReportOutputOptions) return Written;
     int32_t Count = 0;
@@ -729,8 +737,9 @@ std::string TGeneralReport::WriteToFile(
 
     std::string Stylesheet;
     ReportOutputTransformation->GetXSLTFilename(Stylesheet);
-    const std::string Written = !IsTestMode() && !Stylesheet.empty() ? WriteTransformed(OutputPath, Stylesheet)
-                                                                     : WriteAsXML(OutputPath);
+    const std::string Written = !IsTestMode() && !Stylesheet.empty()
+                                    ? WriteTransformed(OutputPath, Stylesheet)
+                                    : WriteAsXML(OutputPath);
 
     bool Show = false;
     ReportOutputTransformation->GetShow(Show);
@@ -800,7 +809,8 @@ int32_t TReportOutputOptions::SetBitmapFileMaskColor(int32_t Value) {
     return Guarded([&] { FBitmapFileMaskColor = Value; });
 }
 
-int32_t TReportOutputOptions::AddOutputTransformation(host::HostRef<host::IReportOutputTransformation>& Result) {
+int32_t TReportOutputOptions::AddOutputTransformation(
+    host::HostRef<host::IReportOutputTransformation>& Result) {
     return Guarded([&] {
         auto Transformation = std::make_shared<TReportOutputTransformation>(FReportName);
         Transformation->SetGenerate(true);
@@ -813,8 +823,8 @@ int32_t TReportOutputOptions::GetAvailableTransformationCount(int32_t& Value) {
     return Guarded([&] { Value = static_cast<int32_t>(FAvailableTransformations.size()); });
 }
 
-int32_t TReportOutputOptions::AvailableTransformations(int32_t Index,
-                                                       host::HostRef<host::IReportOutputTransformation>& Result) {
+int32_t TReportOutputOptions::AvailableTransformations(
+    int32_t Index, host::HostRef<host::IReportOutputTransformation>& Result) {
     assert(Index >= 0 && static_cast<size_t>(Index) < FAvailableTransformations.size());
     return Guarded([&] { Result = FAvailableTransformations.at(static_cast<size_t>(Index)); });
 }
@@ -901,7 +911,8 @@ std::string TReportOutputTransformation::ValueName(const std::string& Value) con
     return Name;
 }
 
-int32_t TReportOutputTransformation::Import_FromOptionsReader(const host::HostRef<host::IOptionsReader>& Reader) {
+int32_t TReportOutputTransformation::Import_FromOptionsReader(
+    const host::HostRef<host::IOptionsReader>& Reader) {
     assert(Reader);
     return Guarded([&] {
         FGenerate = Reader->ReadBoolean(cReportOptionsSection, ValueName("Generate"), FGenerate);
@@ -910,7 +921,8 @@ int32_t TReportOutputTransformation::Import_FromOptionsReader(const host::HostRe
     });
 }
 
-int32_t TReportOutputTransformation::Export_ToOptionsWriter(const host::HostRef<host::IOptionsWriter>& Writer) {
+int32_t TReportOutputTransformation::Export_ToOptionsWriter(
+    const host::HostRef<host::IOptionsWriter>& Writer) {
     assert(Writer);
     return Guarded([&] {
         Writer->WriteBoolean(cReportOptionsSection, ValueName("Generate"), FGenerate);

@@ -134,7 +134,7 @@ public:
     void StartListElement();
     void EndListElement();
 
-    // With PreserveLines every carriage return ends a piece: a non-empty piece becomes "text"
+    // With PreserveLines every carriage return ends a segment: a non-empty segment becomes "text"
     // followed by "linebreak"; the rest after the last one becomes a final "text".
     void WriteText(const TReportValue& Str, bool PreserveLines = false);
     void WriteLine(const std::string& Str);
@@ -155,7 +155,8 @@ public:
     void WriteCallBackText(const std::string& Str, const std::string& Process, const std::string& Parameters,
                            const host::HostRef<host::IServerDocumentView>& View);
     void WriteHyperlinkText(const std::string& URL, const std::string& Description, bool OpenInNewWindow);
-    void WriteReportSummary(const std::string& SummaryTitle, const std::vector<std::string>& ColumnSummaryType,
+    void WriteReportSummary(const std::string& SummaryTitle,
+                            const std::vector<std::string>& ColumnSummaryType,
                             const std::vector<std::string>& ColumnName);
 
     // Output. Each answers the file written, or "" when nothing was written.
@@ -168,8 +169,9 @@ public:
     // Every available transformation in order; answers the file of the last one that wrote.
     std::string WriteToFile(const std::string& GeneratingDocumentFilename,
                             const host::HostRef<host::IReportOutputOptions>& ReportOutputOptions);
-    std::string WriteToFile(const std::string& GeneratingDocumentFilename,
-                            const host::HostRef<host::IReportOutputTransformation>& ReportOutputTransformation);
+    std::string WriteToFile(
+        const std::string& GeneratingDocumentFilename,
+        const host::HostRef<host::IReportOutputTransformation>& ReportOutputTransformation);
     // One generated transformation with the default stylesheet.
     std::string WriteToFile(const std::string& GeneratingDocumentFilename, const std::string& ReportFileName,
                             bool Show);

@@ -35,7 +35,7 @@
           header.report-head { border-bottom: 3px solid var(--accent); padding-bottom: 14px; margin-bottom: 18px; }
           header.report-head h1 { margin: 0 0 6px; font-size: 24px; font-weight: 600; color: var(--accent); }
           .meta { color: var(--muted); font-size: 13px; }
-          .meta span + span::before { content: "\00B7"; margin: 0 8px; color: #a8b3bf; }
+          .meta .item + .item::before { content: "\00B7"; margin: 0 8px; color: #a8b3bf; }
           .meta .label { color: var(--muted); }
           .meta .value { color: var(--ink); font-variant-numeric: tabular-nums; }
           .summary { display: flex; flex-wrap: wrap; gap: 10px; margin: 16px 0 4px; }
@@ -66,7 +66,7 @@
           table.report-table th { background: #e8edf2; color: #33414e; text-align: left; font-weight: 600;
                                   font-size: 12.5px; padding: 7px 10px; border-bottom: 2px solid #c9d3dd;
                                   white-space: nowrap; }
-          table.report-table td { padding: 6px 10px; border-top: 1px solid #e6ebf0; vertical-align: top;
+          table.report-table td { padding: 6px 10px; border-top: 1px solid #e6ebf0; vertical-align: baseline;
                                   overflow-wrap: anywhere; }
           table.report-table tbody tr:nth-child(even) td { background: #fafbfc; }
           table.report-table td.rownum, table.report-table th.rownum { width: 3.2em; text-align: right;
@@ -88,6 +88,7 @@
           tr.error .badge { background: var(--error-bg); color: var(--error); }
           tr.warning .badge { background: var(--warning-bg); color: var(--warning); }
           tr.info .badge { background: var(--info-bg); color: var(--info); }
+          .keep-blanks { white-space: pre; }
           .path { font-family: "Cascadia Mono", "DejaVu Sans Mono", Consolas, monospace; font-size: 12.5px; }
           .empty { color: var(--muted); font-style: italic; }
           .report-error { margin: 12px 0; padding: 10px 14px; border-left: 4px solid var(--error);
@@ -105,17 +106,17 @@
             <h1><xsl:value-of select="title"/></h1>
             <div class="meta">
               <xsl:if test="normalize-space(date)">
-                <span><span class="label">Date </span><span class="value"><xsl:value-of select="date"/></span></span>
+                <span class="item"><span class="label">Date </span><span class="value"><xsl:value-of select="date"/></span></span>
               </xsl:if>
               <xsl:if test="normalize-space(time)">
-                <span><span class="label">Time </span><span class="value"><xsl:value-of select="time"/></span></span>
+                <span class="item"><span class="label">Time </span><span class="value"><xsl:value-of select="time"/></span></span>
               </xsl:if>
               <xsl:if test="normalize-space(elapsed_time)">
-                <span><span class="label">Elapsed </span>
+                <span class="item"><span class="label">Elapsed </span>
                   <span class="value"><xsl:value-of select="normalize-space(elapsed_time)"/></span></span>
               </xsl:if>
               <xsl:for-each select="filename/file">
-                <span><span class="label">Document </span><span class="value path"><xsl:value-of select="."/></span></span>
+                <span class="item"><span class="label">Document </span><span class="value path"><xsl:value-of select="."/></span></span>
               </xsl:for-each>
             </div>
             <xsl:call-template name="summary"/>
@@ -219,8 +220,14 @@
               <xsl:otherwise>
                 <th class="rownum">#</th>
                 <xsl:for-each select="columns/column">
+                  <xsl:variable name="pos" select="position()"/>
+                  <!-- A heading takes the width and alignment of its column's first cell. -->
+                  <xsl:variable name="first-cell" select="../../row[1]/cell[$pos]"/>
                   <th>
                     <xsl:if test="@data_type = 'number'"><xsl:attribute name="class">number</xsl:attribute></xsl:if>
+                    <xsl:if test="$first-cell/@html_style">
+                      <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="$first-cell/@html_style"/></xsl:call-template></xsl:attribute>
+                    </xsl:if>
                     <xsl:apply-templates/>
                   </th>
                 </xsl:for-each>
@@ -312,6 +319,10 @@
         </xsl:when>
         <xsl:when test="$heading = 'Error and Warning Type'">
           <span class="badge"><xsl:apply-templates/></span>
+        </xsl:when>
+        <!-- Package labels are padded ("Package #   2") so that their numbers line up. -->
+        <xsl:when test="$heading = 'Affected footprint'">
+          <span class="keep-blanks"><xsl:apply-templates/></span>
         </xsl:when>
         <xsl:otherwise><xsl:apply-templates/></xsl:otherwise>
       </xsl:choose>

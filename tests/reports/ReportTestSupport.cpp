@@ -19,7 +19,8 @@ void ReportTest::SetUp() {
 void ReportTest::TearDown() { SetHostClient(nullptr); }
 
 void ReportTest::UseDataFolder(const std::string& DataFolder) {
-    Client = std::make_shared<TReportHostClient>(hostimpl::THostSettings{Folder.Path(), DataFolder, Folder.Path()});
+    Client = std::make_shared<TReportHostClient>(
+        hostimpl::THostSettings{Folder.Path(), DataFolder, Folder.Path()});
     SetHostClient(host::HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
 }
 
@@ -50,8 +51,8 @@ void FillSampleBatch(TBatchReport& Report) {
     Report.AddPackageDetail(Broken, "", "Fatal Error: Unable to read the file", eMessage_Other);
 
     Report.AddInputFile(Soic, 0, 1, 1);
-    Report.AddPackageDetail(Soic, "Package #   2 (SOIC8)", "Warning: Mapped to an existing footprint name \"SOIC8\"",
-                            eWarning_NameConflict);
+    Report.AddPackageDetail(Soic, "Package #   2 (SOIC8)",
+                            "Warning: Mapped to an existing footprint name \"SOIC8\"", eWarning_NameConflict);
     Report.AddPackageDetail(Soic, "Package #   2 (SOIC8)", "Error: Invalid value \"x\" for field \"Pitch\"",
                             eError_InvalidField);
     // The same file in other letter case shares the row and adds its counts.

@@ -24,11 +24,16 @@ TEST(BatchReportMappingTest, MessagesMapToDetailTypes) {
         TDetailType Expected;
     };
     const TCase Cases[] = {
-        {eFatalError, 0, eError_Fatal},          {eFatalError, 14, eError_Fatal},
-        {eError, 0, eError_InvalidField},        {eError, 1, eError_FieldNotFound},
-        {eWarning, 2, eWarning_NameConflict},    {eWarning, 3, eWarning_CalculatedJValues},
-        {eError, 8, eError_DuplicateField},      {eWarning, 13, eWarning_CalculationProblem},
-        {eComment, 14, eComment_CalculationComment}, {eError, 4, eMessage_Other},
+        {eFatalError, 0, eError_Fatal},
+        {eFatalError, 14, eError_Fatal},
+        {eError, 0, eError_InvalidField},
+        {eError, 1, eError_FieldNotFound},
+        {eWarning, 2, eWarning_NameConflict},
+        {eWarning, 3, eWarning_CalculatedJValues},
+        {eError, 8, eError_DuplicateField},
+        {eWarning, 13, eWarning_CalculationProblem},
+        {eComment, 14, eComment_CalculationComment},
+        {eError, 4, eMessage_Other},
         {eWarning, -1, eMessage_Other},
     };
     for (const TCase& Case : Cases)
@@ -51,8 +56,8 @@ TEST_F(BatchReportTest, FilesAndPackagesCollectCaseInsensitively) {
     EXPECT_EQ(Soic.WarningCount, 1);
     ASSERT_EQ(Soic.PackageDetails.size(), 2u);
     const TPackageDetail& Package = *Soic.PackageDetails.begin()->second;
-    EXPECT_EQ(Package.DetailTypes,
-              (std::vector<TDetailType>{eWarning_NameConflict, eError_InvalidField, eComment_CalculationComment}));
+    EXPECT_EQ(Package.DetailTypes, (std::vector<TDetailType>{eWarning_NameConflict, eError_InvalidField,
+                                                             eComment_CalculationComment}));
     EXPECT_EQ(Package.Messages.back(), "Pads trimmed to the courtyard & <mask>");
     EXPECT_EQ(Files.find("/not/listed.csv"), Files.end());
 }
@@ -62,8 +67,8 @@ TEST_F(BatchReportTest, DocumentMatchesGolden) {
     Client->TestMode = true;
     TBatchReport Report(cBatchReportTitle);
     testing::FillSampleBatch(Report);
-    const std::string Written = Report.WriteToFile(Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am.html"),
-                                                   false);
+    const std::string Written =
+        Report.WriteToFile(Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am.html"), false);
     EXPECT_EQ(Written, Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am.xml"));
     EXPECT_EQ(ReadFile(Written), Report.XMLText());
     testing::ExpectGolden(testing::NormaliseReportXML(ReadFile(Written)), "batch_report.xml");
@@ -97,9 +102,10 @@ TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
         const std::string Value = XML.substr(Start, XML.find('<', Start) - Start);
         const std::string Shown = Element == std::string("elapsed_time") ? "00:00:00" : Value;
         for (size_t At = Normalised.find(Shown); At != std::string::npos; At = Normalised.find(Shown, At))
-            Normalised.replace(At, Shown.size(), Element == std::string("date")   ? "2024-03-05"
-                                                 : Element == std::string("time") ? "09:07:00"
-                                                                                  : "00:00:01");
+            Normalised.replace(At, Shown.size(),
+                               Element == std::string("date")   ? "2024-03-05"
+                               : Element == std::string("time") ? "09:07:00"
+                                                                : "00:00:01");
     }
     testing::ExpectGolden(Normalised, "batch_report.html");
 }
@@ -134,8 +140,9 @@ TEST_F(BatchReportTest, OpensTheWrittenReportOnlyWhenAskedAndWritten) {
     TBatchReport Report(cBatchReportTitle);
     Report.AddInputFile("/a.csv", 0, 0, 0);
     EXPECT_EQ(Report.WriteToFile(Folder.File("missing.html"), true), "");
-    EXPECT_EQ(MessageLines(), std::vector<std::string>{"[Error] " + Folder.File("no-data") +
-                                                       "/design-templates/report_html_default.xsl does not exist"});
+    EXPECT_EQ(MessageLines(),
+              std::vector<std::string>{"[Error] " + Folder.File("no-data") +
+                                       "/design-templates/report_html_default.xsl does not exist"});
     EXPECT_FALSE(FileExists(Folder.File("missing.html")));
     EXPECT_TRUE(OpenRequests().empty());
 }

@@ -49,7 +49,8 @@ TEST_F(GeneralReportTest, MisplacedOperationsRaiseAndLeaveTheDocumentAsItWas) {
     };
     const TCase Cases[] = {
         {"EndSection", InTable, [](TGeneralReport& R) { R.EndSection(); }},
-        {"EndReport", [](TGeneralReport& R) { R.StartSection("S"); }, [](TGeneralReport& R) { R.EndReport(); }},
+        {"EndReport", [](TGeneralReport& R) { R.StartSection("S"); },
+         [](TGeneralReport& R) { R.EndReport(); }},
         {"StartSection", [](TGeneralReport& R) { R.StartSection("S"); },
          [](TGeneralReport& R) { R.StartSection("Inner"); }},
         {"EndTable", Nothing, [](TGeneralReport& R) { R.EndTable(); }},
@@ -62,7 +63,8 @@ TEST_F(GeneralReportTest, MisplacedOperationsRaiseAndLeaveTheDocumentAsItWas) {
         {"EndList", Nothing, [](TGeneralReport& R) { R.EndList(); }},
         {"EndListElement", [](TGeneralReport& R) { R.StartList(); },
          [](TGeneralReport& R) { R.EndListElement(); }},
-        {"WriteError", [](TGeneralReport& R) { R.StartSection("S"); }, [](TGeneralReport& R) { R.WriteError("x"); }},
+        {"WriteError", [](TGeneralReport& R) { R.StartSection("S"); },
+         [](TGeneralReport& R) { R.WriteError("x"); }},
         {"EndFrontMatter", Nothing, [](TGeneralReport& R) { R.EndFrontMatter(); }},
         {"WriteFrontMatter", [](TGeneralReport& R) { R.StartList(); },
          [](TGeneralReport& R) { R.WriteFrontMatter("N", "V"); }},
@@ -82,7 +84,7 @@ TEST_F(GeneralReportTest, MisplacedOperationsRaiseAndLeaveTheDocumentAsItWas) {
     }
 }
 
-// Catches carriage returns kept in the text, empty pieces written, or line feeds split.
+// Catches carriage returns kept in the text, empty segments written, or line feeds split.
 TEST_F(GeneralReportTest, WriteTextPreservesLinesAtCarriageReturns) {
     TGeneralReport Report("Title", "");
     Report.WriteText(std::string("A\r\rB"), true);
@@ -110,15 +112,16 @@ TEST_F(GeneralReportTest, TablesCarryTheirOptionsHeadingsAndRows) {
     Report.StartTableFromStringList("Skipped", {}, {});
     Report.StartTableFromStringList("T3", {{"N", ctNumber}}, {ctSpanTitleAcrossHeader});
     Report.EndTable();
-    EXPECT_EQ(Squeeze(Body(Report)),
-              "<tablesuppress_title=\"true\"numeric_totals=\"true\"><title>T1</title>"
-              "<columns><column><text>Name</text></column><column><text>Count</text></column></columns>"
-              "<type>summary</type>"
-              "<row><cellhtml_style=\"s1\"><text>a&amp;b</text></cell><cell><text>3</text></cell></row>"
-              "<rowhtml_style=\"r\"><cellhtml_style=\"cs\">c</cell></row></table>"
-              "<tablesuppress_title=\"true\"><title>T2</title><columnsuse=\"title\"/></table>"
-              "<table><title>T3</title><columnsuse=\"title\"><columndata_type=\"number\"><text>N</text></column>"
-              "</columns></table>");
+    EXPECT_EQ(
+        Squeeze(Body(Report)),
+        "<tablesuppress_title=\"true\"numeric_totals=\"true\"><title>T1</title>"
+        "<columns><column><text>Name</text></column><column><text>Count</text></column></columns>"
+        "<type>summary</type>"
+        "<row><cellhtml_style=\"s1\"><text>a&amp;b</text></cell><cell><text>3</text></cell></row>"
+        "<rowhtml_style=\"r\"><cellhtml_style=\"cs\">c</cell></row></table>"
+        "<tablesuppress_title=\"true\"><title>T2</title><columnsuse=\"title\"/></table>"
+        "<table><title>T3</title><columnsuse=\"title\"><columndata_type=\"number\"><text>N</text></column>"
+        "</columns></table>");
 }
 
 class TView : public host::IServerDocumentView, public host::IServerDocument {
@@ -142,7 +145,8 @@ TEST_F(GeneralReportTest, SingleElementsCarryTheirAttributes) {
     auto View = std::make_shared<TView>();
     View->Self = View;
     TGeneralReport Report("Title", "");
-    Report.WriteCallBackText("Open", "Kestrane:OpenObject", "Filename=x", HostRef<host::IServerDocumentView>(View));
+    Report.WriteCallBackText("Open", "Kestrane:OpenObject", "Filename=x",
+                             HostRef<host::IServerDocumentView>(View));
     Report.StartCallBack("", "ignored", nullptr);
     Report.EndCallBack();
     Report.WriteHyperlinkText("https://example.org", "Site", true);
@@ -174,23 +178,27 @@ TEST_F(GeneralReportTest, ReportHeadAndUnsafeTextStayWellFormed) {
     Report.WriteText(std::string("caf\xC3\xA9 \xFF\x01 end"));
     Report.EndReport();
     const std::string XML = Report.XMLText();
-    EXPECT_NE(XML.find("<filename>\n    <file filename=\"/boards/A.PcbDoc\">/boards/A.PcbDoc</file>\n  </filename>"),
-              std::string::npos)
+    EXPECT_NE(
+        XML.find(
+            "<filename>\n    <file filename=\"/boards/A.PcbDoc\">/boards/A.PcbDoc</file>\n  </filename>"),
+        std::string::npos)
         << XML;
     EXPECT_NE(XML.find("<text>caf\xC3\xA9 \xEF\xBF\xBD end</text>"), std::string::npos) << XML;
     EXPECT_NE(XML.find("<elapsed_time>00:00:0"), std::string::npos) << XML;
-    EXPECT_NE(XML.find("<resource_path>" + testing::SourceDataFolder() + "/design-templates/</resource_path>"),
-              std::string::npos)
+    EXPECT_NE(
+        XML.find("<resource_path>" + testing::SourceDataFolder() + "/design-templates/</resource_path>"),
+        std::string::npos)
         << XML;
 }
 
 // ---- Output ----
 
 void WriteStylesheet(const std::string& Path, const std::string& TopLevel, const std::string& Template) {
-    std::ofstream(Path) << "<?xml version=\"1.0\"?>\n"
-                           "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"
-                        << TopLevel << "\n<xsl:output method=\"text\"/>\n<xsl:template match=\"/\">" << Template
-                        << "</xsl:template>\n</xsl:stylesheet>\n";
+    std::ofstream(Path)
+        << "<?xml version=\"1.0\"?>\n"
+           "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"
+        << TopLevel << "\n<xsl:output method=\"text\"/>\n<xsl:template match=\"/\">" << Template
+        << "</xsl:template>\n</xsl:stylesheet>\n";
 }
 
 // Catches the stylesheet's own extension ignored, a dot not added, or an extension appended to
@@ -198,8 +206,10 @@ void WriteStylesheet(const std::string& Path, const std::string& TopLevel, const
 TEST_F(GeneralReportTest, OutputExtensionComesFromTheStylesheet) {
     const std::string WithParam = Folder.File("htm.xsl");
     const std::string Without = Folder.File("plain.xsl");
-    WriteStylesheet(WithParam, "<xsl:param name=\"other\">txt</xsl:param><xsl:param name=\"file_extension\">htm</xsl:param>",
-                    "<xsl:value-of select=\"report/title\"/>");
+    WriteStylesheet(
+        WithParam,
+        "<xsl:param name=\"other\">txt</xsl:param><xsl:param name=\"file_extension\">htm</xsl:param>",
+        "<xsl:value-of select=\"report/title\"/>");
     WriteStylesheet(Without, "", "<xsl:value-of select=\"report/title\"/>");
     TGeneralReport Report("My Title", "");
     EXPECT_EQ(Report.WriteTransformed(Folder.File("out.csv"), WithParam), Folder.File("out.htm"));
@@ -221,7 +231,8 @@ TEST_F(GeneralReportTest, MissingStylesheetShowsItsMessageAndWritesNothing) {
 // Catches a broken stylesheet that is silently skipped or leaves a half-written file.
 TEST_F(GeneralReportTest, BrokenStylesheetShowsTheErrorAndRaises) {
     const std::string Broken = Folder.File("broken.xsl");
-    std::ofstream(Broken) << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">";
+    std::ofstream(Broken)
+        << "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">";
     const std::string NotXslt = Folder.File("notxslt.xsl");
     WriteStylesheet(NotXslt, "", "<xsl:value-of select=\"(\"/>");
     for (const std::string& Stylesheet : {Broken, NotXslt}) {
@@ -241,8 +252,9 @@ TEST_F(GeneralReportTest, StylesheetsCannotWriteFilesOrLoadExternalEntities) {
     std::ofstream(Secret) << "SECRET-CONTENT";
 
     const std::string Writer = Folder.File("writer.xsl");
-    WriteStylesheet(Writer, "",
-                    "<xsl:document href=\"" + Folder.File("written.txt") + "\" method=\"text\">x</xsl:document>");
+    WriteStylesheet(
+        Writer, "",
+        "<xsl:document href=\"" + Folder.File("written.txt") + "\" method=\"text\">x</xsl:document>");
     TGeneralReport Report("Title", "");
     EXPECT_THROW(Report.WriteTransformed(Folder.File("a.html"), Writer), EGeneralReportException);
     EXPECT_FALSE(FileExists(Folder.File("written.txt")));
@@ -254,11 +266,11 @@ TEST_F(GeneralReportTest, StylesheetsCannotWriteFilesOrLoadExternalEntities) {
     EXPECT_NE(MessageLines().back().find("refused"), std::string::npos) << MessageLines().back();
 
     const std::string Entity = Folder.File("entity.xsl");
-    std::ofstream(Entity) << "<?xml version=\"1.0\"?>\n<!DOCTYPE xsl:stylesheet [<!ENTITY leak SYSTEM \"file://"
-                          << Secret
-                          << "\">]>\n<xsl:stylesheet version=\"1.0\" "
-                             "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n<xsl:output method=\"text\"/>\n"
-                             "<xsl:template match=\"/\">[&leak;]</xsl:template>\n</xsl:stylesheet>\n";
+    std::ofstream(Entity)
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE xsl:stylesheet [<!ENTITY leak SYSTEM \"file://" << Secret
+        << "\">]>\n<xsl:stylesheet version=\"1.0\" "
+           "xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n<xsl:output method=\"text\"/>\n"
+           "<xsl:template match=\"/\">[&leak;]</xsl:template>\n</xsl:stylesheet>\n";
     std::string Text;
     try {
         Text = Report.WriteToString(Entity);
@@ -267,10 +279,11 @@ TEST_F(GeneralReportTest, StylesheetsCannotWriteFilesOrLoadExternalEntities) {
     EXPECT_EQ(Text.find("SECRET-CONTENT"), std::string::npos) << Text;
 
     const std::string Internal = Folder.File("internal.xsl");
-    std::ofstream(Internal) << "<?xml version=\"1.0\"?>\n<!DOCTYPE xsl:stylesheet [<!ENTITY w \"word\">]>\n"
-                               "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"
-                               "<xsl:output method=\"text\"/>\n<xsl:template match=\"/\">[&w;]</xsl:template>\n"
-                               "</xsl:stylesheet>\n";
+    std::ofstream(Internal)
+        << "<?xml version=\"1.0\"?>\n<!DOCTYPE xsl:stylesheet [<!ENTITY w \"word\">]>\n"
+           "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n"
+           "<xsl:output method=\"text\"/>\n<xsl:template match=\"/\">[&w;]</xsl:template>\n"
+           "</xsl:stylesheet>\n";
     EXPECT_EQ(Report.WriteToString(Internal), "[word]");
 
     const std::string Importer = Folder.File("importer.xsl");
