@@ -7,8 +7,12 @@ tests read the committed files. Needs xlwt (Debian: apt-get install python3-xlwt
 the system Python, /usr/bin/python3, where that package installs).
 
 Usage: scripts/make-xls-fixtures.py [output folder]
+       scripts/make-xls-fixtures.py examples
+The second form writes examples/xls/*.xls from examples/csv/*.csv: the same package lists as
+workbooks, numbers as numeric cells, so that both give the same libraries.
 """
 
+import csv
 import datetime
 import os
 import sys
@@ -113,7 +117,40 @@ def encoded_csv(out):
         print("wrote", path)
 
 
+def numeric_or_text(text):
+    """A number cell for a plain decimal number, else the text as it is."""
+    try:
+        value = float(text)
+    except ValueError:
+        return text
+    if text.strip() != text or text.lower() in ("nan", "inf", "-inf", "infinity"):
+        return text
+    return int(value) if value.is_integer() and "." not in text else value
+
+
+def examples():
+    source = os.path.join(HERE, "..", "examples", "csv")
+    out = os.path.join(HERE, "..", "examples", "xls")
+    os.makedirs(out, exist_ok=True)
+    for name in sorted(os.listdir(source)):
+        if not name.lower().endswith(".csv"):
+            continue
+        with open(os.path.join(source, name), newline="", encoding="utf-8") as f:
+            rows = list(csv.reader(f))
+        book = xlwt.Workbook(encoding="utf-8")
+        sheet = book.add_sheet("Packages")
+        for r, row in enumerate(rows):
+            for c, text in enumerate(row):
+                if text != "":
+                    # The type cell and the field names stay texts.
+                    sheet.write(r, c, text if r < 2 else numeric_or_text(text))
+        save(book, out, os.path.splitext(name)[0] + ".xls")
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "examples":
+        examples()
+        return
     out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
     os.makedirs(out, exist_ok=True)
     soic_list(out)

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds, and runs the plug-in in the substitute host.
+# The main job: installs what is missing, builds, and generates the example package lists'
+# footprint libraries and batch report with the plug-in in the substitute host, without a display.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh"
 build="${TESSALY_BUILD_DIR:-$root/build}"
-unset DISPLAY
+out="${TESSALY_OUTPUT_DIR:-$root/out}"
+unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=offscreen
-"$build/bin/tessaly-host" --list
+# Each run starts from an empty output folder, so that its report is the only one there.
+rm -rf "$out"
+"$build/bin/tessaly-host" BatchPCBLibCreate \
+  "FileName=$root/examples/csv/|OutputFolder=$out|NamingMethod=eNamingMethod_InputFile_FootprintName|OpenReport=False"
+echo
+echo "Libraries:"
+find "$out" -name '*.PcbLib' | sort | sed 's/^/  /'
+echo "Report:"
+find "$out" -name 'Tessaly - Batch Report *' | sort | sed 's/^/  /'
+echo "Print a library with: $build/bin/tessaly-host --show \"$out/soic.PcbLib\""

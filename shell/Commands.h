@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "host/api/Client.h"
 
@@ -10,8 +11,20 @@ namespace tessaly {
 
 // "PCBLibCreate": the footprint wizard.
 void ExecutePCBLibCreate(const host::HostRef<host::IServerDocumentView>& AContext, std::string& AParameters);
-// "BatchPCBLibCreate": footprints from package list files.
+
+// "BatchPCBLibCreate": footprints from package list files. With "FileName" (or in the host's test
+// mode) it runs headless over the files it names, without any window; otherwise it would show the
+// batch dialog. Writes nothing back into its parameters.
 void ExecuteBatchPCBLibCreate(const host::HostRef<host::IServerDocumentView>& AContext,
                               std::string& AParameters);
+void RunBatchPCBLibCreate(const std::string& AParameters);
+
+// The package list files that FileName names: one file, a pattern ("lists/*.csv") or a folder
+// ending in a separator ("lists/"), "\" and "/" alike. Only ".csv" and ".xls" files directly in the
+// folder, in any letter case, sorted by name so that a run does not depend on the file system's
+// order; a bare name is looked up in the current folder. False when none is found. An empty
+// OutputFolder becomes the first file's folder + "Output/".
+bool CollectPackageListFiles(std::vector<std::string>& Files, const std::string& FileName,
+                             std::string& OutputFolder);
 
 }  // namespace tessaly

@@ -1,13 +1,22 @@
-// The framework's load and unload steps, run when the host loads and unloads the library.
+// The load and unload steps of the library: the framework's, and the controller factory's table of
+// the families built in.
+#include "batch/GeneratorControllerFactory.h"
+#include "families/FamilyRegistry.h"
 #include "shell/framework/Framework.h"
 
 namespace {
 
-struct TFrameworkLifetime {
-    TFrameworkLifetime() { tessaly::InitializeFramework(); }
-    ~TFrameworkLifetime() { tessaly::FinalizeFramework(); }
+struct TPluginLifetime {
+    TPluginLifetime() {
+        tessaly::InitializeFramework();
+        tessaly::RegisterGeneratorControllerClasses();
+    }
+    ~TPluginLifetime() {
+        tessaly::ClearGeneratorControllerClasses();
+        tessaly::FinalizeFramework();
+    }
 };
 
-const TFrameworkLifetime gFrameworkLifetime;
+const TPluginLifetime gPluginLifetime;
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <limits>
 
+// The skins are compiled into this static library; register them before the first look-up.
+static void InitSkinResources() { Q_INIT_RESOURCE(skins); }
+
 namespace tessaly {
 
 namespace {
@@ -21,7 +24,8 @@ void PutU16(QByteArray& Out, std::uint16_t V) {
 }
 std::uint32_t GetU32(const QByteArray& In, std::size_t At) {
     std::uint32_t V = 0;
-    for (int i = 3; i >= 0; --i) V = (V << 8) | static_cast<unsigned char>(In[static_cast<qsizetype>(At + i)]);
+    for (int i = 3; i >= 0; --i)
+        V = (V << 8) | static_cast<unsigned char>(In[static_cast<qsizetype>(At + i)]);
     return V;
 }
 std::uint16_t GetU16(const QByteArray& In, std::size_t At) {
@@ -35,8 +39,8 @@ QByteArray ZlibCompress(const QByteArray& Data) {
     uLongf Size = compressBound(static_cast<uLong>(Data.size()));
     QByteArray Out(static_cast<qsizetype>(Size), Qt::Uninitialized);
     const int Rc = compress2(reinterpret_cast<Bytef*>(Out.data()), &Size,
-                             reinterpret_cast<const Bytef*>(Data.constData()), static_cast<uLong>(Data.size()),
-                             Z_BEST_COMPRESSION);
+                             reinterpret_cast<const Bytef*>(Data.constData()),
+                             static_cast<uLong>(Data.size()), Z_BEST_COMPRESSION);
     if (Rc != Z_OK) throw EUiGraphicsError("Compression failed");
     Out.resize(static_cast<qsizetype>(Size));
     return Out;
@@ -71,7 +75,8 @@ QByteArray ZlibDecompress(const QByteArray& Data, std::size_t MaxSize) {
 
 QImage ReadAlphaDIB(const QByteArray& Data, std::size_t& Offset) {
     const std::size_t Total = static_cast<std::size_t>(Data.size());
-    if (Offset > Total || Total - Offset < 4) throw EInvalidGraphic("Invalid alpha image: the record is truncated");
+    if (Offset > Total || Total - Offset < 4)
+        throw EInvalidGraphic("Invalid alpha image: the record is truncated");
     const std::size_t N = GetU32(Data, Offset);
     const std::size_t Start = Offset + 4;
     if (N > Total - Start) throw EInvalidGraphic("Invalid alpha image: the record is truncated");
@@ -104,7 +109,9 @@ QImage ReadAlphaDIB(const QByteArray& Data, std::size_t& Offset) {
 }
 
 QByteArray WriteAlphaDIB(const QImage& Source) {
-    const QImage Image = Source.convertToFormat(QImage::Format_ARGB32);  // straight alpha
+    // Straight alpha chosen so that the reader's truncating premultiply gives back exactly the
+    // pixels held: saving and loading again never drifts the colours.
+    const QImage Image = Source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const auto W = static_cast<std::uint32_t>(Image.width());
     const auto H = static_cast<std::uint32_t>(Image.height());
     const std::uint32_t Size = W * H * 4u;
@@ -123,10 +130,15 @@ QByteArray WriteAlphaDIB(const QImage& Source) {
         const auto* Line = reinterpret_cast<const QRgb*>(Image.constScanLine(Row));
         for (std::uint32_t X = 0; X < W; ++X) {
             const QRgb C = Line[X];
-            Out.append(static_cast<char>(qBlue(C)));
-            Out.append(static_cast<char>(qGreen(C)));
-            Out.append(static_cast<char>(qRed(C)));
-            Out.append(static_cast<char>(qAlpha(C)));
+            const unsigned A = qAlpha(C);
+            auto Straight = [A](unsigned P) -> char {
+                if (A == 0) return 0;
+                return static_cast<char>(std::min(255u, (P * 255 + A - 1) / A));
+            };
+            Out.append(Straight(qBlue(C)));
+            Out.append(Straight(qGreen(C)));
+            Out.append(Straight(qRed(C)));
+            Out.append(static_cast<char>(A));
         }
     }
     return Out;
@@ -141,6 +153,8 @@ QImage LoadSkinStream(const QByteArray& Stream) {
 }
 
 QByteArray FindLibraryResource(const std::string& Name) {
+    static const bool Registered = (InitSkinResources(), true);
+    (void)Registered;
     for (const char* Folder : {":/tessaly/ui/skins/", ":/tessaly/ui/glyphs/"}) {
         QFile File(QString::fromLatin1(Folder) + QString::fromStdString(Name));
         if (File.open(QIODevice::ReadOnly)) return File.readAll();
@@ -250,7 +264,9 @@ void TAlphaBitmap::SaveToClipboardFormat() const {
     throw EInvalidGraphicOperation("Clipboard does not support alpha images");
 }
 
-void TAlphaBitmap::Draw(QPainter& Painter, const QRect& Rect) const { DrawPart(Painter, FImage.rect(), Rect); }
+void TAlphaBitmap::Draw(QPainter& Painter, const QRect& Rect) const {
+    DrawPart(Painter, FImage.rect(), Rect);
+}
 
 void TAlphaBitmap::DrawBit(QPainter& Painter, int Left, int Top) const {
     DrawPart(Painter, FImage.rect(), QRect(Left, Top, FImage.width(), FImage.height()));

@@ -295,8 +295,8 @@ void ColorKeyToAlpha(QImage& Bitmap, TColor KeyColor) {
         auto* Line = reinterpret_cast<QRgb*>(Bitmap.scanLine(y));
         for (int x = 0; x < Bitmap.width(); ++x) {
             int r = qRed(Line[x]), g = qGreen(Line[x]), b = qBlue(Line[x]);
-            const int A = std::min(255, std::abs(r - GetRValue(K)) + std::abs(g - GetGValue(K)) +
-                                            std::abs(b - GetBValue(K)));
+            const int A = std::min(
+                255, std::abs(r - GetRValue(K)) + std::abs(g - GetGValue(K)) + std::abs(b - GetBValue(K)));
             if (A < 255) {
                 r = MulDiv(r, A, 255);
                 g = MulDiv(g, A, 255);

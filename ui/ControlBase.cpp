@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/AlphaImage.h"
+#include "ui/SharedHooks.h"
 
 namespace tessaly {
 
@@ -122,6 +123,7 @@ int PerformXPState(QWidget* Widget, int WParam) {
 TXPCustomControl::TXPCustomControl(QWidget* Parent) : QWidget(Parent), TControlSupport(this) {
     InitXPMetrics();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MarkControlWidget(this);
 }
 
 void TXPCustomControl::SetSmoothDraw(bool Value) {

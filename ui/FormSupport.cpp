@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace tessaly {
 
@@ -46,12 +47,21 @@ bool TFormLoadScope::Active() { return LoadState().Depth > 0; }
 // Control support
 
 namespace {
+
 const char* const kAlignProperty = "tessalyAlign";
-const char* const kSupportProperty = "tessalyControlSupport";
+
+// The library controls alive, by widget. A control leaves when its own part is destroyed, before its
+// QWidget part: what Qt does while tearing the widget down (moving the focus on, sending events)
+// then finds a plain widget and never reaches a half-destroyed control.
+std::unordered_map<const QWidget*, TControlSupport*>& LiveControls() {
+    static std::unordered_map<const QWidget*, TControlSupport*> Map;
+    return Map;
+}
+
 }  // namespace
 
 TControlSupport::TControlSupport(QWidget* Self) : FSelf(Self) {
-    FSelf->setProperty(kSupportProperty, QVariant::fromValue(static_cast<void*>(this)));
+    LiveControls()[FSelf] = this;
     if (TFormLoadScope::Active()) {
         FLoading = true;
         LoadState().Controls.emplace_back(QPointer<QWidget>(Self), this);
@@ -60,6 +70,8 @@ TControlSupport::TControlSupport(QWidget* Self) : FSelf(Self) {
 }
 
 TControlSupport::~TControlSupport() {
+    if (auto It = LiveControls().find(FSelf); It != LiveControls().end() && It->second == this)
+        LiveControls().erase(It);
     if (!FLoading) return;
     auto& List = LoadState().Controls;
     List.erase(std::remove_if(List.begin(), List.end(), [this](const auto& E) { return E.second == this; }),
@@ -72,7 +84,8 @@ TAlign TControlSupport::GetAlign() const { return GetWidgetAlign(FSelf); }
 void TControlSupport::SetAlign(TAlign Value) { SetWidgetAlign(FSelf, Value); }
 
 bool TControlSupport::GetVisible() const {
-    return !(FSelf->testAttribute(Qt::WA_WState_ExplicitShowHide) && FSelf->testAttribute(Qt::WA_WState_Hidden));
+    return !(FSelf->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+             FSelf->testAttribute(Qt::WA_WState_Hidden));
 }
 
 bool TControlSupport::GetEnabled() const { return !FSelf->testAttribute(Qt::WA_ForceDisabled); }
@@ -123,8 +136,8 @@ void TControlSupport::ChangeScale(int M, int D) {
 
 TControlSupport* ControlSupportOf(QWidget* Widget) {
     if (Widget == nullptr) return nullptr;
-    const QVariant V = Widget->property(kSupportProperty);
-    return V.isValid() ? static_cast<TControlSupport*>(V.value<void*>()) : nullptr;
+    const auto It = LiveControls().find(Widget);
+    return It != LiveControls().end() ? It->second : nullptr;
 }
 
 bool BroadcastDialogKey(QWidget* Root, int& Key, TShiftState Shift) {
@@ -236,9 +249,8 @@ void AlignControls(QWidget* Parent) {
     // Stable sorts keep creation order among equal positions.
     std::stable_sort(Groups[alTop].begin(), Groups[alTop].end(),
                      [](QWidget* A, QWidget* B) { return A->y() < B->y(); });
-    std::stable_sort(Groups[alBottom].begin(), Groups[alBottom].end(), [](QWidget* A, QWidget* B) {
-        return A->y() + A->height() > B->y() + B->height();
-    });
+    std::stable_sort(Groups[alBottom].begin(), Groups[alBottom].end(),
+                     [](QWidget* A, QWidget* B) { return A->y() + A->height() > B->y() + B->height(); });
     std::stable_sort(Groups[alLeft].begin(), Groups[alLeft].end(),
                      [](QWidget* A, QWidget* B) { return A->x() < B->x(); });
     std::stable_sort(Groups[alRight].begin(), Groups[alRight].end(),
@@ -262,21 +274,23 @@ void AlignControls(QWidget* Parent) {
         W->setGeometry(R.right() + 1 - W->width(), R.top(), W->width(), std::max(0, R.height()));
         R.setRight(R.right() - W->width());
     }
-    for (QWidget* W : Groups[alClient]) W->setGeometry(R.left(), R.top(), std::max(0, R.width()), std::max(0, R.height()));
+    for (QWidget* W : Groups[alClient])
+        W->setGeometry(R.left(), R.top(), std::max(0, R.width()), std::max(0, R.height()));
     Parent->setProperty(kAlignLockProperty, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Focus tracking: OnEnter/OnExit fire only for focus moves inside one form, walking out of the
-// old control's parents and into the new one's, and stop when a handler moves the focus itself.
-// Focus leaving for another window (a message box) and coming back fires nothing, so a handler
-// that shows a box on exit does not run again when the box closes.
+// old control's parents and into the new one's. Focus leaving for another window (a message box)
+// and coming back fires nothing, and moves made while a handler runs fire nothing either: the
+// walk then continues toward wherever the handler left the form's focus. So a handler that shows a
+// box on exit and refocuses its control runs once, not again when the box closes.
 
 namespace {
 
 struct TFormFocus {
     QPointer<QWidget> Focused;
-    unsigned Count = 0;
+    bool Busy = false;
 };
 
 std::map<QWidget*, TFormFocus>& FormFocus() {
@@ -289,6 +303,66 @@ bool IsTrackedWindow(QWidget* Window) {
     return T == Qt::Window || T == Qt::Dialog || T == Qt::Widget || T == Qt::Sheet;
 }
 
+// Runs one handler; false when the form went away meanwhile.
+bool Notify(QWidget* Form, QWidget* Widget, bool Enter) {
+    TControlSupport* C = ControlSupportOf(Widget);
+    if (C == nullptr) return true;
+    FormFocus()[Form].Busy = true;
+    QPointer<QWidget> Guard(Form);
+    if (Enter)
+        C->DoEnter();
+    else
+        C->DoExit();
+    if (!Guard || FormFocus().count(Form) == 0) return false;
+    FormFocus()[Form].Busy = false;
+    return true;
+}
+
+void Transition(QWidget* Form, QWidget* To) {
+    QPointer<QWidget> Target(To);
+    for (int Round = 0; Round < 16 && Target; ++Round) {
+        bool Restart = false;
+        // Leave the old control and its parents up to the first one that contains the target.
+        for (;;) {
+            TFormFocus& F = FormFocus()[Form];
+            if (!F.Focused || F.Focused == Form || F.Focused == Target || F.Focused->isAncestorOf(Target))
+                break;
+            QPointer<QWidget> Leaving = F.Focused;
+            if (!Notify(Form, Leaving, false)) return;
+            QWidget* Actual = Form->focusWidget();
+            TFormFocus& G = FormFocus()[Form];
+            if (Actual != Target) {
+                if (Actual == Leaving) {  // the handler kept the focus where it was
+                    G.Focused = Leaving;
+                    return;
+                }
+                G.Focused = Leaving ? Leaving->parentWidget() : Form;
+                Target = Actual;
+                Restart = true;
+                break;
+            }
+            G.Focused = Leaving ? Leaving->parentWidget() : Form;
+        }
+        if (Restart) continue;
+        if (!FormFocus()[Form].Focused) FormFocus()[Form].Focused = Form;
+        // Enter the target's parents from the outside in, then the target.
+        while (Target && FormFocus()[Form].Focused != Target) {
+            QWidget* Entering = Target;
+            while (Entering->parentWidget() && Entering->parentWidget() != FormFocus()[Form].Focused)
+                Entering = Entering->parentWidget();
+            FormFocus()[Form].Focused = Entering;
+            if (!Notify(Form, Entering, true)) return;
+            QWidget* Actual = Form->focusWidget();
+            if (Actual != Target) {
+                Target = Actual;
+                Restart = true;
+                break;
+            }
+        }
+        if (!Restart) return;
+    }
+}
+
 }  // namespace
 
 void detail::FocusMoved(QWidget* Now) {
@@ -297,26 +371,8 @@ void detail::FocusMoved(QWidget* Now) {
     if (!IsTrackedWindow(Form)) return;
     auto [It, Inserted] = FormFocus().try_emplace(Form);
     if (Inserted) QObject::connect(Form, &QObject::destroyed, [Form] { FormFocus().erase(Form); });
-    TFormFocus& F = It->second;
-    if (F.Focused == Now) return;
-    const unsigned Count = ++F.Count;
-    QPointer<QWidget> Target(Now);
-    // Leave the old control and its parents up to the first one that contains the new control.
-    while (F.Focused && F.Focused != Form && F.Focused != Target && !F.Focused->isAncestorOf(Target)) {
-        QWidget* Leaving = F.Focused;
-        if (TControlSupport* C = ControlSupportOf(Leaving)) C->DoExit();
-        if (FormFocus().count(Form) == 0 || F.Count != Count) return;
-        F.Focused = Leaving->parentWidget();
-    }
-    if (!F.Focused) F.Focused = Form;
-    // Enter the new control's parents from the outside in, then the control.
-    while (Target && F.Focused != Target) {
-        QWidget* Entering = Target;
-        while (Entering->parentWidget() && Entering->parentWidget() != F.Focused) Entering = Entering->parentWidget();
-        F.Focused = Entering;
-        if (TControlSupport* C = ControlSupportOf(Entering)) C->DoEnter();
-        if (FormFocus().count(Form) == 0 || F.Count != Count) return;
-    }
+    if (It->second.Busy || It->second.Focused == Now) return;
+    Transition(Form, Now);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -336,8 +392,10 @@ bool IsDialogKey(int Key) {
         case VK_NEXT:
         case VK_HOME:
         case VK_END:
-        case VK_TAB: return true;
-        default: return false;
+        case VK_TAB:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -411,7 +469,8 @@ void EnsureFormServices() {
     auto* Router = new TRouter;
     Router->setParent(App);
     App->installEventFilter(Router);
-    QObject::connect(App, &QApplication::focusChanged, Router, [](QWidget*, QWidget* Now) { detail::FocusMoved(Now); });
+    QObject::connect(App, &QApplication::focusChanged, Router,
+                     [](QWidget*, QWidget* Now) { detail::FocusMoved(Now); });
 }
 
 // ---------------------------------------------------------------------------------------------

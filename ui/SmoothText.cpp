@@ -72,7 +72,8 @@ QStringList TSmoothTextRenderer::SplitLines(const QString& Text, int Width, cons
     return Lines;
 }
 
-QString TSmoothTextRenderer::Ellipsis(const QString& Text, int Width, TEllipsisPosition Mode, const QFont& Font) {
+QString TSmoothTextRenderer::Ellipsis(const QString& Text, int Width, TEllipsisPosition Mode,
+                                      const QFont& Font) {
     if (Mode == epNone) return Text;
     const QFontMetrics M(Font);
     if (M.horizontalAdvance(Text) <= Width) return Text;
@@ -118,7 +119,9 @@ int SmoothTextHeight(const QFont& Font, const QString& Text, const QRect& Rect, 
     const int One = TSmoothTextRenderer::LineHeight(Font, LineSpacing);
     if (!(Flags & dcfMultiline)) return One;
     const int Limit = (Flags & dcfVertical) ? Rect.height() : Rect.width();
-    return One * static_cast<int>(TSmoothTextRenderer::SplitLines(Text.isEmpty() ? QStringLiteral("X") : Text, Limit, Font).size());
+    return One * static_cast<int>(
+                     TSmoothTextRenderer::SplitLines(Text.isEmpty() ? QStringLiteral("X") : Text, Limit, Font)
+                         .size());
 }
 
 namespace {
@@ -141,11 +144,12 @@ void OutOnce(QPainter& Painter, const QRect& Rect, const QString& Source, const 
     int W = 0;
     for (const QString& Line : Lines) W = std::max(W, LineWidth(M, Line));
     const int H = Lh * static_cast<int>(Lines.size());
-    const int X = Alignment == taLeftJustify ? L.left()
+    const int X = Alignment == taLeftJustify    ? L.left()
                   : Alignment == taRightJustify ? L.left() + L.width() - W
                                                 : (2 * L.left() + L.width() - W) / 2;
-    const int Y = Layout == tlTop ? L.top() : Layout == tlCenter ? (2 * L.top() + L.height() - H) / 2
-                                                                  : L.top() + L.height() - H;
+    const int Y = Layout == tlTop      ? L.top()
+                  : Layout == tlCenter ? (2 * L.top() + L.height() - H) / 2
+                                       : L.top() + L.height() - H;
     if (Vertical) {
         Painter.translate(Rect.center());
         Painter.rotate((Flags & dcfVertClockwise) ? 90 : -90);
@@ -180,12 +184,12 @@ void OutOnce(QPainter& Painter, const QRect& Rect, const QString& Source, const 
 
 }  // namespace
 
-void SmoothTextOut(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, TColor FontColor,
-                   TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags, TEllipsisPosition Ellipsis,
-                   int LineSpacing) {
+void SmoothTextOut(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font,
+                   TColor FontColor, TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags,
+                   TEllipsisPosition Ellipsis, int LineSpacing) {
     if (Flags & dcfSunkenDisabled) {
-        OutOnce(Painter, Rect.translated(1, 1), Text, Font, clBtnHighlight, Alignment, Layout, Flags, Ellipsis,
-                LineSpacing, 0);
+        OutOnce(Painter, Rect.translated(1, 1), Text, Font, clBtnHighlight, Alignment, Layout, Flags,
+                Ellipsis, LineSpacing, 0);
         OutOnce(Painter, Rect, Text, Font, clBtnShadow, Alignment, Layout, Flags, Ellipsis, LineSpacing, 0);
     } else {
         OutOnce(Painter, Rect, Text, Font, FontColor, Alignment, Layout, Flags, Ellipsis, LineSpacing, 0);

@@ -35,9 +35,9 @@ public:
 int SmoothTextWidth(const QFont& Font, const QString& Text, const QRect& Rect, TXPDrawCaptionFlags Flags);
 int SmoothTextHeight(const QFont& Font, const QString& Text, const QRect& Rect, TXPDrawCaptionFlags Flags,
                      int LineSpacing);
-void SmoothTextOut(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, TColor FontColor,
-                   TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags, TEllipsisPosition Ellipsis,
-                   int LineSpacing);
+void SmoothTextOut(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font,
+                   TColor FontColor, TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags,
+                   TEllipsisPosition Ellipsis, int LineSpacing);
 // Characters from StrikeOutStartPos on (1-based over all lines, a line break counting 2) are struck
 // out in red; vertical text cannot be struck out and throws.
 void SmoothTextOut_MakeStrikeOutAfter(QPainter& Painter, const QRect& Rect, const QString& Text,

@@ -13,7 +13,19 @@ namespace tessaly {
 
 enum TXPButtonStyle { xpbsOffice, xpbsWindows };
 enum TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom };
-enum TBitBtnKind { bkCustom, bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll };
+enum TBitBtnKind {
+    bkCustom,
+    bkOK,
+    bkCancel,
+    bkHelp,
+    bkYes,
+    bkNo,
+    bkClose,
+    bkAbort,
+    bkRetry,
+    bkIgnore,
+    bkAll
+};
 
 // Themed button states the faces are chosen by.
 inline constexpr int tbPushButtonNormal = 2;
@@ -28,6 +40,7 @@ char16_t CaptionAccelerator(const QString& Caption);
 class TWinXPCustomButtonControl : public TXPCustomControl {
 public:
     explicit TWinXPCustomButtonControl(QWidget* Parent = nullptr);
+    ~TWinXPCustomButtonControl() override;
 
     QString GetCaption() const { return FCaption; }
     void SetCaption(const QString& Value);
@@ -87,6 +100,7 @@ private:
 class TWinXPCustomButton : public TWinXPCustomButtonControl {
 public:
     explicit TWinXPCustomButton(QWidget* Parent = nullptr);
+    ~TWinXPCustomButton() override;
 
     bool GetCancel() const { return FCancel; }
     void SetCancel(bool Value) { FCancel = Value; }
@@ -119,7 +133,9 @@ public:
 protected:
     virtual bool ShiftsWhenPressed() { return XPLookMode() != 2; }
     virtual void DrawCaption(QPainter& P, const QRect& Rect, TColor TextColor);
-    virtual void DrawContent(QPainter& P, const QRect& Rect, TColor TextColor) { DrawCaption(P, Rect, TextColor); }
+    virtual void DrawContent(QPainter& P, const QRect& Rect, TColor TextColor) {
+        DrawCaption(P, Rect, TextColor);
+    }
     // Draws the face of a state into R (R shrinks to the content area in the classic look).
     virtual void DrawButtonFace(QPainter& P, TColor TextColor, QRect R, const QRect* ClipRect, bool Enabled,
                                 bool Pressed, bool Hot, bool WithContent);
@@ -133,6 +149,7 @@ private:
     bool FCancel = false;
     bool FDefault = false;
     TModalResult FModalResult = mrNone;
+    QMetaObject::Connection FFocusConnection;
     TXPButtonStyle FStyle = xpbsWindows;
     bool FActive = false;
     TColor FHotColor = 0xD2BDB6;
@@ -143,9 +160,9 @@ private:
 };
 
 // Places a glyph and a caption in Client; all divisions truncate toward zero.
-void CalcGlyphCaptionLayout(const QRect& Client, const QFont& Font, TXPDrawCaptionFlags Flags, QRect& TextBounds,
-                            QPoint& GlyphPos, QSize& TotalSize, int Spacing, int Margin, TButtonLayout Layout,
-                            QSize GlyphSize, const QString& Caption);
+void CalcGlyphCaptionLayout(const QRect& Client, const QFont& Font, TXPDrawCaptionFlags Flags,
+                            QRect& TextBounds, QPoint& GlyphPos, QSize& TotalSize, int Spacing, int Margin,
+                            TButtonLayout Layout, QSize GlyphSize, const QString& Caption);
 
 class TXPCustomBitBtn : public TWinXPCustomButton {
 public:

@@ -150,7 +150,8 @@ TCustomXPEdit::TCustomXPEdit(QWidget* Parent) : TXPCustomControl(Parent) {
         FBorderSize = 1;
     }
     SetColor(clWindow);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click takes the focus in mousePressEvent, which must know that it did.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setMouseTracking(true);
@@ -189,7 +190,8 @@ QRect TCustomXPEdit::GetTextRect() const {
     QRect R = ClientRect();
     R.adjust(Padding.left() + F, Padding.top() + F, -(Padding.right() + F), -(Padding.bottom() + F));
     const int Mode = XPLookMode();
-    if (((Mode == 1 || Mode == 2) && isEnabled()) || FLookAndFeel == xlfCustom) R.setBottom(R.bottom() - FExtraDelta);
+    if (((Mode == 1 || Mode == 2) && isEnabled()) || FLookAndFeel == xlfCustom)
+        R.setBottom(R.bottom() - FExtraDelta);
     return R;
 }
 
@@ -483,9 +485,12 @@ void TCustomXPEdit::Change() {
 
 QString TCustomXPEdit::ApplyCharCase(const QString& S) const {
     switch (FCharCase) {
-        case ecUpperCase: return S.toUpper();
-        case ecLowerCase: return S.toLower();
-        default: return S;
+        case ecUpperCase:
+            return S.toUpper();
+        case ecLowerCase:
+            return S.toLower();
+        default:
+            return S;
     }
 }
 
@@ -494,9 +499,12 @@ bool TCustomXPEdit::IsNumberChar(char16_t C) const {
     if ((FNumberType == ntSignedInt || FNumberType == ntFloat) && C == u'-') return true;
     if (FNumberType == ntFloat && C == u'.') return true;
     switch (FNumberRadix) {
-        case rdxBinary: return C == u'0' || C == u'1';
-        case rdxOctal: return C >= u'0' && C <= u'7';
-        case rdxDecimal: return C >= u'0' && C <= u'9';
+        case rdxBinary:
+            return C == u'0' || C == u'1';
+        case rdxOctal:
+            return C >= u'0' && C <= u'7';
+        case rdxDecimal:
+            return C >= u'0' && C <= u'9';
         case rdxHexadecimal:
             return (C >= u'0' && C <= u'9') || (C >= u'A' && C <= u'F') || (C >= u'a' && C <= u'f');
     }
@@ -519,7 +527,8 @@ void TCustomXPEdit::InsertText(const QString& Source) {
         else if (FNumberType != ntNone && !IsNumberChar(C))
             S.remove(I, 1);
     }
-    if (FMaxLength > 0 && Copy.size() + S.size() > FMaxLength) S = S.left(std::max<int>(0, FMaxLength - Copy.size()));
+    if (FMaxLength > 0 && Copy.size() + S.size() > FMaxLength)
+        S = S.left(std::max<int>(0, FMaxLength - Copy.size()));
     S = ApplyCharCase(S);
     Copy.insert(std::min<int>(FCaretPos, Copy.size()), S);
     StoreText(Copy);
@@ -584,7 +593,8 @@ void TCustomXPEdit::DeleteSelection() {
 void TCustomXPEdit::Undo() {
     if (!CanUndo()) return;
     FNeedSaveUndo = true;
-    StoreText(FUndoText);
+    const QString Snapshot = FUndoText;  // StoreText replaces the snapshot it restores
+    StoreText(Snapshot);
     FNeedSaveUndo = true;
     TextChanged();
     SelectAll();
@@ -612,10 +622,14 @@ namespace {
 
 int RadixBase(TRadix R) {
     switch (R) {
-        case rdxBinary: return 2;
-        case rdxOctal: return 8;
-        case rdxHexadecimal: return 16;
-        default: return 10;
+        case rdxBinary:
+            return 2;
+        case rdxOctal:
+            return 8;
+        case rdxHexadecimal:
+            return 16;
+        default:
+            return 10;
     }
 }
 
@@ -641,9 +655,12 @@ double TCustomXPEdit::GetNumberValueImpl() const {
             }
             return static_cast<double>(static_cast<std::int64_t>(Value));
         }
-        case ntSignedInt: return static_cast<double>(ParseInt64(S).value_or(0));
-        case ntFloat: return static_cast<double>(ParseDecimal(S).value_or(0));
-        default: return 0;
+        case ntSignedInt:
+            return static_cast<double>(ParseInt64(S).value_or(0));
+        case ntFloat:
+            return static_cast<double>(ParseDecimal(S).value_or(0));
+        default:
+            return 0;
     }
 }
 
@@ -665,8 +682,11 @@ void TCustomXPEdit::SetNumberValueImpl(double Value) {
         case ntSignedInt:
             SetText(QString::fromStdString(IntToStr(std::isfinite(Value) ? RoundHalfEven(Value) : 0)));
             break;
-        case ntFloat: SetText(QString::fromStdString(FormatFixed(Value, FNumberPrecision))); break;
-        default: break;
+        case ntFloat:
+            SetText(QString::fromStdString(FormatFixed(Value, FNumberPrecision)));
+            break;
+        default:
+            break;
     }
 }
 
@@ -827,7 +847,8 @@ int TCustomXPEdit::GetAutoWidth() {
     if (!HandleAllocated()) return width();
     const QFontMetrics FM(TextFont(font()));
     int W = FM.horizontalAdvance(FDisplayText) + 2 * (FFrameSize + FBorderSize);
-    if (!FDisplayText.isEmpty()) W -= FM.rightBearing(FDisplayText.back()) < 0 ? FM.rightBearing(FDisplayText.back()) : 0;
+    if (!FDisplayText.isEmpty())
+        W -= FM.rightBearing(FDisplayText.back()) < 0 ? FM.rightBearing(FDisplayText.back()) : 0;
     W += 2 * FFrameSize;
     if (FBorderStyle != bsNone) W += 2 * FBorderSize;
     return W;
@@ -838,8 +859,8 @@ int TCustomXPEdit::GetAutoWidth() {
 
 bool TCustomXPEdit::WantsKey(int Key, TShiftState) {
     // Arrow and caret keys stay with the edit; Enter and Escape go to the dialog.
-    return Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN || Key == VK_HOME || Key == VK_END ||
-           Key == VK_PRIOR || Key == VK_NEXT;
+    return Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN || Key == VK_HOME ||
+           Key == VK_END || Key == VK_PRIOR || Key == VK_NEXT;
 }
 
 void TCustomXPEdit::KeyDown(int& Key, TShiftState Shift) {
@@ -850,10 +871,18 @@ void TCustomXPEdit::KeyDown(int& Key, TShiftState Shift) {
         case VK_BACK:
             if (Mods == ssAlt) Undo();
             break;
-        case VK_END: MoveCaret(FText.size()); break;
-        case VK_HOME: MoveCaret(0); break;
-        case VK_LEFT: MoveCaret(WithCtrl ? GetPrevWordPos() : FCaretPos - 1); break;
-        case VK_RIGHT: MoveCaret(WithCtrl ? GetNextWordPos() : FCaretPos + 1); break;
+        case VK_END:
+            MoveCaret(FText.size());
+            break;
+        case VK_HOME:
+            MoveCaret(0);
+            break;
+        case VK_LEFT:
+            MoveCaret(WithCtrl ? GetPrevWordPos() : FCaretPos - 1);
+            break;
+        case VK_RIGHT:
+            MoveCaret(WithCtrl ? GetNextWordPos() : FCaretPos + 1);
+            break;
         case VK_INSERT:
             if (Mods == ssShift)
                 PasteFromClipboard();
@@ -870,7 +899,8 @@ void TCustomXPEdit::KeyDown(int& Key, TShiftState Shift) {
                 CutToClipboard();
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -887,17 +917,26 @@ void TCustomXPEdit::ProcessChar(char16_t& Key) {
         return;
     }
     switch (Key) {
-        case 3: CopyToClipboard(); break;
+        case 3:
+            CopyToClipboard();
+            break;
         case 8:
             if (GetSelLength() > 0)
                 DeleteSelection();
             else
                 DeleteBackward(1);
             break;
-        case 22: PasteFromClipboard(); break;
-        case 24: CutToClipboard(); break;
-        case 26: Undo(); break;
-        default: break;
+        case 22:
+            PasteFromClipboard();
+            break;
+        case 24:
+            CutToClipboard();
+            break;
+        case 26:
+            Undo();
+            break;
+        default:
+            break;
     }
 }
 
@@ -956,12 +995,18 @@ void TCustomXPEdit::inputMethodEvent(QInputMethodEvent* Event) {
 
 QVariant TCustomXPEdit::inputMethodQuery(Qt::InputMethodQuery Query) const {
     switch (Query) {
-        case Qt::ImCursorRectangle: return QRect(FCaretPoint, QSize(1, GetTextRect().height()));
-        case Qt::ImFont: return font();
-        case Qt::ImCursorPosition: return FCaretPos;
-        case Qt::ImSurroundingText: return FText;
-        case Qt::ImCurrentSelection: return GetSelText();
-        default: return TXPCustomControl::inputMethodQuery(Query);
+        case Qt::ImCursorRectangle:
+            return QRect(FCaretPoint, QSize(1, GetTextRect().height()));
+        case Qt::ImFont:
+            return font();
+        case Qt::ImCursorPosition:
+            return FCaretPos;
+        case Qt::ImSurroundingText:
+            return FText;
+        case Qt::ImCurrentSelection:
+            return GetSelText();
+        default:
+            return TXPCustomControl::inputMethodQuery(Query);
     }
 }
 
@@ -1005,7 +1050,8 @@ void TCustomXPEdit::mouseReleaseEvent(QMouseEvent* Event) {
     const QPoint P = Event->position().toPoint();
     StopMouseSelect();
     const bool Left = Event->button() == Qt::LeftButton;
-    if (OnMouseUp) OnMouseUp(this, Left ? mbLeft : mbRight, ShiftStateFromQt(Event->modifiers()), P.x(), P.y());
+    if (OnMouseUp)
+        OnMouseUp(this, Left ? mbLeft : mbRight, ShiftStateFromQt(Event->modifiers()), P.x(), P.y());
     if (Left && rect().contains(P) && OnClick) OnClick(this);
     if (FNeedSelectAll) {
         SelectAll();

@@ -184,8 +184,8 @@ protected:
     virtual void Change();
     virtual void KeyDown(int& Key, TShiftState Shift);
     virtual void KeyPress(char16_t& Key);
-    virtual void PaintText(QPainter& P, const QRect& Rect, TColor BackColor, TColor TextColor, TColor SelBackColor,
-                           TColor SelTextColor, TColor FrameColor);
+    virtual void PaintText(QPainter& P, const QRect& Rect, TColor BackColor, TColor TextColor,
+                           TColor SelBackColor, TColor SelTextColor, TColor FrameColor);
 
     // The only place where the stored text changes; no notification, no repaint.
     void StoreText(const QString& S);
@@ -204,7 +204,13 @@ protected:
     QRect ClientRect() const;
     int EdgeWidth() const;
     // Which themed state the edit is in: disabled, focused, hot, read-only or normal.
-    enum TEditElement { teEditTextNormal, teEditTextHot, teEditTextFocused, teEditTextReadOnly, teEditTextDisabled };
+    enum TEditElement {
+        teEditTextNormal,
+        teEditTextHot,
+        teEditTextFocused,
+        teEditTextReadOnly,
+        teEditTextDisabled
+    };
     virtual TEditElement GetEditElement() const;
     bool UsesCustomColors() const { return FLookAndFeel == xlfCustom || FUseColor; }
 

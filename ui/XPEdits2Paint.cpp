@@ -1,10 +1,11 @@
 // Painting of the edit box: colours per state, frame and border per look, the text in runs with the
 // selection, and the caret.
+#include <qdrawutil.h>
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <qdrawutil.h>
 
 #include "ui/XPEdits2.h"
 
@@ -107,7 +108,8 @@ void TCustomXPEdit::paintEvent(QPaintEvent*) {
             }
             const QRect C = ClientRect();
             const int H = C.height() - (FFrameSize + FBorderSize);
-            P.fillRect(QRect(C.left() + FFrameSize, C.top() + H - FExtraDelta, C.width() - 2 * FFrameSize, FExtraDelta),
+            P.fillRect(QRect(C.left() + FFrameSize, C.top() + H - FExtraDelta, C.width() - 2 * FFrameSize,
+                             FExtraDelta),
                        ToQColor(Fill));
             // The padding between the border and the text rectangle.
             P.fillRect(R, ToQColor(Fill));
@@ -131,8 +133,8 @@ void TCustomXPEdit::paintEvent(QPaintEvent*) {
             const int Half = FBackImage.height() / 2;
             const TEditElement E = GetEditElement();
             const bool Lower = E == teEditTextHot || E == teEditTextFocused;
-            const QPixmap Source = QPixmap::fromImage(
-                FBackImage.copy(0, Lower ? Half : 0, FBackImage.width(), Lower ? FBackImage.height() - Half : Half));
+            const QPixmap Source = QPixmap::fromImage(FBackImage.copy(
+                0, Lower ? Half : 0, FBackImage.width(), Lower ? FBackImage.height() - Half : Half));
             qDrawBorderPixmap(&P, ClientRect(), QMargins(3, 3, 3, 3), Source);
         }
     }
@@ -144,8 +146,8 @@ void TCustomXPEdit::paintEvent(QPaintEvent*) {
     }
 }
 
-void TCustomXPEdit::PaintText(QPainter& P, const QRect& Rect, TColor BackColor, TColor TextColor, TColor SelBackColor,
-                              TColor SelTextColor, TColor) {
+void TCustomXPEdit::PaintText(QPainter& P, const QRect& Rect, TColor BackColor, TColor TextColor,
+                              TColor SelBackColor, TColor SelTextColor, TColor) {
     int Mode = XPLookMode();
     if (Mode == 2 && UsesCustomColors()) Mode = 0;
     const bool TransparentText = FTransparent || (FLookAndFeel == xlfNative && Mode == 2) ||
@@ -197,7 +199,8 @@ void TCustomXPEdit::PaintText(QPainter& P, const QRect& Rect, TColor BackColor, 
         const int SelFrom = std::max(SelStart, FFirstChar);
         const int SelTo = std::min(SelStart + SelLen, VisibleEnd);
         Run(SelFrom, SelTo, SelBackColor, SelTextColor, !(TransparentText && SelectionHidden));
-        if (SelStart + SelLen < VisibleEnd) Run(SelStart + SelLen, VisibleEnd, BackColor, TextColor, !TransparentText);
+        if (SelStart + SelLen < VisibleEnd)
+            Run(SelStart + SelLen, VisibleEnd, BackColor, TextColor, !TransparentText);
     } else {
         Run(FFirstChar, VisibleEnd, BackColor, TextColor, !TransparentText);
     }

@@ -24,9 +24,11 @@ QString Elide(const QString& Text, const QFontMetrics& Metrics, TEllipsisPositio
     return Metrics.elidedText(Text, Mode, Width, TextFlags(Flags) & Qt::TextShowMnemonic);
 }
 
-QSize Measure(const QFontMetrics& Metrics, const QRect& Layout, const QString& Text, TXPDrawCaptionFlags Flags) {
+QSize Measure(const QFontMetrics& Metrics, const QRect& Layout, const QString& Text,
+              TXPDrawCaptionFlags Flags) {
     if (Text.isEmpty()) return QSize(0, Metrics.height());
-    const QRect Bound = Metrics.boundingRect(QRect(0, 0, std::max(1, Layout.width()), 0), TextFlags(Flags), Text);
+    const QRect Bound =
+        Metrics.boundingRect(QRect(0, 0, std::max(1, Layout.width()), 0), TextFlags(Flags), Text);
     return Bound.size();
 }
 
@@ -37,8 +39,8 @@ QRect LayoutRect(const QRect& Rect, TXPDrawCaptionFlags Flags) {
 }  // namespace
 
 void DrawXPCaption(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, TColor Color,
-                   TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags, TEllipsisPosition Ellipsis,
-                   int LineSpacing) {
+                   TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags,
+                   TEllipsisPosition Ellipsis, int LineSpacing) {
     if (Color == clDefault) Color = clWindowText;
     if (Flags & dcfSmoothText)
         SmoothTextOut(Painter, Rect, Text, Font, Color, Alignment, Layout, Flags, Ellipsis, LineSpacing);
@@ -46,8 +48,8 @@ void DrawXPCaption(QPainter& Painter, const QRect& Rect, const QString& Text, co
         DrawCaptionGDI(Painter, Rect, Text, Font, Color, Alignment, Layout, Flags, Ellipsis);
 }
 
-void DrawCaptionGDI(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, TColor Color,
-                    TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags,
+void DrawCaptionGDI(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font,
+                    TColor Color, TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags,
                     TEllipsisPosition Ellipsis) {
     Painter.save();
     Painter.setFont(Font);
@@ -70,8 +72,8 @@ void DrawCaptionGDI(QPainter& Painter, const QRect& Rect, const QString& Text, c
     if (Layout == tlBottom) Dy = std::max(0, L.height() - Size.height());
     const QRect TextRect(L.left() + Dx, L.top() + Dy, Size.width(), Size.height());
     const int Align = Alignment == taRightJustify ? Qt::AlignRight
-                      : Alignment == taCenter    ? Qt::AlignHCenter
-                                                 : Qt::AlignLeft;
+                      : Alignment == taCenter     ? Qt::AlignHCenter
+                                                  : Qt::AlignLeft;
     const int F = TextFlags(Flags) | Align | Qt::AlignTop;
     if (Flags & dcfSunkenDisabled) {
         Painter.setPen(ToQColor(clBtnHighlight));
@@ -96,7 +98,8 @@ void MeasureXPCaption(const QRect& Rect, const QString& Text, QSize& Size, int L
             Plain.replace(u'\x01', u'&');
         }
         const TXPDrawCaptionFlags F = Flags & ~(dcfVertical | dcfVertClockwise);
-        Size = QSize(SmoothTextWidth(Font, Plain, Rect, F), SmoothTextHeight(Font, Plain, Rect, F, LineSpacing));
+        Size =
+            QSize(SmoothTextWidth(Font, Plain, Rect, F), SmoothTextHeight(Font, Plain, Rect, F, LineSpacing));
     } else {
         const QFontMetrics Metrics(Font);
         const QRect L = LayoutRect(Rect, Flags);
@@ -166,8 +169,9 @@ void TransparentCopy(QPainter& Painter, int X, int Y, TColor TransparentColor, i
     Painter.drawImage(QPoint(X, Y), KeyedCopy(Source, QRect(SrcX, SrcY, Width, Height), TransparentColor));
 }
 
-void TransparentStretchCopy(QPainter& Painter, int X, int Y, TColor TransparentColor, int SrcHeight, int SrcWidth,
-                            int SrcTop, int SrcLeft, const QImage& Source, int DestHeight, int DestWidth) {
+void TransparentStretchCopy(QPainter& Painter, int X, int Y, TColor TransparentColor, int SrcHeight,
+                            int SrcWidth, int SrcTop, int SrcLeft, const QImage& Source, int DestHeight,
+                            int DestWidth) {
     if (SrcWidth <= 0 || SrcHeight <= 0 || DestWidth <= 0 || DestHeight <= 0) return;
     const QImage Part = KeyedCopy(Source, QRect(SrcLeft, SrcTop, SrcWidth, SrcHeight), TransparentColor);
     Painter.drawImage(QRect(X, Y, DestWidth, DestHeight), Part);
@@ -204,7 +208,8 @@ bool IsGraphicEmpty(const QImage* Graphic) {
     return Graphic == nullptr || Graphic->isNull() || Graphic->width() == 0 || Graphic->height() == 0;
 }
 
-void DrawGradientRect(QPainter& Painter, const QRect& Rect, TColor StartColor, TColor EndColor, bool Horizontal) {
+void DrawGradientRect(QPainter& Painter, const QRect& Rect, TColor StartColor, TColor EndColor,
+                      bool Horizontal) {
     if (Rect.isEmpty()) return;
     const TColor S = ColorToRGB(StartColor), E = ColorToRGB(EndColor);
     const int Count = Horizontal ? Rect.width() : Rect.height();
@@ -212,8 +217,11 @@ void DrawGradientRect(QPainter& Painter, const QRect& Rect, TColor StartColor, T
     Painter.save();
     for (int i = 0; i < Count; ++i) {
         // A single line takes the start colour.
-        auto Ch = [&](int a, int b) { return n == 0 ? a : a + static_cast<int>(RoundHalfEven(double(i) * (b - a) / n)); };
-        const QColor C(Ch(GetRValue(S), GetRValue(E)), Ch(GetGValue(S), GetGValue(E)), Ch(GetBValue(S), GetBValue(E)));
+        auto Ch = [&](int a, int b) {
+            return n == 0 ? a : a + static_cast<int>(RoundHalfEven(double(i) * (b - a) / n));
+        };
+        const QColor C(Ch(GetRValue(S), GetRValue(E)), Ch(GetGValue(S), GetGValue(E)),
+                       Ch(GetBValue(S), GetBValue(E)));
         if (Horizontal)
             Painter.fillRect(QRect(Rect.left() + i, Rect.top(), 1, Rect.height()), C);
         else
@@ -235,7 +243,9 @@ void DrawBiGradient(QPainter& Painter, const QRect& Rect, TColor LightColor, TCo
         for (int c = 0; c < W; ++c) {
             const double u = double(c) / (W == 1 ? 1 : W - 1);
             const double k = fL + u * (fR - fL);
-            auto Ch = [&](int l, int d) { return std::clamp(static_cast<int>(RoundHalfEven((d - l) * k + l)), 0, 255); };
+            auto Ch = [&](int l, int d) {
+                return std::clamp(static_cast<int>(RoundHalfEven((d - l) * k + l)), 0, 255);
+            };
             Line[c] = qRgb(Ch(GetRValue(Lc), GetRValue(Dc)), Ch(GetGValue(Lc), GetGValue(Dc)),
                            Ch(GetBValue(Lc), GetBValue(Dc)));
         }
@@ -245,7 +255,8 @@ void DrawBiGradient(QPainter& Painter, const QRect& Rect, TColor LightColor, TCo
 
 void GdiRectangle(QPainter& Painter, int Left, int Top, int Right, int Bottom) {
     if (Right <= Left || Bottom <= Top) return;
-    if (Painter.brush().style() != Qt::NoBrush) Painter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Painter.brush());
+    if (Painter.brush().style() != Qt::NoBrush)
+        Painter.fillRect(QRect(Left, Top, Right - Left, Bottom - Top), Painter.brush());
     if (Painter.pen().style() == Qt::NoPen) return;
     Painter.save();
     Painter.setBrush(Qt::NoBrush);

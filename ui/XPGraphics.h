@@ -33,8 +33,9 @@ enum TTextLayout { tlTop, tlCenter, tlBottom };
 void DrawXPCaption(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, TColor Color,
                    TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags,
                    TEllipsisPosition Ellipsis, int LineSpacing = 100);
-void DrawCaptionGDI(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font, TColor Color,
-                    TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags, TEllipsisPosition Ellipsis);
+void DrawCaptionGDI(QPainter& Painter, const QRect& Rect, const QString& Text, const QFont& Font,
+                    TColor Color, TAlignment Alignment, TTextLayout Layout, TXPDrawCaptionFlags Flags,
+                    TEllipsisPosition Ellipsis);
 void MeasureXPCaption(const QRect& Rect, const QString& Text, QSize& Size, int LineSpacing,
                       TEllipsisPosition Ellipsis, TXPDrawCaptionFlags Flags, const QFont& Font);
 
@@ -43,16 +44,17 @@ void MeasureXPCaption(const QRect& Rect, const QString& Text, QSize& Size, int L
 struct TSkinMargins {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
-void DrawSkinFrame(QPainter& Painter, const QRect& DestRect, const TSkinMargins& Margins, const QRect& SrcRect,
-                   bool UseAlpha, const QImage& Bitmap);
+void DrawSkinFrame(QPainter& Painter, const QRect& DestRect, const TSkinMargins& Margins,
+                   const QRect& SrcRect, bool UseAlpha, const QImage& Bitmap);
 void DrawSkinCentered(QPainter& Painter, const QRect& DestRect, const QRect& SrcRect, bool UseAlpha,
                       const QImage& Bitmap);
 
 // Copies Source except the pixels of TransparentColor.
 void TransparentCopy(QPainter& Painter, int X, int Y, TColor TransparentColor, int SrcY, int SrcX,
                      const QImage& Source, int Height, int Width);
-void TransparentStretchCopy(QPainter& Painter, int X, int Y, TColor TransparentColor, int SrcHeight, int SrcWidth,
-                            int SrcTop, int SrcLeft, const QImage& Source, int DestHeight, int DestWidth);
+void TransparentStretchCopy(QPainter& Painter, int X, int Y, TColor TransparentColor, int SrcHeight,
+                            int SrcWidth, int SrcTop, int SrcLeft, const QImage& Source, int DestHeight,
+                            int DestWidth);
 void AlphaBlt(QPainter& Painter, const QRect& Dest, const QImage& Source, QPoint SrcPos);
 void AlphaStretchBlt(QPainter& Painter, const QRect& Dest, const QImage& Source, const QRect& Src);
 void AlphaBlendConst(QPainter& Painter, const QRect& Dest, const QImage& Source, QPoint SrcPos, int Alpha);
@@ -62,7 +64,8 @@ void AlphaStretchBlendConst(QPainter& Painter, const QRect& Dest, const QImage& 
 bool IsGraphicEmpty(const QImage* Graphic);
 
 // Linear gradient, pixel exact: channel = start + R(i × (end − start) / n), n = size − 1.
-void DrawGradientRect(QPainter& Painter, const QRect& Rect, TColor StartColor, TColor EndColor, bool Horizontal);
+void DrawGradientRect(QPainter& Painter, const QRect& Rect, TColor StartColor, TColor EndColor,
+                      bool Horizontal);
 // Four-corner gradient; each corner's k (top-left, top-right, bottom-left, bottom-right) goes from
 // LightColor (0) to DarkColor (1).
 void DrawBiGradient(QPainter& Painter, const QRect& Rect, TColor LightColor, TColor DarkColor, double Coef11,

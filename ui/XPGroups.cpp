@@ -109,8 +109,8 @@ void TXPCustomGroupBox::paintEvent(QPaintEvent*) {
     TColor Color = FromQColor(palette().color(QPalette::WindowText));
     if (Mode == 1) Color = isEnabled() ? 0xD54600 : clXPBtnShadow;
     if (Mode != 1 && !isEnabled()) Color = clGrayText;
-    DrawXPCaption(P, Cell, FCaption, font(), Color, taLeftJustify, tlCenter, GetSmoothDraw() ? dcfSmoothText : 0,
-                  epNone, 100);
+    DrawXPCaption(P, Cell, FCaption, font(), Color, taLeftJustify, tlCenter,
+                  GetSmoothDraw() ? dcfSmoothText : 0, epNone, 100);
 }
 
 }  // namespace tessaly

@@ -33,8 +33,9 @@ protected:
         P.setPen(palette().toolTipText().color());
         P.drawRect(rect().adjusted(0, 0, -1, -1));
         const QRect R = rect().adjusted(BorderWidth, BorderWidth, 0, 0);
-        DrawXPCaption(P, R, ALabel->GetCaption(), ALabel->font(), ALabel->GetFontColor(), ALabel->GetAlignment(),
-                      ALabel->GetLayout(), ALabel->GetWordWrap() ? dcfMultiline : 0, epNone, 100);
+        DrawXPCaption(P, R, ALabel->GetCaption(), ALabel->font(), ALabel->GetFontColor(),
+                      ALabel->GetAlignment(), ALabel->GetLayout(), ALabel->GetWordWrap() ? dcfMultiline : 0,
+                      epNone, 100);
     }
 };
 
@@ -176,10 +177,11 @@ void TXPCustomLabel::ChangeScale(int M, int D) {
     FScaleD *= D;
 }
 
-QSize TXPCustomLabel::CalculateAutoSize(const QString& ACaption, int AWidth, const QFont& AFont, bool AWordWrap,
-                                        bool ASmoothDraw, TEllipsisPosition AEllipsisPosition,
-                                        TXPTextOrientation AOrientation, bool AShowAccelChar, bool ASunkenDisabled,
-                                        const QImage& AGlyph, int AScaleM, int AScaleD) {
+QSize TXPCustomLabel::CalculateAutoSize(const QString& ACaption, int AWidth, const QFont& AFont,
+                                        bool AWordWrap, bool ASmoothDraw, TEllipsisPosition AEllipsisPosition,
+                                        TXPTextOrientation AOrientation, bool AShowAccelChar,
+                                        bool ASunkenDisabled, const QImage& AGlyph, int AScaleM,
+                                        int AScaleD) {
     TXPDrawCaptionFlags F = 0;
     if (AWordWrap) F |= dcfMultiline;
     if (!AShowAccelChar) F |= dcfNoPrefix;
@@ -191,7 +193,8 @@ QSize TXPCustomLabel::CalculateAutoSize(const QString& ACaption, int AWidth, con
     MeasureXPCaption(QRect(0, 0, AWidth, 0), ACaption.isEmpty() ? QString() : ACaption, Size, 100,
                      AEllipsisPosition, F, AFont);
     if (!IsGraphicEmpty(&AGlyph)) {
-        const int GW = MulDiv(AGlyph.width(), AScaleM, AScaleD), GH = MulDiv(AGlyph.height(), AScaleM, AScaleD);
+        const int GW = MulDiv(AGlyph.width(), AScaleM, AScaleD),
+                  GH = MulDiv(AGlyph.height(), AScaleM, AScaleD);
         if (AOrientation == xtoDefault)
             Size = QSize(Size.width() + GW + 3, std::max(Size.height(), GH));
         else
@@ -202,19 +205,27 @@ QSize TXPCustomLabel::CalculateAutoSize(const QString& ACaption, int AWidth, con
 
 void TXPCustomLabel::AdjustBounds() {
     if (IsLoading() || !FAutoSize || FAdjusting) return;
-    const QSize S = CalculateAutoSize(FCaption, width(), font(), FWordWrap, GetSmoothDraw(), FEllipsis, FOrientation,
-                                      FShowAccelChar, FSunkenDisabled, FGlyph, FScaleM, FScaleD);
+    const QSize S =
+        CalculateAutoSize(FCaption, width(), font(), FWordWrap, GetSmoothDraw(), FEllipsis, FOrientation,
+                          FShowAccelChar, FSunkenDisabled, FGlyph, FScaleM, FScaleD);
     int X = x();
     if (FAlignment == taRightJustify) X += width() - S.width();
     int W = S.width(), H = S.height();
     switch (GetAlign()) {
         case alTop:
-        case alBottom: W = width(); break;
+        case alBottom:
+            W = width();
+            break;
         case alLeft:
-        case alRight: H = height(); break;
+        case alRight:
+            H = height();
+            break;
         case alClient:
-        case alCustom: W = width(), H = height(); break;
-        default: break;
+        case alCustom:
+            W = width(), H = height();
+            break;
+        default:
+            break;
     }
     FAdjusting = true;
     setGeometry(X, y(), W, H);
@@ -240,7 +251,8 @@ void TXPCustomLabel::paintEvent(QPaintEvent*) {
                 if (FLayout == tlBottom) Box.translate(0, height() - G.height());
                 break;
             case xtoVertical:
-                Box = Left ? QRect(0, height() - G.height(), G.width(), G.height()) : QRect(0, 0, G.width(), G.height());
+                Box = Left ? QRect(0, height() - G.height(), G.width(), G.height())
+                           : QRect(0, 0, G.width(), G.height());
                 if (Left)
                     TextRect.setBottom(TextRect.bottom() - G.height() - 3);
                 else
@@ -262,7 +274,8 @@ void TXPCustomLabel::paintEvent(QPaintEvent*) {
         P.setRenderHint(QPainter::SmoothPixmapTransform, true);
         P.drawImage(Box, Glyph);
     }
-    DrawXPCaption(P, TextRect, FCaption, font(), TextColor(), FAlignment, FLayout, CaptionFlags(), FEllipsis, 100);
+    DrawXPCaption(P, TextRect, FCaption, font(), TextColor(), FAlignment, FLayout, CaptionFlags(), FEllipsis,
+                  100);
 }
 
 void TXPCustomLabel::Click() {

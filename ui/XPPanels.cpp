@@ -1,11 +1,12 @@
 #include "ui/XPPanels.h"
 
+#include <qdrawutil.h>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <QStyle>
 #include <QStyleOption>
-#include <qdrawutil.h>
 #include <cmath>
 
 #include "ui/CommonUtils.h"
@@ -260,8 +261,12 @@ void TXPCustomExtPanel::DrawPanel(QPainter& Painter) {
                 style()->drawPrimitive(QStyle::PE_FrameTabWidget, &Option, &Painter, this);
             }
             break;
-        case epkBitmap: DrawBitmap(Painter, true); break;
-        case epkGradient: DrawGradient(Painter); break;
+        case epkBitmap:
+            DrawBitmap(Painter, true);
+            break;
+        case epkGradient:
+            DrawGradient(Painter);
+            break;
         case epkSimple:
             if (!IsPanelTransparent()) {
                 Painter.fillRect(Client, ToQColor(GetColor()));
@@ -302,7 +307,8 @@ void TXPCustomExtPanel::DrawGradient(QPainter& Painter) {
     }
     static constexpr double Factors[4] = {0, 0.6, 0.8, 0.95};
     for (int Row = 0; Row < 4; ++Row)
-        Painter.fillRect(QRect(0, Row, width(), 1), ToQColor(BlendColors(FBeginColor, FEndColor, Factors[Row])));
+        Painter.fillRect(QRect(0, Row, width(), 1),
+                         ToQColor(BlendColors(FBeginColor, FEndColor, Factors[Row])));
     Painter.fillRect(QRect(0, 4, width(), height() - 4), ToQColor(GetColor()));
 }
 
@@ -317,16 +323,23 @@ void TXPCustomExtPanel::DrawBitmap(QPainter& Painter, bool WithBackground) {
     const double Fx = double(CW) / BW, Fy = double(CH) / BH;
     int W = BW, H = BH;
     switch (FStretching) {
-        case xgsNone: break;
-        case xgsStandard: W = CW, H = CH; break;
+        case xgsNone:
+            break;
+        case xgsStandard:
+            W = CW, H = CH;
+            break;
         case xgsProportional: {
             const double F = std::min(Fx, Fy);
             W = static_cast<int>(BW * F);
             H = static_cast<int>(BH * F);
             break;
         }
-        case xgsHorizontal: W = CW, H = static_cast<int>(BH * Fx); break;
-        case xgsVertical: W = static_cast<int>(BW * Fy), H = CH; break;
+        case xgsHorizontal:
+            W = CW, H = static_cast<int>(BH * Fx);
+            break;
+        case xgsVertical:
+            W = static_cast<int>(BW * Fy), H = CH;
+            break;
     }
     const int X = FAlignment == taLeftJustify ? 0 : FAlignment == taRightJustify ? CW - W : (CW - W) / 2;
     const int Y = FLayout == tlTop ? 0 : FLayout == tlCenter ? (CH - H) / 2 : CH - H;

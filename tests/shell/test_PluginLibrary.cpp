@@ -45,7 +45,8 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
 
         host::HostRef<host::ICommandLauncher> Launcher;
         ASSERT_EQ(Module->CommandLauncher(Launcher), host::S_OK_CODE);
-        std::string Parameters = "FileName=a.csv";
+        // Without "FileName" the batch command needs its dialog, which is not built yet.
+        std::string Parameters = "ReportEnabled=False";
         EXPECT_EQ(Launcher->LaunchCommand("Unknown", Parameters, nullptr), host::S_OK_CODE);
         for (const char* Command : {"batchpcblibcreate", "PCBLibCreate"})
             EXPECT_EQ(Launcher->LaunchCommand(Command, Parameters, nullptr), host::E_UNEXPECTED_CODE);
@@ -53,7 +54,9 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
         ASSERT_EQ(Messages.size(), 2u);
         EXPECT_EQ(Messages[0].Class, "[Error]");
         EXPECT_EQ(Messages[0].Source, "Tessaly");
-        EXPECT_EQ(Messages[0].Text, "The command \"BatchPCBLibCreate\" is not available in this build yet.");
+        EXPECT_EQ(Messages[0].Text,
+                  "The batch dialog is not available in this build yet: give the package list files with "
+                  "\"FileName\" to run \"BatchPCBLibCreate\" without it.");
         EXPECT_EQ(Messages[1].Text, "The command \"PCBLibCreate\" is not available in this build yet.");
         EXPECT_EQ(Module->ReceiveNotification(
                       host::MakeHostRef<test::FakeNotification>(host::cShutdownNotification)),

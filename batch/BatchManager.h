@@ -1,0 +1,145 @@
+// One batch run: package list files in, PcbLib files and a batch report out.
+//
+// Pass 1 reads every list file, has the family's controller fill a generator from each row, and
+// files the accepted rows by target library (the naming method gives the footprint name and the
+// library path). Pass 2 opens or creates each library in the host, creates its footprints,
+// finishes, saves and closes it. Then the report is written.
+//
+// Every path comes from the output folder and values cleaned one component at a time; a value
+// that would leave the output folder ("..", an absolute path, a drive) is refused with an error on
+// its row. Nothing is created, moved or deleted outside the output folder; the host's current
+// library (naming methods 0 to 2) is only added to. Every row, group or library that produces no
+// footprint leaves a message in the report.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "batch/FootprintAndLibraryNaming_Types.h"
+#include "batch/GeneratorController_BaseType.h"
+#include "batch/PackageGroupList.h"
+#include "batch/PackageListFile_BaseType.h"
+#include "core/MessageManager.h"
+#include "core/Package.h"
+#include "reports/BatchReport.h"
+
+namespace tessaly {
+
+// The callbacks of a run; each may be empty, and an empty one is not called.
+using TUpdateProgress = std::function<void(int32_t AProgress)>;  // a percentage 0..100
+using TProcessingFileMessage = std::function<void(const std::string& AFileName)>;
+using TIsRunning = std::function<bool()>;  // false stops the run
+
+// A row, group or library that the batch could not name, open or save: an error (or, for a row
+// that its naming method leaves out on purpose, a warning) with this code.
+inline constexpr int32_t cMessageID_NotGenerated = 12;
+
+// What a run did, for the caller's summary.
+struct TBatchRunSummary {
+    std::string ReportFileName;             // the report written, or empty
+    std::vector<std::string> PcbLibFiles;   // the libraries saved (or, for the current one, added to)
+    int32_t FootprintCount = 0;             // footprints written into a library
+    int32_t FatalErrorCount = 0;            // messages that went into the report
+    int32_t ErrorCount = 0;
+    int32_t WarningCount = 0;
+};
+
+class TBatchManager {
+public:
+    // AOutputFolder gets a trailing "/" when it has none; an empty one is the current folder.
+    TBatchManager(const std::vector<std::string>& ASelectedFiles, const std::string& AOutputFolder,
+                  bool AReportEnabled, bool AOpenReport, TNamingMethod ANamingMethod,
+                  TUpdateProgress AUpdateFileProgress, TUpdateProgress AUpdateOverallProgress,
+                  TProcessingFileMessage AProcessingFileMessage, TIsRunning AIsRunning,
+                  bool AConfirmPcbLibDeletion, bool AOpenGeneratedPcbLibs, bool AEnableSTEPModel,
+                  const std::string& AModelFolder);
+    TBatchManager(const TBatchManager&) = delete;
+    TBatchManager& operator=(const TBatchManager&) = delete;
+    ~TBatchManager();
+
+    // Pass 1: reads the list files and groups their accepted rows by target library.
+    void GeneratePcbLibs_BuildPackageGroupList();
+    // Pass 2: one library after the other, in the groups' order; optionally opens them after.
+    void GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
+    // The report "Tessaly - Batch Report <date>.html" in the output folder, when enabled.
+    void WriteReport();
+
+    int32_t ErrorCount() const { return FMessageManager.ErrorCount(); }
+    int32_t FatalErrorCount() const { return FMessageManager.FatalErrorCount(); }
+    int32_t WarningCount() const { return FMessageManager.WarningCount(); }
+
+    const std::string& OutputFolder() const { return FOutputFolder; }
+    const TPackageGroupList& PackageGroupList() const { return FPackageGroupList; }
+    const TBatchReport& BatchReport() const { return *FBatchReport; }
+    const TBatchRunSummary& Summary() const { return FSummary; }
+
+private:
+    bool Stopped() const { return FIsRunning && !FIsRunning(); }
+    void UpdateFileProgress(int32_t AProgress) const;
+    void UpdateOverallProgress(int32_t AProgress) const;
+
+    void ProcessPackageListFile(const std::string& AFileName, const TPackageListFile& AReader,
+                                bool& AnyTargetExists);
+    void AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
+                            const TPackage& APackage, bool& AnyTargetExists);
+    bool GetFootprintName(TGeneratorController& AController, const TPackage& APackage, std::string& AName);
+    bool GetPcbLibFileName(const std::string& ASourceFileName, TGeneratorController& AController,
+                           const TPackage& APackage, std::string& APath);
+    void DecideDeletion(bool AnyTargetExists);
+
+    void CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPackageGroup& AGroup);
+    // True when the footprint was written into the library.
+    bool CreateFootprintForPackage(const host::HostRef<host::IPCB_Library>& ALibrary, const TPackageInfo& AInfo);
+    void FinishPcbLib(const host::HostRef<host::IPCB_Library>& ALibrary);
+    // Gives every package of the group from AFirst on the error (or warning) AText in the report.
+    void ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t AFirst, const std::string& AText,
+                                 bool AsWarning);
+
+    void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName);
+    void ReportPackageInfoMessages(const TPackageInfo& AInfo);
+    void TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName);
+
+    TMessageManager FMessageManager;
+    std::unique_ptr<TBatchReport> FBatchReport;
+    TPackageGroupList FPackageGroupList;
+    std::vector<std::string> FSelectedFiles;
+    std::string FOutputFolder;
+    bool FReportEnabled;
+    bool FOpenReport;
+    TNamingMethod FNamingMethod;
+    TUpdateProgress FUpdateFileProgress;
+    TIsRunning FIsRunning;
+    TUpdateProgress FUpdateOverallProgress;
+    TProcessingFileMessage FProcessingFileMessage;
+    bool FConfirmPcbLibDeletion;
+    bool FOpenGeneratedPcbLibs;
+    bool FDeletePcbLibs = false;
+    bool FEnableSTEPModel;
+    std::string FModelFolder;
+    TBatchRunSummary FSummary;
+};
+
+// Runs one batch over ASelectedFiles: nothing at all when the list is empty; otherwise starts the
+// host's "PCB" server, then the two passes and the report. A host failure that escapes a library
+// is reported on that library's rows; anything else passes on to the caller.
+TBatchRunSummary GeneratePcbLibsFromFiles(const std::vector<std::string>& ASelectedFiles,
+                                          const std::string& AOutputFolder, bool AReportEnabled, bool AOpenReport,
+                                          TNamingMethod ANamingMethod, TUpdateProgress AUpdateFileProgress,
+                                          TUpdateProgress AUpdateOverallProgress,
+                                          TProcessingFileMessage AProcessingFileMessage, TIsRunning AIsRunning,
+                                          bool AConfirmPcbLibDeletion, bool AOpenGeneratedPcbLibs,
+                                          bool AEnableSTEPModel, const std::string& AModelFolder);
+
+// The file name of the host's current library's board; false without a current library.
+bool GetCurrentPcbLibFileName(std::string& AFileName);
+// The host's current library has the file APath (letter case ignored).
+bool IsCurrentPcbLib(const std::string& APath);
+
+// The package label of the report: "Package #   7 (SOIC8)", or "Package #   7" for a row without
+// a "FootprintName" field.
+std::string PackageReportLabel(const TPackage& APackage);
+
+}  // namespace tessaly

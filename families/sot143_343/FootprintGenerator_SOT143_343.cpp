@@ -1,0 +1,556 @@
+#include "families/sot143_343/FootprintGenerator_SOT143_343.h"
+
+#include <QImage>
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
+#include "core/ComponentBodies.h"
+#include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/Pin1Markers.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+#include "shell/framework/ParameterList.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+constexpr int32_t cSOT143_343PageCount = 10;
+
+struct TPageText {
+    const char* Caption;
+    const char* Instructions;
+};
+
+// The last four pages: two sentences, a line feed and a carriage return between them.
+constexpr std::array<TPageText, cSOT143_343PageCount> cPageTexts = {{
+    {"SOT143/343 Package Overall Dimensions", "Enter the required package values."},
+    {"SOT143/343 Package Pin Dimensions", "Enter the required package values."},
+    {"SOT143/343 Package Heel Spacing", "Enter the heel spacing values."},
+    {"SOT143/343 Solder Fillets", "Enter the required fillet values."},
+    {"SOT143/343 Component Tolerances", "Enter the required package values."},
+    {"SOT143/343 IPC Tolerances", "Enter the required tolerance values."},
+    {"SOT143/343 Footprint Dimensions",
+     "The footprint dimensions can now be inferred from the package dimensions. \n\r"
+     "You can review and modify them here."},
+    {"SOT143/343 Silkscreen Dimensions",
+     "The silkscreen dimensions can now be inferred from the package dimensions. \n\r"
+     "You can review and modify them here."},
+    {"SOT143/343 Courtyard, Assembly and Component Body Information",
+     "The mechanical dimensions can now be inferred from the package dimensions. \n\r"
+     "You can review and modify them here."},
+    {"SOT143/343 Footprint Description",
+     "The footprint values can now be inferred from the package dimensions. \n\r"
+     "You can review and modify them here."},
+}};
+
+constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
+
+// Indexed by CompSubType.
+constexpr std::array<const char*, 2> cVariantNames = {"SOT143", "SOT343"};
+
+// Positions, in the drawing's order.
+enum : size_t { ePositionA = 0, ePositionB = 1, ePositionC = 2, ePositionD = 3 };
+
+long double Mean(long double A, long double B) { return (A + B) / 2; }
+
+std::string InvalidQuantity(const std::string& Value, const std::string& Field) {
+    return "Invalid quantity " + Value + " in field " + Field;
+}
+
+// A length the host can place: finite and within the 32-bit coordinate range.
+bool IsHostLength(long double Value) {
+    if (!std::isfinite(Value)) return false;
+    try {
+        MMToCoord(static_cast<double>(Value));
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+    return true;
+}
+
+bool IsPositiveLength(long double Value) { return Value > 0 && IsHostLength(Value); }
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_SOT143_343::TFootprintGenerator_SOT143_343(
+    const std::string& ADefsPrefix, const HostRef<host::IExternalForm>& AModelPainter,
+    TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
+    : TFootprintGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
+                          std::make_unique<TSOT143_343PackageDefinition>(),
+                          std::make_unique<TSOT143_343FootprintDefinition>(), AStoreMode) {
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cSOT143_343PageCount, TFrameInfo{});
+    if (CreateFrames) {
+        for (size_t I = 0; I < FFrames.size(); ++I) {
+            FFrames[I].Caption = cPageTexts[I].Caption;
+            FFrames[I].Instructions = cPageTexts[I].Instructions;
+        }
+    }
+    SetFootprint("SOT143_343127P600-8N");
+}
+
+TSOT143_343PackageDefinition* TFootprintGenerator_SOT143_343::PackageDef() const {
+    return static_cast<TSOT143_343PackageDefinition*>(FPackageDef.get());
+}
+
+TSOT143_343FootprintDefinition* TFootprintGenerator_SOT143_343::FootprintDef() const {
+    return static_cast<TSOT143_343FootprintDefinition*>(FFootprintDef.get());
+}
+
+// ---- Texts and pages ----
+
+std::string TFootprintGenerator_SOT143_343::GetGeneratorName() { return "SOT143/343"; }
+
+std::string TFootprintGenerator_SOT143_343::GetGeneratorDescription() { return "Small Outline Transistor"; }
+
+std::string TFootprintGenerator_SOT143_343::GetIncludedPackages() { return "SOT143, SOT343"; }
+
+int32_t TFootprintGenerator_SOT143_343::GetFrameCount() { return static_cast<int32_t>(FFrames.size()); }
+
+TFrameInfo TFootprintGenerator_SOT143_343::GetFrameInformation(int32_t Index) {
+    if (Index < 0 || Index >= GetFrameCount()) return {};
+    return FFrames[static_cast<size_t>(Index)];
+}
+
+// The pages and their classes belong to the wizard; no frame here is one of them.
+bool TFootprintGenerator_SOT143_343::GetState_FrameControls(TFrame*) { return false; }
+bool TFootprintGenerator_SOT143_343::SetState_FrameControls(TFrame*) { return false; }
+void TFootprintGenerator_SOT143_343::Frame_DrawModel(TFrame*) {}
+
+std::unique_ptr<QImage> TFootprintGenerator_SOT143_343::GetState_PackageBitmap() {
+    auto Image = std::make_unique<QImage>();
+    LoadBitmapToImage(*Image, "SOT143_343_PACKAGE_BITMAP");
+    if (Image->isNull()) return nullptr;
+    return Image;
+}
+
+// ---- Calculation ----
+
+bool TFootprintGenerator_SOT143_343::CheckPackageValues() {
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    bool Valid = true;
+    const auto Refuse = [&](const std::string& Value, const std::string& Field) {
+        AddError(InvalidQuantity(Value, Field), 0);
+        Valid = false;
+    };
+    for (const auto& Field : TSOT143_343PackageDefinition::StoredFields().Fields()) {
+        if (Field.Type() != eStoredType_Double) continue;
+        const long double Value = std::get<long double>(Field.Get(Pkg));
+        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field.Name());
+    }
+    if (Pkg.Nref != cSOT143_343PinCount) Refuse(IntToStr(Pkg.Nref), "PinCount");
+    if (!(Pkg.Pitch > 0)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
+    if (!IsValidDensityLevel(Pkg.DensityLevel)) Refuse(IntToStr(Pkg.DensityLevel), "DensityLevel");
+    if (Pkg.CompSubType != eSOT143_343SubType_SOT143 && Pkg.CompSubType != eSOT143_343SubType_SOT343)
+        Refuse(IntToStr(Pkg.CompSubType), "CompSubType");
+    return Valid;
+}
+
+bool TFootprintGenerator_SOT143_343::CheckLandValues() {
+    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    bool Valid = true;
+    const auto Check = [&](long double Value, const char* Field) {
+        if (IsPositiveLength(Value)) return;
+        AddError(InvalidQuantity(FloatToStr(Value), Field), 0);
+        Valid = false;
+    };
+    // Pads of no size, columns that cross, or a large lead on the wrong side of its neighbour.
+    Check(Fp.Pref, "Pref");
+    Check(Fp.P1ref, "P1ref");
+    Check(Fp.Xmax, "X");
+    Check(Fp.X2max, "X2");
+    Check(Fp.Yref, "Y");
+    Check(Fp.Cref, "C");
+    return Valid;
+}
+
+void TFootprintGenerator_SOT143_343::CalculateEverything() {
+    FCalculationRefused = !CheckPackageValues();
+    if (FCalculationRefused) return;
+
+    Calc_RoundPitch();
+    Calc_SecondaryPitch();
+    Calc_AssemblyValues();
+    Calc_CompTolerances();
+    Calc_HeelSpacings();
+    // A first name and description; only the ones at the end stand.
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    Calc_HeelSpacings();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_ValuesFromFillets();
+    Calc_CompTolerances();
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_Xmax();
+    Calc_X2max();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    // The generator's enable flags are the footprint record's own; only the silkscreen is forced on.
+    SetSilkscreenEnabled(true);
+
+    FCalculationRefused = !CheckLandValues();
+}
+
+bool TFootprintGenerator_SOT143_343::GetState_FilletValues(int32_t DensityLevel) {
+    if (!IsValidDensityLevel(DensityLevel)) {
+        AddError(InvalidQuantity(IntToStr(DensityLevel), "DensityLevel"), 0);
+        return false;
+    }
+    TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (FootprintDef()->CalculateFootprintValuesFromFillets) {
+        const TFilletGoalRow& Row = GullWingFilletGoals[static_cast<size_t>(DensityLevel)];
+        Pkg.JTmin = Row.Toe;
+        Pkg.JHmin = Row.Heel;
+        Pkg.JS1min = Row.Side;
+        Pkg.JS2min = Pkg.JS1min;
+    }
+    SetPrefix("SOT");
+    FootprintDef()->DensityLevel = std::string(1, DensityLevelLetters[static_cast<size_t>(DensityLevel)]);
+    return true;
+}
+
+// A Pitch1 derived from the pitch offset is rounded here only when the fillet goals are
+// calculated: this step runs again inside Calc_ValuesFromFillets.
+void TFootprintGenerator_SOT143_343::Calc_RoundPitch() {
+    TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    Pkg.Pitch = RoundToGrid(Pkg.Pitch, 0.05L);
+    Fp.Pref = Pkg.Pitch;
+    Pkg.Pitch1 = RoundToGrid(Pkg.Pitch1, 0.05L);
+    Fp.P1ref = Pkg.Pitch1;
+}
+
+void TFootprintGenerator_SOT143_343::Calc_SecondaryPitch() {
+    TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateSecondaryPitch) return;
+    Pkg.Pitch1 = Pkg.Pitch - Pkg.E2;
+    Fp.P1ref = Pkg.Pitch1;
+}
+
+void TFootprintGenerator_SOT143_343::Calc_AssemblyValues() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+    Fp.Aref = RoundToGrid(PackageDef()->E1max, 0.01L);
+    Fp.Bref = RoundToGrid(PackageDef()->Dmax, 0.01L);
+}
+
+void TFootprintGenerator_SOT143_343::Calc_CompTolerances() {
+    TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (!FootprintDef()->CalculateCompTolerances) return;
+    const long double LRange = Pkg.Lmax - Pkg.Lmin;
+    Pkg.CE = Pkg.Emax - Pkg.Emin;
+    Pkg.CS = std::sqrt(Pkg.CE * Pkg.CE + 2 * LRange * LRange);
+    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Pkg.CB2 = Pkg.B2max - Pkg.B2min;
+}
+
+void TFootprintGenerator_SOT143_343::Calc_HeelSpacings() {
+    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    Pkg.Smin = Pkg.Emin - 2 * Pkg.Lmax;
+    Pkg.Smax = Pkg.Smin + Pkg.CS;
+}
+
+void TFootprintGenerator_SOT143_343::Calc_Zmax() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (Fp.ZmaxGiven) return;
+    Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Emin, Pkg.JTmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
+}
+
+void TFootprintGenerator_SOT143_343::Calc_Gmin() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (Fp.GminGiven) return;
+    Fp.Gmin = RoundToGrid(HeelLandSpan(Pkg.Smax, Pkg.JHmin, Pkg.CS, Pkg.F, Pkg.P), 0.05L);
+    Fp.OverlongPadsTrimmed = false;
+    // The pads may not reach under the body; equal is allowed.
+    if (Fp.Gmin < Fp.Aref) {
+        Fp.Gmin = Fp.Aref;
+        AddWarning(cOverlongPadsWarning, 14);
+        Fp.OverlongPadsTrimmed = true;
+    }
+}
+
+void TFootprintGenerator_SOT143_343::Calc_Xmax() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
+    Fp.Xmax = RoundToGrid(SideLandWidth(Pkg.Bmin, Pkg.JS1min, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+}
+
+void TFootprintGenerator_SOT143_343::Calc_X2max() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.X2maxGiven) return;
+    Fp.X2max = RoundToGrid(SideLandWidth(Pkg.B2min, Pkg.JS2min, Pkg.CB2, Pkg.F, Pkg.P), 0.05L);
+}
+
+void TFootprintGenerator_SOT143_343::Calc_Yref() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+    Fp.Yref = RoundToGrid((Fp.Zmax - Fp.Gmin) / 2, 0.05L);
+}
+
+void TFootprintGenerator_SOT143_343::Calc_Cref() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    Fp.Cref = Fp.Yref + Fp.Gmin;
+}
+
+void TFootprintGenerator_SOT143_343::Calc_SilkscreenValues() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundToGrid(PackageDef()->E1max, 0.1L);
+    Fp.R2ref = RoundToGrid(PackageDef()->Dmax, 0.1L);
+}
+
+void TFootprintGenerator_SOT143_343::Calc_CourtyardValues() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = Fp.Zmax + 2 * Fp.CYExcess;
+    Fp.V2ref = 0.1L * RoundUpToGrid((PackageDef()->Dmax + 2 * Fp.CYExcess) / 0.1L, 1);
+}
+
+void TFootprintGenerator_SOT143_343::Calc_ComponentBodyValues() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateComponentBody) return;
+    if (Fp.AssemblyGiven) {
+        Fp.ComponentBodyWidth = Fp.Aref;
+        Fp.ComponentBodyLength = Fp.Bref;
+    } else {
+        Fp.ComponentBodyWidth = RoundToGrid(PackageDef()->E1max, 0.01L);
+        Fp.ComponentBodyLength = RoundToGrid(PackageDef()->Dmax, 0.01L);
+    }
+}
+
+// With the tolerances and courtyard excess as they stand before the defaults are applied; the
+// main chain computes the land values again afterwards.
+void TFootprintGenerator_SOT143_343::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_RoundPitch();
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_Xmax();
+    Calc_X2max();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_SilkscreenValues();
+    Calc_CourtyardValues();
+}
+
+void TFootprintGenerator_SOT143_343::CalculateFootprintName() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    // The literal family letters, whatever the prefix holds.
+    Fp.Footprint = "SOT" + IntToStr(Round(Pkg.Pitch * 100)) + "P" +
+                   IntToStr(Round(Mean(Pkg.Emin, Pkg.Emax) * 100)) + "X" + IntToStr(Round(Pkg.Amax * 100)) +
+                   "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
+}
+
+void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    if (!IsValidDensityLevel(Pkg.DensityLevel) || Pkg.CompSubType < 0 ||
+        Pkg.CompSubType >= static_cast<int32_t>(cVariantNames.size()))
+        return;  // refused by the package check before any description is made
+    // The body as length by lead span.
+    Fp.Description = std::string(cVariantNames[static_cast<size_t>(Pkg.CompSubType)]) + ", " +
+                     IntToStr(Pkg.Nref) + "-Leads, Body " + FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
+                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) +
+                     "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+// ---- Drawing ----
+
+std::string TFootprintGenerator_SOT143_343::GetModelParameters() {
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    TParameterList Parameters;
+    const auto AddLength = [&Parameters](const char* Name, long double Value) {
+        Parameters.SetState_AddParameterAsDouble(Name, static_cast<double>(Value));
+    };
+    AddLength(cStepParameter_Height, Pkg.Amax);
+    AddLength(cStepParameter_StandoffHeight, Pkg.A1min);
+    AddLength(cStepParameter_BodyWidth, Fp.ComponentBodyWidth);
+    AddLength(cStepParameter_BodyLength, Fp.ComponentBodyLength);
+    AddLength(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax));
+    AddLength(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax));
+    AddLength(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax));
+    AddLength(cStepParameter_LeadThickness, 0.15L);
+    AddLength(cStepParameter_TabWidth, Mean(Pkg.B2min, Pkg.B2max));
+    AddLength(cStepParameter_Pitch, Pkg.Pitch);
+    AddLength(cStepParameter_PitchE, Pkg.Pitch1);
+    // The positions (1 = A ... 4 = D) that are marked large, not their pin numbers.
+    std::string LargePins;
+    for (size_t I = 0; I < Pkg.LargePins.size(); ++I) {
+        if (!Pkg.LargePins[I]) continue;
+        if (!LargePins.empty()) LargePins += ",";
+        LargePins += IntToStr(static_cast<int64_t>(I) + 1);
+    }
+    Parameters.SetState_AddParameter(cStepParameter_LargePins, LargePins);
+    return Parameters.GetState();
+}
+
+std::array<TSOT143_343PadSlot, cSOT143_343PinCount> TFootprintGenerator_SOT143_343::PadSlots() const {
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    const long double C = Fp.Cref;
+    const long double P = Fp.Pref;
+    const long double OX = C / 2;
+    const long double OY = -P / 2;
+    const long double P1 = Fp.P1ref;
+    bool AnyLarge = false;
+    for (bool Large : Pkg.LargePins) AnyLarge = AnyLarge || Large;
+
+    std::array<TSOT143_343PadSlot, cSOT143_343PinCount> Slots;
+    for (size_t I = 0; I < Slots.size(); ++I) {
+        const bool Large = Pkg.LargePins[I] || (I == ePositionA && !AnyLarge);
+        const bool Left = I == ePositionA || I == ePositionB;
+        const bool Top = I == ePositionA || I == ePositionD;
+        // A large lead moves towards the other lead of its column, P1 from it.
+        long double Y;
+        if (Top)
+            Y = Large ? OY - P / 2 + P1 : OY + P / 2;
+        else
+            Y = Large ? OY + P / 2 - P1 : OY - P / 2;
+        Slots[I].Centre = Point2f(Left ? OX - C / 2 : OX + C / 2, Y);
+        Slots[I].Width = Large ? Fp.X2max : Fp.Xmax;
+        Slots[I].Name = IntToStr(Pkg.PinNumbers[I]);
+    }
+    return Slots;
+}
+
+void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    // Checked again here: the records may have been changed, or never calculated, since the chain ran.
+    const bool LandValid = CheckLandValues();
+    if (FCalculationRefused || !LandValid)
+        throw EFootprintOutputError("The footprint \"" + Footprint() +
+                                    "\" was not drawn: its values are invalid");
+
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    SetOriginX(Fp.Cref / 2);
+    SetOriginY(-Fp.Pref / 2);
+    const long double OX = OriginX();
+    const long double OY = OriginY();
+    const auto Slots = PadSlots();
+    const long double Y = Fp.Yref;
+
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, Fp.Aref < 2.001L || Fp.Bref < 2.001L);
+    // Where no pad is named "1" the circle stays at this fixed point.
+    TPoint2f Dot = Point2f(-1, -1);
+
+    for (size_t I = 0; I < Slots.size(); ++I) {
+        const TSOT143_343PadSlot& Slot = Slots[I];
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, Slot.Centre.x, Slot.Centre.y,
+                             Slot.Width, Y, 90, Slot.Name, 0, Pad);
+        if (Slot.Name == "1") {
+            // Beyond the pad's outer end: above the top row, below the bottom row.
+            const long double S = Slot.Width / 2 + DotGap + DotRadius + DotWidth / 2;
+            const bool Top = I == ePositionA || I == ePositionD;
+            Dot = Point2f(Slot.Centre.x, Top ? Slot.Centre.y + S : Slot.Centre.y - S);
+        }
+    }
+
+    if (Fp.SilkscreenEnabled) {
+        const long double W = Fp.SilkscreenWidth;
+        const long double Top = OY + Fp.R2ref / 2;
+        const long double Bottom = OY - Fp.R2ref / 2;
+        const long double Left = OX - Fp.R1ref / 2;
+        const long double Right = OX + Fp.R1ref / 2;
+        const TSOT143_343PadSlot& A = Slots[ePositionA];
+        const TSOT143_343PadSlot& B = Slots[ePositionB];
+        const TSOT143_343PadSlot& C = Slots[ePositionC];
+        const TSOT143_343PadSlot& D = Slots[ePositionD];
+        // An edge too close to the pads is cut back to the span between the pad columns.
+        const long double InnerLeft = A.Centre.x + Y / 2 + 0.2L;
+        const long double InnerRight = D.Centre.x - (Y / 2 + 0.2L);
+
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.x, Dot.y, DotRadius, 0, 360, DotWidth);
+
+        if ((Top - 0.1L) - (A.Centre.y + A.Width / 2) >= 0.1999L)
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, Left, Top, Right, Top, W);
+        else if (InnerRight - InnerLeft >= 0.1L)
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, InnerLeft, Top, InnerRight, Top, W);
+
+        const long double BottomLeft = B.Centre.x + Y / 2 + 0.2L;
+        const long double BottomRight = C.Centre.x - (Y / 2 + 0.2L);
+        if ((B.Centre.y - B.Width / 2) - (Bottom + 0.1L) >= 0.1999L)
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, Left, Bottom, Right, Bottom, W);
+        else if (BottomRight - BottomLeft > 0.0999L)
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, BottomLeft, Bottom, BottomRight, Bottom, W);
+
+        // The sides run between the pads of their column, 0.3 clear of each.
+        const auto Side = [&](long double X, const TSOT143_343PadSlot& Upper,
+                              const TSOT143_343PadSlot& Lower) {
+            const long double Y1 = Upper.Centre.y - (Upper.Width / 2 + 0.3L);
+            const long double Y2 = Lower.Centre.y + Lower.Width / 2 + 0.3L;
+            if (Y1 > Y2 && Y1 - Y2 > 0.0999L)
+                CreateTrackInComponent(PcbComp, eV6_TopOverlay, X, Y1, X, Y2, W);
+        };
+        Side(Left, A, B);
+        Side(Right, D, C);
+    }
+
+    if (Fp.CourtyardEnabled) {
+        CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, OX - Fp.V1ref / 2, OY + Fp.V2ref / 2,
+                                   OX + Fp.V1ref / 2, OY - Fp.V2ref / 2, Fp.CourtyardWidth);
+        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
+    }
+
+    if (Fp.AssemblyEnabled)
+        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, OX - Fp.Aref / 2, OY + Fp.Bref / 2,
+                                   OX + Fp.Aref / 2, OY - Fp.Bref / 2, Fp.AssemblyWidth);
+
+    if (Fp.ComponentBodyEnabled) {
+        bool ModelPlaced = false;
+        if (Fp.ComponentBodySTEPEnabled) {
+            const std::string ModelFile = GenerateStepModel();
+            std::error_code Error;
+            if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error))
+                ModelPlaced = CreateModelBodyInComponent(PcbComp, host::eBoardSide_Top, Fp.ComponentBodyLayer,
+                                                         static_cast<double>(OX), static_cast<double>(OY), 0,
+                                                         0, 0, 0, ModelFile);
+        }
+        if (!ModelPlaced) {
+            const long double BW = Fp.ComponentBodyWidth / 2;
+            const long double BL = Fp.ComponentBodyLength / 2;
+            CreateExtrudedBodyInComponent(PcbComp,
+                                          {Point2f(OX - BW, OY + BL), Point2f(OX - BW, OY - BL),
+                                           Point2f(OX + BW, OY - BL), Point2f(OX + BW, OY + BL)},
+                                          Pkg.A1min, Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0,
+                                          0, 0);
+        }
+    }
+}
+
+}  // namespace tessaly

@@ -1,0 +1,164 @@
+#include "families/sotfl/Definitions_SOTFL.h"
+
+#include <iterator>
+#include <vector>
+
+namespace tessaly {
+
+namespace {
+
+using TPackageField = TStoredField<TSOTFLPackageDefinition>;
+using TFootprintField = TStoredField<TSOTFLFootprintDefinition>;
+
+// The field as the store keeps it, but no package-list column supplies it by that name.
+template <class TField>
+TField NoColumn(const TField& Field) {
+    return Field.WithColumn("");
+}
+
+// One position of the 3-lead pin order; stored under its own name, not the array's. The batch
+// reads the positions from "PinOrder", not from columns of these names.
+TPackageField PinNumberField(const char* Name, size_t Index) {
+    return NoColumn(TPackageField(
+        Name, TStoredValue(static_cast<int32_t>(Index + 1)),
+        [Index](const TSOTFLPackageDefinition& R) { return TStoredValue(R.PinNumbers[Index]); },
+        [Index](TSOTFLPackageDefinition& R, const TStoredValue& V) {
+            R.PinNumbers[Index] = std::get<int32_t>(V);
+        }));
+}
+
+// Lead count of each variant, indexed by CompSubType.
+constexpr int32_t cLeadCounts[] = {3, 5, 6, 4, 8};
+
+}  // namespace
+
+std::optional<int32_t> SOTFLSubTypeOfLeadCount(int32_t LeadCount) {
+    for (int32_t SubType = 0; SubType < static_cast<int32_t>(std::size(cLeadCounts)); ++SubType)
+        if (cLeadCounts[SubType] == LeadCount) return SubType;
+    return std::nullopt;
+}
+
+std::optional<int32_t> SOTFLLeadCountOfSubType(int32_t SubType) {
+    if (SubType < 0 || SubType >= static_cast<int32_t>(std::size(cLeadCounts))) return std::nullopt;
+    return cLeadCounts[SubType];
+}
+
+// ---- Package ----
+
+TSOTFLPackageDefinition::TSOTFLPackageDefinition() {
+    F = 0;
+    P = 0;
+    JTmin = 0;
+    JHmin = 0;
+    JSmin = 0;
+}
+
+const TStoredFieldTable<TSOTFLPackageDefinition>& TSOTFLPackageDefinition::StoredFields() {
+    using R = TSOTFLPackageDefinition;
+    // The defaults describe one complete package: a 3-lead flat-lead part, 1.6 by 0.88 mm body,
+    // 0.5 mm pitch, 0.73 mm high.
+    static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
+        NoColumn(TPackageField{"Smin", &R::Smin, 1.1L}),
+        NoColumn(TPackageField{"Smax", &R::Smax, 1.47L}),
+        {"Bmin", &R::Bmin, 0.23L},
+        {"Bmax", &R::Bmax, 0.25L},
+        {"LPmin", &R::LPmin, 0.42L},
+        {"LPmax", &R::LPmax, 0.46L},
+        {"Emin", &R::Emin, 1.55L},
+        {"Emax", &R::Emax, 1.65L},
+        {"Dmin", &R::Dmin, 1.55L},
+        {"Dmax", &R::Dmax, 1.65L},
+        {"E1min", &R::E1min, 0.83L},
+        {"E1max", &R::E1max, 0.93L},
+        {"Amax", &R::Amax, 0.73L},
+        {"Amin", &R::Amin, 0.63L},
+        {"PinCount", &R::Nref, 3},
+        {"Pitch", &R::Pitch, 0.5L},
+        PinNumberField("PinANumber", 0),
+        PinNumberField("PinBNumber", 1),
+        PinNumberField("PinCNumber", 2),
+        {"F", &TPackageDefinition::F, 0.1L},
+        {"P", &TPackageDefinition::P, 0.1L},
+        {"JTmin", &TPackageDefinition::JTmin, 0.38L},
+        {"JHmin", &TPackageDefinition::JHmin, 0.34L},
+        {"JSmin", &TPackageDefinition::JSmin, 0.03L},
+        NoColumn(TPackageField{"CE", &R::CE, 0.3L}),
+        NoColumn(TPackageField{"CS", &R::CS, 0.37L}),
+        NoColumn(TPackageField{"CB", &R::CB, 0.1L}),
+        StoredDensityLevelField<R>(),
+    });
+    return Table;
+}
+
+void TSOTFLPackageDefinition::Export_ToOptionsManager(const std::string& APrefix) {
+    StoredFields().ExportToOptionsManager(*this, PackageDataSection(APrefix));
+}
+
+void TSOTFLPackageDefinition::Import_FromOptionsManager(const std::string& APrefix) {
+    StoredFields().ImportFromOptionsManager(*this, PackageDataSection(APrefix));
+}
+
+void TSOTFLPackageDefinition::Reset_ToStartValues() { StoredFields().ResetToStartValues(*this); }
+
+// ---- Footprint ----
+
+TSOTFLFootprintDefinition::TSOTFLFootprintDefinition() {
+    AssemblyEnabled = true;
+    CourtyardEnabled = true;
+    ComponentBodyEnabled = true;
+}
+
+const TStoredFieldTable<TSOTFLFootprintDefinition>& TSOTFLFootprintDefinition::StoredFields() {
+    using R = TSOTFLFootprintDefinition;
+    using B = TFootprintDefinition;
+    // Fixed numbers of a larger pattern; the chain recomputes them from the package.
+    static const TStoredFieldTable<R> Table(std::vector<TFootprintField>{
+        NoColumn(TFootprintField{"PinCount", &R::Nref, 3}),
+        {"Z", &R::Zmax, 8.2L},
+        {"G", &R::Gmin, 3.4L},
+        {"X", &R::Xmax, 1.0L},
+        {"Y", &R::Yref, 2.4L},
+        {"C", &R::Cref, 5.8L},
+        NoColumn(TFootprintField{"Pref", &R::Pref, 2.3L}),
+        {"CYExcess", &B::CYExcess, 0.25L},
+        {"V1", &B::V1ref, 8.7L},
+        {"V2", &B::V2ref, 7.2L},
+        {"R1", &B::R1ref, 2.8L},
+        {"R2", &B::R2ref, 6.7L},
+        {"A", &B::Aref, 3.7L},
+        {"B", &B::Bref, 6.7L},
+        NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}),
+        // An unknown variant read back becomes the 3-lead one.
+        NoColumn(
+            TFootprintField{"CompSubType", &R::CompSubType, eSOTFL_3Leads, eSOTFL_3Leads, eSOTFL_8Leads}),
+        NoColumn(TFootprintField{"CalculateAssembly", &B::CalculateAssembly, true}),
+        NoColumn(TFootprintField{"CalculateComponentBody", &B::CalculateComponentBody, true}),
+        NoColumn(TFootprintField{"CalculateCompTolerances", &B::CalculateCompTolerances, true}),
+        NoColumn(TFootprintField{"CalculateHeelSpacings", &B::CalculateHeelSpacings, true}),
+        NoColumn(TFootprintField{"CalculateFootprintValuesFromFillets",
+                                 &B::CalculateFootprintValuesFromFillets, true}),
+        NoColumn(TFootprintField{"CalculateDefaultTolerances", &B::CalculateDefaultTolerances, true}),
+        NoColumn(TFootprintField{"CalculateSilkscreen", &B::CalculateSilkscreen, true}),
+        NoColumn(TFootprintField{"CalculateCourtyard", &B::CalculateCourtyard, true}),
+        NoColumn(TFootprintField{"CalculateCourtyardExcess", &B::CalculateCourtyardExcess, true}),
+        NoColumn(TFootprintField{"CalculateFootprintNameAndDescription",
+                                 &B::CalculateFootprintNameAndDescription, true}),
+        NoColumn(TFootprintField{"CalculateFootprint", &B::CalculateFootprint, true}),
+        NoColumn(TFootprintField{"AssemblyEnabled", &B::AssemblyEnabled, true}),
+        NoColumn(TFootprintField{"CourtyardEnabled", &B::CourtyardEnabled, true}),
+        NoColumn(TFootprintField{"ComponentBodyEnabled", &B::ComponentBodyEnabled, true}),
+    });
+    return Table;
+}
+
+void TSOTFLFootprintDefinition::Export_ToOptionsManager(const std::string& APrefix) {
+    StoredFields().ExportToOptionsManager(*this, FootprintDataSection(APrefix));
+}
+
+void TSOTFLFootprintDefinition::Import_FromOptionsManager(const std::string& APrefix) {
+    StoredFields().ImportFromOptionsManager(*this, FootprintDataSection(APrefix));
+}
+
+void TSOTFLFootprintDefinition::Reset_ToStartValues() { StoredFields().ResetToStartValues(*this); }
+
+}  // namespace tessaly

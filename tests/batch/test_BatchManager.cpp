@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/BatchManager.h"
+#include "batch/GeneratorControllerFactory.h"
+#include "core/Coordinates.h"
+#include "core/Definitions_BaseTypes.h"
+#include "families/FamilyRegistry.h"
+#include "host/src/HostClient.h"
+#include "host/src/PcbLibFormat.h"
+#include "host/src/PcbObjects.h"
+#include "shell/framework/HostUtil.h"
+#include "tests/host/HostTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using host::HostRef;
+using hostimpl::testing::FileBytes;
+using hostimpl::testing::TScratchFolder;
+using hostimpl::testing::WriteBytes;
+
+const std::string cSource = TESSALY_SOURCE_DIR;
+
+// Columns of a SOIC list; Row() fills the package part with a valid SOIC-8 whose pads need no
+// trimming, so that its rows bring no calculation messages.
+const std::string cSoicHeader =
+    "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,DensityLevel,"
+    "PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,AbsentPins\n";
+
+std::string Row(const std::string& Name, const std::string& Manufacturer = "Acme",
+                const std::string& Library = "Lib", const std::string& Pitch = "1.27",
+                const std::string& Codes = "MPC,QC") {
+    return Name + ",," + Manufacturer + "," + Codes + "," + Library + ",N,8," + Pitch +
+           ",5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,\n";
+}
+
+std::vector<std::string> ComponentNames(const std::string& LibraryFile) {
+    auto Library = hostimpl::LoadPcbLibFile(LibraryFile);
+    std::vector<std::string> Names;
+    auto Iterator = Library->LibraryIterator_Create();
+    for (auto C = Iterator->FirstPCBObject(); C; C = Iterator->NextPCBObject()) Names.push_back(C->GetState_Pattern());
+    Library->LibraryIterator_Destroy(Iterator);
+    return Names;
+}
+
+// Every file below Folder, relative, sorted.
+std::vector<std::string> FilesBelow(const std::string& Folder) {
+    std::vector<std::string> Files;
+    if (!fs::exists(Folder)) return Files;
+    for (const auto& Entry : fs::recursive_directory_iterator(Folder))
+        if (Entry.is_regular_file()) Files.push_back(fs::relative(Entry.path(), Folder).string());
+    std::sort(Files.begin(), Files.end());
+    return Files;
+}
+
+// The substitute host with a PCB server, the families of the plug-in, and a scratch folder whose
+// "out" is the output folder.
+class BatchManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        RegisterGeneratorControllerClasses();
+    }
+    void TearDown() override {
+        ClearGeneratorControllerClasses();
+        SetHostClient(nullptr);
+    }
+
+    std::string Out() const { return Folder.File("out") + "/"; }
+    std::string List(const std::string& Name, const std::string& Text) const {
+        WriteBytes(Folder.File(Name), Text);
+        return Folder.File(Name);
+    }
+
+    // Both passes, no report unless asked; the manager stays for inspection.
+    TBatchManager& Run(const std::vector<std::string>& Files, TNamingMethod Method = eNamingMethod_InputFile_FootprintName,
+                       bool Passes2 = true, const std::string& OutputFolder = "") {
+        Client->StartServer("PCB");
+        Manager = std::make_unique<TBatchManager>(Files, OutputFolder.empty() ? Out() : OutputFolder, false, false,
+                                                  Method, nullptr, nullptr, nullptr, nullptr, false, false, false, "");
+        Manager->GeneratePcbLibs_BuildPackageGroupList();
+        if (Passes2) Manager->GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
+        return *Manager;
+    }
+
+    std::vector<std::string> GroupNames() const {
+        std::vector<std::string> Names;
+        for (int32_t G = 0; G < Manager->PackageGroupList().PackageGroupCount(); ++G)
+            Names.push_back(Manager->PackageGroupList().GetPackageGroupName(G));
+        return Names;
+    }
+
+    // "label: message" of every report detail of a list file, in the report's order.
+    std::vector<std::string> Details(const std::string& File) const {
+        std::vector<std::string> Lines;
+        const auto& Files = Manager->BatchReport().InputFiles();
+        auto It = Files.find(File);
+        if (It == Files.end()) return Lines;
+        for (const auto& [Label, Detail] : It->second->PackageDetails)
+            for (const std::string& Message : Detail->Messages) Lines.push_back(Label + ": " + Message);
+        return Lines;
+    }
+    const TInputFileDetail* FileRow(const std::string& File) const {
+        const auto& Files = Manager->BatchReport().InputFiles();
+        auto It = Files.find(File);
+        return It == Files.end() ? nullptr : It->second.get();
+    }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.File("config"), cSource + "/resources", Folder.Path()});
+    std::unique_ptr<TBatchManager> Manager;
+};
+
+// ---- Naming methods and paths ----
+
+struct TNamingCase {
+    TNamingMethod Method;
+    std::string Manufacturer;
+    std::string Library;
+    std::vector<std::string> Paths;  // relative to the output folder
+};
+
+// Catches a naming method that takes the wrong column, folder or table row, that keeps a name's
+// extension, or that lets a row of another manufacturer into the IPC-only method.
+TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
+    const TNamingCase Cases[] = {
+        {eNamingMethod_InputFile_FootprintName, "Acme", "Lib", {"parts.PcbLib"}},
+        {eNamingMethod_Footprint_FootprintName, "Acme", "Lib", {"FP.PcbLib"}},
+        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "Acme", "Sub\\My.Lib", {"Sub/My.PcbLib"}},
+        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "ipc code", "SOIC",
+         {"IPC-7350 Series/IPC-7353 Gullwing Leads - 2 Sides/IPC-7353 SOIC.PcbLib"}},
+        {eNamingMethod_LibNameAndIPC_QuenrowCode, "IPC Code", "SOIC",
+         {"IPC-7350 Series/IPC-7353 Gullwing Leads - 2 Sides/IPC-7353 SOIC.PcbLib"}},
+        {eNamingMethod_LibNameAndIPC_QuenrowCode, "Acme", "SOIC", {}},
+        {eNamingMethod_LibName_QuenrowCode, "IPC Code", "Small/Outline", {"Small/Outline.PcbLib"}},
+        {eNamingMethod_PkgTypeAndFootprint_QuenrowCode, "Acme", "Lib", {"SOIC - Gullwing Leads/QC_1.PcbLib"}},
+        {eNamingMethod_Mfr_MfrCode, "Acme", "Lib", {"Acme/Acme Footprints.PcbLib"}},
+        {eNamingMethod_MfrAndFootprint_MfrCode, "Acme", "Lib", {"Acme/MPC.PcbLib"}},
+    };
+    for (const TNamingCase& Case : Cases) {
+        SCOPED_TRACE(NamingMethodToText(Case.Method));
+        const std::string File =
+            List("parts.csv", cSoicHeader + Row("FP.5", Case.Manufacturer, Case.Library, "1.27", "MPC,QC/1"));
+        Run({File}, Case.Method, false);
+        std::vector<std::string> Expected;
+        for (const std::string& Path : Case.Paths) Expected.push_back(Out() + Path);
+        EXPECT_EQ(GroupNames(), Expected);
+        // A row left out on purpose still has its line in the report.
+        if (Case.Paths.empty()) {
+            EXPECT_EQ(Details(File).size(), 1u);
+        }
+    }
+}
+
+// Catches an empty name column taken as the name: the calculated IPC name names the footprint
+// and, under method 4, its library.
+TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
+    Run({List("parts.csv", cSoicHeader + Row(""))}, eNamingMethod_Footprint_FootprintName);
+    EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + "SOIC127P600X175-8N.PcbLib"});
+    EXPECT_EQ(ComponentNames(Out() + "SOIC127P600X175-8N.PcbLib"),
+              std::vector<std::string>{"SOIC127P600X175-8N"});
+}
+
+// Catches list values that lead out of the output folder: each is refused on its row with an
+// error naming the field, and nothing at all is written outside the output folder.
+TEST_F(BatchManagerTest, PathsLeavingTheOutputFolderAreRefused) {
+    const struct {
+        TNamingMethod Method;
+        std::string Manufacturer, Library, Field;
+    } Cases[] = {
+        {eNamingMethod_LibName_QuenrowCode, "Acme", "../escaped", "PCBLibrary"},
+        {eNamingMethod_LibName_QuenrowCode, "Acme", "a/../../escaped", "PCBLibrary"},
+        {eNamingMethod_LibName_QuenrowCode, "Acme", "/tmp/escaped", "PCBLibrary"},
+        {eNamingMethod_LibName_QuenrowCode, "Acme", "C:\\escaped", "PCBLibrary"},
+        {eNamingMethod_Mfr_MfrCode, "..", "Lib", "Manufacturer"},
+        {eNamingMethod_MfrAndFootprint_MfrCode, "\\\\server\\share", "Lib", "Manufacturer"},
+    };
+    const std::string File = List("parts.csv", "");
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Library + " " + Case.Manufacturer);
+        List("parts.csv", cSoicHeader + Row("FP", Case.Manufacturer, Case.Library) + Row("Fine", "Acme", "Lib"));
+        Run({File}, Case.Method);
+        const std::vector<std::string> Lines = Details(File);
+        ASSERT_EQ(Lines.size(), 1u);
+        EXPECT_NE(Lines[0].find("Package #   1 (FP): Error: Invalid value"), std::string::npos) << Lines[0];
+        EXPECT_NE(Lines[0].find("in field \"" + Case.Field + "\""), std::string::npos) << Lines[0];
+        EXPECT_EQ(Manager->BatchReport().InputFiles().begin()->second->PackageDetails.begin()->second->DetailTypes,
+                  std::vector<TDetailType>{eError_InvalidField});
+        EXPECT_EQ(GroupNames().size(), 1u);  // the good row still goes through
+    }
+    std::vector<std::string> Outside = FilesBelow(Folder.Path());
+    std::erase_if(Outside, [](const std::string& Path) { return Path.rfind("out/", 0) == 0; });
+    EXPECT_EQ(Outside, std::vector<std::string>{"parts.csv"});
+    EXPECT_FALSE(fs::exists("/tmp/escaped.PcbLib"));
+}
+
+// ---- Whole runs ----
+
+// Catches a reader difference between the two formats reaching the libraries, and a batch that
+// needs a GUI application: the CSV and XLS examples give byte-identical libraries, with no
+// QApplication anywhere in this program.
+TEST_F(BatchManagerTest, CsvAndXlsListsGiveTheSameLibraries) {
+    for (const char* Name : {"soic", "sop"}) {
+        SCOPED_TRACE(Name);
+        Run({cSource + "/examples/csv/" + Name + ".csv"}, eNamingMethod_InputFile_FootprintName, true,
+            Folder.File("csv"));
+        Run({cSource + "/examples/xls/" + Name + ".xls"}, eNamingMethod_InputFile_FootprintName, true,
+            Folder.File("xls"));
+        const std::string Library = std::string("/") + Name + ".PcbLib";
+        ASSERT_TRUE(fs::exists(Folder.File("csv") + Library));
+        EXPECT_EQ(ComponentNames(Folder.File("csv") + Library).size(), 6u);
+        EXPECT_EQ(FileBytes(Folder.File("csv") + Library), FileBytes(Folder.File("xls") + Library));
+    }
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+// Catches a run that depends on what ran before: values the wizard stored for the family, or the
+// previous row, do not change the libraries of a second run.
+TEST_F(BatchManagerTest, ARunTwiceGivesIdenticalLibraries) {
+    const std::string File = cSource + "/examples/csv/soic.csv";
+    Run({File}, eNamingMethod_InputFile_FootprintName, true, Folder.File("first"));
+    if (auto Writer = OpenOptionsWriter()) {
+        Writer->WriteDouble(PackageDataSection("SOIC"), "JTmin", 0.9);
+        Writer->WriteDouble(FootprintDataSection("SOIC"), "CYExcess", 2.0);
+    }
+    Run({cSource + "/examples/csv/sop.csv", File}, eNamingMethod_InputFile_FootprintName, true,
+        Folder.File("second"));
+    EXPECT_EQ(FileBytes(Folder.File("first/soic.PcbLib")), FileBytes(Folder.File("second/soic.PcbLib")));
+}
+
+// Catches a batch library that drifts from the reviewed one; TESSALY_UPDATE_GOLDEN=1 rewrites it.
+TEST_F(BatchManagerTest, TheExampleSoicLibraryMatchesTheGoldenFile) {
+    Run({cSource + "/examples/csv/soic.csv"});
+    const std::string Saved = FileBytes(Out() + "soic.PcbLib");
+    const std::string Golden = cSource + "/tests/golden/batch/examples_soic.PcbLib";
+    if (const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN"); Update && std::string(Update) == "1") {
+        fs::create_directories(fs::path(Golden).parent_path());
+        WriteBytes(Golden, Saved);
+    }
+    ASSERT_TRUE(fs::exists(Golden)) << Golden;
+    EXPECT_EQ(Saved, FileBytes(Golden)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << Golden;
+}
+
+// Catches one bad row that stops its file or loses its message: the report names the file, the
+// row and the field of each bad row, and every other row still makes its footprint.
+TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
+    const std::string File = List("parts.csv", cSoicHeader + Row("Good1") + Row("BadPitch", "Acme", "Lib", "1.2x") +
+                                                   Row("Good2") + Row("Good1"));
+    // A list without a column every row needs, beside it.
+    const std::string NoColumn =
+        List("nocolumn.csv", "SOIC\nFootprintName,PinCount\nA,8\n");
+    Run({File, NoColumn});
+    EXPECT_EQ(ComponentNames(Out() + "parts.PcbLib"), (std::vector<std::string>{"Good1", "Good2"}));
+    EXPECT_EQ(Details(File), (std::vector<std::string>{
+                                 "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\"",
+                                 "Package #   4 (Good1): Warning: Mapped to an existing footprint name \"Good1\" so "
+                                 "not added"}));
+    ASSERT_NE(FileRow(File), nullptr);
+    EXPECT_EQ(FileRow(File)->ErrorCount, 1);
+    EXPECT_EQ(FileRow(File)->WarningCount, 1);
+    const std::vector<std::string> Missing = Details(NoColumn);
+    ASSERT_FALSE(Missing.empty());
+    EXPECT_EQ(Missing[0], "Package #   1 (A): Error: Field \"Hmin\" not found");
+    EXPECT_FALSE(fs::exists(Out() + "nocolumn.PcbLib"));
+}
+
+// Catches a malformed file or a family without controller that stops the run or goes unreported:
+// each gets its fatal error in the report, and the good list still makes its library.
+TEST_F(BatchManagerTest, FilesThatCannotBeReadAreReportedAndTheRunGoesOn) {
+    const std::string Duplicate = List("duplicate.csv", "SOIC\nPitch,Pitch\n1,2\n");
+    const std::string Unsupported = List("sof.csv", "SOF\nFootprintName\nX\n");
+    const std::string Text = List("notes.txt", "SOIC\nA\n1\n");
+    const std::string Good = List("good.csv", cSoicHeader + Row("Good"));
+    Run({Duplicate, Unsupported, Text, Good});
+    EXPECT_EQ(Details(Duplicate),
+              std::vector<std::string>{": Fatal Error: Found duplicate Field Name \"Pitch\""});
+    EXPECT_EQ(Details(Unsupported), std::vector<std::string>{": Fatal Error: Unsupported package type \"SOF\""});
+    EXPECT_EQ(Details(Text), std::vector<std::string>{": Fatal Error: Unsupported file extension \".TXT\""});
+    ASSERT_NE(FileRow(Unsupported), nullptr);
+    EXPECT_EQ(FileRow(Unsupported)->FatalErrorCount, 1);
+    EXPECT_EQ(ComponentNames(Out() + "good.PcbLib"), std::vector<std::string>{"Good"});
+}
+
+// Catches a library that cannot be opened being skipped in silence, and an existing library lost
+// when it is replaced: the first is an error on each of its rows; the second is replaced whole.
+TEST_F(BatchManagerTest, LibrariesThatCannotBeOpenedAreReportedAndOldOnesReplaced) {
+    fs::create_directories(Out() + "blocked.PcbLib");  // a folder where the library should go
+    const std::string Blocked = List("blocked.csv", cSoicHeader + Row("A") + Row("B"));
+    const std::string Replaced = List("replaced.csv", cSoicHeader + Row("New"));
+    Run({Replaced});
+    List("replaced.csv", cSoicHeader + Row("Newer"));
+    Run({Blocked, Replaced});
+    const std::vector<std::string> Lines = Details(Blocked);
+    ASSERT_EQ(Lines.size(), 2u);
+    EXPECT_NE(Lines[0].find("Package #   1 (A): Error: The PcbLib"), std::string::npos) << Lines[0];
+    EXPECT_NE(Lines[0].find("could not be opened or created"), std::string::npos) << Lines[0];
+    EXPECT_EQ(ComponentNames(Out() + "replaced.PcbLib"), std::vector<std::string>{"Newer"});
+    EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{"replaced.PcbLib"});
+}
+
+// Catches the current-library methods saving, closing or emptying the user's library, and rows
+// dropped in silence when no library is current.
+TEST_F(BatchManagerTest, CurrentLibraryMethodsAddToTheOpenLibraryOnly) {
+    const std::string File = List("parts.csv", cSoicHeader + Row("A"));
+    Client->StartServer("PCB");
+    Run({File}, eNamingMethod_CurrentPcbLib_FootprintName);
+    EXPECT_EQ(Details(File),
+              std::vector<std::string>{"Package #   1 (A): Error: No PcbLib is open in the host to add the footprint to"});
+
+    const std::string Current = Folder.File("current.PcbLib");
+    auto Document = Client->OpenDocument("PCBLIB", Current);
+    ASSERT_TRUE(Document && Document->DoFileSave("PCBLIB"));
+    Client->ShowDocument(Document);
+    const std::string Before = FileBytes(Current);
+    Run({File}, eNamingMethod_CurrentPcbLib_FootprintName);
+    EXPECT_EQ(FileBytes(Current), Before);
+    ASSERT_TRUE(Client->GetDocumentByPath(Current));
+    auto Library = GetPcbServer()->GetPCBLibraryByPath(Current);
+    ASSERT_TRUE(Library);
+    EXPECT_TRUE(Library->GetComponentByName("A"));
+    EXPECT_FALSE(Library->GetComponentByName("PCBComponent_1"));
+    EXPECT_FALSE(fs::exists(Out()));
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/Layers.h"
+#include "core/MessageManager.h"
+#include "core/Package.h"
+#include "families/sot143_343/GeneratorController_SOT143_343.h"
+#include "host/src/HostClient.h"
+#include "shell/framework/HostUtil.h"
+#include "tests/host/HostTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::FileBytes;
+using hostimpl::testing::TScratchFolder;
+
+const std::string cGoldenFolder = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/families/";
+
+// ---- What a drawn component holds, in millimetres ----
+
+struct TPadSeen {
+    long double X, Y, XSize, YSize, Rotation;
+    TV7_Layer Layer;
+    host::TShape Shape;
+};
+
+struct TArcSeen {
+    long double X, Y, Radius, Width;
+    TV7_Layer Layer;
+};
+
+struct TTrackSeen {
+    long double X1, Y1, X2, Y2, Width;
+    TV7_Layer Layer;
+};
+
+struct TDrawing {
+    std::map<std::string, TPadSeen> Pads;
+    std::vector<TArcSeen> Arcs;
+    std::vector<TTrackSeen> Tracks;
+    std::vector<HostRef<host::IPCB_ComponentBody>> Bodies;
+    size_t Primitives = 0;
+
+    std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const {
+        std::vector<TTrackSeen> Result;
+        for (const TTrackSeen& T : Tracks)
+            if (T.Layer == ToV7Layer(Layer)) Result.push_back(T);
+        return Result;
+    }
+    std::vector<TArcSeen> ArcsOn(TV6_Layer Layer) const {
+        std::vector<TArcSeen> Result;
+        for (const TArcSeen& A : Arcs)
+            if (A.Layer == ToV7Layer(Layer)) Result.push_back(A);
+        return Result;
+    }
+};
+
+long double MM(int32_t Coord) { return CoordToMM(Coord); }
+
+TDrawing Inspect(const HostRef<host::IPCB_LibComponent>& Component) {
+    TDrawing Drawing;
+    auto Iterator = Component->GroupIterator_Create();
+    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
+        ++Drawing.Primitives;
+        if (auto Pad = P.As<host::IPCB_Pad>()) {
+            EXPECT_EQ(Pad->GetState_HoleSize(), 0);
+            Drawing.Pads[Pad->GetState_Name()] = {
+                MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
+                MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),      Pad->GetState_V7Layer(),
+                Pad->GetState_TopShape()};
+        } else if (auto Arc = P.As<host::IPCB_Arc>()) {
+            Drawing.Arcs.push_back({MM(Arc->GetState_CenterX()), MM(Arc->GetState_CenterY()),
+                                    MM(Arc->GetState_Radius()), MM(Arc->GetState_LineWidth()),
+                                    Arc->GetState_V7Layer()});
+        } else if (auto Track = P.As<host::IPCB_Track>()) {
+            Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
+                                      MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
+                                      MM(Track->GetState_Width()), Track->GetState_V7Layer()});
+        } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
+            Drawing.Bodies.push_back(Body);
+        }
+    }
+    Component->GroupIterator_Destroy(Iterator);
+    return Drawing;
+}
+
+// Host coordinates hold 5 decimals of a millimetre.
+constexpr long double cCoordTolerance = 1e-4L;
+
+template <class TSeen>
+void ExpectAt(const TSeen& Seen, long double ExpectedX, long double ExpectedY) {
+    EXPECT_NEAR(Seen.X, ExpectedX, cCoordTolerance);
+    EXPECT_NEAR(Seen.Y, ExpectedY, cCoordTolerance);
+}
+
+void ExpectTrack(const TTrackSeen& T, long double X1, long double Y1, long double X2, long double Y2) {
+    EXPECT_NEAR(T.X1, X1, cCoordTolerance);
+    EXPECT_NEAR(T.Y1, Y1, cCoordTolerance);
+    EXPECT_NEAR(T.X2, X2, cCoordTolerance);
+    EXPECT_NEAR(T.Y2, Y2, cCoordTolerance);
+}
+
+// ---- The substitute host with its PCB server ----
+
+class SOT143DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        Generator = std::make_unique<TFootprintGenerator_SOT143_343>(
+            "SOT143_343", HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
+        Generator->SetMessageManager(&Messages);
+    }
+    void TearDown() override {
+        Generator.reset();
+        SetHostClient(nullptr);
+    }
+
+    TSOT143_343PackageDefinition& Pkg() { return *Generator->PackageDef(); }
+    TSOT143_343FootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+
+    // The land pattern drawn into a free component, coordinates as the drawing gives them.
+    TDrawing Draw() {
+        auto Server = GetPcbServer();
+        auto Component = Server->CreatePCBLibComp();
+        Generator->GenerateFootprintInPcbLibComponent(Component);
+        TDrawing Drawing = Inspect(Component);
+        Server->DestroyPCBLibComp(Component);
+        return Drawing;
+    }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    TMessageManager Messages;
+    std::unique_ptr<TFootprintGenerator_SOT143_343> Generator;
+};
+
+// Catches pads out of place or of the wrong size, the large lead not moved towards its neighbour,
+// the pin-1 circle misplaced or sized, silkscreen edges not cut back clear of the pads, outlines
+// off centre or on the wrong layer, a pin-1 mark on the assembly layer, and a missing body.
+TEST_F(SOT143DrawingTest, DefaultPackageIsDrawnAsComputed) {
+    Generator->CalculateEverything();
+    const TDrawing D = Draw();
+    EXPECT_NEAR(Generator->OriginX(), 1.2L, 1e-12L);
+    EXPECT_NEAR(Generator->OriginY(), -0.95L, 1e-12L);
+
+    ASSERT_EQ(D.Pads.size(), 4u);
+    ExpectAt(D.Pads.at("1"), 0.0L, -0.2L);
+    ExpectAt(D.Pads.at("2"), 0.0L, -1.9L);
+    ExpectAt(D.Pads.at("3"), 2.4L, -1.9L);
+    ExpectAt(D.Pads.at("4"), 2.4L, 0.0L);
+    EXPECT_NEAR(D.Pads.at("1").XSize, 1.0L, cCoordTolerance);
+    for (const char* Name : {"2", "3", "4"})
+        EXPECT_NEAR(D.Pads.at(Name).XSize, 0.6L, cCoordTolerance) << Name;
+    for (const auto& [Name, Pad] : D.Pads) {
+        EXPECT_NEAR(Pad.YSize, 1.0L, cCoordTolerance) << Name;
+        EXPECT_EQ(Pad.Rotation, 90) << Name;
+        EXPECT_EQ(Pad.Shape, host::eRectangular) << Name;
+        EXPECT_EQ(Pad.Layer, ToV7Layer(eV6_TopLayer)) << Name;
+    }
+
+    const auto Circle = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Circle.size(), 1u);
+    ExpectAt(Circle[0], 0.0L, 0.6L);
+    EXPECT_NEAR(Circle[0].Radius, 0.05L, cCoordTolerance);
+    EXPECT_NEAR(Circle[0].Width, 0.1L, cCoordTolerance);
+
+    const auto Silk = D.TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 4u);
+    ExpectTrack(Silk[0], 0.7L, 0.55L, 1.7L, 0.55L);
+    ExpectTrack(Silk[1], 0.7L, -2.45L, 1.7L, -2.45L);
+    ExpectTrack(Silk[2], 0.5L, -1.0L, 0.5L, -1.3L);
+    ExpectTrack(Silk[3], 1.9L, -0.6L, 1.9L, -1.3L);
+    EXPECT_NEAR(Silk[0].Width, 0.2L, cCoordTolerance);
+
+    const auto Courtyard = D.TracksOn(eV6_Mechanical15);
+    ASSERT_EQ(Courtyard.size(), 6u);
+    ExpectTrack(Courtyard[0], 1.2L - 1.925L, -0.95L + 1.8L, 1.2L - 1.925L, -0.95L - 1.8L);
+    ExpectTrack(Courtyard[1], 1.2L + 1.925L, -0.95L + 1.8L, 1.2L + 1.925L, -0.95L - 1.8L);
+    ExpectTrack(Courtyard[4], 0.7L, -0.95L, 1.7L, -0.95L);  // the centre cross
+    EXPECT_NEAR(Courtyard[4].Width, 0.1L, cCoordTolerance);
+
+    const auto Assembly = D.TracksOn(eV6_Mechanical13);
+    ASSERT_EQ(Assembly.size(), 4u);
+    ExpectTrack(Assembly[0], 0.5L, 0.57L, 0.5L, -2.47L);
+    EXPECT_TRUE(D.ArcsOn(eV6_Mechanical13).empty());
+
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    EXPECT_NEAR(MM(D.Bodies[0]->GetStandoffHeight()), 0.15L, cCoordTolerance);
+    EXPECT_NEAR(MM(D.Bodies[0]->GetOverallHeight()), 1.2L, cCoordTolerance);
+    EXPECT_EQ(D.Primitives, 4u + 1 + 4 + 6 + 4 + 1);
+}
+
+// ---- Large leads and pin order ----
+
+struct TLayoutCase {
+    const char* What;
+    std::array<bool, 4> LargePins;
+    std::array<int32_t, 4> PinNumbers;
+    // Pad centres and widths at A, B, C, D (drawing frame).
+    std::array<long double, 4> Y;
+    std::array<long double, 4> Width;
+    long double DotX, DotY;
+};
+
+class SOT143LayoutTest : public SOT143DrawingTest, public ::testing::WithParamInterface<TLayoutCase> {};
+
+// Catches a large lead moved the wrong way or given the thin width, position A not drawn large when
+// no lead is marked, pad names not taken from the pin order, and the pin-1 circle not following
+// pin 1 (or not left at its fixed point when there is no pin 1).
+TEST_P(SOT143LayoutTest, PadsFollowTheLargeLeadsAndThePinOrder) {
+    const TLayoutCase& Case = GetParam();
+    Pkg().LargePins = Case.LargePins;
+    Pkg().PinNumbers = Case.PinNumbers;
+    Generator->CalculateEverything();
+    const TDrawing D = Draw();
+    const long double X[4] = {0.0L, 0.0L, 2.4L, 2.4L};
+    for (size_t I = 0; I < 4; ++I) {
+        const std::string Name = std::to_string(Case.PinNumbers[I]);
+        ASSERT_EQ(D.Pads.count(Name), 1u) << Case.What << " " << Name;
+        ExpectAt(D.Pads.at(Name), X[I], Case.Y[I]);
+        EXPECT_NEAR(D.Pads.at(Name).XSize, Case.Width[I], cCoordTolerance) << Case.What << " " << Name;
+    }
+    const auto Circle = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Circle.size(), 1u);
+    ExpectAt(Circle[0], Case.DotX, Case.DotY);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, SOT143LayoutTest,
+                         ::testing::Values(
+                             // No lead marked: A is drawn large all the same.
+                             TLayoutCase{"none marked",
+                                         {false, false, false, false},
+                                         {1, 2, 3, 4},
+                                         {-0.2L, -1.9L, -1.9L, 0.0L},
+                                         {1.0L, 0.6L, 0.6L, 0.6L},
+                                         0.0L,
+                                         0.6L},
+                             // A and D large: both columns P1 apart, placed by P.
+                             TLayoutCase{"A and D",
+                                         {true, false, false, true},
+                                         {1, 2, 3, 4},
+                                         {-0.2L, -1.9L, -1.9L, -0.2L},
+                                         {1.0L, 0.6L, 0.6L, 1.0L},
+                                         0.0L,
+                                         0.6L},
+                             // C large moves up towards D; pin 1 at C puts the circle below it.
+                             TLayoutCase{"C, pins reversed",
+                                         {false, false, true, false},
+                                         {4, 3, 1, 2},
+                                         {0.0L, -1.9L, -1.7L, 0.0L},
+                                         {0.6L, 0.6L, 1.0L, 0.6L},
+                                         2.4L,
+                                         -1.7L - 0.8L},
+                             // No pin 1: the circle stays at its fixed point.
+                             TLayoutCase{"no pin 1",
+                                         {true, false, false, false},
+                                         {5, 6, 7, 8},
+                                         {-0.2L, -1.9L, -1.9L, 0.0L},
+                                         {1.0L, 0.6L, 0.6L, 0.6L},
+                                         -1.0L,
+                                         -1.0L}));
+
+// ---- Silkscreen ----
+
+struct TSilkscreenCase {
+    const char* What;
+    long double R2, Cref;
+    size_t Tracks;
+    long double TopX1, TopX2;  // of the first track, the top edge
+};
+
+class SOT143SilkscreenTest : public SOT143DrawingTest,
+                             public ::testing::WithParamInterface<TSilkscreenCase> {};
+
+// Catches edges drawn across the pads, edges cut back when there is room for the whole edge, and
+// cut-back edges drawn when the columns leave no room for them.
+TEST_P(SOT143SilkscreenTest, EdgesKeepClearOfThePads) {
+    const TSilkscreenCase& Case = GetParam();
+    Fp().SilkscreenGiven = true;
+    Fp().R1ref = 1.4L;
+    Fp().R2ref = Case.R2;
+    Fp().CrefGiven = true;
+    Fp().Cref = Case.Cref;
+    Generator->CalculateEverything();
+    const auto Silk = Draw().TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), Case.Tracks) << Case.What;
+    if (Case.TopX1 != Case.TopX2) {
+        EXPECT_NEAR(Silk[0].X1, Case.TopX1, cCoordTolerance) << Case.What;
+        EXPECT_NEAR(Silk[0].X2, Case.TopX2, cCoordTolerance) << Case.What;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SOT143SilkscreenTest,
+    ::testing::Values(
+        // Top 1.05: 0.95 above the large pad's edge, the bottom as far below the thin ones.
+        TSilkscreenCase{"room for whole edges", 4.0L, 2.4L, 4u, 0.5L, 1.9L},
+        // The gap test takes 0.1999, not 0.2: the top edge 0.19995 clear of the pad (plus 0.1).
+        TSilkscreenCase{"gap between 0.1999 and 0.2", 2.0L * (0.95L + 0.3L + 0.1L + 0.19995L), 2.4L, 4u, 0.5L,
+                        1.9L},
+        TSilkscreenCase{"cut back", 3.0L, 2.4L, 4u, 0.7L, 1.7L},
+        // Columns 1.55 apart leave 0.15 between the cut-back ends: still drawn.
+        TSilkscreenCase{"cut back to 0.15", 3.0L, 1.55L, 4u, 0.7L, 0.85L},
+        // Columns 1.45 apart leave 0.05: no top or bottom edge.
+        TSilkscreenCase{"no room", 3.0L, 1.45L, 2u, 0.0L, 0.0L}));
+
+// ---- Model parameters and body ----
+
+// Catches a parameter misnamed, out of order or from the wrong field, and the large leads given
+// by pin number instead of position.
+TEST_F(SOT143DrawingTest, ModelParametersDescribeThePackage) {
+    Generator->CalculateEverything();
+    EXPECT_EQ(Generator->GetModelParameters(),
+              "Height=1.2|StandoffHeight=0.15|BodyWidth=1.4|bodyLength=3.04|LeadSpan=2.37|LeadWidth=0.415|"
+              "LeadLength=0.4|LeadThickness=0.15|TabWidth=0.825|Pitch=1.9|PitchE=1.7|LargePins=1");
+    Pkg().PinNumbers = {4, 3, 2, 1};
+    Pkg().LargePins = {false, true, false, true};
+    EXPECT_NE(Generator->GetModelParameters().find("|LargePins=2,4"), std::string::npos);
+    Pkg().LargePins = {false, false, false, false};
+    EXPECT_NE(Generator->GetModelParameters().find("|LargePins= "), std::string::npos);
+}
+
+// Catches a STEP request that leaves the footprint without a body when no model can be made.
+TEST_F(SOT143DrawingTest, NoModelFallsBackToTheExtrudedBody) {
+    Generator->CalculateEverything();
+    Generator->SetComponentBodySTEPEnabled(true);
+    const TDrawing D = Draw();
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    // The prism over the outline carries no model.
+    EXPECT_FALSE(D.Bodies[0]->Model());
+    EXPECT_NEAR(MM(D.Bodies[0]->GetOverallHeight()), 1.2L, cCoordTolerance);
+}
+
+// Catches refused input written as a footprint all the same.
+TEST_F(SOT143DrawingTest, RefusedInputWritesNoFootprint) {
+    Pkg().Pitch = 0;
+    Generator->CalculateEverything();
+    const std::string Path = Folder.File("refused.PcbLib");
+    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Generator, Path, true), EFootprintOutputError);
+    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
+    ASSERT_TRUE(Library);
+    EXPECT_FALSE(Library->GetComponentByName(Generator->Footprint()));
+}
+
+// ---- The batch road: a row into a library ----
+
+// Catches a row whose pitch cannot place pads written as a footprint, or refused without saying
+// why; and a good row of the same list not written.
+TEST_F(SOT143DrawingTest, BatchRowIsWrittenOrRefusedWithTheField) {
+    auto Controller = TGeneratorController::Make<TGeneratorController_SOT143_343>();
+    auto Library = GetPcbServer()->CreatePCBLibrary();
+    const auto MakeRow = [](const char* Pitch) {
+        TPackage Row(1);
+        for (const auto& [Name, Value] : std::vector<std::pair<const char*, const char*>>{
+                 {"Bmin", "0.37"},        {"Bmax", "0.46"},          {"B2min", "0.76"},
+                 {"B2max", "0.89"},       {"Lmin", "0.25"},          {"Lmax", "0.55"},
+                 {"Emin", "2.1"},         {"Emax", "2.64"},          {"Dmin", "2.8"},
+                 {"Dmax", "3.04"},        {"E1min", "1.2"},          {"E1max", "1.4"},
+                 {"Amax", "1.2"},         {"A1min", "0.15"},         {"Pitch", Pitch},
+                 {"DensityLevel", "N"},   {"Pitch1", "1.7"},         {"PackageType", "143"},
+                 {"PinOrder", "1,2,3,4"}, {"LargePinLocation", "1"}, {"FootprintDescription", ""}})
+            Row.SetState_Value(Name, Value);
+        return Row;
+    };
+
+    const TPackage Good = MakeRow("1.9");
+    ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Good));
+    EXPECT_TRUE(
+        Controller->CreateFootprintFromPackage(&Messages, "SOT190P237X120-4N", Library, Good, false, ""));
+    auto Component = Library->GetComponentByName("SOT190P237X120-4N");
+    ASSERT_TRUE(Component);
+    EXPECT_NEAR(MM(Component->GetState_Height()), 1.2L, cCoordTolerance);
+
+    Controller->ClearGenerator();
+    Messages.Clear();
+    const TPackage Flat = MakeRow("0");
+    ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Flat));
+    EXPECT_FALSE(Controller->CreateFootprintFromPackage(&Messages, "FLAT", Library, Flat, false, ""));
+    EXPECT_FALSE(Library->GetComponentByName("FLAT"));
+    ASSERT_GE(Messages.MessageItemCount(), 2);
+    EXPECT_EQ(Messages.GetMessageItem(0)->MessageStr(), "Error: Invalid quantity 0 in field Pitch");
+    EXPECT_EQ(Messages.GetLastMessage().rfind("Error: Footprint \"FLAT\" was not generated", 0), 0u)
+        << Messages.GetLastMessage();
+    GetPcbServer()->DestroyPCBLibrary(Library);
+}
+
+// ---- Golden files: whole footprints in a new library ----
+
+void ExpectGolden(const std::string& Saved, const std::string& GoldenFile) {
+    ASSERT_FALSE(Saved.empty());
+    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
+    if (Update && std::string(Update) == "1") {
+        std::filesystem::create_directories(std::filesystem::path(GoldenFile).parent_path());
+        hostimpl::testing::WriteBytes(GoldenFile, Saved);
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
+    EXPECT_EQ(Saved, FileBytes(GoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << GoldenFile;
+}
+
+// Catches any change in the complete default SOT143 as saved to its library file.
+TEST_F(SOT143DrawingTest, DefaultSOT143MatchesTheGoldenFile) {
+    Generator->CalculateEverything();
+    ASSERT_EQ(Generator->Footprint(), "SOT190P237X120-4N");
+    const std::string Path = Folder.File("sot143_343_default.PcbLib");
+    GenerateFootprintInNewPcbLib(*Generator, Path, true);
+    ExpectGolden(FileBytes(Path), cGoldenFolder + "sot143_343_default.PcbLib");
+}
+
+// Catches any change in a complete SOT343 with two large leads as saved to its library file.
+TEST_F(SOT143DrawingTest, SOT343WithTwoLargeLeadsMatchesTheGoldenFile) {
+    auto& P = Pkg();
+    // A 2.0 x 1.25 mm package, 1.3 mm pitch, the two top leads 0.15 closer to their neighbours.
+    P.CompSubType = eSOT143_343SubType_SOT343;
+    P.Dmin = 1.8L;
+    P.Dmax = 2.2L;
+    P.E1min = 1.15L;
+    P.E1max = 1.35L;
+    P.Emin = 1.8L;
+    P.Emax = 2.4L;
+    P.Lmin = 0.26L;
+    P.Lmax = 0.46L;
+    P.Bmin = 0.15L;
+    P.Bmax = 0.3L;
+    P.B2min = 0.35L;
+    P.B2max = 0.5L;
+    P.Amax = 1.1L;
+    P.A1min = 0.0L;
+    P.Pitch = 1.3L;
+    P.E2 = 0.15L;
+    P.PinNumbers = {3, 2, 1, 4};
+    P.LargePins = {true, false, false, true};
+    Fp().CalculateSecondaryPitch = true;
+    Fp().SetMaxHeight(1.1L);
+    Generator->CalculateEverything();
+    ASSERT_EQ(Generator->Footprint(), "SOT130P210X110-4N");
+    const std::string Path = Folder.File("sot143_343_sot343.PcbLib");
+    GenerateFootprintInNewPcbLib(*Generator, Path, true);
+    ExpectGolden(FileBytes(Path), cGoldenFolder + "sot143_343_sot343.PcbLib");
+}
+
+}  // namespace
+}  // namespace tessaly

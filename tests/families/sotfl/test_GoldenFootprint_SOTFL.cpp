@@ -1,0 +1,375 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/Layers.h"
+#include "core/MessageManager.h"
+#include "families/sotfl/FootprintGenerator_SOTFL.h"
+#include "host/src/HostClient.h"
+#include "shell/framework/HostUtil.h"
+#include "tests/host/HostTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::FileBytes;
+using hostimpl::testing::TScratchFolder;
+
+const std::string cGoldenFolder = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/families/";
+
+// Host coordinates hold 5 decimals of a millimetre.
+constexpr long double cCoordTolerance = 1e-4L;
+
+long double MM(int32_t Coord) { return CoordToMM(Coord); }
+
+// ---- What a drawn component holds, in millimetres ----
+
+struct TPadSeen {
+    std::string Name;
+    long double X, Y, XSize, YSize, Rotation;
+    host::TShape Shape;
+    TV7_Layer Layer;
+};
+
+struct TArcSeen {
+    long double X, Y, Radius, Width;
+    TV7_Layer Layer;
+};
+
+struct TTrackSeen {
+    long double X1, Y1, X2, Y2, Width;
+    TV7_Layer Layer;
+};
+
+struct TDrawing {
+    std::vector<TPadSeen> Pads;  // in creation order; 3-lead designators may repeat
+    std::vector<TArcSeen> Arcs;
+    std::vector<TTrackSeen> Tracks;
+    std::vector<HostRef<host::IPCB_ComponentBody>> Bodies;
+
+    std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const {
+        std::vector<TTrackSeen> Result;
+        for (const TTrackSeen& T : Tracks)
+            if (T.Layer == ToV7Layer(Layer)) Result.push_back(T);
+        return Result;
+    }
+    std::vector<TArcSeen> ArcsOn(TV6_Layer Layer) const {
+        std::vector<TArcSeen> Result;
+        for (const TArcSeen& A : Arcs)
+            if (A.Layer == ToV7Layer(Layer)) Result.push_back(A);
+        return Result;
+    }
+};
+
+TDrawing Inspect(const HostRef<host::IPCB_LibComponent>& Component) {
+    TDrawing Drawing;
+    auto Iterator = Component->GroupIterator_Create();
+    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
+        if (auto Pad = P.As<host::IPCB_Pad>()) {
+            Drawing.Pads.push_back({Pad->GetState_Name(), MM(Pad->GetState_XLocation()),
+                                    MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
+                                    MM(Pad->GetState_TopYSize()), Pad->GetState_Rotation(),
+                                    Pad->GetState_TopShape(), Pad->GetState_V7Layer()});
+        } else if (auto Arc = P.As<host::IPCB_Arc>()) {
+            Drawing.Arcs.push_back({MM(Arc->GetState_CenterX()), MM(Arc->GetState_CenterY()),
+                                    MM(Arc->GetState_Radius()), MM(Arc->GetState_LineWidth()),
+                                    Arc->GetState_V7Layer()});
+        } else if (auto Track = P.As<host::IPCB_Track>()) {
+            Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
+                                      MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
+                                      MM(Track->GetState_Width()), Track->GetState_V7Layer()});
+        } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
+            Drawing.Bodies.push_back(Body);
+        }
+    }
+    Component->GroupIterator_Destroy(Iterator);
+    return Drawing;
+}
+
+template <class TSeen>
+void ExpectAt(const TSeen& Seen, long double ExpectedX, long double ExpectedY) {
+    EXPECT_NEAR(Seen.X, ExpectedX, cCoordTolerance);
+    EXPECT_NEAR(Seen.Y, ExpectedY, cCoordTolerance);
+}
+
+// Exposes the model parameters, which the modeler bridge asks for.
+class TProbeGenerator : public TFootprintGenerator_SOTFL {
+public:
+    TProbeGenerator() : TFootprintGenerator_SOTFL("SOTFL", {}, nullptr, false, eStoreMode_Batch) {}
+    using TFootprintGenerator_SOTFL::GetModelParameters;
+
+    // A lead-count variant, as the package page and the batch set it.
+    void SetLeads(int32_t Leads) {
+        PackageDef()->Nref = Leads;
+        FootprintDef()->Nref = Leads;
+        FootprintDef()->CompSubType = *SOTFLSubTypeOfLeadCount(Leads);
+    }
+};
+
+// ---- The substitute host with its PCB server ----
+
+class SOTFLDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        Sotfl = std::make_unique<TProbeGenerator>();
+        Sotfl->SetMessageManager(&Messages);
+    }
+    void TearDown() override {
+        Sotfl.reset();
+        SetHostClient(nullptr);
+    }
+
+    TDrawing Draw() {
+        auto Server = GetPcbServer();
+        auto Component = Server->CreatePCBLibComp();
+        Sotfl->GenerateFootprintInPcbLibComponent(Component);
+        TDrawing Drawing = Inspect(Component);
+        Server->DestroyPCBLibComp(Component);
+        return Drawing;
+    }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    TMessageManager Messages;
+    std::unique_ptr<TProbeGenerator> Sotfl;
+};
+
+// Catches pads out of place, of the wrong size or shape, brackets or dot off their marks, outlines
+// off centre or on the wrong layer, and a missing body: the default 3-lead package as computed.
+TEST_F(SOTFLDrawingTest, DefaultThreeLeadPackageIsDrawnAsComputed) {
+    Sotfl->SetPadShape(host::eRounded);  // ignored: flat leads get rectangles
+    Sotfl->CalculateEverything();
+    const TDrawing D = Draw();
+    EXPECT_NEAR(Sotfl->OriginX(), 0.675L, 1e-12L);
+    EXPECT_NEAR(Sotfl->OriginY(), -0.5L, 1e-12L);
+
+    ASSERT_EQ(D.Pads.size(), 3u);
+    EXPECT_EQ(D.Pads[0].Name, "1");
+    ExpectAt(D.Pads[0], 0.0L, 0.0L);
+    EXPECT_EQ(D.Pads[1].Name, "2");
+    ExpectAt(D.Pads[1], 0.0L, -1.0L);
+    EXPECT_EQ(D.Pads[2].Name, "3");
+    ExpectAt(D.Pads[2], 1.35L, -0.5L);
+    for (const TPadSeen& Pad : D.Pads) {
+        EXPECT_NEAR(Pad.XSize, 0.35L, cCoordTolerance);
+        EXPECT_NEAR(Pad.YSize, 0.80L, cCoordTolerance);
+        EXPECT_EQ(Pad.Rotation, 90);
+        EXPECT_EQ(Pad.Shape, host::eRectangular);
+        EXPECT_EQ(Pad.Layer, ToV7Layer(eV6_TopLayer));
+    }
+
+    // Two brackets at the body's right edge (x 1.14), 0.3 long, stopping 0.3 + half a line short
+    // of the right pad; the dot above the top-left pad.
+    const auto Silk = D.TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 4u);
+    EXPECT_NEAR(Silk[0].X1, 0.84L, cCoordTolerance);
+    EXPECT_NEAR(Silk[0].Y1, 0.35L, cCoordTolerance);
+    EXPECT_NEAR(Silk[1].X2, 1.14L, cCoordTolerance);
+    EXPECT_NEAR(Silk[1].Y2, 0.075L, cCoordTolerance);
+    EXPECT_NEAR(Silk[3].Y2, -1.075L, cCoordTolerance);
+    EXPECT_NEAR(Silk[0].Width, 0.2L, cCoordTolerance);
+    const auto Dots = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Dots.size(), 1u);
+    ExpectAt(Dots[0], 0.0L, 0.725L);
+    EXPECT_NEAR(Dots[0].Radius, 0.125L, cCoordTolerance);
+    EXPECT_NEAR(Dots[0].Width, 0.25L, cCoordTolerance);
+
+    const auto Courtyard = D.TracksOn(eV6_Mechanical15);
+    ASSERT_EQ(Courtyard.size(), 6u);  // rectangle and centre cross
+    EXPECT_NEAR(Courtyard[0].X1, -0.525L, cCoordTolerance);
+    EXPECT_NEAR(Courtyard[0].Y1, 0.5L, cCoordTolerance);
+    EXPECT_NEAR(Courtyard[1].X1, 1.875L, cCoordTolerance);
+    EXPECT_NEAR(Courtyard[0].Y2, -1.5L, cCoordTolerance);
+    const auto Assembly = D.TracksOn(eV6_Mechanical13);
+    ASSERT_EQ(Assembly.size(), 4u);
+    EXPECT_NEAR(Assembly[0].X1, 0.21L, cCoordTolerance);
+    EXPECT_NEAR(Assembly[0].Y1, 0.325L, cCoordTolerance);
+    EXPECT_TRUE(D.ArcsOn(eV6_Mechanical13).empty());
+
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    EXPECT_EQ(D.Bodies[0]->GetStandoffHeight(), 0);
+    EXPECT_NEAR(MM(D.Bodies[0]->GetOverallHeight()), 0.73L, cCoordTolerance);
+}
+
+// Catches a 3-lead pin order that renames the wrong positions, a dot that does not follow pad 1,
+// and a model mark that disagrees with the dot.
+TEST_F(SOTFLDrawingTest, ThreeLeadPinOrderMovesNamesDotAndModelMark) {
+    const struct {
+        std::array<int32_t, 3> Order;
+        long double DotX, DotY;
+        int MarkLocation;
+    } Cases[] = {
+        {{1, 2, 3}, 0.0L, 0.725L, 0},          {{2, 1, 3}, 0.0L, -1.725L, 1},  // below the bottom-left pad
+        {{2, 3, 1}, 1.14L + 0.65L, 0.225L, 7},  // right of the body, level with the right pad
+        {{3, 1, 2}, 0.0L, -1.725L, 1},         {{2, 3, 2}, 0.0L, 0.0L, 0},  // no pad 1
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.MarkLocation);
+        Sotfl->PackageDef()->PinNumbers = Case.Order;
+        Sotfl->CalculateEverything();
+        const TDrawing D = Draw();
+        ASSERT_EQ(D.Pads.size(), 3u);
+        for (size_t I = 0; I < 3; ++I) EXPECT_EQ(D.Pads[I].Name, std::to_string(Case.Order[I]));
+        const auto Dots = D.ArcsOn(eV6_TopOverlay);
+        ASSERT_EQ(Dots.size(), 1u);
+        ExpectAt(Dots[0], Case.DotX, Case.DotY);
+        EXPECT_EQ(Sotfl->GetModelParameters(),
+                  "Height=0.73|StandoffHeight=0|BodyWidth=0.93|bodyLength=1.65|LeadSpan=1.6|LeadWidth=0.24|"
+                  "LeadLength=0.44|LeadThickness=0.2|Pitch=0.5|PinCount=3|MarkLocation=" +
+                      std::to_string(Case.MarkLocation));
+    }
+}
+
+// Catches a two-column variant with pads missing, extra (5 leads: none at the right middle),
+// misnumbered or off centre.
+TEST_F(SOTFLDrawingTest, TwoColumnVariantsNumberDownTheLeftAndUpTheRight) {
+    struct TPadAt {
+        const char* Name;
+        int Column;  // 0 left, 1 right
+        int Row;     // pitches below pad 1
+    };
+    const struct {
+        int32_t Leads;
+        long double OriginY;
+        std::vector<TPadAt> Pads;
+    } Cases[] = {
+        {5, -0.5L, {{"1", 0, 0}, {"2", 0, 1}, {"3", 0, 2}, {"4", 1, 2}, {"5", 1, 0}}},
+        {6, -0.5L, {{"1", 0, 0}, {"2", 0, 1}, {"3", 0, 2}, {"4", 1, 2}, {"5", 1, 1}, {"6", 1, 0}}},
+        {4, -0.25L, {{"1", 0, 0}, {"2", 0, 1}, {"3", 1, 1}, {"4", 1, 0}}},
+        {8,
+         -0.75L,
+         {{"1", 0, 0},
+          {"2", 0, 1},
+          {"3", 0, 2},
+          {"4", 0, 3},
+          {"5", 1, 3},
+          {"6", 1, 2},
+          {"7", 1, 1},
+          {"8", 1, 0}}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Leads);
+        Sotfl->SetLeads(Case.Leads);
+        Sotfl->CalculateEverything();
+        ASSERT_FALSE(Sotfl->CalculationRefused());
+        const TDrawing D = Draw();
+        const long double C = Sotfl->FootprintDef()->Cref;
+        EXPECT_NEAR(Sotfl->OriginY(), Case.OriginY, 1e-12L);
+        ASSERT_EQ(D.Pads.size(), Case.Pads.size());
+        for (size_t I = 0; I < Case.Pads.size(); ++I) {
+            EXPECT_EQ(D.Pads[I].Name, Case.Pads[I].Name);
+            ExpectAt(D.Pads[I], Case.Pads[I].Column * C, -Case.Pads[I].Row * 0.5L);
+        }
+        // G 0.55 leaves no room for the rectangle; the dot stays above pad 1.
+        EXPECT_TRUE(D.TracksOn(eV6_TopOverlay).empty());
+        const auto Dots = D.ArcsOn(eV6_TopOverlay);
+        ASSERT_EQ(Dots.size(), 1u);
+        ExpectAt(Dots[0], 0.0L, 0.725L);
+    }
+}
+
+// Catches a silkscreen rectangle drawn off centre or in the wrong size between wide columns, and
+// silkscreen drawn although it is switched off.
+TEST_F(SOTFLDrawingTest, SilkscreenRectangleBetweenWideColumnsAndSwitchedOff) {
+    Sotfl->SetLeads(6);
+    Sotfl->FootprintDef()->GminGiven = true;
+    Sotfl->FootprintDef()->Gmin = 1.55L;
+    Sotfl->CalculateEverything();
+    const auto& F = *Sotfl->FootprintDef();
+    ASSERT_NEAR(F.R1ref, 0.8L, 1e-12L);
+    const auto Silk = Draw().TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 4u);
+    const long double OX = F.Cref / 2;
+    // Top edge first, then bottom, left, right.
+    EXPECT_NEAR(Silk[0].X1, OX - 0.4L, cCoordTolerance);
+    EXPECT_NEAR(Silk[0].Y1, -0.5L + 0.85L, cCoordTolerance);
+    EXPECT_NEAR(Silk[1].Y1, -0.5L - 0.85L, cCoordTolerance);
+    EXPECT_NEAR(Silk[3].X1, OX + 0.4L, cCoordTolerance);
+
+    Sotfl->SetSilkscreenEnabled(false);
+    const TDrawing Off = Draw();
+    EXPECT_TRUE(Off.TracksOn(eV6_TopOverlay).empty());
+    EXPECT_TRUE(Off.ArcsOn(eV6_TopOverlay).empty());
+}
+
+// Catches a footprint left without a body when the STEP model is asked for and none comes.
+TEST_F(SOTFLDrawingTest, StepModelWithoutModelerFallsBackToTheExtrudedBody) {
+    Sotfl->CalculateEverything();
+    Sotfl->SetComponentBodySTEPEnabled(true);
+    const TDrawing D = Draw();
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    EXPECT_NEAR(MM(D.Bodies[0]->GetOverallHeight()), 0.73L, cCoordTolerance);
+}
+
+// Catches refused input written as a footprint all the same.
+TEST_F(SOTFLDrawingTest, RefusedInputWritesNoFootprint) {
+    Sotfl->FootprintDef()->CompSubType = 9;
+    Sotfl->CalculateEverything();
+    const std::string Path = Folder.File("refused.PcbLib");
+    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Sotfl, Path, true), EFootprintOutputError);
+    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
+    ASSERT_TRUE(Library);
+    EXPECT_FALSE(Library->GetComponentByName(Sotfl->Footprint()));
+}
+
+// ---- Golden files: whole footprints in a new library ----
+
+void ExpectGolden(const std::string& Saved, const std::string& GoldenFile) {
+    ASSERT_FALSE(Saved.empty());
+    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
+    if (Update && std::string(Update) == "1") {
+        std::filesystem::create_directories(std::filesystem::path(GoldenFile).parent_path());
+        hostimpl::testing::WriteBytes(GoldenFile, Saved);
+        return;
+    }
+    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
+    EXPECT_EQ(Saved, FileBytes(GoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << GoldenFile;
+}
+
+// Catches any change in the complete default 3-lead footprint as saved to its library file.
+TEST_F(SOTFLDrawingTest, DefaultSOTFLMatchesTheGoldenFile) {
+    Sotfl->FootprintDef()->SetMaxHeight(Sotfl->PackageDef()->Amax);  // as the package page sets it
+    Sotfl->CalculateEverything();
+    ASSERT_EQ(Sotfl->Footprint(), "SOTFL50P160X73-3N");
+    const std::string Path = Folder.File("sotfl_default.PcbLib");
+    GenerateFootprintInNewPcbLib(*Sotfl, Path, true);
+    ExpectGolden(FileBytes(Path), cGoldenFolder + "sotfl_default.PcbLib");
+}
+
+// Catches any change in a complete 6-lead footprint with its silkscreen rectangle.
+TEST_F(SOTFLDrawingTest, SixLeadSOTFLMatchesTheGoldenFile) {
+    // A 6-lead 0.5 mm part, 1.6 by 1.2 mm body, 0.6 mm high.
+    auto& P = *Sotfl->PackageDef();
+    P.Emin = 1.5L;
+    P.Emax = 1.7L;
+    P.Dmin = 1.5L;
+    P.Dmax = 1.7L;
+    P.E1min = 1.1L;
+    P.E1max = 1.3L;
+    P.Bmin = 0.15L;
+    P.Bmax = 0.3L;
+    P.LPmin = 0.1L;
+    P.LPmax = 0.3L;
+    P.Amin = 0.5L;
+    P.Amax = 0.6L;
+    Sotfl->SetLeads(6);
+    Sotfl->FootprintDef()->SetMaxHeight(P.Amax);
+    Sotfl->CalculateEverything();
+    ASSERT_EQ(Sotfl->Footprint(), "SOTFL50P160X60-6N");
+    const std::string Path = Folder.File("sotfl_6leads.PcbLib");
+    GenerateFootprintInNewPcbLib(*Sotfl, Path, true);
+    ExpectGolden(FileBytes(Path), cGoldenFolder + "sotfl_6leads.PcbLib");
+}
+
+}  // namespace
+}  // namespace tessaly

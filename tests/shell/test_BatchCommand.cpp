@@ -1,0 +1,189 @@
+// The batch command headless: its parameters, the list files it collects, and a whole run through
+// the substitute host program and the plug-in library.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "batch/GeneratorControllerFactory.h"
+#include "families/FamilyRegistry.h"
+#include "HostExports.h"
+#include "host/src/HostClient.h"
+#include "shell/Commands.h"
+#include "shell/framework/HostUtil.h"
+#include "shell/framework/VFS.h"
+#include "tests/host/HostTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using hostimpl::testing::FileBytes;
+using hostimpl::testing::TScratchFolder;
+using hostimpl::testing::WriteBytes;
+
+const std::string cSource = TESSALY_SOURCE_DIR;
+
+const std::string cSoicList =
+    "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,PinCount,Pitch,DensityLevel,Hmin,Hmax,Lmin,Lmax,Bmin,"
+    "Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,AbsentPins\n"
+    "SO8,,Acme,MPC8,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,\n";
+
+std::vector<std::string> FilesBelow(const std::string& Folder) {
+    std::vector<std::string> Files;
+    if (!fs::exists(Folder)) return Files;
+    for (const auto& Entry : fs::recursive_directory_iterator(Folder))
+        if (Entry.is_regular_file()) Files.push_back(fs::relative(Entry.path(), Folder).string());
+    std::sort(Files.begin(), Files.end());
+    return Files;
+}
+
+// Catches files of other types, sub-folders, wrong patterns or an unstable order getting into a
+// run, and a default output folder that is not the first file's folder + "Output/".
+TEST(CollectPackageListFiles, CollectsTheListFilesTheNameMeans) {
+    TScratchFolder Folder;
+    for (const char* Name : {"b.csv", "A.CSV", "c.xls", "d.xlsx", "e.xls1", "f.txt", "sub/g.csv"}) {
+        fs::create_directories(fs::path(Folder.File(Name)).parent_path());
+        WriteBytes(Folder.File(Name), "SOIC\n");
+    }
+    fs::create_directories(Folder.File("dir.csv"));
+    const std::string F = Folder.Path() + "/";
+    const struct {
+        std::string FileName;
+        std::vector<std::string> Files;
+    } Cases[] = {
+        {F, {F + "A.CSV", F + "b.csv", F + "c.xls"}},
+        {Folder.Path() + "\\", {F + "A.CSV", F + "b.csv", F + "c.xls"}},
+        {F + "*.csv", {F + "A.CSV", F + "b.csv"}},
+        {F + "?.XLS", {F + "c.xls"}},
+        {F + "b.csv", {F + "b.csv"}},
+        {Folder.Path(), {}},  // a folder without its separator names the folder itself
+        {F + "d.xlsx", {}},
+        {F + "missing.csv", {}},
+        {"", {}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.FileName);
+        std::vector<std::string> Files;
+        std::string Output;
+        EXPECT_EQ(CollectPackageListFiles(Files, Case.FileName, Output), !Case.Files.empty());
+        EXPECT_EQ(Files, Case.Files);
+        EXPECT_EQ(Output, Case.Files.empty() ? "" : F + "Output/");
+    }
+    std::vector<std::string> Files;
+    std::string Output = "given";
+    ASSERT_TRUE(CollectPackageListFiles(Files, F, Output));
+    EXPECT_EQ(Output, "given");
+}
+
+// The plug-in's families in the substitute host, in-process.
+class BatchCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetHostClient(host::HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        RegisterGeneratorControllerClasses();
+        // This program plays the host executable, whose file system answers for the stylesheet.
+        test::HostExports::FilesThatExist = {cSource + "/resources/design-templates/report_html_default.xsl"};
+        LoadVFSEntryPoints();
+        fs::create_directories(Folder.File("lists"));
+        WriteBytes(Folder.File("lists/parts.csv"), cSoicList);
+    }
+    void TearDown() override {
+        ClearGeneratorControllerClasses();
+        SetHostClient(nullptr);
+        unsetenv("TESSALY_TEST_MODE");
+        test::HostExports::FilesThatExist.clear();
+    }
+    std::vector<std::string> MessageLines() const {
+        std::vector<std::string> Lines;
+        for (const auto& Line : Client->Messages()->Lines()) Lines.push_back(Line.ToText());
+        return Lines;
+    }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.File("config"), cSource + "/resources", Folder.Path()});
+};
+
+// Catches parameters read under the wrong name, with the wrong default, or values that select the
+// wrong naming method: each run writes exactly the files its parameters ask for.
+TEST_F(BatchCommandTest, ParametersSelectWhatTheRunWrites) {
+    const std::string Lists = Folder.File("lists") + "/";
+    const struct {
+        std::string Parameters;
+        std::vector<std::string> Files;  // below the output folder
+    } Cases[] = {
+        {"namingmethod = eNamingMethod_Mfr_MfrCode|ReportEnabled=False", {"Acme/Acme Footprints.PcbLib"}},
+        {"NamingMethod=9|ReportEnabled=false", {"parts.PcbLib"}},
+        {"NamingMethod=eNamingMethod_Footprint_FootprintName|ReportEnabled=Yes|OpenReport=False",
+         {"SO8.PcbLib"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Parameters);
+        fs::remove_all(Folder.File("out"));
+        RunBatchPCBLibCreate("FileName=" + Lists + "|OutputFolder=" + Folder.File("out") + "|" + Case.Parameters);
+        EXPECT_EQ(FilesBelow(Folder.File("out")), Case.Files);
+    }
+    EXPECT_TRUE(Client->ProcessLauncher()->Requests().empty());  // no report, or OpenReport off
+
+    // Without "OutputFolder": the list's folder + "Output/", with the report, which is opened.
+    RunBatchPCBLibCreate("FileName=" + Folder.File("lists") + "\\parts.csv");
+    const std::vector<std::string> Written = FilesBelow(Lists + "Output");
+    ASSERT_EQ(Written.size(), 2u) << ::testing::PrintToString(MessageLines());
+    EXPECT_EQ(Written[0].rfind("Tessaly - Batch Report ", 0), 0u) << Written[0];
+    EXPECT_EQ(fs::path(Written[0]).extension(), ".html");
+    EXPECT_EQ(Written[1], "parts.PcbLib");
+    EXPECT_EQ(Client->ProcessLauncher()->Requests().size(), 1u);
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+// Catches a headless road that shows a dialog, runs without a list, or fails in silence: without
+// "FileName" the command fails with its reason in the Messages panel (in test mode it does
+// nothing), and an empty "FileName" does nothing.
+TEST_F(BatchCommandTest, WithoutAListTheCommandRunsNothing) {
+    EXPECT_THROW(RunBatchPCBLibCreate("OutputFolder=" + Folder.File("out")), std::runtime_error);
+    ASSERT_EQ(MessageLines().size(), 1u);
+    EXPECT_NE(MessageLines()[0].find("[Error] The batch dialog is not available"), std::string::npos);
+
+    setenv("TESSALY_TEST_MODE", "1", 1);
+    RunBatchPCBLibCreate("OutputFolder=" + Folder.File("out"));
+    unsetenv("TESSALY_TEST_MODE");
+    RunBatchPCBLibCreate("FileName=|OutputFolder=" + Folder.File("out"));
+    EXPECT_EQ(MessageLines().size(), 1u);
+    RunBatchPCBLibCreate("FileName=" + Folder.File("nothing") + "/|OutputFolder=" + Folder.File("out"));
+    EXPECT_FALSE(fs::exists(Folder.File("out")));
+    ASSERT_EQ(MessageLines().size(), 2u);
+    EXPECT_NE(MessageLines()[1].find("No package list file"), std::string::npos);
+}
+
+// Catches a plug-in that cannot run a batch in the real host program: the README's command over
+// the examples exits 0 without a display and leaves both libraries and the report.
+TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
+    TScratchFolder Folder;
+    const auto Result = hostimpl::testing::RunProgram(
+        TESSALY_HOST_EXE,
+        {"BatchPCBLibCreate", "FileName=" + cSource + "/examples/csv/|OutputFolder=" + Folder.File("out")},
+        {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
+         {"TESSALY_CONFIG_DIR", Folder.File("config")},
+         {"DISPLAY", ""},
+         {"WAYLAND_DISPLAY", ""}});
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
+    EXPECT_NE(Result.Output.find("[Information] Batch: 12 footprint(s) written into 2 PcbLib file(s)"),
+              std::string::npos)
+        << Result.Output;
+    const std::vector<std::string> Files = FilesBelow(Folder.File("out"));
+    ASSERT_EQ(Files.size(), 3u);
+    EXPECT_EQ(Files[1], "soic.PcbLib");
+    EXPECT_EQ(Files[2], "sop.PcbLib");
+    EXPECT_EQ(FileBytes(Folder.File("out/soic.PcbLib")),
+              FileBytes(cSource + "/tests/golden/batch/examples_soic.PcbLib"));
+}
+
+}  // namespace
+}  // namespace tessaly

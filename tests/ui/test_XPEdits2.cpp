@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTest>
+
+#include "ui/XPEdits2.h"
+
+namespace tessaly {
+namespace {
+
+class TTestEdit : public TXPEdit {
+public:
+    using TCustomXPEdit::SelectWordAt;
+    using TXPEdit::TXPEdit;
+};
+
+class EditTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Window.resize(300, 100);
+        Edit = new TTestEdit(&Window);
+        Edit->move(10, 10);
+        Other = new TXPEdit(&Window);
+        Other->move(10, 50);
+        Window.show();
+        QApplication::setActiveWindow(&Window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        Edit->OnChange = [this](QObject*) { ++Changes; };
+    }
+    void Focus(QWidget* W) {
+        W->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+    void TypeAtEnd(const char* Text) {
+        Focus(Edit);
+        QTest::keyClick(Edit, Qt::Key_End);
+        QTest::keyClicks(Edit, QString::fromUtf8(Text));
+    }
+
+    QWidget Window;
+    TTestEdit* Edit = nullptr;
+    TXPEdit* Other = nullptr;
+    int Changes = 0;
+};
+
+// Catches OnChange firing for an unchanged text, or undo surviving a text set from code.
+TEST_F(EditTest, SettingTextFiresOnlyOnChangeAndClearsUndo) {
+    Edit->SetText("abc");
+    EXPECT_EQ(Changes, 1);
+    EXPECT_FALSE(Edit->CanUndo());
+    EXPECT_TRUE(Edit->GetModified());
+    Edit->SetText("abc");
+    EXPECT_EQ(Changes, 1);
+}
+
+// Catches OnChange or Modified while a form is loading.
+TEST(EditLoadTest, NoOnChangeWhileLoading) {
+    int Changes = 0;
+    TXPEdit* Edit = nullptr;
+    {
+        TFormLoadScope Scope;
+        Edit = new TXPEdit;
+        Edit->OnChange = [&](QObject*) { ++Changes; };
+        Edit->SetText("0mm");
+        EXPECT_EQ(Changes, 0);
+    }
+    EXPECT_FALSE(Edit->GetModified());
+    Edit->SetText("1mm");
+    EXPECT_EQ(Changes, 1);
+    delete Edit;
+}
+
+// Catches an undo that steps back one keystroke instead of toggling the whole editing run.
+TEST_F(EditTest, UndoTogglesBetweenSetTextAndTypedText) {
+    Edit->SetText("abc");
+    TypeAtEnd("xyz");
+    EXPECT_EQ(Edit->GetText(), "abcxyz");
+    QTest::keyClick(Edit, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(Edit->GetText(), "abc");
+    QTest::keyClick(Edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Edit->GetText(), "abcxyz");
+}
+
+// Catches control characters reaching the text, and the special keys typed as characters.
+TEST_F(EditTest, TypedAndPastedCharacters) {
+    Focus(Edit);
+    QApplication::clipboard()->setText("a\tb\r\nc");
+    QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Edit->GetText(), "a b  c");
+    QTest::keyClick(Edit, Qt::Key_Backspace, Qt::ControlModifier);  // code 127 is a character
+    EXPECT_EQ(Edit->GetText(), QString("a b  c") + QChar(127));
+    const int Before = Changes;
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);  // Ctrl+A does nothing
+    EXPECT_EQ(Edit->GetSelLength(), 0);
+    EXPECT_EQ(Changes, Before);
+}
+
+// Catches a full edit that accepts more text or stays silent.
+TEST_F(EditTest, FullEditInsertsNothingButReportsChange) {
+    Edit->SetText("ab");
+    Edit->SetMaxLength(2);
+    Changes = 0;
+    TypeAtEnd("c");
+    EXPECT_EQ(Edit->GetText(), "ab");
+    EXPECT_EQ(Changes, 1);
+}
+
+// Catches letters typed into a float edit, and hexadecimal not switching the number type.
+TEST_F(EditTest, NumberMode) {
+    Edit->SetNumberType(ntFloat);
+    Edit->SetText("");
+    EXPECT_EQ(Edit->GetNumberValue(), 0);
+    TypeAtEnd("1.5e3");
+    EXPECT_EQ(Edit->GetText(), "1.53");
+    EXPECT_DOUBLE_EQ(Edit->GetNumberValue(), 1.53);
+
+    Edit->SetNumberType(ntSignedInt);
+    Edit->SetText("255");
+    Edit->SetNumberRadix(rdxHexadecimal);
+    EXPECT_EQ(Edit->GetNumberType(), ntUnsignedInt);
+    EXPECT_EQ(Edit->GetText(), "FF");
+}
+
+// Catches word boundaries other than the space, and a wrong word for a click on a space.
+TEST_F(EditTest, DoubleClickSelectsWord) {
+    struct Case {
+        const char* Text;
+        int Pos;
+        const char* Selected;
+    };
+    for (const Case& C : {Case{"ab cd", 2, "ab"}, Case{"  word", 0, "word"}, Case{"ab cd", 4, "cd"},
+                          Case{"ab cd", 5, "cd"}, Case{"x.y z", 1, "x.y"}}) {
+        Edit->SetText(C.Text);
+        Edit->SelectWordAt(C.Pos);
+        EXPECT_EQ(Edit->GetSelText(), C.Selected) << C.Text << " at " << C.Pos;
+    }
+}
+
+// Catches Ctrl+Left skipping over a one-letter word.
+TEST_F(EditTest, CtrlLeftStopsBeforeOneLetterWord) {
+    Edit->SetText("ab c");
+    Focus(Edit);
+    QTest::keyClick(Edit, Qt::Key_End);
+    QTest::keyClick(Edit, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(Edit->CaretPos(), 3);
+    QTest::keyClick(Edit, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(Edit->CaretPos(), 0);
+    QTest::keyClick(Edit, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(Edit->GetSelText(), "a");
+}
+
+// Catches Shift held while deleting leaving a selection that the next keystroke deletes.
+TEST_F(EditTest, ShiftBackspaceLosesNoText) {
+    Edit->SetText("hello");
+    Focus(Edit);
+    QTest::keyClick(Edit, Qt::Key_Home);
+    for (int I = 0; I < 3; ++I) QTest::keyClick(Edit, Qt::Key_Right);
+    QTest::keyClick(Edit, Qt::Key_Backspace, Qt::ShiftModifier);
+    EXPECT_EQ(Edit->GetSelLength(), 0);
+    QTest::keyClicks(Edit, "x");
+    EXPECT_EQ(Edit->GetText(), "hexlo");
+}
+
+// Catches menu items enabled for commands that cannot run.
+TEST_F(EditTest, SharedMenuFollowsTheEdit) {
+    Edit->SetText("abc");
+    Edit->SetSelStart(3);
+    QApplication::clipboard()->clear();
+    QMenu* Menu = Edit->GetPopupMenu();
+    ASSERT_EQ(Menu, Other->GetPopupMenu());
+    Edit->GetPopupMenu();
+    const QList<QAction*> A = Menu->actions();  // Undo - Cut Copy Paste Delete - SelectAll
+    ASSERT_EQ(A.size(), 8);
+    EXPECT_EQ(A[0]->text(), "&Undo");
+    EXPECT_FALSE(A[0]->isEnabled());
+    EXPECT_FALSE(A[2]->isEnabled());
+    EXPECT_FALSE(A[4]->isEnabled());
+    EXPECT_TRUE(A[7]->isEnabled());
+    Edit->SelectAll();
+    QApplication::clipboard()->setText("zz");
+    Edit->GetPopupMenu();
+    EXPECT_TRUE(A[2]->isEnabled());
+    EXPECT_TRUE(A[4]->isEnabled());
+    EXPECT_FALSE(A[7]->isEnabled());
+    A[4]->trigger();  // Paste into the bound edit
+    EXPECT_EQ(Edit->GetText(), "zz");
+    EXPECT_EQ(Other->GetText(), "");
+}
+
+// Catches a hidden text reaching the clipboard, or cut losing it.
+TEST_F(EditTest, PasswordTextIsNeitherCopiedNorCut) {
+    Edit->SetText("secret");
+    Edit->SetPasswordChar(u'*');
+    QApplication::clipboard()->setText("before");
+    Focus(Edit);
+    Edit->SelectAll();
+    QTest::keyClick(Edit, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(Edit, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    EXPECT_EQ(Edit->GetText(), "secret");
+}
+
+// Catches AutoSelect running at the wrong moment of a click.
+TEST_F(EditTest, AutoSelectOnFocusByMouse) {
+    Edit->SetText("abcdef");
+    Focus(Other);
+    QTest::mousePress(Edit, Qt::RightButton, {}, QPoint(20, 8));
+    EXPECT_EQ(Edit->GetSelLength(), 6);
+    QTest::mouseRelease(Edit, Qt::RightButton, {}, QPoint(20, 8));
+
+    Focus(Other);
+    Edit->SetSelStart(0);
+    // Late enough not to count as a double click.
+    QTest::mousePress(Edit, Qt::LeftButton, {}, QPoint(20, 8), QApplication::doubleClickInterval() + 10);
+    EXPECT_EQ(Edit->GetSelLength(), 0);
+    QTest::mouseRelease(Edit, Qt::LeftButton, {}, QPoint(20, 8));
+    EXPECT_EQ(Edit->GetSelLength(), 6);
+}
+
+// Catches a height rule that ignores the frame, border and bottom strip.
+TEST_F(EditTest, HeightFollowsFont) {
+    const int Text = QFontMetrics(Edit->font()).height();
+    EXPECT_EQ(Edit->height(), Text + 2 * (Edit->FrameSize() + Edit->BorderSize()) + 2);
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include "ui/XPUpDown.h"
+
+namespace tessaly {
+namespace {
+
+// Catches a wrong size after a kind change.
+TEST(UpDownTest, KindResizes) {
+    TXPUpDown U;
+    EXPECT_EQ(U.size(), QSize(32, 16));
+    U.SetKind(udkVertical);
+    EXPECT_EQ(U.size(), QSize(16, 32));
+}
+
+// Catches repeat timings, the held button's action, and the release choosing the button.
+TEST(UpDownTest, RepeatAndRelease) {
+    TXPUpDown U;
+    int Up = 0, Down = 0;
+    U.OnUpClick = [&](QObject*) { ++Up; };
+    U.OnDownClick = [&](QObject*) { ++Down; };
+    U.show();
+    QTest::mousePress(&U, Qt::LeftButton, {}, QPoint(4, 8));
+    ASSERT_NE(U.Timer(), nullptr);
+    EXPECT_EQ(U.Timer()->interval(), 500);
+    U.Tick();
+    EXPECT_EQ(U.Timer()->interval(), 100);
+    EXPECT_EQ(Up, 1);
+    QTest::mouseRelease(&U, Qt::LeftButton, {}, QPoint(28, 8));
+    EXPECT_EQ(Up, 1);
+    EXPECT_EQ(Down, 1);
+    EXPECT_FALSE(U.Timer()->isActive());
+}
+
+// Catches a disabled button firing.
+TEST(UpDownTest, DisabledButtonStaysQuiet) {
+    TXPUpDown U;
+    int Up = 0;
+    U.OnUpClick = [&](QObject*) { ++Up; };
+    U.SetUpEnabled(false);
+    U.show();
+    QTest::mouseClick(&U, Qt::LeftButton, {}, QPoint(4, 8));
+    EXPECT_EQ(Up, 0);
+}
+
+}  // namespace
+}  // namespace tessaly
