@@ -1,11 +1,12 @@
 #include "ui/XPButtonEdit.h"
 
+#include <qdrawutil.h>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
-#include <qdrawutil.h>
 
 #include "ui/AlphaImage.h"
 #include "ui/XPGraphics.h"
@@ -270,7 +271,9 @@ bool TXPCustomButtonEdit::GetButtonVisible(const TXPEditButton* Button, bool Sho
     return Show && (!GetTransparent() || hasFocus() || FHot || Button->Hot());
 }
 
-void TXPCustomButtonEdit::UpdateButtonVisible() { FButton->setVisible(GetButtonVisible(FButton, FShowButton)); }
+void TXPCustomButtonEdit::UpdateButtonVisible() {
+    FButton->setVisible(GetButtonVisible(FButton, FShowButton));
+}
 
 void TXPCustomButtonEdit::ClickButton() {
     if (FShowButton) FButton->Click();
@@ -304,7 +307,8 @@ TColor TXPCustomButtonEdit::ButtonBackColor() const {
     else
         Back = Mode == 0 ? clXPWindow : clXPBtnHighlight;
     if (Mode == 2 && GetLookAndFeel() == xlfNative && !(GetReadOnly() && isEnabled()))
-        Back = FromQColor(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
+        Back =
+            FromQColor(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base));
     if (UsesCustomColors()) Back = GetColor();
     return Back;
 }

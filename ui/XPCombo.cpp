@@ -57,6 +57,9 @@ bool TXPPopupListBox::IsListKey(int Key) const {
 }
 
 void TXPPopupListBox::Popup(int X, int Y) {
+    // No hint over the combo box while its list is open.
+    FSavedToolTip = FCombo->toolTip();
+    FCombo->setToolTip(QString());
     QFont F = FCombo->font();
     if (FCombo->GetHotTrack()) F.setUnderline(false);
     setFont(F);
@@ -72,7 +75,8 @@ void TXPPopupListBox::Popup(int X, int Y) {
         W += 2 * (1 + 3 - (Classic ? 1 : 0));
         W = std::max(std::min(W, 400), FCombo->width());
     }
-    int H = 2 * (1 + (Classic ? 0 : 1)) + FUsedItemHeight * std::max(1, std::min(FCombo->GetDropDownCount(), Count()));
+    int H = 2 * (1 + (Classic ? 0 : 1)) +
+            FUsedItemHeight * std::max(1, std::min(FCombo->GetDropDownCount(), Count()));
     if (!FHorzScrollBar->isHidden()) H += FBottomPanel->height();
 
     TMonitorInfo Info;
@@ -106,6 +110,7 @@ void TXPPopupListBox::Close(bool Success) {
         TRaise Suppress(FSuppressChange);
         SetItemIndex(FItems.IndexOf(FCombo->GetText()));
     }
+    FCombo->setToolTip(FSavedToolTip);
 }
 
 void TXPPopupListBox::hideEvent(QHideEvent* Event) {
@@ -127,7 +132,8 @@ void TXPPopupListBox::CurrentItemDeleted(int NewIndex) {
 }
 
 TColor TXPPopupListBox::GetBackgroundColor() const {
-    return FCombo->GetLookAndFeel() == xlfCustom ? FCombo->GetColor() : TCustomXPListBox::GetBackgroundColor();
+    return FCombo->GetLookAndFeel() == xlfCustom ? FCombo->GetColor()
+                                                 : TCustomXPListBox::GetBackgroundColor();
 }
 
 int TXPPopupListBox::BorderWidth() const {
@@ -339,7 +345,8 @@ void TXPCustomComboBox::ClickButton() {
 }
 
 QImage TXPCustomComboBox::GetButtonGlyph(const TXPEditButton* Button) const {
-    if (Button == FButton2) return Button2Image.isNull() ? TXPEditResourceManager::EllipsisGlyph() : Button2Image;
+    if (Button == FButton2)
+        return Button2Image.isNull() ? TXPEditResourceManager::EllipsisGlyph() : Button2Image;
     return GetButtonImage().isNull() ? TXPEditResourceManager::ComboButtonGlyph() : GetButtonImage();
 }
 
@@ -399,7 +406,8 @@ QRect TXPCustomComboBox::GetTextRect() const {
 
 void TXPCustomComboBox::PaintButton(QPainter& P, TXPEditButton* Button) {
     const bool StyledNative = XPLookMode() == 2 && GetLookAndFeel() == xlfNative;
-    if (StyledNative && Button == FButton && GetTransparent() && !hasFocus() && !FHot && !Button->Hot()) return;
+    if (StyledNative && Button == FButton && GetTransparent() && !hasFocus() && !FHot && !Button->Hot())
+        return;
     TXPCustomButtonEdit::PaintButton(P, Button);
 }
 
@@ -415,7 +423,9 @@ void TXPCustomComboBox::PaintButtonGlyph(QPainter& P, TXPEditButton* Button, con
     TXPCustomButtonEdit::PaintButtonGlyph(P, Button, Rect);
 }
 
-void TXPCustomComboBox::MoveCaret(int Pos) { TXPCustomButtonEdit::MoveCaret(FStyle == csDropDownList ? 0 : Pos); }
+void TXPCustomComboBox::MoveCaret(int Pos) {
+    TXPCustomButtonEdit::MoveCaret(FStyle == csDropDownList ? 0 : Pos);
+}
 
 void TXPCustomComboBox::HotChanged(bool Hot) {
     if (FDroppedDown) return;
@@ -571,10 +581,18 @@ void TXPCustomComboBox::KeyDown(int& Key, TShiftState Shift) {
     if (OnKeyDown) OnKeyDown(this, Key, Shift);
     int Target;
     switch (Key) {
-        case VK_END: Target = Items().Count() - 1; break;
-        case VK_HOME: Target = 0; break;
-        case VK_LEFT: Target = FPopupListBox->PriorIndex(); break;
-        case VK_RIGHT: Target = FPopupListBox->NextIndex(); break;
+        case VK_END:
+            Target = Items().Count() - 1;
+            break;
+        case VK_HOME:
+            Target = 0;
+            break;
+        case VK_LEFT:
+            Target = FPopupListBox->PriorIndex();
+            break;
+        case VK_RIGHT:
+            Target = FPopupListBox->NextIndex();
+            break;
         case VK_UP:
         case VK_DOWN:
             if (Alt && AllowAltDropDown()) {
@@ -583,7 +601,8 @@ void TXPCustomComboBox::KeyDown(int& Key, TShiftState Shift) {
             }
             Target = Key == VK_UP ? FPopupListBox->PriorIndex() : FPopupListBox->NextIndex();
             break;
-        default: return;
+        default:
+            return;
     }
     SetItemIndex(Target);
 }
@@ -642,8 +661,10 @@ void TXPCustomComboBox::KeyPress(char16_t& Key) {
             if (AutoDropDown && FDroppedDown) SetDroppedDown(false);
             return;
         case 13:
-        case 27: return;
-        default: break;
+        case 27:
+            return;
+        default:
+            break;
     }
     if (AutoDropDown && !FDroppedDown) DoButtonClick();
     const QString Prefix = (GetSelLength() > 0 ? FFilter.left(GetSelStart()) : FFilter) + QChar(Key);
@@ -685,7 +706,8 @@ void TXPCustomComboBox::mouseReleaseEvent(QMouseEvent* Event) {
     StopMouseSelect();
     const QPoint P = Event->position().toPoint();
     const bool Left = Event->button() == Qt::LeftButton;
-    if (OnMouseUp) OnMouseUp(this, Left ? mbLeft : mbRight, ShiftStateFromQt(Event->modifiers()), P.x(), P.y());
+    if (OnMouseUp)
+        OnMouseUp(this, Left ? mbLeft : mbRight, ShiftStateFromQt(Event->modifiers()), P.x(), P.y());
     // Only a press and a release on the combo box click it: the press that closed the open list
     // belonged to the list.
     const bool Clicked = Left && FPressedHere && rect().contains(P);

@@ -54,6 +54,7 @@ protected:
 
 private:
     TXPCustomComboBox* FCombo;
+    QString FSavedToolTip;
     int FClosingFlag = 0;
     bool FOpen = false;
 };

@@ -320,7 +320,9 @@ void TCustomXPListBox::SetTopIndex(int Value) {
     InvalidateItems();
 }
 
-bool TCustomXPListBox::GetSelected(int Index) const { return FItems.InRange(Index) && FItems.Item(Index).Selected; }
+bool TCustomXPListBox::GetSelected(int Index) const {
+    return FItems.InRange(Index) && FItems.Item(Index).Selected;
+}
 
 void TCustomXPListBox::SetSelected(int Index, bool Value) {
     if (!FItems.InRange(Index) || FItems.Item(Index).Selected == Value) return;
@@ -369,7 +371,9 @@ void TCustomXPListBox::SelectItemIndexOnly() {
     InvalidateItems();
 }
 
-QString TCustomXPListBox::GetText() const { return FItems.InRange(FItemIndex) ? FItems.Strings(FItemIndex) : QString(); }
+QString TCustomXPListBox::GetText() const {
+    return FItems.InRange(FItemIndex) ? FItems.Strings(FItemIndex) : QString();
+}
 
 void TCustomXPListBox::SetText(const QString& Value) { SetItemIndex(FItems.IndexOf(Value)); }
 
@@ -569,9 +573,15 @@ void TCustomXPListBox::LeftButtonUp(QPoint P) {
         const int I = GetItemAtPos(A, false);
         if (FItems.InRange(I)) {
             switch (GetState(I)) {
-                case cbUnchecked: SetState(I, AllowGrayed ? cbGrayed : cbChecked); break;
-                case cbChecked: SetState(I, cbUnchecked); break;
-                case cbGrayed: SetState(I, cbChecked); break;
+                case cbUnchecked:
+                    SetState(I, AllowGrayed ? cbGrayed : cbChecked);
+                    break;
+                case cbChecked:
+                    SetState(I, cbUnchecked);
+                    break;
+                case cbGrayed:
+                    SetState(I, cbChecked);
+                    break;
             }
             InvalidateCheckBox(I);
         }
@@ -647,8 +657,8 @@ void TCustomXPListBox::leaveEvent(QEvent* Event) {
 // Keys
 
 bool TCustomXPListBox::WantsKey(int Key, TShiftState) {
-    return Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN || Key == VK_HOME || Key == VK_END ||
-           Key == VK_PRIOR || Key == VK_NEXT;
+    return Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN || Key == VK_HOME ||
+           Key == VK_END || Key == VK_PRIOR || Key == VK_NEXT;
 }
 
 void TCustomXPListBox::keyPressEvent(QKeyEvent* Event) {
@@ -680,15 +690,33 @@ void TCustomXPListBox::KeyDown(int& Key, TShiftState Shift) {
                 if (FUseCheckBoxes) SetChecked(FItemIndex, !GetChecked(FItemIndex));
                 if (!ExtendedSelect) SetSelected(FItemIndex, !GetSelected(FItemIndex));
                 break;
-            case VK_PRIOR: SetItemIndex(std::max(0, FItemIndex - FVisibleCount + 1)); break;
-            case VK_NEXT: SetItemIndex(FItemIndex + FVisibleCount - 1); break;
-            case VK_END: SetItemIndex(Count() - 1); break;
-            case VK_HOME: SetItemIndex(0); break;
-            case VK_LEFT: SetItemIndex(std::max(0, FItemIndex - FColumnCount)); break;
-            case VK_UP: SetItemIndex(GetPriorIndex()); break;
-            case VK_RIGHT: SetItemIndex(FItemIndex + FColumnCount); break;
-            case VK_DOWN: SetItemIndex(GetNextIndex()); break;
-            default: Handled = false; break;
+            case VK_PRIOR:
+                SetItemIndex(std::max(0, FItemIndex - FVisibleCount + 1));
+                break;
+            case VK_NEXT:
+                SetItemIndex(FItemIndex + FVisibleCount - 1);
+                break;
+            case VK_END:
+                SetItemIndex(Count() - 1);
+                break;
+            case VK_HOME:
+                SetItemIndex(0);
+                break;
+            case VK_LEFT:
+                SetItemIndex(std::max(0, FItemIndex - FColumnCount));
+                break;
+            case VK_UP:
+                SetItemIndex(GetPriorIndex());
+                break;
+            case VK_RIGHT:
+                SetItemIndex(FItemIndex + FColumnCount);
+                break;
+            case VK_DOWN:
+                SetItemIndex(GetNextIndex());
+                break;
+            default:
+                Handled = false;
+                break;
         }
         if (Handled) {
             if (!Multi || (Shift & ssShift) == 0) {
@@ -697,7 +725,8 @@ void TCustomXPListBox::KeyDown(int& Key, TShiftState Shift) {
             } else if (ExtendedSelect) {
                 for (int K = std::min(FPredIndex, FItemIndex); K <= std::max(FPredIndex, FItemIndex); ++K)
                     SetSelected(K, false);
-                for (int K = std::min(FSelStartIndex, FItemIndex); K <= std::max(FSelStartIndex, FItemIndex); ++K)
+                for (int K = std::min(FSelStartIndex, FItemIndex); K <= std::max(FSelStartIndex, FItemIndex);
+                     ++K)
                     SetSelected(K, true);
             }
             FPredIndex = FItemIndex;

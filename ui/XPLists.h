@@ -26,7 +26,15 @@ class TCustomXPListBox;
 std::function<std::uint64_t()>& TickCountSource();
 std::uint64_t GetTickCount();
 
-enum TXPScrollStyle { pssNone, pssHorizontal, pssVertical, pssBoth, pssAuto, pssAutoHorizontal, pssAutoVertical };
+enum TXPScrollStyle {
+    pssNone,
+    pssHorizontal,
+    pssVertical,
+    pssBoth,
+    pssAuto,
+    pssAutoHorizontal,
+    pssAutoVertical
+};
 enum TXPListBoxStyle { lbStandard, lbOwnerDrawFixed };
 
 using TOwnerDrawState = unsigned;
@@ -36,8 +44,8 @@ inline constexpr TOwnerDrawState odChecked = 1u << 3;
 inline constexpr TOwnerDrawState odFocused = 1u << 4;
 inline constexpr TOwnerDrawState odHotLight = 1u << 9;
 
-using TDrawItemEvent =
-    std::function<void(QObject* Sender, QPainter& Canvas, int Index, const QRect& Rect, TOwnerDrawState State)>;
+using TDrawItemEvent = std::function<void(QObject* Sender, QPainter& Canvas, int Index, const QRect& Rect,
+                                          TOwnerDrawState State)>;
 
 // The record kept per item.
 struct TXPListItem {

@@ -1,11 +1,12 @@
 // Layout, scrolling and painting of the list box: item height, visible rows, one column or several,
 // the embedded bars, hit tests, items, check boxes, the empty area and the border.
+#include <qdrawutil.h>
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
 #include <algorithm>
-#include <qdrawutil.h>
 
 #include "ui/CommonUtils.h"
 #include "ui/WinXPButtonsResources.h"
@@ -122,7 +123,8 @@ int TCustomXPListBox::GetItemWidth() const {
 QPoint TCustomXPListBox::GetItemOrigin(int Index) const {
     if (FColumns > 0) {
         const int Rows = std::max(1, FColumnCount);
-        return QPoint(((Index - FTopIndex) / Rows) * GetItemWidth(), ((Index - FTopIndex) % Rows) * FUsedItemHeight);
+        return QPoint(((Index - FTopIndex) / Rows) * GetItemWidth(),
+                      ((Index - FTopIndex) % Rows) * FUsedItemHeight);
     }
     return QPoint(-FHorzDelta, (Index - FTopIndex) * FUsedItemHeight);
 }
@@ -173,8 +175,9 @@ void TCustomXPListBox::UpdateItemsAreaWidth() {
 
 void TCustomXPListBox::UpdateVertScrollBarVisible() {
     const bool Show =
-        FColumns == 0 && (FScrollBars == pssVertical || FScrollBars == pssBoth ||
-                          ((FScrollBars == pssAuto || FScrollBars == pssAutoVertical) && Count() > FVisibleCount));
+        FColumns == 0 &&
+        (FScrollBars == pssVertical || FScrollBars == pssBoth ||
+         ((FScrollBars == pssAuto || FScrollBars == pssAutoVertical) && Count() > FVisibleCount));
     FCorner->setHidden(!Show);
     if (Show == !FVertScrollBar->isHidden()) return;
     FVertScrollBar->setHidden(!Show);
@@ -263,7 +266,8 @@ void TCustomXPListBox::InvalidateItem(int Index) {
 
 void TCustomXPListBox::InvalidateCheckBox(int Index) {
     if (!FItems.InRange(Index)) return;
-    update(QRect(GetItemOrigin(Index) + GetItemsArea().topLeft(), QSize(GetCheckBoxWidth(), FUsedItemHeight)));
+    update(
+        QRect(GetItemOrigin(Index) + GetItemsArea().topLeft(), QSize(GetCheckBoxWidth(), FUsedItemHeight)));
 }
 
 void TCustomXPListBox::InvalidateFrom(int Index) {
@@ -312,7 +316,8 @@ void TCustomXPListBox::PaintEmptyArea(QPainter& P) {
         const QPoint O = GetItemOrigin(LastItem);
         const int W = GetItemWidth();
         P.fillRect(QRect(O.x(), O.y() + H, W, FVisibleAreaSize.height() - O.y() - H), Back);
-        P.fillRect(QRect(O.x() + W, 0, FVisibleAreaSize.width() - O.x() - W, FVisibleAreaSize.height()), Back);
+        P.fillRect(QRect(O.x() + W, 0, FVisibleAreaSize.width() - O.x() - W, FVisibleAreaSize.height()),
+                   Back);
     }
     if (hasFocus() && FItemIndex < 0) PaintItem(P, -1);
 }
@@ -364,8 +369,8 @@ void TCustomXPListBox::DrawItem(QPainter& P, int Index) {
 }
 
 void TCustomXPListBox::DrawItemText(QPainter& P, int Index, const QRect& Rect) {
-    DrawXPCaption(P, Rect, FItems.Strings(Index), font(), FromQColor(P.pen().color()), taLeftJustify, tlCenter,
-                  dcfNoPrefix, epNone, 100);
+    DrawXPCaption(P, Rect, FItems.Strings(Index), font(), FromQColor(P.pen().color()), taLeftJustify,
+                  tlCenter, dcfNoPrefix, epNone, 100);
 }
 
 void TCustomXPListBox::DoDrawItem(QPainter& P, int Index) {
@@ -387,8 +392,8 @@ void TCustomXPListBox::DrawCheckBox(QPainter& P, int Index) {
     if (Index >= Count()) return;
     const int Mode = XPLookMode();
     const QSize S = Mode == 0 ? QSize(13, 13) : GetCheckBoxSize();
-    const QRect Box(Cell.left() + (Mode == 1 ? 0 : 1), Cell.top() + (Cell.height() - S.height()) / 2, S.width(),
-                    S.height());
+    const QRect Box(Cell.left() + (Mode == 1 ? 0 : 1), Cell.top() + (Cell.height() - S.height()) / 2,
+                    S.width(), S.height());
     const TCheckBoxState St = GetState(Index);
     const int State = !isEnabled() ? 3 : (Index == FPressedIndex ? 2 : (Index == FHotIndex ? 1 : 0));
     const int Kind = St == cbChecked ? 4 : (St == cbGrayed ? 8 : 0);
@@ -406,7 +411,8 @@ void TCustomXPListBox::DrawCheckBox(QPainter& P, int Index) {
     if (State == 3 || St == cbGrayed) Option.state &= ~QStyle::State_Enabled;
     if (State == 1) Option.state |= QStyle::State_MouseOver;
     if (State == 2) Option.state |= QStyle::State_Sunken;
-    Option.state |= St == cbUnchecked ? QStyle::State_Off : (St == cbChecked ? QStyle::State_On : QStyle::State_NoChange);
+    Option.state |=
+        St == cbUnchecked ? QStyle::State_Off : (St == cbChecked ? QStyle::State_On : QStyle::State_NoChange);
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &Option, &P, this);
 }
 

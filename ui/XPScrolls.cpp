@@ -1,5 +1,7 @@
 #include "ui/XPScrolls.h"
 
+#include <qdrawutil.h>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -7,7 +9,6 @@
 #include <QStyleOption>
 #include <QTimer>
 #include <algorithm>
-#include <qdrawutil.h>
 
 #include "ui/AlphaImage.h"
 #include "ui/CommonUtils.h"
@@ -90,10 +91,22 @@ void DrawArrow(QPainter& P, const QRect& R, int ArrowBase, QColor Color) {
     const QPoint C = R.center();
     QPolygon Tri;
     switch (ArrowBase) {
-        case 0: Tri << QPoint(C.x() - S, C.y() + S / 2) << QPoint(C.x() + S, C.y() + S / 2) << QPoint(C.x(), C.y() - S / 2 - 1); break;
-        case 4: Tri << QPoint(C.x() - S, C.y() - S / 2) << QPoint(C.x() + S, C.y() - S / 2) << QPoint(C.x(), C.y() + S / 2 + 1); break;
-        case 8: Tri << QPoint(C.x() + S / 2, C.y() - S) << QPoint(C.x() + S / 2, C.y() + S) << QPoint(C.x() - S / 2 - 1, C.y()); break;
-        default: Tri << QPoint(C.x() - S / 2, C.y() - S) << QPoint(C.x() - S / 2, C.y() + S) << QPoint(C.x() + S / 2 + 1, C.y()); break;
+        case 0:
+            Tri << QPoint(C.x() - S, C.y() + S / 2) << QPoint(C.x() + S, C.y() + S / 2)
+                << QPoint(C.x(), C.y() - S / 2 - 1);
+            break;
+        case 4:
+            Tri << QPoint(C.x() - S, C.y() - S / 2) << QPoint(C.x() + S, C.y() - S / 2)
+                << QPoint(C.x(), C.y() + S / 2 + 1);
+            break;
+        case 8:
+            Tri << QPoint(C.x() + S / 2, C.y() - S) << QPoint(C.x() + S / 2, C.y() + S)
+                << QPoint(C.x() - S / 2 - 1, C.y());
+            break;
+        default:
+            Tri << QPoint(C.x() - S / 2, C.y() - S) << QPoint(C.x() - S / 2, C.y() + S)
+                << QPoint(C.x() + S / 2 + 1, C.y());
+            break;
     }
     P.save();
     P.setRenderHint(QPainter::Antialiasing, true);
@@ -264,13 +277,26 @@ void TCustomXPScrollBar::DoScroll(TScrollCode Code) {
     FTimer->setInterval(30);
     int Pos = FPosition;
     switch (Code) {
-        case scLineUp: Pos -= FSmallChange; break;
-        case scLineDown: Pos += FSmallChange; break;
-        case scPageUp: Pos -= FLargeChange; break;
-        case scPageDown: Pos += FLargeChange; break;
-        case scTop: Pos = FMin; break;
-        case scBottom: Pos = FUsedMax; break;
-        default: break;
+        case scLineUp:
+            Pos -= FSmallChange;
+            break;
+        case scLineDown:
+            Pos += FSmallChange;
+            break;
+        case scPageUp:
+            Pos -= FLargeChange;
+            break;
+        case scPageDown:
+            Pos += FLargeChange;
+            break;
+        case scTop:
+            Pos = FMin;
+            break;
+        case scBottom:
+            Pos = FUsedMax;
+            break;
+        default:
+            break;
     }
     Pos = std::max(FMin, std::min(Pos, FUsedMax));
     Scroll(Code, Pos);
@@ -297,7 +323,8 @@ void TCustomXPScrollBar::UpdateHotElem(QPoint P) {
     FHotElem = Hot;
     update();
     if (FPressedElem == pseThumb) return;
-    const bool Enable = FPressedElem != pseNone && FGetRectFunc != nullptr && (this->*FGetRectFunc)().contains(P);
+    const bool Enable =
+        FPressedElem != pseNone && FGetRectFunc != nullptr && (this->*FGetRectFunc)().contains(P);
     if (Enable) {
         FTimer->start();
         DoScroll(FTimerCode);
@@ -382,15 +409,29 @@ void TCustomXPScrollBar::mouseDoubleClickEvent(QMouseEvent* Event) {
 
 void TCustomXPScrollBar::keyPressEvent(QKeyEvent* Event) {
     switch (VirtualKeyFromQt(Event->key())) {
-        case VK_PRIOR: DoScroll(scPageUp); break;
-        case VK_NEXT: DoScroll(scPageDown); break;
-        case VK_END: DoScroll(scBottom); break;
-        case VK_HOME: DoScroll(scTop); break;
+        case VK_PRIOR:
+            DoScroll(scPageUp);
+            break;
+        case VK_NEXT:
+            DoScroll(scPageDown);
+            break;
+        case VK_END:
+            DoScroll(scBottom);
+            break;
+        case VK_HOME:
+            DoScroll(scTop);
+            break;
         case VK_LEFT:
-        case VK_UP: DoScroll(scLineUp); break;
+        case VK_UP:
+            DoScroll(scLineUp);
+            break;
         case VK_RIGHT:
-        case VK_DOWN: DoScroll(scLineDown); break;
-        default: TXPCustomControl::keyPressEvent(Event); return;
+        case VK_DOWN:
+            DoScroll(scLineDown);
+            break;
+        default:
+            TXPCustomControl::keyPressEvent(Event);
+            return;
     }
     Event->accept();
 }
@@ -483,8 +524,10 @@ void TCustomXPScrollBar::PaintStyled(QPainter& P) {
         if (State == 3) O.state &= ~QStyle::State_Enabled;
         style()->drawPrimitive(Arrow, &O, &P, this);
     };
-    Button(GetStartButtonRect(), PartState(pseStartButton), V ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowLeft);
-    Button(GetEndButtonRect(), PartState(pseEndButton), V ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight);
+    Button(GetStartButtonRect(), PartState(pseStartButton),
+           V ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowLeft);
+    Button(GetEndButtonRect(), PartState(pseEndButton),
+           V ? QStyle::PE_IndicatorArrowDown : QStyle::PE_IndicatorArrowRight);
 }
 
 void TCustomXPScrollBar::DrawShaft(QPainter& P, const QRect& R, int State) {
@@ -551,8 +594,8 @@ void TCustomXPScrollBar::DrawThumb(QPainter& P, const QRect& R, int State) {
         Skin = &FThumbImage;
     const int CellW = V ? 15 : 22, CellH = V ? 22 : 15;
     if (Skin != nullptr && HasCell(*Skin, CellH, State)) {
-        DrawSkinFrame(P, R, TSkinMargins{5, 5, CellW - 5, CellH - 5}, QRect(0, CellH * State, CellW, CellH), true,
-                      *Skin);
+        DrawSkinFrame(P, R, TSkinMargins{5, 5, CellW - 5, CellH - 5}, QRect(0, CellH * State, CellW, CellH),
+                      true, *Skin);
         const QImage& Gripper = V ? Skins().GripperVertical : Skins().GripperHorizontal;
         if (!Custom && HasCell(Gripper, 8, State)) {
             const QImage Cell = Gripper.copy(0, 8 * State, 8, 8);
@@ -611,7 +654,8 @@ void TCustomXPScrollBar::DrawButton(QPainter& P, const QRect& R, int State, bool
     const QRect Src = Wide ? QRect(K * Side, 0, Side, Side) : QRect(0, K * Side, Side, Side);
     P.save();
     P.setClipRect(R);
-    P.drawImage(QPoint(R.left() + (R.width() - Side) / 2, R.top() + (R.height() - Side) / 2), FArrowImage, Src);
+    P.drawImage(QPoint(R.left() + (R.width() - Side) / 2, R.top() + (R.height() - Side) / 2), FArrowImage,
+                Src);
     P.restore();
 }
 

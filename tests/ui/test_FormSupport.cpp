@@ -118,7 +118,8 @@ TEST(FocusTracker, DestroyedControlsGetNoHandlers) {
     std::vector<std::string> Log;
     std::vector<std::string> Gone;  // controls whose own destructor has run
     struct TDying : TProbe {
-        TDying(QWidget* Parent, std::string Name, std::vector<std::string>& Log, std::vector<std::string>& Gone)
+        TDying(QWidget* Parent, std::string Name, std::vector<std::string>& Log,
+               std::vector<std::string>& Gone)
             : TProbe(Parent, Name, Log), FName(std::move(Name)), FGone(Gone) {}
         ~TDying() override {
             FGone.push_back(FName);

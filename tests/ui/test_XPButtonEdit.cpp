@@ -13,7 +13,9 @@ public:
 
 protected:
     void DoButtonClick() override { ++DefaultClicks; }
-    QImage GetButtonGlyph(const TXPEditButton*) const override { return TXPEditResourceManager::EllipsisGlyph(); }
+    QImage GetButtonGlyph(const TXPEditButton*) const override {
+        return TXPEditResourceManager::EllipsisGlyph();
+    }
 };
 
 // Catches Ctrl+Enter not clicking, plain Enter clicking, or the handler and the default both running.

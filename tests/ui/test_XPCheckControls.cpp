@@ -157,7 +157,7 @@ TEST(CheckSkinTest, FramesFollowStateAndEnabled) {
         bool Enabled;
         QRgb Centre;  // 0: no mark
     } Boxes[] = {
-        {cbUnchecked, true, 0}, {cbChecked, true, Ink},       {cbGrayed, true, Mixed},
+        {cbUnchecked, true, 0},  {cbChecked, true, Ink},      {cbGrayed, true, Mixed},
         {cbUnchecked, false, 0}, {cbChecked, false, GreyInk}, {cbGrayed, false, GreyMixed},
     };
     const QRgb Marks[] = {Ink, Mixed, GreyInk, GreyMixed};

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTest>
 #include <QMouseEvent>
+#include <QTest>
 #include <QWindow>
 #include <stdexcept>
 #include <string>
@@ -126,8 +126,8 @@ TEST_F(ComboTest, ClosedKeysMoveAndAltDownOpens) {
         Qt::Key Key;
         int Expected;
     };
-    for (const Case C : {Case{Qt::Key_Down, 1}, Case{Qt::Key_End, 2}, Case{Qt::Key_Down, 2}, Case{Qt::Key_Up, 1},
-                         Case{Qt::Key_Home, 0}, Case{Qt::Key_Up, 0}}) {
+    for (const Case C : {Case{Qt::Key_Down, 1}, Case{Qt::Key_End, 2}, Case{Qt::Key_Down, 2},
+                         Case{Qt::Key_Up, 1}, Case{Qt::Key_Home, 0}, Case{Qt::Key_Up, 0}}) {
         QTest::keyClick(Combo, C.Key);
         EXPECT_EQ(Combo->GetItemIndex(), C.Expected) << C.Key;
     }
@@ -159,7 +159,8 @@ TEST_F(ComboTest, EscapeRestoresTextItemAfterHover) {
     auto* List = Combo->PopupListBox();
     // A plain move (no button held) sent as such: QTest would only move the cursor.
     const QPoint At = List->ItemRect(2).center();
-    QMouseEvent Move(QEvent::MouseMove, At, List->mapToGlobal(At), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent Move(QEvent::MouseMove, At, List->mapToGlobal(At), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(List, &Move);
     EXPECT_EQ(List->GetItemIndex(), 2);
     QTest::keyClick(Combo, Qt::Key_Escape);
@@ -265,7 +266,8 @@ TEST(ComboLooksTest, EveryLookPaints) {
             ASSERT_FALSE(Shot.isNull()) << Mode;
             bool Uniform = true;
             for (int Y = 0; Y < Shot.height() && Uniform; ++Y)
-                for (int X = 0; X < Shot.width() && Uniform; ++X) Uniform = Shot.pixel(X, Y) == Shot.pixel(0, 0);
+                for (int X = 0; X < Shot.width() && Uniform; ++X)
+                    Uniform = Shot.pixel(X, Y) == Shot.pixel(0, 0);
             EXPECT_FALSE(Uniform) << Mode << " " << W->metaObject()->className();
         }
         Combo->SetDroppedDown(false);

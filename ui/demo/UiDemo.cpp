@@ -202,7 +202,6 @@ void BuildWizard(QWidget* W, TXPImageList* Images) {
     Wizard->SetCurrentPage(1);
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // Combo boxes, list boxes and scroll bars
 
@@ -211,7 +210,8 @@ void BuildLists(QWidget* W) {
     auto* Density = Place(new TXPComboBox(W), 10, 592);
     Density->SetStyle(csDropDownList);
     Density->resize(170, Density->height());
-    for (const char* S : {"IPC Low Density", "IPC Medium Density", "IPC High Density"}) Density->Items().Add(S);
+    for (const char* S : {"IPC Low Density", "IPC Medium Density", "IPC High Density"})
+        Density->Items().Add(S);
     Density->SetItemIndex(1);
     auto* Layer = Place(new TXPComboBox(W), 190, 592);
     Layer->SetStyle(csDropDownList);
