@@ -26,7 +26,8 @@ namespace fs = std::filesystem;
 using host::HostRef;
 
 constexpr char cDeletionQuestion[] =
-    "One or more PcbLib files to be generated already exist, delete the files prior to generating footprints?";
+    "One or more PcbLib files to be generated already exist, delete the files prior to generating "
+    "footprints?";
 constexpr char cPcbLibExtension[] = ".PcbLib";
 constexpr char cIPCCodeManufacturer[] = "IPC Code";
 constexpr char cIPCSeriesFolder[] = "IPC-7350 Series/";
@@ -284,10 +285,18 @@ bool TBatchManager::GetFootprintName(TGeneratorController& AController, const TP
                     break;
                 }
             switch (Item->MessageType()) {
-                case eError: FMessageManager.AddError(Text, Item->MessageID()); break;
-                case eWarning: FMessageManager.AddWarning(Text, Item->MessageID()); break;
-                case eFatalError: FMessageManager.AddFatalError(Text, Item->MessageID()); break;
-                case eComment: FMessageManager.AddComment(Text, Item->MessageID()); break;
+                case eError:
+                    FMessageManager.AddError(Text, Item->MessageID());
+                    break;
+                case eWarning:
+                    FMessageManager.AddWarning(Text, Item->MessageID());
+                    break;
+                case eFatalError:
+                    FMessageManager.AddFatalError(Text, Item->MessageID());
+                    break;
+                case eComment:
+                    FMessageManager.AddComment(Text, Item->MessageID());
+                    break;
             }
         }
         return false;
@@ -343,8 +352,9 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
             const std::string ListName = fs::path(WithSlashes(ASourceFileName)).filename().string();
             const std::optional<std::string> File = LibraryFileName(ListName);
             if (!File) {
-                FMessageManager.AddError("The list file name " + Quoted(ListName) + " cannot name a PcbLib file",
-                                         cMessageID_NotGenerated);
+                FMessageManager.AddError(
+                    "The list file name " + Quoted(ListName) + " cannot name a PcbLib file",
+                    cMessageID_NotGenerated);
                 return false;
             }
             APath = FOutputFolder + *File;
@@ -366,11 +376,10 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
             if (!Read) return false;
             const bool IPCCode = UsesManufacturer && SameText(Manufacturer, cIPCCodeManufacturer);
             if (FNamingMethod == eNamingMethod_LibNameAndIPC_QuenrowCode && !IPCCode) {
-                FMessageManager.AddWarning("Not generated: the naming method " +
-                                               Quoted(NamingMethodToText(FNamingMethod)) +
-                                               " takes only packages of the manufacturer " +
-                                               Quoted(cIPCCodeManufacturer),
-                                           cMessageID_NotGenerated);
+                FMessageManager.AddWarning(
+                    "Not generated: the naming method " + Quoted(NamingMethodToText(FNamingMethod)) +
+                        " takes only packages of the manufacturer " + Quoted(cIPCCodeManufacturer),
+                    cMessageID_NotGenerated);
                 return false;
             }
             const std::optional<std::string> Relative = SafeRelativePath(Library);
@@ -378,8 +387,8 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
             std::string Target = *Relative;
             if (IPCCode) {
                 const TIPCSeriesFolder& Series = IPCSeriesFolders.at(Type);
-                Target = std::string(cIPCSeriesFolder) + std::string(Series.Prefix) + std::string(Series.Folder) +
-                         std::string(Series.Prefix) + *Relative;
+                Target = std::string(cIPCSeriesFolder) + std::string(Series.Prefix) +
+                         std::string(Series.Folder) + std::string(Series.Prefix) + *Relative;
             }
             const std::optional<std::string> Path = LibraryRelativePath(Target);
             if (!Path) return Refuse("PCBLibrary", Library);
@@ -454,23 +463,23 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             const fs::path Folder = fs::path(Path).parent_path();
             if (!Folder.empty() && !fs::is_directory(Folder, Error)) fs::create_directories(Folder, Error);
             if (Error) {
-                ReportGroupNotGenerated(AGroup, 0,
-                                        "The folder of the PcbLib " + Quoted(Path) +
-                                            " could not be created: " + Error.message(),
-                                        false);
+                ReportGroupNotGenerated(
+                    AGroup, 0,
+                    "The folder of the PcbLib " + Quoted(Path) + " could not be created: " + Error.message(),
+                    false);
                 return;
             }
             // The old library stays until the new one is saved in its place.
             if (FDeletePcbLibs && FileExists(Path) && !Previous.MoveAside(Path)) {
-                ReportGroupNotGenerated(AGroup, 0, "The existing PcbLib " + Quoted(Path) + " could not be replaced",
-                                        false);
+                ReportGroupNotGenerated(
+                    AGroup, 0, "The existing PcbLib " + Quoted(Path) + " could not be replaced", false);
                 return;
             }
             Document = Client->OpenDocument("PCBLIB", Path);
         }
         if (!Document) {
-            ReportGroupNotGenerated(AGroup, 0, "The PcbLib " + Quoted(Path) + " could not be opened or created",
-                                    false);
+            ReportGroupNotGenerated(AGroup, 0,
+                                    "The PcbLib " + Quoted(Path) + " could not be opened or created", false);
             return;
         }
 
@@ -478,9 +487,10 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
         HostRef<host::IPCB_Library> Library = Server ? Server->GetPCBLibraryByPath(Path) : nullptr;
         if (Library) {
             const auto GroupCount = static_cast<long double>(FPackageGroupList.PackageGroupCount());
-            const bool OneFootprintPerLibrary = FNamingMethod == eNamingMethod_Footprint_FootprintName ||
-                                                FNamingMethod == eNamingMethod_PkgTypeAndFootprint_QuenrowCode ||
-                                                FNamingMethod == eNamingMethod_MfrAndFootprint_MfrCode;
+            const bool OneFootprintPerLibrary =
+                FNamingMethod == eNamingMethod_Footprint_FootprintName ||
+                FNamingMethod == eNamingMethod_PkgTypeAndFootprint_QuenrowCode ||
+                FNamingMethod == eNamingMethod_MfrAndFootprint_MfrCode;
             for (int32_t J = 0; J < Count; ++J) {
                 if (Stopped()) break;
                 const TPackageInfo* Info = AGroup.GetPackageInfo(J);
@@ -488,8 +498,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                 if (!Info) continue;
                 const auto Overall = static_cast<int32_t>(Round(AGroupIndex * 100 / GroupCount));
                 UpdateOverallProgress(Overall);
-                UpdateFileProgress(OneFootprintPerLibrary ? Overall
-                                                          : static_cast<int32_t>(Round((J + 1) * 100.0L / Count)));
+                UpdateFileProgress(
+                    OneFootprintPerLibrary ? Overall : static_cast<int32_t>(Round((J + 1) * 100.0L / Count)));
                 FMessageManager.Clear();
                 if (CreateFootprintForPackage(Library, *Info)) ++FSummary.FootprintCount;
                 ReportPackageInfoMessages(*Info);
@@ -513,10 +523,9 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             Previous.Discard();
             FSummary.PcbLibFiles.push_back(Path);
         } else {
-            ReportGroupNotGenerated(AGroup, 0,
-                                    "The PcbLib " + Quoted(Path) +
-                                        " could not be saved, so this footprint is not in it",
-                                    false);
+            ReportGroupNotGenerated(
+                AGroup, 0,
+                "The PcbLib " + Quoted(Path) + " could not be saved, so this footprint is not in it", false);
         }
     } catch (const std::exception& E) {
         if (Document && !Current) Client->CloseDocument(Document);
@@ -533,8 +542,8 @@ bool TBatchManager::CreateFootprintForPackage(const HostRef<host::IPCB_Library>&
     // Only rows whose fill worked in pass 1 are in a group; its messages are the row's own.
     Controller->FillGeneratorFromPackage(&FMessageManager, *AInfo.Package);
     const bool Existed = static_cast<bool>(ALibrary->GetComponentByName(AInfo.FootprintName));
-    const bool Written = Controller->CreateFootprintFromPackage(&FMessageManager, AInfo.FootprintName, ALibrary,
-                                                                *AInfo.Package, FEnableSTEPModel, FModelFolder);
+    const bool Written = Controller->CreateFootprintFromPackage(
+        &FMessageManager, AInfo.FootprintName, ALibrary, *AInfo.Package, FEnableSTEPModel, FModelFolder);
     if (TFootprintGenerator* Generator = Controller->Generator()) Generator->SetMessageManager(nullptr);
     return Written && !Existed;
 }
@@ -549,8 +558,8 @@ void TBatchManager::FinishPcbLib(const HostRef<host::IPCB_Library>& ALibrary) {
     Board->ViewManager_FullUpdate();
 }
 
-void TBatchManager::ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t AFirst, const std::string& AText,
-                                            bool AsWarning) {
+void TBatchManager::ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t AFirst,
+                                            const std::string& AText, bool AsWarning) {
     for (int32_t J = AFirst; J < AGroup.PackageInfoCount(); ++J) {
         const TPackageInfo* Info = AGroup.GetPackageInfo(J);
         if (!Info) continue;
@@ -594,16 +603,16 @@ void TBatchManager::WriteReport() {
     TSdkTime Time;
     GetCurrentDateRecord(Date);
     GetCurrentTimeRecord(Time);
-    FSummary.ReportFileName = FBatchReport->WriteToFile(BatchReportFileName(FOutputFolder, Date, Time), FOpenReport);
+    FSummary.ReportFileName =
+        FBatchReport->WriteToFile(BatchReportFileName(FOutputFolder, Date, Time), FOpenReport);
 }
 
-TBatchRunSummary GeneratePcbLibsFromFiles(const std::vector<std::string>& ASelectedFiles,
-                                          const std::string& AOutputFolder, bool AReportEnabled, bool AOpenReport,
-                                          TNamingMethod ANamingMethod, TUpdateProgress AUpdateFileProgress,
-                                          TUpdateProgress AUpdateOverallProgress,
-                                          TProcessingFileMessage AProcessingFileMessage, TIsRunning AIsRunning,
-                                          bool AConfirmPcbLibDeletion, bool AOpenGeneratedPcbLibs,
-                                          bool AEnableSTEPModel, const std::string& AModelFolder) {
+TBatchRunSummary GeneratePcbLibsFromFiles(
+    const std::vector<std::string>& ASelectedFiles, const std::string& AOutputFolder, bool AReportEnabled,
+    bool AOpenReport, TNamingMethod ANamingMethod, TUpdateProgress AUpdateFileProgress,
+    TUpdateProgress AUpdateOverallProgress, TProcessingFileMessage AProcessingFileMessage,
+    TIsRunning AIsRunning, bool AConfirmPcbLibDeletion, bool AOpenGeneratedPcbLibs, bool AEnableSTEPModel,
+    const std::string& AModelFolder) {
     if (ASelectedFiles.empty()) return {};
     if (HostRef<host::IClient> Client = HostClient()) Client->StartServer("PCB");
     TBatchManager Manager(ASelectedFiles, AOutputFolder, AReportEnabled, AOpenReport, ANamingMethod,

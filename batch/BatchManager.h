@@ -39,10 +39,10 @@ inline constexpr int32_t cMessageID_NotGenerated = 12;
 
 // What a run did, for the caller's summary.
 struct TBatchRunSummary {
-    std::string ReportFileName;             // the report written, or empty
-    std::vector<std::string> PcbLibFiles;   // the libraries saved (or, for the current one, added to)
-    int32_t FootprintCount = 0;             // footprints written into a library
-    int32_t FatalErrorCount = 0;            // messages that went into the report
+    std::string ReportFileName;            // the report written, or empty
+    std::vector<std::string> PcbLibFiles;  // the libraries saved (or, for the current one, added to)
+    int32_t FootprintCount = 0;            // footprints written into a library
+    int32_t FatalErrorCount = 0;           // messages that went into the report
     int32_t ErrorCount = 0;
     int32_t WarningCount = 0;
 };
@@ -92,7 +92,8 @@ private:
 
     void CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPackageGroup& AGroup);
     // True when the footprint was written into the library.
-    bool CreateFootprintForPackage(const host::HostRef<host::IPCB_Library>& ALibrary, const TPackageInfo& AInfo);
+    bool CreateFootprintForPackage(const host::HostRef<host::IPCB_Library>& ALibrary,
+                                   const TPackageInfo& AInfo);
     void FinishPcbLib(const host::HostRef<host::IPCB_Library>& ALibrary);
     // Gives every package of the group from AFirst on the error (or warning) AText in the report.
     void ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t AFirst, const std::string& AText,
@@ -125,13 +126,12 @@ private:
 // Runs one batch over ASelectedFiles: nothing at all when the list is empty; otherwise starts the
 // host's "PCB" server, then the two passes and the report. A host failure that escapes a library
 // is reported on that library's rows; anything else passes on to the caller.
-TBatchRunSummary GeneratePcbLibsFromFiles(const std::vector<std::string>& ASelectedFiles,
-                                          const std::string& AOutputFolder, bool AReportEnabled, bool AOpenReport,
-                                          TNamingMethod ANamingMethod, TUpdateProgress AUpdateFileProgress,
-                                          TUpdateProgress AUpdateOverallProgress,
-                                          TProcessingFileMessage AProcessingFileMessage, TIsRunning AIsRunning,
-                                          bool AConfirmPcbLibDeletion, bool AOpenGeneratedPcbLibs,
-                                          bool AEnableSTEPModel, const std::string& AModelFolder);
+TBatchRunSummary GeneratePcbLibsFromFiles(
+    const std::vector<std::string>& ASelectedFiles, const std::string& AOutputFolder, bool AReportEnabled,
+    bool AOpenReport, TNamingMethod ANamingMethod, TUpdateProgress AUpdateFileProgress,
+    TUpdateProgress AUpdateOverallProgress, TProcessingFileMessage AProcessingFileMessage,
+    TIsRunning AIsRunning, bool AConfirmPcbLibDeletion, bool AOpenGeneratedPcbLibs, bool AEnableSTEPModel,
+    const std::string& AModelFolder);
 
 // The file name of the host's current library's board; false without a current library.
 bool GetCurrentPcbLibFileName(std::string& AFileName);

@@ -15,9 +15,44 @@ namespace {
 
 bool IsBlank(char Ch) { return static_cast<unsigned char>(Ch) <= ' ' && Ch != '\0'; }
 
-// The run-time library's comma list: blanks and commas separate the items, a double quote starts
-// an item that runs to the next lone double quote (a doubled one stands for itself), and an empty
-// item between two commas or after a trailing comma counts.
+// The run-time library's integer reading: optional leading blanks and sign, then decimal digits,
+// or hexadecimal digits after "$", "x", "X", "0x" or "0X"; nothing may follow. Values must fit 32 bits.
+std::optional<int32_t> ParsePinNumber(std::string_view Text) {
+    size_t I = 0;
+    while (I < Text.size() && Text[I] == ' ') ++I;
+    bool Negative = false;
+    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
+    int Base = 10;
+    if (I < Text.size() && (Text[I] == '$' || Text[I] == 'x' || Text[I] == 'X')) {
+        Base = 16;
+        ++I;
+    } else if (I + 1 < Text.size() && Text[I] == '0' && (Text[I + 1] == 'x' || Text[I + 1] == 'X')) {
+        Base = 16;
+        I += 2;
+    }
+    if (I == Text.size()) return std::nullopt;
+    int64_t Magnitude = 0;
+    for (; I < Text.size(); ++I) {
+        const char Ch = Text[I];
+        int Digit;
+        if (Ch >= '0' && Ch <= '9')
+            Digit = Ch - '0';
+        else if (Base == 16 && Ch >= 'a' && Ch <= 'f')
+            Digit = Ch - 'a' + 10;
+        else if (Base == 16 && Ch >= 'A' && Ch <= 'F')
+            Digit = Ch - 'A' + 10;
+        else
+            return std::nullopt;
+        Magnitude = Magnitude * Base + Digit;
+        if (Magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return std::nullopt;
+    }
+    const int64_t Value = Negative ? -Magnitude : Magnitude;
+    if (Value > std::numeric_limits<int32_t>::max()) return std::nullopt;
+    return static_cast<int32_t>(Value);
+}
+
+}  // namespace
+
 std::vector<std::string> SplitCommaList(std::string_view Text) {
     std::vector<std::string> Items;
     size_t I = 0;
@@ -57,44 +92,6 @@ std::vector<std::string> SplitCommaList(std::string_view Text) {
     }
     return Items;
 }
-
-// The run-time library's integer reading: optional leading blanks and sign, then decimal digits,
-// or hexadecimal digits after "$", "x", "X", "0x" or "0X"; nothing may follow. Values must fit 32 bits.
-std::optional<int32_t> ParsePinNumber(std::string_view Text) {
-    size_t I = 0;
-    while (I < Text.size() && Text[I] == ' ') ++I;
-    bool Negative = false;
-    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
-    int Base = 10;
-    if (I < Text.size() && (Text[I] == '$' || Text[I] == 'x' || Text[I] == 'X')) {
-        Base = 16;
-        ++I;
-    } else if (I + 1 < Text.size() && Text[I] == '0' && (Text[I + 1] == 'x' || Text[I + 1] == 'X')) {
-        Base = 16;
-        I += 2;
-    }
-    if (I == Text.size()) return std::nullopt;
-    int64_t Magnitude = 0;
-    for (; I < Text.size(); ++I) {
-        const char Ch = Text[I];
-        int Digit;
-        if (Ch >= '0' && Ch <= '9')
-            Digit = Ch - '0';
-        else if (Base == 16 && Ch >= 'a' && Ch <= 'f')
-            Digit = Ch - 'a' + 10;
-        else if (Base == 16 && Ch >= 'A' && Ch <= 'F')
-            Digit = Ch - 'A' + 10;
-        else
-            return std::nullopt;
-        Magnitude = Magnitude * Base + Digit;
-        if (Magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return std::nullopt;
-    }
-    const int64_t Value = Negative ? -Magnitude : Magnitude;
-    if (Value > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(Value);
-}
-
-}  // namespace
 
 // ---- Records ----
 

@@ -179,6 +179,11 @@ public:
 
 inline constexpr std::string_view OptionsStorageName = "Tessaly";
 
+// The run-time library's comma list: blanks and commas separate the items, a double quote starts
+// an item that runs to the next lone double quote (a doubled one stands for itself), and an empty
+// item between two commas or after a trailing comma counts.
+std::vector<std::string> SplitCommaList(std::string_view Text);
+
 // Sections of a family's two records: APrefix + " Package Data" and APrefix + " Footprint Data".
 std::string PackageDataSection(std::string_view APrefix);
 std::string FootprintDataSection(std::string_view APrefix);
@@ -309,6 +314,48 @@ template <class TRecord>
 TStoredField<TRecord> StoredDensityLevelField(int32_t AStartValue = eDensityLevelB) {
     return TStoredField<TRecord>("DensityLevel", &TPackageDefinition::DensityLevel, AStartValue,
                                  eDensityLevelA, eDensityLevelC);
+}
+
+// One element of an array member, stored under a name of its own ("PinANumber") and read from no
+// batch column: a family's batch reader fills such arrays from a list column.
+template <class TRecord, class TElement, size_t N>
+TStoredField<TRecord> StoredArrayElementField(std::string_view AName, std::array<TElement, N> TRecord::*Array,
+                                              size_t Index, TElement AStartValue) {
+    return TStoredField<TRecord>(
+               AName, TStoredValue(AStartValue),
+               [Array, Index](const TRecord& R) { return TStoredValue((R.*Array)[Index]); },
+               [Array, Index](TRecord& R, const TStoredValue& V) {
+                   (R.*Array)[Index] = std::get<TElement>(V);
+               })
+        .WithColumn("");
+}
+
+// AHead, then the switches that every family's footprint record stores alike (the calculation
+// steps, the assembly, courtyard and body outputs; all on at the start, none read from a batch
+// column), then ATail.
+template <class TRecord>
+std::vector<TStoredField<TRecord>> WithFootprintSwitchFields(
+    std::vector<TStoredField<TRecord>> AHead, std::initializer_list<TStoredField<TRecord>> ATail = {}) {
+    using B = TFootprintDefinition;
+    for (const auto& [Name, Member] : std::initializer_list<std::pair<const char*, bool B::*>>{
+             {"CalculateAssembly", &B::CalculateAssembly},
+             {"CalculateComponentBody", &B::CalculateComponentBody},
+             {"CalculateCompTolerances", &B::CalculateCompTolerances},
+             {"CalculateHeelSpacings", &B::CalculateHeelSpacings},
+             {"CalculateFootprintValuesFromFillets", &B::CalculateFootprintValuesFromFillets},
+             {"CalculateDefaultTolerances", &B::CalculateDefaultTolerances},
+             {"CalculateSilkscreen", &B::CalculateSilkscreen},
+             {"CalculateCourtyard", &B::CalculateCourtyard},
+             {"CalculateCourtyardExcess", &B::CalculateCourtyardExcess},
+             {"CalculateFootprintNameAndDescription", &B::CalculateFootprintNameAndDescription},
+             {"CalculateFootprint", &B::CalculateFootprint},
+             {"AssemblyEnabled", &B::AssemblyEnabled},
+             {"CourtyardEnabled", &B::CourtyardEnabled},
+             {"ComponentBodyEnabled", &B::ComponentBodyEnabled},
+         })
+        AHead.push_back(TStoredField<TRecord>(Name, Member, true).WithColumn(""));
+    AHead.insert(AHead.end(), ATail.begin(), ATail.end());
+    return AHead;
 }
 
 // The persistent fields of one record class, in write order.

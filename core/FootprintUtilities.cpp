@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <array>
+#include <memory>
 #include <mutex>
 
 #include "host/api/HostApi.h"
@@ -47,6 +48,13 @@ void LoadBitmapToImage(QImage& Image, const std::string& ResourceName) {
     QImage Picture;
     if (!Path.isEmpty()) Picture.load(Path);
     Image = Picture;  // a null image when there is no such picture
+}
+
+std::unique_ptr<QImage> LoadPackageBitmap(const std::string& ResourceName) {
+    auto Image = std::make_unique<QImage>();
+    LoadBitmapToImage(*Image, ResourceName);
+    if (Image->isNull()) return nullptr;
+    return Image;
 }
 
 void LoadPngToImage(QImage& Image, const std::string& ResourceName) {

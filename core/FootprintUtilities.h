@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -29,6 +30,9 @@ public:
 // Image := the picture resource of that name; cleared when there is none or it cannot be read.
 // Raises nothing.
 void LoadBitmapToImage(QImage& Image, const std::string& ResourceName);
+
+// A family's package picture, owned by the caller; null when there is none (GetState_PackageBitmap).
+std::unique_ptr<QImage> LoadPackageBitmap(const std::string& ResourceName);
 
 // Clears Image, then loads the PNG resource of that name into it. A missing or unreadable resource
 // raises EResourceNotFound ("Resource <name> not found"), Image staying cleared.

@@ -76,6 +76,14 @@ inline constexpr TFilletGoalTable GullWingFinePitchFilletGoals = {{
     {0.15L, 0.25L, -0.04L},
 }};
 
+// Flat leads (small chip packages): no heel fillet, and a side goal that goes negative at the
+// least-protrusion level.
+inline constexpr TFilletGoalTable SmallChipFilletGoals = {{
+    {0.30L, 0.0L, 0.05L},
+    {0.20L, 0.0L, 0.0L},
+    {0.10L, 0.0L, -0.05L},
+}};
+
 // A gull-wing pitch at or below this (mm) is fine pitch; exactly 0.625 is.
 inline constexpr long double cFinePitchLimit = 0.625L;
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace tessaly {
 
 // The field of ATable whose batch column is AColumn (exact text), or null.
 template <class TRecord>
-const TStoredField<TRecord>* FindBatchColumn(const TStoredFieldTable<TRecord>& ATable, std::string_view AColumn) {
+const TStoredField<TRecord>* FindBatchColumn(const TStoredFieldTable<TRecord>& ATable,
+                                             std::string_view AColumn) {
     for (const auto& Field : ATable.Fields())
         if (!Field.Column().empty() && Field.Column() == AColumn) return &Field;
     return nullptr;
@@ -30,12 +32,14 @@ template <class TRecord>
 bool ReadBatchColumn(const TPackage& APackage, TMessageManager* AMessageManager,
                      const TStoredFieldTable<TRecord>& ATable, TRecord& ARecord, std::string_view AColumn) {
     const TStoredField<TRecord>* Field = FindBatchColumn(ATable, AColumn);
-    if (Field == nullptr) throw std::logic_error("No field reads the column \"" + std::string(AColumn) + "\"");
+    if (Field == nullptr)
+        throw std::logic_error("No field reads the column \"" + std::string(AColumn) + "\"");
     TStoredValue Value = Field->Get(ARecord);
     bool Read = false;
     switch (Field->Type()) {
         case eStoredType_Double:
-            Read = APackage.GetState_ValueAsDouble(AMessageManager, AColumn, std::get<long double>(Value), true);
+            Read =
+                APackage.GetState_ValueAsDouble(AMessageManager, AColumn, std::get<long double>(Value), true);
             break;
         case eStoredType_Integer:
             // Lists write the density level as its letter, the store as its number.
@@ -49,11 +53,32 @@ bool ReadBatchColumn(const TPackage& APackage, TMessageManager* AMessageManager,
             Read = APackage.GetState_ValueAsBoolean(AMessageManager, AColumn, std::get<bool>(Value), true);
             break;
         case eStoredType_String:
-            Read = APackage.GetState_ValueAsString(AMessageManager, AColumn, std::get<std::string>(Value), true);
+            Read =
+                APackage.GetState_ValueAsString(AMessageManager, AColumn, std::get<std::string>(Value), true);
             break;
     }
     if (Read) Field->Set(ARecord, Value);
     return Read;
+}
+
+// ReadBatchColumn for a column the row must give unless Required is false: then a column the row
+// leaves out (or empty) is not read, the field keeps its value, and the answer is true.
+template <class TRecord>
+bool ReadBatchColumnIf(const TPackage& APackage, TMessageManager* AMessageManager, TRecord& ARecord,
+                       std::string_view AColumn, bool Required = true) {
+    if (!Required && !APackage.ValueExists(AColumn)) return true;
+    return ReadBatchColumn(APackage, AMessageManager, TRecord::StoredFields(), ARecord, AColumn);
+}
+
+// Every column of the list, each required; all are read even after one fails, so the row's report
+// names every bad value.
+template <class TRecord>
+bool ReadBatchColumns(const TPackage& APackage, TMessageManager* AMessageManager, TRecord& ARecord,
+                      std::initializer_list<std::string_view> AColumns) {
+    bool Result = true;
+    for (std::string_view Column : AColumns)
+        Result = ReadBatchColumnIf(APackage, AMessageManager, ARecord, Column) && Result;
+    return Result;
 }
 
 }  // namespace tessaly

@@ -3,6 +3,10 @@
 #include "batch/GeneratorControllerFactory.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
+#include "families/sot143_343/GeneratorController_SOT143_343.h"
+#include "families/sot223/GeneratorController_SOT223.h"
+#include "families/sot23/GeneratorController_SOT23.h"
+#include "families/sotfl/GeneratorController_SOTFL.h"
 
 namespace tessaly {
 
@@ -18,10 +22,12 @@ void RegisterGeneratorControllerClasses() {
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     // "QFN", "DFN", "QFP", "BQFP", "CQFP", "PLCC", "LGA", "BGA"
-    // "SOT143_343", "SOT23", "SOT223"
+    RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
+    RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
+    RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
     // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
-    // "SOTFL"
+    RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }
 

@@ -9,8 +9,10 @@ build="${TESSALY_BUILD_DIR:-$root/build}"
 out="${TESSALY_OUTPUT_DIR:-$root/out}"
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=offscreen
-# Each run starts from an empty output folder, so that its report is the only one there.
-rm -rf "$out"
+# Each run starts from an empty output folder, so that its report is the only one there; a folder
+# given by the caller is never emptied, only added to.
+if [ -z "${TESSALY_OUTPUT_DIR:-}" ]; then rm -rf "$out"; fi
+mkdir -p "$out"
 "$build/bin/tessaly-host" BatchPCBLibCreate \
   "FileName=$root/examples/csv/|OutputFolder=$out|NamingMethod=eNamingMethod_InputFile_FootprintName|OpenReport=False"
 echo

@@ -127,13 +127,13 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
     std::vector<std::string> Files;
     if (!CollectPackageListFiles(Files, FileName, OutputFolder)) {
         if (!FileName.empty())
-            AddToMessagesPanel("[Warning]", "No package list file (.csv or .xls) found for \"" + FileName + "\"",
-                               75);
+            AddToMessagesPanel("[Warning]",
+                               "No package list file (.csv or .xls) found for \"" + FileName + "\"", 75);
         return;
     }
-    const TBatchRunSummary Summary =
-        GeneratePcbLibsFromFiles(Files, OutputFolder, ReportEnabled, OpenReport, NamingMethod, nullptr, nullptr,
-                                 nullptr, nullptr, ConfirmPcbLibDeletion, OpenGeneratedPcbLibs, false, "");
+    const TBatchRunSummary Summary = GeneratePcbLibsFromFiles(
+        Files, OutputFolder, ReportEnabled, OpenReport, NamingMethod, nullptr, nullptr, nullptr, nullptr,
+        ConfirmPcbLibDeletion, OpenGeneratedPcbLibs, false, "");
     const bool Failures =
         Summary.FatalErrorCount + Summary.ErrorCount > 0 || (ReportEnabled && Summary.ReportFileName.empty());
     AddToMessagesPanel(Failures ? "[Warning]" : "[Information]", OutputSummary(Summary, ReportEnabled),

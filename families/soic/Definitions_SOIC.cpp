@@ -119,7 +119,7 @@ const TStoredFieldTable<TSOICFootprintDefinition>& TSOICFootprintDefinition::Sto
     using R = TSOICFootprintDefinition;
     using B = TFootprintDefinition;
     // Fixed numbers of a plausible pattern; the chain recomputes them from the package.
-    static const TStoredFieldTable<R> Table(std::vector<TFootprintField>{
+    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
         NoColumn(TFootprintField{"PinCount", &R::Nref, 16}),
         {"Z", &R::Zmax, 11.4L},
         {"G", &R::Gmin, 6.8L},
@@ -137,23 +137,7 @@ const TStoredFieldTable<TSOICFootprintDefinition>& TSOICFootprintDefinition::Sto
         {"A", &B::Aref, 7.5L},
         {"B", &B::Bref, 10.3L},
         NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 2.65L}),
-        NoColumn(TFootprintField{"CalculateAssembly", &B::CalculateAssembly, true}),
-        NoColumn(TFootprintField{"CalculateComponentBody", &B::CalculateComponentBody, true}),
-        NoColumn(TFootprintField{"CalculateCompTolerances", &B::CalculateCompTolerances, true}),
-        NoColumn(TFootprintField{"CalculateHeelSpacings", &B::CalculateHeelSpacings, true}),
-        NoColumn(TFootprintField{"CalculateFootprintValuesFromFillets",
-                                 &B::CalculateFootprintValuesFromFillets, true}),
-        NoColumn(TFootprintField{"CalculateDefaultTolerances", &B::CalculateDefaultTolerances, true}),
-        NoColumn(TFootprintField{"CalculateSilkscreen", &B::CalculateSilkscreen, true}),
-        NoColumn(TFootprintField{"CalculateCourtyard", &B::CalculateCourtyard, true}),
-        NoColumn(TFootprintField{"CalculateCourtyardExcess", &B::CalculateCourtyardExcess, true}),
-        NoColumn(TFootprintField{"CalculateFootprintNameAndDescription",
-                                 &B::CalculateFootprintNameAndDescription, true}),
-        NoColumn(TFootprintField{"CalculateFootprint", &B::CalculateFootprint, true}),
-        NoColumn(TFootprintField{"AssemblyEnabled", &B::AssemblyEnabled, true}),
-        NoColumn(TFootprintField{"CourtyardEnabled", &B::CourtyardEnabled, true}),
-        NoColumn(TFootprintField{"ComponentBodyEnabled", &B::ComponentBodyEnabled, true}),
-    });
+    }));
     return Table;
 }
 

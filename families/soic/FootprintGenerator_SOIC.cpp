@@ -10,6 +10,8 @@
 
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
@@ -61,75 +63,16 @@ constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to main
 
 long double Mean(long double A, long double B) { return (A + B) / 2; }
 
-std::string InvalidQuantity(const std::string& Value, const std::string& Field) {
-    return "Invalid quantity " + Value + " in field " + Field;
-}
-
-// A length the host can place: finite and within the 32-bit coordinate range.
-bool IsHostLength(long double Value) {
-    if (!std::isfinite(Value)) return false;
-    try {
-        MMToCoord(static_cast<double>(Value));
-    } catch (const std::out_of_range&) {
-        return false;
-    }
-    return true;
-}
-
-bool IsBlank(char Ch) { return static_cast<unsigned char>(Ch) <= ' ' && Ch != '\0'; }
-
-// A comma list as the wizard and the package lists write it: blanks and commas separate the items,
-// double quotes group one (a doubled quote inside stands for itself).
-std::vector<std::string> SplitCommaText(std::string_view Text) {
-    std::vector<std::string> Items;
-    size_t I = 0;
-    const size_t N = Text.size();
-    const auto SkipBlanks = [&] {
-        while (I < N && IsBlank(Text[I])) ++I;
-    };
-    SkipBlanks();
-    while (I < N) {
-        std::string Item;
-        if (Text[I] == '"') {
-            for (++I; I < N; ++I) {
-                if (Text[I] != '"') {
-                    Item += Text[I];
-                } else if (I + 1 < N && Text[I + 1] == '"') {
-                    Item += '"';
-                    ++I;
-                } else {
-                    ++I;
-                    break;
-                }
-            }
-        } else {
-            const size_t Start = I;
-            while (I < N && !IsBlank(Text[I]) && Text[I] != ',') ++I;
-            Item.assign(Text.substr(Start, I - Start));
-        }
-        Items.push_back(std::move(Item));
-        SkipBlanks();
-        if (I < N && Text[I] == ',') {
-            if (I + 1 == N) Items.emplace_back();
-            ++I;
-            SkipBlanks();
-        }
-    }
-    return Items;
-}
-
-// The outline of a rectangle centred on (CX, CY).
-struct TOutline {
-    long double Left, Top, Right, Bottom;
-};
-
-TOutline CentredOutline(long double CX, long double CY, long double Width, long double Length) {
-    return {CX - Width / 2, CY + Length / 2, CX + Width / 2, CY - Length / 2};
-}
-
 }  // namespace
 
 // ---- Creation ----
+
+namespace {
+TSOICPageFactory* GSOICPageFactory = nullptr;
+}  // namespace
+
+void SetSOICPageFactory(TSOICPageFactory* AFactory) { GSOICPageFactory = AFactory; }
+TSOICPageFactory* SOICPageFactory() { return GSOICPageFactory; }
 
 TFootprintGenerator_SOIC::TFootprintGenerator_SOIC(const std::string& ADefsPrefix,
                                                    const HostRef<host::IExternalForm>& AModelPainter,
@@ -142,8 +85,23 @@ TFootprintGenerator_SOIC::TFootprintGenerator_SOIC(const std::string& ADefsPrefi
     FootprintDef()->PadShape = host::eRounded;
     SetAbsentPinsText(PackageDef()->AbsentPins);
     FFrames.assign(cSOICPageCount, TFrameInfo{});
-    if (CreateFrames) SetFrameTexts("SOIC");
+    if (CreateFrames) {
+        SetFrameTexts("SOIC");
+        FPageFactory = SOICPageFactory();
+        // In page order: the package page runs the chain before the later pages exist.
+        if (FPageFactory != nullptr)
+            for (size_t I = 0; I < FFrames.size(); ++I)
+                FFrames[I].Frame = FPageFactory->CreatePage(*this, static_cast<int32_t>(I));
+    }
     SetFootprint("SOIC127P600-8N");
+}
+
+TFootprintGenerator_SOIC::~TFootprintGenerator_SOIC() {
+    if (FPageFactory == nullptr) return;
+    for (TFrameInfo& Info : FFrames) {
+        if (Info.Frame != nullptr) FPageFactory->FreePage(Info.Frame);
+        Info.Frame = nullptr;
+    }
 }
 
 void TFootprintGenerator_SOIC::SetFrameTexts(const std::string& ACaptionPrefix) {
@@ -162,7 +120,7 @@ TSOICFootprintDefinition* TFootprintGenerator_SOIC::FootprintDef() const {
 }
 
 void TFootprintGenerator_SOIC::SetAbsentPinsText(const std::string& ACommaText) {
-    FootprintDef()->AbsentPins() = SplitCommaText(ACommaText);
+    FootprintDef()->AbsentPins() = SplitCommaList(ACommaText);
 }
 
 // ---- Texts and pages ----
@@ -182,16 +140,21 @@ TFrameInfo TFootprintGenerator_SOIC::GetFrameInformation(int32_t Index) {
     return FFrames[static_cast<size_t>(Index)];
 }
 
-// The pages and their classes belong to the wizard; no frame here is one of them.
-bool TFootprintGenerator_SOIC::GetState_FrameControls(TFrame*) { return false; }
-bool TFootprintGenerator_SOIC::SetState_FrameControls(TFrame*) { return false; }
-void TFootprintGenerator_SOIC::Frame_DrawModel(TFrame*) {}
+// The page classes live with the page factory; a frame of none of them gives false.
+bool TFootprintGenerator_SOIC::GetState_FrameControls(TFrame* AFrame) {
+    return FPageFactory != nullptr && AFrame != nullptr && FPageFactory->GetState_Controls(AFrame);
+}
+
+bool TFootprintGenerator_SOIC::SetState_FrameControls(TFrame* AFrame) {
+    return FPageFactory != nullptr && AFrame != nullptr && FPageFactory->SetState_Controls(AFrame);
+}
+
+void TFootprintGenerator_SOIC::Frame_DrawModel(TFrame* AFrame) {
+    if (FPageFactory != nullptr && AFrame != nullptr) FPageFactory->DrawModel(AFrame);
+}
 
 std::unique_ptr<QImage> TFootprintGenerator_SOIC::GetState_PackageBitmap() {
-    auto Image = std::make_unique<QImage>();
-    LoadBitmapToImage(*Image, "SOIC_PACKAGE_BITMAP");
-    if (Image->isNull()) return nullptr;
-    return Image;
+    return LoadPackageBitmap("SOIC_PACKAGE_BITMAP");
 }
 
 // ---- Calculation ----
@@ -203,11 +166,7 @@ bool TFootprintGenerator_SOIC::CheckPackageValues() {
         AddError(InvalidQuantity(Value, Field), 0);
         Valid = false;
     };
-    for (const auto& Field : TSOICPackageDefinition::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        const long double Value = std::get<long double>(Field.Get(Pkg));
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field.Name());
-    }
+    CheckStoredLengths(Pkg, Refuse);
     if (Pkg.Nref < 1 || Pkg.Nref > cMaxSOICPinCount) Refuse(IntToStr(Pkg.Nref), "PinCount");
     if (!(Pkg.Pitch > 0)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
     if (!IsValidDensityLevel(Pkg.DensityLevel)) Refuse(IntToStr(Pkg.DensityLevel), "DensityLevel");
@@ -563,12 +522,7 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
         }
     }
 
-    if (Fp.CourtyardEnabled) {
-        const TOutline V = CentredOutline(OX, OY, Fp.V1ref, Fp.V2ref);
-        CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, V.Left, V.Top, V.Right, V.Bottom,
-                                   Fp.CourtyardWidth);
-        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
-    }
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
 
     if (Fp.AssemblyEnabled) {
         const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
@@ -581,25 +535,7 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
         }
     }
 
-    if (Fp.ComponentBodyEnabled) {
-        bool ModelPlaced = false;
-        if (Fp.ComponentBodySTEPEnabled) {
-            const std::string ModelFile = GenerateStepModel();
-            std::error_code Error;
-            if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error))
-                ModelPlaced = CreateModelBodyInComponent(PcbComp, host::eBoardSide_Top, Fp.ComponentBodyLayer,
-                                                         static_cast<double>(OX), static_cast<double>(OY), 0,
-                                                         0, 0, 0, ModelFile);
-        }
-        if (!ModelPlaced) {
-            const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
-            CreateExtrudedBodyInComponent(PcbComp,
-                                          {Point2f(B.Left, B.Top), Point2f(B.Left, B.Bottom),
-                                           Point2f(B.Right, B.Bottom), Point2f(B.Right, B.Top)},
-                                          Pkg.A1min, Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0,
-                                          0, 0);
-        }
-    }
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, 14);
 }

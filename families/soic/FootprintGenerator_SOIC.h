@@ -25,6 +25,29 @@ namespace tessaly {
 // No small-outline package has more leads; a larger count would only make the drawing loop long.
 inline constexpr int32_t cMaxSOICPinCount = 1000;
 
+class TFootprintGenerator_SOIC;
+
+// The family's wizard pages are widgets and live in a library of their own; it installs its
+// factory when the wizard starts, so this target never links the widgets. A generator made with
+// pages while no factory is installed has none.
+class TSOICPageFactory {
+public:
+    virtual ~TSOICPageFactory() = default;
+    // Page AIndex (0..9) of AGen's list; null when the factory has no such page.
+    virtual TFrame* CreatePage(TFootprintGenerator_SOIC& AGen, int32_t AIndex) = 0;
+    virtual void FreePage(TFrame* AFrame) = 0;
+    // Whether AFrame is one of the factory's page classes.
+    virtual bool IsPage(TFrame* AFrame) = 0;
+    // The page's operations; false (nothing) for a frame of no page class of the factory.
+    virtual bool GetState_Controls(TFrame* AFrame) = 0;
+    virtual bool SetState_Controls(TFrame* AFrame) = 0;
+    virtual void DrawModel(TFrame* AFrame) = 0;
+};
+
+// Not owned; null removes it. Generators already made keep the factory they were made with.
+void SetSOICPageFactory(TSOICPageFactory* AFactory);
+TSOICPageFactory* SOICPageFactory();
+
 class TFootprintGenerator_SOIC : public TFootprintGenerator {
 public:
     // Loads both records from the options store under ADefsPrefix ("SOIC"), or starts them from
@@ -34,6 +57,8 @@ public:
                              const host::HostRef<host::IExternalForm>& AModelPainter,
                              TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                              TStoreMode AStoreMode = eStoreMode_OptionsStore);
+    // Frees the pages before the records are stored.
+    ~TFootprintGenerator_SOIC() override;
 
     // The base's records, typed.
     TSOICPackageDefinition* PackageDef() const override;
@@ -91,6 +116,9 @@ protected:
 
     // Gives page Index the caption and instructions; the family's prefix in the captions.
     void SetFrameTexts(const std::string& ACaptionPrefix);
+
+    // The factory the pages were made by; null without pages.
+    TSOICPageFactory* FPageFactory = nullptr;
 
 private:
     bool FCalculationRefused = false;

@@ -22,13 +22,13 @@ constexpr int32_t cMessageID_CalculatedFilletValues = 3;
 const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns() {
     using B = TFootprintDefinition;
     static const TStoredFieldTable<B> Table{
-        {"ViaCountE", &B::ViaCountE, 0},     {"ViaCountD", &B::ViaCountD, 0},
-        {"ViaPitchE", &B::ViaPitchE, 0.0L},  {"ViaPitchD", &B::ViaPitchD, 0.0L},
-        {"XY_Solder", &B::XY_Solder, 0.0L},  {"X2Y2_Solder", &B::X2Y2_Solder, 0.0L},
-        {"XY_Paste", &B::XY_Paste, 0.0L},    {"X2Y2_Paste", &B::X2Y2_Paste, 0.0L},
-        {"X_Paste", &B::X_Paste, 0.0L},      {"Y_Paste", &B::Y_Paste, 0.0L},
-        {"X2_Paste", &B::X2_Paste, 0.0L},    {"Y2_Paste", &B::Y2_Paste, 0.0L},
-        {"FillCountE", &B::FillCountE, 0},   {"FillCountD", &B::FillCountD, 0},
+        {"ViaCountE", &B::ViaCountE, 0},    {"ViaCountD", &B::ViaCountD, 0},
+        {"ViaPitchE", &B::ViaPitchE, 0.0L}, {"ViaPitchD", &B::ViaPitchD, 0.0L},
+        {"XY_Solder", &B::XY_Solder, 0.0L}, {"X2Y2_Solder", &B::X2Y2_Solder, 0.0L},
+        {"XY_Paste", &B::XY_Paste, 0.0L},   {"X2Y2_Paste", &B::X2Y2_Paste, 0.0L},
+        {"X_Paste", &B::X_Paste, 0.0L},     {"Y_Paste", &B::Y_Paste, 0.0L},
+        {"X2_Paste", &B::X2_Paste, 0.0L},   {"Y2_Paste", &B::Y2_Paste, 0.0L},
+        {"FillCountE", &B::FillCountE, 0},  {"FillCountD", &B::FillCountD, 0},
         {"Fill_Gap", &B::Fill_Gap, 0.0L},
     };
     return Table;
@@ -37,8 +37,11 @@ const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns() {
 // One row read into one generator's records.
 class TRowReader {
 public:
-    TRowReader(TFootprintGenerator_SOIC& AGenerator, TMessageManager* AMessageManager, const TPackage& APackage)
-        : Pkg(*AGenerator.PackageDef()), Fp(*AGenerator.FootprintDef()), FMessages(AMessageManager),
+    TRowReader(TFootprintGenerator_SOIC& AGenerator, TMessageManager* AMessageManager,
+               const TPackage& APackage)
+        : Pkg(*AGenerator.PackageDef()),
+          Fp(*AGenerator.FootprintDef()),
+          FMessages(AMessageManager),
           FRow(APackage) {}
 
     bool Exists(std::string_view Column) const { return FRow.ValueExists(Column); }
@@ -91,8 +94,8 @@ private:
 
 }  // namespace
 
-bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator, TMessageManager* AMessageManager,
-                                          const TPackage& APackage) {
+bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
+                                          TMessageManager* AMessageManager, const TPackage& APackage) {
     TRowReader Row(AGenerator, AMessageManager, APackage);
     TSOICPackageDefinition& Pkg = Row.Pkg;
     TSOICFootprintDefinition& Fp = Row.Fp;
@@ -103,7 +106,8 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator, 
     if (!Row.Exists("X")) Result = Row.Package({"Bmin", "Bmax"}) && Result;
     if (!Row.Exists("G")) Result = Row.Package({"Lmin", "Lmax"}) && Result;
     if (!Row.Exists("A")) Result = Row.Package({"Emin", "Emax"}) && Result;
-    if (!(Row.Exists("B") && Row.Exists("R2") && Row.Exists("V2"))) Result = Row.Package({"Dmin", "Dmax"}) && Result;
+    if (!(Row.Exists("B") && Row.Exists("R2") && Row.Exists("V2")))
+        Result = Row.Package({"Dmin", "Dmax"}) && Result;
 
     // "AbsentPins" is required as a column; its cell may be empty.
     Result = Row.Package({"Amax", "A1min", "PinCount", "Pitch", "DensityLevel", "AbsentPins"}) && Result;
@@ -204,8 +208,8 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator, 
     }
 
     // Stored for the thermal pad; the small-outline drawing does not use them.
-    for (std::string_view Column : {"ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder", "X2Y2_Solder",
-                                    "XY_Paste", "X2Y2_Paste"})
+    for (std::string_view Column : {"ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder",
+                                    "X2Y2_Solder", "XY_Paste", "X2Y2_Paste"})
         if (Row.Exists(Column)) Result = Row.ThermalPad({Column}) && Result;
     if (Row.AnyExists({"X_Paste", "Y_Paste"})) Result = Row.ThermalPad({"X_Paste", "Y_Paste"}) && Result;
     if (Row.AnyExists({"X2_Paste", "Y2_Paste"})) Result = Row.ThermalPad({"X2_Paste", "Y2_Paste"}) && Result;
@@ -220,8 +224,8 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator, 
 }
 
 void TGeneratorController_SOIC::CreateGenerator() {
-    FGenerator = std::make_unique<TFootprintGenerator_SOIC>("SOIC", host::HostRef<host::IExternalForm>{}, nullptr,
-                                                            false, eStoreMode_Batch);
+    FGenerator = std::make_unique<TFootprintGenerator_SOIC>("SOIC", host::HostRef<host::IExternalForm>{},
+                                                            nullptr, false, eStoreMode_Batch);
 }
 
 bool TGeneratorController_SOIC::FillGeneratorFromPackage(TMessageManager* AMessageManager,

@@ -24,7 +24,7 @@ protected:
 // and the answer is false; a bad "PinOrder" stops the fill at once. A row with only some of the
 // solder fillet columns gets a warning (code 3), keeps the calculated goals, and the rest of the
 // row is still read.
-bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator, TMessageManager* AMessageManager,
-                                          const TPackage& APackage);
+bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
+                                          TMessageManager* AMessageManager, const TPackage& APackage);
 
 }  // namespace tessaly

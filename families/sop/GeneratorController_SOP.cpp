@@ -6,8 +6,8 @@
 namespace tessaly {
 
 void TGeneratorController_SOP::CreateGenerator() {
-    FGenerator = std::make_unique<TFootprintGenerator_SOP>("SOP", host::HostRef<host::IExternalForm>{}, nullptr,
-                                                           false, eStoreMode_Batch);
+    FGenerator = std::make_unique<TFootprintGenerator_SOP>("SOP", host::HostRef<host::IExternalForm>{},
+                                                           nullptr, false, eStoreMode_Batch);
 }
 
 bool TGeneratorController_SOP::FillGeneratorFromPackage(TMessageManager* AMessageManager,

@@ -15,30 +15,6 @@ TField NoColumn(const TField& Field) {
     return Field.WithColumn("");
 }
 
-// One element of the pin-number array, stored under the position letter ("PinANumber").
-TPackageField PinNumberField(size_t Position, int32_t AStartValue) {
-    using R = TSOT143_343PackageDefinition;
-    const std::string Name = std::string("Pin") + static_cast<char>('A' + Position) + "Number";
-    return NoColumn(TPackageField(
-        Name, TStoredValue(AStartValue),
-        [Position](const R& Record) { return TStoredValue(Record.PinNumbers[Position]); },
-        [Position](R& Record, const TStoredValue& Value) {
-            Record.PinNumbers[Position] = std::get<int32_t>(Value);
-        }));
-}
-
-// One element of the large-lead array, stored under the position letter ("PinAIsLarge").
-TPackageField LargePinField(size_t Position, bool AStartValue) {
-    using R = TSOT143_343PackageDefinition;
-    const std::string Name = std::string("Pin") + static_cast<char>('A' + Position) + "IsLarge";
-    return NoColumn(TPackageField(
-        Name, TStoredValue(AStartValue),
-        [Position](const R& Record) { return TStoredValue(Record.LargePins[Position]); },
-        [Position](R& Record, const TStoredValue& Value) {
-            Record.LargePins[Position] = std::get<bool>(Value);
-        }));
-}
-
 constexpr const char* cJS2minName = "JS2min";
 
 }  // namespace
@@ -73,14 +49,14 @@ const TStoredFieldTable<TSOT143_343PackageDefinition>& TSOT143_343PackageDefinit
                                cSOT143_343PinCount}),
         {"Pitch", &R::Pitch, 1.92L},
         {"Pitch1", &R::Pitch1, 1.72L},
-        PinNumberField(0, 1),
-        PinNumberField(1, 2),
-        PinNumberField(2, 3),
-        PinNumberField(3, 4),
-        LargePinField(0, true),
-        LargePinField(1, false),
-        LargePinField(2, false),
-        LargePinField(3, false),
+        StoredArrayElementField("PinANumber", &R::PinNumbers, 0, 1),
+        StoredArrayElementField("PinBNumber", &R::PinNumbers, 1, 2),
+        StoredArrayElementField("PinCNumber", &R::PinNumbers, 2, 3),
+        StoredArrayElementField("PinDNumber", &R::PinNumbers, 3, 4),
+        StoredArrayElementField("PinAIsLarge", &R::LargePins, 0, true),
+        StoredArrayElementField("PinBIsLarge", &R::LargePins, 1, false),
+        StoredArrayElementField("PinCIsLarge", &R::LargePins, 2, false),
+        StoredArrayElementField("PinDIsLarge", &R::LargePins, 3, false),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         {"JTmin", &B::JTmin, 0.37L},
@@ -135,43 +111,28 @@ const TStoredFieldTable<TSOT143_343FootprintDefinition>& TSOT143_343FootprintDef
     using R = TSOT143_343FootprintDefinition;
     using B = TFootprintDefinition;
     // Fixed numbers of a plausible pattern; the chain recomputes them from the package.
-    static const TStoredFieldTable<R> Table(std::vector<TFootprintField>{
-        NoColumn(TFootprintField{"PinCount", &R::Nref, cSOT143_343PinCount, cSOT143_343PinCount,
-                                 cSOT143_343PinCount}),
-        {"Z", &R::Zmax, 3.25L},
-        {"G", &R::Gmin, 0.95L},
-        {"X", &R::Xmax, 0.6L},
-        {"X2", &R::X2max, 1.0L},
-        {"Y", &R::Yref, 1.15L},
-        {"C", &R::Cref, 2.1L},
-        NoColumn(TFootprintField{"Pref", &R::Pref, 1.9L}),
-        NoColumn(TFootprintField{"P1ref", &R::P1ref, 1.7L}),
-        {"CYExcess", &B::CYExcess, 0.25L},
-        {"V1", &B::V1ref, 3.75L},
-        {"V2", &B::V2ref, 3.6L},
-        {"R1", &B::R1ref, 1.4L},
-        {"R2", &B::R2ref, 3.0L},
-        {"A", &B::Aref, 1.4L},
-        {"B", &B::Bref, 3.04L},
-        NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.1L}),
-        NoColumn(TFootprintField{"CalculateAssembly", &B::CalculateAssembly, true}),
-        NoColumn(TFootprintField{"CalculateComponentBody", &B::CalculateComponentBody, true}),
-        NoColumn(TFootprintField{"CalculateCompTolerances", &B::CalculateCompTolerances, true}),
-        NoColumn(TFootprintField{"CalculateHeelSpacings", &B::CalculateHeelSpacings, true}),
-        NoColumn(TFootprintField{"CalculateFootprintValuesFromFillets",
-                                 &B::CalculateFootprintValuesFromFillets, true}),
-        NoColumn(TFootprintField{"CalculateDefaultTolerances", &B::CalculateDefaultTolerances, true}),
-        NoColumn(TFootprintField{"CalculateSilkscreen", &B::CalculateSilkscreen, true}),
-        NoColumn(TFootprintField{"CalculateCourtyard", &B::CalculateCourtyard, true}),
-        NoColumn(TFootprintField{"CalculateCourtyardExcess", &B::CalculateCourtyardExcess, true}),
-        NoColumn(TFootprintField{"CalculateFootprintNameAndDescription",
-                                 &B::CalculateFootprintNameAndDescription, true}),
-        NoColumn(TFootprintField{"CalculateFootprint", &B::CalculateFootprint, true}),
-        NoColumn(TFootprintField{"AssemblyEnabled", &B::AssemblyEnabled, true}),
-        NoColumn(TFootprintField{"CourtyardEnabled", &B::CourtyardEnabled, true}),
-        NoColumn(TFootprintField{"ComponentBodyEnabled", &B::ComponentBodyEnabled, true}),
-        NoColumn(TFootprintField{"CalculateSecondaryPitch", &R::CalculateSecondaryPitch, false}),
-    });
+    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(
+        std::vector<TFootprintField>{
+            NoColumn(TFootprintField{"PinCount", &R::Nref, cSOT143_343PinCount, cSOT143_343PinCount,
+                                     cSOT143_343PinCount}),
+            {"Z", &R::Zmax, 3.25L},
+            {"G", &R::Gmin, 0.95L},
+            {"X", &R::Xmax, 0.6L},
+            {"X2", &R::X2max, 1.0L},
+            {"Y", &R::Yref, 1.15L},
+            {"C", &R::Cref, 2.1L},
+            NoColumn(TFootprintField{"Pref", &R::Pref, 1.9L}),
+            NoColumn(TFootprintField{"P1ref", &R::P1ref, 1.7L}),
+            {"CYExcess", &B::CYExcess, 0.25L},
+            {"V1", &B::V1ref, 3.75L},
+            {"V2", &B::V2ref, 3.6L},
+            {"R1", &B::R1ref, 1.4L},
+            {"R2", &B::R2ref, 3.0L},
+            {"A", &B::Aref, 1.4L},
+            {"B", &B::Bref, 3.04L},
+            NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.1L}),
+        },
+        {NoColumn(TFootprintField{"CalculateSecondaryPitch", &R::CalculateSecondaryPitch, false})}));
     return Table;
 }
 

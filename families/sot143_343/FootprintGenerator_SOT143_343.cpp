@@ -8,6 +8,8 @@
 
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
@@ -62,24 +64,6 @@ constexpr std::array<const char*, 2> cVariantNames = {"SOT143", "SOT343"};
 enum : size_t { ePositionA = 0, ePositionB = 1, ePositionC = 2, ePositionD = 3 };
 
 long double Mean(long double A, long double B) { return (A + B) / 2; }
-
-std::string InvalidQuantity(const std::string& Value, const std::string& Field) {
-    return "Invalid quantity " + Value + " in field " + Field;
-}
-
-// A length the host can place: finite and within the 32-bit coordinate range.
-bool IsHostLength(long double Value) {
-    if (!std::isfinite(Value)) return false;
-    try {
-        MMToCoord(static_cast<double>(Value));
-    } catch (const std::out_of_range&) {
-        return false;
-    }
-    return true;
-}
-
-bool IsPositiveLength(long double Value) { return Value > 0 && IsHostLength(Value); }
-
 }  // namespace
 
 // ---- Creation ----
@@ -130,10 +114,7 @@ bool TFootprintGenerator_SOT143_343::SetState_FrameControls(TFrame*) { return fa
 void TFootprintGenerator_SOT143_343::Frame_DrawModel(TFrame*) {}
 
 std::unique_ptr<QImage> TFootprintGenerator_SOT143_343::GetState_PackageBitmap() {
-    auto Image = std::make_unique<QImage>();
-    LoadBitmapToImage(*Image, "SOT143_343_PACKAGE_BITMAP");
-    if (Image->isNull()) return nullptr;
-    return Image;
+    return LoadPackageBitmap("SOT143_343_PACKAGE_BITMAP");
 }
 
 // ---- Calculation ----
@@ -145,11 +126,7 @@ bool TFootprintGenerator_SOT143_343::CheckPackageValues() {
         AddError(InvalidQuantity(Value, Field), 0);
         Valid = false;
     };
-    for (const auto& Field : TSOT143_343PackageDefinition::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        const long double Value = std::get<long double>(Field.Get(Pkg));
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field.Name());
-    }
+    CheckStoredLengths(Pkg, Refuse);
     if (Pkg.Nref != cSOT143_343PinCount) Refuse(IntToStr(Pkg.Nref), "PinCount");
     if (!(Pkg.Pitch > 0)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
     if (!IsValidDensityLevel(Pkg.DensityLevel)) Refuse(IntToStr(Pkg.DensityLevel), "DensityLevel");
@@ -162,7 +139,7 @@ bool TFootprintGenerator_SOT143_343::CheckLandValues() {
     const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
     bool Valid = true;
     const auto Check = [&](long double Value, const char* Field) {
-        if (IsPositiveLength(Value)) return;
+        if (IsDrawableSize(Value)) return;
         AddError(InvalidQuantity(FloatToStr(Value), Field), 0);
         Valid = false;
     };
@@ -521,36 +498,11 @@ void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
         Side(Right, D, C);
     }
 
-    if (Fp.CourtyardEnabled) {
-        CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, OX - Fp.V1ref / 2, OY + Fp.V2ref / 2,
-                                   OX + Fp.V1ref / 2, OY - Fp.V2ref / 2, Fp.CourtyardWidth);
-        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
-    }
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
 
-    if (Fp.AssemblyEnabled)
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, OX - Fp.Aref / 2, OY + Fp.Bref / 2,
-                                   OX + Fp.Aref / 2, OY - Fp.Bref / 2, Fp.AssemblyWidth);
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
 
-    if (Fp.ComponentBodyEnabled) {
-        bool ModelPlaced = false;
-        if (Fp.ComponentBodySTEPEnabled) {
-            const std::string ModelFile = GenerateStepModel();
-            std::error_code Error;
-            if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error))
-                ModelPlaced = CreateModelBodyInComponent(PcbComp, host::eBoardSide_Top, Fp.ComponentBodyLayer,
-                                                         static_cast<double>(OX), static_cast<double>(OY), 0,
-                                                         0, 0, 0, ModelFile);
-        }
-        if (!ModelPlaced) {
-            const long double BW = Fp.ComponentBodyWidth / 2;
-            const long double BL = Fp.ComponentBodyLength / 2;
-            CreateExtrudedBodyInComponent(PcbComp,
-                                          {Point2f(OX - BW, OY + BL), Point2f(OX - BW, OY - BL),
-                                           Point2f(OX + BW, OY - BL), Point2f(OX + BW, OY + BL)},
-                                          Pkg.A1min, Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0,
-                                          0, 0);
-        }
-    }
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
 }  // namespace tessaly

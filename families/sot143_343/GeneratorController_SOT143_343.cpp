@@ -17,48 +17,6 @@ constexpr const char* cFilletValuesInvalid =
     "Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet values.";
 constexpr int32_t cMessageID_CalculatedFilletValues = 3;
 
-bool IsBlank(char Ch) { return static_cast<unsigned char>(Ch) <= ' ' && Ch != '\0'; }
-
-// A comma list as the package lists write it: blanks and commas separate the items ("4 3 2 1"
-// and "4,3,2,1" alike), double quotes group one, and a doubled quote inside stands for itself.
-std::vector<std::string> SplitCommaList(std::string_view Text) {
-    std::vector<std::string> Items;
-    size_t I = 0;
-    const size_t N = Text.size();
-    const auto SkipBlanks = [&] {
-        while (I < N && IsBlank(Text[I])) ++I;
-    };
-    SkipBlanks();
-    while (I < N) {
-        std::string Item;
-        if (Text[I] == '"') {
-            for (++I; I < N; ++I) {
-                if (Text[I] != '"') {
-                    Item += Text[I];
-                } else if (I + 1 < N && Text[I + 1] == '"') {
-                    Item += '"';
-                    ++I;
-                } else {
-                    ++I;
-                    break;
-                }
-            }
-        } else {
-            const size_t Start = I;
-            while (I < N && !IsBlank(Text[I]) && Text[I] != ',') ++I;
-            Item.assign(Text.substr(Start, I - Start));
-        }
-        Items.push_back(std::move(Item));
-        SkipBlanks();
-        if (I < N && Text[I] == ',') {
-            if (I + 1 == N) Items.emplace_back();
-            ++I;
-            SkipBlanks();
-        }
-    }
-    return Items;
-}
-
 void AddError(TMessageManager* AMessageManager, const std::string& Text) {
     if (AMessageManager) AMessageManager->AddError(Text, cMessageID_InvalidField);
 }
@@ -96,8 +54,7 @@ public:
     // present. A failed read leaves the field alone.
     template <class TRecord>
     bool Read(TRecord& Record, std::string_view Column, bool Required) const {
-        if (!Required && !Exists(Column)) return true;
-        return ReadBatchColumn(FRow, FMessages, TRecord::StoredFields(), Record, Column);
+        return ReadBatchColumnIf(FRow, FMessages, Record, Column, Required);
     }
 
     bool Text(std::string_view Column, std::string& Value) const {

@@ -89,7 +89,7 @@ const TStoredFieldTable<TSOT223FootprintDefinition>& TSOT223FootprintDefinition:
     using R = TSOT223FootprintDefinition;
     using B = TFootprintDefinition;
     // Fixed numbers of a plausible pattern; the chain recomputes them from the package.
-    static const TStoredFieldTable<R> Table(std::vector<TFootprintField>{
+    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
         NoColumn(TFootprintField{"PinCount", &R::PinCount, 4}),
         {"Z", &R::Zmax, 8.2L},
         {"G", &R::Gmin, 3.4L},
@@ -107,23 +107,7 @@ const TStoredFieldTable<TSOT223FootprintDefinition>& TSOT223FootprintDefinition:
         {"A", &B::Aref, 3.7L},
         {"B", &B::Bref, 6.7L},
         NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}),
-        NoColumn(TFootprintField{"CalculateAssembly", &B::CalculateAssembly, true}),
-        NoColumn(TFootprintField{"CalculateComponentBody", &B::CalculateComponentBody, true}),
-        NoColumn(TFootprintField{"CalculateCompTolerances", &B::CalculateCompTolerances, true}),
-        NoColumn(TFootprintField{"CalculateHeelSpacings", &B::CalculateHeelSpacings, true}),
-        NoColumn(TFootprintField{"CalculateFootprintValuesFromFillets",
-                                 &B::CalculateFootprintValuesFromFillets, true}),
-        NoColumn(TFootprintField{"CalculateDefaultTolerances", &B::CalculateDefaultTolerances, true}),
-        NoColumn(TFootprintField{"CalculateSilkscreen", &B::CalculateSilkscreen, true}),
-        NoColumn(TFootprintField{"CalculateCourtyard", &B::CalculateCourtyard, true}),
-        NoColumn(TFootprintField{"CalculateCourtyardExcess", &B::CalculateCourtyardExcess, true}),
-        NoColumn(TFootprintField{"CalculateFootprintNameAndDescription",
-                                 &B::CalculateFootprintNameAndDescription, true}),
-        NoColumn(TFootprintField{"CalculateFootprint", &B::CalculateFootprint, true}),
-        NoColumn(TFootprintField{"AssemblyEnabled", &B::AssemblyEnabled, true}),
-        NoColumn(TFootprintField{"CourtyardEnabled", &B::CourtyardEnabled, true}),
-        NoColumn(TFootprintField{"ComponentBodyEnabled", &B::ComponentBodyEnabled, true}),
-    });
+    }));
     return Table;
 }
 

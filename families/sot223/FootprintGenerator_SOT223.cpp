@@ -9,6 +9,8 @@
 
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
@@ -57,24 +59,6 @@ constexpr std::array<TPageText, cSOT223PageCount> cPageTexts = {{
 constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
 
 long double Mean(long double A, long double B) { return (A + B) / 2; }
-
-std::string InvalidQuantity(const std::string& Value, const std::string& Field) {
-    return "Invalid quantity " + Value + " in field " + Field;
-}
-
-// A length the host can place: finite and within the 32-bit coordinate range.
-bool IsHostLength(long double Value) {
-    if (!std::isfinite(Value)) return false;
-    try {
-        MMToCoord(static_cast<double>(Value));
-    } catch (const std::out_of_range&) {
-        return false;
-    }
-    return true;
-}
-
-bool IsDrawableSize(long double Value) { return Value > 0 && IsHostLength(Value); }
-
 }  // namespace
 
 // ---- Creation ----
@@ -127,10 +111,7 @@ bool TFootprintGenerator_SOT223::SetState_FrameControls(TFrame*) { return false;
 void TFootprintGenerator_SOT223::Frame_DrawModel(TFrame*) {}
 
 std::unique_ptr<QImage> TFootprintGenerator_SOT223::GetState_PackageBitmap() {
-    auto Image = std::make_unique<QImage>();
-    LoadBitmapToImage(*Image, "SOT223_PACKAGE_BITMAP");
-    if (Image->isNull()) return nullptr;
-    return Image;
+    return LoadPackageBitmap("SOT223_PACKAGE_BITMAP");
 }
 
 // ---- Calculation ----
@@ -142,11 +123,7 @@ bool TFootprintGenerator_SOT223::CheckPackageValues() {
         AddError(InvalidQuantity(Value, Field), 0);
         Valid = false;
     };
-    for (const auto& Field : TSOT223PackageDefinition::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        const long double Value = std::get<long double>(Field.Get(Pkg));
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field.Name());
-    }
+    CheckStoredLengths(Pkg, Refuse);
     if (!IsHostLength(Pkg.JS2min)) Refuse(FloatToStr(Pkg.JS2min), "JS2min");
     if (Pkg.PinCount < 1 || Pkg.PinCount > cMaxSOT223PinCount) Refuse(IntToStr(Pkg.PinCount), "PinCount");
     if (!(Pkg.Pitch > 0)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
@@ -421,35 +398,10 @@ void TFootprintGenerator_SOT223::GenerateFootprintInPcbLibComponent(
     if (Fp.SilkscreenEnabled)
         CreateRectangleInComponent(PcbComp, eV6_TopOverlay, OX - Fp.R1ref / 2, OY + Fp.R2ref / 2,
                                    OX + Fp.R1ref / 2, OY - Fp.R2ref / 2, Fp.SilkscreenWidth);
-    if (Fp.CourtyardEnabled) {
-        CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, OX - Fp.V1ref / 2, OY + Fp.V2ref / 2,
-                                   OX + Fp.V1ref / 2, OY - Fp.V2ref / 2, Fp.CourtyardWidth);
-        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
-    }
-    if (Fp.AssemblyEnabled)
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, OX - Fp.Aref / 2, OY + Fp.Bref / 2,
-                                   OX + Fp.Aref / 2, OY - Fp.Bref / 2, Fp.AssemblyWidth);
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
 
-    if (Fp.ComponentBodyEnabled) {
-        bool ModelPlaced = false;
-        if (Fp.ComponentBodySTEPEnabled) {
-            const std::string ModelFile = GenerateStepModel();
-            std::error_code Error;
-            if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error))
-                ModelPlaced = CreateModelBodyInComponent(PcbComp, host::eBoardSide_Top, Fp.ComponentBodyLayer,
-                                                         static_cast<double>(OX), static_cast<double>(OY), 0,
-                                                         0, 0, 0, ModelFile);
-        }
-        if (!ModelPlaced) {
-            const long double W = Fp.ComponentBodyWidth / 2;
-            const long double L = Fp.ComponentBodyLength / 2;
-            CreateExtrudedBodyInComponent(PcbComp,
-                                          {Point2f(OX - W, OY + L), Point2f(OX - W, OY - L),
-                                           Point2f(OX + W, OY - L), Point2f(OX + W, OY + L)},
-                                          Pkg.A1min, Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0,
-                                          0, 0);
-        }
-    }
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
 }  // namespace tessaly

@@ -18,24 +18,6 @@ constexpr const char* cInvalidFilletValuesWarning =
     "Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet values.";
 constexpr int32_t cMessageID_CalculatedFilletValues = 3;
 
-// A column read through the record's field table. One that is not Required may be missing (or
-// empty): then it answers true and the field keeps its value.
-template <class TRecord>
-bool ReadColumn(TMessageManager* Messages, const TPackage& Row, TRecord& Record, std::string_view Column,
-                bool Required = true) {
-    if (!Required && !Row.ValueExists(Column)) return true;
-    return ReadBatchColumn(Row, Messages, TRecord::StoredFields(), Record, Column);
-}
-
-// Every column of the list, each read required; all are read even after one fails.
-template <class TRecord>
-bool ReadColumns(TMessageManager* Messages, const TPackage& Row, TRecord& Record,
-                 std::initializer_list<std::string_view> Columns) {
-    bool Ok = true;
-    for (std::string_view Column : Columns) Ok = ReadColumn(Messages, Row, Record, Column) && Ok;
-    return Ok;
-}
-
 bool AnyExists(const TPackage& Row, std::initializer_list<std::string_view> Columns) {
     for (std::string_view Column : Columns)
         if (Row.ValueExists(Column)) return true;
@@ -74,16 +56,16 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
     const auto Exists = [&Row](std::string_view Column) { return Row.ValueExists(Column); };
 
     // Package pairs, each needed only while the land values that replace it are missing.
-    if (!Exists("X")) Result = ReadColumns(M, Row, Pkg, {"Bmin", "Bmax"}) && Result;
-    if (!Exists("X2")) Result = ReadColumns(M, Row, Pkg, {"B2min", "B2max"}) && Result;
-    if (!Exists("G")) Result = ReadColumns(M, Row, Pkg, {"Lmin", "Lmax"}) && Result;
-    if (!AllExist(Row, {"Z", "G"})) Result = ReadColumns(M, Row, Pkg, {"Emin", "Emax"}) && Result;
-    if (!AllExist(Row, {"B", "R2", "V2"})) Result = ReadColumns(M, Row, Pkg, {"Dmin", "Dmax"}) && Result;
-    if (!Exists("A")) Result = ReadColumns(M, Row, Pkg, {"E1min", "E1max"}) && Result;
-    Result = ReadColumns(M, Row, Pkg, {"Amax", "A1min"}) && Result;
+    if (!Exists("X")) Result = ReadBatchColumns(Row, M, Pkg, {"Bmin", "Bmax"}) && Result;
+    if (!Exists("X2")) Result = ReadBatchColumns(Row, M, Pkg, {"B2min", "B2max"}) && Result;
+    if (!Exists("G")) Result = ReadBatchColumns(Row, M, Pkg, {"Lmin", "Lmax"}) && Result;
+    if (!AllExist(Row, {"Z", "G"})) Result = ReadBatchColumns(Row, M, Pkg, {"Emin", "Emax"}) && Result;
+    if (!AllExist(Row, {"B", "R2", "V2"})) Result = ReadBatchColumns(Row, M, Pkg, {"Dmin", "Dmax"}) && Result;
+    if (!Exists("A")) Result = ReadBatchColumns(Row, M, Pkg, {"E1min", "E1max"}) && Result;
+    Result = ReadBatchColumns(Row, M, Pkg, {"Amax", "A1min"}) && Result;
 
     // A count the family cannot draw, or a pitch that stacks the pads, fails the row.
-    if (ReadColumn(M, Row, Pkg, "PinCount")) {
+    if (ReadBatchColumnIf(Row, M, Pkg, "PinCount")) {
         if (Pkg.PinCount < 1 || Pkg.PinCount > cMaxSOT223PinCount) {
             AddError(M, "Invalid quantity " + IntToStr(Pkg.PinCount) + " in field PinCount",
                      cMessageID_InvalidField);
@@ -92,7 +74,7 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
     } else {
         Result = false;
     }
-    if (ReadColumn(M, Row, Pkg, "Pitch")) {
+    if (ReadBatchColumnIf(Row, M, Pkg, "Pitch")) {
         if (!(Pkg.Pitch > 0)) {
             AddError(M, "Invalid quantity " + FloatToStr(Pkg.Pitch) + " in field Pitch",
                      cMessageID_InvalidField);
@@ -101,7 +83,7 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
     } else {
         Result = false;
     }
-    Result = ReadColumns(M, Row, Pkg, {"Pitch1", "DensityLevel"}) && Result;
+    Result = ReadBatchColumns(Row, M, Pkg, {"Pitch1", "DensityLevel"}) && Result;
 
     if (Exists("PinOrder")) {
         std::string PinOrder;
@@ -138,9 +120,9 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
             (!Exists("JSmin") && !Exists("X"))) {
             AddWarning(M, cMissingFilletFieldsWarning, cMessageID_CalculatedFilletValues);
         } else {
-            bool GoalsValid = ReadColumn(M, Row, Pkg, "JTmin", !Exists("Z"));
-            GoalsValid = ReadColumn(M, Row, Pkg, "JHmin", !Exists("G")) && GoalsValid;
-            GoalsValid = ReadColumn(M, Row, Pkg, "JSmin", !Exists("X")) && GoalsValid;
+            bool GoalsValid = ReadBatchColumnIf(Row, M, Pkg, "JTmin", !Exists("Z"));
+            GoalsValid = ReadBatchColumnIf(Row, M, Pkg, "JHmin", !Exists("G")) && GoalsValid;
+            GoalsValid = ReadBatchColumnIf(Row, M, Pkg, "JSmin", !Exists("X")) && GoalsValid;
             // Not a stored field, so not in the table. Without a usable value the tab takes the
             // leads' side goal.
             if (!Row.GetState_ValueAsDouble(M, "JS2min", Pkg.JS2min, !Exists("X2"))) Pkg.JS2min = Pkg.JSmin;
@@ -157,39 +139,39 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
     // Land values the row gives: their steps leave them alone.
     if (AnyExists(Row, {"Z", "G", "Y"})) {
         Fp.ZmaxGiven = Fp.GminGiven = Fp.YrefGiven = true;
-        Result = ReadColumns(M, Row, Fp, {"Z", "G", "Y"}) && Result;
+        Result = ReadBatchColumns(Row, M, Fp, {"Z", "G", "Y"}) && Result;
     }
     if (Exists("C")) {
         Fp.CrefGiven = true;
-        Result = ReadColumn(M, Row, Fp, "C") && Result;
+        Result = ReadBatchColumnIf(Row, M, Fp, "C") && Result;
     }
     if (Exists("X")) {
         Fp.XmaxGiven = true;
-        Result = ReadColumn(M, Row, Fp, "X") && Result;
+        Result = ReadBatchColumnIf(Row, M, Fp, "X") && Result;
     }
     if (Exists("X2")) {
         Fp.X2maxGiven = true;
-        Result = ReadColumn(M, Row, Fp, "X2") && Result;
+        Result = ReadBatchColumnIf(Row, M, Fp, "X2") && Result;
     }
     if (Exists("CYExcess")) {
         Fp.CYExcessGiven = true;
-        Result = ReadColumn(M, Row, Fp, "CYExcess") && Result;
+        Result = ReadBatchColumnIf(Row, M, Fp, "CYExcess") && Result;
     }
     if (AnyExists(Row, {"F", "P"})) {
         Fp.CalculateDefaultTolerances = false;
-        Result = ReadColumns(M, Row, Pkg, {"F", "P"}) && Result;
+        Result = ReadBatchColumns(Row, M, Pkg, {"F", "P"}) && Result;
     }
     if (AnyExists(Row, {"V1", "V2"})) {
         Fp.CourtyardGiven = true;
-        Result = ReadColumns(M, Row, Fp, {"V1", "V2"}) && Result;
+        Result = ReadBatchColumns(Row, M, Fp, {"V1", "V2"}) && Result;
     }
     if (AnyExists(Row, {"R1", "R2"})) {
         Fp.SilkscreenGiven = true;
-        Result = ReadColumns(M, Row, Fp, {"R1", "R2"}) && Result;
+        Result = ReadBatchColumns(Row, M, Fp, {"R1", "R2"}) && Result;
     }
     if (AnyExists(Row, {"A", "B"})) {
         Fp.AssemblyGiven = true;
-        Result = ReadColumns(M, Row, Fp, {"A", "B"}) && Result;
+        Result = ReadBatchColumns(Row, M, Fp, {"A", "B"}) && Result;
     }
     return Result;
 }

@@ -4,6 +4,8 @@
 #include <variant>
 #include <vector>
 
+#include "families/SOTLeadVariants.h"
+
 namespace tessaly {
 
 namespace {
@@ -17,31 +19,11 @@ TField NoColumn(const TField& Field) {
     return Field.WithColumn("");
 }
 
-// One position of the 3-lead pin order; stored under its own name, not the array's.
-TPackageField PinNumberField(const char* Name, size_t Index) {
-    return NoColumn(TPackageField(
-        Name, TStoredValue(static_cast<int32_t>(Index + 1)),
-        [Index](const TSOT23PackageDefinition& R) { return TStoredValue(R.PinNumbers[Index]); },
-        [Index](TSOT23PackageDefinition& R, const TStoredValue& V) {
-            R.PinNumbers[Index] = std::get<int32_t>(V);
-        }));
-}
-
-// Lead count of each variant, indexed by CompSubType.
-constexpr int32_t cLeadCounts[] = {3, 5, 6, 4, 8};
-
 }  // namespace
 
-std::optional<int32_t> SOT23SubTypeOfLeadCount(int32_t LeadCount) {
-    for (int32_t SubType = 0; SubType < static_cast<int32_t>(std::size(cLeadCounts)); ++SubType)
-        if (cLeadCounts[SubType] == LeadCount) return SubType;
-    return std::nullopt;
-}
+std::optional<int32_t> SOT23SubTypeOfLeadCount(int32_t LeadCount) { return SOTSubTypeOfLeadCount(LeadCount); }
 
-std::optional<int32_t> SOT23LeadCountOfSubType(int32_t SubType) {
-    if (SubType < 0 || SubType >= static_cast<int32_t>(std::size(cLeadCounts))) return std::nullopt;
-    return cLeadCounts[SubType];
-}
+std::optional<int32_t> SOT23LeadCountOfSubType(int32_t SubType) { return SOTLeadCountOfSubType(SubType); }
 
 // ---- Package ----
 
@@ -76,9 +58,9 @@ const TStoredFieldTable<TSOT23PackageDefinition>& TSOT23PackageDefinition::Store
         {"PinCount", &R::Nref, 3},
         {"Pitch", &R::Pitch, 0.95L},
         {"Pitch1", &R::Pitch1, 1.9L},
-        PinNumberField("PinANumber", 0),
-        PinNumberField("PinBNumber", 1),
-        PinNumberField("PinCNumber", 2),
+        StoredArrayElementField("PinANumber", &R::PinNumbers, 0, 1),
+        StoredArrayElementField("PinBNumber", &R::PinNumbers, 1, 2),
+        StoredArrayElementField("PinCNumber", &R::PinNumbers, 2, 3),
         {"F", &TPackageDefinition::F, 0.1L},
         {"P", &TPackageDefinition::P, 0.1L},
         {"JTmin", &TPackageDefinition::JTmin, 0.38L},
@@ -123,7 +105,7 @@ const TStoredFieldTable<TSOT23FootprintDefinition>& TSOT23FootprintDefinition::S
     using R = TSOT23FootprintDefinition;
     using B = TFootprintDefinition;
     // Fixed numbers of a plausible pattern; the chain recomputes them from the package.
-    static const TStoredFieldTable<R> Table(std::vector<TFootprintField>{
+    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
         NoColumn(TFootprintField{"PinCount", &R::Nref, 3}),
         {"Z", &R::Zmax, 8.2L},
         {"G", &R::Gmin, 3.4L},
@@ -143,23 +125,7 @@ const TStoredFieldTable<TSOT23FootprintDefinition>& TSOT23FootprintDefinition::S
         // An unknown variant read back becomes the 3-lead one.
         NoColumn(
             TFootprintField{"CompSubType", &R::CompSubType, eSOT23_3Leads, eSOT23_3Leads, eSOT23_8Leads}),
-        NoColumn(TFootprintField{"CalculateAssembly", &B::CalculateAssembly, true}),
-        NoColumn(TFootprintField{"CalculateComponentBody", &B::CalculateComponentBody, true}),
-        NoColumn(TFootprintField{"CalculateCompTolerances", &B::CalculateCompTolerances, true}),
-        NoColumn(TFootprintField{"CalculateHeelSpacings", &B::CalculateHeelSpacings, true}),
-        NoColumn(TFootprintField{"CalculateFootprintValuesFromFillets",
-                                 &B::CalculateFootprintValuesFromFillets, true}),
-        NoColumn(TFootprintField{"CalculateDefaultTolerances", &B::CalculateDefaultTolerances, true}),
-        NoColumn(TFootprintField{"CalculateSilkscreen", &B::CalculateSilkscreen, true}),
-        NoColumn(TFootprintField{"CalculateCourtyard", &B::CalculateCourtyard, true}),
-        NoColumn(TFootprintField{"CalculateCourtyardExcess", &B::CalculateCourtyardExcess, true}),
-        NoColumn(TFootprintField{"CalculateFootprintNameAndDescription",
-                                 &B::CalculateFootprintNameAndDescription, true}),
-        NoColumn(TFootprintField{"CalculateFootprint", &B::CalculateFootprint, true}),
-        NoColumn(TFootprintField{"AssemblyEnabled", &B::AssemblyEnabled, true}),
-        NoColumn(TFootprintField{"CourtyardEnabled", &B::CourtyardEnabled, true}),
-        NoColumn(TFootprintField{"ComponentBodyEnabled", &B::ComponentBodyEnabled, true}),
-    });
+    }));
     return Table;
 }
 

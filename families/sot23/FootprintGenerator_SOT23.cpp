@@ -9,6 +9,8 @@
 
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
@@ -61,30 +63,6 @@ constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from e
 constexpr long double cDefaultRoundOff = 0.05L;
 
 long double Mean(long double A, long double B) { return (A + B) / 2; }
-
-std::string InvalidQuantity(const std::string& Value, const std::string& Field) {
-    return "Invalid quantity " + Value + " in field " + Field;
-}
-
-// A length the host can place: finite and within the 32-bit coordinate range.
-bool IsHostLength(long double Value) {
-    if (!std::isfinite(Value)) return false;
-    try {
-        MMToCoord(static_cast<double>(Value));
-    } catch (const std::out_of_range&) {
-        return false;
-    }
-    return true;
-}
-
-struct TOutline {
-    long double Left, Top, Right, Bottom;
-};
-
-TOutline CentredOutline(long double CX, long double CY, long double Width, long double Length) {
-    return {CX - Width / 2, CY + Length / 2, CX + Width / 2, CY - Length / 2};
-}
-
 }  // namespace
 
 // ---- Creation ----
@@ -137,10 +115,7 @@ bool TFootprintGenerator_SOT23::SetState_FrameControls(TFrame*) { return false; 
 void TFootprintGenerator_SOT23::Frame_DrawModel(TFrame*) {}
 
 std::unique_ptr<QImage> TFootprintGenerator_SOT23::GetState_PackageBitmap() {
-    auto Image = std::make_unique<QImage>();
-    LoadBitmapToImage(*Image, "SOT23_PACKAGE_BITMAP");
-    if (Image->isNull()) return nullptr;
-    return Image;
+    return LoadPackageBitmap("SOT23_PACKAGE_BITMAP");
 }
 
 // ---- Checks ----
@@ -157,11 +132,7 @@ bool TFootprintGenerator_SOT23::CheckPackageValues(bool WithRoundOff) {
         AddError(InvalidQuantity(Value, Field), 0);
         Valid = false;
     };
-    for (const auto& Field : TSOT23PackageDefinition::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        const long double Value = std::get<long double>(Field.Get(Pkg));
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field.Name());
-    }
+    CheckStoredLengths(Pkg, Refuse);
     // The lead count names the footprint, the variant lays out the pads: both must be one of the
     // family's layouts, and the same one.
     if (!SOT23SubTypeOfLeadCount(Pkg.Nref)) Refuse(IntToStr(Pkg.Nref), "PinCount");
@@ -538,48 +509,17 @@ void TFootprintGenerator_SOT23::GenerateFootprintInPcbLibComponent(
 
         if (Fp.SilkscreenEnabled) {
             if (std::fabs(R1) > 1e-16L) {
-                const TOutline S = CentredOutline(OX, OY, R1, R2);
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
+                CreateOutlineTracksInComponent(PcbComp, eV6_TopOverlay, CentredOutline(OX, OY, R1, R2), W);
             }
             CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, X / 2 + DotOffset, DotRadius, 0, 360, DotWidth);
         }
     }
 
-    if (Fp.CourtyardEnabled) {
-        const TOutline V = CentredOutline(OX, OY, Fp.V1ref, Fp.V2ref);
-        CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, V.Left, V.Top, V.Right, V.Bottom,
-                                   Fp.CourtyardWidth);
-        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
-    }
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
 
-    if (Fp.AssemblyEnabled) {
-        const TOutline O = CentredOutline(OX, OY, A, Fp.Bref);
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, O.Left, O.Top, O.Right, O.Bottom,
-                                   Fp.AssemblyWidth);
-    }
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, A, Fp.Bref);
 
-    if (Fp.ComponentBodyEnabled) {
-        bool ModelPlaced = false;
-        if (Fp.ComponentBodySTEPEnabled) {
-            const std::string ModelFile = GenerateStepModel();
-            std::error_code Error;
-            if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error))
-                ModelPlaced = CreateModelBodyInComponent(PcbComp, host::eBoardSide_Top, Fp.ComponentBodyLayer,
-                                                         static_cast<double>(OX), static_cast<double>(OY), 0,
-                                                         0, 0, 0, ModelFile);
-        }
-        if (!ModelPlaced) {
-            const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
-            CreateExtrudedBodyInComponent(PcbComp,
-                                          {Point2f(B.Left, B.Top), Point2f(B.Left, B.Bottom),
-                                           Point2f(B.Right, B.Bottom), Point2f(B.Right, B.Top)},
-                                          Pkg.A1min, Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0,
-                                          0, 0);
-        }
-    }
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
 }  // namespace tessaly

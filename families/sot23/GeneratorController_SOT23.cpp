@@ -44,13 +44,10 @@ bool TGeneratorController_SOT23::FillGeneratorFromPackage(TMessageManager* AMess
     };
     // An optional column that the row lacks leaves its field alone and does no harm.
     const auto ReadPackage = [&](std::string_view Column, bool Required) {
-        if (!Required && !Has(Column)) return true;
-        return ReadBatchColumn(APackage, AMessageManager, TSOT23PackageDefinition::StoredFields(), Pkg,
-                               Column);
+        return ReadBatchColumnIf(APackage, AMessageManager, Pkg, Column, Required);
     };
     const auto ReadFootprint = [&](std::string_view Column) {
-        return ReadBatchColumn(APackage, AMessageManager, TSOT23FootprintDefinition::StoredFields(), Fp,
-                               Column);
+        return ReadBatchColumnIf(APackage, AMessageManager, Fp, Column);
     };
 
     // Package dimensions; a land value in the row makes the ones it replaces optional.

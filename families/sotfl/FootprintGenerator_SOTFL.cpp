@@ -10,6 +10,8 @@
 
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
@@ -58,22 +60,6 @@ std::array<TPageText, cSOTFLPageCount> PageTexts() {
 }
 
 long double Mean(long double A, long double B) { return (A + B) / 2; }
-
-std::string InvalidQuantity(const std::string& Value, const std::string& Field) {
-    return "Invalid quantity " + Value + " in field " + Field;
-}
-
-// A length the host can place: finite and within the 32-bit coordinate range.
-bool IsHostLength(long double Value) {
-    if (!std::isfinite(Value)) return false;
-    try {
-        MMToCoord(static_cast<double>(Value));
-    } catch (const std::out_of_range&) {
-        return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 // ---- Creation ----
@@ -129,10 +115,7 @@ bool TFootprintGenerator_SOTFL::SetState_FrameControls(TFrame*) { return false; 
 void TFootprintGenerator_SOTFL::Frame_DrawModel(TFrame*) {}
 
 std::unique_ptr<QImage> TFootprintGenerator_SOTFL::GetState_PackageBitmap() {
-    auto Image = std::make_unique<QImage>();
-    LoadBitmapToImage(*Image, "SOTFL_PACKAGE_BITMAP");
-    if (Image->isNull()) return nullptr;
-    return Image;
+    return LoadPackageBitmap("SOTFL_PACKAGE_BITMAP");
 }
 
 // ---- Calculation ----
@@ -145,11 +128,7 @@ bool TFootprintGenerator_SOTFL::CheckPackageValues() {
         AddError(InvalidQuantity(Value, Field), 0);
         Valid = false;
     };
-    for (const auto& Field : TSOTFLPackageDefinition::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        const long double Value = std::get<long double>(Field.Get(Pkg));
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field.Name());
-    }
+    CheckStoredLengths(Pkg, Refuse);
     const std::optional<int32_t> LeadCount = SOTFLLeadCountOfSubType(Fp.CompSubType);
     if (!LeadCount)
         Refuse(IntToStr(Fp.CompSubType), "CompSubType");
@@ -493,43 +472,16 @@ void TFootprintGenerator_SOTFL::GenerateFootprintInPcbLibComponent(
                 DotY = 0;
             }
         } else if (std::fabs(R1) > 1e-16L) {
-            const long double L = OX - R1 / 2, R = OX + R1 / 2, T = OY + R2 / 2, B = OY - R2 / 2;
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, L, T, R, T, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, L, B, R, B, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, L, T, L, B, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, R, T, R, B, W);
+            CreateOutlineTracksInComponent(PcbComp, eV6_TopOverlay, CentredOutline(OX, OY, R1, R2), W);
         }
         CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
     }
 
-    if (Fp.CourtyardEnabled) {
-        CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, OX - Fp.V1ref / 2, OY + Fp.V2ref / 2,
-                                   OX + Fp.V1ref / 2, OY - Fp.V2ref / 2, Fp.CourtyardWidth);
-        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
-    }
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
 
-    if (Fp.AssemblyEnabled)
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, OX - Fp.Aref / 2, OY + Fp.Bref / 2,
-                                   OX + Fp.Aref / 2, OY - Fp.Bref / 2, Fp.AssemblyWidth);
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
 
-    if (Fp.ComponentBodyEnabled) {
-        bool ModelPlaced = false;
-        if (Fp.ComponentBodySTEPEnabled) {
-            const std::string ModelFile = GenerateStepModel();
-            std::error_code Error;
-            if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error))
-                ModelPlaced = CreateModelBodyInComponent(PcbComp, host::eBoardSide_Top, Fp.ComponentBodyLayer,
-                                                         static_cast<double>(OX), static_cast<double>(OY), 0,
-                                                         0, 0, 0, ModelFile);
-        }
-        if (!ModelPlaced) {
-            const long double BW = Fp.ComponentBodyWidth / 2, BL = Fp.ComponentBodyLength / 2;
-            CreateExtrudedBodyInComponent(PcbComp,
-                                          {Point2f(OX - BW, OY + BL), Point2f(OX - BW, OY - BL),
-                                           Point2f(OX + BW, OY - BL), Point2f(OX + BW, OY + BL)},
-                                          0, Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
-        }
-    }
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax);
 }
 
 }  // namespace tessaly

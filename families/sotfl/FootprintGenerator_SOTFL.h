@@ -23,13 +23,6 @@
 
 namespace tessaly {
 
-// Flat leads: no heel fillet, and a side goal that goes negative at the least-protrusion level.
-inline constexpr TFilletGoalTable SmallChipFilletGoals = {{
-    {0.30L, 0.0L, 0.05L},
-    {0.20L, 0.0L, 0.0L},
-    {0.10L, 0.0L, -0.05L},
-}};
-
 class TFootprintGenerator_SOTFL : public TFootprintGenerator {
 public:
     // Loads both records from the options store under ADefsPrefix ("SOTFL"), or starts them from

@@ -17,15 +17,6 @@ constexpr const char* cInvalidFilletValues =
     "Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet values.";
 constexpr int32_t cMessageID_CalculatedFillets = 3;
 
-// Reads the column AColumn into its field of ARecord, through the record's field table. An
-// optional column that the row leaves out or empty is not read.
-template <class TRecord>
-bool ReadColumn(const TPackage& APackage, TMessageManager* AMessageManager, TRecord& ARecord,
-                std::string_view AColumn, bool Required = true) {
-    if (!Required && !APackage.ValueExists(AColumn)) return true;
-    return ReadBatchColumn(APackage, AMessageManager, TRecord::StoredFields(), ARecord, AColumn);
-}
-
 void AddError(TMessageManager* AMessageManager, const std::string& AMessage) {
     if (AMessageManager) AMessageManager->AddError(AMessage, cMessageID_InvalidField);
 }
@@ -49,10 +40,10 @@ bool TGeneratorController_SOTFL::FillGeneratorFromPackage(TMessageManager* AMess
     TSOTFLFootprintDefinition& Fp = *Generator.FootprintDef();
     const auto Has = [&APackage](std::string_view Name) { return APackage.ValueExists(Name); };
     const auto Package = [&](std::string_view Name, bool Required = true) {
-        return ReadColumn(APackage, AMessageManager, Pkg, Name, Required);
+        return ReadBatchColumnIf(APackage, AMessageManager, Pkg, Name, Required);
     };
     const auto Footprint = [&](std::string_view Name) {
-        return ReadColumn(APackage, AMessageManager, Fp, Name);
+        return ReadBatchColumnIf(APackage, AMessageManager, Fp, Name);
     };
     const auto Read = [&Result](bool Ok) { Result = Ok && Result; };
     const auto ReadRange = [&](std::string_view Min, std::string_view Max) {

@@ -49,7 +49,8 @@ std::vector<std::string> ComponentNames(const std::string& LibraryFile) {
     auto Library = hostimpl::LoadPcbLibFile(LibraryFile);
     std::vector<std::string> Names;
     auto Iterator = Library->LibraryIterator_Create();
-    for (auto C = Iterator->FirstPCBObject(); C; C = Iterator->NextPCBObject()) Names.push_back(C->GetState_Pattern());
+    for (auto C = Iterator->FirstPCBObject(); C; C = Iterator->NextPCBObject())
+        Names.push_back(C->GetState_Pattern());
     Library->LibraryIterator_Destroy(Iterator);
     return Names;
 }
@@ -84,11 +85,13 @@ protected:
     }
 
     // Both passes, no report unless asked; the manager stays for inspection.
-    TBatchManager& Run(const std::vector<std::string>& Files, TNamingMethod Method = eNamingMethod_InputFile_FootprintName,
-                       bool Passes2 = true, const std::string& OutputFolder = "") {
+    TBatchManager& Run(const std::vector<std::string>& Files,
+                       TNamingMethod Method = eNamingMethod_InputFile_FootprintName, bool Passes2 = true,
+                       const std::string& OutputFolder = "") {
         Client->StartServer("PCB");
-        Manager = std::make_unique<TBatchManager>(Files, OutputFolder.empty() ? Out() : OutputFolder, false, false,
-                                                  Method, nullptr, nullptr, nullptr, nullptr, false, false, false, "");
+        Manager = std::make_unique<TBatchManager>(Files, OutputFolder.empty() ? Out() : OutputFolder, false,
+                                                  false, Method, nullptr, nullptr, nullptr, nullptr, false,
+                                                  false, false, "");
         Manager->GeneratePcbLibs_BuildPackageGroupList();
         if (Passes2) Manager->GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
         return *Manager;
@@ -139,9 +142,13 @@ TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
         {eNamingMethod_InputFile_FootprintName, "Acme", "Lib", {"parts.PcbLib"}},
         {eNamingMethod_Footprint_FootprintName, "Acme", "Lib", {"FP.PcbLib"}},
         {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "Acme", "Sub\\My.Lib", {"Sub/My.PcbLib"}},
-        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "ipc code", "SOIC",
+        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode,
+         "ipc code",
+         "SOIC",
          {"IPC-7350 Series/IPC-7353 Gullwing Leads - 2 Sides/IPC-7353 SOIC.PcbLib"}},
-        {eNamingMethod_LibNameAndIPC_QuenrowCode, "IPC Code", "SOIC",
+        {eNamingMethod_LibNameAndIPC_QuenrowCode,
+         "IPC Code",
+         "SOIC",
          {"IPC-7350 Series/IPC-7353 Gullwing Leads - 2 Sides/IPC-7353 SOIC.PcbLib"}},
         {eNamingMethod_LibNameAndIPC_QuenrowCode, "Acme", "SOIC", {}},
         {eNamingMethod_LibName_QuenrowCode, "IPC Code", "Small/Outline", {"Small/Outline.PcbLib"}},
@@ -190,14 +197,16 @@ TEST_F(BatchManagerTest, PathsLeavingTheOutputFolderAreRefused) {
     const std::string File = List("parts.csv", "");
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Library + " " + Case.Manufacturer);
-        List("parts.csv", cSoicHeader + Row("FP", Case.Manufacturer, Case.Library) + Row("Fine", "Acme", "Lib"));
+        List("parts.csv",
+             cSoicHeader + Row("FP", Case.Manufacturer, Case.Library) + Row("Fine", "Acme", "Lib"));
         Run({File}, Case.Method);
         const std::vector<std::string> Lines = Details(File);
         ASSERT_EQ(Lines.size(), 1u);
         EXPECT_NE(Lines[0].find("Package #   1 (FP): Error: Invalid value"), std::string::npos) << Lines[0];
         EXPECT_NE(Lines[0].find("in field \"" + Case.Field + "\""), std::string::npos) << Lines[0];
-        EXPECT_EQ(Manager->BatchReport().InputFiles().begin()->second->PackageDetails.begin()->second->DetailTypes,
-                  std::vector<TDetailType>{eError_InvalidField});
+        EXPECT_EQ(
+            Manager->BatchReport().InputFiles().begin()->second->PackageDetails.begin()->second->DetailTypes,
+            std::vector<TDetailType>{eError_InvalidField});
         EXPECT_EQ(GroupNames().size(), 1u);  // the good row still goes through
     }
     std::vector<std::string> Outside = FilesBelow(Folder.Path());
@@ -256,17 +265,18 @@ TEST_F(BatchManagerTest, TheExampleSoicLibraryMatchesTheGoldenFile) {
 // Catches one bad row that stops its file or loses its message: the report names the file, the
 // row and the field of each bad row, and every other row still makes its footprint.
 TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
-    const std::string File = List("parts.csv", cSoicHeader + Row("Good1") + Row("BadPitch", "Acme", "Lib", "1.2x") +
-                                                   Row("Good2") + Row("Good1"));
+    const std::string File =
+        List("parts.csv", cSoicHeader + Row("Good1") + Row("BadPitch", "Acme", "Lib", "1.2x") + Row("Good2") +
+                              Row("Good1"));
     // A list without a column every row needs, beside it.
-    const std::string NoColumn =
-        List("nocolumn.csv", "SOIC\nFootprintName,PinCount\nA,8\n");
+    const std::string NoColumn = List("nocolumn.csv", "SOIC\nFootprintName,PinCount\nA,8\n");
     Run({File, NoColumn});
     EXPECT_EQ(ComponentNames(Out() + "parts.PcbLib"), (std::vector<std::string>{"Good1", "Good2"}));
-    EXPECT_EQ(Details(File), (std::vector<std::string>{
-                                 "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\"",
-                                 "Package #   4 (Good1): Warning: Mapped to an existing footprint name \"Good1\" so "
-                                 "not added"}));
+    EXPECT_EQ(Details(File),
+              (std::vector<std::string>{
+                  "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\"",
+                  "Package #   4 (Good1): Warning: Mapped to an existing footprint name \"Good1\" so "
+                  "not added"}));
     ASSERT_NE(FileRow(File), nullptr);
     EXPECT_EQ(FileRow(File)->ErrorCount, 1);
     EXPECT_EQ(FileRow(File)->WarningCount, 1);
@@ -286,7 +296,8 @@ TEST_F(BatchManagerTest, FilesThatCannotBeReadAreReportedAndTheRunGoesOn) {
     Run({Duplicate, Unsupported, Text, Good});
     EXPECT_EQ(Details(Duplicate),
               std::vector<std::string>{": Fatal Error: Found duplicate Field Name \"Pitch\""});
-    EXPECT_EQ(Details(Unsupported), std::vector<std::string>{": Fatal Error: Unsupported package type \"SOF\""});
+    EXPECT_EQ(Details(Unsupported),
+              std::vector<std::string>{": Fatal Error: Unsupported package type \"SOF\""});
     EXPECT_EQ(Details(Text), std::vector<std::string>{": Fatal Error: Unsupported file extension \".TXT\""});
     ASSERT_NE(FileRow(Unsupported), nullptr);
     EXPECT_EQ(FileRow(Unsupported)->FatalErrorCount, 1);
@@ -317,7 +328,8 @@ TEST_F(BatchManagerTest, CurrentLibraryMethodsAddToTheOpenLibraryOnly) {
     Client->StartServer("PCB");
     Run({File}, eNamingMethod_CurrentPcbLib_FootprintName);
     EXPECT_EQ(Details(File),
-              std::vector<std::string>{"Package #   1 (A): Error: No PcbLib is open in the host to add the footprint to"});
+              std::vector<std::string>{
+                  "Package #   1 (A): Error: No PcbLib is open in the host to add the footprint to"});
 
     const std::string Current = Folder.File("current.PcbLib");
     auto Document = Client->OpenDocument("PCBLIB", Current);

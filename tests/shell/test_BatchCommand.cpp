@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "HostExports.h"
 #include "batch/GeneratorControllerFactory.h"
 #include "families/FamilyRegistry.h"
-#include "HostExports.h"
 #include "host/src/HostClient.h"
 #include "shell/Commands.h"
 #include "shell/framework/HostUtil.h"
@@ -31,7 +31,8 @@ using hostimpl::testing::WriteBytes;
 const std::string cSource = TESSALY_SOURCE_DIR;
 
 const std::string cSoicList =
-    "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,PinCount,Pitch,DensityLevel,Hmin,Hmax,Lmin,Lmax,Bmin,"
+    "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,PinCount,Pitch,DensityLevel,Hmin,"
+    "Hmax,Lmin,Lmax,Bmin,"
     "Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,AbsentPins\n"
     "SO8,,Acme,MPC8,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,\n";
 
@@ -127,7 +128,8 @@ TEST_F(BatchCommandTest, ParametersSelectWhatTheRunWrites) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Parameters);
         fs::remove_all(Folder.File("out"));
-        RunBatchPCBLibCreate("FileName=" + Lists + "|OutputFolder=" + Folder.File("out") + "|" + Case.Parameters);
+        RunBatchPCBLibCreate("FileName=" + Lists + "|OutputFolder=" + Folder.File("out") + "|" +
+                             Case.Parameters);
         EXPECT_EQ(FilesBelow(Folder.File("out")), Case.Files);
     }
     EXPECT_TRUE(Client->ProcessLauncher()->Requests().empty());  // no report, or OpenReport off
@@ -174,13 +176,15 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
          {"DISPLAY", ""},
          {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
-    EXPECT_NE(Result.Output.find("[Information] Batch: 12 footprint(s) written into 2 PcbLib file(s)"),
+    EXPECT_NE(Result.Output.find("[Information] Batch: 22 footprint(s) written into 6 PcbLib file(s); 0 fatal "
+                                 "error(s), 0 error(s)"),
               std::string::npos)
         << Result.Output;
     const std::vector<std::string> Files = FilesBelow(Folder.File("out"));
-    ASSERT_EQ(Files.size(), 3u);
-    EXPECT_EQ(Files[1], "soic.PcbLib");
-    EXPECT_EQ(Files[2], "sop.PcbLib");
+    ASSERT_EQ(Files.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(Files.begin() + 1, Files.end()),
+              (std::vector<std::string>{"soic.PcbLib", "sop.PcbLib", "sot143_343.PcbLib", "sot223.PcbLib",
+                                        "sot23.PcbLib", "sotfl.PcbLib"}));
     EXPECT_EQ(FileBytes(Folder.File("out/soic.PcbLib")),
               FileBytes(cSource + "/tests/golden/batch/examples_soic.PcbLib"));
 }

@@ -20,10 +20,10 @@ using TRow = std::vector<std::pair<std::string, std::string>>;
 
 // A complete SOIC-8 row: every column the fill needs, no land value, no fillet goal.
 TRow BaseRow() {
-    return {{"Hmin", "5.8"},  {"Hmax", "6.2"},     {"Bmin", "0.31"},   {"Bmax", "0.51"}, {"Lmin", "0.4"},
-            {"Lmax", "1.27"}, {"Emin", "3.8"},     {"Emax", "4.0"},    {"Dmin", "4.8"},  {"Dmax", "5.0"},
-            {"Amax", "1.75"}, {"A1min", "0.1"},    {"PinCount", "8"},  {"Pitch", "1.27"},
-            {"DensityLevel", "N"}, {"AbsentPins", ""}};
+    return {{"Hmin", "5.8"},   {"Hmax", "6.2"},   {"Bmin", "0.31"},      {"Bmax", "0.51"},
+            {"Lmin", "0.4"},   {"Lmax", "1.27"},  {"Emin", "3.8"},       {"Emax", "4.0"},
+            {"Dmin", "4.8"},   {"Dmax", "5.0"},   {"Amax", "1.75"},      {"A1min", "0.1"},
+            {"PinCount", "8"}, {"Pitch", "1.27"}, {"DensityLevel", "N"}, {"AbsentPins", ""}};
 }
 
 TRow Without(TRow Row, const std::vector<std::string>& Names) {
@@ -47,7 +47,9 @@ protected:
         for (const auto& [Name, Value] : Values) Package.SetState_Value(Name, Value);
         return Controller->FillGeneratorFromPackage(&Messages, Package);
     }
-    TFootprintGenerator_SOIC& Generator() { return static_cast<TFootprintGenerator_SOIC&>(*Controller->Generator()); }
+    TFootprintGenerator_SOIC& Generator() {
+        return static_cast<TFootprintGenerator_SOIC&>(*Controller->Generator());
+    }
     TSOICPackageDefinition& Pkg() { return *Generator().PackageDef(); }
     TSOICFootprintDefinition& Fp() { return *Generator().FootprintDef(); }
     std::vector<std::string> Texts() const {
@@ -57,7 +59,8 @@ protected:
         return Result;
     }
 
-    std::unique_ptr<TGeneratorController_SOIC> Controller = TGeneratorController::Make<TGeneratorController_SOIC>();
+    std::unique_ptr<TGeneratorController_SOIC> Controller =
+        TGeneratorController::Make<TGeneratorController_SOIC>();
     TMessageManager Messages;
 };
 
@@ -106,22 +109,36 @@ INSTANTIATE_TEST_SUITE_P(
                        {{"Z", "7.4"}, {"G", "3.0"}, {"Y", "2.2"}, {"X", "0.6"}}),
                   true,
                   {}},
-        TFillCase{"ZAndGWithoutY", With(Without(BaseRow(), {"Hmin", "Hmax", "Lmin", "Lmax"}), {{"Z", "7.4"}, {"G", "3.0"}}),
-                  false, {"Error: Field \"Y\" not found"}},
-        TFillCase{"MissingAbsentPinsColumn", Without(BaseRow(), {"AbsentPins"}), false,
+        TFillCase{"ZAndGWithoutY",
+                  With(Without(BaseRow(), {"Hmin", "Hmax", "Lmin", "Lmax"}), {{"Z", "7.4"}, {"G", "3.0"}}),
+                  false,
+                  {"Error: Field \"Y\" not found"}},
+        TFillCase{"MissingAbsentPinsColumn",
+                  Without(BaseRow(), {"AbsentPins"}),
+                  false,
                   {"Error: Field \"AbsentPins\" not found"}},
-        TFillCase{"OneThermalRangeNeedsAllFour", With(BaseRow(), {{"E2min", "2.2"}}), false,
+        TFillCase{"OneThermalRangeNeedsAllFour",
+                  With(BaseRow(), {{"E2min", "2.2"}}),
+                  false,
                   {"Error: Field \"D2min\" not found", "Error: Field \"D2max\" not found",
                    "Error: Field \"E2max\" not found"}},
-        TFillCase{"BadNumbersAreAllNamed", With(Without(BaseRow(), {"Pitch", "DensityLevel"}), {{"Pitch", "1,27"}, {"DensityLevel", "X"}}),
+        TFillCase{
+            "BadNumbersAreAllNamed",
+            With(Without(BaseRow(), {"Pitch", "DensityLevel"}), {{"Pitch", "1,27"}, {"DensityLevel", "X"}}),
+            false,
+            {"Error: Invalid quantity \"1,27\" in Real field \"Pitch\"",
+             "Error: Invalid quantity \"X\" in field \"DensityLevel\""}},
+        TFillCase{"ShortPinOrderStopsTheFill",
+                  With(BaseRow(), {{"PinOrder", "1,2,3"}}),
                   false,
-                  {"Error: Invalid quantity \"1,27\" in Real field \"Pitch\"",
-                   "Error: Invalid quantity \"X\" in field \"DensityLevel\""}},
-        TFillCase{"ShortPinOrderStopsTheFill", With(BaseRow(), {{"PinOrder", "1,2,3"}}), false,
                   {"Error: Field \"PinOrder\" requires 8 pin numbers"}},
-        TFillCase{"PartOfTheFilletGoals", With(BaseRow(), {{"JTmin", "0.3"}, {"JHmin", "0.3"}}), true,
+        TFillCase{"PartOfTheFilletGoals",
+                  With(BaseRow(), {{"JTmin", "0.3"}, {"JHmin", "0.3"}}),
+                  true,
                   {cMissingFillets}},
-        TFillCase{"InvalidFilletGoal", With(BaseRow(), {{"JTmin", "0.3"}, {"JHmin", "x"}, {"JSmin", "0.02"}}), true,
+        TFillCase{"InvalidFilletGoal",
+                  With(BaseRow(), {{"JTmin", "0.3"}, {"JHmin", "x"}, {"JSmin", "0.02"}}),
+                  true,
                   {"Error: Invalid quantity \"x\" in Real field \"JHmin\"",
                    "Warning: Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet "
                    "values."}}),
@@ -130,8 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Catches the row's goals ignored, or goals read that Z and G replace: with Z, G, Y and all three
 // goals, only the side goal is read and the chain uses the row's goals.
 TEST_F(SOICControllerTest, RowGoalsSwitchTheCalculatedGoalsOff) {
-    ASSERT_TRUE(Fill(With(BaseRow(), {{"JTmin", "bad"}, {"JHmin", "bad"}, {"JSmin", "0.05"}, {"Z", "7.4"},
-                                      {"G", "3.0"}, {"Y", "2.2"}})));
+    ASSERT_TRUE(Fill(With(
+        BaseRow(),
+        {{"JTmin", "bad"}, {"JHmin", "bad"}, {"JSmin", "0.05"}, {"Z", "7.4"}, {"G", "3.0"}, {"Y", "2.2"}})));
     EXPECT_TRUE(Texts().empty()) << ::testing::PrintToString(Texts());
     EXPECT_FALSE(Fp().CalculateFootprintValuesFromFillets);
     EXPECT_DOUBLE_EQ(static_cast<double>(Pkg().JSmin), 0.05);
@@ -154,8 +172,14 @@ TEST_F(SOICControllerTest, GivenLandValuesSurviveTheChain) {
 // Catches a row with part of the fillet columns that stops reading there: the warning is given,
 // the calculated goals stay, and the land, courtyard and thermal columns after it still count.
 TEST_F(SOICControllerTest, PartOfTheFilletColumnsStillReadsTheRestOfTheRow) {
-    ASSERT_TRUE(Fill(With(BaseRow(), {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"C", "5.2"}, {"V1", "7.9"},
-                                      {"V2", "5.6"}, {"E2t", "2.4"}, {"D2t", "3.3"}, {"Fill_Gap", "0.3"}})));
+    ASSERT_TRUE(Fill(With(BaseRow(), {{"JTmin", "0.3"},
+                                      {"JHmin", "0.3"},
+                                      {"C", "5.2"},
+                                      {"V1", "7.9"},
+                                      {"V2", "5.6"},
+                                      {"E2t", "2.4"},
+                                      {"D2t", "3.3"},
+                                      {"Fill_Gap", "0.3"}})));
     EXPECT_EQ(Texts(), std::vector<std::string>{cMissingFillets});
     EXPECT_TRUE(Fp().CalculateFootprintValuesFromFillets);
     EXPECT_TRUE(Fp().CrefGiven);

@@ -1,0 +1,69 @@
+#include "core/FootprintDrawing.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/ComponentBodies.h"
+#include "core/FootprintPrimitives.h"
+#include "core/Geometry.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+TOutline CentredOutline(long double CX, long double CY, long double Width, long double Length) {
+    return {CX - Width / 2, CY + Length / 2, CX + Width / 2, CY - Length / 2};
+}
+
+void CreateOutlineTracksInComponent(const HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
+                                    const TOutline& Outline, long double Width) {
+    const TOutline& O = Outline;
+    CreateTrackInComponent(Component, Layer, O.Left, O.Top, O.Right, O.Top, Width);
+    CreateTrackInComponent(Component, Layer, O.Left, O.Bottom, O.Right, O.Bottom, Width);
+    CreateTrackInComponent(Component, Layer, O.Left, O.Top, O.Left, O.Bottom, Width);
+    CreateTrackInComponent(Component, Layer, O.Right, O.Top, O.Right, O.Bottom, Width);
+}
+
+void DrawCentredCourtyard(const HostRef<host::IPCB_LibComponent>& Component,
+                          const TFootprintDefinition& Footprint, long double CX, long double CY) {
+    if (!Footprint.CourtyardEnabled) return;
+    const TOutline V = CentredOutline(CX, CY, Footprint.V1ref, Footprint.V2ref);
+    CreateRectangleInComponent(Component, Footprint.CourtyardLayer, V.Left, V.Top, V.Right, V.Bottom,
+                               Footprint.CourtyardWidth);
+    CreateCrossInComponent(Component, Footprint.CourtyardLayer, CX, CY, 1.0L, 0.1L);
+}
+
+void DrawCentredAssemblyOutline(const HostRef<host::IPCB_LibComponent>& Component,
+                                const TFootprintDefinition& Footprint, long double CX, long double CY,
+                                long double Width, long double Length) {
+    if (!Footprint.AssemblyEnabled) return;
+    const TOutline A = CentredOutline(CX, CY, Width, Length);
+    CreateRectangleInComponent(Component, Footprint.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
+                               Footprint.AssemblyWidth);
+}
+
+void DrawCentredComponentBody(TFootprintGenerator& Generator,
+                              const HostRef<host::IPCB_LibComponent>& Component, long double CX,
+                              long double CY, long double StandoffHeight, long double Height) {
+    const TFootprintDefinition& Fp = *Generator.FootprintDef();
+    if (!Fp.ComponentBodyEnabled) return;
+    if (Fp.ComponentBodySTEPEnabled) {
+        const std::string ModelFile = Generator.GenerateStepModel();
+        std::error_code Error;
+        // A model that does not load leaves the box below to stand alone.
+        if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error) &&
+            CreateModelBodyInComponent(Component, host::eBoardSide_Top, Fp.ComponentBodyLayer,
+                                       static_cast<double>(CX), static_cast<double>(CY), 0, 0, 0, 0,
+                                       ModelFile))
+            return;
+    }
+    const TOutline B = CentredOutline(CX, CY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
+    CreateExtrudedBodyInComponent(Component,
+                                  {Point2f(B.Left, B.Top), Point2f(B.Left, B.Bottom),
+                                   Point2f(B.Right, B.Bottom), Point2f(B.Right, B.Top)},
+                                  StandoffHeight, Height, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0,
+                                  0);
+}
+
+}  // namespace tessaly

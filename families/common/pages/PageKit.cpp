@@ -1,0 +1,255 @@
+#include "families/common/pages/PageKit.h"
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <stdexcept>
+
+#include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintUtilities.h"
+#include "core/base/NumberText.h"
+#include "shell/framework/HostUtil.h"
+#include "ui/XPCheckControls.h"
+#include "ui/XPCombo.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPGroups.h"
+#include "ui/XPLabels.h"
+#include "ui/XPPanels.h"
+
+namespace tessaly {
+
+namespace {
+
+TPreviewWidgetResolver& PreviewResolver() {
+    static TPreviewWidgetResolver Resolver;
+    return Resolver;
+}
+
+constexpr int cEditWidth = 110;
+constexpr int cRowHeight = 21;
+
+}  // namespace
+
+void ShowInvalidPageWarning() { WarningDialog(cInvalidPageDataText, cPageWarningCaption); }
+
+void SetPreviewWidgetResolver(TPreviewWidgetResolver Resolver) { PreviewResolver() = std::move(Resolver); }
+
+QWidget* PreviewWidgetOf(TExternalFormComponent* Component) {
+    if (Component == nullptr || !PreviewResolver()) return nullptr;
+    return PreviewResolver()(Component);
+}
+
+QString LengthText(long double Value) { return QString::fromStdString(LengthToStr(Value, false)); }
+
+long double ReadLength(const TXPEdit& Edit) { return StrToLength(Edit.Text().toStdString(), false); }
+
+int32_t ReadInteger(const TXPEdit& Edit) {
+    const std::string Text = Edit.Text().toStdString();
+    const auto Value = ParseInt32(Text);
+    if (!Value) throw std::invalid_argument("'" + Text + "' is not a valid integer value");
+    return *Value;
+}
+
+void FillDensityLevelCombo(TXPComboBox& Combo) {
+    Combo.Items().Clear();
+    Combo.Items().AddObject("Level A - Low density", 0);
+    Combo.Items().AddObject("Level B - Medium density", 1);
+    Combo.Items().AddObject("Level C - High density", 2);
+    Combo.SetItemIndex(1);
+}
+
+void FillLayerCombo(TXPComboBox& Combo, bool (*Filter)(TV6_Layer), TV6_Layer Current) {
+    Combo.Items().Clear();
+    int Selected = -1;
+    for (int L = 0; L <= 82; ++L) {
+        const auto Layer = static_cast<TV6_Layer>(L);
+        if (!Filter(Layer)) continue;
+        const int Index = Combo.Items().AddObject(QString::fromStdString(GetLayerName(Layer)),
+                                                  QVariant(static_cast<int>(L)));
+        if (Layer == Current) Selected = Index;
+    }
+    // A layer that is not listed selects nothing: the page then refuses to store a layer rather
+    // than store one the user did not choose.
+    Combo.SetItemIndex(Selected);
+}
+
+TV6_Layer SelectedLayer(TXPComboBox& Combo) {
+    const int Index = Combo.GetItemIndex();
+    if (Index < 0) throw std::out_of_range("no layer selected");
+    return static_cast<TV6_Layer>(Combo.Items().Objects(Index).toInt());
+}
+
+// ---- The page ----
+
+TFamilyPage::TFamilyPage(TFootprintGenerator& AGenerator, bool APreview, int AHeight)
+    : TFrame(nullptr), FGenBase(AGenerator) {
+    resize(1000, AHeight);
+    if (APreview) {
+        Label_Preview = AddLabel("Preview", 764, 6);
+        Panel_Preview = new TXPExtPanel(this);
+        Panel_Preview->setObjectName("Panel_Preview");
+        Panel_Preview->setGeometry(764, 24, 209, 381);
+    }
+}
+
+TFamilyPage::~TFamilyPage() {
+    // The preview belongs to the wizard; deleting the page must not take it along.
+    QWidget* Preview = PreviewWidgetOf(FGenBase.ModelPainterComponent());
+    if (Preview != nullptr && Panel_Preview != nullptr && Preview->parentWidget() == Panel_Preview)
+        Preview->setParent(nullptr);
+}
+
+void TFamilyPage::DrawModel() {
+    if (Panel_Preview == nullptr) return;
+    QWidget* Preview = PreviewWidgetOf(FGenBase.ModelPainterComponent());
+    if (Preview != nullptr && Preview->parentWidget() != Panel_Preview) {
+        Preview->setParent(nullptr);
+        Preview->setParent(Panel_Preview);
+        SetWidgetAlign(Preview, alClient);
+        Preview->show();
+    }
+    GenerateFootprintPreview(FGenBase);
+}
+
+bool TFamilyPage::ValidatePage() {
+    const bool Result = GetState_Controls();
+    if (!Result) ShowInvalidPageWarning();
+    DrawModel();
+    return Result;
+}
+
+bool TFamilyPage::Guarded(const std::function<void()>& Body) {
+    try {
+        Body();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+TXPLabel* TFamilyPage::AddLabel(const QString& Caption, int X, int Y, int Width, bool WordWrap) {
+    auto* Label = new TXPLabel(this);
+    Label->SetCaption(Caption);
+    if (WordWrap) {
+        Label->SetAutoSize(false);
+        Label->SetWordWrap(true);
+        Label->setGeometry(X, Y, Width, 48);
+    } else {
+        Label->move(X, Y);
+        if (Width > 0) Label->resize(Width, Label->height());
+    }
+    return Label;
+}
+
+void TFamilyPage::AddSection(const QString& Caption, int X, int Y, int Width) {
+    AddLabel(Caption, X, Y);
+    auto* Line = new QFrame(this);
+    Line->setFrameShape(QFrame::HLine);
+    Line->setFrameShadow(QFrame::Sunken);
+    Line->setGeometry(X, Y + 16, Width, 2);
+}
+
+TXPEdit* TFamilyPage::AddEdit(const char* Name, const QString& Label, const QString& DesignText, int X, int Y,
+                              bool Enabled, int LabelWidth) {
+    if (!Label.isEmpty()) AddLabel(Label, X, Y + 3, LabelWidth);
+    auto* Edit = new TXPEdit(this);
+    Edit->setObjectName(Name);
+    Edit->setGeometry(X + LabelWidth, Y, cEditWidth, cRowHeight);
+    Edit->SetText(DesignText);
+    Edit->setEnabled(Enabled);
+    Edit->OnEnter = [this](QObject* Sender) { EditEnter(Sender); };
+    Edit->OnExit = [this](QObject* Sender) { EditExit(Sender); };
+    Edit->OnKeyUp = [this](QObject* Sender, int& Key, TShiftState Shift) { EditKeyUp(Sender, Key, Shift); };
+    return Edit;
+}
+
+TXPCheckBox* TFamilyPage::AddCheckBox(const char* Name, const QString& Caption, bool Checked, int X, int Y,
+                                      std::function<void()> OnClick, int Width) {
+    auto* Box = new TXPCheckBox(this);
+    Box->setObjectName(Name);
+    Box->SetCaption(Caption);
+    Box->setGeometry(X, Y, Width, 17);
+    {
+        // The design state, set as a form resource would: no click.
+        TFormLoadScope Loading;
+        Box->SetChecked(Checked);
+    }
+    Box->OnClick = [Handler = std::move(OnClick)](QObject*) {
+        if (Handler) Handler();
+    };
+    return Box;
+}
+
+TXPRadioButton* TFamilyPage::AddRadioButton(const char* Name, const QString& Caption, bool Checked, int X,
+                                            int Y, std::function<void()> OnClick) {
+    auto* Button = new TXPRadioButton(this);
+    Button->setObjectName(Name);
+    Button->SetCaption(Caption);
+    Button->setGeometry(X, Y, 120, 17);
+    {
+        TFormLoadScope Loading;
+        Button->SetChecked(Checked);
+    }
+    Button->OnClick = [Handler = std::move(OnClick)](QObject*) {
+        if (Handler) Handler();
+    };
+    return Button;
+}
+
+TXPComboBox* TFamilyPage::AddComboBox(const char* Name, const QString& Label, int X, int Y, int LabelWidth) {
+    if (!Label.isEmpty()) AddLabel(Label, X, Y + 3, LabelWidth);
+    auto* Combo = new TXPComboBox(this);
+    Combo->setObjectName(Name);
+    Combo->SetStyle(csDropDownList);
+    Combo->setGeometry(X + LabelWidth, Y, 170, cRowHeight);
+    return Combo;
+}
+
+TXPGroupBox* TFamilyPage::AddPicture(const char* ImageResource, int X, int Y, int W, int H, bool Png) {
+    auto* Group = new TXPGroupBox(this);
+    Group->setGeometry(X, Y, W, H);
+    auto* Picture = new QLabel(Group);
+    Picture->setObjectName("Image");
+    Picture->setScaledContents(true);
+    Picture->setGeometry(6, 14, W - 12, H - 20);
+    SetPicture(Group, ImageResource, Png);
+    return Group;
+}
+
+void TFamilyPage::SetPicture(TXPGroupBox* Group, const char* ImageResource, bool Png) {
+    auto* Picture = Group->findChild<QLabel*>("Image");
+    if (Picture == nullptr) return;
+    QImage Image;
+    try {
+        if (Png)
+            LoadPngToImage(Image, ImageResource);
+        else
+            LoadBitmapToImage(Image, ImageResource);
+    } catch (...) {
+        // A missing picture only leaves the box empty.
+        Image = QImage();
+    }
+    Picture->setPixmap(Image.isNull() ? QPixmap() : QPixmap::fromImage(Image));
+    Picture->setProperty("resourceName", QString(ImageResource));
+}
+
+void TFamilyPage::EditEnter(QObject* Sender) { FLastControl = qobject_cast<QWidget*>(Sender); }
+
+void TFamilyPage::EditExit(QObject*) {
+    if (!ValidatePage()) FocusLastControl();
+}
+
+void TFamilyPage::EditKeyUp(QObject*, int& Key, TShiftState) {
+    if (Key == VK_TAB || Key == VK_RETURN) {
+        ValidatePage();
+        Key = 0;
+    }
+}
+
+void TFamilyPage::FocusLastControl() {
+    if (FLastControl != nullptr) FLastControl->setFocus();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,21 @@
+// Footprint name and description, suggested or typed. No preview.
+#pragma once
+
+#include "families/soic/pages/SOICPage.h"
+
+namespace tessaly {
+
+class TFrame_CompDetails final : public TSOICPage {
+public:
+    explicit TFrame_CompDetails(TFootprintGenerator_SOIC& AGenerator);
+    bool GetState_Controls() override;
+    bool SetState_Controls() override;
+    void DrawModel() override {}
+    void checkbox_ParametersClick();
+
+    TXPCheckBox* checkbox_Parameters = nullptr;
+    TXPEdit* edCompName = nullptr;
+    TXPEdit* edCompDesc = nullptr;
+};
+
+}  // namespace tessaly

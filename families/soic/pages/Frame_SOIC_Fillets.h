@@ -1,0 +1,26 @@
+// Solder fillet goals and the board density level.
+#pragma once
+
+#include "families/soic/pages/SOICPage.h"
+
+namespace tessaly {
+
+class TFrame_Fillets final : public TSOICPage {
+public:
+    explicit TFrame_Fillets(TFootprintGenerator_SOIC& AGenerator);
+    bool GetState_Controls() override;
+    bool SetState_Controls() override;
+    void checkbox_FilletsClick();
+    void cbDensityLevelChange();
+
+    TXPEdit* ecJTmin = nullptr;
+    TXPEdit* ecJHmin = nullptr;
+    TXPEdit* ecJSmin = nullptr;
+    TXPCheckBox* checkbox_Fillets = nullptr;
+    TXPComboBox* cbDensityLevel = nullptr;
+
+private:
+    void UpdateFromDensityLevel();
+};
+
+}  // namespace tessaly

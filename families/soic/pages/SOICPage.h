@@ -1,0 +1,33 @@
+// The base of the SOIC (and SOP) pages: the generator typed, and its two records.
+#pragma once
+
+#include <stdexcept>
+
+#include "families/common/pages/PageKit.h"
+#include "families/soic/FootprintGenerator_SOIC.h"
+
+namespace tessaly {
+
+class TSOICPage : public TFamilyPage {
+public:
+    TSOICPage(TFootprintGenerator_SOIC& AGenerator, bool APreview, int AHeight = 426)
+        : TFamilyPage(AGenerator, APreview, AHeight), FGen(AGenerator) {}
+
+protected:
+    // The chain; input it refuses counts as invalid page data (raises), so the page stays.
+    void Recalculate() {
+        FGen.CalculateEverything();
+        if (FGen.CalculationRefused()) throw std::invalid_argument("calculation refused");
+    }
+
+    TSOICPackageDefinition& Pkg() const { return *FGen.PackageDef(); }
+    TSOICFootprintDefinition& Fp() const { return *FGen.FootprintDef(); }
+
+    TFootprintGenerator_SOIC& FGen;
+};
+
+// Installs the page factories of the SOIC and SOP generators (the wizard calls it once at start;
+// calling it again changes nothing).
+void RegisterSOICPages();
+
+}  // namespace tessaly

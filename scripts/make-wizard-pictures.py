@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the SOIC and SOP wizard pages: package outlines, land patterns and solder
+fillets with their dimension symbols. Standard library only; run from anywhere:
+
+    python3 scripts/make-wizard-pictures.py [OUTPUT_FOLDER]
+
+The default folder is resources/wizard-images beside this script. File names are the picture's
+resource name without its kind suffix, with the extension ".PNG" in capitals; the pictures are
+listed under their resource names in core/resources/pictures.qrc.
+"""
+
+import os
+import struct
+import sys
+import zlib
+
+WHITE = (255, 255, 255)
+BLACK = (0, 0, 0)
+BODY = (70, 70, 70)
+LEAD = (190, 190, 190)
+PAD = (200, 60, 60)
+THERMAL = (230, 150, 60)
+SILK = (230, 200, 40)
+DIM = (20, 60, 190)
+SOLDER = (150, 150, 160)
+
+# 5 x 7 glyphs, one string of five bits per row.
+GLYPHS = {
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "C": ["01110", "10001", "10000", "10000", "10000", "10001", "01110"],
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "J": ["00111", "00010", "00010", "00010", "00010", "10010", "01100"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "R": ["11110", "10001", "10001", "11110", "10100", "10010", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "e": ["00000", "00000", "01110", "10001", "11111", "10000", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+}
+
+
+class Canvas:
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.pixels = [[WHITE] * width for _ in range(height)]
+
+    def dot(self, x, y, colour):
+        x, y = int(round(x)), int(round(y))
+        if 0 <= x < self.width and 0 <= y < self.height:
+            self.pixels[y][x] = colour
+
+    def fill(self, x0, y0, x1, y1, colour):
+        for y in range(int(min(y0, y1)), int(max(y0, y1)) + 1):
+            for x in range(int(min(x0, x1)), int(max(x0, x1)) + 1):
+                self.dot(x, y, colour)
+
+    def line(self, x0, y0, x1, y1, colour, width=1, dash=0):
+        steps = int(max(abs(x1 - x0), abs(y1 - y0))) or 1
+        for i in range(steps + 1):
+            if dash and (i // dash) % 2 == 1:
+                continue
+            x = x0 + (x1 - x0) * i / steps
+            y = y0 + (y1 - y0) * i / steps
+            for w in range(width):
+                off = w - width // 2
+                if abs(x1 - x0) >= abs(y1 - y0):
+                    self.dot(x, y + off, colour)
+                else:
+                    self.dot(x + off, y, colour)
+
+    def rect(self, x0, y0, x1, y1, colour, width=1, dash=0):
+        self.line(x0, y0, x1, y0, colour, width, dash)
+        self.line(x1, y0, x1, y1, colour, width, dash)
+        self.line(x1, y1, x0, y1, colour, width, dash)
+        self.line(x0, y1, x0, y0, colour, width, dash)
+
+    def box(self, x0, y0, x1, y1, colour, edge=BLACK):
+        self.fill(x0, y0, x1, y1, colour)
+        self.rect(x0, y0, x1, y1, edge)
+
+    def text(self, x, y, s, colour=DIM, scale=2):
+        """Draws s with its top left corner at (x, y)."""
+        for ch in s:
+            glyph = GLYPHS[ch]
+            for row, bits in enumerate(glyph):
+                for col, bit in enumerate(bits):
+                    if bit == "1":
+                        self.fill(x + col * scale, y + row * scale, x + col * scale + scale - 1,
+                                  y + row * scale + scale - 1, colour)
+            x += 6 * scale
+
+    def text_centred(self, cx, cy, s, colour=DIM, scale=2):
+        w = len(s) * 6 * scale - scale
+        self.text(cx - w // 2, cy - 7 * scale // 2, s, colour, scale)
+
+    def arrow_head(self, x, y, dx, dy, colour):
+        # A small filled triangle pointing along (dx, dy).
+        for i in range(7):
+            half = i // 2
+            px, py = x - dx * i, y - dy * i
+            if dx:
+                self.line(px, py - half, px, py + half, colour)
+            else:
+                self.line(px - half, py, px + half, py, colour)
+
+    def hdim(self, x0, x1, y, label, above=True):
+        """A horizontal dimension from x0 to x1 at height y, its label above or below."""
+        self.line(x0, y, x1, y, DIM)
+        self.arrow_head(x0, y, -1, 0, DIM)
+        self.arrow_head(x1, y, 1, 0, DIM)
+        self.text_centred((x0 + x1) // 2, y - 11 if above else y + 11, label)
+
+    def vdim(self, y0, y1, x, label, left=True):
+        self.line(x, y0, x, y1, DIM)
+        self.arrow_head(x, y0, 0, -1, DIM)
+        self.arrow_head(x, y1, 0, 1, DIM)
+        w = len(label) * 12
+        self.text_centred(x - w // 2 - 6 if left else x + w // 2 + 6, (y0 + y1) // 2, label)
+
+    def png(self):
+        raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in self.pixels)
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+                chunk(b"IEND", b""))
+
+
+def package_top(pads=4, thermal=False):
+    """Top view: body, two rows of leads, spans H and E, length D, pitch e, lead width B."""
+    c = Canvas(340, 340)
+    bx0, bx1, by0, by1 = 110, 230, 70, 270
+    pitch = (by1 - by0 - 40) / (pads - 1)
+    ys = [by0 + 20 + i * pitch for i in range(pads)]
+    for y in ys:
+        c.box(70, y - 8, bx0, y + 8, LEAD)
+        c.box(bx1, y - 8, 270, y + 8, LEAD)
+    c.box(bx0, by0, bx1, by1, BODY)
+    if thermal:
+        c.box(140, 110, 200, 230, THERMAL)
+        c.hdim(140, 200, 100, "E2")
+        c.vdim(110, 230, 215, "D2", left=False)
+    else:
+        c.fill(bx0 + 10, by0 + 10, bx0 + 18, by0 + 18, WHITE)  # pin 1 mark
+    c.line(70, 280, 70, 320, DIM, dash=3)
+    c.line(270, 280, 270, 320, DIM, dash=3)
+    c.hdim(70, 270, 312, "H", above=False)
+    c.hdim(bx0, bx1, 45, "E")
+    c.line(bx0, 50, bx0, by0, DIM, dash=3)
+    c.line(bx1, 50, bx1, by0, DIM, dash=3)
+    c.vdim(by0, by1, 30, "D")
+    c.line(36, by0, bx0, by0, DIM, dash=3)
+    c.line(36, by1, bx0, by1, DIM, dash=3)
+    c.vdim(ys[0], ys[1], 300, "e", left=False)
+    c.line(270, ys[0], 304, ys[0], DIM, dash=3)
+    c.line(270, ys[1], 304, ys[1], DIM, dash=3)
+    c.vdim(ys[-1] - 8, ys[-1] + 8, 60, "B")
+    return c
+
+
+def package_side():
+    """Side view: height A, standoff A1, lead length L."""
+    c = Canvas(340, 340)
+    board = 240
+    c.line(20, board, 320, board, BLACK, 2)
+    c.box(110, 130, 230, 225, BODY)
+    for side in (-1, 1):
+        x_body = 110 if side < 0 else 230
+        x_knee = x_body + side * 25
+        x_tip = x_body + side * 70
+        c.line(x_body, 170, x_knee, 170, LEAD, 6)
+        c.line(x_knee, 170, x_knee, board - 3, LEAD, 6)
+        c.line(x_knee, board - 3, x_tip, board - 3, LEAD, 6)
+    c.vdim(130, board, 300, "A", left=False)
+    c.line(230, 130, 304, 130, DIM, dash=3)
+    c.vdim(225, board, 80, "A1")
+    c.line(84, 225, 110, 225, DIM, dash=3)
+    c.hdim(255, 300, 280, "L", above=False)
+    c.line(255, board, 255, 288, DIM, dash=3)
+    c.line(300, board, 300, 288, DIM, dash=3)
+    return c
+
+
+def fillet(kind):
+    """A gull-wing foot on its land with the toe, heel or side fillet goal."""
+    c = Canvas(230, 170)
+    c.box(20, 120, 210, 135, PAD)  # the land
+    if kind == "side":
+        c.box(80, 80, 150, 118, LEAD)
+        c.fill(60, 100, 79, 119, SOLDER)
+        c.fill(151, 100, 170, 119, SOLDER)
+        c.hdim(60, 80, 70, "JS")
+        return c
+    c.line(40, 40, 80, 40, LEAD, 8)
+    c.line(80, 40, 80, 112, LEAD, 8)
+    c.line(80, 112, 160, 112, LEAD, 8)
+    c.fill(160, 100, 185, 119, SOLDER)  # toe fillet
+    c.fill(60, 95, 75, 119, SOLDER)  # heel fillet
+    if kind == "toe":
+        c.hdim(164, 185, 80, "JT")
+    else:
+        c.hdim(60, 76, 80, "JH")
+    return c
+
+
+def land_pattern(thermal):
+    """The land pattern: pad width X, length Y, row distance C; the thermal land X2 by Y2."""
+    c = Canvas(300, 300)
+    ys = [70, 120, 170, 220]
+    for y in ys:
+        c.box(55, y - 10, 110, y + 10, PAD)
+        c.box(190, y - 10, 245, y + 10, PAD)
+    suffix = "1" if thermal else ""
+    c.hdim(55, 110, 35, "Y" + suffix)
+    c.vdim(ys[0] - 10, ys[0] + 10, 44, "X" + suffix)
+    c.line(82, 245, 82, 275, DIM, dash=3)
+    c.line(218, 245, 218, 275, DIM, dash=3)
+    c.hdim(82, 218, 270, "C", above=False)
+    if thermal:
+        c.box(128, 80, 172, 210, THERMAL)
+        c.hdim(128, 172, 70, "Y2")
+        c.vdim(80, 210, 180, "X2", left=False)
+    return c
+
+
+def silkscreen():
+    """The silkscreen outline between the pad rows: R1 across, R2 along."""
+    c = Canvas(300, 300)
+    for y in (80, 130, 180, 230):
+        c.box(30, y - 10, 90, y + 10, PAD)
+        c.box(210, y - 10, 270, y + 10, PAD)
+    c.rect(110, 55, 190, 255, SILK, 3)
+    c.fill(100, 62, 104, 66, SILK)  # pin 1 dot
+    c.hdim(110, 190, 35, "R1")
+    c.vdim(55, 255, 290, "R2", left=True)
+    return c
+
+
+def family_picture(pads):
+    """The family's picture in the wizard's family list: a top view without dimensions."""
+    c = Canvas(96, 96)
+    pitch = 60 / (pads - 1)
+    for i in range(pads):
+        y = 18 + i * pitch
+        c.box(14, y - 2, 30, y + 2, LEAD)
+        c.box(66, y - 2, 82, y + 2, LEAD)
+    c.box(30, 10, 66, 86, BODY)
+    c.fill(34, 14, 37, 17, WHITE)
+    return c
+
+
+PICTURES = {
+    "SOIC_PACKAGETOP": lambda: package_top(),
+    "SOIC_PACKAGEBOTTOM": package_side,
+    "SOIC_THERMALPAD": lambda: package_top(thermal=True),
+    "SOIC_FILLETTOE": lambda: fillet("toe"),
+    "SOIC_FILLETHEEL": lambda: fillet("heel"),
+    "SOIC_FILLETSIDE": lambda: fillet("side"),
+    "SOIC_1FOOTPRINTCALC": lambda: land_pattern(True),
+    "SOIC_2FOOTPRINTCALC": lambda: land_pattern(False),
+    "SOIC_SILKSCREEN": silkscreen,
+    "SOIC_PACKAGE": lambda: family_picture(4),
+    "SOP_PACKAGE": lambda: family_picture(7),
+}
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "resources", "wizard-images")
+    os.makedirs(folder, exist_ok=True)
+    for name, draw in PICTURES.items():
+        path = os.path.join(folder, name + ".PNG")
+        with open(path, "wb") as f:
+            f.write(draw().png())
+        print(path)
+
+
+if __name__ == "__main__":
+    main()

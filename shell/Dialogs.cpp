@@ -1,0 +1,116 @@
+#include "shell/Dialogs.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+void CentreOnActiveMonitor(QWidget* Dialog) {
+    if (!Dialog) return;
+    QScreen* Screen = nullptr;
+    if (QWidget* Active = QApplication::activeWindow()) Screen = Active->screen();
+    if (!Screen) Screen = QGuiApplication::primaryScreen();
+    if (!Screen) return;
+    const QRect Area = Screen->geometry();
+    Dialog->move(Area.left() + (Area.width() - Dialog->width()) / 2,
+                 Area.top() + (Area.height() - Dialog->height()) / 2);
+}
+
+// ---- TServerDialog ----
+
+TServerDialog::TServerDialog(QWidget* Owner, bool Sizeable) : TCustomForm(Owner), FSizeableDialog(Sizeable) {
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+}
+
+void TServerDialog::showEvent(QShowEvent* Event) {
+    // Placed once, on first show, when the size is final.
+    if (!FPositioned) {
+        FPositioned = true;
+        if (!FSizeableDialog) setFixedSize(size());
+        PositionDialog();
+    }
+    TCustomForm::showEvent(Event);
+}
+
+// ---- TExternalFormComponent ----
+
+// The host holds this object, not the panel: it may outlive the panel and then answers "no window".
+class TExternalFormComponent::THolder : public host::IExternalFormHolder {
+public:
+    explicit THolder(TExternalFormComponent* Panel) : FPanel(Panel) {}
+
+    int32_t GetParentWindow(void*& Window) override {
+        Window = FPanel.data();
+        return host::S_OK_CODE;
+    }
+    int32_t SetDialogHandle(std::uintptr_t) override { return host::S_OK_CODE; }
+    int32_t UpdateCaption() override { return host::S_OK_CODE; }
+    int32_t SupportsService(const std::string& Name, bool& Result) override {
+        Result = SameText(Name, "ExternalFormHolder");
+        return host::S_OK_CODE;
+    }
+
+private:
+    QPointer<TExternalFormComponent> FPanel;
+};
+
+TExternalFormComponent::TExternalFormComponent(QWidget* Parent)
+    : QWidget(Parent), FHolderObject(std::make_shared<THolder>(this)), FHolder(FHolderObject) {
+    setFocusPolicy(Qt::TabFocus);
+}
+
+TExternalFormComponent::~TExternalFormComponent() {
+    if (!FExternalForm) return;
+    try {
+        FExternalForm->Hide();
+        FExternalForm->ParentWindowDestroyed();
+        FExternalForm->SetParentWindow(nullptr);
+    } catch (...) {
+        // The host's form going away with its holder must not stop the dialog closing.
+    }
+    FExternalForm.Reset();
+}
+
+void TExternalFormComponent::Embed(const host::HostRef<host::IExternalForm>& Value) {
+    Value->SetParentWindow(FHolder);
+    Value->SetBounds(0, 0, width(), height());
+    Value->ParentWindowCreated();
+    Value->Show();
+    FExternalForm = Value;
+    setWindowTitle(QString::fromStdString(Value->GetCaption()));
+}
+
+void TExternalFormComponent::SetExternalForm(const host::HostRef<host::IExternalForm>& Value) {
+    if (Value.SameObject(FExternalForm)) return;
+    if (FExternalForm) FExternalForm->ParentWindowDestroyed();
+    FExternalForm.Reset();
+    if (Value) Embed(Value);
+}
+
+void TExternalFormComponent::SwitchExternalForm(const host::HostRef<host::IExternalForm>& Value) {
+    if (!Value || Value.SameObject(FExternalForm)) return;
+    Embed(Value);
+}
+
+void TExternalFormComponent::Activate() {
+    if (FExternalForm && isEnabled()) FExternalForm->SetFocus();
+}
+
+void TExternalFormComponent::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    if (FExternalForm) FExternalForm->SetBounds(0, 0, width(), height());
+}
+
+void TExternalFormComponent::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    Activate();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,464 @@
+#include "shell/Form_Tessaly.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include "core/Coordinates.h"
+#include "core/Rt_TessalyUtil.h"
+#include "families/soic/FootprintGenerator_SOIC.h"
+#include "families/sop/FootprintGenerator_SOP.h"
+#include "shell/DuplicateFootprintDialog.h"
+#include "shell/framework/HostUtil.h"
+#include "ui/XPButton.h"
+#include "ui/XPCheckControls.h"
+#include "ui/XPCombo.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPImages.h"
+#include "ui/XPTabs.h"
+#include "ui/XPWizard.h"
+
+namespace tessaly {
+
+namespace {
+
+// Marks a page that holds a generator's frame.
+constexpr std::intptr_t cGeneratorPageTag = 0xFFFFFF;
+
+QString Q(const std::string& Text) { return QString::fromStdString(Text); }
+
+QLabel* MakeLabel(QWidget* Parent, const QString& Text, int Left, int Top, int Width, int Height) {
+    auto* Label = new QLabel(Text, Parent);
+    Label->setGeometry(Left, Top, Width, Height);
+    Label->setWordWrap(true);
+    Label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return Label;
+}
+
+template <class T>
+T* Place(T* Control, int Left, int Top, int Width, int Height) {
+    Control->setGeometry(Left, Top, Width, Height);
+    return Control;
+}
+
+}  // namespace
+
+QImage LoadScaledWizardPicture(const std::string& Name, int Width, int Height) {
+    const QString File = Q(WizardImagesFolder() + Name + ".PNG");
+    if (!QFileInfo::exists(File)) return QImage();
+    QImage Picture(File);
+    if (Picture.isNull()) return QImage();
+    return Picture.convertToFormat(QImage::Format_ARGB32)
+        .scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCurrentComponent, bool ANeedSave)
+    : TServerDialog(nullptr, true),
+      FFlow(std::make_unique<TWizardFlow>(ATargetFileName, AReplaceCurrentComponent, ANeedSave)) {
+    resize(720, 560);
+    {
+        TFormLoadScope Scope;
+        Pages = new TXPPageControl(this);
+        Sheet_Start = new TXPTabSheet;
+        Sheet_FootprintType = new TXPTabSheet;
+        Sheet_Destination = new TXPTabSheet;
+        Sheet_Finish = new TXPTabSheet;
+        for (TXPTabSheet* Sheet : {Sheet_Start, Sheet_FootprintType, Sheet_Destination, Sheet_Finish})
+            Sheet->SetPageControl(Pages);
+        BuildStartPage();
+        BuildFamilyPage();
+        BuildDestinationPage();
+        BuildFinishPage();
+
+        XPWizard = new TXPWizard(this);
+        XPWizard->SetAlign(alClient);
+        XPWizard->SetBackCaption("< &Back");
+        XPWizard->SetNextCaption("&Next >");
+        XPWizard->SetCancelCaption("&Cancel");
+        XPWizard->SetFinishCaption("&Finish");
+        XPWizard->SetCaptionOnFirstPage(false);
+        XPWizard->SetCaptionOnLastPage(false);
+        XPWizard->SetCaptionImageWidth(256);
+        XPWizard->SetPageControl(Pages);
+        ImageList_CaptionImages = std::make_unique<TXPImageList>(256, 80);
+        const QImage Top = LoadScaledWizardPicture("TESSALY_TOP_X2", 256, 80);
+        if (!Top.isNull()) {
+            ImageList_CaptionImages->Add(Top);
+            XPWizard->SetCaptionImages(ImageList_CaptionImages.get());
+        }
+    }
+    const QImage Side = LoadScaledWizardPicture("TESSALY_LEFT_X2", 130, 360);
+    if (!Side.isNull()) {
+        Panel_StartBitmap->setPixmap(QPixmap::fromImage(Side));
+        Panel_FinishBitmap->setPixmap(QPixmap::fromImage(Side));
+    }
+
+    CheckBox_GenerateStepModel = new TXPCheckBox(this);
+    CheckBox_GenerateStepModel->SetCaption("Generate STEP Model Preview");
+    CheckBox_GenerateStepModel->setGeometry(12, height() - 38, 220, 20);
+    CheckBox_GenerateStepModel->hide();
+    CheckBox_GenerateStepModel->OnClick = [this](QObject*) {
+        if (!FLoadingControls) FFlow->SetGenerateStepModel(CheckBox_GenerateStepModel->GetChecked());
+    };
+
+    FFlow->ShowFootprintExistsDialog = [this](const std::string& Name, const std::string& Library, bool AllowRename,
+                                              std::string& NewName) {
+        return ShowFootprintExistsDialog(this, Name, Library, AllowRename, NewName);
+    };
+    FFlow->OnPagesChanged = [this] { RebuildGeneratorSheets(); };
+
+    CreateModelPainter();
+    setAttribute(Qt::WA_PaintOnScreen, false);
+    AddGenerators();
+    FFlow->FocusStoredGenerator();
+    FModelPainter.Reset();  // the generators hold it now
+
+    XPWizard->OnFinishedEnabled = [this](QObject*, bool& Enabled) { Enabled = XPWizard->GetCurrentPage() > 1; };
+    XPWizard->OnPageChanging = [this](QObject*, int Old, int& New) {
+        CheckBox_GenerateStepModel->hide();
+        StoreDestinationControls();
+        New = FFlow->PageChanging(Old, New);
+        if (FFlow->IsGeneratorPage(New)) CheckBox_GenerateStepModel->show();
+    };
+    XPWizard->OnPageChanged = [this](QObject*, int Old, int New) {
+        FFlow->SetActivePage(New);
+        FFlow->PageChanged(Old, New);
+        LoadDestinationControls();
+        UpdateWizardButtons();
+    };
+    XPWizard->OnFinishClick = [this](QObject*) {
+        StoreDestinationControls();
+        if (FFlow->Finish())
+            SetModalResult(mrOk);
+        else
+            LoadDestinationControls();
+    };
+    XPWizard->OnCancelClick = [this](QObject*) {
+        FFlow->Cancel();
+        SetModalResult(mrCancel);
+    };
+
+    FFlow->InsertGeneratorPages();
+    FamilyChanged();
+    SetCaptions();
+    setWindowTitle("Tessaly");
+    XPWizard->SetCurrentPage(0);
+    FFlow->SetActivePage(0);
+    UpdateWizardButtons();
+}
+
+TForm_Tessaly::~TForm_Tessaly() {
+    try {
+        FFlow->StoreLastGenerator();
+    } catch (...) {
+        // A failing options store must not keep the dialog from going.
+    }
+    // The frames and the preview panel belong to the generators' side: take them off the sheets
+    // before the sheets go, and keep the panel with the form until the generators are gone.
+    if (FModelPainterComponent) FModelPainterComponent->setParent(this);
+    for (const TWizardPage& Page : FFlow->Pages())
+        if (Page.Frame) static_cast<QWidget*>(Page.Frame)->setParent(nullptr);
+    FFlow.reset();
+}
+
+TModalResult TForm_Tessaly::ShowModal() {
+    XPWizard->SetCurrentPage(0);
+    FFlow->SetActivePage(0);
+    UpdateWizardButtons();
+    const TModalResult Result = TServerDialog::ShowModal();
+    FFlow->EndRun();
+    return Result;
+}
+
+// ---- Building ----
+
+void TForm_Tessaly::BuildStartPage() {
+    Panel_StartBitmap = Place(new QLabel(Sheet_Start), 0, 0, 130, 360);
+    auto* Title = MakeLabel(Sheet_Start, "Tessaly", 150, 16, 500, 30);
+    QFont Font = Title->font();
+    Font.setPointSize(Font.pointSize() + 6);
+    Font.setBold(true);
+    Title->setFont(Font);
+    MakeLabel(Sheet_Start,
+              "This wizard helps you to draw PCB footprints that follow the IPC standard for surface "
+              "mount land patterns.",
+              150, 60, 500, 60);
+}
+
+void TForm_Tessaly::BuildFamilyPage() {
+    MakeLabel(Sheet_FootprintType, "Select the family of components you wish to create.", 8, 4, 640, 18);
+    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 640, 190);
+    TreeList_FootprintTypes->setColumnCount(3);
+    TreeList_FootprintTypes->setHeaderLabels({"Name", "Description", "Included Packages"});
+    TreeList_FootprintTypes->setColumnWidth(0, 96);
+    TreeList_FootprintTypes->setColumnWidth(1, 352);
+    TreeList_FootprintTypes->setColumnWidth(2, 188);
+    TreeList_FootprintTypes->setRootIsDecorated(false);
+    TreeList_FootprintTypes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TreeList_FootprintTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TreeList_FootprintTypes->setStyleSheet(
+        "QTreeWidget { background: white; color: black; }"
+        "QTreeWidget::item:selected { background: #0A246A; color: white; }");
+    QObject::connect(TreeList_FootprintTypes, &QTreeWidget::currentItemChanged, this, [this] {
+        FFlow->SetSelectedIndex(TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()));
+        FamilyChanged();
+    });
+    Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 224, 200, 130);
+    Image_PackageType->setAlignment(Qt::AlignCenter);
+    Label_SupportedPackages = MakeLabel(Sheet_FootprintType, "", 220, 224, 428, 60);
+    MakeLabel(Sheet_FootprintType,
+              "NOTE: All wizard measurement dimensions are required to be entered as metric (mm) units.", 220,
+              300, 428, 36);
+}
+
+void TForm_Tessaly::BuildDestinationPage() {
+    QWidget* S = Sheet_Destination;
+    RadioButton_ExistingPcbLib = Place(new QRadioButton("Existing PcbLib File", S), 16, 12, 300, 20);
+    Edit_ExistingPcbLib = Place(new TXPEdit(S), 36, 36, 540, 22);
+    Edit_ExistingPcbLib->setEnabled(false);
+    Button_BrowseForPcbLib = Place(new TXPButton(S), 582, 36, 28, 22);
+    Button_BrowseForPcbLib->SetCaption("...");
+    Button_BrowseForPcbLib->setToolTip("Browse for an existing PcbLib file");
+    Button_BrowseForPcbLib->setEnabled(false);
+    RadioButton_NewPcbLib = Place(new QRadioButton("New PcbLib File", S), 16, 68, 300, 20);
+    RadioButton_NewPcbLib->setChecked(true);
+    Edit_NewPcbLib = Place(new TXPEdit(S), 36, 92, 480, 22);
+    MakeLabel(S, ".PcbLib", 522, 95, 60, 18);
+    RadioButton_CurrentPcbLib = Place(new QRadioButton("Current PcbLib File", S), 16, 124, 300, 20);
+    RadioButton_CurrentPcbLib->setEnabled(false);
+    Label_CurrentPcbLib = MakeLabel(S, "", 36, 148, 570, 18);
+    Label_CurrentPcbLib->setWordWrap(false);
+
+    CheckBox_Create3DModel = Place(new TXPCheckBox(S), 16, 184, 300, 20);
+    CheckBox_Create3DModel->SetCaption("Produce 3D/STEP model");
+    RadioButton_Embbeded = Place(new TXPRadioButton(S), 36, 210, 120, 20);
+    RadioButton_Embbeded->SetCaption("Embedded");
+    RadioButton_Embbeded->SetChecked(true);
+    RadioButton_ExternalFile = Place(new TXPRadioButton(S), 160, 210, 120, 20);
+    RadioButton_ExternalFile->SetCaption("External File");
+    MakeLabel(S, "Format", 300, 212, 50, 18);
+    ComboBox_Format = Place(new TXPComboBox(S), 352, 208, 120, 22);
+    ComboBox_Format->SetStyle(csDropDownList);
+    ComboBox_Format->SetItems({"STEP", "Parasolid"});
+    ComboBox_Format->SetItemIndex(0);
+    ComboBox_Format->setEnabled(false);
+    Edit_3DModelFile = Place(new TXPEdit(S), 36, 238, 540, 22);
+    Edit_3DModelFile->SetReadOnly(true);
+    Edit_3DModelFile->setToolTip("3D model file full name");
+    Button_Save3DModelFile = Place(new TXPButton(S), 582, 238, 28, 22);
+    Button_Save3DModelFile->SetCaption("...");
+
+    auto Library = [this](TLibraryKind Kind) {
+        return [this, Kind](bool Checked) {
+            if (FLoadingControls || !Checked) return;
+            StoreDestinationControls();
+            FFlow->SelectLibraryKind(Kind);
+            LoadDestinationControls();
+        };
+    };
+    QObject::connect(RadioButton_ExistingPcbLib, &QRadioButton::toggled, this, Library(TLibraryKind::eExistingPcbLib));
+    QObject::connect(RadioButton_NewPcbLib, &QRadioButton::toggled, this, Library(TLibraryKind::eNewPcbLib));
+    QObject::connect(RadioButton_CurrentPcbLib, &QRadioButton::toggled, this, Library(TLibraryKind::eCurrentPcbLib));
+    Button_BrowseForPcbLib->OnClick = [this](QObject*) { BrowseForPcbLib(); };
+    CheckBox_Create3DModel->OnClick = [this](QObject*) {
+        if (FLoadingControls) return;
+        FFlow->SetCreate3DModel(CheckBox_Create3DModel->GetChecked());
+        LoadDestinationControls();
+    };
+    RadioButton_Embbeded->OnClick = [this](QObject*) {
+        if (FLoadingControls || !RadioButton_Embbeded->GetChecked()) return;
+        FFlow->SetExternalModelFile(false);
+        LoadDestinationControls();
+    };
+    RadioButton_ExternalFile->OnClick = [this](QObject*) {
+        if (FLoadingControls || !RadioButton_ExternalFile->GetChecked()) return;
+        FFlow->SetExternalModelFile(true);
+        LoadDestinationControls();
+    };
+    ComboBox_Format->OnChange = [this](QObject*) {
+        if (FLoadingControls) return;
+        FFlow->SetModelFormat(ComboBox_Format->GetItemIndex());
+        LoadDestinationControls();
+    };
+    Button_Save3DModelFile->OnClick = [this](QObject*) { Save3DModelFile(); };
+}
+
+void TForm_Tessaly::BuildFinishPage() {
+    Panel_FinishBitmap = Place(new QLabel(Sheet_Finish), 0, 0, 130, 360);
+    auto* Title = MakeLabel(Sheet_Finish, "The Tessaly is complete", 150, 16, 500, 30);
+    QFont Font = Title->font();
+    Font.setPointSize(Font.pointSize() + 4);
+    Font.setBold(true);
+    Title->setFont(Font);
+    MakeLabel(Sheet_Finish, "You have successfully completed the wizard.\n\nClick Finish to close it.", 150, 60, 500,
+              80);
+}
+
+void TForm_Tessaly::CreateModelPainter() {
+    if (FModelPainterComponent) return;
+    FModelPainterComponent = new TExternalFormComponent(this);
+    FModelPainterComponent->hide();
+    if (host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer()) {
+        FModelPainter = Server->CreateComponentPainter();
+        FModelPainterComponent->SetExternalForm(FModelPainter);
+    }
+}
+
+void TForm_Tessaly::AddGenerators() {
+    FFlow->AddGenerator(std::make_unique<TFootprintGenerator_SOIC>("SOIC", FModelPainter, FModelPainterComponent, true));
+    FFlow->AddGenerator(std::make_unique<TFootprintGenerator_SOP>("SOP", FModelPainter, FModelPainterComponent, true));
+    TreeList_FootprintTypes->clear();
+    for (const auto& Generator : FFlow->Generators()) {
+        Generator->ScaleFrames(this);
+        auto* Row = new QTreeWidgetItem(TreeList_FootprintTypes);
+        Row->setText(0, Q(Generator->GetGeneratorName()));
+        Row->setText(1, Q(Generator->GetGeneratorDescription()));
+        Row->setText(2, Q(Generator->GetIncludedPackages()));
+    }
+}
+
+// ---- Pages ----
+
+void TForm_Tessaly::SetCaptions() {
+    QStringList Captions, Instructions;
+    for (const TWizardPage& Page : FFlow->Pages()) {
+        Captions << Q(Page.Caption);
+        Instructions << Q(Page.Instructions);
+    }
+    XPWizard->SetPageCaptions(Captions);
+    XPWizard->SetPageInstructions(Instructions);
+}
+
+void TForm_Tessaly::RebuildGeneratorSheets() {
+    Pages->hide();
+    for (int i = Pages->PageCount() - 1; i >= 0; --i) {
+        TXPTabSheet* Sheet = Pages->Pages(i);
+        if (Sheet->Tag != cGeneratorPageTag) continue;
+        for (QObject* Child : Sheet->children())
+            if (auto* Widget = qobject_cast<QWidget*>(Child)) Widget->setParent(nullptr);
+        delete Sheet;
+    }
+    int Position = 2;
+    for (const TWizardPage& Page : FFlow->Pages()) {
+        if (Page.Kind != TWizardPageKind::eGenerator) continue;
+        auto* Sheet = new TXPTabSheet;
+        Sheet->Tag = cGeneratorPageTag;
+        Sheet->SetPageControl(Pages);
+        Sheet->SetPageIndex(Position++);
+        if (Page.Frame) {
+            auto* Frame = static_cast<QWidget*>(Page.Frame);
+            Frame->setParent(Sheet);
+            Frame->move(0, 0);
+            SetWidgetAlign(Frame, alClient);
+            Frame->show();
+        }
+    }
+    SetCaptions();
+    Pages->SetActivePage(Sheet_FootprintType);
+    Pages->show();
+}
+
+void TForm_Tessaly::UpdateWizardButtons() {
+    XPWizard->SetButtonEnabled(wbkCancel, true);
+    XPWizard->SetButtonEnabled(wbkBack, FFlow->BackEnabled());
+    XPWizard->SetButtonEnabled(wbkNext, FFlow->NextEnabled());
+    XPWizard->SetButtonEnabled(wbkFinish, false);
+    CheckBox_GenerateStepModel->setVisible(FFlow->StepModelPreviewVisible());
+    CheckBox_GenerateStepModel->raise();
+}
+
+void TForm_Tessaly::FamilyChanged() {
+    if (FFlow->SelectedIndex() >= 0 && TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()) !=
+                                           FFlow->SelectedIndex()) {
+        TreeList_FootprintTypes->setCurrentItem(TreeList_FootprintTypes->topLevelItem(FFlow->SelectedIndex()));
+        return;  // the list's change signal comes back here
+    }
+    UpdatePackagePicture();
+    Label_SupportedPackages->setText(Q(FFlow->SupportedPackagesText()));
+}
+
+void TForm_Tessaly::UpdatePackagePicture() {
+    TFootprintGenerator* Generator = FFlow->SelectedGenerator();
+    if (!Generator) {
+        Image_PackageType->clear();
+        return;
+    }
+    std::unique_ptr<QImage> Picture = Generator->GetState_PackageBitmap();
+    if (Picture && !Picture->isNull())
+        Image_PackageType->setPixmap(QPixmap::fromImage(
+            Picture->scaled(Image_PackageType->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    else
+        Image_PackageType->clear();
+    FLoadingControls = true;
+    CheckBox_GenerateStepModel->SetChecked(Generator->ComponentBodySTEPEnabled());
+    FLoadingControls = false;
+}
+
+// ---- Destination ----
+
+void TForm_Tessaly::LoadDestinationControls() {
+    const TDestinationState& D = FFlow->Destination();
+    FLoadingControls = true;
+    RadioButton_ExistingPcbLib->setChecked(D.Kind == TLibraryKind::eExistingPcbLib);
+    RadioButton_NewPcbLib->setChecked(D.Kind == TLibraryKind::eNewPcbLib);
+    RadioButton_CurrentPcbLib->setChecked(D.Kind == TLibraryKind::eCurrentPcbLib);
+    RadioButton_CurrentPcbLib->setEnabled(D.CurrentEnabled);
+    Edit_ExistingPcbLib->SetText(Q(D.ExistingPcbLib));
+    Edit_ExistingPcbLib->setEnabled(D.ExistingEnabled);
+    Button_BrowseForPcbLib->setEnabled(D.ExistingEnabled);
+    Edit_NewPcbLib->SetText(Q(D.NewPcbLib));
+    Edit_NewPcbLib->setEnabled(D.NewEnabled);
+    const QFontMetrics Metrics(Label_CurrentPcbLib->font());
+    Label_CurrentPcbLib->setText(Q(ShortenPathToWidth(
+        D.CurrentPcbLib,
+        [&](std::string_view Text) {
+            return Metrics.horizontalAdvance(QString::fromUtf8(Text.data(), static_cast<int>(Text.size())));
+        },
+        Label_CurrentPcbLib->width())));
+    Label_CurrentPcbLib->setVisible(D.CurrentLabelVisible);
+    CheckBox_Create3DModel->SetChecked(D.Create3DModel);
+    RadioButton_Embbeded->SetChecked(!D.ExternalFile);
+    RadioButton_ExternalFile->SetChecked(D.ExternalFile);
+    RadioButton_Embbeded->setEnabled(D.ModelPlacementEnabled());
+    RadioButton_ExternalFile->setEnabled(D.ModelPlacementEnabled());
+    ComboBox_Format->SetItemIndex(D.Format);
+    ComboBox_Format->setEnabled(D.ModelFileEnabled());
+    Edit_3DModelFile->SetText(Q(D.ModelFile));
+    Edit_3DModelFile->setEnabled(D.ModelFileEnabled());
+    Button_Save3DModelFile->setEnabled(D.ModelFileEnabled());
+    FLoadingControls = false;
+}
+
+void TForm_Tessaly::StoreDestinationControls() {
+    TDestinationState& D = FFlow->Destination();
+    D.ExistingPcbLib = Edit_ExistingPcbLib->GetText().toStdString();
+    D.NewPcbLib = Edit_NewPcbLib->GetText().toStdString();
+}
+
+void TForm_Tessaly::BrowseForPcbLib() {
+    const QString File = QFileDialog::getOpenFileName(this, "Browse for existing PcbLib file to insert footprint into",
+                                                      QString(), "PcbLib files (*.PcbLib *.PCBLIB)");
+    if (File.isEmpty()) return;
+    Edit_ExistingPcbLib->SetText(File);
+    StoreDestinationControls();
+}
+
+void TForm_Tessaly::Save3DModelFile() {
+    QString Selected = ComboBox_Format->GetItemIndex() == 1 ? "Parasolid File (*.x_t)" : "STEP File (*.Step)";
+    QFileDialog Dialog(this);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setDefaultSuffix("step");
+    Dialog.setNameFilters({"STEP File (*.Step)", "Parasolid File (*.x_t)"});
+    Dialog.selectNameFilter(Selected);
+    Dialog.selectFile(QFileInfo(Edit_3DModelFile->GetText()).fileName());
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return;
+    FFlow->SetModelFile(Dialog.selectedFiles().first().toStdString());
+    LoadDestinationControls();
+}
+
+}  // namespace tessaly

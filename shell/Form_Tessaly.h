@@ -1,0 +1,98 @@
+// The footprint wizard dialog: the welcome page, the family list, the chosen family's pages with
+// the footprint preview, the destination page and the last page. Its logic is TWizardFlow; the
+// dialog shows the flow's state and forwards the user's actions.
+#pragma once
+
+#include <QImage>
+#include <memory>
+#include <string>
+
+#include "shell/Dialogs.h"
+#include "shell/WizardFlow.h"
+
+class QLabel;
+class QRadioButton;
+class QTreeWidget;
+
+namespace tessaly {
+
+class TXPButton;
+class TXPCheckBox;
+class TXPComboBox;
+class TXPEdit;
+class TXPImageList;
+class TXPPageControl;
+class TXPRadioButton;
+class TXPTabSheet;
+class TXPWizard;
+
+// A wizard picture of the host's wizard-images folder scaled to Width x Height; a null image when
+// the file is missing.
+QImage LoadScaledWizardPicture(const std::string& Name, int Width, int Height);
+
+class TForm_Tessaly : public TServerDialog {
+public:
+    TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCurrentComponent, bool ANeedSave);
+    // Stores the chosen family as the last used, then frees the generators with their pages.
+    ~TForm_Tessaly() override;
+
+    TWizardFlow& Flow() { return *FFlow; }
+    TXPWizard* Wizard() const { return XPWizard; }
+    TXPPageControl* PageControl() const { return Pages; }
+    QTreeWidget* FamilyList() const { return TreeList_FootprintTypes; }
+
+    // Runs the dialog modally; then ends the flow's run (default component or opened library).
+    TModalResult ShowModal();
+
+private:
+    void BuildStartPage();
+    void BuildFamilyPage();
+    void BuildDestinationPage();
+    void BuildFinishPage();
+    void CreateModelPainter();
+    void AddGenerators();
+    void RebuildGeneratorSheets();
+    void UpdateWizardButtons();
+    void FamilyChanged();
+    void UpdatePackagePicture();
+    void LoadDestinationControls();
+    void StoreDestinationControls();
+    void BrowseForPcbLib();
+    void Save3DModelFile();
+    void SetCaptions();
+
+    std::unique_ptr<TWizardFlow> FFlow;
+    TExternalFormComponent* FModelPainterComponent = nullptr;
+    host::HostRef<host::IExternalForm> FModelPainter;
+    std::unique_ptr<TXPImageList> ImageList_CaptionImages;
+    bool FLoadingControls = false;
+
+    TXPWizard* XPWizard;
+    TXPPageControl* Pages;
+    TXPTabSheet* Sheet_Start;
+    TXPTabSheet* Sheet_FootprintType;
+    TXPTabSheet* Sheet_Destination;
+    TXPTabSheet* Sheet_Finish;
+    QLabel* Panel_StartBitmap;
+    QLabel* Panel_FinishBitmap;
+    QTreeWidget* TreeList_FootprintTypes;
+    QLabel* Image_PackageType;
+    QLabel* Label_SupportedPackages;
+    TXPCheckBox* CheckBox_GenerateStepModel;
+
+    QRadioButton* RadioButton_ExistingPcbLib;
+    TXPEdit* Edit_ExistingPcbLib;
+    TXPButton* Button_BrowseForPcbLib;
+    QRadioButton* RadioButton_NewPcbLib;
+    TXPEdit* Edit_NewPcbLib;
+    QRadioButton* RadioButton_CurrentPcbLib;
+    QLabel* Label_CurrentPcbLib;
+    TXPCheckBox* CheckBox_Create3DModel;
+    TXPComboBox* ComboBox_Format;
+    TXPRadioButton* RadioButton_Embbeded;
+    TXPRadioButton* RadioButton_ExternalFile;
+    TXPEdit* Edit_3DModelFile;
+    TXPButton* Button_Save3DModelFile;
+};
+
+}  // namespace tessaly

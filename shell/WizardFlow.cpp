@@ -1,0 +1,487 @@
+#include "shell/WizardFlow.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "core/ComponentBodies.h"
+#include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/base/NumberText.h"
+#include "shell/framework/HostUtil.h"
+#include "shell/framework/ParameterList.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* cOptionsStorage = "Tessaly";
+constexpr const char* cOptionsSection = "Configuration";
+constexpr const char* cLastGeneratorValue = "Last Generator Used";
+
+// The four fixed pages, in their order; the family's pages go after the second.
+const TWizardPage cFixedPages[] = {
+    {TWizardPageKind::eStart, nullptr, "Welcome", "Follow the steps to creating a PcbLib footprint."},
+    {TWizardPageKind::eFootprintType, nullptr, "Select Component Type", ""},
+    {TWizardPageKind::eDestination, nullptr, "Footprint Destination",
+     "Select where to store the finished footprint."},
+    {TWizardPageKind::eFinish, nullptr, "Finish",
+     "Velmora is now ready to create the selected PcbLib footprint."},
+};
+
+bool EndsWithText(const std::string& Text, const std::string& Suffix) {
+    return Text.size() >= Suffix.size() && SameText(Text.substr(Text.size() - Suffix.size()), Suffix);
+}
+
+std::string ReplaceExtension(const std::string& FileName, const std::string& Extension) {
+    const size_t Slash = FileName.find_last_of("/\\");
+    const size_t Dot = FileName.rfind('.');
+    if (Dot == std::string::npos || (Slash != std::string::npos && Dot < Slash)) return FileName + Extension;
+    return FileName.substr(0, Dot) + Extension;
+}
+
+bool FileExists(const std::string& Path) {
+    std::error_code Error;
+    return !Path.empty() && std::filesystem::is_regular_file(Path, Error);
+}
+
+bool FolderOfFileExists(const std::string& FileName) {
+    const size_t Slash = FileName.find_last_of("/\\");
+    const std::string Folder = Slash == std::string::npos ? std::string(".") : FileName.substr(0, Slash + 1);
+    std::error_code Error;
+    return std::filesystem::is_directory(Folder, Error);
+}
+
+void ShowWizardWarning(const std::string& Message) {
+    ShowMessageDialog(cWizardCaption, Message, host::TDialogType::eWarning, host::eButtonOK);
+}
+
+host::HostRef<host::IPCB_Library> LoadDefaultTemplateLibrary() {
+    std::string Template;
+    host::HostRef<host::IWorkspace> Workspace = WorkspaceFromHost();
+    host::HostRef<host::IWorkspacePreferences> Preferences;
+    if (Workspace) Preferences = Workspace->DM_Preferences();
+    if (!Preferences) return nullptr;
+    if (host::HostRef<host::IProject> Project = Workspace->DM_FocusedProject()) {
+        const std::string Kind = HostClient()->GetDocumentKindFromDocumentPath(Project->DM_ProjectFullPath());
+        Template = Preferences->GetDefaultTemplateFile(Kind + ":" + "PCBLIB");
+    }
+    if (Template.empty()) Template = Preferences->GetDefaultTemplateFile("PCBLIB");
+    if (!FileExists(Template)) return nullptr;
+    host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    return Server ? Server->LoadPCBLibraryFromFile(Template) : nullptr;
+}
+
+bool ComponentsMatch(const host::HostRef<host::IPCB_LibComponent>& A,
+                     const host::HostRef<host::IPCB_LibComponent>& B) {
+    if (!A || !B || !SameText(A->GetState_Pattern(), B->GetState_Pattern())) return false;
+    host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    auto Result = Server->PrimitiveComparator()->CompareGroups(A, B, Server->LayerSet()->AllLayers(), nullptr,
+                                                               -1, 0, "", "");
+    return Result && Result->GetGroupFootprintsMatch();
+}
+
+// The component the current library started with, when it is still as it came.
+host::HostRef<host::IPCB_LibComponent> FindDefaultComponent(const host::HostRef<host::IPCB_Library>& Current) {
+    if (!Current) return nullptr;
+    host::HostRef<host::IPCB_Library> Template = LoadDefaultTemplateLibrary();
+    if (!Template) return FindEmptyDefaultComponent(Current);
+    host::HostRef<host::IPCB_LibComponent> Found;
+    host::HostRef<host::IPCB_LibraryIterator> Iterator = Template->LibraryIterator_Create();
+    try {
+        for (auto C = Iterator->FirstPCBObject(); C && !Found; C = Iterator->NextPCBObject()) {
+            auto Candidate = Current->GetComponentByName(C->GetState_Pattern());
+            if (ComponentsMatch(C, Candidate)) Found = Candidate;
+        }
+    } catch (...) {
+        Template->LibraryIterator_Destroy(Iterator);
+        throw;
+    }
+    Template->LibraryIterator_Destroy(Iterator);
+    return Found;
+}
+
+}  // namespace
+
+bool FootprintExistsInLibrary(const std::string& Name, const std::string& Path) {
+    host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    if (!Server || Path.empty()) return false;
+    host::HostRef<host::IPCB_Library> Library = Server->GetPCBLibraryByPath(Path);
+    return Library && static_cast<bool>(Library->GetComponentByName(Name));
+}
+
+std::string GetCurrentLibraryFileName(const std::string& Default) {
+    host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    if (!Server) return Default;
+    host::HostRef<host::IPCB_Library> Library = Server->GetCurrentPCBLibrary();
+    if (!Library) return Default;
+    host::HostRef<host::IPCB_Board> Board = Library->Board();
+    return Board ? Board->GetState_FileName() : Default;
+}
+
+// ---- Creation and families ----
+
+TWizardFlow::TWizardFlow(std::string ATargetFileName, bool AReplaceCurrentComponent, bool ANeedSave)
+    : FTargetFileName(std::move(ATargetFileName)),
+      FReplaceCurrentComponent(AReplaceCurrentComponent),
+      FNeedSave(ANeedSave),
+      FPages(std::begin(cFixedPages), std::end(cFixedPages)) {}
+
+TWizardFlow::~TWizardFlow() = default;
+
+void TWizardFlow::AddGenerator(std::unique_ptr<TFootprintGenerator> Generator) {
+    FGenerators.push_back(std::move(Generator));
+}
+
+void TWizardFlow::FocusStoredGenerator() {
+    FSelected = FGenerators.empty() ? -1 : 0;
+    host::HostRef<host::IClient> Client = HostClient();
+    if (!Client || !Client->OptionsManager()) return;
+    host::HostRef<host::IOptionsReader> Reader = Client->OptionsManager()->GetOptionsReader(cOptionsStorage, "");
+    if (!Reader) return;
+    const std::string Last = Reader->ReadString(cOptionsSection, cLastGeneratorValue, "");
+    if (Last.empty()) return;
+    for (size_t i = 0; i < FGenerators.size(); ++i)
+        if (SameText(FGenerators[i]->GetGeneratorName(), Last)) {
+            FSelected = static_cast<int32_t>(i);
+            return;
+        }
+}
+
+void TWizardFlow::StoreLastGenerator() {
+    TFootprintGenerator* Generator = SelectedGenerator();
+    host::HostRef<host::IClient> Client = HostClient();
+    if (!Generator || !Client || !Client->OptionsManager()) return;
+    host::HostRef<host::IOptionsWriter> Writer = Client->OptionsManager()->GetOptionsWriter(cOptionsStorage);
+    if (Writer) Writer->WriteString(cOptionsSection, cLastGeneratorValue, Generator->GetGeneratorName());
+}
+
+void TWizardFlow::SetSelectedIndex(int32_t Index) {
+    FSelected = Index >= 0 && Index < static_cast<int32_t>(FGenerators.size()) ? Index : -1;
+}
+
+TFootprintGenerator* TWizardFlow::SelectedGenerator() const {
+    return FSelected < 0 ? nullptr : FGenerators[static_cast<size_t>(FSelected)].get();
+}
+
+std::string TWizardFlow::SupportedPackagesText() const {
+    TFootprintGenerator* Generator = SelectedGenerator();
+    if (!Generator) return "";
+    return "The selected component is " + Generator->GetGeneratorName() +
+           ".\r\nThis will allow you to generate " + Generator->GetIncludedPackages() + " packages" +
+           Generator->GetIncludedPackagesAddendum() + ".";
+}
+
+void TWizardFlow::SetGenerateStepModel(bool Value) {
+    TFootprintGenerator* Generator = SelectedGenerator();
+    if (!Generator) return;
+    Generator->SetComponentBodySTEPEnabled(Value);
+    if (IsGeneratorPage(FActivePage)) Generator->Frame_DrawModel(FPages[static_cast<size_t>(FActivePage)].Frame);
+}
+
+// ---- Pages ----
+
+bool TWizardFlow::IsGeneratorPage(int32_t Index) const {
+    return Index >= 0 && Index < PageCount() &&
+           FPages[static_cast<size_t>(Index)].Kind == TWizardPageKind::eGenerator;
+}
+
+int32_t TWizardFlow::DestinationPage() const {
+    for (int32_t i = 0; i < PageCount(); ++i)
+        if (FPages[static_cast<size_t>(i)].Kind == TWizardPageKind::eDestination) return i;
+    return -1;
+}
+
+void TWizardFlow::InsertGeneratorPages() {
+    TFootprintGenerator* Generator = SelectedGenerator();
+    if (Generator) {
+        std::erase_if(FPages, [](const TWizardPage& Page) { return Page.Kind == TWizardPageKind::eGenerator; });
+        const int32_t Count = Generator->GetFrameCount();
+        auto Position = FPages.begin() + 2;
+        for (int32_t i = 0; i < Count; ++i) {
+            const TFrameInfo Info = Generator->GetFrameInformation(i);
+            Position = FPages.insert(Position, {TWizardPageKind::eGenerator, Info.Frame, Info.Caption,
+                                                Info.Instructions}) +
+                       1;
+        }
+        FActivePage = 1;
+    }
+    if (OnPagesChanged) OnPagesChanged();
+}
+
+int32_t TWizardFlow::PageChanging(int32_t OldPage, int32_t NewPage) {
+    TFootprintGenerator* Generator = SelectedGenerator();
+    if (!Generator) return NewPage;
+    const bool Forward = OldPage < NewPage;
+    NewPage = Generator->GetNewPageIndex(NewPage, OldPage);
+
+    if (NewPage == DestinationPage() && (!FTargetFileName.empty() || FReplaceCurrentComponent)) {
+        if (Forward) {
+            InitializeDestinationPage();
+            ++NewPage;
+        } else {
+            --NewPage;
+        }
+    }
+    if (Forward && NewPage == 2) InsertGeneratorPages();
+    if (IsGeneratorPage(NewPage)) Generator->Frame_DrawModel(FPages[static_cast<size_t>(NewPage)].Frame);
+
+    if (Forward && OldPage == DestinationPage()) {
+        const std::string Name = Generator->Footprint();
+        std::string Unused;
+        if (FDestination.Kind == TLibraryKind::eExistingPcbLib) {
+            OpenLibraryDocument(FDestination.ExistingPcbLib);
+            if (FootprintExistsInLibrary(Name, FLastOpenedPath)) {
+                AskFootprintExists(Name, GetCurrentLibraryFileName(FLastOpenedPath), false, Unused);
+                NewPage = OldPage - 1;
+            }
+        } else if (FDestination.Kind == TLibraryKind::eCurrentPcbLib) {
+            if (FootprintExistsInLibrary(Name, GetCurrentLibraryFileName())) {
+                AskFootprintExists(Name, GetCurrentLibraryFileName(), false, Unused);
+                NewPage = OldPage - 1;
+            }
+        }
+    } else if (Forward && IsGeneratorPage(OldPage)) {
+        if (!Generator->GetState_FrameControls(FPages[static_cast<size_t>(OldPage)].Frame)) {
+            ShowWizardWarning(cInvalidPageMessage);
+            NewPage = OldPage;
+        }
+    }
+    return NewPage;
+}
+
+void TWizardFlow::PageChanged(int32_t OldPage, int32_t NewPage) {
+    TFootprintGenerator* Generator = SelectedGenerator();
+    if (OldPage < NewPage && Generator) {
+        if (IsGeneratorPage(NewPage)) Generator->SetState_FrameControls(FPages[static_cast<size_t>(NewPage)].Frame);
+        if (NewPage == DestinationPage()) InitializeDestinationPage();
+    }
+}
+
+bool TWizardFlow::Next() {
+    if (!NextEnabled()) return false;
+    const int32_t Old = FActivePage;
+    const int32_t New = PageChanging(Old, Old + 1);
+    if (New == Old || New < 0 || New > LastPage()) return false;
+    FActivePage = New;
+    PageChanged(Old, New);
+    return true;
+}
+
+bool TWizardFlow::Back() {
+    if (!BackEnabled()) return false;
+    const int32_t Old = FActivePage;
+    const int32_t New = PageChanging(Old, Old - 1);
+    if (New == Old || New < 0 || New > LastPage()) return false;
+    FActivePage = New;
+    PageChanged(Old, New);
+    return true;
+}
+
+// ---- Destination ----
+
+void TWizardFlow::InitializeDestinationPage() {
+    TFootprintGenerator* Generator = SelectedGenerator();
+    const std::string Name = Generator ? Generator->Footprint() : std::string();
+    if (!FTargetFileName.empty()) {
+        FDestination.Kind = TLibraryKind::eNewPcbLib;
+        FDestination.NewEnabled = true;
+        FDestination.NewPcbLib = FTargetFileName;
+    } else if (FReplaceCurrentComponent) {
+        FDestination.Kind = TLibraryKind::eCurrentPcbLib;
+    } else {
+        // Asked also when the current library is selected already, so that the user's choice
+        // survives a second visit while the host still has that library.
+        host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+        host::HostRef<host::IPCB_Library> Current = Server ? Server->GetCurrentPCBLibrary() : nullptr;
+        if (Current) {
+            FDestination.CurrentEnabled = true;
+            FDestination.CurrentLabelVisible = true;
+            FDestination.CurrentPcbLib = GetCurrentLibraryFileName();
+            FDestination.Kind = TLibraryKind::eCurrentPcbLib;
+            FDestination.ExistingEnabled = false;
+            FDestination.NewEnabled = false;
+        } else {
+            FDestination.CurrentEnabled = false;
+            FDestination.CurrentLabelVisible = false;
+            FDestination.Kind = TLibraryKind::eNewPcbLib;
+            FDestination.ExistingEnabled = true;
+            FDestination.NewEnabled = true;
+            if (!Name.empty()) FDestination.NewPcbLib = Name;
+        }
+    }
+    if (FDestination.ModelFile.empty() && !Name.empty()) {
+        FDestination.Create3DModel = Generator->ComponentBodySTEPEnabled();
+        FDestination.Format = 0;
+        FDestination.ModelFile = MyDocumentsFolder() + "/" + Name + ".step";
+    }
+}
+
+void TWizardFlow::SelectLibraryKind(TLibraryKind Kind) {
+    FDestination.Kind = Kind;
+    switch (Kind) {
+        case TLibraryKind::eExistingPcbLib:
+            FDestination.ExistingEnabled = true;
+            FDestination.NewEnabled = false;
+            CloseLastOpenFile();
+            break;
+        case TLibraryKind::eNewPcbLib:
+            FDestination.ExistingEnabled = false;
+            FDestination.NewEnabled = true;
+            CloseLastOpenFile();
+            break;
+        case TLibraryKind::eCurrentPcbLib:
+            FDestination.ExistingEnabled = false;
+            FDestination.NewEnabled = false;
+            break;
+    }
+}
+
+void TWizardFlow::SetCreate3DModel(bool Value) { FDestination.Create3DModel = Value; }
+
+void TWizardFlow::SetExternalModelFile(bool External) {
+    FDestination.ExternalFile = External;
+    if (!External) FDestination.Format = 0;  // an embedded model is always STEP
+}
+
+void TWizardFlow::SetModelFormat(int32_t Format) {
+    FDestination.Format = Format == 1 ? 1 : 0;
+    if (!FDestination.ModelFile.empty())
+        FDestination.ModelFile = ReplaceExtension(FDestination.ModelFile, FDestination.Format == 1 ? ".x_t" : ".step");
+}
+
+void TWizardFlow::SetModelFile(const std::string& FileName) {
+    FDestination.ModelFile = FileName;
+    if (FDestination.ModelFileEnabled()) FDestination.Format = EndsWithText(FileName, ".x_t") ? 1 : 0;
+}
+
+void TWizardFlow::OpenLibraryDocument(const std::string& Path) {
+    if (!SameText(Path, FLastOpenedPath)) CloseLastOpenFile();
+    if (Path.empty()) return;  // an empty path is never opened
+    host::HostRef<host::IClient> Client = HostClient();
+    if (Client && Client->OpenDocument("PCBLIB", Path)) FLastOpenedPath = Path;
+}
+
+void TWizardFlow::CloseLastOpenFile() {
+    host::HostRef<host::IClient> Client = HostClient();
+    if (!Client || FLastOpenedPath.empty()) return;
+    if (host::HostRef<host::IServerDocument> Document = Client->GetDocumentByPath(FLastOpenedPath)) {
+        Client->CloseDocument(Document);
+        FLastOpenedPath.clear();
+    }
+}
+
+bool TWizardFlow::AskFootprintExists(const std::string& FootprintName, const std::string& LibraryName,
+                                     bool AllowRename, std::string& NewName) {
+    if (!ShowFootprintExistsDialog) return false;
+    return ShowFootprintExistsDialog(FootprintName, LibraryName, AllowRename, NewName);
+}
+
+// ---- Finish ----
+
+void TWizardFlow::ReportGeneratorStatistics(TFootprintGenerator& Generator) {
+    host::HostRef<host::IAnalyticsMonitor> Monitor = GetAnalyticsMonitor();
+    if (!Monitor || !Monitor->GetEnabled()) return;
+    if (Monitor->TrackFeature("Tessaly", Generator.GetGeneratorName()) != host::S_OK_CODE)
+        throw host::HostError("The usage statistics monitor failed");
+}
+
+// A free name, or False when the user cancelled. A blank name counts as taken: it would give a
+// footprint without a name.
+bool TWizardFlow::ConfirmFootprintRenamedIfExists() {
+    TFootprintGenerator& Generator = *SelectedGenerator();
+    while (Generator.Footprint().empty() ||
+           FootprintExistsInLibrary(Generator.Footprint(), GetCurrentLibraryFileName())) {
+        std::string NewName;
+        if (!AskFootprintExists(Generator.Footprint(), GetCurrentLibraryFileName(), true, NewName)) return false;
+        Generator.SetFootprint(NewName);
+    }
+    return true;
+}
+
+void TWizardFlow::GenerateIntoDestination(TFootprintGenerator& Generator, std::string& LibraryPath) {
+    switch (FDestination.Kind) {
+        case TLibraryKind::eNewPcbLib:
+            LibraryPath = FDestination.NewPcbLib;
+            if (LibraryPath.empty()) throw EFootprintOutputError("No name was given for the new PcbLib file.");
+            GenerateFootprintInNewPcbLib(Generator, LibraryPath, FNeedSave);
+            break;
+        case TLibraryKind::eExistingPcbLib:
+            LibraryPath = FDestination.ExistingPcbLib;
+            // Closing as if written would leave the user believing the footprint exists.
+            if (!FileExists(LibraryPath))
+                throw EFootprintOutputError("The PcbLib file \"" + LibraryPath + "\" does not exist.");
+            GenerateFootprintInExistingPcbLib(Generator, LibraryPath);
+            break;
+        case TLibraryKind::eCurrentPcbLib:
+            LibraryPath = GetCurrentLibraryFileName();
+            GenerateFootprintInCurrentPcbLib(Generator, FReplaceCurrentComponent);
+            break;
+    }
+    FFootprintWritten = true;
+}
+
+void TWizardFlow::ExportExternalModel(TFootprintGenerator& Generator, const std::string& LibraryPath) {
+    if (!FDestination.Create3DModel || !FDestination.ExternalFile) return;
+    if (!FolderOfFileExists(FDestination.ModelFile)) return;
+    std::string Request;
+    SetParameterInString(Request, "FILENAME", PcbLibFileName(LibraryPath));
+    SetParameterInString(Request, "FOOTPRINT", Generator.Footprint());
+    ExportFootprintModelToFile(Request, FDestination.ModelFile);
+}
+
+bool TWizardFlow::Finish() {
+    TFootprintGenerator* Generator = SelectedGenerator();
+    if (!Generator) {
+        FResult = TWizardResult::eOK;
+        return true;
+    }
+    ReportGeneratorStatistics(*Generator);
+    if (FActivePage != LastPage()) {
+        if (IsGeneratorPage(FActivePage) &&
+            !Generator->GetState_FrameControls(FPages[static_cast<size_t>(FActivePage)].Frame)) {
+            ShowWizardWarning(cInvalidPageMessage);
+            return false;
+        }
+        // Finish before the destination page takes its defaults; on that page the user's own
+        // choice stands.
+        if (FActivePage < DestinationPage()) InitializeDestinationPage();
+        if (FDestination.Kind == TLibraryKind::eCurrentPcbLib && !ConfirmFootprintRenamedIfExists()) return false;
+    }
+    Generator->SetComponentBodySTEPEnabled(FDestination.Create3DModel);
+
+    // A library that cannot be opened or saved is reported and the user may choose another.
+    std::string LibraryPath;
+    try {
+        GenerateIntoDestination(*Generator, LibraryPath);
+    } catch (const EFootprintOutputError& Error) {
+        ShowWizardWarning(Error.what());
+        return false;
+    } catch (const host::HostError& Error) {
+        ShowWizardWarning(Error.what());
+        return false;
+    } catch (const std::out_of_range& Error) {
+        ShowWizardWarning(Error.what());
+        return false;
+    }
+    ExportExternalModel(*Generator, LibraryPath);
+    FResult = TWizardResult::eOK;
+    return true;
+}
+
+void TWizardFlow::RemoveDefaultComponent() {
+    host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    host::HostRef<host::IPCB_Library> Current = Server ? Server->GetCurrentPCBLibrary() : nullptr;
+    host::HostRef<host::IPCB_LibComponent> Default = FindDefaultComponent(Current);
+    if (Default) RemoveLibraryComponent(Current, Default);
+}
+
+void TWizardFlow::EndRun() {
+    if (FResult == TWizardResult::eOK)
+        RemoveDefaultComponent();
+    else
+        CloseLastOpenFile();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,167 @@
+// The footprint wizard without its widgets: the families and the remembered last one, the page
+// sequence with the chosen family's pages, the page changes with their validation, the
+// destination choices with the duplicate-name checks, and Finish, which writes the footprint.
+// The dialog only shows this state and forwards the user's actions; tests drive it directly.
+//
+// Messages go through the host's dialog service; the duplicate-footprint question is asked
+// through a hook so that the dialog can show its own form.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FootprintGenerator_BaseTypes.h"
+
+namespace tessaly {
+
+inline constexpr const char* cWizardCaption = "Tessaly";
+inline constexpr const char* cInvalidPageMessage = "Invalid data on page, please review it...";
+
+enum class TWizardPageKind { eStart, eFootprintType, eGenerator, eDestination, eFinish };
+
+struct TWizardPage {
+    TWizardPageKind Kind = TWizardPageKind::eStart;
+    TFrame* Frame = nullptr;  // the generator's page; null for the fixed pages
+    std::string Caption;
+    std::string Instructions;
+};
+
+enum class TLibraryKind { eNewPcbLib, eExistingPcbLib, eCurrentPcbLib };
+
+// What the destination page shows and what the user chose there.
+struct TDestinationState {
+    TLibraryKind Kind = TLibraryKind::eNewPcbLib;
+    std::string ExistingPcbLib;
+    bool ExistingEnabled = false;  // the edit and its browse button
+    std::string NewPcbLib;
+    bool NewEnabled = true;
+    bool CurrentEnabled = false;
+    std::string CurrentPcbLib;  // the current library's file name, shown when CurrentLabelVisible
+    bool CurrentLabelVisible = false;
+
+    bool Create3DModel = false;
+    bool ExternalFile = false;  // else embedded
+    int32_t Format = 0;         // 0 "STEP", 1 "Parasolid"
+    std::string ModelFile;
+
+    bool ModelPlacementEnabled() const { return Create3DModel; }
+    bool ModelFileEnabled() const { return Create3DModel && ExternalFile; }
+};
+
+enum class TWizardResult { eRunning, eOK, eCancel };
+
+class TWizardFlow {
+public:
+    // Asks whether to rename a footprint whose name the library holds already. Answers False for
+    // Cancel; on OK with AllowRename, NewName is the name entered.
+    using TFootprintExistsDialog = std::function<bool(const std::string& FootprintName,
+                                                      const std::string& LibraryName, bool AllowRename,
+                                                      std::string& NewName)>;
+
+    TWizardFlow(std::string ATargetFileName, bool AReplaceCurrentComponent, bool ANeedSave);
+    // Frees the generators, which store their definitions.
+    ~TWizardFlow();
+    TWizardFlow(const TWizardFlow&) = delete;
+    TWizardFlow& operator=(const TWizardFlow&) = delete;
+
+    TFootprintExistsDialog ShowFootprintExistsDialog;  // without it the answer is Cancel
+    std::function<void()> OnPagesChanged;              // the page sequence was rebuilt
+
+    // ---- Families ----
+    void AddGenerator(std::unique_ptr<TFootprintGenerator> Generator);
+    const std::vector<std::unique_ptr<TFootprintGenerator>>& Generators() const { return FGenerators; }
+    // Focuses the first family, or the one stored as the last used (names ignore letter case).
+    void FocusStoredGenerator();
+    // Stores the focused family's name as the last used; nothing when none is focused.
+    void StoreLastGenerator();
+    int32_t SelectedIndex() const { return FSelected; }
+    void SetSelectedIndex(int32_t Index);  // -1 or out of range: none
+    TFootprintGenerator* SelectedGenerator() const;
+    // The text about the chosen family; empty without one.
+    std::string SupportedPackagesText() const;
+    // The preview check box: sets the generator's STEP body switch and redraws the shown page.
+    void SetGenerateStepModel(bool Value);
+
+    // ---- Pages ----
+    const std::vector<TWizardPage>& Pages() const { return FPages; }
+    int32_t PageCount() const { return static_cast<int32_t>(FPages.size()); }
+    int32_t LastPage() const { return PageCount() - 1; }
+    int32_t ActivePage() const { return FActivePage; }
+    void SetActivePage(int32_t Index) { FActivePage = Index; }
+    bool IsGeneratorPage(int32_t Index) const;
+    int32_t DestinationPage() const;
+    // Replaces the generator pages by those of the chosen family, after the family page, and makes
+    // the family page active.
+    void InsertGeneratorPages();
+
+    // Before a page change: answers the page to show instead of NewPage (OldPage keeps it).
+    int32_t PageChanging(int32_t OldPage, int32_t NewPage);
+    // After a page change.
+    void PageChanged(int32_t OldPage, int32_t NewPage);
+    // Back and Next as the buttons make them: PageChanging, then the change and PageChanged when
+    // the page differs. Answer whether the page changed.
+    bool Next();
+    bool Back();
+
+    bool BackEnabled() const { return FActivePage > 0; }
+    bool NextEnabled() const { return FActivePage < LastPage(); }
+    bool FinishEnabled() const { return FActivePage > 1; }
+    bool StepModelPreviewVisible() const { return IsGeneratorPage(FActivePage); }
+
+    // ---- Destination ----
+    const TDestinationState& Destination() const { return FDestination; }
+    TDestinationState& Destination() { return FDestination; }
+    void InitializeDestinationPage();
+    void SelectLibraryKind(TLibraryKind Kind);
+    void SetCreate3DModel(bool Value);
+    void SetExternalModelFile(bool External);
+    void SetModelFormat(int32_t Format);     // changes the model file's extension
+    void SetModelFile(const std::string& FileName);  // from the save dialog
+    const std::string& LastOpenedPath() const { return FLastOpenedPath; }
+
+    // ---- Ending ----
+    // Answers True when the wizard closes. A footprint that cannot be written is reported and the
+    // wizard stays open.
+    bool Finish();
+    void Cancel() { FResult = TWizardResult::eCancel; }
+    TWizardResult Result() const { return FResult; }
+    // A footprint went into a library during this run.
+    bool FootprintWritten() const { return FFootprintWritten; }
+    // After the modal run: with OK, the current library's untouched default component goes;
+    // otherwise the library the wizard opened to check is closed.
+    void EndRun();
+
+private:
+    void OpenLibraryDocument(const std::string& Path);
+    void CloseLastOpenFile();
+    bool ConfirmFootprintRenamedIfExists();
+    void GenerateIntoDestination(TFootprintGenerator& Generator, std::string& LibraryPath);
+    void ExportExternalModel(TFootprintGenerator& Generator, const std::string& LibraryPath);
+    void ReportGeneratorStatistics(TFootprintGenerator& Generator);
+    void RemoveDefaultComponent();
+    bool AskFootprintExists(const std::string& FootprintName, const std::string& LibraryName,
+                            bool AllowRename, std::string& NewName);
+
+    std::string FTargetFileName;
+    bool FReplaceCurrentComponent;
+    bool FNeedSave;
+    std::string FLastOpenedPath;
+
+    std::vector<std::unique_ptr<TFootprintGenerator>> FGenerators;
+    int32_t FSelected = -1;
+    std::vector<TWizardPage> FPages;
+    int32_t FActivePage = 0;
+    TDestinationState FDestination;
+    TWizardResult FResult = TWizardResult::eRunning;
+    bool FFootprintWritten = false;
+};
+
+// The library's footprint named Name, when the PCB server has a library loaded under Path.
+bool FootprintExistsInLibrary(const std::string& Name, const std::string& Path);
+// The file name of the PCB server's current library; Default without one.
+std::string GetCurrentLibraryFileName(const std::string& Default = "");
+
+}  // namespace tessaly

@@ -1,0 +1,274 @@
+// The SOIC and SOP wizard pages, driven as a user would: values typed into the edits, Enter to
+// validate, boxes ticked, entries chosen; then read back from the generator's records.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "families/soic/pages/Frame_SOIC_Fillets.h"
+#include "families/soic/pages/Frame_SOIC_FootprintCalc.h"
+#include "families/soic/pages/Frame_SOIC_HeelSpacing.h"
+#include "families/soic/pages/Frame_SOIC_MechanicalCalc.h"
+#include "families/soic/pages/Frame_SOIC_Package.h"
+#include "families/soic/pages/Frame_SOIC_Package2.h"
+#include "families/sop/FootprintGenerator_SOP.h"
+#include "families/sop/pages/Frame_SOP_Package.h"
+#include "shell/framework/HostUtil.h"
+#include "support/FakeHost.h"
+#include "ui/XPCheckControls.h"
+#include "ui/XPCombo.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPGroups.h"
+#include "ui/XPLabels.h"
+#include "ui/XPPanels.h"
+
+namespace tessaly {
+namespace {
+
+class SOICPagesTest : public ::testing::Test {
+protected:
+    SOICPagesTest() {
+        SetHostClient(host::HostRef<host::IClient>(Client));
+        RegisterSOICPages();
+        RegisterSOPPages();
+        Generator = std::make_unique<TFootprintGenerator_SOIC>("SOIC", host::HostRef<host::IExternalForm>{},
+                                                               nullptr, true, eStoreMode_Batch);
+    }
+    ~SOICPagesTest() override { SetHostClient({}); }
+
+    template <typename TPage>
+    TPage& Page(int32_t Index) {
+        auto* P = dynamic_cast<TPage*>(Generator->GetFrameInformation(Index).Frame);
+        EXPECT_NE(P, nullptr) << "page " << Index;
+        return *P;
+    }
+
+    // Replaces the edit's text by typing, as the user would, and presses Enter.
+    static void TypeAndEnter(TXPEdit* Edit, const QString& Text) {
+        Edit->setFocus();
+        Edit->SelectAll();
+        QTest::keyClicks(Edit, Text);
+        QTest::keyClick(Edit, Qt::Key_Return);
+    }
+
+    // Shows the page in a window so that typing and focus work.
+    template <typename TPage>
+    TPage& ShowPage(int32_t Index) {
+        TPage& P = Page<TPage>(Index);
+        P.show();
+        P.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
+        EXPECT_TRUE(Generator->SetState_FrameControls(&P));
+        return P;
+    }
+
+    std::shared_ptr<test::FakeClient> Client = std::make_shared<test::FakeClient>();
+    std::unique_ptr<TFootprintGenerator_SOIC> Generator;
+    TSOICPackageDefinition& Pkg() { return *Generator->PackageDef(); }
+    TSOICFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+};
+
+// Catches a generator that keeps its page entries empty, or dispatches a frame of another family.
+TEST_F(SOICPagesTest, ZZGrab) {
+    for (int I : {0, 3, 6, 8}) {
+        auto* F = Generator->GetFrameInformation(I).Frame;
+        F->show();
+        Generator->SetState_FrameControls(F);
+        F->grab().save(QString("/tmp/page%1.png").arg(I));
+    }
+}
+TEST_F(SOICPagesTest, GeneratorMakesTenPagesAndRefusesForeignFrames) {
+    ASSERT_EQ(Generator->GetFrameCount(), 10);
+    for (int32_t I = 0; I < 10; ++I) EXPECT_NE(Generator->GetFrameInformation(I).Frame, nullptr) << I;
+    EXPECT_EQ(Generator->GetFrameInformation(0).Caption, "SOIC Package Dimensions");
+    // The family pictures are found under their resource names.
+    EXPECT_NE(Generator->GetState_PackageBitmap(), nullptr);
+    EXPECT_NE(TFootprintGenerator_SOP("SOP", {}, nullptr, false, eStoreMode_Batch).GetState_PackageBitmap(),
+              nullptr);
+    TFrame Foreign;
+    EXPECT_FALSE(Generator->GetState_FrameControls(&Foreign));
+    EXPECT_FALSE(Generator->SetState_FrameControls(&Foreign));
+}
+
+// Catches a page that loads or parses the wrong field, or loses the unit of a typed length.
+TEST_F(SOICPagesTest, TypedLengthsAreParsedIntoTheirFields) {
+    auto& P = ShowPage<TFrame_SOICPackage>(0);
+    EXPECT_EQ(P.ecHmin->Text().toStdString(), LengthToStr(Pkg().Hmin, false));
+    struct Case {
+        const char* Typed;
+        long double Expected;
+        const char* Shown;
+    };
+    for (const Case& C :
+         {Case{"20mil", 0.508L, "0.508mm"}, Case{"7.5", 7.5L, "7.5mm"}, Case{"7.6mm", 7.6L, "7.6mm"}}) {
+        TypeAndEnter(P.ecEmin, C.Typed);
+        EXPECT_NEAR(static_cast<double>(Pkg().Emin), static_cast<double>(C.Expected), 1e-9) << C.Typed;
+        EXPECT_TRUE(Generator->SetState_FrameControls(&P));
+        EXPECT_EQ(P.ecEmin->Text().toStdString(), C.Shown) << C.Typed;
+    }
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches a pin count stored in one record only, and a heading that does not follow it.
+TEST_F(SOICPagesTest, PinCountReachesBothRecordsAndTheFootprintHeading) {
+    auto& P = ShowPage<TFrame_SOICPackage>(0);
+    TypeAndEnter(P.edN, "20");
+    EXPECT_EQ(Pkg().Nref, 20);
+    EXPECT_EQ(Fp().Nref, 20);
+    auto& Footprint = ShowPage<TFrame_FootprintCalc>(6);
+    EXPECT_TRUE(Footprint.Label_Heading->GetCaption().startsWith(
+        "The footprint has 20 pads and a pitch (P) of 1.27mm"));
+}
+
+// Catches a height stored unrounded in the footprint record, or rounded in the package record.
+TEST_F(SOICPagesTest, HeightRoundsUpOnlyInTheFootprintRecord) {
+    auto& P = ShowPage<TFrame_SOICPackage>(0);
+    TypeAndEnter(P.ecAmax, "2.653");
+    EXPECT_NEAR(static_cast<double>(Pkg().Amax), 2.653, 1e-9);
+    EXPECT_NEAR(static_cast<double>(Fp().MaxHeight()), 2.66, 1e-9);
+}
+
+// Catches invalid text accepted silently, a missing or miscaptioned box, and reads that run past
+// the failing edit.
+TEST_F(SOICPagesTest, InvalidTextShowsTheWarningAndKeepsLaterValues) {
+    auto& P = ShowPage<TFrame_SOICPackage>(0);
+    P.ecBmin->setFocus();  // leaving another edit would store the page first
+    P.ecHmin->SetText("9.5mm");
+    P.ecLmin->SetText("0.6mm");
+    TypeAndEnter(P.ecBmin, "abc");
+    ASSERT_EQ(Client->Dialogs->Shown.size(), 1u);
+    EXPECT_EQ(Client->Dialogs->Shown[0].Message, "Invalid data on page, please review it...");
+    EXPECT_EQ(Client->Dialogs->Shown[0].Caption, "Tessaly");
+    EXPECT_EQ(Client->Dialogs->Shown[0].Type, host::TDialogType::eWarning);
+    EXPECT_EQ(P.LastControl(), P.ecBmin);
+    EXPECT_TRUE(P.ecBmin->hasFocus());
+    EXPECT_NEAR(static_cast<double>(Pkg().Hmin), 9.5, 1e-9);  // read before the failing edit
+    EXPECT_NEAR(static_cast<double>(Pkg().Lmin), 0.4, 1e-9);  // read after it: still the default
+    // The wizard's page change asks the same and stays.
+    EXPECT_FALSE(Generator->GetState_FrameControls(&P));
+}
+
+// Catches focus that wanders off an invalid edit, or a box shown more than once for one exit.
+TEST_F(SOICPagesTest, LeavingAnInvalidEditReturnsTheFocusToIt) {
+    auto& P = ShowPage<TFrame_SOICPackage>(0);
+    P.ecBmin->setFocus();
+    P.ecBmin->SetText("abc");
+    P.ecLmin->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Client->Dialogs->Shown.size(), 1u);
+    EXPECT_TRUE(P.ecBmin->hasFocus());
+}
+
+// Catches a fraction, or a count the chain refuses, taken as a pin count.
+TEST_F(SOICPagesTest, PinCountMustBeAWholeNumberTheChainAccepts) {
+    auto& P = ShowPage<TFrame_SOICPackage>(0);
+    for (const char* Text : {"8.5", "", "0", "-4"}) {
+        P.edN->SetText(Text);
+        EXPECT_FALSE(Generator->GetState_FrameControls(&P)) << Text;
+    }
+    P.edN->SetText("14");
+    EXPECT_TRUE(Generator->GetState_FrameControls(&P));
+}
+
+// Catches a calculation box that overwrites typed starting values, or does not recalculate.
+TEST_F(SOICPagesTest, HeelSpacingBoxEnablesEditsAndRecalculatesWhenTicked) {
+    auto& P = ShowPage<TFrame_HeelSpacing>(2);
+    const QString Calculated = P.ecSmin->Text();
+    P.checkbox_HeelSpacing->SetChecked(false);
+    EXPECT_TRUE(P.ecSmin->isEnabled());
+    EXPECT_FALSE(Fp().CalculateHeelSpacings);
+    TypeAndEnter(P.ecSmin, "5mm");
+    EXPECT_NEAR(static_cast<double>(Pkg().Smin), 5.0, 1e-9);
+    P.checkbox_HeelSpacing->SetChecked(true);
+    EXPECT_FALSE(P.ecSmin->isEnabled());
+    EXPECT_EQ(P.ecSmin->Text(), Calculated);
+}
+
+// Catches a level change that does not load the level's goals, and a level list left enabled
+// while the goals are typed.
+TEST_F(SOICPagesTest, DensityLevelLoadsItsFilletGoals) {
+    auto& P = ShowPage<TFrame_Fillets>(3);
+    ASSERT_EQ(P.cbDensityLevel->Items().Count(), 3);
+    EXPECT_EQ(P.cbDensityLevel->Items()[1], "Level B - Medium density");
+    P.cbDensityLevel->SetItemIndex(0);
+    EXPECT_EQ(Pkg().DensityLevel, 0);
+    EXPECT_EQ(P.ecJTmin->Text(), "0.55mm");
+    EXPECT_EQ(P.ecJSmin->Text(), "0.05mm");
+    P.checkbox_Fillets->SetChecked(false);
+    EXPECT_FALSE(P.cbDensityLevel->isEnabled());
+    EXPECT_TRUE(P.ecJTmin->isEnabled());
+}
+
+// Catches layer lists with other than the mechanical layers, or a choice stored as an index.
+TEST_F(SOICPagesTest, LayerListsOfferTheMechanicalLayersAndStoreTheNumber) {
+    auto& P = ShowPage<TFrame_MechanicalCalc>(8);
+    for (TXPComboBox* Combo : {P.cbCourtyardLayer, P.cbAssemblyLayer, P.cbComponentBodyLayer}) {
+        ASSERT_EQ(Combo->Items().Count(), 16);
+        EXPECT_EQ(Combo->Items().Objects(0).toInt(), 57);
+        EXPECT_EQ(Combo->Items().Objects(15).toInt(), 72);
+    }
+    P.cbCourtyardLayer->SetItemIndex(3);
+    EXPECT_EQ(static_cast<int>(Generator->CourtyardLayer()), 60);
+}
+
+// Catches a thermal pad box that does not reach the footprint page's labels, edits and picture.
+TEST_F(SOICPagesTest, ThermalPadSwitchesTheFootprintPage) {
+    auto& Pad = ShowPage<TFrame_SOICPackage2>(1);
+    Pad.checkbox_ThermalPad->SetChecked(true);
+    EXPECT_TRUE(Pad.ecE2min->isEnabled());
+    auto& Footprint = ShowPage<TFrame_FootprintCalc>(6);
+    EXPECT_TRUE(Footprint.ecFootprint_X2->isVisible());
+    EXPECT_EQ(Footprint.Label_X->GetCaption(), "X1");
+    const auto* Picture = Footprint.Image->findChild<QLabel*>("Image");
+    ASSERT_NE(Picture, nullptr);
+    EXPECT_EQ(Picture->property("resourceName").toString(), "SOIC_1FOOTPRINTCALC_BITMAP");
+    EXPECT_FALSE(Picture->pixmap().isNull());
+    Pad.checkbox_ThermalPad->SetChecked(false);
+    EXPECT_TRUE(Generator->SetState_FrameControls(&Footprint));
+    EXPECT_FALSE(Footprint.ecFootprint_X2->isVisible());
+    EXPECT_EQ(Footprint.Label_Y->GetCaption(), "Y");
+    EXPECT_EQ(Picture->property("resourceName").toString(), "SOIC_2FOOTPRINTCALC_BITMAP");
+}
+
+// Catches a preview component deleted along with a page, and a preview never moved onto a page.
+TEST_F(SOICPagesTest, PreviewMovesOntoThePageAndSurvivesIt) {
+    static char Key;  // stands for the wizard's component; only compared, never used
+    auto* Component = reinterpret_cast<TExternalFormComponent*>(&Key);
+    QPointer<QWidget> Preview = new QWidget;
+    SetPreviewWidgetResolver(
+        [&](TExternalFormComponent* C) { return C == Component ? Preview.data() : nullptr; });
+    auto Gen = std::make_unique<TFootprintGenerator_SOIC>("SOIC", host::HostRef<host::IExternalForm>{},
+                                                          Component, true, eStoreMode_Batch);
+    auto* Page = dynamic_cast<TFamilyPage*>(Gen->GetFrameInformation(2).Frame);
+    ASSERT_NE(Page, nullptr);
+    Gen->Frame_DrawModel(Page);
+    EXPECT_EQ(Preview->parentWidget(), static_cast<QWidget*>(Page->Panel_Preview));
+    Gen.reset();
+    ASSERT_FALSE(Preview.isNull());
+    EXPECT_EQ(Preview->parentWidget(), nullptr);
+    delete Preview.data();
+    SetPreviewWidgetResolver({});
+}
+
+// Catches an SOP generator that keeps the SOIC package page, or a pitch stored in one record only.
+TEST_F(SOICPagesTest, SOPPackagePageStoresThePitchInBothRecords) {
+    TFootprintGenerator_SOP Sop("SOP", {}, nullptr, true, eStoreMode_Batch);
+    auto* P = dynamic_cast<TFrame_SOPPackage*>(Sop.GetFrameInformation(0).Frame);
+    ASSERT_NE(P, nullptr);
+    EXPECT_NE(dynamic_cast<TFrame_HeelSpacing*>(Sop.GetFrameInformation(2).Frame), nullptr);
+    ASSERT_TRUE(Sop.SetState_FrameControls(P));
+    P->ecPitch->SetText("0.65mm");
+    ASSERT_TRUE(Sop.GetState_FrameControls(P));
+    EXPECT_NEAR(static_cast<double>(Sop.PackageDef()->Pitch), 0.65, 1e-9);
+    EXPECT_NEAR(static_cast<double>(Sop.FootprintDef()->Pref), 0.65, 1e-9);
+    // The SOIC generator does not take the SOP page for one of its own.
+    EXPECT_FALSE(Generator->GetState_FrameControls(P));
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QTreeWidget>
+#include <memory>
+#include <string>
+
+#include "core/Coordinates.h"
+#include "host/src/HostClient.h"
+#include "shell/Dialogs.h"
+#include "shell/Form_Tessaly.h"
+#include "shell/WizardCommand.h"
+#include "shell/framework/HostUtil.h"
+#include "tests/host/HostTestSupport.h"
+#include "ui/XPTabs.h"
+#include "ui/XPWizard.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::TScratchFolder;
+
+QApplication& Application() {
+    static int Argc = 1;
+    static char Name[] = "test_wizard";
+    static char* Argv[] = {Name, nullptr};
+    static QApplication* App = new QApplication(Argc, Argv);
+    return *App;
+}
+
+class FormTessalyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application();
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+    }
+    void TearDown() override { SetHostClient(nullptr); }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+};
+
+// Catches a holder that does not embed the host's painter, does not size it, or leaves it dangling.
+TEST_F(FormTessalyTest, HolderEmbedsTheHostsPainter) {
+    auto Painter = GetPcbServer()->CreateComponentPainter();
+    ASSERT_TRUE(Painter);
+    auto* Panel = new TExternalFormComponent;
+    Panel->resize(200, 100);
+    Panel->show();
+    Panel->SetExternalForm(Painter);
+    ASSERT_NE(Painter->GetHandle(), 0u);
+    auto* Window = reinterpret_cast<QWidget*>(Painter->GetHandle());
+    EXPECT_EQ(Window->parentWidget(), Panel);
+    Panel->resize(300, 150);
+    EXPECT_EQ(Window->size(), QSize(300, 150));
+    delete Panel;
+    EXPECT_EQ(Painter->GetHandle(), 0u);
+}
+
+// Catches a dialog whose list, pages or buttons disagree with the flow.
+TEST_F(FormTessalyTest, DialogShowsTheFlow) {
+    Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used", "sop/tsop");
+    TForm_Tessaly Form("", false, false);
+    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), 2);
+    EXPECT_EQ(Form.FamilyList()->topLevelItem(0)->text(0), "SOIC");
+    EXPECT_EQ(Form.FamilyList()->currentItem()->text(0), "SOP/TSOP");
+    EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOP/TSOP");
+    EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
+    EXPECT_FALSE(Form.Wizard()->CanFinish());
+
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.Wizard()->GoForward();
+    Form.Wizard()->GoForward();
+    EXPECT_EQ(Form.Flow().ActivePage(), 2);
+    EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOIC");
+    EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
+    EXPECT_EQ(Form.Wizard()->GetCurrentPage(), 2);
+    EXPECT_TRUE(Form.Wizard()->CanFinish());
+}
+
+// Catches the command answering "True" for a wizard closed by Cancel.
+TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
+    QTimer::singleShot(0, [] {
+        for (QWidget* W : QApplication::topLevelWidgets())
+            if (auto* Form = dynamic_cast<TForm_Tessaly*>(W); Form && Form->isVisible())
+                Form->Wizard()->OnCancelClick(Form->Wizard());
+    });
+    std::string Parameters = "TargetFileName=" + Folder.File("x");
+    ExecutePCBLibCreateWizard(nullptr, Parameters);
+    EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x") + "|Result=False");
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,371 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/Coordinates.h"
+#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintPrimitives.h"
+#include "host/src/HostClient.h"
+#include "shell/WizardCommand.h"
+#include "shell/WizardFlow.h"
+#include "shell/framework/HostUtil.h"
+#include "tests/host/HostTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::TScratchFolder;
+
+// A family with Count pages that are mere markers: the flow only hands them back to the generator.
+class TPagedGenerator : public TFootprintGenerator {
+public:
+    TPagedGenerator(std::string AName, int32_t ACount)
+        : TFootprintGenerator("Paged", nullptr, nullptr, false, std::make_unique<TPackageDefinition>(),
+                              std::make_unique<TFootprintDefinition>(), eStoreMode_Batch),
+          Name(std::move(AName)),
+          Count(ACount) {
+        SetFootprint("PAGED");
+        FootprintDef()->SetMaxHeight(1.0L);
+    }
+
+    TFrame* Frame(int32_t Index) { return reinterpret_cast<TFrame*>(&Markers[static_cast<size_t>(Index)]); }
+    int32_t IndexOf(TFrame* F) { return static_cast<int32_t>(reinterpret_cast<char*>(F) - Markers.data()); }
+
+    std::string GetGeneratorName() override { return Name; }
+    int32_t GetFrameCount() override { return Count; }
+    TFrameInfo GetFrameInformation(int32_t Index) override {
+        return {Frame(Index), Name + " page " + std::to_string(Index), "Fill page " + std::to_string(Index)};
+    }
+    bool GetState_FrameControls(TFrame* F) override {
+        Validated.push_back(IndexOf(F));
+        return !Invalid.contains(IndexOf(F));
+    }
+    bool SetState_FrameControls(TFrame* F) override {
+        Loaded.push_back(IndexOf(F));
+        return true;
+    }
+    void Frame_DrawModel(TFrame* F) override { Drawn.push_back(IndexOf(F)); }
+    void GenerateFootprintInPcbLibComponent(const HostRef<host::IPCB_LibComponent>& PcbComp) override {
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, 0, 0, 0.6L, 0.4L, 0, "1", 0, Pad);
+    }
+
+    std::string Name;
+    int32_t Count;
+    std::array<char, 8> Markers{};
+    std::set<int32_t> Invalid;
+    std::vector<int32_t> Validated, Loaded, Drawn;
+};
+
+// The flow on the substitute host, with two families of 2 and 3 pages.
+class WizardFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+    }
+    void TearDown() override { SetHostClient(nullptr); }
+
+    std::unique_ptr<TWizardFlow> MakeFlow(const std::string& Target = "", bool Replace = false,
+                                          bool NeedSave = true) {
+        auto Flow = std::make_unique<TWizardFlow>(Target, Replace, NeedSave);
+        auto A = std::make_unique<TPagedGenerator>("Paged-A", 2);
+        auto B = std::make_unique<TPagedGenerator>("Paged-B", 3);
+        GenA = A.get();
+        GenB = B.get();
+        Flow->AddGenerator(std::move(A));
+        Flow->AddGenerator(std::move(B));
+        Flow->FocusStoredGenerator();
+        Flow->InsertGeneratorPages();
+        Flow->SetActivePage(0);
+        Flow->ShowFootprintExistsDialog = [this](const std::string& Name, const std::string& Library,
+                                                 bool AllowRename, std::string& NewName) {
+            Asked.push_back({Name, Library, AllowRename});
+            if (Answers.empty()) return false;
+            NewName = Answers.front();
+            Answers.erase(Answers.begin());
+            return NewName != "<cancel>";
+        };
+        return Flow;
+    }
+
+    // Moves forward to Page with Next, failing the test when a step does not move.
+    static void NextTo(TWizardFlow& Flow, int32_t Page) {
+        while (Flow.ActivePage() < Page) ASSERT_TRUE(Flow.Next()) << "stuck on page " << Flow.ActivePage();
+    }
+
+    // A library file holding the named footprints.
+    std::string LibraryFile(const std::string& Name, const std::vector<std::string>& Footprints) {
+        const std::string Path = Folder.File(Name);
+        auto Document = Client->OpenDocument("PCBLIB", Path);
+        auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
+        for (const std::string& Pattern : Footprints) {
+            auto Component = GetPcbServer()->CreatePCBLibComp();
+            Component->SetState_Pattern(Pattern);
+            Library->RegisterComponent(Component);
+            CreateTrackInComponent(Component, eV6_TopOverlay, 0, 0, 1, 0, 0.2L);
+        }
+        EXPECT_TRUE(Document->DoFileSave("PCBLIB"));
+        Client->CloseDocument(Document);
+        return Path;
+    }
+
+    bool LibraryHolds(const std::string& Path, const std::string& Footprint) {
+        auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
+        return Library && Library->GetComponentByName(Footprint);
+    }
+
+    int WarningsContaining(const std::string& Text) {
+        return static_cast<int>(std::count_if(Client->Messages()->Lines().begin(), Client->Messages()->Lines().end(),
+                                              [&](const auto& L) { return L.MessageText.find(Text) != std::string::npos; }));
+    }
+
+    struct TAsked {
+        std::string Name, Library;
+        bool AllowRename;
+    };
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    TPagedGenerator* GenA = nullptr;
+    TPagedGenerator* GenB = nullptr;
+    std::vector<TAsked> Asked;
+    std::vector<std::string> Answers;
+};
+
+// Catches a remembered family that is matched with letter case, or an unknown one that focuses nothing.
+TEST_F(WizardFlowTest, StoredLastFamilyIsFocusedIgnoringCase) {
+    const struct {
+        const char* Stored;
+        int32_t Expected;
+    } Cases[] = {{"paged-b", 1}, {"Unknown", 0}, {"", 0}};
+    for (const auto& Case : Cases) {
+        Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
+                                                                           Case.Stored);
+        auto Flow = MakeFlow();
+        EXPECT_EQ(Flow->SelectedIndex(), Case.Expected) << Case.Stored;
+    }
+    auto Flow = MakeFlow();
+    Flow->SetSelectedIndex(1);
+    Flow->StoreLastGenerator();
+    EXPECT_EQ(Client->OptionsManager()->GetOptionsReader("Tessaly", "")->ReadString("Configuration",
+                                                                                     "Last Generator Used", ""),
+              "Paged-B");
+}
+
+// Catches pages inserted in the wrong place or order, kept from the previous family, or Finish offered too early.
+TEST_F(WizardFlowTest, ChosenFamilysPagesFollowTheFamilyPage) {
+    auto Flow = MakeFlow();
+    EXPECT_FALSE(Flow->FinishEnabled());
+    NextTo(*Flow, 1);
+    EXPECT_FALSE(Flow->FinishEnabled());
+    Flow->SetSelectedIndex(1);
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_TRUE(Flow->FinishEnabled());
+    ASSERT_EQ(Flow->PageCount(), 7);
+    EXPECT_EQ(Flow->Pages()[1].Caption, "Select Component Type");
+    for (int32_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(Flow->Pages()[static_cast<size_t>(2 + i)].Frame, GenB->Frame(i));
+        EXPECT_EQ(Flow->Pages()[static_cast<size_t>(2 + i)].Caption, "Paged-B page " + std::to_string(i));
+    }
+    EXPECT_EQ(Flow->DestinationPage(), 5);
+    EXPECT_EQ(GenB->Loaded, std::vector<int32_t>{0});  // the entered page is loaded
+    EXPECT_EQ(GenB->Drawn, std::vector<int32_t>{0});   // and drawn
+
+    // Back to the family page, another family, Next: its pages replace the others.
+    ASSERT_TRUE(Flow->Back());
+    Flow->SetSelectedIndex(0);
+    ASSERT_TRUE(Flow->Next());
+    ASSERT_EQ(Flow->PageCount(), 6);
+    EXPECT_EQ(Flow->Pages()[2].Frame, GenA->Frame(0));
+    EXPECT_EQ(Flow->Pages()[3].Frame, GenA->Frame(1));
+    EXPECT_EQ(Flow->Pages()[4].Kind, TWizardPageKind::eDestination);
+    EXPECT_EQ(Flow->ActivePage(), 2);
+}
+
+// Catches an invalid page that is left anyway, or a Back move that validates.
+TEST_F(WizardFlowTest, InvalidPageStopsNextButNotBack) {
+    auto Flow = MakeFlow();
+    NextTo(*Flow, 3);
+    GenA->Invalid = {1};
+    EXPECT_FALSE(Flow->Next());
+    EXPECT_EQ(Flow->ActivePage(), 3);
+    EXPECT_EQ(WarningsContaining("Invalid data on page, please review it..."), 1);
+    GenA->Validated.clear();
+    EXPECT_TRUE(Flow->Back());
+    EXPECT_EQ(Flow->ActivePage(), 2);
+    EXPECT_TRUE(GenA->Validated.empty());
+    // Finish on the invalid page writes nothing and keeps the wizard open.
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_EQ(Flow->Result(), TWizardResult::eRunning);
+    EXPECT_FALSE(Flow->FootprintWritten());
+}
+
+// Catches the command's target name being ignored, or the destination page shown or Back landing on it.
+TEST_F(WizardFlowTest, TargetFileNameSkipsTheDestinationAndWritesThere) {
+    const std::string Target = Folder.File("target");
+    auto Flow = MakeFlow(Target);
+    NextTo(*Flow, 3);
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_EQ(Flow->ActivePage(), Flow->LastPage());
+    ASSERT_TRUE(Flow->Back());
+    EXPECT_EQ(Flow->ActivePage(), 3);
+    NextTo(*Flow, Flow->LastPage());
+    ASSERT_TRUE(Flow->Finish());
+    EXPECT_TRUE(Flow->FootprintWritten());
+    EXPECT_TRUE(std::filesystem::exists(Target + ".PcbLib"));
+    EXPECT_TRUE(LibraryHolds(Target + ".PcbLib", "PAGED"));
+    Flow->EndRun();
+    EXPECT_FALSE(LibraryHolds(Target + ".PcbLib", "PCBComponent_1"));
+}
+
+// Catches a new library that cannot be saved being reported as written.
+TEST_F(WizardFlowTest, NewLibraryThatCannotBeSavedKeepsTheWizardOpen) {
+    auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage());
+    EXPECT_EQ(Flow->Destination().Kind, TLibraryKind::eNewPcbLib);
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "PAGED");  // the footprint name without a current library
+    hostimpl::testing::WriteBytes(Folder.File("blocker"), "a file, not a folder");
+    Flow->Destination().NewPcbLib = Folder.File("blocker/lib");
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_FALSE(Flow->FootprintWritten());
+    EXPECT_EQ(Flow->Result(), TWizardResult::eRunning);
+    Flow->Destination().NewPcbLib = Folder.File("lib");
+    EXPECT_TRUE(Flow->Finish());
+    EXPECT_TRUE(LibraryHolds(Folder.File("lib.PcbLib"), "PAGED"));
+}
+
+// Catches an existing library's duplicate name passing the destination page, or a missing file reported as written.
+TEST_F(WizardFlowTest, ExistingLibrary) {
+    const std::string Taken = LibraryFile("taken.PcbLib", {"PAGED"});
+    const std::string Free = LibraryFile("free.PcbLib", {"OTHER"});
+    auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage());
+    Flow->SelectLibraryKind(TLibraryKind::eExistingPcbLib);
+
+    Flow->Destination().ExistingPcbLib = Taken;
+    EXPECT_TRUE(Flow->Next());  // moves, but backwards
+    EXPECT_EQ(Flow->ActivePage(), Flow->DestinationPage() - 1);
+    ASSERT_EQ(Asked.size(), 1u);
+    EXPECT_EQ(Asked[0].Name, "PAGED");
+    EXPECT_FALSE(Asked[0].AllowRename);
+
+    NextTo(*Flow, Flow->DestinationPage());
+    Flow->SelectLibraryKind(TLibraryKind::eExistingPcbLib);
+    Flow->Destination().ExistingPcbLib = Folder.File("missing.PcbLib");
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_FALSE(Flow->FootprintWritten());
+
+    Flow->Destination().ExistingPcbLib = Free;
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_EQ(Asked.size(), 1u);
+    ASSERT_TRUE(Flow->Finish());
+    EXPECT_TRUE(Flow->FootprintWritten());
+    EXPECT_TRUE(LibraryHolds(Free, "PAGED"));
+    EXPECT_TRUE(LibraryHolds(Free, "OTHER"));
+}
+
+// Catches the rename loop at Finish: a taken new name must be asked again, Cancel must write nothing.
+TEST_F(WizardFlowTest, CurrentLibraryRenamesAtFinish) {
+    const std::string Path = LibraryFile("current.PcbLib", {"PAGED", "PAGED2"});
+    Client->ShowDocument(Client->OpenDocument("PCBLIB", Path));
+    auto Flow = MakeFlow();
+    NextTo(*Flow, 2);
+
+    Answers = {"<cancel>"};
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_FALSE(Flow->FootprintWritten());
+    EXPECT_EQ(Flow->ActivePage(), 2);
+
+    Asked.clear();
+    Answers = {"PAGED2", "PAGED3"};
+    ASSERT_TRUE(Flow->Finish());
+    ASSERT_EQ(Asked.size(), 2u);
+    EXPECT_TRUE(Asked[0].AllowRename);
+    EXPECT_EQ(Asked[1].Name, "PAGED2");
+    EXPECT_TRUE(Flow->FootprintWritten());
+    EXPECT_TRUE(LibraryHolds(Path, "PAGED3"));
+}
+
+// Catches Cancel leaving the checked library open, or closing a library the wizard did not open.
+TEST_F(WizardFlowTest, CancelClosesOnlyTheLibraryTheWizardOpened) {
+    const std::string Checked = LibraryFile("checked.PcbLib", {"OTHER"});
+    const std::string Users = LibraryFile("users.PcbLib", {"OTHER"});
+    Client->OpenDocument("PCBLIB", Users);
+    auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage());
+    Flow->SelectLibraryKind(TLibraryKind::eExistingPcbLib);
+    Flow->Destination().ExistingPcbLib = Checked;
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_TRUE(Client->GetDocumentByPath(Checked));
+    Flow->Cancel();
+    Flow->EndRun();
+    EXPECT_FALSE(Client->GetDocumentByPath(Checked));
+    EXPECT_TRUE(Client->GetDocumentByPath(Users));
+}
+
+// Catches Finish without a family answering that a footprint was written.
+TEST_F(WizardFlowTest, FinishWithoutFamilyWritesNothing) {
+    TWizardFlow Flow("x", false, false);
+    EXPECT_TRUE(Flow.Finish());
+    EXPECT_EQ(Flow.Result(), TWizardResult::eOK);
+    EXPECT_FALSE(Flow.FootprintWritten());
+}
+
+// Catches the model file keeping its extension for Parasolid, or an embedded model keeping Parasolid.
+TEST_F(WizardFlowTest, ModelFormatFollowsTheChoices) {
+    auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage());
+    EXPECT_EQ(Flow->Destination().ModelFile, Folder.Path() + "/PAGED.step");
+    Flow->SetCreate3DModel(true);
+    Flow->SetExternalModelFile(true);
+    EXPECT_TRUE(Flow->Destination().ModelFileEnabled());
+    Flow->SetModelFormat(1);
+    EXPECT_EQ(Flow->Destination().ModelFile, Folder.Path() + "/PAGED.x_t");
+    Flow->SetExternalModelFile(false);
+    EXPECT_EQ(Flow->Destination().Format, 0);
+    EXPECT_FALSE(Flow->Destination().ModelFileEnabled());
+}
+
+// ---- The command's parameters ----
+
+// Catches a "Result" written without a target, a wrong boolean reading, or "True" when nothing was written.
+TEST(WizardCommand, ParametersAndResult) {
+    const struct {
+        std::string Parameters;
+        bool Written;
+        std::string Expected;
+        bool Replace, NeedSave;
+    } Cases[] = {
+        {"TargetFileName=a|NeedSave=1", false, "TargetFileName=a|NeedSave=1|Result=False", false, false},
+        {"TargetFileName=a|Result=x", true, "TargetFileName=a|Result=True", false, false},
+        {"ReplaceCurrentComponent= TRUE |NeedSave=yes", true, "ReplaceCurrentComponent= TRUE |NeedSave=yes", true,
+         false},
+        {"NeedSave=true", false, "NeedSave=true", false, true},
+    };
+    for (const auto& Case : Cases) {
+        std::string Parameters = Case.Parameters;
+        bool Replace = false, NeedSave = false;
+        RunPCBLibCreate(Parameters, [&](const std::string&, bool R, bool N) {
+            Replace = R;
+            NeedSave = N;
+            return Case.Written;
+        });
+        EXPECT_EQ(Parameters, Case.Expected) << Case.Parameters;
+        EXPECT_EQ(Replace, Case.Replace) << Case.Parameters;
+        EXPECT_EQ(NeedSave, Case.NeedSave) << Case.Parameters;
+    }
+}
+
+}  // namespace
+}  // namespace tessaly
