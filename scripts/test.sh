@@ -7,4 +7,4 @@ TESSALY_WERROR="${TESSALY_WERROR:-ON}" "$root/scripts/build.sh"
 build="${TESSALY_BUILD_DIR:-$root/build}"
 unset DISPLAY
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(nproc)"

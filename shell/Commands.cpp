@@ -12,6 +12,7 @@
 #include "batch/FootprintAndLibraryNaming_Types.h"
 #include "core/base/NumberText.h"
 #include "reports/GeneralReport.h"
+#include "shell/WizardCommand.h"
 #include "shell/framework/HostUtil.h"
 #include "shell/framework/ParameterList.h"
 
@@ -83,8 +84,8 @@ std::string OutputSummary(const TBatchRunSummary& Summary, bool ReportEnabled) {
 
 }  // namespace
 
-void ExecutePCBLibCreate(const host::HostRef<host::IServerDocumentView>&, std::string&) {
-    Unavailable("The command \"PCBLibCreate\" is not available in this build yet.");
+void ExecutePCBLibCreate(const host::HostRef<host::IServerDocumentView>& AContext, std::string& AParameters) {
+    ExecutePCBLibCreateWizard(AContext, AParameters);
 }
 
 void ExecuteBatchPCBLibCreate(const host::HostRef<host::IServerDocumentView>&, std::string& AParameters) {

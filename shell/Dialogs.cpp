@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWindow>
 
 #include "core/base/NumberText.h"
@@ -106,6 +107,12 @@ void TExternalFormComponent::Activate() {
 void TExternalFormComponent::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     if (FExternalForm) FExternalForm->SetBounds(0, 0, width(), height());
+}
+
+void TExternalFormComponent::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    // Moved into a page's preview area and aligned there: take the area's size now.
+    if (parentWidget() && GetWidgetAlign(this) != alNone) AlignControls(parentWidget());
 }
 
 void TExternalFormComponent::focusInEvent(QFocusEvent* Event) {

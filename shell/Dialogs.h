@@ -50,6 +50,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
 
 private:

@@ -15,7 +15,10 @@ namespace {
 std::string ShortenedToLabel(const QLabel* Label, const std::string& Path) {
     const QFontMetrics Metrics(Label->font());
     return ShortenPathToWidth(
-        Path, [&](std::string_view Text) { return Metrics.horizontalAdvance(QString::fromUtf8(Text.data(), static_cast<int>(Text.size()))); },
+        Path,
+        [&](std::string_view Text) {
+            return Metrics.horizontalAdvance(QString::fromUtf8(Text.data(), static_cast<int>(Text.size())));
+        },
         Label->width());
 }
 
@@ -50,7 +53,9 @@ void TForm_FootprintExists::DisallowRename() {
     Label_NewFootprintName->hide();
 }
 
-std::string TForm_FootprintExists::EnteredName() const { return Edit_NewFootprintName->GetText().toStdString(); }
+std::string TForm_FootprintExists::EnteredName() const {
+    return Edit_NewFootprintName->GetText().toStdString();
+}
 
 void TForm_FootprintExists::PositionDialog() {
     // Centred over the wizard; before the wizard's size is known, on the monitor.
@@ -59,8 +64,8 @@ void TForm_FootprintExists::PositionDialog() {
 }
 
 void TForm_FootprintExists::showEvent(QShowEvent* Event) {
-    Label_FootprintName->setText(
-        QString::fromStdString("The PcbLib footprint \"" + NewFootprintName + "\" already exists in the library"));
+    Label_FootprintName->setText(QString::fromStdString("The PcbLib footprint \"" + NewFootprintName +
+                                                        "\" already exists in the library"));
     Label_LibraryName->setText(QString::fromStdString(ShortenedToLabel(Label_LibraryName, LibraryName)));
     Edit_NewFootprintName->SetText(QString::fromStdString(NewFootprintName));
     TServerDialog::showEvent(Event);
@@ -77,8 +82,8 @@ void TForm_FootprintExists::keyReleaseEvent(QKeyEvent* Event) {
     TServerDialog::keyReleaseEvent(Event);
 }
 
-bool ShowFootprintExistsDialog(QWidget* Wizard, const std::string& FootprintName, const std::string& LibraryName,
-                               bool AllowRename, std::string& NewName) {
+bool ShowFootprintExistsDialog(QWidget* Wizard, const std::string& FootprintName,
+                               const std::string& LibraryName, bool AllowRename, std::string& NewName) {
     TForm_FootprintExists Dialog;
     if (Wizard) {
         Dialog.WizardWidth = Wizard->width();

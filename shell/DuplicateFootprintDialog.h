@@ -43,7 +43,7 @@ private:
 
 // Shows the dialog centred over Wizard (may be null). False for Cancel; on OK with AllowRename,
 // NewName is the name entered.
-bool ShowFootprintExistsDialog(QWidget* Wizard, const std::string& FootprintName, const std::string& LibraryName,
-                               bool AllowRename, std::string& NewName);
+bool ShowFootprintExistsDialog(QWidget* Wizard, const std::string& FootprintName,
+                               const std::string& LibraryName, bool AllowRename, std::string& NewName);
 
 }  // namespace tessaly

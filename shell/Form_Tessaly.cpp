@@ -8,11 +8,15 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <exception>
 
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
+#include "families/common/pages/PageKit.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
+#include "families/soic/pages/SOICPage.h"
 #include "families/sop/FootprintGenerator_SOP.h"
+#include "families/sop/pages/Frame_SOP_Package.h"
 #include "shell/DuplicateFootprintDialog.h"
 #include "shell/framework/HostUtil.h"
 #include "ui/XPButton.h"
@@ -46,6 +50,26 @@ T* Place(T* Control, int Left, int Top, int Width, int Height) {
     return Control;
 }
 
+// The families' pages live in libraries of widgets that the headless families never link; they
+// are installed here, before the first generator is made with pages.
+void InstallFamilyPages() {
+    SetPreviewWidgetResolver(
+        [](TExternalFormComponent* Component) { return static_cast<QWidget*>(Component); });
+    RegisterSOICPages();
+    RegisterSOPPages();
+}
+
+// Runs an event handler of the dialog. A failing host call ends the handler with an error box, as
+// the application would report it, instead of unwinding through the event loop.
+template <class F>
+void Guarded(F&& Handler) {
+    try {
+        Handler();
+    } catch (const std::exception& Error) {
+        ErrorDialog(Error.what());
+    }
+}
+
 }  // namespace
 
 QImage LoadScaledWizardPicture(const std::string& Name, int Width, int Height) {
@@ -57,10 +81,11 @@ QImage LoadScaledWizardPicture(const std::string& Name, int Width, int Height) {
         .scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCurrentComponent, bool ANeedSave)
+TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCurrentComponent,
+                             bool ANeedSave)
     : TServerDialog(nullptr, true),
       FFlow(std::make_unique<TWizardFlow>(ATargetFileName, AReplaceCurrentComponent, ANeedSave)) {
-    resize(720, 560);
+    resize(1080, 660);  // room for pages scaled up to the screen font
     {
         TFormLoadScope Scope;
         Pages = new TXPPageControl(this);
@@ -103,37 +128,44 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
     CheckBox_GenerateStepModel->setGeometry(12, height() - 38, 220, 20);
     CheckBox_GenerateStepModel->hide();
     CheckBox_GenerateStepModel->OnClick = [this](QObject*) {
-        if (!FLoadingControls) FFlow->SetGenerateStepModel(CheckBox_GenerateStepModel->GetChecked());
+        if (!FLoadingControls)
+            Guarded([this] { FFlow->SetGenerateStepModel(CheckBox_GenerateStepModel->GetChecked()); });
     };
 
-    FFlow->ShowFootprintExistsDialog = [this](const std::string& Name, const std::string& Library, bool AllowRename,
-                                              std::string& NewName) {
+    FFlow->ShowFootprintExistsDialog = [this](const std::string& Name, const std::string& Library,
+                                              bool AllowRename, std::string& NewName) {
         return ShowFootprintExistsDialog(this, Name, Library, AllowRename, NewName);
     };
     FFlow->OnPagesChanged = [this] { RebuildGeneratorSheets(); };
 
     CreateModelPainter();
-    setAttribute(Qt::WA_PaintOnScreen, false);
+    InstallFamilyPages();
     AddGenerators();
     FFlow->FocusStoredGenerator();
     FModelPainter.Reset();  // the generators hold it now
 
-    XPWizard->OnFinishedEnabled = [this](QObject*, bool& Enabled) { Enabled = XPWizard->GetCurrentPage() > 1; };
+    XPWizard->OnFinishedEnabled = [this](QObject*, bool& Enabled) {
+        Enabled = XPWizard->GetCurrentPage() > 1;
+    };
     XPWizard->OnPageChanging = [this](QObject*, int Old, int& New) {
         CheckBox_GenerateStepModel->hide();
         StoreDestinationControls();
-        New = FFlow->PageChanging(Old, New);
+        const int Asked = New;
+        New = Old;  // a failing handler keeps the page
+        Guarded([&] { New = FFlow->PageChanging(Old, Asked); });
         if (FFlow->IsGeneratorPage(New)) CheckBox_GenerateStepModel->show();
     };
     XPWizard->OnPageChanged = [this](QObject*, int Old, int New) {
         FFlow->SetActivePage(New);
-        FFlow->PageChanged(Old, New);
+        Guarded([&] { FFlow->PageChanged(Old, New); });
         LoadDestinationControls();
         UpdateWizardButtons();
     };
     XPWizard->OnFinishClick = [this](QObject*) {
         StoreDestinationControls();
-        if (FFlow->Finish())
+        bool Closes = false;
+        Guarded([&] { Closes = FFlow->Finish(); });
+        if (Closes)
             SetModalResult(mrOk);
         else
             LoadDestinationControls();
@@ -205,7 +237,8 @@ void TForm_Tessaly::BuildFamilyPage() {
         "QTreeWidget { background: white; color: black; }"
         "QTreeWidget::item:selected { background: #0A246A; color: white; }");
     QObject::connect(TreeList_FootprintTypes, &QTreeWidget::currentItemChanged, this, [this] {
-        FFlow->SetSelectedIndex(TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()));
+        FFlow->SetSelectedIndex(
+            TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()));
         FamilyChanged();
     });
     Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 224, 200, 130);
@@ -257,13 +290,15 @@ void TForm_Tessaly::BuildDestinationPage() {
         return [this, Kind](bool Checked) {
             if (FLoadingControls || !Checked) return;
             StoreDestinationControls();
-            FFlow->SelectLibraryKind(Kind);
+            Guarded([this, Kind] { FFlow->SelectLibraryKind(Kind); });
             LoadDestinationControls();
         };
     };
-    QObject::connect(RadioButton_ExistingPcbLib, &QRadioButton::toggled, this, Library(TLibraryKind::eExistingPcbLib));
+    QObject::connect(RadioButton_ExistingPcbLib, &QRadioButton::toggled, this,
+                     Library(TLibraryKind::eExistingPcbLib));
     QObject::connect(RadioButton_NewPcbLib, &QRadioButton::toggled, this, Library(TLibraryKind::eNewPcbLib));
-    QObject::connect(RadioButton_CurrentPcbLib, &QRadioButton::toggled, this, Library(TLibraryKind::eCurrentPcbLib));
+    QObject::connect(RadioButton_CurrentPcbLib, &QRadioButton::toggled, this,
+                     Library(TLibraryKind::eCurrentPcbLib));
     Button_BrowseForPcbLib->OnClick = [this](QObject*) { BrowseForPcbLib(); };
     CheckBox_Create3DModel->OnClick = [this](QObject*) {
         if (FLoadingControls) return;
@@ -295,8 +330,8 @@ void TForm_Tessaly::BuildFinishPage() {
     Font.setPointSize(Font.pointSize() + 4);
     Font.setBold(true);
     Title->setFont(Font);
-    MakeLabel(Sheet_Finish, "You have successfully completed the wizard.\n\nClick Finish to close it.", 150, 60, 500,
-              80);
+    MakeLabel(Sheet_Finish, "You have successfully completed the wizard.\n\nClick Finish to close it.", 150,
+              60, 500, 80);
 }
 
 void TForm_Tessaly::CreateModelPainter() {
@@ -310,8 +345,10 @@ void TForm_Tessaly::CreateModelPainter() {
 }
 
 void TForm_Tessaly::AddGenerators() {
-    FFlow->AddGenerator(std::make_unique<TFootprintGenerator_SOIC>("SOIC", FModelPainter, FModelPainterComponent, true));
-    FFlow->AddGenerator(std::make_unique<TFootprintGenerator_SOP>("SOP", FModelPainter, FModelPainterComponent, true));
+    FFlow->AddGenerator(
+        std::make_unique<TFootprintGenerator_SOIC>("SOIC", FModelPainter, FModelPainterComponent, true));
+    FFlow->AddGenerator(
+        std::make_unique<TFootprintGenerator_SOP>("SOP", FModelPainter, FModelPainterComponent, true));
     TreeList_FootprintTypes->clear();
     for (const auto& Generator : FFlow->Generators()) {
         Generator->ScaleFrames(this);
@@ -373,9 +410,11 @@ void TForm_Tessaly::UpdateWizardButtons() {
 }
 
 void TForm_Tessaly::FamilyChanged() {
-    if (FFlow->SelectedIndex() >= 0 && TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()) !=
-                                           FFlow->SelectedIndex()) {
-        TreeList_FootprintTypes->setCurrentItem(TreeList_FootprintTypes->topLevelItem(FFlow->SelectedIndex()));
+    if (FFlow->SelectedIndex() >= 0 &&
+        TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()) !=
+            FFlow->SelectedIndex()) {
+        TreeList_FootprintTypes->setCurrentItem(
+            TreeList_FootprintTypes->topLevelItem(FFlow->SelectedIndex()));
         return;  // the list's change signal comes back here
     }
     UpdatePackagePicture();
@@ -441,8 +480,9 @@ void TForm_Tessaly::StoreDestinationControls() {
 }
 
 void TForm_Tessaly::BrowseForPcbLib() {
-    const QString File = QFileDialog::getOpenFileName(this, "Browse for existing PcbLib file to insert footprint into",
-                                                      QString(), "PcbLib files (*.PcbLib *.PCBLIB)");
+    const QString File =
+        QFileDialog::getOpenFileName(this, "Browse for existing PcbLib file to insert footprint into",
+                                     QString(), "PcbLib files (*.PcbLib *.PCBLIB)");
     if (File.isEmpty()) return;
     Edit_ExistingPcbLib->SetText(File);
     StoreDestinationControls();

@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
 #include "shell/Form_Tessaly.h"
 #include "shell/framework/HostUtil.h"
 #include "shell/framework/ParameterList.h"
+#include "ui/Lifecycle.h"
 
 namespace tessaly {
 
@@ -25,6 +27,10 @@ bool BooleanParameter(const std::string& AParameters, const std::string& Name) {
     return GetParameterFromString(AParameters, Name, Value) && SameText(Trimmed(Value), "True");
 }
 
+constexpr const char* cNoDisplayMessage =
+    "The wizard \"PCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); use \"BatchPCBLibCreate\" "
+    "with \"FileName\" to run without one.";
+
 // The host may run without a widget application (its batch road never makes one); the wizard
 // needs one, made here and dropped when the command ends.
 class TWizardApplicationScope {
@@ -35,10 +41,15 @@ public:
         if (QCoreApplication::instance()) throw host::HostError("The wizard needs a widget application");
         const char* Display = std::getenv("DISPLAY");
         const char* Wayland = std::getenv("WAYLAND_DISPLAY");
-        if ((!Display || !*Display) && (!Wayland || !*Wayland) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // With no display the modal wizard would wait for a user who cannot see it: refuse.
+        if ((!Display || !*Display) && (!Wayland || !*Wayland) &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            AddHostMessage(cHostMessageError, cNoDisplayMessage);
+            throw host::HostError(cNoDisplayMessage);
+        }
         FApplication = std::make_unique<QApplication>(FArgc, FArgv);
         std::setlocale(LC_ALL, "C");  // Qt takes the environment's locale at start
+        if (!TLibraryLifecycle::Initialized()) TLibraryLifecycle::Initialize();
     }
 
 private:

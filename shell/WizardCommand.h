@@ -18,6 +18,7 @@ void RunPCBLibCreate(std::string& AParameters, const TRunWizard& RunWizard);
 
 // The command procedure: starts the PCB server and shows the wizard dialog. Makes a Qt
 // application when the host has none (offscreen without a display).
-void ExecutePCBLibCreateWizard(const host::HostRef<host::IServerDocumentView>& AContext, std::string& AParameters);
+void ExecutePCBLibCreateWizard(const host::HostRef<host::IServerDocumentView>& AContext,
+                               std::string& AParameters);
 
 }  // namespace tessaly

@@ -83,7 +83,8 @@ bool ComponentsMatch(const host::HostRef<host::IPCB_LibComponent>& A,
 }
 
 // The component the current library started with, when it is still as it came.
-host::HostRef<host::IPCB_LibComponent> FindDefaultComponent(const host::HostRef<host::IPCB_Library>& Current) {
+host::HostRef<host::IPCB_LibComponent> FindDefaultComponent(
+    const host::HostRef<host::IPCB_Library>& Current) {
     if (!Current) return nullptr;
     host::HostRef<host::IPCB_Library> Template = LoadDefaultTemplateLibrary();
     if (!Template) return FindEmptyDefaultComponent(Current);
@@ -138,7 +139,8 @@ void TWizardFlow::FocusStoredGenerator() {
     FSelected = FGenerators.empty() ? -1 : 0;
     host::HostRef<host::IClient> Client = HostClient();
     if (!Client || !Client->OptionsManager()) return;
-    host::HostRef<host::IOptionsReader> Reader = Client->OptionsManager()->GetOptionsReader(cOptionsStorage, "");
+    host::HostRef<host::IOptionsReader> Reader =
+        Client->OptionsManager()->GetOptionsReader(cOptionsStorage, "");
     if (!Reader) return;
     const std::string Last = Reader->ReadString(cOptionsSection, cLastGeneratorValue, "");
     if (Last.empty()) return;
@@ -177,7 +179,8 @@ void TWizardFlow::SetGenerateStepModel(bool Value) {
     TFootprintGenerator* Generator = SelectedGenerator();
     if (!Generator) return;
     Generator->SetComponentBodySTEPEnabled(Value);
-    if (IsGeneratorPage(FActivePage)) Generator->Frame_DrawModel(FPages[static_cast<size_t>(FActivePage)].Frame);
+    if (IsGeneratorPage(FActivePage))
+        Generator->Frame_DrawModel(FPages[static_cast<size_t>(FActivePage)].Frame);
 }
 
 // ---- Pages ----
@@ -196,7 +199,8 @@ int32_t TWizardFlow::DestinationPage() const {
 void TWizardFlow::InsertGeneratorPages() {
     TFootprintGenerator* Generator = SelectedGenerator();
     if (Generator) {
-        std::erase_if(FPages, [](const TWizardPage& Page) { return Page.Kind == TWizardPageKind::eGenerator; });
+        std::erase_if(FPages,
+                      [](const TWizardPage& Page) { return Page.Kind == TWizardPageKind::eGenerator; });
         const int32_t Count = Generator->GetFrameCount();
         auto Position = FPages.begin() + 2;
         for (int32_t i = 0; i < Count; ++i) {
@@ -233,7 +237,8 @@ int32_t TWizardFlow::PageChanging(int32_t OldPage, int32_t NewPage) {
         if (FDestination.Kind == TLibraryKind::eExistingPcbLib) {
             OpenLibraryDocument(FDestination.ExistingPcbLib);
             if (FootprintExistsInLibrary(Name, FLastOpenedPath)) {
-                AskFootprintExists(Name, GetCurrentLibraryFileName(FLastOpenedPath), false, Unused);
+                // Names the library that was checked, not whichever library happens to be current.
+                AskFootprintExists(Name, FLastOpenedPath, false, Unused);
                 NewPage = OldPage - 1;
             }
         } else if (FDestination.Kind == TLibraryKind::eCurrentPcbLib) {
@@ -254,7 +259,8 @@ int32_t TWizardFlow::PageChanging(int32_t OldPage, int32_t NewPage) {
 void TWizardFlow::PageChanged(int32_t OldPage, int32_t NewPage) {
     TFootprintGenerator* Generator = SelectedGenerator();
     if (OldPage < NewPage && Generator) {
-        if (IsGeneratorPage(NewPage)) Generator->SetState_FrameControls(FPages[static_cast<size_t>(NewPage)].Frame);
+        if (IsGeneratorPage(NewPage))
+            Generator->SetState_FrameControls(FPages[static_cast<size_t>(NewPage)].Frame);
         if (NewPage == DestinationPage()) InitializeDestinationPage();
     }
 }
@@ -348,7 +354,8 @@ void TWizardFlow::SetExternalModelFile(bool External) {
 void TWizardFlow::SetModelFormat(int32_t Format) {
     FDestination.Format = Format == 1 ? 1 : 0;
     if (!FDestination.ModelFile.empty())
-        FDestination.ModelFile = ReplaceExtension(FDestination.ModelFile, FDestination.Format == 1 ? ".x_t" : ".step");
+        FDestination.ModelFile =
+            ReplaceExtension(FDestination.ModelFile, FDestination.Format == 1 ? ".x_t" : ".step");
 }
 
 void TWizardFlow::SetModelFile(const std::string& FileName) {
@@ -394,7 +401,8 @@ bool TWizardFlow::ConfirmFootprintRenamedIfExists() {
     while (Generator.Footprint().empty() ||
            FootprintExistsInLibrary(Generator.Footprint(), GetCurrentLibraryFileName())) {
         std::string NewName;
-        if (!AskFootprintExists(Generator.Footprint(), GetCurrentLibraryFileName(), true, NewName)) return false;
+        if (!AskFootprintExists(Generator.Footprint(), GetCurrentLibraryFileName(), true, NewName))
+            return false;
         Generator.SetFootprint(NewName);
     }
     return true;
@@ -404,7 +412,8 @@ void TWizardFlow::GenerateIntoDestination(TFootprintGenerator& Generator, std::s
     switch (FDestination.Kind) {
         case TLibraryKind::eNewPcbLib:
             LibraryPath = FDestination.NewPcbLib;
-            if (LibraryPath.empty()) throw EFootprintOutputError("No name was given for the new PcbLib file.");
+            if (LibraryPath.empty())
+                throw EFootprintOutputError("No name was given for the new PcbLib file.");
             GenerateFootprintInNewPcbLib(Generator, LibraryPath, FNeedSave);
             break;
         case TLibraryKind::eExistingPcbLib:
@@ -447,7 +456,8 @@ bool TWizardFlow::Finish() {
         // Finish before the destination page takes its defaults; on that page the user's own
         // choice stands.
         if (FActivePage < DestinationPage()) InitializeDestinationPage();
-        if (FDestination.Kind == TLibraryKind::eCurrentPcbLib && !ConfirmFootprintRenamedIfExists()) return false;
+        if (FDestination.Kind == TLibraryKind::eCurrentPcbLib && !ConfirmFootprintRenamedIfExists())
+            return false;
     }
     Generator->SetComponentBodySTEPEnabled(FDestination.Create3DModel);
 

@@ -57,9 +57,9 @@ class TWizardFlow {
 public:
     // Asks whether to rename a footprint whose name the library holds already. Answers False for
     // Cancel; on OK with AllowRename, NewName is the name entered.
-    using TFootprintExistsDialog = std::function<bool(const std::string& FootprintName,
-                                                      const std::string& LibraryName, bool AllowRename,
-                                                      std::string& NewName)>;
+    using TFootprintExistsDialog =
+        std::function<bool(const std::string& FootprintName, const std::string& LibraryName, bool AllowRename,
+                           std::string& NewName)>;
 
     TWizardFlow(std::string ATargetFileName, bool AReplaceCurrentComponent, bool ANeedSave);
     // Frees the generators, which store their definitions.
@@ -118,7 +118,7 @@ public:
     void SelectLibraryKind(TLibraryKind Kind);
     void SetCreate3DModel(bool Value);
     void SetExternalModelFile(bool External);
-    void SetModelFormat(int32_t Format);     // changes the model file's extension
+    void SetModelFormat(int32_t Format);             // changes the model file's extension
     void SetModelFile(const std::string& FileName);  // from the save dialog
     const std::string& LastOpenedPath() const { return FLastOpenedPath; }
 

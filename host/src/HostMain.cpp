@@ -242,6 +242,11 @@ int RunCommand(const std::vector<std::string>& OpenFiles, const std::string& Com
         if (parameters != Parameters) std::cout << "Parameters: " << parameters << "\n";
         if (code != host::S_OK_CODE)
             exitCode = Fail("the command \"" + name + "\" failed (" + HexCode(code) + ")");
+        // Documents live only as long as this program: say which changes end with it.
+        for (const auto& document : client->State()->Documents)
+            if (document->Library()->Board().Changed)
+                std::cerr << "tessaly-host: \"" << document->Path()
+                          << "\" was changed but not saved; its changes end with this run\n";
     }
     SetExportedClient(nullptr);
     return exitCode;

@@ -63,7 +63,8 @@ TEST_F(FormTessalyTest, HolderEmbedsTheHostsPainter) {
 
 // Catches a dialog whose list, pages or buttons disagree with the flow.
 TEST_F(FormTessalyTest, DialogShowsTheFlow) {
-    Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used", "sop/tsop");
+    Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
+                                                                       "sop/tsop");
     TForm_Tessaly Form("", false, false);
     ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), 2);
     EXPECT_EQ(Form.FamilyList()->topLevelItem(0)->text(0), "SOIC");
@@ -80,6 +81,23 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
     EXPECT_EQ(Form.Wizard()->GetCurrentPage(), 2);
     EXPECT_TRUE(Form.Wizard()->CanFinish());
+}
+
+// Catches Finish on a real family page not writing the footprint the page's values give.
+TEST_F(FormTessalyTest, FinishOnTheFirstPackagePageWritesTheFootprint) {
+    const std::string Target = Folder.File("out");
+    TForm_Tessaly Form(Target, false, true);
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.Wizard()->GoForward();
+    Form.Wizard()->GoForward();
+    ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    ASSERT_TRUE(Form.Flow().FootprintWritten());
+    const std::string Footprint = Form.Flow().SelectedGenerator()->Footprint();
+    EXPECT_FALSE(Footprint.empty());
+    auto Library = GetPcbServer()->GetPCBLibraryByPath(Target + ".PcbLib");
+    ASSERT_TRUE(Library);
+    EXPECT_TRUE(Library->GetComponentByName(Footprint));
 }
 
 // Catches the command answering "True" for a wizard closed by Cancel.

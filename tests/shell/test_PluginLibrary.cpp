@@ -2,10 +2,34 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
 #include "support/FakeHost.h"
 
 namespace tessaly {
 namespace {
+
+// Unsets environment variables for its lifetime and puts them back afterwards.
+class TEnvironmentScope {
+public:
+    explicit TEnvironmentScope(std::initializer_list<const char*> Names) {
+        for (const char* Name : Names) {
+            const char* Value = std::getenv(Name);
+            FSaved.emplace_back(Name, Value ? std::optional<std::string>(Value) : std::nullopt);
+            unsetenv(Name);
+        }
+    }
+    ~TEnvironmentScope() {
+        for (const auto& [Name, Value] : FSaved)
+            if (Value) setenv(Name.c_str(), Value->c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> FSaved;
+};
 
 using test::FakeClient;
 
@@ -48,6 +72,8 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
         // Without "FileName" the batch command needs its dialog, which is not built yet.
         std::string Parameters = "ReportEnabled=False";
         EXPECT_EQ(Launcher->LaunchCommand("Unknown", Parameters, nullptr), host::S_OK_CODE);
+        // With no display the wizard refuses rather than wait for a user who cannot see it.
+        const TEnvironmentScope NoDisplay({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
         for (const char* Command : {"batchpcblibcreate", "PCBLibCreate"})
             EXPECT_EQ(Launcher->LaunchCommand(Command, Parameters, nullptr), host::E_UNEXPECTED_CODE);
         const auto& Messages = Client->Workspace->Messages->Messages;
@@ -57,7 +83,9 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
         EXPECT_EQ(Messages[0].Text,
                   "The batch dialog is not available in this build yet: give the package list files with "
                   "\"FileName\" to run \"BatchPCBLibCreate\" without it.");
-        EXPECT_EQ(Messages[1].Text, "The command \"PCBLibCreate\" is not available in this build yet.");
+        EXPECT_EQ(Messages[1].Text,
+                  "The wizard \"PCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); use "
+                  "\"BatchPCBLibCreate\" with \"FileName\" to run without one.");
         EXPECT_EQ(Module->ReceiveNotification(
                       host::MakeHostRef<test::FakeNotification>(host::cShutdownNotification)),
                   host::S_OK_CODE);

@@ -124,8 +124,9 @@ protected:
     }
 
     int WarningsContaining(const std::string& Text) {
-        return static_cast<int>(std::count_if(Client->Messages()->Lines().begin(), Client->Messages()->Lines().end(),
-                                              [&](const auto& L) { return L.MessageText.find(Text) != std::string::npos; }));
+        return static_cast<int>(
+            std::count_if(Client->Messages()->Lines().begin(), Client->Messages()->Lines().end(),
+                          [&](const auto& L) { return L.MessageText.find(Text) != std::string::npos; }));
     }
 
     struct TAsked {
@@ -149,20 +150,22 @@ TEST_F(WizardFlowTest, StoredLastFamilyIsFocusedIgnoringCase) {
         int32_t Expected;
     } Cases[] = {{"paged-b", 1}, {"Unknown", 0}, {"", 0}};
     for (const auto& Case : Cases) {
-        Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
-                                                                           Case.Stored);
+        Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString(
+            "Configuration", "Last Generator Used", Case.Stored);
         auto Flow = MakeFlow();
         EXPECT_EQ(Flow->SelectedIndex(), Case.Expected) << Case.Stored;
     }
     auto Flow = MakeFlow();
     Flow->SetSelectedIndex(1);
     Flow->StoreLastGenerator();
-    EXPECT_EQ(Client->OptionsManager()->GetOptionsReader("Tessaly", "")->ReadString("Configuration",
-                                                                                     "Last Generator Used", ""),
+    EXPECT_EQ(Client->OptionsManager()
+                  ->GetOptionsReader("Tessaly", "")
+                  ->ReadString("Configuration", "Last Generator Used", ""),
               "Paged-B");
 }
 
-// Catches pages inserted in the wrong place or order, kept from the previous family, or Finish offered too early.
+// Catches pages inserted in the wrong place or order, kept from the previous family, or Finish offered too
+// early.
 TEST_F(WizardFlowTest, ChosenFamilysPagesFollowTheFamilyPage) {
     auto Flow = MakeFlow();
     EXPECT_FALSE(Flow->FinishEnabled());
@@ -245,11 +248,14 @@ TEST_F(WizardFlowTest, NewLibraryThatCannotBeSavedKeepsTheWizardOpen) {
     EXPECT_TRUE(LibraryHolds(Folder.File("lib.PcbLib"), "PAGED"));
 }
 
-// Catches an existing library's duplicate name passing the destination page, or a missing file reported as written.
+// Catches an existing library's duplicate name passing the destination page, or a missing file reported as
+// written.
 TEST_F(WizardFlowTest, ExistingLibrary) {
     const std::string Taken = LibraryFile("taken.PcbLib", {"PAGED"});
     const std::string Free = LibraryFile("free.PcbLib", {"OTHER"});
     auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage() - 1);
+    Client->ShowDocument(Client->OpenDocument("PCBLIB", LibraryFile("current.PcbLib", {"OTHER"})));
     NextTo(*Flow, Flow->DestinationPage());
     Flow->SelectLibraryKind(TLibraryKind::eExistingPcbLib);
 
@@ -258,6 +264,7 @@ TEST_F(WizardFlowTest, ExistingLibrary) {
     EXPECT_EQ(Flow->ActivePage(), Flow->DestinationPage() - 1);
     ASSERT_EQ(Asked.size(), 1u);
     EXPECT_EQ(Asked[0].Name, "PAGED");
+    EXPECT_EQ(Asked[0].Library, Taken);  // the library checked, though another one is current
     EXPECT_FALSE(Asked[0].AllowRename);
 
     NextTo(*Flow, Flow->DestinationPage());
@@ -349,8 +356,8 @@ TEST(WizardCommand, ParametersAndResult) {
     } Cases[] = {
         {"TargetFileName=a|NeedSave=1", false, "TargetFileName=a|NeedSave=1|Result=False", false, false},
         {"TargetFileName=a|Result=x", true, "TargetFileName=a|Result=True", false, false},
-        {"ReplaceCurrentComponent= TRUE |NeedSave=yes", true, "ReplaceCurrentComponent= TRUE |NeedSave=yes", true,
-         false},
+        {"ReplaceCurrentComponent= TRUE |NeedSave=yes", true, "ReplaceCurrentComponent= TRUE |NeedSave=yes",
+         true, false},
         {"NeedSave=true", false, "NeedSave=true", false, true},
     };
     for (const auto& Case : Cases) {

@@ -74,14 +74,6 @@ protected:
 };
 
 // Catches a generator that keeps its page entries empty, or dispatches a frame of another family.
-TEST_F(SOICPagesTest, ZZGrab) {
-    for (int I : {0, 3, 6, 8}) {
-        auto* F = Generator->GetFrameInformation(I).Frame;
-        F->show();
-        Generator->SetState_FrameControls(F);
-        F->grab().save(QString("/tmp/page%1.png").arg(I));
-    }
-}
 TEST_F(SOICPagesTest, GeneratorMakesTenPagesAndRefusesForeignFrames) {
     ASSERT_EQ(Generator->GetFrameCount(), 10);
     for (int32_t I = 0; I < 10; ++I) EXPECT_NE(Generator->GetFrameInformation(I).Frame, nullptr) << I;
