@@ -110,7 +110,23 @@ void TFamilyPage::DrawModel() {
         SetWidgetAlign(Preview, alClient);
         Preview->show();
     }
-    GenerateFootprintPreview(FGenBase);
+    // Values that the calculation refuses (a page half typed over) draw no footprint: the preview
+    // goes blank instead of letting the refusal escape through the event loop.
+    try {
+        GenerateFootprintPreview(FGenBase);
+    } catch (const std::exception&) {
+        ClearFootprintPreview();
+    }
+}
+
+void TFamilyPage::ClearFootprintPreview() {
+    const auto Painter = FGenBase.ModelPainter().As<host::IPCB_ComponentPainterView>();
+    const auto Server = GetPcbServer();
+    if (!Painter || !Server) return;
+    const auto Empty = Server->CreatePCBLibComp();
+    if (!Empty) return;
+    Painter->SetComponentByHandle_1(Empty);
+    Server->DestroyPCBLibComp(Empty);
 }
 
 bool TFamilyPage::ValidatePage() {

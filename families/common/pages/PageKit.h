@@ -61,8 +61,9 @@ public:
     virtual bool GetState_Controls() = 0;
     // Definitions -> controls, then the preview; false when something failed.
     virtual bool SetState_Controls() = 0;
-    // Moves the preview onto this page and redraws it.
+    // Moves the preview onto this page and redraws it; values the calculation refuses leave it blank.
     virtual void DrawModel();
+    void ClearFootprintPreview();
 
     // GetState_Controls; on failure the warning box. Then always DrawModel.
     bool ValidatePage();
