@@ -93,9 +93,13 @@ std::string TFootprintGenerator::GetGeneratorDescription() { return {}; }
 std::string TFootprintGenerator::GetIncludedPackages() { return {}; }
 std::string TFootprintGenerator::GetIncludedPackagesAddendum() { return {}; }
 
-int32_t TFootprintGenerator::GetFrameCount() { return 0; }
+// The family's constructor sizes FFrames to its page count; without pages both stay empty.
+int32_t TFootprintGenerator::GetFrameCount() { return static_cast<int32_t>(FFrames.size()); }
 
-TFrameInfo TFootprintGenerator::GetFrameInformation(int32_t) { return {}; }
+TFrameInfo TFootprintGenerator::GetFrameInformation(int32_t Index) {
+    if (Index < 0 || Index >= GetFrameCount()) return {};
+    return FFrames[static_cast<size_t>(Index)];
+}
 
 bool TFootprintGenerator::GetState_FrameControls(TFrame*) { return true; }
 

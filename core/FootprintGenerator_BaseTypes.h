@@ -124,8 +124,8 @@ public:
     virtual std::string GetGeneratorDescription();
     virtual std::string GetIncludedPackages();
     virtual std::string GetIncludedPackagesAddendum();
-    virtual int32_t GetFrameCount();                        // 0
-    virtual TFrameInfo GetFrameInformation(int32_t Index);  // an empty record
+    virtual int32_t GetFrameCount();                        // the length of FFrames (0 without pages)
+    virtual TFrameInfo GetFrameInformation(int32_t Index);  // FFrames[Index], or an empty record
     // Reads the page into the records; false when the page does not parse. True here.
     virtual bool GetState_FrameControls(TFrame* AFrame);
     // Loads the page from the records. False here.

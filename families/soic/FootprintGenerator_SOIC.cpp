@@ -133,13 +133,6 @@ std::string TFootprintGenerator_SOIC::GetGeneratorDescription() {
 
 std::string TFootprintGenerator_SOIC::GetIncludedPackages() { return "SOIC, SOIC Exposed Pad"; }
 
-int32_t TFootprintGenerator_SOIC::GetFrameCount() { return static_cast<int32_t>(FFrames.size()); }
-
-TFrameInfo TFootprintGenerator_SOIC::GetFrameInformation(int32_t Index) {
-    if (Index < 0 || Index >= GetFrameCount()) return {};
-    return FFrames[static_cast<size_t>(Index)];
-}
-
 // The page classes live with the page factory; a frame of none of them gives false.
 bool TFootprintGenerator_SOIC::GetState_FrameControls(TFrame* AFrame) {
     return FPageFactory != nullptr && AFrame != nullptr && FPageFactory->GetState_Controls(AFrame);

@@ -101,13 +101,6 @@ std::string TFootprintGenerator_SOT143_343::GetGeneratorDescription() { return "
 
 std::string TFootprintGenerator_SOT143_343::GetIncludedPackages() { return "SOT143, SOT343"; }
 
-int32_t TFootprintGenerator_SOT143_343::GetFrameCount() { return static_cast<int32_t>(FFrames.size()); }
-
-TFrameInfo TFootprintGenerator_SOT143_343::GetFrameInformation(int32_t Index) {
-    if (Index < 0 || Index >= GetFrameCount()) return {};
-    return FFrames[static_cast<size_t>(Index)];
-}
-
 // The pages and their classes belong to the wizard; no frame here is one of them.
 bool TFootprintGenerator_SOT143_343::GetState_FrameControls(TFrame*) { return false; }
 bool TFootprintGenerator_SOT143_343::SetState_FrameControls(TFrame*) { return false; }

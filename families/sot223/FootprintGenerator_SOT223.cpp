@@ -98,13 +98,6 @@ std::string TFootprintGenerator_SOT223::GetGeneratorDescription() { return "Smal
 
 std::string TFootprintGenerator_SOT223::GetIncludedPackages() { return "SOT223"; }
 
-int32_t TFootprintGenerator_SOT223::GetFrameCount() { return static_cast<int32_t>(FFrames.size()); }
-
-TFrameInfo TFootprintGenerator_SOT223::GetFrameInformation(int32_t Index) {
-    if (Index < 0 || Index >= GetFrameCount()) return {};
-    return FFrames[static_cast<size_t>(Index)];
-}
-
 // The pages and their classes belong to the wizard; no frame here is one of them.
 bool TFootprintGenerator_SOT223::GetState_FrameControls(TFrame*) { return false; }
 bool TFootprintGenerator_SOT223::SetState_FrameControls(TFrame*) { return false; }

@@ -102,13 +102,6 @@ std::string TFootprintGenerator_SOT23::GetGeneratorDescription() { return "Small
 
 std::string TFootprintGenerator_SOT23::GetIncludedPackages() { return "3-Leads, 5-Leads, 6-Leads"; }
 
-int32_t TFootprintGenerator_SOT23::GetFrameCount() { return static_cast<int32_t>(FFrames.size()); }
-
-TFrameInfo TFootprintGenerator_SOT23::GetFrameInformation(int32_t Index) {
-    if (Index < 0 || Index >= GetFrameCount()) return {};
-    return FFrames[static_cast<size_t>(Index)];
-}
-
 // The pages and their classes belong to the wizard; no frame here is one of them.
 bool TFootprintGenerator_SOT23::GetState_FrameControls(TFrame*) { return false; }
 bool TFootprintGenerator_SOT23::SetState_FrameControls(TFrame*) { return false; }

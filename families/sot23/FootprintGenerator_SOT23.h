@@ -45,8 +45,6 @@ public:
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;
-    int32_t GetFrameCount() override;
-    TFrameInfo GetFrameInformation(int32_t Index) override;
     bool GetState_FrameControls(TFrame* AFrame) override;
     bool SetState_FrameControls(TFrame* AFrame) override;
     void Frame_DrawModel(TFrame* AFrame) override;

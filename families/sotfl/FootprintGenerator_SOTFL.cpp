@@ -102,13 +102,6 @@ std::string TFootprintGenerator_SOTFL::GetGeneratorDescription() {
 
 std::string TFootprintGenerator_SOTFL::GetIncludedPackages() { return "3-Leads, 5-Leads, 6-Leads"; }
 
-int32_t TFootprintGenerator_SOTFL::GetFrameCount() { return static_cast<int32_t>(FFrames.size()); }
-
-TFrameInfo TFootprintGenerator_SOTFL::GetFrameInformation(int32_t Index) {
-    if (Index < 0 || Index >= GetFrameCount()) return {};
-    return FFrames[static_cast<size_t>(Index)];
-}
-
 // The pages and their classes belong to the wizard; no frame here is one of them.
 bool TFootprintGenerator_SOTFL::GetState_FrameControls(TFrame*) { return false; }
 bool TFootprintGenerator_SOTFL::SetState_FrameControls(TFrame*) { return false; }
