@@ -8,15 +8,18 @@
 #include <system_error>
 #include <utility>
 
-#include "batch/GeneratorControllerFactory.h"
 #include "batch/PackageListFileFactory.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/Layers.h"
 #include "core/Rt_TessalyUtil.h"
+#include "core/base/DateTime.h"
 #include "core/base/NumberText.h"
-#include "shell/framework/HostUtil.h"
+#include "core/base/TextUtil.h"
+#include "core/host/FileSystem.h"
+#include "core/host/HostUtil.h"
 
 namespace tessaly {
 
@@ -32,16 +35,9 @@ constexpr char cPcbLibExtension[] = ".PcbLib";
 constexpr char cIPCCodeManufacturer[] = "IPC Code";
 constexpr char cIPCSeriesFolder[] = "IPC-7350 Series/";
 
-std::string Quoted(std::string_view Text) { return "\"" + std::string(Text) + "\""; }
-
 std::string WithSlashes(std::string Path) {
     std::replace(Path.begin(), Path.end(), '\\', '/');
     return Path;
-}
-
-bool FileExists(const std::string& Path) {
-    std::error_code Error;
-    return fs::is_regular_file(Path, Error);
 }
 
 // A library file name from a name taken from a list: cleaned as one file name, its last extension

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/FootprintAndLibraryNaming_Types.h"
-#include "batch/GeneratorController_BaseType.h"
 #include "batch/PackageGroupList.h"
 #include "batch/PackageListFile_BaseType.h"
+#include "batch/controllers/FootprintAndLibraryNaming_Types.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "reports/BatchReport.h"

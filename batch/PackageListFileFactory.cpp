@@ -51,7 +51,7 @@ std::unique_ptr<TPackageListFile> CreatePackageListFile(TMessageManager* AMessag
             return Entry.PackageListFileClass();
     }
     if (AMessageManager != nullptr)
-        AMessageManager->AddFatalError("Unsupported file extension " + DoubleQuoted(Key),
+        AMessageManager->AddFatalError("Unsupported file extension " + Quoted(Key),
                                        ePackageListFile_UnsupportedExtension);
     return nullptr;
 }

@@ -39,13 +39,13 @@ void TPackageListFile::AddReadFailure(TMessageManager* AMessageManager, const st
     } catch (const TPackageListFileError& Error) {
         AddFatal(AMessageManager, Error.what(), ePackageListFile_ReadFailed);
     } catch (const std::bad_alloc&) {
-        AddFatal(AMessageManager, "Not enough memory to read file " + DoubleQuoted(AFileName),
+        AddFatal(AMessageManager, "Not enough memory to read file " + Quoted(AFileName),
                  ePackageListFile_ReadFailed);
     } catch (const std::exception& Error) {
-        AddFatal(AMessageManager, "Cannot read file " + DoubleQuoted(AFileName) + ": " + Error.what(),
+        AddFatal(AMessageManager, "Cannot read file " + Quoted(AFileName) + ": " + Error.what(),
                  ePackageListFile_ReadFailed);
     } catch (...) {
-        AddFatal(AMessageManager, "Cannot read file " + DoubleQuoted(AFileName), ePackageListFile_ReadFailed);
+        AddFatal(AMessageManager, "Cannot read file " + Quoted(AFileName), ePackageListFile_ReadFailed);
     }
 }
 
@@ -60,12 +60,11 @@ uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName) {
     std::error_code Error;
     // A folder, a device or a pipe is refused before anything reads from it (a pipe would block).
     if (!std::filesystem::is_regular_file(Path, Error))
-        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": not a regular file");
+        throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": not a regular file");
     const uintmax_t Size = std::filesystem::file_size(Path, Error);
-    if (Error)
-        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": " + Error.message());
+    if (Error) throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": " + Error.message());
     if (Size > kMaxPackageListFileBytes)
-        throw TPackageListFileError("File " + DoubleQuoted(AFileName) + " is too large for a package list (" +
+        throw TPackageListFileError("File " + Quoted(AFileName) + " is too large for a package list (" +
                                     IntToStr(static_cast<int64_t>(Size)) + " bytes, at most " +
                                     IntToStr(static_cast<int64_t>(kMaxPackageListFileBytes)) + ")");
     return Size;
@@ -74,14 +73,14 @@ uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName) {
 void TPackageListValueBudget::Spend(int64_t ACount) {
     FValues += ACount;
     if (FValues > kMaxPackageListValues)
-        throw TPackageListFileError("File " + DoubleQuoted(FFileName) +
+        throw TPackageListFileError("File " + Quoted(FFileName) +
                                     " holds too many values for a package list (more than " +
                                     IntToStr(kMaxPackageListValues) + ")");
 }
 
 void TPackageListValueBudget::CheckPackageNumber(int64_t APackageNumber) const {
     if (APackageNumber > kMaxPackageListPackages)
-        throw TPackageListFileError("File " + DoubleQuoted(FFileName) +
+        throw TPackageListFileError("File " + Quoted(FFileName) +
                                     " holds too many packages for a package list (more than " +
                                     IntToStr(kMaxPackageListPackages) + ")");
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Package.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -33,9 +34,6 @@ inline constexpr uintmax_t kMaxPackageListFileBytes = 32u * 1024 * 1024;
 inline constexpr int32_t kMaxPackageListPackages = 65536;  // the rows of an .xls sheet, less two
 inline constexpr int32_t kMaxPackageListFieldNames = 16384;
 inline constexpr int64_t kMaxPackageListValues = 1000000;  // stored values over all rows
-
-// AText in double quotes, as the messages show file names, field names and extensions.
-inline std::string DoubleQuoted(const std::string& AText) { return "\"" + AText + "\""; }
 
 // Raised while reading a file; LoadFromFile and the probe turn it into a fatal message with code 4.
 // The text names the file, and the line, row or cell where that helps.

@@ -18,11 +18,10 @@ namespace {
 std::string ReadBytes(const std::string& AFileName, uintmax_t ASize) {
     std::ifstream Stream(AFileName, std::ios::binary);
     if (!Stream)
-        throw TPackageListFileError("Cannot open file " + DoubleQuoted(AFileName) + ": " +
-                                    std::strerror(errno));
+        throw TPackageListFileError("Cannot open file " + Quoted(AFileName) + ": " + std::strerror(errno));
     std::string Bytes(static_cast<size_t>(ASize), '\0');
     Stream.read(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
-    if (Stream.bad()) throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName));
+    if (Stream.bad()) throw TPackageListFileError("Cannot read file " + Quoted(AFileName));
     Bytes.resize(static_cast<size_t>(Stream.gcount()));
     return Bytes;
 }
@@ -113,7 +112,7 @@ std::string DecodeUtf16(std::string_view ABytes, bool ABigEndian, const std::str
         return ABigEndian ? (A << 8 | B) : (B << 8 | A);
     };
     auto Fail = [&]() {
-        throw TPackageListFileError("File " + DoubleQuoted(AFileName) + " is not valid UTF-16 text (line " +
+        throw TPackageListFileError("File " + Quoted(AFileName) + " is not valid UTF-16 text (line " +
                                     IntToStr(static_cast<int64_t>(LineAt(Text, Text.size()))) + ")");
     };
     const bool OddLength = ABytes.size() % 2 != 0;
@@ -141,8 +140,7 @@ std::string DecodeText(const std::string& ABytes, const std::string& AFileName) 
         const std::string_view Body = Bytes.substr(3);
         const size_t Bad = FindInvalidUtf8(Body);
         if (Bad != std::string_view::npos)
-            throw TPackageListFileError("File " + DoubleQuoted(AFileName) +
-                                        " is not valid UTF-8 text (line " +
+            throw TPackageListFileError("File " + Quoted(AFileName) + " is not valid UTF-8 text (line " +
                                         IntToStr(static_cast<int64_t>(LineAt(Body, Bad))) + ")");
         return std::string(Body);
     }
@@ -198,14 +196,14 @@ std::vector<std::string> TPackageListFile_CSV::ReadLines(const std::string& AFil
         if (End == std::string::npos) End = Text.size();
         if (Lines.size() == AMaxLines) {
             if (!ARefuseMore) break;
-            throw TPackageListFileError("File " + DoubleQuoted(AFileName) +
+            throw TPackageListFileError("File " + Quoted(AFileName) +
                                         " has too many lines for a package list (more than " +
                                         IntToStr(static_cast<int64_t>(AMaxLines)) + ")");
         }
         const std::string_view Line = std::string_view(Text).substr(Start, End - Start);
         for (const char C : Line) {
             if (static_cast<unsigned char>(C) < 0x20 && C != '\t')
-                throw TPackageListFileError("File " + DoubleQuoted(AFileName) +
+                throw TPackageListFileError("File " + Quoted(AFileName) +
                                             " is not a text file (binary data on line " +
                                             IntToStr(static_cast<int64_t>(Lines.size() + 1)) + ")");
         }
@@ -220,8 +218,7 @@ std::vector<std::string> TPackageListFile_CSV::ReadLines(const std::string& AFil
 bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) {
     SetLoaded({}, {});
     if (!FileExists(AFileName)) {
-        AddFatal(AMessageManager, "File " + DoubleQuoted(AFileName) + " not found",
-                 ePackageListFile_FileNotFound);
+        AddFatal(AMessageManager, "File " + Quoted(AFileName) + " not found", ePackageListFile_FileNotFound);
         return false;
     }
     try {
@@ -240,7 +237,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         const std::vector<std::string> Names =
             SplitValues(Lines[1], static_cast<size_t>(kMaxPackageListFieldNames) + 1);
         if (Names.size() > static_cast<size_t>(kMaxPackageListFieldNames))
-            throw TPackageListFileError("File " + DoubleQuoted(AFileName) +
+            throw TPackageListFileError("File " + Quoted(AFileName) +
                                         " has too many field names (more than " +
                                         IntToStr(kMaxPackageListFieldNames) + ")");
         // A blank second line names no field at all: as missing as an empty name.
@@ -257,7 +254,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             // Case-sensitive on purpose: names differing in case both pass, and the row keeps the
             // first one's value.
             if (!Seen.insert(Name).second) {
-                AddFatal(AMessageManager, "Found duplicate Field Name " + DoubleQuoted(Name),
+                AddFatal(AMessageManager, "Found duplicate Field Name " + Quoted(Name),
                          ePackageListFile_DuplicateFieldName);
                 return false;
             }

@@ -164,7 +164,7 @@ void WriteAll(int AFile, const std::string& ABytes) {
 }
 
 [[noreturn]] void Fail(const std::string& AFileName, const std::string& AWhat) {
-    throw TPackageListFileError("File " + DoubleQuoted(AFileName) + " " + AWhat);
+    throw TPackageListFileError("File " + Quoted(AFileName) + " " + AWhat);
 }
 
 [[noreturn]] void FailToOpen(const std::string& AFileName, int32_t ACode) {
@@ -205,10 +205,10 @@ TSheet ParseSnapshot(const std::string& AFileName, std::string_view AStream) {
         case eSnapshot_SheetFailed:
             Fail(AFileName, "has an unreadable first sheet (read error " + IntToStr(Header.Code) + ")");
         case eSnapshot_CellFailed:
-            throw TPackageListFileError(
-                "Cannot read cell " + TPackageListFile_XLS::ColumnName(Header.Column) +
-                IntToStr(static_cast<int64_t>(Header.Row) + 1) + " of file " + DoubleQuoted(AFileName) +
-                " (read error " + IntToStr(Header.Code) + ")");
+            throw TPackageListFileError("Cannot read cell " +
+                                        TPackageListFile_XLS::ColumnName(Header.Column) +
+                                        IntToStr(static_cast<int64_t>(Header.Row) + 1) + " of file " +
+                                        Quoted(AFileName) + " (read error " + IntToStr(Header.Code) + ")");
         case eSnapshot_TooLarge:
             Fail(AFileName, "holds too much text for a package list");
         default:
@@ -239,15 +239,13 @@ TSheet ParseSnapshot(const std::string& AFileName, std::string_view AStream) {
 TSheet ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly) {
     int Pipe[2];
     if (pipe2(Pipe, O_CLOEXEC) != 0)
-        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": " +
-                                    std::strerror(errno));
+        throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": " + std::strerror(errno));
     const pid_t Child = fork();
     if (Child < 0) {
         const int Error = errno;
         close(Pipe[0]);
         close(Pipe[1]);
-        throw TPackageListFileError("Cannot read file " + DoubleQuoted(AFileName) + ": " +
-                                    std::strerror(Error));
+        throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": " + std::strerror(Error));
     }
     if (Child == 0) {
         // _exit, not exit: the parent's atexit handlers and buffered output are not the child's.
@@ -317,8 +315,7 @@ std::string TPackageListFile_XLS::ColumnName(unsigned AColumn) {
 bool TPackageListFile_XLS::LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) {
     SetLoaded({}, {});
     if (!FileExists(AFileName)) {
-        AddFatal(AMessageManager, "File " + DoubleQuoted(AFileName) + " not found",
-                 ePackageListFile_FileNotFound);
+        AddFatal(AMessageManager, "File " + Quoted(AFileName) + " not found", ePackageListFile_FileNotFound);
         return false;
     }
     try {
@@ -342,7 +339,7 @@ bool TPackageListFile_XLS::LoadFromFile(TMessageManager* AMessageManager, const 
             Names[Column] = Book.CellText(1, Column);
             // Case-sensitive, as in CSV files; empty names are allowed and their columns ignored.
             if (!Names[Column].empty() && !Seen.insert(Names[Column]).second) {
-                AddFatal(AMessageManager, "Found duplicate Field Name " + DoubleQuoted(Names[Column]),
+                AddFatal(AMessageManager, "Found duplicate Field Name " + Quoted(Names[Column]),
                          ePackageListFile_DuplicateFieldName);
                 return false;
             }

@@ -3,8 +3,7 @@
 
 #include "core/Coordinates.h"
 #include "core/Layers.h"
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/ParameterList.h"
+#include "core/base/ParameterList.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/Coordinates.h"
+#include "core/host/HostUtil.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 
 namespace {
 

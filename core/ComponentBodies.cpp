@@ -6,7 +6,7 @@
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
 #include "core/base/NumberText.h"
-#include "shell/framework/ParameterList.h"
+#include "core/base/ParameterList.h"
 
 namespace tessaly {
 

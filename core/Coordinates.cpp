@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "core/base/NumberText.h"
-#include "shell/framework/HostUtil.h"
+#include "core/host/HostUtil.h"
 
 namespace tessaly {
 namespace {
@@ -33,17 +33,41 @@ int32_t ToCoordinate(double Product) {
     return static_cast<int32_t>(Coord);
 }
 
+bool CoordinateOf(long double X, int32_t& Coord) {
+    const long double Units = X * 10000.0L / 0.0254L;
+    if (!std::isfinite(Units) || std::fabs(Units) > 4.0e9L) return false;
+    const int64_t Rounded = Round(Units);
+    if (Rounded < INT32_MIN || Rounded > INT32_MAX) return false;
+    Coord = static_cast<int32_t>(Rounded);
+    return true;
+}
+
 bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
 
 }  // namespace
 
+int32_t MillimetresToCoord(long double X) {
+    int32_t Coord = 0;
+    if (!CoordinateOf(X, Coord))
+        throw std::out_of_range("The length " + FloatToStr(X) + " mm has no host coordinate");
+    return Coord;
+}
+
+double CoordToMillimetres(int32_t C) {
+    const long double Millimetres = static_cast<long double>(C) * 0.0254L / 10000.0L;
+    const long double Whole = std::trunc(Millimetres);
+    return static_cast<double>(Whole + static_cast<long double>(Round((Millimetres - Whole) * 100000.0L)) /
+                                           100000.0L);
+}
+
+bool FitsCoordinate(long double X) {
+    int32_t Coord = 0;
+    return CoordinateOf(X, Coord);
+}
+
 double CoordToMils(int32_t Coord) { return RoundToDecimals(static_cast<double>(Coord / kUnitsPerMil), 3); }
 
-double CoordToMM(int32_t Coord) { return CoordToMillimetres(Coord); }
-
 int32_t MilsToCoord(double Mils) { return ToCoordinate(static_cast<double>(Mils * kUnitsPerMil)); }
-
-int32_t MMToCoord(double MM) { return MillimetresToCoord(MM); }
 
 std::string TrimTrailingZeros(std::string_view S) {
     // Only zeros of a fraction may go: "100" stays "100".

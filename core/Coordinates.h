@@ -15,15 +15,23 @@ namespace tessaly {
 constexpr int kMilDisplayDecimals = 3;
 constexpr int kMillimetreDisplayDecimals = 4;
 
+// Millimetres and host coordinates, the one conversion every layer draws with: mm * 10000 / 0.0254
+// in 80-bit precision, rounded to nearest with halves to even. A length that has no 32-bit
+// coordinate (beyond about +-5454 mm) raises std::out_of_range instead of wrapping.
+int32_t MillimetresToCoord(long double X);
+// C * 0.0254 / 10000 with the fraction rounded to 5 decimals.
+double CoordToMillimetres(int32_t C);
+// True when X mm has a 32-bit host coordinate.
+bool FitsCoordinate(long double X);
+// The same two conversions under the names the unit texts use.
+inline int32_t MMToCoord(double MM) { return MillimetresToCoord(MM); }
+inline double CoordToMM(int32_t Coord) { return CoordToMillimetres(Coord); }
+
 // Coord / 10000, rounded to 3 decimals.
 double CoordToMils(int32_t Coord);
-// Coord * 0.0254 / 10000, rounded to 5 decimals: CoordToMillimetres, the conversion the drawing
-// code uses.
-double CoordToMM(int32_t Coord);
-// Mils * 10000 and MM * 10000 / 0.0254, rounded to the nearest coordinate with halves to even.
-// A length without a 32-bit coordinate raises std::out_of_range instead of wrapping.
+// Mils * 10000, rounded to the nearest coordinate with halves to even; a length without a 32-bit
+// coordinate raises std::out_of_range.
 int32_t MilsToCoord(double Mils);
-int32_t MMToCoord(double MM);
 
 // "100.000" -> "100", "0.500" -> "0.5". A text without "." is returned unchanged.
 std::string TrimTrailingZeros(std::string_view S);

@@ -6,8 +6,8 @@
 
 #include "core/GridRounding.h"
 #include "core/base/NumberText.h"
+#include "core/host/HostUtil.h"
 #include "host/api/Client.h"
-#include "shell/framework/HostUtil.h"
 
 namespace tessaly {
 

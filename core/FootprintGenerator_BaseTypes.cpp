@@ -9,7 +9,7 @@
 #include "core/FootprintOutput.h"
 #include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
-#include "shell/framework/HostUtil.h"
+#include "core/host/HostUtil.h"
 
 namespace tessaly {
 

@@ -3,7 +3,8 @@
 #include "core/Coordinates.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintPrimitives.h"
-#include "shell/framework/HostUtil.h"
+#include "core/base/TextUtil.h"
+#include "core/host/HostUtil.h"
 
 namespace tessaly {
 
@@ -17,8 +18,6 @@ constexpr const char* cPcbLibExtension = ".PcbLib";
 // The drawing note: stroke width and character height (mm).
 constexpr long double cNoteWidth = 0.15L;
 constexpr long double cNoteSize = 1.5L;
-
-std::string Quoted(const std::string& Text) { return "\"" + Text + "\""; }
 
 // The library's file for messages; a library without one is described as such.
 std::string LibraryFileText(const HostRef<host::IPCB_Library>& Library) {

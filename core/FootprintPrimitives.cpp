@@ -4,7 +4,7 @@
 
 #include "core/Coordinates.h"
 #include "core/base/NumberText.h"
-#include "shell/framework/HostUtil.h"
+#include "core/host/HostUtil.h"
 
 namespace tessaly {
 

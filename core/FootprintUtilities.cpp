@@ -6,8 +6,8 @@
 #include <memory>
 #include <mutex>
 
+#include "core/host/HostUtil.h"
 #include "host/api/HostApi.h"
-#include "shell/framework/HostUtil.h"
 
 // Q_INIT_RESOURCE declares its initialiser in the enclosing namespace: keep it global. Calling it
 // also makes the linker take the compiled resources out of the static core library.

@@ -5,6 +5,7 @@
 
 #include "core/MessageManager.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -12,13 +13,6 @@ namespace {
 
 constexpr std::string_view kPinCountName = "PinCount";
 constexpr std::string_view kPinCountAlias = "Nref";
-
-std::string Quoted(std::string_view Text) {
-    std::string Result = "\"";
-    Result += Text;
-    Result += '"';
-    return Result;
-}
 
 void ReportInvalid(TMessageManager* AMessageManager, std::string_view Kind, std::string_view Text,
                    std::string_view AName) {

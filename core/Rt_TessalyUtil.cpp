@@ -1,9 +1,10 @@
 #include "core/Rt_TessalyUtil.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <system_error>
+
+#include "core/base/TextUtil.h"
+#include "core/host/FileSystem.h"
 
 namespace tessaly {
 
@@ -12,17 +13,6 @@ namespace {
 bool IsSeparator(char Ch) { return Ch == '/' || Ch == '\\'; }
 
 bool Contains(std::string_view Text, char Ch) { return Text.find(Ch) != std::string_view::npos; }
-
-std::string ExcludeTrailingChar(std::string_view Text, char Ch) {
-    if (!Text.empty() && Text.back() == Ch) Text.remove_suffix(1);
-    return std::string(Text);
-}
-
-bool FileExists(const std::string& Path) {
-    std::error_code Error;
-    // A dangling link counts as taken: writing through it would land somewhere else.
-    return std::filesystem::exists(std::filesystem::symlink_status(Path, Error));
-}
 
 }  // namespace
 
@@ -61,24 +51,12 @@ std::string GetTempFolder() {
     return AddTrailingBackslash(Folder.string());
 }
 
-std::string GetPluginFolder() {
-    Dl_info Info{};
-    if (dladdr(reinterpret_cast<const void*>(&GetPluginFolder), &Info) == 0 || Info.dli_fname == nullptr) {
-        return {};
-    }
-    std::error_code Error;
-    std::filesystem::path File = std::filesystem::weakly_canonical(Info.dli_fname, Error);
-    if (Error) File = Info.dli_fname;
-    const std::filesystem::path Folder = File.parent_path();
-    if (Folder.empty()) return {};
-    return AddTrailingBackslash(Folder.string());
-}
-
 std::string GetUniqueFileName(std::string_view Folder, std::string_view Name, std::string_view Ext) {
     // An empty folder must not turn into the root folder.
     const std::string Prefix = AddTrailingBackslash(Folder) + std::string(Name);
     std::string Candidate = Prefix + std::string(Ext);
-    for (int n = 1; FileExists(Candidate); ++n) {
+    // A dangling link counts as taken: writing through it would land somewhere else.
+    for (int n = 1; PathTaken(Candidate); ++n) {
         Candidate = Prefix + " (" + std::to_string(n) + ")" + std::string(Ext);
     }
     return Candidate;

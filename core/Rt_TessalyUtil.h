@@ -1,5 +1,6 @@
 // Folder and file-name texts: trailing separators, file-name cleaning, unique model file names,
-// the temporary and plug-in folders, and shortening a path for display. "/" separates folders;
+// the temporary folder, and shortening a path for display (the plug-in's own folder is
+// ModuleFolder, core/host/HostUtil.h). "/" separates folders;
 // texts that come from outside may also use "\".
 #pragma once
 
@@ -18,10 +19,6 @@ std::string MakeValidFileName(std::string_view Name);
 
 // The user's temporary folder with a trailing "/"; empty when the system does not give one.
 std::string GetTempFolder();
-
-// The folder, with a trailing "/", of the module holding this code (the plug-in library, or the
-// program it is linked into); empty when it cannot be found.
-std::string GetPluginFolder();
 
 // Folder + Name + Ext when no such file exists, else the first free of Folder + Name + " (1)" +
 // Ext, " (2)" ... Ext includes its dot (".step"). An empty Folder means the current folder.

@@ -7,8 +7,8 @@
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/base/NumberText.h"
+#include "core/host/HostUtil.h"
 #include "host/api/HostApi.h"
-#include "shell/framework/HostUtil.h"
 
 namespace tessaly {
 

@@ -1,6 +1,6 @@
 #include "families/FamilyRegistry.h"
 
-#include "batch/GeneratorControllerFactory.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "core/base/ParameterList.h"
 #include "reports/FormatDateTime.h"
-#include "shell/framework/ParameterList.h"
 
 namespace tessaly {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/framework/HostUtil.h"
+#include "core/base/DateTime.h"
 
 namespace tessaly {
 

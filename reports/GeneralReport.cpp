@@ -18,8 +18,9 @@
 #include <fstream>
 
 #include "core/base/NumberText.h"
-#include "shell/framework/ParameterList.h"
-#include "shell/framework/VFS.h"
+#include "core/base/ParameterList.h"
+#include "core/base/TextUtil.h"
+#include "core/host/VFS.h"
 
 namespace tessaly {
 

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "core/base/DateTime.h"
+#include "core/host/HostUtil.h"
 #include "host/api/HostApi.h"
-#include "shell/framework/HostUtil.h"
 
 struct _xmlDoc;
 struct _xmlNode;

@@ -9,12 +9,12 @@
 #include <system_error>
 
 #include "batch/BatchManager.h"
-#include "batch/FootprintAndLibraryNaming_Types.h"
+#include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 #include "core/base/NumberText.h"
+#include "core/base/ParameterList.h"
+#include "core/host/HostUtil.h"
 #include "reports/GeneralReport.h"
 #include "shell/WizardCommand.h"
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/ParameterList.h"
 
 namespace tessaly {
 

@@ -1,6 +1,6 @@
 // The load and unload steps of the library: the framework's, and the controller factory's table of
 // the families built in.
-#include "batch/GeneratorControllerFactory.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/FamilyRegistry.h"
 #include "shell/framework/Framework.h"
 

@@ -7,9 +7,9 @@
 
 #include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
+#include "core/base/ParameterList.h"
+#include "core/host/HostUtil.h"
 #include "shell/Form_Tessaly.h"
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/ParameterList.h"
 #include "ui/Lifecycle.h"
 
 namespace tessaly {

@@ -9,8 +9,10 @@
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
 #include "core/base/NumberText.h"
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/ParameterList.h"
+#include "core/base/ParameterList.h"
+#include "core/host/FileSystem.h"
+#include "core/host/HostUtil.h"
+#include "shell/framework/AnalyticsMonitor.h"
 
 namespace tessaly {
 
@@ -39,11 +41,6 @@ std::string ReplaceExtension(const std::string& FileName, const std::string& Ext
     const size_t Dot = FileName.rfind('.');
     if (Dot == std::string::npos || (Slash != std::string::npos && Dot < Slash)) return FileName + Extension;
     return FileName.substr(0, Dot) + Extension;
-}
-
-bool FileExists(const std::string& Path) {
-    std::error_code Error;
-    return !Path.empty() && std::filesystem::is_regular_file(Path, Error);
 }
 
 bool FolderOfFileExists(const std::string& FileName) {

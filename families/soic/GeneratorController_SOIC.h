@@ -4,7 +4,7 @@
 // fill lives here once, in FillSmallOutlineGeneratorFromPackage.
 #pragma once
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 
 namespace tessaly {

@@ -2,7 +2,7 @@
 // the same columns as the SOIC controller.
 #pragma once
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 
 namespace tessaly {
 

@@ -18,7 +18,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
-#include "shell/framework/ParameterList.h"
+#include "core/base/ParameterList.h"
 
 namespace tessaly {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "families/sot143_343/FootprintGenerator_SOT143_343.h"
 
 namespace tessaly {

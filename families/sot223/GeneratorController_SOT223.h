@@ -8,7 +8,7 @@
 // is warned about and calculated with the family's goals; the rest of it is still read.
 #pragma once
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "families/sot223/FootprintGenerator_SOT223.h"
 
 namespace tessaly {

@@ -2,7 +2,7 @@
 // The only place where the SOT23 records receive given land values and a 4- or 8-lead variant.
 #pragma once
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/Definitions_BaseTypes.h"
 #include "families/sot23/FootprintGenerator_SOT23.h"
 

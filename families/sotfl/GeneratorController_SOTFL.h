@@ -5,7 +5,7 @@
 // the chain (their Given flags are set).
 #pragma once
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
 
 namespace tessaly {

@@ -1,10 +1,10 @@
 #include "shell/framework/Framework.h"
 
+#include "core/base/ParameterListInternal.h"
+#include "core/host/HostUtilInternal.h"
+#include "core/host/VFS.h"
 #include "shell/framework/AnalyticsMonitor.h"
-#include "shell/framework/HostUtilInternal.h"
-#include "shell/framework/ParameterListInternal.h"
 #include "shell/framework/ServerModule.h"
-#include "shell/framework/VFS.h"
 
 namespace tessaly {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "core/base/NumberText.h"
+#include "core/host/HostUtil.h"
 #include "shell/framework/HostBoundary.h"
-#include "shell/framework/HostUtil.h"
 
 namespace tessaly {
 

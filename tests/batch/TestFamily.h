@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintPrimitives.h"
 #include "core/base/NumberText.h"

@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "batch/BatchManager.h"
-#include "batch/GeneratorControllerFactory.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
 #include "core/Coordinates.h"
 #include "core/Definitions_BaseTypes.h"
+#include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

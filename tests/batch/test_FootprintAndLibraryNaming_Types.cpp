@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "batch/FootprintAndLibraryNaming_Types.h"
+#include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 #include "core/base/NumberText.h"
 
 namespace tessaly {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TestFamily.h"
-#include "batch/GeneratorControllerFactory.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
 
 namespace tessaly {
 namespace {

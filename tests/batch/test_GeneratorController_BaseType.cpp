@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "TestFamily.h"
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/Coordinates.h"
+#include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

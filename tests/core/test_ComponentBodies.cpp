@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "core/ComponentBodies.h"
+#include "core/Coordinates.h"
 #include "core/base/NumberText.h"
+#include "core/base/ParameterList.h"
+#include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/ParameterList.h"
 
 namespace tessaly {
 namespace {

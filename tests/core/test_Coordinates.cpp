@@ -7,8 +7,8 @@
 #include <string>
 
 #include "core/Coordinates.h"
+#include "core/host/HostUtil.h"
 #include "host/api/HostApi.h"
-#include "shell/framework/HostUtil.h"
 
 namespace tessaly {
 namespace {
@@ -240,6 +240,40 @@ TEST_F(PcbServerTest, AsksTheCurrentClientForThePcbModuleEveryTime) {
     SetHostClient(HostRef<IClient>(std::make_shared<TFakeClient>(
         HostRef<IUnknownInterface>(std::make_shared<TFakeClient>(HostRef<IUnknownInterface>())))));
     EXPECT_TRUE(GetPcbServer().Empty());
+}
+
+// Catches conversions that lose the 80-bit product, round halves the wrong way or wrap silently.
+TEST(MillimetreCoordinates, ConvertsMillimetresToCoordinatesAndBack) {
+    struct Case {
+        long double Millimetres;
+        int32_t Coord;
+    };
+    const Case Cases[] = {
+        {1.0L, 393701},   {0.0254L, 10000}, {0.0254, 10000},  // a double argument as well
+        {-1.0L, -393701}, {0.0L, 0},        {5000.0L, 1968503937}, {5454.0L, 2147244094},
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(MillimetresToCoord(C.Millimetres), C.Coord) << static_cast<double>(C.Millimetres);
+        EXPECT_TRUE(FitsCoordinate(C.Millimetres));
+    }
+    EXPECT_EQ(CoordToMillimetres(393701), 1.0);  // 1.0000005 mm: the fraction is cut to 5 decimals
+    EXPECT_DOUBLE_EQ(CoordToMillimetres(10000), 0.0254);
+    EXPECT_EQ(CoordToMillimetres(-393701), -1.0);
+    EXPECT_DOUBLE_EQ(CoordToMillimetres(12345678), 31.35802);
+}
+
+// Catches a length without a host coordinate wrapping around instead of being refused by value.
+TEST(MillimetreCoordinates, RefusesLengthsWithoutAHostCoordinate) {
+    for (long double Millimetres : {5455.0L, -5455.0L, 1.0e30L}) {
+        EXPECT_FALSE(FitsCoordinate(Millimetres));
+        EXPECT_THROW(MillimetresToCoord(Millimetres), std::out_of_range);
+    }
+    try {
+        MillimetresToCoord(6000.0L);
+        FAIL();
+    } catch (const std::out_of_range& Error) {
+        EXPECT_NE(std::string(Error.what()).find("6000 mm"), std::string::npos) << Error.what();
+    }
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/Definitions_BaseTypes.h"
+#include "core/host/HostUtil.h"
 #include "support/FakeHost.h"
-#include "shell/framework/HostUtil.h"
 
 namespace tessaly {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/MessageManager.h"
+#include "core/host/HostUtil.h"
 #include "host/api/HostApi.h"
 #include "support/FakeHost.h"
-#include "shell/framework/HostUtil.h"
 
 namespace tessaly {
 namespace {

@@ -12,9 +12,9 @@
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
+#include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

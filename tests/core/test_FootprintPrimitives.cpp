@@ -10,8 +10,8 @@
 
 #include "core/Coordinates.h"
 #include "core/FootprintPrimitives.h"
+#include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 
 namespace tessaly {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/FootprintUtilities.h"
+#include "core/host/HostUtil.h"
 #include "host/api/HostApi.h"
-#include "shell/framework/HostUtil.h"
 #include "support/FakeHost.h"
 
 namespace tessaly {

@@ -13,10 +13,10 @@
 #include "core/FootprintPrimitives.h"
 #include "core/MessageManager.h"
 #include "core/Pin1Markers.h"
+#include "core/host/HostUtil.h"
 #include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbObjects.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Rt_TessalyUtil.h"
+#include "core/host/HostUtil.h"
 
 namespace tessaly {
 namespace {
@@ -71,7 +72,7 @@ TEST(PathTexts, TempAndPluginFolders) {
     ASSERT_FALSE(Temp.empty());
     EXPECT_EQ(Temp.back(), '/');
     EXPECT_TRUE(fs::is_directory(Temp));
-    const std::string Plugin = GetPluginFolder();
+    const std::string Plugin = ModuleFolder();
     ASSERT_FALSE(Plugin.empty());
     EXPECT_EQ(Plugin.back(), '/');
     EXPECT_TRUE(fs::is_directory(Plugin));

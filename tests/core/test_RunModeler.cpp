@@ -11,8 +11,8 @@
 
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/RunModeler.h"
+#include "core/host/HostUtil.h"
 #include "host/api/HostApi.h"
-#include "shell/framework/HostUtil.h"
 #include "support/FakeHost.h"
 
 namespace tessaly {

@@ -9,8 +9,8 @@
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/MessageManager.h"
 #include "core/ThermalPad.h"
+#include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

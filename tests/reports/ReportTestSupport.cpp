@@ -6,8 +6,8 @@
 #include <regex>
 #include <sstream>
 
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/VFS.h"
+#include "core/host/HostUtil.h"
+#include "core/host/VFS.h"
 
 namespace tessaly::testing {
 

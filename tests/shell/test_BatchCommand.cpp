@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "HostExports.h"
-#include "batch/GeneratorControllerFactory.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
+#include "core/host/HostUtil.h"
+#include "core/host/VFS.h"
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
 #include "shell/Commands.h"
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/VFS.h"
+#include "support/HostExports.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "support/FakeHost.h"
+#include "core/host/HostUtil.h"
 #include "shell/framework/CommandLauncher.h"
-#include "shell/framework/HostUtil.h"
+#include "support/FakeHost.h"
 
 namespace tessaly {
 namespace {

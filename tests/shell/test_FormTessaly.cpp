@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Coordinates.h"
+#include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
 #include "shell/Dialogs.h"
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"

@@ -2,15 +2,15 @@
 
 #include <stdexcept>
 
-#include "HostExports.h"
+#include "core/base/ParameterList.h"
+#include "core/base/ParameterListInternal.h"
+#include "core/host/HostUtil.h"
+#include "core/host/VFS.h"
 #include "shell/Main.h"
 #include "shell/MainInternal.h"
 #include "shell/framework/Framework.h"
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/ParameterList.h"
-#include "shell/framework/ParameterListInternal.h"
 #include "shell/framework/ServerModule.h"
-#include "shell/framework/VFS.h"
+#include "support/HostExports.h"
 
 namespace tessaly {
 namespace {

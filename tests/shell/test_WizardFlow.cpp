@@ -12,10 +12,10 @@
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
+#include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
 #include "shell/WizardCommand.h"
 #include "shell/WizardFlow.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

@@ -8,17 +8,17 @@
 #include <utility>
 #include <vector>
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/Coordinates.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"
+#include "core/host/HostUtil.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/soic/pages/Frame_SOIC_Package.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
 #include "shell/Form_Tessaly.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPTabs.h"

@@ -10,7 +10,7 @@
 #include "core/FootprintOutput.h"
 #include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
-#include "shell/framework/HostUtil.h"
+#include "core/host/HostUtil.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"

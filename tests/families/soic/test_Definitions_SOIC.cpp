@@ -5,9 +5,9 @@
 #include <variant>
 #include <vector>
 
+#include "core/host/HostUtil.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/sop/FootprintGenerator_SOP.h"
-#include "shell/framework/HostUtil.h"
 #include "support/FakeHost.h"
 
 namespace tessaly {

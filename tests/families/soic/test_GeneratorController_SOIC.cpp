@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "batch/GeneratorControllerFactory.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "families/FamilyRegistry.h"

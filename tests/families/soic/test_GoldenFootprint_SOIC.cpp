@@ -12,10 +12,10 @@
 #include "core/FootprintOutput.h"
 #include "core/Layers.h"
 #include "core/MessageManager.h"
+#include "core/host/HostUtil.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

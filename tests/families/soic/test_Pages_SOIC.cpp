@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/host/HostUtil.h"
 #include "families/soic/pages/Frame_SOIC_Fillets.h"
 #include "families/soic/pages/Frame_SOIC_FootprintCalc.h"
 #include "families/soic/pages/Frame_SOIC_HeelSpacing.h"
@@ -18,7 +19,6 @@
 #include "families/soic/pages/Frame_SOIC_Package2.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
-#include "shell/framework/HostUtil.h"
 #include "support/FakeHost.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/host/HostUtil.h"
 #include "families/sot143_343/FootprintGenerator_SOT143_343.h"
-#include "shell/framework/HostUtil.h"
 #include "support/FakeHost.h"
 
 namespace tessaly {

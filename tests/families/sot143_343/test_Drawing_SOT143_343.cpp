@@ -12,9 +12,9 @@
 #include "core/Layers.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"
+#include "core/host/HostUtil.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

@@ -5,8 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/host/HostUtil.h"
 #include "families/sot223/FootprintGenerator_SOT223.h"
-#include "shell/framework/HostUtil.h"
 #include "support/FakeHost.h"
 
 namespace tessaly {

@@ -12,9 +12,9 @@
 #include "core/Layers.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"
+#include "core/host/HostUtil.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

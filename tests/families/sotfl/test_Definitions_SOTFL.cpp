@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/host/HostUtil.h"
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
-#include "shell/framework/HostUtil.h"
 #include "support/FakeHost.h"
 
 namespace tessaly {

@@ -7,9 +7,9 @@
 
 #include "core/Coordinates.h"
 #include "core/MessageManager.h"
+#include "core/host/HostUtil.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

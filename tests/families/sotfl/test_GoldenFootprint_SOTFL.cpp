@@ -10,9 +10,9 @@
 #include "core/FootprintOutput.h"
 #include "core/Layers.h"
 #include "core/MessageManager.h"
+#include "core/host/HostUtil.h"
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
 #include "tests/host/HostTestSupport.h"
 
 namespace tessaly {

@@ -22,7 +22,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "batch/FootprintAndLibraryNaming_Types.h"
+#include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"

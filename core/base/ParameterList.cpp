@@ -1,11 +1,11 @@
-#include "shell/framework/ParameterList.h"
+#include "core/base/ParameterList.h"
 
 #include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
 #include "core/base/NumberText.h"
-#include "shell/framework/ParameterListInternal.h"
+#include "core/base/ParameterListInternal.h"
 
 namespace tessaly {
 

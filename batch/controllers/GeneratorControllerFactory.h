@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/MessageManager.h"
 
 namespace tessaly {

@@ -1,4 +1,4 @@
-#include "batch/GeneratorControllerFactory.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
 
 #include "core/base/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "batch/GeneratorController_BaseType.h"
+#include "batch/controllers/GeneratorController_BaseType.h"
 
 #include <exception>
 #include <filesystem>
@@ -8,24 +8,14 @@
 
 #include "core/FootprintOutput.h"
 #include "core/Rt_TessalyUtil.h"
+#include "core/base/TextUtil.h"
+#include "core/host/FileSystem.h"
 
 namespace tessaly {
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Quoted(const std::string& Text) { return "\"" + Text + "\""; }
-
-bool IsFolder(const std::string& Path) {
-    std::error_code Error;
-    return !Path.empty() && fs::is_directory(Path, Error);
-}
-
-bool IsFile(const std::string& Path) {
-    std::error_code Error;
-    return !Path.empty() && fs::is_regular_file(Path, Error);
-}
 
 // Moves Source to Target, which must not exist. The temporary folder is often on another file
 // system than the output, where a rename cannot work: then the file is copied and the source
@@ -120,13 +110,13 @@ bool TGeneratorController::CreateFootprintFromPackage(TMessageManager* AMessageM
         return false;
     }
 
-    if (AEnableSTEPModel && IsFolder(AModelFolder)) {
+    if (AEnableSTEPModel && FolderExists(AModelFolder)) {
         // The model is an extra: whatever goes wrong with it, the footprint stays written.
         try {
             const std::string ModelFile = Generator.GenerateStepModel();
             // Making the model recalculates the name; the batch's name stays the footprint's.
             Generator.SetFootprint(AFootprintName);
-            if (IsFile(ModelFile)) {
+            if (FileExists(ModelFile)) {
                 // The name comes from a package list: cleaned, it cannot leave the model folder.
                 const std::optional<std::string> FileName = SafeFileName(AFootprintName);
                 if (FileName) {

@@ -1,4 +1,4 @@
-#include "shell/framework/VFS.h"
+#include "core/host/VFS.h"
 
 #include <dlfcn.h>
 

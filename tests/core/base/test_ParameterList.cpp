@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "shell/framework/ParameterList.h"
-#include "shell/framework/ParameterListInternal.h"
+#include "core/base/ParameterList.h"
+#include "core/base/ParameterListInternal.h"
 
 namespace tessaly {
 namespace {

@@ -6,9 +6,9 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "HostExports.h"
 #include "core/base/NumberText.h"
-#include "shell/framework/HostUtil.h"
+#include "core/host/HostUtil.h"
+#include "support/HostExports.h"
 
 namespace tessaly {
 namespace {
@@ -166,98 +166,6 @@ TEST_F(HostUtilFiles, ReplaceFileFromTemporaryLeavesAFileLockedByAnotherAlone) {
     EXPECT_EQ(Messages[0].ImageIndex, 73);
 }
 
-// Catches conversions that lose the 80-bit product, round halves the wrong way or wrap silently.
-TEST(HostUtil, ConvertsMillimetresToCoordinatesAndBack) {
-    struct Case {
-        long double Millimetres;
-        int32_t Coord;
-    };
-    const Case Cases[] = {
-        {1.0L, 393701},   {0.0254L, 10000}, {0.0254, 10000},  // a double argument as well
-        {-1.0L, -393701}, {0.0L, 0},        {5000.0L, 1968503937}, {5454.0L, 2147244094},
-    };
-    for (const Case& C : Cases) {
-        EXPECT_EQ(MillimetresToCoord(C.Millimetres), C.Coord) << static_cast<double>(C.Millimetres);
-        EXPECT_TRUE(FitsCoordinate(C.Millimetres));
-    }
-    EXPECT_EQ(CoordToMillimetres(393701), 1.0);  // 1.0000005 mm: the fraction is cut to 5 decimals
-    EXPECT_DOUBLE_EQ(CoordToMillimetres(10000), 0.0254);
-    EXPECT_EQ(CoordToMillimetres(-393701), -1.0);
-    EXPECT_DOUBLE_EQ(CoordToMillimetres(12345678), 31.35802);
-}
-
-// Catches a length without a host coordinate wrapping around instead of being refused by value.
-TEST(HostUtil, RefusesLengthsWithoutAHostCoordinate) {
-    for (long double Millimetres : {5455.0L, -5455.0L, 1.0e30L}) {
-        EXPECT_FALSE(FitsCoordinate(Millimetres));
-        EXPECT_THROW(MillimetresToCoord(Millimetres), std::out_of_range);
-    }
-    try {
-        MillimetresToCoord(6000.0L);
-        FAIL();
-    } catch (const std::out_of_range& Error) {
-        EXPECT_NE(std::string(Error.what()).find("6000 mm"), std::string::npos) << Error.what();
-    }
-}
-
-// Catches durations printed with too few digits or cut at 99 hours.
-TEST(HostUtil, DurationToStrShowsHoursMinutesAndSeconds) {
-    EXPECT_EQ(DurationToStr({1, 2, 3, 0}), "01:02:03");
-    EXPECT_EQ(DurationToStr({100, 0, 0, 0}), "100:00:00");
-    EXPECT_EQ(DurationToStr({0, 0, 0, 999}), "00:00:00");
-}
-
-// Catches day counting that ignores the month lengths, leap years or the date change.
-TEST(HostUtil, ElapsedTimeCountsWholeDaysAndSeconds) {
-    struct Case {
-        TSdkDate StartDate;
-        TSdkTime StartTime;
-        TSdkDate EndDate;
-        TSdkTime EndTime;
-        int64_t Seconds;
-    };
-    const Case Cases[] = {
-        {{2024, 3, 10}, {23, 0, 0, 0}, {2024, 3, 11}, {1, 0, 0, 0}, 2 * 3600},
-        {{2024, 3, 10}, {10, 0, 0, 0}, {2024, 3, 11}, {11, 0, 0, 0}, 25 * 3600},
-        {{2024, 2, 28}, {12, 0, 0, 0}, {2024, 3, 1}, {12, 0, 0, 0}, 2 * 86400},
-        {{2023, 2, 28}, {12, 0, 0, 0}, {2023, 3, 1}, {12, 0, 0, 0}, 86400},
-        {{2023, 12, 31}, {23, 59, 59, 900}, {2024, 1, 1}, {0, 0, 1, 100}, 2},
-        {{2024, 1, 31}, {0, 0, 0, 0}, {2024, 2, 1}, {0, 0, 0, 0}, 86400},
-        {{2024, 3, 11}, {1, 0, 0, 0}, {2024, 3, 10}, {1, 0, 0, 0}, 0},  // clock set back: no negative time
-    };
-    for (const Case& C : Cases) {
-        TSdkTime Elapsed{9, 9, 9, 9};
-        ElapsedTime(C.StartTime, C.EndTime, Elapsed, C.StartDate, C.EndDate);
-        EXPECT_EQ(DurationToSeconds(Elapsed), C.Seconds) << C.StartDate.Month << "/" << C.StartDate.Day;
-    }
-}
-
-// Catches carries that stop early or hours that are not taken modulo 24.
-TEST(HostUtil, NormalizesTimeRecords) {
-    TSdkTime T{23, 59, 59, 1500};
-    NormalizeTimeRecord(T);
-    EXPECT_EQ(T.Hours, 0);
-    EXPECT_EQ(T.Minutes, 0);
-    EXPECT_EQ(T.Seconds, 0);
-    EXPECT_EQ(T.MilliSeconds, 500);
-    EXPECT_EQ(TimeRecordToStr({9, 5, 70, 0}), "09:06:10");
-    EXPECT_EQ(DateRecordToStr({2024, 3, 9}), "2024-03-09");
-    TSdkTime D;
-    SecondsToDuration(D, 3725);
-    EXPECT_EQ(DurationToStr(D), "01:02:05");
-}
-
-// Catches a trailing character added twice, or none for an empty text.
-TEST(HostUtil, TrailingCharactersAndPadding) {
-    EXPECT_EQ(IncludeTrailingChar("", '/'), "/");
-    EXPECT_EQ(IncludeTrailingChar("a/", '/'), "a/");
-    EXPECT_EQ(IncludeTrailingChar("a", '/'), "a/");
-    EXPECT_EQ(ExcludeTrailingChar("a//", '/'), "a/");
-    EXPECT_EQ(ExcludeTrailingChar("", '/'), "");
-    EXPECT_EQ(PadRight("ab", '.', 5), "ab...");
-    EXPECT_EQ(PadRightWithBlanks("abcdef", 3), "abcdef");
-}
-
 // Catches dialogs that bypass the host's dialog service, or block/raise without a host.
 TEST(HostUtil, DialogsGoThroughTheHostsDialogService) {
     SetHostClient({});
@@ -330,10 +238,10 @@ TEST(HostUtil, FoldersOfTheExecutableAndTheLibrary) {
     const std::string Exe = HostExeFolder();
     ASSERT_FALSE(Exe.empty());
     EXPECT_EQ(Exe.back(), '/');
-    EXPECT_TRUE(fs::exists(fs::path(Exe) / "test_shell"));
+    EXPECT_TRUE(fs::exists(fs::path(Exe) / "test_core_host"));
     EXPECT_EQ(HostSystemFolder(), Exe + "System/");
     EXPECT_TRUE(
-        fs::exists(fs::path(ModuleFolder()) / "test_shell"));  // the framework is linked into the test
+        fs::exists(fs::path(ModuleFolder()) / "test_core_host"));  // the host layer is linked into the test
 }
 
 // Catches a failure code of the host's "GetWorkspace" export being taken as "no workspace".

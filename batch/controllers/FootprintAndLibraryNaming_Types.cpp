@@ -1,4 +1,4 @@
-#include "batch/FootprintAndLibraryNaming_Types.h"
+#include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 
 #include "core/base/NumberText.h"
 

@@ -1,4 +1,4 @@
-#include "shell/framework/HostUtil.h"
+#include "core/host/HostUtil.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -7,9 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,7 +15,8 @@
 #include <vector>
 
 #include "core/base/NumberText.h"
-#include "shell/framework/HostUtilInternal.h"
+#include "core/base/TextUtil.h"
+#include "core/host/HostUtilInternal.h"
 
 namespace tessaly {
 
@@ -65,11 +64,6 @@ std::string ExtractFilePath(const std::string& Path) {
 
 std::string FolderOf(const fs::path& File) { return IncludeTrailingChar(File.parent_path().string(), '/'); }
 
-std::string TwoDigits(int64_t Value) {
-    std::string Text = IntToStr(Value);
-    return Text.size() < 2 ? std::string(2 - Text.size(), '0') + Text : Text;
-}
-
 bool StartsWith(const std::string& Text, const char* Prefix) { return Text.rfind(Prefix, 0) == 0; }
 
 // Permissions a new file of this user gets; files made by mkstemp have 0600.
@@ -114,27 +108,6 @@ bool MoveOver(const std::string& Source, const std::string& Target) {
         return false;
     }
     fs::permissions(Target, Permissions, Error);
-    return true;
-}
-
-// Day number of a date by the month lengths the elapsed-time rule uses.
-int64_t DayNumber(const TSdkDate& D) {
-    static constexpr int cMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (D.Month < 1 || D.Month > 12)
-        throw std::out_of_range("Month " + IntToStr(D.Month) + " is out of range");
-    const int64_t Year = D.Year;
-    int64_t Days = (Year - 1) * 365 + (Year - 1) / 4;
-    for (int Month = 1; Month < D.Month; ++Month) Days += cMonthDays[Month - 1];
-    if (D.Month > 2 && Year % 4 == 0) ++Days;
-    return Days + D.Day;
-}
-
-bool CoordinateOf(long double X, int32_t& Coord) {
-    const long double Units = X * 10000.0L / 0.0254L;
-    if (!std::isfinite(Units) || std::fabs(Units) > 4.0e9L) return false;
-    const int64_t Rounded = Round(Units);
-    if (Rounded < INT32_MIN || Rounded > INT32_MAX) return false;
-    Coord = static_cast<int32_t>(Rounded);
     return true;
 }
 
@@ -314,22 +287,7 @@ bool ReplaceFileFromTemporary(const std::string& Source, const std::string& Targ
     return Moved;
 }
 
-// ---- Texts ----
-
-std::string IncludeTrailingChar(const std::string& Text, char Ch) {
-    return !Text.empty() && Text.back() == Ch ? Text : Text + Ch;
-}
-
-std::string ExcludeTrailingChar(const std::string& Text, char Ch) {
-    return !Text.empty() && Text.back() == Ch ? Text.substr(0, Text.size() - 1) : Text;
-}
-
-std::string PadRight(const std::string& Text, char Ch, int Width) {
-    const int Missing = Width - static_cast<int>(Text.size());
-    return Missing > 0 ? Text + std::string(static_cast<size_t>(Missing), Ch) : Text;
-}
-
-std::string PadRightWithBlanks(const std::string& Text, int Width) { return PadRight(Text, ' ', Width); }
+// ---- The machine ----
 
 std::string GetComputerNameText() {
     if (!Caches().ComputerName) {
@@ -357,75 +315,6 @@ std::string GetUserNameText() {
 std::string GetProcessIdText() {
     if (!Caches().ProcessIdText) Caches().ProcessIdText = IntToStr(getpid());
     return *Caches().ProcessIdText;
-}
-
-// ---- Dates and times ----
-
-void GetCurrentTimeRecord(TSdkTime& T) {
-    timespec Now{};
-    clock_gettime(CLOCK_REALTIME, &Now);
-    tm Local{};
-    localtime_r(&Now.tv_sec, &Local);
-    T.Hours = static_cast<uint16_t>(Local.tm_hour);
-    T.Minutes = static_cast<uint16_t>(Local.tm_min);
-    T.Seconds = static_cast<uint16_t>(Local.tm_sec);
-    T.MilliSeconds = static_cast<uint16_t>(Now.tv_nsec / 1000000);
-}
-
-void GetCurrentDateRecord(TSdkDate& D) {
-    const time_t Now = time(nullptr);
-    tm Local{};
-    localtime_r(&Now, &Local);
-    D.Year = static_cast<uint16_t>(Local.tm_year + 1900);
-    D.Month = static_cast<uint16_t>(Local.tm_mon + 1);
-    D.Day = static_cast<uint16_t>(Local.tm_mday);
-}
-
-void NormalizeTimeRecord(TSdkTime& T) {
-    uint32_t Seconds = T.Seconds + T.MilliSeconds / 1000u;
-    uint32_t Minutes = T.Minutes + Seconds / 60u;
-    const uint32_t Hours = T.Hours + Minutes / 60u;
-    T.MilliSeconds = static_cast<uint16_t>(T.MilliSeconds % 1000u);
-    T.Seconds = static_cast<uint16_t>(Seconds % 60u);
-    T.Minutes = static_cast<uint16_t>(Minutes % 60u);
-    T.Hours = static_cast<uint16_t>(Hours % 24u);
-}
-
-std::string TimeRecordToStr(const TSdkTime& T) {
-    TSdkTime Copy = T;
-    NormalizeTimeRecord(Copy);
-    return TwoDigits(Copy.Hours) + ":" + TwoDigits(Copy.Minutes) + ":" + TwoDigits(Copy.Seconds);
-}
-
-std::string DateRecordToStr(const TSdkDate& D) {
-    std::string Year = IntToStr(D.Year);
-    if (Year.size() < 4) Year.insert(0, 4 - Year.size(), '0');
-    return Year + "-" + TwoDigits(D.Month) + "-" + TwoDigits(D.Day);
-}
-
-int64_t DurationToSeconds(const TSdkTime& T) {
-    return int64_t{T.Hours} * 3600 + int64_t{T.Minutes} * 60 + T.Seconds;
-}
-
-void SecondsToDuration(TSdkTime& T, int64_t Secs) {
-    // A clock set back gives no negative duration, and no duration wraps past the 16-bit hours.
-    if (Secs < 0) Secs = 0;
-    const int64_t Hours = Secs / 3600;
-    T.Hours = static_cast<uint16_t>(Hours > 65535 ? 65535 : Hours);
-    T.Minutes = static_cast<uint16_t>((Secs % 3600) / 60);
-    T.Seconds = static_cast<uint16_t>(Secs % 60);
-}
-
-void ElapsedTime(const TSdkTime& StartTime, const TSdkTime& EndTime, TSdkTime& Elapsed,
-                 const TSdkDate& StartDate, const TSdkDate& EndDate) {
-    const int64_t Days = DayNumber(EndDate) - DayNumber(StartDate);
-    Elapsed = TSdkTime{};
-    SecondsToDuration(Elapsed, Days * 86400 + DurationToSeconds(EndTime) - DurationToSeconds(StartTime));
-}
-
-std::string DurationToStr(const TSdkTime& T) {
-    return PadRightWithBlanks(TwoDigits(T.Hours) + ":" + TwoDigits(T.Minutes) + ":" + TwoDigits(T.Seconds),
-                              8);
 }
 
 // ---- Lock files and messages ----
@@ -531,27 +420,6 @@ void InformationDialog(const std::string& Message, const std::string& Caption) {
 void ErrorDialog(const std::string& Message, const std::string& Caption) {
     ShowMessageDialog(Caption.empty() ? "Error" : Caption, Message, host::TDialogType::eError,
                       host::eButtonOK);
-}
-
-// ---- Coordinates ----
-
-int32_t MillimetresToCoord(long double X) {
-    int32_t Coord = 0;
-    if (!CoordinateOf(X, Coord))
-        throw std::out_of_range("The length " + FloatToStr(X) + " mm has no host coordinate");
-    return Coord;
-}
-
-double CoordToMillimetres(int32_t C) {
-    const long double Millimetres = static_cast<long double>(C) * 0.0254L / 10000.0L;
-    const long double Whole = std::trunc(Millimetres);
-    return static_cast<double>(Whole + static_cast<long double>(Round((Millimetres - Whole) * 100000.0L)) /
-                                           100000.0L);
-}
-
-bool FitsCoordinate(long double X) {
-    int32_t Coord = 0;
-    return CoordinateOf(X, Coord);
 }
 
 // ---- Load and unload ----

@@ -1,6 +1,6 @@
 // The named exports of a host executable, offered by the test program itself so that the
 // framework's look-ups by name find them.
-#include "HostExports.h"
+#include "support/HostExports.h"
 
 namespace tessaly::test {
 

@@ -1,6 +1,6 @@
 // Small services that reach the host and the machine: the host client and what it hands out,
-// folders, temporary files, lock files, message dialogs, dates and times, and the conversion
-// between millimetres and host coordinates.
+// folders, temporary files, lock files and message dialogs. Texts, dates and times, which need
+// neither, are in core/base/; the millimetre conversions are in core/Coordinates.h.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,6 @@ void SetStatusBarPanel(int Index, const std::string& Text);
 void ClearStatusBar();
 // Hands a key with its modifiers to the host's hotkeys; true when the host took it.
 bool LaunchHostHotkey(int Key, bool Alt = false, bool Shift = false, bool Ctrl = false);
-host::HostRef<host::IAnalyticsMonitor> GetAnalyticsMonitor();  // empty without the host's export
 // The workspace through the host's export "GetWorkspace", looked up until found once; a failure
 // code of the export raises HostError.
 host::HostRef<host::IWorkspace> WorkspaceFromHost();
@@ -46,33 +45,10 @@ std::string LockFileName(const std::string& FileName);
 // and the lock goes to the Messages panel).
 bool ReplaceFileFromTemporary(const std::string& Source, const std::string& Target);
 
-// ---- Texts ----
-std::string IncludeTrailingChar(const std::string& Text, char Ch);
-std::string ExcludeTrailingChar(const std::string& Text, char Ch);
-std::string PadRight(const std::string& Text, char Ch, int Width);
-std::string PadRightWithBlanks(const std::string& Text, int Width);
+// ---- The machine ----
 std::string GetComputerNameText();
 std::string GetUserNameText();
 std::string GetProcessIdText();
-
-// ---- Dates and times ----
-struct TSdkTime {
-    uint16_t Hours = 0, Minutes = 0, Seconds = 0, MilliSeconds = 0;
-};
-struct TSdkDate {
-    uint16_t Year = 0, Month = 0, Day = 0;
-};
-void GetCurrentTimeRecord(TSdkTime& T);
-void GetCurrentDateRecord(TSdkDate& D);
-void NormalizeTimeRecord(TSdkTime& T);
-std::string TimeRecordToStr(const TSdkTime& T);  // "HH:MM:SS" after normalising a copy
-std::string DateRecordToStr(const TSdkDate& D);  // "YYYY-MM-DD"
-int64_t DurationToSeconds(const TSdkTime& T);
-void SecondsToDuration(TSdkTime& T, int64_t Secs);  // clamped to 0 .. 65535 hours
-// Whole seconds from start to end; months of 31, 28 or 29 (every fourth year), 31, 30 ... days.
-void ElapsedTime(const TSdkTime& StartTime, const TSdkTime& EndTime, TSdkTime& Elapsed,
-                 const TSdkDate& StartDate, const TSdkDate& EndDate);
-std::string DurationToStr(const TSdkTime& T);  // "HH:MM:SS", hours as wide as needed
 
 // ---- Lock files and messages ----
 struct TFileOwnershipDetails {
@@ -98,14 +74,5 @@ host::TDialogButton ShowMessageDialog(const std::string& Caption, const std::str
 void WarningDialog(const std::string& Message, const std::string& Caption = "");
 void InformationDialog(const std::string& Message, const std::string& Caption = "");
 void ErrorDialog(const std::string& Message, const std::string& Caption = "");
-
-// ---- Coordinates ----
-// mm * 10000 / 0.0254 in 80-bit precision, rounded to nearest with halves to even. A length that
-// has no 32-bit coordinate (beyond about +-5454 mm) raises std::out_of_range instead of wrapping.
-int32_t MillimetresToCoord(long double X);
-// C * 0.0254 / 10000 with the fraction rounded to 5 decimals.
-double CoordToMillimetres(int32_t C);
-// True when X mm has a 32-bit host coordinate.
-bool FitsCoordinate(long double X);
 
 }  // namespace tessaly

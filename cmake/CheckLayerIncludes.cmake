@@ -1,0 +1,65 @@
+# Include rules of the layers, run as a test (cmake -DSOURCE_DIR=... -P CheckLayerIncludes.cmake):
+# a folder may include only what lies at its own layer or below. Each rule names a folder, the
+# include prefixes it must not use, and the exceptions to them. Tests are not checked.
+
+set(rules
+  # folder           | forbidden prefixes                          | allowed after all ("-": none)
+  "core/base|core/,host/,shell/,batch/,reports/,families/,ui/|core/base/"
+  "core/host|core/,shell/,batch/,reports/,families/,ui/|core/base/,core/host/"
+  "core|shell/,batch/,reports/,families/,ui/|-"
+  "batch/controllers|shell/,batch/,reports/,families/,ui/|batch/controllers/"
+  "batch|shell/,families/,ui/|-"
+  "reports|shell/,batch/,families/,ui/|-"
+  "families|shell/,batch/,reports/,ui/|batch/controllers/"
+  "ui|shell/,batch/,reports/,families/|-"
+)
+
+set(failures "")
+foreach(rule IN LISTS rules)
+  string(REPLACE "|" ";" parts "${rule}")
+  list(GET parts 0 folder)
+  list(GET parts 1 forbidden)
+  list(GET parts 2 allowed)
+  string(REPLACE "," ";" forbidden "${forbidden}")
+  string(REPLACE "," ";" allowed "${allowed}")
+  file(GLOB_RECURSE sources "${SOURCE_DIR}/${folder}/*.h" "${SOURCE_DIR}/${folder}/*.cpp")
+  foreach(source IN LISTS sources)
+    file(RELATIVE_PATH relative "${SOURCE_DIR}" "${source}")
+    # A folder's rule covers the folders below it that have no rule of their own; the wizard pages
+    # of the families are widgets and may use ui/.
+    if(folder STREQUAL "core" AND relative MATCHES "^core/(base|host)/")
+      continue()
+    endif()
+    if(folder STREQUAL "batch" AND relative MATCHES "^batch/controllers/")
+      continue()
+    endif()
+    set(own_forbidden ${forbidden})
+    if(folder STREQUAL "families" AND relative MATCHES "/pages/")
+      list(REMOVE_ITEM own_forbidden "ui/")
+    endif()
+    file(STRINGS "${source}" includes REGEX "^#include \"")
+    foreach(line IN LISTS includes)
+      string(REGEX REPLACE "^#include \"([^\"]*)\".*" "\\1" path "${line}")
+      set(bad FALSE)
+      foreach(prefix IN LISTS own_forbidden)
+        string(FIND "${path}" "${prefix}" at)
+        if(at EQUAL 0)
+          set(bad TRUE)
+        endif()
+      endforeach()
+      foreach(prefix IN LISTS allowed)
+        string(FIND "${path}" "${prefix}" at)
+        if(at EQUAL 0)
+          set(bad FALSE)
+        endif()
+      endforeach()
+      if(bad)
+        string(APPEND failures "  ${relative} includes \"${path}\"\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(failures)
+  message(FATAL_ERROR "Includes across the layers:\n${failures}")
+endif()
