@@ -100,13 +100,15 @@ def oversized(out):
 
 
 def control_characters(out):
-    # Control characters in values that become file names and console text.
+    # Control characters in values that become file names and console text, in an otherwise
+    # complete SOIC-8 row (the columns of the batch manager's tests).
+    names = ["FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode", "QuenrowCode",
+             "PCBLibrary", "DensityLevel", "PinCount", "Pitch", "Hmin", "Hmax", "Lmin", "Lmax", "Bmin",
+             "Bmax", "Emin", "Emax", "Dmin", "Dmax", "Amax", "A1min", "AbsentPins"]
+    row = ["ev\nil", "", "Acme", "MPC", "QC", "\x1b[31mred\tlib", "N", 8, 1.27, 5.8, 6.2, 0.4, 0.9, 0.31,
+           0.51, 3.0, 3.2, 4.8, 5.0, 1.75, 0.1, ""]
     book = xlwt.Workbook(encoding="utf-8")
-    write_rows(book.add_sheet("S"), [
-        [SOIC_TYPE],
-        ["FootprintName", "PCBLibrary"] + SOIC_NAMES[1:],
-        ["ev\nil", "\x1b[31mred\tlib"] + SOIC_ROWS[0][1:],
-    ])
+    write_rows(book.add_sheet("S"), [[SOIC_TYPE], names, row])
     save(book, out, "control_characters.xls")
 
 

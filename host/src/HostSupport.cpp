@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -85,6 +86,10 @@ void WriteFileAtomically(const std::string& Path, const std::string& Content) {
         ::fchmod(fd, 0666 & ~mask);
     }
     if (::close(fd) != 0 && failure == 0) failure = errno;
+    // Test hook: TESSALY_TEST_KILL_AT=save-written kills the host with SIGKILL here, as kill -9
+    // would, once the temporary file is whole and before it replaces Path. Unset for every user.
+    if (const char* at = std::getenv("TESSALY_TEST_KILL_AT"); at && std::strcmp(at, "save-written") == 0)
+        std::raise(SIGKILL);
     if (failure == 0 && ::rename(pattern.c_str(), Path.c_str()) != 0) failure = errno;
     if (failure != 0) {
         ::unlink(pattern.c_str());
@@ -133,6 +138,29 @@ std::string CoordToMillimetreText(int64_t Coord) {
     std::string fraction = std::to_string(tenThousandths % 10000);
     fraction.insert(0, 4 - fraction.size(), '0');
     return (negative && tenThousandths != 0 ? "-" : "") + digits + "." + fraction;
+}
+
+std::string ConsoleText(std::string_view Text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(Text.size());
+    for (char ch : Text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte != 0x7F) {
+            out += ch;
+        } else if (ch == '\n') {
+            out += "\\n";
+        } else if (ch == '\r') {
+            out += "\\r";
+        } else if (ch == '\t') {
+            out += "\\t";
+        } else {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+    return out;
 }
 
 std::string QuoteText(std::string_view Text) {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
-#include <string_view>
 
 namespace tessaly::hostimpl {
 
@@ -33,6 +33,11 @@ std::optional<int64_t> TextToInteger(std::string_view Text);
 // Host coordinates (1/10000 mil) as millimetres with four decimals, computed in integers: 393701 ->
 // "1.0000", -196850 -> "-0.5000".
 std::string CoordToMillimetreText(int64_t Coord);
+
+// Text for the console: control characters (below 0x20, and 0x7F) written as \n, \r, \t or \xHH,
+// so that a value from a list file can neither break a line nor send a terminal escape sequence.
+// Everything else, UTF-8 included, passes unchanged.
+std::string ConsoleText(std::string_view Text);
 
 // A double-quoted text with \\, \", \n, \r, \t and \xHH escapes; UTF-8 passes unchanged.
 std::string QuoteText(std::string_view Text);
