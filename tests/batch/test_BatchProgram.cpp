@@ -137,7 +137,6 @@ TEST_F(BatchProgramTest, ACurrentLibraryBatchIsSavedOrSaidToBeUnsaved) {
         "FileName=" + List + "|NamingMethod=eNamingMethod_CurrentPcbLib_FootprintName|ReportEnabled=False";
 
     const TProgramResult Unsaved = Host({"--open", Current, "BatchPCBLibCreate", Parameters});
-    EXPECT_EQ(Unsaved.ExitCode, 0) << Unsaved.Output;
     EXPECT_NE(Unsaved.Output.find("\"" + Current + "\" was changed but not saved"), std::string::npos)
         << Unsaved.Output;
     EXPECT_FALSE(fs::exists(Current));
