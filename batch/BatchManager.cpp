@@ -92,11 +92,12 @@ void KillPointForTests(const char* APoint) {
     if (At != nullptr && std::strcmp(At, APoint) == 0) std::raise(SIGKILL);
 }
 
-// A replacement library is built in a hidden file beside the library it replaces, ".~" + the
-// library's name, and renamed over it once saved, so the library's path holds the whole old
-// library or the whole new one at every moment.
-constexpr char cReplacementPrefix[] = ".~";
-// The host saves a document through a hidden ".<name>.tmp-XXXXXX" beside it; a killed save leaves it.
+// A replacement library is built in a hidden file beside the library it replaces, "." + the
+// library's name + ".new", and renamed over it once saved, so the library's path holds the whole
+// old library or the whole new one at every moment. Library names end in ".PcbLib", so no
+// library of a run can have the name of another one's replacement.
+constexpr std::string_view cReplacementSuffix = ".new";
+// The host saves a file F through a hidden ".F.tmp-XXXXXX" beside it; a killed save leaves it.
 constexpr std::string_view cHostSaveInfix = ".tmp-";
 constexpr size_t cHostSaveSuffixLength = 6;
 // What earlier versions moved an existing library aside to while they replaced it.
@@ -104,12 +105,13 @@ constexpr std::string_view cPreviousExtension = ".previous";
 
 std::string ReplacementFileName(const std::string& Path) {
     const fs::path Target(Path);
-    return (Target.parent_path() / (cReplacementPrefix + Target.filename().string())).string();
+    return (Target.parent_path() / ("." + Target.filename().string() + std::string(cReplacementSuffix)))
+        .string();
 }
 
 // The library name that a leftover of an earlier, killed run belongs to, or empty: "<name>.previous"
-// and "<name> (N).previous" (sets APrevious), ".~<name>", ".<name>.tmp-XXXXXX" and
-// "..~<name>.tmp-XXXXXX".
+// and "<name> (N).previous" (sets APrevious), ".<name>.new", ".<name>.tmp-XXXXXX" and
+// "..<name>.new.tmp-XXXXXX".
 std::string LeftoverOwner(std::string_view AEntry, bool& APrevious) {
     APrevious = false;
     if (AEntry.ends_with(cPreviousExtension)) {
@@ -126,17 +128,18 @@ std::string LeftoverOwner(std::string_view AEntry, bool& APrevious) {
         return std::string(Name);
     }
     if (!AEntry.starts_with('.')) return {};
-    // The host's temporary file of saving a file F is ".F.tmp-XXXXXX"; F is a library or the
-    // replacement of one.
-    const std::string_view Rest = AEntry.substr(1);
+    std::string_view Name = AEntry.substr(1);
     const size_t SuffixLength = cHostSaveInfix.size() + cHostSaveSuffixLength;
-    if (Rest.size() > SuffixLength &&
-        Rest.substr(Rest.size() - SuffixLength, cHostSaveInfix.size()) == cHostSaveInfix) {
-        const std::string_view Saved = Rest.substr(0, Rest.size() - SuffixLength);
-        return std::string(Saved.starts_with(cReplacementPrefix) ? Saved.substr(2) : Saved);
+    if (Name.size() > SuffixLength &&
+        Name.substr(Name.size() - SuffixLength, cHostSaveInfix.size()) == cHostSaveInfix) {
+        // The host's save of a library, or of a replacement (".<name>.new").
+        Name.remove_suffix(SuffixLength);
+        if (!Name.starts_with('.')) return std::string(Name);
+        Name.remove_prefix(1);
     }
-    if (AEntry.starts_with(cReplacementPrefix)) return std::string(AEntry.substr(2));
-    return {};
+    if (!Name.ends_with(cReplacementSuffix)) return {};
+    Name.remove_suffix(cReplacementSuffix.size());
+    return std::string(Name);
 }
 
 // The code of TPackage's "Field ... not found" error.

@@ -362,7 +362,7 @@ TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
     fs::last_write_time(Out() + "lib.PcbLib (1).previous",
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
-    for (const char* Leftover : {".lib.PcbLib.tmp-Ab12Cd", ".~lib.PcbLib", "..~lib.PcbLib.tmp-XyZ123"})
+    for (const char* Leftover : {".lib.PcbLib.tmp-Ab12Cd", ".lib.PcbLib.new", "..lib.PcbLib.new.tmp-XyZ123"})
         WriteBytes(Out() + Leftover, "partial");
     for (const char* Other : {"other.PcbLib.previous", ".other.PcbLib.tmp-Ab12Cd", "lib.PcbLib.tmp-Ab12Cd"})
         WriteBytes(Out() + Other, "not ours to touch");
@@ -381,7 +381,7 @@ TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
     EXPECT_NE(All.find("its old file \"" + Out() + "lib.PcbLib.previous\" was put back"), std::string::npos)
         << All;
     EXPECT_NE(All.find("\"" + Out() + "lib.PcbLib (1).previous\" was removed"), std::string::npos) << All;
-    EXPECT_NE(All.find("\"" + Out() + ".~lib.PcbLib\" was removed"), std::string::npos) << All;
+    EXPECT_NE(All.find("\"" + Out() + ".lib.PcbLib.new\" was removed"), std::string::npos) << All;
 
     // With the library in place, a file moved aside is only removed.
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
