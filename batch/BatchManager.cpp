@@ -208,7 +208,7 @@ void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AF
         }
         Kept.push_back({Item->MessageType(), WithoutKindPrefix(Item->MessageStr()), Item->MessageID()});
     }
-    if (!Replaced) Kept.push_back({eWarning, Text, cMessageID_FieldNotFound});
+    if (!Replaced) Kept.push_back({eWarning, Text, cMessageID_ShortRow});
     AMessages.Clear();
     for (const TKept& Message : Kept) AddMessage(AMessages, Message.Type, Message.Text, Message.ID);
 }

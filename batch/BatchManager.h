@@ -43,6 +43,9 @@ inline constexpr int32_t cMessageID_NotGenerated = 12;
 // A file that an earlier, killed run left beside one of this run's libraries was removed, or an
 // old library it had moved aside was put back: a warning with this code on the library's first row.
 inline constexpr int32_t cMessageID_InterruptedRun = 15;
+// A row shorter than its header that still has every value it needs: a warning with this code. (A
+// row that lacks a value it needs gets the error "not found" code, 1, instead.)
+inline constexpr int32_t cMessageID_ShortRow = 16;
 
 // What a run did, for the caller's summary.
 struct TBatchRunSummary {
