@@ -1,5 +1,7 @@
 #include "host/src/PcbLibFormat.h"
 
+#include <charconv>
+#include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -40,15 +42,6 @@ bool KindFromKeyword(std::string_view Keyword, host::TObjectId& Kind) {
     return false;
 }
 
-std::string PointsToText(const std::vector<TPoint>& Points) {
-    std::string text;
-    for (size_t i = 0; i < Points.size(); ++i) {
-        if (i > 0) text += ';';
-        text += std::to_string(Points[i].X) + "," + std::to_string(Points[i].Y);
-    }
-    return text;
-}
-
 std::string LayerListToText(const std::vector<uint32_t>& Layers) {
     std::string text;
     for (size_t i = 0; i < Layers.size(); ++i) {
@@ -58,24 +51,40 @@ std::string LayerListToText(const std::vector<uint32_t>& Layers) {
     return text;
 }
 
-// Writes " name=value" for every field, in the order the object lists them.
+template <class T>
+void AppendInteger(std::string& Out, T Value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value);
+    Out.append(buffer, result.ptr);
+}
+
+// Appends " name=value" for every field, in the order the object lists them. Libraries of many
+// thousand footprints are written through it, so it formats in place, without temporaries.
 class TLineWriter : public IFieldVisitor {
 public:
     explicit TLineWriter(std::string& Line) : FLine(Line) {}
-    void Coord(const char* Name, TCoord& V) override { Add(Name, std::to_string(V)); }
-    void Integer(const char* Name, int32_t& V) override { Add(Name, std::to_string(V)); }
-    void Layer(const char* Name, host::TV7_Layer& V) override { Add(Name, std::to_string(V.ID)); }
-    void Double(const char* Name, double& V) override { Add(Name, DoubleToText(V)); }
-    void Boolean(const char* Name, bool& V) override { Add(Name, V ? "1" : "0"); }
-    void Text(const char* Name, std::string& V) override { Add(Name, QuoteText(V)); }
-    void Points(const char* Name, std::vector<TPoint>& V) override { Add(Name, PointsToText(V)); }
+    void Coord(const char* Name, TCoord& V) override { AppendInteger(Start(Name), V); }
+    void Integer(const char* Name, int32_t& V) override { AppendInteger(Start(Name), V); }
+    void Layer(const char* Name, host::TV7_Layer& V) override { AppendInteger(Start(Name), V.ID); }
+    void Double(const char* Name, double& V) override { AppendDoubleText(Start(Name), V); }
+    void Boolean(const char* Name, bool& V) override { Start(Name) += V ? '1' : '0'; }
+    void Text(const char* Name, std::string& V) override { AppendQuotedText(Start(Name), V); }
+    void Points(const char* Name, std::vector<TPoint>& V) override {
+        Start(Name);
+        for (size_t i = 0; i < V.size(); ++i) {
+            if (i > 0) FLine += ';';
+            AppendInteger(FLine, V[i].X);
+            FLine += ',';
+            AppendInteger(FLine, V[i].Y);
+        }
+    }
 
 private:
-    void Add(const char* Name, const std::string& Value) {
+    std::string& Start(const char* Name) {
         FLine += ' ';
         FLine += Name;
         FLine += '=';
-        FLine += Value;
+        return FLine;
     }
     std::string& FLine;
 };
@@ -299,31 +308,51 @@ std::string CannotOpen(const std::string& FileName, const std::string& Why) {
 
 }  // namespace
 
-std::string PrimitiveToLine(TPrimitive& Primitive) {
-    std::string line = KindKeyword(Primitive.GetState_ObjectId());
-    TLineWriter writer(line);
+namespace {
+
+void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
+    Out += KindKeyword(Primitive.GetState_ObjectId());
+    TLineWriter writer(Out);
     Primitive.VisitFields(writer);
+}
+
+// The file text of a library into Text; Flush, when given, is called after each footprint and
+// may take what Text holds so far, so that the whole text never needs to be in memory.
+void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<void(std::string&)>& Flush) {
+    Text += HeaderLine();
+    Text += "\nBOARD";
+    {
+        TLineWriter writer(Text);
+        BoardFields(Library.Board()).Visit(writer);
+    }
+    Text += '\n';
+    for (const auto& component : Library.Components()) {
+        TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
+                                component->GetState_Height()};
+        Text += "FOOTPRINT";
+        TLineWriter writer(Text);
+        fields.Visit(writer);
+        Text += '\n';
+        for (const auto& primitive : component->Primitives()) {
+            AppendPrimitiveLine(Text, *primitive);
+            Text += '\n';
+        }
+        if (Flush) Flush(Text);
+    }
+    Text += "END\n";
+}
+
+}  // namespace
+
+std::string PrimitiveToLine(TPrimitive& Primitive) {
+    std::string line;
+    AppendPrimitiveLine(line, Primitive);
     return line;
 }
 
 std::string PcbLibToText(TLibrary& Library) {
-    std::string text = HeaderLine() + "\n";
-    {
-        std::string line = "BOARD";
-        TLineWriter writer(line);
-        BoardFields(Library.Board()).Visit(writer);
-        text += line + "\n";
-    }
-    for (const auto& component : Library.Components()) {
-        TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
-                                component->GetState_Height()};
-        std::string line = "FOOTPRINT";
-        TLineWriter writer(line);
-        fields.Visit(writer);
-        text += line + "\n";
-        for (const auto& primitive : component->Primitives()) text += PrimitiveToLine(*primitive) + "\n";
-    }
-    text += "END\n";
+    std::string text;
+    WritePcbLibText(Library, text, nullptr);
     return text;
 }
 
@@ -405,8 +434,20 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
 
 void SavePcbLibFile(TLibrary& Library, const std::string& Path) {
     if (Path.empty()) throw HostError("Cannot save a library without a file name");
+    // Written footprint by footprint: a library of many thousand footprints is never held whole
+    // as text.
+    constexpr size_t cChunk = 1 << 16;
     try {
-        WriteFileAtomically(Path, PcbLibToText(Library));
+        TAtomicFileWriter file(Path);
+        std::string text;
+        text.reserve(2 * cChunk);
+        WritePcbLibText(Library, text, [&](std::string& Text) {
+            if (Text.size() < cChunk) return;
+            file.Write(Text);
+            Text.clear();
+        });
+        file.Write(text);
+        file.Commit();
     } catch (const HostError& e) {
         throw HostError(std::string("Cannot save the library: ") + e.what());
     }
