@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 #include <utility>
 
 #include "host/src/HostSupport.h"
@@ -357,9 +358,42 @@ HostRef<host::IPCB_Primitive> TGroupIterator::NextPCBObject() {
     return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(FItems[FNext++]));
 }
 
+namespace {
+
+// Our primitive behind the wrapper, or null. A footprint adds many primitives, and a cast down
+// from the shared virtual base searches the whole class tree: the kinds we make are recognised
+// by their exact type first.
+std::shared_ptr<TPrimitive> OurPrimitive(const HostRef<host::IPCB_Primitive>& Primitive) {
+    host::IPCB_Primitive* object = Primitive.Get();
+    const std::type_info& type = typeid(*object);
+    void* whole = dynamic_cast<void*>(object);  // the complete object: no search
+    TPrimitive* ours = nullptr;
+    if (type == typeid(TTrack))
+        ours = static_cast<TTrack*>(whole);
+    else if (type == typeid(TPad))
+        ours = static_cast<TPad*>(whole);
+    else if (type == typeid(TArc))
+        ours = static_cast<TArc*>(whole);
+    else if (type == typeid(TVia))
+        ours = static_cast<TVia*>(whole);
+    else if (type == typeid(TText))
+        ours = static_cast<TText*>(whole);
+    else if (type == typeid(TFill))
+        ours = static_cast<TFill*>(whole);
+    else if (type == typeid(TRegion))
+        ours = static_cast<TRegion*>(whole);
+    else if (type == typeid(TComponentBody))
+        ours = static_cast<TComponentBody*>(whole);
+    else
+        return OurObject<TPrimitive>(Primitive);
+    return std::shared_ptr<TPrimitive>(Primitive.Shared(), ours);
+}
+
+}  // namespace
+
 void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) {
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
-    auto ours = OurObject<TPrimitive>(Primitive);
+    auto ours = OurPrimitive(Primitive);
     if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
     if (std::find(FPrimitives.begin(), FPrimitives.end(), ours) == FPrimitives.end())
         FPrimitives.push_back(ours);
