@@ -270,15 +270,18 @@
 
   <xsl:template match="table/title | table/columns | table/type"/>
 
+  <!-- A message row takes the kind of its message text's prefix ("Fatal Error: ", "Error: ",
+       "Warning: "); other rows of a message table are comments. Each choice writes its own
+       attribute: a computed text in a variable costs a result tree per row. -->
   <xsl:template match="row">
     <xsl:param name="columns" select="../columns/column"/>
-    <xsl:variable name="kind">
-      <xsl:call-template name="row-kind">
-        <xsl:with-param name="columns" select="$columns"/>
-      </xsl:call-template>
-    </xsl:variable>
     <tr>
-      <xsl:if test="string($kind)"><xsl:attribute name="class"><xsl:value-of select="$kind"/></xsl:attribute></xsl:if>
+      <xsl:choose>
+        <xsl:when test="cell[starts-with(normalize-space(.), 'Fatal Error:')]"><xsl:attribute name="class">fatal</xsl:attribute></xsl:when>
+        <xsl:when test="cell[starts-with(normalize-space(.), 'Error:')]"><xsl:attribute name="class">error</xsl:attribute></xsl:when>
+        <xsl:when test="cell[starts-with(normalize-space(.), 'Warning:')]"><xsl:attribute name="class">warning</xsl:attribute></xsl:when>
+        <xsl:when test="$columns[1]/text = 'Error and Warning Type'"><xsl:attribute name="class">info</xsl:attribute></xsl:when>
+      </xsl:choose>
       <xsl:if test="@html_style">
         <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
       </xsl:if>
@@ -289,30 +292,17 @@
     </tr>
   </xsl:template>
 
-  <!-- A message row takes the kind of its message text's prefix ("Fatal Error: ", "Error: ",
-       "Warning: "); other rows of a message table are comments. -->
-  <xsl:template name="row-kind">
-    <xsl:param name="columns"/>
-    <xsl:variable name="texts" select="cell"/>
-    <xsl:choose>
-      <xsl:when test="$texts[starts-with(normalize-space(.), 'Fatal Error:')]">fatal</xsl:when>
-      <xsl:when test="$texts[starts-with(normalize-space(.), 'Error:')]">error</xsl:when>
-      <xsl:when test="$texts[starts-with(normalize-space(.), 'Warning:')]">warning</xsl:when>
-      <xsl:when test="$columns[1]/text = 'Error and Warning Type'">info</xsl:when>
-    </xsl:choose>
-  </xsl:template>
-
   <xsl:template match="cell">
     <xsl:param name="columns" select="../../columns/column"/>
     <xsl:variable name="pos" select="count(preceding-sibling::cell) + 1"/>
     <xsl:variable name="column" select="$columns[$pos]"/>
     <xsl:variable name="heading" select="string($column/text)"/>
     <td>
-      <xsl:attribute name="class">
-        <xsl:choose>
-          <xsl:when test="$heading = 'Source file path' or $heading = 'Affected footprint'">path</xsl:when>
-          <xsl:when test="$column/@data_type = 'number'">number</xsl:when>
-          <xsl:when test="$pos &gt; 1 and $columns[1]/text = 'Source file path'">
+      <xsl:choose>
+        <xsl:when test="$heading = 'Source file path' or $heading = 'Affected footprint'"><xsl:attribute name="class">path</xsl:attribute></xsl:when>
+        <xsl:when test="$column/@data_type = 'number'"><xsl:attribute name="class">number</xsl:attribute></xsl:when>
+        <xsl:when test="$pos &gt; 1 and $columns[1]/text = 'Source file path'">
+          <xsl:attribute name="class">
             <xsl:text>count</xsl:text>
             <xsl:choose>
               <xsl:when test="number(.) = 0"> zero</xsl:when>
@@ -320,11 +310,22 @@
                 <xsl:text> </xsl:text><xsl:call-template name="count-kind"><xsl:with-param name="heading" select="$heading"/></xsl:call-template>
               </xsl:otherwise>
             </xsl:choose>
-          </xsl:when>
-        </xsl:choose>
-      </xsl:attribute>
+          </xsl:attribute>
+        </xsl:when>
+        <xsl:otherwise><xsl:attribute name="class"/></xsl:otherwise>
+      </xsl:choose>
+      <!-- Most cell styles end in their only "]" and have no "centre": the short way to the
+           same text as the "css" template's (translate() is slow). -->
       <xsl:if test="@html_style">
-        <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
+        <xsl:variable name="text" select="substring-before(concat(@html_style, ']'), ']')"/>
+        <xsl:attribute name="style">
+          <xsl:choose>
+            <xsl:when test="substring-after(@html_style, ']') != '' or contains($text, 'centre')">
+              <xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template>
+            </xsl:when>
+            <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+          </xsl:choose>
+        </xsl:attribute>
       </xsl:if>
       <xsl:choose>
         <!-- A source file with messages links to its own section. -->
