@@ -1,6 +1,8 @@
 #include "host/src/PcbLibFormat.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -51,42 +53,78 @@ std::string LayerListToText(const std::vector<uint32_t>& Layers) {
     return text;
 }
 
-template <class T>
-void AppendInteger(std::string& Out, T Value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, Value);
-    Out.append(buffer, result.ptr);
-}
-
-// Appends " name=value" for every field, in the order the object lists them. Libraries of many
-// thousand footprints are written through it, so it formats in place, without temporaries.
+// Appends " name=value" for every field, in the order the object lists them, to the end of Line;
+// Finish() must follow the last field. Libraries of many thousand footprints are written through
+// it, so numbers are formatted straight into the text: its room is made ahead, and what was not
+// used goes at Finish().
 class TLineWriter : public IFieldVisitor {
 public:
-    explicit TLineWriter(std::string& Line) : FLine(Line) {}
-    void Coord(const char* Name, TCoord& V) override { AppendInteger(Start(Name), V); }
-    void Integer(const char* Name, int32_t& V) override { AppendInteger(Start(Name), V); }
-    void Layer(const char* Name, host::TV7_Layer& V) override { AppendInteger(Start(Name), V.ID); }
-    void Double(const char* Name, double& V) override { AppendDoubleText(Start(Name), V); }
-    void Boolean(const char* Name, bool& V) override { Start(Name) += V ? '1' : '0'; }
-    void Text(const char* Name, std::string& V) override { AppendQuotedText(Start(Name), V); }
+    explicit TLineWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
+    void Coord(const char* Name, TCoord& V) override { PutInteger(Name, V); }
+    void Integer(const char* Name, int32_t& V) override { PutInteger(Name, V); }
+    void Layer(const char* Name, host::TV7_Layer& V) override { PutInteger(Name, V.ID); }
+    void Double(const char* Name, double& V) override {
+        Finish();
+        AppendDoubleText(Start(Name), V);
+        FUsed = FLine.size();
+    }
+    void Boolean(const char* Name, bool& V) override {
+        Room(std::strlen(Name) + 3);
+        PutName(Name);
+        FLine[FUsed++] = V ? '1' : '0';
+    }
+    void Text(const char* Name, std::string& V) override {
+        Finish();
+        AppendQuotedText(Start(Name), V);
+        FUsed = FLine.size();
+    }
     void Points(const char* Name, std::vector<TPoint>& V) override {
-        Start(Name);
+        Room(std::strlen(Name) + 2);
+        PutName(Name);
         for (size_t i = 0; i < V.size(); ++i) {
-            if (i > 0) FLine += ';';
-            AppendInteger(FLine, V[i].X);
-            FLine += ',';
-            AppendInteger(FLine, V[i].Y);
+            Room(2 * cIntegerRoom + 2);
+            if (i > 0) FLine[FUsed++] = ';';
+            PutNumber(V[i].X);
+            FLine[FUsed++] = ',';
+            PutNumber(V[i].Y);
         }
     }
+    void Finish() { FLine.resize(FUsed); }
 
 private:
+    static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
+
     std::string& Start(const char* Name) {
         FLine += ' ';
         FLine += Name;
         FLine += '=';
         return FLine;
     }
+    void Room(size_t Bytes) {
+        if (FUsed + Bytes > FLine.size()) FLine.resize(std::max(2 * FLine.size(), FUsed + Bytes + 1024));
+    }
+    // " name=", with room made.
+    void PutName(const char* Name) {
+        const size_t length = std::strlen(Name);
+        FLine[FUsed++] = ' ';
+        std::memcpy(FLine.data() + FUsed, Name, length);
+        FUsed += length;
+        FLine[FUsed++] = '=';
+    }
+    template <class T>
+    void PutNumber(T Value) {
+        char* at = FLine.data() + FUsed;
+        FUsed = static_cast<size_t>(std::to_chars(at, at + cIntegerRoom, Value).ptr - FLine.data());
+    }
+    template <class T>
+    void PutInteger(const char* Name, T Value) {
+        Room(std::strlen(Name) + 2 + cIntegerRoom);
+        PutName(Name);
+        PutNumber(Value);
+    }
+
     std::string& FLine;
+    size_t FUsed;
 };
 
 // The readable form: coordinates also in millimetres.
@@ -314,6 +352,7 @@ void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
     Out += KindKeyword(Primitive.GetState_ObjectId());
     TLineWriter writer(Out);
     Primitive.VisitFields(writer);
+    writer.Finish();
 }
 
 // The file text of a library into Text; Flush, when given, is called after each footprint and
@@ -324,6 +363,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
     {
         TLineWriter writer(Text);
         BoardFields(Library.Board()).Visit(writer);
+        writer.Finish();
     }
     Text += '\n';
     for (const auto& component : Library.Components()) {
@@ -332,6 +372,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
         Text += "FOOTPRINT";
         TLineWriter writer(Text);
         fields.Visit(writer);
+        writer.Finish();
         Text += '\n';
         for (const auto& primitive : component->Primitives()) {
             AppendPrimitiveLine(Text, *primitive);
