@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,15 +41,15 @@ std::string Fixed(double Value, int Decimals) {
 }
 
 // One SOIC package per row, varied so that neighbouring rows differ in pitch, pin count, body,
-// density and thermal pad; every name is its own, so every row makes a footprint.
-void WriteSoicList(const std::string& FileName, int Rows) {
+// density and thermal pad; every name is its own, so every row makes a footprint. Rows from First.
+void WriteSoicList(const std::string& FileName, int First, int Rows) {
     std::ofstream Out(FileName, std::ios::binary);
     Out << "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
            "DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,"
            "E2min,E2max,D2min,D2max,AbsentPins\n";
     static const double Pitches[] = {1.27, 1.00, 0.80, 0.65};
     static const char* Densities[] = {"N", "M", "L"};
-    for (int I = 0; I < Rows; ++I) {
+    for (int I = First; I < First + Rows; ++I) {
         const int Pins = 8 + 2 * (I % 13);
         const double Pitch = Pitches[(I / 13) % 4];
         const bool Wide = (I / 52) % 2 == 1;
@@ -76,9 +77,24 @@ double CpuSeconds() {
     return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
 }
 
-// The child: one batch over AList into AOutput with the report; prints "<seconds> <cpu seconds>
+// A list file holds at most 65,536 packages and a million values, so larger sizes come as several
+// lists of 25,000 rows (one library each).
+constexpr int cRowsPerList = 25000;
+
+std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
+    std::vector<std::string> Lists;
+    for (int First = 0; First < ARows; First += cRowsPerList) {
+        Lists.push_back(
+            (AFolder / ("soic" + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
+                .string());
+        WriteSoicList(Lists.back(), First, std::min(cRowsPerList, ARows - First));
+    }
+    return Lists;
+}
+
+// The child: one batch over ALists into AOutput with the report; prints "<seconds> <cpu seconds>
 // <footprints>".
-int RunChild(const std::string& AList, const std::string& AOutput) {
+int RunChild(const std::string& AOutput, const std::vector<std::string>& ALists) {
     tessaly::LoadVFSEntryPoints();
     const std::string Scratch = AOutput + "/host";
     fs::create_directories(Scratch);
@@ -91,12 +107,12 @@ int RunChild(const std::string& AList, const std::string& AOutput) {
     const double Cpu = CpuSeconds();
     const auto Start = std::chrono::steady_clock::now();
     const tessaly::TBatchRunSummary Summary = tessaly::GeneratePcbLibsFromFiles(
-        {AList}, AOutput + "/", true, false, tessaly::eNamingMethod_InputFile_FootprintName, nullptr, nullptr,
+        ALists, AOutput + "/", true, false, tessaly::eNamingMethod_InputFile_FootprintName, nullptr, nullptr,
         nullptr, nullptr, false, false, false, "");
     const std::chrono::duration<double> Elapsed = std::chrono::steady_clock::now() - Start;
     const double CpuUsed = CpuSeconds() - Cpu;
 
-    if (Summary.ReportFileName.empty() || Summary.PcbLibFiles.size() != 1) {
+    if (Summary.ReportFileName.empty() || Summary.PcbLibFiles.size() != ALists.size()) {
         std::cerr << "bench_batch: the run wrote " << Summary.PcbLibFiles.size() << " libraries and "
                   << (Summary.ReportFileName.empty() ? "no report" : "the report") << "\n";
         for (const auto& Line : Client->Messages()->Lines()) std::cerr << Line.ToText() << "\n";
@@ -113,7 +129,7 @@ struct TChildResult {
     long PeakKiB = 0;
 };
 
-bool RunInChild(const std::string& AList, const std::string& AOutput, TChildResult& AResult) {
+bool RunInChild(const std::vector<std::string>& ALists, const std::string& AOutput, TChildResult& AResult) {
     int Pipe[2];
     if (pipe(Pipe) != 0) return false;
     const pid_t Child = fork();
@@ -122,8 +138,11 @@ bool RunInChild(const std::string& AList, const std::string& AOutput, TChildResu
         dup2(Pipe[1], STDOUT_FILENO);
         close(Pipe[0]);
         close(Pipe[1]);
-        execl("/proc/self/exe", "bench_batch", "--child", AList.c_str(), AOutput.c_str(),
-              static_cast<char*>(nullptr));
+        std::vector<char*> Arguments{const_cast<char*>("bench_batch"), const_cast<char*>("--child"),
+                                     const_cast<char*>(AOutput.c_str())};
+        for (const std::string& List : ALists) Arguments.push_back(const_cast<char*>(List.c_str()));
+        Arguments.push_back(nullptr);
+        execv("/proc/self/exe", Arguments.data());
         _exit(127);
     }
     close(Pipe[1]);
@@ -144,8 +163,7 @@ void BM_SOICBatchWithReport(benchmark::State& state) {
     const int Rows = static_cast<int>(state.range(0));
     const fs::path Folder = fs::temp_directory_path() / ("tessaly-bench-batch-" + std::to_string(getpid()));
     fs::create_directories(Folder);
-    const std::string List = (Folder / ("soic" + std::to_string(Rows) + ".csv")).string();
-    WriteSoicList(List, Rows);
+    const std::vector<std::string> Lists = WriteSoicLists(Folder, Rows);
 
     TChildResult Last;
     double WallTotal = 0, CpuTotal = 0;
@@ -154,7 +172,7 @@ void BM_SOICBatchWithReport(benchmark::State& state) {
         fs::remove_all(Output);
         fs::create_directories(Output);
         TChildResult Result;
-        if (!RunInChild(List, Output, Result)) {
+        if (!RunInChild(Lists, Output, Result)) {
             state.SkipWithError("the batch child failed");
             break;
         }
@@ -183,12 +201,13 @@ BENCHMARK(BM_SOICBatchWithReport)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// "--child LIST OUTPUT" runs one batch as the child does (for profiling it alone); "--list ROWS FILE"
-// writes the generated list.
+// "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
+// FOLDER" writes the generated lists.
 int main(int argc, char** argv) {
-    if (argc == 4 && std::string(argv[1]) == "--child") return RunChild(argv[2], argv[3]);
-    if (argc == 4 && std::string(argv[1]) == "--list") {
-        WriteSoicList(argv[3], std::atoi(argv[2]));
+    if (argc >= 4 && std::string(argv[1]) == "--child")
+        return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    if (argc == 4 && std::string(argv[1]) == "--lists") {
+        for (const std::string& List : WriteSoicLists(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
         return 0;
     }
     benchmark::Initialize(&argc, argv);
