@@ -101,7 +101,8 @@ private:
         return FLine;
     }
     void Room(size_t Bytes) {
-        if (FUsed + Bytes > FLine.size()) FLine.resize(std::max(2 * FLine.size(), FUsed + Bytes + 1024));
+        // Within the text's capacity, which grows by doubling; only the new bytes are filled.
+        if (FUsed + Bytes > FLine.size()) FLine.resize(FUsed + Bytes + 256);
     }
     // " name=", with room made.
     void PutName(const char* Name) {
