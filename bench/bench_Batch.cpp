@@ -27,8 +27,8 @@
 #include "batch/BatchManager.h"
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
-#include "shell/framework/HostUtil.h"
-#include "shell/framework/VFS.h"
+#include "core/host/HostUtil.h"
+#include "core/host/VFS.h"
 
 namespace {
 
