@@ -978,6 +978,12 @@ void TCustomXPEdit::keyPressEvent(QKeyEvent* Event) {
     FEventShift = (Shift & ssShift) != 0;
     if (Key != 0) KeyDown(Key, Shift);
     FHasEventShift = false;
+    // Alt with a letter or digit is an accelerator of the form.
+    const bool Accelerator = (Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9');
+    if ((Shift & (ssAlt | ssCtrl)) == ssAlt && Accelerator) {
+        Event->ignore();
+        return;
+    }
     char16_t Char = CharOfKey(Event);
     if (Char == 13 || Char == 27 || Char == 9) {
         // Enter, Escape and Tab belong to the dialog.

@@ -718,10 +718,14 @@ void TCustomXPListBox::keyPressEvent(QKeyEvent* Event) {
     char16_t Char = 0;
     if (Event->key() == Qt::Key_Backspace)
         Char = 8;
-    else if (!Text.isEmpty() && Text[0].unicode() >= 32 && !(Event->modifiers() & Qt::ControlModifier))
+    else if (!Text.isEmpty() && Text[0].unicode() >= 32 &&
+             !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         Char = Text[0].unicode();
     if (Char != 0) KeyPress(Char);
-    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE)
+    // Tab, Enter, Escape and the accelerators (Alt with a letter or digit) belong to the form.
+    const bool Accelerator =
+        (Event->modifiers() & Qt::AltModifier) && ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9'));
+    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE || Accelerator)
         Event->ignore();
     else
         Event->accept();
