@@ -412,7 +412,8 @@ def images():
     for name, w in (("XPSPEEDBTN", 20), ("XPSPEEDDROPDOWN", 11), ("XPSPEEDSPLIT", 24)):
         out[name] = (w, 138, stack([face(w, 23, t, b, (122, 152, 175), 2) for t, b in STATES + [STATES[0]]]))
     for name in ("XPSPINBTNUP", "XPSPINBTNDOWN", "XPSPINBTNLEFT", "XPSPINBTNRIGHT"):
-        out[name] = (15, 64, stack([face(15, 16, t, b, (180, 200, 246), 1) for t, b in STATES[:4]]))
+        # Faces normal, hot, pressed, disabled: the scroll bars' button faces.
+        out[name] = (15, 64, stack([face(15, 16, t, b, f, 1) for t, b, f in SCROLL_FACES]))
     for name, d in (("XPSPINGLYPHUP", "up"), ("XPSPINGLYPHDOWN", "down")):
         out[name] = (7, 24, stack([arrow(7, 6, d, c) for c in ((77, 97, 133, 255), (77, 97, 133, 255),
                                                                (255, 255, 255, 255), (172, 168, 153, 255))]))

@@ -40,14 +40,10 @@ public:
     explicit TXPDXCombobox(QWidget* Parent = nullptr) : TXPDXCustomComboBox(Parent) {}
 };
 
-// The tree list's editors of pick and drop-down columns when the grid uses the library's editors.
+// The tree list's editor of pick columns when the grid uses the library's editors.
 class TInplaceTreeListPickEditW : public TXPDXCombobox {
 public:
     explicit TInplaceTreeListPickEditW(QWidget* Parent = nullptr) : TXPDXCombobox(Parent) {}
-};
-class TInplaceTreeListDropDownEditW : public TXPDXCombobox {
-public:
-    explicit TInplaceTreeListDropDownEditW(QWidget* Parent = nullptr) : TXPDXCombobox(Parent) {}
 };
 
 }  // namespace tessaly

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionProgressBar>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/Lifecycle.h"
@@ -285,24 +286,20 @@ void TXPProgressBar::PaintStyled(QPainter& P, const TMetrics& M) {
     QStyleOptionProgressBar O;
     O.initFrom(this);
     O.rect = rect();
+    if (Horizontal)
+        O.state |= QStyle::State_Horizontal;
+    else
+        O.state &= ~QStyle::State_Horizontal;
+    // The style fills the part the position gives: f pixels of L.
+    const int L = Horizontal ? M.Inner.width() : M.Inner.height();
     O.minimum = 0;
-    O.maximum = 1;
-    O.progress = 0;
-    if (!Horizontal) O.state &= ~QStyle::State_Horizontal;
-    style()->drawControl(QStyle::CE_ProgressBarGroove, &O, &P, this);
-    const QRect& I = M.Inner;
-    const int F = FMax == FMin ? 0 : FilledLength(Horizontal ? I.width() : I.height());
-    if (F <= 0) return;
+    O.maximum = std::max(1, L);
+    O.progress = FMax == FMin ? 0 : std::clamp(FilledLength(L), 0, O.maximum);
     // The error and paused states colour the bar as the system's bars do.
     if (FState == pbsError) O.palette.setColor(QPalette::Highlight, QColor(0xDA, 0x26, 0x26));
     if (FState == pbsPaused) O.palette.setColor(QPalette::Highlight, QColor(0xDA, 0xCB, 0x26));
-    O.rect = Horizontal ? QRect(I.left(), I.top(), F, I.height())
-                        : QRect(I.left(), I.top() + I.height() - F, I.width(), F);
-    O.progress = 1;
-    P.save();
-    P.setClipRect(I);
-    style()->drawControl(QStyle::CE_ProgressBarContents, &O, &P, this);
-    P.restore();
+    style()->drawControl(QStyle::CE_ProgressBarGroove, &O, &P, this);
+    if (O.progress > 0) style()->drawControl(QStyle::CE_ProgressBarContents, &O, &P, this);
 }
 
 }  // namespace tessaly

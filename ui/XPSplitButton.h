@@ -4,12 +4,11 @@
 // Showing and hiding run after the mouse events that trigger them (queued).
 #pragma once
 
+#include <QMenu>
 #include <QPointer>
 
 #include "ui/FormSupport.h"
 #include "ui/WinXPButtons.h"
-
-class QMenu;
 
 namespace tessaly {
 

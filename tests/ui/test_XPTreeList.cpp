@@ -77,6 +77,16 @@ TEST_F(GridTest, ShiftClickLeftOfAnchor) {
     ExpectBlock(2, 3, 1, 4, {1, 2, 3, 4});
 }
 
+// Catches a right click inside the block that reduces it to the clicked cell.
+TEST_F(GridTest, RightClickKeepsTheBlock) {
+    QTest::mouseClick(Grid, Qt::LeftButton, {}, Cell(1, 1));
+    QTest::mouseClick(Grid, Qt::LeftButton, Qt::ShiftModifier, Cell(3, 2));
+    QTest::mouseClick(Grid, Qt::RightButton, {}, Cell(2, 1));
+    ExpectBlock(1, 2, 1, 3, {1, 2, 3});
+    QTest::mouseClick(Grid, Qt::RightButton, {}, Cell(5, 3));
+    ExpectBlock(3, 3, 5, 5, {5});
+}
+
 // Catches Shift+Tab extending the block instead of moving one column back.
 TEST_F(GridTest, ShiftTabMovesWithoutExtending) {
     Grid->SetOptions(Grid->GetOptions() | aoTabThrough);
