@@ -490,7 +490,7 @@ int TCustomTreeList::VisibleRowOf(const TTreeListNode* Node) const {
 }
 
 void TCustomTreeList::NodeAdded(TTreeListNode*) {
-    if (FOptionsEx & aoAutoSortRefresh) FSortDirty = !FSortColumns.empty() || FSortDirty;
+    FSortDirty = FSortDirty || !FSortColumns.empty();
     RowsChanged();
 }
 
@@ -537,7 +537,7 @@ void TCustomTreeList::RowsChanged() {
 }
 
 void TCustomTreeList::NodeChanged(TTreeListNode*) {
-    if (FOptionsEx & aoAutoSortRefresh) FSortDirty = FSortDirty || !FSortColumns.empty();
+    FSortDirty = FSortDirty || !FSortColumns.empty();
     RowsChanged();
 }
 
@@ -997,10 +997,11 @@ void TCustomTreeList::SortLevel(std::vector<std::unique_ptr<TTreeListNode>>& Lev
 
 void TCustomTreeList::SortNodes() {
     if (FSortingCount > 0 || FUpdateCount > 0) {
-        FSortDirty = true;
+        FSortRequested = true;
         return;
     }
     FSortDirty = false;
+    FSortRequested = false;
     if (FSortColumns.empty() && !OnCompare) {
         update();
         return;
@@ -1011,7 +1012,10 @@ void TCustomTreeList::SortNodes() {
 }
 
 void TCustomTreeList::SortIfWanted() {
-    if (FSortDirty && FSortingCount == 0 && FUpdateCount == 0 && !FSortColumns.empty()) SortNodes();
+    // Changed rows sort again with aoAutoSortRefresh; a sort asked for during a bracket always.
+    if (FSortingCount > 0 || FUpdateCount > 0) return;
+    if (FSortRequested || (FSortDirty && (FOptionsEx & aoAutoSortRefresh) && !FSortColumns.empty()))
+        SortNodes();
 }
 
 void TCustomTreeList::BeginSorting() { ++FSortingCount; }
@@ -1019,7 +1023,7 @@ void TCustomTreeList::BeginSorting() { ++FSortingCount; }
 void TCustomTreeList::EndSorting() {
     if (--FSortingCount > 0) return;
     FSortingCount = 0;
-    if ((FOptionsEx & aoAutoSortRefresh) != 0) SortIfWanted();
+    SortIfWanted();
 }
 
 void TCustomTreeList::BeginUpdate() { ++FUpdateCount; }
@@ -1027,7 +1031,6 @@ void TCustomTreeList::BeginUpdate() { ++FUpdateCount; }
 void TCustomTreeList::EndUpdate() {
     if (--FUpdateCount > 0) return;
     FUpdateCount = 0;
-    if ((FOptionsEx & aoAutoSortRefresh) == 0) FSortDirty = false;
     RowsChanged();
 }
 

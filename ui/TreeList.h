@@ -535,7 +535,9 @@ private:
     bool FEndingModified = false;
     int FSortingCount = 0;
     int FUpdateCount = 0;
+    // Rows changed since the last sort; a sort was asked for inside a bracket.
     bool FSortDirty = false;
+    bool FSortRequested = false;
     std::vector<TTreeListColumn*> FSortColumns;
     int FTopIndex = 0;
     int FLeftCoord = 0;

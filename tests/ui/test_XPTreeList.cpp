@@ -338,6 +338,20 @@ TEST(GridSortTest, NaturalOrderWithNullsFirst) {
     EXPECT_EQ(CompareNodeVariants(&VA, &VB), -CompareNodeVariants(&VB, &VA));
 }
 
+// Catches rows that do not sort again after a change with aoAutoSortRefresh (at the end of a
+// change bracket, not inside it), or that do without it.
+TEST_F(GridTest, ChangedRowsSortAgain) {
+    Grid->Columns(1)->SetSorted(soUp);
+    Grid->BeginChanges();
+    Grid->Items(0)->SetStrings(1, "zz");
+    EXPECT_EQ(Grid->Items(0)->Strings(1), "zz");  // still in place inside the bracket
+    Grid->EndChanges();
+    EXPECT_EQ(Grid->Items(Grid->Count() - 1)->Strings(1), "zz");
+    Grid->SetOptionsEx(Grid->GetOptionsEx() & ~aoAutoSortRefresh);
+    Grid->Items(0)->SetStrings(1, "zzz");
+    EXPECT_EQ(Grid->Items(0)->Strings(1), "zzz");
+}
+
 // Catches a header click that does not sort (with aoAutoSort) or sorts without it.
 TEST_F(GridTest, HeaderClickSorts) {
     Grid->Items(0)->SetStrings(0, "zz");
