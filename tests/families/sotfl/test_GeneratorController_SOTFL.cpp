@@ -10,7 +10,7 @@
 #include "core/host/HostUtil.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
 #include "host/src/HostClient.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
