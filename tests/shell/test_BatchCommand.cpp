@@ -177,9 +177,10 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
          {"DISPLAY", ""},
          {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
-    EXPECT_NE(Result.Output.find("[Information] Batch: 22 footprint(s) written into 6 PcbLib file(s); 0 fatal "
-                                 "error(s), 0 error(s)"),
-              std::string::npos)
+    EXPECT_NE(
+        Result.Output.find("[Information] Batch: 22 footprint(s) written into 6 PcbLib file(s); 0 fatal "
+                           "error(s), 0 error(s)"),
+        std::string::npos)
         << Result.Output;
     const std::vector<std::string> Files = FilesBelow(Folder.File("out"));
     ASSERT_EQ(Files.size(), 7u);
