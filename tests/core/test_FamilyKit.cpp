@@ -10,6 +10,7 @@
 #include "core/FamilySteps.h"
 #include "core/FootprintOutput.h"
 #include "core/MessageManager.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -51,14 +52,6 @@ public:
     TMessageManager Messages;
 };
 
-std::vector<std::string> MessagesOf(const TMessageManager& Messages) {
-    std::vector<std::string> Texts;
-    for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-        Texts.push_back(Messages.GetMessageItem(I)->MessageStr() + " (" +
-                        std::to_string(Messages.GetMessageItem(I)->MessageID()) + ")");
-    return Texts;
-}
-
 // ---- The collector of refused values ----
 
 // Catches a refusal lost, reported out of order or with another text or code, a check that answers
@@ -79,15 +72,16 @@ TEST(ValueChecks, RefusesInOrderAndRemembersAnyRefusal) {
     EXPECT_FALSE(Checks.HostLengths({{"C", 1.0L}, {"V1", -7000.0L}, {"V2", 2.0L}}));
     Checks.Refuse(int32_t{9}, "CompSubType");
     EXPECT_FALSE(Checks.Passed());
-    EXPECT_EQ(MessagesOf(Generator.Messages), (std::vector<std::string>{
-                                                  "Error: Invalid quantity 6000 in field Span (0)",
-                                                  "Error: Invalid quantity 0 in field PinCount (0)",
-                                                  "Error: Invalid quantity 3 in field DensityLevel (0)",
-                                                  "Error: Invalid quantity NAN in field Pitch (0)",
-                                                  "Error: Invalid quantity 0 in field X (0)",
-                                                  "Error: Invalid quantity -7000 in field V1 (0)",
-                                                  "Error: Invalid quantity 9 in field CompSubType (0)",
-                                              }));
+    EXPECT_EQ(test::MessageTexts(Generator.Messages, true),
+              (std::vector<std::string>{
+                  "Error: Invalid quantity 6000 in field Span (0)",
+                  "Error: Invalid quantity 0 in field PinCount (0)",
+                  "Error: Invalid quantity 3 in field DensityLevel (0)",
+                  "Error: Invalid quantity NAN in field Pitch (0)",
+                  "Error: Invalid quantity 0 in field X (0)",
+                  "Error: Invalid quantity -7000 in field V1 (0)",
+                  "Error: Invalid quantity 9 in field CompSubType (0)",
+              }));
     TValueChecks Clean(Generator);
     EXPECT_TRUE(Clean.PackageRecord(TKitPackage{}));
     EXPECT_TRUE(Clean.Passed());
@@ -149,7 +143,7 @@ TEST(FamilySteps, StepsKeepGivenValuesTrimGAndRoundTheCourtyard) {
     EXPECT_EQ(Gmin, 3.0L);
     EXPECT_TRUE(Trimmed);
     EXPECT_EQ(
-        MessagesOf(Generator.Messages),
+        test::MessageTexts(Generator.Messages, true),
         (std::vector<std::string>{"Warning: Pads are trimmed to prevent from extending under body (14)"}));
 
     Fp.CalculateFootprint = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/controllers/BatchRow.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -52,14 +53,6 @@ TPackage MakeRow(const std::map<std::string, std::string>& Values) {
     return Row;
 }
 
-std::vector<std::string> MessagesOf(const TMessageManager& Messages) {
-    std::vector<std::string> Texts;
-    for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-        Texts.push_back(Messages.GetMessageItem(I)->MessageStr() + " (" +
-                        std::to_string(Messages.GetMessageItem(I)->MessageID()) + ")");
-    return Texts;
-}
-
 // ---- Package columns that land values stand in for ----
 
 struct TReplaceableCase {
@@ -82,7 +75,7 @@ TEST_P(ReplaceableColumnsTest, ReadAsTheFamilyReadsThem) {
     TRowPackage Pkg;
     ReadReplaceableColumns(Row, Pkg, {{{"Bmin", "Bmax"}, {"X"}}}, Case.When);
     EXPECT_EQ(Row.Passed(), Case.Passed) << Case.What;
-    EXPECT_EQ(MessagesOf(Messages), Case.Messages) << Case.What;
+    EXPECT_EQ(test::MessageTexts(Messages, true), Case.Messages) << Case.What;
 }
 
 // clang-format off
@@ -121,7 +114,7 @@ TEST_P(FilletGoalsTest, UsedOnlyWhenEveryNeededGoalReads) {
         << Case.What;
     EXPECT_EQ(Fp.CalculateFootprintValuesFromFillets, Case.Outcome != eFilletGoals_Used) << Case.What;
     EXPECT_TRUE(Row.Passed()) << Case.What;
-    EXPECT_EQ(MessagesOf(Messages), Case.Messages) << Case.What;
+    EXPECT_EQ(test::MessageTexts(Messages, true), Case.Messages) << Case.What;
 }
 
 const std::string cMissing =
@@ -168,13 +161,13 @@ TEST(BatchRow, LandOverridesSetTheirFlagsAndFailOnBadValues) {
     EXPECT_EQ(Pkg.P, 0.05L);
     EXPECT_TRUE(Fp.AssemblyGiven);
     EXPECT_FALSE(Row.Passed());
-    EXPECT_EQ(MessagesOf(Messages), (std::vector<std::string>{
-                                        "Error: Field \"Z\" not found (1)",
-                                        "Error: Field \"Y\" not found (1)",
-                                        "Error: Field \"F\" not found (1)",
-                                        "Error: Field \"A\" not found (1)",
-                                        "Error: Invalid quantity \"x\" in Real field \"B\" (0)",
-                                    }));
+    EXPECT_EQ(test::MessageTexts(Messages, true), (std::vector<std::string>{
+                                                      "Error: Field \"Z\" not found (1)",
+                                                      "Error: Field \"Y\" not found (1)",
+                                                      "Error: Field \"F\" not found (1)",
+                                                      "Error: Field \"A\" not found (1)",
+                                                      "Error: Invalid quantity \"x\" in Real field \"B\" (0)",
+                                                  }));
 }
 
 // Catches a switch of the stored list left off after a row: the row would skip a step.
