@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/api/Pcb.h"
@@ -425,9 +426,29 @@ private:
     size_t FNext = 0;
 };
 
+class TLibComponent;
+
+// The components of a library by name, letter case folded as names are compared, each name's
+// entries in the components' order: a look-up finds the first one as a scan would. Batches ask
+// for every footprint's name, so a scan would cost the square of the footprints.
+class TComponentNameIndex {
+public:
+    // Files the component under its name, at its place by Sequence.
+    void Add(const std::shared_ptr<TLibComponent>& Component);
+    // The entry taken out, or null when the component is not filed under Name.
+    std::shared_ptr<TLibComponent> Remove(const TLibComponent& Component, const std::string& Name);
+    bool Contains(const std::shared_ptr<TLibComponent>& Component) const;
+    // The first component of that name, or null.
+    std::shared_ptr<TLibComponent> First(const std::string& Name) const;
+
+private:
+    std::unordered_map<std::string, std::vector<std::shared_ptr<TLibComponent>>> FEntries;
+};
+
 class TLibComponent : public host::IPCB_LibComponent {
 public:
-    void SetState_Pattern(const std::string& Name) override { FPattern = Name; }
+    // The name of a component in a library is filed anew in the library's name index.
+    void SetState_Pattern(const std::string& Name) override;
     std::string GetState_Pattern() override { return FPattern; }
     void SetState_Board(const HostRef<host::IPCB_Board>& Board) override { FBoard = Board; }
     HostRef<host::IPCB_Board> GetState_Board() override { return FBoard; }
@@ -445,6 +466,9 @@ public:
     void MoveBy(int64_t DX, int64_t DY);
 
     TLibrary* Owner = nullptr;  // the library it is registered in
+    // While it is one of a library's components: that library's name index and its place there.
+    std::weak_ptr<TComponentNameIndex> NameIndex;
+    uint64_t Sequence = 0;
 
 private:
     std::string FPattern, FDescription;
@@ -520,7 +544,7 @@ public:
     // Where a failed save through a loader-saver is reported (the Messages panel); may be empty.
     using TErrorSink = std::function<void(const std::string& Message)>;
 
-    TLibrary() : FBoard(std::make_shared<TBoard>()) {}
+    TLibrary() : FBoard(std::make_shared<TBoard>()), FNameIndex(std::make_shared<TComponentNameIndex>()) {}
     HostRef<host::IPCB_Board> GetState_Board() override { return Ref(FBoard); }
     bool RegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) override;
     void SetState_CurrentComponent(const HostRef<host::IPCB_LibComponent>& Component) override;
@@ -549,6 +573,8 @@ public:
 private:
     std::shared_ptr<TBoard> FBoard;
     std::vector<std::shared_ptr<TLibComponent>> FComponents;
+    std::shared_ptr<TComponentNameIndex> FNameIndex;  // FComponents by name
+    uint64_t FNextSequence = 0;
     std::shared_ptr<TLibComponent> FCurrent;
     TErrorSink FErrorSink;
 };

@@ -133,7 +133,9 @@ std::shared_ptr<TLibComponent> CopyByName(TLibrary& Library, const std::string& 
 HostRef<host::IPCB_Primitive> TPcbServer::PCBObjectFactory(host::TObjectId Kind, host::TDimensionKind,
                                                            host::TObjectCreationMode) {
     auto primitive = MakePrimitive(Kind);
-    if (auto placed = std::dynamic_pointer_cast<TPlacedComponent>(primitive)) {
+    // Only a component needs its resolver; a failed cast of every other primitive costs time.
+    if (auto placed = Kind == host::eComponentObject ? std::dynamic_pointer_cast<TPlacedComponent>(primitive)
+                                                     : nullptr) {
         std::weak_ptr<TPcbServer> self = weak_from_this();
         placed->SetResolver([self](const std::string& Pattern) -> std::shared_ptr<TLibComponent> {
             auto server = self.lock();
