@@ -25,10 +25,10 @@
 #include <vector>
 
 #include "batch/BatchManager.h"
-#include "families/FamilyRegistry.h"
-#include "host/src/HostClient.h"
 #include "core/host/HostUtil.h"
 #include "core/host/VFS.h"
+#include "families/FamilyRegistry.h"
+#include "host/src/HostClient.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "HostTestSupport.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
 namespace {

@@ -17,8 +17,9 @@
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
 #include "shell/Commands.h"
+#include "support/Golden.h"
 #include "support/HostExports.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -190,7 +191,7 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
               (std::vector<std::string>{"soic.PcbLib", "sop.PcbLib", "sot143_343.PcbLib", "sot223.PcbLib",
                                         "sot23.PcbLib", "sotfl.PcbLib"}));
     EXPECT_EQ(FileBytes(Folder.File("out/soic.PcbLib")),
-              FileBytes(cSource + "/tests/golden/batch/examples_soic.PcbLib"));
+              FileBytes(test::GoldenFile("batch/examples_soic.PcbLib")));
 }
 
 // Catches the batch dialog waiting, in a host without a display, for a user who cannot see it:

@@ -12,7 +12,7 @@
 #include "shell/Dialogs.h"
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
 

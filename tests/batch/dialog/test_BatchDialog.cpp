@@ -27,7 +27,7 @@
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
 #include "support/HostExports.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 #include "ui/TreeList.h"
 #include "ui/WinXPButtons.h"
 #include "ui/XPCheckControls.h"
