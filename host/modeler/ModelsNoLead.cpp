@@ -1,0 +1,262 @@
+// No-lead packages: flat terminals under the body's edges (pulled back from them on the pullback
+// variants), an exposed thermal pad, and leadless chip carriers with their lid.
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "host/modeler/FamilyModels.h"
+#include "host/modeler/Modeler.h"
+
+namespace tessaly::modeler {
+
+namespace {
+
+// A row of terminals on one side of the body (0 right, 1 top, 2 left, 3 bottom), each ending at
+// Outer (from the centre, across the row) and Length long inward.
+struct TTerminalRow {
+    int Side = 0;
+    double Outer = 0;
+    std::vector<std::pair<double, double>> Places;  // position along the row, width; then length
+    std::vector<double> Lengths;
+};
+
+void AddTerminals(TPackageModel& Model, const std::vector<TTerminalRow>& Rows, double Thickness) {
+    using TKey = std::tuple<double, double, double>;
+    std::map<TKey, std::vector<gp_Trsf>> Shapes;
+    for (const TTerminalRow& Row : Rows)
+        for (size_t I = 0; I < Row.Places.size(); ++I) {
+            const auto [Position, Width] = Row.Places[I];
+            const bool AlongY = Row.Side == 0 || Row.Side == 2;
+            Shapes[{Row.Outer, Row.Lengths[I], Width}].push_back(
+                TurnedAndMoved(Row.Side * 90.0, AlongY ? 0 : Position, AlongY ? Position : 0));
+        }
+    for (auto& [Key, Placements] : Shapes) {
+        const auto [Outer, Length, Width] = Key;
+        Model.AddPlaced("Terminal", Box(Outer - Length, -Width / 2, 0, Outer, Width / 2, Thickness),
+                        cTerminalColour, std::move(Placements));
+    }
+}
+
+TTerminalRow TerminalRow(int Side, double Outer, const std::vector<double>& Positions, double Width,
+                         double Length) {
+    TTerminalRow Row;
+    Row.Side = Side;
+    Row.Outer = Outer;
+    for (double Position : Positions) {
+        Row.Places.emplace_back(Position, Width);
+        Row.Lengths.push_back(Length);
+    }
+    return Row;
+}
+
+// The terminals' thickness: "PinHeight" where the family gives it, else a fifth of the height
+// (at most 0.2 mm).
+double TerminalThickness(const TModelParameters& P, const TBodyValues& Body, bool GivesPinHeight) {
+    const double Default = std::min(0.2, Body.Height / 5);
+    if (!GivesPinHeight) return Default;
+    const double Thickness = P.Length("PinHeight");
+    if (Thickness >= Body.Height) P.Fail("PinHeight", "is not below the \"Height\"");
+    return Thickness > 0 ? Thickness : Default;
+}
+
+void AddThermalPad(TPackageModel& Model, double Width, double Length, double Thickness) {
+    if (Width > 1e-6 && Length > 1e-6)
+        Model.Add("Thermal pad", Box(-Width / 2, -Length / 2, 0, Width / 2, Length / 2, Thickness),
+                  cTerminalColour);
+}
+
+double ReadTerminalLength(const TModelParameters& P, double Pullback, double Half) {
+    const double Length = P.PositiveLength("LeadLength");
+    if (Length + Pullback >= Half) P.Fail("LeadLength", "reaches past the middle of the body");
+    return Length;
+}
+
+// QFN and PQFN: terminals on four sides, the body's corners chamfered by "ChamferCorner".
+TPackageModel QuadNoLead(const TModelParameters& P, bool Pullback) {
+    const TBodyValues Body = ReadBody(P);
+    const double Chamfer = P.Length("ChamferCorner", 0);
+    const double Thickness = TerminalThickness(P, Body, !Pullback);
+    const double Pull = Pullback ? P.Length("LeadPullBack") : 0;
+    const double Length = ReadTerminalLength(P, Pull, std::min(Body.Width, Body.Length) / 2);
+    const double Width = P.PositiveLength("LeadWidth");
+    const int CountE = P.Count("PinCountE"), CountD = P.Count("PinCountD");
+    if (CountE + CountD == 0) P.Fail("PinCountE", "and \"PinCountD\" are both 0");
+    const double PitchE = CountE > 1 ? P.PositiveLength("PitchE") : P.Length("PitchE");
+    const double PitchD = CountD > 1 ? P.PositiveLength("PitchD") : P.Length("PitchD");
+    const int Mark = P.Count("MarkLocation", 0) == 5 ? 5 : 0;
+
+    std::vector<TTerminalRow> Rows;
+    for (int Side = 0; Side < 4; ++Side) {
+        const bool AlongY = Side == 0 || Side == 2;
+        Rows.push_back(TerminalRow(
+            Side, (AlongY ? Body.Width : Body.Length) / 2 - Pull,
+            AlongY ? CentredPositions(CountD, PitchD) : CentredPositions(CountE, PitchE), Width, Length));
+    }
+    TopoDS_Shape Solid =
+        PlanPrism(ChamferedRectangle(Body.Width, Body.Length, Chamfer), Body.Standoff, Body.Height);
+    const double R = DimpleRadius(Body.Width, Body.Length);
+    const TPoint2 At = MarkPosition(Mark, Body.Width, Body.Length, R * 2 + Chamfer);
+    TPackageModel Model;
+    Model.Add("Body", WithDimple(Solid, At.X, At.Y, Body.Height, R), cMouldColour);
+    AddTerminals(Model, Rows, Thickness);
+    AddThermalPad(Model, P.Length("ThermalWidth"), P.Length("ThermalLength"), Thickness);
+    return Model;
+}
+
+// SON and PSON: terminals down the left and right sides.
+TPackageModel DualNoLead(const TModelParameters& P, bool Pullback) {
+    const TBodyValues Body = ReadBody(P);
+    const double Thickness = TerminalThickness(P, Body, !Pullback);
+    const double Pull = Pullback ? P.Length("LeadPullBack") : 0;
+    const double Length = ReadTerminalLength(P, Pull, Body.Width / 2);
+    const double Width = P.PositiveLength("LeadWidth");
+    const int Count = P.Count("PinCount");
+    if (Count < 2) P.Fail("PinCount", "must be at least 2");
+    const double Pitch = P.PositiveLength("Pitch");
+
+    TTerminalRow Left, Right;
+    Left.Side = 2;
+    Right.Side = 0;
+    Left.Outer = Right.Outer = Body.Width / 2 - Pull;
+    for (const TRowPin& Pin : DualRowPins(Count, Pitch)) {
+        TTerminalRow& Row = Pin.Right ? Right : Left;
+        Row.Places.emplace_back(Pin.Y, Width);
+        Row.Lengths.push_back(Length);
+    }
+    TPackageModel Model;
+    Model.Add("Body", MarkedBody(Body, 0), cMouldColour);
+    AddTerminals(Model, {Left, Right}, Thickness);
+    AddThermalPad(Model, P.Length("ThermalWidth"), P.Length("ThermalLength"), Thickness);
+    return Model;
+}
+
+}  // namespace
+
+TPackageModel QFNModel(const TModelParameters& P) { return QuadNoLead(P, false); }
+
+TPackageModel PQFNModel(const TModelParameters& P) { return QuadNoLead(P, true); }
+
+TPackageModel SONModel(const TModelParameters& P) { return DualNoLead(P, false); }
+
+TPackageModel PSONModel(const TModelParameters& P) { return DualNoLead(P, true); }
+
+TPackageModel QFN2RowModel(const TModelParameters& P) {
+    // A square body "LeadSpanD" wide; an outer and an inner ring of terminals, the inner ring's
+    // counts in "PitchE" and "PitchD" as the family writes them.
+    const double Side = P.PositiveLength("LeadSpanD");
+    const TBodyValues Body{Side, Side, P.Length("StandoffHeight", 0), P.PositiveLength("Height")};
+    if (Body.Height <= Body.Standoff) P.Fail("Height", "is not above the \"StandoffHeight\"");
+    const int OuterE = P.Count("PinCountE"), OuterD = P.Count("PinCountD");
+    const int InnerE = P.Count("PitchE"), InnerD = P.Count("PitchD");
+    if (OuterE + OuterD == 0) P.Fail("PinCountE", "and \"PinCountD\" are both 0");
+    const double RowPitch = P.PositiveLength("RowGridWidth");
+    const double Pitch = P.PositiveLength("Pitch");
+    const double Width = P.PositiveLength("LeadWidth");
+    const double Length = P.PositiveLength("LeadLength");
+    if (Length + RowPitch >= Side / 2)
+        P.Fail("RowGridWidth", "puts the inner ring past the middle of the body");
+    const double Thickness = TerminalThickness(P, Body, false);
+
+    std::vector<TTerminalRow> Rows;
+    for (int Ring = 0; Ring < 2; ++Ring)
+        for (int S = 0; S < 4; ++S) {
+            const bool AlongY = S == 0 || S == 2;
+            const int Count = Ring == 0 ? (AlongY ? OuterD : OuterE) : (AlongY ? InnerD : InnerE);
+            Rows.push_back(
+                TerminalRow(S, Side / 2 - Ring * RowPitch, CentredPositions(Count, Pitch), Width, Length));
+        }
+    TPackageModel Model;
+    Model.Add("Body", MarkedBody(Body, 0), cMouldColour);
+    AddTerminals(Model, Rows, Thickness);
+    const double Thermal = P.Length("ThermalWidth");
+    AddThermalPad(Model, Thermal, Thermal, Thickness);
+    return Model;
+}
+
+TPackageModel DFNModel(const TModelParameters& P) {
+    // Leads in a left and a right column: the right column "PitchD" right of the body centre, the
+    // left one "Pitch" further left; the two leads of a column "PitchE" apart. Small leads are
+    // "LeadLength" by "LeadWidth", large ones "LeadPullBack" by "LeadWidth1".
+    const TBodyValues Body = ReadBody(P);
+    const int Count = P.Count("PinCount");
+    if (Count < 2 || Count > 4) P.Fail("PinCount", "is not 2, 3 or 4");
+    const double Columns = P.PositiveLength("Pitch");
+    const double RightX = P.Length("PitchD");
+    const double LeftX = RightX - Columns;
+    const double Rows = Count > 2 ? P.PositiveLength("PitchE") : P.Length("PitchE");
+    const double SmallLength = Count > 2 ? P.PositiveLength("LeadLength") : P.Length("LeadLength");
+    const double SmallWidth = Count > 2 ? P.PositiveLength("LeadWidth") : P.Length("LeadWidth");
+    const double LargeLength = Count < 4 ? P.PositiveLength("LeadPullBack") : P.Length("LeadPullBack");
+    const double LargeWidth = Count < 4 ? P.PositiveLength("LeadWidth1") : P.Length("LeadWidth1");
+    const double Thickness = TerminalThickness(P, Body, false);
+
+    TPackageModel Model;
+    Model.Add("Body", MarkedBody(Body, 0), cMouldColour);
+    const auto Lead = [&](double X, double Y, bool Large) {
+        const double L = Large ? LargeLength : SmallLength, W = Large ? LargeWidth : SmallWidth;
+        Model.Add("Terminal", Box(X - L / 2, Y - W / 2, 0, X + L / 2, Y + W / 2, Thickness), cTerminalColour);
+    };
+    if (Count == 2) {
+        Lead(LeftX, 0, true);
+        Lead(RightX, 0, true);
+    } else {
+        Lead(LeftX, Rows / 2, false);
+        Lead(LeftX, -Rows / 2, false);
+        if (Count == 3) {
+            Lead(RightX, 0, true);
+        } else {
+            Lead(RightX, Rows / 2, false);
+            Lead(RightX, -Rows / 2, false);
+        }
+    }
+    return Model;
+}
+
+TPackageModel LCCModel(const TModelParameters& P) {
+    // A ceramic base "StandoffHeight" high (the package height A2) under a lid up to "Height";
+    // castellated terminals under the four edges, inside the spacings "LeadSpanE" and "LeadSpanD";
+    // pin 1, longer ("LeadWidth1"), in the middle of the top side.
+    const TBodyValues Body = ReadBody(P);  // "StandoffHeight" is the base, not a gap under it
+    const double Base = Body.Standoff > 1e-6 && Body.Standoff < Body.Height ? Body.Standoff : Body.Height;
+    const int CountE = P.Count("PinCountE"), CountD = P.Count("PinCountD");
+    if (CountE + CountD == 0) P.Fail("PinCountE", "and \"PinCountD\" are both 0");
+    const double Pitch = P.PositiveLength("Pitch");
+    const double Width = P.PositiveLength("LeadWidth");
+    const double Length = P.PositiveLength("LeadLength");
+    const double Pin1Length = P.Length("LeadWidth1");
+    const double InnerE = P.Length("LeadSpanE"), InnerD = P.Length("LeadSpanD");
+    const double LengthD = InnerE > 0 && InnerE < Body.Width ? (Body.Width - InnerE) / 2 : Length;
+    const double LengthE = InnerD > 0 && InnerD < Body.Length ? (Body.Length - InnerD) / 2 : Length;
+    if (LengthD >= Body.Width / 2) P.Fail("LeadLength", "reaches past the middle of the body");
+    if (LengthE >= Body.Length / 2) P.Fail("LeadLength", "reaches past the middle of the body");
+    const double Thickness = std::min(0.05, Base / 4);
+
+    std::vector<TTerminalRow> Rows;
+    for (int Side = 0; Side < 4; ++Side) {
+        const bool AlongY = Side == 0 || Side == 2;
+        Rows.push_back(TerminalRow(Side, (AlongY ? Body.Width : Body.Length) / 2,
+                                   CentredPositions(AlongY ? CountD : CountE, Pitch), Width,
+                                   AlongY ? LengthD : LengthE));
+    }
+    // Pin 1: the terminal of the top row that the footprint numbers 1 (its middle, or half a pitch
+    // left of it for an even count).
+    if (CountE > 0 && Pin1Length > 0) {
+        // The row's places run from its right end.
+        const int FromRight = CountE - (CountE + 1) / 2 + 1;
+        Rows[1].Lengths[FromRight - 1] = std::min(Pin1Length, Body.Length / 2 * 0.9);
+    }
+
+    TPackageModel Model;
+    const TBodyValues Lid{Body.Width * 0.8, Body.Length * 0.8, Base, Body.Height};
+    if (Base < Body.Height) {
+        Model.Add("Body", PlanPrism(ChamferedRectangle(Body.Width, Body.Length, 0), 0, Base), cCeramicColour);
+        Model.Add("Lid", MarkedBody(Lid, 5), cLidColour);
+    } else {
+        Model.Add("Body", MarkedBody({Body.Width, Body.Length, 0, Body.Height}, 5), cCeramicColour);
+    }
+    AddTerminals(Model, Rows, Thickness);
+    AddThermalPad(Model, P.Length("ThermalWidth"), P.Length("ThermalLength"), Thickness);
+    return Model;
+}
+
+}  // namespace tessaly::modeler
