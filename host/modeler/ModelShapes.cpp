@@ -1,6 +1,7 @@
 #include "host/modeler/ModelShapes.h"
 
 #include <BRepAlgoAPI_Cut.hxx>
+#include <BRepAlgoAPI_Fuse.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakePolygon.hxx>
 #include <BRepOffsetAPI_ThruSections.hxx>
@@ -153,16 +154,36 @@ TopoDS_Shape Ball(double Diameter, double Top) {
     return BRepPrimAPI_MakeSphere(gp_Pnt(0, 0, R), R, -cPi / 2, std::asin((Top - R) / R)).Shape();
 }
 
+namespace {
+
+// The first solid of a boolean's result (a compound), or Fallback when it made none.
+TopoDS_Shape FirstSolid(const TopoDS_Shape& Result, const TopoDS_Shape& Fallback) {
+    TopExp_Explorer Solids(Result, TopAbs_SOLID);
+    return Solids.More() ? Solids.Current() : Fallback;
+}
+
+}  // namespace
+
+TopoDS_Shape Cut(const TopoDS_Shape& Solid, const TopoDS_Shape& Tool) {
+    BRepAlgoAPI_Cut Operation(Solid, Tool);
+    if (!Operation.IsDone()) throw EModelerError("a solid of the model could not be cut");
+    return FirstSolid(Operation.Shape(), Solid);
+}
+
+TopoDS_Shape Fused(const TopoDS_Shape& A, const TopoDS_Shape& B) {
+    BRepAlgoAPI_Fuse Operation(A, B);
+    if (!Operation.IsDone()) throw EModelerError("two solids of the model could not be joined");
+    // Faces the two parts share are merged, so that the body is one clean solid.
+    Operation.SimplifyResult();
+    return FirstSolid(Operation.Shape(), A);
+}
+
 TopoDS_Shape WithDimple(const TopoDS_Shape& Solid, double X, double Y, double Top, double Radius) {
     const double Depth = std::min(0.05, Radius / 2);
     const TopoDS_Shape Tool =
-        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(X, Y, Top - Depth), gp_Dir(0, 0, 1)), Radius, Depth * 3)
-            .Shape();
-    BRepAlgoAPI_Cut Cut(Solid, Tool);
-    if (!Cut.IsDone()) return Solid;
-    // The cut answers a compound; the body stays one solid.
-    TopExp_Explorer Solids(Cut.Shape(), TopAbs_SOLID);
-    return Solids.More() ? Solids.Current() : Solid;
+        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(X, Y, Top - Depth), gp_Dir(0, 0, 1)), Radius, Depth * 3).Shape();
+    BRepAlgoAPI_Cut Operation(Solid, Tool);
+    return Operation.IsDone() ? FirstSolid(Operation.Shape(), Solid) : Solid;
 }
 
 std::vector<TPoint2> ThickPolyline(const std::vector<TPoint2>& Centre, double Thickness) {

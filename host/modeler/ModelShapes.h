@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/modeler/ModelParameters.h"
+#include "host/modeler/Modeler.h"
 
 namespace tessaly::modeler {
 
@@ -28,7 +29,6 @@ inline constexpr TColour cResistorMelfColour{0.35, 0.55, 0.75};
 inline constexpr TColour cBandColour{0.08, 0.08, 0.08};
 inline constexpr TColour cCanColour{0.82, 0.83, 0.86};
 inline constexpr TColour cLidColour{0.85, 0.75, 0.45};
-inline constexpr TColour cSubstrateColour{0.20, 0.35, 0.22};
 
 struct TModelPart {
     std::string Name;
@@ -73,6 +73,9 @@ TopoDS_Shape XCylinder(double Radius, double X0, double X1, double AxisZ);
 TopoDS_Shape ZCylinder(double Radius, double X, double Y, double Z0, double Height);
 // A solder ball of Diameter standing on z = 0, cut flat where it meets the package at Top.
 TopoDS_Shape Ball(double Diameter, double Top);
+// Boolean operations of two solids; each answers one solid (the first of the result).
+TopoDS_Shape Cut(const TopoDS_Shape& Solid, const TopoDS_Shape& Tool);
+TopoDS_Shape Fused(const TopoDS_Shape& A, const TopoDS_Shape& B);
 // The solid with a shallow round dimple sunk into its top face at (X, Y): the pin-1 mark.
 TopoDS_Shape WithDimple(const TopoDS_Shape& Solid, double X, double Y, double Top, double Radius);
 

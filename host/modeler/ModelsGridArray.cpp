@@ -80,7 +80,7 @@ TPackageModel LGAModel(const TModelParameters& P) {
     Body.Standoff = Thickness;
 
     TPackageModel Model;
-    Model.Add("Body", MarkedBody(Body, 0), cSubstrateColour);
+    Model.Add("Body", MarkedBody(Body, 0), cMouldColour);
     const TopoDS_Shape Land = Square > 0 ? Box(-Square / 2, -Square / 2, 0, Square / 2, Square / 2, Thickness)
                                          : ZCylinder(Diameter / 2, 0, 0, 0, Thickness);
     Model.AddPlaced("Land", Land, cLidColour, GridPlacements(P, Grid));

@@ -65,6 +65,32 @@ void AddThermalPad(TPackageModel& Model, double Width, double Length, double Thi
                   cTerminalColour);
 }
 
+// The body of a no-lead package. Above the terminals it is whole; below their top it keeps only
+// its core (Core, less the thermal pad), so that the terminals sit in the body without any solid
+// overlapping another.
+TopoDS_Shape NoLeadBody(const std::vector<TPoint2>& Outline, double Standoff, double Height, double Thickness,
+                        TPlanRect Core, double ThermalWidth, double ThermalLength) {
+    if (Standoff >= Thickness - 1e-9) return PlanPrism(Outline, Standoff, Height);
+    const TopoDS_Shape Upper = PlanPrism(Outline, Thickness, Height);
+    if (Core.XMax - Core.XMin < 1e-6 || Core.YMax - Core.YMin < 1e-6) return Upper;
+    TopoDS_Shape Lower = Box(Core.XMin, Core.YMin, Standoff, Core.XMax, Core.YMax, Thickness);
+    if (ThermalWidth > 1e-6 && ThermalLength > 1e-6) {
+        const TPlanRect Pad{-ThermalWidth / 2, -ThermalLength / 2, ThermalWidth / 2, ThermalLength / 2};
+        // A pad that covers the core leaves none of it.
+        if (Pad.XMin <= Core.XMin && Pad.XMax >= Core.XMax && Pad.YMin <= Core.YMin && Pad.YMax >= Core.YMax)
+            return Upper;
+        Lower = Cut(Lower, Box(Pad.XMin, Pad.YMin, Standoff - 1, Pad.XMax, Pad.YMax, Thickness + 1));
+    }
+    return Fused(Upper, Lower);
+}
+
+// The body with the pin-1 dimple at MarkLocation, Inset further in from the edges.
+TopoDS_Shape Dimpled(const TopoDS_Shape& Solid, const TBodyValues& Body, int MarkLocation, double Inset) {
+    const double R = DimpleRadius(Body.Width, Body.Length);
+    const TPoint2 At = MarkPosition(MarkLocation, Body.Width, Body.Length, R * 2 + Inset);
+    return WithDimple(Solid, At.X, At.Y, Body.Height, R);
+}
+
 double ReadTerminalLength(const TModelParameters& P, double Pullback, double Half) {
     const double Length = P.PositiveLength("LeadLength");
     if (Length + Pullback >= Half) P.Fail("LeadLength", "reaches past the middle of the body");
@@ -92,14 +118,16 @@ TPackageModel QuadNoLead(const TModelParameters& P, bool Pullback) {
             Side, (AlongY ? Body.Width : Body.Length) / 2 - Pull,
             AlongY ? CentredPositions(CountD, PitchD) : CentredPositions(CountE, PitchE), Width, Length));
     }
-    TopoDS_Shape Solid =
-        PlanPrism(ChamferedRectangle(Body.Width, Body.Length, Chamfer), Body.Standoff, Body.Height);
-    const double R = DimpleRadius(Body.Width, Body.Length);
-    const TPoint2 At = MarkPosition(Mark, Body.Width, Body.Length, R * 2 + Chamfer);
+    const double ThermalWidth = P.Length("ThermalWidth"), ThermalLength = P.Length("ThermalLength");
+    const double CoreX = Body.Width / 2 - (CountD > 0 ? Pull + Length : 0);
+    const double CoreY = Body.Length / 2 - (CountE > 0 ? Pull + Length : 0);
+    const TopoDS_Shape Solid =
+        NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, Chamfer), Body.Standoff, Body.Height, Thickness,
+                   {-CoreX, -CoreY, CoreX, CoreY}, ThermalWidth, ThermalLength);
     TPackageModel Model;
-    Model.Add("Body", WithDimple(Solid, At.X, At.Y, Body.Height, R), cMouldColour);
+    Model.Add("Body", Dimpled(Solid, Body, Mark, Chamfer), cMouldColour);
     AddTerminals(Model, Rows, Thickness);
-    AddThermalPad(Model, P.Length("ThermalWidth"), P.Length("ThermalLength"), Thickness);
+    AddThermalPad(Model, ThermalWidth, ThermalLength, Thickness);
     return Model;
 }
 
@@ -123,10 +151,15 @@ TPackageModel DualNoLead(const TModelParameters& P, bool Pullback) {
         Row.Places.emplace_back(Pin.Y, Width);
         Row.Lengths.push_back(Length);
     }
+    const double ThermalWidth = P.Length("ThermalWidth"), ThermalLength = P.Length("ThermalLength");
+    const double CoreX = Body.Width / 2 - Pull - Length;
+    const TopoDS_Shape Solid = NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, 0), Body.Standoff, Body.Height,
+                                          Thickness, {-CoreX, -Body.Length / 2, CoreX, Body.Length / 2},
+                                          ThermalWidth, ThermalLength);
     TPackageModel Model;
-    Model.Add("Body", MarkedBody(Body, 0), cMouldColour);
+    Model.Add("Body", Dimpled(Solid, Body, 0, 0), cMouldColour);
     AddTerminals(Model, {Left, Right}, Thickness);
-    AddThermalPad(Model, P.Length("ThermalWidth"), P.Length("ThermalLength"), Thickness);
+    AddThermalPad(Model, ThermalWidth, ThermalLength, Thickness);
     return Model;
 }
 
@@ -165,10 +198,13 @@ TPackageModel QFN2RowModel(const TModelParameters& P) {
             Rows.push_back(
                 TerminalRow(S, Side / 2 - Ring * RowPitch, CentredPositions(Count, Pitch), Width, Length));
         }
-    TPackageModel Model;
-    Model.Add("Body", MarkedBody(Body, 0), cMouldColour);
-    AddTerminals(Model, Rows, Thickness);
     const double Thermal = P.Length("ThermalWidth");
+    const double Core = Side / 2 - RowPitch - Length;
+    const TopoDS_Shape Solid = NoLeadBody(ChamferedRectangle(Side, Side, 0), Body.Standoff, Body.Height, Thickness,
+                                          {-Core, -Core, Core, Core}, Thermal, Thermal);
+    TPackageModel Model;
+    Model.Add("Body", Dimpled(Solid, Body, 0, 0), cMouldColour);
+    AddTerminals(Model, Rows, Thickness);
     AddThermalPad(Model, Thermal, Thermal, Thickness);
     return Model;
 }
@@ -190,8 +226,14 @@ TPackageModel DFNModel(const TModelParameters& P) {
     const double LargeWidth = Count < 4 ? P.PositiveLength("LeadWidth1") : P.Length("LeadWidth1");
     const double Thickness = TerminalThickness(P, Body, false);
 
+    // The body's core runs between the inner ends of the two columns.
+    const double LeftLength = Count == 2 ? LargeLength : SmallLength;
+    const double RightLength = Count == 4 ? SmallLength : LargeLength;
+    const TopoDS_Shape Solid =
+        NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, 0), Body.Standoff, Body.Height, Thickness,
+                   {LeftX + LeftLength / 2, -Body.Length / 2, RightX - RightLength / 2, Body.Length / 2}, 0, 0);
     TPackageModel Model;
-    Model.Add("Body", MarkedBody(Body, 0), cMouldColour);
+    Model.Add("Body", Dimpled(Solid, Body, 0, 0), cMouldColour);
     const auto Lead = [&](double X, double Y, bool Large) {
         const double L = Large ? LargeLength : SmallLength, W = Large ? LargeWidth : SmallWidth;
         Model.Add("Terminal", Box(X - L / 2, Y - W / 2, 0, X + L / 2, Y + W / 2, Thickness), cTerminalColour);
@@ -246,16 +288,24 @@ TPackageModel LCCModel(const TModelParameters& P) {
         Rows[1].Lengths[FromRight - 1] = std::min(Pin1Length, Body.Length / 2 * 0.9);
     }
 
+    // The core of the base stops short of the terminals; pin 1's is the longest on the top side.
+    const double ThermalWidth = P.Length("ThermalWidth"), ThermalLength = P.Length("ThermalLength");
+    const double CoreX = Body.Width / 2 - (CountD > 0 ? LengthD : 0);
+    const double CoreBottom = Body.Length / 2 - (CountE > 0 ? LengthE : 0);
+    const double CoreTop =
+        CountE > 0 ? Body.Length / 2 - *std::max_element(Rows[1].Lengths.begin(), Rows[1].Lengths.end())
+                   : Body.Length / 2;
+    const TopoDS_Shape Ceramic = NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, 0), 0, Base, Thickness,
+                                            {-CoreX, -CoreBottom, CoreX, CoreTop}, ThermalWidth, ThermalLength);
     TPackageModel Model;
-    const TBodyValues Lid{Body.Width * 0.8, Body.Length * 0.8, Base, Body.Height};
     if (Base < Body.Height) {
-        Model.Add("Body", PlanPrism(ChamferedRectangle(Body.Width, Body.Length, 0), 0, Base), cCeramicColour);
-        Model.Add("Lid", MarkedBody(Lid, 5), cLidColour);
+        Model.Add("Body", Ceramic, cCeramicColour);
+        Model.Add("Lid", MarkedBody({Body.Width * 0.8, Body.Length * 0.8, Base, Body.Height}, 5), cLidColour);
     } else {
-        Model.Add("Body", MarkedBody({Body.Width, Body.Length, 0, Body.Height}, 5), cCeramicColour);
+        Model.Add("Body", Dimpled(Ceramic, {Body.Width, Body.Length, 0, Body.Height}, 5, 0), cCeramicColour);
     }
     AddTerminals(Model, Rows, Thickness);
-    AddThermalPad(Model, P.Length("ThermalWidth"), P.Length("ThermalLength"), Thickness);
+    AddThermalPad(Model, ThermalWidth, ThermalLength, Thickness);
     return Model;
 }
 

@@ -25,7 +25,7 @@ gp_Vec Unit(const gp_Vec& V) { return V.Magnitude() > 0 ? V.Normalized() : V; }
 
 }  // namespace
 
-QImage RenderModelPicture(const TPackageModel& Model, QSize Size) {
+QImage RenderModelPicture(const TPackageModel& Model, QSize Size, bool FromBelow) {
     // Fine enough for the smallest part of a package, whatever its size.
     Bnd_Box Box;
     for (const TModelPart& Part : Model.Parts)
@@ -59,11 +59,12 @@ QImage RenderModelPicture(const TPackageModel& Model, QSize Size) {
         }
     }
 
-    // The eye looks down from the front right; the light comes from the upper left.
-    const gp_Vec View = Unit(gp_Vec(-1.0, 1.6, -1.2));
-    const gp_Vec Right = Unit(View.Crossed(gp_Vec(0, 0, 1)));
+    // The eye looks down (or up) from the front right; the light comes from the eye's upper left.
+    const double Side = FromBelow ? -1 : 1;
+    const gp_Vec View = Unit(gp_Vec(-1.0, 1.6, -1.2 * Side));
+    const gp_Vec Right = Unit(View.Crossed(gp_Vec(0, 0, Side)));
     const gp_Vec Up = Right.Crossed(View);
-    const gp_Vec Light = Unit(gp_Vec(-0.4, 0.5, -1.0));
+    const gp_Vec Light = Unit(gp_Vec(-0.4, 0.5, -1.0 * Side));
     double XMin = 1e300, XMax = -1e300, YMin = 1e300, YMax = -1e300;
     for (const TTriangle& T : Triangles)
         for (const gp_Pnt& P : T.Corner) {

@@ -1,5 +1,5 @@
 // A package model drawn into an image without a display: the kernel's triangulation of each part,
-// seen from the front right and above, flat-shaded and painted back to front with QPainter.
+// seen from the front right and above (or below), flat-shaded, with a depth buffer.
 #pragma once
 
 #include <QImage>
@@ -9,6 +9,6 @@
 
 namespace tessaly::modeler {
 
-QImage RenderModelPicture(const TPackageModel& Model, QSize Size);
+QImage RenderModelPicture(const TPackageModel& Model, QSize Size, bool FromBelow = false);
 
 }  // namespace tessaly::modeler

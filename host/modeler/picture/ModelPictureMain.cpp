@@ -1,6 +1,7 @@
 // tessaly-model-picture: draws a package model into a PNG file, for the pictures of docs/modeler.md.
-//   tessaly-model-picture GENERATOR "PARAMETERS" OUT.png [WIDTHxHEIGHT]
-//   tessaly-model-picture --step FILE.step OUT.png [WIDTHxHEIGHT]
+//   tessaly-model-picture GENERATOR "PARAMETERS" OUT.png [WIDTHxHEIGHT [below]]
+//   tessaly-model-picture --step FILE.step OUT.png [WIDTHxHEIGHT [below]]
+// "below" shows the underside (balls, lands, terminals).
 #include <cstdio>
 #include <string>
 
@@ -12,8 +13,8 @@ int main(int argc, char** argv) {
     using namespace tessaly::modeler;
     if (argc < 4) {
         std::fprintf(stderr,
-                     "usage: %s GENERATOR PARAMETERS OUT.png [WIDTHxHEIGHT]\n"
-                     "       %s --step FILE.step OUT.png [WIDTHxHEIGHT]\n",
+                     "usage: %s GENERATOR PARAMETERS OUT.png [WIDTHxHEIGHT [below]]\n"
+                     "       %s --step FILE.step OUT.png [WIDTHxHEIGHT [below]]\n",
                      argv[0], argv[0]);
         return 2;
     }
@@ -26,7 +27,8 @@ int main(int argc, char** argv) {
         const std::string First = argv[1];
         const TPackageModel Model =
             First == "--step" ? ReadModelStepFile(argv[2]) : BuildPackageModel(First, argv[2]);
-        if (!RenderModelPicture(Model, QSize(Width, Height)).save(argv[3], "PNG")) {
+        const bool Below = argc > 5 && std::string(argv[5]) == "below";
+        if (!RenderModelPicture(Model, QSize(Width, Height), Below).save(argv[3], "PNG")) {
             std::fprintf(stderr, "%s: cannot write \"%s\"\n", argv[0], argv[3]);
             return 1;
         }
