@@ -181,7 +181,8 @@ TopoDS_Shape Fused(const TopoDS_Shape& A, const TopoDS_Shape& B) {
 TopoDS_Shape WithDimple(const TopoDS_Shape& Solid, double X, double Y, double Top, double Radius) {
     const double Depth = std::min(0.05, Radius / 2);
     const TopoDS_Shape Tool =
-        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(X, Y, Top - Depth), gp_Dir(0, 0, 1)), Radius, Depth * 3).Shape();
+        BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(X, Y, Top - Depth), gp_Dir(0, 0, 1)), Radius, Depth * 3)
+            .Shape();
     BRepAlgoAPI_Cut Operation(Solid, Tool);
     return Operation.IsDone() ? FirstSolid(Operation.Shape(), Solid) : Solid;
 }

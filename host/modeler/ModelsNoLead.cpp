@@ -122,8 +122,8 @@ TPackageModel QuadNoLead(const TModelParameters& P, bool Pullback) {
     const double CoreX = Body.Width / 2 - (CountD > 0 ? Pull + Length : 0);
     const double CoreY = Body.Length / 2 - (CountE > 0 ? Pull + Length : 0);
     const TopoDS_Shape Solid =
-        NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, Chamfer), Body.Standoff, Body.Height, Thickness,
-                   {-CoreX, -CoreY, CoreX, CoreY}, ThermalWidth, ThermalLength);
+        NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, Chamfer), Body.Standoff, Body.Height,
+                   Thickness, {-CoreX, -CoreY, CoreX, CoreY}, ThermalWidth, ThermalLength);
     TPackageModel Model;
     Model.Add("Body", Dimpled(Solid, Body, Mark, Chamfer), cMouldColour);
     AddTerminals(Model, Rows, Thickness);
@@ -153,9 +153,9 @@ TPackageModel DualNoLead(const TModelParameters& P, bool Pullback) {
     }
     const double ThermalWidth = P.Length("ThermalWidth"), ThermalLength = P.Length("ThermalLength");
     const double CoreX = Body.Width / 2 - Pull - Length;
-    const TopoDS_Shape Solid = NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, 0), Body.Standoff, Body.Height,
-                                          Thickness, {-CoreX, -Body.Length / 2, CoreX, Body.Length / 2},
-                                          ThermalWidth, ThermalLength);
+    const TopoDS_Shape Solid =
+        NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, 0), Body.Standoff, Body.Height, Thickness,
+                   {-CoreX, -Body.Length / 2, CoreX, Body.Length / 2}, ThermalWidth, ThermalLength);
     TPackageModel Model;
     Model.Add("Body", Dimpled(Solid, Body, 0, 0), cMouldColour);
     AddTerminals(Model, {Left, Right}, Thickness);
@@ -200,8 +200,8 @@ TPackageModel QFN2RowModel(const TModelParameters& P) {
         }
     const double Thermal = P.Length("ThermalWidth");
     const double Core = Side / 2 - RowPitch - Length;
-    const TopoDS_Shape Solid = NoLeadBody(ChamferedRectangle(Side, Side, 0), Body.Standoff, Body.Height, Thickness,
-                                          {-Core, -Core, Core, Core}, Thermal, Thermal);
+    const TopoDS_Shape Solid = NoLeadBody(ChamferedRectangle(Side, Side, 0), Body.Standoff, Body.Height,
+                                          Thickness, {-Core, -Core, Core, Core}, Thermal, Thermal);
     TPackageModel Model;
     Model.Add("Body", Dimpled(Solid, Body, 0, 0), cMouldColour);
     AddTerminals(Model, Rows, Thickness);
@@ -229,9 +229,9 @@ TPackageModel DFNModel(const TModelParameters& P) {
     // The body's core runs between the inner ends of the two columns.
     const double LeftLength = Count == 2 ? LargeLength : SmallLength;
     const double RightLength = Count == 4 ? SmallLength : LargeLength;
-    const TopoDS_Shape Solid =
-        NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, 0), Body.Standoff, Body.Height, Thickness,
-                   {LeftX + LeftLength / 2, -Body.Length / 2, RightX - RightLength / 2, Body.Length / 2}, 0, 0);
+    const TopoDS_Shape Solid = NoLeadBody(
+        ChamferedRectangle(Body.Width, Body.Length, 0), Body.Standoff, Body.Height, Thickness,
+        {LeftX + LeftLength / 2, -Body.Length / 2, RightX - RightLength / 2, Body.Length / 2}, 0, 0);
     TPackageModel Model;
     Model.Add("Body", Dimpled(Solid, Body, 0, 0), cMouldColour);
     const auto Lead = [&](double X, double Y, bool Large) {
@@ -295,8 +295,9 @@ TPackageModel LCCModel(const TModelParameters& P) {
     const double CoreTop =
         CountE > 0 ? Body.Length / 2 - *std::max_element(Rows[1].Lengths.begin(), Rows[1].Lengths.end())
                    : Body.Length / 2;
-    const TopoDS_Shape Ceramic = NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, 0), 0, Base, Thickness,
-                                            {-CoreX, -CoreBottom, CoreX, CoreTop}, ThermalWidth, ThermalLength);
+    const TopoDS_Shape Ceramic =
+        NoLeadBody(ChamferedRectangle(Body.Width, Body.Length, 0), 0, Base, Thickness,
+                   {-CoreX, -CoreBottom, CoreX, CoreTop}, ThermalWidth, ThermalLength);
     TPackageModel Model;
     if (Base < Body.Height) {
         Model.Add("Body", Ceramic, cCeramicColour);
