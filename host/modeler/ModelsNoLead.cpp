@@ -258,7 +258,9 @@ TPackageModel LCCModel(const TModelParameters& P) {
     // A ceramic base "StandoffHeight" high (the package height A2) under a lid up to "Height";
     // castellated terminals under the four edges, inside the spacings "LeadSpanE" and "LeadSpanD";
     // pin 1, longer ("LeadWidth1"), in the middle of the top side.
-    const TBodyValues Body = ReadBody(P);  // "StandoffHeight" is the base, not a gap under it
+    // "StandoffHeight" is the base, not a gap under it: a base as high as the whole has no lid.
+    const TBodyValues Body{P.PositiveLength("BodyWidth"), P.PositiveLength("bodyLength"),
+                           P.Length("StandoffHeight", 0), P.PositiveLength("Height")};
     const double Base = Body.Standoff > 1e-6 && Body.Standoff < Body.Height ? Body.Standoff : Body.Height;
     const int CountE = P.Count("PinCountE"), CountD = P.Count("PinCountD");
     if (CountE + CountD == 0) P.Fail("PinCountE", "and \"PinCountD\" are both 0");
