@@ -9,6 +9,7 @@ set(rules
   "core|shell/,batch/,reports/,families/,ui/|-"
   "batch/controllers|shell/,batch/,reports/,families/,ui/|batch/controllers/"
   "batch|shell/,families/,ui/|-"
+  "batch/dialog|shell/,families/|-"
   "reports|shell/,batch/,families/,ui/|-"
   "families|shell/,batch/,reports/,ui/|batch/controllers/"
   "ui|shell/,batch/,reports/,families/|-"
@@ -30,7 +31,7 @@ foreach(rule IN LISTS rules)
     if(folder STREQUAL "core" AND relative MATCHES "^core/(base|host)/")
       continue()
     endif()
-    if(folder STREQUAL "batch" AND relative MATCHES "^batch/controllers/")
+    if(folder STREQUAL "batch" AND relative MATCHES "^batch/(controllers|dialog)/")
       continue()
     endif()
     set(own_forbidden ${forbidden})

@@ -330,30 +330,36 @@ TStoredField<TRecord> StoredArrayElementField(std::string_view AName, std::array
         .WithColumn("");
 }
 
-// AHead, then the switches that every family's footprint record stores alike (the calculation
-// steps, the assembly, courtyard and body outputs; all on at the start, none read from a batch
-// column), then ATail.
+// The switches that every family's footprint record stores alike, in write order: the calculation
+// steps and the assembly, courtyard and body outputs. All on at the start, none read from a batch
+// column; a batch row switches them all on again.
+struct TFootprintSwitch {
+    const char* Name;
+    bool TFootprintDefinition::*Member;
+};
+inline constexpr std::array<TFootprintSwitch, 14> cFootprintSwitches = {{
+    {"CalculateAssembly", &TFootprintDefinition::CalculateAssembly},
+    {"CalculateComponentBody", &TFootprintDefinition::CalculateComponentBody},
+    {"CalculateCompTolerances", &TFootprintDefinition::CalculateCompTolerances},
+    {"CalculateHeelSpacings", &TFootprintDefinition::CalculateHeelSpacings},
+    {"CalculateFootprintValuesFromFillets", &TFootprintDefinition::CalculateFootprintValuesFromFillets},
+    {"CalculateDefaultTolerances", &TFootprintDefinition::CalculateDefaultTolerances},
+    {"CalculateSilkscreen", &TFootprintDefinition::CalculateSilkscreen},
+    {"CalculateCourtyard", &TFootprintDefinition::CalculateCourtyard},
+    {"CalculateCourtyardExcess", &TFootprintDefinition::CalculateCourtyardExcess},
+    {"CalculateFootprintNameAndDescription", &TFootprintDefinition::CalculateFootprintNameAndDescription},
+    {"CalculateFootprint", &TFootprintDefinition::CalculateFootprint},
+    {"AssemblyEnabled", &TFootprintDefinition::AssemblyEnabled},
+    {"CourtyardEnabled", &TFootprintDefinition::CourtyardEnabled},
+    {"ComponentBodyEnabled", &TFootprintDefinition::ComponentBodyEnabled},
+}};
+
+// AHead, then the fields of cFootprintSwitches, then ATail.
 template <class TRecord>
 std::vector<TStoredField<TRecord>> WithFootprintSwitchFields(
     std::vector<TStoredField<TRecord>> AHead, std::initializer_list<TStoredField<TRecord>> ATail = {}) {
-    using B = TFootprintDefinition;
-    for (const auto& [Name, Member] : std::initializer_list<std::pair<const char*, bool B::*>>{
-             {"CalculateAssembly", &B::CalculateAssembly},
-             {"CalculateComponentBody", &B::CalculateComponentBody},
-             {"CalculateCompTolerances", &B::CalculateCompTolerances},
-             {"CalculateHeelSpacings", &B::CalculateHeelSpacings},
-             {"CalculateFootprintValuesFromFillets", &B::CalculateFootprintValuesFromFillets},
-             {"CalculateDefaultTolerances", &B::CalculateDefaultTolerances},
-             {"CalculateSilkscreen", &B::CalculateSilkscreen},
-             {"CalculateCourtyard", &B::CalculateCourtyard},
-             {"CalculateCourtyardExcess", &B::CalculateCourtyardExcess},
-             {"CalculateFootprintNameAndDescription", &B::CalculateFootprintNameAndDescription},
-             {"CalculateFootprint", &B::CalculateFootprint},
-             {"AssemblyEnabled", &B::AssemblyEnabled},
-             {"CourtyardEnabled", &B::CourtyardEnabled},
-             {"ComponentBodyEnabled", &B::ComponentBodyEnabled},
-         })
-        AHead.push_back(TStoredField<TRecord>(Name, Member, true).WithColumn(""));
+    for (const TFootprintSwitch& Switch : cFootprintSwitches)
+        AHead.push_back(TStoredField<TRecord>(Switch.Name, Switch.Member, true).WithColumn(""));
     AHead.insert(AHead.end(), ATail.begin(), ATail.end());
     return AHead;
 }

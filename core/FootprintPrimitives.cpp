@@ -15,6 +15,9 @@ namespace {
 // The footprint being drawn; released with the program.
 HostRef<host::IPCB_Library> CurrentLibrary;
 HostRef<host::IPCB_LibComponent> CurrentLibComponent;
+// The server that makes its primitives: asking the host for it afresh for each primitive costs
+// more than making the primitive.
+HostRef<host::IPCB_ServerInterface> CurrentPcbServer;
 
 struct TTrackCoords {
     int32_t X1, Y1, X2, Y2;
@@ -70,6 +73,7 @@ int32_t LengthToCoord(long double Millimetres, std::string_view Field) {
 }
 
 host::HostRef<host::IPCB_ServerInterface> RequirePcbServer() {
+    if (CurrentLibComponent && CurrentPcbServer) return CurrentPcbServer;
     HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
     if (!Server) throw host::HostError("The host's PCB server is not running");
     return Server;
@@ -79,11 +83,14 @@ host::HostRef<host::IPCB_ServerInterface> RequirePcbServer() {
 
 void BeginLibraryComponent(const HostRef<host::IPCB_Library>& Library, const std::string& Pattern,
                            HostRef<host::IPCB_LibComponent>& Component) {
-    Component = RequirePcbServer()->CreatePCBLibComp();
+    CurrentLibComponent.Reset();
+    const HostRef<host::IPCB_ServerInterface> Server = RequirePcbServer();
+    Component = Server->CreatePCBLibComp();
     Component->SetState_Pattern(Pattern);
     Component->SetState_Board(Library->Board());
     CurrentLibrary = Library;
     CurrentLibComponent = Component;
+    CurrentPcbServer = Server;
 }
 
 bool RegisterLibraryComponent() {
@@ -98,6 +105,7 @@ void EndLibraryComponent() {
     // Emptied first, so that a failing host call leaves no stale context behind.
     CurrentLibrary.Reset();
     CurrentLibComponent.Reset();
+    CurrentPcbServer.Reset();
     if (!Library || !Component) return;
     Library->SetState_CurrentComponent(Component);
     if (const HostRef<host::IPCB_Board> Board = Library->Board()) Board->ViewManager_FullUpdate();

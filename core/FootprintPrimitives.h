@@ -33,7 +33,9 @@ constexpr long double cNoMaskExpansionOverride = 40000.0L;
 // std::out_of_range: "<Field> <value> mm is beyond the host's coordinate range".
 int32_t LengthToCoord(long double Millimetres, std::string_view Field);
 
-// The host's PCB server, asked afresh; host::HostError when it is not running.
+// The host's PCB server; host::HostError when it is not running. Asked afresh, except while a
+// footprint is being drawn (from BeginLibraryComponent to EndLibraryComponent): then the server
+// that made its component.
 host::HostRef<host::IPCB_ServerInterface> RequirePcbServer();
 
 // A new free object of that kind from the PCB server, as the interface of its kind; host::HostError

@@ -29,6 +29,12 @@ inline long double ToleranceRMS(long double Tolerance, long double F, long doubl
     return std::sqrt(Tolerance * Tolerance + F * F + P * P);
 }
 
+// The tolerance of the heel spacing S from the ranges of the outer span and the lead length: the
+// span's range with the lead length's on both sides, root-sum-square.
+inline long double HeelSpacingTolerance(long double SpanRange, long double LeadLengthRange) {
+    return std::sqrt(SpanRange * SpanRange + 2 * LeadLengthRange * LeadLengthRange);
+}
+
 // Outer land span (Zmax) from the smallest outer terminal span: the toe goal on both sides plus
 // the tolerances.
 inline long double ToeLandSpan(long double OuterSpanMin, long double JTmin, long double Tolerance,

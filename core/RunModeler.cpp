@@ -67,4 +67,19 @@ std::string TFootprintGenerator::GenerateStepModel() {
     return GenerateStepModelFile(Footprint(), Parameters, GetGeneratorName(), FSavedModelParamters);
 }
 
+TModelParameters& TModelParameters::Length(const char* Name, long double Millimetres) {
+    FList.SetState_AddParameterAsDouble(Name, static_cast<double>(Millimetres));
+    return *this;
+}
+
+TModelParameters& TModelParameters::Integer(const char* Name, int32_t Value) {
+    FList.SetState_AddParameterAsInteger(Name, Value);
+    return *this;
+}
+
+TModelParameters& TModelParameters::Text(const char* Name, const std::string& Value) {
+    FList.SetState_AddParameter(Name, Value);
+    return *this;
+}
+
 }  // namespace tessaly

@@ -3,7 +3,10 @@
 // use in that string ("Name=Value|Name=Value", the text of a TParameterList).
 #pragma once
 
+#include <cstdint>
 #include <string>
+
+#include "core/base/ParameterList.h"
 
 namespace tessaly {
 
@@ -51,6 +54,20 @@ inline constexpr char cStepParameter_DraftAngle[] = "DraftAngle";
 inline constexpr char cStepParameter_HullSideType[] = "HullSideType";
 inline constexpr char cStepParameter_MarkLocation[] = "MarkLocation";
 inline constexpr char cStepParameter_SubType[] = "SubType";
+
+// A model's parameter text, built value by value in the order the modeler reads them: lengths (mm)
+// as doubles, counts as integers, lists as text.
+class TModelParameters {
+public:
+    TModelParameters& Length(const char* Name, long double Millimetres);
+    TModelParameters& Integer(const char* Name, int32_t Value);
+    TModelParameters& Text(const char* Name, const std::string& Value);
+    // "Name=Value|Name=Value", in the order added.
+    std::string Str() const { return FList.GetState(); }
+
+private:
+    TParameterList FList;
+};
 
 // Shown when the modeler fails rather than answering.
 inline constexpr char cStepModelFailedMessage[] =

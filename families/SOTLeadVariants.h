@@ -1,10 +1,18 @@
 // The lead-count variants that the small-outline transistor families share (SOT23 and its flat-lead
-// form SOTFL): the footprint record's CompSubType indexes this table.
+// form SOTFL): the footprint record's CompSubType indexes this table. Also the silkscreen step the
+// two compute alike from their variant, and the batch row's lead count and 3-lead pin order.
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
+
+#include "batch/controllers/BatchRow.h"
+#include "core/Definitions_BaseTypes.h"
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
 
 namespace tessaly {
 
@@ -21,6 +29,61 @@ inline std::optional<int32_t> SOTSubTypeOfLeadCount(int32_t LeadCount) {
 inline std::optional<int32_t> SOTLeadCountOfSubType(int32_t SubType) {
     if (SubType < 0 || SubType >= static_cast<int32_t>(cSOTVariantLeadCounts.size())) return std::nullopt;
     return cSOTVariantLeadCounts[static_cast<size_t>(SubType)];
+}
+
+// R1 x R2, the silkscreen. The 3-lead variant: two strokes inward from the body's right edge, above
+// and below the single right pad. The others: a rectangle between the pad columns, none (R1 = 0)
+// where they stand too close. Not while the step is off or the outline was given.
+inline void Calc_SOTSilkscreenValues(TFootprintDefinition& Fp, bool ThreeLeads, long double Gmin,
+                                     long double BodyWidthMax, long double BodyLengthMax) {
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    if (ThreeLeads) {
+        Fp.R1ref = RoundToGrid((Gmin + BodyWidthMax) / 2, 0.1L) - 0.4L;
+        Fp.R2ref = RoundToGrid(BodyLengthMax, 0.1L);
+        return;
+    }
+    if (Gmin <= 0.6L)
+        Fp.R1ref = 0;
+    else if (Gmin < 0.81L)
+        Fp.R1ref = RoundToGrid(Gmin - 0.6L, 0.1L);
+    else
+        Fp.R1ref = RoundToGrid(Gmin - 0.8L, 0.1L);
+    if (std::fabs(Fp.R1ref) > 1e-16L) Fp.R2ref = RoundToGrid(BodyLengthMax, 0.1L);
+}
+
+// The row's "PinCount" (required) into LeadCount (0 when missing or bad) and its variant. None, with
+// the error "Field "PinCount" is <n>. It must be 3, 4, 5, 6 or 8", for a count without a variant:
+// the row then stops.
+inline std::optional<int32_t> ReadSOTLeadCount(TBatchRow& Row, int32_t& LeadCount) {
+    LeadCount = 0;
+    Row.Integer("PinCount", LeadCount);
+    const std::optional<int32_t> SubType = SOTSubTypeOfLeadCount(LeadCount);
+    if (!SubType) Row.Error("Field \"PinCount\" is " + IntToStr(LeadCount) + ". It must be 3, 4, 5, 6 or 8");
+    return SubType;
+}
+
+// The 3-lead variant's pad designators (top left, bottom left, right) from the row's "PinOrder"
+// (required), with the pin-order rule and messages of every family. A blank order is WhenBlank,
+// or, without one, refused with "Field "PinOrder" is blank". False, with the error, when the row
+// must stop.
+inline bool ReadThreeLeadPinOrder(TBatchRow& Row, std::array<int32_t, 3>& PinNumbers, const char* WhenBlank) {
+    std::string PinOrder;
+    Row.Text("PinOrder", PinOrder);
+    if (Trim(PinOrder).empty()) {
+        if (WhenBlank == nullptr) {
+            Row.Error("Field \"PinOrder\" is blank");
+            return false;
+        }
+        PinOrder = WhenBlank;
+    }
+    TFootprintDefinition Parsed;
+    std::string Message;
+    if (!Parsed.SetPinOrder(PinOrder, static_cast<int32_t>(PinNumbers.size()), Message)) {
+        Row.Error(Message);
+        return false;
+    }
+    for (size_t I = 0; I < PinNumbers.size(); ++I) PinNumbers[I] = Parsed.PinNumbers()[I];
+    return true;
 }
 
 }  // namespace tessaly

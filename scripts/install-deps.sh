@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs everything the build, the tests and the batch run need on a Debian machine.
-# Safe to run again: it installs only what is missing.
+# Installs everything the build, the tests, the format check and the batch run need on a Debian
+# machine. Safe to run again: it installs only what is missing.
 set -euo pipefail
 
 packages=(
@@ -8,7 +8,9 @@ packages=(
   qt6-base-dev libgl-dev
   libxml2-dev libxslt1-dev libfreexl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev libocct-data-exchange-dev
   xvfb xauth
+  clang-format-14
 )
 
 missing=()

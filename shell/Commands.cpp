@@ -10,11 +10,14 @@
 
 #include "batch/BatchManager.h"
 #include "batch/controllers/FootprintAndLibraryNaming_Types.h"
+#include "batch/dialog/Form_Tessaly_Batch.h"
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
 #include "core/host/HostUtil.h"
 #include "reports/GeneralReport.h"
+#include "shell/WidgetApplication.h"
 #include "shell/WizardCommand.h"
+#include "ui/ServerDialog.h"
 
 namespace tessaly {
 
@@ -33,12 +36,9 @@ void AddToMessagesPanel(const std::string& AClass, const std::string& AText, int
     Workspace->DM_ShowMessageView();
 }
 
-// Until a command is built, running it tells the user so in the Messages panel and fails, so the
-// host reports the command as failed rather than done.
-[[noreturn]] void Unavailable(const std::string& Text) {
-    AddToMessagesPanel("[Error]", Text, 74);
-    throw std::runtime_error(Text);
-}
+constexpr char cBatchNoDisplayMessage[] =
+    "The batch dialog of \"BatchPCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); give the "
+    "package list files with \"FileName\" to run without one.";
 
 // Windows file patterns: "*" any run, "?" any one character, letter case ignored; "*.*" is every name.
 bool MatchesPattern(std::string_view Name, std::string_view Pattern) {
@@ -116,11 +116,15 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
     std::string FileName;
     const bool FileNameGiven = Parameters.GetState_ParameterAsString("FileName", FileName);
     if (!FileNameGiven && !IsTestMode()) {
-        // The batch dialog would take the footprint mode from here and collect the rest itself.
-        (void)FootprintMode;
-        Unavailable(
-            "The batch dialog is not available in this build yet: give the package list files with "
-            "\"FileName\" to run \"BatchPCBLibCreate\" without it.");
+        // The dialog takes only the footprint mode from here and collects the rest itself. With no
+        // display it would wait for a user who cannot see it: refuse.
+        if (!DisplayAvailable()) {
+            AddToMessagesPanel("[Error]", cBatchNoDisplayMessage, 74);
+            throw std::runtime_error(cBatchNoDisplayMessage);
+        }
+        TWidgetApplicationScope Application;
+        ShowBatchDialog(FootprintMode);
+        return;
     }
 
     std::string OutputFolder;

@@ -13,8 +13,9 @@ namespace tessaly {
 void ExecutePCBLibCreate(const host::HostRef<host::IServerDocumentView>& AContext, std::string& AParameters);
 
 // "BatchPCBLibCreate": footprints from package list files. With "FileName" (or in the host's test
-// mode) it runs headless over the files it names, without any window; otherwise it would show the
-// batch dialog. Writes nothing back into its parameters.
+// mode) it runs headless over the files it names, without any window; otherwise it shows the batch
+// dialog with the "FootprintMode" it was given, and without a display it says it needs one and
+// fails. Writes nothing back into its parameters.
 void ExecuteBatchPCBLibCreate(const host::HostRef<host::IServerDocumentView>& AContext,
                               std::string& AParameters);
 void RunBatchPCBLibCreate(const std::string& AParameters);

@@ -1,44 +1,12 @@
 #include "shell/Dialogs.h"
 
-#include <QApplication>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QScreen>
-#include <QShowEvent>
-#include <QWindow>
 
 #include "core/base/NumberText.h"
 
 namespace tessaly {
-
-void CentreOnActiveMonitor(QWidget* Dialog) {
-    if (!Dialog) return;
-    QScreen* Screen = nullptr;
-    if (QWidget* Active = QApplication::activeWindow()) Screen = Active->screen();
-    if (!Screen) Screen = QGuiApplication::primaryScreen();
-    if (!Screen) return;
-    const QRect Area = Screen->geometry();
-    Dialog->move(Area.left() + (Area.width() - Dialog->width()) / 2,
-                 Area.top() + (Area.height() - Dialog->height()) / 2);
-}
-
-// ---- TServerDialog ----
-
-TServerDialog::TServerDialog(QWidget* Owner, bool Sizeable) : TCustomForm(Owner), FSizeableDialog(Sizeable) {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-}
-
-void TServerDialog::showEvent(QShowEvent* Event) {
-    // Placed once, on first show, when the size is final.
-    if (!FPositioned) {
-        FPositioned = true;
-        if (!FSizeableDialog) setFixedSize(size());
-        PositionDialog();
-    }
-    TCustomForm::showEvent(Event);
-}
 
 // ---- TExternalFormComponent ----
 

@@ -1,34 +1,13 @@
-// The plug-in's dialog base and the panel that hosts a form of the host (the footprint painter).
+// The panel that hosts a form of the host (the footprint painter), and the dialog base it sits in.
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
 #include "host/api/Pcb.h"
-#include "ui/FormSupport.h"
+#include "ui/ServerDialog.h"
 
 namespace tessaly {
-
-// Centres Dialog on the screen that holds the active window (else the primary screen), keeping
-// its size. Nothing without a screen.
-void CentreOnActiveMonitor(QWidget* Dialog);
-
-// The base of the plug-in's dialogs: placed on the host's monitor when created. Sizeable
-// dialogs keep their sizing frame; others take a fixed size when shown.
-class TServerDialog : public TCustomForm {
-public:
-    explicit TServerDialog(QWidget* Owner = nullptr, bool Sizeable = false);
-
-    bool SizeableDialog() const { return FSizeableDialog; }
-    virtual void PositionDialog() { CentreOnActiveMonitor(this); }
-
-protected:
-    void showEvent(QShowEvent* Event) override;
-
-private:
-    bool FSizeableDialog;
-    bool FPositioned = false;
-};
 
 // A panel that holds a form of the host. The held form draws into the panel's widget and
 // follows its size; the panel tells it when it goes away.

@@ -1,16 +1,16 @@
 #include "shell/WizardCommand.h"
 
 #include <QApplication>
-#include <clocale>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
 #include "core/host/HostUtil.h"
 #include "shell/Form_Tessaly.h"
-#include "ui/Lifecycle.h"
+#include "shell/WidgetApplication.h"
 
 namespace tessaly {
 
@@ -31,32 +31,24 @@ constexpr const char* cNoDisplayMessage =
     "The wizard \"PCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); use \"BatchPCBLibCreate\" "
     "with \"FileName\" to run without one.";
 
-// The host may run without a widget application (its batch road never makes one); the wizard
-// needs one, made here and dropped when the command ends.
+// The wizard needs a widget application, made here when the host has none and dropped when the
+// command ends.
 class TWizardApplicationScope {
 public:
     TWizardApplicationScope() {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance())) return;
-        // An application without widgets cannot become one.
-        if (QCoreApplication::instance()) throw host::HostError("The wizard needs a widget application");
         const char* Display = std::getenv("DISPLAY");
         const char* Wayland = std::getenv("WAYLAND_DISPLAY");
         // With no display the modal wizard would wait for a user who cannot see it: refuse.
-        if ((!Display || !*Display) && (!Wayland || !*Wayland) &&
+        if (!QCoreApplication::instance() && (!Display || !*Display) && (!Wayland || !*Wayland) &&
             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
             AddHostMessage(cHostMessageError, cNoDisplayMessage);
             throw host::HostError(cNoDisplayMessage);
         }
-        FApplication = std::make_unique<QApplication>(FArgc, FArgv);
-        std::setlocale(LC_ALL, "C");  // Qt takes the environment's locale at start
-        if (!TLibraryLifecycle::Initialized()) TLibraryLifecycle::Initialize();
+        FApplication.emplace();
     }
 
 private:
-    int FArgc = 1;
-    char FName[8] = "tessaly";
-    char* FArgv[2] = {FName, nullptr};
-    std::unique_ptr<QApplication> FApplication;
+    std::optional<TWidgetApplicationScope> FApplication;
 };
 
 }  // namespace

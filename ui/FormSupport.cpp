@@ -408,7 +408,9 @@ public:
         auto* K = static_cast<QKeyEvent*>(Event);
         int Key = VirtualKeyFromQt(K->key());
         const TShiftState Shift = ShiftStateFromQt(K->modifiers());
-        if (Key != 0 && Key != VK_TAB && IsDialogKey(Key) && BroadcastDialogKey(Form, Key, Shift)) {
+        // Plain Tab moves the focus (Qt's); Ctrl+Tab is a dialog key (page switching).
+        const bool FocusTab = Key == VK_TAB && !(Shift & ssCtrl);
+        if (Key != 0 && !FocusTab && IsDialogKey(Key) && BroadcastDialogKey(Form, Key, Shift)) {
             K->accept();
             return true;
         }
@@ -446,7 +448,8 @@ public:
         auto* K = static_cast<QKeyEvent*>(Event);
         int Key = VirtualKeyFromQt(K->key());
         const TShiftState Shift = ShiftStateFromQt(K->modifiers());
-        if (Key == VK_TAB || !IsDialogKey(Key) || C->WantsKey(Key, Shift)) return false;
+        const bool FocusTab = Key == VK_TAB && !(Shift & ssCtrl);
+        if (FocusTab || !IsDialogKey(Key) || C->WantsKey(Key, Shift)) return false;
         if (BroadcastDialogKey(Form, Key, Shift)) {
             K->accept();
             return true;

@@ -109,6 +109,9 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers Modifiers, Qt::MouseButtons B
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
+// dmAutomatic: a press and a move with the left button held start dragging the control's data.
+enum TDragMode { dmManual, dmAutomatic };
+
 // Virtual key codes that handlers compare keys with.
 inline constexpr int VK_BACK = 0x08;
 inline constexpr int VK_TAB = 0x09;
@@ -129,6 +132,7 @@ inline constexpr int VK_DOWN = 0x28;
 inline constexpr int VK_INSERT = 0x2D;
 inline constexpr int VK_DELETE = 0x2E;
 inline constexpr int VK_F1 = 0x70;
+inline constexpr int VK_F2 = 0x71;
 
 // Maps a Qt key to the virtual key code (letters and digits map to their upper-case code);
 // 0 for keys without one.

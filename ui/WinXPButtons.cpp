@@ -48,12 +48,8 @@ void LoadResources() {
         }
     };
     for (const char* Name : {"XPPUSHBUTTON", "XPCHECKBOX", "XPRADIOBUTTON"}) Load(Name);
-    for (int K = 1; K <= bkAll; ++K) {
-        const QByteArray Data = FindLibraryResource(kKindGlyphs[K]);
-        QImage Glyph;
-        if (!Data.isEmpty()) Glyph.loadFromData(Data);
-        R.Images[kKindGlyphs[K]] = Glyph;
-    }
+    // The kind glyphs: two cells side by side (enabled, disabled) with alpha.
+    for (int K = 1; K <= bkAll; ++K) Load(kKindGlyphs[K]);
 }
 
 const QImage& Resource(const std::string& Name) {

@@ -18,87 +18,15 @@ namespace tessaly {
 
 namespace {
 
-constexpr QRgb kGlyphKey = 0xFFFF00FF;  // the transparent colour of the drawn glyphs
-
-// Draws one half of a glyph from rows of "x" marks.
-void PutRows(QImage& Image, int Left, const char* const* Rows, int RowCount, QRgb Color) {
-    for (int Y = 0; Y < RowCount; ++Y) {
-        for (int X = 0; Rows[Y][X] != '\0'; ++X) {
-            if (Rows[Y][X] == 'x') Image.setPixel(Left + X, Y, Color);
-        }
-    }
-}
-
-QImage MakeGlyph(int HalfWidth, const char* const* Rows, int RowCount) {
-    QImage Image(2 * HalfWidth, RowCount, QImage::Format_ARGB32);
-    Image.fill(kGlyphKey);
-    PutRows(Image, 0, Rows, RowCount, 0xFF000000);
-    PutRows(Image, HalfWidth, Rows, RowCount, 0xFF9C9C9C);
-    return Image;
-}
-
-QImage LoadOr(const char* Name, QImage (*Make)()) {
+// A missing picture stays empty: its button then shows no glyph (or the style's face).
+QImage Load(const char* Name) {
     const QByteArray Data = FindLibraryResource(Name);
-    if (!Data.isEmpty()) {
-        try {
-            QImage I = LoadSkinStream(Data);
-            if (!I.isNull()) return I;
-        } catch (const std::exception&) {
-        }
+    if (Data.isEmpty()) return QImage();
+    try {
+        return LoadSkinStream(Data);
+    } catch (const std::exception&) {
+        return QImage();
     }
-    return Make();
-}
-
-QImage MakeXPCombo() {
-    static const char* const Rows[] = {"          ", " xx    xx ", " xxx  xxx ", "  xxxxxx  ",
-                                       "   xxxx   ", "    xx    ", "          "};
-    return MakeGlyph(10, Rows, 7);
-}
-
-QImage MakeStdCombo() {
-    static const char* const Rows[] = {" xxxxxxx ", "  xxxxx  ", "   xxx   ", "    x    ", "         "};
-    return MakeGlyph(9, Rows, 5);
-}
-
-QImage MakeEllipsis() {
-    static const char* const Rows[] = {"          ", " xx xx xx ", " xx xx xx ", "          "};
-    return MakeGlyph(10, Rows, 4);
-}
-
-QImage MakeDir() {
-    static const char* const Rows[] = {"            ", " xxxx       ", "x    x      ", "xxxxxxxxxxx ",
-                                       "x         x ", "x         x ", "x         x ", "x         x ",
-                                       "x         x ", "xxxxxxxxxxx ", "            "};
-    return MakeGlyph(12, Rows, 11);
-}
-
-QImage MakeFileName() {
-    static const char* const Rows[] = {"  xxxxxx    ", "  x    xx   ", "  x    x x  ", "  x    xxxx ",
-                                       "  x       x ", "  x       x ", "  x       x ", "  x       x ",
-                                       "  x       x ", "  xxxxxxxxx ", "            "};
-    return MakeGlyph(12, Rows, 11);
-}
-
-QImage MakeComboButton() {
-    // Four faces of 15 x 16: normal, hot, pressed, disabled.
-    QImage Image(15, 64, QImage::Format_ARGB32);
-    const QRgb Tops[4] = {0xFFF5F8FE, 0xFFFFFFFF, 0xFFB8CCF2, 0xFFF4F4F4};
-    const QRgb Bottoms[4] = {0xFFC5D4F6, 0xFFD7E4FD, 0xFF8FAAE6, 0xFFE6E6E6};
-    const QRgb Frames[4] = {0xFF96A8D6, 0xFF7F9DB9, 0xFF6A88C8, 0xFFC9C7BA};
-    for (int S = 0; S < 4; ++S) {
-        for (int Y = 0; Y < 16; ++Y) {
-            const QColor A = QColor::fromRgb(Tops[S]), B = QColor::fromRgb(Bottoms[S]);
-            const double T = Y / 15.0;
-            const QColor C(A.red() + static_cast<int>((B.red() - A.red()) * T),
-                           A.green() + static_cast<int>((B.green() - A.green()) * T),
-                           A.blue() + static_cast<int>((B.blue() - A.blue()) * T));
-            for (int X = 0; X < 15; ++X) {
-                const bool Edge = X == 0 || X == 14 || Y == 0 || Y == 15;
-                Image.setPixel(X, 16 * S + Y, Edge ? Frames[S] : C.rgb());
-            }
-        }
-    }
-    return Image;
 }
 
 struct TEditResources {
@@ -110,12 +38,12 @@ TEditResources& Resources() {
     static TEditResources R;
     if (!R.Loaded) {
         R.Loaded = true;
-        R.ComboButton = LoadOr("XPCOMBOBUTTON", MakeComboButton);
-        R.XPCombo = LoadOr("XPCOMBO", MakeXPCombo);
-        R.StdCombo = LoadOr("STDCOMBO", MakeStdCombo);
-        R.Ellipsis = LoadOr("XPELLIPSIS", MakeEllipsis);
-        R.Dir = LoadOr("XPDIR", MakeDir);
-        R.FileName = LoadOr("XPFILENAME", MakeFileName);
+        R.ComboButton = Load("XPCOMBOBUTTON");
+        R.XPCombo = Load("XPCOMBO");
+        R.StdCombo = Load("STDCOMBO");
+        R.Ellipsis = Load("XPELLIPSIS");
+        R.Dir = Load("XPDIR");
+        R.FileName = Load("XPFILENAME");
     }
     return R;
 }
@@ -300,7 +228,7 @@ void TXPCustomButtonEdit::KeyDown(int& Key, TShiftState Shift) {
 }
 
 TColor TXPCustomButtonEdit::ButtonBackColor() const {
-    const int Mode = XPLookMode();
+    const int Mode = LookMode();
     TColor Back;
     if (isEnabled())
         Back = (GetReadOnly() && Mode != 0) ? clXPBtnHighlight : clXPWindow;
@@ -335,7 +263,7 @@ void TXPCustomButtonEdit::PaintButton(QPainter& P, TXPEditButton* Button) {
     QRect R = Button->rect();
     const int State = Button->GetDrawState();
     if (GetLookAndFeel() == xlfNative) {
-        const int Mode = XPLookMode();
+        const int Mode = LookMode();
         if (Mode == 0) {
             qDrawWinButton(&P, R, palette(), State == 3, &palette().button());
             R.adjust(2, 2, -2, -2);
@@ -386,7 +314,7 @@ void TXPCustomButtonEdit::PaintButtonGlyph(QPainter& P, TXPEditButton* Button, c
     const int W = G.width() / 2, H = G.height();
     int Left = (R.left() + R.left() + R.width() - W) / 2;
     int Top = (R.top() + R.top() + R.height() - H) / 2;
-    if (Button->GetDrawState() == 3 && XPLookMode() == 0) {
+    if (Button->GetDrawState() == 3 && LookMode() == 0) {
         ++Left;
         ++Top;
     }

@@ -42,8 +42,8 @@ private:
 };
 
 // Button faces and glyphs of the edits. A glyph holds the enabled image on its left half and the
-// disabled one on its right half; its bottom-left pixel's colour is transparent. Pictures missing
-// from the library's resources are drawn here in the same layout.
+// disabled one on its right half; its bottom-left pixel's colour is transparent. The pictures are
+// the library's resources (drawn by scripts/make-skin-art.py); a missing one is an empty image.
 class TXPEditResourceManager {
 public:
     static const QImage& ComboButton();

@@ -66,14 +66,14 @@ void TXPPopupListBox::Popup(int X, int Y) {
     UpdateBorder();
     UpdateItemHeight();
 
-    const bool Classic = XPLookMode() == 0;
+    const bool Classic = FCombo->LookMode() == 0;
     int W = FCombo->width();
     if (FCombo->AutoDropWidth) {
         W = 0;
         for (int I = 0; I < Count(); ++I) W = std::max(W, FCombo->MeasureItem(I));
         if (FCombo->GetDropDownCount() < Count()) W += GetXPScrollBarSize();
         W += 2 * (1 + 3 - (Classic ? 1 : 0));
-        W = std::max(std::min(W, 400), FCombo->width());
+        W = std::max(std::min(W, 400), FCombo->width()) + FCombo->PopupExtraWidth();
     }
     int H = 2 * (1 + (Classic ? 0 : 1)) +
             FUsedItemHeight * std::max(1, std::min(FCombo->GetDropDownCount(), Count()));
@@ -139,16 +139,16 @@ TColor TXPPopupListBox::GetBackgroundColor() const {
 int TXPPopupListBox::BorderWidth() const {
     // A thin window border, and outside the classic look one more pixel inside it.
     if (FCombo->GetLookAndFeel() == xlfCustom) return 2;
-    return XPLookMode() == 0 ? 1 : 2;
+    return FCombo->LookMode() == 0 ? 1 : 2;
 }
 
 bool TXPPopupListBox::PaintBorder(QPainter& P) {
     if (FCombo->GetLookAndFeel() != xlfCustom) {
         P.fillRect(rect(), ToQColor(GetBackgroundColor()));
-        P.setPen(XPLookMode() == 2 ? palette().color(QPalette::Shadow) : ToQColor(clWindowFrame));
+        P.setPen(FCombo->LookMode() == 2 ? palette().color(QPalette::Shadow) : ToQColor(clWindowFrame));
         P.setBrush(Qt::NoBrush);
         P.drawRect(rect().adjusted(0, 0, -1, -1));
-        return XPLookMode() != 0;
+        return FCombo->LookMode() != 0;
     }
     P.fillRect(rect(), ToQColor(FCombo->GetColor()));
     P.setPen(ToQColor(FCombo->GetFrameColor()));
@@ -405,14 +405,14 @@ QRect TXPCustomComboBox::GetTextRect() const {
 }
 
 void TXPCustomComboBox::PaintButton(QPainter& P, TXPEditButton* Button) {
-    const bool StyledNative = XPLookMode() == 2 && GetLookAndFeel() == xlfNative;
+    const bool StyledNative = LookMode() == 2 && GetLookAndFeel() == xlfNative;
     if (StyledNative && Button == FButton && GetTransparent() && !hasFocus() && !FHot && !Button->Hot())
         return;
     TXPCustomButtonEdit::PaintButton(P, Button);
 }
 
 void TXPCustomComboBox::PaintButtonGlyph(QPainter& P, TXPEditButton* Button, const QRect& Rect) {
-    if (XPLookMode() == 2 && GetLookAndFeel() == xlfNative && Button == FButton) {
+    if (LookMode() == 2 && GetLookAndFeel() == xlfNative && Button == FButton) {
         // The style's drop-down element carries its own arrow.
         QStyleOption O;
         O.initFrom(Button);
@@ -661,6 +661,8 @@ void TXPCustomComboBox::KeyPress(char16_t& Key) {
             if (AutoDropDown && FDroppedDown) SetDroppedDown(false);
             return;
         case 13:
+            if (!EnterIsCharacter()) return;
+            break;
         case 27:
             return;
         default:
@@ -677,7 +679,7 @@ void TXPCustomComboBox::KeyPress(char16_t& Key) {
         Key = 0;
         return;
     }
-    FPopupListBox->SetItemIndex(-1);
+    if (StrayCharClearsItem()) FPopupListBox->SetItemIndex(-1);
     InsertNormally(Key);
 }
 

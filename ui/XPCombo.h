@@ -130,7 +130,15 @@ protected:
     virtual void Select();
     virtual void DoButton2Click() {}
     // The list's click: its current item's text becomes the text, then OnChange and OnSelect.
-    void ListClick();
+    virtual void ListClick();
+    // Pixels the open list is wider than the larger of the combo box and its widest item.
+    virtual int PopupExtraWidth() const { return 0; }
+    // Whether Enter goes through the typing path as a character (it opens a closed list with
+    // AutoDropDown and matches nothing).
+    virtual bool EnterIsCharacter() const { return false; }
+    // Whether a typed character that starts no item leaves the drop-down style without a current
+    // item.
+    virtual bool StrayCharClearsItem() const { return true; }
     void ComboClick();
 
     void DoButtonClick() override;

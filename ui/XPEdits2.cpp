@@ -160,6 +160,13 @@ TCustomXPEdit::TCustomXPEdit(QWidget* Parent) : TXPCustomControl(Parent) {
     FontChanged();
 }
 
+void TCustomXPEdit::UseClassicFrame() {
+    FFrameSize = 0;
+    FBorderSize = 1;
+    FontChanged();
+    update();
+}
+
 TCustomXPEdit::~TCustomXPEdit() {
     if (TEditMenu::Get().Bound == this) TEditMenu::Get().Bound = nullptr;
 }
@@ -175,7 +182,7 @@ void TCustomXPEdit::Loaded() {
 
 int TCustomXPEdit::EdgeWidth() const {
     // The classic look's sunken client edge (or thin border) lies outside the client area.
-    if (FLookAndFeel != xlfNative || XPLookMode() != 0 || FBorderStyle != bsSingle || FTransparent) return 0;
+    if (FLookAndFeel != xlfNative || LookMode() != 0 || FBorderStyle != bsSingle || FTransparent) return 0;
     return FCtl3D ? 2 : 1;
 }
 
@@ -189,7 +196,7 @@ QRect TCustomXPEdit::GetTextRect() const {
     const int F = FFrameSize + FBorderSize;
     QRect R = ClientRect();
     R.adjust(Padding.left() + F, Padding.top() + F, -(Padding.right() + F), -(Padding.bottom() + F));
-    const int Mode = XPLookMode();
+    const int Mode = LookMode();
     if (((Mode == 1 || Mode == 2) && isEnabled()) || FLookAndFeel == xlfCustom)
         R.setBottom(R.bottom() - FExtraDelta);
     return R;
@@ -837,7 +844,7 @@ int TCustomXPEdit::GetTextHeight() const { return QFontMetrics(TextFont(font()))
 void TCustomXPEdit::FontChanged() {
     FInternalHeight = GetTextHeight();
     int H = FInternalHeight + 2 * (FBorderSize + FFrameSize) + FExtraDelta;
-    if (XPLookMode() == 0 && !FTransparent && FBorderStyle != bsNone && FLookAndFeel == xlfNative)
+    if (LookMode() == 0 && !FTransparent && FBorderStyle != bsNone && FLookAndFeel == xlfNative)
         H += FCtl3D ? 4 : 2;
     if (FAutoSize || height() < H) resize(width(), H);
     update();
@@ -971,6 +978,12 @@ void TCustomXPEdit::keyPressEvent(QKeyEvent* Event) {
     FEventShift = (Shift & ssShift) != 0;
     if (Key != 0) KeyDown(Key, Shift);
     FHasEventShift = false;
+    // Alt with a letter or digit is an accelerator of the form.
+    const bool Accelerator = (Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9');
+    if ((Shift & (ssAlt | ssCtrl)) == ssAlt && Accelerator) {
+        Event->ignore();
+        return;
+    }
     char16_t Char = CharOfKey(Event);
     if (Char == 13 || Char == 27 || Char == 9) {
         // Enter, Escape and Tab belong to the dialog.
@@ -1032,7 +1045,7 @@ void TCustomXPEdit::mousePressEvent(QMouseEvent* Event) {
         MoveCaret(GetCharIndexAt(P.x()));
         FHasEventShift = false;
         FMouseSelect = true;
-        FNeedSelectAll = TookFocus && FAutoSelect;
+        FNeedSelectAll = TookFocus && FAutoSelect && FSelectAllOnClick;
     }
     Event->accept();
 }

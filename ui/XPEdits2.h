@@ -151,6 +151,11 @@ public:
     // Frame sizes and the strip below the text, fixed at construction by the drawing mode.
     int FrameSize() const { return FFrameSize; }
     int BorderSize() const { return FBorderSize; }
+    // The drawing mode the edit paints in (the library's, unless an editor keeps to one look).
+    virtual int LookMode() const { return XPLookMode(); }
+    // The classic look's frame sizes (no frame, a one-pixel border), for editors that always
+    // paint classic.
+    void UseClassicFrame();
 
     TNotifyEvent OnChange;
     TNotifyEvent OnClick;
@@ -189,6 +194,7 @@ protected:
 
     // The only place where the stored text changes; no notification, no repaint.
     void StoreText(const QString& S);
+
     void PlaceCaret(int Pos);
     void UpdateCaretPos();
     void ScrollToCaret();
@@ -233,6 +239,8 @@ protected:
 
     int FSuppressChange = 0;
     int FSuppressKeyPress = 0;
+    // A click that focuses the edit selects all (AutoSelect); in-place editors place the caret.
+    bool FSelectAllOnClick = true;
     int FExtraDelta = 2;
     bool FInTextChanging = false;
     bool FExternalTextChanging = false;

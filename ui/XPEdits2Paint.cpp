@@ -45,7 +45,7 @@ void GetStyleColors(const QWidget* W, bool Enabled, bool ReadOnlyLook, TColor& B
 
 void TCustomXPEdit::paintEvent(QPaintEvent*) {
     QPainter P(this);
-    const int LookMode = XPLookMode();
+    const int LookMode = this->LookMode();
     const bool ReadOnlyLook = FReadOnly && LookMode != 0;
     const bool Native2 = FLookAndFeel == xlfNative && LookMode == 2;
     const bool Focused = hasFocus();
@@ -148,7 +148,7 @@ void TCustomXPEdit::paintEvent(QPaintEvent*) {
 
 void TCustomXPEdit::PaintText(QPainter& P, const QRect& Rect, TColor BackColor, TColor TextColor,
                               TColor SelBackColor, TColor SelTextColor, TColor) {
-    int Mode = XPLookMode();
+    int Mode = LookMode();
     if (Mode == 2 && UsesCustomColors()) Mode = 0;
     const bool TransparentText = FTransparent || (FLookAndFeel == xlfNative && Mode == 2) ||
                                  (FLookAndFeel == xlfCustom && !FBackImage.isNull());

@@ -1,8 +1,10 @@
 #include "ui/XPLists.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
@@ -12,6 +14,13 @@
 #include "ui/CommonUtils.h"
 
 namespace tessaly {
+
+std::function<Qt::DropAction(QDrag*)>& DragRunner() {
+    static std::function<Qt::DropAction(QDrag*)> Runner = [](QDrag* Drag) {
+        return Drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    };
+    return Runner;
+}
 
 std::function<std::uint64_t()>& TickCountSource() {
     static std::function<std::uint64_t()> Source = [] {
@@ -498,6 +507,7 @@ void TCustomXPListBox::ChangeScale(int M, int D) {
 
 void TCustomXPListBox::LeftButtonDown(QPoint P, TShiftState Shift) {
     FMouseDown = true;
+    FPressPos = P;
     if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
     if (IsPointOnScrollBar(P)) return;
     const QPoint A = ToItemArea(P);
@@ -547,6 +557,11 @@ void TCustomXPListBox::DragSelectTo(int Index) {
 void TCustomXPListBox::MouseMoveAt(QPoint P) {
     FLastMousePos = P;
     UpdateHotItem(P);
+    if (FMouseDown && FDragMode == dmAutomatic && !FDragging) {
+        // A pending drag takes the moves over: no drag selection, no auto-scroll.
+        if ((P - FPressPos).manhattanLength() >= QApplication::startDragDistance()) BeginDrag();
+        return;
+    }
     if (!FMouseDown || IsPointOnScrollBar(P)) return;
     const QRect C = GetItemsArea();
     int D = 0;
@@ -561,6 +576,41 @@ void TCustomXPListBox::MouseMoveAt(QPoint P) {
         FScrollTimer->stop();
     }
     DragSelectTo(GetItemAtPos(ToItemArea(P), false));
+}
+
+QStringList TCustomXPListBox::DragTexts() const {
+    QStringList Texts;
+    if (FMultiSelect) {
+        for (int I = 0; I < Count(); ++I) {
+            if (FItems.Item(I).Selected) Texts << FItems.Item(I).Text;
+        }
+    } else if (FItems.InRange(FItemIndex)) {
+        Texts << FItems.Item(FItemIndex).Text;
+    }
+    return Texts;
+}
+
+void TCustomXPListBox::BeginDrag() {
+    if (FDragging) return;
+    FDragging = true;
+    FScrollTimer->stop();
+    auto* Original = new QMimeData;
+    Original->setText(DragTexts().join(QLatin1Char('\n')));
+    QMimeData* Data = Original;
+    if (OnStartDrag) OnStartDrag(this, Data);
+    if (Data != Original) delete Original;
+    bool Accepted = false;
+    if (Data != nullptr) {
+        auto* Drag = new QDrag(this);
+        Drag->setMimeData(Data);
+        Accepted = DragRunner()(Drag) != Qt::IgnoreAction;
+        Drag->deleteLater();
+    }
+    // The drag took the release: the press ends here.
+    FMouseDown = false;
+    FPressedIndex = -1;
+    FDragging = false;
+    if (OnEndDrag) OnEndDrag(this, Accepted);
 }
 
 void TCustomXPListBox::ScrollTimerTick() { DragSelectTo(GetItemAtPos(ToItemArea(FLastMousePos), true)); }
@@ -668,10 +718,14 @@ void TCustomXPListBox::keyPressEvent(QKeyEvent* Event) {
     char16_t Char = 0;
     if (Event->key() == Qt::Key_Backspace)
         Char = 8;
-    else if (!Text.isEmpty() && Text[0].unicode() >= 32 && !(Event->modifiers() & Qt::ControlModifier))
+    else if (!Text.isEmpty() && Text[0].unicode() >= 32 &&
+             !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         Char = Text[0].unicode();
     if (Char != 0) KeyPress(Char);
-    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE)
+    // Tab, Enter, Escape and the accelerators (Alt with a letter or digit) belong to the form.
+    const bool Accelerator =
+        (Event->modifiers() & Qt::AltModifier) && ((Key >= 'A' && Key <= 'Z') || (Key >= '0' && Key <= '9'));
+    if (Key == VK_TAB || Key == VK_RETURN || Key == VK_ESCAPE || Accelerator)
         Event->ignore();
     else
         Event->accept();

@@ -16,6 +16,8 @@
 #include "ui/XPEdits2.h"
 #include "ui/XPScrolls.h"
 
+class QDrag;
+class QMimeData;
 class QTimer;
 
 namespace tessaly {
@@ -46,6 +48,15 @@ inline constexpr TOwnerDrawState odHotLight = 1u << 9;
 
 using TDrawItemEvent = std::function<void(QObject* Sender, QPainter& Canvas, int Index, const QRect& Rect,
                                           TOwnerDrawState State)>;
+// A drag is about to start: the handler may add to the data, replace it by new data of its own
+// (the drag owns it then), or set it to null to cancel.
+using TStartDragEvent = std::function<void(QObject* Sender, QMimeData*& Data)>;
+// A drag ended; Accepted tells whether a target took the data.
+using TEndDragEvent = std::function<void(QObject* Sender, bool Accepted)>;
+
+// Runs a drag and answers the action the target took; tests replace it. Defaults to QDrag::exec
+// with copy and move.
+std::function<Qt::DropAction(QDrag* Drag)>& DragRunner();
 
 // The record kept per item.
 struct TXPListItem {
@@ -187,8 +198,21 @@ public:
     bool AutoComplete = true;
     unsigned AutoCompleteDelay = 500;
 
+    // With dmAutomatic a press on an item and a move past the drag distance with the button held
+    // drag the selected items (the current one without multiple selection) as lines of text;
+    // the drag's source is the list box.
+    TDragMode GetDragMode() const { return FDragMode; }
+    void SetDragMode(TDragMode Value) { FDragMode = Value; }
+    // Starts dragging now: OnStartDrag, the drag, OnEndDrag.
+    void BeginDrag();
+    bool Dragging() const { return FDragging; }
+    // The texts a drag carries: the selected items, or the current one without multiple selection.
+    QStringList DragTexts() const;
+
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
+    TStartDragEvent OnStartDrag;
+    TEndDragEvent OnEndDrag;
     TNotifyEvent OnClickCheck;
     TNotifyEvent OnSelectionChanged;
     TDrawItemEvent OnDrawItem;
@@ -324,6 +348,9 @@ protected:
     TColor FFrameColor = 0xB99D7F;
     int FSuppressChange = 0;
     QPoint FLastMousePos;
+    TDragMode FDragMode = dmManual;
+    QPoint FPressPos;
+    bool FDragging = false;
 };
 
 class TXPListBox : public TCustomXPListBox {

@@ -7,6 +7,7 @@
 #include <QPolygon>
 #include <algorithm>
 
+#include "ui/WinXPButtons.h"
 #include "ui/XPGraphics.h"
 #include "ui/XPUpDown.h"
 
@@ -384,9 +385,11 @@ void TXPCustomPageControl::UpdateDisplayRect() {
         const QFontMetrics FM(font());
         FTabArea = QSize(width(), 0);
         for (TXPTabSheet* Page : FPages) {
+            const int ImageWidth = FImages != nullptr && Page->FImageIndex >= 0 ? FImages->Width() + 2 : 0;
+            const int ImageHeight = FImages != nullptr ? FImages->Height() : 0;
             QSize Size(FM.horizontalAdvance(Page->GetCaption()), FM.height());
-            Size.setHeight(Size.height() + 4);
-            Size.setWidth(Size.width() + 2 * (Size.height() - Size.height() / 2) + 8);
+            Size.setHeight(std::max(Size.height(), ImageHeight) + 4);
+            Size.setWidth(Size.width() + 2 * (Size.height() - Size.height() / 2) + ImageWidth + 8);
             Page->FTabSize = Size;
             FTabArea.setHeight(std::max(FTabArea.height(), Size.height()));
         }
@@ -498,7 +501,7 @@ void TXPCustomPageControl::changeEvent(QEvent* Event) {
 }
 
 void TXPCustomPageControl::mousePressEvent(QMouseEvent* Event) {
-    if (Event->button() != Qt::LeftButton) return;
+    if (Event->button() != Qt::LeftButton || !FTabsVisible) return;
     const QPoint P = Event->position().toPoint();
     int Index = IndexOfTabAt(P.x(), P.y());
     const bool InRow = FTabsVisible &&
@@ -526,10 +529,48 @@ void TXPCustomPageControl::leaveEvent(QEvent* Event) {
     }
 }
 
+void TXPCustomPageControl::SetImages(const TXPImageList* Value) {
+    if (FImages == Value) return;
+    FImages = Value;
+    ImagesChanged();
+}
+
+void TXPCustomPageControl::ImagesChanged() {
+    UpdateDisplayRect();
+    ScrollToActiveTab();
+    update();
+}
+
+bool TXPCustomPageControl::DialogKey(int& Key, TShiftState Shift) {
+    // With the tab row hidden the owner switches the pages (the wizard with its own checks):
+    // a key must not go round it.
+    if (Key == VK_TAB && (Shift & ssCtrl) && FTabsVisible && isEnabled()) {
+        QWidget* Focused = QApplication::focusWidget();
+        if (Focused != nullptr && (Focused == this || isAncestorOf(Focused))) {
+            SelectNextPage(!(Shift & ssShift));
+            return true;
+        }
+    }
+    return TXPCustomTransparentControl::DialogKey(Key, Shift);
+}
+
+bool TXPCustomPageControl::DialogChar(char16_t Char, TShiftState Shift) {
+    if (FTabsVisible && isVisible() && isEnabled()) {
+        const char16_t Wanted = QChar(Char).toLower().unicode();
+        for (int I = 0; I < TabCount(); ++I) {
+            if (CaptionAccelerator(FTabs[static_cast<size_t>(I)].Caption) != Wanted) continue;
+            if (!CanShowTab(FTabs[static_cast<size_t>(I)].Sheet->GetPageIndex())) continue;
+            if (I != FTabIndex && CanChange()) SetTabIndex(I);
+            return true;
+        }
+    }
+    return TXPCustomTransparentControl::DialogChar(Char, Shift);
+}
+
 void TXPCustomPageControl::keyPressEvent(QKeyEvent* Event) {
-    if (Event->key() == Qt::Key_Left && FTabIndex > 0) {
+    if (FTabsVisible && Event->key() == Qt::Key_Left && FTabIndex > 0) {
         SelectNextPage(false);
-    } else if (Event->key() == Qt::Key_Right && FTabIndex < TabCount() - 1) {
+    } else if (FTabsVisible && Event->key() == Qt::Key_Right && FTabIndex < TabCount() - 1) {
         SelectNextPage(true);
     } else {
         Event->ignore();
@@ -585,7 +626,14 @@ void TXPCustomPageControl::PaintTab(QPainter& P, int Index, TXPTabSheet* Sheet, 
     PaintTabContent(P, Index, Sheet, QRect(QPoint(L + C + Odd, T), QPoint(Rt - C - Odd - 1, B - 1)));
 }
 
-void TXPCustomPageControl::PaintTabContent(QPainter& P, int Index, TXPTabSheet* Sheet, const QRect& R) {
+void TXPCustomPageControl::PaintTabContent(QPainter& P, int Index, TXPTabSheet* Sheet, const QRect& Rect) {
+    QRect R = Rect;
+    if (FImages != nullptr && Sheet->GetImageIndex() >= 0) {
+        const QImage Image = FImages->Image(Sheet->GetImageIndex());
+        if (!Image.isNull())
+            P.drawImage(QPoint(R.left(), R.top() + (R.height() - FImages->Height()) / 2), Image);
+        R.setLeft(R.left() + FImages->Width() + 2);
+    }
     QFont Font = font();
     if (Index == FHighlightedIndex) Font.setUnderline(true);
     const TColor Color = Index == FTabIndex ? FColors.FActiveTextColor : FColors.FInactiveTextColor;

@@ -11,6 +11,7 @@
 
 #include "ui/ControlBase.h"
 #include "ui/XPEdits2.h"
+#include "ui/XPImages.h"
 
 namespace tessaly {
 
@@ -119,6 +120,7 @@ public:
     TXPTabSheet* TabSheet(int Index) const { return FTabs.at(Index).Sheet; }
 
     TXPTabSheet* FindNextPage(TXPTabSheet* Current, bool GoForward, bool CheckTabVisible) const;
+    // Moves to the next (or previous) page whose tab shows, when OnChanging allows it.
     void SelectNextPage(bool GoForward);
 
     bool GetTabsVisible() const { return FTabsVisible; }
@@ -135,6 +137,16 @@ public:
     void ScrollTabs(int Delta);
     int StartTab() const { return FStartTab; }
     TXPUpDown* ScrollButtons() const { return FScrollBtns; }
+    // Pictures of the tabs (a page's ImageIndex picks one). The list is not owned: set it back to
+    // null before freeing it, and call ImagesChanged after changing its pictures.
+    const TXPImageList* GetImages() const { return FImages; }
+    void SetImages(const TXPImageList* Value);
+    void ImagesChanged();
+
+    // Ctrl+Tab and Ctrl+Shift+Tab while the focus is on the control or inside it, and the tabs'
+    // accelerators. Both act only while the tab row shows, and ask OnChanging first.
+    bool DialogKey(int& Key, TShiftState Shift) override;
+    bool DialogChar(char16_t Char, TShiftState Shift) override;
 
     TNotifyEvent OnChange;
     TTabChangingEvent OnChanging;
@@ -196,6 +208,7 @@ private:
     bool FTabsVisible = true;
     TBorderStyle FBorderStyle = bsSingle;
     TXPTabPosition FTabPosition = xtpTop;
+    const TXPImageList* FImages = nullptr;
 };
 
 class TXPPageControl : public TXPCustomPageControl {

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "ui/AlphaImage.h"
+#include "ui/Lifecycle.h"
 #include "ui/XPGraphics.h"
 
 namespace tessaly {
@@ -202,6 +203,7 @@ void TXPUpDown::PaintButton(QPainter& P, const QRect& R, bool Pressed, bool IsUp
     const bool ButtonEnabled = isEnabled() && (IsUp ? FUpEnabled : FDownEnabled);
     const int State = !ButtonEnabled ? 3 : (Pressed ? 2 : (Hot ? 1 : 0));
     const bool Horizontal = FKind == udkHorizontal;
+    const int Right = R.left() + R.width(), Bottom = R.top() + R.height();
     if (FFlat) {
         TColor Fill = clBtnFace;
         if (!isEnabled())
@@ -217,14 +219,30 @@ void TXPUpDown::PaintButton(QPainter& P, const QRect& R, bool Pressed, bool IsUp
         return;
     }
     const int Mode = XPLookMode();
-    if (Mode == 0) {
-        qDrawWinButton(&P, R, palette(), Pressed, nullptr);
-        const int Shift = Pressed ? 1 : 0;
-        DrawFlatArrow(P, R.translated(Shift, Shift), ToQColor(ButtonEnabled ? clBtnText : clGrayText), IsUp,
-                      Horizontal);
+    if (Mode == 1) {
+        const QImage& Face =
+            Horizontal ? (IsUp ? TUpDownResources::XPSpinBtnLeft() : TUpDownResources::XPSpinBtnRight())
+                       : (IsUp ? TUpDownResources::XPSpinBtnUp() : TUpDownResources::XPSpinBtnDown());
+        DrawSkinFrame(P, R, TSkinMargins{4, 4, 11, 12}, QRect(0, 16 * State, 15, 16), true, Face);
+        const QImage& Glyph =
+            Horizontal ? (IsUp ? TUpDownResources::XPSpinGlyphLeft() : TUpDownResources::XPSpinGlyphRight())
+                       : (IsUp ? TUpDownResources::XPSpinGlyphUp() : TUpDownResources::XPSpinGlyphDown());
+        const int W = Horizontal ? 6 : 7, H = Horizontal ? 7 : 6;
+        const QRect Dest((R.left() + Right - W) / 2, (R.top() + Bottom - H) / 2, W, H);
+        DrawSkinFrame(P, Dest, TSkinMargins{0, 0, W, H}, QRect(0, H * State, W, H), true, Glyph);
         return;
     }
-    // The style's spin buttons in the themed look (and when the skins are missing).
+    if (Mode == 0) {
+        qDrawWinButton(&P, R, palette(), Pressed, &palette().button());
+        const int Row = (IsUp ? 1 : 0) + (Horizontal ? 2 : 0);
+        const int Column = isEnabled() ? 0 : 8;
+        const int Shift = Pressed ? 1 : 0;
+        const QImage& Arrows = TUpDownResources::StdArrows();
+        TransparentCopy(P, (R.left() + Right - 8) / 2 + Shift, (R.top() + Bottom - 8) / 2 + Shift, clFuchsia,
+                        Row * 8, Column, Arrows, 8, 8);
+        return;
+    }
+    // The style's spin buttons.
     QStyleOption Option;
     Option.initFrom(this);
     Option.rect = R;
@@ -232,11 +250,71 @@ void TXPUpDown::PaintButton(QPainter& P, const QRect& R, bool Pressed, bool IsUp
     if (ButtonEnabled) Option.state |= QStyle::State_Enabled;
     if (State == 2) Option.state |= QStyle::State_Sunken;
     if (State == 1) Option.state |= QStyle::State_MouseOver;
-    style()->drawPrimitive(QStyle::PE_PanelButtonTool, &Option, &P, this);
-    QStyle::PrimitiveElement Arrow =
+    Option.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &Option, &P, this);
+    const QStyle::PrimitiveElement Arrow =
         Horizontal ? (IsUp ? QStyle::PE_IndicatorArrowLeft : QStyle::PE_IndicatorArrowRight)
-                   : (IsUp ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown);
+                   : (IsUp ? QStyle::PE_IndicatorSpinUp : QStyle::PE_IndicatorSpinDown);
     style()->drawPrimitive(Arrow, &Option, &P, this);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The module's skin images
+
+namespace {
+
+struct TUpDownImages {
+    bool Loaded = false;
+    QImage SpeedButton, SpeedSplit, SpeedDropDown;
+    QImage SpinBtnDown, SpinBtnLeft, SpinBtnRight, SpinBtnUp;
+    QImage SpinGlyphDown, SpinGlyphUp, SpinGlyphLeft, SpinGlyphRight;
+    QImage StdArrows;
+};
+
+TUpDownImages& Images() {
+    static TUpDownImages I;
+    if (!I.Loaded) {
+        I.Loaded = true;
+        auto Load = [](const char* Name) {
+            const QByteArray Data = FindLibraryResource(Name);
+            if (Data.isEmpty()) return QImage();
+            try {
+                return LoadSkinStream(Data);
+            } catch (const std::exception&) {
+                return QImage();
+            }
+        };
+        I.SpeedButton = Load("XPSPEEDBTN");
+        I.SpeedSplit = Load("XPSPEEDSPLIT");
+        I.SpeedDropDown = Load("XPSPEEDDROPDOWN");
+        I.SpinBtnDown = Load("XPSPINBTNDOWN");
+        I.SpinBtnLeft = Load("XPSPINBTNLEFT");
+        I.SpinBtnRight = Load("XPSPINBTNRIGHT");
+        I.SpinBtnUp = Load("XPSPINBTNUP");
+        I.SpinGlyphDown = Load("XPSPINGLYPHDOWN");
+        I.SpinGlyphUp = Load("XPSPINGLYPHUP");
+        I.SpinGlyphLeft = Load("XPSPINGLYPHLEFT");
+        I.SpinGlyphRight = Load("XPSPINGLYPHRIGHT");
+        I.StdArrows = Load("STDARROWS");
+        TLibraryLifecycle::SetModuleSteps("XPExtCtrls", {}, [] { Images() = TUpDownImages{}; });
+    }
+    return I;
+}
+
+}  // namespace
+
+const QImage& TUpDownResources::SpeedButton() { return Images().SpeedButton; }
+const QImage& TUpDownResources::SpeedSplit() { return Images().SpeedSplit; }
+const QImage& TUpDownResources::SpeedDropDown() { return Images().SpeedDropDown; }
+const QImage& TUpDownResources::XPSpinBtnDown() { return Images().SpinBtnDown; }
+const QImage& TUpDownResources::XPSpinBtnLeft() { return Images().SpinBtnLeft; }
+const QImage& TUpDownResources::XPSpinBtnRight() { return Images().SpinBtnRight; }
+const QImage& TUpDownResources::XPSpinBtnUp() { return Images().SpinBtnUp; }
+const QImage& TUpDownResources::XPSpinGlyphDown() { return Images().SpinGlyphDown; }
+const QImage& TUpDownResources::XPSpinGlyphUp() { return Images().SpinGlyphUp; }
+const QImage& TUpDownResources::XPSpinGlyphLeft() { return Images().SpinGlyphLeft; }
+const QImage& TUpDownResources::XPSpinGlyphRight() { return Images().SpinGlyphRight; }
+const QImage& TUpDownResources::StdArrows() { return Images().StdArrows; }
+void TUpDownResources::Finalize() { Images() = TUpDownImages{}; }
 
 }  // namespace tessaly

@@ -3,6 +3,8 @@
 // decides which button's action a click runs.
 #pragma once
 
+#include <QImage>
+
 #include "ui/ControlBase.h"
 
 class QTimer;
@@ -10,6 +12,27 @@ class QTimer;
 namespace tessaly {
 
 enum TUpDownKind { udkHorizontal, udkVertical };
+
+// The module's skin images, loaded together on the first request and freed when the library
+// unloads: the spin faces (four stacked 16-row faces: normal, hot, pressed, disabled) and their
+// arrows, the classic 8 x 8 arrows (rows down, up, right, left; column 0 enabled, column 8
+// disabled; magenta transparent) and the speed-button skins no control draws.
+class TUpDownResources {
+public:
+    static const QImage& SpeedButton();
+    static const QImage& SpeedSplit();
+    static const QImage& SpeedDropDown();
+    static const QImage& XPSpinBtnDown();
+    static const QImage& XPSpinBtnLeft();
+    static const QImage& XPSpinBtnRight();
+    static const QImage& XPSpinBtnUp();
+    static const QImage& XPSpinGlyphDown();
+    static const QImage& XPSpinGlyphUp();
+    static const QImage& XPSpinGlyphLeft();
+    static const QImage& XPSpinGlyphRight();
+    static const QImage& StdArrows();
+    static void Finalize();
+};
 
 class TXPUpDown : public TXPCustomControl {
 public:

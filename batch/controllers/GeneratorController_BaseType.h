@@ -22,6 +22,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "batch/controllers/BatchRow.h"
 #include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/MessageManager.h"
@@ -29,13 +30,6 @@
 #include "host/api/Pcb.h"
 
 namespace tessaly {
-
-// Message codes a controller reports with.
-inline constexpr int32_t cMessageID_InvalidField = 0;
-inline constexpr int32_t cMessageID_FootprintNameConflict = 2;
-// Also a footprint that could not be calculated or written: its cause is nearly always a value
-// the family cannot build (a length beyond host coordinates, impossible geometry).
-inline constexpr int32_t cMessageID_CalculationProblem = 13;
 
 class TGeneratorController {
 public:
@@ -61,9 +55,9 @@ public:
     // The family's type; the naming tables are indexed by it.
     virtual TGeneratorType GetGeneratorType() const = 0;
 
-    // The filling common to every family; each family's override runs it first, then copies its
-    // own columns with the typed getters of TPackage, which add their messages (codes 0 and 1) to
-    // AMessageManager (may be null), and answers false when a required value is missing or bad.
+    // The filling common to every family; each family's override runs it first, then reads its
+    // own columns through a TBatchRow (BatchRow.h), whose reads add their messages (codes 0 and 1)
+    // to AMessageManager (may be null), and answers false when a required value is missing or bad.
     // Here: a non-empty "DrawingNote" value becomes the footprint's drawing note, as the row
     // gives it; without one nothing changes. True here.
     virtual bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage);

@@ -11,6 +11,7 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
+#include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
@@ -20,7 +21,6 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
-#include "core/base/ParameterList.h"
 
 namespace tessaly {
 
@@ -28,40 +28,21 @@ using host::HostRef;
 
 namespace {
 
-constexpr int32_t cSOICPageCount = 10;
-
 // Page captions after the family's prefix, and the pages' instructions, in page order.
-struct TPageText {
-    const char* Caption;
-    const char* Instructions;
-};
-
-// The last four pages: two sentences, a line feed and a carriage return between them.
-constexpr std::array<TPageText, cSOICPageCount> cPageTexts = {{
+constexpr std::array<TPageText, 10> cPageTexts = {{
     {"Package Dimensions", "Enter the required package values."},
     {"Package Thermal Pad Dimensions", "Enter the required thermal pad values."},
-    {"Package Heel Spacing", "Enter the heel spacing values."},
-    {"Solder Fillets", "Enter the required fillet values."},
+    cPage_HeelSpacing,
+    cPage_SolderFillets,
     {"Component Tolerances", "Enter the required component tolerance values."},
-    {"IPC Tolerances", "Enter the required tolerance values."},
-    {"Footprint Dimensions",
-     "The footprint dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"Silkscreen Dimensions",
-     "The silkscreen dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"Courtyard, Assembly and Component Body Information",
-     "The mechanical dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"Footprint Description",
-     "The footprint values can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
 }};
 
-constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
 constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to maintain pads clearance";
-
-long double Mean(long double A, long double B) { return (A + B) / 2; }
 
 }  // namespace
 
@@ -78,15 +59,13 @@ TFootprintGenerator_SOIC::TFootprintGenerator_SOIC(const std::string& ADefsPrefi
                                                    const HostRef<host::IExternalForm>& AModelPainter,
                                                    TExternalFormComponent* AModelPainterComponent,
                                                    bool CreateFrames, TStoreMode AStoreMode)
-    : TFootprintGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
-                          std::make_unique<TSOICPackageDefinition>(),
-                          std::make_unique<TSOICFootprintDefinition>(), AStoreMode) {
+    : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPrefix(DefsPrefix());
     FootprintDef()->PadShape = host::eRounded;
     SetAbsentPinsText(PackageDef()->AbsentPins);
-    FFrames.assign(cSOICPageCount, TFrameInfo{});
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
     if (CreateFrames) {
-        SetFrameTexts("SOIC");
+        SetFrameTexts(cPageTexts, "SOIC");
         FPageFactory = SOICPageFactory();
         // In page order: the package page runs the chain before the later pages exist.
         if (FPageFactory != nullptr)
@@ -104,20 +83,7 @@ TFootprintGenerator_SOIC::~TFootprintGenerator_SOIC() {
     }
 }
 
-void TFootprintGenerator_SOIC::SetFrameTexts(const std::string& ACaptionPrefix) {
-    for (size_t I = 0; I < FFrames.size() && I < cPageTexts.size(); ++I) {
-        FFrames[I].Caption = ACaptionPrefix + " " + cPageTexts[I].Caption;
-        FFrames[I].Instructions = cPageTexts[I].Instructions;
-    }
-}
-
-TSOICPackageDefinition* TFootprintGenerator_SOIC::PackageDef() const {
-    return static_cast<TSOICPackageDefinition*>(FPackageDef.get());
-}
-
-TSOICFootprintDefinition* TFootprintGenerator_SOIC::FootprintDef() const {
-    return static_cast<TSOICFootprintDefinition*>(FFootprintDef.get());
-}
+std::span<const TPageText> TFootprintGenerator_SOIC::PageTexts() { return cPageTexts; }
 
 void TFootprintGenerator_SOIC::SetAbsentPinsText(const std::string& ACommaText) {
     FootprintDef()->AbsentPins() = SplitCommaList(ACommaText);
@@ -152,37 +118,41 @@ std::unique_ptr<QImage> TFootprintGenerator_SOIC::GetState_PackageBitmap() {
 
 // ---- Calculation ----
 
+TDualRowInputs TFootprintGenerator_SOIC::LandInputs() const {
+    const TSOICPackageDefinition& Pkg = *PackageDef();
+    // The spans from the overall width H; the outlines from the body E x D on the 0.1 grid.
+    return {.OuterSpanMin = Pkg.Hmin,
+            .OuterSpanTolerance = Pkg.CH,
+            .LeadLengthMax = Pkg.Lmax,
+            .SideGoal = Pkg.JSmin,
+            .PadWidthGrid = 0.05L,
+            .BodyWidthMax = Pkg.Emax,
+            .OutlineGrid = 0.1L,
+            .CourtyardRounding = eCourtyardLength_Up};
+}
+
 bool TFootprintGenerator_SOIC::CheckPackageValues() {
     const TSOICPackageDefinition& Pkg = *PackageDef();
-    bool Valid = true;
-    const auto Refuse = [&](const std::string& Value, const std::string& Field) {
-        AddError(InvalidQuantity(Value, Field), 0);
-        Valid = false;
-    };
-    CheckStoredLengths(Pkg, Refuse);
-    if (Pkg.Nref < 1 || Pkg.Nref > cMaxSOICPinCount) Refuse(IntToStr(Pkg.Nref), "PinCount");
-    if (!(Pkg.Pitch > 0)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
-    if (!IsValidDensityLevel(Pkg.DensityLevel)) Refuse(IntToStr(Pkg.DensityLevel), "DensityLevel");
-    return Valid;
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.Nref, 1, cMaxSOICPinCount);
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
 }
 
 bool TFootprintGenerator_SOIC::CheckLandValues() {
     const TSOICFootprintDefinition& Fp = *FootprintDef();
-    bool Valid = true;
-    const auto Refuse = [&](const std::string& Value, const std::string& Field) {
-        AddError(InvalidQuantity(Value, Field), 0);
-        Valid = false;
-    };
-    if (Fp.Nref < 1 || Fp.Nref > cMaxSOICPinCount) Refuse(IntToStr(Fp.Nref), "PinCount");
-    if (!(Fp.Pref > 0) || !IsHostLength(Fp.Pref)) Refuse(FloatToStr(Fp.Pref), "Pref");
-    if (!(Fp.Xmax > 0) || !IsHostLength(Fp.Xmax)) Refuse(FloatToStr(Fp.Xmax), "X");
-    if (!(Fp.Yref > 0) || !IsHostLength(Fp.Yref)) Refuse(FloatToStr(Fp.Yref), "Y");
-    return Valid;
+    TValueChecks Checks(*this);
+    Checks.PinCount(Fp.Nref, 1, cMaxSOICPinCount);
+    Checks.DrawableSize(Fp.Pref, "Pref");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    return Checks.Passed();
 }
 
 void TFootprintGenerator_SOIC::CalculateEverything() {
-    FCalculationRefused = !CheckPackageValues();
-    if (FCalculationRefused) return;
+    if (!StartChain(CheckPackageValues())) return;
 
     const int32_t Level = PackageDef()->DensityLevel;
     Calc_AssemblyValues();
@@ -209,15 +179,13 @@ void TFootprintGenerator_SOIC::CalculateEverything() {
     Calc_ComponentBodyValues();
     CalculateFootprintName();
     CalculateFootprintDescription();
-
-    FCalculationRefused = !CheckLandValues();
+    FinishChain();
 }
 
 bool TFootprintGenerator_SOIC::GetState_FilletValues(int32_t DensityLevel) {
     if (!FootprintDef()->CalculateFootprintValuesFromFillets) return true;
-    if (ApplyFilletGoals(*PackageDef(), GullWingFilletGoals, DensityLevel)) return true;
-    AddError(InvalidQuantity(IntToStr(DensityLevel), "DensityLevel"), 0);
-    return false;
+    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
+    return ApplyFilletGoals(*PackageDef(), GullWingFilletGoals, DensityLevel);
 }
 
 // With the tolerances and courtyard excess as they stand before the defaults are applied; the
@@ -236,13 +204,6 @@ void TFootprintGenerator_SOIC::Calc_ValuesFromFillets() {
     GetState_FilletValues(PackageDef()->DensityLevel);
 }
 
-void TFootprintGenerator_SOIC::Calc_AssemblyValues() {
-    TSOICFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = RoundToGrid(PackageDef()->Emax, 0.1L);
-    Fp.Bref = RoundToGrid(PackageDef()->Dmax, 0.1L);
-}
-
 void TFootprintGenerator_SOIC::Calc_CompTolerances() {
     const TSOICFootprintDefinition& Fp = *FootprintDef();
     TSOICPackageDefinition& Pkg = *PackageDef();
@@ -250,7 +211,7 @@ void TFootprintGenerator_SOIC::Calc_CompTolerances() {
     const long double HRange = Pkg.Hmax - Pkg.Hmin;
     const long double LRange = Pkg.Lmax - Pkg.Lmin;
     if (!Fp.ZmaxGiven) Pkg.CH = HRange;
-    if (!Fp.GminGiven) Pkg.CS = std::sqrt(HRange * HRange + 2 * LRange * LRange);
+    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(HRange, LRange);
     if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
 }
 
@@ -261,27 +222,6 @@ void TFootprintGenerator_SOIC::Calc_HeelSpacings() {
     Pkg.Smin = Pkg.Hmin - 2 * Pkg.Lmax;
     // To 0.01 with halves to even, not the grid routine.
     Pkg.Smax = RoundToPowerOfTen((Pkg.Smin + Pkg.CS) / 0.01L, 0) * 0.01L;
-}
-
-void TFootprintGenerator_SOIC::Calc_Zmax() {
-    TSOICFootprintDefinition& Fp = *FootprintDef();
-    const TSOICPackageDefinition& Pkg = *PackageDef();
-    if (Fp.ZmaxGiven) return;
-    Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Hmin, Pkg.JTmin, Pkg.CH, Pkg.F, Pkg.P), 0.05L);
-}
-
-void TFootprintGenerator_SOIC::Calc_Gmin() {
-    TSOICFootprintDefinition& Fp = *FootprintDef();
-    const TSOICPackageDefinition& Pkg = *PackageDef();
-    if (Fp.GminGiven) return;
-    Fp.Gmin = RoundToGrid(HeelLandSpan(Pkg.Smax, Pkg.JHmin, Pkg.CS, Pkg.F, Pkg.P), 0.05L);
-    Fp.OverlongPadsTrimmed = false;
-    // The pads may not reach under the body.
-    if (Fp.Gmin < Fp.Aref) {
-        Fp.Gmin = Fp.Aref;
-        AddWarning(cOverlongPadsWarning, 14);
-        Fp.OverlongPadsTrimmed = true;
-    }
 }
 
 void TFootprintGenerator_SOIC::Calc_ThermalPad() {
@@ -307,25 +247,6 @@ void TFootprintGenerator_SOIC::Calc_ThermalPad() {
     if (!(Fp.D2tref > 0)) Fp.D2tref = 0;
 }
 
-void TFootprintGenerator_SOIC::Calc_Xmax() {
-    TSOICFootprintDefinition& Fp = *FootprintDef();
-    const TSOICPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundToGrid(SideLandWidth(Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
-}
-
-void TFootprintGenerator_SOIC::Calc_Yref() {
-    TSOICFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
-    Fp.Yref = RoundToGrid((Fp.Zmax - Fp.Gmin) / 2, 0.05L);
-}
-
-void TFootprintGenerator_SOIC::Calc_Cref() {
-    TSOICFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.Cref = Fp.Yref + Fp.Gmin;
-}
-
 void TFootprintGenerator_SOIC::Calc_SilkscreenValues() {
     TSOICFootprintDefinition& Fp = *FootprintDef();
     const TSOICPackageDefinition& Pkg = *PackageDef();
@@ -334,62 +255,31 @@ void TFootprintGenerator_SOIC::Calc_SilkscreenValues() {
     Fp.R2ref = RoundToGrid(Pkg.Dmax, Pkg.Pitch <= 0.59L ? 0.05L : 0.1L);
 }
 
-void TFootprintGenerator_SOIC::Calc_CourtyardValues() {
-    TSOICFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.Zmax + 2 * Fp.CYExcess;
-    Fp.V2ref = RoundUpToGrid(PackageDef()->Dmax + 2 * Fp.CYExcess, 0.1L);
-}
-
-void TFootprintGenerator_SOIC::Calc_ComponentBodyValues() {
-    TSOICFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    if (Fp.AssemblyGiven) {
-        Fp.ComponentBodyWidth = Fp.Aref;
-        Fp.ComponentBodyLength = Fp.Bref;
-    } else {
-        Fp.ComponentBodyWidth = RoundToGrid(PackageDef()->Emax, 0.1L);
-        Fp.ComponentBodyLength = RoundToGrid(PackageDef()->Dmax, 0.1L);
-    }
-}
-
 void TFootprintGenerator_SOIC::CalculateFootprintName() {
     TSOICFootprintDefinition& Fp = *FootprintDef();
     const TSOICPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprintNameAndDescription) return;
-    if (!IsValidDensityLevel(Pkg.DensityLevel)) {
-        AddError(InvalidQuantity(IntToStr(Pkg.DensityLevel), "DensityLevel"), 0);
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    }
-    int64_t Pins = Pkg.Nref;
-    std::string Suffix;
-    if (Pkg.ThermalPadExists) {
-        Suffix = "_HS";
-        ++Pins;  // the thermal pad counts as a pin
-    }
-    const int64_t PitchPart = Round(Pkg.Pitch * 100);
-    const int64_t HeightPart = Round(Pkg.Amax * 100);
+    // The thermal pad counts as a pin.
+    const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
+    const int64_t Pins = Pkg.Nref + (Pkg.ThermalPadExists ? 1 : 0);
     // The mean overall width in hundredths of a millimetre, to a multiple of ten.
     const int64_t WidthPart = Trunc(RoundToPowerOfTen(Mean(Pkg.Hmin, Pkg.Hmax) * 100, 1));
-    Fp.Footprint = Prefix() + IntToStr(PitchPart) + "P" + IntToStr(WidthPart) + "X" + IntToStr(HeightPart) +
-                   Suffix + "-" + IntToStr(Pins) + DensityLevelLetters[static_cast<size_t>(Pkg.DensityLevel)];
+    Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), WidthPart, Hundredths(Pkg.Amax), Suffix,
+                                     Pins, DensityLevelLetter(Pkg.DensityLevel));
 }
 
 void TFootprintGenerator_SOIC::CalculateFootprintDescription() {
     TSOICFootprintDefinition& Fp = *FootprintDef();
     const TSOICPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprintNameAndDescription) return;
-    if (!IsValidDensityLevel(Pkg.DensityLevel)) {
-        AddError(InvalidQuantity(IntToStr(Pkg.DensityLevel), "DensityLevel"), 0);
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    }
     std::string Thermal;
     if (Pkg.ThermalPadExists)
         Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.E2tref, 2) + "mm";
     Fp.Description =
-        Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " + FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) +
-        "x" + FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) + "mm" +
-        Thermal + ", " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+        LeadedPackageDescription(Prefix(), Pkg.Nref, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax), "",
+                                 Pkg.Pitch, Thermal, Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -397,31 +287,24 @@ void TFootprintGenerator_SOIC::CalculateFootprintDescription() {
 std::string TFootprintGenerator_SOIC::GetModelParameters() {
     const TSOICPackageDefinition& Pkg = *PackageDef();
     const TSOICFootprintDefinition& Fp = *FootprintDef();
-    TParameterList Parameters;
-    const auto AddLength = [&Parameters](const char* Name, long double Value) {
-        Parameters.SetState_AddParameterAsDouble(Name, static_cast<double>(Value));
-    };
-    AddLength(cStepParameter_Width, Mean(Pkg.Hmin, Pkg.Hmax));
-    AddLength(cStepParameter_Height, Pkg.Amax);
-    AddLength(cStepParameter_StandoffHeight, Pkg.A1min);
-    AddLength(cStepParameter_BodyWidth, Fp.ComponentBodyWidth);
-    AddLength(cStepParameter_BodyLength, Fp.ComponentBodyLength);
-    Parameters.SetState_AddParameterAsInteger(cStepParameter_PinCount, Fp.Nref);
-    AddLength(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax));
-    AddLength(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax));
-    AddLength(cStepParameter_LeadThickness, 0.1L);
-    AddLength(cStepParameter_Pitch, Pkg.Pitch);
-    AddLength(cStepParameter_AlphaAngle, 0);
-    return Parameters.GetState();
+    return TModelParameters()
+        .Length(cStepParameter_Width, Mean(Pkg.Hmin, Pkg.Hmax))
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Integer(cStepParameter_PinCount, Fp.Nref)
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadThickness, 0.1L)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Length(cStepParameter_AlphaAngle, 0)
+        .Str();
 }
 
 void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    // Checked again here: the records may have been changed, or never calculated, since the chain ran.
-    const bool LandValid = CheckLandValues();
-    if (FCalculationRefused || !LandValid)
-        throw EFootprintOutputError("The footprint \"" + Footprint() +
-                                    "\" was not drawn: its values are invalid");
+    RequireDrawableValues();
 
     const TSOICPackageDefinition& Pkg = *PackageDef();
     const TSOICFootprintDefinition& Fp = *FootprintDef();

@@ -14,10 +14,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FamilyGenerator.h"
 #include "families/soic/Definitions_SOIC.h"
 
 namespace tessaly {
@@ -48,7 +49,7 @@ public:
 void SetSOICPageFactory(TSOICPageFactory* AFactory);
 TSOICPageFactory* SOICPageFactory();
 
-class TFootprintGenerator_SOIC : public TFootprintGenerator {
+class TFootprintGenerator_SOIC : public TDualRowGenerator<TSOICPackageDefinition, TSOICFootprintDefinition> {
 public:
     // Loads both records from the options store under ADefsPrefix ("SOIC"), or starts them from
     // their start values in batch mode. CreateFrames gives the ten page entries their captions and
@@ -59,10 +60,6 @@ public:
                              TStoreMode AStoreMode = eStoreMode_OptionsStore);
     // Frees the pages before the records are stored.
     ~TFootprintGenerator_SOIC() override;
-
-    // The base's records, typed.
-    TSOICPackageDefinition* PackageDef() const override;
-    TSOICFootprintDefinition* FootprintDef() const override;
 
     // The pins without a pad, from a comma list (commas and blanks separate, double quotes group);
     // the generator takes the package record's list when it is created.
@@ -86,40 +83,29 @@ public:
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
-    // True when the last CalculateEverything refused its input.
-    bool CalculationRefused() const { return FCalculationRefused; }
+    // The ten pages' texts, captions without the family's prefix; SOP's pages have them too.
+    static std::span<const TPageText> PageTexts();
 
 protected:
     std::string GetModelParameters() override;
 
-    // The chain's steps; each tests its own switch and Given flag first.
-    void Calc_AssemblyValues();
+    TDualRowInputs LandInputs() const override;
+
+    // The family's own steps; each tests its own switch and Given flag first. The shared ones are
+    // TDualRowGenerator's.
     void Calc_CompTolerances();
     void Calc_HeelSpacings();
     void Calc_ValuesFromFillets();
-    void Calc_Zmax();
-    void Calc_Gmin();
     void Calc_ThermalPad();
-    void Calc_Xmax();
-    void Calc_Yref();
-    void Calc_Cref();
     void Calc_SilkscreenValues();
-    void Calc_CourtyardValues();
-    void Calc_ComponentBodyValues();
 
     // Reports every package value that the chain cannot work with; true when there is none.
     bool CheckPackageValues();
     // Reports a pad size or pad count that cannot be drawn; true when there is none.
-    bool CheckLandValues();
-
-    // Gives page Index the caption and instructions; the family's prefix in the captions.
-    void SetFrameTexts(const std::string& ACaptionPrefix);
+    bool CheckLandValues() override;
 
     // The factory the pages were made by; null without pages.
     TSOICPageFactory* FPageFactory = nullptr;
-
-private:
-    bool FCalculationRefused = false;
 };
 
 }  // namespace tessaly

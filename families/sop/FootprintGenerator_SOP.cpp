@@ -2,9 +2,9 @@
 
 #include <QImage>
 
+#include "core/FamilyChecks.h"
 #include "core/FootprintUtilities.h"
 #include "core/Ipc7351.h"
-#include "core/base/NumberText.h"
 
 namespace tessaly {
 
@@ -23,7 +23,7 @@ TFootprintGenerator_SOP::TFootprintGenerator_SOP(const std::string& ADefsPrefix,
     SetPrefix(ADefsPrefix);
     // The instructions stay the SOIC pages'.
     if (CreateFrames) {
-        SetFrameTexts("SOP/TSOP");
+        SetFrameTexts(PageTexts(), "SOP/TSOP");
         FSOPPageFactory = SOPPageFactory();
         if (FSOPPageFactory != nullptr && !FFrames.empty()) {
             // The SOIC package page gives way to the one with the pitch edit.
@@ -77,11 +77,9 @@ bool TFootprintGenerator_SOP::GetState_FilletValues(int32_t DensityLevel) {
     const TSOICPackageDefinition& Pkg = *PackageDef();
     bool Result = true;
     std::string NamePrefix = "SOP";
-    if (FootprintDef()->CalculateFootprintValuesFromFillets &&
-        !ApplyFilletGoals(*PackageDef(), GullWingFilletGoalsForPitch(Pkg.Pitch), DensityLevel)) {
-        AddError("Invalid quantity " + IntToStr(DensityLevel) + " in field DensityLevel", 0);
-        Result = false;
-    }
+    if (FootprintDef()->CalculateFootprintValuesFromFillets)
+        Result = TValueChecks(*this).DensityLevel(DensityLevel) &&
+                 ApplyFilletGoals(*PackageDef(), GullWingFilletGoalsForPitch(Pkg.Pitch), DensityLevel);
     if (IsFinePitch(Pkg.Pitch)) NamePrefix = "S" + NamePrefix;
     if (Pkg.Amax <= cThinPackageHeight) NamePrefix = "T" + NamePrefix;
     SetPrefix(NamePrefix);

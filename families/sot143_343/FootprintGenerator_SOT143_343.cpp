@@ -9,6 +9,7 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
+#include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
@@ -18,7 +19,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
-#include "core/base/ParameterList.h"
+#include "families/SOTPageTexts.h"
 
 namespace tessaly {
 
@@ -26,44 +27,12 @@ using host::HostRef;
 
 namespace {
 
-constexpr int32_t cSOT143_343PageCount = 10;
-
-struct TPageText {
-    const char* Caption;
-    const char* Instructions;
-};
-
-// The last four pages: two sentences, a line feed and a carriage return between them.
-constexpr std::array<TPageText, cSOT143_343PageCount> cPageTexts = {{
-    {"SOT143/343 Package Overall Dimensions", "Enter the required package values."},
-    {"SOT143/343 Package Pin Dimensions", "Enter the required package values."},
-    {"SOT143/343 Package Heel Spacing", "Enter the heel spacing values."},
-    {"SOT143/343 Solder Fillets", "Enter the required fillet values."},
-    {"SOT143/343 Component Tolerances", "Enter the required package values."},
-    {"SOT143/343 IPC Tolerances", "Enter the required tolerance values."},
-    {"SOT143/343 Footprint Dimensions",
-     "The footprint dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"SOT143/343 Silkscreen Dimensions",
-     "The silkscreen dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"SOT143/343 Courtyard, Assembly and Component Body Information",
-     "The mechanical dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"SOT143/343 Footprint Description",
-     "The footprint values can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-}};
-
-constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
-
 // Indexed by CompSubType.
 constexpr std::array<const char*, 2> cVariantNames = {"SOT143", "SOT343"};
 
 // Positions, in the drawing's order.
 enum : size_t { ePositionA = 0, ePositionB = 1, ePositionC = 2, ePositionD = 3 };
 
-long double Mean(long double A, long double B) { return (A + B) / 2; }
 }  // namespace
 
 // ---- Creation ----
@@ -71,26 +40,12 @@ long double Mean(long double A, long double B) { return (A + B) / 2; }
 TFootprintGenerator_SOT143_343::TFootprintGenerator_SOT143_343(
     const std::string& ADefsPrefix, const HostRef<host::IExternalForm>& AModelPainter,
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
-    : TFootprintGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
-                          std::make_unique<TSOT143_343PackageDefinition>(),
-                          std::make_unique<TSOT143_343FootprintDefinition>(), AStoreMode) {
+    : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPrefix(DefsPrefix());
-    FFrames.assign(cSOT143_343PageCount, TFrameInfo{});
-    if (CreateFrames) {
-        for (size_t I = 0; I < FFrames.size(); ++I) {
-            FFrames[I].Caption = cPageTexts[I].Caption;
-            FFrames[I].Instructions = cPageTexts[I].Instructions;
-        }
-    }
+    const std::vector<TPageText> Texts = SOTPageTexts(false);
+    FFrames.assign(Texts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(Texts, "SOT143/343");
     SetFootprint("SOT143_343127P600-8N");
-}
-
-TSOT143_343PackageDefinition* TFootprintGenerator_SOT143_343::PackageDef() const {
-    return static_cast<TSOT143_343PackageDefinition*>(FPackageDef.get());
-}
-
-TSOT143_343FootprintDefinition* TFootprintGenerator_SOT143_343::FootprintDef() const {
-    return static_cast<TSOT143_343FootprintDefinition*>(FFootprintDef.get());
 }
 
 // ---- Texts and pages ----
@@ -101,54 +56,53 @@ std::string TFootprintGenerator_SOT143_343::GetGeneratorDescription() { return "
 
 std::string TFootprintGenerator_SOT143_343::GetIncludedPackages() { return "SOT143, SOT343"; }
 
-// The pages and their classes belong to the wizard; no frame here is one of them.
-bool TFootprintGenerator_SOT143_343::GetState_FrameControls(TFrame*) { return false; }
-bool TFootprintGenerator_SOT143_343::SetState_FrameControls(TFrame*) { return false; }
-void TFootprintGenerator_SOT143_343::Frame_DrawModel(TFrame*) {}
-
 std::unique_ptr<QImage> TFootprintGenerator_SOT143_343::GetState_PackageBitmap() {
     return LoadPackageBitmap("SOT143_343_PACKAGE_BITMAP");
 }
 
 // ---- Calculation ----
 
+TDualRowInputs TFootprintGenerator_SOT143_343::LandInputs() const {
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    // The thin leads' side goal for X (the large leads: Calc_X2max); the courtyard rounded up in
+    // tenths.
+    return {.OuterSpanMin = Pkg.Emin,
+            .OuterSpanTolerance = Pkg.CE,
+            .LeadLengthMax = Pkg.Lmax,
+            .SideGoal = Pkg.JS1min,
+            .PadWidthGrid = 0.05L,
+            .BodyWidthMax = Pkg.E1max,
+            .OutlineGrid = 0.01L,
+            .CourtyardRounding = eCourtyardLength_UpInTenths};
+}
+
 bool TFootprintGenerator_SOT143_343::CheckPackageValues() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
-    bool Valid = true;
-    const auto Refuse = [&](const std::string& Value, const std::string& Field) {
-        AddError(InvalidQuantity(Value, Field), 0);
-        Valid = false;
-    };
-    CheckStoredLengths(Pkg, Refuse);
-    if (Pkg.Nref != cSOT143_343PinCount) Refuse(IntToStr(Pkg.Nref), "PinCount");
-    if (!(Pkg.Pitch > 0)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
-    if (!IsValidDensityLevel(Pkg.DensityLevel)) Refuse(IntToStr(Pkg.DensityLevel), "DensityLevel");
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.Nref, cSOT143_343PinCount, cSOT143_343PinCount);
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
     if (Pkg.CompSubType != eSOT143_343SubType_SOT143 && Pkg.CompSubType != eSOT143_343SubType_SOT343)
-        Refuse(IntToStr(Pkg.CompSubType), "CompSubType");
-    return Valid;
+        Checks.Refuse(Pkg.CompSubType, "CompSubType");
+    return Checks.Passed();
 }
 
 bool TFootprintGenerator_SOT143_343::CheckLandValues() {
     const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    bool Valid = true;
-    const auto Check = [&](long double Value, const char* Field) {
-        if (IsDrawableSize(Value)) return;
-        AddError(InvalidQuantity(FloatToStr(Value), Field), 0);
-        Valid = false;
-    };
+    TValueChecks Checks(*this);
     // Pads of no size, columns that cross, or a large lead on the wrong side of its neighbour.
-    Check(Fp.Pref, "Pref");
-    Check(Fp.P1ref, "P1ref");
-    Check(Fp.Xmax, "X");
-    Check(Fp.X2max, "X2");
-    Check(Fp.Yref, "Y");
-    Check(Fp.Cref, "C");
-    return Valid;
+    Checks.DrawableSize(Fp.Pref, "Pref");
+    Checks.DrawableSize(Fp.P1ref, "P1ref");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.X2max, "X2");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.DrawableSize(Fp.Cref, "C");
+    return Checks.Passed();
 }
 
 void TFootprintGenerator_SOT143_343::CalculateEverything() {
-    FCalculationRefused = !CheckPackageValues();
-    if (FCalculationRefused) return;
+    if (!StartChain(CheckPackageValues())) return;
 
     Calc_RoundPitch();
     Calc_SecondaryPitch();
@@ -178,15 +132,11 @@ void TFootprintGenerator_SOT143_343::CalculateEverything() {
     CalculateFootprintDescription();
     // The generator's enable flags are the footprint record's own; only the silkscreen is forced on.
     SetSilkscreenEnabled(true);
-
-    FCalculationRefused = !CheckLandValues();
+    FinishChain();
 }
 
 bool TFootprintGenerator_SOT143_343::GetState_FilletValues(int32_t DensityLevel) {
-    if (!IsValidDensityLevel(DensityLevel)) {
-        AddError(InvalidQuantity(IntToStr(DensityLevel), "DensityLevel"), 0);
-        return false;
-    }
+    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
     TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (FootprintDef()->CalculateFootprintValuesFromFillets) {
         const TFilletGoalRow& Row = GullWingFilletGoals[static_cast<size_t>(DensityLevel)];
@@ -196,7 +146,7 @@ bool TFootprintGenerator_SOT143_343::GetState_FilletValues(int32_t DensityLevel)
         Pkg.JS2min = Pkg.JS1min;
     }
     SetPrefix("SOT");
-    FootprintDef()->DensityLevel = std::string(1, DensityLevelLetters[static_cast<size_t>(DensityLevel)]);
+    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
 }
 
@@ -219,76 +169,20 @@ void TFootprintGenerator_SOT143_343::Calc_SecondaryPitch() {
     Fp.P1ref = Pkg.Pitch1;
 }
 
-void TFootprintGenerator_SOT143_343::Calc_AssemblyValues() {
-    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = RoundToGrid(PackageDef()->E1max, 0.01L);
-    Fp.Bref = RoundToGrid(PackageDef()->Dmax, 0.01L);
-}
-
 void TFootprintGenerator_SOT143_343::Calc_CompTolerances() {
     TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
     const long double LRange = Pkg.Lmax - Pkg.Lmin;
     Pkg.CE = Pkg.Emax - Pkg.Emin;
-    Pkg.CS = std::sqrt(Pkg.CE * Pkg.CE + 2 * LRange * LRange);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LRange);
     Pkg.CB = Pkg.Bmax - Pkg.Bmin;
     Pkg.CB2 = Pkg.B2max - Pkg.B2min;
-}
-
-void TFootprintGenerator_SOT143_343::Calc_HeelSpacings() {
-    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    TSOT143_343PackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.Smin = Pkg.Emin - 2 * Pkg.Lmax;
-    Pkg.Smax = Pkg.Smin + Pkg.CS;
-}
-
-void TFootprintGenerator_SOT143_343::Calc_Zmax() {
-    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
-    if (Fp.ZmaxGiven) return;
-    Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Emin, Pkg.JTmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
-}
-
-void TFootprintGenerator_SOT143_343::Calc_Gmin() {
-    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
-    if (Fp.GminGiven) return;
-    Fp.Gmin = RoundToGrid(HeelLandSpan(Pkg.Smax, Pkg.JHmin, Pkg.CS, Pkg.F, Pkg.P), 0.05L);
-    Fp.OverlongPadsTrimmed = false;
-    // The pads may not reach under the body; equal is allowed.
-    if (Fp.Gmin < Fp.Aref) {
-        Fp.Gmin = Fp.Aref;
-        AddWarning(cOverlongPadsWarning, 14);
-        Fp.OverlongPadsTrimmed = true;
-    }
-}
-
-void TFootprintGenerator_SOT143_343::Calc_Xmax() {
-    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundToGrid(SideLandWidth(Pkg.Bmin, Pkg.JS1min, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
 }
 
 void TFootprintGenerator_SOT143_343::Calc_X2max() {
     TSOT143_343FootprintDefinition& Fp = *FootprintDef();
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.X2maxGiven) return;
-    Fp.X2max = RoundToGrid(SideLandWidth(Pkg.B2min, Pkg.JS2min, Pkg.CB2, Pkg.F, Pkg.P), 0.05L);
-}
-
-void TFootprintGenerator_SOT143_343::Calc_Yref() {
-    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
-    Fp.Yref = RoundToGrid((Fp.Zmax - Fp.Gmin) / 2, 0.05L);
-}
-
-void TFootprintGenerator_SOT143_343::Calc_Cref() {
-    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.Cref = Fp.Yref + Fp.Gmin;
+    tessaly::Calc_Xmax(Fp.X2max, Fp.X2maxGiven, Fp, Pkg.B2min, Pkg.JS2min, Pkg.CB2, Pkg, 0.05L);
 }
 
 void TFootprintGenerator_SOT143_343::Calc_SilkscreenValues() {
@@ -296,25 +190,6 @@ void TFootprintGenerator_SOT143_343::Calc_SilkscreenValues() {
     if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
     Fp.R1ref = RoundToGrid(PackageDef()->E1max, 0.1L);
     Fp.R2ref = RoundToGrid(PackageDef()->Dmax, 0.1L);
-}
-
-void TFootprintGenerator_SOT143_343::Calc_CourtyardValues() {
-    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.Zmax + 2 * Fp.CYExcess;
-    Fp.V2ref = 0.1L * RoundUpToGrid((PackageDef()->Dmax + 2 * Fp.CYExcess) / 0.1L, 1);
-}
-
-void TFootprintGenerator_SOT143_343::Calc_ComponentBodyValues() {
-    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    if (Fp.AssemblyGiven) {
-        Fp.ComponentBodyWidth = Fp.Aref;
-        Fp.ComponentBodyLength = Fp.Bref;
-    } else {
-        Fp.ComponentBodyWidth = RoundToGrid(PackageDef()->E1max, 0.01L);
-        Fp.ComponentBodyLength = RoundToGrid(PackageDef()->Dmax, 0.01L);
-    }
 }
 
 // With the tolerances and courtyard excess as they stand before the defaults are applied; the
@@ -337,9 +212,8 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintName() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal family letters, whatever the prefix holds.
-    Fp.Footprint = "SOT" + IntToStr(Round(Pkg.Pitch * 100)) + "P" +
-                   IntToStr(Round(Mean(Pkg.Emin, Pkg.Emax) * 100)) + "X" + IntToStr(Round(Pkg.Amax * 100)) +
-                   "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
+    Fp.Footprint = LeadedPackageName("SOT", Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
+                                     Hundredths(Pkg.Amax), "", Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
@@ -350,10 +224,9 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
         Pkg.CompSubType >= static_cast<int32_t>(cVariantNames.size()))
         return;  // refused by the package check before any description is made
     // The body as length by lead span.
-    Fp.Description = std::string(cVariantNames[static_cast<size_t>(Pkg.CompSubType)]) + ", " +
-                     IntToStr(Pkg.Nref) + "-Leads, Body " + FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) +
-                     "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+    Fp.Description = LeadedPackageDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg.Nref,
+                                              Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax), "",
+                                              Pkg.Pitch, "", Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -361,21 +234,6 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
 std::string TFootprintGenerator_SOT143_343::GetModelParameters() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
-    TParameterList Parameters;
-    const auto AddLength = [&Parameters](const char* Name, long double Value) {
-        Parameters.SetState_AddParameterAsDouble(Name, static_cast<double>(Value));
-    };
-    AddLength(cStepParameter_Height, Pkg.Amax);
-    AddLength(cStepParameter_StandoffHeight, Pkg.A1min);
-    AddLength(cStepParameter_BodyWidth, Fp.ComponentBodyWidth);
-    AddLength(cStepParameter_BodyLength, Fp.ComponentBodyLength);
-    AddLength(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax));
-    AddLength(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax));
-    AddLength(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax));
-    AddLength(cStepParameter_LeadThickness, 0.15L);
-    AddLength(cStepParameter_TabWidth, Mean(Pkg.B2min, Pkg.B2max));
-    AddLength(cStepParameter_Pitch, Pkg.Pitch);
-    AddLength(cStepParameter_PitchE, Pkg.Pitch1);
     // The positions (1 = A ... 4 = D) that are marked large, not their pin numbers.
     std::string LargePins;
     for (size_t I = 0; I < Pkg.LargePins.size(); ++I) {
@@ -383,8 +241,20 @@ std::string TFootprintGenerator_SOT143_343::GetModelParameters() {
         if (!LargePins.empty()) LargePins += ",";
         LargePins += IntToStr(static_cast<int64_t>(I) + 1);
     }
-    Parameters.SetState_AddParameter(cStepParameter_LargePins, LargePins);
-    return Parameters.GetState();
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax))
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_LeadThickness, 0.15L)
+        .Length(cStepParameter_TabWidth, Mean(Pkg.B2min, Pkg.B2max))
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Length(cStepParameter_PitchE, Pkg.Pitch1)
+        .Text(cStepParameter_LargePins, LargePins)
+        .Str();
 }
 
 std::array<TSOT143_343PadSlot, cSOT143_343PinCount> TFootprintGenerator_SOT143_343::PadSlots() const {
@@ -418,11 +288,7 @@ std::array<TSOT143_343PadSlot, cSOT143_343PinCount> TFootprintGenerator_SOT143_3
 
 void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    // Checked again here: the records may have been changed, or never calculated, since the chain ran.
-    const bool LandValid = CheckLandValues();
-    if (FCalculationRefused || !LandValid)
-        throw EFootprintOutputError("The footprint \"" + Footprint() +
-                                    "\" was not drawn: its values are invalid");
+    RequireDrawableValues();
 
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     const TSOT143_343FootprintDefinition& Fp = *FootprintDef();

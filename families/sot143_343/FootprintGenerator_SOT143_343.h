@@ -18,7 +18,7 @@
 #include <memory>
 #include <string>
 
-#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FamilyGenerator.h"
 #include "core/Geometry.h"
 #include "families/sot143_343/Definitions_SOT143_343.h"
 
@@ -34,7 +34,8 @@ struct TSOT143_343PadSlot {
     std::string Name;
 };
 
-class TFootprintGenerator_SOT143_343 : public TFootprintGenerator {
+class TFootprintGenerator_SOT143_343
+    : public TDualRowGenerator<TSOT143_343PackageDefinition, TSOT143_343FootprintDefinition> {
 public:
     // Loads both records from the options store under ADefsPrefix ("SOT143_343"), or starts them
     // from their start values in batch mode. CreateFrames gives the ten page entries their captions
@@ -44,10 +45,6 @@ public:
                                    TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                                    TStoreMode AStoreMode = eStoreMode_OptionsStore);
 
-    // The base's records, typed.
-    TSOT143_343PackageDefinition* PackageDef() const override;
-    TSOT143_343FootprintDefinition* FootprintDef() const override;
-
     // Runs the whole chain; see the step order in the source. Refused input leaves the records as
     // they were and marks the generator so that it draws nothing.
     void CalculateEverything() override;
@@ -56,9 +53,6 @@ public:
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;
-    bool GetState_FrameControls(TFrame* AFrame) override;
-    bool SetState_FrameControls(TFrame* AFrame) override;
-    void Frame_DrawModel(TFrame* AFrame) override;
     // The gull-wing goals of the level into JTmin, JHmin and both side goals, when the fillet
     // switch is on; the density letter in any case. False, changing nothing, for a level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
@@ -71,34 +65,22 @@ public:
     // (Cref / 2, -Pref / 2). Position A is drawn large also when no position is marked large.
     std::array<TSOT143_343PadSlot, cSOT143_343PinCount> PadSlots() const;
 
-    // True when the last CalculateEverything refused its input.
-    bool CalculationRefused() const { return FCalculationRefused; }
-
 protected:
-    // The chain's steps; each tests its own switch and Given flag first.
+    TDualRowInputs LandInputs() const override;
+
+    // The family's own steps; each tests its own switch and Given flag first. The shared ones are
+    // TDualRowGenerator's.
     void Calc_RoundPitch();
     void Calc_SecondaryPitch();
-    void Calc_AssemblyValues();
     void Calc_CompTolerances();
-    void Calc_HeelSpacings();
-    void Calc_Zmax();
-    void Calc_Gmin();
-    void Calc_Xmax();
     void Calc_X2max();
-    void Calc_Yref();
-    void Calc_Cref();
     void Calc_SilkscreenValues();
-    void Calc_CourtyardValues();
-    void Calc_ComponentBodyValues();
     void Calc_ValuesFromFillets();
 
     // Reports every package value that the chain cannot work with; true when there is none.
     bool CheckPackageValues();
     // Reports a pad size or pitch that cannot be drawn; true when there is none.
-    bool CheckLandValues();
-
-private:
-    bool FCalculationRefused = false;
+    bool CheckLandValues() override;
 };
 
 }  // namespace tessaly

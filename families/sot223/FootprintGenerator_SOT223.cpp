@@ -10,6 +10,7 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
+#include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
@@ -19,47 +20,11 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
-#include "core/base/ParameterList.h"
+#include "families/SOTPageTexts.h"
 
 namespace tessaly {
 
 using host::HostRef;
-
-namespace {
-
-constexpr int32_t cSOT223PageCount = 10;
-
-struct TPageText {
-    const char* Caption;
-    const char* Instructions;
-};
-
-// The last four pages: two sentences, a line feed and a carriage return between them.
-constexpr std::array<TPageText, cSOT223PageCount> cPageTexts = {{
-    {"SOT223 Package Overall Dimensions", "Enter the required package values."},
-    {"SOT223 Package Pin Dimensions", "Enter the required package values."},
-    {"SOT223 Package Heel Spacing", "Enter the heel spacing values."},
-    {"SOT223 Solder Fillets", "Enter the required fillet values."},
-    {"SOT223 Component Tolerances", "Enter the required package values."},
-    {"SOT223 IPC Tolerances", "Enter the required tolerance values."},
-    {"SOT223 Footprint Dimensions",
-     "The footprint dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"SOT223 Silkscreen Dimensions",
-     "The silkscreen dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"SOT223 Courtyard, Assembly and Component Body Information",
-     "The mechanical dimensions can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-    {"SOT223 Footprint Description",
-     "The footprint values can now be inferred from the package dimensions. \n\r"
-     "You can review and modify them here."},
-}};
-
-constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
-
-long double Mean(long double A, long double B) { return (A + B) / 2; }
-}  // namespace
 
 // ---- Creation ----
 
@@ -67,27 +32,13 @@ TFootprintGenerator_SOT223::TFootprintGenerator_SOT223(const std::string& ADefsP
                                                        const HostRef<host::IExternalForm>& AModelPainter,
                                                        TExternalFormComponent* AModelPainterComponent,
                                                        bool CreateFrames, TStoreMode AStoreMode)
-    : TFootprintGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
-                          std::make_unique<TSOT223PackageDefinition>(),
-                          std::make_unique<TSOT223FootprintDefinition>(), AStoreMode) {
+    : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPrefix(DefsPrefix());
-    FFrames.assign(cSOT223PageCount, TFrameInfo{});
-    if (CreateFrames) {
-        for (size_t I = 0; I < FFrames.size(); ++I) {
-            FFrames[I].Caption = cPageTexts[I].Caption;
-            FFrames[I].Instructions = cPageTexts[I].Instructions;
-        }
-    }
+    const std::vector<TPageText> Texts = SOTPageTexts(false);
+    FFrames.assign(Texts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(Texts, "SOT223");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("SOT223127P600-8N");
-}
-
-TSOT223PackageDefinition* TFootprintGenerator_SOT223::PackageDef() const {
-    return static_cast<TSOT223PackageDefinition*>(FPackageDef.get());
-}
-
-TSOT223FootprintDefinition* TFootprintGenerator_SOT223::FootprintDef() const {
-    return static_cast<TSOT223FootprintDefinition*>(FFootprintDef.get());
 }
 
 // ---- Texts and pages ----
@@ -98,53 +49,52 @@ std::string TFootprintGenerator_SOT223::GetGeneratorDescription() { return "Smal
 
 std::string TFootprintGenerator_SOT223::GetIncludedPackages() { return "SOT223"; }
 
-// The pages and their classes belong to the wizard; no frame here is one of them.
-bool TFootprintGenerator_SOT223::GetState_FrameControls(TFrame*) { return false; }
-bool TFootprintGenerator_SOT223::SetState_FrameControls(TFrame*) { return false; }
-void TFootprintGenerator_SOT223::Frame_DrawModel(TFrame*) {}
-
 std::unique_ptr<QImage> TFootprintGenerator_SOT223::GetState_PackageBitmap() {
     return LoadPackageBitmap("SOT223_PACKAGE_BITMAP");
 }
 
 // ---- Calculation ----
 
+TDualRowInputs TFootprintGenerator_SOT223::LandInputs() const {
+    const TSOT223PackageDefinition& Pkg = *PackageDef();
+    // The lead pads on the 0.1 grid (the tab pad: Calc_X2max); the outlines from E1 x D on 0.01.
+    return {.OuterSpanMin = Pkg.Emin,
+            .OuterSpanTolerance = Pkg.CE,
+            .LeadLengthMax = Pkg.Lmax,
+            .SideGoal = Pkg.JSmin,
+            .PadWidthGrid = 0.1L,
+            .BodyWidthMax = Pkg.E1max,
+            .OutlineGrid = 0.01L,
+            .CourtyardRounding = eCourtyardLength_Nearest};
+}
+
 bool TFootprintGenerator_SOT223::CheckPackageValues() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
-    bool Valid = true;
-    const auto Refuse = [&](const std::string& Value, const std::string& Field) {
-        AddError(InvalidQuantity(Value, Field), 0);
-        Valid = false;
-    };
-    CheckStoredLengths(Pkg, Refuse);
-    if (!IsHostLength(Pkg.JS2min)) Refuse(FloatToStr(Pkg.JS2min), "JS2min");
-    if (Pkg.PinCount < 1 || Pkg.PinCount > cMaxSOT223PinCount) Refuse(IntToStr(Pkg.PinCount), "PinCount");
-    if (!(Pkg.Pitch > 0)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
-    if (!IsValidDensityLevel(Pkg.DensityLevel)) Refuse(IntToStr(Pkg.DensityLevel), "DensityLevel");
-    return Valid;
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.HostLength(Pkg.JS2min, "JS2min");
+    Checks.PinCount(Pkg.PinCount, 1, cMaxSOT223PinCount);
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
 }
 
 // The drawing takes the pin count and pitch from the package record.
 bool TFootprintGenerator_SOT223::CheckLandValues() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     const TSOT223FootprintDefinition& Fp = *FootprintDef();
-    bool Valid = true;
-    const auto Refuse = [&](const std::string& Value, const std::string& Field) {
-        AddError(InvalidQuantity(Value, Field), 0);
-        Valid = false;
-    };
-    if (Pkg.PinCount < 1 || Pkg.PinCount > cMaxSOT223PinCount) Refuse(IntToStr(Pkg.PinCount), "PinCount");
-    if (!IsDrawableSize(Pkg.Pitch)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
-    if (!IsDrawableSize(Fp.Xmax)) Refuse(FloatToStr(Fp.Xmax), "X");
-    if (!IsDrawableSize(Fp.X2max)) Refuse(FloatToStr(Fp.X2max), "X2");
-    if (!IsDrawableSize(Fp.Yref)) Refuse(FloatToStr(Fp.Yref), "Y");
-    if (!IsHostLength(Fp.Cref)) Refuse(FloatToStr(Fp.Cref), "C");
-    return Valid;
+    TValueChecks Checks(*this);
+    Checks.PinCount(Pkg.PinCount, 1, cMaxSOT223PinCount);
+    Checks.DrawableSize(Pkg.Pitch, "Pitch");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.X2max, "X2");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.HostLength(Fp.Cref, "C");
+    return Checks.Passed();
 }
 
 void TFootprintGenerator_SOT223::CalculateEverything() {
-    FCalculationRefused = !CheckPackageValues();
-    if (FCalculationRefused) return;
+    if (!StartChain(CheckPackageValues())) return;
 
     Calc_AssemblyValues();
     Calc_CompTolerances();
@@ -174,19 +124,15 @@ void TFootprintGenerator_SOT223::CalculateEverything() {
     CalculateFootprintDescription();
     // No page offers to switch the outline off.
     SetSilkscreenEnabled(true);
-
-    FCalculationRefused = !CheckLandValues();
+    FinishChain();
 }
 
 bool TFootprintGenerator_SOT223::GetState_FilletValues(int32_t DensityLevel) {
-    if (!IsValidDensityLevel(DensityLevel)) {
-        AddError(InvalidQuantity(IntToStr(DensityLevel), "DensityLevel"), 0);
-        return false;
-    }
+    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
     if (FootprintDef()->CalculateFootprintValuesFromFillets)
         ApplyFilletGoals(*PackageDef(), GullWingFilletGoals, DensityLevel);
     SetPrefix("SOT223");
-    FootprintDef()->DensityLevel = std::string(1, DensityLevelLetters[static_cast<size_t>(DensityLevel)]);
+    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
 }
 
@@ -202,25 +148,6 @@ void TFootprintGenerator_SOT223::Calc_ValuesFromFillets() {
     Calc_CourtyardValues();
 }
 
-void TFootprintGenerator_SOT223::Calc_AssemblyValues() {
-    TSOT223FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = RoundToGrid(PackageDef()->E1max, 0.01L);
-    Fp.Bref = RoundToGrid(PackageDef()->Dmax, 0.01L);
-}
-
-void TFootprintGenerator_SOT223::Calc_ComponentBodyValues() {
-    TSOT223FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    if (Fp.AssemblyGiven) {
-        Fp.ComponentBodyWidth = Fp.Aref;
-        Fp.ComponentBodyLength = Fp.Bref;
-    } else {
-        Fp.ComponentBodyWidth = RoundToGrid(PackageDef()->E1max, 0.01L);
-        Fp.ComponentBodyLength = RoundToGrid(PackageDef()->Dmax, 0.01L);
-    }
-}
-
 // Unlike the small-outline families, a given land value does not keep its tolerance.
 void TFootprintGenerator_SOT223::Calc_CompTolerances() {
     TSOT223PackageDefinition& Pkg = *PackageDef();
@@ -228,67 +155,17 @@ void TFootprintGenerator_SOT223::Calc_CompTolerances() {
     const long double ERange = Pkg.Emax - Pkg.Emin;
     const long double LRange = Pkg.Lmax - Pkg.Lmin;
     Pkg.CE = ERange;
-    Pkg.CS = std::sqrt(ERange * ERange + 2 * LRange * LRange);
+    Pkg.CS = HeelSpacingTolerance(ERange, LRange);
     Pkg.CB = Pkg.Bmax - Pkg.Bmin;
     Pkg.CB2 = Pkg.B2max - Pkg.B2min;
-}
-
-void TFootprintGenerator_SOT223::Calc_HeelSpacings() {
-    const TSOT223FootprintDefinition& Fp = *FootprintDef();
-    TSOT223PackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.Smin = Pkg.Emin - 2 * Pkg.Lmax;
-    Pkg.Smax = Pkg.Smin + Pkg.CS;
-}
-
-// The spans follow the package even while the pad steps are switched off.
-void TFootprintGenerator_SOT223::Calc_Zmax() {
-    TSOT223FootprintDefinition& Fp = *FootprintDef();
-    const TSOT223PackageDefinition& Pkg = *PackageDef();
-    if (Fp.ZmaxGiven) return;
-    Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Emin, Pkg.JTmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
-}
-
-void TFootprintGenerator_SOT223::Calc_Gmin() {
-    TSOT223FootprintDefinition& Fp = *FootprintDef();
-    const TSOT223PackageDefinition& Pkg = *PackageDef();
-    if (Fp.GminGiven) return;
-    Fp.Gmin = RoundToGrid(HeelLandSpan(Pkg.Smax, Pkg.JHmin, Pkg.CS, Pkg.F, Pkg.P), 0.05L);
-    Fp.OverlongPadsTrimmed = false;
-    // The pads may not reach under the body.
-    if (Fp.Gmin < Fp.Aref) {
-        Fp.Gmin = Fp.Aref;
-        AddWarning(cOverlongPadsWarning, 14);
-        Fp.OverlongPadsTrimmed = true;
-    }
-}
-
-void TFootprintGenerator_SOT223::Calc_Xmax() {
-    TSOT223FootprintDefinition& Fp = *FootprintDef();
-    const TSOT223PackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundToGrid(SideLandWidth(Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg.F, Pkg.P), 0.1L);
 }
 
 void TFootprintGenerator_SOT223::Calc_X2max() {
     TSOT223FootprintDefinition& Fp = *FootprintDef();
     const TSOT223PackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.X2maxGiven) return;
     // The tab has a side goal of its own; 0 means the leads' goal.
     const long double Side = Pkg.JS2min == 0 ? Pkg.JSmin : Pkg.JS2min;
-    Fp.X2max = RoundToGrid(SideLandWidth(Pkg.B2min, Side, Pkg.CB2, Pkg.F, Pkg.P), 0.05L);
-}
-
-void TFootprintGenerator_SOT223::Calc_Yref() {
-    TSOT223FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
-    Fp.Yref = RoundToGrid((Fp.Zmax - Fp.Gmin) / 2, 0.05L);
-}
-
-void TFootprintGenerator_SOT223::Calc_Cref() {
-    TSOT223FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.Cref = Fp.Yref + Fp.Gmin;
+    tessaly::Calc_Xmax(Fp.X2max, Fp.X2maxGiven, Fp, Pkg.B2min, Side, Pkg.CB2, Pkg, 0.05L);
 }
 
 // Across the part the outline keeps 0.3 from the inner pad edges on both sides.
@@ -299,36 +176,21 @@ void TFootprintGenerator_SOT223::Calc_SilkscreenValues() {
     Fp.R2ref = RoundToGrid(PackageDef()->Dmax, 0.1L);
 }
 
-void TFootprintGenerator_SOT223::Calc_CourtyardValues() {
-    TSOT223FootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.Zmax + 2 * Fp.CYExcess;
-    Fp.V2ref = RoundToGrid(PackageDef()->Dmax + 2 * Fp.CYExcess, 0.1L);
-}
-
 void TFootprintGenerator_SOT223::CalculateFootprintName() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateFootprintNameAndDescription) return;
-    // Whole hundredths of a millimetre, halves to even.
-    SetFootprint("SOT" + IntToStr(Round(Pkg.Pitch * 100)) + "P" +
-                 IntToStr(Round(Mean(Pkg.Emin, Pkg.Emax) * 100)) + "X" + IntToStr(Round(Pkg.Amax * 100)) +
-                 "-" + IntToStr(Pkg.PinCount));
-    SetFootprint(Footprint() + FootprintDef()->DensityLevel);
+    SetFootprint(LeadedPackageName("SOT", Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
+                                   Hundredths(Pkg.Amax), "", Pkg.PinCount, FootprintDef()->DensityLevel));
 }
 
 void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
     TSOT223FootprintDefinition& Fp = *FootprintDef();
     const TSOT223PackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprintNameAndDescription) return;
-    if (!IsValidDensityLevel(Pkg.DensityLevel)) {
-        AddError(InvalidQuantity(IntToStr(Pkg.DensityLevel), "DensityLevel"), 0);
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    }
-    Fp.Description = Prefix() + ", " + IntToStr(Pkg.PinCount) + "-Leads, Body " +
-                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm (avg), Pitch " +
-                     FormatFixed(Pkg.Pitch, 2) + "mm, " +
-                     std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+    Fp.Description =
+        LeadedPackageDescription(Prefix(), Pkg.PinCount, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax),
+                                 " (avg)", Pkg.Pitch, "", Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -336,31 +198,24 @@ void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
 std::string TFootprintGenerator_SOT223::GetModelParameters() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     const TSOT223FootprintDefinition& Fp = *FootprintDef();
-    TParameterList Parameters;
-    const auto AddLength = [&Parameters](const char* Name, long double Value) {
-        Parameters.SetState_AddParameterAsDouble(Name, static_cast<double>(Value));
-    };
-    AddLength(cStepParameter_Height, Pkg.Amax);
-    AddLength(cStepParameter_StandoffHeight, Pkg.A1min);
-    AddLength(cStepParameter_BodyWidth, Fp.ComponentBodyWidth);
-    AddLength(cStepParameter_BodyLength, Fp.ComponentBodyLength);
-    AddLength(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax));
-    AddLength(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax));
-    AddLength(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax));
-    AddLength(cStepParameter_LeadThickness, 0.2L);
-    AddLength(cStepParameter_TabWidth, Mean(Pkg.B2min, Pkg.B2max));
-    AddLength(cStepParameter_Pitch, Pkg.Pitch);
-    Parameters.SetState_AddParameterAsInteger(cStepParameter_PinCount, Pkg.PinCount);
-    return Parameters.GetState();
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax))
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_LeadThickness, 0.2L)
+        .Length(cStepParameter_TabWidth, Mean(Pkg.B2min, Pkg.B2max))
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Integer(cStepParameter_PinCount, Pkg.PinCount)
+        .Str();
 }
 
 void TFootprintGenerator_SOT223::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    // Checked again here: the records may have been changed, or never calculated, since the chain ran.
-    const bool LandValid = CheckLandValues();
-    if (FCalculationRefused || !LandValid)
-        throw EFootprintOutputError("The footprint \"" + Footprint() +
-                                    "\" was not drawn: its values are invalid");
+    RequireDrawableValues();
 
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     const TSOT223FootprintDefinition& Fp = *FootprintDef();

@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FamilyGenerator.h"
 #include "families/sot223/Definitions_SOT223.h"
 
 namespace tessaly {
@@ -25,7 +25,8 @@ namespace tessaly {
 // Far beyond any real part; a larger count would only make the drawing loop long.
 inline constexpr int32_t cMaxSOT223PinCount = 1000;
 
-class TFootprintGenerator_SOT223 : public TFootprintGenerator {
+class TFootprintGenerator_SOT223
+    : public TDualRowGenerator<TSOT223PackageDefinition, TSOT223FootprintDefinition> {
 public:
     // Loads both records from the options store under ADefsPrefix ("SOT223"), or starts them from
     // their start values in batch mode. CreateFrames gives the ten page entries their captions and
@@ -35,10 +36,6 @@ public:
                                TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                                TStoreMode AStoreMode = eStoreMode_OptionsStore);
 
-    // The base's records, typed.
-    TSOT223PackageDefinition* PackageDef() const override;
-    TSOT223FootprintDefinition* FootprintDef() const override;
-
     // Runs the whole chain. Refused input leaves the records as they were and marks the generator
     // so that it draws nothing. Ends with the silkscreen switched on: this family always draws it.
     void CalculateEverything() override;
@@ -47,9 +44,6 @@ public:
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;
-    bool GetState_FrameControls(TFrame* AFrame) override;
-    bool SetState_FrameControls(TFrame* AFrame) override;
-    void Frame_DrawModel(TFrame* AFrame) override;
     // The gull-wing goals of the level when the fillet switch is on (the tab's side goal JS2min is
     // left alone); then the name prefix and the density letter. False, changing nothing, for a
     // level outside 0..2.
@@ -58,34 +52,22 @@ public:
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
-    // True when the last CalculateEverything refused its input.
-    bool CalculationRefused() const { return FCalculationRefused; }
-
 protected:
     std::string GetModelParameters() override;
 
-    // The chain's steps; each tests its own switch and Given flag first.
-    void Calc_AssemblyValues();
-    void Calc_ComponentBodyValues();
+    TDualRowInputs LandInputs() const override;
+
+    // The family's own steps; each tests its own switch and Given flag first. The shared ones are
+    // TDualRowGenerator's.
     void Calc_CompTolerances();
-    void Calc_HeelSpacings();
-    void Calc_Zmax();
-    void Calc_Gmin();
-    void Calc_Xmax();
     void Calc_X2max();
-    void Calc_Yref();
-    void Calc_Cref();
     void Calc_SilkscreenValues();
-    void Calc_CourtyardValues();
     void Calc_ValuesFromFillets();
 
     // Reports every package value that the chain cannot work with; true when there is none.
     bool CheckPackageValues();
     // Reports a pin count, pitch or pad size that cannot be drawn; true when there is none.
-    bool CheckLandValues();
-
-private:
-    bool FCalculationRefused = false;
+    bool CheckLandValues() override;
 };
 
 }  // namespace tessaly

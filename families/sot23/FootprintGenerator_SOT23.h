@@ -15,12 +15,13 @@
 #include <memory>
 #include <string>
 
-#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FamilyGenerator.h"
 #include "families/sot23/Definitions_SOT23.h"
 
 namespace tessaly {
 
-class TFootprintGenerator_SOT23 : public TFootprintGenerator {
+class TFootprintGenerator_SOT23
+    : public TDualRowGenerator<TSOT23PackageDefinition, TSOT23FootprintDefinition> {
 public:
     // Loads both records from the options store under ADefsPrefix ("SOT23"), or starts them from
     // their start values in batch mode. CreateFrames gives the eleven page entries their captions
@@ -29,10 +30,6 @@ public:
                               const host::HostRef<host::IExternalForm>& AModelPainter,
                               TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                               TStoreMode AStoreMode = eStoreMode_OptionsStore);
-
-    // The base's records, typed.
-    TSOT23PackageDefinition* PackageDef() const override;
-    TSOT23FootprintDefinition* FootprintDef() const override;
 
     // Rounds the pitch to its grid, then the rest of the chain.
     void CalculateEverything() override;
@@ -45,9 +42,6 @@ public:
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;
-    bool GetState_FrameControls(TFrame* AFrame) override;
-    bool SetState_FrameControls(TFrame* AFrame) override;
-    void Frame_DrawModel(TFrame* AFrame) override;
     // The gull-wing goals of the level when the fillet switch is on; the prefix and the density
     // letter always. False, changing nothing, for a level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
@@ -55,38 +49,27 @@ public:
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
-    // True when the last calculation refused its input.
-    bool CalculationRefused() const { return FCalculationRefused; }
-
 protected:
     std::string GetModelParameters() override;
 
-    // The chain's steps; each tests its own switch and Given flag first.
+    TDualRowInputs LandInputs() const override;
+
+    // The family's own steps; each tests its own switch and Given flag first. The shared ones are
+    // TDualRowGenerator's.
     void Calc_RoundOff();
-    void Calc_AssemblyValues();
     void Calc_CompTolerances();
-    void Calc_HeelSpacings();
     void Calc_ValuesFromFillets();
-    void Calc_Zmax();
-    void Calc_Gmin();
-    void Calc_Xmax();
-    void Calc_Yref();
-    void Calc_Cref();
     void Calc_SilkscreenValues();
-    void Calc_CourtyardValues();
-    void Calc_ComponentBodyValues();
 
     // Reports every package value that the chain cannot work with; true when there is none.
     // WithRoundOff also checks the round-off grid and the pitch it gives.
     bool CheckPackageValues(bool WithRoundOff);
     // Reports a land value that cannot be drawn; true when there is none.
-    bool CheckLandValues();
+    bool CheckLandValues() override;
 
 private:
     // The grid the pitch is rounded to.
     long double RoundOffGrid() const;
-
-    bool FCalculationRefused = false;
 };
 
 }  // namespace tessaly

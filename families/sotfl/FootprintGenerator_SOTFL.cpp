@@ -11,6 +11,7 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
+#include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
@@ -19,7 +20,8 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
-#include "core/base/ParameterList.h"
+#include "families/SOTLeadVariants.h"
+#include "families/SOTPageTexts.h"
 
 namespace tessaly {
 
@@ -27,39 +29,8 @@ using host::HostRef;
 
 namespace {
 
-constexpr int32_t cSOTFLPageCount = 10;
 constexpr const char* cFootprintPrefix = "SOTFL";
 
-// The pages' instructions that say the values can now be inferred: two sentences with a line feed
-// and a carriage return between them.
-std::string InferredInstructions(const std::string& What) {
-    return "The " + What +
-           " can now be inferred from the package dimensions. \n\r"
-           "You can review and modify them here.";
-}
-
-struct TPageText {
-    std::string Caption;
-    std::string Instructions;
-};
-
-std::array<TPageText, cSOTFLPageCount> PageTexts() {
-    return {{
-        {"SOTFL Package Overall Dimensions", "Enter the required package values."},
-        {"SOTFL Package Pin Dimensions", "Enter the required package values."},
-        {"SOTFL Package Heel Spacing", "Enter the heel spacing values."},
-        {"SOTFL Solder Fillets", "Enter the required fillet values."},
-        {"SOTFL Component Tolerances", "Enter the required package values."},
-        {"SOTFL IPC Tolerances", "Enter the required tolerance values."},
-        {"SOTFL Footprint Dimensions", InferredInstructions("footprint dimensions")},
-        {"SOTFL Silkscreen Dimensions", InferredInstructions("silkscreen dimensions")},
-        {"SOTFL Courtyard, Assembly and Component Body Information",
-         InferredInstructions("mechanical dimensions")},
-        {"SOTFL Footprint Description", InferredInstructions("footprint values")},
-    }};
-}
-
-long double Mean(long double A, long double B) { return (A + B) / 2; }
 }  // namespace
 
 // ---- Creation ----
@@ -68,28 +39,13 @@ TFootprintGenerator_SOTFL::TFootprintGenerator_SOTFL(const std::string& ADefsPre
                                                      const HostRef<host::IExternalForm>& AModelPainter,
                                                      TExternalFormComponent* AModelPainterComponent,
                                                      bool CreateFrames, TStoreMode AStoreMode)
-    : TFootprintGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
-                          std::make_unique<TSOTFLPackageDefinition>(),
-                          std::make_unique<TSOTFLFootprintDefinition>(), AStoreMode) {
+    : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPrefix(DefsPrefix());
-    FFrames.assign(cSOTFLPageCount, TFrameInfo{});
-    if (CreateFrames) {
-        const auto Texts = PageTexts();
-        for (size_t I = 0; I < FFrames.size(); ++I) {
-            FFrames[I].Caption = Texts[I].Caption;
-            FFrames[I].Instructions = Texts[I].Instructions;
-        }
-    }
+    const std::vector<TPageText> Texts = SOTPageTexts(false);
+    FFrames.assign(Texts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(Texts, cFootprintPrefix);
     // A placeholder until the chain runs.
     SetFootprint("SOTFL127P600-8N");
-}
-
-TSOTFLPackageDefinition* TFootprintGenerator_SOTFL::PackageDef() const {
-    return static_cast<TSOTFLPackageDefinition*>(FPackageDef.get());
-}
-
-TSOTFLFootprintDefinition* TFootprintGenerator_SOTFL::FootprintDef() const {
-    return static_cast<TSOTFLFootprintDefinition*>(FFootprintDef.get());
 }
 
 // ---- Texts and pages ----
@@ -102,68 +58,65 @@ std::string TFootprintGenerator_SOTFL::GetGeneratorDescription() {
 
 std::string TFootprintGenerator_SOTFL::GetIncludedPackages() { return "3-Leads, 5-Leads, 6-Leads"; }
 
-// The pages and their classes belong to the wizard; no frame here is one of them.
-bool TFootprintGenerator_SOTFL::GetState_FrameControls(TFrame*) { return false; }
-bool TFootprintGenerator_SOTFL::SetState_FrameControls(TFrame*) { return false; }
-void TFootprintGenerator_SOTFL::Frame_DrawModel(TFrame*) {}
-
 std::unique_ptr<QImage> TFootprintGenerator_SOTFL::GetState_PackageBitmap() {
     return LoadPackageBitmap("SOTFL_PACKAGE_BITMAP");
 }
 
 // ---- Calculation ----
 
+TDualRowInputs TFootprintGenerator_SOTFL::LandInputs() const {
+    const TSOTFLPackageDefinition& Pkg = *PackageDef();
+    // The heel spacing from the flat lead length Lp. G is not trimmed (the record has no
+    // OverlongPadsTrimmed): with long leads it may come out small or negative.
+    return {.OuterSpanMin = Pkg.Emin,
+            .OuterSpanTolerance = Pkg.CE,
+            .LeadLengthMax = Pkg.LPmax,
+            .SideGoal = Pkg.JSmin,
+            .PadWidthGrid = 0.05L,
+            .BodyWidthMax = Pkg.E1max,
+            .OutlineGrid = 0.01L,
+            .CourtyardRounding = eCourtyardLength_Nearest};
+}
+
 bool TFootprintGenerator_SOTFL::CheckPackageValues() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     const TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    bool Valid = true;
-    const auto Refuse = [&](const std::string& Value, const std::string& Field) {
-        AddError(InvalidQuantity(Value, Field), 0);
-        Valid = false;
-    };
-    CheckStoredLengths(Pkg, Refuse);
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
     const std::optional<int32_t> LeadCount = SOTFLLeadCountOfSubType(Fp.CompSubType);
     if (!LeadCount)
-        Refuse(IntToStr(Fp.CompSubType), "CompSubType");
+        Checks.Refuse(Fp.CompSubType, "CompSubType");
     else if (Pkg.Nref != *LeadCount)
         // The name would count other leads than the pads drawn.
-        Refuse(IntToStr(Pkg.Nref), "PinCount");
+        Checks.Refuse(Pkg.Nref, "PinCount");
     // The pitch is kept on a 0.01 grid; one that rounds to nothing would stack the pads.
-    if (IsHostLength(Pkg.Pitch) && !(RoundToGrid(Pkg.Pitch, 0.01L) > 0))
-        Refuse(FloatToStr(Pkg.Pitch), "Pitch");
-    if (!IsValidDensityLevel(Pkg.DensityLevel)) Refuse(IntToStr(Pkg.DensityLevel), "DensityLevel");
-    return Valid;
+    if (IsHostLength(Pkg.Pitch) && !(RoundToGrid(Pkg.Pitch, 0.01L) > 0)) Checks.Refuse(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
 }
 
 bool TFootprintGenerator_SOTFL::CheckLandValues() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     const TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    bool Valid = true;
-    const auto Refuse = [&](const std::string& Value, const std::string& Field) {
-        AddError(InvalidQuantity(Value, Field), 0);
-        Valid = false;
-    };
-    if (!SOTFLLeadCountOfSubType(Fp.CompSubType)) Refuse(IntToStr(Fp.CompSubType), "CompSubType");
-    if (!(Pkg.Pitch > 0) || !IsHostLength(Pkg.Pitch)) Refuse(FloatToStr(Pkg.Pitch), "Pitch");
-    if (!(Fp.Xmax > 0) || !IsHostLength(Fp.Xmax)) Refuse(FloatToStr(Fp.Xmax), "X");
-    if (!(Fp.Yref > 0) || !IsHostLength(Fp.Yref)) Refuse(FloatToStr(Fp.Yref), "Y");
-    const std::pair<const char*, long double> Outlines[] = {{"C", Fp.Cref},
-                                                            {"V1", Fp.V1ref},
-                                                            {"V2", Fp.V2ref},
-                                                            {"R1", Fp.R1ref},
-                                                            {"R2", Fp.R2ref},
-                                                            {"A", Fp.Aref},
-                                                            {"B", Fp.Bref},
-                                                            {"BodyWidth", Fp.ComponentBodyWidth},
-                                                            {"BodyLength", Fp.ComponentBodyLength}};
-    for (const auto& [Name, Value] : Outlines)
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Name);
-    return Valid;
+    TValueChecks Checks(*this);
+    if (!SOTFLLeadCountOfSubType(Fp.CompSubType)) Checks.Refuse(Fp.CompSubType, "CompSubType");
+    Checks.DrawableSize(Pkg.Pitch, "Pitch");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.HostLengths({{"C", Fp.Cref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref},
+                        {"BodyWidth", Fp.ComponentBodyWidth},
+                        {"BodyLength", Fp.ComponentBodyLength}});
+    return Checks.Passed();
 }
 
 void TFootprintGenerator_SOTFL::CalculateEverything() {
-    FCalculationRefused = !CheckPackageValues();
-    if (FCalculationRefused) return;
+    if (!StartChain(CheckPackageValues())) return;
 
     Calc_RoundPitch();
     Calc_AssemblyValues();
@@ -190,19 +143,15 @@ void TFootprintGenerator_SOTFL::CalculateEverything() {
     CalculateFootprintName();
     CalculateFootprintDescription();
     SetSilkscreenEnabled(true);
-
-    FCalculationRefused = !CheckLandValues();
+    FinishChain();
 }
 
 bool TFootprintGenerator_SOTFL::GetState_FilletValues(int32_t DensityLevel) {
-    if (!IsValidDensityLevel(DensityLevel)) {
-        AddError(InvalidQuantity(IntToStr(DensityLevel), "DensityLevel"), 0);
-        return false;
-    }
+    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
     if (FootprintDef()->CalculateFootprintValuesFromFillets)
         ApplyFilletGoals(*PackageDef(), SmallChipFilletGoals, DensityLevel);
     SetPrefix(cFootprintPrefix);
-    FootprintDef()->DensityLevel = std::string(1, DensityLevelLetters[static_cast<size_t>(DensityLevel)]);
+    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
 }
 
@@ -237,125 +186,38 @@ void TFootprintGenerator_SOTFL::Calc_RoundPitch() {
     PackageDef()->Pitch = RoundToGrid(PackageDef()->Pitch, 0.01L);
 }
 
-void TFootprintGenerator_SOTFL::Calc_AssemblyValues() {
-    TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = RoundToGrid(PackageDef()->E1max, 0.01L);
-    Fp.Bref = RoundToGrid(PackageDef()->Dmax, 0.01L);
-}
-
 void TFootprintGenerator_SOTFL::Calc_CompTolerances() {
     TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
     const long double ERange = Pkg.Emax - Pkg.Emin;
     const long double LRange = Pkg.LPmax - Pkg.LPmin;
     Pkg.CE = ERange;
-    Pkg.CS = std::sqrt(ERange * ERange + 2 * LRange * LRange);
+    Pkg.CS = HeelSpacingTolerance(ERange, LRange);
     Pkg.CB = Pkg.Bmax - Pkg.Bmin;
-}
-
-void TFootprintGenerator_SOTFL::Calc_HeelSpacings() {
-    const TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    TSOTFLPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.Smin = Pkg.Emin - 2 * Pkg.LPmax;
-    Pkg.Smax = Pkg.Smin + Pkg.CS;
-}
-
-void TFootprintGenerator_SOTFL::Calc_Zmax() {
-    TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    const TSOTFLPackageDefinition& Pkg = *PackageDef();
-    if (Fp.ZmaxGiven) return;
-    Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Emin, Pkg.JTmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
-}
-
-// No lower limit: with long leads G may come out small or negative.
-void TFootprintGenerator_SOTFL::Calc_Gmin() {
-    TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    const TSOTFLPackageDefinition& Pkg = *PackageDef();
-    if (Fp.GminGiven) return;
-    Fp.Gmin = RoundToGrid(HeelLandSpan(Pkg.Smax, Pkg.JHmin, Pkg.CS, Pkg.F, Pkg.P), 0.05L);
-}
-
-void TFootprintGenerator_SOTFL::Calc_Xmax() {
-    TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    const TSOTFLPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundToGrid(SideLandWidth(Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
-}
-
-void TFootprintGenerator_SOTFL::Calc_Yref() {
-    TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
-    Fp.Yref = RoundToGrid((Fp.Zmax - Fp.Gmin) / 2, 0.05L);
-}
-
-void TFootprintGenerator_SOTFL::Calc_Cref() {
-    TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.Cref = Fp.Gmin + Fp.Yref;
 }
 
 void TFootprintGenerator_SOTFL::Calc_SilkscreenValues() {
     TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    const TSOTFLPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
-    if (Fp.CompSubType == eSOTFL_3Leads) {
-        // Strokes above and below the body, measured inward from its right edge.
-        Fp.R1ref = RoundToGrid((Fp.Gmin + Pkg.E1max) / 2, 0.1L) - 0.4L;
-        Fp.R2ref = RoundToGrid(Pkg.Dmax, 0.1L);
-        return;
-    }
-    // A rectangle between the pad columns, left out when they stand too close.
-    if (Fp.Gmin <= 0.6L)
-        Fp.R1ref = 0;
-    else if (Fp.Gmin < 0.81L)
-        Fp.R1ref = RoundToGrid(Fp.Gmin - 0.6L, 0.1L);
-    else
-        Fp.R1ref = RoundToGrid(Fp.Gmin - 0.8L, 0.1L);
-    if (std::fabs(Fp.R1ref) > 1e-16L) Fp.R2ref = RoundToGrid(Pkg.Dmax, 0.1L);
-}
-
-void TFootprintGenerator_SOTFL::Calc_CourtyardValues() {
-    TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.Zmax + 2 * Fp.CYExcess;
-    Fp.V2ref = RoundToGrid(PackageDef()->Dmax + 2 * Fp.CYExcess, 0.1L);
-}
-
-void TFootprintGenerator_SOTFL::Calc_ComponentBodyValues() {
-    TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    if (Fp.AssemblyGiven) {
-        Fp.ComponentBodyWidth = Fp.Aref;
-        Fp.ComponentBodyLength = Fp.Bref;
-    } else {
-        Fp.ComponentBodyWidth = RoundToGrid(PackageDef()->E1max, 0.01L);
-        Fp.ComponentBodyLength = RoundToGrid(PackageDef()->Dmax, 0.01L);
-    }
+    Calc_SOTSilkscreenValues(Fp, Fp.CompSubType == eSOTFL_3Leads, Fp.Gmin, PackageDef()->E1max,
+                             PackageDef()->Dmax);
 }
 
 void TFootprintGenerator_SOTFL::CalculateFootprintName() {
     TSOTFLFootprintDefinition& Fp = *FootprintDef();
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    Fp.Footprint = std::string(cFootprintPrefix) + IntToStr(Round(Pkg.Pitch * 100)) + "P" +
-                   IntToStr(Round(Mean(Pkg.Emin, Pkg.Emax) * 100)) + "X" + IntToStr(Round(Pkg.Amax * 100)) +
-                   "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
+    Fp.Footprint =
+        LeadedPackageName(cFootprintPrefix, Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
+                          Hundredths(Pkg.Amax), "", Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
     TSOTFLFootprintDefinition& Fp = *FootprintDef();
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprintNameAndDescription) return;
-    if (!IsValidDensityLevel(Pkg.DensityLevel)) {
-        AddError(InvalidQuantity(IntToStr(Pkg.DensityLevel), "DensityLevel"), 0);
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    }
-    Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " +
-                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) +
-                     "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.Nref, Mean(Pkg.Dmin, Pkg.Dmax),
+                                              Mean(Pkg.Emin, Pkg.Emax), "", Pkg.Pitch, "", Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -363,10 +225,6 @@ void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
 std::string TFootprintGenerator_SOTFL::GetModelParameters() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     const TSOTFLFootprintDefinition& Fp = *FootprintDef();
-    TParameterList Parameters;
-    const auto AddLength = [&Parameters](const char* Name, long double Value) {
-        Parameters.SetState_AddParameterAsDouble(Name, static_cast<double>(Value));
-    };
     // The model marks pin 1 where the 3-lead pin order puts it.
     int32_t MarkLocation = 0;
     if (Pkg.Nref == 3) {
@@ -375,27 +233,24 @@ std::string TFootprintGenerator_SOTFL::GetModelParameters() {
         else if (Pkg.PinNumbers[2] == 1)
             MarkLocation = 7;
     }
-    AddLength(cStepParameter_Height, Pkg.Amax);
-    AddLength(cStepParameter_StandoffHeight, 0);
-    AddLength(cStepParameter_BodyWidth, Fp.ComponentBodyWidth);
-    AddLength(cStepParameter_BodyLength, Fp.ComponentBodyLength);
-    AddLength(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax));
-    AddLength(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax));
-    AddLength(cStepParameter_LeadLength, Mean(Pkg.LPmin, Pkg.LPmax));
-    AddLength(cStepParameter_LeadThickness, 0.2L);
-    AddLength(cStepParameter_Pitch, Pkg.Pitch);
-    Parameters.SetState_AddParameterAsInteger(cStepParameter_PinCount, Pkg.Nref);
-    Parameters.SetState_AddParameterAsInteger(cStepParameter_MarkLocation, MarkLocation);
-    return Parameters.GetState();
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, 0)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax))
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.LPmin, Pkg.LPmax))
+        .Length(cStepParameter_LeadThickness, 0.2L)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Integer(cStepParameter_PinCount, Pkg.Nref)
+        .Integer(cStepParameter_MarkLocation, MarkLocation)
+        .Str();
 }
 
 void TFootprintGenerator_SOTFL::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    // Checked again here: the records may have been changed, or never calculated, since the chain ran.
-    const bool LandValid = CheckLandValues();
-    if (FCalculationRefused || !LandValid)
-        throw EFootprintOutputError("The footprint \"" + Footprint() +
-                                    "\" was not drawn: its values are invalid");
+    RequireDrawableValues();
 
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     const TSOTFLFootprintDefinition& Fp = *FootprintDef();

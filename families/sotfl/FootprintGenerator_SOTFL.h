@@ -17,13 +17,14 @@
 #include <memory>
 #include <string>
 
-#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FamilyGenerator.h"
 #include "core/Ipc7351.h"
 #include "families/sotfl/Definitions_SOTFL.h"
 
 namespace tessaly {
 
-class TFootprintGenerator_SOTFL : public TFootprintGenerator {
+class TFootprintGenerator_SOTFL
+    : public TDualRowGenerator<TSOTFLPackageDefinition, TSOTFLFootprintDefinition> {
 public:
     // Loads both records from the options store under ADefsPrefix ("SOTFL"), or starts them from
     // their start values in batch mode. CreateFrames gives the ten page entries their captions and
@@ -34,10 +35,6 @@ public:
                               TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                               TStoreMode AStoreMode = eStoreMode_OptionsStore);
 
-    // The base's records, typed.
-    TSOTFLPackageDefinition* PackageDef() const override;
-    TSOTFLFootprintDefinition* FootprintDef() const override;
-
     // Runs the whole chain. Refused input leaves the records as they were and marks the generator
     // so that it draws nothing. Ends with the silkscreen switched on: this family always draws it.
     void CalculateEverything() override;
@@ -46,9 +43,6 @@ public:
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;
-    bool GetState_FrameControls(TFrame* AFrame) override;
-    bool SetState_FrameControls(TFrame* AFrame) override;
-    void Frame_DrawModel(TFrame* AFrame) override;
     // The flat-lead goals of the level when the fillet switch is on; then the name prefix and the
     // density letter. False, changing nothing, for a level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
@@ -58,34 +52,22 @@ public:
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
-    // True when the last CalculateEverything refused its input.
-    bool CalculationRefused() const { return FCalculationRefused; }
-
 protected:
     std::string GetModelParameters() override;
 
-    // The chain's steps; each tests its own switch and Given flag first.
+    TDualRowInputs LandInputs() const override;
+
+    // The family's own steps; each tests its own switch and Given flag first. The shared ones are
+    // TDualRowGenerator's.
     void Calc_RoundPitch();
-    void Calc_AssemblyValues();
     void Calc_CompTolerances();
-    void Calc_HeelSpacings();
     void Calc_ValuesFromFillets();
-    void Calc_Zmax();
-    void Calc_Gmin();
-    void Calc_Xmax();
-    void Calc_Yref();
-    void Calc_Cref();
     void Calc_SilkscreenValues();
-    void Calc_CourtyardValues();
-    void Calc_ComponentBodyValues();
 
     // Reports every package value that the chain cannot work with; true when there is none.
     bool CheckPackageValues();
     // Reports a variant, pitch or pad size that cannot be drawn; true when there is none.
-    bool CheckLandValues();
-
-private:
-    bool FCalculationRefused = false;
+    bool CheckLandValues() override;
 };
 
 }  // namespace tessaly

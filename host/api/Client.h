@@ -78,9 +78,9 @@ public:
 
 class TESSALY_HOST_API IClientAPI_Interface : public virtual IUnknownInterface {
 public:
-    virtual std::string SpecialFolder_MyDocuments() = 0;                  // no trailing separator
-    virtual std::string SpecialFolder_QuenrowSystemWizardImages() = 0;    // trailing separator
-    virtual std::string SpecialFolder_DesignTemplates() = 0;              // trailing separator
+    virtual std::string SpecialFolder_MyDocuments() = 0;                // no trailing separator
+    virtual std::string SpecialFolder_QuenrowSystemWizardImages() = 0;  // trailing separator
+    virtual std::string SpecialFolder_DesignTemplates() = 0;            // trailing separator
     virtual std::string ExtractFileDirFromPath(const std::string& Path) = 0;
     virtual std::string GetServerName(const std::string& LibName) = 0;
     virtual bool GetHelpTopic(const std::string& Topic, std::string& FileName) = 0;
@@ -145,35 +145,34 @@ class TESSALY_HOST_API IDocumentOptionsView : public virtual IUnknownInterface {
 
 class TESSALY_HOST_API IServerModule : public virtual IUnknownInterface {
 public:
-    virtual int32_t ApplicationIdle() = 0;                                                  // 116
+    virtual int32_t ApplicationIdle() = 0;                                                 // 116
     virtual int32_t ReceiveNotification(const HostRef<INotification>& ANotification) = 0;  // 117
     virtual int32_t CreateDocument(const std::string& AKind, const std::string& AFileName,
-                                   HostRef<IServerDocument>& Result) = 0;                 // 118
-    virtual int32_t DestroyDocument(const HostRef<IServerDocument>& ADocument) = 0;       // 119
-    virtual int32_t GetClient(HostRef<IClient>& Result) = 0;                              // 120
-    virtual int32_t CommandLauncher(HostRef<ICommandLauncher>& Result) = 0;               // 121
-    virtual int32_t GetDocumentCount(int32_t& Result) = 0;                                // 122
-    virtual int32_t GetDocuments(int32_t Index, HostRef<IServerDocument>& Result) = 0;    // 123
-    virtual int32_t GetHandle(std::uintptr_t& Result) = 0;                                // 124
-    virtual int32_t GetModuleName(std::string& Result) = 0;                               // 125
-    virtual int32_t ProcessControl(HostRef<IProcessControl>& Result) = 0;                 // 126
-    virtual int32_t GetViewCount(int32_t& Result) = 0;                                    // 127
-    virtual int32_t GetViews(int32_t Index, HostRef<IServerView>& Result) = 0;            // 128
+                                   HostRef<IServerDocument>& Result) = 0;               // 118
+    virtual int32_t DestroyDocument(const HostRef<IServerDocument>& ADocument) = 0;     // 119
+    virtual int32_t GetClient(HostRef<IClient>& Result) = 0;                            // 120
+    virtual int32_t CommandLauncher(HostRef<ICommandLauncher>& Result) = 0;             // 121
+    virtual int32_t GetDocumentCount(int32_t& Result) = 0;                              // 122
+    virtual int32_t GetDocuments(int32_t Index, HostRef<IServerDocument>& Result) = 0;  // 123
+    virtual int32_t GetHandle(std::uintptr_t& Result) = 0;                              // 124
+    virtual int32_t GetModuleName(std::string& Result) = 0;                             // 125
+    virtual int32_t ProcessControl(HostRef<IProcessControl>& Result) = 0;               // 126
+    virtual int32_t GetViewCount(int32_t& Result) = 0;                                  // 127
+    virtual int32_t GetViews(int32_t Index, HostRef<IServerView>& Result) = 0;          // 128
     virtual int32_t CreateDocumentOptionsView(const std::string& AName,
-                                              HostRef<IDocumentOptionsView>& Result) = 0;  // 129
+                                              HostRef<IDocumentOptionsView>& Result) = 0;          // 129
     virtual int32_t CreateServerView(const std::string& AName, HostRef<IServerView>& Result) = 0;  // 130
-    virtual int32_t CreateServerDocView(const std::string& AName,
-                                        const HostRef<IServerDocument>& ADocument,
-                                        HostRef<IServerDocumentView>& Result) = 0;        // 131
-    virtual int32_t RemoveServerView(const HostRef<IServerView>& AView) = 0;              // 132
-    virtual int32_t AddServerView(const HostRef<IServerView>& AView) = 0;                 // 133
+    virtual int32_t CreateServerDocView(const std::string& AName, const HostRef<IServerDocument>& ADocument,
+                                        HostRef<IServerDocumentView>& Result) = 0;  // 131
+    virtual int32_t RemoveServerView(const HostRef<IServerView>& AView) = 0;        // 132
+    virtual int32_t AddServerView(const HostRef<IServerView>& AView) = 0;           // 133
     virtual int32_t CreateDocumentShowOrHide(const std::string& AKind, const std::string& AFileName,
                                              bool AShowInTree,
-                                             HostRef<IServerDocument>& Result) = 0;       // 134
+                                             HostRef<IServerDocument>& Result) = 0;                     // 134
     virtual int32_t CreateOptionsPage(const std::string& PageName, HostRef<IOptionsPage>& Result) = 0;  // 677
-    virtual int32_t OptionsReserved1() = 0;                                               // 678
-    virtual int32_t OptionsReserved2() = 0;                                               // 679
-    virtual int32_t SupportsService(const std::string& Name, bool& Result) = 0;           // 1023
+    virtual int32_t OptionsReserved1() = 0;                                                             // 678
+    virtual int32_t OptionsReserved2() = 0;                                                             // 679
+    virtual int32_t SupportsService(const std::string& Name, bool& Result) = 0;  // 1023
 };
 
 }  // namespace tessaly::host

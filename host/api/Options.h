@@ -24,7 +24,8 @@ public:
     virtual void WriteInteger(const std::string& Section, const std::string& Name, int32_t Value) = 0;
     // Written as -1 (true) or 0.
     virtual void WriteBoolean(const std::string& Section, const std::string& Name, bool Value) = 0;
-    virtual void WriteString(const std::string& Section, const std::string& Name, const std::string& Value) = 0;
+    virtual void WriteString(const std::string& Section, const std::string& Name,
+                             const std::string& Value) = 0;
 };
 
 class TESSALY_HOST_API IOptionsManager : public virtual IUnknownInterface {

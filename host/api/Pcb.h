@@ -191,7 +191,8 @@ public:
     virtual void SetModel(const HostRef<IPCB_Model>& Model) = 0;
     virtual HostRef<IPCB_Model> ModelFactory_FromFilename(const std::string& FileName, bool Watch) = 0;
     virtual HostRef<IPCB_Model> ModelFactory_CreateCylinder(TCoord Radius, TCoord Height, int32_t Color) = 0;
-    virtual HostRef<IPCB_Model> ModelFactory_CreateExtruded(TCoord Standoff, TCoord Overall, int32_t Color) = 0;
+    virtual HostRef<IPCB_Model> ModelFactory_CreateExtruded(TCoord Standoff, TCoord Overall,
+                                                            int32_t Color) = 0;
     virtual void ModelFactory_Destroy(const HostRef<IPCB_Model>& Model) = 0;
     virtual void MoveByXY(TCoord DX, TCoord DY) = 0;
     // Places the lower-left corner of the body's extent at (X, Y).
@@ -300,9 +301,9 @@ public:
 class TESSALY_HOST_API IExternalFormHolder : public virtual IUnknownInterface {
 public:
     // The holder's window: a QWidget* in our port, or null.
-    virtual int32_t GetParentWindow(void*& Window) = 0;  // 69
-    virtual int32_t SetDialogHandle(std::uintptr_t Handle) = 0;  // 70
-    virtual int32_t UpdateCaption() = 0;  // 71
+    virtual int32_t GetParentWindow(void*& Window) = 0;                          // 69
+    virtual int32_t SetDialogHandle(std::uintptr_t Handle) = 0;                  // 70
+    virtual int32_t UpdateCaption() = 0;                                         // 71
     virtual int32_t SupportsService(const std::string& Name, bool& Result) = 0;  // 1023
 };
 
@@ -338,9 +339,12 @@ public:
 
 class TESSALY_HOST_API IPCB_PrimitiveComparator : public virtual IUnknownInterface {
 public:
-    virtual HostRef<IPCB_GroupComparisionResult> CompareGroups(
-        const HostRef<IPCB_LibComponent>& A, const HostRef<IPCB_LibComponent>& B, const TLayerSet& Layers,
-        const void* Reserved, int32_t Arg1, int32_t Arg2, const std::string& Arg3, const std::string& Arg4) = 0;
+    virtual HostRef<IPCB_GroupComparisionResult> CompareGroups(const HostRef<IPCB_LibComponent>& A,
+                                                               const HostRef<IPCB_LibComponent>& B,
+                                                               const TLayerSet& Layers, const void* Reserved,
+                                                               int32_t Arg1, int32_t Arg2,
+                                                               const std::string& Arg3,
+                                                               const std::string& Arg4) = 0;
 };
 
 class TESSALY_HOST_API IPCB_LayerSetUtils : public virtual IUnknownInterface {

@@ -25,7 +25,11 @@ enum TObjectCreationMode : int32_t { eCreate_Default = 0 };
 enum TShape : int32_t { eNoShape = 0, eRounded = 1, eRectangular = 2, eOctagonal = 3 };
 enum TRegionKind : int32_t { eRegionKind_Copper = 0 };
 enum TUnit : int32_t { eMetric = 0, eImperial = 1 };
-enum TMaskExpansionMode : int32_t { eMaskExpansionMode_NoMask = 0, eMaskExpansionMode_Rule = 1, eMaskExpansionMode_Manual = 2 };
+enum TMaskExpansionMode : int32_t {
+    eMaskExpansionMode_NoMask = 0,
+    eMaskExpansionMode_Rule = 1,
+    eMaskExpansionMode_Manual = 2
+};
 enum TBoardSide : int32_t { eBoardSide_Top = 0, eBoardSide_Bottom = 1 };
 enum T3DModelType : int32_t {
     e3DModelType_Extruded = 0,
@@ -49,7 +53,9 @@ struct TV7_Layer {
     constexpr uint8_t Family() const { return static_cast<uint8_t>((ID >> 24) & 0xFFu); }
     constexpr uint16_t Flags() const { return static_cast<uint16_t>(ID >> 16); }
     constexpr uint8_t DEBUG_V6_LAYER() const { return static_cast<uint8_t>(ID & 0xFFu); }
-    constexpr uint8_t DEBUG_V6_LAYER_VALID_IF_ZERO_1() const { return static_cast<uint8_t>((ID >> 8) & 0xFFu); }
+    constexpr uint8_t DEBUG_V6_LAYER_VALID_IF_ZERO_1() const {
+        return static_cast<uint8_t>((ID >> 8) & 0xFFu);
+    }
     constexpr uint16_t DEBUG_V6_LAYER_VALID_IF_ZERO_2() const { return Flags(); }
     static constexpr TV7_Layer Make(uint16_t species, uint8_t genus, uint8_t family) {
         return TV7_Layer(static_cast<uint32_t>(species) | (static_cast<uint32_t>(genus) << 16) |

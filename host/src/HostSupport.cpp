@@ -57,51 +57,80 @@ std::string ErrorText(int Code) { return std::generic_category().message(Code); 
 }  // namespace
 
 void WriteFileAtomically(const std::string& Path, const std::string& Content) {
+    TAtomicFileWriter writer(Path);
+    writer.Write(Content);
+    writer.Commit();
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& Path) : FPath(Path) {
     const fs::path target(Path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::string pattern = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    int fd = mkstemp(pattern.data());
-    if (fd < 0)
+    FTemporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    FFile = mkstemp(FTemporary.data());
+    if (FFile < 0)
         throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(errno) +
                               " (no temporary file in its folder)");
-    const char* data = Content.data();
-    size_t left = Content.size();
-    int failure = 0;
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() {
+    if (FFile < 0) return;
+    ::close(FFile);
+    ::unlink(FTemporary.c_str());
+}
+
+void TAtomicFileWriter::Fail(int Code) {
+    if (FFile >= 0) ::close(FFile);
+    FFile = -1;
+    ::unlink(FTemporary.c_str());
+    throw host::HostError("Cannot write \"" + FPath + "\": " + ErrorText(Code));
+}
+
+void TAtomicFileWriter::Write(std::string_view Data) {
+    if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
+    const char* data = Data.data();
+    size_t left = Data.size();
     while (left > 0) {
-        ssize_t written = ::write(fd, data, left);
+        ssize_t written = ::write(FFile, data, left);
         if (written < 0) {
             if (errno == EINTR) continue;
-            failure = errno;
-            break;
+            Fail(errno);
         }
         data += written;
         left -= static_cast<size_t>(written);
     }
-    if (failure == 0 && ::fsync(fd) != 0) failure = errno;
+}
+
+void TAtomicFileWriter::Commit() {
+    if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
+    if (::fsync(FFile) != 0) Fail(errno);
     // mkstemp creates 0600; a library or settings file is an ordinary user file.
-    if (failure == 0) {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd, 0666 & ~mask);
-    }
-    if (::close(fd) != 0 && failure == 0) failure = errno;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(FFile, 0666 & ~mask);
+    const int file = std::exchange(FFile, -1);
+    if (::close(file) != 0) Fail(errno);
     // Test hook: TESSALY_TEST_KILL_AT=save-written kills the host with SIGKILL here, as kill -9
-    // would, once the temporary file is whole and before it replaces Path. Unset for every user.
+    // would, once the temporary file is whole and before it replaces the file. Unset for every user.
     if (const char* at = std::getenv("TESSALY_TEST_KILL_AT"); at && std::strcmp(at, "save-written") == 0)
         std::raise(SIGKILL);
-    if (failure == 0 && ::rename(pattern.c_str(), Path.c_str()) != 0) failure = errno;
-    if (failure != 0) {
-        ::unlink(pattern.c_str());
-        throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(failure));
-    }
+    if (::rename(FTemporary.c_str(), FPath.c_str()) != 0) Fail(errno);
 }
 
 std::string DoubleToText(double Value) {
+    std::string text;
+    AppendDoubleText(text, Value);
+    return text;
+}
+
+void AppendDoubleText(std::string& Out, double Value) {
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, Value);
-    if (ec != std::errc()) return "nan";
-    return std::string(buffer, end);
+    if (ec != std::errc()) {
+        Out += "nan";
+        return;
+    }
+    Out.append(buffer, end);
 }
 
 std::optional<double> TextToDouble(std::string_view Text) {
@@ -164,38 +193,43 @@ std::string ConsoleText(std::string_view Text) {
 }
 
 std::string QuoteText(std::string_view Text) {
+    std::string out;
+    AppendQuotedText(out, Text);
+    return out;
+}
+
+void AppendQuotedText(std::string& Out, std::string_view Text) {
     static const char* hex = "0123456789ABCDEF";
-    std::string out = "\"";
+    Out += '"';
     for (char ch : Text) {
         const auto code = static_cast<unsigned char>(ch);
         switch (ch) {
             case '\\':
-                out += "\\\\";
+                Out += "\\\\";
                 break;
             case '"':
-                out += "\\\"";
+                Out += "\\\"";
                 break;
             case '\n':
-                out += "\\n";
+                Out += "\\n";
                 break;
             case '\r':
-                out += "\\r";
+                Out += "\\r";
                 break;
             case '\t':
-                out += "\\t";
+                Out += "\\t";
                 break;
             default:
                 if (code < 0x20 || code == 0x7F) {
-                    out += "\\x";
-                    out += hex[code >> 4];
-                    out += hex[code & 15];
+                    Out += "\\x";
+                    Out += hex[code >> 4];
+                    Out += hex[code & 15];
                 } else {
-                    out += ch;
+                    Out += ch;
                 }
         }
     }
-    out += '"';
-    return out;
+    Out += '"';
 }
 
 std::optional<std::string> UnquoteText(std::string_view Text, size_t& Pos) {

@@ -24,6 +24,26 @@ std::optional<std::string> ReadWholeFile(const std::string& Path);
 // old file stays whole when anything fails. Raises HostError naming Path.
 void WriteFileAtomically(const std::string& Path, const std::string& Content);
 
+// The same, piece by piece: the pieces go to the temporary file as they come, and Commit renames
+// it over Path. A writer destroyed without Commit, or whose Write or Commit failed, removes its
+// temporary file and leaves Path as it was. Write and Commit raise HostError naming Path.
+class TAtomicFileWriter {
+public:
+    explicit TAtomicFileWriter(const std::string& Path);
+    ~TAtomicFileWriter();
+    TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+    TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+    void Write(std::string_view Data);
+    void Commit();
+
+private:
+    [[noreturn]] void Fail(int Code);
+    std::string FPath;
+    std::string FTemporary;
+    int FFile = -1;
+};
+
 // Exact texts of doubles: the shortest decimal that reads back to the same double ("0.5", "90",
 // "1.0000000000000002"). "C" locale whatever the process locale is.
 std::string DoubleToText(double Value);
@@ -41,6 +61,10 @@ std::string ConsoleText(std::string_view Text);
 
 // A double-quoted text with \\, \", \n, \r, \t and \xHH escapes; UTF-8 passes unchanged.
 std::string QuoteText(std::string_view Text);
+// QuoteText(Text) appended to Out.
+void AppendQuotedText(std::string& Out, std::string_view Text);
+// DoubleToText(Value) appended to Out.
+void AppendDoubleText(std::string& Out, double Value);
 // Reads a quoted text starting at Text[Pos] (the opening quote); Pos moves past the closing quote.
 // Empty when the text is not a well-formed quoted text.
 std::optional<std::string> UnquoteText(std::string_view Text, size_t& Pos);

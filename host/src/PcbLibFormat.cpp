@@ -1,5 +1,9 @@
 #include "host/src/PcbLibFormat.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
@@ -40,15 +44,6 @@ bool KindFromKeyword(std::string_view Keyword, host::TObjectId& Kind) {
     return false;
 }
 
-std::string PointsToText(const std::vector<TPoint>& Points) {
-    std::string text;
-    for (size_t i = 0; i < Points.size(); ++i) {
-        if (i > 0) text += ';';
-        text += std::to_string(Points[i].X) + "," + std::to_string(Points[i].Y);
-    }
-    return text;
-}
-
 std::string LayerListToText(const std::vector<uint32_t>& Layers) {
     std::string text;
     for (size_t i = 0; i < Layers.size(); ++i) {
@@ -58,26 +53,79 @@ std::string LayerListToText(const std::vector<uint32_t>& Layers) {
     return text;
 }
 
-// Writes " name=value" for every field, in the order the object lists them.
+// Appends " name=value" for every field, in the order the object lists them, to the end of Line;
+// Finish() must follow the last field. Libraries of many thousand footprints are written through
+// it, so numbers are formatted straight into the text: its room is made ahead, and what was not
+// used goes at Finish().
 class TLineWriter : public IFieldVisitor {
 public:
-    explicit TLineWriter(std::string& Line) : FLine(Line) {}
-    void Coord(const char* Name, TCoord& V) override { Add(Name, std::to_string(V)); }
-    void Integer(const char* Name, int32_t& V) override { Add(Name, std::to_string(V)); }
-    void Layer(const char* Name, host::TV7_Layer& V) override { Add(Name, std::to_string(V.ID)); }
-    void Double(const char* Name, double& V) override { Add(Name, DoubleToText(V)); }
-    void Boolean(const char* Name, bool& V) override { Add(Name, V ? "1" : "0"); }
-    void Text(const char* Name, std::string& V) override { Add(Name, QuoteText(V)); }
-    void Points(const char* Name, std::vector<TPoint>& V) override { Add(Name, PointsToText(V)); }
+    explicit TLineWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
+    void Coord(const char* Name, TCoord& V) override { PutInteger(Name, V); }
+    void Integer(const char* Name, int32_t& V) override { PutInteger(Name, V); }
+    void Layer(const char* Name, host::TV7_Layer& V) override { PutInteger(Name, V.ID); }
+    void Double(const char* Name, double& V) override {
+        Finish();
+        AppendDoubleText(Start(Name), V);
+        FUsed = FLine.size();
+    }
+    void Boolean(const char* Name, bool& V) override {
+        Room(std::strlen(Name) + 3);
+        PutName(Name);
+        FLine[FUsed++] = V ? '1' : '0';
+    }
+    void Text(const char* Name, std::string& V) override {
+        Finish();
+        AppendQuotedText(Start(Name), V);
+        FUsed = FLine.size();
+    }
+    void Points(const char* Name, std::vector<TPoint>& V) override {
+        Room(std::strlen(Name) + 2);
+        PutName(Name);
+        for (size_t i = 0; i < V.size(); ++i) {
+            Room(2 * cIntegerRoom + 2);
+            if (i > 0) FLine[FUsed++] = ';';
+            PutNumber(V[i].X);
+            FLine[FUsed++] = ',';
+            PutNumber(V[i].Y);
+        }
+    }
+    void Finish() { FLine.resize(FUsed); }
 
 private:
-    void Add(const char* Name, const std::string& Value) {
+    static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
+
+    std::string& Start(const char* Name) {
         FLine += ' ';
         FLine += Name;
         FLine += '=';
-        FLine += Value;
+        return FLine;
     }
+    void Room(size_t Bytes) {
+        // Within the text's capacity, which grows by doubling; only the new bytes are filled.
+        if (FUsed + Bytes > FLine.size()) FLine.resize(FUsed + Bytes + 256);
+    }
+    // " name=", with room made.
+    void PutName(const char* Name) {
+        const size_t length = std::strlen(Name);
+        FLine[FUsed++] = ' ';
+        std::memcpy(FLine.data() + FUsed, Name, length);
+        FUsed += length;
+        FLine[FUsed++] = '=';
+    }
+    template <class T>
+    void PutNumber(T Value) {
+        char* at = FLine.data() + FUsed;
+        FUsed = static_cast<size_t>(std::to_chars(at, at + cIntegerRoom, Value).ptr - FLine.data());
+    }
+    template <class T>
+    void PutInteger(const char* Name, T Value) {
+        Room(std::strlen(Name) + 2 + cIntegerRoom);
+        PutName(Name);
+        PutNumber(Value);
+    }
+
     std::string& FLine;
+    size_t FUsed;
 };
 
 // The readable form: coordinates also in millimetres.
@@ -299,31 +347,54 @@ std::string CannotOpen(const std::string& FileName, const std::string& Why) {
 
 }  // namespace
 
-std::string PrimitiveToLine(TPrimitive& Primitive) {
-    std::string line = KindKeyword(Primitive.GetState_ObjectId());
-    TLineWriter writer(line);
+namespace {
+
+void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
+    Out += KindKeyword(Primitive.GetState_ObjectId());
+    TLineWriter writer(Out);
     Primitive.VisitFields(writer);
+    writer.Finish();
+}
+
+// The file text of a library into Text; Flush, when given, is called after each footprint and
+// may take what Text holds so far, so that the whole text never needs to be in memory.
+void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<void(std::string&)>& Flush) {
+    Text += HeaderLine();
+    Text += "\nBOARD";
+    {
+        TLineWriter writer(Text);
+        BoardFields(Library.Board()).Visit(writer);
+        writer.Finish();
+    }
+    Text += '\n';
+    for (const auto& component : Library.Components()) {
+        TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
+                                component->GetState_Height()};
+        Text += "FOOTPRINT";
+        TLineWriter writer(Text);
+        fields.Visit(writer);
+        writer.Finish();
+        Text += '\n';
+        for (const auto& primitive : component->Primitives()) {
+            AppendPrimitiveLine(Text, *primitive);
+            Text += '\n';
+        }
+        if (Flush) Flush(Text);
+    }
+    Text += "END\n";
+}
+
+}  // namespace
+
+std::string PrimitiveToLine(TPrimitive& Primitive) {
+    std::string line;
+    AppendPrimitiveLine(line, Primitive);
     return line;
 }
 
 std::string PcbLibToText(TLibrary& Library) {
-    std::string text = HeaderLine() + "\n";
-    {
-        std::string line = "BOARD";
-        TLineWriter writer(line);
-        BoardFields(Library.Board()).Visit(writer);
-        text += line + "\n";
-    }
-    for (const auto& component : Library.Components()) {
-        TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
-                                component->GetState_Height()};
-        std::string line = "FOOTPRINT";
-        TLineWriter writer(line);
-        fields.Visit(writer);
-        text += line + "\n";
-        for (const auto& primitive : component->Primitives()) text += PrimitiveToLine(*primitive) + "\n";
-    }
-    text += "END\n";
+    std::string text;
+    WritePcbLibText(Library, text, nullptr);
     return text;
 }
 
@@ -405,8 +476,20 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
 
 void SavePcbLibFile(TLibrary& Library, const std::string& Path) {
     if (Path.empty()) throw HostError("Cannot save a library without a file name");
+    // Written footprint by footprint: a library of many thousand footprints is never held whole
+    // as text.
+    constexpr size_t cChunk = 1 << 16;
     try {
-        WriteFileAtomically(Path, PcbLibToText(Library));
+        TAtomicFileWriter file(Path);
+        std::string text;
+        text.reserve(2 * cChunk);
+        WritePcbLibText(Library, text, [&](std::string& Text) {
+            if (Text.size() < cChunk) return;
+            file.Write(Text);
+            Text.clear();
+        });
+        file.Write(text);
+        file.Commit();
     } catch (const HostError& e) {
         throw HostError(std::string("Cannot save the library: ") + e.what());
     }

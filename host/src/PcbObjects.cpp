@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
+#include <utility>
 
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
@@ -18,6 +20,13 @@ TCoord ShiftCoord(TCoord Value, int64_t Delta) {
 }
 
 namespace {
+
+// The index key of a name: letters A-Z folded as SameTextAscii compares them.
+std::string FoldedName(std::string Name) {
+    for (char& c : Name)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return Name;
+}
 
 void ShiftPoints(std::vector<TPoint>& Points, int64_t DX, int64_t DY) {
     for (TPoint& p : Points) {
@@ -312,6 +321,10 @@ bool TPlacedComponent::LoadCompFromLibrary() {
     return FLoaded != nullptr;
 }
 
+bool TPlacedComponent::SaveModelToFile(const std::string& FileName) {
+    return FLoaded && FModelWriter && FModelWriter(*FLoaded, FileName);
+}
+
 void TPlacedComponent::VisitOwnFields(IFieldVisitor& V) { V.Text("pattern", FPattern); }
 
 std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind) {
@@ -349,12 +362,86 @@ HostRef<host::IPCB_Primitive> TGroupIterator::NextPCBObject() {
     return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(FItems[FNext++]));
 }
 
+namespace {
+
+// Our primitive behind the wrapper, or null. A footprint adds many primitives, and a cast down
+// from the shared virtual base searches the whole class tree: the kinds we make are recognised
+// by their exact type first.
+std::shared_ptr<TPrimitive> OurPrimitive(const HostRef<host::IPCB_Primitive>& Primitive) {
+    host::IPCB_Primitive* object = Primitive.Get();
+    const std::type_info& type = typeid(*object);
+    void* whole = dynamic_cast<void*>(object);  // the complete object: no search
+    TPrimitive* ours = nullptr;
+    if (type == typeid(TTrack))
+        ours = static_cast<TTrack*>(whole);
+    else if (type == typeid(TPad))
+        ours = static_cast<TPad*>(whole);
+    else if (type == typeid(TArc))
+        ours = static_cast<TArc*>(whole);
+    else if (type == typeid(TVia))
+        ours = static_cast<TVia*>(whole);
+    else if (type == typeid(TText))
+        ours = static_cast<TText*>(whole);
+    else if (type == typeid(TFill))
+        ours = static_cast<TFill*>(whole);
+    else if (type == typeid(TRegion))
+        ours = static_cast<TRegion*>(whole);
+    else if (type == typeid(TComponentBody))
+        ours = static_cast<TComponentBody*>(whole);
+    else
+        return OurObject<TPrimitive>(Primitive);
+    return std::shared_ptr<TPrimitive>(Primitive.Shared(), ours);
+}
+
+}  // namespace
+
 void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) {
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
-    auto ours = OurObject<TPrimitive>(Primitive);
+    auto ours = OurPrimitive(Primitive);
     if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
     if (std::find(FPrimitives.begin(), FPrimitives.end(), ours) == FPrimitives.end())
         FPrimitives.push_back(ours);
+}
+
+void TComponentNameIndex::Add(const std::shared_ptr<TLibComponent>& Component) {
+    auto& Entries = FEntries[FoldedName(Component->GetState_Pattern())];
+    // An appended component comes last; a renamed one goes back to its place.
+    const auto Place = std::upper_bound(Entries.begin(), Entries.end(), Component->Sequence,
+                                        [](uint64_t Sequence, const std::shared_ptr<TLibComponent>& Entry) {
+                                            return Sequence < Entry->Sequence;
+                                        });
+    Entries.insert(Place, Component);
+}
+
+std::shared_ptr<TLibComponent> TComponentNameIndex::Remove(const TLibComponent& Component,
+                                                           const std::string& Name) {
+    const auto Found = FEntries.find(FoldedName(Name));
+    if (Found == FEntries.end()) return nullptr;
+    auto& Entries = Found->second;
+    const auto Entry =
+        std::find_if(Entries.begin(), Entries.end(), [&](const auto& E) { return E.get() == &Component; });
+    if (Entry == Entries.end()) return nullptr;
+    std::shared_ptr<TLibComponent> Removed = std::move(*Entry);
+    Entries.erase(Entry);
+    if (Entries.empty()) FEntries.erase(Found);
+    return Removed;
+}
+
+bool TComponentNameIndex::Contains(const std::shared_ptr<TLibComponent>& Component) const {
+    const auto Found = FEntries.find(FoldedName(Component->GetState_Pattern()));
+    return Found != FEntries.end() &&
+           std::find(Found->second.begin(), Found->second.end(), Component) != Found->second.end();
+}
+
+std::shared_ptr<TLibComponent> TComponentNameIndex::First(const std::string& Name) const {
+    const auto Found = FEntries.find(FoldedName(Name));
+    return Found == FEntries.end() ? nullptr : Found->second.front();
+}
+
+void TLibComponent::SetState_Pattern(const std::string& Name) {
+    const std::string OldName = std::exchange(FPattern, Name);
+    if (const auto Index = NameIndex.lock())
+        if (std::shared_ptr<TLibComponent> Entry = Index->Remove(*this, OldName)) Index->Add(Entry);
 }
 
 HostRef<host::IPCB_GroupIterator> TLibComponent::GroupIterator_Create() {
@@ -410,7 +497,7 @@ HostRef<host::IPCB_LibComponent> TLibraryIterator::NextPCBObject() {
 bool TLibrary::RegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) {
     auto ours = OurObject<TLibComponent>(Component);
     if (!ours) return false;
-    if (std::find(FComponents.begin(), FComponents.end(), ours) != FComponents.end()) return false;
+    if (FNameIndex->Contains(ours)) return false;                     // one of ours already
     if (ours->Owner != nullptr && ours->Owner != this) return false;  // belongs to another library
     AppendComponent(ours);
     return true;
@@ -419,7 +506,10 @@ bool TLibrary::RegisterComponent(const HostRef<host::IPCB_LibComponent>& Compone
 void TLibrary::AppendComponent(const std::shared_ptr<TLibComponent>& Component) {
     Component->Owner = this;
     Component->SetState_Board(Ref(FBoard));
+    Component->Sequence = FNextSequence++;
+    Component->NameIndex = FNameIndex;
     FComponents.push_back(Component);
+    FNameIndex->Add(Component);
 }
 
 void TLibrary::SetState_CurrentComponent(const HostRef<host::IPCB_LibComponent>& Component) {
@@ -435,15 +525,19 @@ void TLibrary::SetCurrentComponentReference(TCoord X, TCoord Y) {
 }
 
 HostRef<host::IPCB_LibComponent> TLibrary::GetComponentByName(const std::string& Name) {
-    for (const auto& c : FComponents)
-        if (SameTextAscii(c->GetState_Pattern(), Name)) return Ref(c);
+    if (std::shared_ptr<TLibComponent> Found = FNameIndex->First(Name)) return Ref(std::move(Found));
     return nullptr;
 }
 
 void TLibrary::RemoveComponent(const HostRef<host::IPCB_LibComponent>& Component) {
     auto ours = OurObject<TLibComponent>(Component);
     if (!ours) return;
-    FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), ours), FComponents.end());
+    const auto Kept = std::remove(FComponents.begin(), FComponents.end(), ours);
+    if (Kept != FComponents.end()) {
+        FComponents.erase(Kept, FComponents.end());
+        FNameIndex->Remove(*ours, ours->GetState_Pattern());
+        ours->NameIndex.reset();
+    }
     if (FCurrent == ours) FCurrent.reset();
 }
 

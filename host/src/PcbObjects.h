@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/api/Pcb.h"
@@ -386,14 +387,17 @@ class TPlacedComponent : public TPrimitive, public host::IPCB_Component {
 public:
     // Finds a footprint by its pattern text; set by the PCB server.
     using TResolver = std::function<std::shared_ptr<TLibComponent>(const std::string& Pattern)>;
+    // Writes a footprint's 3D model to a file; set by the PCB server.
+    using TModelWriter = std::function<bool(TLibComponent& Footprint, const std::string& FileName)>;
 
     TPlacedComponent() : TPrimitive(host::eComponentObject) {}
     void SetResolver(TResolver Resolver) { FResolver = std::move(Resolver); }
+    void SetModelWriter(TModelWriter Writer) { FModelWriter = std::move(Writer); }
     void SetState_Board(const HostRef<host::IPCB_Board>& Board) override { FBoard = Board; }
     void SetState_Pattern(const std::string& Pattern) override { FPattern = Pattern; }
     bool LoadCompFromLibrary() override;
-    // Writing STEP or Parasolid files is not available in this host yet.
-    bool SaveModelToFile(const std::string&) override { return false; }
+    // The loaded footprint's 3D model, by the model writer; false before a footprint was loaded.
+    bool SaveModelToFile(const std::string& FileName) override;
     const std::shared_ptr<TLibComponent>& LoadedFootprint() const { return FLoaded; }
 
     std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TPlacedComponent>(*this); }
@@ -404,6 +408,7 @@ protected:
 
 private:
     TResolver FResolver;
+    TModelWriter FModelWriter;
     HostRef<host::IPCB_Board> FBoard;
     std::string FPattern;
     std::shared_ptr<TLibComponent> FLoaded;
@@ -425,9 +430,29 @@ private:
     size_t FNext = 0;
 };
 
+class TLibComponent;
+
+// The components of a library by name, letter case folded as names are compared, each name's
+// entries in the components' order: a look-up finds the first one as a scan would. Batches ask
+// for every footprint's name, so a scan would cost the square of the footprints.
+class TComponentNameIndex {
+public:
+    // Files the component under its name, at its place by Sequence.
+    void Add(const std::shared_ptr<TLibComponent>& Component);
+    // The entry taken out, or null when the component is not filed under Name.
+    std::shared_ptr<TLibComponent> Remove(const TLibComponent& Component, const std::string& Name);
+    bool Contains(const std::shared_ptr<TLibComponent>& Component) const;
+    // The first component of that name, or null.
+    std::shared_ptr<TLibComponent> First(const std::string& Name) const;
+
+private:
+    std::unordered_map<std::string, std::vector<std::shared_ptr<TLibComponent>>> FEntries;
+};
+
 class TLibComponent : public host::IPCB_LibComponent {
 public:
-    void SetState_Pattern(const std::string& Name) override { FPattern = Name; }
+    // The name of a component in a library is filed anew in the library's name index.
+    void SetState_Pattern(const std::string& Name) override;
     std::string GetState_Pattern() override { return FPattern; }
     void SetState_Board(const HostRef<host::IPCB_Board>& Board) override { FBoard = Board; }
     HostRef<host::IPCB_Board> GetState_Board() override { return FBoard; }
@@ -445,6 +470,9 @@ public:
     void MoveBy(int64_t DX, int64_t DY);
 
     TLibrary* Owner = nullptr;  // the library it is registered in
+    // While it is one of a library's components: that library's name index and its place there.
+    std::weak_ptr<TComponentNameIndex> NameIndex;
+    uint64_t Sequence = 0;
 
 private:
     std::string FPattern, FDescription;
@@ -520,7 +548,7 @@ public:
     // Where a failed save through a loader-saver is reported (the Messages panel); may be empty.
     using TErrorSink = std::function<void(const std::string& Message)>;
 
-    TLibrary() : FBoard(std::make_shared<TBoard>()) {}
+    TLibrary() : FBoard(std::make_shared<TBoard>()), FNameIndex(std::make_shared<TComponentNameIndex>()) {}
     HostRef<host::IPCB_Board> GetState_Board() override { return Ref(FBoard); }
     bool RegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) override;
     void SetState_CurrentComponent(const HostRef<host::IPCB_LibComponent>& Component) override;
@@ -549,6 +577,8 @@ public:
 private:
     std::shared_ptr<TBoard> FBoard;
     std::vector<std::shared_ptr<TLibComponent>> FComponents;
+    std::shared_ptr<TComponentNameIndex> FNameIndex;  // FComponents by name
+    uint64_t FNextSequence = 0;
     std::shared_ptr<TLibComponent> FCurrent;
     TErrorSink FErrorSink;
 };

@@ -5,6 +5,7 @@
 
 #include "host/src/FootprintWidget.h"
 #include "host/src/HostSupport.h"
+#include "host/src/ModelExport.h"
 #include "host/src/PcbLibFormat.h"
 
 namespace tessaly::hostimpl {
@@ -133,11 +134,18 @@ std::shared_ptr<TLibComponent> CopyByName(TLibrary& Library, const std::string& 
 HostRef<host::IPCB_Primitive> TPcbServer::PCBObjectFactory(host::TObjectId Kind, host::TDimensionKind,
                                                            host::TObjectCreationMode) {
     auto primitive = MakePrimitive(Kind);
-    if (auto placed = std::dynamic_pointer_cast<TPlacedComponent>(primitive)) {
+    // Only a component needs its resolver; a failed cast of every other primitive costs time.
+    if (auto placed = Kind == host::eComponentObject ? std::dynamic_pointer_cast<TPlacedComponent>(primitive)
+                                                     : nullptr) {
         std::weak_ptr<TPcbServer> self = weak_from_this();
         placed->SetResolver([self](const std::string& Pattern) -> std::shared_ptr<TLibComponent> {
             auto server = self.lock();
             return server ? server->FindFootprint(Pattern) : nullptr;
+        });
+        std::weak_ptr<THostState> state = FState;
+        placed->SetModelWriter([state](TLibComponent& Footprint, const std::string& FileName) {
+            auto host = state.lock();
+            return host && ExportFootprintModel(Footprint, FileName, *host->Messages);
         });
     }
     return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(primitive));

@@ -179,8 +179,10 @@
 
   <!-- ===== Sections and contents ===== -->
 
+  <!-- Sections sit only at the report's top level, so a section's number counts its preceding
+       siblings: the rows of the tables before it are never walked. -->
   <xsl:template match="section">
-    <section class="report-section" id="section-{count(preceding::section) + count(ancestor::section) + 1}">
+    <section class="report-section" id="section-{count(preceding-sibling::section) + 1}">
       <h2><xsl:value-of select="title"/></h2>
       <xsl:apply-templates select="*[not(self::title)]"/>
     </section>
@@ -191,7 +193,7 @@
       <ol>
         <xsl:for-each select="/report/section[not(contents)]">
           <li>
-            <a href="#section-{count(preceding::section) + 1}"><xsl:value-of select="title"/></a>
+            <a href="#section-{count(preceding-sibling::section) + 1}"><xsl:value-of select="title"/></a>
             <xsl:if test="starts-with(title, $file-section-prefix)">
               <xsl:variable name="n" select="count(.//row)"/>
               <span class="meta"> (<xsl:value-of select="$n"/> message<xsl:if test="$n != 1">s</xsl:if>)</span>
@@ -204,8 +206,12 @@
 
   <!-- ===== Tables ===== -->
 
+  <!-- The table's column headings go down to its rows and cells as a parameter: a step up and
+       back down ("../../columns") walks every row of the table, once per cell. -->
   <xsl:template match="table">
     <xsl:variable name="span-title" select="columns/@use = 'title'"/>
+    <xsl:variable name="columns" select="columns/column"/>
+    <xsl:variable name="first-row" select="row[1]"/>
     <table class="report-table">
       <xsl:if test="not(@suppress_title = 'true') and normalize-space(title)">
         <caption><xsl:value-of select="title"/></caption>
@@ -222,7 +228,7 @@
                 <xsl:for-each select="columns/column">
                   <xsl:variable name="pos" select="position()"/>
                   <!-- A heading takes the width and alignment of its column's first cell. -->
-                  <xsl:variable name="first-cell" select="../../row[1]/cell[$pos]"/>
+                  <xsl:variable name="first-cell" select="$first-row/cell[$pos]"/>
                   <th>
                     <xsl:if test="@data_type = 'number'"><xsl:attribute name="class">number</xsl:attribute></xsl:if>
                     <xsl:if test="$first-cell/@html_style">
@@ -237,7 +243,9 @@
         </thead>
       </xsl:if>
       <tbody>
-        <xsl:apply-templates select="row"/>
+        <xsl:apply-templates select="row">
+          <xsl:with-param name="columns" select="$columns"/>
+        </xsl:apply-templates>
         <xsl:if test="not(row)">
           <tr><td class="empty" colspan="{count(columns/column) + 1}">No entries.</td></tr>
         </xsl:if>
@@ -262,42 +270,39 @@
 
   <xsl:template match="table/title | table/columns | table/type"/>
 
+  <!-- A message row takes the kind of its message text's prefix ("Fatal Error: ", "Error: ",
+       "Warning: "); other rows of a message table are comments. Each choice writes its own
+       attribute: a computed text in a variable costs a result tree per row. -->
   <xsl:template match="row">
-    <xsl:variable name="kind">
-      <xsl:call-template name="row-kind"/>
-    </xsl:variable>
+    <xsl:param name="columns" select="../columns/column"/>
     <tr>
-      <xsl:if test="string($kind)"><xsl:attribute name="class"><xsl:value-of select="$kind"/></xsl:attribute></xsl:if>
+      <xsl:choose>
+        <xsl:when test="cell[starts-with(normalize-space(.), 'Fatal Error:')]"><xsl:attribute name="class">fatal</xsl:attribute></xsl:when>
+        <xsl:when test="cell[starts-with(normalize-space(.), 'Error:')]"><xsl:attribute name="class">error</xsl:attribute></xsl:when>
+        <xsl:when test="cell[starts-with(normalize-space(.), 'Warning:')]"><xsl:attribute name="class">warning</xsl:attribute></xsl:when>
+        <xsl:when test="$columns[1]/text = 'Error and Warning Type'"><xsl:attribute name="class">info</xsl:attribute></xsl:when>
+      </xsl:choose>
       <xsl:if test="@html_style">
         <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
       </xsl:if>
       <td class="rownum"><xsl:value-of select="position()"/></td>
-      <xsl:apply-templates select="cell"/>
+      <xsl:apply-templates select="cell">
+        <xsl:with-param name="columns" select="$columns"/>
+      </xsl:apply-templates>
     </tr>
   </xsl:template>
 
-  <!-- A message row takes the kind of its message text's prefix ("Fatal Error: ", "Error: ",
-       "Warning: "); other rows of a message table are comments. -->
-  <xsl:template name="row-kind">
-    <xsl:variable name="texts" select="cell"/>
-    <xsl:choose>
-      <xsl:when test="$texts[starts-with(normalize-space(.), 'Fatal Error:')]">fatal</xsl:when>
-      <xsl:when test="$texts[starts-with(normalize-space(.), 'Error:')]">error</xsl:when>
-      <xsl:when test="$texts[starts-with(normalize-space(.), 'Warning:')]">warning</xsl:when>
-      <xsl:when test="../columns/column[1]/text = 'Error and Warning Type'">info</xsl:when>
-    </xsl:choose>
-  </xsl:template>
-
   <xsl:template match="cell">
+    <xsl:param name="columns" select="../../columns/column"/>
     <xsl:variable name="pos" select="count(preceding-sibling::cell) + 1"/>
-    <xsl:variable name="column" select="../../columns/column[$pos]"/>
+    <xsl:variable name="column" select="$columns[$pos]"/>
     <xsl:variable name="heading" select="string($column/text)"/>
     <td>
-      <xsl:attribute name="class">
-        <xsl:choose>
-          <xsl:when test="$heading = 'Source file path' or $heading = 'Affected footprint'">path</xsl:when>
-          <xsl:when test="$column/@data_type = 'number'">number</xsl:when>
-          <xsl:when test="$pos &gt; 1 and ../../columns/column[1]/text = 'Source file path'">
+      <xsl:choose>
+        <xsl:when test="$heading = 'Source file path' or $heading = 'Affected footprint'"><xsl:attribute name="class">path</xsl:attribute></xsl:when>
+        <xsl:when test="$column/@data_type = 'number'"><xsl:attribute name="class">number</xsl:attribute></xsl:when>
+        <xsl:when test="$pos &gt; 1 and $columns[1]/text = 'Source file path'">
+          <xsl:attribute name="class">
             <xsl:text>count</xsl:text>
             <xsl:choose>
               <xsl:when test="number(.) = 0"> zero</xsl:when>
@@ -305,17 +310,28 @@
                 <xsl:text> </xsl:text><xsl:call-template name="count-kind"><xsl:with-param name="heading" select="$heading"/></xsl:call-template>
               </xsl:otherwise>
             </xsl:choose>
-          </xsl:when>
-        </xsl:choose>
-      </xsl:attribute>
+          </xsl:attribute>
+        </xsl:when>
+        <xsl:otherwise><xsl:attribute name="class"/></xsl:otherwise>
+      </xsl:choose>
+      <!-- Most cell styles end in their only "]" and have no "centre": the short way to the
+           same text as the "css" template's (translate() is slow). -->
       <xsl:if test="@html_style">
-        <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
+        <xsl:variable name="text" select="substring-before(concat(@html_style, ']'), ']')"/>
+        <xsl:attribute name="style">
+          <xsl:choose>
+            <xsl:when test="substring-after(@html_style, ']') != '' or contains($text, 'centre')">
+              <xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template>
+            </xsl:when>
+            <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
+          </xsl:choose>
+        </xsl:attribute>
       </xsl:if>
       <xsl:choose>
         <!-- A source file with messages links to its own section. -->
         <xsl:when test="$heading = 'Source file path' and key('section-by-title', concat($file-section-prefix, normalize-space(.), '&quot;'))">
           <xsl:variable name="target" select="key('section-by-title', concat($file-section-prefix, normalize-space(.), '&quot;'))[1]"/>
-          <a href="#section-{count($target/preceding::section) + 1}"><xsl:apply-templates/></a>
+          <a href="#section-{count($target/preceding-sibling::section) + 1}"><xsl:apply-templates/></a>
         </xsl:when>
         <xsl:when test="$heading = 'Error and Warning Type'">
           <span class="badge"><xsl:apply-templates/></span>

@@ -21,7 +21,8 @@
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -254,14 +255,7 @@ TEST_F(BatchManagerTest, ARunTwiceGivesIdenticalLibraries) {
 // Catches a batch library that drifts from the reviewed one; TESSALY_UPDATE_GOLDEN=1 rewrites it.
 TEST_F(BatchManagerTest, TheExampleSoicLibraryMatchesTheGoldenFile) {
     Run({cSource + "/examples/csv/soic.csv"});
-    const std::string Saved = FileBytes(Out() + "soic.PcbLib");
-    const std::string Golden = cSource + "/tests/golden/batch/examples_soic.PcbLib";
-    if (const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN"); Update && std::string(Update) == "1") {
-        fs::create_directories(fs::path(Golden).parent_path());
-        WriteBytes(Golden, Saved);
-    }
-    ASSERT_TRUE(fs::exists(Golden)) << Golden;
-    EXPECT_EQ(Saved, FileBytes(Golden)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << Golden;
+    test::ExpectMatchesGolden(FileBytes(Out() + "soic.PcbLib"), "batch/examples_soic.PcbLib");
 }
 
 // Catches one bad row that stops its file or loses its message: the report names the file, the

@@ -10,7 +10,7 @@
 
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {

@@ -155,8 +155,8 @@ TEST(StoredFieldTable, ExportWritesEachValueInTableOrderAndType) {
     TinyFootprintFields().Export(Footprint, Store, FootprintDataSection("Tiny"));
 
     EXPECT_EQ(Store.WriteLog, (std::vector<std::string>{
-                                "Tiny Package Data/Width", "Tiny Package Data/DensityLevel",
-                                "Tiny Footprint Data/MaxHeight", "Tiny Footprint Data/CourtyardEnabled"}));
+                                  "Tiny Package Data/Width", "Tiny Package Data/DensityLevel",
+                                  "Tiny Footprint Data/MaxHeight", "Tiny Footprint Data/CourtyardEnabled"}));
     EXPECT_EQ(std::get<long double>(Store.Values[{"Tiny Package Data", "Width"}]), 1.25L);
     EXPECT_EQ(std::get<int32_t>(Store.Values[{"Tiny Package Data", "DensityLevel"}]), 2);
     EXPECT_EQ(std::get<int32_t>(Store.Values[{"Tiny Footprint Data", "CourtyardEnabled"}]), 0);

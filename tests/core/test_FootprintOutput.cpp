@@ -15,7 +15,7 @@
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {

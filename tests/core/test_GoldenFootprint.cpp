@@ -17,7 +17,8 @@
 #include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbObjects.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -26,7 +27,7 @@ using host::HostRef;
 using hostimpl::testing::FileBytes;
 using hostimpl::testing::TScratchFolder;
 
-const std::string cGoldenFile = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/core/test_footprint.PcbLib";
+const std::string cGoldenFile = "core/test_footprint.PcbLib";  // under tests/golden/
 
 // A four-pin package with an exposed pad, drawn with every kind of primitive the families use.
 // Body 5 x 3 mm centred on the origin; the pads in one row above it, pin 1 at the left.
@@ -126,16 +127,7 @@ protected:
 // moved, resized, put on another layer, or a property not saved.
 TEST_F(GoldenFootprintTest, TheSavedLibraryMatchesTheGoldenFile) {
     EXPECT_EQ(Messages.MessageItemCount(), 0);
-    const std::string Saved = FileBytes(Path);
-    ASSERT_FALSE(Saved.empty());
-    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
-    if (Update && std::string(Update) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(cGoldenFile).parent_path());
-        hostimpl::testing::WriteBytes(cGoldenFile, Saved);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(cGoldenFile)) << cGoldenFile;
-    EXPECT_EQ(Saved, FileBytes(cGoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << cGoldenFile;
+    test::ExpectMatchesGolden(FileBytes(Path), cGoldenFile);
 }
 
 // Catches a saved library that does not read back whole: the footprint missing, the default

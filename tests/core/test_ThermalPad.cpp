@@ -11,7 +11,7 @@
 #include "core/ThermalPad.h"
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {

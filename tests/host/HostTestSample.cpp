@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "HostTestSupport.h"
 #include "host/src/PcbLibFormat.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
 

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "HostTestSupport.h"
 #include "host/src/FootprintPainter.h"
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbServer.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <optional>
 
-#include "HostTestSupport.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
 namespace {

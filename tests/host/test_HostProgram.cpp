@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "HostTestSupport.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
 namespace {

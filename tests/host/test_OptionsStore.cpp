@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "HostTestSupport.h"
 #include "host/src/OptionsStore.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
 namespace {

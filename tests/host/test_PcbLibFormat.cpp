@@ -4,10 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "HostTestSupport.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
 namespace {
@@ -51,6 +51,49 @@ TEST_F(PcbLibFormatTest, SaveReplacesTheTargetAndLeavesNoTemporaryFile) {
         ++files;
     }
     EXPECT_EQ(files, 2u);  // the model file and the library
+}
+
+// Catches a library written in pieces that differs from its text, e.g. at a piece's border.
+TEST_F(PcbLibFormatTest, ALibraryOfManyFootprintsIsSavedAsItsWholeText) {
+    const auto components = Library->Components();
+    for (int copy = 0; copy < 400; ++copy)
+        for (const auto& component : components) {
+            auto clone = component->Clone();
+            clone->SetState_Pattern(component->GetState_Pattern() + "-" + std::to_string(copy));
+            Library->AppendComponent(clone);
+        }
+    const std::string path = Folder.File("many.PcbLib");
+    SavePcbLibFile(*Library, path);
+    const std::string text = PcbLibToText(*Library);
+    ASSERT_GT(text.size(), 4u << 16);  // several pieces
+    EXPECT_EQ(FileBytes(path), text);
+}
+
+// Catches a file written in pieces that replaces its target before it is complete, or leaves its
+// temporary file behind when it is abandoned.
+TEST_F(PcbLibFormatTest, AnAtomicFileReplacesItsTargetOnlyOnCommit) {
+    const std::string path = Folder.File("target.txt");
+    WriteBytes(path, "old");
+    {
+        TAtomicFileWriter file(path);
+        file.Write("new ");
+        EXPECT_EQ(FileBytes(path), "old");
+    }  // abandoned
+    EXPECT_EQ(FileBytes(path), "old");
+    {
+        TAtomicFileWriter file(path);
+        file.Write("new ");
+        file.Write("text");
+        file.Commit();
+        EXPECT_THROW(file.Write("more"), HostError);
+    }
+    EXPECT_EQ(FileBytes(path), "new text");
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder.Path())) {
+        (void)entry;
+        ++files;
+    }
+    EXPECT_EQ(files, 2u);  // the model file and the target
 }
 
 struct TRefusedCase {

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "HostTestSupport.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
 namespace {
@@ -98,6 +98,38 @@ TEST_F(PcbServerTest, GetComponentByNameIgnoresAsciiLetterCase) {
     EXPECT_TRUE(library->GetComponentByName("soic127p600x175-8n").SameObject(c));
     EXPECT_FALSE(library->GetComponentByName("SOIC127P600X175-8"));
     EXPECT_FALSE(library->RegisterComponent(c));  // already in it
+}
+
+// Catches a name look-up that stops following a component renamed, removed or added back, or that
+// answers another than the first of two components of one name.
+TEST_F(PcbServerTest, GetComponentByNameFollowsRenamesRemovalsAndTheComponentsOrder) {
+    auto library = Server->CreatePCBLibrary();
+    auto first = NewComponent(library, "Dup");
+    auto second = NewComponent(library, "DUP");
+    EXPECT_TRUE(library->GetComponentByName("dup").SameObject(first));
+
+    first->SetState_Pattern("Other");
+    EXPECT_TRUE(library->GetComponentByName("DUP").SameObject(second));
+    EXPECT_TRUE(library->GetComponentByName("other").SameObject(first));
+    first->SetState_Pattern("dUp");  // back before the second, as in the library's order
+    EXPECT_TRUE(library->GetComponentByName("DUP").SameObject(first));
+    EXPECT_FALSE(library->GetComponentByName("Other"));
+
+    library->RemoveComponent(first);
+    EXPECT_TRUE(library->GetComponentByName("dup").SameObject(second));
+    first->SetState_Pattern("Removed");  // no longer the library's: not found under any name
+    EXPECT_FALSE(library->GetComponentByName("Removed"));
+    EXPECT_TRUE(library->RegisterComponent(first));  // removed, not deregistered: it may come back
+    EXPECT_TRUE(library->GetComponentByName("removed").SameObject(first));
+    EXPECT_FALSE(library->RegisterComponent(first));
+
+    // A component of another library is neither taken nor renamed in this one's index.
+    auto elsewhere = Server->CreatePCBLibrary();
+    auto foreign = NewComponent(elsewhere, "Foreign");
+    EXPECT_FALSE(library->RegisterComponent(foreign));
+    foreign->SetState_Pattern("Dup");
+    EXPECT_TRUE(library->GetComponentByName("dup").SameObject(second));
+    EXPECT_TRUE(elsewhere->GetComponentByName("DUP").SameObject(foreign));
 }
 
 // Catches a reference point that moves the wrong way, moves other footprints, or misses a kind.

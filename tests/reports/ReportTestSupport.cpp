@@ -75,28 +75,4 @@ std::string NormaliseReportXML(std::string XML) {
     return XML;
 }
 
-void ExpectGolden(const std::string& Text, const std::string& GoldenName) {
-    const std::string Path = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/reports/" + GoldenName;
-    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
-    if (Update && std::string(Update) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(Path).parent_path());
-        std::ofstream(Path, std::ios::binary) << Text;
-        return;
-    }
-    ASSERT_TRUE(FileExists(Path)) << Path << " is missing; run with TESSALY_UPDATE_GOLDEN=1";
-    EXPECT_EQ(Text, ReadFile(Path)) << "differs from " << Path << " (TESSALY_UPDATE_GOLDEN=1 rewrites it)";
-}
-
-std::string ReadFile(const std::string& Path) {
-    std::ifstream Stream(Path, std::ios::binary);
-    std::ostringstream Text;
-    Text << Stream.rdbuf();
-    return Text.str();
-}
-
-bool FileExists(const std::string& Path) {
-    std::error_code Error;
-    return std::filesystem::is_regular_file(Path, Error);
-}
-
 }  // namespace tessaly::testing

@@ -9,7 +9,7 @@
 
 #include "host/src/HostClient.h"
 #include "reports/BatchReport.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly::testing {
 
@@ -53,11 +53,5 @@ void FillSampleBatch(TBatchReport& Report);
 
 // The report's date, time and elapsed-time texts, and its resource path, replaced by fixed ones.
 std::string NormaliseReportXML(std::string XML);
-
-// Text compared with a golden file under tests/golden/reports/; TESSALY_UPDATE_GOLDEN=1 rewrites it.
-void ExpectGolden(const std::string& Text, const std::string& GoldenName);
-
-std::string ReadFile(const std::string& Path);
-bool FileExists(const std::string& Path);
 
 }  // namespace tessaly::testing

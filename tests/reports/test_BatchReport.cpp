@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "core/host/FileSystem.h"
 #include "reports/BatchReport.h"
+#include "support/Golden.h"
 
 namespace tessaly {
 namespace {
 
-using testing::FileExists;
-using testing::ReadFile;
+using hostimpl::testing::FileBytes;
 using testing::ReportTest;
 
 using BatchReportTest = ReportTest;
@@ -70,8 +71,8 @@ TEST_F(BatchReportTest, DocumentMatchesGolden) {
     const std::string Written =
         Report.WriteToFile(Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am.html"), false);
     EXPECT_EQ(Written, Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am.xml"));
-    EXPECT_EQ(ReadFile(Written), Report.XMLText());
-    testing::ExpectGolden(testing::NormaliseReportXML(ReadFile(Written)), "batch_report.xml");
+    EXPECT_EQ(FileBytes(Written), Report.XMLText());
+    test::ExpectMatchesGolden(testing::NormaliseReportXML(FileBytes(Written)), "reports/batch_report.xml");
 }
 
 // Catches an HTML report without its files, counts or messages, with markup from a message left
@@ -81,7 +82,7 @@ TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
     testing::FillSampleBatch(Report);
     const std::string Written = Report.WriteToFile(Folder.File("run/Tessaly - Batch Report.html"), false);
     ASSERT_EQ(Written, Folder.File("run/Tessaly - Batch Report.html"));
-    const std::string Html = ReadFile(Written);
+    const std::string Html = FileBytes(Written);
     for (const char* Expected :
          {"<title>Tessaly Report</title>", "/data/lists/Soic Parts.csv", "/data/lists/qfn.CSV",
           "Errors and Warnings for file \"/data/lists/Broken.xls\"", "Footprint name conflict",
@@ -107,7 +108,7 @@ TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
                                : Element == std::string("time") ? "09:07:00"
                                                                 : "00:00:01");
     }
-    testing::ExpectGolden(Normalised, "batch_report.html");
+    test::ExpectMatchesGolden(Normalised, "reports/batch_report.html");
 }
 
 // Catches sections written for files without messages, or a table row missing for such a file.
@@ -115,7 +116,7 @@ TEST_F(BatchReportTest, RunWithoutMessagesHasOnlyTheFileTable) {
     Client->TestMode = true;
     TBatchReport Report(cBatchReportTitle);
     Report.AddInputFile("/a.csv", 0, 0, 0);
-    const std::string XML = ReadFile(Report.WriteToFile(Folder.File("r.html"), false));
+    const std::string XML = FileBytes(Report.WriteToFile(Folder.File("r.html"), false));
     EXPECT_EQ(XML.find("Errors and Warnings for file"), std::string::npos);
     EXPECT_NE(XML.find("<text>/a.csv</text>"), std::string::npos);
 }

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
+#include "core/host/FileSystem.h"
 #include "reports/GeneralReport.h"
 
 namespace tessaly {
 namespace {
 
 using host::HostRef;
-using testing::FileExists;
-using testing::ReadFile;
+using hostimpl::testing::FileBytes;
 using testing::ReportTest;
 
 // The document's text without the XML declaration and the report's own head elements.
@@ -213,7 +213,7 @@ TEST_F(GeneralReportTest, OutputExtensionComesFromTheStylesheet) {
     WriteStylesheet(Without, "", "<xsl:value-of select=\"report/title\"/>");
     TGeneralReport Report("My Title", "");
     EXPECT_EQ(Report.WriteTransformed(Folder.File("out.csv"), WithParam), Folder.File("out.htm"));
-    EXPECT_EQ(ReadFile(Folder.File("out.htm")), "My Title");
+    EXPECT_EQ(FileBytes(Folder.File("out.htm")), "My Title");
     EXPECT_EQ(Report.WriteTransformed(Folder.File("out.csv"), Without), Folder.File("out.html"));
     EXPECT_EQ(Report.WriteToString(Without), "My Title");
     EXPECT_FALSE(FileExists(Folder.File("out.csv")));
@@ -297,7 +297,7 @@ TEST_F(GeneralReportTest, TestModeWritesRawXMLWhereTheTransformationWouldHave) {
     TGeneralReport Report("Title", "");
     const std::string Written = Report.WriteToFile(Folder.File("board.PcbDoc"), "Report", false);
     EXPECT_EQ(Written, Folder.File("board.xml"));
-    EXPECT_EQ(ReadFile(Written), Report.XMLText());
+    EXPECT_EQ(FileBytes(Written), Report.XMLText());
     EXPECT_FALSE(FileExists(Folder.File("board.html")));
     // Without a transformation too.
     EXPECT_EQ(Report.WriteToFile(Folder.File("other.PcbDoc"), HostRef<host::IReportOutputTransformation>()),

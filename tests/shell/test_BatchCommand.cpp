@@ -17,8 +17,9 @@
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
 #include "shell/Commands.h"
+#include "support/Golden.h"
 #include "support/HostExports.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -146,12 +147,15 @@ TEST_F(BatchCommandTest, ParametersSelectWhatTheRunWrites) {
 }
 
 // Catches a headless road that shows a dialog, runs without a list, or fails in silence: without
-// "FileName" the command fails with its reason in the Messages panel (in test mode it does
-// nothing), and an empty "FileName" does nothing.
+// "FileName" and without a display the command fails with its reason in the Messages panel (in
+// test mode it does nothing), and an empty "FileName" does nothing.
 TEST_F(BatchCommandTest, WithoutAListTheCommandRunsNothing) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);  // nobody could see the dialog
     EXPECT_THROW(RunBatchPCBLibCreate("OutputFolder=" + Folder.File("out")), std::runtime_error);
     ASSERT_EQ(MessageLines().size(), 1u);
-    EXPECT_NE(MessageLines()[0].find("[Error] The batch dialog is not available"), std::string::npos);
+    EXPECT_NE(MessageLines()[0].find("[Error] The batch dialog of \"BatchPCBLibCreate\" needs a display"),
+              std::string::npos);
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
 
     setenv("TESSALY_TEST_MODE", "1", 1);
     RunBatchPCBLibCreate("OutputFolder=" + Folder.File("out"));
@@ -176,9 +180,10 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
          {"DISPLAY", ""},
          {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
-    EXPECT_NE(Result.Output.find("[Information] Batch: 22 footprint(s) written into 6 PcbLib file(s); 0 fatal "
-                                 "error(s), 0 error(s)"),
-              std::string::npos)
+    EXPECT_NE(
+        Result.Output.find("[Information] Batch: 22 footprint(s) written into 6 PcbLib file(s); 0 fatal "
+                           "error(s), 0 error(s)"),
+        std::string::npos)
         << Result.Output;
     const std::vector<std::string> Files = FilesBelow(Folder.File("out"));
     ASSERT_EQ(Files.size(), 7u);
@@ -186,7 +191,25 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
               (std::vector<std::string>{"soic.PcbLib", "sop.PcbLib", "sot143_343.PcbLib", "sot223.PcbLib",
                                         "sot23.PcbLib", "sotfl.PcbLib"}));
     EXPECT_EQ(FileBytes(Folder.File("out/soic.PcbLib")),
-              FileBytes(cSource + "/tests/golden/batch/examples_soic.PcbLib"));
+              FileBytes(test::GoldenFile("batch/examples_soic.PcbLib")));
+}
+
+// Catches the batch dialog waiting, in a host without a display, for a user who cannot see it:
+// the command says it needs a display and the host exits with a failure.
+TEST(BatchCommandProgram, WithoutFileNameNeedsADisplay) {
+    TScratchFolder Folder;
+    const auto Result = hostimpl::testing::RunProgram(
+        TESSALY_HOST_EXE, {"BatchPCBLibCreate", "OutputFolder=" + Folder.File("out")},
+        {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
+         {"TESSALY_CONFIG_DIR", Folder.File("config")},
+         {"DISPLAY", ""},
+         {"WAYLAND_DISPLAY", ""},
+         {"QT_QPA_PLATFORM", ""}});
+    EXPECT_NE(Result.ExitCode, 0) << Result.Output;
+    EXPECT_NE(Result.Output.find("[Error] The batch dialog of \"BatchPCBLibCreate\" needs a display"),
+              std::string::npos)
+        << Result.Output;
+    EXPECT_FALSE(fs::exists(Folder.File("out")));
 }
 
 }  // namespace

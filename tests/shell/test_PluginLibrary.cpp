@@ -69,10 +69,10 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
 
         host::HostRef<host::ICommandLauncher> Launcher;
         ASSERT_EQ(Module->CommandLauncher(Launcher), host::S_OK_CODE);
-        // Without "FileName" the batch command needs its dialog, which is not built yet.
+        // Without "FileName" the batch command needs its dialog.
         std::string Parameters = "ReportEnabled=False";
         EXPECT_EQ(Launcher->LaunchCommand("Unknown", Parameters, nullptr), host::S_OK_CODE);
-        // With no display the wizard refuses rather than wait for a user who cannot see it.
+        // With no display both dialogs refuse rather than wait for a user who cannot see them.
         const TEnvironmentScope NoDisplay({"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
         for (const char* Command : {"batchpcblibcreate", "PCBLibCreate"})
             EXPECT_EQ(Launcher->LaunchCommand(Command, Parameters, nullptr), host::E_UNEXPECTED_CODE);
@@ -80,9 +80,10 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
         ASSERT_EQ(Messages.size(), 2u);
         EXPECT_EQ(Messages[0].Class, "[Error]");
         EXPECT_EQ(Messages[0].Source, "Tessaly");
-        EXPECT_EQ(Messages[0].Text,
-                  "The batch dialog is not available in this build yet: give the package list files with "
-                  "\"FileName\" to run \"BatchPCBLibCreate\" without it.");
+        EXPECT_EQ(
+            Messages[0].Text,
+            "The batch dialog of \"BatchPCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); give "
+            "the package list files with \"FileName\" to run without one.");
         EXPECT_EQ(Messages[1].Text,
                   "The wizard \"PCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); use "
                   "\"BatchPCBLibCreate\" with \"FileName\" to run without one.");

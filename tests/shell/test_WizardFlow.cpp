@@ -16,7 +16,7 @@
 #include "host/src/HostClient.h"
 #include "shell/WizardCommand.h"
 #include "shell/WizardFlow.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {

@@ -19,7 +19,7 @@
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
 #include "shell/Form_Tessaly.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"

@@ -225,6 +225,4 @@ private:
     std::string FType;
 };
 
-
-
 }  // namespace tessaly::test

@@ -153,3 +153,21 @@ TEST_F(ButtonTest, SkinFramesFollowTheState) {
 
 }  // namespace
 }  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// Catches a stock kind without its two-cell glyph (enabled, disabled).
+TEST(ButtonKindTest, EveryKindHasItsGlyph) {
+    for (int K = bkOK; K <= bkAll; ++K) {
+        TXPBitBtn Button;
+        Button.SetKind(static_cast<TBitBtnKind>(K));
+        EXPECT_EQ(Button.GetGlyph().size(), QSize(32, 16)) << K;
+        EXPECT_EQ(Button.GetNumGlyphs(), 2) << K;
+        EXPECT_EQ(Button.GetKind(), K);
+        EXPECT_TRUE(Button.GetGlyph().hasAlphaChannel()) << K;
+    }
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDrag>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -212,6 +214,42 @@ TEST_F(ListBoxTest, DragAutoScrollsByDistance) {
     EXPECT_GT(List.GetItemIndex(), 0);
     QTest::mouseRelease(&List, Qt::LeftButton, {}, QPoint(20, List.height() + 120));
     EXPECT_FALSE(List.ScrollTimer()->isActive());
+}
+
+// Catches a drag that starts before the drag distance, carries the wrong items, leaves the press
+// behind it, or starts at all without dmAutomatic.
+TEST_F(ListBoxTest, AutomaticDragStart) {
+    Fill(6);
+    QStringList Carried;
+    int Ends = 0;
+    const auto SavedRunner = DragRunner();
+    DragRunner() = [&Carried](QDrag* Drag) {
+        Carried << Drag->mimeData()->text();
+        return Qt::CopyAction;
+    };
+    List.OnEndDrag = [&Ends](QObject*, bool Accepted) { Ends += Accepted ? 1 : 100; };
+    const QPoint Item1 = List.ItemRect(1).center();
+    QTest::mousePress(&List, Qt::LeftButton, {}, Item1);
+    QTest::mouseMove(&List, Item1 + QPoint(0, 40));
+    QTest::mouseRelease(&List, Qt::LeftButton, {}, Item1 + QPoint(0, 40));
+    EXPECT_TRUE(Carried.isEmpty());  // dmManual: a drag selection
+    List.SetDragMode(dmAutomatic);
+    QTest::mousePress(&List, Qt::LeftButton, {}, Item1);
+    QTest::mouseMove(&List, Item1 + QPoint(1, 0));
+    EXPECT_TRUE(Carried.isEmpty());
+    QTest::mouseMove(&List, Item1 + QPoint(0, 40));
+    EXPECT_EQ(Carried, QStringList({"Item 01"}));
+    EXPECT_EQ(Ends, 1);
+    EXPECT_EQ(List.GetItemIndex(), 1);  // no drag selection on the way
+    EXPECT_FALSE(List.Dragging());
+    QTest::mouseMove(&List, Item1 + QPoint(0, 60));
+    EXPECT_EQ(Carried.size(), 1);  // the press ended with the drag
+    List.SetMultiSelect(true);
+    List.SetSelected(3, true);
+    List.OnStartDrag = [](QObject*, QMimeData*& Data) { Data->setText(Data->text() + "|more"); };
+    List.BeginDrag();
+    EXPECT_EQ(Carried.last(), "Item 01\nItem 03|more");
+    DragRunner() = SavedRunner;
 }
 
 }  // namespace

@@ -120,3 +120,26 @@ TEST_F(ScrollBarTest, ThumbDragIsProportional) {
 
 }  // namespace
 }  // namespace tessaly
+
+#include "tests/ui/UiTestSupport.h"
+#include "ui/AlphaImage.h"
+
+namespace tessaly {
+namespace {
+
+// Catches the skinned look drawing its buttons from anything but the committed skin cells.
+TEST(ScrollBarSkinTest, SkinnedButtonsUseTheArrowCells) {
+    TLookScope Look(1);
+    TCustomXPScrollBar Bar;
+    Bar.SetKind(sbVertical);
+    Bar.resize(17, 120);
+    const QImage Arrows = LoadSkinStream(FindLibraryResource("SCROLLARROWS"));
+    ASSERT_FALSE(Arrows.isNull());
+    // The corner of a 17 x 17 button is copied as it is from cell 0 (normal).
+    EXPECT_EQ(PixelAt(Bar, 2, 2), FromQColor(Arrows.pixelColor(2, 2)));
+    Bar.setEnabled(false);
+    EXPECT_EQ(PixelAt(Bar, 2, 2), FromQColor(Arrows.pixelColor(2, 17 * 3 + 2)));
+}
+
+}  // namespace
+}  // namespace tessaly

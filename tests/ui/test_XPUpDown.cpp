@@ -48,3 +48,32 @@ TEST(UpDownTest, DisabledButtonStaysQuiet) {
 
 }  // namespace
 }  // namespace tessaly
+
+#include "tests/ui/UiTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+// Catches the spin skins missing from the skinned look and the classic arrows from the classic
+// one (the left arrow's tip sits at (6, 8) of a 32 x 16 control).
+TEST(UpDownLookTest, SkinsAndClassicArrows) {
+    {
+        TLookScope Look(1);
+        TXPUpDown U;
+        const QImage& Face = TUpDownResources::XPSpinBtnLeft();
+        ASSERT_FALSE(Face.isNull());
+        EXPECT_EQ(PixelAt(U, 2, 2), FromQColor(Face.pixelColor(2, 2)));
+    }
+    {
+        TLookScope Look(0);
+        TXPUpDown U;
+        ASSERT_FALSE(TUpDownResources::StdArrows().isNull());
+        EXPECT_EQ(PixelAt(U, 6, 8), clBlack);
+        EXPECT_EQ(PixelAt(U, 16 + 9, 8), clBlack);  // the right arrow's tip
+        U.setEnabled(false);
+        EXPECT_EQ(PixelAt(U, 6, 8), 0x808080u);
+    }
+}
+
+}  // namespace
+}  // namespace tessaly

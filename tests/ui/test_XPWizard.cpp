@@ -170,5 +170,17 @@ TEST_F(WizardTest, ButtonLayout) {
     EXPECT_EQ(Wizard->Button_Back->x() - (Wizard->Button_Cancel->x() + 75), 8);
 }
 
+// Catches a key that switches the wizard's pages round its page-change protocol (and the page's
+// checks): Ctrl+Tab and a page's accelerator from inside a page.
+TEST_F(WizardTest, PageKeysDoNotGoRoundTheWizard) {
+    Build(3);
+    Control->Pages(1)->SetCaption("&Dimensions");
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(Edit, Qt::Key_D, Qt::AltModifier);
+    EXPECT_EQ(Wizard->GetCurrentPage(), 0);
+    EXPECT_TRUE(Changing.empty());
+}
+
 }  // namespace
 }  // namespace tessaly

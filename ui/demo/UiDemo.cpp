@@ -1,6 +1,8 @@
 // Shows the library's controls in one window; with --screenshot it saves the window and exits.
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
@@ -14,9 +16,13 @@
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
+#include "ui/XPExtEdits.h"
 #include "ui/XPLists.h"
+#include "ui/XPProgress.h"
 #include "ui/XPScrolls.h"
+#include "ui/XPSplitButton.h"
 #include "ui/XPTabs.h"
+#include "ui/XPTreeList.h"
 #include "ui/XPUpDown.h"
 #include "ui/XPWizard.h"
 
@@ -89,7 +95,7 @@ void BuildButtons(QWidget* W) {
     auto* Cancel = Place(new TXPBitBtn(W), 92, 232);
     Cancel->SetKind(bkCancel);
     auto* Off = Place(new TXPBitBtn(W), 174, 232);
-    Off->SetCaption("&Help");
+    Off->SetKind(bkHelp);
     Off->setEnabled(false);
     auto* Office = Place(new TXPBitBtn(W), 256, 232);
     Office->SetCaption("Office");
@@ -149,16 +155,39 @@ void BuildUpDowns(QWidget* W) {
     Half->SetUpEnabled(false);
 }
 
-void BuildPageControl(QWidget* W) {
+// Small pictures for tabs and list rows: a coloured square with a letter.
+QImage Badge(QColor Color, const char* Letter) {
+    QImage Image(16, 16, QImage::Format_ARGB32_Premultiplied);
+    Image.fill(Qt::transparent);
+    QPainter P(&Image);
+    P.setRenderHint(QPainter::Antialiasing);
+    P.setBrush(Color);
+    P.setPen(Color.darker(130));
+    P.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    QFont F = P.font();
+    F.setPixelSize(10);
+    F.setBold(true);
+    P.setFont(F);
+    P.setPen(Qt::white);
+    P.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(Letter));
+    return Image;
+}
+
+void BuildPageControl(QWidget* W, TXPImageList* TabImages) {
     Heading(W, "Page control", 380, 10);
     auto* Control = Place(new TXPPageControl(W), 380, 32);
     Control->resize(480, 150);
-    const char* Names[] = {"Package", "Footprint", "Silkscreen", "Courtyard"};
+    TabImages->Add(Badge(QColor(0x2a, 0x6a, 0xb0), "P"));
+    TabImages->Add(Badge(QColor(0x3a, 0x8a, 0x50), "F"));
+    Control->SetImages(TabImages);
+    const char* Names[] = {"&Package", "&Footprint", "&Silkscreen", "&Courtyard"};
     for (int I = 0; I < 4; ++I) {
         auto* Sheet = new TXPTabSheet;
         Sheet->SetCaption(Names[I]);
         Sheet->SetPageControl(Control);
-        auto* L = Place(new QLabel(QString("Contents of the %1 page").arg(Names[I]), Sheet), 10, 10);
+        if (I < 2) Sheet->SetImageIndex(I);
+        auto* L = Place(
+            new QLabel(QString("Contents of the %1 page").arg(QString(Names[I]).remove('&')), Sheet), 10, 10);
         L->adjustSize();
         auto* E = Place(new TXPEdit(Sheet), 10, 36);
         E->SetText("0.65mm");
@@ -261,9 +290,131 @@ void BuildLists(QWidget* W) {
     Off->setEnabled(false);
 
     // The layer list open, as a page shows it.
-    QTimer::singleShot(100, Layer, [Layer] {
+    QTimer::singleShot(450, Layer, [Layer] {
         Layer->SetDroppedDown(true);
         Layer->SetItemIndex(2);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress bars, split buttons, directory edits and the tree lists
+
+void BuildBatchControls(QWidget* W, TXPImageList* FileImages) {
+    const int X = 890;
+    Heading(W, "Progress bars", X, 10);
+    auto* Chunks = Place(new TXPProgressBar(W), X, 32);
+    Chunks->resize(250, 16);
+    Chunks->SetPosition(60);
+    auto* Smooth = Place(new TXPProgressBar(W), X, 54);
+    Smooth->resize(250, 16);
+    Smooth->SetSmooth(true);
+    Smooth->SetPosition(35);
+    auto* Error = Place(new TXPProgressBar(W), X, 76);
+    Error->resize(250, 16);
+    Error->SetState(pbsError);
+    Error->SetPosition(80);
+    auto* Custom = Place(new TXPProgressBar(W), X, 98);
+    Custom->resize(250, 16);
+    Custom->SetLookAndFeel(xlfCustom);
+    Custom->SetFrameColor(0x6A240A);
+    Custom->SetBarColor(0x6A240A);
+    Custom->SetBackgroundColor(clWhite);
+    Custom->SetPosition(45);
+    auto* Vertical = Place(new TXPProgressBar(W), X + 262, 32);
+    Vertical->resize(16, 82);
+    Vertical->SetOrientation(pbVertical);
+    Vertical->SetPosition(70);
+    auto* Off = Place(new TXPProgressBar(W), X + 288, 32);
+    Off->resize(16, 82);
+    Off->SetOrientation(pbVertical);
+    Off->SetPosition(40);
+    Off->setEnabled(false);
+
+    Heading(W, "Split buttons", X, 536);
+    auto* Template = Place(new TXPSplitButton(W), X, 558);
+    Template->resize(130, 25);
+    Template->SetCaption("Open Template");
+    auto* TemplateMenu = new QMenu(W);
+    for (const char* Family : {"SOIC", "SOP", "SOT23", "QFN"}) TemplateMenu->addAction(Family);
+    Template->SetDropDownMenu(TemplateMenu);
+    auto* Help = Place(new TXPSplitButton(W), X + 140, 558);
+    Help->resize(130, 25);
+    Help->SetKind(bkHelp);
+    Help->SetCaption("Help On");
+    Help->SetDropDownMenu(TemplateMenu);
+    Help->setEnabled(false);
+
+    Heading(W, "Directory edits", X, 126);
+    auto* Output = Place(new TXPDirectoryEdit(W), X, 148);
+    Output->resize(300, Output->height());
+    Output->SetText("/home/designer/libraries/Output");
+    auto* Models = Place(new TXPDirectoryEdit(W), X, 176);
+    Models->resize(300, Models->height());
+    Models->SetText("/home/designer/libraries/Models");
+    Models->setEnabled(false);
+
+    Heading(W, "Tree list grid", X, 210);
+    auto* Grid = Place(new TXPTreeList(W), X, 232);
+    Grid->resize(390, 140);
+    Grid->SetBorderStyle(bsSingle);
+    Grid->SetLookAndFeel(lfUltraFlat);
+    Grid->CreateColumn("Pad Designator", 90);
+    Grid->CreateColumn("Drawing Pin Location", 120);
+    Grid->CreateColumn("Pin is trimmed", 80, ckCheck);
+    TTreeListColumn* Shape = Grid->CreateColumn("Shape", 90, ckPick);
+    Shape->Items = {"Rectangle", "Rounded", "Oval"};
+    const char* Places[] = {"Top left", "Bottom left", "Bottom right", "Top right", "Tab"};
+    for (int I = 0; I < 5; ++I)
+        Grid->Add()->SetTexts(
+            {QString::number(I + 1), Places[I], I == 1 ? "True" : "False", I == 4 ? "Rectangle" : "Rounded"});
+    Grid->SetFocusedNode(Grid->Items(1));
+    Grid->SetFocusedColumn(0);
+    Grid->Items(1)->SetSelected(true);
+    Grid->Items(2)->SetSelected(true);
+    Grid->ColumnSelectionFirst = 0;
+    Grid->ColumnSelectionLast = 1;
+
+    Heading(W, "Tree list (file list)", X, 382);
+    auto* Files = Place(new TTreeList(W), X, 404);
+    Files->resize(390, 120);
+    Files->SetOptions(aoColumnSizing | aoMultiSelect | aoAutoWidth | aoRowSelect | aoAutoSort);
+    Files->SetShowRoot(false);
+    Files->SetShowLines(false);
+    Files->SetImages(FileImages);
+    FileImages->Add(Badge(QColor(0x3a, 0x8a, 0x50), "C"));
+    FileImages->Add(Badge(QColor(0x2a, 0x6a, 0xb0), "X"));
+    Files->CreateColumn("Package Type", 90);
+    Files->CreateColumn("File Name", 290);
+    const struct {
+        const char* Type;
+        const char* Name;
+        int Image;
+    } Rows[] = {{"SOIC", "examples/csv/soic.csv", 0},
+                {"SOP", "examples/csv/sop.csv", 0},
+                {"SOIC", "examples/xls/soic.xls", 1},
+                {"SOP", "examples/xls/sop.xls", 1}};
+    for (const auto& R : Rows) {
+        TTreeListNode* Node = Files->Add();
+        Node->SetTexts({R.Type, R.Name});
+        Node->SetImageIndex(R.Image);
+    }
+    Files->Columns(1)->SetSorted(soUp);
+    Files->SetFocusedNode(Files->Items(2));
+    Files->Items(2)->SetSelected(true);
+
+    // The template menu open, as the batch dialog shows it.
+    QTimer::singleShot(250, Template, [Template] {
+        // A click on the arrow part, as the user gives it.
+        // Without a window manager the window is made active here, so that the button takes the
+        // focus its press needs.
+        QApplication::setActiveWindow(Template->window());
+        Template->setFocus(Qt::MouseFocusReason);
+        const QPoint At = Template->GetArrowRect().center();
+        for (QEvent::Type Type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent Event(Type, At, Template->mapToGlobal(At), Qt::LeftButton,
+                              Type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+            QCoreApplication::sendEvent(Template, &Event);
+        }
     });
 }
 
@@ -296,19 +447,22 @@ int main(int argc, char** argv) {
 
     TCustomForm Window;
     Window.SetCaption("Tessaly controls");
-    Window.resize(880, 780);
+    Window.resize(1300, 780);
     TXPImageList Images(256, 80);
+    TXPImageList TabImages(16, 16);
+    TXPImageList FileImages(16, 16);
     BuildEdits(&Window);
     BuildButtons(&Window);
     BuildChecks(&Window);
     BuildUpDowns(&Window);
-    BuildPageControl(&Window);
+    BuildPageControl(&Window, &TabImages);
     BuildWizard(&Window, &Images);
     BuildLists(&Window);
+    BuildBatchControls(&Window, &FileImages);
     Window.show();
 
     if (!Screenshot.isEmpty()) {
-        QTimer::singleShot(500, &Window, [&] {
+        QTimer::singleShot(800, &Window, [&] {
             const bool Saved = GrabWithPopups(Window).save(Screenshot);
             if (!Saved) std::fprintf(stderr, "Cannot write %s\n", qPrintable(Screenshot));
             App.exit(Saved ? 0 : 1);

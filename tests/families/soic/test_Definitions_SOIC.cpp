@@ -9,6 +9,7 @@
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "support/FakeHost.h"
+#include "support/RecordStoreContract.h"
 
 namespace tessaly {
 namespace {
@@ -124,49 +125,15 @@ TEST_F(SOICStoreTest, EmptyStoreGivesTheDefaultPackageAndPattern) {
     EXPECT_TRUE(F.CourtyardEnabled);
 }
 
-// Catches a field that does not travel through the store, or one that travels although it
-// must not (given and trimmed flags, the density letter).
-TEST_F(SOICStoreTest, ExportThenImportReproducesEveryStoredField) {
-    TSOICPackageDefinition Package;
+// Catches a value that travels through the store although it must not: the given and trimmed
+// flags and the density letter (every stored field's round trip is the contract's, below).
+TEST_F(SOICStoreTest, GivenAndTrimmedFlagsAndTheDensityLetterDoNotTravel) {
     TSOICFootprintDefinition Footprint;
-    int Counter = 0;
-    const auto Distinct = [&Counter](const TStoredValue& Start) -> TStoredValue {
-        ++Counter;
-        switch (StoredTypeOf(Start)) {
-            case eStoredType_Double:
-                return 0.125L * Counter + 0.01L;
-            case eStoredType_Integer:
-                return int32_t{Counter % 3};  // also a valid density level
-            case eStoredType_Boolean:
-                return !std::get<bool>(Start);
-            case eStoredType_String:
-                return std::string("3, 5");
-        }
-        return Start;
-    };
-    for (const auto& Field : TSOICPackageDefinition::StoredFields().Fields())
-        Field.Set(Package, Distinct(Field.StartValue()));
-    for (const auto& Field : TSOICFootprintDefinition::StoredFields().Fields())
-        Field.Set(Footprint, Distinct(Field.StartValue()));
     Footprint.ZmaxGiven = Footprint.OverlongPadsTrimmed = Footprint.PeripheralPadTrimmed = true;
     Footprint.DensityLevel = "L";
-    Package.Export_ToOptionsManager("SOIC");
     Footprint.Export_ToOptionsManager("SOIC");
-
-    TSOICPackageDefinition PackageBack;
     TSOICFootprintDefinition FootprintBack;
-    PackageBack.Import_FromOptionsManager("SOIC");
     FootprintBack.Import_FromOptionsManager("SOIC");
-    const auto Same = [](const TStoredValue& A, const TStoredValue& B) {
-        if (StoredTypeOf(A) == eStoredType_Double)
-            return static_cast<double>(std::get<long double>(A)) ==
-                   static_cast<double>(std::get<long double>(B));
-        return A == B;
-    };
-    for (const auto& Field : TSOICPackageDefinition::StoredFields().Fields())
-        EXPECT_TRUE(Same(Field.Get(PackageBack), Field.Get(Package))) << Field.Name();
-    for (const auto& Field : TSOICFootprintDefinition::StoredFields().Fields())
-        EXPECT_TRUE(Same(Field.Get(FootprintBack), Field.Get(Footprint))) << Field.Name();
     EXPECT_FALSE(FootprintBack.ZmaxGiven);
     EXPECT_FALSE(FootprintBack.OverlongPadsTrimmed);
     EXPECT_FALSE(FootprintBack.PeripheralPadTrimmed);
@@ -187,22 +154,6 @@ TEST_F(SOICStoreTest, StoredCourtyardEnabledSurvivesIntoTheNextGeneratorOfThePre
     TFootprintGenerator_SOP Sop("SOP", {}, nullptr, false);
     EXPECT_TRUE(Sop.CourtyardEnabled());
     EXPECT_EQ(Sop.PackageDef()->Nref, 16);
-}
-
-// Catches a batch generator that reads the store (a row depending on what ran before) or writes
-// it (batch values reaching the wizard).
-TEST_F(SOICStoreTest, BatchModeReadsAndWritesNothing) {
-    Store().Values[{"SOIC Package Data", "Pitch"}] = 0.5L;
-    Store().Values[{"SOIC Footprint Data", "CourtyardEnabled"}] = int32_t{0};
-    {
-        TFootprintGenerator_SOIC Batch("SOIC", {}, nullptr, false, eStoreMode_Batch);
-        EXPECT_EQ(Batch.PackageDef()->Pitch, 1.27L);
-        EXPECT_TRUE(Batch.CourtyardEnabled());
-        Batch.PackageDef()->Pitch = 0.65L;
-        Batch.CalculateEverything();
-    }
-    EXPECT_EQ(Store().Reads, 0);
-    EXPECT_TRUE(Store().WriteLog.empty());
 }
 
 // Catches a stored height not rounded up on import, and a density level outside the table read
@@ -244,4 +195,13 @@ TEST_F(SOICStoreTest, StoredHeightAtTheThinLimitLosesTheT) {
 }
 
 }  // namespace
+
+// ---- The store contract every family's records keep ----
+
+namespace test {
+
+TESSALY_RECORD_STORE_CONTRACT(SOIC, TFootprintGenerator_SOIC, "SOIC");
+TESSALY_RECORD_STORE_CONTRACT(SOP, TFootprintGenerator_SOP, "SOP");
+
+}  // namespace test
 }  // namespace tessaly

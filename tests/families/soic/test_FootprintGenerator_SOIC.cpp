@@ -9,6 +9,7 @@
 #include "core/MessageManager.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/sop/FootprintGenerator_SOP.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -24,12 +25,7 @@ protected:
     TSOICPackageDefinition& Pkg() { return *Generator.PackageDef(); }
     TSOICFootprintDefinition& Fp() { return *Generator.FootprintDef(); }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> Texts;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Texts.push_back(Messages.GetMessageItem(I)->MessageStr());
-        return Texts;
-    }
+    std::vector<std::string> MessageTexts() const { return test::MessageTexts(Messages); }
 
     TMessageManager Messages;
     TFootprintGenerator_SOIC Generator{"SOIC", {}, nullptr, false, eStoreMode_Batch};

@@ -12,6 +12,7 @@
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/GeneratorController_SOP.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -52,12 +53,7 @@ protected:
     }
     TSOICPackageDefinition& Pkg() { return *Generator().PackageDef(); }
     TSOICFootprintDefinition& Fp() { return *Generator().FootprintDef(); }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> Result;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Result.push_back(Messages.GetMessageItem(I)->MessageStr());
-        return Result;
-    }
+    std::vector<std::string> Texts() const { return test::MessageTexts(Messages); }
 
     std::unique_ptr<TGeneratorController_SOIC> Controller =
         TGeneratorController::Make<TGeneratorController_SOIC>();

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +13,9 @@
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "host/src/HostClient.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/DrawingProbe.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -24,85 +23,14 @@ namespace {
 using host::HostRef;
 using hostimpl::testing::FileBytes;
 using hostimpl::testing::TScratchFolder;
-
-const std::string cGoldenFolder = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/families/";
-
-// ---- What a drawn component holds, in millimetres ----
-
-struct TPadSeen {
-    long double X, Y, XSize, YSize, Rotation;
-    TV7_Layer Layer;
-    host::TShape Shape;
-};
-
-struct TArcSeen {
-    long double X, Y, Radius, Width;
-    TV7_Layer Layer;
-};
-
-struct TTrackSeen {
-    long double X1, Y1, X2, Y2, Width;
-    TV7_Layer Layer;
-};
-
-struct TDrawing {
-    std::map<std::string, TPadSeen> Pads;
-    std::vector<TArcSeen> Arcs;
-    std::vector<TTrackSeen> Tracks;
-    std::vector<HostRef<host::IPCB_ComponentBody>> Bodies;
-    size_t Primitives = 0;
-
-    std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const {
-        std::vector<TTrackSeen> Result;
-        for (const TTrackSeen& T : Tracks)
-            if (T.Layer == ToV7Layer(Layer)) Result.push_back(T);
-        return Result;
-    }
-    std::vector<TArcSeen> ArcsOn(TV6_Layer Layer) const {
-        std::vector<TArcSeen> Result;
-        for (const TArcSeen& A : Arcs)
-            if (A.Layer == ToV7Layer(Layer)) Result.push_back(A);
-        return Result;
-    }
-};
-
-long double MM(int32_t Coord) { return CoordToMM(Coord); }
-
-TDrawing Inspect(const HostRef<host::IPCB_LibComponent>& Component) {
-    TDrawing Drawing;
-    auto Iterator = Component->GroupIterator_Create();
-    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        ++Drawing.Primitives;
-        if (auto Pad = P.As<host::IPCB_Pad>()) {
-            EXPECT_EQ(Pad->GetState_HoleSize(), 0);
-            Drawing.Pads[Pad->GetState_Name()] = {
-                MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),      Pad->GetState_V7Layer(),
-                Pad->GetState_TopShape()};
-        } else if (auto Arc = P.As<host::IPCB_Arc>()) {
-            Drawing.Arcs.push_back({MM(Arc->GetState_CenterX()), MM(Arc->GetState_CenterY()),
-                                    MM(Arc->GetState_Radius()), MM(Arc->GetState_LineWidth()),
-                                    Arc->GetState_V7Layer()});
-        } else if (auto Track = P.As<host::IPCB_Track>()) {
-            Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
-                                      MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
-                                      MM(Track->GetState_Width()), Track->GetState_V7Layer()});
-        } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
-            Drawing.Bodies.push_back(Body);
-        }
-    }
-    Component->GroupIterator_Destroy(Iterator);
-    return Drawing;
-}
-
-// Host coordinates hold 5 decimals of a millimetre.
-constexpr long double cCoordTolerance = 1e-4L;
-
-template <class TSeen>
-void ExpectAt(const TSeen& Seen, long double ExpectedX, long double ExpectedY) {
-    EXPECT_NEAR(Seen.X, ExpectedX, cCoordTolerance);
-    EXPECT_NEAR(Seen.Y, ExpectedY, cCoordTolerance);
-}
+using test::cCoordTolerance;
+using test::DrawInFreeComponent;
+using test::ExpectAt;
+using test::ExpectMatchesGolden;
+using test::Inspect;
+using test::MM;
+using test::TDrawing;
+using test::TPadSeen;
 
 // ---- The substitute host with its PCB server ----
 
@@ -121,14 +49,7 @@ protected:
     }
 
     // The land pattern drawn into a free component, coordinates as the drawing gives them.
-    TDrawing Draw(TFootprintGenerator_SOIC& Generator) {
-        auto Server = GetPcbServer();
-        auto Component = Server->CreatePCBLibComp();
-        Generator.GenerateFootprintInPcbLibComponent(Component);
-        TDrawing Drawing = Inspect(Component);
-        Server->DestroyPCBLibComp(Component);
-        return Drawing;
-    }
+    TDrawing Draw(TFootprintGenerator_SOIC& Generator) { return DrawInFreeComponent(Generator); }
 
     // The package as the batch controller leaves it: the pattern's pin count and pitch copied.
     void SetPackage(int32_t Pins, long double Pitch) {
@@ -294,24 +215,12 @@ TEST_F(SOICDrawingTest, UncalculatedPatternWithoutPadsIsRefused) {
 
 // ---- Golden files: whole footprints in a new library ----
 
-void ExpectGolden(const std::string& Saved, const std::string& GoldenFile) {
-    ASSERT_FALSE(Saved.empty());
-    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
-    if (Update && std::string(Update) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(GoldenFile).parent_path());
-        hostimpl::testing::WriteBytes(GoldenFile, Saved);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
-    EXPECT_EQ(Saved, FileBytes(GoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << GoldenFile;
-}
-
 // Catches any change in the complete default SOIC-16 as saved to its library file.
 TEST_F(SOICDrawingTest, DefaultSOICMatchesTheGoldenFile) {
     Soic->CalculateEverything();
     const std::string Path = Folder.File("soic_default.PcbLib");
     GenerateFootprintInNewPcbLib(*Soic, Path, true);
-    ExpectGolden(FileBytes(Path), cGoldenFolder + "soic_default.PcbLib");
+    ExpectMatchesGolden(FileBytes(Path), "families/soic_default.PcbLib");
 }
 
 // Catches any change in a complete thin-shrink SOP with an exposed pad as saved to its library.
@@ -347,7 +256,7 @@ TEST_F(SOICDrawingTest, ExposedPadTSSOPMatchesTheGoldenFile) {
     ASSERT_EQ(Sop.Footprint(), "TSOP65P640X120_HS-21N");
     const std::string Path = Folder.File("tsop_exposed_pad.PcbLib");
     GenerateFootprintInNewPcbLib(Sop, Path, true);
-    ExpectGolden(FileBytes(Path), cGoldenFolder + "tsop_exposed_pad.PcbLib");
+    ExpectMatchesGolden(FileBytes(Path), "families/tsop_exposed_pad.PcbLib");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/host/HostUtil.h"
 #include "families/sot143_343/FootprintGenerator_SOT143_343.h"
 #include "support/FakeHost.h"
+#include "support/RecordStoreContract.h"
 
 namespace tessaly {
 namespace {
@@ -187,19 +188,6 @@ TEST_F(SOT143StoreTest, OutOfRangeStoredValuesComeBackAsStartValues) {
     EXPECT_EQ(Generator.PackageDef()->LargePinCount, 1);
 }
 
-// Catches a batch generator that reads or writes the store.
-TEST_F(SOT143StoreTest, BatchModeReadsAndWritesNothing) {
-    Store().Values[{"SOT143_343 Package Data", "Pitch"}] = 0.65L;
-    {
-        TFootprintGenerator_SOT143_343 Batch("SOT143_343", {}, nullptr, false, eStoreMode_Batch);
-        EXPECT_EQ(Batch.PackageDef()->Pitch, 1.92L);
-        EXPECT_FALSE(Batch.FootprintDef()->CalculateSecondaryPitch);
-        Batch.CalculateEverything();
-    }
-    EXPECT_EQ(Store().Reads, 0);
-    EXPECT_TRUE(Store().WriteLog.empty());
-}
-
 // ---- Generator class: texts and pages ----
 
 // Catches wrong names shown in the family list, page texts on the wrong page, and the placeholder
@@ -232,4 +220,12 @@ TEST_F(SOT143StoreTest, GeneratorTextsAndPageEntries) {
 }
 
 }  // namespace
+
+// ---- The store contract every family's records keep ----
+
+namespace test {
+
+TESSALY_RECORD_STORE_CONTRACT(SOT143_343, TFootprintGenerator_SOT143_343, "SOT143_343");
+
+}  // namespace test
 }  // namespace tessaly

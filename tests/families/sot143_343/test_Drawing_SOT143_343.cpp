@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +12,9 @@
 #include "core/host/HostUtil.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "host/src/HostClient.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/DrawingProbe.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -23,92 +22,13 @@ namespace {
 using host::HostRef;
 using hostimpl::testing::FileBytes;
 using hostimpl::testing::TScratchFolder;
-
-const std::string cGoldenFolder = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/families/";
-
-// ---- What a drawn component holds, in millimetres ----
-
-struct TPadSeen {
-    long double X, Y, XSize, YSize, Rotation;
-    TV7_Layer Layer;
-    host::TShape Shape;
-};
-
-struct TArcSeen {
-    long double X, Y, Radius, Width;
-    TV7_Layer Layer;
-};
-
-struct TTrackSeen {
-    long double X1, Y1, X2, Y2, Width;
-    TV7_Layer Layer;
-};
-
-struct TDrawing {
-    std::map<std::string, TPadSeen> Pads;
-    std::vector<TArcSeen> Arcs;
-    std::vector<TTrackSeen> Tracks;
-    std::vector<HostRef<host::IPCB_ComponentBody>> Bodies;
-    size_t Primitives = 0;
-
-    std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const {
-        std::vector<TTrackSeen> Result;
-        for (const TTrackSeen& T : Tracks)
-            if (T.Layer == ToV7Layer(Layer)) Result.push_back(T);
-        return Result;
-    }
-    std::vector<TArcSeen> ArcsOn(TV6_Layer Layer) const {
-        std::vector<TArcSeen> Result;
-        for (const TArcSeen& A : Arcs)
-            if (A.Layer == ToV7Layer(Layer)) Result.push_back(A);
-        return Result;
-    }
-};
-
-long double MM(int32_t Coord) { return CoordToMM(Coord); }
-
-TDrawing Inspect(const HostRef<host::IPCB_LibComponent>& Component) {
-    TDrawing Drawing;
-    auto Iterator = Component->GroupIterator_Create();
-    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        ++Drawing.Primitives;
-        if (auto Pad = P.As<host::IPCB_Pad>()) {
-            EXPECT_EQ(Pad->GetState_HoleSize(), 0);
-            Drawing.Pads[Pad->GetState_Name()] = {
-                MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),      Pad->GetState_V7Layer(),
-                Pad->GetState_TopShape()};
-        } else if (auto Arc = P.As<host::IPCB_Arc>()) {
-            Drawing.Arcs.push_back({MM(Arc->GetState_CenterX()), MM(Arc->GetState_CenterY()),
-                                    MM(Arc->GetState_Radius()), MM(Arc->GetState_LineWidth()),
-                                    Arc->GetState_V7Layer()});
-        } else if (auto Track = P.As<host::IPCB_Track>()) {
-            Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
-                                      MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
-                                      MM(Track->GetState_Width()), Track->GetState_V7Layer()});
-        } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
-            Drawing.Bodies.push_back(Body);
-        }
-    }
-    Component->GroupIterator_Destroy(Iterator);
-    return Drawing;
-}
-
-// Host coordinates hold 5 decimals of a millimetre.
-constexpr long double cCoordTolerance = 1e-4L;
-
-template <class TSeen>
-void ExpectAt(const TSeen& Seen, long double ExpectedX, long double ExpectedY) {
-    EXPECT_NEAR(Seen.X, ExpectedX, cCoordTolerance);
-    EXPECT_NEAR(Seen.Y, ExpectedY, cCoordTolerance);
-}
-
-void ExpectTrack(const TTrackSeen& T, long double X1, long double Y1, long double X2, long double Y2) {
-    EXPECT_NEAR(T.X1, X1, cCoordTolerance);
-    EXPECT_NEAR(T.Y1, Y1, cCoordTolerance);
-    EXPECT_NEAR(T.X2, X2, cCoordTolerance);
-    EXPECT_NEAR(T.Y2, Y2, cCoordTolerance);
-}
+using test::cCoordTolerance;
+using test::DrawInFreeComponent;
+using test::ExpectAt;
+using test::ExpectMatchesGolden;
+using test::ExpectTrack;
+using test::MM;
+using test::TDrawing;
 
 // ---- The substitute host with its PCB server ----
 
@@ -130,14 +50,7 @@ protected:
     TSOT143_343FootprintDefinition& Fp() { return *Generator->FootprintDef(); }
 
     // The land pattern drawn into a free component, coordinates as the drawing gives them.
-    TDrawing Draw() {
-        auto Server = GetPcbServer();
-        auto Component = Server->CreatePCBLibComp();
-        Generator->GenerateFootprintInPcbLibComponent(Component);
-        TDrawing Drawing = Inspect(Component);
-        Server->DestroyPCBLibComp(Component);
-        return Drawing;
-    }
+    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
 
     TScratchFolder Folder;
     std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
@@ -334,6 +247,7 @@ TEST_F(SOT143DrawingTest, ModelParametersDescribeThePackage) {
 
 // Catches a STEP request that leaves the footprint without a body when no model can be made.
 TEST_F(SOT143DrawingTest, NoModelFallsBackToTheExtrudedBody) {
+    Client->StepModeler()->SetAvailable(false);
     Generator->CalculateEverything();
     Generator->SetComponentBodySTEPEnabled(true);
     const TDrawing D = Draw();
@@ -398,25 +312,13 @@ TEST_F(SOT143DrawingTest, BatchRowIsWrittenOrRefusedWithTheField) {
 
 // ---- Golden files: whole footprints in a new library ----
 
-void ExpectGolden(const std::string& Saved, const std::string& GoldenFile) {
-    ASSERT_FALSE(Saved.empty());
-    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
-    if (Update && std::string(Update) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(GoldenFile).parent_path());
-        hostimpl::testing::WriteBytes(GoldenFile, Saved);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
-    EXPECT_EQ(Saved, FileBytes(GoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << GoldenFile;
-}
-
 // Catches any change in the complete default SOT143 as saved to its library file.
 TEST_F(SOT143DrawingTest, DefaultSOT143MatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT190P237X120-4N");
     const std::string Path = Folder.File("sot143_343_default.PcbLib");
     GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectGolden(FileBytes(Path), cGoldenFolder + "sot143_343_default.PcbLib");
+    ExpectMatchesGolden(FileBytes(Path), "families/sot143_343_default.PcbLib");
 }
 
 // Catches any change in a complete SOT343 with two large leads as saved to its library file.
@@ -448,7 +350,7 @@ TEST_F(SOT143DrawingTest, SOT343WithTwoLargeLeadsMatchesTheGoldenFile) {
     ASSERT_EQ(Generator->Footprint(), "SOT130P210X110-4N");
     const std::string Path = Folder.File("sot143_343_sot343.PcbLib");
     GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectGolden(FileBytes(Path), cGoldenFolder + "sot143_343_sot343.PcbLib");
+    ExpectMatchesGolden(FileBytes(Path), "families/sot143_343_sot343.PcbLib");
 }
 
 }  // namespace

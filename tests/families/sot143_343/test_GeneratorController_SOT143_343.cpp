@@ -9,6 +9,7 @@
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -45,12 +46,7 @@ protected:
     TSOT143_343PackageDefinition& Pkg() { return *Generator().PackageDef(); }
     TSOT143_343FootprintDefinition& Fp() { return *Generator().FootprintDef(); }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> Texts;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Texts.push_back(Messages.GetMessageItem(I)->MessageStr());
-        return Texts;
-    }
+    std::vector<std::string> MessageTexts() const { return test::MessageTexts(Messages); }
     bool HasMessage(const std::string& Text) const {
         const auto Texts = MessageTexts();
         return std::find(Texts.begin(), Texts.end(), Text) != Texts.end();

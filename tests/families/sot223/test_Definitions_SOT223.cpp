@@ -8,6 +8,7 @@
 #include "core/host/HostUtil.h"
 #include "families/sot223/FootprintGenerator_SOT223.h"
 #include "support/FakeHost.h"
+#include "support/RecordStoreContract.h"
 
 namespace tessaly {
 namespace {
@@ -109,30 +110,12 @@ TEST_F(SOT223StoreTest, EmptyStoreGivesTheDefaultPackageAndPattern) {
     EXPECT_TRUE(F.ComponentBodyEnabled);
 }
 
-// Catches a field that does not travel through the store, Aref and Bref swapped on the way, or a
-// value that travels although it must not (given flags, trimmed flag, density letter, tab goal).
-TEST_F(SOT223StoreTest, ExportThenImportReproducesEveryStoredField) {
+// Catches a value that travels through the store although it must not: given flags, the trimmed
+// flag, the density letter, the tab's side goal (every stored field's round trip is the
+// contract's, below).
+TEST_F(SOT223StoreTest, FlagsTheDensityLetterAndTheTabGoalDoNotTravel) {
     TSOT223PackageDefinition Package;
     TSOT223FootprintDefinition Footprint;
-    int Counter = 0;
-    const auto Distinct = [&Counter](const TStoredValue& Start) -> TStoredValue {
-        ++Counter;
-        switch (StoredTypeOf(Start)) {
-            case eStoredType_Double:
-                return 0.125L * Counter + 0.01L;
-            case eStoredType_Integer:
-                return int32_t{Counter % 3};  // also a valid density level
-            case eStoredType_Boolean:
-                return !std::get<bool>(Start);
-            case eStoredType_String:
-                return std::string("x");
-        }
-        return Start;
-    };
-    for (const auto& Field : TSOT223PackageDefinition::StoredFields().Fields())
-        Field.Set(Package, Distinct(Field.StartValue()));
-    for (const auto& Field : TSOT223FootprintDefinition::StoredFields().Fields())
-        Field.Set(Footprint, Distinct(Field.StartValue()));
     Package.JS2min = 0.07L;
     Footprint.X2maxGiven = Footprint.GminGiven = Footprint.OverlongPadsTrimmed = true;
     Footprint.DensityLevel = "L";
@@ -144,17 +127,6 @@ TEST_F(SOT223StoreTest, ExportThenImportReproducesEveryStoredField) {
     PackageBack.JS2min = 0.5L;
     PackageBack.Import_FromOptionsManager("SOT223");
     FootprintBack.Import_FromOptionsManager("SOT223");
-    const auto Same = [](const TStoredValue& A, const TStoredValue& B) {
-        if (StoredTypeOf(A) == eStoredType_Double)
-            return static_cast<double>(std::get<long double>(A)) ==
-                   static_cast<double>(std::get<long double>(B));
-        return A == B;
-    };
-    for (const auto& Field : TSOT223PackageDefinition::StoredFields().Fields())
-        EXPECT_TRUE(Same(Field.Get(PackageBack), Field.Get(Package))) << Field.Name();
-    for (const auto& Field : TSOT223FootprintDefinition::StoredFields().Fields())
-        EXPECT_TRUE(Same(Field.Get(FootprintBack), Field.Get(Footprint))) << Field.Name();
-    EXPECT_NE(FootprintBack.Aref, FootprintBack.Bref);
     EXPECT_EQ(PackageBack.JS2min, 0);
     EXPECT_FALSE(FootprintBack.X2maxGiven);
     EXPECT_FALSE(FootprintBack.GminGiven);
@@ -162,31 +134,26 @@ TEST_F(SOT223StoreTest, ExportThenImportReproducesEveryStoredField) {
     EXPECT_EQ(FootprintBack.DensityLevel, "");
 }
 
-// Catches a wizard generator that does not store its records under its prefix when destroyed, and
-// a batch generator that reads or writes the store at all.
-TEST_F(SOT223StoreTest, WizardGeneratorsShareTheStoreAndBatchOnesLeaveItAlone) {
+// Catches a wizard generator that does not store its records under its prefix when destroyed (a
+// batch generator's leaving the store alone is the contract's, below).
+TEST_F(SOT223StoreTest, WizardGeneratorsShareTheStoreUnderTheirPrefix) {
     {
         TFootprintGenerator_SOT223 First("SOT223", {}, nullptr, false);
         First.PackageDef()->PinCount = 5;
         First.SetCourtyardEnabled(false);
     }
-    {
-        TFootprintGenerator_SOT223 Next("SOT223", {}, nullptr, false);
-        EXPECT_EQ(Next.PackageDef()->PinCount, 5);
-        EXPECT_FALSE(Next.CourtyardEnabled());
-    }
-    const int ReadsBefore = Store().Reads;
-    const size_t WritesBefore = Store().WriteLog.size();
-    {
-        TFootprintGenerator_SOT223 Batch("SOT223", {}, nullptr, false, eStoreMode_Batch);
-        EXPECT_EQ(Batch.PackageDef()->PinCount, 4);
-        EXPECT_TRUE(Batch.CourtyardEnabled());
-        Batch.PackageDef()->PinCount = 6;
-        Batch.CalculateEverything();
-    }
-    EXPECT_EQ(Store().Reads, ReadsBefore);
-    EXPECT_EQ(Store().WriteLog.size(), WritesBefore);
+    TFootprintGenerator_SOT223 Next("SOT223", {}, nullptr, false);
+    EXPECT_EQ(Next.PackageDef()->PinCount, 5);
+    EXPECT_FALSE(Next.CourtyardEnabled());
 }
 
 }  // namespace
+
+// ---- The store contract every family's records keep ----
+
+namespace test {
+
+TESSALY_RECORD_STORE_CONTRACT(SOT223, TFootprintGenerator_SOT223, "SOT223");
+
+}  // namespace test
 }  // namespace tessaly

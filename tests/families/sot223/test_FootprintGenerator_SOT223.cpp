@@ -7,6 +7,7 @@
 
 #include "core/MessageManager.h"
 #include "families/sot223/FootprintGenerator_SOT223.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -22,12 +23,7 @@ protected:
     TSOT223PackageDefinition& Pkg() { return *Generator.PackageDef(); }
     TSOT223FootprintDefinition& Fp() { return *Generator.FootprintDef(); }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> Texts;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Texts.push_back(Messages.GetMessageItem(I)->MessageStr());
-        return Texts;
-    }
+    std::vector<std::string> MessageTexts() const { return test::MessageTexts(Messages); }
 
     TMessageManager Messages;
     TFootprintGenerator_SOT223 Generator{"SOT223", {}, nullptr, false, eStoreMode_Batch};

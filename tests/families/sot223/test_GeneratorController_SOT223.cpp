@@ -9,6 +9,7 @@
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "families/sot223/GeneratorController_SOT223.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -59,13 +60,7 @@ protected:
     TSOT223PackageDefinition& Pkg() { return *Generator().PackageDef(); }
     TSOT223FootprintDefinition& Fp() { return *Generator().FootprintDef(); }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> Texts;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Texts.push_back(Messages.GetMessageItem(I)->MessageStr() + " (" +
-                            std::to_string(Messages.GetMessageItem(I)->MessageID()) + ")");
-        return Texts;
-    }
+    std::vector<std::string> MessageTexts() const { return test::MessageTexts(Messages, true); }
 
     TMessageManager Messages;
     std::unique_ptr<TGeneratorController_SOT223> Controller =

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +12,9 @@
 #include "core/host/HostUtil.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "host/src/HostClient.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/DrawingProbe.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -23,81 +22,15 @@ namespace {
 using host::HostRef;
 using hostimpl::testing::FileBytes;
 using hostimpl::testing::TScratchFolder;
-
-const std::string cGoldenFolder = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/families/";
-
-// ---- What a drawn component holds, in millimetres ----
-
-struct TPadSeen {
-    long double X, Y, XSize, YSize, Rotation;
-    TV7_Layer Layer;
-    host::TShape Shape;
-};
-
-struct TArcSeen {
-    long double X, Y, Radius, Width;
-    TV7_Layer Layer;
-};
-
-struct TTrackSeen {
-    long double X1, Y1, X2, Y2, Width;
-    TV7_Layer Layer;
-};
-
-struct TDrawing {
-    std::map<std::string, TPadSeen> Pads;
-    std::vector<std::string> PadOrder;
-    std::vector<TArcSeen> Arcs;
-    std::vector<TTrackSeen> Tracks;
-    std::vector<HostRef<host::IPCB_ComponentBody>> Bodies;
-    size_t Primitives = 0;
-
-    std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const {
-        std::vector<TTrackSeen> Result;
-        for (const TTrackSeen& T : Tracks)
-            if (T.Layer == ToV7Layer(Layer)) Result.push_back(T);
-        return Result;
-    }
-};
-
-long double MM(int32_t Coord) { return CoordToMM(Coord); }
-
-TDrawing Inspect(const HostRef<host::IPCB_LibComponent>& Component) {
-    TDrawing Drawing;
-    auto Iterator = Component->GroupIterator_Create();
-    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        ++Drawing.Primitives;
-        if (auto Pad = P.As<host::IPCB_Pad>()) {
-            EXPECT_EQ(Pad->GetState_HoleSize(), 0);
-            Drawing.PadOrder.push_back(Pad->GetState_Name());
-            Drawing.Pads[Pad->GetState_Name()] = {
-                MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),      Pad->GetState_V7Layer(),
-                Pad->GetState_TopShape()};
-        } else if (auto Arc = P.As<host::IPCB_Arc>()) {
-            Drawing.Arcs.push_back({MM(Arc->GetState_CenterX()), MM(Arc->GetState_CenterY()),
-                                    MM(Arc->GetState_Radius()), MM(Arc->GetState_LineWidth()),
-                                    Arc->GetState_V7Layer()});
-        } else if (auto Track = P.As<host::IPCB_Track>()) {
-            Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
-                                      MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
-                                      MM(Track->GetState_Width()), Track->GetState_V7Layer()});
-        } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
-            Drawing.Bodies.push_back(Body);
-        }
-    }
-    Component->GroupIterator_Destroy(Iterator);
-    return Drawing;
-}
-
-// Host coordinates hold 5 decimals of a millimetre.
-constexpr long double cCoordTolerance = 1e-4L;
-
-template <class TSeen>
-void ExpectAt(const TSeen& Seen, long double ExpectedX, long double ExpectedY) {
-    EXPECT_NEAR(Seen.X, ExpectedX, cCoordTolerance);
-    EXPECT_NEAR(Seen.Y, ExpectedY, cCoordTolerance);
-}
+using test::cCoordTolerance;
+using test::DrawInFreeComponent;
+using test::ExpectAt;
+using test::ExpectMatchesGolden;
+using test::Inspect;
+using test::MM;
+using test::TDrawing;
+using test::TPadSeen;
+using test::TTrackSeen;
 
 // The four sides of a rectangle as tracks: the smallest and largest x and y they reach.
 struct TExtent {
@@ -139,14 +72,7 @@ protected:
         SetHostClient(nullptr);
     }
 
-    TDrawing Draw() {
-        auto Server = GetPcbServer();
-        auto Component = Server->CreatePCBLibComp();
-        Generator->GenerateFootprintInPcbLibComponent(Component);
-        TDrawing Drawing = Inspect(Component);
-        Server->DestroyPCBLibComp(Component);
-        return Drawing;
-    }
+    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
 
     TScratchFolder Folder;
     std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
@@ -326,16 +252,7 @@ TEST_F(SOT223DrawingTest, DefaultSOT223MatchesTheGoldenFile) {
     Generator->CalculateEverything();
     const std::string Path = Folder.File("sot223_default.PcbLib");
     GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    const std::string Saved = FileBytes(Path);
-    const std::string GoldenFile = cGoldenFolder + "sot223_default.PcbLib";
-    ASSERT_FALSE(Saved.empty());
-    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
-    if (Update && std::string(Update) == "1") {
-        hostimpl::testing::WriteBytes(GoldenFile, Saved);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
-    EXPECT_EQ(Saved, FileBytes(GoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << GoldenFile;
+    ExpectMatchesGolden(FileBytes(Path), "families/sot223_default.PcbLib");
 }
 
 }  // namespace

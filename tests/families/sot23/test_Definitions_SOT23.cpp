@@ -8,6 +8,7 @@
 #include "core/host/HostUtil.h"
 #include "families/sot23/FootprintGenerator_SOT23.h"
 #include "support/FakeHost.h"
+#include "support/RecordStoreContract.h"
 
 namespace tessaly {
 namespace {
@@ -108,50 +109,16 @@ TEST_F(SOT23StoreTest, EmptyStoreGivesTheThreeLeadPackage) {
     EXPECT_TRUE(F.CourtyardEnabled);
 }
 
-// Catches a field that does not travel through the store ("A" and "B" each their own), or one
-// that travels although it must not (the round-off switch, given and trimmed flags, the letter).
-TEST_F(SOT23StoreTest, ExportThenImportReproducesEveryStoredField) {
-    TSOT23PackageDefinition Package;
+// Catches a value that travels through the store although it must not: the round-off switch,
+// given and trimmed flags, the density letter (every stored field's round trip is the contract's,
+// below).
+TEST_F(SOT23StoreTest, RoundOffSwitchFlagsAndTheDensityLetterDoNotTravel) {
     TSOT23FootprintDefinition Footprint;
-    int Counter = 0;
-    const auto Distinct = [&Counter](const TStoredValue& Start) -> TStoredValue {
-        ++Counter;
-        switch (StoredTypeOf(Start)) {
-            case eStoredType_Double:
-                return 0.125L * Counter + 0.01L;
-            case eStoredType_Integer:
-                return int32_t{Counter % 3};  // also a valid density level and variant
-            case eStoredType_Boolean:
-                return !std::get<bool>(Start);
-            case eStoredType_String:
-                return std::string("x");
-        }
-        return Start;
-    };
-    for (const auto& Field : TSOT23PackageDefinition::StoredFields().Fields())
-        Field.Set(Package, Distinct(Field.StartValue()));
-    for (const auto& Field : TSOT23FootprintDefinition::StoredFields().Fields())
-        Field.Set(Footprint, Distinct(Field.StartValue()));
     Footprint.CalculateRoundOff = Footprint.ZmaxGiven = Footprint.OverlongPadsTrimmed = true;
     Footprint.DensityLevel = "L";
-    Package.Export_ToOptionsManager("SOT23");
     Footprint.Export_ToOptionsManager("SOT23");
-
-    TSOT23PackageDefinition PackageBack;
     TSOT23FootprintDefinition FootprintBack;
-    PackageBack.Import_FromOptionsManager("SOT23");
     FootprintBack.Import_FromOptionsManager("SOT23");
-    const auto Same = [](const TStoredValue& A, const TStoredValue& B) {
-        if (StoredTypeOf(A) == eStoredType_Double)
-            return static_cast<double>(std::get<long double>(A)) ==
-                   static_cast<double>(std::get<long double>(B));
-        return A == B;
-    };
-    for (const auto& Field : TSOT23PackageDefinition::StoredFields().Fields())
-        EXPECT_TRUE(Same(Field.Get(PackageBack), Field.Get(Package))) << Field.Name();
-    for (const auto& Field : TSOT23FootprintDefinition::StoredFields().Fields())
-        EXPECT_TRUE(Same(Field.Get(FootprintBack), Field.Get(Footprint))) << Field.Name();
-    EXPECT_NE(static_cast<double>(FootprintBack.Aref), static_cast<double>(FootprintBack.Bref));
     EXPECT_FALSE(FootprintBack.CalculateRoundOff);
     EXPECT_FALSE(FootprintBack.ZmaxGiven);
     EXPECT_FALSE(FootprintBack.OverlongPadsTrimmed);
@@ -171,19 +138,13 @@ TEST_F(SOT23StoreTest, ImportRestoresThePinOrderAndBoundsTheIndices) {
     EXPECT_EQ(Generator.FootprintDef()->CompSubType, eSOT23_3Leads);
 }
 
-// Catches a batch generator that reads the store (a row depending on what ran before) or writes
-// it (batch values reaching the wizard).
-TEST_F(SOT23StoreTest, BatchModeReadsAndWritesNothing) {
-    Store().Values[{"SOT23 Package Data", "Pitch"}] = 0.5L;
-    {
-        TFootprintGenerator_SOT23 Batch("SOT23", {}, nullptr, false, eStoreMode_Batch);
-        Batch.SetSaveValues(true);
-        EXPECT_EQ(Batch.PackageDef()->Pitch, 0.95L);
-        Batch.CalculateEverything();
-    }
-    EXPECT_EQ(Store().Reads, 0);
-    EXPECT_TRUE(Store().WriteLog.empty());
-}
-
 }  // namespace
+
+// ---- The store contract every family's records keep ----
+
+namespace test {
+
+TESSALY_RECORD_STORE_CONTRACT(SOT23, TFootprintGenerator_SOT23, "SOT23");
+
+}  // namespace test
 }  // namespace tessaly

@@ -8,6 +8,7 @@
 
 #include "core/MessageManager.h"
 #include "families/sot23/FootprintGenerator_SOT23.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -31,12 +32,7 @@ protected:
         Fp().CompSubType = *SOT23SubTypeOfLeadCount(Leads);
     }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> Texts;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Texts.push_back(Messages.GetMessageItem(I)->MessageStr());
-        return Texts;
-    }
+    std::vector<std::string> MessageTexts() const { return test::MessageTexts(Messages); }
 
     TMessageManager Messages;
     TFootprintGenerator_SOT23 Generator{"SOT23", {}, nullptr, false, eStoreMode_Batch};

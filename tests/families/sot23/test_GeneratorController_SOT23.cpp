@@ -10,6 +10,7 @@
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "families/sot23/GeneratorController_SOT23.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -43,12 +44,7 @@ protected:
         return Controller->FillGeneratorFromPackage(&Messages, Row);
     }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> Texts;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Texts.push_back(Messages.GetMessageItem(I)->MessageStr());
-        return Texts;
-    }
+    std::vector<std::string> MessageTexts() const { return test::MessageTexts(Messages); }
     bool HasMessage(const std::string& Text) const {
         const std::vector<std::string> Texts = MessageTexts();
         return std::find(Texts.begin(), Texts.end(), Text) != Texts.end();

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,7 +14,9 @@
 #include "core/host/HostUtil.h"
 #include "families/sot23/GeneratorController_SOT23.h"
 #include "host/src/HostClient.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/DrawingProbe.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -25,82 +24,12 @@ namespace {
 using host::HostRef;
 using hostimpl::testing::FileBytes;
 using hostimpl::testing::TScratchFolder;
-
-const std::string cGoldenFolder = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/families/";
-
-// ---- What a drawn component holds, in millimetres ----
-
-struct TPadSeen {
-    long double X, Y, XSize, YSize, Rotation;
-    TV7_Layer Layer;
-    host::TShape Shape;
-};
-
-struct TArcSeen {
-    long double X, Y, Radius, Width;
-    TV7_Layer Layer;
-};
-
-struct TTrackSeen {
-    long double X1, Y1, X2, Y2, Width;
-    TV7_Layer Layer;
-};
-
-struct TDrawing {
-    std::map<std::string, TPadSeen> Pads;
-    std::vector<TArcSeen> Arcs;
-    std::vector<TTrackSeen> Tracks;
-    size_t Bodies = 0;
-    size_t Primitives = 0;
-
-    size_t TracksOn(TV6_Layer Layer) const { return On(Tracks, Layer).size(); }
-    size_t ArcsOn(TV6_Layer Layer) const { return On(Arcs, Layer).size(); }
-    template <class TSeen>
-    static std::vector<TSeen> On(const std::vector<TSeen>& All, TV6_Layer Layer) {
-        std::vector<TSeen> Result;
-        for (const TSeen& S : All)
-            if (S.Layer == ToV7Layer(Layer)) Result.push_back(S);
-        return Result;
-    }
-};
-
-long double MM(int32_t Coord) { return CoordToMM(Coord); }
-
-TDrawing Inspect(const HostRef<host::IPCB_LibComponent>& Component) {
-    TDrawing Drawing;
-    auto Iterator = Component->GroupIterator_Create();
-    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        ++Drawing.Primitives;
-        if (auto Pad = P.As<host::IPCB_Pad>()) {
-            EXPECT_EQ(Pad->GetState_HoleSize(), 0);
-            Drawing.Pads[Pad->GetState_Name()] = {
-                MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),      Pad->GetState_V7Layer(),
-                Pad->GetState_TopShape()};
-        } else if (auto Arc = P.As<host::IPCB_Arc>()) {
-            Drawing.Arcs.push_back({MM(Arc->GetState_CenterX()), MM(Arc->GetState_CenterY()),
-                                    MM(Arc->GetState_Radius()), MM(Arc->GetState_LineWidth()),
-                                    Arc->GetState_V7Layer()});
-        } else if (auto Track = P.As<host::IPCB_Track>()) {
-            Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
-                                      MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
-                                      MM(Track->GetState_Width()), Track->GetState_V7Layer()});
-        } else if (P.As<host::IPCB_ComponentBody>()) {
-            ++Drawing.Bodies;
-        }
-    }
-    Component->GroupIterator_Destroy(Iterator);
-    return Drawing;
-}
-
-// Host coordinates hold 5 decimals of a millimetre.
-constexpr long double cCoordTolerance = 1e-4L;
-
-#define EXPECT_AT(Seen, ExpectedX, ExpectedY)                \
-    do {                                                     \
-        EXPECT_NEAR((Seen).X, (ExpectedX), cCoordTolerance); \
-        EXPECT_NEAR((Seen).Y, (ExpectedY), cCoordTolerance); \
-    } while (false)
+using test::cCoordTolerance;
+using test::DrawInFreeComponent;
+using test::ExpectAt;
+using test::ExpectMatchesGolden;
+using test::Inspect;
+using test::TDrawing;
 
 // ---- The substitute host with its PCB server ----
 
@@ -128,14 +57,7 @@ protected:
     }
 
     // The land pattern drawn into a free component.
-    TDrawing Draw() {
-        auto Server = GetPcbServer();
-        auto Component = Server->CreatePCBLibComp();
-        Generator->GenerateFootprintInPcbLibComponent(Component);
-        TDrawing Drawing = Inspect(Component);
-        Server->DestroyPCBLibComp(Component);
-        return Drawing;
-    }
+    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
 
     TScratchFolder Folder;
     std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
@@ -154,9 +76,9 @@ TEST_F(SOT23DrawingTest, ThreeLeadWorkedExampleIsDrawnAsComputed) {
     EXPECT_NEAR(Generator->OriginY(), -0.95L, 1e-12L);
 
     ASSERT_EQ(D.Pads.size(), 3u);
-    EXPECT_AT(D.Pads.at("1"), 0.0L, 0.0L);
-    EXPECT_AT(D.Pads.at("2"), 0.0L, -1.9L);
-    EXPECT_AT(D.Pads.at("3"), 2.4L, -0.95L);
+    ExpectAt(D.Pads.at("1"), 0.0L, 0.0L);
+    ExpectAt(D.Pads.at("2"), 0.0L, -1.9L);
+    ExpectAt(D.Pads.at("3"), 2.4L, -0.95L);
     for (const auto& [Name, Pad] : D.Pads) {
         EXPECT_NEAR(Pad.XSize, 0.6L, cCoordTolerance) << Name;
         EXPECT_NEAR(Pad.YSize, 1.0L, cCoordTolerance) << Name;
@@ -167,7 +89,7 @@ TEST_F(SOT23DrawingTest, ThreeLeadWorkedExampleIsDrawnAsComputed) {
 
     // Two strokes of two tracks each, from 1.0 inside the body's right edge (x 1.9) round its corner
     // and down (up) to 0.3 plus half a line width short of the right pad.
-    const auto Silk = TDrawing::On(D.Tracks, eV6_TopOverlay);
+    const auto Silk = D.TracksOn(eV6_TopOverlay);
     ASSERT_EQ(Silk.size(), 4u);
     EXPECT_NEAR(Silk[0].X1, 0.9L, cCoordTolerance);
     EXPECT_NEAR(Silk[0].Y1, 0.55L, cCoordTolerance);
@@ -175,19 +97,19 @@ TEST_F(SOT23DrawingTest, ThreeLeadWorkedExampleIsDrawnAsComputed) {
     EXPECT_NEAR(Silk[1].Y2, -0.25L, cCoordTolerance);
     EXPECT_NEAR(Silk[3].Y2, -1.65L, cCoordTolerance);
     EXPECT_NEAR(Silk[0].Width, 0.2L, cCoordTolerance);
-    const auto Dots = TDrawing::On(D.Arcs, eV6_TopOverlay);
+    const auto Dots = D.ArcsOn(eV6_TopOverlay);
     ASSERT_EQ(Dots.size(), 1u);
-    EXPECT_AT(Dots[0], 0.0L, 0.85L);
+    ExpectAt(Dots[0], 0.0L, 0.85L);
     EXPECT_NEAR(Dots[0].Radius, 0.125L, cCoordTolerance);
     EXPECT_NEAR(Dots[0].Width, 0.25L, cCoordTolerance);
 
-    const auto Courtyard = TDrawing::On(D.Tracks, eV6_Mechanical15);
+    const auto Courtyard = D.TracksOn(eV6_Mechanical15);
     ASSERT_EQ(Courtyard.size(), 6u);  // rectangle and centre cross
     EXPECT_NEAR(Courtyard[0].X1, 1.2L - 3.85L / 2, cCoordTolerance);
     EXPECT_NEAR(Courtyard[0].Y1, -0.95L + 1.75L, cCoordTolerance);
-    EXPECT_EQ(D.TracksOn(eV6_Mechanical13), 4u);
-    EXPECT_EQ(D.ArcsOn(eV6_Mechanical13), 0u);  // no pin-1 mark on the assembly outline
-    EXPECT_EQ(D.Bodies, 1u);
+    EXPECT_EQ(D.TracksOn(eV6_Mechanical13).size(), 4u);
+    EXPECT_EQ(D.ArcsOn(eV6_Mechanical13).size(), 0u);  // no pin-1 mark on the assembly outline
+    EXPECT_EQ(D.Bodies.size(), 1u);
     EXPECT_EQ(D.Primitives, 3u + 4 + 1 + 6 + 4 + 1);
 }
 
@@ -210,12 +132,12 @@ TEST_P(SOT23PinOrderDrawingTest, PadsAndDotFollowThePinOrder) {
     Generator->CalculateEverything();
     const TDrawing D = Draw();
     ASSERT_EQ(D.Pads.size(), 3u);
-    EXPECT_AT(D.Pads.at(Case.TopLeft), 0.0L, 0.0L);
-    EXPECT_AT(D.Pads.at(Case.BottomLeft), 0.0L, -1.9L);
-    EXPECT_AT(D.Pads.at(Case.Right), 2.4L, -0.95L);
-    const auto Dots = TDrawing::On(D.Arcs, eV6_TopOverlay);
+    ExpectAt(D.Pads.at(Case.TopLeft), 0.0L, 0.0L);
+    ExpectAt(D.Pads.at(Case.BottomLeft), 0.0L, -1.9L);
+    ExpectAt(D.Pads.at(Case.Right), 2.4L, -0.95L);
+    const auto Dots = D.ArcsOn(eV6_TopOverlay);
     ASSERT_EQ(Dots.size(), 1u);
-    EXPECT_AT(Dots[0], Case.DotX, Case.DotY);
+    ExpectAt(Dots[0], Case.DotX, Case.DotY);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, SOT23PinOrderDrawingTest,
@@ -254,19 +176,19 @@ TEST_P(SOT23VariantDrawingTest, PadsAreNumberedCounterClockwise) {
     for (size_t I = 0; I < Case.Positions.size(); ++I) {
         const std::string Name = std::to_string(I + 1);
         SCOPED_TRACE(Name);
-        EXPECT_AT(D.Pads.at(Name), Case.Positions[I].first * C, -Case.Positions[I].second * P);
+        ExpectAt(D.Pads.at(Name), Case.Positions[I].first * C, -Case.Positions[I].second * P);
         EXPECT_NEAR(D.Pads.at(Name).XSize, Fp().Xmax, cCoordTolerance);
         EXPECT_NEAR(D.Pads.at(Name).YSize, Fp().Yref, cCoordTolerance);
     }
     // Rectangle R1 by R2 (0.6 by 3.0) round the origin; the dot above pad 1.
-    const auto Silk = TDrawing::On(D.Tracks, eV6_TopOverlay);
+    const auto Silk = D.TracksOn(eV6_TopOverlay);
     ASSERT_EQ(Silk.size(), 4u);
     EXPECT_NEAR(Silk[0].X1, C / 2 - 0.3L, cCoordTolerance);
     EXPECT_NEAR(Silk[0].Y1, -Case.OriginRows * P + 1.5L, cCoordTolerance);
     EXPECT_NEAR(Silk[1].Y1, -Case.OriginRows * P - 1.5L, cCoordTolerance);
-    const auto Dots = TDrawing::On(D.Arcs, eV6_TopOverlay);
+    const auto Dots = D.ArcsOn(eV6_TopOverlay);
     ASSERT_EQ(Dots.size(), 1u);
-    EXPECT_AT(Dots[0], 0.0L, Fp().Xmax / 2 + 0.55L);
+    ExpectAt(Dots[0], 0.0L, Fp().Xmax / 2 + 0.55L);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -286,8 +208,8 @@ TEST_F(SOT23DrawingTest, NoSilkscreenRectangleBetweenCloseColumnsButTheDotStays)
     Generator->CalculateEverything();
     ASSERT_EQ(Fp().R1ref, 0);
     const TDrawing D = Draw();
-    EXPECT_EQ(D.TracksOn(eV6_TopOverlay), 0u);
-    EXPECT_EQ(D.ArcsOn(eV6_TopOverlay), 1u);
+    EXPECT_EQ(D.TracksOn(eV6_TopOverlay).size(), 0u);
+    EXPECT_EQ(D.ArcsOn(eV6_TopOverlay).size(), 1u);
 }
 
 struct TEnableCase {
@@ -364,26 +286,14 @@ TEST_F(SOT23DrawingTest, ControllerWritesTheRowsFootprintIntoALibrary) {
     // In the library the pattern's centre is the component's reference point.
     const TDrawing D = Inspect(Component);
     ASSERT_EQ(D.Pads.size(), 3u);
-    EXPECT_AT(D.Pads.at("3"), -1.2L, 0.95L);
-    EXPECT_AT(D.Pads.at("1"), -1.2L, -0.95L);
-    EXPECT_AT(D.Pads.at("2"), 1.2L, 0.0L);
+    ExpectAt(D.Pads.at("3"), -1.2L, 0.95L);
+    ExpectAt(D.Pads.at("1"), -1.2L, -0.95L);
+    ExpectAt(D.Pads.at("2"), 1.2L, 0.0L);
     EXPECT_EQ(Component->GetState_Description(),
               "SOT23, 3-Leads, Body 2.90x2.45mm, Pitch 0.95mm, IPC Medium Density");
 }
 
 // ---- Golden files: whole footprints in a new library ----
-
-void ExpectGolden(const std::string& Saved, const std::string& GoldenFile) {
-    ASSERT_FALSE(Saved.empty());
-    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
-    if (Update && std::string(Update) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(GoldenFile).parent_path());
-        hostimpl::testing::WriteBytes(GoldenFile, Saved);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
-    EXPECT_EQ(Saved, FileBytes(GoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << GoldenFile;
-}
 
 // Catches any change in the complete default 3-lead SOT23 as saved to its library file.
 TEST_F(SOT23DrawingTest, DefaultThreeLeadMatchesTheGoldenFile) {
@@ -392,7 +302,7 @@ TEST_F(SOT23DrawingTest, DefaultThreeLeadMatchesTheGoldenFile) {
     ASSERT_EQ(Generator->Footprint(), "SOT95P245X110-3N");
     const std::string Path = Folder.File("sot23_3lead_default.PcbLib");
     GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectGolden(FileBytes(Path), cGoldenFolder + "sot23_3lead_default.PcbLib");
+    ExpectMatchesGolden(FileBytes(Path), "families/sot23_3lead_default.PcbLib");
 }
 
 // Catches any change in a complete 6-lead SOT23 as saved to its library file.
@@ -417,7 +327,7 @@ TEST_F(SOT23DrawingTest, SixLeadMatchesTheGoldenFile) {
     ASSERT_EQ(Generator->Footprint(), "SOT95P280X145-6N");
     const std::string Path = Folder.File("sot23_6lead.PcbLib");
     GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectGolden(FileBytes(Path), cGoldenFolder + "sot23_6lead.PcbLib");
+    ExpectMatchesGolden(FileBytes(Path), "families/sot23_6lead.PcbLib");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/host/HostUtil.h"
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
 #include "support/FakeHost.h"
+#include "support/RecordStoreContract.h"
 
 namespace tessaly {
 namespace {
@@ -125,17 +126,13 @@ TEST_F(SOTFLStoreTest, PinOrderAndUnusedValuesSurviveAndUnknownVariantsDoNot) {
     EXPECT_EQ(Bad.FootprintDef()->CompSubType, eSOTFL_3Leads);
 }
 
-// Catches a batch generator that reads the store or writes it.
-TEST_F(SOTFLStoreTest, BatchModeReadsAndWritesNothing) {
-    Store().Values[{"SOTFL Package Data", "Pitch"}] = 0.65L;
-    {
-        TFootprintGenerator_SOTFL Batch("SOTFL", {}, nullptr, false, eStoreMode_Batch);
-        EXPECT_EQ(Batch.PackageDef()->Pitch, 0.5L);
-        Batch.CalculateEverything();
-    }
-    EXPECT_EQ(Store().Reads, 0);
-    EXPECT_TRUE(Store().WriteLog.empty());
-}
-
 }  // namespace
+
+// ---- The store contract every family's records keep ----
+
+namespace test {
+
+TESSALY_RECORD_STORE_CONTRACT(SOTFL, TFootprintGenerator_SOTFL, "SOTFL");
+
+}  // namespace test
 }  // namespace tessaly

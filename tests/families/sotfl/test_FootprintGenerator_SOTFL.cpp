@@ -9,6 +9,7 @@
 #include "core/GridRounding.h"
 #include "core/MessageManager.h"
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -24,12 +25,7 @@ protected:
     TSOTFLPackageDefinition& Pkg() { return *Generator.PackageDef(); }
     TSOTFLFootprintDefinition& Fp() { return *Generator.FootprintDef(); }
 
-    std::vector<std::string> MessageTexts() const {
-        std::vector<std::string> Texts;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Texts.push_back(Messages.GetMessageItem(I)->MessageStr());
-        return Texts;
-    }
+    std::vector<std::string> MessageTexts() const { return test::MessageTexts(Messages); }
 
     TMessageManager Messages;
     TFootprintGenerator_SOTFL Generator{"SOTFL", {}, nullptr, false, eStoreMode_Batch};

@@ -10,7 +10,8 @@
 #include "core/host/HostUtil.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
 #include "host/src/HostClient.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/HostTestSupport.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -45,12 +46,7 @@ protected:
         return Controller->FillGeneratorFromPackage(&Messages, Row);
     }
 
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> Result;
-        for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
-            Result.push_back(Messages.GetMessageItem(I)->MessageStr());
-        return Result;
-    }
+    std::vector<std::string> Texts() const { return test::MessageTexts(Messages); }
 
     TFootprintGenerator_SOTFL& Generator() { return Controller->SOTFLGenerator(); }
     TSOTFLPackageDefinition& Pkg() { return *Generator().PackageDef(); }

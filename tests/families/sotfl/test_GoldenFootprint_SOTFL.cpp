@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +11,9 @@
 #include "core/host/HostUtil.h"
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
 #include "host/src/HostClient.h"
-#include "tests/host/HostTestSupport.h"
+#include "support/DrawingProbe.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -21,83 +21,13 @@ namespace {
 using host::HostRef;
 using hostimpl::testing::FileBytes;
 using hostimpl::testing::TScratchFolder;
-
-const std::string cGoldenFolder = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/families/";
-
-// Host coordinates hold 5 decimals of a millimetre.
-constexpr long double cCoordTolerance = 1e-4L;
-
-long double MM(int32_t Coord) { return CoordToMM(Coord); }
-
-// ---- What a drawn component holds, in millimetres ----
-
-struct TPadSeen {
-    std::string Name;
-    long double X, Y, XSize, YSize, Rotation;
-    host::TShape Shape;
-    TV7_Layer Layer;
-};
-
-struct TArcSeen {
-    long double X, Y, Radius, Width;
-    TV7_Layer Layer;
-};
-
-struct TTrackSeen {
-    long double X1, Y1, X2, Y2, Width;
-    TV7_Layer Layer;
-};
-
-struct TDrawing {
-    std::vector<TPadSeen> Pads;  // in creation order; 3-lead designators may repeat
-    std::vector<TArcSeen> Arcs;
-    std::vector<TTrackSeen> Tracks;
-    std::vector<HostRef<host::IPCB_ComponentBody>> Bodies;
-
-    std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const {
-        std::vector<TTrackSeen> Result;
-        for (const TTrackSeen& T : Tracks)
-            if (T.Layer == ToV7Layer(Layer)) Result.push_back(T);
-        return Result;
-    }
-    std::vector<TArcSeen> ArcsOn(TV6_Layer Layer) const {
-        std::vector<TArcSeen> Result;
-        for (const TArcSeen& A : Arcs)
-            if (A.Layer == ToV7Layer(Layer)) Result.push_back(A);
-        return Result;
-    }
-};
-
-TDrawing Inspect(const HostRef<host::IPCB_LibComponent>& Component) {
-    TDrawing Drawing;
-    auto Iterator = Component->GroupIterator_Create();
-    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        if (auto Pad = P.As<host::IPCB_Pad>()) {
-            Drawing.Pads.push_back({Pad->GetState_Name(), MM(Pad->GetState_XLocation()),
-                                    MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                                    MM(Pad->GetState_TopYSize()), Pad->GetState_Rotation(),
-                                    Pad->GetState_TopShape(), Pad->GetState_V7Layer()});
-        } else if (auto Arc = P.As<host::IPCB_Arc>()) {
-            Drawing.Arcs.push_back({MM(Arc->GetState_CenterX()), MM(Arc->GetState_CenterY()),
-                                    MM(Arc->GetState_Radius()), MM(Arc->GetState_LineWidth()),
-                                    Arc->GetState_V7Layer()});
-        } else if (auto Track = P.As<host::IPCB_Track>()) {
-            Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
-                                      MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
-                                      MM(Track->GetState_Width()), Track->GetState_V7Layer()});
-        } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
-            Drawing.Bodies.push_back(Body);
-        }
-    }
-    Component->GroupIterator_Destroy(Iterator);
-    return Drawing;
-}
-
-template <class TSeen>
-void ExpectAt(const TSeen& Seen, long double ExpectedX, long double ExpectedY) {
-    EXPECT_NEAR(Seen.X, ExpectedX, cCoordTolerance);
-    EXPECT_NEAR(Seen.Y, ExpectedY, cCoordTolerance);
-}
+using test::cCoordTolerance;
+using test::DrawInFreeComponent;
+using test::ExpectAt;
+using test::ExpectMatchesGolden;
+using test::MM;
+using test::TDrawing;
+using test::TPadSeen;
 
 // Exposes the model parameters, which the modeler bridge asks for.
 class TProbeGenerator : public TFootprintGenerator_SOTFL {
@@ -128,14 +58,7 @@ protected:
         SetHostClient(nullptr);
     }
 
-    TDrawing Draw() {
-        auto Server = GetPcbServer();
-        auto Component = Server->CreatePCBLibComp();
-        Sotfl->GenerateFootprintInPcbLibComponent(Component);
-        TDrawing Drawing = Inspect(Component);
-        Server->DestroyPCBLibComp(Component);
-        return Drawing;
-    }
+    TDrawing Draw() { return DrawInFreeComponent(*Sotfl); }
 
     TScratchFolder Folder;
     std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
@@ -153,14 +76,14 @@ TEST_F(SOTFLDrawingTest, DefaultThreeLeadPackageIsDrawnAsComputed) {
     EXPECT_NEAR(Sotfl->OriginX(), 0.675L, 1e-12L);
     EXPECT_NEAR(Sotfl->OriginY(), -0.5L, 1e-12L);
 
-    ASSERT_EQ(D.Pads.size(), 3u);
-    EXPECT_EQ(D.Pads[0].Name, "1");
-    ExpectAt(D.Pads[0], 0.0L, 0.0L);
-    EXPECT_EQ(D.Pads[1].Name, "2");
-    ExpectAt(D.Pads[1], 0.0L, -1.0L);
-    EXPECT_EQ(D.Pads[2].Name, "3");
-    ExpectAt(D.Pads[2], 1.35L, -0.5L);
-    for (const TPadSeen& Pad : D.Pads) {
+    ASSERT_EQ(D.PadList.size(), 3u);
+    EXPECT_EQ(D.PadList[0].Name, "1");
+    ExpectAt(D.PadList[0], 0.0L, 0.0L);
+    EXPECT_EQ(D.PadList[1].Name, "2");
+    ExpectAt(D.PadList[1], 0.0L, -1.0L);
+    EXPECT_EQ(D.PadList[2].Name, "3");
+    ExpectAt(D.PadList[2], 1.35L, -0.5L);
+    for (const TPadSeen& Pad : D.PadList) {
         EXPECT_NEAR(Pad.XSize, 0.35L, cCoordTolerance);
         EXPECT_NEAR(Pad.YSize, 0.80L, cCoordTolerance);
         EXPECT_EQ(Pad.Rotation, 90);
@@ -218,8 +141,8 @@ TEST_F(SOTFLDrawingTest, ThreeLeadPinOrderMovesNamesDotAndModelMark) {
         Sotfl->PackageDef()->PinNumbers = Case.Order;
         Sotfl->CalculateEverything();
         const TDrawing D = Draw();
-        ASSERT_EQ(D.Pads.size(), 3u);
-        for (size_t I = 0; I < 3; ++I) EXPECT_EQ(D.Pads[I].Name, std::to_string(Case.Order[I]));
+        ASSERT_EQ(D.PadList.size(), 3u);
+        for (size_t I = 0; I < 3; ++I) EXPECT_EQ(D.PadList[I].Name, std::to_string(Case.Order[I]));
         const auto Dots = D.ArcsOn(eV6_TopOverlay);
         ASSERT_EQ(Dots.size(), 1u);
         ExpectAt(Dots[0], Case.DotX, Case.DotY);
@@ -265,10 +188,10 @@ TEST_F(SOTFLDrawingTest, TwoColumnVariantsNumberDownTheLeftAndUpTheRight) {
         const TDrawing D = Draw();
         const long double C = Sotfl->FootprintDef()->Cref;
         EXPECT_NEAR(Sotfl->OriginY(), Case.OriginY, 1e-12L);
-        ASSERT_EQ(D.Pads.size(), Case.Pads.size());
+        ASSERT_EQ(D.PadList.size(), Case.Pads.size());
         for (size_t I = 0; I < Case.Pads.size(); ++I) {
-            EXPECT_EQ(D.Pads[I].Name, Case.Pads[I].Name);
-            ExpectAt(D.Pads[I], Case.Pads[I].Column * C, -Case.Pads[I].Row * 0.5L);
+            EXPECT_EQ(D.PadList[I].Name, Case.Pads[I].Name);
+            ExpectAt(D.PadList[I], Case.Pads[I].Column * C, -Case.Pads[I].Row * 0.5L);
         }
         // G 0.55 leaves no room for the rectangle; the dot stays above pad 1.
         EXPECT_TRUE(D.TracksOn(eV6_TopOverlay).empty());
@@ -304,6 +227,7 @@ TEST_F(SOTFLDrawingTest, SilkscreenRectangleBetweenWideColumnsAndSwitchedOff) {
 
 // Catches a footprint left without a body when the STEP model is asked for and none comes.
 TEST_F(SOTFLDrawingTest, StepModelWithoutModelerFallsBackToTheExtrudedBody) {
+    Client->StepModeler()->SetAvailable(false);
     Sotfl->CalculateEverything();
     Sotfl->SetComponentBodySTEPEnabled(true);
     const TDrawing D = Draw();
@@ -324,18 +248,6 @@ TEST_F(SOTFLDrawingTest, RefusedInputWritesNoFootprint) {
 
 // ---- Golden files: whole footprints in a new library ----
 
-void ExpectGolden(const std::string& Saved, const std::string& GoldenFile) {
-    ASSERT_FALSE(Saved.empty());
-    const char* Update = std::getenv("TESSALY_UPDATE_GOLDEN");
-    if (Update && std::string(Update) == "1") {
-        std::filesystem::create_directories(std::filesystem::path(GoldenFile).parent_path());
-        hostimpl::testing::WriteBytes(GoldenFile, Saved);
-        return;
-    }
-    ASSERT_TRUE(std::filesystem::exists(GoldenFile)) << GoldenFile;
-    EXPECT_EQ(Saved, FileBytes(GoldenFile)) << "set TESSALY_UPDATE_GOLDEN=1 to rewrite " << GoldenFile;
-}
-
 // Catches any change in the complete default 3-lead footprint as saved to its library file.
 TEST_F(SOTFLDrawingTest, DefaultSOTFLMatchesTheGoldenFile) {
     Sotfl->FootprintDef()->SetMaxHeight(Sotfl->PackageDef()->Amax);  // as the package page sets it
@@ -343,7 +255,7 @@ TEST_F(SOTFLDrawingTest, DefaultSOTFLMatchesTheGoldenFile) {
     ASSERT_EQ(Sotfl->Footprint(), "SOTFL50P160X73-3N");
     const std::string Path = Folder.File("sotfl_default.PcbLib");
     GenerateFootprintInNewPcbLib(*Sotfl, Path, true);
-    ExpectGolden(FileBytes(Path), cGoldenFolder + "sotfl_default.PcbLib");
+    ExpectMatchesGolden(FileBytes(Path), "families/sotfl_default.PcbLib");
 }
 
 // Catches any change in a complete 6-lead footprint with its silkscreen rectangle.
@@ -368,7 +280,7 @@ TEST_F(SOTFLDrawingTest, SixLeadSOTFLMatchesTheGoldenFile) {
     ASSERT_EQ(Sotfl->Footprint(), "SOTFL50P160X60-6N");
     const std::string Path = Folder.File("sotfl_6leads.PcbLib");
     GenerateFootprintInNewPcbLib(*Sotfl, Path, true);
-    ExpectGolden(FileBytes(Path), cGoldenFolder + "sotfl_6leads.PcbLib");
+    ExpectMatchesGolden(FileBytes(Path), "families/sotfl_6leads.PcbLib");
 }
 
 }  // namespace

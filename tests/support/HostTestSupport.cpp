@@ -1,4 +1,4 @@
-#include "HostTestSupport.h"
+#include "support/HostTestSupport.h"
 
 #include <fcntl.h>
 #include <spawn.h>

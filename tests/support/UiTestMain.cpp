@@ -1,4 +1,4 @@
-// One QApplication for every test of the control library (offscreen, 8-point font, "C" locale).
+// One QApplication for every test program of widgets (offscreen, 8-point font, "C" locale).
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,0 +1,91 @@
+#include "batch/controllers/BatchRow.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* cMissingFilletGoalsWarning =
+    "One or more Solder Fillet value fields don't exist.  Using calculated Solder Fillet values.";
+constexpr const char* cInvalidFilletGoalsWarning =
+    "Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet values.";
+
+}  // namespace
+
+bool TBatchRow::AnyExists(std::initializer_list<std::string_view> Columns) const {
+    for (std::string_view Column : Columns)
+        if (Exists(Column)) return true;
+    return false;
+}
+
+bool TBatchRow::AllExist(std::initializer_list<std::string_view> Columns) const {
+    for (std::string_view Column : Columns)
+        if (!Exists(Column)) return false;
+    return true;
+}
+
+bool TBatchRow::Integer(std::string_view Column, int32_t& Value) {
+    return Count(FPackage.GetState_ValueAsInteger(FMessages, Column, Value, true));
+}
+
+bool TBatchRow::TryText(std::string_view Column, std::string& Value) {
+    return FPackage.GetState_ValueAsString(FMessages, Column, Value, true);
+}
+
+bool TBatchRow::TryDouble(std::string_view Column, long double& Value, bool Required) {
+    return FPackage.GetState_ValueAsDouble(FMessages, Column, Value, Required);
+}
+
+bool TBatchRow::ReadValue(std::string_view Column, bool DensityLevel, TStoredValue& Value) {
+    switch (StoredTypeOf(Value)) {
+        case eStoredType_Double:
+            return FPackage.GetState_ValueAsDouble(FMessages, Column, std::get<long double>(Value), true);
+        case eStoredType_Integer:
+            // Lists write the density level as its letter, the store as its number.
+            return DensityLevel
+                       ? FPackage.GetState_ValueAsDensityLevel(FMessages, Column, std::get<int32_t>(Value),
+                                                               true)
+                       : FPackage.GetState_ValueAsInteger(FMessages, Column, std::get<int32_t>(Value), true);
+        case eStoredType_Boolean:
+            return FPackage.GetState_ValueAsBoolean(FMessages, Column, std::get<bool>(Value), true);
+        case eStoredType_String:
+            return FPackage.GetState_ValueAsString(FMessages, Column, std::get<std::string>(Value), true);
+    }
+    return false;
+}
+
+void TBatchRow::Error(const std::string& Text, int32_t Code) {
+    if (FMessages) FMessages->AddError(Text, Code);
+}
+
+void TBatchRow::Warning(const std::string& Text, int32_t Code) {
+    if (FMessages) FMessages->AddWarning(Text, Code);
+}
+
+void TBatchRow::Refuse(const std::string& Text, int32_t Code) {
+    Error(Text, Code);
+    Fail();
+}
+
+void WarnMissingFilletGoals(TBatchRow& Row) {
+    Row.Warning(cMissingFilletGoalsWarning, cMessageID_CalculatedFilletValues);
+}
+
+void WarnInvalidFilletGoals(TBatchRow& Row) {
+    Row.Warning(cInvalidFilletGoalsWarning, cMessageID_CalculatedFilletValues);
+}
+
+void SwitchOnCalculation(TFootprintDefinition& Footprint) {
+    for (const TFootprintSwitch& Switch : cFootprintSwitches) Footprint.*Switch.Member = true;
+}
+
+bool ReadPinOrder(TBatchRow& Row, TFootprintDefinition& Footprint, int32_t APinCount) {
+    if (!Row.Exists("PinOrder")) return true;
+    std::string PinOrder;
+    if (!Row.TryText("PinOrder", PinOrder) || PinOrder.empty()) return true;
+    std::string Message;
+    if (Footprint.SetPinOrder(PinOrder, APinCount, Message)) return true;
+    Row.Error(Message, cMessageID_InvalidField);
+    return false;
+}
+
+}  // namespace tessaly

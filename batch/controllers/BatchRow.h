@@ -1,0 +1,283 @@
+// One package row read into a generator's records, for every family's controller: which columns
+// the row has, reads into record fields through the records' field tables (the table that names a
+// field's stored value also names its column and knows its type), the row's result, and the
+// readings that several families make alike: package columns that land values stand in for, the
+// row's own solder fillet goals with their warnings, the land values that override the
+// calculation, and the switches a row turns back on.
+//
+// A controller keeps only what its Part makes its own: its required columns, the tables it passes
+// here, variants, pin orders, round-off.
+//
+//     TBatchRow Row(APackage, AMessageManager);
+//     ReadReplaceableColumns(Row, Pkg, {{{"Bmin", "Bmax"}, {"X"}}, ...}, eNotReadWhenReplaced);
+//     Row.Read(Pkg, {"Amax", "A1min", "PinCount", "Pitch", "DensityLevel"});
+//     ...
+//     return Row.Passed();
+//
+// Every message names its column; missing required values are code 1, bad values code 0 (the
+// getters of TPackage), the fillet warnings code 3.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Definitions_BaseTypes.h"
+#include "core/MessageManager.h"
+#include "core/Package.h"
+
+namespace tessaly {
+
+// Message codes a controller reports with.
+inline constexpr int32_t cMessageID_InvalidField = 0;
+inline constexpr int32_t cMessageID_FootprintNameConflict = 2;
+inline constexpr int32_t cMessageID_CalculatedFilletValues = 3;
+// Also a footprint that could not be calculated or written: its cause is nearly always a value
+// the family cannot build (a length beyond host coordinates, impossible geometry).
+inline constexpr int32_t cMessageID_CalculationProblem = 13;
+
+// The field of ATable whose batch column is AColumn (exact text), or null.
+template <class TRecord>
+const TStoredField<TRecord>* FindBatchColumn(const TStoredFieldTable<TRecord>& ATable,
+                                             std::string_view AColumn) {
+    for (const auto& Field : ATable.Fields())
+        if (!Field.Column().empty() && Field.Column() == AColumn) return &Field;
+    return nullptr;
+}
+
+class TBatchRow {
+public:
+    // AMessageManager may be null: the row is read all the same, without messages.
+    TBatchRow(const TPackage& APackage, TMessageManager* AMessageManager)
+        : FPackage(APackage), FMessages(AMessageManager) {}
+
+    const TPackage& Package() const { return FPackage; }
+    TMessageManager* Messages() const { return FMessages; }
+
+    // ---- Which columns the row has (present and not empty) ----
+    bool Exists(std::string_view Column) const { return FPackage.ValueExists(Column); }
+    bool AnyExists(std::initializer_list<std::string_view> Columns) const;
+    bool AllExist(std::initializer_list<std::string_view> Columns) const;
+
+    // ---- Reads that count: a missing required value or a bad one fails the row ----
+
+    // The column into its field of Record, with the getter of the field's type: a density level
+    // as its letter ("M", "N", "L"), a Boolean as "True". A column that is not Required and not in
+    // the row is not read. A failed read leaves the field alone. A column the table does not name
+    // is a programming error (std::logic_error).
+    template <class TRecord>
+    bool Read(TRecord& Record, std::string_view Column, bool Required = true) {
+        return Count(TryRead(Record, Column, Required));
+    }
+    // Each column, required; all are read even after one fails, so the report names every bad value.
+    template <class TRecord>
+    bool Read(TRecord& Record, std::initializer_list<std::string_view> Columns) {
+        bool Result = true;
+        for (std::string_view Column : Columns) Result = Read(Record, Column) && Result;
+        return Result;
+    }
+    // The column into its field of another table than the record's own (columns the store keeps not).
+    template <class TRecord>
+    bool ReadFrom(const TStoredFieldTable<TRecord>& Table, TRecord& Record, std::string_view Column,
+                  bool Required = true) {
+        return Count(ReadField(Table, Record, Column, Required));
+    }
+    // Values that no field holds.
+    bool Text(std::string_view Column, std::string& Value) { return Count(TryText(Column, Value)); }
+    bool Integer(std::string_view Column, int32_t& Value);
+
+    // ---- The same reads, the row's result left alone (their messages still go to the report) ----
+    template <class TRecord>
+    bool TryRead(TRecord& Record, std::string_view Column, bool Required) {
+        return ReadField(TRecord::StoredFields(), Record, Column, Required);
+    }
+    bool TryText(std::string_view Column, std::string& Value);
+    bool TryDouble(std::string_view Column, long double& Value, bool Required);
+
+    // ---- Messages and the row's result ----
+    void Error(const std::string& Text, int32_t Code = cMessageID_InvalidField);
+    void Warning(const std::string& Text, int32_t Code);
+    // Error, and the row fails.
+    void Refuse(const std::string& Text, int32_t Code = cMessageID_InvalidField);
+    void Fail() { FPassed = false; }
+    // True while every counted read succeeded and nothing was refused.
+    bool Passed() const { return FPassed; }
+
+private:
+    bool Count(bool Read) {
+        FPassed = FPassed && Read;
+        return Read;
+    }
+
+    template <class TRecord>
+    bool ReadField(const TStoredFieldTable<TRecord>& Table, TRecord& Record, std::string_view Column,
+                   bool Required) {
+        if (!Required && !Exists(Column)) return true;
+        const TStoredField<TRecord>* Field = FindBatchColumn(Table, Column);
+        if (Field == nullptr)
+            throw std::logic_error("No field reads the column \"" + std::string(Column) + "\"");
+        TStoredValue Value = Field->Get(Record);
+        if (!ReadValue(Column, Field->Name() == "DensityLevel", Value)) return false;
+        Field->Set(Record, Value);
+        return true;
+    }
+    // Value by its type from the column, required; a density level as its letter.
+    bool ReadValue(std::string_view Column, bool DensityLevel, TStoredValue& Value);
+
+    const TPackage& FPackage;
+    TMessageManager* FMessages;
+    bool FPassed = true;
+};
+
+// ---- Readings several families make alike ----
+
+// What the family does with a column whose land values are all in the row.
+enum TWhenReplaced {
+    eNotReadWhenReplaced,   // not read at all
+    eOptionalWhenReplaced,  // read when the row has it anyway, not required
+};
+
+// Package columns that land values can stand in for: needed unless every column of ReplacedBy is
+// in the row.
+struct TReplaceableColumns {
+    std::vector<std::string_view> Columns;
+    std::vector<std::string_view> ReplacedBy;
+};
+
+// Each group in order, each column counted.
+template <class TRecord>
+void ReadReplaceableColumns(TBatchRow& Row, TRecord& Record,
+                            std::initializer_list<TReplaceableColumns> Groups, TWhenReplaced When) {
+    for (const TReplaceableColumns& Group : Groups) {
+        bool Replaced = true;
+        for (std::string_view Land : Group.ReplacedBy) Replaced = Replaced && Row.Exists(Land);
+        if (Replaced && When == eNotReadWhenReplaced) continue;
+        for (std::string_view Column : Group.Columns) Row.Read(Record, Column, !Replaced);
+    }
+}
+
+// One solder fillet goal and the land value that makes it unnecessary ("JTmin" and "Z").
+struct TFilletGoalColumn {
+    std::string_view Column;
+    std::string_view LandColumn;
+};
+
+enum TFilletGoalsRead {
+    eFilletGoals_NotGiven,    // no goal column in the row: the family's table goals
+    eFilletGoals_Incomplete,  // a goal missing without its land value: warned, table goals
+    eFilletGoals_Invalid,     // a goal that did not read: warned, table goals
+    eFilletGoals_Used,        // the row's goals replace the table's
+};
+
+// The row's own fillet goals, when it has any of Goals or OtherGoals. Each goal must be in the row
+// or made unnecessary by its land value; otherwise the warning "One or more Solder Fillet value
+// fields don't exist.  Using calculated Solder Fillet values." (code 3). Then each goal is read
+// (required unless its land value is in the row; When says whether a replaced goal is read at
+// all), ReadOtherGoals reads the family's further goals, and when every goal read well the chain
+// keeps them (CalculateFootprintValuesFromFillets := false); otherwise the warning "Has one or more
+// invalid Solder Fillet values.  Using calculated Solder Fillet values." (code 3). None of these
+// reads counts for the row, which is read on in every case.
+template <class TRecord>
+TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
+                                 std::initializer_list<TFilletGoalColumn> Goals, TWhenReplaced When,
+                                 std::initializer_list<std::string_view> OtherGoals = {},
+                                 const std::function<void()>& ReadOtherGoals = {});
+
+// Land, outline and tolerance values that override the calculation: read, each column counted,
+// when the row has any of Columns. Land values set their Given flags first, so that the chain
+// keeps them; tolerance values (F, P) are package values and switch the default tolerances off.
+template <class TFootprint>
+struct TLandOverride {
+    std::vector<std::string_view> Columns;
+    std::vector<bool TFootprint::*> Given;  // land values: the flags set
+    bool Tolerances = false;                // the columns are the package's tolerances
+};
+
+// The groups every dual-row family reads, in their order: Z, G, Y; C; X; then AfterX (a second
+// pad width); CYExcess; F, P; V1, V2; R1, R2; A, B; then AtEnd. The footprint record names its
+// Given flags ZmaxGiven, GminGiven, YrefGiven, CrefGiven and XmaxGiven.
+template <class TFootprint>
+std::vector<TLandOverride<TFootprint>> DualRowLandOverrides(
+    std::vector<TLandOverride<TFootprint>> AfterX = {}, std::vector<TLandOverride<TFootprint>> AtEnd = {}) {
+    using B = TFootprintDefinition;
+    std::vector<TLandOverride<TFootprint>> Groups = {
+        {{"Z", "G", "Y"}, {&TFootprint::ZmaxGiven, &TFootprint::GminGiven, &TFootprint::YrefGiven}},
+        {{"C"}, {&TFootprint::CrefGiven}},
+        {{"X"}, {&TFootprint::XmaxGiven}},
+    };
+    Groups.insert(Groups.end(), AfterX.begin(), AfterX.end());
+    Groups.insert(Groups.end(), {
+                                    {{"CYExcess"}, {&B::CYExcessGiven}},
+                                    {{"F", "P"}, {}, true},
+                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
+                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
+                                    {{"A", "B"}, {&B::AssemblyGiven}},
+                                });
+    Groups.insert(Groups.end(), AtEnd.begin(), AtEnd.end());
+    return Groups;
+}
+
+template <class TPackage, class TFootprint>
+void ReadLandOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Footprint,
+                       const std::vector<TLandOverride<TFootprint>>& Groups) {
+    for (const TLandOverride<TFootprint>& Group : Groups) {
+        bool Present = false;
+        for (std::string_view Column : Group.Columns) Present = Present || Row.Exists(Column);
+        if (!Present) continue;
+        for (bool TFootprint::*Given : Group.Given) Footprint.*Given = true;
+        if (Group.Tolerances) Footprint.CalculateDefaultTolerances = false;
+        for (std::string_view Column : Group.Columns) {
+            if (Group.Tolerances)
+                Row.Read(Package, Column);
+            else
+                Row.Read(Footprint, Column);
+        }
+    }
+}
+
+// Every switch of cFootprintSwitches on: the row is calculated afresh whatever the record held.
+void SwitchOnCalculation(TFootprintDefinition& Footprint);
+
+// A non-empty "PinOrder" of the row as the footprint's pin order for APinCount pins. False, with
+// the reason as an error (code 0), when the list does not fit: the row then stops at once.
+bool ReadPinOrder(TBatchRow& Row, TFootprintDefinition& Footprint, int32_t APinCount);
+
+// ---- Template definitions ----
+
+void WarnMissingFilletGoals(TBatchRow& Row);
+void WarnInvalidFilletGoals(TBatchRow& Row);
+
+template <class TRecord>
+TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
+                                 std::initializer_list<TFilletGoalColumn> Goals, TWhenReplaced When,
+                                 std::initializer_list<std::string_view> OtherGoals,
+                                 const std::function<void()>& ReadOtherGoals) {
+    bool Given = Row.AnyExists(OtherGoals);
+    for (const TFilletGoalColumn& Goal : Goals) Given = Given || Row.Exists(Goal.Column);
+    if (!Given) return eFilletGoals_NotGiven;
+    for (const TFilletGoalColumn& Goal : Goals) {
+        if (!Row.Exists(Goal.Column) && !Row.Exists(Goal.LandColumn)) {
+            WarnMissingFilletGoals(Row);
+            return eFilletGoals_Incomplete;
+        }
+    }
+    bool Valid = true;
+    for (const TFilletGoalColumn& Goal : Goals) {
+        const bool Replaced = Row.Exists(Goal.LandColumn);
+        if (Replaced && When == eNotReadWhenReplaced) continue;
+        Valid = Row.TryRead(Package, Goal.Column, !Replaced) && Valid;
+    }
+    if (ReadOtherGoals) ReadOtherGoals();
+    if (!Valid) {
+        WarnInvalidFilletGoals(Row);
+        return eFilletGoals_Invalid;
+    }
+    Footprint.CalculateFootprintValuesFromFillets = false;
+    return eFilletGoals_Used;
+}
+
+}  // namespace tessaly

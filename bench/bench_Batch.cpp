@@ -1,0 +1,218 @@
+// A whole batch run with the report, over generated SOIC lists of 1,000, 10,000 and 100,000 rows:
+// time per footprint and peak memory for each size, so that a cost growing faster than the rows
+// shows in one run.
+//
+// Each size runs in a fresh child process (this program again, with "--child"), so that its peak
+// resident memory (from wait4) is that run's alone and no size inherits another's heap. The time
+// is the child's own measure of GeneratePcbLibsFromFiles: both passes, the library saved and the
+// report transformed and written; the list is generated beforehand and not timed. Run it pinned to
+// one core (taskset -c 2 bench_batch) to compare with the one-core figures.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "batch/BatchManager.h"
+#include "core/host/HostUtil.h"
+#include "core/host/VFS.h"
+#include "families/FamilyRegistry.h"
+#include "host/src/HostClient.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Fixed(double Value, int Decimals) {
+    char Text[32];
+    std::snprintf(Text, sizeof Text, "%.*f", Decimals, Value);
+    return Text;
+}
+
+// One SOIC package per row, varied so that neighbouring rows differ in pitch, pin count, body,
+// density and thermal pad; every name is its own, so every row makes a footprint. Rows from First.
+void WriteSoicList(const std::string& FileName, int First, int Rows) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,"
+           "E2min,E2max,D2min,D2max,AbsentPins\n";
+    static const double Pitches[] = {1.27, 1.00, 0.80, 0.65};
+    static const char* Densities[] = {"N", "M", "L"};
+    for (int I = First; I < First + Rows; ++I) {
+        const int Pins = 8 + 2 * (I % 13);
+        const double Pitch = Pitches[(I / 13) % 4];
+        const bool Wide = (I / 52) % 2 == 1;
+        const double Step = 0.01 * ((I / 104) % 10);
+        const double Emin = (Wide ? 7.40 : 3.80) + Step;
+        const double Hmin = (Wide ? 10.00 : 5.80) + Step;
+        const double Dmin = Pins / 2 * Pitch + 0.3 + Step;
+        const bool Pad = I % 5 == 0;
+        Out << "SOIC-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Pins
+            << ',' << Fixed(Pitch, 2) << ',' << Fixed(Hmin, 2) << ',' << Fixed(Hmin + 0.4, 2) << ",0.40,1.27,"
+            << Fixed(Pitch * 0.24, 2) << ',' << Fixed(Pitch * 0.40, 2) << ',' << Fixed(Emin, 2) << ','
+            << Fixed(Emin + 0.2, 2) << ',' << Fixed(Dmin, 2) << ',' << Fixed(Dmin + 0.2, 2) << ",1.75,0.10,";
+        if (Pad)
+            Out << Fixed(Emin * 0.5, 2) << ',' << Fixed(Emin * 0.5 + 0.2, 2) << ',' << Fixed(Dmin * 0.6, 2)
+                << ',' << Fixed(Dmin * 0.6 + 0.2, 2) << ',';
+        else
+            Out << ",,,,";
+        Out << "\n";
+    }
+}
+
+double CpuSeconds() {
+    timespec Now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Now);
+    return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
+}
+
+// A list file holds at most 65,536 packages and a million values, so larger sizes come as several
+// lists of 25,000 rows (one library each).
+constexpr int cRowsPerList = 25000;
+
+std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
+    std::vector<std::string> Lists;
+    for (int First = 0; First < ARows; First += cRowsPerList) {
+        Lists.push_back(
+            (AFolder / ("soic" + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
+                .string());
+        WriteSoicList(Lists.back(), First, std::min(cRowsPerList, ARows - First));
+    }
+    return Lists;
+}
+
+// The child: one batch over ALists into AOutput with the report; prints "<seconds> <cpu seconds>
+// <footprints>".
+int RunChild(const std::string& AOutput, const std::vector<std::string>& ALists) {
+    tessaly::LoadVFSEntryPoints();
+    const std::string Scratch = AOutput + "/host";
+    fs::create_directories(Scratch);
+    auto Client = std::make_shared<tessaly::hostimpl::THostClient>(
+        tessaly::hostimpl::THostSettings{Scratch, std::string(TESSALY_SOURCE_DIR) + "/resources", Scratch});
+    tessaly::SetHostClient(
+        tessaly::host::HostRef<tessaly::host::IClient>(std::shared_ptr<tessaly::host::IClient>(Client)));
+    tessaly::RegisterGeneratorControllerClasses();
+
+    const double Cpu = CpuSeconds();
+    const auto Start = std::chrono::steady_clock::now();
+    const tessaly::TBatchRunSummary Summary = tessaly::GeneratePcbLibsFromFiles(
+        ALists, AOutput + "/", true, false, tessaly::eNamingMethod_InputFile_FootprintName, nullptr, nullptr,
+        nullptr, nullptr, false, false, false, "");
+    const std::chrono::duration<double> Elapsed = std::chrono::steady_clock::now() - Start;
+    const double CpuUsed = CpuSeconds() - Cpu;
+
+    if (Summary.ReportFileName.empty() || Summary.PcbLibFiles.size() != ALists.size()) {
+        std::cerr << "bench_batch: the run wrote " << Summary.PcbLibFiles.size() << " libraries and "
+                  << (Summary.ReportFileName.empty() ? "no report" : "the report") << "\n";
+        for (const auto& Line : Client->Messages()->Lines()) std::cerr << Line.ToText() << "\n";
+        return 1;
+    }
+    std::cout << Elapsed.count() << ' ' << CpuUsed << ' ' << Summary.FootprintCount << std::endl;
+    tessaly::SetHostClient(nullptr);
+    return 0;
+}
+
+struct TChildResult {
+    double Seconds = 0, CpuSeconds = 0;
+    long Footprints = 0;
+    long PeakKiB = 0;
+};
+
+bool RunInChild(const std::vector<std::string>& ALists, const std::string& AOutput, TChildResult& AResult) {
+    int Pipe[2];
+    if (pipe(Pipe) != 0) return false;
+    const pid_t Child = fork();
+    if (Child < 0) return false;
+    if (Child == 0) {
+        dup2(Pipe[1], STDOUT_FILENO);
+        close(Pipe[0]);
+        close(Pipe[1]);
+        std::vector<char*> Arguments{const_cast<char*>("bench_batch"), const_cast<char*>("--child"),
+                                     const_cast<char*>(AOutput.c_str())};
+        for (const std::string& List : ALists) Arguments.push_back(const_cast<char*>(List.c_str()));
+        Arguments.push_back(nullptr);
+        execv("/proc/self/exe", Arguments.data());
+        _exit(127);
+    }
+    close(Pipe[1]);
+    std::string Text;
+    char Buffer[256];
+    for (ssize_t Count; (Count = read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Text.append(Buffer, Count);
+    close(Pipe[0]);
+    int Status = 0;
+    rusage Usage{};
+    if (wait4(Child, &Status, 0, &Usage) != Child || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0)
+        return false;
+    AResult.PeakKiB = Usage.ru_maxrss;
+    return std::sscanf(Text.c_str(), "%lf %lf %ld", &AResult.Seconds, &AResult.CpuSeconds,
+                       &AResult.Footprints) == 3;
+}
+
+void BM_SOICBatchWithReport(benchmark::State& state) {
+    const int Rows = static_cast<int>(state.range(0));
+    const fs::path Folder = fs::temp_directory_path() / ("tessaly-bench-batch-" + std::to_string(getpid()));
+    fs::create_directories(Folder);
+    const std::vector<std::string> Lists = WriteSoicLists(Folder, Rows);
+
+    TChildResult Last;
+    double WallTotal = 0, CpuTotal = 0;
+    for (auto _ : state) {
+        const std::string Output = (Folder / "out").string();
+        fs::remove_all(Output);
+        fs::create_directories(Output);
+        TChildResult Result;
+        if (!RunInChild(Lists, Output, Result)) {
+            state.SkipWithError("the batch child failed");
+            break;
+        }
+        state.SetIterationTime(Result.Seconds);
+        WallTotal += Result.Seconds;
+        CpuTotal += Result.CpuSeconds;
+        if (Result.PeakKiB > Last.PeakKiB) Last.PeakKiB = Result.PeakKiB;
+        Last.Footprints = Result.Footprints;
+    }
+    fs::remove_all(Folder);
+    if (state.iterations() == 0 || Last.Footprints == 0) return;
+    const double Runs = static_cast<double>(state.iterations());
+    state.counters["footprints"] = static_cast<double>(Last.Footprints);
+    state.counters["cpu_us_per_fp"] = CpuTotal / Runs / static_cast<double>(Last.Footprints) * 1e6;
+    state.counters["us_per_fp"] = WallTotal / Runs / static_cast<double>(Last.Footprints) * 1e6;
+    state.counters["peak_MB"] = static_cast<double>(Last.PeakKiB) / 1024.0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_SOICBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
+// FOLDER" writes the generated lists.
+int main(int argc, char** argv) {
+    if (argc >= 4 && std::string(argv[1]) == "--child")
+        return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
+    if (argc == 4 && std::string(argv[1]) == "--lists") {
+        for (const std::string& List : WriteSoicLists(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

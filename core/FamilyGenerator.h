@@ -1,0 +1,193 @@
+// The scaffolding every family's generator repeats, written once: the typed records, the state of
+// a refused calculation and the guard of the drawing, page texts from a table, and the answers of
+// a generator whose pages live elsewhere. A family derives from TFamilyGenerator with its two
+// record classes and writes only what its Parts make its own: its checks, its chain, its steps'
+// inputs, names, texts and drawing.
+//
+//     class TFootprintGenerator_SOT23
+//         : public TFamilyGenerator<TSOT23PackageDefinition, TSOT23FootprintDefinition> { ... };
+//
+//     void TFootprintGenerator_SOT23::CalculateEverything() {
+//         if (!StartChain(CheckPackageValues())) return;   // refused: nothing changes
+//         Calc_AssemblyValues(); ...                        // the family's own order
+//         FinishChain();                                    // the land values are checked
+//     }
+//
+//     void TFootprintGenerator_SOT23::GenerateFootprintInPcbLibComponent(...) {
+//         RequireDrawableValues();                          // raises instead of drawing
+//         ...
+//     }
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/FamilySteps.h"
+#include "core/FootprintGenerator_BaseTypes.h"
+
+namespace tessaly {
+
+// The caption and the instructions of one wizard page.
+struct TPageText {
+    const char* Caption;
+    const char* Instructions;
+};
+
+// The pages that the gull-wing families share, word for word, after their caption prefixes.
+inline constexpr TPageText cPage_HeelSpacing = {"Package Heel Spacing", "Enter the heel spacing values."};
+inline constexpr TPageText cPage_SolderFillets = {"Solder Fillets", "Enter the required fillet values."};
+inline constexpr TPageText cPage_IPCTolerances = {"IPC Tolerances", "Enter the required tolerance values."};
+// The last four pages: two sentences, a line feed and a carriage return between them.
+inline constexpr TPageText cPage_FootprintDimensions = {
+    "Footprint Dimensions",
+    "The footprint dimensions can now be inferred from the package dimensions. \n\r"
+    "You can review and modify them here."};
+inline constexpr TPageText cPage_SilkscreenDimensions = {
+    "Silkscreen Dimensions",
+    "The silkscreen dimensions can now be inferred from the package dimensions. \n\r"
+    "You can review and modify them here."};
+inline constexpr TPageText cPage_MechanicalInformation = {
+    "Courtyard, Assembly and Component Body Information",
+    "The mechanical dimensions can now be inferred from the package dimensions. \n\r"
+    "You can review and modify them here."};
+inline constexpr TPageText cPage_FootprintDescription = {
+    "Footprint Description",
+    "The footprint values can now be inferred from the package dimensions. \n\r"
+    "You can review and modify them here."};
+
+class TFamilyGeneratorBase : public TFootprintGenerator {
+public:
+    using TFootprintGenerator::TFootprintGenerator;
+
+    // True when the last calculation refused its input.
+    bool CalculationRefused() const { return FCalculationRefused; }
+
+    // A family whose pages are the wizard's own classes (not made here): no frame is one of them.
+    bool GetState_FrameControls(TFrame* AFrame) override;
+    bool SetState_FrameControls(TFrame* AFrame) override;
+    void Frame_DrawModel(TFrame* AFrame) override;
+
+protected:
+    // Reports every land value the drawing cannot use; true when there is none. Run at the end of
+    // every chain and again before drawing.
+    virtual bool CheckLandValues() = 0;
+
+    // The start of a chain: false, marking the calculation refused, when the package values were
+    // refused; the chain then changes nothing.
+    bool StartChain(bool PackageValuesPassed);
+    // The end of a chain: the calculation is refused when the land values are.
+    void FinishChain();
+    // Raises EFootprintOutputError, drawing nothing, when the last calculation was refused or the
+    // land values cannot be drawn now (the records may have changed since the chain ran).
+    void RequireDrawableValues();
+
+    // Each page's caption (CaptionPrefix, a blank, the table's caption; no blank without a prefix)
+    // and instructions, in page order.
+    void SetFrameTexts(std::span<const TPageText> Texts, std::string_view CaptionPrefix = {});
+
+    bool FCalculationRefused = false;
+};
+
+// TFamilyGeneratorBase with the family's two records, created here, and answered as their own
+// classes.
+template <class TPackage, class TFootprint>
+class TFamilyGenerator : public TFamilyGeneratorBase {
+public:
+    TFamilyGenerator(const std::string& ADefsPrefix, const host::HostRef<host::IExternalForm>& AModelPainter,
+                     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
+        : TFamilyGeneratorBase(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
+                               std::make_unique<TPackage>(), std::make_unique<TFootprint>(), AStoreMode) {}
+
+    TPackage* PackageDef() const override { return static_cast<TPackage*>(FPackageDef.get()); }
+    TFootprint* FootprintDef() const override { return static_cast<TFootprint*>(FFootprintDef.get()); }
+};
+
+// What the land and outline steps of a dual-row family (two facing rows of pads) are computed from,
+// where the families' Parts differ: the outer span, the lead length, the side goal, the grids and the
+// courtyard's rounding. The rest the steps read by the IPC symbols every dual-row record uses: the
+// heel spacing Smax and its tolerance CS, the lead width Bmin and its tolerance CB, the body length
+// Dmax. In this order:
+struct TDualRowInputs {
+    long double OuterSpanMin,
+        OuterSpanTolerance;                      // Z from the outer terminal span (H or E) and its tolerance
+    long double LeadLengthMax;                   // S: the outer span less this on both sides
+    long double SideGoal;                        // X: the side fillet goal of the leads
+    long double PadWidthGrid;                    // X: its grid
+    long double BodyWidthMax;                    // the assembly outline's and the 3D body's width
+    long double OutlineGrid;                     // their grid
+    TCourtyardLengthRounding CourtyardRounding;  // how the courtyard's length is rounded
+};
+
+// TFamilyGenerator with the steps that the dual-row families share: the heel spacing, Z, G, X, Y,
+// C, the assembly outline, the 3D body and the courtyard. The family answers its inputs in
+// LandInputs, asked afresh by every step, and calls the steps in its own order. Its package record
+// names Smin, Smax, CS, Bmin, CB and Dmax so; its footprint record names its lands Zmax, Gmin, Xmax,
+// Yref and Cref with Given flags of those names, and a record with an OverlongPadsTrimmed flag has G
+// raised to the assembly width (Calc_GminTrimmedToBody).
+template <class TPackage, class TFootprint>
+class TDualRowGenerator : public TFamilyGenerator<TPackage, TFootprint> {
+public:
+    using TFamilyGenerator<TPackage, TFootprint>::TFamilyGenerator;
+
+protected:
+    virtual TDualRowInputs LandInputs() const = 0;
+
+    // S from the outer span and the lead length, unrounded; its tolerance is the record's CS. A family
+    // whose Part rounds S declares a Calc_HeelSpacings of its own.
+    void Calc_HeelSpacings() {
+        TPackage& Pkg = *this->PackageDef();
+        const TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+        const TDualRowInputs In = LandInputs();
+        Pkg.Smin = In.OuterSpanMin - 2 * In.LeadLengthMax;
+        Pkg.Smax = Pkg.Smin + Pkg.CS;
+    }
+    void Calc_Zmax() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TDualRowInputs In = LandInputs();
+        tessaly::Calc_Zmax(Fp.Zmax, Fp.ZmaxGiven, In.OuterSpanMin, In.OuterSpanTolerance,
+                           *this->PackageDef());
+    }
+    void Calc_Gmin() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        if constexpr (requires { Fp.OverlongPadsTrimmed; })
+            Calc_GminTrimmedToBody(*this, Fp.Gmin, Fp.GminGiven, Pkg.Smax, Pkg.CS, Pkg, Fp.Aref,
+                                   Fp.OverlongPadsTrimmed);
+        else
+            tessaly::Calc_Gmin(Fp.Gmin, Fp.GminGiven, Pkg.Smax, Pkg.CS, Pkg);
+    }
+    void Calc_Xmax() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        const TDualRowInputs In = LandInputs();
+        tessaly::Calc_Xmax(Fp.Xmax, Fp.XmaxGiven, Fp, Pkg.Bmin, In.SideGoal, Pkg.CB, Pkg, In.PadWidthGrid);
+    }
+    void Calc_Yref() {
+        TFootprint& Fp = *this->FootprintDef();
+        tessaly::Calc_Yref(Fp.Yref, Fp.YrefGiven, Fp, Fp.Zmax, Fp.Gmin);
+    }
+    void Calc_Cref() {
+        TFootprint& Fp = *this->FootprintDef();
+        tessaly::Calc_Cref(Fp.Cref, Fp.CrefGiven, Fp, Fp.Yref, Fp.Gmin);
+    }
+    void Calc_AssemblyValues() {
+        const TDualRowInputs In = LandInputs();
+        tessaly::Calc_AssemblyValues(*this->FootprintDef(), In.BodyWidthMax, this->PackageDef()->Dmax,
+                                     In.OutlineGrid);
+    }
+    void Calc_ComponentBodyValues() {
+        const TDualRowInputs In = LandInputs();
+        tessaly::Calc_ComponentBodyValues(*this->FootprintDef(), In.BodyWidthMax, this->PackageDef()->Dmax,
+                                          In.OutlineGrid);
+    }
+    void Calc_CourtyardValues() {
+        TFootprint& Fp = *this->FootprintDef();
+        tessaly::Calc_CourtyardValues(Fp, Fp.Zmax, this->PackageDef()->Dmax, LandInputs().CourtyardRounding);
+    }
+};
+
+}  // namespace tessaly

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "batch/controllers/BatchRow.h"
+#include "support/MessageTexts.h"
+
+namespace tessaly {
+namespace {
+
+// ---- Records of the tests' own, with the columns the readers use ----
+
+struct TRowPackage : TPackageDefinition {
+    long double Bmin = 0, Bmax = 0;
+    static const TStoredFieldTable<TRowPackage>& StoredFields() {
+        using B = TPackageDefinition;
+        static const TStoredFieldTable<TRowPackage> Table = {
+            {"Bmin", &TRowPackage::Bmin, 0.0L},
+            {"Bmax", &TRowPackage::Bmax, 0.0L},
+            {"JTmin", &B::JTmin, 0.0L},
+            {"JHmin", &B::JHmin, 0.0L},
+            {"JSmin", &B::JSmin, 0.0L},
+            {"F", &B::F, 0.0L},
+            {"P", &B::P, 0.0L},
+        };
+        return Table;
+    }
+};
+
+struct TRowFootprint : TFootprintDefinition {
+    long double Zmax = 0, Gmin = 0, Xmax = 0, Yref = 0, Cref = 0;
+    bool ZmaxGiven = false, GminGiven = false, XmaxGiven = false, YrefGiven = false, CrefGiven = false;
+    static const TStoredFieldTable<TRowFootprint>& StoredFields() {
+        using B = TFootprintDefinition;
+        using R = TRowFootprint;
+        // clang-format off
+        static const TStoredFieldTable<TRowFootprint> Table = {
+            {"Z", &R::Zmax, 0.0L},       {"G", &R::Gmin, 0.0L},   {"X", &R::Xmax, 0.0L},   {"Y", &R::Yref, 0.0L},
+            {"C", &R::Cref, 0.0L},       {"CYExcess", &B::CYExcess, 0.0L},
+            {"V1", &B::V1ref, 0.0L},     {"V2", &B::V2ref, 0.0L}, {"R1", &B::R1ref, 0.0L}, {"R2", &B::R2ref, 0.0L},
+            {"A", &B::Aref, 0.0L},       {"B", &B::Bref, 0.0L},
+        };
+        // clang-format on
+        return Table;
+    }
+};
+
+TPackage MakeRow(const std::map<std::string, std::string>& Values) {
+    TPackage Row(1);
+    for (const auto& [Name, Value] : Values) Row.SetState_Value(Name, Value);
+    return Row;
+}
+
+// ---- Package columns that land values stand in for ----
+
+struct TReplaceableCase {
+    const char* What;
+    std::map<std::string, std::string> Row;
+    TWhenReplaced When;
+    bool Passed;
+    std::vector<std::string> Messages;
+};
+
+class ReplaceableColumnsTest : public ::testing::TestWithParam<TReplaceableCase> {};
+
+// Catches a replaced pair read where its family reads it not, or skipped where the family still
+// reads what the row gives, and a needed pair not required.
+TEST_P(ReplaceableColumnsTest, ReadAsTheFamilyReadsThem) {
+    const TReplaceableCase& Case = GetParam();
+    const TPackage Package = MakeRow(Case.Row);
+    TMessageManager Messages;
+    TBatchRow Row(Package, &Messages);
+    TRowPackage Pkg;
+    ReadReplaceableColumns(Row, Pkg, {{{"Bmin", "Bmax"}, {"X"}}}, Case.When);
+    EXPECT_EQ(Row.Passed(), Case.Passed) << Case.What;
+    EXPECT_EQ(test::MessageTexts(Messages, true), Case.Messages) << Case.What;
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, ReplaceableColumnsTest, ::testing::Values(
+    TReplaceableCase{"needed and missing", {{"Bmax", "0.5"}}, eNotReadWhenReplaced, false,
+                     {"Error: Field \"Bmin\" not found (1)"}},
+    TReplaceableCase{"replaced, bad, not read", {{"X", "0.6"}, {"Bmin", "x"}}, eNotReadWhenReplaced, true, {}},
+    TReplaceableCase{"replaced, bad, read anyway", {{"X", "0.6"}, {"Bmin", "x"}}, eOptionalWhenReplaced, false,
+                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\" (0)"}},
+    TReplaceableCase{"replaced and missing", {{"X", "0.6"}}, eOptionalWhenReplaced, true, {}}));
+// clang-format on
+
+// ---- The row's own fillet goals ----
+
+struct TFilletCase {
+    const char* What;
+    std::map<std::string, std::string> Row;
+    TWhenReplaced When;
+    TFilletGoalsRead Outcome;
+    std::vector<std::string> Messages;
+};
+
+class FilletGoalsTest : public ::testing::TestWithParam<TFilletCase> {};
+
+// Catches goals used although one is missing or bad, a warning given twice or with another code,
+// and a replaced goal read (or not) against the family's rule. The row is never failed by them.
+TEST_P(FilletGoalsTest, UsedOnlyWhenEveryNeededGoalReads) {
+    const TFilletCase& Case = GetParam();
+    const TPackage Package = MakeRow(Case.Row);
+    TMessageManager Messages;
+    TBatchRow Row(Package, &Messages);
+    TRowPackage Pkg;
+    TRowFootprint Fp;
+    EXPECT_EQ(ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, Case.When),
+              Case.Outcome)
+        << Case.What;
+    EXPECT_EQ(Fp.CalculateFootprintValuesFromFillets, Case.Outcome != eFilletGoals_Used) << Case.What;
+    EXPECT_TRUE(Row.Passed()) << Case.What;
+    EXPECT_EQ(test::MessageTexts(Messages, true), Case.Messages) << Case.What;
+}
+
+const std::string cMissing =
+    "Warning: One or more Solder Fillet value fields don't exist.  Using calculated Solder Fillet values. "
+    "(3)";
+const std::string cInvalid =
+    "Warning: Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet values. (3)";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Cases, FilletGoalsTest, ::testing::Values(
+    TFilletCase{"none", {}, eOptionalWhenReplaced, eFilletGoals_NotGiven, {}},
+    TFilletCase{"all three", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}}, eOptionalWhenReplaced,
+                eFilletGoals_Used, {}},
+    TFilletCase{"heel goal missing, no G", {{"JTmin", "0.3"}, {"JSmin", "0.01"}}, eOptionalWhenReplaced,
+                eFilletGoals_Incomplete, {cMissing}},
+    TFilletCase{"heel goal replaced by G", {{"JTmin", "0.3"}, {"G", "5"}, {"JSmin", "0.01"}}, eOptionalWhenReplaced,
+                eFilletGoals_Used, {}},
+    TFilletCase{"bad side goal", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "?"}}, eOptionalWhenReplaced,
+                eFilletGoals_Invalid,
+                {"Error: Invalid quantity \"?\" in Real field \"JSmin\" (0)", cInvalid}},
+    TFilletCase{"bad goal replaced, not read", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
+                eNotReadWhenReplaced, eFilletGoals_Used, {}},
+    TFilletCase{"bad goal replaced, read anyway", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
+                eOptionalWhenReplaced, eFilletGoals_Invalid,
+                {"Error: Invalid quantity \"?\" in Real field \"JTmin\" (0)", cInvalid}}));
+// clang-format on
+
+// ---- Land values that override the calculation, and the switches ----
+
+// Catches a given value the chain would overwrite (its flag not set), tolerances that leave the
+// defaults on or land in the footprint record, a group read that is not in the row, and a bad
+// value that does not fail the row.
+TEST(BatchRow, LandOverridesSetTheirFlagsAndFailOnBadValues) {
+    const TPackage Package = MakeRow({{"G", "4.2"}, {"P", "0.05"}, {"B", "x"}});
+    TMessageManager Messages;
+    TBatchRow Row(Package, &Messages);
+    TRowPackage Pkg;
+    TRowFootprint Fp;
+    ReadLandOverrides(Row, Pkg, Fp, DualRowLandOverrides<TRowFootprint>());
+    EXPECT_TRUE(Fp.ZmaxGiven && Fp.GminGiven && Fp.YrefGiven);
+    EXPECT_EQ(Fp.Gmin, 4.2L);
+    EXPECT_FALSE(Fp.CrefGiven || Fp.XmaxGiven || Fp.CourtyardGiven || Fp.SilkscreenGiven);
+    EXPECT_FALSE(Fp.CalculateDefaultTolerances);
+    EXPECT_EQ(Pkg.P, 0.05L);
+    EXPECT_TRUE(Fp.AssemblyGiven);
+    EXPECT_FALSE(Row.Passed());
+    EXPECT_EQ(test::MessageTexts(Messages, true), (std::vector<std::string>{
+                                                      "Error: Field \"Z\" not found (1)",
+                                                      "Error: Field \"Y\" not found (1)",
+                                                      "Error: Field \"F\" not found (1)",
+                                                      "Error: Field \"A\" not found (1)",
+                                                      "Error: Invalid quantity \"x\" in Real field \"B\" (0)",
+                                                  }));
+}
+
+// Catches a switch of the stored list left off after a row: the row would skip a step.
+TEST(BatchRow, SwitchOnCalculationTurnsOnEveryStoredSwitch) {
+    TRowFootprint Fp;
+    for (const TFootprintSwitch& Switch : cFootprintSwitches) Fp.*Switch.Member = false;
+    SwitchOnCalculation(Fp);
+    for (const TFootprintSwitch& Switch : cFootprintSwitches) EXPECT_TRUE(Fp.*Switch.Member) << Switch.Name;
+}
+
+}  // namespace
+}  // namespace tessaly

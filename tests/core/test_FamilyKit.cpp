@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyGenerator.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintOutput.h"
+#include "core/MessageManager.h"
+#include "support/MessageTexts.h"
+
+namespace tessaly {
+namespace {
+
+// ---- A family of the tests' own: one stored length, lands of two facing rows ----
+
+struct TKitPackage : TPackageDefinition {
+    long double Span = 3.0L;
+    static const TStoredFieldTable<TKitPackage>& StoredFields() {
+        static const TStoredFieldTable<TKitPackage> Table = {{"Span", &TKitPackage::Span, 3.0L}};
+        return Table;
+    }
+};
+
+struct TKitFootprint : TFootprintDefinition {
+    long double Zmax = 0, Gmin = 0, Xmax = 0, Yref = 0, Cref = 0;
+    bool ZmaxGiven = false, GminGiven = false, XmaxGiven = false, YrefGiven = false, CrefGiven = false;
+};
+
+class TKitGenerator : public TFamilyGenerator<TKitPackage, TKitFootprint> {
+public:
+    TKitGenerator() : TFamilyGenerator("Kit", {}, nullptr, false, eStoreMode_Batch) {
+        FFrames.assign(3, TFrameInfo{});
+        SetMessageManager(&Messages);
+    }
+    void CalculateEverything() override {
+        TValueChecks Checks(*this);
+        Checks.Positive(PackageDef()->Span, "Span");
+        if (!StartChain(Checks.Passed())) return;
+        FootprintDef()->Xmax = PackageDef()->Span / 10;
+        FinishChain();
+    }
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>&) override {
+        RequireDrawableValues();
+    }
+    bool CheckLandValues() override { return TValueChecks(*this).DrawableSize(FootprintDef()->Xmax, "X"); }
+    using TFamilyGeneratorBase::SetFrameTexts;
+
+    TMessageManager Messages;
+};
+
+// ---- The collector of refused values ----
+
+// Catches a refusal lost, reported out of order or with another text or code, a check that answers
+// true for a refused value, and Passed() forgetting an earlier refusal.
+TEST(ValueChecks, RefusesInOrderAndRemembersAnyRefusal) {
+    TKitGenerator Generator;
+    TValueChecks Checks(Generator);
+    TKitPackage Package;
+    Package.Span = 6000;  // beyond host coordinates
+    EXPECT_FALSE(Checks.PackageRecord(Package));
+    EXPECT_TRUE(Checks.PinCount(8, 1, 1000));
+    EXPECT_FALSE(Checks.PinCount(0, 1, 1000));
+    EXPECT_FALSE(Checks.DensityLevel(3));
+    EXPECT_TRUE(Checks.DensityLevel(2));
+    EXPECT_FALSE(Checks.Positive(std::numeric_limits<long double>::quiet_NaN(), "Pitch"));
+    EXPECT_FALSE(Checks.DrawableSize(0, "X"));
+    EXPECT_TRUE(Checks.DrawableSize(0.6L, "X"));
+    EXPECT_FALSE(Checks.HostLengths({{"C", 1.0L}, {"V1", -7000.0L}, {"V2", 2.0L}}));
+    Checks.Refuse(int32_t{9}, "CompSubType");
+    EXPECT_FALSE(Checks.Passed());
+    EXPECT_EQ(test::MessageTexts(Generator.Messages, true),
+              (std::vector<std::string>{
+                  "Error: Invalid quantity 6000 in field Span (0)",
+                  "Error: Invalid quantity 0 in field PinCount (0)",
+                  "Error: Invalid quantity 3 in field DensityLevel (0)",
+                  "Error: Invalid quantity NAN in field Pitch (0)",
+                  "Error: Invalid quantity 0 in field X (0)",
+                  "Error: Invalid quantity -7000 in field V1 (0)",
+                  "Error: Invalid quantity 9 in field CompSubType (0)",
+              }));
+    TValueChecks Clean(Generator);
+    EXPECT_TRUE(Clean.PackageRecord(TKitPackage{}));
+    EXPECT_TRUE(Clean.Passed());
+}
+
+// ---- The chain's frame and the drawing guard ----
+
+// Catches a refused package that still changes the records, a refused land value that still
+// draws, and a calculation refused once that stays refused after a good one.
+TEST(FamilyGenerator, RefusedChainsChangeNothingAndDrawNothing) {
+    TKitGenerator Generator;
+    Generator.PackageDef()->Span = -1;
+    Generator.FootprintDef()->Xmax = 0.5L;
+    Generator.CalculateEverything();
+    EXPECT_TRUE(Generator.CalculationRefused());
+    EXPECT_EQ(Generator.FootprintDef()->Xmax, 0.5L);
+    EXPECT_THROW(Generator.GenerateFootprintInPcbLibComponent({}), EFootprintOutputError);
+
+    Generator.PackageDef()->Span = 3;
+    Generator.CalculateEverything();
+    EXPECT_FALSE(Generator.CalculationRefused());
+    EXPECT_NO_THROW(Generator.GenerateFootprintInPcbLibComponent({}));
+    // Changed after the chain: the guard checks again.
+    Generator.FootprintDef()->Xmax = 0;
+    EXPECT_THROW(Generator.GenerateFootprintInPcbLibComponent({}), EFootprintOutputError);
+}
+
+// Catches captions without the family's prefix (or with one where none is given), texts on the
+// wrong page, and a page-less family answering that it read its pages.
+TEST(FamilyGenerator, PageTextsFromATableAndNoPagesOfItsOwn) {
+    TKitGenerator Generator;
+    const TPageText Texts[] = {{"Package", "Enter."}, cPage_SolderFillets, cPage_FootprintDescription};
+    Generator.SetFrameTexts(Texts, "KIT");
+    EXPECT_EQ(Generator.GetFrameInformation(0).Caption, "KIT Package");
+    EXPECT_EQ(Generator.GetFrameInformation(1).Instructions, "Enter the required fillet values.");
+    EXPECT_EQ(Generator.GetFrameInformation(2).Caption, "KIT Footprint Description");
+    Generator.SetFrameTexts(Texts);
+    EXPECT_EQ(Generator.GetFrameInformation(0).Caption, "Package");
+    EXPECT_FALSE(Generator.GetState_FrameControls(nullptr));
+    EXPECT_FALSE(Generator.SetState_FrameControls(nullptr));
+}
+
+// ---- Shared steps ----
+
+// Catches a step that overwrites a given value or runs while its switch is off, G trimmed to the
+// body without its warning, and the three courtyard roundings mixed up.
+TEST(FamilySteps, StepsKeepGivenValuesTrimGAndRoundTheCourtyard) {
+    TKitGenerator Generator;
+    TKitPackage& Pkg = *Generator.PackageDef();
+    TKitFootprint& Fp = *Generator.FootprintDef();
+    Pkg.F = Pkg.P = 0.1L;
+    Pkg.JHmin = 0.35L;
+
+    long double Gmin = 9;
+    bool Trimmed = false;
+    Calc_GminTrimmedToBody(Generator, Gmin, true, 2.0L, 0.2L, Pkg, 3.0L, Trimmed);
+    EXPECT_EQ(Gmin, 9);  // given
+    Calc_GminTrimmedToBody(Generator, Gmin, false, 2.0L, 0.2L, Pkg, 3.0L, Trimmed);
+    EXPECT_EQ(Gmin, 3.0L);
+    EXPECT_TRUE(Trimmed);
+    EXPECT_EQ(
+        test::MessageTexts(Generator.Messages, true),
+        (std::vector<std::string>{"Warning: Pads are trimmed to prevent from extending under body (14)"}));
+
+    Fp.CalculateFootprint = false;
+    Fp.Yref = 7;
+    Calc_Yref(Fp.Yref, false, Fp, 4.0L, 2.0L);
+    EXPECT_EQ(Fp.Yref, 7);  // switched off
+    Fp.CalculateFootprint = true;
+    Calc_Yref(Fp.Yref, false, Fp, 4.0L, 2.0L);
+    EXPECT_EQ(Fp.Yref, 1.0L);
+
+    struct TCase {
+        TCourtyardLengthRounding Rounding;
+        long double V2;
+    };
+    // 3.04 + 2 * 0.25 = 3.54
+    for (const TCase& Case : {TCase{eCourtyardLength_Nearest, 3.5L}, TCase{eCourtyardLength_Up, 3.6L},
+                              TCase{eCourtyardLength_UpInTenths, 3.6L}}) {
+        Fp.CYExcess = 0.25L;
+        Calc_CourtyardValues(Fp, 4.0L, 3.04L, Case.Rounding);
+        EXPECT_NEAR(Fp.V1ref, 4.5L, 1e-15L);
+        EXPECT_NEAR(Fp.V2ref, Case.V2, 1e-15L) << Case.Rounding;
+    }
+    Fp.CourtyardGiven = true;
+    Calc_CourtyardValues(Fp, 9.0L, 9.0L, eCourtyardLength_Up);
+    EXPECT_NEAR(Fp.V1ref, 4.5L, 1e-15L);
+}
+
+// Catches figures of a name rounded the wrong way, and a description with its parts out of place.
+TEST(FamilySteps, NamesAndDescriptionsOfLeadedPackages) {
+    EXPECT_EQ(Hundredths(0.125L), 12);  // halves to even
+    EXPECT_EQ(LeadedPackageName("SOIC", 127, 600, 175, "_HS", 9, "N"), "SOIC127P600X175_HS-9N");
+    EXPECT_EQ(LeadedPackageDescription("SOT223", 4, 6.5L, 7.0L, " (avg)", 2.3L, "", eDensityLevelC),
+              "SOT223, 4-Leads, Body 6.50x7.00mm (avg), Pitch 2.30mm, IPC High Density");
+    EXPECT_EQ(DensityLevelLetter(eDensityLevelA), "M");
+    EXPECT_EQ(Mean(1.0L, 2.0L), 1.5L);
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,14 @@
+// The messages of a list as texts, for comparing what a reader or a calculation reported.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/MessageManager.h"
+
+namespace tessaly::test {
+
+// Each message's text in order, with its prefix ("Error: ..."); WithCodes adds " (<code>)".
+std::vector<std::string> MessageTexts(const TMessageManager& Messages, bool WithCodes = false);
+
+}  // namespace tessaly::test
