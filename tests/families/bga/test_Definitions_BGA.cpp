@@ -151,6 +151,21 @@ TEST_F(BGAStoreTest, LayoutKindsDoNotTravelAndTheHeightIsRounded) {
     EXPECT_NEAR(Generator.FootprintDef()->MaxHeight(), 1.24L, 1e-12L);
 }
 
+// Catches the drawing defaults set after the stored values are read: a courtyard the user switched
+// off would come back on with every new generator.
+TEST_F(BGAStoreTest, StoredSwitchesOutliveTheDrawingDefaults) {
+    {
+        TFootprintGenerator_BGA Generator("BGA", {}, nullptr, false);
+        Generator.SetCourtyardEnabled(false);
+        Generator.SetCourtyardWidth(0.2L);
+    }
+    TFootprintGenerator_BGA Generator("BGA", {}, nullptr, false);
+    EXPECT_FALSE(Generator.CourtyardEnabled());
+    EXPECT_TRUE(Generator.AssemblyEnabled());
+    EXPECT_EQ(Generator.CourtyardWidth(), 0.05L);  // not stored: the default
+    EXPECT_EQ(Generator.CourtyardLayer(), eV6_Mechanical15);
+}
+
 // Catches a stored grid the family cannot walk coming back as it is.
 TEST_F(BGAStoreTest, StoredGridOutsideItsBoundsGivesTheStartValues) {
     Store().Values[{"BGA Package Data", "Rows"}] = int32_t{0};
