@@ -223,8 +223,7 @@ struct TEnableCase {
 
 class BGAEnableTest : public BGADrawingTest, public ::testing::WithParamInterface<TEnableCase> {};
 
-// Catches an enable flag that removes more or less than its own primitives, and a STEP option that
-// leaves no body when the modeler makes no model.
+// Catches an enable flag that removes more or less than its own primitives.
 TEST_P(BGAEnableTest, EachFlagRemovesExactlyItsPrimitives) {
     Generator->CalculateEverything();
     const TDrawing All = Draw();
@@ -239,10 +238,29 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TEnableCase{"Courtyard", [](TFootprintGenerator_BGA& G) { G.SetCourtyardEnabled(false); }, 6},
         TEnableCase{"Assembly", [](TFootprintGenerator_BGA& G) { G.SetAssemblyEnabled(false); }, 4},
-        TEnableCase{"Body", [](TFootprintGenerator_BGA& G) { G.SetComponentBodyEnabled(false); }, 1},
-        TEnableCase{"StepWithoutModel",
-                    [](TFootprintGenerator_BGA& G) { G.SetComponentBodySTEPEnabled(true); }, 0}),
+        TEnableCase{"Body", [](TFootprintGenerator_BGA& G) { G.SetComponentBodyEnabled(false); }, 1}),
     [](const ::testing::TestParamInfo<TEnableCase>& Info) { return std::string(Info.param.Label); });
+
+// Catches model parameters the host's modeler cannot build a BGA from (a ball map counted in another
+// order, a name misspelt), and a footprint left without a body when no model comes.
+TEST_F(BGADrawingTest, StepModelComesFromTheModelerOrTheBodyStays) {
+    Fp().MatrixType = ePerimeter;
+    Fp().DepopulatedPins = {"5:5", "1:9"};
+    Generator->FillPadArray();
+    Generator->CalculateEverything();
+    Generator->SetComponentBodySTEPEnabled(true);
+    TDrawing D = Draw();
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    EXPECT_TRUE(D.Bodies[0]->Model());
+
+    Client->StepModeler()->SetAvailable(false);
+    Pkg().Amax = 3.4L;  // other parameters: no model kept from before
+    Generator->CalculateEverything();
+    D = Draw();
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    EXPECT_FALSE(D.Bodies[0]->Model());
+    EXPECT_NEAR(test::MM(D.Bodies[0]->GetOverallHeight()), 3.4L, cCoordTolerance);
+}
 
 // Catches a footprint of refused values written without pads or with pads from a stale map.
 TEST_F(BGADrawingTest, RefusedValuesDrawNothing) {

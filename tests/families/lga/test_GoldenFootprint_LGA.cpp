@@ -73,6 +73,16 @@ TEST_F(LGADrawingTest, PadsTakeTheShapeAndTheDotSitsOnTheCorner) {
     EXPECT_EQ(D.TracksOn(eV6_TopOverlay).size(), 0u);
 }
 
+// Catches model parameters the host's modeler cannot build an LGA from, with square lands.
+TEST_F(LGADrawingTest, StepModelComesFromTheModeler) {
+    Generator->SetPadShape(host::eRectangular);
+    Generator->CalculateEverything();
+    Generator->SetComponentBodySTEPEnabled(true);
+    const TDrawing D = Draw();
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    EXPECT_TRUE(D.Bodies[0]->Model());
+}
+
 // Catches any change in the complete default LGA as saved to its library file.
 TEST_F(LGADrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
