@@ -1,6 +1,8 @@
 #include "families/FamilyRegistry.h"
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "families/bga/GeneratorController_BGA.h"
+#include "families/lga/GeneratorController_LGA.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
@@ -25,7 +27,9 @@ void RegisterGeneratorControllerClasses() {
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
-    // "DFN", "QFP", "BQFP", "CQFP", "PLCC", "LGA", "BGA"
+    // "DFN", "QFP", "BQFP", "CQFP", "PLCC"
+    RegisterGeneratorControllerClass("LGA", &MakeGeneratorController<TGeneratorController_LGA>);
+    RegisterGeneratorControllerClass("BGA", &MakeGeneratorController<TGeneratorController_BGA>);
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
