@@ -1,4 +1,4 @@
-// A whole batch run with the report, over generated SOIC lists of 1,000, 10,000 and 100,000 rows:
+// A whole batch run with the report, over generated SOIC and QFP lists of 1,000, 10,000 and 100,000 rows:
 // time per footprint and peak memory for each size, so that a cost growing faster than the rows
 // shows in one run.
 //
@@ -71,6 +71,37 @@ void WriteSoicList(const std::string& FileName, int First, int Rows) {
     }
 }
 
+// One QFP package per row, varied so that neighbouring rows differ in pitch, leads per side, body,
+// density, pin-1 location and thermal pad; every name is its own. Rows from First.
+void WriteQfpList(const std::string& FileName, int First, int Rows) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "QFP\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PinCountE,PinCountD,Pitch,Emin,Emax,Dmin,Dmax,Lmin,Lmax,Bmin,Bmax,E1min,E1max,"
+           "D1min,D1max,Amax,A1min,E2min,E2max,D2min,D2max,Pin1\n";
+    static const double Pitches[] = {0.80, 0.65, 0.50, 0.40};
+    static const char* Densities[] = {"N", "M", "L"};
+    for (int I = First; I < First + Rows; ++I) {
+        const double Pitch = Pitches[(I / 7) % 4];
+        const int NE = 8 + 4 * (I % 7);
+        const int ND = NE + 2 * ((I / 28) % 3);
+        const double Step = 0.01 * ((I / 84) % 10);
+        const double E1 = NE * Pitch + 1.0 + Step;
+        const double D1 = ND * Pitch + 1.0 + Step;
+        const bool Pad = I % 5 == 0;
+        Out << "QFP-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << NE
+            << ',' << ND << ',' << Fixed(Pitch, 2) << ',' << Fixed(E1 + 1.8, 2) << ',' << Fixed(E1 + 2.2, 2)
+            << ',' << Fixed(D1 + 1.8, 2) << ',' << Fixed(D1 + 2.2, 2) << ",0.45,0.75,"
+            << Fixed(Pitch * 0.34, 2) << ',' << Fixed(Pitch * 0.54, 2) << ',' << Fixed(E1 - 0.1, 2) << ','
+            << Fixed(E1 + 0.1, 2) << ',' << Fixed(D1 - 0.1, 2) << ',' << Fixed(D1 + 0.1, 2) << ",1.60,0.05,";
+        if (Pad)
+            Out << Fixed(E1 * 0.5, 2) << ',' << Fixed(E1 * 0.5 + 0.2, 2) << ',' << Fixed(D1 * 0.5, 2) << ','
+                << Fixed(D1 * 0.5 + 0.2, 2) << ',';
+        else
+            Out << ",,,,";
+        Out << (I % 2 == 1 && NE % 2 == 1 ? "C1" : "S2") << "\n";
+    }
+}
+
 double CpuSeconds() {
     timespec Now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Now);
@@ -81,15 +112,22 @@ double CpuSeconds() {
 // lists of 25,000 rows (one library each).
 constexpr int cRowsPerList = 25000;
 
-std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
+using TListWriter = void (*)(const std::string& FileName, int First, int Rows);
+
+std::vector<std::string> WriteLists(const fs::path& AFolder, int ARows, const std::string& AFamily,
+                                    TListWriter AWriter) {
     std::vector<std::string> Lists;
     for (int First = 0; First < ARows; First += cRowsPerList) {
         Lists.push_back(
-            (AFolder / ("soic" + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
+            (AFolder / (AFamily + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
                 .string());
-        WriteSoicList(Lists.back(), First, std::min(cRowsPerList, ARows - First));
+        AWriter(Lists.back(), First, std::min(cRowsPerList, ARows - First));
     }
     return Lists;
+}
+
+std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(AFolder, ARows, "soic", &WriteSoicList);
 }
 
 // The child: one batch over ALists into AOutput with the report; prints "<seconds> <cpu seconds>
@@ -159,11 +197,12 @@ bool RunInChild(const std::vector<std::string>& ALists, const std::string& AOutp
                        &AResult.Footprints) == 3;
 }
 
-void BM_SOICBatchWithReport(benchmark::State& state) {
+// One run per size over the lists AWriter makes.
+void RunBatchBenchmark(benchmark::State& state, const std::string& AFamily, TListWriter AWriter) {
     const int Rows = static_cast<int>(state.range(0));
     const fs::path Folder = fs::temp_directory_path() / ("tessaly-bench-batch-" + std::to_string(getpid()));
     fs::create_directories(Folder);
-    const std::vector<std::string> Lists = WriteSoicLists(Folder, Rows);
+    const std::vector<std::string> Lists = WriteLists(Folder, Rows, AFamily, AWriter);
 
     TChildResult Last;
     double WallTotal = 0, CpuTotal = 0;
@@ -191,6 +230,11 @@ void BM_SOICBatchWithReport(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(Last.PeakKiB) / 1024.0;
 }
 
+void BM_SOICBatchWithReport(benchmark::State& state) { RunBatchBenchmark(state, "soic", &WriteSoicList); }
+
+// Four-sided patterns: about four to eight times the pads of a SOIC row.
+void BM_QFPBatchWithReport(benchmark::State& state) { RunBatchBenchmark(state, "qfp", &WriteQfpList); }
+
 }  // namespace
 
 BENCHMARK(BM_SOICBatchWithReport)
@@ -200,14 +244,26 @@ BENCHMARK(BM_SOICBatchWithReport)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QFPBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
-// FOLDER" writes the generated lists.
+// FOLDER" and "--qfp-lists ROWS FOLDER" write the generated lists.
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     if (argc == 4 && std::string(argv[1]) == "--lists") {
         for (const std::string& List : WriteSoicLists(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
+        return 0;
+    }
+    if (argc == 4 && std::string(argv[1]) == "--qfp-lists") {
+        for (const std::string& List : WriteLists(argv[3], std::atoi(argv[2]), "qfp", &WriteQfpList))
+            std::cout << List << "\n";
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 #include "families/FamilyRegistry.h"
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "families/qfp/GeneratorController_QFP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -21,7 +22,9 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOIC", &MakeGeneratorController<TGeneratorController_SOIC>);
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
-    // "QFN", "DFN", "QFP", "BQFP", "CQFP", "PLCC", "LGA", "BGA"
+    // "QFN", "DFN"
+    RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
+    // "BQFP", "CQFP", "PLCC", "LGA", "BGA"
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
