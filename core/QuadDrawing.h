@@ -15,6 +15,12 @@ namespace tessaly {
 // No four-sided package has more leads on a side; a larger count would only make the drawing long.
 inline constexpr int32_t cMaxQuadPadsPerSide = 500;
 
+// A lead count that four equal sides can hold: a positive multiple of 4, at most
+// 4 cMaxQuadPadsPerSide. Any other count would leave sides empty or lay pads over one another.
+inline bool IsQuadLeadCount(int32_t Count) {
+    return Count >= 4 && Count % 4 == 0 && Count / 4 <= cMaxQuadPadsPerSide;
+}
+
 // One pad of the ring: its number, centre and turn (90 on the columns, 0 on the rows).
 struct TQuadPad {
     int32_t Number;

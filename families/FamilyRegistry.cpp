@@ -1,6 +1,7 @@
 #include "families/FamilyRegistry.h"
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "families/bqfp/GeneratorController_BQFP.h"
 #include "families/qfp/GeneratorController_QFP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
@@ -24,7 +25,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     // "QFN", "DFN"
     RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
-    // "BQFP", "CQFP", "PLCC", "LGA", "BGA"
+    RegisterGeneratorControllerClass("BQFP", &MakeGeneratorController<TGeneratorController_BQFP>);
+    // "CQFP", "PLCC", "LGA", "BGA"
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
