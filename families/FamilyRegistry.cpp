@@ -2,6 +2,7 @@
 
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/bqfp/GeneratorController_BQFP.h"
+#include "families/cqfp/GeneratorController_CQFP.h"
 #include "families/qfp/GeneratorController_QFP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
@@ -26,7 +27,8 @@ void RegisterGeneratorControllerClasses() {
     // "QFN", "DFN"
     RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
     RegisterGeneratorControllerClass("BQFP", &MakeGeneratorController<TGeneratorController_BQFP>);
-    // "CQFP", "PLCC", "LGA", "BGA"
+    RegisterGeneratorControllerClass("CQFP", &MakeGeneratorController<TGeneratorController_CQFP>);
+    // "PLCC", "LGA", "BGA"
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
