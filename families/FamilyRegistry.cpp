@@ -2,6 +2,7 @@
 
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/bqfp/GeneratorController_BQFP.h"
+#include "families/cfp/GeneratorController_CFP.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
 #include "families/qfp/GeneratorController_QFP.h"
 #include "families/soic/GeneratorController_SOIC.h"
@@ -32,7 +33,9 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
-    // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
+    // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound"
+    RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);
+    // "QFN-2ROW"
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
