@@ -1,11 +1,16 @@
 #include "families/FamilyRegistry.h"
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "families/FamilyRegistry.h"
 #include "families/bga/GeneratorController_BGA.h"
+#include "families/bqfp/GeneratorController_BQFP.h"
+#include "families/cfp/GeneratorController_CFP.h"
+#include "families/cqfp/GeneratorController_CQFP.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
+#include "families/qfp/GeneratorController_QFP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -27,13 +32,18 @@ void RegisterGeneratorControllerClasses() {
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
-    // "DFN", "QFP", "BQFP", "CQFP", "PLCC"
+    // "DFN"
+    RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
+    RegisterGeneratorControllerClass("BQFP", &MakeGeneratorController<TGeneratorController_BQFP>);
+    RegisterGeneratorControllerClass("CQFP", &MakeGeneratorController<TGeneratorController_CQFP>);
+    // "PLCC"
     RegisterGeneratorControllerClass("LGA", &MakeGeneratorController<TGeneratorController_LGA>);
     RegisterGeneratorControllerClass("BGA", &MakeGeneratorController<TGeneratorController_BGA>);
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
-    // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP"
+    // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound"
+    RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);
     RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
     RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
