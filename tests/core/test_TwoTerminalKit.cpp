@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/TwoTerminalKit.h"
+
+namespace tessaly {
+namespace {
+
+// Catches halves rounded away from zero, a missing leading zero or a lost minus sign in the name
+// figures.
+TEST(TwoTerminalKitTest, TenthsToStr) {
+    struct TCase {
+        long double Millimetres;
+        const char* Text;
+    };
+    for (const TCase& Case : {TCase{1.6L, "16"}, TCase{0.8L, "08"}, TCase{12.7L, "127"}, TCase{0, "00"},
+                              TCase{-0.3L, "-3"}, TCase{0.25L, "02"}, TCase{0.75L, "08"}, TCase{2.25L, "22"},
+                              TCase{2.75L, "28"}, TCase{5.5L, "55"}})
+        EXPECT_EQ(TenthsToStr(Case.Millimetres), Case.Text) << static_cast<double>(Case.Millimetres);
+}
+
+// Catches the nudge of the grid routine where a Part rounds halves to even, and a ceiling that
+// rounds the binary noise of a stored double up a whole step.
+TEST(TwoTerminalKitTest, Rounding) {
+    EXPECT_NEAR(RoundToGridHalfEven(0.125L, 0.05L), 0.1L, 1e-15L);
+    EXPECT_NEAR(RoundToGridHalfEven(0.175L, 0.05L), 0.2L, 1e-15L);
+    EXPECT_NEAR(RoundToGridHalfEven(1.2749L, 0.05L), 1.25L, 1e-15L);
+    EXPECT_NEAR(RoundToLandGrid(0.125L, {0.05L}), 0.15L, 1e-15L);
+    EXPECT_NEAR(RoundToLandGrid(0.125L, {0.05L, eLandRounding_HalfEven}), 0.1L, 1e-15L);
+
+    // 1.8 stored as a double is a hair above 1.8: 18.0000000000000004 tenths.
+    const long double Stored = static_cast<long double>(1.8);
+    EXPECT_NEAR(CeilToGridTolerant(Stored, 0.1L), 1.8L, 1e-15L);
+    EXPECT_NEAR(CeilToGridTolerant(Stored + 2 * 0.25L, 0.1L), 2.3L, 1e-15L);
+    EXPECT_NEAR(CeilToGridTolerant(1.81L, 0.1L), 1.9L, 1e-15L);
+    EXPECT_NEAR(CeilToGridTolerant(-0.15L, 0.1L), -0.1L, 1e-15L);
+    EXPECT_EQ(CeilToGridTolerant(1.23L, 0), 1.23L);
+}
+
+// Catches a changed name or description pattern.
+TEST(TwoTerminalKitTest, NameAndDescription) {
+    EXPECT_EQ(TwoTerminalName("CAPC", 1.6L, 0.8L, 0.9L, "N"), "CAPC1608X09N");
+    EXPECT_EQ(TwoTerminalName("INDP", 4.0L, 3.8L, 3.0L, ""), "INDP4038X30");
+    EXPECT_EQ(TwoTerminalDescription("Molded Capacitor", 2, 3.2L, 1.6L, 1),
+              "Molded Capacitor, 2-Leads, Body 3.20x1.60mm, IPC Medium Density");
+    EXPECT_EQ(TwoTerminalDescription("", 2, 3.625L, 1.6L, 0), ", 2-Leads, Body 3.63x1.60mm, IPC Low Density");
+}
+
+}  // namespace
+}  // namespace tessaly
