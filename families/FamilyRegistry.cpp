@@ -2,6 +2,7 @@
 
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
+#include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -27,7 +28,10 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
     RegisterGeneratorControllerClass("Chip2PinSM", &MakeGeneratorController<TGeneratorController_Chip2PinSM>);
-    // "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
+    // "DPAK", "LCC"
+    RegisterGeneratorControllerClass("Molded",
+                                     &MakeGeneratorController<TGeneratorController_MoldedComponents>);
+    // "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
