@@ -34,7 +34,10 @@ long double RoundToLandGrid(long double Value, const TLandGrid& Grid) {
 // ---- Names and descriptions ----
 
 std::string TenthsToStr(long double Millimetres) {
-    std::string Text = IntToStr(Round(Millimetres * 10));
+    // Snapped to millionths of a tenth first, so that a mean whose decimal value is a half counts as
+    // one whatever side of it its binary value fell on: 1.65 gives 16 from any ranges.
+    const long double Tenths = std::nearbyint(Millimetres * 10 * 1e6L) / 1e6L;
+    std::string Text = IntToStr(Round(Tenths));
     if (Text.size() < 2) Text.insert(0, "0");
     return Text;
 }

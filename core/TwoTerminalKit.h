@@ -54,7 +54,9 @@ long double RoundToLandGrid(long double Value, const TLandGrid& Grid);
 // ---- Names and descriptions ----
 
 // A length in whole tenths of a millimetre, halves to even, at least two digits: 1.6 -> "16",
-// 0.8 -> "08", 12.7 -> "127", 0.25 -> "02", -0.3 -> "-3".
+// 0.8 -> "08", 12.7 -> "127", 0.25 -> "02", -0.3 -> "-3". A value within a millionth of a tenth of
+// a half is that half, so that binary noise does not decide: the mean of 1.6 and 1.7 gives "16"
+// whether the sizes came as doubles or long doubles.
 std::string TenthsToStr(long double Millimetres);
 
 // "<Prefix><L><W>X<A><Letter>", each figure in tenths: ("CAPC", 1.6, 0.8, 0.9, "N") -> "CAPC1608X09N".

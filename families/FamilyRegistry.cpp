@@ -2,6 +2,7 @@
 
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
+#include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
@@ -31,7 +32,8 @@ void RegisterGeneratorControllerClasses() {
     // "DPAK", "LCC"
     RegisterGeneratorControllerClass("Molded",
                                      &MakeGeneratorController<TGeneratorController_MoldedComponents>);
-    // "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
+    RegisterGeneratorControllerClass("MELF", &MakeGeneratorController<TGeneratorController_MELFComponents>);
+    // "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"

@@ -14,10 +14,16 @@ TEST(TwoTerminalKitTest, TenthsToStr) {
         long double Millimetres;
         const char* Text;
     };
-    for (const TCase& Case : {TCase{1.6L, "16"}, TCase{0.8L, "08"}, TCase{12.7L, "127"}, TCase{0, "00"},
-                              TCase{-0.3L, "-3"}, TCase{0.25L, "02"}, TCase{0.75L, "08"}, TCase{2.25L, "22"},
-                              TCase{2.75L, "28"}, TCase{5.5L, "55"}})
+    for (const TCase& Case :
+         {TCase{1.6L, "16"}, TCase{0.8L, "08"}, TCase{12.7L, "127"}, TCase{0, "00"}, TCase{-0.3L, "-3"},
+          TCase{0.25L, "02"}, TCase{0.75L, "08"}, TCase{2.25L, "22"}, TCase{2.75L, "28"}, TCase{5.5L, "55"}})
         EXPECT_EQ(TenthsToStr(Case.Millimetres), Case.Text) << static_cast<double>(Case.Millimetres);
+    // A decimal half whose binary value falls a hair to either side is still a half: the mean of
+    // 1.6 and 1.7 as doubles lies above 1.65, as long doubles below it.
+    EXPECT_EQ(TenthsToStr((static_cast<long double>(1.6) + static_cast<long double>(1.7)) / 2), "16");
+    EXPECT_EQ(TenthsToStr((1.6L + 1.7L) / 2), "16");
+    EXPECT_EQ(TenthsToStr((static_cast<long double>(1.05) + static_cast<long double>(1.45)) / 2), "12");
+    EXPECT_EQ(TenthsToStr(1.6500001L), "17");
 }
 
 // Catches the nudge of the grid routine where a Part rounds halves to even, and a ceiling that
