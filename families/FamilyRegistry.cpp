@@ -4,6 +4,7 @@
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
+#include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -33,7 +34,10 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("Molded",
                                      &MakeGeneratorController<TGeneratorController_MoldedComponents>);
     RegisterGeneratorControllerClass("MELF", &MakeGeneratorController<TGeneratorController_MELFComponents>);
-    // "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
+    // "SOT89"
+    RegisterGeneratorControllerClass("PrecisionWireWound",
+                                     &MakeGeneratorController<TGeneratorController_PrecisionWireWound>);
+    // "CFP", "QFN-2ROW"
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
