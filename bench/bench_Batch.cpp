@@ -1,4 +1,4 @@
-// A whole batch run with the report, over generated SOIC lists of 1,000, 10,000 and 100,000 rows:
+// A whole batch run with the report, over generated SOIC and chip lists of 1,000, 10,000 and 100,000 rows:
 // time per footprint and peak memory for each size, so that a cost growing faster than the rows
 // shows in one run.
 //
@@ -71,6 +71,36 @@ void WriteSoicList(const std::string& FileName, int First, int Rows) {
     }
 }
 
+// One chip resistor, capacitor, inductor or diode per row, sizes from 0201 to 2512 with their
+// ranges and terminations, kinds, polarities and densities varied so that neighbouring rows differ;
+// every name is its own. Rows from First.
+void WriteChipList(const std::string& FileName, int First, int Rows) {
+    struct TSize {
+        double L, W, T, A;  // nominal length, width, termination band, height
+    };
+    static const TSize Sizes[] = {{0.60, 0.30, 0.15, 0.26}, {1.00, 0.50, 0.25, 0.40},
+                                  {1.60, 0.80, 0.35, 0.55}, {2.00, 1.25, 0.40, 0.60},
+                                  {3.20, 1.60, 0.45, 0.65}, {3.20, 2.50, 0.50, 0.65},
+                                  {5.00, 2.50, 0.60, 0.70}, {6.35, 3.20, 0.65, 0.70}};
+    static const char* Kinds[] = {"R", "C", "I", "D"};
+    static const char* Densities[] = {"N", "M", "L"};
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "Chip2PinSM\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PackageType,PolarityPin,Lmin,Lmax,Wmin,Wmax,Tmin,Tmax,Amax\n";
+    for (int I = First; I < First + Rows; ++I) {
+        const TSize& Size = Sizes[I % 8];
+        const char* Kind = Kinds[(I / 8) % 4];
+        const char* Pin = Kind[0] == 'D' || (Kind[0] == 'C' && (I / 32) % 2 == 1) ? "1" : "";
+        const double Step = 0.01 * ((I / 32) % 10);
+        const double Tolerance = Size.L < 1.5 ? 0.05 : 0.1;
+        Out << "CHIP-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Kind
+            << ',' << Pin << ',' << Fixed(Size.L - Tolerance + Step, 2) << ','
+            << Fixed(Size.L + Tolerance + Step, 2) << ',' << Fixed(Size.W - Tolerance, 2) << ','
+            << Fixed(Size.W + Tolerance, 2) << ',' << Fixed(Size.T - 0.1, 2) << ',' << Fixed(Size.T + 0.1, 2)
+            << ',' << Fixed(Size.A, 2) << "\n";
+    }
+}
+
 double CpuSeconds() {
     timespec Now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Now);
@@ -81,15 +111,26 @@ double CpuSeconds() {
 // lists of 25,000 rows (one library each).
 constexpr int cRowsPerList = 25000;
 
-std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
+using TListWriter = void (*)(const std::string&, int, int);
+
+std::vector<std::string> WriteLists(const fs::path& AFolder, int ARows, const std::string& AName,
+                                    TListWriter AWriter) {
     std::vector<std::string> Lists;
     for (int First = 0; First < ARows; First += cRowsPerList) {
         Lists.push_back(
-            (AFolder / ("soic" + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
+            (AFolder / (AName + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
                 .string());
-        WriteSoicList(Lists.back(), First, std::min(cRowsPerList, ARows - First));
+        AWriter(Lists.back(), First, std::min(cRowsPerList, ARows - First));
     }
     return Lists;
+}
+
+std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(AFolder, ARows, "soic", &WriteSoicList);
+}
+
+std::vector<std::string> WriteChipLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(AFolder, ARows, "chip", &WriteChipList);
 }
 
 // The child: one batch over ALists into AOutput with the report; prints "<seconds> <cpu seconds>
@@ -159,11 +200,12 @@ bool RunInChild(const std::vector<std::string>& ALists, const std::string& AOutp
                        &AResult.Footprints) == 3;
 }
 
-void BM_SOICBatchWithReport(benchmark::State& state) {
+void RunBatchBenchmark(benchmark::State& state,
+                       std::vector<std::string> (*AWriteLists)(const fs::path&, int)) {
     const int Rows = static_cast<int>(state.range(0));
     const fs::path Folder = fs::temp_directory_path() / ("tessaly-bench-batch-" + std::to_string(getpid()));
     fs::create_directories(Folder);
-    const std::vector<std::string> Lists = WriteSoicLists(Folder, Rows);
+    const std::vector<std::string> Lists = AWriteLists(Folder, Rows);
 
     TChildResult Last;
     double WallTotal = 0, CpuTotal = 0;
@@ -191,6 +233,10 @@ void BM_SOICBatchWithReport(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(Last.PeakKiB) / 1024.0;
 }
 
+void BM_SOICBatchWithReport(benchmark::State& state) { RunBatchBenchmark(state, &WriteSoicLists); }
+
+void BM_ChipBatchWithReport(benchmark::State& state) { RunBatchBenchmark(state, &WriteChipLists); }
+
 }  // namespace
 
 BENCHMARK(BM_SOICBatchWithReport)
@@ -200,14 +246,22 @@ BENCHMARK(BM_SOICBatchWithReport)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChipBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
-// FOLDER" writes the generated lists.
+// FOLDER" and "--chip-lists ROWS FOLDER" write the generated lists.
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
-    if (argc == 4 && std::string(argv[1]) == "--lists") {
-        for (const std::string& List : WriteSoicLists(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
+    if (argc == 4 && (std::string(argv[1]) == "--lists" || std::string(argv[1]) == "--chip-lists")) {
+        const auto Write = std::string(argv[1]) == "--lists" ? &WriteSoicLists : &WriteChipLists;
+        for (const std::string& List : Write(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
         return 0;
     }
     benchmark::Initialize(&argc, argv);
