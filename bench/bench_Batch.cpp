@@ -1,6 +1,6 @@
-// A whole batch run with the report, over generated SOIC and chip lists of 1,000, 10,000 and 100,000 rows:
-// time per footprint and peak memory for each size, so that a cost growing faster than the rows
-// shows in one run.
+// A whole batch run with the report, over generated SOIC, QFN and chip lists of 1,000, 10,000 and
+// 100,000 rows: time per footprint and peak memory for each size, so that a cost growing faster than the
+// rows shows in one run.
 //
 // Each size runs in a fresh child process (this program again, with "--child"), so that its peak
 // resident memory (from wait4) is that run's alone and no size inherits another's heap. The time
@@ -71,6 +71,39 @@ void WriteSoicList(const std::string& FileName, int First, int Rows) {
     }
 }
 
+// One QFN package per row, varied so that neighbouring rows differ in body, pin counts, pitch,
+// density, pin-1 location and thermal pad (from its range or given as a land); every name is its
+// own. Rows from First.
+void WriteQfnList(const std::string& FileName, int First, int Rows) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "QFN\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PinCountE,PinCountD,PitchE,PitchD,Emin,Emax,Dmin,Dmax,Lmin,Lmax,Bmin,Bmax,Amax,"
+           "A1min,"
+           "E2min,E2max,D2min,D2max,E2t,D2t,Pin1\n";
+    static const double Bodies[] = {3.0, 4.0, 5.0, 6.0, 7.0, 9.0};
+    static const double Pitches[] = {0.5, 0.4, 0.65};
+    static const char* Densities[] = {"N", "M", "L"};
+    for (int I = First; I < First + Rows; ++I) {
+        const double Body = Bodies[I % 6] + 0.01 * ((I / 18) % 10);
+        const double Pitch = Pitches[(I / 6) % 3];
+        // As many pins as fit a side with a pad's width to spare at each end.
+        const int PerSide = static_cast<int>((Body - 1.0) / Pitch) - (I / 54) % 2;
+        const bool Land = I % 4 == 0;
+        const double Pad = Body * 0.45;
+        Out << "QFN-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ','
+            << PerSide << ',' << PerSide - (I / 108) % 2 << ',' << Fixed(Pitch, 2) << ',' << Fixed(Pitch, 2)
+            << ',' << Fixed(Body - 0.1, 2) << ',' << Fixed(Body + 0.1, 2) << ',' << Fixed(Body - 0.1, 2)
+            << ',' << Fixed(Body + 0.1, 2) << ",0.30,0.50," << Fixed(Pitch * 0.36, 2) << ','
+            << Fixed(Pitch * 0.6, 2) << ",0.90,0.00,";
+        if (Land)
+            Out << ",,,," << Fixed(Pad, 2) << ',' << Fixed(Pad, 2) << ',';
+        else
+            Out << Fixed(Pad - 0.1, 2) << ',' << Fixed(Pad + 0.1, 2) << ',' << Fixed(Pad - 0.1, 2) << ','
+                << Fixed(Pad + 0.1, 2) << ",,,";
+        Out << (PerSide % 2 == 1 && I % 7 == 0 ? "C1" : "S2") << "\n";
+    }
+}
+
 // One chip resistor, capacitor, inductor or diode per row, sizes from 0201 to 2512 with their
 // ranges and terminations, kinds, polarities and densities varied so that neighbouring rows differ;
 // every name is its own. Rows from First.
@@ -113,8 +146,8 @@ constexpr int cRowsPerList = 25000;
 
 using TListWriter = void (*)(const std::string&, int, int);
 
-std::vector<std::string> WriteLists(const fs::path& AFolder, int ARows, const std::string& AName,
-                                    TListWriter AWriter) {
+std::vector<std::string> WriteLists(TListWriter AWriter, const std::string& AName, const fs::path& AFolder,
+                                    int ARows) {
     std::vector<std::string> Lists;
     for (int First = 0; First < ARows; First += cRowsPerList) {
         Lists.push_back(
@@ -126,11 +159,15 @@ std::vector<std::string> WriteLists(const fs::path& AFolder, int ARows, const st
 }
 
 std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
-    return WriteLists(AFolder, ARows, "soic", &WriteSoicList);
+    return WriteLists(&WriteSoicList, "soic", AFolder, ARows);
+}
+
+std::vector<std::string> WriteQfnLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteQfnList, "qfn", AFolder, ARows);
 }
 
 std::vector<std::string> WriteChipLists(const fs::path& AFolder, int ARows) {
-    return WriteLists(AFolder, ARows, "chip", &WriteChipList);
+    return WriteLists(&WriteChipList, "chip", AFolder, ARows);
 }
 
 // The child: one batch over ALists into AOutput with the report; prints "<seconds> <cpu seconds>
@@ -200,8 +237,7 @@ bool RunInChild(const std::vector<std::string>& ALists, const std::string& AOutp
                        &AResult.Footprints) == 3;
 }
 
-void RunBatchBenchmark(benchmark::State& state,
-                       std::vector<std::string> (*AWriteLists)(const fs::path&, int)) {
+void BatchWithReport(benchmark::State& state, std::vector<std::string> (*AWriteLists)(const fs::path&, int)) {
     const int Rows = static_cast<int>(state.range(0));
     const fs::path Folder = fs::temp_directory_path() / ("tessaly-bench-batch-" + std::to_string(getpid()));
     fs::create_directories(Folder);
@@ -233,9 +269,11 @@ void RunBatchBenchmark(benchmark::State& state,
     state.counters["peak_MB"] = static_cast<double>(Last.PeakKiB) / 1024.0;
 }
 
-void BM_SOICBatchWithReport(benchmark::State& state) { RunBatchBenchmark(state, &WriteSoicLists); }
+void BM_SOICBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteSoicLists); }
 
-void BM_ChipBatchWithReport(benchmark::State& state) { RunBatchBenchmark(state, &WriteChipLists); }
+void BM_QFNBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteQfnLists); }
+
+void BM_ChipBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteChipLists); }
 
 }  // namespace
 
@@ -246,6 +284,15 @@ BENCHMARK(BM_SOICBatchWithReport)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_QFNBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_ChipBatchWithReport)
     ->Arg(1000)
     ->Arg(10000)
@@ -255,12 +302,15 @@ BENCHMARK(BM_ChipBatchWithReport)
     ->Unit(benchmark::kMillisecond);
 
 // "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
-// FOLDER" and "--chip-lists ROWS FOLDER" write the generated lists.
+// FOLDER [qfn|chip]" writes the generated SOIC (or QFN, or chip) lists.
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
-    if (argc == 4 && (std::string(argv[1]) == "--lists" || std::string(argv[1]) == "--chip-lists")) {
-        const auto Write = std::string(argv[1]) == "--lists" ? &WriteSoicLists : &WriteChipLists;
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--lists") {
+        const std::string Family = argc == 5 ? argv[4] : "soic";
+        const auto Write = Family == "qfn"    ? &WriteQfnLists
+                           : Family == "chip" ? &WriteChipLists
+                                              : &WriteSoicLists;
         for (const std::string& List : Write(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
         return 0;
     }

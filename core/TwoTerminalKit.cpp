@@ -13,19 +13,6 @@ using host::HostRef;
 
 // ---- Rounding ----
 
-long double RoundToGridHalfEven(long double Value, long double Grid) {
-    if (Grid == 0) return Value;
-    return Grid * static_cast<long double>(Round(Value / Grid));
-}
-
-long double CeilToGridTolerant(long double Value, long double Grid) {
-    if (Grid == 0) return Value;
-    const long double Quotient = Value / Grid;
-    const long double Nearest = std::nearbyint(Quotient);
-    if (std::fabs(Quotient - Nearest) <= 1e-12L) return Grid * Nearest;
-    return Grid * std::ceil(Quotient);
-}
-
 long double RoundToLandGrid(long double Value, const TLandGrid& Grid) {
     return Grid.Rounding == eLandRounding_HalfEven ? RoundToGridHalfEven(Value, Grid.Grid)
                                                    : RoundToGrid(Value, Grid.Grid);

@@ -29,19 +29,10 @@ namespace tessaly {
 
 // ---- Rounding ----
 
-// Grid * Round(Value / Grid), halves to the even neighbour and no nudge: (0.125, 0.05) -> 0.1.
-// Value unchanged for a zero grid.
-long double RoundToGridHalfEven(long double Value, long double Grid);
-
-// Grid * Ceil(Value / Grid), except that a quotient within 1e-12 of a whole number is that number:
-// 1.8 on 0.1 stays 1.8, although the quotient of the stored double is a hair above 18. Value
-// unchanged for a zero grid.
-long double CeilToGridTolerant(long double Value, long double Grid);
-
 // How a family brings a land value to its grid.
 enum TLandRounding {
     eLandRounding_Grid,      // RoundToGrid: halves away from zero
-    eLandRounding_HalfEven,  // RoundToGridHalfEven
+    eLandRounding_HalfEven,  // RoundToGridHalfEven: halves to even, no nudge
 };
 
 struct TLandGrid {

@@ -4,7 +4,10 @@
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
+#include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
+#include "families/qfn/GeneratorController_QFN.h"
+#include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -25,7 +28,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOIC", &MakeGeneratorController<TGeneratorController_SOIC>);
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
-    // "QFN", "DFN", "QFP", "BQFP", "CQFP", "PLCC", "LGA", "BGA"
+    RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
+    // "DFN", "QFP", "BQFP", "CQFP", "PLCC", "LGA", "BGA"
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
@@ -37,8 +41,11 @@ void RegisterGeneratorControllerClasses() {
     // "SOT89"
     RegisterGeneratorControllerClass("PrecisionWireWound",
                                      &MakeGeneratorController<TGeneratorController_PrecisionWireWound>);
-    // "CFP", "QFN-2ROW"
-    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    // "CFP"
+    RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
+    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
+    RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
+    // "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }

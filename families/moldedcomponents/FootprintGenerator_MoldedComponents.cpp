@@ -8,6 +8,7 @@
 #include "core/FootprintDrawing.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 
@@ -131,19 +132,19 @@ void TFootprintGenerator_MoldedComponents::Calc_SilkscreenValues() {
     const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
     if (Pkg.Wmax > Fp.SilkscreenWidth + Fp.Xmax + 0.39L)
-        Fp.R1ref = CeilToGridTolerant(Pkg.Lmax, 0.1L);
+        Fp.R1ref = CeilToGridOnGrid(Pkg.Lmax, 0.1L);
     else if (Fp.Gmin < 0.9L)
         Fp.R1ref = 0;
     else
         Fp.R1ref = Fp.Gmin - 0.8L;
-    Fp.R2ref = Fp.R1ref != 0 ? CeilToGridTolerant(Pkg.Wmax, 0.1L) : 0;
+    Fp.R2ref = Fp.R1ref != 0 ? CeilToGridOnGrid(Pkg.Wmax, 0.1L) : 0;
 }
 
 void TFootprintGenerator_MoldedComponents::Calc_CourtyardValues() {
     TMoldedComponentsFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
     Fp.V1ref = Fp.Zmax + 2 * Fp.CYExcess;
-    Fp.V2ref = CeilToGridTolerant(PackageDef()->Wmax + 2 * Fp.CYExcess, 0.1L);
+    Fp.V2ref = CeilToGridOnGrid(PackageDef()->Wmax + 2 * Fp.CYExcess, 0.1L);
 }
 
 void TFootprintGenerator_MoldedComponents::CalculateFootprintName() {

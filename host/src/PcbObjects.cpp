@@ -321,6 +321,10 @@ bool TPlacedComponent::LoadCompFromLibrary() {
     return FLoaded != nullptr;
 }
 
+bool TPlacedComponent::SaveModelToFile(const std::string& FileName) {
+    return FLoaded && FModelWriter && FModelWriter(*FLoaded, FileName);
+}
+
 void TPlacedComponent::VisitOwnFields(IFieldVisitor& V) { V.Text("pattern", FPattern); }
 
 std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind) {

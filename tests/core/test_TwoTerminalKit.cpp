@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GridRounding.h"
 #include "core/TwoTerminalKit.h"
 
 namespace tessaly {
@@ -26,22 +27,16 @@ TEST(TwoTerminalKitTest, TenthsToStr) {
     EXPECT_EQ(TenthsToStr(1.6500001L), "17");
 }
 
-// Catches the nudge of the grid routine where a Part rounds halves to even, and a ceiling that
-// rounds the binary noise of a stored double up a whole step.
+// Catches a land grid that ignores how the family rounds its halves, and the round-up of a stored
+// double taking its binary noise for a whole step (the molded outline: 1.8 stays 1.8).
 TEST(TwoTerminalKitTest, Rounding) {
-    EXPECT_NEAR(RoundToGridHalfEven(0.125L, 0.05L), 0.1L, 1e-15L);
-    EXPECT_NEAR(RoundToGridHalfEven(0.175L, 0.05L), 0.2L, 1e-15L);
-    EXPECT_NEAR(RoundToGridHalfEven(1.2749L, 0.05L), 1.25L, 1e-15L);
     EXPECT_NEAR(RoundToLandGrid(0.125L, {0.05L}), 0.15L, 1e-15L);
     EXPECT_NEAR(RoundToLandGrid(0.125L, {0.05L, eLandRounding_HalfEven}), 0.1L, 1e-15L);
-
-    // 1.8 stored as a double is a hair above 1.8: 18.0000000000000004 tenths.
-    const long double Stored = static_cast<long double>(1.8);
-    EXPECT_NEAR(CeilToGridTolerant(Stored, 0.1L), 1.8L, 1e-15L);
-    EXPECT_NEAR(CeilToGridTolerant(Stored + 2 * 0.25L, 0.1L), 2.3L, 1e-15L);
-    EXPECT_NEAR(CeilToGridTolerant(1.81L, 0.1L), 1.9L, 1e-15L);
-    EXPECT_NEAR(CeilToGridTolerant(-0.15L, 0.1L), -0.1L, 1e-15L);
-    EXPECT_EQ(CeilToGridTolerant(1.23L, 0), 1.23L);
+    const long double Stored = static_cast<long double>(1.8);  // 18.0000000000000004 tenths
+    EXPECT_NEAR(CeilToGrid(Stored, 0.1L), 1.9L, 1e-15L);       // the plain routine
+    EXPECT_NEAR(CeilToGridOnGrid(Stored, 0.1L), 1.8L, 1e-15L);
+    EXPECT_NEAR(CeilToGridOnGrid(Stored + 2 * 0.25L, 0.1L), 2.3L, 1e-15L);
+    EXPECT_NEAR(CeilToGridOnGrid(1.81L, 0.1L), 1.9L, 1e-15L);
 }
 
 // Catches a changed name or description pattern.

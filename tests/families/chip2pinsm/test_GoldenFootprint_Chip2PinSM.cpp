@@ -158,12 +158,15 @@ TEST_F(Chip2PinSMDrawingTest, PolarityDotsAndLines) {
     }
 }
 
-// Catches the outputs drawn although switched off, and no body drawn when the wanted STEP model
-// cannot be made.
-TEST_F(Chip2PinSMDrawingTest, SwitchesAndTheBodyWithoutAModeler) {
+// Catches the wanted STEP model not used (or drawn beside the boxes), and the outputs drawn
+// although switched off.
+TEST_F(Chip2PinSMDrawingTest, StepModelAndSwitches) {
     Generator->CalculateEverything();
     Generator->SetComponentBodySTEPEnabled(true);
-    EXPECT_EQ(Draw().Bodies.size(), 3u);
+    const TDrawing Model = Draw();
+    ASSERT_EQ(Model.Bodies.size(), 1u);
+    const std::string File = Model.Bodies[0]->Model()->GetState_FileName();
+    EXPECT_NE(File.find("CAPC1005X06N.step"), std::string::npos) << File;
     Generator->SetComponentBodyEnabled(false);
     Generator->SetCourtyardEnabled(false);
     Generator->SetAssemblyEnabled(false);

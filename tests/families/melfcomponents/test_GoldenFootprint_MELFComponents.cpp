@@ -153,8 +153,9 @@ TEST_F(MELFDrawingTest, CathodeMarksAndResistors) {
     EXPECT_EQ(Draw().TracksOn(eV6_TopOverlay).size(), 4u);
 }
 
-// Catches a cross larger than a small part, and no body when the wanted STEP model cannot be made.
-TEST_F(MELFDrawingTest, SmallCrossAndBodyWithoutAModeler) {
+// Catches a cross larger than a small part, and the wanted STEP model not used in place of the
+// cylinders.
+TEST_F(MELFDrawingTest, SmallCrossAndStepModel) {
     Generator->CalculateEverything();
     Fp().Aref = 0.8L;
     Fp().Bref = 0.6L;
@@ -163,7 +164,9 @@ TEST_F(MELFDrawingTest, SmallCrossAndBodyWithoutAModeler) {
     const auto Courtyard = D.TracksOn(eV6_Mechanical15);
     ASSERT_EQ(Courtyard.size(), 6u);
     EXPECT_NEAR(Courtyard[4].X2 - Courtyard[4].X1, 0.6L, cCoordTolerance);
-    EXPECT_EQ(D.Bodies.size(), 4u);
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    const std::string File = D.Bodies[0]->Model()->GetState_FileName();
+    EXPECT_NE(File.find("DIOMELF3516N.step"), std::string::npos) << File;
 }
 
 // ---- Golden file: the whole default footprint in a new library ----
