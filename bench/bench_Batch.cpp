@@ -1,7 +1,7 @@
-// A whole batch run with the report, over generated SOIC, QFN and QFP lists of 1,000, 10,000 and 100,000
-// rows: time per footprint and peak memory for each size, so that a cost growing faster than the
-// rows shows in one run. Then BGA lists of large ball grids (16 x 16 to 100 x 100 balls a package):
-// time per ball, so that a footprint's cost growing faster than its balls shows too.
+// A whole batch run with the report, over generated SOIC, QFN, QFP and chip lists of 1,000, 10,000 and
+// 100,000 rows: time per footprint and peak memory for each size, so that a cost growing faster than the rows
+// shows in one run. Then BGA lists of large ball grids (16 x 16 to 100 x 100 balls a package): time per ball,
+// so that a footprint's cost growing faster than its balls shows too.
 //
 // Each size runs in a fresh child process (this program again, with "--child"), so that its peak
 // resident memory (from wait4) is that run's alone and no size inherits another's heap. The time
@@ -144,6 +144,36 @@ void WriteQfpList(const std::string& FileName, int First, int Rows) {
     }
 }
 
+// One chip resistor, capacitor, inductor or diode per row, sizes from 0201 to 2512 with their
+// ranges and terminations, kinds, polarities and densities varied so that neighbouring rows differ;
+// every name is its own. Rows from First.
+void WriteChipList(const std::string& FileName, int First, int Rows) {
+    struct TSize {
+        double L, W, T, A;  // nominal length, width, termination band, height
+    };
+    static const TSize Sizes[] = {{0.60, 0.30, 0.15, 0.26}, {1.00, 0.50, 0.25, 0.40},
+                                  {1.60, 0.80, 0.35, 0.55}, {2.00, 1.25, 0.40, 0.60},
+                                  {3.20, 1.60, 0.45, 0.65}, {3.20, 2.50, 0.50, 0.65},
+                                  {5.00, 2.50, 0.60, 0.70}, {6.35, 3.20, 0.65, 0.70}};
+    static const char* Kinds[] = {"R", "C", "I", "D"};
+    static const char* Densities[] = {"N", "M", "L"};
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "Chip2PinSM\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PackageType,PolarityPin,Lmin,Lmax,Wmin,Wmax,Tmin,Tmax,Amax\n";
+    for (int I = First; I < First + Rows; ++I) {
+        const TSize& Size = Sizes[I % 8];
+        const char* Kind = Kinds[(I / 8) % 4];
+        const char* Pin = Kind[0] == 'D' || (Kind[0] == 'C' && (I / 32) % 2 == 1) ? "1" : "";
+        const double Step = 0.01 * ((I / 32) % 10);
+        const double Tolerance = Size.L < 1.5 ? 0.05 : 0.1;
+        Out << "CHIP-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Kind
+            << ',' << Pin << ',' << Fixed(Size.L - Tolerance + Step, 2) << ','
+            << Fixed(Size.L + Tolerance + Step, 2) << ',' << Fixed(Size.W - Tolerance, 2) << ','
+            << Fixed(Size.W + Tolerance, 2) << ',' << Fixed(Size.T - 0.1, 2) << ',' << Fixed(Size.T + 0.1, 2)
+            << ',' << Fixed(Size.A, 2) << "\n";
+    }
+}
+
 // One BGA package per row on a grid of about Side x Side balls, varied so that neighbouring rows differ
 // in grid, pitch, layout and density: every third a perimeter with its middle ninth removed, every
 // fifth staggered. Every name is its own. Answers the balls written.
@@ -209,6 +239,10 @@ std::vector<std::string> WriteQfnLists(const fs::path& AFolder, int ARows) {
 
 std::vector<std::string> WriteQfpLists(const fs::path& AFolder, int ARows) {
     return WriteLists(&WriteQfpList, "qfp", AFolder, ARows);
+}
+
+std::vector<std::string> WriteChipLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteChipList, "chip", AFolder, ARows);
 }
 
 // ABalls receives the balls of all the lists.
@@ -339,6 +373,8 @@ void BM_QFNBatchWithReport(benchmark::State& state) { BatchWithReport(state, &Wr
 
 void BM_QFPBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteQfpLists); }
 
+void BM_ChipBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteChipLists); }
+
 // Rows of BGAs of about Side x Side balls; the time per ball stays flat while the footprints grow.
 void BM_BGABatchWithReport(benchmark::State& state) {
     const fs::path Folder = BenchFolder();
@@ -378,6 +414,14 @@ BENCHMARK(BM_QFPBatchWithReport)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(BM_ChipBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_BGABatchWithReport)
     ->Args({200, 16})
     ->Args({200, 34})
@@ -387,7 +431,7 @@ BENCHMARK(BM_BGABatchWithReport)
     ->Unit(benchmark::kMillisecond);
 
 // "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
-// FOLDER [qfn|qfp]" writes the generated SOIC (or QFN, or QFP) lists.
+// FOLDER [qfn|qfp|chip]" writes the generated SOIC (or QFN, QFP or chip) lists.
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));

@@ -43,22 +43,26 @@ void DrawCentredAssemblyOutline(const HostRef<host::IPCB_LibComponent>& Componen
                                Footprint.AssemblyWidth);
 }
 
+bool DrawStepModelBody(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                       long double CX, long double CY) {
+    const TFootprintDefinition& Fp = *Generator.FootprintDef();
+    if (!Fp.ComponentBodySTEPEnabled) return false;
+    const std::string ModelFile = Generator.GenerateStepModel();
+    std::error_code Error;
+    // A model that does not load leaves no body: the family's own stands alone.
+    return !ModelFile.empty() && std::filesystem::exists(ModelFile, Error) &&
+           CreateModelBodyInComponent(Component, host::eBoardSide_Top, Fp.ComponentBodyLayer,
+                                      static_cast<double>(CX), static_cast<double>(CY), 0, 0, 0, 0,
+                                      ModelFile);
+}
+
 void DrawComponentBodyOverOutline(TFootprintGenerator& Generator,
                                   const HostRef<host::IPCB_LibComponent>& Component, long double CX,
                                   long double CY, const std::vector<TPoint2f>& Outline,
                                   long double StandoffHeight, long double Height) {
     const TFootprintDefinition& Fp = *Generator.FootprintDef();
     if (!Fp.ComponentBodyEnabled) return;
-    if (Fp.ComponentBodySTEPEnabled) {
-        const std::string ModelFile = Generator.GenerateStepModel();
-        std::error_code Error;
-        // A model that does not load leaves the extruded body below to stand alone.
-        if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error) &&
-            CreateModelBodyInComponent(Component, host::eBoardSide_Top, Fp.ComponentBodyLayer,
-                                       static_cast<double>(CX), static_cast<double>(CY), 0, 0, 0, 0,
-                                       ModelFile))
-            return;
-    }
+    if (DrawStepModelBody(Generator, Component, CX, CY)) return;
     CreateExtrudedBodyInComponent(Component, Outline, StandoffHeight, Height, host::eBoardSide_Top,
                                   Fp.ComponentBodyLayer, 0, 0, 0);
 }

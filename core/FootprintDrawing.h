@@ -36,6 +36,12 @@ void DrawCentredAssemblyOutline(const host::HostRef<host::IPCB_LibComponent>& Co
                                 const TFootprintDefinition& Footprint, long double CX, long double CY,
                                 long double Width, long double Length);
 
+// The generator's STEP model at (CX, CY), when its footprint record wants one and the modeler made
+// it; true when the model body stands. A family draws its own body when the answer is false.
+bool DrawStepModelBody(TFootprintGenerator& Generator,
+                       const host::HostRef<host::IPCB_LibComponent>& Component, long double CX,
+                       long double CY);
+
 // When the generator's footprint record enables it: the STEP model at (CX, CY) when wanted and
 // made, else a body extruded over Outline from StandoffHeight to Height.
 void DrawComponentBodyOverOutline(TFootprintGenerator& Generator,
