@@ -1,6 +1,7 @@
 #include "families/FamilyRegistry.h"
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "families/dip/GeneratorController_DIP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -26,7 +27,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
     // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
-    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("DIP", &MakeGeneratorController<TGeneratorController_DIP>);
+    // "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }
