@@ -2,6 +2,7 @@
 
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/dip/GeneratorController_DIP.h"
+#include "families/sip/GeneratorController_SIP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -28,7 +29,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
     // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
     RegisterGeneratorControllerClass("DIP", &MakeGeneratorController<TGeneratorController_DIP>);
-    // "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("SIP", &MakeGeneratorController<TGeneratorController_SIP>);
+    // "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }

@@ -61,6 +61,24 @@ long double PadTrimmedToPitch(long double Pad, long double Pitch) {
     return Pad;
 }
 
+void Calc_FixedCourtyardExcess(TFootprintDefinition& Footprint) {
+    if (!Footprint.CalculateCourtyardExcess || Footprint.CYExcessGiven) return;
+    Footprint.CYExcess = 0.25L;
+}
+
+void Calc_SideCourtyard(TFootprintDefinition& Footprint, long double& VOffsetX, long double Front,
+                        long double Back, long double Length) {
+    if (!Footprint.CalculateCourtyard) return;
+    const long double Excess = Footprint.CYExcess;
+    if (Footprint.CourtyardGiven) {
+        VOffsetX = (Footprint.V1ref + Front - Back) / 2;
+        return;
+    }
+    Footprint.V1ref = Back + Front + 2 * Excess;
+    Footprint.V2ref = Length + 2 * Excess;
+    VOffsetX = Front + Excess;
+}
+
 TLeadThickness LeadThicknessRange(long double Bmin, long double Bmax, long double cmin, long double cmax) {
     return {cmin > 0 ? cmin : Bmin, cmax > 0 ? cmax : Bmax};
 }

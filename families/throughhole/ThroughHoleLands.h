@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/Definitions_BaseTypes.h"
 #include "core/GridRounding.h"
 
 namespace tessaly {
@@ -42,6 +43,31 @@ long double ThroughHolePadSize(long double Bmin, long double Bmax, long double c
 // A pad's length along a row of pitch Pitch, kept 0.3 from its neighbours: Pitch - 0.3 rounded to
 // 0.05 when Pad + 0.3 exceeds the pitch, else Pad.
 long double PadTrimmedToPitch(long double Pad, long double Pitch);
+
+// The courtyard excess of the through-hole families that fix it: 0.25 whatever the density level,
+// when the footprint's switch is on and the row gave none.
+void Calc_FixedCourtyardExcess(TFootprintDefinition& Footprint);
+
+// The courtyard of a package whose pads lie in one or two rows beside its body's front face: Front
+// reaches from the first pad row towards the front face (x grows that way), Back from it the other
+// way, Length along the rows. When the footprint's switch is on: unless the row gave the
+// courtyard, V1ref := Back + Front and V2ref := Length, each with the excess on both sides, and
+// VOffsetX (the x of its front side) := Front + excess, none of them rounded; a given courtyard
+// keeps its size and is centred on the extent (VOffsetX := (V1ref + Front - Back) / 2).
+void Calc_SideCourtyard(TFootprintDefinition& Footprint, long double& VOffsetX, long double Front,
+                        long double Back, long double Length);
+
+// The 3D lead sizes from the package's ranges, each the mean on 0.01 and each only when both ends of
+// its range are positive: PinWidth1 from B1 (above the board), PinWidth from B (in the hole),
+// PinThickness from c. Answers whether the thickness was set.
+template <class TPackage, class TFootprint>
+bool Calc_LeadSizes(const TPackage& Pkg, TFootprint& Fp) {
+    if (Pkg.B1min > 0 && Pkg.B1max > 0) Fp.PinWidth1 = RoundToGrid((Pkg.B1min + Pkg.B1max) / 2, 0.01L);
+    if (Pkg.Bmin > 0 && Pkg.Bmax > 0) Fp.PinWidth = RoundToGrid((Pkg.Bmin + Pkg.Bmax) / 2, 0.01L);
+    if (!(Pkg.cmin > 0 && Pkg.cmax > 0)) return false;
+    Fp.PinThickness = RoundToGrid((Pkg.cmin + Pkg.cmax) / 2, 0.01L);
+    return true;
+}
 
 // The thickness range that places a lead's centre line from one of its faces: the lead thickness c
 // when given, else its width B (a round lead's diameter).
