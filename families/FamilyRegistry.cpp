@@ -9,6 +9,7 @@
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "families/sot23/GeneratorController_SOT23.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
+#include "families/zip/GeneratorController_ZIP.h"
 
 namespace tessaly {
 
@@ -30,7 +31,8 @@ void RegisterGeneratorControllerClasses() {
     // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
     RegisterGeneratorControllerClass("DIP", &MakeGeneratorController<TGeneratorController_DIP>);
     RegisterGeneratorControllerClass("SIP", &MakeGeneratorController<TGeneratorController_SIP>);
-    // "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("ZIP", &MakeGeneratorController<TGeneratorController_ZIP>);
+    // "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }
