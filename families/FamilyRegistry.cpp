@@ -2,6 +2,7 @@
 
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/dip/GeneratorController_DIP.h"
+#include "families/fm/GeneratorController_FM.h"
 #include "families/sip/GeneratorController_SIP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
@@ -32,7 +33,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("DIP", &MakeGeneratorController<TGeneratorController_DIP>);
     RegisterGeneratorControllerClass("SIP", &MakeGeneratorController<TGeneratorController_SIP>);
     RegisterGeneratorControllerClass("ZIP", &MakeGeneratorController<TGeneratorController_ZIP>);
-    // "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("FM", &MakeGeneratorController<TGeneratorController_FM>);
+    // "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }
