@@ -1,6 +1,7 @@
 #include "families/FamilyRegistry.h"
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "families/can/GeneratorController_CAN.h"
 #include "families/dip/GeneratorController_DIP.h"
 #include "families/fm/GeneratorController_FM.h"
 #include "families/sip/GeneratorController_SIP.h"
@@ -34,7 +35,9 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SIP", &MakeGeneratorController<TGeneratorController_SIP>);
     RegisterGeneratorControllerClass("ZIP", &MakeGeneratorController<TGeneratorController_ZIP>);
     RegisterGeneratorControllerClass("FM", &MakeGeneratorController<TGeneratorController_FM>);
-    // "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    // "SON"
+    RegisterGeneratorControllerClass("CAN", &MakeGeneratorController<TGeneratorController_CAN>);
+    // "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }

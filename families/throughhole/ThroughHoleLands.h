@@ -19,6 +19,13 @@ inline constexpr int32_t cMaxThroughHolePinCount = 1000;
 // The copper gap that neighbouring pads keep, and the silkscreen keeps to a pad (mm).
 inline constexpr long double cThroughHolePadClearance = 0.3L;
 
+// Pads whose gap is above this keep the clearance: 0.3, short by a hair so that a gap of exactly
+// 0.3 in floating point passes.
+inline constexpr long double cPadClearanceThreshold = 0.2999L;
+
+// The warning of pads that stay too close (code 13).
+inline constexpr const char* cPadClearanceFailed = "0.3 minimum pad clearance check failed, check pad sizes";
+
 // The drill of a round lead of diameter Bmax, and of a mounting hole of diameter Pmax: 0.6 for a
 // lead thinner than 0.2, else Bmax + 0.3 rounded up to 0.1.
 long double RoundLeadDrill(long double Bmax);
