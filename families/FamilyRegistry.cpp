@@ -2,6 +2,7 @@
 
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/can/GeneratorController_CAN.h"
+#include "families/canfm/GeneratorController_CANFM.h"
 #include "families/dip/GeneratorController_DIP.h"
 #include "families/fm/GeneratorController_FM.h"
 #include "families/sip/GeneratorController_SIP.h"
@@ -37,7 +38,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("FM", &MakeGeneratorController<TGeneratorController_FM>);
     // "SON"
     RegisterGeneratorControllerClass("CAN", &MakeGeneratorController<TGeneratorController_CAN>);
-    // "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("CAN-FM", &MakeGeneratorController<TGeneratorController_CANFM>);
+    // "PCY", "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }
