@@ -5,6 +5,7 @@
 #include "families/canfm/GeneratorController_CANFM.h"
 #include "families/dip/GeneratorController_DIP.h"
 #include "families/fm/GeneratorController_FM.h"
+#include "families/pcy/GeneratorController_PCY.h"
 #include "families/sip/GeneratorController_SIP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
@@ -39,7 +40,8 @@ void RegisterGeneratorControllerClasses() {
     // "SON"
     RegisterGeneratorControllerClass("CAN", &MakeGeneratorController<TGeneratorController_CAN>);
     RegisterGeneratorControllerClass("CAN-FM", &MakeGeneratorController<TGeneratorController_CANFM>);
-    // "PCY", "PQFN", "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("PCY", &MakeGeneratorController<TGeneratorController_PCY>);
+    // "PQFN", "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }

@@ -181,16 +181,16 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
          {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
     EXPECT_NE(
-        Result.Output.find("[Information] Batch: 62 footprint(s) written into 12 PcbLib file(s); 0 fatal "
+        Result.Output.find("[Information] Batch: 67 footprint(s) written into 13 PcbLib file(s); 0 fatal "
                            "error(s), 0 error(s)"),
         std::string::npos)
         << Result.Output;
     const std::vector<std::string> Files = FilesBelow(Folder.File("out"));
-    ASSERT_EQ(Files.size(), 13u);
+    ASSERT_EQ(Files.size(), 14u);
     EXPECT_EQ(std::vector<std::string>(Files.begin() + 1, Files.end()),
-              (std::vector<std::string>{"can.PcbLib", "canfm.PcbLib", "dip.PcbLib", "fm.PcbLib", "sip.PcbLib",
-                                        "soic.PcbLib", "sop.PcbLib", "sot143_343.PcbLib", "sot223.PcbLib",
-                                        "sot23.PcbLib", "sotfl.PcbLib", "zip.PcbLib"}));
+              (std::vector<std::string>{"can.PcbLib", "canfm.PcbLib", "dip.PcbLib", "fm.PcbLib", "pcy.PcbLib",
+                                        "sip.PcbLib", "soic.PcbLib", "sop.PcbLib", "sot143_343.PcbLib",
+                                        "sot223.PcbLib", "sot23.PcbLib", "sotfl.PcbLib", "zip.PcbLib"}));
     EXPECT_EQ(FileBytes(Folder.File("out/soic.PcbLib")),
               FileBytes(test::GoldenFile("batch/examples_soic.PcbLib")));
 }
