@@ -4,23 +4,30 @@
 #include "families/FamilyRegistry.h"
 #include "families/bga/GeneratorController_BGA.h"
 #include "families/bqfp/GeneratorController_BQFP.h"
+#include "families/can/GeneratorController_CAN.h"
+#include "families/canfm/GeneratorController_CANFM.h"
 #include "families/cfp/GeneratorController_CFP.h"
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
+#include "families/dip/GeneratorController_DIP.h"
+#include "families/fm/GeneratorController_FM.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
+#include "families/pcy/GeneratorController_PCY.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/qfp/GeneratorController_QFP.h"
+#include "families/sip/GeneratorController_SIP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "families/sot23/GeneratorController_SOT23.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
+#include "families/zip/GeneratorController_ZIP.h"
 
 namespace tessaly {
 
@@ -56,7 +63,14 @@ void RegisterGeneratorControllerClasses() {
                                      &MakeGeneratorController<TGeneratorController_PrecisionWireWound>);
     RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);
     RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
-    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
+    RegisterGeneratorControllerClass("DIP", &MakeGeneratorController<TGeneratorController_DIP>);
+    RegisterGeneratorControllerClass("SIP", &MakeGeneratorController<TGeneratorController_SIP>);
+    RegisterGeneratorControllerClass("ZIP", &MakeGeneratorController<TGeneratorController_ZIP>);
+    RegisterGeneratorControllerClass("FM", &MakeGeneratorController<TGeneratorController_FM>);
+    // "SON"
+    RegisterGeneratorControllerClass("CAN", &MakeGeneratorController<TGeneratorController_CAN>);
+    RegisterGeneratorControllerClass("CAN-FM", &MakeGeneratorController<TGeneratorController_CANFM>);
+    RegisterGeneratorControllerClass("PCY", &MakeGeneratorController<TGeneratorController_PCY>);
     RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
     // "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
