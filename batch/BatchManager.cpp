@@ -219,7 +219,8 @@ std::string PackageReportLabel(const TPackage& APackage) {
     std::string Number = IntToStr(APackage.PackageNumber());
     if (Number.size() < 4) Number.insert(0, 4 - Number.size(), ' ');
     std::string Label = "Package #" + Number;
-    if (const TPackageValue* Name = APackage.FindValue("FootprintName")) Label += " (" + Name->Value() + ")";
+    if (const std::optional<std::string_view> Name = APackage.FindValue("FootprintName"))
+        Label += " (" + std::string(*Name) + ")";
     return Label;
 }
 
