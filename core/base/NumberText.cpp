@@ -1,6 +1,7 @@
 #include "core/base/NumberText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -114,6 +115,46 @@ std::optional<T> ParseInteger(std::string_view Text) {
     return Value;
 }
 
+// Powers of ten that a long double holds exactly (5^27 < 2^64).
+constexpr int kExactPowersOfTen = 28;
+constexpr std::array<long double, kExactPowersOfTen> kPowersOfTen = [] {
+    std::array<long double, kExactPowersOfTen> Powers{};
+    long double Power = 1;
+    for (long double& Entry : Powers) {
+        Entry = Power;
+        Power *= 10;
+    }
+    return Powers;
+}();
+
+// A checked decimal text without exponent whose digits, leading zeros aside, number at most 19 and
+// whose fraction has at most 27 of them: its digits and the power of ten are both exact long
+// doubles, so their one, correctly rounded quotient is the value from_chars would give, at a
+// fraction of its cost. Empty for any other text.
+std::optional<long double> ShortDecimal(std::string_view Text) {
+    size_t I = 0;
+    bool Negative = false;
+    if (Text[I] == '+' || Text[I] == '-') Negative = Text[I++] == '-';
+    uint64_t Digits = 0;
+    int Significant = 0;
+    int Fraction = -1;  // digits after the ".", once it is passed
+    for (; I < Text.size(); ++I) {
+        const char C = Text[I];
+        if (C == '.') {
+            Fraction = 0;
+            continue;
+        }
+        if (!IsDigit(C)) return std::nullopt;
+        if (Digits != 0 || C != '0') ++Significant;
+        Digits = Digits * 10 + static_cast<uint64_t>(C - '0');
+        if (Fraction >= 0) ++Fraction;
+    }
+    if (Significant > 19 || Fraction >= kExactPowersOfTen) return std::nullopt;
+    long double Value = static_cast<long double>(Digits);
+    if (Fraction > 0) Value /= kPowersOfTen[static_cast<size_t>(Fraction)];
+    return Negative ? -Value : Value;
+}
+
 }  // namespace
 
 int64_t Round(long double Value) {
@@ -121,7 +162,9 @@ int64_t Round(long double Value) {
     const long double Floor = std::floor(Value);
     const long double Fraction = Value - Floor;  // exact
     long double Result = Floor;
-    if (Fraction > 0.5L || (Fraction == 0.5L && std::fmod(Floor, 2.0L) != 0)) Result = Floor + 1;
+    // A half needs a value below 2^63 (every long double beyond is whole), so Floor's parity is
+    // that of its integer.
+    if (Fraction > 0.5L || (Fraction == 0.5L && (static_cast<int64_t>(Floor) & 1) != 0)) Result = Floor + 1;
     return CheckedToInt64(Result, "Round");
 }
 
@@ -222,6 +265,7 @@ std::optional<long double> ParseDecimal(std::string_view Text) {
     }
     if (I != Text.size()) return std::nullopt;
 
+    if (const std::optional<long double> Short = ShortDecimal(Text)) return Short;
     // from_chars takes no "+" sign.
     if (Plus) Text.remove_prefix(1);
     long double Value = 0;

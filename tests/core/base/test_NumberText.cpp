@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
+#include <optional>
+#include <random>
 #include <stdexcept>
+#include <string>
 
 #include "core/base/NumberText.h"
 
@@ -141,6 +146,34 @@ TEST(NumberTextTest, ParseDecimalReadsOnlyWholeDecimalTexts) {
     const char* Refused[] = {"",  "   ", "1,5", "1.2.3", "abc",  "nan", "inf", "-inf", "1e",     "e5",
                              ".", "+",   "-",   "1 000", "0x10", "5mm", "+-5", "--5",  "1e99999"};
     for (const char* Text : Refused) EXPECT_FALSE(ParseDecimal(Text).has_value()) << Text;
+}
+
+// Catches a short decimal read to another long double than the full conversion gives: random
+// texts of up to 20 digits with up to 28 after the point, signs and leading zeros, each compared
+// bit for bit with from_chars.
+TEST(NumberTextTest, ParseDecimalReadsShortTextsAsTheFullConversionDoes) {
+    std::mt19937_64 Random(14);
+    for (int Case = 0; Case < 200000; ++Case) {
+        const int Digits = 1 + static_cast<int>(Random() % 20);
+        const int Point = static_cast<int>(Random() % (Digits + 9));  // past Digits: no point
+        std::string Text = Random() % 4 == 0 ? "-" : "";
+        for (int Digit = 0; Digit < Digits; ++Digit) {
+            if (Digit == Point) Text += '.';
+            // Zeros often, so that leading and trailing ones and zero itself come up.
+            Text += static_cast<char>('0' + (Random() % 3 == 0 ? 0 : Random() % 10));
+        }
+        if (Point == Digits) Text += '.';
+        if (Random() % 8 == 0) {
+            // Small values: the digits after nine zeros of fraction.
+            std::erase(Text, '.');
+            Text.insert(Text[0] == '-' ? 1 : 0, "0.000000000");
+        }
+        long double Expected = 0;
+        std::from_chars(Text.data(), Text.data() + Text.size(), Expected);
+        const std::optional<long double> Value = ParseDecimal(Text);
+        ASSERT_TRUE(Value) << Text;
+        ASSERT_EQ(std::memcmp(&*Value, &Expected, 10), 0) << Text;
+    }
 }
 
 // Catches overflow read as a wrapped value and partial reads of integer texts.
