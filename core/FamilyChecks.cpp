@@ -1,7 +1,6 @@
 #include "core/FamilyChecks.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "core/Coordinates.h"
 #include "core/FootprintGenerator_BaseTypes.h"
@@ -14,13 +13,7 @@ std::string InvalidQuantity(const std::string& Value, const std::string& Field) 
 }
 
 bool IsHostLength(long double Value) {
-    if (!std::isfinite(Value)) return false;
-    try {
-        MMToCoord(static_cast<double>(Value));
-    } catch (const std::out_of_range&) {
-        return false;
-    }
-    return true;
+    return std::isfinite(Value) && TryMillimetresToCoord(static_cast<double>(Value)).has_value();
 }
 
 void TValueChecks::Refuse(const std::string& ValueText, const std::string& Field) {
@@ -28,25 +21,32 @@ void TValueChecks::Refuse(const std::string& ValueText, const std::string& Field
     FPassed = false;
 }
 
-bool TValueChecks::Check(bool Ok, const std::string& ValueText, const std::string& Field) {
-    if (!Ok) Refuse(ValueText, Field);
+// The value's text is made only for a refusal: a check that passes, as nearly all do, costs a
+// comparison, not a number's text.
+template <class TText>
+bool TValueChecks::Check(bool Ok, TText&& ValueText, const std::string& Field) {
+    if (!Ok) Refuse(ValueText(), Field);
     return Ok;
 }
 
 bool TValueChecks::PinCount(int32_t Count, int32_t Min, int32_t Max, const std::string& Field) {
-    return Check(Count >= Min && Count <= Max, IntToStr(Count), Field);
+    return Check(
+        Count >= Min && Count <= Max, [&] { return IntToStr(Count); }, Field);
 }
 
 bool TValueChecks::DensityLevel(int32_t Level, const std::string& Field) {
-    return Check(IsValidDensityLevel(Level), IntToStr(Level), Field);
+    return Check(
+        IsValidDensityLevel(Level), [&] { return IntToStr(Level); }, Field);
 }
 
 bool TValueChecks::Positive(long double Value, const std::string& Field) {
-    return Check(Value > 0, FloatToStr(Value), Field);
+    return Check(
+        Value > 0, [&] { return FloatToStr(Value); }, Field);
 }
 
 bool TValueChecks::HostLength(long double Value, const std::string& Field) {
-    return Check(IsHostLength(Value), FloatToStr(Value), Field);
+    return Check(
+        IsHostLength(Value), [&] { return FloatToStr(Value); }, Field);
 }
 
 bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths) {
@@ -56,7 +56,8 @@ bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long
 }
 
 bool TValueChecks::DrawableSize(long double Value, const std::string& Field) {
-    return Check(IsDrawableSize(Value), FloatToStr(Value), Field);
+    return Check(
+        IsDrawableSize(Value), [&] { return FloatToStr(Value); }, Field);
 }
 
 }  // namespace tessaly

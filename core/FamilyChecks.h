@@ -90,7 +90,8 @@ public:
     bool DrawableSize(long double Value, const std::string& Field);
 
 private:
-    bool Check(bool Ok, const std::string& ValueText, const std::string& Field);
+    template <class TText>
+    bool Check(bool Ok, TText&& ValueText, const std::string& Field);
 
     TFootprintGenerator& FGenerator;
     bool FPassed = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -60,26 +61,39 @@ std::string LayerListToText(const std::vector<uint32_t>& Layers) {
 class TLineWriter : public IFieldVisitor {
 public:
     explicit TLineWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
-    void Coord(const char* Name, TCoord& V) override { PutInteger(Name, V); }
-    void Integer(const char* Name, int32_t& V) override { PutInteger(Name, V); }
-    void Layer(const char* Name, host::TV7_Layer& V) override { PutInteger(Name, V.ID); }
-    void Double(const char* Name, double& V) override {
+    void Coord(std::string_view Name, TCoord& V) override { PutInteger(Name, V); }
+    void Integer(std::string_view Name, int32_t& V) override { PutInteger(Name, V); }
+    void Layer(std::string_view Name, host::TV7_Layer& V) override { PutInteger(Name, V.ID); }
+    void Double(std::string_view Name, double& V) override {
+        // Whole numbers below 100000 (angles, rotations, zero expansions) read the same in the
+        // shortest form as integers, which are much cheaper to write; -0 keeps its sign there.
+        if (V > -100000 && V < 100000 && V == static_cast<double>(static_cast<int32_t>(V)) &&
+            !(V == 0 && std::signbit(V))) {
+            PutInteger(Name, static_cast<int32_t>(V));
+            return;
+        }
         Finish();
-        AppendDoubleText(Start(Name), V);
+        FLine += ' ';
+        FLine += Name;
+        FLine += '=';
+        AppendDoubleText(FLine, V);
         FUsed = FLine.size();
     }
-    void Boolean(const char* Name, bool& V) override {
-        Room(std::strlen(Name) + 3);
+    void Boolean(std::string_view Name, bool& V) override {
+        Room(Name.size() + 3);
         PutName(Name);
         FLine[FUsed++] = V ? '1' : '0';
     }
-    void Text(const char* Name, std::string& V) override {
+    void Text(std::string_view Name, std::string& V) override {
         Finish();
-        AppendQuotedText(Start(Name), V);
+        FLine += ' ';
+        FLine += Name;
+        FLine += '=';
+        AppendQuotedText(FLine, V);
         FUsed = FLine.size();
     }
-    void Points(const char* Name, std::vector<TPoint>& V) override {
-        Room(std::strlen(Name) + 2);
+    void Points(std::string_view Name, std::vector<TPoint>& V) override {
+        Room(Name.size() + 2);
         PutName(Name);
         for (size_t i = 0; i < V.size(); ++i) {
             Room(2 * cIntegerRoom + 2);
@@ -94,23 +108,17 @@ public:
 private:
     static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
 
-    std::string& Start(const char* Name) {
-        FLine += ' ';
-        FLine += Name;
-        FLine += '=';
-        return FLine;
-    }
     void Room(size_t Bytes) {
         // Within the text's capacity, which grows by doubling; only the new bytes are filled.
         if (FUsed + Bytes > FLine.size()) FLine.resize(FUsed + Bytes + 256);
     }
     // " name=", with room made.
-    void PutName(const char* Name) {
-        const size_t length = std::strlen(Name);
-        FLine[FUsed++] = ' ';
-        std::memcpy(FLine.data() + FUsed, Name, length);
-        FUsed += length;
-        FLine[FUsed++] = '=';
+    void PutName(std::string_view Name) {
+        char* at = FLine.data() + FUsed;
+        *at++ = ' ';
+        std::memcpy(at, Name.data(), Name.size());
+        at[Name.size()] = '=';
+        FUsed += Name.size() + 2;
     }
     template <class T>
     void PutNumber(T Value) {
@@ -118,8 +126,8 @@ private:
         FUsed = static_cast<size_t>(std::to_chars(at, at + cIntegerRoom, Value).ptr - FLine.data());
     }
     template <class T>
-    void PutInteger(const char* Name, T Value) {
-        Room(std::strlen(Name) + 2 + cIntegerRoom);
+    void PutInteger(std::string_view Name, T Value) {
+        Room(Name.size() + 2 + cIntegerRoom);
         PutName(Name);
         PutNumber(Value);
     }
@@ -132,15 +140,15 @@ private:
 class TListingWriter : public IFieldVisitor {
 public:
     explicit TListingWriter(std::string& Line) : FLine(Line) {}
-    void Coord(const char* Name, TCoord& V) override {
+    void Coord(std::string_view Name, TCoord& V) override {
         Add(Name, std::to_string(V) + " (" + CoordToMillimetreText(V) + " mm)");
     }
-    void Integer(const char* Name, int32_t& V) override { Add(Name, std::to_string(V)); }
-    void Layer(const char* Name, host::TV7_Layer& V) override { Add(Name, std::to_string(V.ID)); }
-    void Double(const char* Name, double& V) override { Add(Name, DoubleToText(V)); }
-    void Boolean(const char* Name, bool& V) override { Add(Name, V ? "true" : "false"); }
-    void Text(const char* Name, std::string& V) override { Add(Name, QuoteText(V)); }
-    void Points(const char* Name, std::vector<TPoint>& V) override {
+    void Integer(std::string_view Name, int32_t& V) override { Add(Name, std::to_string(V)); }
+    void Layer(std::string_view Name, host::TV7_Layer& V) override { Add(Name, std::to_string(V.ID)); }
+    void Double(std::string_view Name, double& V) override { Add(Name, DoubleToText(V)); }
+    void Boolean(std::string_view Name, bool& V) override { Add(Name, V ? "true" : "false"); }
+    void Text(std::string_view Name, std::string& V) override { Add(Name, QuoteText(V)); }
+    void Points(std::string_view Name, std::vector<TPoint>& V) override {
         std::string text = "[";
         for (size_t i = 0; i < V.size(); ++i) {
             if (i > 0) text += ", ";
@@ -150,7 +158,7 @@ public:
     }
 
 private:
-    void Add(const char* Name, const std::string& Value) {
+    void Add(std::string_view Name, const std::string& Value) {
         FLine += ' ';
         FLine += Name;
         FLine += '=';
@@ -205,32 +213,32 @@ class TLineReader : public IFieldVisitor {
 public:
     explicit TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields) : FFields(Fields) {}
 
-    void Coord(const char* Name, TCoord& V) override {
+    void Coord(std::string_view Name, TCoord& V) override {
         V = static_cast<TCoord>(ReadInteger(Name, INT32_MIN, INT32_MAX));
     }
-    void Integer(const char* Name, int32_t& V) override {
+    void Integer(std::string_view Name, int32_t& V) override {
         V = static_cast<int32_t>(ReadInteger(Name, INT32_MIN, INT32_MAX));
     }
-    void Layer(const char* Name, host::TV7_Layer& V) override {
+    void Layer(std::string_view Name, host::TV7_Layer& V) override {
         V = host::TV7_Layer(static_cast<uint32_t>(ReadInteger(Name, 0, UINT32_MAX)));
     }
-    void Double(const char* Name, double& V) override {
+    void Double(std::string_view Name, double& V) override {
         auto value = TextToDouble(Bare(Name));
         if (!value) throw TLineError{"bad number in field \"" + std::string(Name) + "\""};
         V = *value;
     }
-    void Boolean(const char* Name, bool& V) override {
+    void Boolean(std::string_view Name, bool& V) override {
         const std::string& text = Bare(Name);
         if (text != "0" && text != "1")
             throw TLineError{"field \"" + std::string(Name) + "\" must be 0 or 1"};
         V = text == "1";
     }
-    void Text(const char* Name, std::string& V) override {
+    void Text(std::string_view Name, std::string& V) override {
         TFieldValue& field = Take(Name);
         if (!field.Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must be a quoted text"};
         V = field.Text;
     }
-    void Points(const char* Name, std::vector<TPoint>& V) override {
+    void Points(std::string_view Name, std::vector<TPoint>& V) override {
         const std::string& text = Bare(Name);
         V.clear();
         if (text.empty()) return;
@@ -257,18 +265,18 @@ public:
     }
 
 private:
-    TFieldValue& Take(const char* Name) {
-        auto it = FFields.find(std::string_view(Name));
+    TFieldValue& Take(std::string_view Name) {
+        auto it = FFields.find(Name);
         if (it == FFields.end()) throw TLineError{"missing field \"" + std::string(Name) + "\""};
         it->second.Used = true;
         return it->second;
     }
-    const std::string& Bare(const char* Name) {
+    const std::string& Bare(std::string_view Name) {
         TFieldValue& field = Take(Name);
         if (field.Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must not be quoted"};
         return field.Text;
     }
-    int64_t ReadInteger(const char* Name, int64_t Min, int64_t Max) {
+    int64_t ReadInteger(std::string_view Name, int64_t Min, int64_t Max) {
         auto value = TextToInteger(Bare(Name));
         if (!value || *value < Min || *value > Max)
             throw TLineError{"bad integer in field \"" + std::string(Name) + "\""};

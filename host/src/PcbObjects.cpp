@@ -399,6 +399,15 @@ void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive)
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
     auto ours = OurPrimitive(Primitive);
     if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
+    // A footprint of a few dozen primitives is searched directly: cheaper than a set, and it keeps
+    // no set alive for each of a library's thousands of footprints.
+    if (FPrimitives.size() < cSearchedPrimitives) {
+        if (!FAdded.empty()) FAdded.clear();
+        for (const auto& p : FPrimitives)
+            if (p.get() == ours.get()) return;
+        FPrimitives.push_back(ours);
+        return;
+    }
     if (FAdded.size() != FPrimitives.size()) {
         FAdded.clear();
         for (const auto& p : FPrimitives) FAdded.insert(p.get());

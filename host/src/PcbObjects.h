@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -46,17 +47,17 @@ struct TPoint {
 class IFieldVisitor {
 public:
     virtual ~IFieldVisitor() = default;
-    virtual void Coord(const char* Name, TCoord& Value) = 0;  // a length or position
-    virtual void Integer(const char* Name, int32_t& Value) = 0;
-    virtual void Layer(const char* Name, host::TV7_Layer& Value) = 0;
-    virtual void Double(const char* Name, double& Value) = 0;
-    virtual void Boolean(const char* Name, bool& Value) = 0;
-    virtual void Text(const char* Name, std::string& Value) = 0;
-    virtual void Points(const char* Name, std::vector<TPoint>& Value) = 0;
+    virtual void Coord(std::string_view Name, TCoord& Value) = 0;  // a length or position
+    virtual void Integer(std::string_view Name, int32_t& Value) = 0;
+    virtual void Layer(std::string_view Name, host::TV7_Layer& Value) = 0;
+    virtual void Double(std::string_view Name, double& Value) = 0;
+    virtual void Boolean(std::string_view Name, bool& Value) = 0;
+    virtual void Text(std::string_view Name, std::string& Value) = 0;
+    virtual void Points(std::string_view Name, std::vector<TPoint>& Value) = 0;
 };
 
 template <class E>
-void VisitEnum(IFieldVisitor& Visitor, const char* Name, E& Value) {
+void VisitEnum(IFieldVisitor& Visitor, std::string_view Name, E& Value) {
     int32_t number = static_cast<int32_t>(Value);
     Visitor.Integer(Name, number);
     Value = static_cast<E>(number);
@@ -482,6 +483,8 @@ private:
     std::vector<std::shared_ptr<TPrimitive>> FPrimitives;
     // The primitives already added, so that adding one stays constant time however many the
     // component holds (a ball grid has thousands); rebuilt when FPrimitives grew by another way.
+    // Only components of cSearchedPrimitives or more have one.
+    static constexpr size_t cSearchedPrimitives = 64;
     std::unordered_set<const TPrimitive*> FAdded;
 };
 
