@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
@@ -196,6 +198,25 @@ TEST(HostNumberTextTest, DoublesReadBackExactlyAndCoordinatesShowInMillimetres) 
     EXPECT_EQ(CoordToMillimetreText(-196850), "-0.5000");
     EXPECT_EQ(CoordToMillimetreText(0), "0.0000");
     EXPECT_EQ(CoordToMillimetreText(-2147483648LL), "-5454.6085");
+}
+
+// Catches a saved angle written otherwise than its shortest text: whole numbers take a short way
+// to their text, which must be the same one, up to where the exponent form would be shorter.
+TEST(HostNumberTextTest, SavedDoublesAreTheirShortestText) {
+    std::vector<double> Values = {-0.0, 0.5, -0.5, 99999.5, 1e5, -1e5, 123456, 1e21, 2.5e-7};
+    for (int whole = -2000; whole <= 2000; ++whole) Values.push_back(whole);
+    for (double whole = 2000; whole < 200000; whole = whole * 1.37 + 1) {
+        Values.push_back(std::floor(whole));
+        Values.push_back(-std::floor(whole));
+    }
+    for (double power : {1e3, 1e4, 2e4, 1e5})
+        Values.insert(Values.end(), {power - 1, power, power + 1, -power});
+    for (double v : Values) {
+        TArc arc;
+        arc.SetState_StartAngle(v);
+        EXPECT_NE(PrimitiveToLine(arc).find(" start=" + DoubleToText(v) + " "), std::string::npos)
+            << DoubleToText(v) << ": " << PrimitiveToLine(arc);
+    }
 }
 
 // Catches quoting that loses or corrupts characters of names and descriptions.
