@@ -6,6 +6,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <locale>
 #include <stdexcept>
 
@@ -32,8 +34,80 @@ struct TDecimalImage {
     int Exponent = 0;
 };
 
+constexpr uint64_t kPow10[20] = {1ULL,
+                                 10ULL,
+                                 100ULL,
+                                 1000ULL,
+                                 10000ULL,
+                                 100000ULL,
+                                 1000000ULL,
+                                 10000000ULL,
+                                 100000000ULL,
+                                 1000000000ULL,
+                                 10000000000ULL,
+                                 100000000000ULL,
+                                 1000000000000ULL,
+                                 10000000000000ULL,
+                                 100000000000000ULL,
+                                 1000000000000000ULL,
+                                 10000000000000000ULL,
+                                 100000000000000000ULL,
+                                 1000000000000000000ULL,
+                                 10000000000000000000ULL};
+
+// The 18 digits of the decimal image, exactly as the full conversion rounds them (to nearest,
+// ties to even), for a normal value from 0.01 to 10^17: the 64-bit mantissa times a power of ten
+// fits 128 bits, so the digits and the rest come out of one product and one shift. False for any
+// other value.
+bool ShortDecimalImage18(long double Value, TDecimalImage& Image) {
+    static_assert(std::numeric_limits<long double>::digits == 64, "the 80-bit extended type");
+    unsigned char Bytes[10];
+    std::memcpy(Bytes, &Value, sizeof Bytes);
+    uint64_t Mantissa = 0;
+    std::memcpy(&Mantissa, Bytes, sizeof Mantissa);
+    const int Biased = (Bytes[8] | (Bytes[9] << 8)) & 0x7FFF;
+    if (Biased == 0 || Biased == 0x7FFF || (Mantissa >> 63) == 0) return false;
+    const int Shift = 16383 + 63 - Biased;  // Value = Mantissa / 2^Shift
+    if (Shift <= 0 || Shift >= 127) return false;
+    // log10(2) ~ 0.30103: a first guess of the decimal exponent, corrected below.
+    int Exponent = ((63 - Shift) * 30103) / 100000;
+    for (int Attempt = 0; Attempt < 3; ++Attempt) {
+        const int Scale = 17 - Exponent;
+        if (Scale < 0 || Scale > 19) return false;
+        const unsigned __int128 Product = static_cast<unsigned __int128>(Mantissa) * kPow10[Scale];
+        unsigned __int128 Digits = Product >> Shift;
+        if (Digits < kPow10[17]) {
+            --Exponent;
+            continue;
+        }
+        if (Digits >= kPow10[18]) {
+            ++Exponent;
+            continue;
+        }
+        const unsigned __int128 Rest = Product - (Digits << Shift);
+        const unsigned __int128 Half = static_cast<unsigned __int128>(1) << (Shift - 1);
+        if (Rest > Half || (Rest == Half && (Digits & 1) != 0)) ++Digits;
+        if (Digits == kPow10[18]) {
+            Digits = kPow10[17];
+            ++Exponent;
+        }
+        char Text[18];
+        auto Left = static_cast<uint64_t>(Digits);
+        for (int Index = 17; Index >= 0; --Index) {
+            Text[Index] = static_cast<char>('0' + Left % 10);
+            Left /= 10;
+        }
+        Image.Negative = (Bytes[9] & 0x80) != 0;
+        Image.Digits.assign(Text, sizeof Text);
+        Image.Exponent = Exponent;
+        return true;
+    }
+    return false;
+}
+
 // The value's decimal image to 18 significant digits, the precision of the 80-bit type.
 TDecimalImage DecimalImage18(long double Value) {
+    if (TDecimalImage Image; ShortDecimalImage18(Value, Image)) return Image;
     char Buffer[64];
     const auto Result =
         std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::scientific, 17);

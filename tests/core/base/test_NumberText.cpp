@@ -10,6 +10,8 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base/NumberText.h"
 
@@ -173,6 +175,48 @@ TEST(NumberTextTest, ParseDecimalReadsShortTextsAsTheFullConversionDoes) {
         const std::optional<long double> Value = ParseDecimal(Text);
         ASSERT_TRUE(Value) << Text;
         ASSERT_EQ(std::memcmp(&*Value, &Expected, 10), 0) << Text;
+    }
+}
+
+// Catches a decimal image other than the full conversion's 18 digits: FormatFixed with just
+// enough decimals for all 18 digits shows the image whole. Random values from 0.001 to 10^19 of
+// both signs, and ties at the 18th digit, which go to the even neighbour.
+TEST(NumberTextTest, DecimalImagesAreTheFullConversionsEighteenDigits) {
+    const auto Expected = [](long double Value) {
+        char Buffer[64];
+        const auto End =
+            std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::scientific, 17);
+        const std::string Text(Buffer, End.ptr);
+        const bool Negative = Text[0] == '-';
+        std::string Digits;
+        size_t At = Negative ? 1 : 0;
+        for (; Text[At] != 'e'; ++At)
+            if (Text[At] != '.') Digits += Text[At];
+        const int Exponent = std::stoi(Text.substr(At + 1));
+        if (Exponent > 17) return std::make_pair(std::string(), -1);
+        std::string Fixed = Negative ? "-" : "";
+        if (Exponent >= 0)
+            Fixed += Digits.substr(0, static_cast<size_t>(Exponent) + 1) + "." +
+                     Digits.substr(static_cast<size_t>(Exponent) + 1);
+        else
+            Fixed += "0." + std::string(static_cast<size_t>(-Exponent - 1), '0') + Digits;
+        if (Fixed.back() == '.') Fixed.pop_back();
+        return std::make_pair(Fixed, 17 - Exponent);
+    };
+    std::vector<long double> Values = {1e17L + 0.5L, 1e17L + 1.5L, -(1e17L + 2.5L), 0.01L, 0.015L, 99.995L,
+                                       1e18L + 5,    1e18L + 15,   123456789.125L,  0.1L,  7.4L,   5.38L};
+    std::mt19937_64 Random(18);
+    std::uniform_real_distribution<double> Decades(-3, 19);
+    for (int Case = 0; Case < 200000; ++Case) {
+        const long double Magnitude = std::pow(10.0L, static_cast<long double>(Decades(Random)));
+        // Random low bits, so that the mantissa is not a double's.
+        const long double Value = Magnitude * (1 + static_cast<long double>(Random() >> 11) * 0x1p-60L);
+        Values.push_back(Random() % 2 == 0 ? Value : -Value);
+    }
+    for (const long double Value : Values) {
+        const auto [Fixed, Decimals] = Expected(Value);
+        if (Decimals < 0) continue;  // above 10^17 the image has integer digits only
+        ASSERT_EQ(FormatFixed(Value, Decimals), Fixed) << static_cast<double>(Value);
     }
 }
 
