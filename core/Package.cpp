@@ -79,18 +79,22 @@ namespace {
 
 char FoldChar(char Ch) { return (Ch >= 'a' && Ch <= 'z') ? static_cast<char>(Ch - 'a' + 'A') : Ch; }
 
-// FNV-1a over the letters as CompareText folds them.
+// The length and the first, middle and last letters as CompareText folds them: column names of
+// one list differ there nearly always, and a name is hashed on every value a row reads.
 size_t FoldedHash(std::string_view Text) {
-    uint64_t Hash = 14695981039346656037ULL;
-    for (const char Ch : Text) {
-        Hash ^= static_cast<unsigned char>(FoldChar(Ch));
-        Hash *= 1099511628211ULL;
+    uint64_t Key = Text.size();
+    if (!Text.empty()) {
+        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text.front()));
+        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text[Text.size() / 2]));
+        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text.back()));
     }
-    return static_cast<size_t>(Hash ^ (Hash >> 29));
+    Key *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(Key >> 32);
 }
 
 bool SameFolded(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
+    if (A == B) return true;
     for (size_t I = 0; I < A.size(); ++I)
         if (A[I] != B[I] && FoldChar(A[I]) != FoldChar(B[I])) return false;
     return true;
