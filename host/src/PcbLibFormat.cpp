@@ -17,6 +17,36 @@ namespace tessaly::hostimpl {
 
 using host::HostError;
 
+void TFieldWriter::Text(std::string_view Name, std::string& V) {
+    Finish();
+    FLine += ' ';
+    FLine += Name;
+    FLine += '=';
+    AppendQuotedText(FLine, V);
+    FUsed = FLine.size();
+}
+
+void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
+    Room(Name.size() + 2);
+    PutName(Name);
+    for (size_t i = 0; i < V.size(); ++i) {
+        Room(2 * cIntegerRoom + 2);
+        if (i > 0) FLine[FUsed++] = ';';
+        PutNumber(V[i].X);
+        FLine[FUsed++] = ',';
+        PutNumber(V[i].Y);
+    }
+}
+
+void TFieldWriter::PutDouble(std::string_view Name, double Value) {
+    Finish();
+    FLine += ' ';
+    FLine += Name;
+    FLine += '=';
+    AppendDoubleText(FLine, Value);
+    FUsed = FLine.size();
+}
+
 namespace {
 
 struct TKindName {
@@ -53,88 +83,6 @@ std::string LayerListToText(const std::vector<uint32_t>& Layers) {
     }
     return text;
 }
-
-// Appends " name=value" for every field, in the order the object lists them, to the end of Line;
-// Finish() must follow the last field. Libraries of many thousand footprints are written through
-// it, so numbers are formatted straight into the text: its room is made ahead, and what was not
-// used goes at Finish().
-class TLineWriter : public IFieldVisitor {
-public:
-    explicit TLineWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
-    void Coord(std::string_view Name, TCoord& V) override { PutInteger(Name, V); }
-    void Integer(std::string_view Name, int32_t& V) override { PutInteger(Name, V); }
-    void Layer(std::string_view Name, host::TV7_Layer& V) override { PutInteger(Name, V.ID); }
-    void Double(std::string_view Name, double& V) override {
-        // Whole numbers below 100000 (angles, rotations, zero expansions) read the same in the
-        // shortest form as integers, which are much cheaper to write; -0 keeps its sign there.
-        if (V > -100000 && V < 100000 && V == static_cast<double>(static_cast<int32_t>(V)) &&
-            !(V == 0 && std::signbit(V))) {
-            PutInteger(Name, static_cast<int32_t>(V));
-            return;
-        }
-        Finish();
-        FLine += ' ';
-        FLine += Name;
-        FLine += '=';
-        AppendDoubleText(FLine, V);
-        FUsed = FLine.size();
-    }
-    void Boolean(std::string_view Name, bool& V) override {
-        Room(Name.size() + 3);
-        PutName(Name);
-        FLine[FUsed++] = V ? '1' : '0';
-    }
-    void Text(std::string_view Name, std::string& V) override {
-        Finish();
-        FLine += ' ';
-        FLine += Name;
-        FLine += '=';
-        AppendQuotedText(FLine, V);
-        FUsed = FLine.size();
-    }
-    void Points(std::string_view Name, std::vector<TPoint>& V) override {
-        Room(Name.size() + 2);
-        PutName(Name);
-        for (size_t i = 0; i < V.size(); ++i) {
-            Room(2 * cIntegerRoom + 2);
-            if (i > 0) FLine[FUsed++] = ';';
-            PutNumber(V[i].X);
-            FLine[FUsed++] = ',';
-            PutNumber(V[i].Y);
-        }
-    }
-    void Finish() { FLine.resize(FUsed); }
-
-private:
-    static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
-
-    void Room(size_t Bytes) {
-        // Within the text's capacity, which grows by doubling; only the new bytes are filled.
-        if (FUsed + Bytes > FLine.size()) FLine.resize(FUsed + Bytes + 256);
-    }
-    // " name=", with room made.
-    void PutName(std::string_view Name) {
-        char* at = FLine.data() + FUsed;
-        *at++ = ' ';
-        std::memcpy(at, Name.data(), Name.size());
-        at[Name.size()] = '=';
-        FUsed += Name.size() + 2;
-    }
-    template <class T>
-    void PutNumber(T Value) {
-        char* at = FLine.data() + FUsed;
-        FUsed = static_cast<size_t>(std::to_chars(at, at + cIntegerRoom, Value).ptr - FLine.data());
-    }
-    template <class T>
-    void PutInteger(std::string_view Name, T Value) {
-        Room(Name.size() + 2 + cIntegerRoom);
-        PutName(Name);
-        PutNumber(Value);
-    }
-
-    std::string& FLine;
-    size_t FUsed;
-};
 
 // The readable form: coordinates also in millimetres.
 class TListingWriter : public IFieldVisitor {
@@ -359,8 +307,8 @@ namespace {
 
 void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
     Out += KindKeyword(Primitive.GetState_ObjectId());
-    TLineWriter writer(Out);
-    Primitive.VisitFields(writer);
+    TFieldWriter writer(Out);
+    Primitive.WriteFields(writer);
     writer.Finish();
 }
 
@@ -370,7 +318,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
     Text += HeaderLine();
     Text += "\nBOARD";
     {
-        TLineWriter writer(Text);
+        TFieldWriter writer(Text);
         BoardFields(Library.Board()).Visit(writer);
         writer.Finish();
     }
@@ -379,7 +327,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
         TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
                                 component->GetState_Height()};
         Text += "FOOTPRINT";
-        TLineWriter writer(Text);
+        TFieldWriter writer(Text);
         fields.Visit(writer);
         writer.Finish();
         Text += '\n';

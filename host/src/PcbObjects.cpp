@@ -59,16 +59,27 @@ std::vector<TPoint> ContourPoints(const HostRef<host::IPCB_Contour>& Contour) {
     return points;
 }
 
-void TPrimitive::VisitFields(IFieldVisitor& Visitor) {
+template <class TVisitor>
+void TPrimitive::SharedFields(TVisitor& Visitor) {
     Visitor.Layer("layer", FLayer);
     Visitor.Double("soldermask", FSolderMaskExpansion);
     VisitEnum(Visitor, "soldermaskmode", FSolderMaskMode);
     Visitor.Double("pastemask", FPasteMaskExpansion);
     VisitEnum(Visitor, "pastemaskmode", FPasteMaskMode);
+}
+
+void TPrimitive::VisitFields(IFieldVisitor& Visitor) {
+    SharedFields(Visitor);
     VisitOwnFields(Visitor);
 }
 
-void TText::VisitOwnFields(IFieldVisitor& V) {
+void TPrimitive::WriteFields(TFieldWriter& Writer) {
+    SharedFields(Writer);
+    WriteOwnFields(Writer);
+}
+
+template <class TVisitor>
+void TText::Fields(TVisitor& V) {
     V.Text("text", FText);
     V.Coord("width", FWidth);
     V.Coord("size", FSize);
@@ -81,7 +92,8 @@ void TText::MoveBy(int64_t DX, int64_t DY) {
     FY = ShiftCoord(FY, DY);
 }
 
-void TArc::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TArc::Fields(TVisitor& V) {
     V.Coord("cx", FCenterX);
     V.Coord("cy", FCenterY);
     V.Coord("radius", FRadius);
@@ -95,7 +107,8 @@ void TArc::MoveBy(int64_t DX, int64_t DY) {
     FCenterY = ShiftCoord(FCenterY, DY);
 }
 
-void TPad::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TPad::Fields(TVisitor& V) {
     V.Text("name", FName);
     V.Coord("x", FX);
     V.Coord("y", FY);
@@ -124,7 +137,8 @@ void TPad::MoveBy(int64_t DX, int64_t DY) {
     FY = ShiftCoord(FY, DY);
 }
 
-void TVia::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TVia::Fields(TVisitor& V) {
     V.Coord("x", FX);
     V.Coord("y", FY);
     V.Coord("size", FSize);
@@ -138,7 +152,8 @@ void TVia::MoveBy(int64_t DX, int64_t DY) {
     FY = ShiftCoord(FY, DY);
 }
 
-void TFill::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TFill::Fields(TVisitor& V) {
     V.Coord("x1", FX1);
     V.Coord("y1", FY1);
     V.Coord("x2", FX2);
@@ -152,7 +167,8 @@ void TFill::MoveBy(int64_t DX, int64_t DY) {
     FY2 = ShiftCoord(FY2, DY);
 }
 
-void TTrack::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TTrack::Fields(TVisitor& V) {
     V.Coord("x1", FX1);
     V.Coord("y1", FY1);
     V.Coord("x2", FX2);
@@ -173,7 +189,8 @@ void TRegion::SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) {
 
 HostRef<host::IPCB_Contour> TRegion::GetOutlineContour() { return Ref(std::make_shared<TContour>(FOutline)); }
 
-void TRegion::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TRegion::Fields(TVisitor& V) {
     VisitEnum(V, "kind", FRegionKind);
     V.Points("outline", FOutline);
 }
@@ -286,7 +303,8 @@ void TComponentBody::MoveBy(int64_t DX, int64_t DY) {
     FLocationY = ShiftCoord(FLocationY, DY);
 }
 
-void TComponentBody::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TComponentBody::Fields(TVisitor& V) {
     VisitEnum(V, "projection", FProjection);
     VisitEnum(V, "kind", FRegionKind);
     V.Coord("standoff", FStandoff);
@@ -325,7 +343,38 @@ bool TPlacedComponent::SaveModelToFile(const std::string& FileName) {
     return FLoaded && FModelWriter && FModelWriter(*FLoaded, FileName);
 }
 
-void TPlacedComponent::VisitOwnFields(IFieldVisitor& V) { V.Text("pattern", FPattern); }
+template <class TVisitor>
+void TPlacedComponent::Fields(TVisitor& V) {
+    V.Text("pattern", FPattern);
+}
+
+// Each kind walks its one field list with either visitor.
+void TText::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TText::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TArc::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TArc::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TPad::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TPad::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TVia::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TVia::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TFill::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TFill::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TTrack::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TTrack::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TRegion::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TRegion::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TComponentBody::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TComponentBody::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TPlacedComponent::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TPlacedComponent::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
 
 std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind) {
     switch (Kind) {

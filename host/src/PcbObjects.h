@@ -1,9 +1,10 @@
 // The in-memory PCB objects of the substitute host: primitives, bodies and models, footprints
 // (library components), boards with their layer stacks, and libraries.
 //
-// Every primitive lists its properties once, through VisitFields; the file format, the text
-// listing, the comparison and the copies all walk that one list, so a property added there is
-// saved, shown and compared without further code.
+// Every primitive lists its properties once, in a template walked by any visitor (VisitFields) and,
+// for saving, by the text writer directly (WriteFields); the file format, the text listing, the
+// comparison and the copies all walk that one list, so a property added there is saved, shown and
+// compared without further code.
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "host/api/Pcb.h"
+#include "host/src/PrimitiveFields.h"
 
 namespace tessaly::hostimpl {
 
@@ -36,31 +38,6 @@ struct TRefOf {
 template <class T>
 TRefOf<T> Ref(std::shared_ptr<T> Object) {
     return {std::move(Object)};
-}
-
-struct TPoint {
-    TCoord X = 0, Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-// One property of a primitive, by name and type. Readers and writers implement it.
-class IFieldVisitor {
-public:
-    virtual ~IFieldVisitor() = default;
-    virtual void Coord(std::string_view Name, TCoord& Value) = 0;  // a length or position
-    virtual void Integer(std::string_view Name, int32_t& Value) = 0;
-    virtual void Layer(std::string_view Name, host::TV7_Layer& Value) = 0;
-    virtual void Double(std::string_view Name, double& Value) = 0;
-    virtual void Boolean(std::string_view Name, bool& Value) = 0;
-    virtual void Text(std::string_view Name, std::string& Value) = 0;
-    virtual void Points(std::string_view Name, std::vector<TPoint>& Value) = 0;
-};
-
-template <class E>
-void VisitEnum(IFieldVisitor& Visitor, std::string_view Name, E& Value) {
-    int32_t number = static_cast<int32_t>(Value);
-    Visitor.Integer(Name, number);
-    Value = static_cast<E>(number);
 }
 
 // Adds a shift to a coordinate; a result outside the 32-bit range raises HostError.
@@ -102,11 +79,19 @@ public:
 
     // Every property, the shared ones first.
     void VisitFields(IFieldVisitor& Visitor);
+    // The same, appended as text: the one list, without a call per field.
+    void WriteFields(TFieldWriter& Writer);
     virtual std::shared_ptr<TPrimitive> Clone() const = 0;
     virtual void MoveBy(int64_t DX, int64_t DY) = 0;
 
 protected:
+    // Each kind defines both through the one template of its fields.
     virtual void VisitOwnFields(IFieldVisitor& Visitor) = 0;
+    virtual void WriteOwnFields(TFieldWriter& Writer) = 0;
+
+private:
+    template <class TVisitor>
+    void SharedFields(TVisitor& Visitor);
 
 private:
     host::TObjectId FKind;
@@ -135,8 +120,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     std::string FText;
     TCoord FWidth = 100000, FSize = 600000, FX = 0, FY = 0;
 };
@@ -161,8 +150,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TCoord FCenterX = 0, FCenterY = 0, FRadius = 0;
     double FStartAngle = 0, FEndAngle = 360;
     TCoord FLineWidth = 100000;
@@ -206,8 +199,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     host::TShape FTopShape = host::eRounded, FMidShape = host::eRounded, FBotShape = host::eRounded;
     double FRotation = 0;
     std::string FName;
@@ -237,8 +234,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TCoord FSize = 500000, FHoleSize = 280000, FX = 0, FY = 0;
     bool FTenting = false, FTentingTop = false;
 };
@@ -259,8 +260,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TCoord FX1 = 0, FY1 = 0, FX2 = 0, FY2 = 0;
 };
 
@@ -282,8 +287,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TCoord FX1 = 0, FY1 = 0, FX2 = 0, FY2 = 0, FWidth = 100000;
 };
 
@@ -299,8 +308,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     host::TRegionKind FRegionKind = host::eRegionKind_Copper;
     std::vector<TPoint> FOutline;  // closed by the host: the first point is not repeated
 };
@@ -371,8 +384,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     host::TBoardSide FProjection = host::eBoardSide_Top;
     host::TRegionKind FRegionKind = host::eRegionKind_Copper;
     TCoord FStandoff = 0, FOverall = 0;
@@ -407,8 +424,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TResolver FResolver;
     TModelWriter FModelWriter;
     HostRef<host::IPCB_Board> FBoard;
