@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfenv>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -232,6 +233,9 @@ std::optional<long double> ShortDecimal(std::string_view Text) {
 }  // namespace
 
 int64_t Round(long double Value) {
+    // Rounding to nearest is the processor's own rounding, ties to even: one instruction for the
+    // coordinates of every primitive. Any other rounding mode takes the way below.
+    if (std::fabs(Value) < 0x1p62L && std::fegetround() == FE_TONEAREST) return std::llrint(Value);
     if (std::isnan(Value)) throw std::out_of_range("Round: not a number");
     const long double Floor = std::floor(Value);
     const long double Fraction = Value - Floor;  // exact

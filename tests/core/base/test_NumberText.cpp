@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -39,8 +40,14 @@ TEST(NumberTextTest, RoundTakesHalvesToEven) {
         {1e18L, 1000000000000000000},
         {4503599627370497.5L, 4503599627370498},
     };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(Round(Case.Value), Case.Expected) << static_cast<double>(Case.Value);
+    // Whatever rounding mode the process was left in.
+    for (const int Mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(Mode);
+        for (const auto& Case : Cases)
+            EXPECT_EQ(Round(Case.Value), Case.Expected)
+                << static_cast<double>(Case.Value) << " mode " << Mode;
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 // Catches undefined conversions of values that have no 64-bit integer.
