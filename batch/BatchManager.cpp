@@ -423,10 +423,12 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         ReportPackageMessages(Row, ASourceFileName);
         return;
     }
-    FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
-                                     std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),
-                                     std::move(Clone));
-    if (FileExists(Path)) AnyTargetExists = true;
+    // A library's file is looked for once, with its group's first row.
+    if (FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
+                                         std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),
+                                         std::move(Clone)) &&
+        FileExists(Path))
+        AnyTargetExists = true;
     // The row goes through on the values it has; pass 2 brings its other messages.
     if (Missing != std::string::npos) {
         FMessageManager.Clear();

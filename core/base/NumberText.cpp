@@ -202,29 +202,33 @@ constexpr std::array<long double, kExactPowersOfTen> kPowersOfTen = [] {
     return Powers;
 }();
 
-// A checked decimal text without exponent whose digits, leading zeros aside, number at most 19 and
-// whose fraction has at most 27 of them: its digits and the power of ten are both exact long
-// doubles, so their one, correctly rounded quotient is the value from_chars would give, at a
-// fraction of its cost. Empty for any other text.
+// A trimmed decimal text without exponent (a sign, digits, at most one ".", at least one digit)
+// whose digits, leading zeros aside, number at most 19 and whose fraction has at most 27 of them:
+// its digits and the power of ten are both exact long doubles, so their one, correctly rounded
+// quotient is the value from_chars would give, at a fraction of its cost. Empty for any other
+// text, which the full reading then takes.
 std::optional<long double> ShortDecimal(std::string_view Text) {
     size_t I = 0;
     bool Negative = false;
-    if (Text[I] == '+' || Text[I] == '-') Negative = Text[I++] == '-';
+    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
     uint64_t Digits = 0;
+    int Count = 0;
     int Significant = 0;
     int Fraction = -1;  // digits after the ".", once it is passed
     for (; I < Text.size(); ++I) {
         const char C = Text[I];
         if (C == '.') {
+            if (Fraction >= 0) return std::nullopt;
             Fraction = 0;
             continue;
         }
         if (!IsDigit(C)) return std::nullopt;
+        ++Count;
         if (Digits != 0 || C != '0') ++Significant;
         Digits = Digits * 10 + static_cast<uint64_t>(C - '0');
         if (Fraction >= 0) ++Fraction;
     }
-    if (Significant > 19 || Fraction >= kExactPowersOfTen) return std::nullopt;
+    if (Count == 0 || Significant > 19 || Fraction >= kExactPowersOfTen) return std::nullopt;
     long double Value = static_cast<long double>(Digits);
     if (Fraction > 0) Value /= kPowersOfTen[static_cast<size_t>(Fraction)];
     return Negative ? -Value : Value;
@@ -319,6 +323,7 @@ std::string IntToStr(int64_t Value) {
 
 std::optional<long double> ParseDecimal(std::string_view Text) {
     Text = TrimBlanks(Text);
+    if (const std::optional<long double> Short = ShortDecimal(Text)) return Short;
     size_t I = 0;
     const auto SkipDigits = [&]() {
         const size_t Start = I;
@@ -343,7 +348,6 @@ std::optional<long double> ParseDecimal(std::string_view Text) {
     }
     if (I != Text.size()) return std::nullopt;
 
-    if (const std::optional<long double> Short = ShortDecimal(Text)) return Short;
     // from_chars takes no "+" sign.
     if (Plus) Text.remove_prefix(1);
     long double Value = 0;
