@@ -202,6 +202,14 @@ std::optional<std::string_view> TPackage::FindValue(std::string_view AName) cons
     return Value;
 }
 
+bool TPackage::HasEveryColumn() const {
+    if (!FColumns) return true;
+    if (FSpans.size() < FColumns->Count()) return false;
+    for (const TSpan& Span : FSpans)
+        if (Span.Start == cAbsent) return false;
+    return true;
+}
+
 bool TPackage::ValueExists(std::string_view AName) const {
     const std::optional<std::string_view> Value = FindValue(AName);
     return Value && !Value->empty();

@@ -58,6 +58,8 @@ public:
     TPackage(int32_t APackageNumber, std::shared_ptr<TPackageColumns> AColumns);
 
     int32_t PackageNumber() const { return FPackageNumber; }
+    // The column set the row shares with its list (null for a row without values).
+    const TPackageColumns* Columns() const { return FColumns.get(); }
 
     // A new row with the same number and a copy of every name and value, owned by the caller.
     std::unique_ptr<TPackage> Clone() const;
@@ -76,6 +78,10 @@ public:
     // The value of a name (with the "PinCount" alias), or empty when the row lacks it. The view is
     // valid until the row changes.
     std::optional<std::string_view> FindValue(std::string_view AName) const;
+
+    // The row has a value, perhaps empty, for every name of its list's columns (and of its own):
+    // only a CSV line shorter than its header has not.
+    bool HasEveryColumn() const;
 
     // The name (or alias) is present and its text is not empty.
     bool ValueExists(std::string_view AName) const;
