@@ -18,6 +18,7 @@ namespace tessaly::hostimpl {
 using host::HostError;
 
 void TFieldWriter::Text(std::string_view Name, std::string& V) {
+    if (const TFieldDefault* Default = NextDefault(); Default && Default->Text == V) return;
     Finish();
     FLine += ' ';
     FLine += Name;
@@ -27,6 +28,7 @@ void TFieldWriter::Text(std::string_view Name, std::string& V) {
 }
 
 void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
+    if (NextDefault() && V.empty()) return;
     Room(Name.size() + 2);
     PutName(Name);
     for (size_t i = 0; i < V.size(); ++i) {
@@ -157,37 +159,50 @@ std::string SplitLine(std::string_view Line, std::map<std::string, TFieldValue, 
     return keyword;
 }
 
+// Reads the fields of one line into an object. With MissingKeepsValue (a version 2 primitive
+// line), a field the line leaves out keeps the object's value, a new primitive's; otherwise every
+// field is required.
 class TLineReader : public IFieldVisitor {
 public:
-    explicit TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields) : FFields(Fields) {}
+    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, bool MissingKeepsValue = false)
+        : FFields(Fields), FMissingKeepsValue(MissingKeepsValue) {}
 
     void Coord(std::string_view Name, TCoord& V) override {
-        V = static_cast<TCoord>(ReadInteger(Name, INT32_MIN, INT32_MAX));
+        if (const std::string* text = Bare(Name))
+            V = static_cast<TCoord>(ReadInteger(Name, *text, INT32_MIN, INT32_MAX));
     }
     void Integer(std::string_view Name, int32_t& V) override {
-        V = static_cast<int32_t>(ReadInteger(Name, INT32_MIN, INT32_MAX));
+        if (const std::string* text = Bare(Name))
+            V = static_cast<int32_t>(ReadInteger(Name, *text, INT32_MIN, INT32_MAX));
     }
     void Layer(std::string_view Name, host::TV7_Layer& V) override {
-        V = host::TV7_Layer(static_cast<uint32_t>(ReadInteger(Name, 0, UINT32_MAX)));
+        if (const std::string* text = Bare(Name))
+            V = host::TV7_Layer(static_cast<uint32_t>(ReadInteger(Name, *text, 0, UINT32_MAX)));
     }
     void Double(std::string_view Name, double& V) override {
-        auto value = TextToDouble(Bare(Name));
+        const std::string* text = Bare(Name);
+        if (!text) return;
+        auto value = TextToDouble(*text);
         if (!value) throw TLineError{"bad number in field \"" + std::string(Name) + "\""};
         V = *value;
     }
     void Boolean(std::string_view Name, bool& V) override {
-        const std::string& text = Bare(Name);
-        if (text != "0" && text != "1")
+        const std::string* text = Bare(Name);
+        if (!text) return;
+        if (*text != "0" && *text != "1")
             throw TLineError{"field \"" + std::string(Name) + "\" must be 0 or 1"};
-        V = text == "1";
+        V = *text == "1";
     }
     void Text(std::string_view Name, std::string& V) override {
-        TFieldValue& field = Take(Name);
-        if (!field.Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must be a quoted text"};
-        V = field.Text;
+        TFieldValue* field = Take(Name);
+        if (!field) return;
+        if (!field->Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must be a quoted text"};
+        V = field->Text;
     }
     void Points(std::string_view Name, std::vector<TPoint>& V) override {
-        const std::string& text = Bare(Name);
+        const std::string* found = Bare(Name);
+        if (!found) return;
+        const std::string& text = *found;
         V.clear();
         if (text.empty()) return;
         size_t start = 0;
@@ -213,24 +228,30 @@ public:
     }
 
 private:
-    TFieldValue& Take(std::string_view Name) {
+    // The field, or null when the line leaves it out and may.
+    TFieldValue* Take(std::string_view Name) {
         auto it = FFields.find(Name);
-        if (it == FFields.end()) throw TLineError{"missing field \"" + std::string(Name) + "\""};
+        if (it == FFields.end()) {
+            if (FMissingKeepsValue) return nullptr;
+            throw TLineError{"missing field \"" + std::string(Name) + "\""};
+        }
         it->second.Used = true;
-        return it->second;
+        return &it->second;
     }
-    const std::string& Bare(std::string_view Name) {
-        TFieldValue& field = Take(Name);
-        if (field.Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must not be quoted"};
-        return field.Text;
+    const std::string* Bare(std::string_view Name) {
+        TFieldValue* field = Take(Name);
+        if (!field) return nullptr;
+        if (field->Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must not be quoted"};
+        return &field->Text;
     }
-    int64_t ReadInteger(std::string_view Name, int64_t Min, int64_t Max) {
-        auto value = TextToInteger(Bare(Name));
+    int64_t ReadInteger(std::string_view Name, const std::string& Text, int64_t Min, int64_t Max) {
+        auto value = TextToInteger(Text);
         if (!value || *value < Min || *value > Max)
             throw TLineError{"bad integer in field \"" + std::string(Name) + "\""};
         return *value;
     }
     std::map<std::string, TFieldValue, std::less<>>& FFields;
+    bool FMissingKeepsValue;
 };
 
 std::vector<uint32_t> ParseLayerList(const std::string& Text, const char* Name) {
@@ -305,9 +326,48 @@ std::string CannotOpen(const std::string& FileName, const std::string& Why) {
 
 namespace {
 
-void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
-    Out += KindKeyword(Primitive.GetState_ObjectId());
-    TFieldWriter writer(Out);
+// Takes down a new primitive's values, field by field (see TFieldDefaults).
+class TDefaultsRecorder : public IFieldVisitor {
+public:
+    explicit TDefaultsRecorder(TFieldDefaults& Defaults) : FDefaults(Defaults) {}
+    void Coord(std::string_view, TCoord& V) override { Add(static_cast<uint32_t>(V)); }
+    void Integer(std::string_view, int32_t& V) override { Add(static_cast<uint32_t>(V)); }
+    void Layer(std::string_view, host::TV7_Layer& V) override { Add(V.ID); }
+    void Double(std::string_view, double& V) override {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &V, sizeof bits);
+        Add(bits);
+    }
+    void Boolean(std::string_view, bool& V) override { Add(V ? 1 : 0); }
+    void Text(std::string_view, std::string& V) override { FDefaults.push_back({0, V}); }
+    void Points(std::string_view, std::vector<TPoint>&) override { Add(0); }
+
+private:
+    void Add(uint64_t Bits) { FDefaults.push_back({Bits, {}}); }
+    TFieldDefaults& FDefaults;
+};
+
+// The values of a new primitive of each kind the file knows.
+const TFieldDefaults& DefaultsOf(host::TObjectId Kind) {
+    static const std::map<host::TObjectId, TFieldDefaults> cDefaults = [] {
+        std::map<host::TObjectId, TFieldDefaults> defaults;
+        for (const auto& k : cKindNames) {
+            TDefaultsRecorder recorder(defaults[k.Kind]);
+            MakePrimitive(k.Kind)->VisitFields(recorder);
+        }
+        return defaults;
+    }();
+    static const TFieldDefaults cNone;
+    const auto found = cDefaults.find(Kind);
+    return found == cDefaults.end() ? cNone : found->second;
+}
+
+// The primitive's line; in a file (OmitDefaults) without the fields a new primitive of its kind
+// has with the same values, which the reader gives it back.
+void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive, bool OmitDefaults) {
+    const host::TObjectId kind = Primitive.GetState_ObjectId();
+    Out += KindKeyword(kind);
+    TFieldWriter writer(Out, OmitDefaults ? &DefaultsOf(kind) : nullptr);
     Primitive.WriteFields(writer);
     writer.Finish();
 }
@@ -332,7 +392,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
         writer.Finish();
         Text += '\n';
         for (const auto& primitive : component->Primitives()) {
-            AppendPrimitiveLine(Text, *primitive);
+            AppendPrimitiveLine(Text, *primitive, true);
             Text += '\n';
         }
         if (Flush) Flush(Text);
@@ -344,7 +404,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
 
 std::string PrimitiveToLine(TPrimitive& Primitive) {
     std::string line;
-    AppendPrimitiveLine(line, Primitive);
+    AppendPrimitiveLine(line, Primitive, false);
     return line;
 }
 
@@ -373,9 +433,10 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             FileName, "it is not a Tessaly PcbLib file (no \"" + std::string(cPcbLibMagic) + "\" header)"));
     const std::string_view versionText = lines[0].substr(magic.size());
     auto version = TextToInteger(versionText);
-    if (!version || *version != cPcbLibVersion)
+    if (!version || *version < cPcbLibFirstVersion || *version > cPcbLibVersion)
         throw HostError(CannotOpen(FileName, "unsupported format version \"" + std::string(versionText) +
-                                                 "\" (this host reads version " +
+                                                 "\" (this host reads versions " +
+                                                 std::to_string(cPcbLibFirstVersion) + " to " +
                                                  std::to_string(cPcbLibVersion) + ")"));
 
     auto library = std::make_shared<TLibrary>();
@@ -392,7 +453,9 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             }
             std::map<std::string, TFieldValue, std::less<>> fields;
             const std::string keyword = SplitLine(line, fields);
-            TLineReader reader(fields);
+            // From version 2 a primitive line leaves out what a new primitive of its kind has.
+            const bool primitiveLine = keyword != "BOARD" && keyword != "FOOTPRINT";
+            TLineReader reader(fields, primitiveLine && *version >= 2);
             host::TObjectId kind{};
             if (keyword == "BOARD") {
                 if (boardSeen || component) throw TLineError{"BOARD must come once, before the footprints"};

@@ -11,7 +11,9 @@
 namespace tessaly::hostimpl {
 
 inline constexpr const char* cPcbLibMagic = "TESSALY-PCBLIB";
-inline constexpr int cPcbLibVersion = 1;
+// The version written; every version from the first up to it is read.
+inline constexpr int cPcbLibVersion = 2;
+inline constexpr int cPcbLibFirstVersion = 1;
 
 // The file text of a library.
 std::string PcbLibToText(TLibrary& Library);

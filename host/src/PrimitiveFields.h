@@ -42,6 +42,14 @@ void VisitEnum(IFieldVisitor& Visitor, std::string_view Name, E& Value) {
     Value = static_cast<E>(number);
 }
 
+// The values of a new primitive of one kind, field by field in the order its list visits them:
+// numbers by their bits, texts as they are, point lists empty.
+struct TFieldDefault {
+    uint64_t Bits = 0;
+    std::string Text;
+};
+using TFieldDefaults = std::vector<TFieldDefault>;
+
 // " name=value" for every field, appended to the end of Line in the order the fields come;
 // Finish() must follow the last field. Libraries of many thousand footprints are saved through it,
 // so numbers are formatted straight into the text: its room is made ahead, and what was not used
@@ -50,12 +58,24 @@ void VisitEnum(IFieldVisitor& Visitor, std::string_view Name, E& Value) {
 class TFieldWriter final : public IFieldVisitor {
 public:
     explicit TFieldWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
-    [[gnu::always_inline]] void Coord(std::string_view Name, TCoord& V) override { PutInteger(Name, V); }
-    [[gnu::always_inline]] void Integer(std::string_view Name, int32_t& V) override { PutInteger(Name, V); }
+    // With Defaults, a field whose value is its default is left out (the file's primitive lines);
+    // Defaults must outlive the writer.
+    TFieldWriter(std::string& Line, const TFieldDefaults* Defaults)
+        : FLine(Line), FUsed(Line.size()), FDefaults(Defaults) {}
+
+    [[gnu::always_inline]] void Coord(std::string_view Name, TCoord& V) override {
+        if (!IsDefault(static_cast<uint32_t>(V))) PutInteger(Name, V);
+    }
+    [[gnu::always_inline]] void Integer(std::string_view Name, int32_t& V) override {
+        if (!IsDefault(static_cast<uint32_t>(V))) PutInteger(Name, V);
+    }
     [[gnu::always_inline]] void Layer(std::string_view Name, host::TV7_Layer& V) override {
-        PutInteger(Name, V.ID);
+        if (!IsDefault(V.ID)) PutInteger(Name, V.ID);
     }
     void Double(std::string_view Name, double& V) override {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &V, sizeof bits);
+        if (IsDefault(bits)) return;
         // Whole numbers below 100000 (angles, rotations, zero expansions) read the same in the
         // shortest form as integers, which are much cheaper to write; -0 keeps its sign there.
         if (V > -100000 && V < 100000 && V == static_cast<double>(static_cast<int32_t>(V)) &&
@@ -66,6 +86,7 @@ public:
         PutDouble(Name, V);
     }
     void Boolean(std::string_view Name, bool& V) override {
+        if (IsDefault(V ? 1 : 0)) return;
         Room(Name.size() + 3);
         PutName(Name);
         FLine[FUsed++] = V ? '1' : '0';
@@ -76,6 +97,18 @@ public:
 
 private:
     static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
+
+    // Steps to the next field's default; true when the value is that default.
+    bool IsDefault(uint64_t Bits) {
+        if (!FDefaults) return false;
+        const size_t field = FField++;
+        return field < FDefaults->size() && (*FDefaults)[field].Bits == Bits;
+    }
+    const TFieldDefault* NextDefault() {
+        if (!FDefaults) return nullptr;
+        const size_t field = FField++;
+        return field < FDefaults->size() ? &(*FDefaults)[field] : nullptr;
+    }
 
     [[gnu::always_inline]] void Room(size_t Bytes) {
         // Within the text's capacity, which grows by doubling; only the new bytes are filled.
@@ -134,6 +167,8 @@ private:
 
     std::string& FLine;
     size_t FUsed;
+    const TFieldDefaults* FDefaults = nullptr;
+    size_t FField = 0;  // the next field's place in FDefaults
 };
 
 }  // namespace tessaly::hostimpl

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/src/HostClient.h"
@@ -39,6 +40,79 @@ TEST_F(PcbLibFormatTest, RoundTripKeepsEveryPropertyOfEveryPrimitiveKind) {
     // Saving again gives the same bytes: nothing drifts on a second round.
     SavePcbLibFile(*loaded, Folder.File("again.PcbLib"));
     EXPECT_EQ(FileBytes(Folder.File("again.PcbLib")), FileBytes(path));
+}
+
+// Catches a version 1 library read otherwise than its version 2 text says: every line with all
+// its fields, as the earlier hosts wrote them, gives the same library.
+TEST_F(PcbLibFormatTest, AVersionOneFileReadsAsItsVersionTwoText) {
+    const std::string text = PcbLibToText(*Library);
+    ASSERT_EQ(text.substr(0, text.find('\n')), "TESSALY-PCBLIB 2");
+    // The board and footprint lines are the same in both versions; primitive lines get every field.
+    std::string v1 = "TESSALY-PCBLIB 1\n";
+    size_t component = 0;
+    size_t pos = text.find('\n') + 1;
+    while (pos < text.size()) {
+        const size_t end = text.find('\n', pos);
+        const std::string line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.rfind("FOOTPRINT", 0) == 0) {
+            v1 += line + "\n";
+            for (const auto& primitive : Library->Components()[component]->Primitives())
+                v1 += PrimitiveToLine(*primitive) + "\n";
+            ++component;
+        } else if (line.rfind("BOARD", 0) == 0 || line == "END") {
+            v1 += line + "\n";
+        }
+    }
+    ASSERT_EQ(component, Library->Components().size());
+    ASSERT_GT(v1.size(), text.size());
+    const std::string path = Folder.File("v1.PcbLib");
+    WriteBytes(path, v1);
+    auto loaded = LoadPcbLibFile(path);
+    ExpectSampleLibrary(*loaded, ModelFile);
+    EXPECT_EQ(PcbLibToText(*loaded), text);
+}
+
+// Catches the values a version 2 line leaves out drifting from those the format names: a new
+// primitive of each kind, with all its fields, and as a file line (nothing but its keyword).
+TEST(PcbLibDefaultsTest, ANewPrimitiveOfEachKindHasTheFormatsValues) {
+    const std::string shared = " layer=0 soldermask=0 soldermaskmode=1 pastemask=0 pastemaskmode=1";
+    const std::pair<host::TObjectId, std::string> kinds[] = {
+        {host::ePadObject,
+         "PAD" + shared +
+             " name=\"\" x=0 y=0 rotation=0 hole=0 topshape=1 topx=600000 topy=600000 midshape=1 midx=600000 "
+             "midy=600000 botshape=1 botx=600000 boty=600000 cache.solder=40000 cache.soldervalid=1 "
+             "cache.paste=0 cache.pastevalid=1 cache.planegap=200000 cache.reliefwidth=100000 "
+             "cache.reliefentries=4"},
+        {host::eTrackObject, "TRACK" + shared + " x1=0 y1=0 x2=0 y2=0 width=100000"},
+        {host::eArcObject, "ARC" + shared + " cx=0 cy=0 radius=0 start=0 end=360 width=100000"},
+        {host::eFillObject, "FILL" + shared + " x1=0 y1=0 x2=0 y2=0"},
+        {host::eRegionObject, "REGION" + shared + " kind=0 outline="},
+        {host::eViaObject, "VIA" + shared + " x=0 y=0 size=500000 hole=280000 tenting=0 tentingtop=0"},
+        {host::eTextObject, "TEXT" + shared + " text=\"\" width=100000 size=600000 x=0 y=0"},
+        {host::eComponentBodyObject,
+         "BODY" + shared +
+             " projection=0 kind=0 standoff=0 overall=0 color=8421504 x=0 y=0 outline= model=0"},
+        {host::eComponentObject, "COMPONENT" + shared + " pattern=\"\""},
+    };
+    TLibrary library;
+    auto component = std::make_shared<TLibComponent>();
+    library.AppendComponent(component);
+    for (const auto& [kind, line] : kinds) {
+        auto primitive = MakePrimitive(kind);
+        EXPECT_EQ(PrimitiveToLine(*primitive), line);
+        component->Primitives().push_back(primitive);
+    }
+    const std::string text = PcbLibToText(library);
+    for (const auto& [kind, line] : kinds) {
+        const std::string keyword = line.substr(0, line.find(' '));
+        EXPECT_NE(text.find("\n" + keyword + "\n"), std::string::npos) << keyword << " in\n" << text;
+    }
+    auto loaded = PcbLibFromText(text, "defaults.PcbLib");
+    ASSERT_EQ(loaded->Components().size(), 1u);
+    ASSERT_EQ(loaded->Components()[0]->Primitives().size(), std::size(kinds));
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        EXPECT_EQ(PrimitiveToLine(*loaded->Components()[0]->Primitives()[i]), kinds[i].second);
 }
 
 // Catches a save that leaves its temporary file behind or does not replace an older file.
@@ -112,7 +186,7 @@ TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeft
         {"empty", "", "not a Tessaly PcbLib file"},
         {"foreign", "PK\x03\x04 binary library of another program", "not a Tessaly PcbLib file"},
         {"bom", "\xEF\xBB\xBF" + good, "not a Tessaly PcbLib file"},
-        {"newer", "TESSALY-PCBLIB 2\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nEND\n",
+        {"newer", "TESSALY-PCBLIB 3\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nEND\n",
          "unsupported format version"},
         {"no version", "TESSALY-PCBLIB x\nEND\n", "unsupported format version"},
         {"no end", withoutEnd, "truncated"},
@@ -121,6 +195,13 @@ TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeft
          "unknown field \"shiny\""},
         {"unknown record", "TESSALY-PCBLIB 1\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nWIDGET a=1\nEND\n",
          "unknown record"},
+        // Version 1 lines carry every field; from version 2 only primitive lines leave some out.
+        {"version 1 field missing",
+         "TESSALY-PCBLIB 1\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nFOOTPRINT pattern=\"a\" "
+         "description=\"\" height=0\nTRACK layer=1\nEND\n",
+         "missing field \"soldermask\""},
+        {"board field missing", "TESSALY-PCBLIB 2\nBOARD unit=0 displayed=\"\"\nEND\n",
+         "missing field \"mechanical\""},
         {"text after end", good + "PAD\n", "after the end marker"},
     };
     for (const auto& c : cases) {
