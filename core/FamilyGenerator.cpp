@@ -11,11 +11,14 @@ bool TFamilyGeneratorBase::SetState_FrameControls(TFrame*) { return false; }
 void TFamilyGeneratorBase::Frame_DrawModel(TFrame*) {}
 
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
-    FCalculationRefused = !PackageValuesPassed;
+    FCalculationRefused = !PackageValuesPassed || FImplausibleInput;
     return PackageValuesPassed;
 }
 
-void TFamilyGeneratorBase::FinishChain() { FCalculationRefused = !CheckLandValues(); }
+void TFamilyGeneratorBase::FinishChain() {
+    const bool LandValid = CheckLandValues();
+    FCalculationRefused = !LandValid || FImplausibleInput;
+}
 
 void TFamilyGeneratorBase::RequireDrawableValues() {
     const bool LandValid = CheckLandValues();

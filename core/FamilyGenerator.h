@@ -65,6 +65,16 @@ public:
     // True when the last calculation refused its input.
     bool CalculationRefused() const { return FCalculationRefused; }
 
+    // The pins stand on two rows of equal length, half on each, so that an odd pin count cannot
+    // be drawn (the value checks refuse it). Yes for the dual-row families; a family whose rows
+    // differ (a tab, an odd lead) answers no.
+    virtual bool PinsOnTwoEqualRows() const { return false; }
+
+    // Set by the value checks of the package record: the package values are implausible (a
+    // minimum above its maximum ...). The chain still runs, so that its own checks still speak,
+    // and is refused all the same.
+    void SetImplausibleInput(bool Value) { FImplausibleInput = Value; }
+
     // A family whose pages are the wizard's own classes (not made here): no frame is one of them.
     bool GetState_FrameControls(TFrame* AFrame) override;
     bool SetState_FrameControls(TFrame* AFrame) override;
@@ -76,9 +86,11 @@ protected:
     virtual bool CheckLandValues() = 0;
 
     // The start of a chain: false, marking the calculation refused, when the package values were
-    // refused; the chain then changes nothing.
+    // refused; the chain then changes nothing. Implausible package values mark the calculation
+    // refused and answer true: the chain runs on for its own checks.
     bool StartChain(bool PackageValuesPassed);
-    // The end of a chain: the calculation is refused when the land values are.
+    // The end of a chain: the calculation is refused when the land values are, or the package
+    // values were implausible.
     void FinishChain();
     // Raises EFootprintOutputError, drawing nothing, when the last calculation was refused or the
     // land values cannot be drawn now (the records may have changed since the chain ran).
@@ -89,6 +101,7 @@ protected:
     void SetFrameTexts(std::span<const TPageText> Texts, std::string_view CaptionPrefix = {});
 
     bool FCalculationRefused = false;
+    bool FImplausibleInput = false;
 };
 
 // TFamilyGeneratorBase with the family's two records, created here, and answered as their own
@@ -131,6 +144,8 @@ template <class TPackage, class TFootprint>
 class TDualRowGenerator : public TFamilyGenerator<TPackage, TFootprint> {
 public:
     using TFamilyGenerator<TPackage, TFootprint>::TFamilyGenerator;
+
+    bool PinsOnTwoEqualRows() const override { return true; }
 
 protected:
     virtual TDualRowInputs LandInputs() const = 0;
