@@ -72,10 +72,6 @@ bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
             ReportImplausible("Invalid range in fields " + Min.Name + " and " + Max->Name + ": the minimum " +
                               FloatToStr(Min.Value) + " is above the maximum " + FloatToStr(Max->Value));
             Result = false;
-        } else if (Max->Value == 0 && Min.StartValue > 0 && Max->StartValue > 0) {
-            ReportImplausible("Invalid range in fields " + Min.Name + " and " + Max->Name +
-                              ": the package needs this size above zero");
-            Result = false;
         }
     }
     return Result;

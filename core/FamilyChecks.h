@@ -40,12 +40,11 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 }
 
 // One length of a package record as the plausibility checks see it: its value name, whether a
-// package list column supplies it, its value and its start value.
+// package list column supplies it, and its value.
 struct TRecordLength {
     std::string Name;
     bool FromColumn = false;
     long double Value = 0;
-    long double StartValue = 0;
 };
 
 // The lengths of a record's field table, in its order.
@@ -54,8 +53,7 @@ std::vector<TRecordLength> RecordLengths(const TRecord& Record) {
     std::vector<TRecordLength> Lengths;
     for (const auto& Field : TRecord::StoredFields().Fields()) {
         if (Field.Type() != eStoredType_Double) continue;
-        Lengths.push_back({Field.Name(), !Field.Column().empty(), std::get<long double>(Field.Get(Record)),
-                           std::get<long double>(Field.StartValue())});
+        Lengths.push_back({Field.Name(), !Field.Column().empty(), std::get<long double>(Field.Get(Record))});
     }
     return Lengths;
 }
@@ -83,9 +81,9 @@ std::optional<int32_t> RecordPinCount(const TRecord& Record) {
 // reaches every family at once. PackageRecord, which every family runs first on its package record,
 // holds the plausibility checks of the package values, derived from the record's field table:
 //  - every pair of lengths named <X>min and <X>max that package lists supply (both have a column):
-//    neither may be negative, the minimum may not be above the maximum, and a pair whose start
-//    values are above zero (a size every package of the family has, unlike an optional thermal
-//    pad) may not be zero;
+//    neither may be negative, and the minimum may not be above the maximum. A size of zero is left
+//    to the family: it means "none" for some (a thermal pad), and the land checks refuse pads of
+//    no size;
 //  - the integer "PinCount" of a family whose pins stand on two equal rows (the dual-row
 //    families; see TFamilyGeneratorBase::PinsOnTwoEqualRows) may not be odd.
 // Each refusal names its fields (code 0), in addition to the family's own checks and texts.

@@ -1,6 +1,11 @@
 #include "families/FamilyRegistry.h"
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "families/bga/GeneratorController_BGA.h"
+#include "families/lga/GeneratorController_LGA.h"
+#include "families/pqfn/GeneratorController_PQFN.h"
+#include "families/qfn/GeneratorController_QFN.h"
+#include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -21,12 +26,18 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOIC", &MakeGeneratorController<TGeneratorController_SOIC>);
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
-    // "QFN", "DFN", "QFP", "BQFP", "CQFP", "PLCC", "LGA", "BGA"
+    RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
+    // "DFN", "QFP", "BQFP", "CQFP", "PLCC"
+    RegisterGeneratorControllerClass("LGA", &MakeGeneratorController<TGeneratorController_LGA>);
+    RegisterGeneratorControllerClass("BGA", &MakeGeneratorController<TGeneratorController_BGA>);
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
-    // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
-    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP"
+    RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
+    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
+    RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
+    // "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   libxml2-dev libxslt1-dev libfreexl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev libocct-data-exchange-dev
   xvfb xauth
   clang-format-14
 )

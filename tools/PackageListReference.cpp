@@ -30,6 +30,8 @@ constexpr std::array<std::string_view, 7> cEveryFamilyColumns = {
     "FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode",
     "QuenrowCode",   "PCBLibrary",           "DrawingNote"};
 
+constexpr const char* cNotDescribed = "(not described)";
+
 bool IsEveryFamilyColumn(std::string_view Column) {
     return std::find(cEveryFamilyColumns.begin(), cEveryFamilyColumns.end(), Column) !=
            cEveryFamilyColumns.end();
@@ -177,29 +179,65 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
         AProblems.push_back(APackageType + ": its example row is refused" + Why);
         return Family;
     }
+    // The columns the example row gives (a value, or an empty cell), and the rows without one or
+    // two of them: what fails without a column is required, unless it goes with another (E2t
+    // with D2t) and the row without both passes. A row without some that makes the controller
+    // ask for further columns (the thermal pad's ranges without its land) is kept as a base for
+    // the probes below.
+    std::vector<std::string> Given;
+    {
+        std::vector<std::string> Names;
+        AExample.GetState_Names(&Names);
+        for (const std::string& Name : Names)
+            if (!IsEveryFamilyColumn(Name)) Given.push_back(Name);
+    }
+    std::vector<std::unique_ptr<TPackage>> Bases;
+    Bases.push_back(AExample.Clone());
+    const auto Probe = [&](std::unique_ptr<TPackage> Row) {
+        const size_t Known = Log.Columns().size();
+        TFillResult Result = FillAndCalculate(APackageType, *Row, &Log);
+        if (Log.Columns().size() > Known) Bases.push_back(std::move(Row));
+        return Result;
+    };
+    std::map<std::string, TFillResult> Without;
+    for (const std::string& Name : Given) Without[Name] = Probe(RowWith(AExample, Name, std::nullopt));
+    std::set<std::string> Required, MayBeEmpty;
+    for (const std::string& Name : Given) {
+        if (!Mentions(Without[Name], "Field \"" + Name + "\" not found")) continue;
+        bool WithAnother = false;
+        for (const std::string& Other : Given) {
+            if (Other == Name || Without[Other].Passed) continue;
+            WithAnother = Probe(RowWith(*RowWith(AExample, Name, std::nullopt), Other, std::nullopt)).Passed;
+            if (WithAnother) break;
+        }
+        if (WithAnother) continue;
+        Required.insert(Name);
+        if (!AExample.ValueExists(Name) ||
+            FillAndCalculate(APackageType, *RowWith(AExample, Name, ""), nullptr).Passed)
+            MayBeEmpty.insert(Name);
+    }
+
     // Columns asked, or read, only when others are in the row (a thermal pad, land values, a
-    // complete set of fillet goals): the example row with each run of up to four of the columns
+    // complete set of fillet goals): each base row with each run of up to four of the columns
     // asked so far that it lacks, in the order they were first asked, until no further one is.
     // Texts (pin orders, names) would need values of their own kind: they are left out.
-    const auto Absent = [&] {
-        std::vector<TColumnLog::TSeen> Columns;
-        for (const TColumnLog::TSeen& Seen : Log.Columns()) {
-            const std::optional<TColumnMeaning> Common = CommonColumnMeaning(Seen.Column);
-            if (Seen.Unit != "text" && !(Common && Common->Unit == "text") &&
-                !AExample.ValueExists(Seen.Column))
-                Columns.push_back(Seen);
-        }
-        return Columns;
-    };
     for (size_t Known = 0; Known != Log.Columns().size();) {
         Known = Log.Columns().size();
-        const std::vector<TColumnLog::TSeen> Columns = Absent();
-        for (size_t Length = 1; Length <= 4; ++Length) {
-            for (size_t First = 0; First + Length <= Columns.size(); ++First) {
-                std::unique_ptr<TPackage> Row = AExample.Clone();
-                for (size_t I = First; I < First + Length; ++I)
-                    Row = RowWith(*Row, Columns[I].Column, TrialValue(Columns[I].Unit));
-                FillAndCalculate(APackageType, *Row, &Log);
+        for (const std::unique_ptr<TPackage>& Base : Bases) {
+            std::vector<TColumnLog::TSeen> Columns;
+            for (const TColumnLog::TSeen& Seen : Log.Columns()) {
+                const std::optional<TColumnMeaning> Common = CommonColumnMeaning(Seen.Column);
+                if (Seen.Unit != "text" && !(Common && Common->Unit == "text") &&
+                    !Base->ValueExists(Seen.Column))
+                    Columns.push_back(Seen);
+            }
+            for (size_t Length = 1; Length <= 4; ++Length) {
+                for (size_t First = 0; First + Length <= Columns.size(); ++First) {
+                    std::unique_ptr<TPackage> Row = Base->Clone();
+                    for (size_t I = First; I < First + Length; ++I)
+                        Row = RowWith(*Row, Columns[I].Column, TrialValue(Columns[I].Unit));
+                    FillAndCalculate(APackageType, *Row, &Log);
+                }
             }
         }
     }
@@ -229,27 +267,14 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
             Column.Meaning = Common->Meaning;
         }
         if (Common && !Common->Unit.empty() && Own.find(Seen.Column) == Own.end()) Column.Unit = Common->Unit;
-        if (Column.Meaning.empty())
-            AProblems.push_back(APackageType + ": the column \"" + Seen.Column + "\" has no meaning");
-        if (Column.Unit.empty())
-            AProblems.push_back(APackageType + ": the column \"" + Seen.Column + "\" has no unit");
+        // A gap shows on the page, for the family's author to fill (TStoredField::Means,
+        // TGeneratorController::ColumnMeanings); it keeps no family out of the reference.
+        if (Column.Meaning.empty()) Column.Meaning = cNotDescribed;
+        if (Column.Unit.empty()) Column.Unit = cNotDescribed;
         Column.Meaning = Capitalised(Column.Meaning);
 
-        if (AExample.ValueExists(Seen.Column)) {
-            const std::string NotFound = "Field \"" + Seen.Column + "\" not found";
-            Column.Required = Mentions(
-                FillAndCalculate(APackageType, *RowWith(AExample, Seen.Column, std::nullopt), nullptr),
-                NotFound);
-            if (Column.Required)
-                Column.MayBeEmpty =
-                    FillAndCalculate(APackageType, *RowWith(AExample, Seen.Column, ""), nullptr).Passed;
-        } else if (const TPackageValue* Empty = AExample.FindValue(Seen.Column); Empty != nullptr) {
-            // An empty cell in the example: the column is needed when the row fails without it.
-            Column.Required = Mentions(
-                FillAndCalculate(APackageType, *RowWith(AExample, Seen.Column, std::nullopt), nullptr),
-                "Field \"" + Seen.Column + "\" not found");
-            Column.MayBeEmpty = Column.Required;
-        }
+        Column.Required = Required.count(Seen.Column) > 0;
+        Column.MayBeEmpty = MayBeEmpty.count(Seen.Column) > 0;
         Family.Columns.push_back(std::move(Column));
     }
     // What a row must give first, then what it may.
@@ -338,8 +363,8 @@ std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies)
     Line("separator. An empty cell is a value the row does not give. A row that lacks a required column,");
     Line("or holds a value that does not read as its unit, is reported with its file, row and column and");
     Line("makes no footprint; so is a row whose values cannot make a right footprint: a minimum above its");
-    Line("maximum, a negative size, a size the package needs that is zero, an odd pin count where the pins");
-    Line("stand on two equal rows. The other rows still make their footprints.");
+    Line("maximum, a negative size, an odd pin count where the pins stand on two equal rows. The other rows");
+    Line("still make their footprints.");
     Line();
     Line("| first cell | family | packages |");
     Line("|---|---|---|");

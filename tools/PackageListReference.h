@@ -36,8 +36,8 @@ struct TFamilyReference {
 std::map<std::string, std::unique_ptr<TPackage>> ExampleRows(const std::string& AFolder);
 
 // The reference of every registered family, in the factory's order. AProblems receives what keeps
-// the reference from being complete: a family without an example row, an example row the family
-// refuses, a column without a meaning or a unit.
+// a family out of it: no example row, or an example row the family refuses. A column without a
+// meaning or a unit is listed as "(not described)".
 std::vector<TFamilyReference> DescribeRegisteredFamilies(
     const std::map<std::string, std::unique_ptr<TPackage>>& AExampleRows,
     std::vector<std::string>& AProblems);

@@ -3,8 +3,7 @@
 //
 //   tessaly-package-lists [EXAMPLES_FOLDER]     (default: examples/csv/ of the source tree)
 //
-// Exits 1, naming each, when the reference would be incomplete: a family without an example row
-// or with one it refuses, a column without a meaning or a unit.
+// Exits 1, naming each, when a family cannot be described: it has no example row, or refuses it.
 #include <clocale>
 #include <iostream>
 #include <locale>

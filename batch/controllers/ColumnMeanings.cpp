@@ -16,7 +16,7 @@ constexpr TColumnMeaning cCommonColumns[] = {
     {"DrawingNote", "Note written on the footprint's top overlay", "text"},
     // The package values most families share.
     {"DensityLevel", "Density level: M most, N nominal, L least land protrusion", "M, N or L"},
-    {"PinCount", "Number of pins (leads)"},
+    {"PinCount", "Number of pins (leads)", "whole number"},
     {"Pitch", "Pin pitch (e)"},
     {"AbsentPins", "Pin numbers without a lead, comma-separated; the column must be there, the cell may be empty", "text"},
     {"PinOrder", "Pad names in pin order, comma-separated, one per pin", "text"},

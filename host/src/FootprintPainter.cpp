@@ -14,6 +14,8 @@
 #include <limits>
 #include <numbers>
 
+#include "host/src/ModelExport.h"
+
 namespace tessaly::hostimpl {
 
 namespace {
@@ -127,9 +129,11 @@ void AddPad(TExtent& E, TPad& Pad) {
     E.Add(x, y, Pad.GetState_HoleSize() / 2.0);
 }
 
-// A body's drawn outline: its outline points, else the circle of a cylinder or sphere model.
+// A body's drawn outline: its outline points, else the plan of its STEP model (a rectangle per
+// solid), else the circle of a cylinder or sphere model.
 struct TBodyShape {
     std::vector<TPoint> Outline;
+    std::vector<std::vector<TPoint>> ModelOutlines;
     double CircleX = 0, CircleY = 0, CircleRadius = 0;
 };
 
@@ -137,6 +141,7 @@ TBodyShape BodyShape(TComponentBody& Body) {
     TBodyShape shape;
     shape.Outline = Body.Outline();
     if (shape.Outline.empty() && Body.ModelObject()) {
+        shape.ModelOutlines = ModelPlanOutlines(Body);
         const TModelData& model = Body.ModelObject()->Data();
         shape.CircleX = Body.Location().X;
         shape.CircleY = Body.Location().Y;
@@ -174,6 +179,8 @@ TExtent Extent(TLibComponent& C) {
         } else if (auto body = std::dynamic_pointer_cast<TComponentBody>(p)) {
             const TBodyShape shape = BodyShape(*body);
             for (const TPoint& q : shape.Outline) e.Add(q.X, q.Y);
+            for (const auto& outline : shape.ModelOutlines)
+                for (const TPoint& q : outline) e.Add(q.X, q.Y);
             if (shape.CircleRadius > 0) e.Add(shape.CircleX, shape.CircleY, shape.CircleRadius);
         }
     }
@@ -338,6 +345,12 @@ private:
             QPolygonF polygon;
             for (const TPoint& p : shape.Outline) polygon << Map(p.X, p.Y);
             FPainter.drawPolygon(polygon);
+        } else if (!shape.ModelOutlines.empty()) {
+            for (const auto& outline : shape.ModelOutlines) {
+                QPolygonF polygon;
+                for (const TPoint& p : outline) polygon << Map(p.X, p.Y);
+                FPainter.drawPolygon(polygon);
+            }
         } else if (shape.CircleRadius > 0) {
             const double r = shape.CircleRadius * FView.Scale();
             FPainter.drawEllipse(Map(shape.CircleX, shape.CircleY), r, r);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/modeler/Modeler.h"
 #include "host/src/HostSupport.h"
 
 extern char** environ;
@@ -57,7 +58,7 @@ void TGUIManager::StatusBar_SetState(int Index, const std::string& Text) {
 void TProcessLauncher::SendMessage(const std::string& Process, std::string& Parameters, int32_t& Result) {
     FRequests.push_back({Process, Parameters});
     Result = 0;
-    if (FEcho) *FEcho << "Request: " << Process << " " << Parameters << "\n";
+    if (FEcho) *FEcho << "Request: " << ConsoleText(Process + " " + Parameters) << "\n";
     if (!FOpenWithDesktop || !SameTextAscii(Process, "Kestrane:OpenObject")) return;
     const std::string file = ParameterTextValue(Parameters, "FileName").value_or("");
     if (file.empty() || !RegularFileExists(NormalisePath(file))) return;
@@ -67,6 +68,19 @@ void TProcessLauncher::SendMessage(const std::string& Process, std::string& Para
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) == 0) {
         int status = 0;
         waitpid(pid, &status, 0);  // xdg-open hands the file over and returns
+    }
+}
+
+bool TStepModeler::CreateStepModel(const std::string& GeneratorName, const std::string& Parameters,
+                                   const std::string& OutputFile) {
+    const std::string path = NormalisePath(OutputFile);
+    try {
+        modeler::WriteStepModel(GeneratorName, Parameters, path);
+        return true;
+    } catch (const std::exception& e) {
+        FMessages->AddHostLine("[Error]", "No STEP model of \"" + GeneratorName + "\" was made: " + e.what(),
+                               path, cErrorImage);
+        return false;
     }
 }
 
@@ -147,7 +161,7 @@ THostClient::THostClient(THostSettings Settings)
       FOptions(std::make_shared<TOptionsManager>(Settings.ConfigFolder)),
       FProcessLauncher(std::make_shared<TProcessLauncher>(Settings.OpenWithDesktop, Settings.Echo)),
       FDialogService(std::make_shared<TDialogService>(FState->Messages)),
-      FStepModeler(std::make_shared<TStepModeler>()),
+      FStepModeler(std::make_shared<TStepModeler>(FState->Messages)),
       FWorkspace(std::make_shared<TWorkspace>(FOptions)),
       FAnalytics(std::make_shared<TAnalyticsMonitor>(FOptions)) {}
 

@@ -71,13 +71,20 @@ private:
     std::shared_ptr<TMessagesPanel> FMessages;
 };
 
-// The external 3D modeler is not available in this host yet.
+// The host's 3D modeler (host/modeler). A model it cannot make answers false, leaves no file and
+// puts its reason, naming the parameter at fault, in the Messages panel.
 class TStepModeler : public host::IStepModeler {
 public:
-    bool IsAvailable() override { return false; }
-    bool CreateStepModel(const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
+    explicit TStepModeler(std::shared_ptr<TMessagesPanel> Messages) : FMessages(std::move(Messages)) {}
+    bool IsAvailable() override { return FAvailable; }
+    bool CreateStepModel(const std::string& GeneratorName, const std::string& Parameters,
+                         const std::string& OutputFile) override;
+    // Off: the host answers as one without a modeler.
+    void SetAvailable(bool Available) { FAvailable = Available; }
+
+private:
+    std::shared_ptr<TMessagesPanel> FMessages;
+    bool FAvailable = true;
 };
 
 class TZarnWorkspace : public host::IZarnWorkSpace {
@@ -181,6 +188,7 @@ public:
     const std::shared_ptr<TWorkspace>& Workspace() const { return FWorkspace; }
     const std::shared_ptr<TProcessLauncher>& ProcessLauncher() const { return FProcessLauncher; }
     const std::shared_ptr<TGUIManager>& GUIManager() const { return FGUIManager; }
+    const std::shared_ptr<TStepModeler>& StepModeler() const { return FStepModeler; }
 
 private:
     std::shared_ptr<THostState> FState;

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/api/Pcb.h"
@@ -387,14 +388,17 @@ class TPlacedComponent : public TPrimitive, public host::IPCB_Component {
 public:
     // Finds a footprint by its pattern text; set by the PCB server.
     using TResolver = std::function<std::shared_ptr<TLibComponent>(const std::string& Pattern)>;
+    // Writes a footprint's 3D model to a file; set by the PCB server.
+    using TModelWriter = std::function<bool(TLibComponent& Footprint, const std::string& FileName)>;
 
     TPlacedComponent() : TPrimitive(host::eComponentObject) {}
     void SetResolver(TResolver Resolver) { FResolver = std::move(Resolver); }
+    void SetModelWriter(TModelWriter Writer) { FModelWriter = std::move(Writer); }
     void SetState_Board(const HostRef<host::IPCB_Board>& Board) override { FBoard = Board; }
     void SetState_Pattern(const std::string& Pattern) override { FPattern = Pattern; }
     bool LoadCompFromLibrary() override;
-    // Writing STEP or Parasolid files is not available in this host yet.
-    bool SaveModelToFile(const std::string&) override { return false; }
+    // The loaded footprint's 3D model, by the model writer; false before a footprint was loaded.
+    bool SaveModelToFile(const std::string& FileName) override;
     const std::shared_ptr<TLibComponent>& LoadedFootprint() const { return FLoaded; }
 
     std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TPlacedComponent>(*this); }
@@ -405,6 +409,7 @@ protected:
 
 private:
     TResolver FResolver;
+    TModelWriter FModelWriter;
     HostRef<host::IPCB_Board> FBoard;
     std::string FPattern;
     std::shared_ptr<TLibComponent> FLoaded;
@@ -475,6 +480,9 @@ private:
     TCoord FHeight = 0;
     HostRef<host::IPCB_Board> FBoard;
     std::vector<std::shared_ptr<TPrimitive>> FPrimitives;
+    // The primitives already added, so that adding one stays constant time however many the
+    // component holds (a ball grid has thousands); rebuilt when FPrimitives grew by another way.
+    std::unordered_set<const TPrimitive*> FAdded;
 };
 
 class TLayerObject : public virtual host::IPCB_LayerObject {};

@@ -5,6 +5,7 @@
 
 #include "host/src/FootprintWidget.h"
 #include "host/src/HostSupport.h"
+#include "host/src/ModelExport.h"
 #include "host/src/PcbLibFormat.h"
 
 namespace tessaly::hostimpl {
@@ -140,6 +141,11 @@ HostRef<host::IPCB_Primitive> TPcbServer::PCBObjectFactory(host::TObjectId Kind,
         placed->SetResolver([self](const std::string& Pattern) -> std::shared_ptr<TLibComponent> {
             auto server = self.lock();
             return server ? server->FindFootprint(Pattern) : nullptr;
+        });
+        std::weak_ptr<THostState> state = FState;
+        placed->SetModelWriter([state](TLibComponent& Footprint, const std::string& FileName) {
+            auto host = state.lock();
+            return host && ExportFootprintModel(Footprint, FileName, *host->Messages);
         });
     }
     return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(primitive));

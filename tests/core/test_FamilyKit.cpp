@@ -90,9 +90,8 @@ TEST(ValueChecks, RefusesInOrderAndRemembersAnyRefusal) {
 
 // ---- The plausibility checks, from a record's field table ----
 
-// Sizes of every kind a field table holds: a pair every package has (W), an optional pair whose
-// start values are zero (T), a pair no package list supplies (S, computed), a single length, a pin
-// count.
+// Sizes of every kind a field table holds: a pair every package has (W), an optional pair (T), a
+// pair no package list supplies (S, computed), a single length, a pin count.
 struct TSizedPackage : TPackageDefinition {
     long double Wmin = 1.0L, Wmax = 1.2L, Tmin = 0, Tmax = 0, Smin = 0.5L, Smax = 0.4L, Hmax = 2.0L;
     int32_t PinCount = 8;
@@ -139,9 +138,9 @@ private:
 };
 
 // Catches implausible package values taken without a word (a minimum above its maximum, a
-// negative size, a needed size of zero, an odd pin count on two equal rows), a check that refuses
-// what is plausible (an absent optional pair, computed pairs, a single length, equal bounds), and
-// a refusal that stops the family's own checks or lets the footprint be drawn.
+// negative size, an odd pin count on two equal rows), a check that refuses what is plausible (an
+// absent optional pair, computed pairs, a single length, equal bounds), and a refusal that stops
+// the family's own checks or lets the footprint be drawn.
 TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
     const struct {
         const char* Label;
@@ -178,11 +177,11 @@ TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
           "Error: Invalid quantity -0.1 in field Tmin: a size cannot be negative (0)",
           "Error: Invalid quantity -0.2 in field Tmax: a size cannot be negative (0)",
           "Error: Invalid quantity -0.03 in field X (0)"}},
-        {"needed size zero",
+        // Zero means "none" for some sizes: a pad of no size is the land checks' to refuse.
+        {"size zero",
          [](TSizedPackage& P) { P.Wmin = P.Wmax = 0; },
          true,
-         {"Error: Invalid range in fields Wmin and Wmax: the package needs this size above zero (0)",
-          "Error: Invalid quantity 0 in field X (0)"}},
+         {"Error: Invalid quantity 0 in field X (0)"}},
         {"odd pins on two equal rows",
          [](TSizedPackage& P) { P.PinCount = 7; },
          true,

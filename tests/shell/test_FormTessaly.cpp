@@ -3,12 +3,16 @@
 #include <QApplication>
 #include <QTimer>
 #include <QTreeWidget>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "core/Coordinates.h"
 #include "core/host/HostUtil.h"
+#include "host/modeler/Modeler.h"
 #include "host/src/HostClient.h"
+#include "host/src/PcbObjects.h"
 #include "shell/Dialogs.h"
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
@@ -98,6 +102,46 @@ TEST_F(FormTessalyTest, FinishOnTheFirstPackagePageWritesTheFootprint) {
     auto Library = GetPcbServer()->GetPCBLibraryByPath(Target + ".PcbLib");
     ASSERT_TRUE(Library);
     EXPECT_TRUE(Library->GetComponentByName(Footprint));
+}
+
+// Catches the STEP model preview or the wizard's 3D model options not reaching the host's modeler:
+// the preview makes the model in the temporary folder, Finish gives the footprint a body carrying
+// it and writes the chosen STEP file, which the kernel reads back whole.
+TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
+    const std::string Temporary = Folder.File("tmp");
+    std::filesystem::create_directories(Temporary);
+    setenv("TMPDIR", Temporary.c_str(), 1);
+    const std::string Target = Folder.File("out");
+    const std::string ModelFile = Folder.File("soic.step");
+    std::string Footprint;
+    {
+        TForm_Tessaly Form(Target, false, true);
+        Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+        Form.Wizard()->GoForward();
+        Form.Wizard()->GoForward();
+        Form.Flow().SetGenerateStepModel(true);  // what the "Generate STEP Model Preview" box does
+        Footprint = Form.Flow().SelectedGenerator()->Footprint();
+        EXPECT_TRUE(std::filesystem::exists(Temporary + "/" + Footprint + ".step"));
+        Form.Flow().SetCreate3DModel(true);
+        Form.Flow().SetExternalModelFile(true);
+        Form.Flow().SetModelFile(ModelFile);
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        ASSERT_TRUE(Form.Flow().FootprintWritten());
+    }
+    unsetenv("TMPDIR");
+    auto Library = GetPcbServer()->GetPCBLibraryByPath(Target + ".PcbLib");
+    ASSERT_TRUE(Library);
+    auto Component = hostimpl::OurObject<hostimpl::TLibComponent>(Library->GetComponentByName(Footprint));
+    ASSERT_TRUE(Component);
+    int ModelBodies = 0;
+    for (const auto& Primitive : Component->Primitives())
+        if (auto Body = std::dynamic_pointer_cast<hostimpl::TComponentBody>(Primitive))
+            ModelBodies +=
+                Body->ModelObject() && Body->ModelObject()->Data().Type == host::e3DModelType_Generic;
+    EXPECT_EQ(ModelBodies, 1);
+    const modeler::TStepFileSummary Model = modeler::ReadStepFileSummary(ModelFile);
+    EXPECT_TRUE(Model.Valid);
+    EXPECT_GT(Model.Solids, 1);
 }
 
 // Catches the command answering "True" for a wizard closed by Cancel.

@@ -247,6 +247,7 @@ TEST_F(SOT143DrawingTest, ModelParametersDescribeThePackage) {
 
 // Catches a STEP request that leaves the footprint without a body when no model can be made.
 TEST_F(SOT143DrawingTest, NoModelFallsBackToTheExtrudedBody) {
+    Client->StepModeler()->SetAvailable(false);
     Generator->CalculateEverything();
     Generator->SetComponentBodySTEPEnabled(true);
     const TDrawing D = Draw();

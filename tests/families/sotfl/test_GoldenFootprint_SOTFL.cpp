@@ -227,6 +227,7 @@ TEST_F(SOTFLDrawingTest, SilkscreenRectangleBetweenWideColumnsAndSwitchedOff) {
 
 // Catches a footprint left without a body when the STEP model is asked for and none comes.
 TEST_F(SOTFLDrawingTest, StepModelWithoutModelerFallsBackToTheExtrudedBody) {
+    Client->StepModeler()->SetAvailable(false);
     Sotfl->CalculateEverything();
     Sotfl->SetComponentBodySTEPEnabled(true);
     const TDrawing D = Draw();

@@ -1,0 +1,182 @@
+#include "host/modeler/StepFiles.h"
+
+#include <unistd.h>
+
+#include <APIHeaderSection_MakeHeader.hxx>
+#include <IFSelect_ReturnStatus.hxx>
+#include <Interface_Static.hxx>
+#include <Message.hxx>
+#include <Message_Messenger.hxx>
+#include <Message_PrinterOStream.hxx>
+#include <Quantity_Color.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <STEPCAFControl_Writer.hxx>
+#include <STEPControl_Controller.hxx>
+#include <StepData_StepModel.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <XCAFApp_Application.hxx>
+#include <XCAFDoc_ColorTool.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XCAFPrs_DocumentExplorer.hxx>
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <system_error>
+
+#include "host/modeler/Modeler.h"
+
+namespace tessaly::modeler {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A kernel document, closed when it goes.
+class TDocument {
+public:
+    TDocument() { XCAFApp_Application::GetApplication()->NewDocument("MDTV-XCAF", FDocument); }
+    ~TDocument() {
+        if (!FDocument.IsNull()) XCAFApp_Application::GetApplication()->Close(FDocument);
+    }
+    TDocument(const TDocument&) = delete;
+    TDocument& operator=(const TDocument&) = delete;
+    Handle(TDocStd_Document) Get() const { return FDocument; }
+
+private:
+    Handle(TDocStd_Document) FDocument;
+};
+
+std::string Quoted(const std::string& Text) { return "\"" + Text + "\""; }
+
+// A new file name in the folder of Path that no other writer of this process or another uses.
+std::string TemporaryBeside(const fs::path& Path) {
+    static std::atomic<unsigned> Counter{0};
+    return (Path.parent_path() / ("." + Path.filename().string() + ".part-" + std::to_string(getpid()) + "-" +
+                                  std::to_string(Counter++)))
+        .string();
+}
+
+}  // namespace
+
+void InitKernel() {
+    static const bool Done = [] {
+        // The kernel reports every transfer on the console; the host has its own messages.
+        const Handle(Message_Messenger)& Messenger = Message::DefaultMessenger();
+        Messenger->RemovePrinters(STANDARD_TYPE(Message_PrinterOStream));
+        STEPControl_Controller::Init();
+        Interface_Static::SetCVal("write.step.schema", "AP214IS");
+        Interface_Static::SetCVal("write.step.unit", "MM");
+        Interface_Static::SetIVal("write.step.nonmanifold", 0);
+        return true;
+    }();
+    (void)Done;
+}
+
+void WriteModelStepFile(const TPackageModel& Model, const std::string& Name, const std::string& OutputFile) {
+    InitKernel();
+    const fs::path Path(OutputFile);
+    std::error_code Error;
+    if (OutputFile.empty() || Path.filename().empty())
+        throw EModelerError("the STEP file name " + Quoted(OutputFile) + " names no file");
+    const fs::path Folder = Path.has_parent_path() ? Path.parent_path() : fs::path(".");
+    if (!fs::is_directory(Folder, Error))
+        throw EModelerError("the folder of the STEP file " + Quoted(OutputFile) + " does not exist");
+
+    TDocument Document;
+    const Handle(XCAFDoc_ShapeTool) Shapes = XCAFDoc_DocumentTool::ShapeTool(Document.Get()->Main());
+    const Handle(XCAFDoc_ColorTool) Colours = XCAFDoc_DocumentTool::ColorTool(Document.Get()->Main());
+    const TDF_Label Top = Shapes->NewShape();
+    TDataStd_Name::Set(Top, Name.c_str());
+    for (const TModelPart& Part : Model.Parts) {
+        const TDF_Label Label = Shapes->AddShape(Part.Shape, false);
+        TDataStd_Name::Set(Label, Part.Name.c_str());
+        Colours->SetColor(Label,
+                          Quantity_Color(Part.Colour.R, Part.Colour.G, Part.Colour.B, Quantity_TOC_sRGB),
+                          XCAFDoc_ColorSurf);
+        for (const gp_Trsf& Placement : Part.Placements)
+            Shapes->AddComponent(Top, Label, TopLoc_Location(Placement));
+    }
+    Shapes->UpdateAssemblies();
+
+    STEPCAFControl_Writer Writer;
+    Writer.SetColorMode(true);
+    Writer.SetNameMode(true);
+    if (!Writer.Transfer(Document.Get(), STEPControl_AsIs))
+        throw EModelerError("the model for " + Quoted(OutputFile) + " could not be turned into STEP");
+    APIHeaderSection_MakeHeader Header(Writer.ChangeWriter().Model());
+    Header.SetName(new TCollection_HAsciiString(Path.filename().string().c_str()));
+    Header.SetAuthorValue(1, new TCollection_HAsciiString("Tessaly"));
+    Header.SetOrganizationValue(1, new TCollection_HAsciiString("Tessaly"));
+    Header.SetOriginatingSystem(new TCollection_HAsciiString("Tessaly modeler"));
+    Header.SetDescriptionValue(1, new TCollection_HAsciiString(Name.c_str()));
+
+    const std::string Temporary = TemporaryBeside(Path);
+    if (Writer.Write(Temporary.c_str()) != IFSelect_RetDone) {
+        fs::remove(Temporary, Error);
+        throw EModelerError("the STEP file " + Quoted(OutputFile) + " could not be written");
+    }
+    fs::rename(Temporary, Path, Error);
+    if (Error) {
+        fs::remove(Temporary, Error);
+        throw EModelerError("the STEP file " + Quoted(OutputFile) + " could not replace the file there");
+    }
+}
+
+TPackageModel ReadModelStepFile(const std::string& FileName) {
+    InitKernel();
+    std::error_code Error;
+    if (!fs::is_regular_file(FileName, Error))
+        throw EModelerError("the STEP file " + Quoted(FileName) + " does not exist");
+    STEPCAFControl_Reader Reader;
+    Reader.SetColorMode(true);
+    Reader.SetNameMode(true);
+    if (Reader.ReadFile(FileName.c_str()) != IFSelect_RetDone)
+        throw EModelerError("the file " + Quoted(FileName) + " is not a STEP file the kernel can read");
+    TDocument Document;
+    Handle(TDocStd_Document) Target = Document.Get();
+    if (!Reader.Transfer(Target))
+        throw EModelerError("the STEP file " + Quoted(FileName) + " holds no shape the kernel can use");
+
+    // Every leaf of the file's assembly tree with its placement and colour; the placements of one
+    // shape stay together.
+    TPackageModel Model;
+    std::map<std::string, size_t> PartOfLabel;
+    for (XCAFPrs_DocumentExplorer Explorer(Document.Get(), XCAFPrs_DocumentExplorerFlags_OnlyLeafNodes);
+         Explorer.More(); Explorer.Next()) {
+        const XCAFPrs_DocumentNode& Node = Explorer.Current();
+        const TopoDS_Shape Shape = XCAFDoc_ShapeTool::GetShape(Node.RefLabel);
+        if (Shape.IsNull()) continue;
+        TColour Colour{0.6, 0.6, 0.6};
+        if (Node.Style.IsSetColorSurf()) {
+            const Quantity_Color& C = Node.Style.GetColorSurf();
+            double R = 0, G = 0, B = 0;
+            C.Values(R, G, B, Quantity_TOC_sRGB);
+            Colour = {R, G, B};
+        }
+        const gp_Trsf Placement = Node.Location.Transformation();
+        const TopoDS_Shape Unplaced = Shape.Located(TopLoc_Location());
+        const gp_Trsf Own = Shape.Location().Transformation();
+        // One part per referenced shape and colour.
+        std::string PartKey = std::to_string(reinterpret_cast<std::uintptr_t>(Unplaced.TShape().get())) +
+                              ":" + std::to_string(Colour.R) + std::to_string(Colour.G) +
+                              std::to_string(Colour.B);
+        auto Found = PartOfLabel.find(PartKey);
+        if (Found == PartOfLabel.end()) {
+            TCollection_AsciiString Name;
+            Handle(TDataStd_Name) NameAttribute;
+            if (Node.RefLabel.FindAttribute(TDataStd_Name::GetID(), NameAttribute))
+                Name = TCollection_AsciiString(NameAttribute->Get());
+            Model.Parts.push_back({Name.ToCString(), Unplaced, Colour, {}});
+            Found = PartOfLabel.emplace(PartKey, Model.Parts.size() - 1).first;
+        }
+        Model.Parts[Found->second].Placements.push_back(Placement * Own);
+    }
+    if (Model.Parts.empty())
+        throw EModelerError("the STEP file " + Quoted(FileName) + " holds no shape the kernel can use");
+    return Model;
+}
+
+}  // namespace tessaly::modeler
