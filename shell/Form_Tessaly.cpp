@@ -12,6 +12,7 @@
 
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
+#include "core/RunModeler.h"
 #include "core/host/HostUtil.h"
 #include "families/common/pages/PageKit.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
@@ -304,6 +305,8 @@ void TForm_Tessaly::BuildDestinationPage() {
         if (FLoadingControls) return;
         FFlow->SetCreate3DModel(CheckBox_Create3DModel->GetChecked());
         LoadDestinationControls();
+        if (CheckBox_Create3DModel->GetChecked() && !StepModelerAvailable())
+            WarningDialog(cStepModelerUnavailableMessage, "Tessaly");
     };
     RadioButton_Embbeded->OnClick = [this](QObject*) {
         if (FLoadingControls || !RadioButton_Embbeded->GetChecked()) return;
@@ -486,6 +489,12 @@ void TForm_Tessaly::BrowseForPcbLib() {
     if (File.isEmpty()) return;
     Edit_ExistingPcbLib->SetText(File);
     StoreDestinationControls();
+    // The file chosen is where the footprint goes: choosing it chooses "Existing PcbLib File".
+    if (FFlow->Destination().Kind != TLibraryKind::eExistingPcbLib) {
+        Guarded([this] { FFlow->SelectLibraryKind(TLibraryKind::eExistingPcbLib); });
+        FFlow->Destination().ExistingPcbLib = File.toStdString();
+        LoadDestinationControls();
+    }
 }
 
 void TForm_Tessaly::Save3DModelFile() {

@@ -95,14 +95,15 @@ host::TDialogButton ShowMessageBox(const std::string& Caption, const std::string
     for (const auto& Entry : Map)
         if (Entry.Button == DefaultButton && (Standard & Entry.Standard))
             Box.setDefaultButton(Entry.Standard);
-    for (QMessageBox::StandardButton Escape : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
-        if (Standard & Escape) {
-            Box.setEscapeButton(Escape);
-            break;
-        }
+    QMessageBox::StandardButton Escape = QMessageBox::NoButton;
+    for (QMessageBox::StandardButton Candidate : {QMessageBox::Cancel, QMessageBox::No, QMessageBox::Ok})
+        if (Escape == QMessageBox::NoButton && (Standard & Candidate)) Escape = Candidate;
+    Box.setEscapeButton(Escape);
     const auto Answer = static_cast<QMessageBox::StandardButton>(Box.exec());
-    for (const auto& Entry : Map)
-        if (Entry.Standard == Answer) return Entry.Button;
+    // A box closed without a button (by its window) answers as Escape does.
+    for (QMessageBox::StandardButton Given : {Answer, Escape})
+        for (const auto& Entry : Map)
+            if (Entry.Standard == Given) return Entry.Button;
     return DefaultButton;
 }
 

@@ -144,16 +144,19 @@ TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
     EXPECT_GT(Model.Solids, 1);
 }
 
-// Catches the command answering "True" for a wizard closed by Cancel.
-TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
-    QTimer::singleShot(0, [] {
-        for (QWidget* W : QApplication::topLevelWidgets())
-            if (auto* Form = dynamic_cast<TForm_Tessaly*>(W); Form && Form->isVisible())
-                Form->Wizard()->OnCancelClick(Form->Wizard());
-    });
+// Catches the wizard opened where nobody can see it (the offscreen platform draws into memory)
+// and waiting there for ever: the command fails, saying why. With a display, see
+// test_WizardOnDisplay.cpp.
+TEST_F(FormTessalyTest, CommandWithoutAVisibleDisplayFailsSayingSo) {
     std::string Parameters = "TargetFileName=" + Folder.File("x");
-    ExecutePCBLibCreateWizard(nullptr, Parameters);
-    EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x") + "|Result=False");
+    EXPECT_THROW(ExecutePCBLibCreateWizard(nullptr, Parameters), host::HostError);
+    EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x"));
+    ASSERT_EQ(Client->Messages()->Lines().size(), 1u);
+    EXPECT_EQ(Client->Messages()->Lines()[0].ToText().rfind(
+                  "[Error] The wizard \"PCBLibCreate\" needs a display", 0),
+              0u);
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TForm_Tessaly*>(Window), nullptr);
 }
 
 }  // namespace
