@@ -83,7 +83,7 @@ TV6_Layer SelectedLayer(TXPComboBox& Combo) {
 
 // ---- The page ----
 
-TFamilyPage::TFamilyPage(TFootprintGenerator& AGenerator, bool APreview, int AHeight)
+TFamilyPage::TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AHeight)
     : TFrame(nullptr), FGenBase(AGenerator) {
     resize(1000, AHeight);
     if (APreview) {
@@ -134,6 +134,147 @@ bool TFamilyPage::ValidatePage() {
     if (!Result) ShowInvalidPageWarning();
     DrawModel();
     return Result;
+}
+
+bool TFamilyPage::GetState_Controls() {
+    return Guarded([this] {
+        ReadControls();
+        ControlsRead();
+        Recalculate();
+    });
+}
+
+bool TFamilyPage::SetState_Controls() {
+    return Guarded([this] {
+        WriteControls();
+        ControlsWritten();
+        DrawModel();
+    });
+}
+
+void TFamilyPage::Recalculate() {
+    Calculate();
+    if (FGenBase.CalculationRefused()) throw std::invalid_argument("calculation refused");
+}
+
+// ---- Bindings ----
+
+TControlBinding& TControlBinding::AfterRead(std::function<void()> Action) {
+    FAfterRead.push_back(std::move(Action));
+    return *this;
+}
+
+TControlBinding& TControlBinding::NotRead() {
+    FReads = false;
+    return *this;
+}
+
+TControlBinding& TControlBinding::NotWritten() {
+    FWrites = false;
+    return *this;
+}
+
+void TControlBinding::Read() const {
+    FRead();
+    for (const auto& Action : FAfterRead) Action();
+}
+
+void TControlBinding::Write() const { FWrite(); }
+
+TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void()> Read,
+                                         std::function<void()> Write) {
+    auto& Binding = *FBindings.emplace_back(std::make_unique<TControlBinding>());
+    Binding.FControl = Control;
+    Binding.FRead = std::move(Read);
+    Binding.FWrite = std::move(Write);
+    return Binding;
+}
+
+TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> Value) {
+    return AddBinding(
+        Edit, [Edit, Set = Value.Set] { Set(ReadLength(*Edit)); },
+        [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); });
+}
+
+TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value) {
+    return AddBinding(
+        Edit, [Edit, Set = Value.Set] { Set(ReadInteger(*Edit)); },
+        [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); });
+}
+
+TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Value) {
+    return AddBinding(
+        Edit, [Edit, Set = Value.Set] { Set(Edit->Text().toStdString()); },
+        [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); });
+}
+
+TControlBinding& TFamilyPage::BindCheck(TXPCheckBox* Box, TValueRef<bool> Value) {
+    return AddBinding(
+        Box, [Box, Set = Value.Set] { Set(Box->GetChecked()); },
+        [Box, Get = Value.Get] { Box->SetChecked(Get()); });
+}
+
+TControlBinding& TFamilyPage::BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value) {
+    return AddBinding(
+        Combo,
+        [Combo, Set = Value.Set] {
+            const int Index = Combo->GetItemIndex();
+            if (Index < 0) throw std::invalid_argument("nothing selected");
+            Set(Index);
+        },
+        [Combo, Get = Value.Get] { Combo->SetItemIndex(Get()); });
+}
+
+TControlBinding& TFamilyPage::BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer> Value) {
+    return AddBinding(
+               Combo, [Combo, Set = Value.Set] { Set(SelectedLayer(*Combo)); }, [] {})
+        .NotWritten();
+}
+
+void TFamilyPage::ReadControls() {
+    for (const auto& Binding : FBindings)
+        if (Binding->FReads) Binding->Read();
+}
+
+void TFamilyPage::WriteControls() {
+    for (const auto& Binding : FBindings)
+        if (Binding->FWrites) Binding->Write();
+}
+
+TControlBinding* TFamilyPage::BindingOf(const QWidget* Control) {
+    for (const auto& Binding : FBindings)
+        if (Binding->FControl == Control) return Binding.get();
+    return nullptr;
+}
+
+TControlBinding& TFamilyPage::BindSwitch(TXPCheckBox* Box, TValueRef<bool> Switch,
+                                         std::vector<QWidget*> Governed, TRefresh Refresh) {
+    TControlBinding& Binding = BindCheck(Box, std::move(Switch));
+    Box->OnClick = [this, Box, &Binding, Governed = std::move(Governed), Refresh](QObject*) {
+        const bool Checked = Box->GetChecked();
+        for (QWidget* W : Governed) W->setEnabled(!Checked);
+        Binding.Read();
+        Calculate();
+        if (Refresh == eRefreshAlways || Checked) SetState_Controls();
+    };
+    return Binding;
+}
+
+TControlBinding& TFamilyPage::BindFeature(TXPCheckBox* Box, TValueRef<bool> Flag,
+                                          std::vector<QWidget*> Dependents, TXPCheckBox* Switch,
+                                          std::vector<QWidget*> SwitchGoverned) {
+    TControlBinding& Binding = BindCheck(Box, std::move(Flag));
+    Box->OnClick = [this, Box, Switch, &Binding, Dependents = std::move(Dependents),
+                    SwitchGoverned = std::move(SwitchGoverned)](QObject*) {
+        const bool Checked = Box->GetChecked();
+        const bool SwitchOff = Switch == nullptr || !Switch->GetChecked();
+        for (QWidget* W : SwitchGoverned) W->setEnabled(Checked && SwitchOff);
+        for (QWidget* W : Dependents) W->setEnabled(Checked);
+        Binding.Read();
+        Calculate();
+        DrawModel();
+    };
+    return Binding;
 }
 
 bool TFamilyPage::Guarded(const std::function<void()>& Body) {
