@@ -70,8 +70,15 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
-    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), 2);
-    EXPECT_EQ(Form.FamilyList()->topLevelItem(0)->text(0), "SOIC");
+    // The six gull-wing families in the wizard's order, each with its package picture.
+    const QStringList Names = {"SOIC", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
+    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
+    for (int I = 0; I < Names.size(); ++I) {
+        EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
+        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetState_PackageBitmap(), nullptr) << I;
+        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 10) << I;
+        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameInformation(0).Frame, nullptr) << I;
+    }
     EXPECT_EQ(Form.FamilyList()->currentItem()->text(0), "SOP/TSOP");
     EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOP/TSOP");
     EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());

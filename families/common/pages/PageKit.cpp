@@ -41,6 +41,10 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component) {
     return PreviewResolver()(Component);
 }
 
+TPagePicture FixedPicture(const char* Resource, bool Png) {
+    return {[Name = std::string(Resource)] { return Name; }, Png};
+}
+
 QString LengthText(long double Value) { return QString::fromStdString(LengthToStr(Value, false)); }
 
 long double ReadLength(const TXPEdit& Edit) { return StrToLength(Edit.Text().toStdString(), false); }
@@ -148,6 +152,7 @@ bool TFamilyPage::SetState_Controls() {
     return Guarded([this] {
         WriteControls();
         ControlsWritten();
+        UpdatePictures();
         DrawModel();
     });
 }
@@ -322,6 +327,14 @@ TXPEdit* TFamilyPage::AddEdit(const char* Name, const QString& Label, const QStr
     return Edit;
 }
 
+std::pair<TXPEdit*, TXPEdit*> TFamilyPage::AddRange(const char* MinName, const char* MaxName,
+                                                    const QString& Label, int X, int Y,
+                                                    const QString& DesignText) {
+    AddLabel(Label, X, Y);
+    return {AddEdit(MinName, "Minimum", DesignText, X, Y + 18, true, 70),
+            AddEdit(MaxName, "Maximum", DesignText, X + 200, Y + 18, true, 70)};
+}
+
 TXPCheckBox* TFamilyPage::AddCheckBox(const char* Name, const QString& Caption, bool Checked, int X, int Y,
                                       std::function<void()> OnClick, int Width) {
     auto* Box = new TXPCheckBox(this);
@@ -390,6 +403,28 @@ void TFamilyPage::SetPicture(TXPGroupBox* Group, const char* ImageResource, bool
     }
     Picture->setPixmap(Image.isNull() ? QPixmap() : QPixmap::fromImage(Image));
     Picture->setProperty("resourceName", QString(ImageResource));
+}
+
+TXPGroupBox* TFamilyPage::AddVariantPicture(std::function<std::string()> Resource, int X, int Y, int W, int H,
+                                            bool Png) {
+    TXPGroupBox* Group = AddPicture(Resource().c_str(), X, Y, W, H, Png);
+    Group->setProperty("png", Png);
+    FVariantPictures.emplace_back(Group, std::move(Resource));
+    return Group;
+}
+
+void TFamilyPage::AddPictures(const std::vector<TPagePicture>& Pictures, int X, int Y, int W, int H) {
+    if (Pictures.empty()) return;
+    const int Count = static_cast<int>(Pictures.size());
+    const int Each = (H - 8 * (Count - 1)) / Count;
+    for (int I = 0; I < Count; ++I)
+        AddVariantPicture(Pictures[static_cast<size_t>(I)].Resource, X, Y + I * (Each + 8), W, Each,
+                          Pictures[static_cast<size_t>(I)].Png);
+}
+
+void TFamilyPage::UpdatePictures() {
+    for (const auto& [Group, Resource] : FVariantPictures)
+        SetPicture(Group, Resource().c_str(), Group->property("png").toBool());
 }
 
 void TFamilyPage::EditEnter(QObject* Sender) { FLastControl = qobject_cast<QWidget*>(Sender); }

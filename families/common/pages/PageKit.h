@@ -71,6 +71,14 @@ TValueRef<T> Property(TFootprintGenerator& Gen, T (TFootprintGenerator::*Get)() 
     return {[&Gen, Get] { return (Gen.*Get)(); }, [&Gen, Set](const T& Value) { (Gen.*Set)(Value); }};
 }
 
+// A page picture: its resource, chosen afresh whenever the page is written, and its kind.
+struct TPagePicture {
+    std::function<std::string()> Resource;
+    bool Png = true;
+};
+// A picture that never changes.
+TPagePicture FixedPicture(const char* Resource, bool Png = true);
+
 // One control bound to its value: how the page reads the control into the value (GetState) and
 // writes the value into the control (SetState).
 class TControlBinding {
@@ -114,7 +122,7 @@ public:
     void ClearFootprintPreview();
 
     // GetState_Controls; on failure the warning box. Then always DrawModel.
-    bool ValidatePage();
+    virtual bool ValidatePage();
 
     TXPExtPanel* Panel_Preview = nullptr;
     TXPLabel* Label_Preview = nullptr;
@@ -173,6 +181,9 @@ protected:
     // An edit bound to the page's enter, exit and key handlers; Label stands left of it.
     TXPEdit* AddEdit(const char* Name, const QString& Label, const QString& DesignText, int X, int Y,
                      bool Enabled = true, int LabelWidth = 190);
+    // A range: Label, then "Minimum" and "Maximum" edits side by side under it.
+    std::pair<TXPEdit*, TXPEdit*> AddRange(const char* MinName, const char* MaxName, const QString& Label,
+                                           int X, int Y, const QString& DesignText = "0mm");
     TXPCheckBox* AddCheckBox(const char* Name, const QString& Caption, bool Checked, int X, int Y,
                              std::function<void()> OnClick, int Width = 260);
     TXPRadioButton* AddRadioButton(const char* Name, const QString& Caption, bool Checked, int X, int Y,
@@ -182,6 +193,14 @@ protected:
     TXPGroupBox* AddPicture(const char* ImageResource, int X, int Y, int W, int H, bool Png = true);
     // Replaces the picture of a group box made by AddPicture.
     void SetPicture(TXPGroupBox* Group, const char* ImageResource, bool Png);
+    // A picture whose resource follows the records (the lead-count variant): Resource chooses it
+    // again whenever the page is written, after ControlsWritten.
+    TXPGroupBox* AddVariantPicture(std::function<std::string()> Resource, int X, int Y, int W, int H,
+                                   bool Png = true);
+    void UpdatePictures();
+    // The pictures stacked in the area at (X, Y), W x H, one above the other.
+    void AddPictures(const std::vector<TPagePicture>& Pictures, int X = 450, int Y = 24, int W = 300,
+                     int H = 381);
 
     void EditEnter(QObject* Sender);
     void EditExit(QObject* Sender);
@@ -194,6 +213,7 @@ private:
     TFamilyGeneratorBase& FGenBase;
     QWidget* FLastControl = nullptr;
     std::vector<std::unique_ptr<TControlBinding>> FBindings;
+    std::vector<std::pair<TXPGroupBox*, std::function<std::string()>>> FVariantPictures;
 };
 
 }  // namespace tessaly
