@@ -26,7 +26,7 @@ TPinOrderList::TPinOrderList(TFamilyPage* Page, const QString& Heading, int X, i
     TreeList_PinOrder->EnableUnicodeSupport = true;  // the library's own in-place editors
     TreeList_PinOrder->SetShowRoot(false);
     TreeList_PinOrder->SetShowLines(false);
-    TreeList_PinOrder->SetOptions(aoEditing | aoImmediateEditor);
+    TreeList_PinOrder->SetOptions(aoEditing | aoAutoWidth);  // typing on a designator replaces it
     TreeList_PinOrder->CreateColumn("Drawing Pin Location", 150)->SetReadOnly(true);
     TreeList_PinOrder->CreateColumn("Pad Designator", 120);
     TreeList_PinOrder->setGeometry(
