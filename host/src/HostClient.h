@@ -36,11 +36,17 @@ class TGUIManager : public host::IGUIManager {
 public:
     // Index -1 clears every panel.
     void StatusBar_SetState(int Index, const std::string& Text) override;
-    bool AddKeyToBuffer(int, bool, bool, bool) override { return false; }
+    // Recorded; no hotkey of the host takes it.
+    bool AddKeyToBuffer(int Key, bool, bool, bool) override {
+        FKeys.push_back(Key);
+        return false;
+    }
+    const std::vector<int>& Keys() const { return FKeys; }
     void LaunchCurrentHotkey() override {}
     const std::map<int, std::string>& Panels() const { return FPanels; }
 
 private:
+    std::vector<int> FKeys;
     std::map<int, std::string> FPanels;
 };
 

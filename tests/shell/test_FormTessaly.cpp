@@ -30,7 +30,7 @@ QApplication& Application() {
     static int Argc = 1;
     static char Name[] = "test_wizard";
     static char* Argv[] = {Name, nullptr};
-    static QApplication* App = new QApplication(Argc, Argv);
+    static QApplication* App = qApp ? qobject_cast<QApplication*>(qApp) : new QApplication(Argc, Argv);
     return *App;
 }
 
