@@ -261,12 +261,13 @@ void TForm_Tessaly::BuildStartPage() {
 
 void TForm_Tessaly::BuildFamilyPage() {
     MakeLabel(Sheet_FootprintType, "Select the family of components you wish to create.", 8, 4, 640, 18);
-    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 640, 190);
+    // Wide enough for the longest description in the screen font.
+    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 760, 190);
     TreeList_FootprintTypes->setColumnCount(3);
     TreeList_FootprintTypes->setHeaderLabels({"Name", "Description", "Included Packages"});
     TreeList_FootprintTypes->setColumnWidth(0, 96);
-    TreeList_FootprintTypes->setColumnWidth(1, 352);
-    TreeList_FootprintTypes->setColumnWidth(2, 188);
+    TreeList_FootprintTypes->setColumnWidth(1, 440);
+    TreeList_FootprintTypes->setColumnWidth(2, 200);
     TreeList_FootprintTypes->setRootIsDecorated(false);
     TreeList_FootprintTypes->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeList_FootprintTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);

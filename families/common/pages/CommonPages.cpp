@@ -278,16 +278,16 @@ TMechanicalCalcPage::TMechanicalCalcPage(TFamilyGeneratorBase& AGenerator, std::
     CheckBox_CourtyardEnabled =
         AddCheckBox("CheckBox_CourtyardEnabled", "Add Courtyard Information", true, 16, 74, nullptr);
     CheckBox_Courtyard = AddCheckBox("CheckBox_Courtyard", cUseCalculatedValues, true, 32, 96, nullptr, 200);
-    ecV1 = AddEdit("ecV1", "", "0mm", Labelled(Courtyard, "V1", 32, 118, 40), 118, false, 0);
-    ecV2 = AddEdit("ecV2", "", "0mm", Labelled(Courtyard, "V2", 200, 118, 40), 118, false, 0);
+    ecV1 = AddEdit("ecV1", "", "0mm", Labelled(Courtyard, "V1", 32, 118, 50), 118, false, 0);
+    ecV2 = AddEdit("ecV2", "", "0mm", Labelled(Courtyard, "V2", 200, 118, 52), 118, false, 0);
     cbCourtyardLayer = AddComboBox("cbCourtyardLayer", "", Labelled(Courtyard, "Layer", 370, 96, 70), 96, 0);
     ecCourtyardWidth =
         AddEdit("ecCourtyardWidth", "", "0mm", Labelled(Courtyard, "Line Width", 370, 118, 70), 118, true, 0);
     CheckBox_AssemblyEnabled =
         AddCheckBox("CheckBox_AssemblyEnabled", "Add Assembly Information", true, 16, 160, nullptr);
     CheckBox_Assembly = AddCheckBox("CheckBox_Assembly", cUseCalculatedValues, true, 32, 182, nullptr, 200);
-    ecA = AddEdit("ecA", "", "0mm", Labelled(Assembly, "A", 32, 204, 40), 204, false, 0);
-    ecB = AddEdit("ecB", "", "0mm", Labelled(Assembly, "B", 200, 204, 40), 204, false, 0);
+    ecA = AddEdit("ecA", "", "0mm", Labelled(Assembly, "A", 32, 204, 50), 204, false, 0);
+    ecB = AddEdit("ecB", "", "0mm", Labelled(Assembly, "B", 200, 204, 52), 204, false, 0);
     cbAssemblyLayer = AddComboBox("cbAssemblyLayer", "", Labelled(Assembly, "Layer", 370, 182, 70), 182, 0);
     ecAssemblyWidth =
         AddEdit("ecAssemblyWidth", "", "0mm", Labelled(Assembly, "Line Width", 370, 204, 70), 204, true, 0);
@@ -295,11 +295,11 @@ TMechanicalCalcPage::TMechanicalCalcPage(TFamilyGeneratorBase& AGenerator, std::
                                                 "Add Component Body Information", true, 16, 246, nullptr);
     CheckBox_ComponentBody =
         AddCheckBox("CheckBox_ComponentBody", cUseCalculatedValues, true, 32, 268, nullptr, 200);
-    ecWidth = AddEdit("ecWidth", "", "0mm", Labelled(Body, "Width", 32, 290, 40), 290, false, 0);
-    ecLength = AddEdit("ecLength", "", "0mm", Labelled(Body, "Length", 200, 290, 40), 290, false, 0);
+    ecWidth = AddEdit("ecWidth", "", "0mm", Labelled(Body, "Width", 32, 290, 50), 290, false, 0);
+    ecLength = AddEdit("ecLength", "", "0mm", Labelled(Body, "Length", 200, 290, 52), 290, false, 0);
     cbComponentBodyLayer =
         AddComboBox("cbComponentBodyLayer", "", Labelled(Body, "Layer", 370, 268, 70), 268, 0);
-    AddPictures(Pictures, 450, 316, 300, 90);
+    AddPictures(Pictures, 620, 74, 136, 330);
 
     // Filled before the change handlers are bound, so filling fires nothing.
     FillLayerCombo(*cbCourtyardLayer, IsAllowedDrawingLayer, AGenerator.CourtyardLayer());

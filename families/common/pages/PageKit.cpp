@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Coordinates.h"
@@ -382,7 +383,7 @@ TXPGroupBox* TFamilyPage::AddPicture(const char* ImageResource, int X, int Y, in
     Group->setGeometry(X, Y, W, H);
     auto* Picture = new QLabel(Group);
     Picture->setObjectName("Image");
-    Picture->setScaledContents(true);
+    Picture->setAlignment(Qt::AlignCenter);  // scaled to fit, keeping its proportions
     Picture->setGeometry(6, 14, W - 12, H - 20);
     SetPicture(Group, ImageResource, Png);
     return Group;
@@ -401,7 +402,9 @@ void TFamilyPage::SetPicture(TXPGroupBox* Group, const char* ImageResource, bool
         // A missing picture only leaves the box empty.
         Image = QImage();
     }
-    Picture->setPixmap(Image.isNull() ? QPixmap() : QPixmap::fromImage(Image));
+    Picture->setPixmap(Image.isNull() ? QPixmap()
+                                      : QPixmap::fromImage(Image.scaled(Picture->size(), Qt::KeepAspectRatio,
+                                                                        Qt::SmoothTransformation)));
     Picture->setProperty("resourceName", QString(ImageResource));
 }
 
@@ -415,11 +418,32 @@ TXPGroupBox* TFamilyPage::AddVariantPicture(std::function<std::string()> Resourc
 
 void TFamilyPage::AddPictures(const std::vector<TPagePicture>& Pictures, int X, int Y, int W, int H) {
     if (Pictures.empty()) return;
-    const int Count = static_cast<int>(Pictures.size());
-    const int Each = (H - 8 * (Count - 1)) / Count;
-    for (int I = 0; I < Count; ++I)
-        AddVariantPicture(Pictures[static_cast<size_t>(I)].Resource, X, Y + I * (Each + 8), W, Each,
-                          Pictures[static_cast<size_t>(I)].Png);
+    // Each picture's share of the height follows its proportions (a square top view, a flat side
+    // view); a picture that cannot be loaded counts as square.
+    std::vector<double> Heights;
+    double Total = 0;
+    for (const TPagePicture& Picture : Pictures) {
+        QImage Image;
+        try {
+            if (Picture.Png)
+                LoadPngToImage(Image, Picture.Resource());
+            else
+                LoadBitmapToImage(Image, Picture.Resource());
+        } catch (...) {
+            Image = QImage();
+        }
+        Heights.push_back(Image.isNull() || Image.width() == 0 ? 1.0
+                                                               : double(Image.height()) / Image.width());
+        Total += Heights.back();
+    }
+    const int Gap = 8;
+    const double Scale = std::min(double(W), (H - Gap * (Heights.size() - 1)) / Total);
+    int Top = Y;
+    for (size_t I = 0; I < Pictures.size(); ++I) {
+        const int Height = static_cast<int>(Heights[I] * Scale);
+        AddVariantPicture(Pictures[I].Resource, X, Top, W, Height, Pictures[I].Png);
+        Top += Height + Gap;
+    }
 }
 
 void TFamilyPage::UpdatePictures() {
