@@ -95,7 +95,11 @@ void TExternalForm::SetFocus() {
 }
 
 void TExternalForm::Show() {
-    if (FForm) FForm->show();
+    if (!FForm) return;
+    if (FForm->isWindow())
+        ShowDialogWindow(FForm);  // as its window state says, where it was placed
+    else
+        FForm->show();
 }
 
 void TExternalForm::FocusFirstTabStop() {
