@@ -1,9 +1,14 @@
 #include "batch/BatchManager.h"
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -77,44 +82,136 @@ bool SamePath(const std::string& A, const std::string& B) {
     return SameText(AbsoluteA.string(), AbsoluteB.string());
 }
 
-// An existing library that the batch replaces, moved aside until the new one is saved. The old
-// file comes back when the new one is not saved, whatever went wrong in between.
-class TPreviousFile {
-public:
-    TPreviousFile() = default;
-    TPreviousFile(const TPreviousFile&) = delete;
-    TPreviousFile& operator=(const TPreviousFile&) = delete;
-    ~TPreviousFile() { Restore(); }
+// Test hook: a test sets TESSALY_TEST_KILL_AT to the name of one of the points below to have the
+// batch killed there with SIGKILL, as kill -9 or a crash would, and then checks what that death
+// leaves on disk. Unset, as it is for every user, it costs one getenv per library.
+//   "replace-written"  the replacement library is complete in its temporary file, not yet renamed
+//   "replace-renamed"  the replacement has just been renamed over the old library
+void KillPointForTests(const char* APoint) {
+    const char* At = std::getenv("TESSALY_TEST_KILL_AT");
+    if (At != nullptr && std::strcmp(At, APoint) == 0) std::raise(SIGKILL);
+}
 
-    bool MoveAside(const std::string& Target) {
-        const fs::path Path(Target);
-        const std::string Folder = Path.has_parent_path() ? Path.parent_path().string() + "/" : std::string();
-        const std::string Aside = GetUniqueFileName(Folder, Path.filename().string(), ".previous");
-        std::error_code Error;
-        fs::rename(Target, Aside, Error);
-        if (Error) return false;
-        FTarget = Target;
-        FAside = Aside;
-        return true;
-    }
-    // The new library was saved: the old one goes.
-    void Discard() {
-        if (FAside.empty()) return;
-        std::error_code Error;
-        fs::remove(FAside, Error);
-        FAside.clear();
-    }
-    void Restore() {
-        if (FAside.empty()) return;
-        std::error_code Error;
-        fs::rename(FAside, FTarget, Error);
-        FAside.clear();
-    }
+// A replacement library is built in a hidden file beside the library it replaces, "." + the
+// library's name + ".new", and renamed over it once saved, so the library's path holds the whole
+// old library or the whole new one at every moment. Library names end in ".PcbLib", so no
+// library of a run can have the name of another one's replacement.
+constexpr std::string_view cReplacementSuffix = ".new";
+// The host saves a file F through a hidden ".F.tmp-XXXXXX" beside it; a killed save leaves it.
+constexpr std::string_view cHostSaveInfix = ".tmp-";
+constexpr size_t cHostSaveSuffixLength = 6;
+// What earlier versions moved an existing library aside to while they replaced it.
+constexpr std::string_view cPreviousExtension = ".previous";
 
-private:
-    std::string FTarget;
-    std::string FAside;
-};
+std::string ReplacementFileName(const std::string& Path) {
+    const fs::path Target(Path);
+    return (Target.parent_path() / ("." + Target.filename().string() + std::string(cReplacementSuffix)))
+        .string();
+}
+
+// The library name that a leftover of an earlier, killed run belongs to, or empty: "<name>.previous"
+// and "<name> (N).previous" (sets APrevious), ".<name>.new", ".<name>.tmp-XXXXXX" and
+// "..<name>.new.tmp-XXXXXX".
+std::string LeftoverOwner(std::string_view AEntry, bool& APrevious) {
+    APrevious = false;
+    if (AEntry.ends_with(cPreviousExtension)) {
+        std::string_view Name = AEntry.substr(0, AEntry.size() - cPreviousExtension.size());
+        // " (N)": GetUniqueFileName's numbering when an older ".previous" was in the way.
+        if (Name.ends_with(')')) {
+            const size_t Open = Name.rfind(" (");
+            if (Open != std::string_view::npos && Open + 3 < Name.size() &&
+                Name.substr(Open + 2, Name.size() - Open - 3).find_first_not_of("0123456789") ==
+                    std::string_view::npos)
+                Name = Name.substr(0, Open);
+        }
+        APrevious = true;
+        return std::string(Name);
+    }
+    if (!AEntry.starts_with('.')) return {};
+    std::string_view Name = AEntry.substr(1);
+    const size_t SuffixLength = cHostSaveInfix.size() + cHostSaveSuffixLength;
+    if (Name.size() > SuffixLength &&
+        Name.substr(Name.size() - SuffixLength, cHostSaveInfix.size()) == cHostSaveInfix) {
+        // The host's save of a library, or of a replacement (".<name>.new").
+        Name.remove_suffix(SuffixLength);
+        if (!Name.starts_with('.')) return std::string(Name);
+        Name.remove_prefix(1);
+    }
+    if (!Name.ends_with(cReplacementSuffix)) return {};
+    Name.remove_suffix(cReplacementSuffix.size());
+    return std::string(Name);
+}
+
+// The code of TPackage's "Field ... not found" error.
+constexpr int32_t cMessageID_FieldNotFound = 1;
+
+// A stored message's text without the prefix of its kind, which the Add operations put back.
+std::string WithoutKindPrefix(std::string Text) {
+    for (std::string_view Prefix : {"Error: ", "Warning: ", "Fatal Error: "})
+        if (Text.starts_with(Prefix)) return Text.erase(0, Prefix.size());
+    return Text;
+}
+
+void AddMessage(TMessageManager& AMessages, TMessageType AType, const std::string& AText, int32_t AID) {
+    switch (AType) {
+        case eError:
+            AMessages.AddError(AText, AID);
+            break;
+        case eWarning:
+            AMessages.AddWarning(AText, AID);
+            break;
+        case eFatalError:
+            AMessages.AddFatalError(AText, AID);
+            break;
+        case eComment:
+            AMessages.AddComment(AText, AID);
+            break;
+    }
+}
+
+// The index of the first named header field that a row has no value for, or npos. Only a CSV
+// line shorter than its header has one: every other row holds a value, perhaps empty, per field.
+size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPackage& ARow) {
+    for (size_t I = 0; I < AFieldNames.size(); ++I)
+        if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I])) return I;
+    return std::string::npos;
+}
+
+// Says once that a row ends before its header does, naming the row and its first missing field:
+// it replaces the "not found" error of every field the row lacks, or, when the row lacks none that
+// it needs, is a warning of its own.
+void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AFieldNames, size_t AMissing,
+                  const TPackage& ARow) {
+    std::set<std::string> NotFound;
+    for (size_t I = AMissing; I < AFieldNames.size(); ++I)
+        if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I]))
+            NotFound.insert("Error: Field " + Quoted(AFieldNames[I]) + " not found");
+    const std::string Text = "Row " + IntToStr(static_cast<int64_t>(ARow.PackageNumber()) + 2) + " has " +
+                             IntToStr(static_cast<int64_t>(AMissing)) + " values but the header names " +
+                             IntToStr(static_cast<int64_t>(AFieldNames.size())) +
+                             " fields: " + Quoted(AFieldNames[AMissing]) +
+                             " and the fields after it have no value";
+    struct TKept {
+        TMessageType Type;
+        std::string Text;
+        int32_t ID;
+    };
+    std::vector<TKept> Kept;
+    bool Replaced = false;
+    for (int32_t I = 0; I < AMessages.MessageItemCount(); ++I) {
+        const TMessageItem* Item = AMessages.GetMessageItem(I);
+        if (Item->MessageType() == eError && Item->MessageID() == cMessageID_FieldNotFound &&
+            NotFound.count(Item->MessageStr())) {
+            if (!Replaced) Kept.push_back({eError, Text, cMessageID_FieldNotFound});
+            Replaced = true;
+            continue;
+        }
+        Kept.push_back({Item->MessageType(), WithoutKindPrefix(Item->MessageStr()), Item->MessageID()});
+    }
+    if (!Replaced) Kept.push_back({eWarning, Text, cMessageID_ShortRow});
+    AMessages.Clear();
+    for (const TKept& Message : Kept) AddMessage(AMessages, Message.Type, Message.Text, Message.ID);
+}
 
 }  // namespace
 
@@ -202,7 +299,84 @@ void TBatchManager::GeneratePcbLibs_BuildPackageGroupList() {
         UpdateOverallProgress(static_cast<int32_t>(Round((I + 1) * 100 / FileCount)));
         FBatchReport->AddInputFile(FileName, 0, 0, 0);
     }
+    CleanUpInterruptedRuns(AnyTargetExists);
     DecideDeletion(AnyTargetExists);
+}
+
+void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
+    if (IsCurrentPcbLibMethod(FNamingMethod)) return;
+    // Each folder is listed once, whatever the number of libraries in it.
+    std::map<std::string, std::map<std::string, const TPackageGroup*>> Folders;
+    for (int32_t G = 0; G < FPackageGroupList.PackageGroupCount(); ++G) {
+        const std::string Path = FPackageGroupList.GetPackageGroupName(G);
+        const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
+        if (!Group || Group->PackageInfoCount() == 0 || IsCurrentPcbLib(Path)) continue;
+        const fs::path Target(Path);
+        Folders[Target.parent_path().string()][Target.filename().string()] = Group;
+    }
+    for (const auto& [Folder, Libraries] : Folders) {
+        struct TLeftovers {
+            std::vector<fs::path> Previous;
+            std::vector<fs::path> Unfinished;
+        };
+        std::map<std::string, TLeftovers> Found;
+        std::error_code Error;
+        for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : fs::path(Folder), Error), End;
+             !Error && It != End; It.increment(Error)) {
+            bool Previous = false;
+            const std::string Owner = LeftoverOwner(It->path().filename().string(), Previous);
+            if (Owner.empty() || !Libraries.count(Owner)) continue;
+            std::error_code TypeError;
+            if (!It->is_regular_file(TypeError)) continue;
+            (Previous ? Found[Owner].Previous : Found[Owner].Unfinished).push_back(It->path());
+        }
+        for (auto& [Name, Leftovers] : Found) {
+            const TPackageGroup& Group = *Libraries.at(Name);
+            const fs::path Target = fs::path(Folder) / Name;
+            std::vector<std::string> Notes;
+            const auto Remove = [&Notes](const fs::path& File, const std::string& What) {
+                std::error_code RemoveError;
+                fs::remove(File, RemoveError);
+                Notes.push_back(RemoveError ? What + " " + Quoted(File.string()) +
+                                                  " could not be removed: " + RemoveError.message()
+                                            : What + " " + Quoted(File.string()) + " was removed");
+            };
+            for (const fs::path& File : Leftovers.Unfinished)
+                Remove(File, "An earlier run was interrupted while saving: its unfinished file");
+            // The newest library moved aside is the one that stood at the path last.
+            std::sort(Leftovers.Previous.begin(), Leftovers.Previous.end(),
+                      [](const fs::path& A, const fs::path& B) {
+                          std::error_code TimeError;
+                          return fs::last_write_time(A, TimeError) > fs::last_write_time(B, TimeError);
+                      });
+            size_t First = 0;
+            if (!Leftovers.Previous.empty() && !PathTaken(Target.string())) {
+                std::error_code RenameError;
+                fs::rename(Leftovers.Previous.front(), Target, RenameError);
+                if (RenameError) {
+                    Notes.push_back(
+                        "An earlier run was interrupted while replacing this PcbLib, and its old file " +
+                        Quoted(Leftovers.Previous.front().string()) +
+                        " could not be put back: " + RenameError.message());
+                } else {
+                    Notes.push_back(
+                        "An earlier run was interrupted while replacing this PcbLib: its old file " +
+                        Quoted(Leftovers.Previous.front().string()) + " was put back as " +
+                        Quoted(Target.string()));
+                    AnyTargetExists = true;
+                }
+                First = 1;
+            }
+            for (size_t I = First; I < Leftovers.Previous.size(); ++I)
+                Remove(Leftovers.Previous[I], "An earlier run left the replaced PcbLib");
+            // Reported on the library's first row, where its other messages go.
+            for (const std::string& Note : Notes) {
+                FMessageManager.Clear();
+                FMessageManager.AddWarning(Note, cMessageID_InterruptedRun);
+                ReportPackageInfoMessages(*Group.GetPackageInfo(0));
+            }
+        }
+    }
 }
 
 void TBatchManager::DecideDeletion(bool AnyTargetExists) {
@@ -227,27 +401,37 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const T
     for (int32_t J = 0; J < AReader.PackageCount(); ++J) {
         if (Stopped()) break;
         if (const TPackage* Package = AReader.GetPackage(J))
-            AddPackageToGroups(AFileName, *Controller, *Package, AnyTargetExists);
+            AddPackageToGroups(AFileName, *Controller, *Package, AReader.FieldNames(), AnyTargetExists);
     }
 }
 
 void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
-                                       const TPackage& APackage, bool& AnyTargetExists) {
+                                       const TPackage& APackage, const std::vector<std::string>& AFieldNames,
+                                       bool& AnyTargetExists) {
     FMessageManager.Clear();
     std::unique_ptr<TPackage> Clone = APackage.Clone();
+    const TPackage* Row = Clone.get();
+    const size_t Missing = FirstMissingField(AFieldNames, *Row);
     AController.ClearGenerator();
     std::string Name;
     std::string Path;
     if (!AController.FillGeneratorFromPackage(&FMessageManager, *Clone) ||
         !GetFootprintName(AController, *Clone, Name) ||
         !GetPcbLibFileName(ASourceFileName, AController, *Clone, Path)) {
-        ReportPackageMessages(Clone.get(), ASourceFileName);
+        if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
+        ReportPackageMessages(Row, ASourceFileName);
         return;
     }
     FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
                                      std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),
                                      std::move(Clone));
     if (FileExists(Path)) AnyTargetExists = true;
+    // The row goes through on the values it has; pass 2 brings its other messages.
+    if (Missing != std::string::npos) {
+        FMessageManager.Clear();
+        NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
+        ReportPackageMessages(Row, ASourceFileName);
+    }
 }
 
 bool TBatchManager::GetFootprintName(TGeneratorController& AController, const TPackage& APackage,
@@ -274,26 +458,8 @@ bool TBatchManager::GetFootprintName(TGeneratorController& AController, const TP
         for (int32_t I = 0; I < Calculation.MessageItemCount(); ++I) {
             const TMessageItem* Item = Calculation.GetMessageItem(I);
             // The stored text carries its prefix; the list adds it again.
-            std::string Text = Item->MessageStr();
-            for (std::string_view Prefix : {"Error: ", "Warning: ", "Fatal Error: "})
-                if (Text.rfind(Prefix, 0) == 0) {
-                    Text.erase(0, Prefix.size());
-                    break;
-                }
-            switch (Item->MessageType()) {
-                case eError:
-                    FMessageManager.AddError(Text, Item->MessageID());
-                    break;
-                case eWarning:
-                    FMessageManager.AddWarning(Text, Item->MessageID());
-                    break;
-                case eFatalError:
-                    FMessageManager.AddFatalError(Text, Item->MessageID());
-                    break;
-                case eComment:
-                    FMessageManager.AddComment(Text, Item->MessageID());
-                    break;
-            }
+            AddMessage(FMessageManager, Item->MessageType(), WithoutKindPrefix(Item->MessageStr()),
+                       Item->MessageID());
         }
         return false;
     }
@@ -448,9 +614,18 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
     }
     const bool Current = IsCurrentPcbLib(Path);
     const int32_t Count = AGroup.PackageInfoCount();
-    TPreviousFile Previous;
+    // A library to replace is built from empty in its replacement file; one open in the host is
+    // the user's document and is only added to.
+    const bool Replace = !Current && FDeletePcbLibs && FileExists(Path) && !Client->GetDocumentByPath(Path);
+    const std::string Replacement = Replace ? ReplacementFileName(Path) : std::string();
+    const std::string DocumentPath = Replace ? Replacement : Path;
+    const auto RemoveReplacement = [&Replacement] {
+        std::error_code Error;
+        if (!Replacement.empty()) fs::remove(Replacement, Error);
+    };
     HostRef<host::IServerDocument> Document;
-    int32_t Done = 0;  // entries that got their turn
+    int32_t Done = 0;   // entries that got their turn
+    int32_t Added = 0;  // footprints added to the library
     try {
         if (Current) {
             Document = Client->GetDocumentByPath(Path);
@@ -465,22 +640,25 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                     false);
                 return;
             }
-            // The old library stays until the new one is saved in its place.
-            if (FDeletePcbLibs && FileExists(Path) && !Previous.MoveAside(Path)) {
-                ReportGroupNotGenerated(
-                    AGroup, 0, "The existing PcbLib " + Quoted(Path) + " could not be replaced", false);
+            // A stale replacement would be opened instead of a new library.
+            if (Replace && PathTaken(Replacement) && !fs::remove(Replacement, Error)) {
+                ReportGroupNotGenerated(AGroup, 0,
+                                        "The existing PcbLib " + Quoted(Path) + " could not be replaced: " +
+                                            Quoted(Replacement) + " is in the way",
+                                        false);
                 return;
             }
-            Document = Client->OpenDocument("PCBLIB", Path);
+            Document = Client->OpenDocument("PCBLIB", DocumentPath);
         }
         if (!Document) {
+            RemoveReplacement();
             ReportGroupNotGenerated(AGroup, 0,
                                     "The PcbLib " + Quoted(Path) + " could not be opened or created", false);
             return;
         }
 
         HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
-        HostRef<host::IPCB_Library> Library = Server ? Server->GetPCBLibraryByPath(Path) : nullptr;
+        HostRef<host::IPCB_Library> Library = Server ? Server->GetPCBLibraryByPath(DocumentPath) : nullptr;
         if (Library) {
             const auto GroupCount = static_cast<long double>(FPackageGroupList.PackageGroupCount());
             const bool OneFootprintPerLibrary =
@@ -497,10 +675,14 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                 UpdateFileProgress(
                     OneFootprintPerLibrary ? Overall : static_cast<int32_t>(Round((J + 1) * 100.0L / Count)));
                 FMessageManager.Clear();
-                if (CreateFootprintForPackage(Library, *Info)) ++FSummary.FootprintCount;
+                if (CreateFootprintForPackage(Library, *Info)) ++Added;
                 ReportPackageInfoMessages(*Info);
             }
             FinishPcbLib(Library);
+            // The current library stays open unsaved: its document must show the additions, or
+            // nothing would save them and nothing would say they are not saved.
+            if (Current && Added > 0)
+                if (HostRef<host::IPCB_Board> Board = Library->Board()) Board->SetState_DocumentHasChanged();
         } else {
             ReportGroupNotGenerated(AGroup, 0, "The PcbLib " + Quoted(Path) + " is not available in the host",
                                     false);
@@ -509,22 +691,34 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
         if (Done < Count) ReportGroupNotGenerated(AGroup, Done, "Not generated: the run was stopped", true);
 
         if (Current) {
+            FSummary.FootprintCount += Added;
             FSummary.PcbLibFiles.push_back(Path);
             return;
         }
         const bool Saved = Document->DoFileSave("PCBLIB");
         Client->CloseDocument(Document);
         Document.Reset();
-        if (Saved) {
-            Previous.Discard();
+        std::string Failure = Saved ? std::string() : "could not be saved";
+        if (Saved && Replace) {
+            KillPointForTests("replace-written");
+            // rename replaces the old library in one step: the path never stands empty.
+            std::error_code Error;
+            fs::rename(Replacement, Path, Error);
+            if (Error) Failure = "could not be replaced: " + Error.message();
+            KillPointForTests("replace-renamed");
+        }
+        if (Failure.empty()) {
+            FSummary.FootprintCount += Added;
             FSummary.PcbLibFiles.push_back(Path);
         } else {
+            RemoveReplacement();
             ReportGroupNotGenerated(
-                AGroup, 0,
-                "The PcbLib " + Quoted(Path) + " could not be saved, so this footprint is not in it", false);
+                AGroup, 0, "The PcbLib " + Quoted(Path) + " " + Failure + ", so this footprint is not in it",
+                false);
         }
     } catch (const std::exception& E) {
         if (Document && !Current) Client->CloseDocument(Document);
+        RemoveReplacement();
         ReportGroupNotGenerated(AGroup, 0, "The PcbLib " + Quoted(Path) + " was not completed: " + E.what(),
                                 false);
     }

@@ -8,8 +8,12 @@
 // Every path comes from the output folder and values cleaned one component at a time; a value
 // that would leave the output folder ("..", an absolute path, a drive) is refused with an error on
 // its row. Nothing is created, moved or deleted outside the output folder; the host's current
-// library (naming methods 0 to 2) is only added to. Every row, group or library that produces no
-// footprint leaves a message in the report.
+// library (naming methods 0 to 2) is only added to, and its document is marked changed. Every
+// row, group or library that produces no footprint leaves a message in the report.
+//
+// An existing library is replaced whole: the new one is saved to a hidden file beside it and
+// renamed over it, so a run killed at any moment leaves the old library or the new one at its
+// path, never neither. The next run removes what such a run left beside its libraries and says so.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +40,12 @@ using TIsRunning = std::function<bool()>;  // false stops the run
 // A row, group or library that the batch could not name, open or save: an error (or, for a row
 // that its naming method leaves out on purpose, a warning) with this code.
 inline constexpr int32_t cMessageID_NotGenerated = 12;
+// A file that an earlier, killed run left beside one of this run's libraries was removed, or an
+// old library it had moved aside was put back: a warning with this code on the library's first row.
+inline constexpr int32_t cMessageID_InterruptedRun = 15;
+// A row shorter than its header that still has every value it needs: a warning with this code. (A
+// row that lacks a value it needs gets the error "not found" code, 1, instead.)
+inline constexpr int32_t cMessageID_ShortRow = 16;
 
 // What a run did, for the caller's summary.
 struct TBatchRunSummary {
@@ -83,12 +93,17 @@ private:
 
     void ProcessPackageListFile(const std::string& AFileName, const TPackageListFile& AReader,
                                 bool& AnyTargetExists);
+    // AFieldNames: the list's header, to tell a row that ends early.
     void AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
-                            const TPackage& APackage, bool& AnyTargetExists);
+                            const TPackage& APackage, const std::vector<std::string>& AFieldNames,
+                            bool& AnyTargetExists);
     bool GetFootprintName(TGeneratorController& AController, const TPackage& APackage, std::string& AName);
     bool GetPcbLibFileName(const std::string& ASourceFileName, TGeneratorController& AController,
                            const TPackage& APackage, std::string& APath);
     void DecideDeletion(bool AnyTargetExists);
+    // Removes the files that a killed run left beside this run's libraries, putting back a library
+    // it had moved aside and not restored; sets AnyTargetExists when it put one back.
+    void CleanUpInterruptedRuns(bool& AnyTargetExists);
 
     void CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPackageGroup& AGroup);
     // True when the footprint was written into the library.

@@ -23,9 +23,11 @@ void TPackageListFile::Sort(const std::function<int(const TPackage&, const TPack
                      });
 }
 
-void TPackageListFile::SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages) {
+void TPackageListFile::SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages,
+                                 std::vector<std::string> AFieldNames) {
     FPackageType = std::move(APackageType);
     FPackages = std::move(APackages);
+    FFieldNames = std::move(AFieldNames);
 }
 
 void TPackageListFile::AddFatal(TMessageManager* AMessageManager, const std::string& AMessage,
@@ -70,12 +72,12 @@ uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName) {
     return Size;
 }
 
-void TPackageListValueBudget::Spend(int64_t ACount) {
-    FValues += ACount;
-    if (FValues > kMaxPackageListValues)
+void TPackageListValueBudget::SpendValue(std::string_view AName, std::string_view AText) {
+    FBytes += kPackageValueBytes + static_cast<int64_t>(AName.size() + AText.size());
+    if (FBytes > kMaxPackageListBytes)
         throw TPackageListFileError("File " + Quoted(FFileName) +
-                                    " holds too many values for a package list (more than " +
-                                    IntToStr(kMaxPackageListValues) + ")");
+                                    " holds more values than a package list may (over " +
+                                    IntToStr(kMaxPackageListBytes / (1024 * 1024)) + " MB once read)");
 }
 
 void TPackageListValueBudget::CheckPackageNumber(int64_t APackageNumber) const {

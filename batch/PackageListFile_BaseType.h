@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Package.h"
@@ -33,7 +34,11 @@ enum TPackageListFileMessageID : int32_t {
 inline constexpr uintmax_t kMaxPackageListFileBytes = 32u * 1024 * 1024;
 inline constexpr int32_t kMaxPackageListPackages = 65536;  // the rows of an .xls sheet, less two
 inline constexpr int32_t kMaxPackageListFieldNames = 16384;
-inline constexpr int64_t kMaxPackageListValues = 1000000;  // stored values over all rows
+// The memory the stored rows of one file may take: every value costs its name, its text and
+// kPackageValueBytes of bookkeeping (a row's map node and its two strings), so a header of many
+// long names is paid for on every row.
+inline constexpr int64_t kMaxPackageListBytes = 64 * 1024 * 1024;
+inline constexpr int64_t kPackageValueBytes = 112;
 
 // Raised while reading a file; LoadFromFile and the probe turn it into a fatal message with code 4.
 // The text names the file, and the line, row or cell where that helps.
@@ -67,13 +72,18 @@ public:
     // Null when AIndex is outside 0..count-1. The reader keeps ownership.
     const TPackage* GetPackage(int32_t AIndex) const;
 
+    // The field names of the header row, in column order (an .xls column without a name gives an
+    // empty one); empty until a load succeeds.
+    const std::vector<std::string>& FieldNames() const { return FFieldNames; }
+
     void ClearPackages() { FPackages.clear(); }
     // Orders the rows by Compare (negative: A before B); rows that compare equal keep their order.
     void Sort(const std::function<int(const TPackage&, const TPackage&)>& Compare);
 
 protected:
     // For the readers: the outcome of a load, set in one step so a failed load leaves nothing.
-    void SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages);
+    void SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages,
+                   std::vector<std::string> AFieldNames);
 
     // Adds a fatal message when a manager is given.
     static void AddFatal(TMessageManager* AMessageManager, const std::string& AMessage, int32_t AMessageID);
@@ -91,6 +101,7 @@ protected:
 private:
     std::string FPackageType;
     std::vector<std::unique_ptr<TPackage>> FPackages;
+    std::vector<std::string> FFieldNames;
 };
 
 // The class reference of a reader: makes a new, empty reader.
@@ -101,17 +112,19 @@ std::unique_ptr<TPackageListFile> NewPackageListFile() {
     return std::make_unique<T>();
 }
 
-// Counts the values stored over all rows of one load and raises TPackageListFileError past the bound.
+// Counts what the rows of one load will take and raises TPackageListFileError past
+// kMaxPackageListBytes. A reader asks before it stores a row, so a refused file never gets that far.
 class TPackageListValueBudget {
 public:
     explicit TPackageListValueBudget(const std::string& AFileName) : FFileName(AFileName) {}
-    void Spend(int64_t ACount);
+    // One value under AName holding AText.
+    void SpendValue(std::string_view AName, std::string_view AText);
     // Raises when APackageNumber is past kMaxPackageListPackages.
     void CheckPackageNumber(int64_t APackageNumber) const;
 
 private:
     const std::string& FFileName;
-    int64_t FValues = 0;
+    int64_t FBytes = 0;
 };
 
 }  // namespace tessaly

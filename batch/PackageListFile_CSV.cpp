@@ -216,7 +216,7 @@ std::vector<std::string> TPackageListFile_CSV::ReadLines(const std::string& AFil
 }
 
 bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) {
-    SetLoaded({}, {});
+    SetLoaded({}, {}, {});
     if (!FileExists(AFileName)) {
         AddFatal(AMessageManager, "File " + Quoted(AFileName) + " not found", ePackageListFile_FileNotFound);
         return false;
@@ -267,12 +267,13 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             const auto Number = static_cast<int32_t>(LineIndex - 1);
             Budget.CheckPackageNumber(Number);
             const std::vector<std::string> Values = SplitValues(Lines[LineIndex], Names.size());
-            Budget.Spend(static_cast<int64_t>(Values.size()) + 1);
+            // Paid before anything is stored: each value stores its field name once more.
+            for (size_t j = 0; j < Values.size(); ++j) Budget.SpendValue(Names[j], Values[j]);
             auto Package = std::make_unique<TPackage>(Number);
             for (size_t j = 0; j < Values.size(); ++j) Package->SetState_Value(Names[j], Values[j]);
             Packages.push_back(std::move(Package));
         }
-        SetLoaded(TypeValues[0], std::move(Packages));
+        SetLoaded(TypeValues[0], std::move(Packages), Names);
         return true;
     } catch (...) {
         AddReadFailure(AMessageManager, AFileName);

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <freexl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <set>
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch/PackageListFile_XLSInternal.h"
 #include "core/MessageManager.h"
 #include "core/base/NumberText.h"
 
@@ -25,58 +28,16 @@ namespace tessaly {
 
 namespace {
 
+using namespace xls;
+
 // freexl can read out of bounds and crash on a damaged workbook, so it runs in a child process
 // that hands the first sheet's cell texts back through a pipe: a damaged file then costs a
-// message, never the process. The child is bounded in time and in what it may send.
+// message, never the process. The child is bounded in time, in memory and in what it may send.
 constexpr int kWorkbookSecondsLimit = 30;
-constexpr size_t kMaxSheetBytes = 32u * 1024 * 1024;
-constexpr uint32_t kMaxSheetRows = 65536;
-constexpr uint32_t kMaxSheetColumns = 256;
-
-enum TSnapshotStatus : uint32_t {
-    eSnapshot_Ok = 0,
-    eSnapshot_OpenFailed,  // Code: the library's error
-    eSnapshot_Password,
-    eSnapshot_NoSheet,
-    eSnapshot_SheetFailed,  // Code: the library's error
-    eSnapshot_CellFailed,   // Code: the library's error; Row, Column: the cell
-    eSnapshot_TooLarge,
-};
-
-struct TSnapshotHeader {
-    uint32_t Status = eSnapshot_Ok;
-    int32_t Code = 0;
-    uint32_t RowCount = 0;
-    uint32_t ColumnCount = 0;
-    uint32_t Row = 0;
-    uint32_t Column = 0;
-};
-
-// Follows the header once per non-empty cell; a Row of kEndOfCells ends the stream.
-struct TCellHeader {
-    uint32_t Row = 0;
-    uint32_t Column = 0;
-    uint32_t Length = 0;
-};
-constexpr uint32_t kEndOfCells = 0xFFFFFFFF;
-
-// The cells of the first worksheet that the reader asked for; other cells read as empty.
-struct TSheet {
-    bool HasSheet = false;
-    unsigned RowCount = 0;
-    unsigned ColumnCount = 0;
-    std::vector<std::vector<std::string>> Rows;  // a row's texts are allocated with its first cell
-
-    std::string CellText(unsigned ARow, unsigned AColumn) const {
-        if (ARow >= Rows.size() || Rows[ARow].empty() || AColumn >= Rows[ARow].size()) return {};
-        return Rows[ARow][AColumn];
-    }
-};
-
-template <class T>
-void AppendRecord(std::string& AStream, const T& ARecord) {
-    AStream.append(reinterpret_cast<const char*>(&ARecord), sizeof ARecord);
-}
+// freexl allocates a slot for every cell of the size a sheet claims when it opens the file, so a
+// small workbook can claim hundreds of megabytes; past this much more address space the child's
+// allocations fail and freexl says so.
+constexpr uint64_t kChildMemoryBytes = 64u * 1024 * 1024;
 
 std::string CellValueText(const FreeXL_CellValue& AValue) {
     switch (AValue.type) {
@@ -96,27 +57,67 @@ std::string CellValueText(const FreeXL_CellValue& AValue) {
     }
 }
 
-// Runs in the child: the header and the cells of the first sheet (only A1 with AFirstCellOnly).
-std::string SnapshotFirstSheet(const std::string& AFileName, bool AFirstCellOnly) {
+// Runs in the child: caps the address space at what it has now plus kChildMemoryBytes.
+void LimitChildMemory() {
+    FILE* Status = std::fopen("/proc/self/statm", "r");
+    if (Status == nullptr) return;
+    unsigned long long Pages = 0;
+    const bool Read = std::fscanf(Status, "%llu", &Pages) == 1;
+    std::fclose(Status);
+    if (!Read) return;
+    const auto Bytes = static_cast<rlim_t>(Pages * static_cast<unsigned long long>(sysconf(_SC_PAGESIZE)));
+    const rlimit Limit{Bytes + kChildMemoryBytes, Bytes + kChildMemoryBytes};
+    setrlimit(RLIMIT_AS, &Limit);
+}
+
+// Runs in the child: writes records to the pipe in blocks. A pipe that breaks ends the child.
+class TRecordWriter {
+public:
+    explicit TRecordWriter(int AFile) : FFile(AFile) {}
+    void Put(const TSnapshotRecord& ARecord, std::string_view AText = {}) {
+        FBuffer.append(reinterpret_cast<const char*>(&ARecord), sizeof ARecord);
+        FBuffer.append(AText);
+        if (FBuffer.size() >= 65536) Flush();
+    }
+    void Flush() {
+        size_t Done = 0;
+        while (Done < FBuffer.size()) {
+            const ssize_t Written = write(FFile, FBuffer.data() + Done, FBuffer.size() - Done);
+            if (Written < 0 && errno == EINTR) continue;
+            if (Written <= 0) _exit(1);
+            Done += static_cast<size_t>(Written);
+        }
+        FBuffer.clear();
+    }
+
+private:
+    int FFile;
+    std::string FBuffer;
+};
+
+// Runs in the child: the sheet record and the cells of the first sheet (only A1 with
+// AFirstCellOnly), then the end record.
+void SnapshotFirstSheet(int AFile, const std::string& AFileName, bool AFirstCellOnly) {
+    LimitChildMemory();
     struct THandle {
         const void* Handle = nullptr;
         ~THandle() {
             if (Handle != nullptr) freexl_close(Handle);
         }
     } Book;
-    TSnapshotHeader Header;
-    std::string Cells;
-    auto Finish = [&](TSnapshotStatus AStatus) {
-        Header.Status = AStatus;
-        std::string Stream;
-        AppendRecord(Stream, Header);
-        if (AStatus == eSnapshot_Ok) Stream += Cells;
-        AppendRecord(Stream, TCellHeader{kEndOfCells, 0, 0});
-        return Stream;
+    TRecordWriter Writer(AFile);
+    TSnapshotRecord End;
+    End.Kind = eRecord_End;
+    const auto Finish = [&](TSnapshotStatus AStatus) {
+        End.Status = AStatus;
+        Writer.Put(End);
+        Writer.Flush();
     };
 
-    Header.Code = freexl_open(AFileName.c_str(), &Book.Handle);
-    if (Header.Code != FREEXL_OK) return Finish(eSnapshot_OpenFailed);
+    End.Code = freexl_open(AFileName.c_str(), &Book.Handle);
+    // freexl answers OK without a workbook when an allocation failed while it read the file.
+    if (End.Code == FREEXL_OK && Book.Handle == nullptr) End.Code = FREEXL_INSUFFICIENT_MEMORY;
+    if (End.Code != FREEXL_OK) return Finish(eSnapshot_OpenFailed);
     unsigned int Password = 0;
     if (freexl_get_info(Book.Handle, FREEXL_BIFF_PASSWORD, &Password) == FREEXL_OK &&
         Password == FREEXL_BIFF_OBFUSCATED)
@@ -124,43 +125,46 @@ std::string SnapshotFirstSheet(const std::string& AFileName, bool AFirstCellOnly
     unsigned int SheetCount = 0;
     if (freexl_get_info(Book.Handle, FREEXL_BIFF_SHEET_COUNT, &SheetCount) != FREEXL_OK || SheetCount == 0)
         return Finish(eSnapshot_NoSheet);
-    Header.Code = freexl_select_active_worksheet(Book.Handle, 0);
-    if (Header.Code != FREEXL_OK) return Finish(eSnapshot_SheetFailed);
-    unsigned short Columns = 0;
-    Header.Code = freexl_worksheet_dimensions(Book.Handle, &Header.RowCount, &Columns);
-    if (Header.Code != FREEXL_OK) return Finish(eSnapshot_SheetFailed);
-    Header.ColumnCount = Columns;
+    End.Code = freexl_select_active_worksheet(Book.Handle, 0);
+    if (End.Code != FREEXL_OK) return Finish(eSnapshot_SheetFailed);
+    unsigned int RowCount = 0;
+    unsigned short ColumnCount = 0;
+    End.Code = freexl_worksheet_dimensions(Book.Handle, &RowCount, &ColumnCount);
+    if (End.Code != FREEXL_OK) return Finish(eSnapshot_SheetFailed);
+    TSnapshotRecord Sheet;
+    Sheet.Kind = eRecord_Sheet;
+    Sheet.Row = RowCount;
+    Sheet.Column = ColumnCount;
+    Writer.Put(Sheet);
 
-    const unsigned Rows = AFirstCellOnly ? std::min(Header.RowCount, 1u) : Header.RowCount;
-    const unsigned Cols = AFirstCellOnly ? std::min<unsigned>(Columns, 1u) : Columns;
+    const unsigned Rows = AFirstCellOnly ? std::min(RowCount, 1u) : RowCount;
+    const unsigned Columns = AFirstCellOnly ? std::min<unsigned>(ColumnCount, 1u) : ColumnCount;
+    uint32_t Cells = 0;
+    uint64_t TextBytes = 0;
     for (unsigned Row = 0; Row < Rows; ++Row) {
-        for (unsigned Column = 0; Column < Cols; ++Column) {
+        for (unsigned Column = 0; Column < Columns; ++Column) {
             FreeXL_CellValue Value{};
-            Header.Code =
-                freexl_get_cell_value(Book.Handle, Row, static_cast<unsigned short>(Column), &Value);
-            if (Header.Code != FREEXL_OK) {
-                Header.Row = Row;
-                Header.Column = Column;
+            End.Code = freexl_get_cell_value(Book.Handle, Row, static_cast<unsigned short>(Column), &Value);
+            if (End.Code != FREEXL_OK) {
+                End.Row = Row;
+                End.Column = Column;
                 return Finish(eSnapshot_CellFailed);
             }
             const std::string Text = CellValueText(Value);
             if (Text.empty()) continue;
-            if (Cells.size() + Text.size() > kMaxSheetBytes) return Finish(eSnapshot_TooLarge);
-            AppendRecord(Cells, TCellHeader{Row, Column, static_cast<uint32_t>(Text.size())});
-            Cells += Text;
+            if (++Cells > kMaxSheetCells) return Finish(eSnapshot_TooManyCells);
+            TextBytes += Text.size();
+            if (TextBytes > kMaxSheetTextBytes) return Finish(eSnapshot_TooMuchText);
+            TSnapshotRecord Cell;
+            Cell.Kind = eRecord_Cell;
+            Cell.Row = Row;
+            Cell.Column = Column;
+            Cell.Length = static_cast<uint32_t>(Text.size());
+            Writer.Put(Cell, Text);
         }
     }
-    return Finish(eSnapshot_Ok);
-}
-
-void WriteAll(int AFile, const std::string& ABytes) {
-    size_t Done = 0;
-    while (Done < ABytes.size()) {
-        const ssize_t Written = write(AFile, ABytes.data() + Done, ABytes.size() - Done);
-        if (Written < 0 && errno == EINTR) continue;
-        if (Written <= 0) return;
-        Done += static_cast<size_t>(Written);
-    }
+    End.Code = 0;
+    Finish(eSnapshot_Ok);
 }
 
 [[noreturn]] void Fail(const std::string& AFileName, const std::string& AWhat) {
@@ -172,7 +176,7 @@ void WriteAll(int AFile, const std::string& ABytes) {
         case FREEXL_FILE_NOT_FOUND:
             Fail(AFileName, "cannot be opened");
         case FREEXL_INSUFFICIENT_MEMORY:
-            Fail(AFileName, "is too large to read");
+            Fail(AFileName, "is too large to read: its sheets span more cells than a package list may");
         // A text file, a newer workbook renamed to .xls, or too short a file to hold a header.
         case FREEXL_INVALID_CFBF_HEADER:
         case FREEXL_CFBF_READ_ERROR:
@@ -184,59 +188,16 @@ void WriteAll(int AFile, const std::string& ABytes) {
     }
 }
 
-// Reads the child's stream into a sheet; raises on any failure the child reported or on a stream
-// that is cut short or malformed (the child died).
-TSheet ParseSnapshot(const std::string& AFileName, std::string_view AStream) {
-    auto Take = [&](auto& ARecord) {
-        if (AStream.size() < sizeof ARecord) Fail(AFileName, "is a damaged Excel 97-2003 workbook (.xls)");
-        std::memcpy(&ARecord, AStream.data(), sizeof ARecord);
-        AStream.remove_prefix(sizeof ARecord);
-    };
-    TSnapshotHeader Header;
-    Take(Header);
-    switch (Header.Status) {
-        case eSnapshot_Ok:
-        case eSnapshot_NoSheet:
-            break;
-        case eSnapshot_OpenFailed:
-            FailToOpen(AFileName, Header.Code);
-        case eSnapshot_Password:
-            Fail(AFileName, "is protected by a password");
-        case eSnapshot_SheetFailed:
-            Fail(AFileName, "has an unreadable first sheet (read error " + IntToStr(Header.Code) + ")");
-        case eSnapshot_CellFailed:
-            throw TPackageListFileError("Cannot read cell " +
-                                        TPackageListFile_XLS::ColumnName(Header.Column) +
-                                        IntToStr(static_cast<int64_t>(Header.Row) + 1) + " of file " +
-                                        Quoted(AFileName) + " (read error " + IntToStr(Header.Code) + ")");
-        case eSnapshot_TooLarge:
-            Fail(AFileName, "holds too much text for a package list");
-        default:
-            Fail(AFileName, "is a damaged Excel 97-2003 workbook (.xls)");
-    }
-    // No .xls sheet is larger; anything else came from a damaged dimension record.
-    if (Header.RowCount > kMaxSheetRows || Header.ColumnCount > kMaxSheetColumns)
-        Fail(AFileName, "is a damaged Excel 97-2003 workbook (.xls)");
-    TSheet Sheet;
-    Sheet.HasSheet = Header.Status == eSnapshot_Ok;
-    Sheet.RowCount = Header.RowCount;
-    Sheet.ColumnCount = Header.ColumnCount;
-    if (Sheet.HasSheet) Sheet.Rows.resize(Sheet.RowCount);
-    for (;;) {
-        TCellHeader Cell;
-        Take(Cell);
-        if (Cell.Row == kEndOfCells) return Sheet;
-        if (Cell.Row >= Sheet.Rows.size() || Cell.Column >= Sheet.ColumnCount || Cell.Length > AStream.size())
-            Fail(AFileName, "is a damaged Excel 97-2003 workbook (.xls)");
-        std::vector<std::string>& Row = Sheet.Rows[Cell.Row];
-        if (Row.empty()) Row.resize(Sheet.ColumnCount);
-        Row[Cell.Column].assign(AStream.substr(0, Cell.Length));
-        AStream.remove_prefix(Cell.Length);
-    }
+std::string TooManyCells() {
+    return "holds too many cells for a package list (more than " + IntToStr(kMaxSheetCells) + ")";
 }
+constexpr char cTooMuchText[] = "holds too much text for a package list";
 
-// The first sheet of a workbook through a child process. Raises TPackageListFileError.
-TSheet ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly) {
+// The first sheet of a workbook through a child process; the reader hands on the cells as they
+// come. True when the workbook has a sheet. Raises TPackageListFileError, and whatever the handlers
+// raise, after the child is gone.
+bool ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly,
+                    TSnapshotReader::TSheetHandler AOnSheet, TSnapshotReader::TCellHandler AOnCell) {
     int Pipe[2];
     if (pipe2(Pipe, O_CLOEXEC) != 0)
         throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": " + std::strerror(errno));
@@ -252,7 +213,7 @@ TSheet ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly) {
         close(Pipe[0]);
         signal(SIGPIPE, SIG_IGN);
         try {
-            WriteAll(Pipe[1], SnapshotFirstSheet(AFileName, AFirstCellOnly));
+            SnapshotFirstSheet(Pipe[1], AFileName, AFirstCellOnly);
         } catch (...) {
             _exit(1);
         }
@@ -260,47 +221,233 @@ TSheet ReadFirstSheet(const std::string& AFileName, bool AFirstCellOnly) {
     }
     close(Pipe[1]);
 
-    std::string Stream;
+    // Where the host reaps children itself, waitpid fails: the stream's end record still tells a
+    // complete answer from a child that died.
+    const auto Reap = [Child](bool AKill) {
+        if (AKill) kill(Child, SIGKILL);
+        int Status = 0;
+        while (waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
+        }
+    };
+    TSnapshotReader Reader(AFileName, std::move(AOnSheet), std::move(AOnCell));
     bool TimedOut = false;
-    bool TooLong = false;
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkbookSecondsLimit);
-    char Buffer[65536];
-    for (;;) {
-        const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            Deadline - std::chrono::steady_clock::now());
-        if (Left.count() <= 0) {
-            TimedOut = true;
-            break;
+    try {
+        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kWorkbookSecondsLimit);
+        char Buffer[65536];
+        for (;;) {
+            const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                Deadline - std::chrono::steady_clock::now());
+            if (Left.count() <= 0) {
+                TimedOut = true;
+                break;
+            }
+            pollfd Poll{Pipe[0], POLLIN, 0};
+            const int Ready = poll(&Poll, 1, static_cast<int>(Left.count()));
+            if (Ready < 0 && errno == EINTR) continue;
+            if (Ready <= 0) {
+                TimedOut = Ready == 0;
+                break;
+            }
+            const ssize_t Got = read(Pipe[0], Buffer, sizeof Buffer);
+            if (Got < 0 && errno == EINTR) continue;
+            if (Got <= 0) break;
+            Reader.Feed(std::string_view(Buffer, static_cast<size_t>(Got)));
         }
-        pollfd Poll{Pipe[0], POLLIN, 0};
-        const int Ready = poll(&Poll, 1, static_cast<int>(Left.count()));
-        if (Ready < 0 && errno == EINTR) continue;
-        if (Ready <= 0) {
-            TimedOut = Ready == 0;
-            break;
-        }
-        const ssize_t Got = read(Pipe[0], Buffer, sizeof Buffer);
-        if (Got < 0 && errno == EINTR) continue;
-        if (Got <= 0) break;
-        Stream.append(Buffer, static_cast<size_t>(Got));
-        if (Stream.size() > 2 * kMaxSheetBytes) {
-            TooLong = true;
-            break;
-        }
+    } catch (...) {
+        close(Pipe[0]);
+        Reap(true);
+        throw;
     }
     close(Pipe[0]);
-    if (TimedOut || TooLong) kill(Child, SIGKILL);
-    // Where the host reaps children itself, waitpid fails: the stream's end marker still tells a
-    // complete answer from a child that died.
-    int Status = 0;
-    while (waitpid(Child, &Status, 0) < 0 && errno == EINTR) {
-    }
+    Reap(TimedOut);
     if (TimedOut) Fail(AFileName, "could not be read within " + IntToStr(kWorkbookSecondsLimit) + " seconds");
-    if (TooLong) Fail(AFileName, "holds too much text for a package list");
-    return ParseSnapshot(AFileName, Stream);
+    return Reader.Finish();
 }
 
+// Builds the packages from the cells as they arrive, so that only the rows kept are ever held:
+// cell A1 is the package type, row 2 the field names, and every later row with a cell a package.
+class TSheetLoader {
+public:
+    explicit TSheetLoader(const std::string& AFileName) : FBudget(AFileName) {}
+
+    enum TOutcome { eLoaded, eNoPackages, eNoPackageType, eDuplicateName };
+
+    void Sheet(uint32_t ARowCount, uint32_t AColumnCount) {
+        FRowCount = ARowCount;
+        FNames.assign(AColumnCount, std::string());
+        FTexts.assign(AColumnCount, std::string());
+    }
+
+    void Cell(uint32_t ARow, uint32_t AColumn, std::string_view AText) {
+        if (static_cast<int64_t>(ARow) != FRow) FinishRow();
+        FRow = ARow;
+        if (ARow == 0) {
+            if (AColumn == 0) FPackageType.assign(AText);
+        } else if (ARow == 1) {
+            FNames[AColumn].assign(AText);
+        } else if (!AText.empty()) {
+            FTexts[AColumn].assign(AText);
+            FRowHasText = true;
+        }
+    }
+
+    // After the stream's end: how the load ends, with the packages when it loaded.
+    TOutcome Finish(bool AHasSheet) {
+        FinishRow();
+        if (!AHasSheet || FRowCount <= 2) return eNoPackages;
+        return HeaderOutcome();
+    }
+
+    const std::string& DuplicateName() const { return FDuplicate; }
+    std::string& PackageType() { return FPackageType; }
+    std::vector<std::unique_ptr<TPackage>>& Packages() { return FPackages; }
+    std::vector<std::string>& Names() { return FNames; }
+
+private:
+    TOutcome HeaderOutcome() {
+        if (FHeaderChecked) return FHeader;
+        FHeaderChecked = true;
+        FHeader = eLoaded;
+        if (FPackageType.empty()) {
+            FHeader = eNoPackageType;
+        } else {
+            // Case-sensitive, as in CSV files; empty names are allowed and their columns ignored.
+            std::set<std::string_view> Seen;
+            for (const std::string& Name : FNames) {
+                if (!Name.empty() && !Seen.insert(Name).second) {
+                    FDuplicate = Name;
+                    FHeader = eDuplicateName;
+                    break;
+                }
+            }
+        }
+        return FHeader;
+    }
+
+    void FinishRow() {
+        if (FRow < 2 || !FRowHasText) return;
+        FRowHasText = false;
+        // Once the header fails, the rows no longer matter.
+        if (HeaderOutcome() == eLoaded) AddPackage();
+        for (std::string& Text : FTexts) Text.clear();
+    }
+
+    void AddPackage() {
+        const auto Number = static_cast<int32_t>(FRow - 1);
+        FBudget.CheckPackageNumber(Number);
+        // Paid before anything is stored: every named column stores a value, also an empty one.
+        for (size_t Column = 0; Column < FNames.size(); ++Column)
+            if (!FNames[Column].empty()) FBudget.SpendValue(FNames[Column], FTexts[Column]);
+        auto Package = std::make_unique<TPackage>(Number);
+        for (size_t Column = 0; Column < FNames.size(); ++Column)
+            if (!FNames[Column].empty()) Package->SetState_Value(FNames[Column], FTexts[Column]);
+        FPackages.push_back(std::move(Package));
+    }
+
+    TPackageListValueBudget FBudget;
+    uint32_t FRowCount = 0;
+    int64_t FRow = -1;
+    bool FRowHasText = false;
+    bool FHeaderChecked = false;
+    TOutcome FHeader = eLoaded;
+    std::string FDuplicate;
+    std::string FPackageType;
+    std::vector<std::string> FNames;
+    std::vector<std::string> FTexts;
+    std::vector<std::unique_ptr<TPackage>> FPackages;
+};
+
 }  // namespace
+
+namespace xls {
+
+TSnapshotReader::TSnapshotReader(std::string AFileName, TSheetHandler AOnSheet, TCellHandler AOnCell)
+    : FFileName(std::move(AFileName)), FOnSheet(std::move(AOnSheet)), FOnCell(std::move(AOnCell)) {}
+
+void TSnapshotReader::Damaged() const { Fail(FFileName, "is a damaged Excel 97-2003 workbook (.xls)"); }
+
+void TSnapshotReader::Feed(std::string_view ABytes) {
+    if (ABytes.empty()) return;
+    if (FComplete) Damaged();
+    FPending.append(ABytes);
+    size_t Pos = 0;
+    while (!FComplete && FPending.size() - Pos >= sizeof(TSnapshotRecord)) {
+        TSnapshotRecord Record;
+        std::memcpy(&Record, FPending.data() + Pos, sizeof Record);
+        size_t TextLength = 0;
+        if (Record.Kind == eRecord_Cell) {
+            // Bounded before it is waited for, so a bad length never makes the reader hoard bytes.
+            if (FTextBytes + Record.Length > kMaxSheetTextBytes) Fail(FFileName, cTooMuchText);
+            TextLength = Record.Length;
+        }
+        if (FPending.size() - Pos - sizeof Record < TextLength) break;
+        this->Record(Record, std::string_view(FPending).substr(Pos + sizeof Record, TextLength));
+        Pos += sizeof Record + TextLength;
+    }
+    if (FComplete && Pos < FPending.size()) Damaged();
+    FPending.erase(0, Pos);
+}
+
+void TSnapshotReader::Record(const TSnapshotRecord& ARecord, std::string_view AText) {
+    switch (ARecord.Kind) {
+        case eRecord_Sheet:
+            if (FHasSheet || ARecord.Row > kMaxSheetRows || ARecord.Column > kMaxSheetColumns) Damaged();
+            FHasSheet = true;
+            FRowCount = ARecord.Row;
+            FColumnCount = ARecord.Column;
+            if (FOnSheet) FOnSheet(FRowCount, FColumnCount);
+            return;
+        case eRecord_Cell:
+            if (!FHasSheet || ARecord.Row >= FRowCount || ARecord.Column >= FColumnCount) Damaged();
+            if (FAnyCell &&
+                (ARecord.Row < FLastRow || (ARecord.Row == FLastRow && ARecord.Column <= FLastColumn)))
+                Damaged();
+            if (++FCells > kMaxSheetCells) Fail(FFileName, TooManyCells());
+            FTextBytes += AText.size();
+            FAnyCell = true;
+            FLastRow = ARecord.Row;
+            FLastColumn = ARecord.Column;
+            if (FOnCell) FOnCell(ARecord.Row, ARecord.Column, AText);
+            return;
+        case eRecord_End:
+            break;
+        default:
+            Damaged();
+    }
+    switch (ARecord.Status) {
+        case eSnapshot_Ok:
+            if (!FHasSheet) Damaged();
+            break;
+        case eSnapshot_NoSheet:
+            if (FHasSheet) Damaged();
+            break;
+        case eSnapshot_OpenFailed:
+            FailToOpen(FFileName, ARecord.Code);
+        case eSnapshot_Password:
+            Fail(FFileName, "is protected by a password");
+        case eSnapshot_SheetFailed:
+            Fail(FFileName, "has an unreadable first sheet (read error " + IntToStr(ARecord.Code) + ")");
+        case eSnapshot_CellFailed:
+            throw TPackageListFileError("Cannot read cell " +
+                                        TPackageListFile_XLS::ColumnName(ARecord.Column) +
+                                        IntToStr(static_cast<int64_t>(ARecord.Row) + 1) + " of file " +
+                                        Quoted(FFileName) + " (read error " + IntToStr(ARecord.Code) + ")");
+        case eSnapshot_TooManyCells:
+            Fail(FFileName, TooManyCells());
+        case eSnapshot_TooMuchText:
+            Fail(FFileName, cTooMuchText);
+        default:
+            Damaged();
+    }
+    FComplete = true;
+}
+
+bool TSnapshotReader::Finish() {
+    if (!FComplete) Damaged();
+    return FHasSheet;
+}
+
+}  // namespace xls
 
 std::string TPackageListFile_XLS::ColumnName(unsigned AColumn) {
     std::string Name;
@@ -313,61 +460,53 @@ std::string TPackageListFile_XLS::ColumnName(unsigned AColumn) {
 }
 
 bool TPackageListFile_XLS::LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) {
-    SetLoaded({}, {});
+    SetLoaded({}, {}, {});
     if (!FileExists(AFileName)) {
         AddFatal(AMessageManager, "File " + Quoted(AFileName) + " not found", ePackageListFile_FileNotFound);
         return false;
     }
-    try {
-        CheckReadableSize(AFileName);
-        const TSheet Book = ReadFirstSheet(AFileName, false);
-        // A workbook without a sheet has no packages either.
-        if (!Book.HasSheet || Book.RowCount <= 2) {
-            AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
-            return false;
-        }
-        const unsigned Columns = Book.ColumnCount;
-        std::string PackageType = Columns > 0 ? Book.CellText(0, 0) : std::string();
-        if (PackageType.empty()) {
-            AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
-            return false;
-        }
+    return Load(AMessageManager, AFileName, nullptr);
+}
 
-        std::vector<std::string> Names(Columns);
-        std::set<std::string> Seen;
-        for (unsigned Column = 0; Column < Columns; ++Column) {
-            Names[Column] = Book.CellText(1, Column);
-            // Case-sensitive, as in CSV files; empty names are allowed and their columns ignored.
-            if (!Names[Column].empty() && !Seen.insert(Names[Column]).second) {
-                AddFatal(AMessageManager, "Found duplicate Field Name " + Quoted(Names[Column]),
+bool TPackageListFile_XLS::LoadFromSnapshot(TMessageManager* AMessageManager, const std::string& AFileName,
+                                            std::string_view AStream) {
+    SetLoaded({}, {}, {});
+    return Load(AMessageManager, AFileName, &AStream);
+}
+
+bool TPackageListFile_XLS::Load(TMessageManager* AMessageManager, const std::string& AFileName,
+                                const std::string_view* AStream) {
+    try {
+        TSheetLoader Loader(AFileName);
+        const auto OnSheet = [&Loader](uint32_t ARows, uint32_t AColumns) { Loader.Sheet(ARows, AColumns); };
+        const auto OnCell = [&Loader](uint32_t ARow, uint32_t AColumn, std::string_view AText) {
+            Loader.Cell(ARow, AColumn, AText);
+        };
+        bool HasSheet = false;
+        if (AStream != nullptr) {
+            TSnapshotReader Reader(AFileName, OnSheet, OnCell);
+            Reader.Feed(*AStream);
+            HasSheet = Reader.Finish();
+        } else {
+            CheckReadableSize(AFileName);
+            HasSheet = ReadFirstSheet(AFileName, false, OnSheet, OnCell);
+        }
+        switch (Loader.Finish(HasSheet)) {
+            case TSheetLoader::eNoPackages:
+                // A workbook without a sheet has no packages either.
+                AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
+                return false;
+            case TSheetLoader::eNoPackageType:
+                AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
+                return false;
+            case TSheetLoader::eDuplicateName:
+                AddFatal(AMessageManager, "Found duplicate Field Name " + Quoted(Loader.DuplicateName()),
                          ePackageListFile_DuplicateFieldName);
                 return false;
-            }
+            case TSheetLoader::eLoaded:
+                break;
         }
-
-        TPackageListValueBudget Budget(AFileName);
-        std::vector<std::unique_ptr<TPackage>> Packages;
-        std::vector<std::string> Texts(Columns);
-        for (unsigned Row = 2; Row < Book.RowCount; ++Row) {
-            bool Empty = true;
-            for (unsigned Column = 0; Column < Columns; ++Column) {
-                Texts[Column] = Book.CellText(Row, Column);
-                if (!Texts[Column].empty()) Empty = false;
-            }
-            if (Empty) continue;
-            const auto Number = static_cast<int32_t>(Row - 1);
-            Budget.CheckPackageNumber(Number);
-            auto Package = std::make_unique<TPackage>(Number);
-            int64_t Stored = 1;
-            for (unsigned Column = 0; Column < Columns; ++Column) {
-                if (Names[Column].empty()) continue;
-                Package->SetState_Value(Names[Column], Texts[Column]);
-                ++Stored;
-            }
-            Budget.Spend(Stored);
-            Packages.push_back(std::move(Package));
-        }
-        SetLoaded(std::move(PackageType), std::move(Packages));
+        SetLoaded(std::move(Loader.PackageType()), std::move(Loader.Packages()), std::move(Loader.Names()));
         return true;
     } catch (...) {
         AddReadFailure(AMessageManager, AFileName);
@@ -382,18 +521,24 @@ bool TPackageListFile_XLS::GetState_PackageTypeFromFile(TMessageManager* AMessag
     if (!FileExists(AFileName)) return false;
     try {
         CheckReadableSize(AFileName);
-        const TSheet Book = ReadFirstSheet(AFileName, true);
-        if (!Book.HasSheet) return false;
-        if (Book.RowCount <= 2) {
-            AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
-            return false;
+        TSheetLoader Loader(AFileName);
+        const bool HasSheet = ReadFirstSheet(
+            AFileName, true, [&Loader](uint32_t ARows, uint32_t AColumns) { Loader.Sheet(ARows, AColumns); },
+            [&Loader](uint32_t ARow, uint32_t AColumn, std::string_view AText) {
+                Loader.Cell(ARow, AColumn, AText);
+            });
+        if (!HasSheet) return false;
+        switch (Loader.Finish(HasSheet)) {
+            case TSheetLoader::eNoPackages:
+                AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
+                return false;
+            case TSheetLoader::eNoPackageType:
+                AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
+                return false;
+            default:
+                break;
         }
-        std::string PackageType = Book.ColumnCount > 0 ? Book.CellText(0, 0) : std::string();
-        if (PackageType.empty()) {
-            AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
-            return false;
-        }
-        APackageType = std::move(PackageType);
+        APackageType = std::move(Loader.PackageType());
         return true;
     } catch (...) {
         AddReadFailure(AMessageManager, AFileName);

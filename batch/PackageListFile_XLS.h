@@ -7,11 +7,14 @@
 // "1.2700000000000000"), dates as "YYYY-MM-DD", times as "HH:MM:SS". Number formats of cells are
 // not applied, and a TRUE or FALSE cell reads "1" or "0".
 //
-// The workbook is parsed in a short-lived child process, bounded in time and output, so that a
-// damaged file costs a message and never the calling process.
+// The workbook is parsed in a short-lived child process, bounded in time, memory and output, so
+// that a damaged file costs a message and never the calling process. The cells come back as they
+// are read and only the rows kept are held, so memory follows what the sheet really holds, not the
+// size it claims.
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "batch/PackageListFile_BaseType.h"
 
@@ -23,8 +26,18 @@ public:
     bool GetState_PackageTypeFromFile(TMessageManager* AMessageManager, const std::string& AFileName,
                                       std::string& APackageType) override;
 
+    // The parent's half of LoadFromFile over a stream as the child process sends it
+    // (PackageListFile_XLSInternal.h); for the tests and the fuzz target.
+    bool LoadFromSnapshot(TMessageManager* AMessageManager, const std::string& AFileName,
+                          std::string_view AStream);
+
     // "A".."Z", "AA".. for a column index from 0.
     static std::string ColumnName(unsigned AColumn);
+
+private:
+    // Reads AStream, or the workbook itself through the child process when it is null.
+    bool Load(TMessageManager* AMessageManager, const std::string& AFileName,
+              const std::string_view* AStream);
 };
 
 }  // namespace tessaly

@@ -1,6 +1,7 @@
-// A whole batch run with the report, over generated SOIC lists of 1,000, 10,000 and 100,000 rows:
-// time per footprint and peak memory for each size, so that a cost growing faster than the rows
-// shows in one run.
+// A whole batch run with the report, over generated SOIC, QFN, QFP and chip lists of 1,000, 10,000 and
+// 100,000 rows: time per footprint and peak memory for each size, so that a cost growing faster than the rows
+// shows in one run. Then BGA lists of large ball grids (16 x 16 to 100 x 100 balls a package): time per ball,
+// so that a footprint's cost growing faster than its balls shows too.
 //
 // Each size runs in a fresh child process (this program again, with "--child"), so that its peak
 // resident memory (from wait4) is that run's alone and no size inherits another's heap. The time
@@ -22,12 +23,14 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/BatchManager.h"
 #include "core/host/HostUtil.h"
 #include "core/host/VFS.h"
 #include "families/FamilyRegistry.h"
+#include "families/bga/BallMap.h"
 #include "host/src/HostClient.h"
 
 namespace {
@@ -71,23 +74,186 @@ void WriteSoicList(const std::string& FileName, int First, int Rows) {
     }
 }
 
+// One QFN package per row, varied so that neighbouring rows differ in body, pin counts, pitch,
+// density, pin-1 location and thermal pad (from its range or given as a land); every name is its
+// own. Rows from First.
+void WriteQfnList(const std::string& FileName, int First, int Rows) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "QFN\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PinCountE,PinCountD,PitchE,PitchD,Emin,Emax,Dmin,Dmax,Lmin,Lmax,Bmin,Bmax,Amax,"
+           "A1min,"
+           "E2min,E2max,D2min,D2max,E2t,D2t,Pin1\n";
+    static const double Bodies[] = {3.0, 4.0, 5.0, 6.0, 7.0, 9.0};
+    static const double Pitches[] = {0.5, 0.4, 0.65};
+    static const char* Densities[] = {"N", "M", "L"};
+    for (int I = First; I < First + Rows; ++I) {
+        const double Body = Bodies[I % 6] + 0.01 * ((I / 18) % 10);
+        const double Pitch = Pitches[(I / 6) % 3];
+        // As many pins as fit a side with a pad's width to spare at each end.
+        const int PerSide = static_cast<int>((Body - 1.0) / Pitch) - (I / 54) % 2;
+        const bool Land = I % 4 == 0;
+        const double Pad = Body * 0.45;
+        Out << "QFN-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ','
+            << PerSide << ',' << PerSide - (I / 108) % 2 << ',' << Fixed(Pitch, 2) << ',' << Fixed(Pitch, 2)
+            << ',' << Fixed(Body - 0.1, 2) << ',' << Fixed(Body + 0.1, 2) << ',' << Fixed(Body - 0.1, 2)
+            << ',' << Fixed(Body + 0.1, 2) << ",0.30,0.50," << Fixed(Pitch * 0.36, 2) << ','
+            << Fixed(Pitch * 0.6, 2) << ",0.90,0.00,";
+        if (Land)
+            Out << ",,,," << Fixed(Pad, 2) << ',' << Fixed(Pad, 2) << ',';
+        else
+            Out << Fixed(Pad - 0.1, 2) << ',' << Fixed(Pad + 0.1, 2) << ',' << Fixed(Pad - 0.1, 2) << ','
+                << Fixed(Pad + 0.1, 2) << ",,,";
+        Out << (PerSide % 2 == 1 && I % 7 == 0 ? "C1" : "S2") << "\n";
+    }
+}
+
 double CpuSeconds() {
     timespec Now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Now);
     return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
 }
 
+// One QFP package per row, varied so that neighbouring rows differ in pitch, leads per side, body,
+// density, pin-1 location and thermal pad; every name is its own. Rows from First.
+void WriteQfpList(const std::string& FileName, int First, int Rows) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "QFP\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PinCountE,PinCountD,Pitch,Emin,Emax,Dmin,Dmax,Lmin,Lmax,Bmin,Bmax,E1min,E1max,"
+           "D1min,D1max,Amax,A1min,E2min,E2max,D2min,D2max,Pin1\n";
+    static const double Pitches[] = {0.80, 0.65, 0.50, 0.40};
+    static const char* Densities[] = {"N", "M", "L"};
+    for (int I = First; I < First + Rows; ++I) {
+        const double Pitch = Pitches[(I / 7) % 4];
+        const int NE = 8 + 4 * (I % 7);
+        const int ND = NE + 2 * ((I / 28) % 3);
+        const double Step = 0.01 * ((I / 84) % 10);
+        const double E1 = NE * Pitch + 1.0 + Step;
+        const double D1 = ND * Pitch + 1.0 + Step;
+        const bool Pad = I % 5 == 0;
+        Out << "QFP-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << NE
+            << ',' << ND << ',' << Fixed(Pitch, 2) << ',' << Fixed(E1 + 1.8, 2) << ',' << Fixed(E1 + 2.2, 2)
+            << ',' << Fixed(D1 + 1.8, 2) << ',' << Fixed(D1 + 2.2, 2) << ",0.45,0.75,"
+            << Fixed(Pitch * 0.34, 2) << ',' << Fixed(Pitch * 0.54, 2) << ',' << Fixed(E1 - 0.1, 2) << ','
+            << Fixed(E1 + 0.1, 2) << ',' << Fixed(D1 - 0.1, 2) << ',' << Fixed(D1 + 0.1, 2) << ",1.60,0.05,";
+        if (Pad)
+            Out << Fixed(E1 * 0.5, 2) << ',' << Fixed(E1 * 0.5 + 0.2, 2) << ',' << Fixed(D1 * 0.5, 2) << ','
+                << Fixed(D1 * 0.5 + 0.2, 2) << ',';
+        else
+            Out << ",,,,";
+        Out << (I % 2 == 1 && NE % 2 == 1 ? "C1" : "S2") << "\n";
+    }
+}
+
+// One chip resistor, capacitor, inductor or diode per row, sizes from 0201 to 2512 with their
+// ranges and terminations, kinds, polarities and densities varied so that neighbouring rows differ;
+// every name is its own. Rows from First.
+void WriteChipList(const std::string& FileName, int First, int Rows) {
+    struct TSize {
+        double L, W, T, A;  // nominal length, width, termination band, height
+    };
+    static const TSize Sizes[] = {{0.60, 0.30, 0.15, 0.26}, {1.00, 0.50, 0.25, 0.40},
+                                  {1.60, 0.80, 0.35, 0.55}, {2.00, 1.25, 0.40, 0.60},
+                                  {3.20, 1.60, 0.45, 0.65}, {3.20, 2.50, 0.50, 0.65},
+                                  {5.00, 2.50, 0.60, 0.70}, {6.35, 3.20, 0.65, 0.70}};
+    static const char* Kinds[] = {"R", "C", "I", "D"};
+    static const char* Densities[] = {"N", "M", "L"};
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "Chip2PinSM\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PackageType,PolarityPin,Lmin,Lmax,Wmin,Wmax,Tmin,Tmax,Amax\n";
+    for (int I = First; I < First + Rows; ++I) {
+        const TSize& Size = Sizes[I % 8];
+        const char* Kind = Kinds[(I / 8) % 4];
+        const char* Pin = Kind[0] == 'D' || (Kind[0] == 'C' && (I / 32) % 2 == 1) ? "1" : "";
+        const double Step = 0.01 * ((I / 32) % 10);
+        const double Tolerance = Size.L < 1.5 ? 0.05 : 0.1;
+        Out << "CHIP-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Kind
+            << ',' << Pin << ',' << Fixed(Size.L - Tolerance + Step, 2) << ','
+            << Fixed(Size.L + Tolerance + Step, 2) << ',' << Fixed(Size.W - Tolerance, 2) << ','
+            << Fixed(Size.W + Tolerance, 2) << ',' << Fixed(Size.T - 0.1, 2) << ',' << Fixed(Size.T + 0.1, 2)
+            << ',' << Fixed(Size.A, 2) << "\n";
+    }
+}
+
+// One BGA package per row on a grid of about Side x Side balls, varied so that neighbouring rows differ
+// in grid, pitch, layout and density: every third a perimeter with its middle ninth removed, every
+// fifth staggered. Every name is its own. Answers the balls written.
+long WriteBgaList(const std::string& FileName, int First, int Rows, int Side) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "BGA\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,Rows,Columns,Nmax,PinCount,Pitch,Dmin,Dmax,Emin,Emax,D1ave,E1ave,Bnom,Amax,A1min,"
+           "GridType,MatrixType,DepopulateBalls\n";
+    static const char* Densities[] = {"N", "M", "L"};
+    long Balls = 0;
+    for (int I = First; I < First + Rows; ++I) {
+        const int Lines = std::max(3, Side - I % 3);
+        const double Pitch = I % 2 == 0 ? 1.0 : 0.8;
+        const double Grid = (Lines - 1) * Pitch;
+        const bool Staggered = I % 5 == 0;
+        const bool Perimeter = !Staggered && I % 3 == 0;
+        // The middle ninth: a third of the lines each way, by ball names.
+        const int Cavity = Lines / 3;
+        const int CavityFirst = (Lines - Cavity) / 2 + 1;
+        int Count = Staggered ? (Lines * Lines + 1) / 2 : Lines * Lines;
+        std::string Depopulate;
+        if (Perimeter && Cavity > 0) {
+            Count -= Cavity * Cavity;
+            Depopulate = tessaly::BallName(CavityFirst, CavityFirst) + "-" +
+                         tessaly::BallName(CavityFirst + Cavity - 1, CavityFirst + Cavity - 1);
+        }
+        Balls += Count;
+        Out << "BGA-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Lines
+            << ',' << Lines << ',' << Lines * Lines << ',' << Count << ',' << Fixed(Pitch, 2) << ','
+            << Fixed(Grid + 0.9, 2) << ',' << Fixed(Grid + 1.1, 2) << ',' << Fixed(Grid + 0.9, 2) << ','
+            << Fixed(Grid + 1.1, 2) << ',' << Fixed(Grid, 2) << ',' << Fixed(Grid, 2) << ','
+            << Fixed(Pitch * 0.5, 2) << ",1.60,0.25," << (Staggered ? 'S' : 'P') << ','
+            << (Perimeter ? 'P' : 'F') << ',' << Depopulate << "\n";
+    }
+    return Balls;
+}
+
 // A list file holds at most 65,536 packages and a million values, so larger sizes come as several
 // lists of 25,000 rows (one library each).
 constexpr int cRowsPerList = 25000;
 
-std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
+using TListWriter = void (*)(const std::string&, int, int);
+
+std::vector<std::string> WriteLists(TListWriter AWriter, const std::string& AName, const fs::path& AFolder,
+                                    int ARows) {
     std::vector<std::string> Lists;
     for (int First = 0; First < ARows; First += cRowsPerList) {
         Lists.push_back(
-            (AFolder / ("soic" + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
+            (AFolder / (AName + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
                 .string());
-        WriteSoicList(Lists.back(), First, std::min(cRowsPerList, ARows - First));
+        AWriter(Lists.back(), First, std::min(cRowsPerList, ARows - First));
+    }
+    return Lists;
+}
+
+std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteSoicList, "soic", AFolder, ARows);
+}
+
+std::vector<std::string> WriteQfnLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteQfnList, "qfn", AFolder, ARows);
+}
+
+std::vector<std::string> WriteQfpLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteQfpList, "qfp", AFolder, ARows);
+}
+
+std::vector<std::string> WriteChipLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteChipList, "chip", AFolder, ARows);
+}
+
+// ABalls receives the balls of all the lists.
+std::vector<std::string> WriteBgaLists(const fs::path& AFolder, int ARows, int ASide, long& ABalls) {
+    std::vector<std::string> Lists;
+    ABalls = 0;
+    for (int First = 0; First < ARows; First += cRowsPerList) {
+        Lists.push_back((AFolder / ("bga" + std::to_string(ARows) + "x" + std::to_string(ASide) + "-" +
+                                    std::to_string(Lists.size() + 1) + ".csv"))
+                            .string());
+        ABalls += WriteBgaList(Lists.back(), First, std::min(cRowsPerList, ARows - First), ASide);
     }
     return Lists;
 }
@@ -159,20 +325,18 @@ bool RunInChild(const std::vector<std::string>& ALists, const std::string& AOutp
                        &AResult.Footprints) == 3;
 }
 
-void BM_SOICBatchWithReport(benchmark::State& state) {
-    const int Rows = static_cast<int>(state.range(0));
-    const fs::path Folder = fs::temp_directory_path() / ("tessaly-bench-batch-" + std::to_string(getpid()));
-    fs::create_directories(Folder);
-    const std::vector<std::string> Lists = WriteSoicLists(Folder, Rows);
-
+// Runs the batch over ALists once per iteration, each in its own child; sets the counters per footprint
+// and the peak memory, and answers the mean time (wall clock and CPU) of a run, 0 when none ran.
+std::pair<double, double> RunBatchBenchmark(benchmark::State& state, const fs::path& AFolder,
+                                            const std::vector<std::string>& ALists) {
     TChildResult Last;
     double WallTotal = 0, CpuTotal = 0;
     for (auto _ : state) {
-        const std::string Output = (Folder / "out").string();
+        const std::string Output = (AFolder / "out").string();
         fs::remove_all(Output);
         fs::create_directories(Output);
         TChildResult Result;
-        if (!RunInChild(Lists, Output, Result)) {
+        if (!RunInChild(ALists, Output, Result)) {
             state.SkipWithError("the batch child failed");
             break;
         }
@@ -182,13 +346,46 @@ void BM_SOICBatchWithReport(benchmark::State& state) {
         if (Result.PeakKiB > Last.PeakKiB) Last.PeakKiB = Result.PeakKiB;
         Last.Footprints = Result.Footprints;
     }
-    fs::remove_all(Folder);
-    if (state.iterations() == 0 || Last.Footprints == 0) return;
+    fs::remove_all(AFolder);
+    if (state.iterations() == 0 || Last.Footprints == 0) return {0, 0};
     const double Runs = static_cast<double>(state.iterations());
     state.counters["footprints"] = static_cast<double>(Last.Footprints);
     state.counters["cpu_us_per_fp"] = CpuTotal / Runs / static_cast<double>(Last.Footprints) * 1e6;
     state.counters["us_per_fp"] = WallTotal / Runs / static_cast<double>(Last.Footprints) * 1e6;
     state.counters["peak_MB"] = static_cast<double>(Last.PeakKiB) / 1024.0;
+    return {WallTotal / Runs, CpuTotal / Runs};
+}
+
+fs::path BenchFolder() {
+    const fs::path Folder = fs::temp_directory_path() / ("tessaly-bench-batch-" + std::to_string(getpid()));
+    fs::create_directories(Folder);
+    return Folder;
+}
+
+void BatchWithReport(benchmark::State& state, std::vector<std::string> (*AWriteLists)(const fs::path&, int)) {
+    const fs::path Folder = BenchFolder();
+    RunBatchBenchmark(state, Folder, AWriteLists(Folder, static_cast<int>(state.range(0))));
+}
+
+void BM_SOICBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteSoicLists); }
+
+void BM_QFNBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteQfnLists); }
+
+void BM_QFPBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteQfpLists); }
+
+void BM_ChipBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteChipLists); }
+
+// Rows of BGAs of about Side x Side balls; the time per ball stays flat while the footprints grow.
+void BM_BGABatchWithReport(benchmark::State& state) {
+    const fs::path Folder = BenchFolder();
+    long Balls = 0;
+    const std::vector<std::string> Lists =
+        WriteBgaLists(Folder, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), Balls);
+    const auto [Wall, Cpu] = RunBatchBenchmark(state, Folder, Lists);
+    if (Wall <= 0 || Balls == 0) return;
+    state.counters["balls"] = static_cast<double>(Balls);
+    state.counters["us_per_ball"] = Wall / static_cast<double>(Balls) * 1e6;
+    state.counters["cpu_us_per_ball"] = Cpu / static_cast<double>(Balls) * 1e6;
 }
 
 }  // namespace
@@ -201,13 +398,49 @@ BENCHMARK(BM_SOICBatchWithReport)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(BM_QFNBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_QFPBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ChipBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_BGABatchWithReport)
+    ->Args({200, 16})
+    ->Args({200, 34})
+    ->Args({200, 100})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 // "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
-// FOLDER" writes the generated lists.
+// FOLDER [qfn|qfp|chip]" writes the generated SOIC (or QFN, QFP or chip) lists.
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
-    if (argc == 4 && std::string(argv[1]) == "--lists") {
-        for (const std::string& List : WriteSoicLists(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
+    if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--lists") {
+        const std::string Family = argc == 5 ? argv[4] : "soic";
+        const auto Writer = Family == "qfn"   ? WriteQfnLists
+                            : Family == "qfp" ? WriteQfpLists
+                                              : WriteSoicLists;
+        for (const std::string& List : Writer(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
         return 0;
     }
     benchmark::Initialize(&argc, argv);

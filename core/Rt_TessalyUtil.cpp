@@ -14,6 +14,15 @@ bool IsSeparator(char Ch) { return Ch == '/' || Ch == '\\'; }
 
 bool Contains(std::string_view Text, char Ch) { return Text.find(Ch) != std::string_view::npos; }
 
+// MakeValidFileName, and control characters (below 0x20, and 0x7F) replaced the same way: a name
+// from outside input must not carry a line break or a terminal's escape sequence into the folder.
+std::string CleanFileName(std::string_view Name) {
+    std::string Result = MakeValidFileName(Name);
+    for (char& Ch : Result)
+        if (static_cast<unsigned char>(Ch) < 0x20 || Ch == '\x7F') Ch = '_';
+    return Result;
+}
+
 }  // namespace
 
 std::string AddTrailingBackslash(std::string_view Path) {
@@ -122,7 +131,7 @@ std::string ShortenPathToWidth(std::string_view Path, const TTextWidthFunction& 
 
 std::optional<std::string> SafeFileName(std::string_view Name) {
     if (Contains(Name, '\0')) return std::nullopt;
-    std::string Result = MakeValidFileName(Name);
+    std::string Result = CleanFileName(Name);
     if (Result.empty() || Result == "." || Result == "..") return std::nullopt;
     return Result;
 }
@@ -142,7 +151,7 @@ std::optional<std::string> SafeRelativePath(std::string_view Text) {
         if (Component == "..") return std::nullopt;
         if (!Component.empty() && Component != ".") {
             if (!Result.empty()) Result += '/';
-            Result += MakeValidFileName(Component);
+            Result += CleanFileName(Component);
         }
         Start = End + 1;
     }

@@ -41,12 +41,13 @@ using TTextWidthFunction = std::function<int(std::string_view)>;
 std::string ShortenPathToWidth(std::string_view Path, const TTextWidthFunction& TextWidth, int MaxWidth);
 
 // Cleans a file name from outside input (a footprint name, a library name): MakeValidFileName,
-// then refused (empty answer) when the result is empty, "." or "..", or holds a NUL character.
+// control characters (below 0x20, and 0x7F) also replaced by "_", then refused (empty answer) when
+// the result is empty, "." or "..", or holds a NUL character.
 std::optional<std::string> SafeFileName(std::string_view Name);
 
 // A relative folder or file path from outside input (a package list's library or manufacturer
 // value), made safe to put under an output folder: split at "/" and "\", each component cleaned
-// with MakeValidFileName, empty and "." components dropped, joined with "/". Refused (empty
+// as SafeFileName cleans a name, empty and "." components dropped, joined with "/". Refused (empty
 // answer) for an absolute path ("/x", "\x", "\\server"), a drive prefix ("C:"), any ".."
 // component, a NUL character, or nothing left.
 std::optional<std::string> SafeRelativePath(std::string_view Text);

@@ -1,6 +1,20 @@
 #include "families/FamilyRegistry.h"
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "families/FamilyRegistry.h"
+#include "families/bga/GeneratorController_BGA.h"
+#include "families/bqfp/GeneratorController_BQFP.h"
+#include "families/cfp/GeneratorController_CFP.h"
+#include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
+#include "families/cqfp/GeneratorController_CQFP.h"
+#include "families/lga/GeneratorController_LGA.h"
+#include "families/melfcomponents/GeneratorController_MELFComponents.h"
+#include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
+#include "families/pqfn/GeneratorController_PQFN.h"
+#include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
+#include "families/qfn/GeneratorController_QFN.h"
+#include "families/qfn2row/GeneratorController_QFN2ROW.h"
+#include "families/qfp/GeneratorController_QFP.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -21,12 +35,30 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOIC", &MakeGeneratorController<TGeneratorController_SOIC>);
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
-    // "QFN", "DFN", "QFP", "BQFP", "CQFP", "PLCC", "LGA", "BGA"
+    RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
+    // "DFN"
+    RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
+    RegisterGeneratorControllerClass("BQFP", &MakeGeneratorController<TGeneratorController_BQFP>);
+    RegisterGeneratorControllerClass("CQFP", &MakeGeneratorController<TGeneratorController_CQFP>);
+    // "PLCC"
+    RegisterGeneratorControllerClass("LGA", &MakeGeneratorController<TGeneratorController_LGA>);
+    RegisterGeneratorControllerClass("BGA", &MakeGeneratorController<TGeneratorController_BGA>);
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
-    // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound", "CFP", "QFN-2ROW"
-    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY", "PQFN", "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("Chip2PinSM", &MakeGeneratorController<TGeneratorController_Chip2PinSM>);
+    // "DPAK", "LCC"
+    RegisterGeneratorControllerClass("Molded",
+                                     &MakeGeneratorController<TGeneratorController_MoldedComponents>);
+    RegisterGeneratorControllerClass("MELF", &MakeGeneratorController<TGeneratorController_MELFComponents>);
+    // "SOT89"
+    RegisterGeneratorControllerClass("PrecisionWireWound",
+                                     &MakeGeneratorController<TGeneratorController_PrecisionWireWound>);
+    RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);
+    RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
+    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
+    RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
+    // "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }

@@ -89,6 +89,29 @@ def failures(out):
     save(book, out, "duplicate_name.xls")
 
 
+def oversized(out):
+    # A valid list whose sheet claims every row and column of a sheet (one cell at IV65536): the
+    # workbook library allocates a slot for each of those 16.7 million cells when it opens it.
+    book = xlwt.Workbook(encoding="utf-8")
+    sheet = book.add_sheet("S")
+    write_rows(sheet, [[SOIC_TYPE], SOIC_NAMES] + SOIC_ROWS[:1])
+    sheet.write(65535, 255, "far away")
+    save(book, out, "oversized.xls")
+
+
+def control_characters(out):
+    # Control characters in values that become file names and console text, in an otherwise
+    # complete SOIC-8 row (the columns of the batch manager's tests).
+    names = ["FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode", "QuenrowCode",
+             "PCBLibrary", "DensityLevel", "PinCount", "Pitch", "Hmin", "Hmax", "Lmin", "Lmax", "Bmin",
+             "Bmax", "Emin", "Emax", "Dmin", "Dmax", "Amax", "A1min", "AbsentPins"]
+    row = ["ev\nil", "", "Acme", "MPC", "QC", "\x1b[31mred\tlib", "N", 8, 1.27, 5.8, 6.2, 0.4, 0.9, 0.31,
+           0.51, 3.0, 3.2, 4.8, 5.0, 1.75, 0.1, ""]
+    book = xlwt.Workbook(encoding="utf-8")
+    write_rows(book.add_sheet("S"), [[SOIC_TYPE], names, row])
+    save(book, out, "control_characters.xls")
+
+
 def damaged(out):
     # A cell record whose length runs far past its end: the workbook library reads out of bounds
     # on it, and the reader must survive that with a message.
@@ -156,6 +179,8 @@ def main():
     soic_list(out)
     edge_cases(out)
     failures(out)
+    oversized(out)
+    control_characters(out)
     damaged(out)
     encoded_csv(out)
 

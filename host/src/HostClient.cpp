@@ -70,7 +70,7 @@ void TGUIManager::StatusBar_SetState(int Index, const std::string& Text) {
 void TProcessLauncher::SendMessage(const std::string& Process, std::string& Parameters, int32_t& Result) {
     FRequests.push_back({Process, Parameters});
     Result = 0;
-    if (FEcho) *FEcho << "Request: " << Process << " " << Parameters << "\n";
+    if (FEcho) *FEcho << "Request: " << ConsoleText(Process + " " + Parameters) << "\n";
     if (!FOpenWithDesktop || !SameTextAscii(Process, "Kestrane:OpenObject")) return;
     const std::string file = ParameterTextValue(Parameters, "FileName").value_or("");
     if (file.empty() || !RegularFileExists(NormalisePath(file))) return;

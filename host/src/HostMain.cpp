@@ -1,7 +1,7 @@
 // tessaly-host: the substitute host. Loads the plug-in, runs one of its commands headless, and
 // prints and shows PcbLib files.
 //
-//   tessaly-host [--open FILE.PcbLib]... COMMAND [PARAMETERS]
+//   tessaly-host [--open FILE.PcbLib]... [--save] COMMAND [PARAMETERS]
 //   tessaly-host [--list]
 //   tessaly-host --show FILE.PcbLib
 //   tessaly-host --render FILE.PcbLib COMPONENT OUT.png [WIDTHxHEIGHT]
@@ -28,10 +28,11 @@ namespace tessaly::hostimpl {
 namespace {
 
 constexpr const char* cUsage =
-    "usage: tessaly-host [--open FILE.PcbLib]... COMMAND [PARAMETERS]\n"
+    "usage: tessaly-host [--open FILE.PcbLib]... [--save] COMMAND [PARAMETERS]\n"
     "       tessaly-host [--list]\n"
     "       tessaly-host --show FILE.PcbLib\n"
     "       tessaly-host --render FILE.PcbLib COMPONENT OUT.png [WIDTHxHEIGHT]\n"
+    "--save saves every document the command changed (the libraries opened with --open).\n"
     "The plug-in is $TESSALY_PLUGIN, else libtessaly.so beside this program.\n";
 
 std::string HexCode(int32_t Code) {
@@ -43,8 +44,15 @@ std::string HexCode(int32_t Code) {
 }
 
 int Fail(const std::string& Message, int Code = 1) {
-    std::cerr << "tessaly-host: " << Message << "\n";
+    std::cerr << "tessaly-host: " << ConsoleText(Message) << "\n";
     return Code;
+}
+
+// A command line the host cannot take: what is wrong, then the usage.
+int Usage(const std::string& Message) {
+    Fail(Message);
+    std::cerr << cUsage;
+    return 2;
 }
 
 std::string PluginPath() {
@@ -127,7 +135,7 @@ private:
 };
 
 void PrintMessages(const THostClient& Client) {
-    for (const auto& line : Client.Messages()->Lines()) std::cout << line.ToText() << "\n";
+    for (const auto& line : Client.Messages()->Lines()) std::cout << ConsoleText(line.ToText()) << "\n";
 }
 
 int ShowLibrary(const std::string& FileName) {
@@ -209,7 +217,30 @@ int ListPlugin() {
     return 0;
 }
 
-int RunCommand(const std::vector<std::string>& OpenFiles, const std::string& Command,
+// Saves every document the command left changed when ASave, else names each one as unsaved.
+// Answers false when a document could not be saved.
+bool SaveOrNameChangedDocuments(THostClient& Client, bool ASave) {
+    bool saved = true;
+    // Documents live only as long as this program: say which changes end with it.
+    for (const auto& document : Client.State()->Documents) {
+        if (!document->Library()->Board().Changed) continue;
+        const std::string path = ConsoleText(document->Path());
+        if (!ASave) {
+            std::cerr << "tessaly-host: \"" << path
+                      << "\" was changed but not saved; its changes end with this run (--save keeps them)\n";
+        } else if (document->DoFileSave("PCBLIB")) {
+            std::cout << "Saved \"" << path << "\"\n";
+        } else {
+            const auto& lines = Client.Messages()->Lines();
+            Fail("\"" + document->Path() + "\" could not be saved" +
+                 (lines.empty() ? std::string() : ": " + lines.back().MessageText));
+            saved = false;
+        }
+    }
+    return saved;
+}
+
+int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::string& Command,
                const std::string& Parameters) {
     auto client = MakeClient();
     host::HostRef<host::IServerDocument> last;
@@ -239,14 +270,11 @@ int RunCommand(const std::vector<std::string>& OpenFiles, const std::string& Com
         std::string parameters = Parameters;
         const int32_t code = plugin.Launcher()->LaunchCommand(name, parameters, nullptr);
         PrintMessages(*client);
-        if (parameters != Parameters) std::cout << "Parameters: " << parameters << "\n";
+        if (parameters != Parameters) std::cout << "Parameters: " << ConsoleText(parameters) << "\n";
         if (code != host::S_OK_CODE)
             exitCode = Fail("the command \"" + name + "\" failed (" + HexCode(code) + ")");
-        // Documents live only as long as this program: say which changes end with it.
-        for (const auto& document : client->State()->Documents)
-            if (document->Library()->Board().Changed)
-                std::cerr << "tessaly-host: \"" << document->Path()
-                          << "\" was changed but not saved; its changes end with this run\n";
+        // What a failed command changed is saved too: it is all the user has of the run.
+        if (!SaveOrNameChangedDocuments(*client, Save)) exitCode = 1;
     }
     SetExportedClient(nullptr);
     return exitCode;
@@ -259,34 +287,38 @@ int Run(const std::vector<std::string>& Args) {
         std::cout << cUsage;
         return 0;
     }
-    if (first == "--list")
-        return Args.size() == 1 ? ListPlugin() : Fail(std::string("too many arguments\n") + cUsage, 2);
+    if (first == "--list") return Args.size() == 1 ? ListPlugin() : Usage("too many arguments");
     if (first == "--show") {
-        if (Args.size() != 2) return Fail(std::string("--show takes one library file\n") + cUsage, 2);
+        if (Args.size() != 2) return Usage("--show takes one library file");
         return ShowLibrary(Args[1]);
     }
     if (first == "--render") {
         if (Args.size() != 4 && Args.size() != 5)
-            return Fail(std::string("--render takes FILE COMPONENT OUT.png [WIDTHxHEIGHT]\n") + cUsage, 2);
+            return Usage("--render takes FILE COMPONENT OUT.png [WIDTHxHEIGHT]");
         int width = 1024, height = 768;
         if (Args.size() == 5 && !ParseImageSize(Args[4], width, height))
-            return Fail(
-                "bad image size \"" + Args[4] + "\" (WIDTHxHEIGHT, 1 to 16384 pixels each)\n" + cUsage, 2);
+            return Usage("bad image size \"" + Args[4] + "\" (WIDTHxHEIGHT, 1 to 16384 pixels each)");
         return RenderComponent(Args[1], Args[2], Args[3], width, height);
     }
     std::vector<std::string> openFiles;
+    bool save = false;
     size_t i = 0;
-    while (i < Args.size() && Args[i] == "--open") {
-        if (i + 1 >= Args.size()) return Fail(std::string("--open needs a library file\n") + cUsage, 2);
-        openFiles.push_back(Args[i + 1]);
-        i += 2;
+    for (; i < Args.size(); ++i) {
+        if (Args[i] == "--save") {
+            save = true;
+        } else if (Args[i] == "--open") {
+            if (++i >= Args.size()) return Usage("--open needs a library file");
+            openFiles.push_back(Args[i]);
+        } else {
+            break;
+        }
     }
-    if (i >= Args.size()) return Fail(std::string("no command given\n") + cUsage, 2);
-    if (Args[i].rfind("--", 0) == 0) return Fail("unknown option \"" + Args[i] + "\"\n" + cUsage, 2);
+    if (i >= Args.size()) return Usage("no command given");
+    if (Args[i].rfind("--", 0) == 0) return Usage("unknown option \"" + Args[i] + "\"");
     const std::string command = Args[i++];
     const std::string parameters = i < Args.size() ? Args[i++] : "";
-    if (i < Args.size()) return Fail(std::string("too many arguments\n") + cUsage, 2);
-    return RunCommand(openFiles, command, parameters);
+    if (i < Args.size()) return Usage("too many arguments");
+    return RunCommand(openFiles, save, command, parameters);
 }
 
 }  // namespace
@@ -298,7 +330,7 @@ int main(int argc, char** argv) {
     try {
         return tessaly::hostimpl::Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
-        std::cerr << "tessaly-host: " << e.what() << "\n";
+        std::cerr << "tessaly-host: " << tessaly::hostimpl::ConsoleText(e.what()) << "\n";
         return 1;
     }
 }

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -109,6 +110,10 @@ void TAtomicFileWriter::Commit() {
     ::fchmod(FFile, 0666 & ~mask);
     const int file = std::exchange(FFile, -1);
     if (::close(file) != 0) Fail(errno);
+    // Test hook: TESSALY_TEST_KILL_AT=save-written kills the host with SIGKILL here, as kill -9
+    // would, once the temporary file is whole and before it replaces the file. Unset for every user.
+    if (const char* at = std::getenv("TESSALY_TEST_KILL_AT"); at && std::strcmp(at, "save-written") == 0)
+        std::raise(SIGKILL);
     if (::rename(FTemporary.c_str(), FPath.c_str()) != 0) Fail(errno);
 }
 
@@ -162,6 +167,29 @@ std::string CoordToMillimetreText(int64_t Coord) {
     std::string fraction = std::to_string(tenThousandths % 10000);
     fraction.insert(0, 4 - fraction.size(), '0');
     return (negative && tenThousandths != 0 ? "-" : "") + digits + "." + fraction;
+}
+
+std::string ConsoleText(std::string_view Text) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(Text.size());
+    for (char ch : Text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 && byte != 0x7F) {
+            out += ch;
+        } else if (ch == '\n') {
+            out += "\\n";
+        } else if (ch == '\r') {
+            out += "\\r";
+        } else if (ch == '\t') {
+            out += "\\t";
+        } else {
+            out += "\\x";
+            out += hex[byte >> 4];
+            out += hex[byte & 15];
+        }
+    }
+    return out;
 }
 
 std::string QuoteText(std::string_view Text) {

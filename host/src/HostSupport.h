@@ -54,6 +54,11 @@ std::optional<int64_t> TextToInteger(std::string_view Text);
 // "1.0000", -196850 -> "-0.5000".
 std::string CoordToMillimetreText(int64_t Coord);
 
+// Text for the console: control characters (below 0x20, and 0x7F) written as \n, \r, \t or \xHH,
+// so that a value from a list file can neither break a line nor send a terminal escape sequence.
+// Everything else, UTF-8 included, passes unchanged.
+std::string ConsoleText(std::string_view Text);
+
 // A double-quoted text with \\, \", \n, \r, \t and \xHH escapes; UTF-8 passes unchanged.
 std::string QuoteText(std::string_view Text);
 // QuoteText(Text) appended to Out.

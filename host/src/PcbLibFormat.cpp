@@ -515,7 +515,7 @@ void WriteLibraryListing(TLibrary& Library, std::ostream& Out) {
     for (const auto& component : Library.Components()) {
         const TCoord height = component->GetState_Height();
         Out << "\nComponent " << QuoteText(component->GetState_Pattern()) << "\n";
-        Out << "  Pattern: " << component->GetState_Pattern() << "\n";
+        Out << "  Pattern: " << ConsoleText(component->GetState_Pattern()) << "\n";
         Out << "  Description: " << QuoteText(component->GetState_Description()) << "\n";
         Out << "  Height: " << height << " (" << CoordToMillimetreText(height) << " mm)\n";
         Out << "  Primitives: " << component->Primitives().size() << "\n";

@@ -399,8 +399,11 @@ void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive)
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
     auto ours = OurPrimitive(Primitive);
     if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
-    if (std::find(FPrimitives.begin(), FPrimitives.end(), ours) == FPrimitives.end())
-        FPrimitives.push_back(ours);
+    if (FAdded.size() != FPrimitives.size()) {
+        FAdded.clear();
+        for (const auto& p : FPrimitives) FAdded.insert(p.get());
+    }
+    if (FAdded.insert(ours.get()).second) FPrimitives.push_back(ours);
 }
 
 void TComponentNameIndex::Add(const std::shared_ptr<TLibComponent>& Component) {

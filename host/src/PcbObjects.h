@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "host/api/Pcb.h"
@@ -479,6 +480,9 @@ private:
     TCoord FHeight = 0;
     HostRef<host::IPCB_Board> FBoard;
     std::vector<std::shared_ptr<TPrimitive>> FPrimitives;
+    // The primitives already added, so that adding one stays constant time however many the
+    // component holds (a ball grid has thousands); rebuilt when FPrimitives grew by another way.
+    std::unordered_set<const TPrimitive*> FAdded;
 };
 
 class TLayerObject : public virtual host::IPCB_LayerObject {};

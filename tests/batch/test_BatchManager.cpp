@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -280,6 +282,33 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     EXPECT_FALSE(fs::exists(Out() + "nocolumn.PcbLib"));
 }
 
+// Catches a row shorter than its header reported once per missing column instead of once, and a
+// short row that has every value it needs refused or reported as an error.
+TEST_F(BatchManagerTest, ARowShorterThanItsHeaderSaysSoOnce) {
+    // "DrawingNote" is the one column a SOIC row may leave out.
+    const std::string Header = cSoicHeader.substr(0, cSoicHeader.size() - 1) + ",DrawingNote\n";
+    const std::string Cut = Row("Cut").substr(0, Row("Cut").find(",5.8"));
+    const std::string File = List("short.csv", Header + Cut + "\n" + Row("Full"));
+    Run({File});
+    EXPECT_EQ(Details(File),
+              (std::vector<std::string>{
+                  "Package #   1 (Cut): Error: Row 3 has 9 values but the header names 23 fields: \"Hmin\" "
+                  "and the fields after it have no value",
+                  "Package #   2 (Full): Warning: Row 4 has 22 values but the header names 23 fields: "
+                  "\"DrawingNote\" and the fields after it have no value"}));
+    EXPECT_EQ(ComponentNames(Out() + "short.PcbLib"), std::vector<std::string>{"Full"});
+    ASSERT_NE(FileRow(File), nullptr);
+    EXPECT_EQ(FileRow(File)->ErrorCount, 1);
+}
+
+// Catches control characters from a workbook's cells reaching file and folder names.
+TEST_F(BatchManagerTest, ControlCharactersNeverReachFileNames) {
+    Run({cSource + "/tests/batch/fixtures/control_characters.xls"}, eNamingMethod_LibName_QuenrowCode);
+    EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{"_[31mred_lib.PcbLib"});
+    Run({cSource + "/tests/batch/fixtures/control_characters.xls"}, eNamingMethod_Footprint_FootprintName);
+    EXPECT_EQ(FilesBelow(Out()), (std::vector<std::string>{"_[31mred_lib.PcbLib", "ev_il.PcbLib"}));
+}
+
 // Catches a malformed file or a family without controller that stops the run or goes unreported:
 // each gets its fatal error in the report, and the good list still makes its library.
 TEST_F(BatchManagerTest, FilesThatCannotBeReadAreReportedAndTheRunGoesOn) {
@@ -315,7 +344,49 @@ TEST_F(BatchManagerTest, LibrariesThatCannotBeOpenedAreReportedAndOldOnesReplace
     EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{"replaced.PcbLib"});
 }
 
-// Catches the current-library methods saving, closing or emptying the user's library, and rows
+// Catches what a killed run leaves beside a library surviving the next run, or an old library it
+// had moved aside staying lost: the newest one moved aside comes back (and is then replaced),
+// every leftover of this run's libraries goes, each with a warning, and other files stay.
+TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
+    const std::string File = List("lib.csv", cSoicHeader + Row("New"));
+    Run({File});
+    const std::string Old = FileBytes(Out() + "lib.PcbLib");
+    fs::remove(Out() + "lib.PcbLib");
+    WriteBytes(Out() + "lib.PcbLib (1).previous", "older");
+    fs::last_write_time(Out() + "lib.PcbLib (1).previous",
+                        fs::file_time_type::clock::now() - std::chrono::hours(1));
+    WriteBytes(Out() + "lib.PcbLib.previous", Old);
+    for (const char* Leftover : {".lib.PcbLib.tmp-Ab12Cd", ".lib.PcbLib.new", "..lib.PcbLib.new.tmp-XyZ123"})
+        WriteBytes(Out() + Leftover, "partial");
+    for (const char* Other : {"other.PcbLib.previous", ".other.PcbLib.tmp-Ab12Cd", "lib.PcbLib.tmp-Ab12Cd"})
+        WriteBytes(Out() + Other, "not ours to touch");
+    List("lib.csv", cSoicHeader + Row("Newer"));
+
+    Run({File});
+    EXPECT_EQ(ComponentNames(Out() + "lib.PcbLib"), std::vector<std::string>{"Newer"});
+    EXPECT_EQ(FilesBelow(Out()),
+              (std::vector<std::string>{".other.PcbLib.tmp-Ab12Cd", "lib.PcbLib", "lib.PcbLib.tmp-Ab12Cd",
+                                        "other.PcbLib.previous"}));
+    const std::vector<std::string> Lines = Details(File);
+    ASSERT_EQ(Lines.size(), 5u);
+    for (const std::string& Line : Lines)
+        EXPECT_EQ(Line.rfind("Package #   1 (Newer): Warning: An earlier run", 0), 0u) << Line;
+    const std::string All = std::accumulate(Lines.begin(), Lines.end(), std::string());
+    EXPECT_NE(All.find("its old file \"" + Out() + "lib.PcbLib.previous\" was put back"), std::string::npos)
+        << All;
+    EXPECT_NE(All.find("\"" + Out() + "lib.PcbLib (1).previous\" was removed"), std::string::npos) << All;
+    EXPECT_NE(All.find("\"" + Out() + ".lib.PcbLib.new\" was removed"), std::string::npos) << All;
+
+    // With the library in place, a file moved aside is only removed.
+    WriteBytes(Out() + "lib.PcbLib.previous", Old);
+    Run({File});
+    EXPECT_FALSE(fs::exists(Out() + "lib.PcbLib.previous"));
+    EXPECT_EQ(ComponentNames(Out() + "lib.PcbLib"), std::vector<std::string>{"Newer"});
+    ASSERT_EQ(Details(File).size(), 1u);
+}
+
+// Catches the current-library methods saving, closing or emptying the user's library, additions
+// that leave its document unmarked (nothing would save them or say they are unsaved), and rows
 // dropped in silence when no library is current.
 TEST_F(BatchManagerTest, CurrentLibraryMethodsAddToTheOpenLibraryOnly) {
     const std::string File = List("parts.csv", cSoicHeader + Row("A"));
@@ -338,6 +409,9 @@ TEST_F(BatchManagerTest, CurrentLibraryMethodsAddToTheOpenLibraryOnly) {
     EXPECT_TRUE(Library->GetComponentByName("A"));
     EXPECT_FALSE(Library->GetComponentByName("PCBComponent_1"));
     EXPECT_FALSE(fs::exists(Out()));
+    ASSERT_EQ(Client->State()->Documents.size(), 1u);
+    EXPECT_TRUE(Client->State()->Documents[0]->Library()->Board().Changed);
+    EXPECT_EQ(Manager->Summary().FootprintCount, 1);
 }
 
 }  // namespace

@@ -230,7 +230,8 @@ TEST(PackageListFileCSV, MissingFileIsFatalNineAndSilentInTheProbe) {
     EXPECT_FALSE(File.LoadFromFile(nullptr, ""));  // an empty path is never opened
 }
 
-// Catches a folder, a device or an oversized file being read (blocking, or exhausting memory).
+// Catches a folder, a device, an oversized file or rows that would be stored at an absurd size
+// being read (blocking, or exhausting memory).
 TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
     TScratchFolder Folder;
     const std::string Huge = Folder.Path("huge.csv");
@@ -238,6 +239,12 @@ TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
     std::filesystem::resize_file(Huge, kMaxPackageListFileBytes + 1);  // sparse: costs no disk
     std::string ManyLines = "SOIC\nName\n";
     ManyLines.append(static_cast<size_t>(kMaxPackageListPackages) + 1, '\n');
+    // 4,096 names of 2,000 characters: each row of empty values would store 8 MB of names.
+    std::string LongNames = "SOIC\n";
+    for (int Name = 0; Name < 4096; ++Name)
+        LongNames += (Name > 0 ? "," : "") + std::to_string(Name) + std::string(2000, 'n');
+    LongNames += "\n";
+    for (int Row = 0; Row < 10; ++Row) LongNames += std::string(4095, ',') + "\n";
 
     const std::vector<std::pair<std::string, std::string>> Cases = {
         {Folder.Path(""), "Cannot read file \"%FILE%\": not a regular file"},
@@ -245,6 +252,8 @@ TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
         {Huge, "File \"%FILE%\" is too large for a package list (33554433 bytes, at most 33554432)"},
         {Folder.Write("lines.csv", ManyLines),
          "File \"%FILE%\" has too many lines for a package list (more than 65538)"},
+        {Folder.Write("names.csv", LongNames),
+         "File \"%FILE%\" holds more values than a package list may (over 64 MB once read)"},
     };
     for (const auto& [FileName, Text] : Cases) {
         SCOPED_TRACE(FileName);

@@ -6,6 +6,7 @@
 
 #include "batch/PackageListFile_CSV.h"
 #include "batch/PackageListFile_XLS.h"
+#include "batch/PackageListFile_XLSInternal.h"
 #include "core/MessageManager.h"
 #include "test_PackageListFile_Support.h"
 
@@ -96,6 +97,9 @@ TEST(PackageListFileXLS, EveryFailureHasItsCodeAndText) {
         {Folder.Write("noise.xls", std::string(2048, '\xA5')), 4,
          "File \"%FILE%\" is not an Excel 97-2003 workbook (.xls)", false},
         {Folder.Path(""), 4, "Cannot read file \"%FILE%\": not a regular file", false},
+        // 5.5 KB claiming 65,536 x 256 cells: refused without the memory the claim would take.
+        {Fixture("oversized.xls"), 4,
+         "File \"%FILE%\" is too large to read: its sheets span more cells than a package list may", false},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.FileName);
@@ -155,6 +159,103 @@ TEST(PackageListFileXLS, MissingFileIsFatalNineAndSilentInTheProbe) {
     std::string Type;
     EXPECT_FALSE(File.GetState_PackageTypeFromFile(&ProbeMessages, FileName, Type));
     EXPECT_EQ(ProbeMessages.MessageItemCount(), 0);
+}
+
+// The stream the child process would send: a sheet record, the cells, an end record.
+class TSnapshot {
+public:
+    TSnapshot& Sheet(uint32_t ARows, uint32_t AColumns) { return Put({xls::eRecord_Sheet, ARows, AColumns}); }
+    TSnapshot& Cell(uint32_t ARow, uint32_t AColumn, const std::string& AText) {
+        CellHeader(ARow, AColumn, static_cast<uint32_t>(AText.size()));
+        FBytes += AText;
+        return *this;
+    }
+    TSnapshot& CellHeader(uint32_t ARow, uint32_t AColumn, uint32_t ALength) {
+        return Put({xls::eRecord_Cell, ARow, AColumn, ALength});
+    }
+    TSnapshot& End(uint32_t AStatus = xls::eSnapshot_Ok) {
+        xls::TSnapshotRecord Record;
+        Record.Kind = xls::eRecord_End;
+        Record.Status = AStatus;
+        return Put(Record);
+    }
+    const std::string& Bytes() const { return FBytes; }
+
+private:
+    TSnapshot& Put(const xls::TSnapshotRecord& ARecord) {
+        FBytes.append(reinterpret_cast<const char*>(&ARecord), sizeof ARecord);
+        return *this;
+    }
+    std::string FBytes;
+};
+
+// Catches the parent trusting the child's stream: cells out of the sheet or out of order, a stream
+// cut short, and sheets past the bounds must fail with a message before they are stored; a stream
+// delivered in pieces of any size must read as a whole one.
+TEST(PackageListFileXLS, TheChildsStreamIsCheckedAndBounded) {
+    TSnapshot Good;
+    Good.Sheet(4, 3).Cell(0, 0, "SOIC").Cell(1, 0, "Name").Cell(1, 2, "Pitch").Cell(3, 2, "1.27").End();
+    TPackageListFile_XLS File;
+    TMessageManager Messages;
+    ASSERT_TRUE(File.LoadFromSnapshot(&Messages, "list.xls", Good.Bytes())) << Messages.GetLastMessage();
+    EXPECT_EQ(NumbersOf(File), std::vector<int>{2});
+    EXPECT_EQ(ValueOf(File.GetPackage(0), "Name"), "");
+    EXPECT_EQ(ValueOf(File.GetPackage(0), "Pitch"), "1.27");
+    EXPECT_EQ(File.FieldNames(), (Strings{"Name", "", "Pitch"}));
+
+    std::vector<std::string> Cells;
+    xls::TSnapshotReader Pieces(
+        "list.xls", nullptr, [&](uint32_t ARow, uint32_t AColumn, std::string_view AText) {
+            Cells.push_back(std::to_string(ARow) + ":" + std::to_string(AColumn) + "=" + std::string(AText));
+        });
+    for (const char Byte : Good.Bytes()) Pieces.Feed(std::string_view(&Byte, 1));
+    EXPECT_TRUE(Pieces.Finish());
+    EXPECT_EQ(Cells, (Strings{"0:0=SOIC", "1:0=Name", "1:2=Pitch", "3:2=1.27"}));
+
+    const std::string Damaged = "File \"list.xls\" is a damaged Excel 97-2003 workbook (.xls)";
+    // A header with 40 long names and one cell on every row: each row would store 40 values.
+    TSnapshot Wide;
+    Wide.Sheet(65536, 40).Cell(0, 0, "SOIC");
+    for (uint32_t Column = 0; Column < 40; ++Column) Wide.Cell(1, Column, "Field" + std::to_string(Column));
+    for (uint32_t Row = 2; Row < 65536; ++Row) Wide.Cell(Row, 0, "1");
+    Wide.End();
+    const std::string TooManyCells = [] {
+        TSnapshot Many;
+        Many.Sheet(65536, 256);
+        for (uint32_t Row = 0; Row < 4000; ++Row)
+            for (uint32_t Column = 0; Column < 256; ++Column) Many.Cell(Row, Column, "x");
+        return Many.End().Bytes();
+    }();
+    const struct {
+        std::string Name;
+        std::string Stream;
+        std::string Text;
+    } Cases[] = {
+        {"cut short", Good.Bytes().substr(0, Good.Bytes().size() - 1), Damaged},
+        {"nothing", "", Damaged},
+        {"bytes after the end", Good.Bytes() + "x", Damaged},
+        {"cell outside the sheet", TSnapshot().Sheet(3, 1).Cell(0, 1, "x").End().Bytes(), Damaged},
+        {"cells out of order", TSnapshot().Sheet(3, 2).Cell(0, 1, "x").Cell(0, 0, "y").End().Bytes(),
+         Damaged},
+        {"a cell before the sheet", TSnapshot().Cell(0, 0, "x").Sheet(3, 1).End().Bytes(), Damaged},
+        {"a sheet larger than any", TSnapshot().Sheet(65537, 1).End().Bytes(), Damaged},
+        // Refused on its length, before the reader waits for (and keeps) that much text.
+        {"a text longer than the bound", TSnapshot().Sheet(3, 1).CellHeader(0, 0, 0x7FFFFFFF).Bytes(),
+         "File \"list.xls\" holds too much text for a package list"},
+        {"too many cells", TooManyCells,
+         "File \"list.xls\" holds too many cells for a package list (more than 1000000)"},
+        {"too many values", Wide.Bytes(),
+         "File \"list.xls\" holds more values than a package list may (over 64 MB once read)"},
+        {"a cell the child could not read", TSnapshot().Sheet(3, 1).End(xls::eSnapshot_CellFailed).Bytes(),
+         "Cannot read cell A1 of file \"list.xls\" (read error 0)"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TMessageManager CaseMessages;
+        EXPECT_FALSE(File.LoadFromSnapshot(&CaseMessages, "list.xls", Case.Stream));
+        ExpectOneFatal(CaseMessages, 4, Case.Text);
+        EXPECT_EQ(File.PackageCount(), 0);
+    }
 }
 
 // Catches cell addresses in messages that are off by one or wrong past column Z.

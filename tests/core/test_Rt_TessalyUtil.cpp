@@ -136,7 +136,7 @@ struct SafeCase {
 class SafeRelativePathTest : public ::testing::TestWithParam<SafeCase> {};
 
 // Catches list values that escape the output folder: "..", absolute paths, drive prefixes,
-// and separators or reserved characters left inside a component.
+// and separators, reserved or control characters left inside a component.
 TEST_P(SafeRelativePathTest, CleanedOrRefused) {
     const SafeCase& C = GetParam();
     const std::optional<std::string> Result = SafeRelativePath(C.Text);
@@ -155,13 +155,17 @@ INSTANTIATE_TEST_SUITE_P(
                       SafeCase{"..", nullptr}, SafeCase{"a/../../etc", nullptr},
                       SafeCase{"a\\..\\b", nullptr}, SafeCase{"/etc/passwd", nullptr},
                       SafeCase{"\\\\server\\share", nullptr}, SafeCase{"C:\\Windows", nullptr},
-                      SafeCase{"c:lib", nullptr}, SafeCase{"", nullptr}, SafeCase{"./", nullptr}));
+                      SafeCase{"c:lib", nullptr}, SafeCase{"", nullptr}, SafeCase{"./", nullptr},
+                      SafeCase{"\x1b[31mred/ev\nil\x7F", "_[31mred/ev_il_"}));
 
-// Catches a file name that names a folder ("..", ".") or is empty getting through.
+// Catches a file name that names a folder ("..", ".") or is empty getting through, and control
+// characters kept in a name.
 TEST(SafeFileName, CleanedOrRefused) {
     EXPECT_EQ(SafeFileName("SOIC127P600X175-8N").value_or("?"), "SOIC127P600X175-8N");
     EXPECT_EQ(SafeFileName("../evil").value_or("?"), ".._evil");
     EXPECT_EQ(SafeFileName("C:\\x").value_or("?"), "C__x");
+    // Control characters would reach folder listings and terminals as line breaks and escapes.
+    EXPECT_EQ(SafeFileName("\x1b[31mred\tev\r\nil\x7F").value_or("?"), "_[31mred_ev__il_");
     EXPECT_FALSE(SafeFileName("..").has_value());
     EXPECT_FALSE(SafeFileName(".").has_value());
     EXPECT_FALSE(SafeFileName("").has_value());

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "host/src/HostClient.h"
+#include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 #include "support/HostTestSupport.h"
 
@@ -92,6 +93,16 @@ TEST_F(HostProgramTest, ACommandRunsWithItsParametersAndTheHostShutsThePluginDow
     ASSERT_NE(shutdown, std::string::npos) << result.Output;
     ASSERT_NE(released, std::string::npos) << result.Output;
     EXPECT_LT(shutdown, released);
+}
+
+// Catches list values or parameters that reach the console raw: a line break or a terminal
+// escape sequence in them is written as an escape, never sent.
+TEST_F(HostProgramTest, ControlCharactersReachTheConsoleEscaped) {
+    auto result = Run({"hello", "A=\x1b[31mred\nline\x7F"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_TRUE(Contains(result.Output, "[Info] Hello A=\\x1B[31mred\\nline\\x7F\n")) << result.Output;
+    EXPECT_FALSE(Contains(result.Output, "\x1b")) << result.Output;
+    EXPECT_EQ(ConsoleText("tab\there \r\x01 \xC3\xB8"), "tab\\there \\r\\x01 \xC3\xB8");
 }
 
 struct TFailureCase {

@@ -169,9 +169,20 @@ TEST_F(BatchCommandTest, WithoutAListTheCommandRunsNothing) {
 }
 
 // Catches a plug-in that cannot run a batch in the real host program: the README's command over
-// the examples exits 0 without a display and leaves both libraries and the report.
+// the examples exits 0 without a display and leaves a library per list and the report.
 TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
     TScratchFolder Folder;
+    // Every example list makes one library of the same name, with one footprint per package row.
+    std::vector<std::string> Libraries;
+    int Packages = 0;
+    for (const auto& Entry : fs::directory_iterator(cSource + "/examples/csv")) {
+        if (Entry.path().extension() != ".csv") continue;
+        Libraries.push_back(Entry.path().stem().string() + ".PcbLib");
+        const std::string Text = FileBytes(Entry.path().string());
+        // The family's cell and the field names take the first two lines.
+        Packages += static_cast<int>(std::count(Text.begin(), Text.end(), '\n')) - 2;
+    }
+    std::sort(Libraries.begin(), Libraries.end());
     const auto Result = hostimpl::testing::RunProgram(
         TESSALY_HOST_EXE,
         {"BatchPCBLibCreate", "FileName=" + cSource + "/examples/csv/|OutputFolder=" + Folder.File("out")},
@@ -180,16 +191,14 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
          {"DISPLAY", ""},
          {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
-    EXPECT_NE(
-        Result.Output.find("[Information] Batch: 22 footprint(s) written into 6 PcbLib file(s); 0 fatal "
-                           "error(s), 0 error(s)"),
-        std::string::npos)
+    EXPECT_NE(Result.Output.find("[Information] Batch: " + std::to_string(Packages) +
+                                 " footprint(s) written into " + std::to_string(Libraries.size()) +
+                                 " PcbLib file(s); 0 fatal error(s), 0 error(s)"),
+              std::string::npos)
         << Result.Output;
     const std::vector<std::string> Files = FilesBelow(Folder.File("out"));
-    ASSERT_EQ(Files.size(), 7u);
-    EXPECT_EQ(std::vector<std::string>(Files.begin() + 1, Files.end()),
-              (std::vector<std::string>{"soic.PcbLib", "sop.PcbLib", "sot143_343.PcbLib", "sot223.PcbLib",
-                                        "sot23.PcbLib", "sotfl.PcbLib"}));
+    ASSERT_EQ(Files.size(), Libraries.size() + 1);
+    EXPECT_EQ(std::vector<std::string>(Files.begin() + 1, Files.end()), Libraries);
     EXPECT_EQ(FileBytes(Folder.File("out/soic.PcbLib")),
               FileBytes(test::GoldenFile("batch/examples_soic.PcbLib")));
 }

@@ -21,6 +21,8 @@ std::vector<TTrackSeen> TDrawing::TracksOn(TV6_Layer Layer) const { return On(Tr
 
 std::vector<TArcSeen> TDrawing::ArcsOn(TV6_Layer Layer) const { return On(Arcs, Layer); }
 
+std::vector<TFillSeen> TDrawing::FillsOn(TV6_Layer Layer) const { return On(Fills, Layer); }
+
 long double MM(int32_t Coord) { return CoordToMM(Coord); }
 
 TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component) {
@@ -45,6 +47,10 @@ TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component) {
             Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
                                       MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
                                       MM(Track->GetState_Width()), Track->GetState_V7Layer()});
+        } else if (auto Fill = P.As<host::IPCB_Fill>()) {
+            Drawing.Fills.push_back({MM(Fill->GetState_X1Location()), MM(Fill->GetState_Y1Location()),
+                                     MM(Fill->GetState_X2Location()), MM(Fill->GetState_Y2Location()),
+                                     Fill->GetState_V7Layer()});
         } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
             Drawing.Bodies.push_back(Body);
         }

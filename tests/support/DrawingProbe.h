@@ -36,17 +36,25 @@ struct TTrackSeen {
     TV7_Layer Layer;
 };
 
+// Corners as the fill holds them.
+struct TFillSeen {
+    long double X1, Y1, X2, Y2;
+    TV7_Layer Layer;
+};
+
 struct TDrawing {
     std::vector<TPadSeen> PadList;         // in creation order; names may repeat
     std::map<std::string, TPadSeen> Pads;  // by name, the last pad of each name
     std::vector<std::string> PadOrder;     // the names in creation order
     std::vector<TArcSeen> Arcs;
     std::vector<TTrackSeen> Tracks;
+    std::vector<TFillSeen> Fills;
     std::vector<host::HostRef<host::IPCB_ComponentBody>> Bodies;
     size_t Primitives = 0;
 
     std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const;
     std::vector<TArcSeen> ArcsOn(TV6_Layer Layer) const;
+    std::vector<TFillSeen> FillsOn(TV6_Layer Layer) const;
 };
 
 // Every primitive of the component. A pad with a hole fails the test: these are surface pads.

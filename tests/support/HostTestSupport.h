@@ -23,8 +23,9 @@ std::string FileBytes(const std::string& Path);
 void WriteBytes(const std::string& Path, const std::string& Bytes);
 
 struct TProgramResult {
-    int ExitCode = -1;
-    std::string Output;  // stdout and stderr together
+    int ExitCode = -1;       // 128 + the signal for a program killed by one
+    std::string Output;      // stdout and stderr together
+    long PeakKilobytes = 0;  // the largest resident size of the program or any child it waited for
 };
 
 // Runs a program with arguments (each passed as is) and extra environment variables.

@@ -1,0 +1,32 @@
+#include "families/lga/GeneratorController_LGA.h"
+
+#include <string>
+
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+TGeneratorType TGeneratorController_LGA::GetGeneratorType() const { return eGeneratorType_LGA; }
+
+void TGeneratorController_LGA::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_LGA>("LGA", host::HostRef<host::IExternalForm>{},
+                                                           nullptr, false, eStoreMode_Batch);
+}
+
+void TGeneratorController_LGA::ReadLeadShape(TBatchRow& Row) {
+    std::string Shape;
+    if (!Row.Exists("LeadShape") || !Row.Text("LeadShape", Shape)) return;
+    if (SameText(Shape, "S"))
+        LGAGenerator().SetPadShape(host::eRectangular);
+    else if (SameText(Shape, "R"))
+        LGAGenerator().SetPadShape(host::eRounded);
+}
+
+void TGeneratorController_LGA::ReadPeriphery(TBatchRow& Row) {
+    if (Row.Exists("Periphery") && !Row.TryDouble("Periphery", LGAGenerator().PackageDef()->Periphery, true))
+        Row.Fail();
+}
+
+void TGeneratorController_LGA::UseBandLand() {}
+
+}  // namespace tessaly

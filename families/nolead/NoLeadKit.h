@@ -1,0 +1,132 @@
+// What the no-lead families (QFN, PQFN, QFN-2ROW, SON, PSON, DFN) share in their calculation and
+// drawing: the solder fillet goals of no-lead terminals, the one "periphery" goal of the pull-back
+// families and their pull-back spans, the placement of pads on four sides (a ring) or in two
+// facing rows, the name of a quad package and the texts of the quad families' pages.
+//
+// The thermal pad with its vias and paste windows is the generator's GenerateThermalPad
+// (core/ThermalPad.h); the batch conventions of the no-lead controllers are in NoLeadRow.h.
+// Lengths are millimetres as long double.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/FamilyGenerator.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+// No side (or row) of a no-lead package holds more pins; a larger count is refused, so that no
+// drawing loop runs long.
+inline constexpr int32_t cMaxNoLeadSidePinCount = 500;
+
+// ---- Solder fillet goals ----
+
+// No-lead terminals (QFN, SON): the toe goal by density level, no heel fillet, a small negative side.
+inline constexpr TFilletGoalTable NoLeadFilletGoals = {{
+    {0.40L, 0.0L, -0.04L},
+    {0.30L, 0.0L, -0.04L},
+    {0.20L, 0.0L, -0.04L},
+}};
+
+// The pull-back families (PQFN, PSON, DFN) have one goal, the periphery, by density level: added
+// once per side to the outer land span and the land width, taken once per side off the inner span.
+inline constexpr std::array<long double, 3> cPeripheryGoals = {0.05L, 0.0L, -0.05L};
+
+// Periphery := the goal of the level. False, changing nothing, for a level outside 0..2.
+bool ApplyPeripheryGoal(long double& Periphery, int32_t DensityLevel);
+
+// ---- Grids ----
+
+// CeilToGridOnGrid, FloorToGridOnGrid and RoundToGridHalfEven: core/GridRounding.h.
+
+// ---- Pull-back spans ----
+//
+// A pull-back lead ends L1 short of the body edge. Its spans are taken statistically: the smallest
+// span plus half of what the root-sum-square tolerance leaves of the full range.
+
+// The outer terminal span along one axis: from Body - 2 L1 (smallest Body with the largest L1, and
+// the other way round), with the tolerance sqrt(Body range² + 2 L1 range²).
+long double PullbackOuterSpan(long double BodyMin, long double BodyMax, long double PullbackMin,
+                              long double PullbackMax);
+
+// The inner terminal span (the heel spacing) along one axis: from Body - 2 L - 2 L1, with the
+// tolerance sqrt(Body range² + 2 L range² + 2 L1 range²), taken from its largest value.
+long double PullbackInnerSpan(long double BodyMin, long double BodyMax, long double LeadMin,
+                              long double LeadMax, long double PullbackMin, long double PullbackMax);
+
+// ---- Pads ----
+
+// The four sides of a quad package, counter-clockwise from the left.
+enum TQuadSide : int32_t { eQuadSide_Left, eQuadSide_Bottom, eQuadSide_Right, eQuadSide_Top };
+
+// One pad of a ring or a row: its centre, its rotation (90 on the left and right sides, where the
+// pads lie along x), its side and its place on the side (1 ..).
+struct TNoLeadPad {
+    long double X, Y, Rotation;
+    TQuadSide Side;
+    int32_t Index;
+};
+
+// The pads of a ring on four sides around (CX, CY), counter-clockwise: down the left side from its
+// top, along the bottom from the left, up the right side, along the top from the right. Each side
+// is centred on the ring's centre lines. ColumnDistance is the distance between the centres of the
+// left and right pads, RowDistance between the bottom and top pads; CountD pads stand on each of
+// the left and right sides at PitchD, CountE on the bottom and top at PitchE. A count of 0 or less
+// places no pads on its sides.
+std::vector<TNoLeadPad> QuadRingPads(long double CX, long double CY, long double ColumnDistance,
+                                     long double RowDistance, int32_t CountE, int32_t CountD,
+                                     long double PitchE, long double PitchD);
+
+// Pad position Position (1 .. Count) of two facing rows: down the first row from (0, 0), then up the
+// second row at x = RowDistance from the bottom, each row at Pitch; an odd count puts the extra pad
+// in the second row. Rotation 90 (the pads lie along x).
+TNoLeadPad TwoRowPad(int32_t Position, int32_t Count, long double Pitch, long double RowDistance);
+
+// ---- Names, pages and dumps ----
+
+// "<Prefix><Pitch>P<SpanE>X<SpanD>X<Height><Suffix>-<Pins><Letter>", the figures in hundredths of a
+// millimetre as the family computed them: the IPC name of a quad no-lead package.
+std::string QuadNoLeadName(const std::string& Prefix, int64_t PitchPart, int64_t SpanEPart, int64_t SpanDPart,
+                           int64_t HeightPart, const std::string& Suffix, int64_t Pins,
+                           const std::string& Letter);
+
+// The pages of the quad no-lead families, captions without the family's prefix: twelve with the
+// power pad pages and the silkscreen page (QFN, PQFN), nine without (QFN-2ROW).
+std::vector<TPageText> QuadNoLeadPageTexts(bool WithPowerPadAndSilkscreenPages);
+
+// A record's stored values, one line "<name> = <value>" each (lengths with six decimals), in the order
+// of its field table, each line ended by CR LF; for diagnostics (the records' AsString).
+template <class TRecord>
+std::string StoredValuesAsString(const TRecord& Record) {
+    std::string Text;
+    for (const auto& Field : TRecord::StoredFields().Fields()) {
+        const TStoredValue Value = Field.Get(Record);
+        std::string Line = Field.Name();
+        if (Line.size() < 13) Line.append(13 - Line.size(), ' ');
+        Line += "= ";
+        switch (StoredTypeOf(Value)) {
+            case eStoredType_Double:
+                Line += FormatFixed(std::get<long double>(Value), 6);
+                break;
+            case eStoredType_Integer:
+                Line += IntToStr(std::get<int32_t>(Value));
+                break;
+            case eStoredType_Boolean:
+                Line += std::get<bool>(Value) ? "True" : "False";
+                break;
+            case eStoredType_String:
+                Line += std::get<std::string>(Value);
+                break;
+        }
+        Text += Line + "\r\n";
+    }
+    return Text;
+}
+
+}  // namespace tessaly

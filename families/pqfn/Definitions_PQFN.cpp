@@ -1,0 +1,107 @@
+#include "families/pqfn/Definitions_PQFN.h"
+
+#include <vector>
+
+#include "families/nolead/NoLeadKit.h"
+
+namespace tessaly {
+
+namespace {
+
+using TPackageField = TStoredField<TPQFNPackageDefinition>;
+
+// The field as the store keeps it, but no package-list column supplies it.
+TPackageField NoColumn(const TPackageField& Field) { return Field.WithColumn(""); }
+
+}  // namespace
+
+// ---- Package ----
+
+const TStoredFieldTable<TPQFNPackageDefinition>& TPQFNPackageDefinition::StoredFields() {
+    using R = TPQFNPackageDefinition;
+    using Q = TQuadNoLeadPackageDefinition;
+    using B = TPackageDefinition;
+    // The defaults describe a 16-pin 4 mm square package, 1.0 mm high, with pull-back leads and a
+    // thermal pad.
+    static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
+        NoColumn(TPackageField{"SEmin", &Q::SEmin, 2.35L}),
+        NoColumn(TPackageField{"SEmax", &Q::SEmax, 2.99L}),
+        NoColumn(TPackageField{"SDmin", &Q::SDmin, 2.35L}),
+        NoColumn(TPackageField{"SDmax", &Q::SDmax, 2.99L}),
+        {"Bmin", &Q::Bmin, 0.18L},
+        {"Bmax", &Q::Bmax, 0.3L},
+        {"Lmin", &Q::Lmin, 0.45L},
+        {"Lmax", &Q::Lmax, 0.65L},
+        {"L1min", &Q::L1min, 0.0L},
+        {"L1max", &Q::L1max, 0.15L},
+        {"L2", &Q::L2, 0.0L},
+        {"B2", &Q::B2, 0.0L},
+        {"B3", &Q::B3, 0.0L},
+        {"B4", &Q::B4, 0.0L},
+        {"B5", &Q::B5, 0.0L},
+        {"G3", &Q::G3min, 1.7L},
+        {"G4", &Q::G4min, 0.7L},
+        {"G5", &Q::G5min, 1.7L},
+        {"G6", &Q::G6min, 0.7L},
+        {"Emin", &Q::Emin, 3.9L},
+        {"Emax", &Q::Emax, 4.1L},
+        {"Dmin", &Q::Dmin, 3.9L},
+        {"Dmax", &Q::Dmax, 4.1L},
+        {"E2min", &Q::E2min, 3.85L},
+        {"E2max", &Q::E2max, 4.15L},
+        {"D2min", &Q::D2min, 2.1L},
+        {"D2max", &Q::D2max, 2.3L},
+        {"Amax", &Q::Amax, 1.0L},
+        {"A1min", &Q::A1min, 0.0L},
+        {"PinCountE", &Q::NEref, 4},
+        {"PinCountD", &Q::NDref, 4},
+        {"PitchE", &Q::PitchE, 0.5L},
+        {"PitchD", &Q::PitchD, 0.5L},
+        {"F", &B::F, 0.1L},
+        {"P", &B::P, 0.1L},
+        {"Periphery", &R::Periphery, 0.0L},
+        NoColumn(TPackageField{"CD", &Q::CD, 0.3L}),
+        NoColumn(TPackageField{"CE", &Q::CE, 0.3L}),
+        NoColumn(TPackageField{"CSD", &Q::CSD, 0.64L}),
+        NoColumn(TPackageField{"CSE", &Q::CSE, 0.64L}),
+        NoColumn(TPackageField{"CB", &Q::CB, 0.12L}),
+        {"CH", &Q::CH, 0.0L},
+        StoredDensityLevelField<R>(),
+        NoColumn(TPackageField{"PowerBarsExist", &Q::PowerBarsExist, false}),
+    });
+    return Table;
+}
+
+void TPQFNPackageDefinition::Export_ToOptionsManager(const std::string& APrefix) {
+    StoredFields().ExportToOptionsManager(*this, PackageDataSection(APrefix));
+}
+
+void TPQFNPackageDefinition::Import_FromOptionsManager(const std::string& APrefix) {
+    StoredFields().ImportFromOptionsManager(*this, PackageDataSection(APrefix));
+}
+
+void TPQFNPackageDefinition::Reset_ToStartValues() { StoredFields().ResetToStartValues(*this); }
+
+std::string TPQFNPackageDefinition::AsString() const { return StoredValuesAsString(*this); }
+
+// ---- Footprint ----
+
+const TStoredFieldTable<TPQFNFootprintDefinition>& TPQFNFootprintDefinition::StoredFields() {
+    static const TStoredFieldTable<TPQFNFootprintDefinition> Table(
+        QuadNoLeadFootprintFields<TPQFNFootprintDefinition>(4));
+    return Table;
+}
+
+void TPQFNFootprintDefinition::Export_ToOptionsManager(const std::string& APrefix) {
+    StoredFields().ExportToOptionsManager(*this, FootprintDataSection(APrefix));
+}
+
+void TPQFNFootprintDefinition::Import_FromOptionsManager(const std::string& APrefix) {
+    StoredFields().ImportFromOptionsManager(*this, FootprintDataSection(APrefix));
+}
+
+void TPQFNFootprintDefinition::Reset_ToStartValues() { StoredFields().ResetToStartValues(*this); }
+
+std::string TPQFNFootprintDefinition::AsString() const { return StoredValuesAsString(*this); }
+
+}  // namespace tessaly

@@ -1,0 +1,116 @@
+#include "families/pqfn/FootprintGenerator_PQFN.h"
+
+#include <QImage>
+#include <algorithm>
+
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/RunModeler.h"
+#include "families/nolead/NoLeadKit.h"
+
+namespace tessaly {
+
+TFootprintGenerator_PQFN::TFootprintGenerator_PQFN(const std::string& ADefsPrefix,
+                                                   const host::HostRef<host::IExternalForm>& AModelPainter,
+                                                   TExternalFormComponent* AModelPainterComponent,
+                                                   bool CreateFrames, TStoreMode AStoreMode)
+    : TQuadNoLeadGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
+                           std::make_unique<TPQFNPackageDefinition>(),
+                           std::make_unique<TPQFNFootprintDefinition>(), AStoreMode, "PQFN",
+                           "PQFN127P600-8N") {}
+
+std::string TFootprintGenerator_PQFN::GetGeneratorName() { return "PQFN"; }
+
+std::string TFootprintGenerator_PQFN::GetGeneratorDescription() { return "Pullback Quad Flat No-Lead"; }
+
+std::string TFootprintGenerator_PQFN::GetIncludedPackages() { return "PQFN"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_PQFN::GetState_PackageBitmap() {
+    return LoadPackageBitmap("PQFN_PACKAGE_BITMAP");
+}
+
+bool TFootprintGenerator_PQFN::GetState_FilletValues(int32_t DensityLevel) {
+    if (!IsValidDensityLevel(DensityLevel)) return false;
+    if (FootprintDef()->CalculateFootprintValuesFromFillets)
+        ApplyPeripheryGoal(PackageDef()->Periphery, DensityLevel);
+    SetPrefix("PQFN");
+    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
+    return true;
+}
+
+TQuadNoLeadGenerator::TLandGoals TFootprintGenerator_PQFN::LandGoals() const {
+    const long double Periphery = PackageDef()->Periphery;
+    return {Periphery, Periphery, Periphery};
+}
+
+long double TFootprintGenerator_PQFN::OuterSpanE() const {
+    const TPQFNPackageDefinition& Pkg = *PackageDef();
+    return PullbackOuterSpan(Pkg.Emin, Pkg.Emax, Pkg.L1min, Pkg.L1max);
+}
+
+long double TFootprintGenerator_PQFN::OuterSpanD() const {
+    const TPQFNPackageDefinition& Pkg = *PackageDef();
+    return PullbackOuterSpan(Pkg.Dmin, Pkg.Dmax, Pkg.L1min, Pkg.L1max);
+}
+
+// The minimum keeps QFN's rule for the page; the maximum, which G starts from, is the pull-back span.
+// Not rounded.
+void TFootprintGenerator_PQFN::Calc_HeelSpacings() {
+    TPQFNPackageDefinition& Pkg = *PackageDef();
+    const TPQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
+    Pkg.SDmax = PullbackInnerSpan(Pkg.Dmin, Pkg.Dmax, Pkg.Lmin, Pkg.Lmax, Pkg.L1min, Pkg.L1max);
+    Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
+    Pkg.SEmax = PullbackInnerSpan(Pkg.Emin, Pkg.Emax, Pkg.Lmin, Pkg.Lmax, Pkg.L1min, Pkg.L1max);
+}
+
+// The body on the 0.01 grid, without margin.
+void TFootprintGenerator_PQFN::Calc_SilkscreenValues() {
+    const TPQFNPackageDefinition& Pkg = *PackageDef();
+    TPQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundUpToGrid(Pkg.Emax, 0.01L);
+    Fp.R2ref = RoundUpToGrid(Pkg.Dmax, 0.01L);
+}
+
+// Around the lands or the body, whichever reaches farther: pull-back lands may end inside the body.
+void TFootprintGenerator_PQFN::Calc_CourtyardValues() {
+    const TPQFNPackageDefinition& Pkg = *PackageDef();
+    TPQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = std::max(Fp.ZEmax, Pkg.Emax) + 2 * Fp.CYExcess;
+    Fp.V2ref = std::max(Fp.ZDmax, Pkg.Dmax) + 2 * Fp.CYExcess;
+}
+
+bool TFootprintGenerator_PQFN::CheckPackageValues() {
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(*PackageDef());
+    CheckQuadPackageValues(Checks);
+    return Checks.Passed();
+}
+
+std::string TFootprintGenerator_PQFN::GetModelParameters() {
+    const TPQFNPackageDefinition& Pkg = *PackageDef();
+    const TPQFNFootprintDefinition& Fp = *FootprintDef();
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_ChamferCorner, Pkg.CH)
+        .Length(cStepParameter_ThermalWidth, Mean(Pkg.E2min, Pkg.E2max))
+        .Length(cStepParameter_ThermalLength, Mean(Pkg.D2min, Pkg.D2max))
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_LeadPullBack, Mean(Pkg.L1min, Pkg.L1max))
+        .Length(cStepParameter_PitchE, Pkg.PitchE)
+        .Length(cStepParameter_PitchD, Pkg.PitchD)
+        .Integer(cStepParameter_PinCountE, Pkg.NEref)
+        .Integer(cStepParameter_PinCountD, Pkg.NDref)
+        .Integer(cStepParameter_MarkLocation, Fp.Pin1 == "C1" ? 5 : 0)
+        .Str();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,52 @@
+// The footprint generator of the PQFN family: the quad no-lead generator of QFN with pull-back
+// leads. Its own are the pull-back spans of Z and the heel spacing, the one periphery goal in place
+// of the toe, heel and side goals, a silkscreen on the body without margin, a courtyard around
+// whichever reaches farther (lands or body), its prefix and its model parameters.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "families/pqfn/Definitions_PQFN.h"
+#include "families/qfn/QuadNoLeadGenerator.h"
+
+namespace tessaly {
+
+class TFootprintGenerator_PQFN : public TQuadNoLeadGenerator {
+public:
+    // Loads both records from the options store under ADefsPrefix ("PQFN"), or starts them from their
+    // start values in batch mode. CreateFrames gives the twelve page entries their captions and
+    // instructions; the pages themselves come with the wizard.
+    TFootprintGenerator_PQFN(const std::string& ADefsPrefix,
+                             const host::HostRef<host::IExternalForm>& AModelPainter,
+                             TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                             TStoreMode AStoreMode = eStoreMode_OptionsStore);
+
+    TPQFNPackageDefinition* PackageDef() const override {
+        return static_cast<TPQFNPackageDefinition*>(FPackageDef.get());
+    }
+    TPQFNFootprintDefinition* FootprintDef() const override {
+        return static_cast<TPQFNFootprintDefinition*>(FFootprintDef.get());
+    }
+
+    std::string GetGeneratorName() override;
+    std::string GetGeneratorDescription() override;
+    std::string GetIncludedPackages() override;
+    // The periphery goal of the level when the fillet switch is on; the prefix "PQFN" and the density
+    // letter always. False, changing nothing, for a level outside 0..2.
+    bool GetState_FilletValues(int32_t DensityLevel) override;
+    std::unique_ptr<QImage> GetState_PackageBitmap() override;
+
+protected:
+    std::string GetModelParameters() override;
+    TLandGoals LandGoals() const override;
+    long double OuterSpanE() const override;
+    long double OuterSpanD() const override;
+    void Calc_HeelSpacings() override;
+    void Calc_SilkscreenValues() override;
+    void Calc_CourtyardValues() override;
+    bool CheckPackageValues() override;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,78 @@
+#include "families/qfn/FootprintGenerator_QFN.h"
+
+#include <QImage>
+
+#include "core/FootprintUtilities.h"
+#include "core/Ipc7351.h"
+#include "core/RunModeler.h"
+#include "families/nolead/NoLeadKit.h"
+
+namespace tessaly {
+
+TFootprintGenerator_QFN::TFootprintGenerator_QFN(const std::string& ADefsPrefix,
+                                                 const host::HostRef<host::IExternalForm>& AModelPainter,
+                                                 TExternalFormComponent* AModelPainterComponent,
+                                                 bool CreateFrames, TStoreMode AStoreMode)
+    : TQuadNoLeadGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
+                           std::make_unique<TQFNPackageDefinition>(),
+                           std::make_unique<TQFNFootprintDefinition>(), AStoreMode, "QFN", "QFN127P600-8N") {}
+
+std::string TFootprintGenerator_QFN::GetGeneratorName() { return "QFN"; }
+
+std::string TFootprintGenerator_QFN::GetGeneratorDescription() { return "Quad Flat No-Lead"; }
+
+std::string TFootprintGenerator_QFN::GetIncludedPackages() { return "QFN, LLP"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_QFN::GetState_PackageBitmap() {
+    return LoadPackageBitmap("QFN_PACKAGE_BITMAP");
+}
+
+bool TFootprintGenerator_QFN::GetState_FilletValues(int32_t DensityLevel) {
+    if (!IsValidDensityLevel(DensityLevel)) return false;
+    if (FootprintDef()->CalculateFootprintValuesFromFillets)
+        ApplyFilletGoals(*PackageDef(), NoLeadFilletGoals, DensityLevel);
+    SetPrefix("QFN");
+    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
+    return true;
+}
+
+TQuadNoLeadGenerator::TLandGoals TFootprintGenerator_QFN::LandGoals() const {
+    const TQFNPackageDefinition& Pkg = *PackageDef();
+    return {Pkg.JTmin, Pkg.JHmin, Pkg.JSmin};
+}
+
+std::string TFootprintGenerator_QFN::NamePrefix() const {
+    const TQFNPackageDefinition& Pkg = *PackageDef();
+    return (Pkg.L1min != 0 || Pkg.L1max != 0 ? "P" : "") + Prefix();
+}
+
+bool TFootprintGenerator_QFN::CheckPackageValues() {
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(*PackageDef());
+    CheckQuadPackageValues(Checks);
+    return Checks.Passed();
+}
+
+std::string TFootprintGenerator_QFN::GetModelParameters() {
+    const TQFNPackageDefinition& Pkg = *PackageDef();
+    const TQFNFootprintDefinition& Fp = *FootprintDef();
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_ChamferCorner, Pkg.CH)
+        .Length(cStepParameter_ThermalWidth, Mean(Pkg.E2min, Pkg.E2max))
+        .Length(cStepParameter_ThermalLength, Mean(Pkg.D2min, Pkg.D2max))
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_PinHeight, Mean(Pkg.Cmin, Pkg.Cmax))
+        .Length(cStepParameter_PitchE, Pkg.PitchE)
+        .Length(cStepParameter_PitchD, Pkg.PitchD)
+        .Integer(cStepParameter_PinCountE, Pkg.NEref)
+        .Integer(cStepParameter_PinCountD, Pkg.NDref)
+        .Integer(cStepParameter_MarkLocation, Fp.Pin1 == "C1" ? 5 : 0)
+        .Str();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,107 @@
+#include "families/qfn2row/GeneratorController_QFN2ROW.h"
+
+#include <string>
+#include <string_view>
+
+#include "core/base/NumberText.h"
+#include "families/nolead/NoLeadKit.h"
+#include "families/nolead/NoLeadRow.h"
+
+namespace tessaly {
+
+namespace {
+
+std::vector<TLandOverride<TQFN2ROWFootprintDefinition>> QFN2ROWLandOverrides() {
+    using R = TQFN2ROWFootprintDefinition;
+    using B = TFootprintDefinition;
+    return {
+        {{"Z", "G1", "G2", "Y1", "Y2"}, {&R::ZmaxGiven, &R::GminGiven, &R::YrefGiven}},
+        {{"C1", "C2"}, {&R::CrefGiven}},
+        {{"X"}, {&R::XmaxGiven}},
+        {{"CYExcess"}, {&B::CYExcessGiven}},
+        {{"F", "P"}, {}, true},
+        {{"V1", "V2"}, {&B::CourtyardGiven}},
+        {{"R1", "R2"}, {&B::SilkscreenGiven}},
+        {{"A", "B"}, {&B::AssemblyGiven}},
+        {{"D2t"}, {&B::ThermalPadGiven}},
+    };
+}
+
+}  // namespace
+
+void TGeneratorController_QFN2ROW::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_QFN2ROW>(
+        "QFN-2ROW", host::HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
+}
+
+bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                            const TPackage& APackage) {
+    const bool Result = TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage);
+    TFootprintGenerator_QFN2ROW& Generator = QFN2ROWGenerator();
+    TQFN2ROWPackageDefinition& Pkg = *Generator.PackageDef();
+    TQFN2ROWFootprintDefinition& Fp = *Generator.FootprintDef();
+    TBatchRow Row(APackage, AMessageManager);
+
+    // Package values, each read when present; required unless the land values that stand in for it
+    // are in the row.
+    const bool BodyGiven =
+        Row.AllExist({"Z", "G1"}) && Row.AnyExists({"R1", "R2"}) && Row.AnyExists({"A", "B"});
+    for (std::string_view Column : {"Dmin", "Dmax"}) Row.Read(Pkg, Column, !BodyGiven);
+    Row.Read(Pkg, "RowSpacing", !Row.Exists("C2"));
+    for (std::string_view Column : {"Bmin", "Bmax"}) Row.Read(Pkg, Column, !Row.Exists("X"));
+    for (std::string_view Column : {"Lmin", "Lmax"}) Row.Read(Pkg, Column, !Row.Exists("G1"));
+    Row.Read(Pkg, {"Amax", "A1min", "Pitch", "DensityLevel"});
+
+    Pkg.ThermalPadExists = false;
+    if (Row.AnyExists({"D2min", "D2max"})) {
+        Pkg.ThermalPadExists = true;
+        for (std::string_view Column : {"D2min", "D2max"}) Row.Read(Pkg, Column, !Row.Exists("D2t"));
+    }
+
+    // The total alone gives the rows; otherwise the four rows give the total. Either must build the
+    // rings without a land left over or a side of negative size.
+    Fp.CalculateNrefs = false;
+    if (Row.Exists("PinCount") &&
+        !Row.AnyExists({"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"})) {
+        Fp.CalculateNrefs = true;
+        Row.Read(Pkg, "PinCount");
+        if (!CheckPinCountColumn(Row, "PinCount", Pkg.Nref, cMinQFN2ROWDerivedPinCount,
+                                 cMaxQFN2ROWDerivedPinCount, 8,
+                                 "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
+                                     IntToStr(cMaxQFN2ROWDerivedPinCount)))
+            return false;
+        Fp.Nref = Pkg.Nref;
+    } else {
+        const std::pair<std::string_view, int32_t TQFN2ROWPackageDefinition::*> Rows[] = {
+            {"PinCountEout", &TQFN2ROWPackageDefinition::NEref},
+            {"PinCountDout", &TQFN2ROWPackageDefinition::NDref},
+            {"PinCountEin", &TQFN2ROWPackageDefinition::NE2ref},
+            {"PinCountDin", &TQFN2ROWPackageDefinition::ND2ref}};
+        for (const auto& [Column, Member] : Rows) Row.Read(Pkg, Column);
+        for (const auto& [Column, Member] : Rows)
+            if (!CheckPinCountColumn(Row, Column, Pkg.*Member, 0, cMaxNoLeadSidePinCount, 1,
+                                     "from 0 to " + IntToStr(cMaxNoLeadSidePinCount)))
+                return false;
+        Fp.NEref = Pkg.NEref;
+        Fp.NDref = Pkg.NDref;
+        Fp.NE2ref = Pkg.NE2ref;
+        Fp.ND2ref = Pkg.ND2ref;
+    }
+
+    Fp.Pref = Pkg.Pitch;
+    Fp.P1ref = Pkg.RowSpacing;
+    Fp.SetMaxHeight(Pkg.Amax);
+    SwitchOnCalculation(Fp);
+
+    ReadNoLeadFilletGoals(Row, Pkg, Fp, {{"JTmin", {}}, {"JHmin", {}}, {"JSmin", {}}});
+    ReadLandOverrides(Row, Pkg, Fp, QFN2ROWLandOverrides());
+    // A given thermal land is drawn whatever the package columns said; it is square.
+    if (Row.Exists("D2t")) {
+        Pkg.ThermalPadExists = true;
+        Fp.E2tref = Fp.D2tref;
+    }
+    ReadThermalPadColumns(Row, Fp);
+    return Row.Passed() && Result;
+}
+
+}  // namespace tessaly

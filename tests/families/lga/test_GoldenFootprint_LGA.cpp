@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/FootprintOutput.h"
+#include "core/Layers.h"
+#include "core/host/HostUtil.h"
+#include "families/lga/FootprintGenerator_LGA.h"
+#include "host/src/HostClient.h"
+#include "support/DrawingProbe.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::FileBytes;
+using hostimpl::testing::TScratchFolder;
+using test::cCoordTolerance;
+using test::DrawInFreeComponent;
+using test::ExpectAt;
+using test::ExpectMatchesGolden;
+using test::TDrawing;
+
+class LGADrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        Generator = std::make_unique<TFootprintGenerator_LGA>("LGA", HostRef<host::IExternalForm>{}, nullptr,
+                                                              false, eStoreMode_Batch);
+    }
+    void TearDown() override {
+        Generator.reset();
+        SetHostClient(nullptr);
+    }
+
+    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    std::unique_ptr<TFootprintGenerator_LGA> Generator;
+};
+
+// Catches pads that ignore the chosen shape, and a pin-1 dot away from the outline's corner (or
+// without a size to be seen).
+TEST_F(LGADrawingTest, PadsTakeTheShapeAndTheDotSitsOnTheCorner) {
+    Generator->SetPadShape(host::eRectangular);
+    Generator->CalculateEverything();
+    TDrawing D = Draw();
+    ASSERT_EQ(D.Pads.size(), 81u);
+    EXPECT_EQ(D.Pads.at("E5").Shape, host::eRectangular);
+    EXPECT_NEAR(D.Pads.at("E5").XSize, 0.6L, cCoordTolerance);
+    EXPECT_NEAR(D.Pads.at("E5").YSize, 0.6L, cCoordTolerance);
+    auto Dots = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Dots.size(), 1u);
+    // The outline's outer corner: (-1.5, 1.5) widened by half its 0.2 width.
+    ExpectAt(Dots[0], -1.6L, 1.6L);
+    EXPECT_NEAR(Dots[0].Radius, 0.125L, cCoordTolerance);
+    EXPECT_NEAR(Dots[0].Width, 0.25L, cCoordTolerance);
+
+    // Without the outline: on the assembly corner, 0.035 off it (half its width, diagonally).
+    Generator->FootprintDef()->SilkscreenGiven = true;
+    Generator->FootprintDef()->R1ref = Generator->FootprintDef()->R2ref = 8.5L;
+    Generator->CalculateEverything();
+    D = Draw();
+    Dots = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Dots.size(), 1u);
+    ExpectAt(Dots[0], -1.535L, 1.535L);
+    EXPECT_EQ(D.TracksOn(eV6_TopOverlay).size(), 0u);
+}
+
+// Catches model parameters the host's modeler cannot build an LGA from, with square lands.
+TEST_F(LGADrawingTest, StepModelComesFromTheModeler) {
+    Generator->SetPadShape(host::eRectangular);
+    Generator->CalculateEverything();
+    Generator->SetComponentBodySTEPEnabled(true);
+    const TDrawing D = Draw();
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    EXPECT_TRUE(D.Bodies[0]->Model());
+}
+
+// Catches any change in the complete default LGA as saved to its library file.
+TEST_F(LGADrawingTest, DefaultMatchesTheGoldenFile) {
+    Generator->CalculateEverything();
+    ASSERT_EQ(Generator->Footprint(), "LGA81C100P9X9_1100X1100X350");
+    const std::string Path = Folder.File("lga_default.PcbLib");
+    GenerateFootprintInNewPcbLib(*Generator, Path, true);
+    ExpectMatchesGolden(FileBytes(Path), "families/lga_default.PcbLib");
+}
+
+}  // namespace
+}  // namespace tessaly
