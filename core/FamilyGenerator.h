@@ -1,8 +1,8 @@
 // The scaffolding every family's generator repeats, written once: the typed records, the state of
-// a refused calculation and the guard of the drawing, page texts from a table, and the answers of
-// a generator whose pages live elsewhere. A family derives from TFamilyGenerator with its two
-// record classes and writes only what its Parts make its own: its checks, its chain, its steps'
-// inputs, names, texts and drawing.
+// a refused calculation and the guard of the drawing, page texts from a table, and the pages made
+// by the family's page factory (installed by the wizard) with the dispatch to them. A family derives from
+// TFamilyGenerator with its two record classes and writes only what its Parts make its own: its checks, its
+// chain, its steps' inputs, names, texts and drawing.
 //
 //     class TFootprintGenerator_SOT23
 //         : public TFamilyGenerator<TSOT23PackageDefinition, TSOT23FootprintDefinition> { ... };
