@@ -4,6 +4,7 @@
 #include "families/bga/GeneratorController_BGA.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
+#include "families/pson/GeneratorController_PSON.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/soic/GeneratorController_SOIC.h"
@@ -40,7 +41,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SON", &MakeGeneratorController<TGeneratorController_SON>);
     // "CAN", "CAN-FM", "PCY"
     RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
-    // "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("PSON", &MakeGeneratorController<TGeneratorController_PSON>);
+    // "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }
