@@ -2,6 +2,7 @@
 
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "families/bga/GeneratorController_BGA.h"
+#include "families/dfn/GeneratorController_DFN.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/pson/GeneratorController_PSON.h"
@@ -29,7 +30,8 @@ void RegisterGeneratorControllerClasses() {
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
-    // "DFN", "QFP", "BQFP", "CQFP", "PLCC"
+    RegisterGeneratorControllerClass("DFN", &MakeGeneratorController<TGeneratorController_DFN>);
+    // "QFP", "BQFP", "CQFP", "PLCC"
     RegisterGeneratorControllerClass("LGA", &MakeGeneratorController<TGeneratorController_LGA>);
     RegisterGeneratorControllerClass("BGA", &MakeGeneratorController<TGeneratorController_BGA>);
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);

@@ -44,7 +44,7 @@ const TStoredFieldTable<TPSONPackageDefinition>& TPSONPackageDefinition::StoredF
         {"D2max", &D::D2max, 0.0L},
         {"Amax", &D::Amax, 1.0L},
         {"A1min", &D::A1min, 0.0L},
-        {"PinCount", &D::PinCount, 10, cMinDualNoLeadPinCount, cMaxDualNoLeadPinCount},
+        {"PinCount", &D::PinCount, 10},
         {"Pitch", &D::Pitch, 0.5L},
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},

@@ -51,7 +51,7 @@ const TStoredFieldTable<TSONPackageDefinition>& TSONPackageDefinition::StoredFie
         {"D2max", &D::D2max, 0.0L},
         {"Amax", &D::Amax, 2.65L},
         {"A1min", &D::A1min, 0.1L},
-        {"PinCount", &D::PinCount, 16, cMinDualNoLeadPinCount, cMaxDualNoLeadPinCount},
+        {"PinCount", &D::PinCount, 16},
         {"Pitch", &D::Pitch, 1.27L},
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},

@@ -158,6 +158,17 @@ TEST_F(SONControllerTest, AbsentPinsColumnIsRequired) {
     EXPECT_EQ(Fp().AbsentPins(), (std::vector<std::string>{"3", "6"}));
 }
 
+// Catches a pin count the rows cannot place replaced by a start value on its way in: it reaches the
+// chain, which refuses it.
+TEST_F(SONControllerTest, PinCountTheRowsCannotPlaceReachesTheChain) {
+    TColumns Row = Without(SON8Row(), {"PinCount"});
+    Row.push_back({"PinCount", "1"});
+    ASSERT_TRUE(Fill(Row));
+    EXPECT_EQ(Pkg().PinCount, 1);
+    Generator().CalculateEverything();
+    EXPECT_TRUE(Generator().CalculationRefused());
+}
+
 // Catches a row with only some of the fillet goals failed (it is warned and keeps the level's goals),
 // and a complete set not used.
 TEST_F(SONControllerTest, FilletGoals) {
