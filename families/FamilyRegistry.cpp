@@ -9,6 +9,7 @@
 #include "families/cfp/GeneratorController_CFP.h"
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
+#include "families/dfn/GeneratorController_DFN.h"
 #include "families/dip/GeneratorController_DIP.h"
 #include "families/fm/GeneratorController_FM.h"
 #include "families/lga/GeneratorController_LGA.h"
@@ -17,11 +18,13 @@
 #include "families/pcy/GeneratorController_PCY.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
+#include "families/pson/GeneratorController_PSON.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/qfp/GeneratorController_QFP.h"
 #include "families/sip/GeneratorController_SIP.h"
 #include "families/soic/GeneratorController_SOIC.h"
+#include "families/son/GeneratorController_SON.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
@@ -43,7 +46,7 @@ void RegisterGeneratorControllerClasses() {
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
-    // "DFN"
+    RegisterGeneratorControllerClass("DFN", &MakeGeneratorController<TGeneratorController_DFN>);
     RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
     RegisterGeneratorControllerClass("BQFP", &MakeGeneratorController<TGeneratorController_BQFP>);
     RegisterGeneratorControllerClass("CQFP", &MakeGeneratorController<TGeneratorController_CQFP>);
@@ -67,12 +70,13 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SIP", &MakeGeneratorController<TGeneratorController_SIP>);
     RegisterGeneratorControllerClass("ZIP", &MakeGeneratorController<TGeneratorController_ZIP>);
     RegisterGeneratorControllerClass("FM", &MakeGeneratorController<TGeneratorController_FM>);
-    // "SON"
+    RegisterGeneratorControllerClass("SON", &MakeGeneratorController<TGeneratorController_SON>);
     RegisterGeneratorControllerClass("CAN", &MakeGeneratorController<TGeneratorController_CAN>);
     RegisterGeneratorControllerClass("CAN-FM", &MakeGeneratorController<TGeneratorController_CANFM>);
     RegisterGeneratorControllerClass("PCY", &MakeGeneratorController<TGeneratorController_PCY>);
     RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
-    // "PSON", "Chip Array"
+    RegisterGeneratorControllerClass("PSON", &MakeGeneratorController<TGeneratorController_PSON>);
+    // "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     // "CAPAE", "SODFL"
 }
