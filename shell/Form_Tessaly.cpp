@@ -14,8 +14,14 @@
 #include "core/Rt_TessalyUtil.h"
 #include "core/host/HostUtil.h"
 #include "families/common/pages/PageKit.h"
+#include "families/dfn/pages/DFNPages.h"
+#include "families/pqfn/pages/PQFNPages.h"
+#include "families/pson/pages/PSONPages.h"
+#include "families/qfn/pages/QFNPages.h"
+#include "families/qfn2row/pages/QFN2ROWPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
+#include "families/son/pages/SONPages.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
 #include "families/sot143_343/FootprintGenerator_SOT143_343.h"
@@ -69,6 +75,12 @@ void InstallFamilyPages() {
     RegisterSOT23Pages();
     RegisterSOT143_343Pages();
     RegisterSOTFLPages();
+    RegisterQFNPages();
+    RegisterPQFNPages();
+    RegisterQFN2ROWPages();
+    RegisterSONPages();
+    RegisterPSONPages();
+    RegisterDFNPages();
 }
 
 // The wizard's families in the order the list shows them, each with its options prefix; the
@@ -88,7 +100,13 @@ struct TWizardFamily {
 };
 
 constexpr TWizardFamily cWizardFamilies[] = {
+    {"DFN", MakeGenerator<TFootprintGenerator_DFN>},
+    {"PQFN", MakeGenerator<TFootprintGenerator_PQFN>},
+    {"PSON", MakeGenerator<TFootprintGenerator_PSON>},
+    {"QFN", MakeGenerator<TFootprintGenerator_QFN>},
+    {"QFN-2ROW", MakeGenerator<TFootprintGenerator_QFN2ROW>},
     {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
+    {"SON", MakeGenerator<TFootprintGenerator_SON>},
     {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
     {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
     {"SOT223", MakeGenerator<TFootprintGenerator_SOT223>},
