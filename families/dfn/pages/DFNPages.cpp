@@ -32,6 +32,7 @@ TPagePicture TypePicture(TFootprintGenerator_DFN& AGenerator, std::array<const c
 
 TFrame_DFNPackage::TFrame_DFNPackage(TFootprintGenerator_DFN& AGenerator)
     : TNoLeadPage(AGenerator, true), FGen(AGenerator) {
+    LetRefusedValuesPass();
     TDFNPackageDefinition& Pkg = *AGenerator.PackageDef();
     TDFNFootprintDefinition& Fp = *AGenerator.FootprintDef();
     std::tie(ecEmin, ecEmax) = AddRange("ecEmin", "ecEmax", "Body Width Range (E)", 16, 8);

@@ -28,6 +28,15 @@ void TLabelledRange::SetVisible(bool Visible) const {
     Max.SetVisible(Visible);
 }
 
+bool TNoLeadPage::GetState_Controls() {
+    if (!FRefusedValuesPass) return TFamilyPage::GetState_Controls();
+    return Guarded([this] {
+        ReadControls();
+        ControlsRead();
+        Calculate();
+    });
+}
+
 // ---- Builders ----
 
 TLabelledEdit TNoLeadPage::AddLabelledEdit(const char* Name, const QString& Label, int X, int Y, bool Enabled,

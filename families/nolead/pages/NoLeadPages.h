@@ -45,13 +45,27 @@ class TNoLeadPage : public TFamilyPage {
 public:
     using TFamilyPage::TFamilyPage;
 
+    // As the kit's page; on a page that lets refused values pass, only a value that does not parse
+    // makes it false.
+    bool GetState_Controls() override;
+
 protected:
+    // The package outline is typed before the pages whose values must fit it (the thermal pad, the
+    // leads): a body made smaller than the thermal pad stored from an earlier package would keep
+    // the user on the outline page for ever. On such a page a refused calculation blanks the
+    // preview and leaves its messages, and the user may move on to mend the values; Finish still
+    // writes no footprint while they are refused.
+    void LetRefusedValuesPass() { FRefusedValuesPass = true; }
+
     TLabelledEdit AddLabelledEdit(const char* Name, const QString& Label, int X, int Y, bool Enabled = true,
                                   int LabelWidth = 200);
     TLabelledRange AddLabelledRange(const char* MinName, const char* MaxName, const QString& Title, int X,
                                     int Y);
     // The explanatory texts, one word-wrapped label each, from (X, Y) down; answers the y below them.
     int AddTexts(const std::vector<QString>& Texts, int X, int Y, int Width, int Height = 48);
+
+private:
+    bool FRefusedValuesPass = false;
 };
 
 // The three goals of the no-lead terminals (QFN, QFN-2ROW, SON): the common fillet page with

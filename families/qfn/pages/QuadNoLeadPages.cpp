@@ -21,6 +21,7 @@ int32_t CountShown(const TXPEdit& Edit) { return ParseInt32(Edit.Text().toStdStr
 TQuadNoLeadPackagePage::TQuadNoLeadPackagePage(TQuadNoLeadGenerator& AGenerator, TPagePicture Top,
                                                TPagePicture Side)
     : TNoLeadPage(AGenerator, true), FGen(AGenerator) {
+    LetRefusedValuesPass();
     AGenerator.CalculateEverything();
     TQuadNoLeadPackageDefinition& Pkg = *AGenerator.PackageDef();
     ecAmax = AddEdit("ecAmax", "Maximum Height (A)", "0mm", 16, 8, true, 200);

@@ -12,6 +12,7 @@ namespace tessaly {
 
 TFrame_QFN2ROWPackage::TFrame_QFN2ROWPackage(TFootprintGenerator_QFN2ROW& AGenerator)
     : TNoLeadPage(AGenerator, true), FGen(AGenerator) {
+    LetRefusedValuesPass();
     AGenerator.CalculateEverything();
     TQFN2ROWPackageDefinition& Pkg = *AGenerator.PackageDef();
     TQFN2ROWFootprintDefinition& Fp = *AGenerator.FootprintDef();

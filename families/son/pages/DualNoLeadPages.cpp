@@ -21,6 +21,7 @@ constexpr const char* cFillSizeMessage =
 TDualNoLeadPackagePage::TDualNoLeadPackagePage(TDualNoLeadGenerator& AGenerator,
                                                std::vector<TPagePicture> Pictures)
     : TNoLeadPage(AGenerator, true) {
+    LetRefusedValuesPass();
     AGenerator.CalculateEverything();
     TDualNoLeadPackageDefinition& Pkg = *AGenerator.PackageDef();
     std::tie(ecEmin, ecEmax) = AddRange("ecEmin", "ecEmax", "Body Span Range (E)", 16, 8);
