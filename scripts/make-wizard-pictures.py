@@ -743,13 +743,20 @@ def quad_lands(thermal=True, two_rings=False, x_label="X1"):
         ext_v(c, y1 - 44 - 22, x1 - 44, x1 + 26)
         ext_v(c, y1 - 44, x1 - 44, x1 + 26)
         c.vdim(y1 - 44 - 22, y1 - 44, x1 + 20, "Y2", left=False)
-    # Centre distances of opposite outer lands: across (C1) above, along (C2) at the left.
+    # Centre distances of opposite lands: C1 across the outer ring above; C2 along it at the left,
+    # or with two rings across the inner ring below.
     ext_h(c, x0 + length / 2, y0 + 60, y0 - 30)
     ext_h(c, x1 - length / 2, y0 + 60, y0 - 30)
     c.hdim(x0 + length / 2, x1 - length / 2, y0 - 24, "C1")
-    ext_v(c, y0 + length / 2, x0 - 36, x0 + 60)
-    ext_v(c, y1 - length / 2, x0 - 36, x0 + 60)
-    c.vdim(y0 + length / 2, y1 - length / 2, x0 - 30, "C2")
+    if two_rings:
+        inner0, inner1 = x0 + 44 + 11, x1 - 44 - 11
+        ext_h(c, inner0, 170, y1 + 50)
+        ext_h(c, inner1, 170, y1 + 50)
+        c.hdim(inner0, inner1, y1 + 44, "C2", above=False)
+    else:
+        ext_v(c, y0 + length / 2, x0 - 36, x0 + 60)
+        ext_v(c, y1 - length / 2, x0 - 36, x0 + 60)
+        c.vdim(y0 + length / 2, y1 - length / 2, x0 - 30, "C2")
     return c
 
 

@@ -168,7 +168,8 @@ TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
 
 // Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
 // with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
-// there, with two of the pages they share (wizard-family.png, wizard-sot23-package.png ...). docs/
+// there, with two of the pages they share, and a page of each no-lead family (wizard-family.png,
+// wizard-sot23-package.png, wizard-qfn-package2.png ...). docs/
 // shows the pictures made this way.
 TEST_F(FormTessalyTest, Screenshots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
@@ -183,7 +184,10 @@ TEST_F(FormTessalyTest, Screenshots) {
           TShot{"SOT23", 0, "wizard-sot23-package.png"},
           TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
           TShot{"SOTFL", 0, "wizard-sotfl-package.png"}, TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
-          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}}) {
+          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}, TShot{"QFN", 1, "wizard-qfn-package2.png"},
+          TShot{"PQFN", 4, "wizard-pqfn-fillets.png"}, TShot{"QFN-2ROW", 6, "wizard-qfn2row-footprint.png"},
+          TShot{"SON", 7, "wizard-son-paste.png"}, TShot{"PSON", 1, "wizard-pson-package2.png"},
+          TShot{"DFN", 1, "wizard-dfn-package2.png"}}) {
         TForm_Tessaly Form("", false, false);
         Form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));

@@ -209,7 +209,7 @@ TQuadNoLeadPackageCalcPage::TQuadNoLeadPackageCalcPage(TQuadNoLeadGenerator& AGe
     ecCSD = AddEdit("ecCSD", "Side D", "0mm", 216, 212, false, 70);
     AddLabel("Tolerance on the width of the component leads", 16, 252, 420, true);
     ecCB = AddEdit("ecCB", "", "0mm", 16, 274, false, 0);
-    AddPictures(Pictures);
+    AddPictures(Pictures, 450, 150, 300, 255);  // under the explanation, which spans the page
 
     BindLength(ecCE, Pkg.CE);
     BindLength(ecCD, Pkg.CD);
