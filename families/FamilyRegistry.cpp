@@ -4,6 +4,7 @@
 #include "families/FamilyRegistry.h"
 #include "families/bga/GeneratorController_BGA.h"
 #include "families/bqfp/GeneratorController_BQFP.h"
+#include "families/capae/GeneratorController_CAPAE.h"
 #include "families/cfp/GeneratorController_CFP.h"
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
@@ -60,7 +61,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
     // "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
-    // "CAPAE", "SODFL"
+    RegisterGeneratorControllerClass("CAPAE", &MakeGeneratorController<TGeneratorController_CAPAE>);
+    // "SODFL"
 }
 
 }  // namespace tessaly

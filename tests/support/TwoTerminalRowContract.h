@@ -101,7 +101,7 @@ TYPED_TEST_P(TwoTerminalRowContract, MakesABatchGeneratorThatTakesACompleteRow) 
 // Catches a row with only some fillet goals that drops the rest of the row (its land, tolerance,
 // courtyard, silkscreen and assembly columns), or that uses some of its goals.
 TYPED_TEST_P(TwoTerminalRowContract, PartialFilletRowWarnsAndStillReadsTheRest) {
-    const TCells Row = With(TypeParam::Columns(), {{"JTmin", "0.5"},
+    const TCells Row = With(TypeParam::Columns(), {{"JTmin", "0.513"},
                                                    {"JHmin", "0.4"},
                                                    {"C", "3.1"},
                                                    {"CYExcess", "0.4"},
@@ -123,7 +123,7 @@ TYPED_TEST_P(TwoTerminalRowContract, PartialFilletRowWarnsAndStillReadsTheRest) 
     EXPECT_TRUE(this->Fp().AssemblyGiven);
     EXPECT_EQ(this->Fp().Bref, 1.1L);
     this->Generator().CalculateEverything();
-    EXPECT_NE(this->Pkg().JTmin, 0.5L);  // the family's goals, not the row's
+    EXPECT_NE(this->Pkg().JTmin, 0.513L);  // the family's goals, not the row's
     EXPECT_EQ(this->Fp().V1ref, 5.1L);
 }
 
