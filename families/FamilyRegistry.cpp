@@ -16,6 +16,7 @@
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/qfp/GeneratorController_QFP.h"
+#include "families/sodfl/GeneratorController_SODFL.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
@@ -62,7 +63,7 @@ void RegisterGeneratorControllerClasses() {
     // "PSON", "Chip Array"
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     RegisterGeneratorControllerClass("CAPAE", &MakeGeneratorController<TGeneratorController_CAPAE>);
-    // "SODFL"
+    RegisterGeneratorControllerClass("SODFL", &MakeGeneratorController<TGeneratorController_SODFL>);
 }
 
 }  // namespace tessaly
