@@ -7,6 +7,7 @@
 #include "families/capae/GeneratorController_CAPAE.h"
 #include "families/cfp/GeneratorController_CFP.h"
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
+#include "families/chiparray/GeneratorController_ChipArray.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/melfcomponents/GeneratorController_MELFComponents.h"
@@ -60,7 +61,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
     RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
-    // "PSON", "Chip Array"
+    // "PSON"
+    RegisterGeneratorControllerClass("Chip Array", &MakeGeneratorController<TGeneratorController_ChipArray>);
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     RegisterGeneratorControllerClass("CAPAE", &MakeGeneratorController<TGeneratorController_CAPAE>);
     RegisterGeneratorControllerClass("SODFL", &MakeGeneratorController<TGeneratorController_SODFL>);
