@@ -4,26 +4,36 @@
 #include "families/FamilyRegistry.h"
 #include "families/bga/GeneratorController_BGA.h"
 #include "families/bqfp/GeneratorController_BQFP.h"
+#include "families/can/GeneratorController_CAN.h"
+#include "families/canfm/GeneratorController_CANFM.h"
 #include "families/capae/GeneratorController_CAPAE.h"
 #include "families/cfp/GeneratorController_CFP.h"
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "families/chiparray/GeneratorController_ChipArray.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
+#include "families/dfn/GeneratorController_DFN.h"
+#include "families/dip/GeneratorController_DIP.h"
+#include "families/fm/GeneratorController_FM.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
+#include "families/pcy/GeneratorController_PCY.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
+#include "families/pson/GeneratorController_PSON.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/qfp/GeneratorController_QFP.h"
+#include "families/sip/GeneratorController_SIP.h"
 #include "families/sodfl/GeneratorController_SODFL.h"
 #include "families/soic/GeneratorController_SOIC.h"
+#include "families/son/GeneratorController_SON.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "families/sot23/GeneratorController_SOT23.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
+#include "families/zip/GeneratorController_ZIP.h"
 
 namespace tessaly {
 
@@ -39,7 +49,7 @@ void RegisterGeneratorControllerClasses() {
     // "SOJ"
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
-    // "DFN"
+    RegisterGeneratorControllerClass("DFN", &MakeGeneratorController<TGeneratorController_DFN>);
     RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
     RegisterGeneratorControllerClass("BQFP", &MakeGeneratorController<TGeneratorController_BQFP>);
     RegisterGeneratorControllerClass("CQFP", &MakeGeneratorController<TGeneratorController_CQFP>);
@@ -59,9 +69,16 @@ void RegisterGeneratorControllerClasses() {
                                      &MakeGeneratorController<TGeneratorController_PrecisionWireWound>);
     RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);
     RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
-    // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
+    RegisterGeneratorControllerClass("DIP", &MakeGeneratorController<TGeneratorController_DIP>);
+    RegisterGeneratorControllerClass("SIP", &MakeGeneratorController<TGeneratorController_SIP>);
+    RegisterGeneratorControllerClass("ZIP", &MakeGeneratorController<TGeneratorController_ZIP>);
+    RegisterGeneratorControllerClass("FM", &MakeGeneratorController<TGeneratorController_FM>);
+    RegisterGeneratorControllerClass("SON", &MakeGeneratorController<TGeneratorController_SON>);
+    RegisterGeneratorControllerClass("CAN", &MakeGeneratorController<TGeneratorController_CAN>);
+    RegisterGeneratorControllerClass("CAN-FM", &MakeGeneratorController<TGeneratorController_CANFM>);
+    RegisterGeneratorControllerClass("PCY", &MakeGeneratorController<TGeneratorController_PCY>);
     RegisterGeneratorControllerClass("PQFN", &MakeGeneratorController<TGeneratorController_PQFN>);
-    // "PSON"
+    RegisterGeneratorControllerClass("PSON", &MakeGeneratorController<TGeneratorController_PSON>);
     RegisterGeneratorControllerClass("Chip Array", &MakeGeneratorController<TGeneratorController_ChipArray>);
     RegisterGeneratorControllerClass("SOTFL", &MakeGeneratorController<TGeneratorController_SOTFL>);
     RegisterGeneratorControllerClass("CAPAE", &MakeGeneratorController<TGeneratorController_CAPAE>);

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the SOIC and SOP wizard pages: package outlines, land patterns and solder
-fillets with their dimension symbols. Standard library only; run from anywhere:
+"""Draws the pictures of the wizard pages of the gull-wing families (SOIC, SOP, SOT223, SOT23,
+SOT143/343, SOTFL): package outlines, land patterns and solder fillets with their dimension symbols. Standard library only; run from anywhere:
 
     python3 scripts/make-wizard-pictures.py [OUTPUT_FOLDER]
 
@@ -40,6 +40,9 @@ GLYPHS = {
     "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
     "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
     "e": ["00000", "00000", "01110", "10001", "11111", "10000", "01110"],
+    "b": ["10000", "10000", "10110", "11001", "10001", "10001", "11110"],
+    "p": ["00000", "00000", "11110", "10001", "11110", "10000", "10000"],
+    "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
     "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
     "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
 }
@@ -271,6 +274,211 @@ PICTURES = {
     "SOIC_PACKAGE": lambda: family_picture(4),
     "SOP_PACKAGE": lambda: family_picture(7),
 }
+
+
+# ---- The small-outline transistor families ----
+# A side of leads is a list of (position along the body 0..1, lead width in pixels); "left" is
+# the first column (pin 1 at its top).
+
+def side_positions(count):
+    return [0.5] if count == 1 else [i / (count - 1) for i in range(count)]
+
+
+def leads(count, width=14, large=()):
+    return [(y, 30 if i in large else width) for i, y in enumerate(side_positions(count))]
+
+
+def sot_top(left, right, labels=("E", "E1", "D", "e", "b"), tab=False, flat=False, lead_dims=None):
+    """Top view: body, two columns of leads, lead span E, body width E1, length D, pitch e, lead b.
+    lead_dims: the lead widths to mark, as (index in the first column, label); the last lead's by
+    default."""
+    c = Canvas(340, 340)
+    bx0, bx1, by0, by1 = 120, 220, 80, 260
+    tip0, tip1 = (88, 252) if flat else (70, 270)
+    span = by1 - by0 - 50
+
+    def ys(side):
+        return [(by0 + 25 + y * span, w) for y, w in side]
+
+    for y, w in ys(left):
+        c.box(tip0, y - w / 2, bx0, y + w / 2, LEAD)
+    for y, w in ys(right):
+        if tab:
+            c.box(bx1, by0 + 20, tip1, by1 - 20, LEAD)
+        else:
+            c.box(bx1, y - w / 2, tip1, y + w / 2, LEAD)
+    c.box(bx0, by0, bx1, by1, BODY)
+    c.fill(bx0 + 8, by0 + 8, bx0 + 15, by0 + 15, WHITE)  # pin 1 mark
+    span_label, body_label, length_label, pitch_label, lead_label = labels
+    c.line(tip0, 280, tip0, 320, DIM, dash=3)
+    c.line(tip1, 280, tip1, 320, DIM, dash=3)
+    c.hdim(tip0, tip1, 312, span_label, above=False)
+    c.hdim(bx0, bx1, 50, body_label)
+    c.line(bx0, 55, bx0, by0, DIM, dash=3)
+    c.line(bx1, 55, bx1, by0, DIM, dash=3)
+    c.vdim(by0, by1, 24, length_label)
+    c.line(30, by0, bx0, by0, DIM, dash=3)
+    c.line(30, by1, bx0, by1, DIM, dash=3)
+    left_ys = ys(left)
+    if len(left_ys) > 1 and pitch_label:
+        c.vdim(left_ys[0][0], left_ys[1][0], 58, pitch_label)
+        c.line(58, left_ys[0][0], tip0, left_ys[0][0], DIM, dash=3)
+        c.line(58, left_ys[1][0], tip0, left_ys[1][0], DIM, dash=3)
+    for index, label in lead_dims or ([(len(left_ys) - 1, lead_label)] if lead_label else []):
+        y, w = left_ys[index]
+        c.vdim(y - w / 2, y + w / 2, 104, label)
+    return c
+
+
+def sot_side(flat=False):
+    """Side view: height A, standoff A1, lead length L (Lp for flat leads)."""
+    c = Canvas(340, 200)
+    board = 150
+    c.line(20, board, 320, board, BLACK, 2)
+    if flat:
+        c.box(110, 80, 230, board - 1, BODY)
+        for x0, x1 in ((70, 110), (230, 270)):
+            c.box(x0, board - 12, x1, board - 1, LEAD)
+        c.vdim(80, board, 300, "A", left=False)
+        c.line(230, 80, 304, 80, DIM, dash=3)
+        c.hdim(230, 270, 180, "Lp", above=False)
+        c.line(270, board, 270, 188, DIM, dash=3)
+        return c
+    c.box(110, 60, 230, 135, BODY)
+    for side in (-1, 1):
+        x_body = 110 if side < 0 else 230
+        x_knee, x_tip = x_body + side * 20, x_body + side * 55
+        c.line(x_body, 95, x_knee, 95, LEAD, 6)
+        c.line(x_knee, 95, x_knee, board - 3, LEAD, 6)
+        c.line(x_knee, board - 3, x_tip, board - 3, LEAD, 6)
+    c.vdim(60, board, 305, "A", left=False)
+    c.line(230, 60, 309, 60, DIM, dash=3)
+    c.vdim(135, board, 80, "A1")
+    c.line(84, 135, 110, 135, DIM, dash=3)
+    c.hdim(250, 285, 180, "L", above=False)
+    c.line(250, board, 250, 188, DIM, dash=3)
+    c.line(285, board, 285, 188, DIM, dash=3)
+    return c
+
+
+def sot_lands(left, right, wide_right=False, x2_label=None):
+    """The land pattern: pad width X along the column, length Y, centre distance C; X2 for a wide pad."""
+    c = Canvas(300, 300)
+    span = 170
+    pads = []
+    for y, w in left:
+        pads.append((55, 110, 65 + y * span, max(10, w // 2 + 4)))
+    for y, w in right:
+        half = 70 if wide_right else max(10, w // 2 + 4)
+        pads.append((190, 245, 150 if wide_right else 65 + y * span, half))
+    for x0, x1, y, half in pads:
+        c.box(x0, y - half, x1, y + half, PAD)
+    c.hdim(55, 110, 35, "Y")
+    narrow = [p for p in pads if p[0] < 150][-1]
+    c.vdim(narrow[2] - narrow[3], narrow[2] + narrow[3], 44, "X")
+    if x2_label:
+        wide = max(pads, key=lambda p: p[3])
+        c.vdim(wide[2] - wide[3], wide[2] + wide[3], 262 if wide[0] > 150 else 44, x2_label, left=wide[0] < 150)
+    c.line(82, 255, 82, 285, DIM, dash=3)
+    c.line(218, 255, 218, 285, DIM, dash=3)
+    c.hdim(82, 218, 280, "C", above=False)
+    return c
+
+
+def sot_silkscreen(left, right, strokes=False):
+    """The silkscreen: two strokes beside a single right pad (three leads), else an outline."""
+    c = Canvas(300, 300)
+    for y, w in left:
+        c.box(30, 60 + y * 180 - 10, 90, 60 + y * 180 + 10, PAD)
+    for y, w in right:
+        half = max(10, w)
+        c.box(210, 60 + y * 180 - half, 270, 60 + y * 180 + half, PAD)
+    if strokes:
+        c.line(110, 45, 190, 45, SILK, 3)
+        c.line(110, 255, 190, 255, SILK, 3)
+        c.hdim(110, 190, 25, "R1")
+        c.vdim(45, 255, 150, "R2", left=False)
+    else:
+        c.rect(110, 45, 190, 255, SILK, 3)
+        c.hdim(110, 190, 25, "R1")
+        c.vdim(45, 255, 150, "R2", left=False)
+    c.fill(100, 40, 104, 44, SILK)  # pin 1 dot
+    return c
+
+
+def sot_mechanical(left, right):
+    """Courtyard V1 x V2 around the part, assembly outline A x B on the body."""
+    c = Canvas(300, 300)
+    for y, w in left:
+        c.box(50, 70 + y * 160 - 9, 100, 70 + y * 160 + 9, PAD)
+    for y, w in right:
+        c.box(200, 70 + y * 160 - 9, 250, 70 + y * 160 + 9, PAD)
+    c.rect(115, 60, 185, 240, BLACK)
+    c.rect(35, 40, 265, 260, DIM, dash=4)
+    c.hdim(35, 265, 20, "V1")
+    c.vdim(40, 260, 290, "V2", left=True)
+    c.hdim(115, 185, 282, "A", above=False)
+    c.vdim(60, 240, 150, "B", left=False)
+    return c
+
+
+def sot_family(left, right, tab=False):
+    """The family's picture in the wizard's family list: a top view without dimensions."""
+    c = Canvas(96, 96)
+    for side, x0, x1 in ((left, 12, 32), (right, 64, 84)):
+        for y, w in side:
+            yy = 26 + y * 44
+            if tab and side is right:
+                c.box(x0, 22, x1, 74, LEAD)
+            else:
+                c.box(x0, yy - max(2, w // 6), x1, yy + max(2, w // 6), LEAD)
+    c.box(32, 14, 64, 82, BODY)
+    c.fill(36, 18, 39, 21, WHITE)
+    return c
+
+
+SOT_LEADS = {3: (leads(2), leads(1)), 4: (leads(2), leads(2)), 5: (leads(3), leads(2)), 6: (leads(3), leads(3)),
+             8: (leads(4), leads(4))}
+SOT223_LEADS = (leads(3), [(0.5, 60)])
+SOT143_ONE = (leads(2, large=(0,)), leads(2))
+SOT143_TWO = (leads(2, large=(0,)), leads(2, large=(0,)))
+
+for name, draw in {
+    "SOT223_PACKAGE": lambda: sot_family(*SOT223_LEADS, tab=True),
+    "SOT223_PACKAGETOP": lambda: sot_top(*SOT223_LEADS, tab=True),
+    "SOT223_PACKAGESIDE": sot_side,
+    "SOT223_FOOTPRINTCALC": lambda: sot_lands(*SOT223_LEADS, wide_right=True, x2_label="X2"),
+    "SOT223_SILKSCREEN": lambda: sot_silkscreen(leads(3), [(0.5, 60)]),
+    "SOT23_PACKAGE": lambda: sot_family(*SOT_LEADS[3]),
+    "SOT143_343_PACKAGE": lambda: sot_family(*SOT143_ONE),
+    "SOT143_343_1PACKAGE": lambda: sot_top(*SOT143_ONE, labels=("E", "E1", "D", "e1", None),
+                                           lead_dims=[(0, "b2"), (1, "b")]),
+    "SOT143_343_2PACKAGE": lambda: sot_top(*SOT143_TWO, labels=("E", "E1", "D", "e1", None),
+                                           lead_dims=[(0, "b2"), (1, "b")]),
+    "SOT143_343_1PACKAGE2": lambda: sot_top(*SOT143_ONE, labels=("E", "E1", "D", "e1", None),
+                                            lead_dims=[(0, "b2"), (1, "b")]),
+    "SOT143_343_2PACKAGE2": lambda: sot_top(*SOT143_TWO, labels=("E", "E1", "D", "e1", None),
+                                            lead_dims=[(0, "b2"), (1, "b")]),
+    "SOT143_343_FOOTPRINTCALC": lambda: sot_lands(*SOT143_ONE, x2_label="X2"),
+    "SOT143_343_SILKSCREEN": lambda: sot_silkscreen(*SOT143_ONE),
+    "SOTFL_PACKAGE": lambda: sot_family(*SOT_LEADS[3]),
+    "SOTFL_SIDE1": lambda: sot_side(flat=True),
+    "SOTFL_SIDE2": lambda: sot_side(flat=True),
+}.items():
+    PICTURES[name] = draw
+for stem, counts in (("3", (3,)), ("56", (5, 6))):
+    count = counts[0]
+    PICTURES["SOT23_" + stem + "PACKAGE"] = lambda n=count: sot_top(*SOT_LEADS[n])
+    PICTURES["SOT23_" + stem + "PACKAGE2"] = lambda n=count: sot_top(*SOT_LEADS[n])
+    PICTURES["SOT23_" + stem + "FOOTPRINTCALC"] = lambda n=count: sot_lands(*SOT_LEADS[n])
+    PICTURES["SOT23_" + stem + "SILKSCREEN"] = lambda n=count: sot_silkscreen(*SOT_LEADS[n], strokes=n == 3)
+    PICTURES["SOT23_" + stem + "MECHANICALCALC"] = lambda n=count: sot_mechanical(*SOT_LEADS[n])
+    PICTURES["SOTFL_" + stem + "FOOTPRINTCALC"] = lambda n=count: sot_lands(*SOT_LEADS[n])
+for count in (3, 5, 6):
+    PICTURES["SOTFL_%dLEADTOP" % count] = lambda n=count: sot_top(*SOT_LEADS[n], flat=True)
+    PICTURES["SOTFL_%dSILKSCREEN" % count] = lambda n=count: sot_silkscreen(*SOT_LEADS[n], strokes=n == 3)
+    PICTURES["SOTFL_%dLEADDIM" % count] = lambda n=count: sot_mechanical(*SOT_LEADS[n])
+    PICTURES["SOTFL_%dLEADBOTTOM" % count] = lambda n=count: sot_lands(*SOT_LEADS[n])
 
 
 def main():

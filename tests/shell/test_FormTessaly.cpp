@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -30,7 +31,7 @@ QApplication& Application() {
     static int Argc = 1;
     static char Name[] = "test_wizard";
     static char* Argv[] = {Name, nullptr};
-    static QApplication* App = new QApplication(Argc, Argv);
+    static QApplication* App = qApp ? qobject_cast<QApplication*>(qApp) : new QApplication(Argc, Argv);
     return *App;
 }
 
@@ -70,8 +71,16 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
-    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), 2);
-    EXPECT_EQ(Form.FamilyList()->topLevelItem(0)->text(0), "SOIC");
+    // The six gull-wing families in the wizard's order, each with its package picture.
+    const QStringList Names = {"SOIC", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
+    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
+    for (int I = 0; I < Names.size(); ++I) {
+        EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
+        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetState_PackageBitmap(), nullptr) << I;
+        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 10) << I;
+        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameInformation(0).Frame, nullptr)
+            << I;
+    }
     EXPECT_EQ(Form.FamilyList()->currentItem()->text(0), "SOP/TSOP");
     EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOP/TSOP");
     EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
@@ -154,6 +163,36 @@ TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
     std::string Parameters = "TargetFileName=" + Folder.File("x");
     ExecutePCBLibCreateWizard(nullptr, Parameters);
     EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x") + "|Result=False");
+}
+
+// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
+// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
+// there, with two of the pages they share (wizard-family.png, wizard-sot23-package.png ...). docs/
+// shows the pictures made this way.
+TEST_F(FormTessalyTest, Screenshots) {
+    const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
+    if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
+    struct TShot {
+        const char* Family;
+        int Page;  // among the family's pages
+        const char* File;
+    };
+    for (const TShot& Shot :
+         {TShot{"SOT23", -1, "wizard-family.png"}, TShot{"SOT223", 1, "wizard-sot223-package2.png"},
+          TShot{"SOT23", 0, "wizard-sot23-package.png"},
+          TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
+          TShot{"SOTFL", 0, "wizard-sotfl-package.png"}, TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
+          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}}) {
+        TForm_Tessaly Form("", false, false);
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        Form.FamilyList()->setCurrentItem(
+            Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
+        Form.Wizard()->GoForward();
+        for (int I = 0; I <= Shot.Page; ++I) Form.Wizard()->GoForward();
+        QApplication::processEvents();
+        EXPECT_TRUE(Form.grab().save(Target + "/" + Shot.File)) << Shot.File;
+    }
 }
 
 }  // namespace

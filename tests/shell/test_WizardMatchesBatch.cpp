@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,15 +14,22 @@
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
+#include "families/common/pages/PinOrderList.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/soic/pages/Frame_SOIC_Package.h"
+#include "families/sot143_343/GeneratorController_SOT143_343.h"
+#include "families/sot223/GeneratorController_SOT223.h"
+#include "families/sot23/GeneratorController_SOT23.h"
+#include "families/sotfl/GeneratorController_SOTFL.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
 #include "shell/Form_Tessaly.h"
 #include "support/HostTestSupport.h"
+#include "ui/XPButton.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPTabs.h"
+#include "ui/XPTreeList.h"
 #include "ui/XPWizard.h"
 
 namespace tessaly {
@@ -159,6 +167,174 @@ TEST_F(WizardMatchesBatchTest, RefusedValuesWhileTypingLeaveTheWizardRunning) {
     }
     EXPECT_TRUE(Page->GetState_Controls());
 }
+
+// What the user types on one package page: edits by name, then the pin-order list (a designator
+// typed on each row, or the focused row's designator moved down once).
+struct TTypedPage {
+    TValues Edits;
+    std::vector<std::string> PinOrder = {};
+    bool MoveFirstDesignatorDown = false;
+};
+
+struct TTypedFamily {
+    const char* Name;  // in the wizard's list
+    std::function<std::unique_ptr<TGeneratorController>()> MakeController;
+    std::vector<TTypedPage> Pages;  // from the first page on
+    TValues Row;                    // the batch row of the same values
+};
+
+void PrintTo(const TTypedFamily& Family, std::ostream* Out) { *Out << Family.Name; }
+
+class TypedFamilyTest : public WizardMatchesBatchTest, public ::testing::WithParamInterface<TTypedFamily> {
+protected:
+    static void Type(TXPEdit* Edit, const std::string& Text) {
+        Edit->setFocus();
+        Edit->SelectAll();
+        QTest::keyClicks(Edit, QString::fromStdString(Text));
+        QTest::keyClick(Edit, Qt::Key_Return);
+    }
+
+    static void TypePinOrder(TXPTreeList* List, const TTypedPage& Page) {
+        ASSERT_TRUE(List->isVisible());
+        for (size_t Row = 0; Row < Page.PinOrder.size(); ++Row) {
+            const QRect Cell =
+                List->GetCellRect(List->Items(static_cast<int>(Row)), TPinOrderList::Column_PadDesignator);
+            QTest::mouseClick(List, Qt::LeftButton, {}, Cell.center());
+            // A click on the focused cell opens its editor: the text is replaced as a user would.
+            if (List->Editing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(Page.PinOrder[Row]));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            ASSERT_EQ(List->Items(static_cast<int>(Row))
+                          ->Strings(TPinOrderList::Column_PadDesignator)
+                          .toStdString(),
+                      Page.PinOrder[Row]);
+        }
+        if (Page.MoveFirstDesignatorDown) {
+            QTest::mouseClick(List, Qt::LeftButton, {}, List->GetCellRect(List->Items(0), 0).center());
+            auto* Down = List->parentWidget()->findChild<TXPButton*>("BitBtn_Down");
+            ASSERT_NE(Down, nullptr);
+            QTest::mouseClick(Down, Qt::LeftButton);
+        }
+    }
+};
+
+// Catches a family's pages that store a typed value or a pin order in the wrong field, or a
+// wizard footprint that differs from the batch's for the same package.
+TEST_P(TypedFamilyTest, TypedPagesGiveTheBatchRowsFootprint) {
+    const TTypedFamily& Family = GetParam();
+    const std::string Target = Folder.File("wizard");
+    std::string WizardName;
+    {
+        TForm_Tessaly Form(Target, false, true);
+        Form.show();
+        Form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        const auto Rows = Form.FamilyList()->findItems(Family.Name, Qt::MatchExactly);
+        ASSERT_EQ(Rows.size(), 1);
+        Form.FamilyList()->setCurrentItem(Rows[0]);
+        Form.Wizard()->GoForward();
+        Form.Wizard()->GoForward();
+        TFootprintGenerator* Generator = Form.Flow().SelectedGenerator();
+        ASSERT_EQ(Generator->GetGeneratorName(), Family.Name);
+        for (size_t Index = 0; Index < Family.Pages.size(); ++Index) {
+            auto* Frame =
+                static_cast<QWidget*>(Generator->GetFrameInformation(static_cast<int32_t>(Index)).Frame);
+            ASSERT_TRUE(Frame->isVisible()) << Index;
+            const TTypedPage& Page = Family.Pages[Index];
+            for (const auto& [Name, Text] : Page.Edits) {
+                auto* Edit = Frame->findChild<TXPEdit*>(QString::fromStdString(Name));
+                ASSERT_NE(Edit, nullptr) << Name;
+                Type(Edit, Text);
+            }
+            if (!Page.PinOrder.empty() || Page.MoveFirstDesignatorDown)
+                TypePinOrder(Frame->findChild<TXPTreeList*>("TreeList_PinOrder"), Page);
+            Form.Wizard()->GoForward();
+        }
+        // On through the other pages, each read as it is left, to Finish on the last one.
+        while (Form.Flow().IsGeneratorPage(Form.Flow().ActivePage() + 1)) Form.Wizard()->GoForward();
+        ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        ASSERT_TRUE(Form.Flow().FootprintWritten());
+        WizardName = Generator->Footprint();
+    }
+
+    TPackage Row(1);
+    for (const auto& [Name, Value] : Family.Row) Row.SetState_Value(Name, Value);
+    auto Controller = Family.MakeController();
+    TMessageManager Messages;
+    ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Row));
+    Controller->Generator()->CalculateEverything();
+    const std::string BatchName = Controller->Generator()->Footprint();
+    const std::string BatchPath = Folder.File("batch.PcbLib");
+    auto Document = Client->OpenDocument("PCBLIB", BatchPath);
+    auto Library = GetPcbServer()->GetPCBLibraryByPath(BatchPath);
+    ASSERT_TRUE(Library);
+    ASSERT_TRUE(Controller->CreateFootprintFromPackage(&Messages, BatchName, Library, Row, false, ""));
+    ASSERT_TRUE(Document->DoFileSave("PCBLIB"));
+
+    EXPECT_EQ(WizardName, BatchName);
+    const auto WizardLines = SavedLines(Target + ".PcbLib", WizardName);
+    ASSERT_FALSE(WizardLines.empty());
+    EXPECT_EQ(WizardLines, SavedLines(BatchPath, BatchName));
+}
+
+template <class TController>
+std::unique_ptr<TGeneratorController> Make() {
+    return TGeneratorController::Make<TController>();
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    SOTFamilies, TypedFamilyTest,
+    ::testing::Values(
+        TTypedFamily{"SOT223", Make<TGeneratorController_SOT223>,
+                     {{{{"ecE1min", "3.3"}, {"ecE1max", "3.7"}, {"ecDmin", "6.3"}, {"ecDmax", "6.7"},
+                        {"ecAmax", "1.8"}, {"ecA1Min", "0.02"}}},
+                      {{{"ecBmin", "0.6"}, {"ecBmax", "0.88"}, {"ecb2min", "2.9"}, {"ecb2max", "3.18"},
+                        {"ecLmin", "0.9"}, {"ecLmax", "1.3"}, {"ecPitch", "2.3"}, {"ecPitch1", "4.6"},
+                        {"ecEmin", "6.7"}, {"ecEmax", "7.3"}, {"edNref", "4"}}}},
+                     {{"Bmin", "0.6"}, {"Bmax", "0.88"}, {"B2min", "2.9"}, {"B2max", "3.18"}, {"Lmin", "0.9"},
+                      {"Lmax", "1.3"}, {"Emin", "6.7"}, {"Emax", "7.3"}, {"Dmin", "6.3"}, {"Dmax", "6.7"},
+                      {"E1min", "3.3"}, {"E1max", "3.7"}, {"Amax", "1.8"}, {"A1min", "0.02"}, {"PinCount", "4"},
+                      {"Pitch", "2.3"}, {"Pitch1", "4.6"}, {"DensityLevel", "N"}}},
+        TTypedFamily{"SOT23", Make<TGeneratorController_SOT23>,
+                     {{{{"ecE1min", "1.2"}, {"ecE1max", "1.4"}, {"ecDmin", "2.8"}, {"ecDmax", "3.04"},
+                        {"ecAmax", "1.12"}, {"ecA1Min", "0.01"}},
+                       {"3", "1", "2"}},
+                      {{{"ecBmin", "0.3"}, {"ecBmax", "0.5"}, {"ecLmin", "0.3"}, {"ecLmax", "0.6"},
+                        {"ecPitch", "0.95"}, {"ecPitch1", "1.9"}, {"ecEmin", "2.1"}, {"ecEmax", "2.64"}}}},
+                     {{"Bmin", "0.3"}, {"Bmax", "0.5"}, {"Lmin", "0.3"}, {"Lmax", "0.6"}, {"Emin", "2.1"},
+                      {"Emax", "2.64"}, {"Dmin", "2.8"}, {"Dmax", "3.04"}, {"E1min", "1.2"}, {"E1max", "1.4"},
+                      {"Amax", "1.12"}, {"A1min", "0.01"}, {"Pitch", "0.95"}, {"Pitch1", "1.9"},
+                      {"PinCount", "3"}, {"DensityLevel", "N"}, {"PinOrder", "3,1,2"}}},
+        TTypedFamily{"SOT143/343", Make<TGeneratorController_SOT143_343>,
+                     {{{{"ecE1min", "1.2"}, {"ecE1max", "1.4"}, {"ecDmin", "2.8"}, {"ecDmax", "3.04"},
+                        {"ecAmax", "1.2"}, {"ecA1Min", "0.15"}},
+                       {"2", "1", "3", "4"}},
+                      {{{"ecBmin", "0.37"}, {"ecBmax", "0.46"}, {"ecb2min", "0.76"}, {"ecb2max", "0.89"},
+                        {"ecLmin", "0.25"}, {"ecLmax", "0.55"}, {"ecPitch", "1.92"}, {"ecPitch1", "1.72"},
+                        {"ecEmin", "2.1"}, {"ecEmax", "2.64"}}}},
+                     {{"Bmin", "0.37"}, {"Bmax", "0.46"}, {"B2min", "0.76"}, {"B2max", "0.89"}, {"Lmin", "0.25"},
+                      {"Lmax", "0.55"}, {"Emin", "2.1"}, {"Emax", "2.64"}, {"Dmin", "2.8"}, {"Dmax", "3.04"},
+                      {"E1min", "1.2"}, {"E1max", "1.4"}, {"Amax", "1.2"}, {"A1min", "0.15"}, {"Pitch", "1.92"},
+                      {"DensityLevel", "N"}, {"PackageType", "143"}, {"Pitch1", "1.72"}, {"PinOrder", "2,1,3,4"},
+                      {"LargePinLocation", "2"}}},
+        TTypedFamily{"SOTFL", Make<TGeneratorController_SOTFL>,
+                     {{{{"ecE1min", "0.83"}, {"ecE1max", "0.93"}, {"ecDmin", "1.55"}, {"ecDmax", "1.65"},
+                        {"ecAmax", "0.73"}},
+                       {},
+                       true},
+                      {{{"ecBmin", "0.23"}, {"ecBmax", "0.25"}, {"ecLmin", "0.42"}, {"ecLmax", "0.46"},
+                        {"ecPitch", "0.5"}, {"ecEmin", "1.55"}, {"ecEmax", "1.65"}}}},
+                     {{"Bmin", "0.23"}, {"Bmax", "0.25"}, {"LPmin", "0.42"}, {"LPmax", "0.46"}, {"Emin", "1.55"},
+                      {"Emax", "1.65"}, {"Dmin", "1.55"}, {"Dmax", "1.65"}, {"E1min", "0.83"}, {"E1max", "0.93"},
+                      {"Amax", "0.73"}, {"Amin", "0.63"}, {"Pitch", "0.5"}, {"PinCount", "3"},
+                      {"DensityLevel", "N"}, {"PinOrder", "2,1,3"}}}),
+    [](const ::testing::TestParamInfo<TTypedFamily>& Info) {
+        std::string Name = Info.param.Name;
+        return Name.substr(0, Name.find('/'));
+    });
+// clang-format on
 
 }  // namespace
 }  // namespace tessaly

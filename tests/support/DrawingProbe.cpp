@@ -25,17 +25,19 @@ std::vector<TFillSeen> TDrawing::FillsOn(TV6_Layer Layer) const { return On(Fill
 
 long double MM(int32_t Coord) { return CoordToMM(Coord); }
 
-TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component) {
+TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component, TPadKind Pads) {
     TDrawing Drawing;
     auto Iterator = Component->GroupIterator_Create();
     for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
         ++Drawing.Primitives;
         if (auto Pad = P.As<host::IPCB_Pad>()) {
-            EXPECT_EQ(Pad->GetState_HoleSize(), 0);
-            const TPadSeen Seen{Pad->GetState_Name(),          MM(Pad->GetState_XLocation()),
-                                MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                                MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),
-                                Pad->GetState_V7Layer(),       Pad->GetState_TopShape()};
+            if (Pads == eSurfacePads) {
+                EXPECT_EQ(Pad->GetState_HoleSize(), 0);
+            }
+            const TPadSeen Seen{
+                Pad->GetState_Name(),         MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()),
+                MM(Pad->GetState_TopXSize()), MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),
+                Pad->GetState_V7Layer(),      Pad->GetState_TopShape(),      MM(Pad->GetState_HoleSize())};
             Drawing.PadList.push_back(Seen);
             Drawing.Pads[Seen.Name] = Seen;
             Drawing.PadOrder.push_back(Seen.Name);
@@ -59,11 +61,11 @@ TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component) {
     return Drawing;
 }
 
-TDrawing DrawInFreeComponent(TFootprintGenerator& Generator) {
+TDrawing DrawInFreeComponent(TFootprintGenerator& Generator, TPadKind Pads) {
     auto Server = GetPcbServer();
     auto Component = Server->CreatePCBLibComp();
     Generator.GenerateFootprintInPcbLibComponent(Component);
-    TDrawing Drawing = Inspect(Component);
+    TDrawing Drawing = Inspect(Component, Pads);
     Server->DestroyPCBLibComp(Component);
     return Drawing;
 }
