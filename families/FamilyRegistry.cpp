@@ -12,6 +12,7 @@
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/qfp/GeneratorController_QFP.h"
 #include "families/soic/GeneratorController_SOIC.h"
+#include "families/soicj/GeneratorController_SOICJ.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
@@ -29,7 +30,7 @@ void RegisterGeneratorControllerClasses() {
     //   "PrecisionWireWound", "CFP", "QFN-2ROW", "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM",
     //   "PCY", "PQFN", "PSON", "Chip Array", "SOTFL", "CAPAE", "SODFL".
     RegisterGeneratorControllerClass("SOIC", &MakeGeneratorController<TGeneratorController_SOIC>);
-    // "SOJ"
+    RegisterGeneratorControllerClass("SOJ", &MakeGeneratorController<TGeneratorController_SOICJ>);
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
     // "DFN"
