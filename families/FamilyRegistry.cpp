@@ -7,6 +7,7 @@
 #include "families/cfp/GeneratorController_CFP.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
 #include "families/lga/GeneratorController_LGA.h"
+#include "families/plcc/GeneratorController_PLCCsq.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
@@ -37,7 +38,7 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
     RegisterGeneratorControllerClass("BQFP", &MakeGeneratorController<TGeneratorController_BQFP>);
     RegisterGeneratorControllerClass("CQFP", &MakeGeneratorController<TGeneratorController_CQFP>);
-    // "PLCC"
+    RegisterGeneratorControllerClass("PLCC", &MakeGeneratorController<TGeneratorController_PLCCsq>);
     RegisterGeneratorControllerClass("LGA", &MakeGeneratorController<TGeneratorController_LGA>);
     RegisterGeneratorControllerClass("BGA", &MakeGeneratorController<TGeneratorController_BGA>);
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);

@@ -84,7 +84,7 @@ TEST_P(SOICJLevelTest, DefaultPackageGivesTheWorkedExample) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Levels, SOICJLevelTest, ::testing::Values(
-    // The Part's worked example: Z 9.05 and SOJ127P870X356-20M at the family's default level.
+    // The worked example: Z 9.05 and SOJ127P870X356-20M at the family's default level.
     TLevelCase{0, 0.10L,  0.55L, 0.05L, 0.5L,  9.05L, 3.3L, 2.9L, 6.2L, 0.65L, 10.05L, 14.0L,
                "SOJ127P870X356-20M", "IPC Low Density"},
     TLevelCase{1, 0.00L,  0.35L, 0.03L, 0.25L, 8.85L, 3.7L, 2.6L, 6.3L, 0.65L, 9.35L,  13.5L,
