@@ -6,6 +6,7 @@
 #include "families/bqfp/GeneratorController_BQFP.h"
 #include "families/cfp/GeneratorController_CFP.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
+#include "families/dpak/GeneratorController_DPAK.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/plcc/GeneratorController_PLCCsq.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
@@ -44,7 +45,9 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
-    // "Chip2PinSM", "DPAK", "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound"
+    // "Chip2PinSM"
+    RegisterGeneratorControllerClass("DPAK", &MakeGeneratorController<TGeneratorController_DPAK>);
+    // "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound"
     RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);
     RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
