@@ -7,6 +7,7 @@
 #include "families/cfp/GeneratorController_CFP.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
 #include "families/dpak/GeneratorController_DPAK.h"
+#include "families/lcc/GeneratorController_LeadlessCC.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/plcc/GeneratorController_PLCCsq.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
@@ -47,7 +48,8 @@ void RegisterGeneratorControllerClasses() {
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
     // "Chip2PinSM"
     RegisterGeneratorControllerClass("DPAK", &MakeGeneratorController<TGeneratorController_DPAK>);
-    // "LCC", "Molded", "MELF", "SOT89", "PrecisionWireWound"
+    RegisterGeneratorControllerClass("LCC", &MakeGeneratorController<TGeneratorController_LeadlessCC>);
+    // "Molded", "MELF", "SOT89", "PrecisionWireWound"
     RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);
     RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
