@@ -20,6 +20,7 @@
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "families/sot23/GeneratorController_SOT23.h"
+#include "families/sot89/GeneratorController_SOT89.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
 
 namespace tessaly {
@@ -49,7 +50,9 @@ void RegisterGeneratorControllerClasses() {
     // "Chip2PinSM"
     RegisterGeneratorControllerClass("DPAK", &MakeGeneratorController<TGeneratorController_DPAK>);
     RegisterGeneratorControllerClass("LCC", &MakeGeneratorController<TGeneratorController_LeadlessCC>);
-    // "Molded", "MELF", "SOT89", "PrecisionWireWound"
+    // "Molded", "MELF"
+    RegisterGeneratorControllerClass("SOT89", &MakeGeneratorController<TGeneratorController_SOT89>);
+    // "PrecisionWireWound"
     RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);
     RegisterGeneratorControllerClass("QFN-2ROW", &MakeGeneratorController<TGeneratorController_QFN2ROW>);
     // "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM", "PCY"
