@@ -13,7 +13,11 @@
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/host/HostUtil.h"
+#include "families/bga/FootprintGenerator_BGA.h"
+#include "families/bga/pages/BGAPages.h"
 #include "families/common/pages/PageKit.h"
+#include "families/lga/FootprintGenerator_LGA.h"
+#include "families/lga/pages/LGAPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
 #include "families/sop/FootprintGenerator_SOP.h"
@@ -69,6 +73,8 @@ void InstallFamilyPages() {
     RegisterSOT23Pages();
     RegisterSOT143_343Pages();
     RegisterSOTFLPages();
+    RegisterBGAPages();
+    RegisterLGAPages();
 }
 
 // The wizard's families in the order the list shows them, each with its options prefix; the
@@ -88,6 +94,8 @@ struct TWizardFamily {
 };
 
 constexpr TWizardFamily cWizardFamilies[] = {
+    {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
+    {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
     {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
     {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
     {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
