@@ -590,9 +590,9 @@ def grid_silkscreen():
     c.line(x0, 20, x0, y0, DIM, dash=3)
     c.line(x1, 20, x1, y0, DIM, dash=3)
     c.hdim(x0, x1, 25, "R1")
-    c.line(x1, y0, 284, y0, DIM, dash=3)
-    c.line(x1, y1, 284, y1, DIM, dash=3)
-    c.vdim(y0, y1, 280, "R2", left=True)
+    c.line(x1, y0, 294, y0, DIM, dash=3)
+    c.line(x1, y1, 294, y1, DIM, dash=3)
+    c.vdim(y0, y1, 290, "R2", left=True)
     return c
 
 

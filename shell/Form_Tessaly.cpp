@@ -1,5 +1,6 @@
 #include "shell/Form_Tessaly.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -198,6 +199,11 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         const int Asked = New;
         New = Old;  // a failing handler keeps the page
         Guarded([&] { New = FFlow->PageChanging(Old, Asked); });
+        // The focus leaves the page before the next one shows: left where it is, it would fall
+        // into the next page's first edit, whose exit reads that page before it is loaded.
+        if (QWidget* Focus = QApplication::focusWidget();
+            New != Old && Focus != nullptr && Pages->isAncestorOf(Focus))
+            Focus->clearFocus();
         if (FFlow->IsGeneratorPage(New)) CheckBox_GenerateStepModel->show();
     };
     XPWizard->OnPageChanged = [this](QObject*, int Old, int New) {

@@ -95,8 +95,9 @@ int32_t TGridArrayPackagePage::GetMaxBallCount() const {
 }
 
 void TGridArrayPackagePage::ShowMaxBallCount() {
-    Label_Nm->SetCaption(QString::fromStdString("This package has maximum number of " + std::string(FTexts.Noun) +
-                                                " of " + IntToStr(GetMaxBallCount())));
+    Label_Nm->SetCaption(QString::fromStdString("This package has maximum number of " +
+                                                std::string(FTexts.Noun) + " of " +
+                                                IntToStr(GetMaxBallCount())));
 }
 
 void TGridArrayPackagePage::ControlsRead() {
@@ -127,8 +128,8 @@ void TGridArrayPackagePage::edNpExit() {
         const std::string Noun = FTexts.Noun;
         Guarded([&] {
             InformationDialog("Actual number of " + Noun + " present \"" + IntToStr(Count) +
-                                  "\" is greater than \r\nthe maximum number of " + Noun + " \"" + IntToStr(Max) +
-                                  "\", adjusting to match",
+                                  "\" is greater than \r\nthe maximum number of " + Noun + " \"" +
+                                  IntToStr(Max) + "\", adjusting to match",
                               cPageWarningCaption);
         });
         edNp->SetText(QString::number(Max));
@@ -143,10 +144,10 @@ void TGridArrayPackagePage::ecBnomChange() {
 }
 
 TFrame_BGAPackage::TFrame_BGAPackage(TFootprintGenerator_BGA& AGenerator)
-    : TGridArrayPackagePage(AGenerator,
-                            {"Ball Information", "Nominal Ball Diameter (B)", "Actual number of balls present",
-                             "balls"},
-                            {FixedPicture("BGA_PACKAGETOP_PNG"), FixedPicture("BGA_PACKAGESIDE_PNG")}) {}
+    : TGridArrayPackagePage(
+          AGenerator,
+          {"Ball Information", "Nominal Ball Diameter (B)", "Actual number of balls present", "balls"},
+          {FixedPicture("BGA_PACKAGETOP_PNG"), FixedPicture("BGA_PACKAGESIDE_PNG")}) {}
 
 // ---- Layout ----
 
@@ -209,13 +210,13 @@ TFrame_BGADrawingOptions::TFrame_BGADrawingOptions(TFootprintGenerator_BGA& AGen
         Bevel->setFrameShape(QFrame::Box);
         Bevel->setFrameShadow(QFrame::Sunken);
         const int Rows = static_cast<int>(Group.Counts.size());
-        Bevel->setGeometry(16, Group.Top + 18, 340, 12 + Rows * 26);
+        Bevel->setGeometry(16, Group.Top + 18, 380, 12 + Rows * 26);
         FGroups[G] = {Title, Bevel};
         int Y = Group.Top + 24;
         for (const auto& [Which, Caption] : Group.Counts) {
             TCounter& C = FCounters[Which];
-            TXPLabel* Label = AddLabel(Caption, 28, Y + 3, 230);
-            C.Edit = AddEdit((std::string("ed") + cNames[Which]).c_str(), "", "0", 262, Y, false, 0);
+            TXPLabel* Label = AddLabel(Caption, 28, Y + 3, 270);
+            C.Edit = AddEdit((std::string("ed") + cNames[Which]).c_str(), "", "0", 302, Y, false, 0);
             C.Edit->resize(50, C.Edit->height());
             C.Edit->SetReadOnly(true);
             C.Edit->OnEnter = nullptr;
@@ -224,7 +225,7 @@ TFrame_BGADrawingOptions::TFrame_BGADrawingOptions(TFootprintGenerator_BGA& AGen
             C.UpDown = new TXPUpDown(this);
             C.UpDown->setObjectName(QString("ud") + cNames[Which]);
             C.UpDown->SetKind(udkVertical);
-            C.UpDown->setGeometry(314, Y, 16, C.Edit->height());
+            C.UpDown->setGeometry(354, Y, 16, C.Edit->height());
             C.UpDown->setProperty("Tag", static_cast<int>(Which));
             C.UpDown->OnUpClick = [this, Which = Which](QObject*) { Step(Which, 1); };
             C.UpDown->OnDownClick = [this, Which = Which](QObject*) { Step(Which, -1); };
@@ -317,20 +318,21 @@ TFrame_BGAPadDimensions::TFrame_BGAPadDimensions(TFootprintGenerator_BGA& AGener
     AddLabel(
         "The Maximum Material Condition gives the largest pad size (IPC\u00AE recommended) for a given ball "
         "diameter. The Least Material Condition gives the smallest pad size (IPC\u00AE recommended) for a "
-        "given ball diameter. The pad size can also be defined by a percentage reduction of the ball diameter.",
+        "given ball diameter. The pad size can also be defined by a percentage reduction of the ball "
+        "diameter.",
         16, 52, 720, true);
     AddLabel("Choose here how you would like the pad size to be defined.", 16, 106, 720);
     const auto Clicked = [this] { rbMMCClick(); };
     rbMMC = AddRadioButton("rbMMC", "Use Maximum Material Condition (MMC)", false, 16, 136, Clicked);
     rbLMC = AddRadioButton("rbLMC", "Use Least Material Condition (LMC)", false, 16, 162, Clicked);
-    rbReduction =
-        AddRadioButton("rbReduction", "Reduce from nominal ball diameter (B) in percents by ", true, 16, 188, Clicked);
+    rbReduction = AddRadioButton("rbReduction", "Reduce from nominal ball diameter (B) in percents by ", true,
+                                 16, 188, Clicked);
     for (TXPRadioButton* Button : {rbMMC, rbLMC}) Button->resize(320, Button->height());
-    rbReduction->resize(330, rbReduction->height());
-    edReduction = AddEdit("edReduction", "", "20", 350, 186, true, 0);
+    rbReduction->resize(380, rbReduction->height());
+    edReduction = AddEdit("edReduction", "", "20", 400, 186, true, 0);
     edReduction->resize(50, edReduction->height());
     edReduction->OnChange = [this](QObject*) { edReductionChange(); };
-    AddLabel("%", 404, 189);
+    AddLabel("%", 454, 189);
     AddLabel("The pad diameter will be", 16, 230, 170);
     Label_X = AddLabel("Pad Diameter value", 190, 230, 200);
     Label_X->setObjectName("Label_X");

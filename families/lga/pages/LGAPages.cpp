@@ -22,11 +22,12 @@ TFrame_LGAPadDimensions::TFrame_LGAPadDimensions(TFootprintGenerator_LGA& AGener
         16, 8, 720, true);
     AddLabel(
         "Minimum values for solder fillets at the periphery of the component lead have been determined by "
-        "IPC\u00AE, based on industry empirical knowledge and reliability testing. These values are displayed "
+        "IPC\u00AE, based on industry empirical knowledge and reliability testing. These values are "
+        "displayed "
         "below; however they may be adjusted to suit specific conditions.",
         16, 58, 720, true);
-    checkbox_Fillets =
-        AddCheckBox("checkbox_Fillets", "Use default values", true, 16, 116, [this] { checkbox_FilletsClick(); });
+    checkbox_Fillets = AddCheckBox("checkbox_Fillets", "Use default values", true, 16, 116,
+                                   [this] { checkbox_FilletsClick(); });
     ecPeriphery = AddEdit("ecPeriphery", "Periphery", "0.25mm", 16, 142, false, 100);
     AddPicture("LGA_PERIPHERY_PNG", 16, 176, 330, 220);
     AddSection("Pad Shape", 400, 116, 300);

@@ -92,7 +92,8 @@ TEST_F(GridArrayPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
             EXPECT_TRUE(Gen->GetState_FrameControls(Frame)) << Family << " " << I;
             for (const QLabel* Picture : static_cast<QWidget*>(Frame)->findChildren<QLabel*>("Image"))
                 EXPECT_FALSE(Picture->pixmap().isNull())
-                    << Family << " " << I << " " << Picture->property("resourceName").toString().toStdString();
+                    << Family << " " << I << " "
+                    << Picture->property("resourceName").toString().toStdString();
         }
         EXPECT_EQ(Gen->Footprint(), Family + "81C100P9X9_1100X1100X350");
     }
@@ -151,8 +152,9 @@ TEST_F(GridArrayPagesTest, BallCountAboveTheGridIsCorrectedWithAMessage) {
     QTest::keyClicks(P.edNp, "100");
     P.ecD1ave->setFocus();  // leaving the count checks it
     EXPECT_EQ(P.edNp->Text(), "81");
-    ASSERT_EQ(DialogTexts(), std::vector<std::string>{"Actual number of balls present \"100\" is greater than \r\n"
-                                                      "the maximum number of balls \"81\", adjusting to match"});
+    ASSERT_EQ(DialogTexts(),
+              std::vector<std::string>{"Actual number of balls present \"100\" is greater than \r\n"
+                                       "the maximum number of balls \"81\", adjusting to match"});
     EXPECT_EQ(Gen->PackageDef()->PinCount, 81);
     Client->Dialogs->Shown.clear();
     // Text that is no count is not corrected: the page is refused instead.
@@ -168,8 +170,9 @@ TEST_F(GridArrayPagesTest, BallCountAboveTheGridIsCorrectedWithAMessage) {
     Client->Dialogs->Shown.clear();
     L.edNp->SetText("90");
     L.edNpExit();
-    EXPECT_EQ(DialogTexts().front(), "Actual number of leads present \"90\" is greater than \r\n"
-                                     "the maximum number of leads \"81\", adjusting to match");
+    EXPECT_EQ(DialogTexts().front(),
+              "Actual number of leads present \"90\" is greater than \r\n"
+              "the maximum number of leads \"81\", adjusting to match");
     EXPECT_EQ(L.Label_Nm->GetCaption(), "This package has maximum number of leads of 81");
 }
 
