@@ -1,5 +1,6 @@
 #include "shell/Form_Tessaly.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -13,7 +14,11 @@
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/host/HostUtil.h"
+#include "families/bga/FootprintGenerator_BGA.h"
+#include "families/bga/pages/BGAPages.h"
 #include "families/common/pages/PageKit.h"
+#include "families/lga/FootprintGenerator_LGA.h"
+#include "families/lga/pages/LGAPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
 #include "families/sop/FootprintGenerator_SOP.h"
@@ -69,6 +74,8 @@ void InstallFamilyPages() {
     RegisterSOT23Pages();
     RegisterSOT143_343Pages();
     RegisterSOTFLPages();
+    RegisterBGAPages();
+    RegisterLGAPages();
 }
 
 // The wizard's families in the order the list shows them, each with its options prefix; the
@@ -88,6 +95,8 @@ struct TWizardFamily {
 };
 
 constexpr TWizardFamily cWizardFamilies[] = {
+    {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
+    {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
     {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
     {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
     {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
@@ -190,6 +199,11 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         const int Asked = New;
         New = Old;  // a failing handler keeps the page
         Guarded([&] { New = FFlow->PageChanging(Old, Asked); });
+        // The focus leaves the page before the next one shows: left where it is, it would fall
+        // into the next page's first edit, whose exit reads that page before it is loaded.
+        if (QWidget* Focus = QApplication::focusWidget();
+            New != Old && Focus != nullptr && Pages->isAncestorOf(Focus))
+            Focus->clearFocus();
         if (FFlow->IsGeneratorPage(New)) CheckBox_GenerateStepModel->show();
     };
     XPWizard->OnPageChanged = [this](QObject*, int Old, int New) {

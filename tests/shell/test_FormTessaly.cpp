@@ -71,13 +71,13 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
-    // The six gull-wing families in the wizard's order, each with its package picture.
-    const QStringList Names = {"SOIC", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
+    // The families built so far in the wizard's order, each with its package picture and pages.
+    const QStringList Names = {"BGA", "LGA", "SOIC", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
     ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
     for (int I = 0; I < Names.size(); ++I) {
         EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
         EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetState_PackageBitmap(), nullptr) << I;
-        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 10) << I;
+        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 6) << I;
         EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameInformation(0).Frame, nullptr)
             << I;
     }
@@ -86,7 +86,7 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
     EXPECT_FALSE(Form.Wizard()->CanFinish());
 
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     EXPECT_EQ(Form.Flow().ActivePage(), 2);
