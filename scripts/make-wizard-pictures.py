@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the pictures of the wizard pages of the gull-wing families (SOIC, SOP, SOT223, SOT23,
-SOT143/343, SOTFL): package outlines, land patterns and solder fillets with their dimension symbols. Standard library only; run from anywhere:
+SOT143/343, SOTFL) and the grid arrays (BGA, LGA): package outlines, land patterns and solder
+fillets with their dimension symbols. Standard library only; run from anywhere:
 
     python3 scripts/make-wizard-pictures.py [OUTPUT_FOLDER]
 
@@ -42,6 +43,7 @@ GLYPHS = {
     "e": ["00000", "00000", "01110", "10001", "11111", "10000", "01110"],
     "b": ["10000", "10000", "10110", "11001", "10001", "10001", "11110"],
     "p": ["00000", "00000", "11110", "10001", "11110", "10000", "10000"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
     "V": ["10001", "10001", "10001", "10001", "10001", "01010", "00100"],
     "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
     "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
@@ -86,6 +88,14 @@ class Canvas:
     def box(self, x0, y0, x1, y1, colour, edge=BLACK):
         self.fill(x0, y0, x1, y1, colour)
         self.rect(x0, y0, x1, y1, edge)
+
+    def disc(self, cx, cy, r, colour, edge=BLACK):
+        """A filled circle with its edge."""
+        for y in range(int(cy - r), int(cy + r) + 1):
+            for x in range(int(cx - r), int(cx + r) + 1):
+                d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+                if d <= r:
+                    self.dot(x, y, edge if d > r - 1 else colour)
 
     def text(self, x, y, s, colour=DIM, scale=2):
         """Draws s with its top left corner at (x, y)."""
@@ -479,6 +489,171 @@ for count in (3, 5, 6):
     PICTURES["SOTFL_%dSILKSCREEN" % count] = lambda n=count: sot_silkscreen(*SOT_LEADS[n], strokes=n == 3)
     PICTURES["SOTFL_%dLEADDIM" % count] = lambda n=count: sot_mechanical(*SOT_LEADS[n])
     PICTURES["SOTFL_%dLEADBOTTOM" % count] = lambda n=count: sot_lands(*SOT_LEADS[n])
+
+
+# ---- The grid arrays (BGA, LGA) ----
+# Seen from above with the balls or lands drawn through the body, ball A1 at the top left.
+
+PACKAGE_LIGHT = (215, 215, 215)
+BALL = (90, 90, 90)
+LAND = (200, 160, 60)
+
+
+def grid_top(land=False):
+    """Body length D and width E, the first to last row and column centres D1 and E1, pitch e."""
+    c = Canvas(340, 340)
+    bx0, bx1, by0, by1 = 80, 280, 70, 270
+    c.box(bx0, by0, bx1, by1, PACKAGE_LIGHT)
+    for i in range(3):  # the A1 corner
+        c.line(bx0 + 1, by0 + 1 + i * 5, bx0 + 1 + i * 5, by0 + 1, BLACK)
+    centres = [110 + 35 * i for i in range(5)]
+    for y in centres:
+        for x in centres:
+            c.disc(x, y, 9, LAND if land else BALL)
+    c.text(48, 52, "A1")
+    c.line(bx0, 40, bx0, by0, DIM, dash=3)
+    c.line(bx1, 40, bx1, by0, DIM, dash=3)
+    c.hdim(bx0, bx1, 45, "E")
+    c.line(36, by0, bx0, by0, DIM, dash=3)
+    c.line(36, by1, bx0, by1, DIM, dash=3)
+    c.vdim(by0, by1, 40, "D")
+    for x in (centres[0], centres[1], centres[-1]):
+        c.line(x, centres[-1], x, 324, DIM, dash=3)
+    c.hdim(centres[0], centres[1], 285, "e", above=False)
+    c.hdim(centres[0], centres[-1], 318, "E1", above=False)
+    for y in (centres[0], centres[-1]):
+        c.line(centres[-1], y, 309, y, DIM, dash=3)
+    c.vdim(centres[0], centres[-1], 305, "D1", left=False)
+    return c
+
+
+def grid_side(land=False):
+    """Height A, standoff A1 and the ball diameter (lead size) B."""
+    c = Canvas(340, 200)
+    board = 160
+    c.line(20, board, 320, board, BLACK, 2)
+    xs = [100 + 35 * i for i in range(5)]
+    if land:
+        bottom = 140
+        for x in xs:
+            c.box(x - 12, bottom, x + 12, board - 2, LAND)
+    else:
+        bottom = 131
+        for x in xs:
+            c.disc(x, board - 15, 14, BALL)
+    c.box(70, 80, 270, bottom, BODY)
+    c.line(270, 80, 304, 80, DIM, dash=3)
+    c.vdim(80, board, 300, "A", left=False)
+    c.line(40, bottom, 70, bottom, DIM, dash=3)
+    c.vdim(bottom, board, 45, "A1")
+    half = 12 if land else 14
+    c.line(xs[0] - half, board - 14, xs[0] - half, 186, DIM, dash=3)
+    c.line(xs[0] + half, board - 14, xs[0] + half, 186, DIM, dash=3)
+    c.hdim(xs[0] - half, xs[0] + half, 180, "B", above=False)
+    return c
+
+
+def lga_periphery():
+    """A lead on its pad, in section: the pad X is the lead B widened by the periphery P on each side."""
+    c = Canvas(300, 200)
+    board = 140
+    c.line(10, board, 290, board, BLACK, 2)
+    c.box(40, 60, 260, 110, BODY)
+    c.box(90, 110, 210, 129, LAND)
+    c.box(60, 130, 240, board - 1, PAD)
+    for x in (90, 210):
+        c.line(x, 36, x, 110, DIM, dash=3)
+    c.hdim(90, 210, 40, "B")
+    for x in (60, 240):
+        c.line(x, board, x, 176, DIM, dash=3)
+    c.line(90, 130, 90, 156, DIM, dash=3)
+    c.hdim(60, 90, 152, "P", above=False)
+    c.hdim(60, 240, 172, "X", above=False)
+    return c
+
+
+def grid_pads(c, x0, y0, pitch, count=5, radius=10):
+    for row in range(count):
+        for col in range(count):
+            c.disc(x0 + col * pitch, y0 + row * pitch, radius, PAD)
+
+
+def grid_silkscreen():
+    """The silkscreen outline R1 by R2 around the pads, its pin-1 corner filled, the pin-1 dot."""
+    c = Canvas(300, 300)
+    grid_pads(c, 90, 90, 30)
+    x0, y0, x1, y1 = 50, 50, 250, 250
+    c.rect(x0, y0, x1, y1, SILK, 3)
+    for i in range(22):  # the filled chamfer
+        c.line(x0, y0 + i, x0 + 22 - i, y0 + i, SILK)
+    c.fill(36, 36, 42, 42, SILK)  # pin 1 dot
+    c.line(x0, 20, x0, y0, DIM, dash=3)
+    c.line(x1, 20, x1, y0, DIM, dash=3)
+    c.hdim(x0, x1, 25, "R1")
+    c.line(x1, y0, 294, y0, DIM, dash=3)
+    c.line(x1, y1, 294, y1, DIM, dash=3)
+    c.vdim(y0, y1, 290, "R2", left=True)
+    return c
+
+
+def grid_mechanical():
+    """Courtyard V1 by V2 around the part, assembly outline A by B on the body."""
+    c = Canvas(340, 310)
+    grid_pads(c, 100, 90, 30, radius=9)
+    c.rect(65, 55, 255, 245, BLACK)
+    c.rect(40, 30, 280, 270, DIM, dash=4)
+    c.hdim(40, 280, 22, "V1")
+    c.vdim(30, 270, 305, "V2", left=False)
+    c.line(280, 30, 309, 30, DIM, dash=3)
+    c.line(280, 270, 309, 270, DIM, dash=3)
+    c.line(65, 245, 65, 294, DIM, dash=3)
+    c.line(255, 245, 255, 294, DIM, dash=3)
+    c.hdim(65, 255, 290, "A", above=False)
+    c.line(16, 55, 65, 55, DIM, dash=3)
+    c.line(16, 245, 65, 245, DIM, dash=3)
+    c.vdim(55, 245, 20, "B", left=False)
+    return c
+
+
+def grid_family(width, height, land=False):
+    """The family's picture in the wizard's family list: the grid from above and the part from the side."""
+    c = Canvas(width, height)
+    size = height - 24
+    x0, y0 = 8, 12
+    c.box(x0, y0, x0 + size, y0 + size, PACKAGE_LIGHT)
+    pitch = size / 6
+    for row in range(6):
+        for col in range(6):
+            cx, cy = x0 + pitch * (col + 0.5), y0 + pitch * (row + 0.5)
+            if land:
+                c.box(cx - 3, cy - 3, cx + 3, cy + 3, LAND, LAND)
+            else:
+                c.disc(cx, cy, 4, BALL, BALL)
+    side0, side1 = x0 + size + 12, width - 8
+    mid = height // 2
+    c.box(side0, mid - 10, side1, mid + 4, BODY)
+    step = (side1 - side0 - 8) / 4
+    for i in range(5):
+        x = side0 + 4 + i * step
+        if land:
+            c.box(x - 2, mid + 5, x + 2, mid + 7, LAND, LAND)
+        else:
+            c.disc(x, mid + 8, 3, BALL, BALL)
+    c.line(side0 - 4, mid + 12, side1 + 4, mid + 12, BLACK)
+    return c
+
+
+PICTURES.update({
+    "BGA_PACKAGE": lambda: grid_family(194, 126),
+    "BGA_PACKAGETOP": grid_top,
+    "BGA_PACKAGESIDE": grid_side,
+    "BGA_SILKSCREEN": grid_silkscreen,
+    "BGA_MECHANICALCALC": grid_mechanical,
+    "LGA_PACKAGE": lambda: grid_family(154, 114, land=True),
+    "LGA_PACKAGETOP": lambda: grid_top(land=True),
+    "LGA_PACKAGESIDE": lambda: grid_side(land=True),
+    "LGA_PERIPHERY": lga_periphery,
+})
 
 
 # ---- The no-lead families (QFN, PQFN, QFN-2ROW, SON, PSON, DFN) ----

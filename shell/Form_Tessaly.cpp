@@ -1,5 +1,6 @@
 #include "shell/Form_Tessaly.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -13,8 +14,12 @@
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/host/HostUtil.h"
+#include "families/bga/FootprintGenerator_BGA.h"
+#include "families/bga/pages/BGAPages.h"
 #include "families/common/pages/PageKit.h"
 #include "families/dfn/pages/DFNPages.h"
+#include "families/lga/FootprintGenerator_LGA.h"
+#include "families/lga/pages/LGAPages.h"
 #include "families/pqfn/pages/PQFNPages.h"
 #include "families/pson/pages/PSONPages.h"
 #include "families/qfn/pages/QFNPages.h"
@@ -75,6 +80,8 @@ void InstallFamilyPages() {
     RegisterSOT23Pages();
     RegisterSOT143_343Pages();
     RegisterSOTFLPages();
+    RegisterBGAPages();
+    RegisterLGAPages();
     RegisterQFNPages();
     RegisterPQFNPages();
     RegisterQFN2ROWPages();
@@ -100,7 +107,9 @@ struct TWizardFamily {
 };
 
 constexpr TWizardFamily cWizardFamilies[] = {
+    {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
     {"DFN", MakeGenerator<TFootprintGenerator_DFN>},
+    {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
     {"PQFN", MakeGenerator<TFootprintGenerator_PQFN>},
     {"PSON", MakeGenerator<TFootprintGenerator_PSON>},
     {"QFN", MakeGenerator<TFootprintGenerator_QFN>},
@@ -208,6 +217,11 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         const int Asked = New;
         New = Old;  // a failing handler keeps the page
         Guarded([&] { New = FFlow->PageChanging(Old, Asked); });
+        // The focus leaves the page before the next one shows: left where it is, it would fall
+        // into the next page's first edit, whose exit reads that page before it is loaded.
+        if (QWidget* Focus = QApplication::focusWidget();
+            New != Old && Focus != nullptr && Pages->isAncestorOf(Focus))
+            Focus->clearFocus();
         if (FFlow->IsGeneratorPage(New)) CheckBox_GenerateStepModel->show();
     };
     XPWizard->OnPageChanged = [this](QObject*, int Old, int New) {

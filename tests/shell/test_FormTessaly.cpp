@@ -71,14 +71,14 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
-    // The families built so far in the wizard's order, each with its package picture.
-    const QStringList Names = {"DFN", "PQFN",     "PSON",       "QFN",    "QFN-2ROW", "SOIC",
-                               "SON", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23",    "SOTFL"};
+    // The families built so far in the wizard's order, each with its package picture and pages.
+    const QStringList Names = {"BGA",  "DFN", "LGA",      "PQFN",       "PSON",   "QFN",   "QFN-2ROW",
+                               "SOIC", "SON", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
     ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
     for (int I = 0; I < Names.size(); ++I) {
         EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
         EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetState_PackageBitmap(), nullptr) << I;
-        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 8) << I;
+        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 6) << I;
         EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameInformation(0).Frame, nullptr)
             << I;
     }
