@@ -474,7 +474,10 @@ bool TBatchManager::GetFootprintName(TGeneratorController& AController, const TP
     }
     AName = Generator.Footprint();
     if (AName.empty()) {
-        FMessageManager.AddError("No footprint name was calculated for the package", cMessageID_NotGenerated);
+        // A family that calculates no name (the through-hole families) needs the row's.
+        FMessageManager.AddError(
+            "Field " + Quoted(Column) + " is empty, and no footprint name was calculated for the package",
+            cMessageID_NotGenerated);
         return false;
     }
     return true;

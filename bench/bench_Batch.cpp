@@ -1,7 +1,7 @@
-// A whole batch run with the report, over generated SOIC and QFN lists of 1,000, 10,000 and 100,000
-// rows: time per footprint and peak memory for each size, so that a cost growing faster than the
-// rows shows in one run. Then BGA lists of large ball grids (16 x 16 to 100 x 100 balls a package):
-// time per ball, so that a footprint's cost growing faster than its balls shows too.
+// A whole batch run with the report, over generated SOIC, QFN, QFP and chip lists of 1,000, 10,000 and
+// 100,000 rows: time per footprint and peak memory for each size, so that a cost growing faster than the rows
+// shows in one run. Then BGA lists of large ball grids (16 x 16 to 100 x 100 balls a package): time per ball,
+// so that a footprint's cost growing faster than its balls shows too.
 //
 // Each size runs in a fresh child process (this program again, with "--child"), so that its peak
 // resident memory (from wait4) is that run's alone and no size inherits another's heap. The time
@@ -113,6 +113,67 @@ double CpuSeconds() {
     return static_cast<double>(Now.tv_sec) + static_cast<double>(Now.tv_nsec) * 1e-9;
 }
 
+// One QFP package per row, varied so that neighbouring rows differ in pitch, leads per side, body,
+// density, pin-1 location and thermal pad; every name is its own. Rows from First.
+void WriteQfpList(const std::string& FileName, int First, int Rows) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "QFP\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PinCountE,PinCountD,Pitch,Emin,Emax,Dmin,Dmax,Lmin,Lmax,Bmin,Bmax,E1min,E1max,"
+           "D1min,D1max,Amax,A1min,E2min,E2max,D2min,D2max,Pin1\n";
+    static const double Pitches[] = {0.80, 0.65, 0.50, 0.40};
+    static const char* Densities[] = {"N", "M", "L"};
+    for (int I = First; I < First + Rows; ++I) {
+        const double Pitch = Pitches[(I / 7) % 4];
+        const int NE = 8 + 4 * (I % 7);
+        const int ND = NE + 2 * ((I / 28) % 3);
+        const double Step = 0.01 * ((I / 84) % 10);
+        const double E1 = NE * Pitch + 1.0 + Step;
+        const double D1 = ND * Pitch + 1.0 + Step;
+        const bool Pad = I % 5 == 0;
+        Out << "QFP-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << NE
+            << ',' << ND << ',' << Fixed(Pitch, 2) << ',' << Fixed(E1 + 1.8, 2) << ',' << Fixed(E1 + 2.2, 2)
+            << ',' << Fixed(D1 + 1.8, 2) << ',' << Fixed(D1 + 2.2, 2) << ",0.45,0.75,"
+            << Fixed(Pitch * 0.34, 2) << ',' << Fixed(Pitch * 0.54, 2) << ',' << Fixed(E1 - 0.1, 2) << ','
+            << Fixed(E1 + 0.1, 2) << ',' << Fixed(D1 - 0.1, 2) << ',' << Fixed(D1 + 0.1, 2) << ",1.60,0.05,";
+        if (Pad)
+            Out << Fixed(E1 * 0.5, 2) << ',' << Fixed(E1 * 0.5 + 0.2, 2) << ',' << Fixed(D1 * 0.5, 2) << ','
+                << Fixed(D1 * 0.5 + 0.2, 2) << ',';
+        else
+            Out << ",,,,";
+        Out << (I % 2 == 1 && NE % 2 == 1 ? "C1" : "S2") << "\n";
+    }
+}
+
+// One chip resistor, capacitor, inductor or diode per row, sizes from 0201 to 2512 with their
+// ranges and terminations, kinds, polarities and densities varied so that neighbouring rows differ;
+// every name is its own. Rows from First.
+void WriteChipList(const std::string& FileName, int First, int Rows) {
+    struct TSize {
+        double L, W, T, A;  // nominal length, width, termination band, height
+    };
+    static const TSize Sizes[] = {{0.60, 0.30, 0.15, 0.26}, {1.00, 0.50, 0.25, 0.40},
+                                  {1.60, 0.80, 0.35, 0.55}, {2.00, 1.25, 0.40, 0.60},
+                                  {3.20, 1.60, 0.45, 0.65}, {3.20, 2.50, 0.50, 0.65},
+                                  {5.00, 2.50, 0.60, 0.70}, {6.35, 3.20, 0.65, 0.70}};
+    static const char* Kinds[] = {"R", "C", "I", "D"};
+    static const char* Densities[] = {"N", "M", "L"};
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "Chip2PinSM\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PackageType,PolarityPin,Lmin,Lmax,Wmin,Wmax,Tmin,Tmax,Amax\n";
+    for (int I = First; I < First + Rows; ++I) {
+        const TSize& Size = Sizes[I % 8];
+        const char* Kind = Kinds[(I / 8) % 4];
+        const char* Pin = Kind[0] == 'D' || (Kind[0] == 'C' && (I / 32) % 2 == 1) ? "1" : "";
+        const double Step = 0.01 * ((I / 32) % 10);
+        const double Tolerance = Size.L < 1.5 ? 0.05 : 0.1;
+        Out << "CHIP-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Kind
+            << ',' << Pin << ',' << Fixed(Size.L - Tolerance + Step, 2) << ','
+            << Fixed(Size.L + Tolerance + Step, 2) << ',' << Fixed(Size.W - Tolerance, 2) << ','
+            << Fixed(Size.W + Tolerance, 2) << ',' << Fixed(Size.T - 0.1, 2) << ',' << Fixed(Size.T + 0.1, 2)
+            << ',' << Fixed(Size.A, 2) << "\n";
+    }
+}
+
 // One BGA package per row on a grid of about Side x Side balls, varied so that neighbouring rows differ
 // in grid, pitch, layout and density: every third a perimeter with its middle ninth removed, every
 // fifth staggered. Every name is its own. Answers the balls written.
@@ -174,6 +235,14 @@ std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
 
 std::vector<std::string> WriteQfnLists(const fs::path& AFolder, int ARows) {
     return WriteLists(&WriteQfnList, "qfn", AFolder, ARows);
+}
+
+std::vector<std::string> WriteQfpLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteQfpList, "qfp", AFolder, ARows);
+}
+
+std::vector<std::string> WriteChipLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteChipList, "chip", AFolder, ARows);
 }
 
 // ABalls receives the balls of all the lists.
@@ -302,6 +371,10 @@ void BM_SOICBatchWithReport(benchmark::State& state) { BatchWithReport(state, &W
 
 void BM_QFNBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteQfnLists); }
 
+void BM_QFPBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteQfpLists); }
+
+void BM_ChipBatchWithReport(benchmark::State& state) { BatchWithReport(state, &WriteChipLists); }
+
 // Rows of BGAs of about Side x Side balls; the time per ball stays flat while the footprints grow.
 void BM_BGABatchWithReport(benchmark::State& state) {
     const fs::path Folder = BenchFolder();
@@ -333,6 +406,22 @@ BENCHMARK(BM_QFNBatchWithReport)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(BM_QFPBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ChipBatchWithReport)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_BGABatchWithReport)
     ->Args({200, 16})
     ->Args({200, 34})
@@ -342,14 +431,16 @@ BENCHMARK(BM_BGABatchWithReport)
     ->Unit(benchmark::kMillisecond);
 
 // "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
-// FOLDER [qfn]" writes the generated SOIC (or QFN) lists.
+// FOLDER [qfn|qfp|chip]" writes the generated SOIC (or QFN, QFP or chip) lists.
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--lists") {
-        const bool Qfn = argc == 5 && std::string(argv[4]) == "qfn";
-        for (const std::string& List : (Qfn ? WriteQfnLists : WriteSoicLists)(argv[3], std::atoi(argv[2])))
-            std::cout << List << "\n";
+        const std::string Family = argc == 5 ? argv[4] : "soic";
+        const auto Writer = Family == "qfn"   ? WriteQfnLists
+                            : Family == "qfp" ? WriteQfpLists
+                                              : WriteSoicLists;
+        for (const std::string& List : Writer(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
         return 0;
     }
     benchmark::Initialize(&argc, argv);

@@ -52,25 +52,26 @@ std::optional<std::string> PairPrefix(const std::string& Name, std::string_view 
 bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
     bool Result = true;
     for (const TRecordLength& Min : Lengths) {
-        const std::optional<std::string> Prefix = PairPrefix(Min.Name, "min");
-        if (!Prefix || !Min.FromColumn) continue;
+        const std::optional<std::string> Prefix = PairPrefix(Min.Column, "min");
+        if (!Prefix) continue;
         const TRecordLength* Max = nullptr;
         for (const TRecordLength& Candidate : Lengths)
-            if (Candidate.Name == *Prefix + "max" && Candidate.FromColumn) Max = &Candidate;
+            if (Candidate.Column == *Prefix + "max") Max = &Candidate;
         // A value the host cannot place is refused already, by its own check.
         if (Max == nullptr || !IsHostLength(Min.Value) || !IsHostLength(Max->Value)) continue;
         bool Negative = false;
         for (const TRecordLength* Size : {&Min, Max}) {
             if (Size->Value >= 0) continue;
-            ReportImplausible(InvalidQuantity(FloatToStr(Size->Value), Size->Name) +
+            ReportImplausible(InvalidQuantity(FloatToStr(Size->Value), Size->Column) +
                               ": a size cannot be negative");
             Negative = true;
         }
         if (Negative) {
             Result = false;
-        } else if (Min.Value > Max->Value) {
-            ReportImplausible("Invalid range in fields " + Min.Name + " and " + Max->Name + ": the minimum " +
-                              FloatToStr(Min.Value) + " is above the maximum " + FloatToStr(Max->Value));
+        } else if (Min.Value > Max->Value && Max->Value != 0) {
+            ReportImplausible("Invalid range in fields " + Min.Column + " and " + Max->Column +
+                              ": the minimum " + FloatToStr(Min.Value) + " is above the maximum " +
+                              FloatToStr(Max->Value));
             Result = false;
         }
     }

@@ -39,11 +39,10 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
     }
 }
 
-// One length of a package record as the plausibility checks see it: its value name, whether a
-// package list column supplies it, and its value.
+// One length of a package record as the plausibility checks see it: the package list column that
+// supplies it (empty: none; then its value name for the wizard's sake is not checked) and its value.
 struct TRecordLength {
-    std::string Name;
-    bool FromColumn = false;
+    std::string Column;
     long double Value = 0;
 };
 
@@ -53,7 +52,7 @@ std::vector<TRecordLength> RecordLengths(const TRecord& Record) {
     std::vector<TRecordLength> Lengths;
     for (const auto& Field : TRecord::StoredFields().Fields()) {
         if (Field.Type() != eStoredType_Double) continue;
-        Lengths.push_back({Field.Name(), !Field.Column().empty(), std::get<long double>(Field.Get(Record))});
+        Lengths.push_back({Field.Column(), std::get<long double>(Field.Get(Record))});
     }
     return Lengths;
 }
@@ -80,13 +79,13 @@ std::optional<int32_t> RecordPinCount(const TRecord& Record) {
 // The checks that every family shares live here and nowhere else, so that a check added here
 // reaches every family at once. PackageRecord, which every family runs first on its package record,
 // holds the plausibility checks of the package values, derived from the record's field table:
-//  - every pair of lengths named <X>min and <X>max that package lists supply (both have a column):
+//  - every pair of lengths whose package list columns are <X>min and <X>max:
 //    neither may be negative, and the minimum may not be above the maximum. A size of zero is left
-//    to the family: it means "none" for some (a thermal pad), and the land checks refuse pads of
-//    no size;
+//    to the family: it means "none" or "not given" for some (a thermal pad, a maximum height the
+//    body gives), and the land checks refuse pads of no size;
 //  - the integer "PinCount" of a family whose pins stand on two equal rows (the dual-row
 //    families; see TFamilyGeneratorBase::PinsOnTwoEqualRows) may not be odd.
-// Each refusal names its fields (code 0), in addition to the family's own checks and texts.
+// Each refusal names its columns (code 0), in addition to the family's own checks and texts.
 class TValueChecks {
 public:
     explicit TValueChecks(TFootprintGenerator& Generator) : FGenerator(Generator) {}

@@ -43,27 +43,39 @@ void DrawCentredAssemblyOutline(const HostRef<host::IPCB_LibComponent>& Componen
                                Footprint.AssemblyWidth);
 }
 
+bool DrawStepModelBody(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                       long double CX, long double CY) {
+    const TFootprintDefinition& Fp = *Generator.FootprintDef();
+    if (!Fp.ComponentBodySTEPEnabled) return false;
+    const std::string ModelFile = Generator.GenerateStepModel();
+    std::error_code Error;
+    // A model that does not load leaves no body: the family's own stands alone.
+    return !ModelFile.empty() && std::filesystem::exists(ModelFile, Error) &&
+           CreateModelBodyInComponent(Component, host::eBoardSide_Top, Fp.ComponentBodyLayer,
+                                      static_cast<double>(CX), static_cast<double>(CY), 0, 0, 0, 0,
+                                      ModelFile);
+}
+
+void DrawComponentBodyOverOutline(TFootprintGenerator& Generator,
+                                  const HostRef<host::IPCB_LibComponent>& Component, long double CX,
+                                  long double CY, const std::vector<TPoint2f>& Outline,
+                                  long double StandoffHeight, long double Height) {
+    const TFootprintDefinition& Fp = *Generator.FootprintDef();
+    if (!Fp.ComponentBodyEnabled) return;
+    if (DrawStepModelBody(Generator, Component, CX, CY)) return;
+    CreateExtrudedBodyInComponent(Component, Outline, StandoffHeight, Height, host::eBoardSide_Top,
+                                  Fp.ComponentBodyLayer, 0, 0, 0);
+}
+
 void DrawCentredComponentBody(TFootprintGenerator& Generator,
                               const HostRef<host::IPCB_LibComponent>& Component, long double CX,
                               long double CY, long double StandoffHeight, long double Height) {
     const TFootprintDefinition& Fp = *Generator.FootprintDef();
-    if (!Fp.ComponentBodyEnabled) return;
-    if (Fp.ComponentBodySTEPEnabled) {
-        const std::string ModelFile = Generator.GenerateStepModel();
-        std::error_code Error;
-        // A model that does not load leaves the box below to stand alone.
-        if (!ModelFile.empty() && std::filesystem::exists(ModelFile, Error) &&
-            CreateModelBodyInComponent(Component, host::eBoardSide_Top, Fp.ComponentBodyLayer,
-                                       static_cast<double>(CX), static_cast<double>(CY), 0, 0, 0, 0,
-                                       ModelFile))
-            return;
-    }
     const TOutline B = CentredOutline(CX, CY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
-    CreateExtrudedBodyInComponent(Component,
-                                  {Point2f(B.Left, B.Top), Point2f(B.Left, B.Bottom),
-                                   Point2f(B.Right, B.Bottom), Point2f(B.Right, B.Top)},
-                                  StandoffHeight, Height, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0,
-                                  0);
+    DrawComponentBodyOverOutline(Generator, Component, CX, CY,
+                                 {Point2f(B.Left, B.Top), Point2f(B.Left, B.Bottom),
+                                  Point2f(B.Right, B.Bottom), Point2f(B.Right, B.Top)},
+                                 StandoffHeight, Height);
 }
 
 }  // namespace tessaly

@@ -4,7 +4,10 @@
 // the pads. Lengths are millimetres as long double.
 #pragma once
 
+#include <vector>
+
 #include "core/FootprintGenerator_BaseTypes.h"
+#include "core/Geometry.h"
 #include "core/Layers.h"
 #include "host/api/Pcb.h"
 
@@ -32,6 +35,19 @@ void DrawCentredCourtyard(const host::HostRef<host::IPCB_LibComponent>& Componen
 void DrawCentredAssemblyOutline(const host::HostRef<host::IPCB_LibComponent>& Component,
                                 const TFootprintDefinition& Footprint, long double CX, long double CY,
                                 long double Width, long double Length);
+
+// The generator's STEP model at (CX, CY), when its footprint record wants one and the modeler made
+// it; true when the model body stands. A family draws its own body when the answer is false.
+bool DrawStepModelBody(TFootprintGenerator& Generator,
+                       const host::HostRef<host::IPCB_LibComponent>& Component, long double CX,
+                       long double CY);
+
+// When the generator's footprint record enables it: the STEP model at (CX, CY) when wanted and
+// made, else a body extruded over Outline from StandoffHeight to Height.
+void DrawComponentBodyOverOutline(TFootprintGenerator& Generator,
+                                  const host::HostRef<host::IPCB_LibComponent>& Component, long double CX,
+                                  long double CY, const std::vector<TPoint2f>& Outline,
+                                  long double StandoffHeight, long double Height);
 
 // When the generator's footprint record enables it: the STEP model at (CX, CY) when wanted and
 // made, else a box ComponentBodyWidth x ComponentBodyLength from StandoffHeight to Height.

@@ -31,6 +31,17 @@ long double TruncToGrid(long double Value, long double Grid);
 long double FloorToGrid(long double Value, long double Grid);
 long double CeilToGrid(long double Value, long double Grid);
 
+// Grid * Ceil(Value / Grid) and Grid * Floor(Value / Grid), but a quotient within 1e-9 of a whole
+// number is taken as that number: a length on the grid stays where it is whatever the representation
+// error (7.15 on 0.01 stays 7.15, where the plain routines give 7.16 or 7.14 for about a quarter of
+// such values; 1.8 stored as a double stays 1.8 on 0.1). A zero grid gives Value.
+long double CeilToGridOnGrid(long double Value, long double Grid);
+long double FloorToGridOnGrid(long double Value, long double Grid);
+
+// Grid * Round(Value / Grid) with halves to the even multiple and no nudge: "the nearest multiple"
+// where a family's Part asks for the system rounding rather than RoundToGrid. A zero grid gives Value.
+long double RoundToGridHalfEven(long double Value, long double Grid);
+
 // P * Near(Value / P) with P = 10^Exponent, halves to even and no nudge: (2.5, 0) -> 2,
 // (1234, 1) -> 1230, (1.234, -2) -> 1.23.
 long double RoundToPowerOfTen(long double Value, int Exponent);

@@ -22,8 +22,9 @@ public:
     // A reader looked the column up, present or not.
     virtual void ColumnAsked(std::string_view Name) = 0;
     // A reader read the column as a value of this unit ("mm", "text" ...) and, when it knows one,
-    // with this meaning.
-    virtual void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning) = 0;
+    // with this meaning; IntoPackage when into a field of the package record's table.
+    virtual void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning,
+                            bool IntoPackage) = 0;
 };
 
 class TPackageValue {

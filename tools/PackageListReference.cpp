@@ -47,7 +47,7 @@ public:
     };
 
     void ColumnAsked(std::string_view Name) override { Find(Name); }
-    void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning) override {
+    void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning, bool) override {
         TSeen& Seen = Find(Name);
         if (Seen.Read == static_cast<size_t>(-1)) Seen.Read = FReadCount++;
         if (Seen.Unit.empty()) Seen.Unit = Unit;
@@ -265,6 +265,8 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
             Column.Meaning = WithBound(Partner->Meaning, "max");
         } else if (Common) {
             Column.Meaning = Common->Meaning;
+        } else if (const auto Symbol = Pair ? CommonSymbolMeaning(Pair->first) : std::nullopt) {
+            Column.Meaning = WithBound(std::string(Symbol->Meaning), Pair->second);
         }
         if (Common && !Common->Unit.empty() && Own.find(Seen.Column) == Own.end()) Column.Unit = Common->Unit;
         // A gap shows on the page, for the family's author to fill (TStoredField::Means,

@@ -25,8 +25,10 @@ std::string_view ColumnUnitOfType(TStoredType Type, bool DensityLevel) {
     return "text";
 }
 
-void TBatchRow::Describe(std::string_view Column, std::string_view Unit, std::string_view Meaning) const {
-    if (TPackageColumnWatcher* Watcher = FPackage.ColumnWatcher()) Watcher->ColumnRead(Column, Unit, Meaning);
+void TBatchRow::Describe(std::string_view Column, std::string_view Unit, std::string_view Meaning,
+                         bool IntoPackage) const {
+    if (TPackageColumnWatcher* Watcher = FPackage.ColumnWatcher())
+        Watcher->ColumnRead(Column, Unit, Meaning, IntoPackage);
 }
 
 bool TBatchRow::AnyExists(std::initializer_list<std::string_view> Columns) const {

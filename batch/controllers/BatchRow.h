@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/Definitions_BaseTypes.h"
@@ -133,14 +134,15 @@ private:
     // Value by its type from the column, required; a density level as its letter.
     bool ReadValue(std::string_view Column, bool DensityLevel, TStoredValue& Value);
     // Tells the row's column watcher, if any, what the column is read as.
-    void Describe(std::string_view Column, std::string_view Unit, std::string_view Meaning = {}) const;
+    void Describe(std::string_view Column, std::string_view Unit, std::string_view Meaning = {},
+                  bool IntoPackage = false) const;
     template <class TRecord>
     void Describe(std::string_view Column, const TStoredField<TRecord>& Field) const {
         if (FPackage.ColumnWatcher() == nullptr) return;
         Describe(Column,
                  !Field.Unit().empty() ? std::string_view(Field.Unit())
                                        : ColumnUnitOfType(Field.Type(), Field.Name() == "DensityLevel"),
-                 Field.Meaning());
+                 Field.Meaning(), std::is_base_of_v<TPackageDefinition, TRecord>);
     }
 
     const TPackage& FPackage;
@@ -175,11 +177,18 @@ void ReadReplaceableColumns(TBatchRow& Row, TRecord& Record,
     }
 }
 
-// One solder fillet goal and the land value that makes it unnecessary ("JTmin" and "Z").
+// One solder fillet goal and the land values that make it unnecessary: "JTmin" and "Z", or with a
+// span across each pair of sides both of them ("JTmin", "ZE", "ZD").
 struct TFilletGoalColumn {
     std::string_view Column;
     std::string_view LandColumn;
+    std::string_view OtherLandColumn = {};
 };
+
+// Every land value of the goal is in the row.
+inline bool FilletGoalReplaced(const TBatchRow& Row, const TFilletGoalColumn& Goal) {
+    return Row.Exists(Goal.LandColumn) && (Goal.OtherLandColumn.empty() || Row.Exists(Goal.OtherLandColumn));
+}
 
 enum TFilletGoalsRead {
     eFilletGoals_NotGiven,    // no goal column in the row: the family's table goals
@@ -189,9 +198,9 @@ enum TFilletGoalsRead {
 };
 
 // The row's own fillet goals, when it has any of Goals or OtherGoals. Each goal must be in the row
-// or made unnecessary by its land value; otherwise the warning "One or more Solder Fillet value
+// or made unnecessary by its land values; otherwise the warning "One or more Solder Fillet value
 // fields don't exist.  Using calculated Solder Fillet values." (code 3). Then each goal is read
-// (required unless its land value is in the row; When says whether a replaced goal is read at
+// (required unless its land values are in the row; When says whether a replaced goal is read at
 // all), ReadOtherGoals reads the family's further goals, and when every goal read well the chain
 // keeps them (CalculateFootprintValuesFromFillets := false); otherwise the warning "Has one or more
 // invalid Solder Fillet values.  Using calculated Solder Fillet values." (code 3). None of these
@@ -275,14 +284,14 @@ TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDef
     for (const TFilletGoalColumn& Goal : Goals) Given = Given || Row.Exists(Goal.Column);
     if (!Given) return eFilletGoals_NotGiven;
     for (const TFilletGoalColumn& Goal : Goals) {
-        if (!Row.Exists(Goal.Column) && !Row.Exists(Goal.LandColumn)) {
+        if (!Row.Exists(Goal.Column) && !FilletGoalReplaced(Row, Goal)) {
             WarnMissingFilletGoals(Row);
             return eFilletGoals_Incomplete;
         }
     }
     bool Valid = true;
     for (const TFilletGoalColumn& Goal : Goals) {
-        const bool Replaced = Row.Exists(Goal.LandColumn);
+        const bool Replaced = FilletGoalReplaced(Row, Goal);
         if (Replaced && When == eNotReadWhenReplaced) continue;
         Valid = Row.TryRead(Package, Goal.Column, !Replaced) && Valid;
     }

@@ -59,6 +59,35 @@ constexpr TColumnMeaning cCommonColumns[] = {
     {"FillCountE", "Paste windows across the thermal pad; with FillCountD"},
     {"FillCountD", "Paste windows along the thermal pad; with FillCountE"},
     {"Fill_Gap", "Gap between the paste windows on the thermal pad (absent: 0.2 mm)"},
+    // Quad packages: the E sides (top and bottom) and the D sides (left and right).
+    {"PinCountE", "Pins on each E side (top and bottom)", "whole number"},
+    {"PinCountD", "Pins on each D side (left and right)", "whole number"},
+    {"PitchE", "Pin pitch along the E sides"},
+    {"PitchD", "Pin pitch along the D sides"},
+    {"ZE", "Outer land span across E (Z)"},
+    {"ZD", "Outer land span across D"},
+    {"GE", "Inner land span across E (G)"},
+    {"GD", "Inner land span across D"},
+    {"CE", "Pad centre distance across E (C1)"},
+    {"CD", "Pad centre distance across D (C2)"},
+    {"Pin1", "Where pin 1 is: S2 the top of the left side, C1 the middle of the top side", "text"},
+    // Through-hole parts.
+    {"DrillSize", "Drill diameter of the pin holes"},
+    {"StandoffHeight", "Standoff height of the body above the board"},
+    {"MaxHeight", "Maximum height of the part above the board"},
+    {"RowSpacing", "Distance between the pin rows"},
+};
+
+// The package dimensions most families name alike, by their IPC symbol: the pair <X>min, <X>max
+// means the symbol's dimension, minimum and maximum.
+constexpr TColumnMeaning cCommonSymbols[] = {
+    {"A", "Package height (A)"},
+    {"A1", "Standoff height (A1)"},
+    {"A2", "Body height (A2)"},
+    {"B", "Lead width (b)"},
+    {"c", "Lead thickness (c)"},
+    {"D", "Body length (D)"},
+    {"L", "Lead length (L)"},
 };
 // clang-format on
 
@@ -67,6 +96,12 @@ constexpr TColumnMeaning cCommonColumns[] = {
 std::optional<TColumnMeaning> CommonColumnMeaning(std::string_view Column) {
     for (const TColumnMeaning& Meaning : cCommonColumns)
         if (Meaning.Column == Column) return Meaning;
+    return std::nullopt;
+}
+
+std::optional<TColumnMeaning> CommonSymbolMeaning(std::string_view Symbol) {
+    for (const TColumnMeaning& Meaning : cCommonSymbols)
+        if (Meaning.Column == Symbol) return Meaning;
     return std::nullopt;
 }
 

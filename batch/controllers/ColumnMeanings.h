@@ -19,4 +19,8 @@ struct TColumnMeaning {
 // The meaning every family gives Column, or none. Columns compare exactly.
 std::optional<TColumnMeaning> CommonColumnMeaning(std::string_view Column);
 
+// The meaning most families give the dimension of an IPC symbol ("D": "Body length (D)"), for the
+// pair of columns <X>min, <X>max a family gives no meaning of its own; or none.
+std::optional<TColumnMeaning> CommonSymbolMeaning(std::string_view Symbol);
+
 }  // namespace tessaly

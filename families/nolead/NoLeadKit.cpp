@@ -12,39 +12,6 @@ bool ApplyPeripheryGoal(long double& Periphery, int32_t DensityLevel) {
     return true;
 }
 
-namespace {
-
-// Quotients this close to a whole number are on the grid: far above the noise of a length of a few
-// metres in 80-bit or 64-bit arithmetic, far below the step of a length given to 0.00001 mm.
-constexpr long double cOnGridTolerance = 1e-9L;
-
-}  // namespace
-
-long double CeilToGridOnGrid(long double Value, long double Grid) {
-    if (Grid == 0) return Value;
-    const long double Quotient = Value / Grid;
-    if (!std::isfinite(Quotient)) return Value;
-    const long double Whole = std::nearbyint(Quotient);
-    if (std::fabs(Quotient - Whole) <= cOnGridTolerance) return Grid * Whole;
-    return Grid * std::ceil(Quotient);
-}
-
-long double FloorToGridOnGrid(long double Value, long double Grid) {
-    if (Grid == 0) return Value;
-    const long double Quotient = Value / Grid;
-    if (!std::isfinite(Quotient)) return Value;
-    const long double Whole = std::nearbyint(Quotient);
-    if (std::fabs(Quotient - Whole) <= cOnGridTolerance) return Grid * Whole;
-    return Grid * std::floor(Quotient);
-}
-
-long double RoundToGridHalfEven(long double Value, long double Grid) {
-    if (Grid == 0) return Value;
-    const long double Quotient = Value / Grid;
-    if (!std::isfinite(Quotient)) return Value;
-    return Grid * std::nearbyint(Quotient);
-}
-
 long double PullbackOuterSpan(long double BodyMin, long double BodyMax, long double PullbackMin,
                               long double PullbackMax) {
     const long double SpanMax = BodyMax - 2 * PullbackMin;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/FamilyGenerator.h"
+#include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/base/NumberText.h"
 
@@ -42,16 +43,7 @@ bool ApplyPeripheryGoal(long double& Periphery, int32_t DensityLevel);
 
 // ---- Grids ----
 
-// Grid * Ceil(Value / Grid) and Grid * Floor(Value / Grid), but a quotient within 1e-9 of a whole
-// number is taken as that number: a length on the grid stays where it is whatever the representation
-// error (7.15 on 0.01 stays 7.15, where the plain routines give 7.16 or 7.14 for about a quarter of
-// such values). A zero grid gives Value.
-long double CeilToGridOnGrid(long double Value, long double Grid);
-long double FloorToGridOnGrid(long double Value, long double Grid);
-
-// Grid * Round(Value / Grid) with halves to the even multiple and no nudge: "the nearest multiple"
-// where a family's Part asks for the system rounding rather than RoundToGrid.
-long double RoundToGridHalfEven(long double Value, long double Grid);
+// CeilToGridOnGrid, FloorToGridOnGrid and RoundToGridHalfEven: core/GridRounding.h.
 
 // ---- Pull-back spans ----
 //

@@ -22,7 +22,8 @@ const TStoredFieldTable<TPQFNPackageDefinition>& TPQFNPackageDefinition::StoredF
     using Q = TQuadNoLeadPackageDefinition;
     using B = TPackageDefinition;
     // The defaults describe a 16-pin 4 mm square package, 1.0 mm high, with pull-back leads and a
-    // thermal pad.
+    // thermal pad. The thermal pad is as wide as it is long: a pad wider than the body leaves the
+    // leads no land.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
         NoColumn(TPackageField{"SEmin", &Q::SEmin, 2.35L}),
         NoColumn(TPackageField{"SEmax", &Q::SEmax, 2.99L}),
@@ -51,8 +52,8 @@ const TStoredFieldTable<TPQFNPackageDefinition>& TPQFNPackageDefinition::StoredF
         {"Emax", &Q::Emax, 4.1L},
         TPackageField{"Dmin", &Q::Dmin, 3.9L}.Means("Body span along y (D)"),
         {"Dmax", &Q::Dmax, 4.1L},
-        TPackageField{"E2min", &Q::E2min, 3.85L}.Means("Thermal pad width along x (E2)"),
-        {"E2max", &Q::E2max, 4.15L},
+        TPackageField{"E2min", &Q::E2min, 2.1L}.Means("Thermal pad width along x (E2)"),
+        {"E2max", &Q::E2max, 2.3L},
         TPackageField{"D2min", &Q::D2min, 2.1L}.Means("Thermal pad length along y (D2)"),
         {"D2max", &Q::D2max, 2.3L},
         {"Amax", &Q::Amax, 1.0L},

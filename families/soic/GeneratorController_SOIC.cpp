@@ -1,49 +1,8 @@
 #include "families/soic/GeneratorController_SOIC.h"
 
-#include <string_view>
-#include <utility>
+#include "batch/controllers/FamilyColumns.h"
 
 namespace tessaly {
-
-namespace {
-
-// The thermal-pad via, paste, mask and fill columns: footprint fields the options store does not
-// keep, so they have a column table of their own. Start values are not used.
-const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns() {
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<B> Table{
-        {"ViaCountE", &B::ViaCountE, 0},    {"ViaCountD", &B::ViaCountD, 0},
-        {"ViaPitchE", &B::ViaPitchE, 0.0L}, {"ViaPitchD", &B::ViaPitchD, 0.0L},
-        {"XY_Solder", &B::XY_Solder, 0.0L}, {"X2Y2_Solder", &B::X2Y2_Solder, 0.0L},
-        {"XY_Paste", &B::XY_Paste, 0.0L},   {"X2Y2_Paste", &B::X2Y2_Paste, 0.0L},
-        {"X_Paste", &B::X_Paste, 0.0L},     {"Y_Paste", &B::Y_Paste, 0.0L},
-        {"X2_Paste", &B::X2_Paste, 0.0L},   {"Y2_Paste", &B::Y2_Paste, 0.0L},
-        {"FillCountE", &B::FillCountE, 0},  {"FillCountD", &B::FillCountD, 0},
-        {"Fill_Gap", &B::Fill_Gap, 0.0L},
-    };
-    return Table;
-}
-
-// Stored for the thermal pad; the small-outline drawing does not use them. A pair is read whole
-// when the row has either half.
-void ReadThermalPadColumns(TBatchRow& Row, TFootprintDefinition& Fp) {
-    for (std::string_view Column : {"ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder",
-                                    "X2Y2_Solder", "XY_Paste", "X2Y2_Paste"})
-        Row.ReadFrom(ThermalPadColumns(), Fp, Column, false);
-    for (const auto& [First, Second] : {std::pair<std::string_view, std::string_view>{"X_Paste", "Y_Paste"},
-                                        {"X2_Paste", "Y2_Paste"},
-                                        {"FillCountE", "FillCountD"}}) {
-        if (!Row.AnyExists({First, Second})) continue;
-        Row.ReadFrom(ThermalPadColumns(), Fp, First);
-        Row.ReadFrom(ThermalPadColumns(), Fp, Second);
-    }
-    if (Row.Exists("Fill_Gap"))
-        Row.ReadFrom(ThermalPadColumns(), Fp, "Fill_Gap");
-    else
-        Fp.Fill_Gap = 0.2L;
-}
-
-}  // namespace
 
 bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
                                           TMessageManager* AMessageManager, const TPackage& APackage) {
@@ -83,7 +42,7 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
                       DualRowLandOverrides<TSOICFootprintDefinition>(
                           {}, {{{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}}}));
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
-    ReadThermalPadColumns(Row, Fp);
+    ReadThermalPadColumns(Row, Fp, 0.2L);
     return Row.Passed();
 }
 

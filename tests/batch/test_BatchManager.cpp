@@ -183,6 +183,21 @@ TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
               std::vector<std::string>{"SOIC127P600X175-8N"});
 }
 
+// Catches a footprint written with an empty name by a family that calculates none: the row is
+// refused with an error naming the row and the column, and the named row still goes through.
+TEST_F(BatchManagerTest, AnEmptyNameInAFamilyThatCalculatesNoneIsRefused) {
+    const std::string File = List("dip.csv",
+                                  "DIP\nFootprintName,FootprintDescription,PinCount,Pitch,RowSpacing,Emin,"
+                                  "Emax,Dmax,Bmax,Amax,A1min,AbsentPins\n"
+                                  ",,8,2.54,7.62,6.1,7.11,10.16,0.56,5.33,0.38,\n"
+                                  "PDIP8,,8,2.54,7.62,6.1,7.11,10.16,0.56,5.33,0.38,\n");
+    Run({File});
+    EXPECT_EQ(Details(File),
+              std::vector<std::string>{"Package #   1 (): Error: Field \"FootprintName\" is empty, "
+                                       "and no footprint name was calculated for the package"});
+    EXPECT_EQ(ComponentNames(Out() + "dip.PcbLib"), std::vector<std::string>{"PDIP8"});
+}
+
 // Catches list values that lead out of the output folder: each is refused on its row with an
 // error naming the field, and nothing at all is written outside the output folder.
 TEST_F(BatchManagerTest, PathsLeavingTheOutputFolderAreRefused) {

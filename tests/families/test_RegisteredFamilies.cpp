@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/controllers/GeneratorControllerFactory.h"
@@ -34,6 +36,16 @@ std::unique_ptr<TPackage> With(const TPackage& Row, const std::string& Column, c
     return Copy;
 }
 
+// The columns a controller reads into its package record's fields (those the value checks see).
+class TPackageColumns : public TPackageColumnWatcher {
+public:
+    void ColumnAsked(std::string_view) override {}
+    void ColumnRead(std::string_view Name, std::string_view, std::string_view, bool IntoPackage) override {
+        if (IntoPackage) Columns.insert(std::string(Name));
+    }
+    std::set<std::string> Columns;
+};
+
 struct TImplausibleRow {
     std::string Label;
     std::unique_ptr<TPackage> Row;
@@ -41,9 +53,14 @@ struct TImplausibleRow {
 };
 
 // The example row broken in every way the value checks refuse, as far as its columns allow: each
-// pair <X>min, <X>max it gives turned round and made negative, and an odd pin count for a family
-// whose pins stand on two equal rows.
-std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, const TFootprintGenerator& Generator) {
+// pair <X>min, <X>max it gives and the family reads into its package record turned round and
+// made negative (a pair whose minimum is 0 is left: a maximum of 0 means "not given"), and an odd
+// pin count for a family whose pins stand on two equal rows.
+std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGeneratorController& Controller) {
+    TPackageColumns Read;
+    Example.SetColumnWatcher(&Read);
+    Controller.FillGeneratorFromPackage(nullptr, Example);
+    Example.SetColumnWatcher(nullptr);
     std::vector<TImplausibleRow> Rows;
     std::vector<std::string> Names;
     Example.GetState_Names(&Names);
@@ -51,8 +68,10 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, const TFoo
         if (Min.size() <= 3 || Min.compare(Min.size() - 3, 3, "min") != 0) continue;
         const std::string Max = Min.substr(0, Min.size() - 3) + "max";
         long double MinValue = 0, MaxValue = 0;
-        if (!Example.ValueExists(Max) || !Example.GetState_ValueAsDouble(nullptr, Min, MinValue, true) ||
-            !Example.GetState_ValueAsDouble(nullptr, Max, MaxValue, true) || !(MinValue < MaxValue))
+        if (!Read.Columns.count(Min) || !Read.Columns.count(Max) || !Example.ValueExists(Max) ||
+            !Example.GetState_ValueAsDouble(nullptr, Min, MinValue, true) ||
+            !Example.GetState_ValueAsDouble(nullptr, Max, MaxValue, true) ||
+            !(0 < MinValue && MinValue < MaxValue))
             continue;
         const std::string MinText = Example.FindValue(Min)->Value(),
                           MaxText = Example.FindValue(Max)->Value();
@@ -61,7 +80,7 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, const TFoo
         Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
                         "in field " + Min + ": a size cannot be negative"});
     }
-    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(&Generator);
+    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Controller.Generator());
     int32_t Pins = 0;
     if (Family && Family->PinsOnTwoEqualRows() &&
         Example.GetState_ValueAsInteger(nullptr, "PinCount", Pins, true))
@@ -119,7 +138,7 @@ TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
 
         const std::unique_ptr<TGeneratorController> Probe =
             CreateGeneratorController(nullptr, Entry.PackageType);
-        const std::vector<TImplausibleRow> Rows = ImplausibleRows(*Example->second, *Probe->Generator());
+        const std::vector<TImplausibleRow> Rows = ImplausibleRows(*Example->second, *Probe);
         EXPECT_GE(Rows.size(), 2u) << "the example row gives no min/max pair";
         for (const TImplausibleRow& Row : Rows) {
             SCOPED_TRACE(Row.Label);

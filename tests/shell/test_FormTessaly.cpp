@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -30,7 +31,7 @@ QApplication& Application() {
     static int Argc = 1;
     static char Name[] = "test_wizard";
     static char* Argv[] = {Name, nullptr};
-    static QApplication* App = new QApplication(Argc, Argv);
+    static QApplication* App = qApp ? qobject_cast<QApplication*>(qApp) : new QApplication(Argc, Argv);
     return *App;
 }
 
@@ -70,14 +71,23 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
-    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), 2);
-    EXPECT_EQ(Form.FamilyList()->topLevelItem(0)->text(0), "SOIC");
+    // The families built so far in the wizard's order, each with its package picture and pages.
+    const QStringList Names = {"BGA",  "DFN", "LGA",      "PQFN",       "PSON",   "QFN",   "QFN-2ROW",
+                               "SOIC", "SON", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
+    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
+    for (int I = 0; I < Names.size(); ++I) {
+        EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
+        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetState_PackageBitmap(), nullptr) << I;
+        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 6) << I;
+        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameInformation(0).Frame, nullptr)
+            << I;
+    }
     EXPECT_EQ(Form.FamilyList()->currentItem()->text(0), "SOP/TSOP");
     EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOP/TSOP");
     EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
     EXPECT_FALSE(Form.Wizard()->CanFinish());
 
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     EXPECT_EQ(Form.Flow().ActivePage(), 2);
@@ -157,6 +167,40 @@ TEST_F(FormTessalyTest, CommandWithoutAVisibleDisplayFailsSayingSo) {
               0u);
     for (QWidget* Window : QApplication::topLevelWidgets())
         EXPECT_EQ(dynamic_cast<TForm_Tessaly*>(Window), nullptr);
+}
+
+// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
+// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
+// there, with two of the pages they share, and a page of each no-lead family (wizard-family.png,
+// wizard-sot23-package.png, wizard-qfn-package2.png ...). docs/
+// shows the pictures made this way.
+TEST_F(FormTessalyTest, Screenshots) {
+    const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
+    if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
+    struct TShot {
+        const char* Family;
+        int Page;  // among the family's pages
+        const char* File;
+    };
+    for (const TShot& Shot :
+         {TShot{"SOT23", -1, "wizard-family.png"}, TShot{"SOT223", 1, "wizard-sot223-package2.png"},
+          TShot{"SOT23", 0, "wizard-sot23-package.png"},
+          TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
+          TShot{"SOTFL", 0, "wizard-sotfl-package.png"}, TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
+          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}, TShot{"QFN", 1, "wizard-qfn-package2.png"},
+          TShot{"PQFN", 4, "wizard-pqfn-fillets.png"}, TShot{"QFN-2ROW", 6, "wizard-qfn2row-footprint.png"},
+          TShot{"SON", 7, "wizard-son-paste.png"}, TShot{"PSON", 1, "wizard-pson-package2.png"},
+          TShot{"DFN", 1, "wizard-dfn-package2.png"}}) {
+        TForm_Tessaly Form("", false, false);
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        Form.FamilyList()->setCurrentItem(
+            Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
+        Form.Wizard()->GoForward();
+        for (int I = 0; I <= Shot.Page; ++I) Form.Wizard()->GoForward();
+        QApplication::processEvents();
+        EXPECT_TRUE(Form.grab().save(Target + "/" + Shot.File)) << Shot.File;
+    }
 }
 
 }  // namespace

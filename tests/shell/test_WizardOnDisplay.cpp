@@ -165,7 +165,9 @@ protected:
     // The form on the first package page of SOIC.
     static void ToFirstPackagePage(TForm_Tessaly& Form) {
         Form.show();
-        Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+        const QList<QTreeWidgetItem*> Soic = Form.FamilyList()->findItems("SOIC", Qt::MatchExactly);
+        ASSERT_FALSE(Soic.isEmpty());
+        Form.FamilyList()->setCurrentItem(Soic.first());
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
     }

@@ -21,19 +21,23 @@ std::vector<TTrackSeen> TDrawing::TracksOn(TV6_Layer Layer) const { return On(Tr
 
 std::vector<TArcSeen> TDrawing::ArcsOn(TV6_Layer Layer) const { return On(Arcs, Layer); }
 
+std::vector<TFillSeen> TDrawing::FillsOn(TV6_Layer Layer) const { return On(Fills, Layer); }
+
 long double MM(int32_t Coord) { return CoordToMM(Coord); }
 
-TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component) {
+TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component, TPadKind Pads) {
     TDrawing Drawing;
     auto Iterator = Component->GroupIterator_Create();
     for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
         ++Drawing.Primitives;
         if (auto Pad = P.As<host::IPCB_Pad>()) {
-            EXPECT_EQ(Pad->GetState_HoleSize(), 0);
-            const TPadSeen Seen{Pad->GetState_Name(),          MM(Pad->GetState_XLocation()),
-                                MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                                MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),
-                                Pad->GetState_V7Layer(),       Pad->GetState_TopShape()};
+            if (Pads == eSurfacePads) {
+                EXPECT_EQ(Pad->GetState_HoleSize(), 0);
+            }
+            const TPadSeen Seen{
+                Pad->GetState_Name(),         MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()),
+                MM(Pad->GetState_TopXSize()), MM(Pad->GetState_TopYSize()),  Pad->GetState_Rotation(),
+                Pad->GetState_V7Layer(),      Pad->GetState_TopShape(),      MM(Pad->GetState_HoleSize())};
             Drawing.PadList.push_back(Seen);
             Drawing.Pads[Seen.Name] = Seen;
             Drawing.PadOrder.push_back(Seen.Name);
@@ -45,6 +49,10 @@ TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component) {
             Drawing.Tracks.push_back({MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
                                       MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
                                       MM(Track->GetState_Width()), Track->GetState_V7Layer()});
+        } else if (auto Fill = P.As<host::IPCB_Fill>()) {
+            Drawing.Fills.push_back({MM(Fill->GetState_X1Location()), MM(Fill->GetState_Y1Location()),
+                                     MM(Fill->GetState_X2Location()), MM(Fill->GetState_Y2Location()),
+                                     Fill->GetState_V7Layer()});
         } else if (auto Body = P.As<host::IPCB_ComponentBody>()) {
             Drawing.Bodies.push_back(Body);
         }
@@ -53,11 +61,11 @@ TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component) {
     return Drawing;
 }
 
-TDrawing DrawInFreeComponent(TFootprintGenerator& Generator) {
+TDrawing DrawInFreeComponent(TFootprintGenerator& Generator, TPadKind Pads) {
     auto Server = GetPcbServer();
     auto Component = Server->CreatePCBLibComp();
     Generator.GenerateFootprintInPcbLibComponent(Component);
-    TDrawing Drawing = Inspect(Component);
+    TDrawing Drawing = Inspect(Component, Pads);
     Server->DestroyPCBLibComp(Component);
     return Drawing;
 }

@@ -24,6 +24,7 @@ struct TPadSeen {
     long double X, Y, XSize, YSize, Rotation;
     TV7_Layer Layer;
     host::TShape Shape;
+    long double HoleSize = 0;
 };
 
 struct TArcSeen {
@@ -36,25 +37,39 @@ struct TTrackSeen {
     TV7_Layer Layer;
 };
 
+// Corners as the fill holds them.
+struct TFillSeen {
+    long double X1, Y1, X2, Y2;
+    TV7_Layer Layer;
+};
+
 struct TDrawing {
     std::vector<TPadSeen> PadList;         // in creation order; names may repeat
     std::map<std::string, TPadSeen> Pads;  // by name, the last pad of each name
     std::vector<std::string> PadOrder;     // the names in creation order
     std::vector<TArcSeen> Arcs;
     std::vector<TTrackSeen> Tracks;
+    std::vector<TFillSeen> Fills;
     std::vector<host::HostRef<host::IPCB_ComponentBody>> Bodies;
     size_t Primitives = 0;
 
     std::vector<TTrackSeen> TracksOn(TV6_Layer Layer) const;
     std::vector<TArcSeen> ArcsOn(TV6_Layer Layer) const;
+    std::vector<TFillSeen> FillsOn(TV6_Layer Layer) const;
 };
 
-// Every primitive of the component. A pad with a hole fails the test: these are surface pads.
-TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component);
+// What pads the footprint is made of.
+enum TPadKind {
+    eSurfacePads,      // a pad with a hole fails the test
+    eThroughHolePads,  // pads keep their holes
+};
+
+// Every primitive of the component.
+TDrawing Inspect(const host::HostRef<host::IPCB_LibComponent>& Component, TPadKind Pads = eSurfacePads);
 
 // The generator's land pattern drawn into a free component of the host's PCB server, which the
 // test's host client must have started, and read back.
-TDrawing DrawInFreeComponent(TFootprintGenerator& Generator);
+TDrawing DrawInFreeComponent(TFootprintGenerator& Generator, TPadKind Pads = eSurfacePads);
 
 // A host coordinate in millimetres, as the drawing code converts it.
 long double MM(int32_t Coord);

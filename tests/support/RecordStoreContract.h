@@ -10,6 +10,11 @@
 // or, the same in one line, TESSALY_RECORD_STORE_CONTRACT(SOIC, TFootprintGenerator_SOIC, "SOIC");
 // inside namespace tessaly::test.
 //
+// A batch-only family stores nothing: its field tables name the batch's columns only. Its
+// description says so (static constexpr bool cStoresNothing = true), or in one line
+// TESSALY_BATCH_ONLY_RECORD_CONTRACT(DIP, TFootprintGenerator_DIP, "DIP"); the round trip then
+// checks that neither record writes or reads a value.
+//
 // It checks what the field tables promise for every field, so a field added to a table is
 // covered at once: each stored field travels out and back unchanged (and the base record's Given
 // flags do not travel), a batch generator starts from the start values and neither reads nor
@@ -35,6 +40,15 @@
 #include "support/FakeHost.h"
 
 namespace tessaly::test {
+
+// The family's records store nothing (a batch-only family).
+template <class TFamily>
+constexpr bool StoresNothing() {
+    if constexpr (requires { TFamily::cStoresNothing; })
+        return TFamily::cStoresNothing;
+    else
+        return false;
+}
 
 template <class TFamily>
 class RecordStoreContract : public ::testing::Test {
@@ -126,6 +140,23 @@ protected:
         }
     }
 
+    // Every field of the record's table given a distinct value: the export writes nothing, and an
+    // import from a store that holds a value for every field reads none and changes nothing.
+    template <class TRecord>
+    void ExpectNothingStored(const std::string& Section) {
+        TRecord Record;
+        for (const auto& Field : TRecord::StoredFields().Fields()) Field.Set(Record, Distinct(Field));
+        Record.Export_ToOptionsManager(Prefix());
+        EXPECT_TRUE(Store().WriteLog.empty()) << Section;
+        FillStore<TRecord>(Section);
+        const int ReadsBefore = Store().Reads;
+        TRecord Back = Record;
+        Back.Import_FromOptionsManager(Prefix());
+        EXPECT_EQ(Store().Reads, ReadsBefore) << Section;
+        for (const auto& Field : TRecord::StoredFields().Fields())
+            EXPECT_TRUE(Same(Field.Get(Back), Field.Get(Record))) << Field.Name();
+    }
+
     // Every field of the record's table stored with a value other than its start value.
     template <class TRecord>
     void FillStore(const std::string& Section) {
@@ -186,12 +217,18 @@ TYPED_TEST_SUITE_P(RecordStoreContract);
 
 // Catches a field that does not travel through the store, one that lands in another field, a
 // value name written twice, and the base record's Given flags travelling (a row's given land
-// values would reach the wizard).
+// values would reach the wizard). For a batch-only family: a record that writes or reads anything
+// (batch values reaching another run or the wizard).
 TYPED_TEST_P(RecordStoreContract, EveryStoredFieldRoundTrips) {
     using TPackage = typename TestFixture::TPackage;
     using TFootprint = typename TestFixture::TFootprint;
-    this->template ExpectRoundTrip<TPackage>(PackageDataSection(this->Prefix()));
-    this->template ExpectRoundTrip<TFootprint>(FootprintDataSection(this->Prefix()));
+    if constexpr (StoresNothing<TypeParam>()) {
+        this->template ExpectNothingStored<TPackage>(PackageDataSection(this->Prefix()));
+        this->template ExpectNothingStored<TFootprint>(FootprintDataSection(this->Prefix()));
+    } else {
+        this->template ExpectRoundTrip<TPackage>(PackageDataSection(this->Prefix()));
+        this->template ExpectRoundTrip<TFootprint>(FootprintDataSection(this->Prefix()));
+    }
 }
 
 // Catches a batch generator that reads the store (a row depending on what ran before) or writes it
@@ -233,4 +270,14 @@ REGISTER_TYPED_TEST_SUITE_P(RecordStoreContract, EveryStoredFieldRoundTrips, Bat
         using TGenerator = Generator;                            \
         static constexpr const char* cPrefix = Prefix;           \
     };                                                           \
+    INSTANTIATE_TYPED_TEST_SUITE_P(Family, RecordStoreContract, Family##Records)
+
+// The suite for the records of a batch-only family, which store nothing; inside namespace
+// tessaly::test.
+#define TESSALY_BATCH_ONLY_RECORD_CONTRACT(Family, Generator, Prefix) \
+    struct Family##Records {                                          \
+        using TGenerator = Generator;                                 \
+        static constexpr const char* cPrefix = Prefix;                \
+        static constexpr bool cStoresNothing = true;                  \
+    };                                                                \
     INSTANTIATE_TYPED_TEST_SUITE_P(Family, RecordStoreContract, Family##Records)

@@ -261,7 +261,7 @@ TEST_F(BatchDialogTest, WholeRunsStopInTheMiddleAndStartAgain) {
 // that never reach the messages form, wrong pictures or types on the rows, folder edits that later
 // files change, and rows that Remove Files leaves behind.
 TEST_F(BatchDialogTest, AddingFilesChecksEachFile) {
-    WriteBytes(Lists("qfp.csv"), "QFP\nFootprintName\nX\n");
+    WriteBytes(Lists("sof.csv"), "SOF\nFootprintName\nX\n");
     WriteBytes(Lists("notes.txt"), "SOIC\n");
     fs::create_directories(Folder.File("other"));
     WriteBytes(Folder.File("other/c.csv"), cSoicHeader + SoicRow("SO8", 8, "4.8", "5.0"));
@@ -270,7 +270,7 @@ TEST_F(BatchDialogTest, AddingFilesChecksEachFile) {
     EXPECT_FALSE(Form.RemoveFilesButton()->isEnabled());
 
     Form.AddPackageListFiles({QString::fromStdString(Lists("a.csv")), QString::fromStdString(Lists("a.csv")),
-                              QString::fromStdString(Lists("qfp.csv")),
+                              QString::fromStdString(Lists("sof.csv")),
                               QString::fromStdString(Lists("notes.txt")),
                               QString::fromStdString(Lists("missing.csv")),
                               QString::fromStdString(cSource + "/examples/xls/soic.xls"),
@@ -289,7 +289,7 @@ TEST_F(BatchDialogTest, AddingFilesChecksEachFile) {
     EXPECT_NE(ShownMessages.find(Lists("a.csv") + ": Fatal Error: This file has already been added"),
               std::string::npos)
         << ShownMessages;
-    EXPECT_NE(ShownMessages.find(Lists("qfp.csv") + ": Fatal Error: Unsupported package type"),
+    EXPECT_NE(ShownMessages.find(Lists("sof.csv") + ": Fatal Error: Unsupported package type"),
               std::string::npos)
         << ShownMessages;
     EXPECT_NE(ShownMessages.find(Lists("notes.txt") + ": Fatal Error: Unsupported file extension"),

@@ -1,0 +1,257 @@
+// What the two-terminal families share: two lands on one axis, for chip, molded-body, MELF,
+// wire-wound, electrolytic and flat-lead diode parts. Their calculation chains are one chain: the
+// same steps in the same order under the same guards, with the same equations for the spans and the
+// lands. TTwoTerminalGenerator runs it; a family answers what it is computed from (LandInputs, its
+// fillet goals) and writes the steps its rules make its own: its checks, component tolerances, heel
+// spacing, silkscreen and courtyard, and, where they differ, default tolerances and courtyard
+// excess. Also the name figures, the description, and the frame of the drawing (the two lands, the
+// courtyard with its cross, the assembly polarity band).
+//
+//     class TFootprintGenerator_Chip2PinSM
+//         : public TTwoTerminalGenerator<TChip2PinSMPackageDefinition, TChip2PinSMFootprintDefinition> {
+//         TTwoTerminalInputs LandInputs() const override;   // Lmin, CL, JTmin ... and the grids
+//         ...
+//     };
+//
+// Lengths are millimetres as long double.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyGenerator.h"
+#include "core/FootprintDrawing.h"
+#include "core/Ipc7351.h"
+#include "host/api/Pcb.h"
+
+namespace tessaly {
+
+// ---- Rounding ----
+
+// How a family brings a land value to its grid.
+enum TLandRounding {
+    eLandRounding_Grid,      // RoundToGrid: halves away from zero
+    eLandRounding_HalfEven,  // RoundToGridHalfEven: halves to even, no nudge
+};
+
+struct TLandGrid {
+    long double Grid;
+    TLandRounding Rounding = eLandRounding_Grid;
+};
+
+long double RoundToLandGrid(long double Value, const TLandGrid& Grid);
+
+// ---- Names and descriptions ----
+
+// A length in whole tenths of a millimetre, halves to even, at least two digits: 1.6 -> "16",
+// 0.8 -> "08", 12.7 -> "127", 0.25 -> "02", -0.3 -> "-3". A value within a millionth of a tenth of
+// a half is that half, so that binary noise does not decide: the mean of 1.6 and 1.7 gives "16"
+// whether the sizes came as doubles or long doubles.
+std::string TenthsToStr(long double Millimetres);
+
+// "<Prefix><L><W>X<A><Letter>", each figure in tenths: ("CAPC", 1.6, 0.8, 0.9, "N") -> "CAPC1608X09N".
+std::string TwoTerminalName(const std::string& Prefix, long double Length, long double Width,
+                            long double Height, const std::string& Letter);
+
+// "<Type>, <Leads>-Leads, Body <L>x<W>mm, <density level's name>", two decimals. The caller has
+// checked the level.
+std::string TwoTerminalDescription(const std::string& TypeText, int32_t Leads, long double Length,
+                                   long double Width, int32_t DensityLevel);
+
+// ---- The chain ----
+
+// What the shared steps of a two-terminal family are computed from; asked afresh by every step, so
+// that the fillet goals and tolerances of the moment take part. In this order:
+struct TTwoTerminalInputs {
+    // Z: the smallest outer terminal span, its tolerance and the goal at the outer ends (the toe
+    // goal, or the heel goal where the terminations bend in under the body).
+    long double OuterSpanMin, OuterSpanTolerance, OuterGoal;
+    // G: the largest inner terminal span (Smax), its tolerance, the goal at the inner ends.
+    long double InnerSpanMax, InnerSpanTolerance, InnerGoal;
+    // X: the smallest terminal width and its tolerance, with the side goal JSmin.
+    long double TerminalWidthMin, TerminalWidthTolerance;
+    TLandGrid SpanGrid;  // Z
+    TLandGrid LandGrid;  // G, X, Y
+    // The assembly outline and the 3D body: the body's largest length along the axis and width
+    // across it.
+    long double BodyLengthMax, BodyWidthMax;
+    TLandGrid OutlineGrid;
+};
+
+// TFamilyGenerator with the two-terminal chain. The footprint record names its lands Zmax, Gmin,
+// Xmax, Yref and Cref with Given flags of those names, and keeps the letter of the name in a text
+// DensityLevel.
+template <class TPackage, class TFootprint>
+class TTwoTerminalGenerator : public TFamilyGenerator<TPackage, TFootprint> {
+public:
+    using TFamilyGenerator<TPackage, TFootprint>::TFamilyGenerator;
+
+    // Refused package values (CheckPackageValues) leave the records alone and mark the generator so
+    // that it draws nothing. Otherwise, in this order: assembly, component tolerances, heel spacing,
+    // a first name and description, heel spacing again, the fillet goals of the package's level, the
+    // values from the fillets, component tolerances again, default tolerances, courtyard excess,
+    // Z, G, Y, X, C, silkscreen, assembly, courtyard, body, the name and description that stand;
+    // the silkscreen is switched on. The values from the fillets come before the tolerances are
+    // refreshed; the steps after them compute every value again.
+    void CalculateEverything() override {
+        if (!this->StartChain(CheckPackageValues())) return;
+        Calc_AssemblyValues();
+        Calc_CompTolerances();
+        Calc_HeelSpacings();
+        this->CalculateFootprintName();
+        this->CalculateFootprintDescription();
+        Calc_HeelSpacings();
+        this->GetState_FilletValues(this->PackageDef()->DensityLevel);
+        Calc_ValuesFromFillets();
+        Calc_CompTolerances();
+        this->Calc_DefaultTolerances();
+        this->Calc_CourtyardExcess();
+        Calc_Zmax();
+        Calc_Gmin();
+        Calc_Yref();
+        Calc_Xmax();
+        Calc_Cref();
+        Calc_SilkscreenValues();
+        Calc_AssemblyValues();
+        Calc_CourtyardValues();
+        Calc_ComponentBodyValues();
+        this->CalculateFootprintName();
+        this->CalculateFootprintDescription();
+        this->SetSilkscreenEnabled(true);
+        this->FinishChain();
+    }
+
+    // With the fillet switch on: the family's goals of the level into JTmin, JHmin and JSmin, and
+    // the level's letter into the footprint record; with it off, nothing changes (the letter of the
+    // last calculation stays). A level outside 0..2 is refused: false, nothing changes.
+    bool GetState_FilletValues(int32_t DensityLevel) override {
+        TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.CalculateFootprintValuesFromFillets) return true;
+        if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
+        const TFilletGoalRow Row = FilletGoals(DensityLevel);
+        TPackage& Pkg = *this->PackageDef();
+        Pkg.JTmin = Row.Toe;
+        Pkg.JHmin = Row.Heel;
+        Pkg.JSmin = Row.Side;
+        Fp.DensityLevel = DensityLevelLetter(DensityLevel);
+        return true;
+    }
+
+protected:
+    virtual TTwoTerminalInputs LandInputs() const = 0;
+    // The family's goals at the level (0..2).
+    virtual TFilletGoalRow FilletGoals(int32_t DensityLevel) const = 0;
+    // Reports every package value the chain cannot work with; true when there is none. Starts with
+    // TValueChecks::PackageRecord.
+    virtual bool CheckPackageValues() = 0;
+
+    // The family's own steps; each tests its own switch and Given flag first.
+    virtual void Calc_CompTolerances() = 0;
+    virtual void Calc_HeelSpacings() = 0;
+    virtual void Calc_SilkscreenValues() = 0;
+    virtual void Calc_CourtyardValues() = 0;
+
+    // With the fillet switch on: Z, G, Y, X, C, silkscreen, courtyard.
+    virtual void Calc_ValuesFromFillets() {
+        if (!this->FootprintDef()->CalculateFootprintValuesFromFillets) return;
+        Calc_Zmax();
+        Calc_Gmin();
+        Calc_Yref();
+        Calc_Xmax();
+        Calc_Cref();
+        Calc_SilkscreenValues();
+        Calc_CourtyardValues();
+    }
+
+    // The spans follow the package whenever they are not given, whatever the footprint switch says.
+    void Calc_Zmax() {
+        TFootprint& Fp = *this->FootprintDef();
+        if (Fp.ZmaxGiven) return;
+        const TTwoTerminalInputs In = LandInputs();
+        const TPackage& Pkg = *this->PackageDef();
+        Fp.Zmax = RoundToLandGrid(
+            ToeLandSpan(In.OuterSpanMin, In.OuterGoal, In.OuterSpanTolerance, Pkg.F, Pkg.P), In.SpanGrid);
+    }
+    void Calc_Gmin() {
+        TFootprint& Fp = *this->FootprintDef();
+        if (Fp.GminGiven) return;
+        const TTwoTerminalInputs In = LandInputs();
+        const TPackage& Pkg = *this->PackageDef();
+        Fp.Gmin = RoundToLandGrid(
+            HeelLandSpan(In.InnerSpanMax, In.InnerGoal, In.InnerSpanTolerance, Pkg.F, Pkg.P), In.LandGrid);
+    }
+    void Calc_Xmax() {
+        TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
+        const TTwoTerminalInputs In = LandInputs();
+        const TPackage& Pkg = *this->PackageDef();
+        Fp.Xmax = RoundToLandGrid(
+            SideLandWidth(In.TerminalWidthMin, Pkg.JSmin, In.TerminalWidthTolerance, Pkg.F, Pkg.P),
+            In.LandGrid);
+    }
+    void Calc_Yref() {
+        TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+        Fp.Yref = RoundToLandGrid((Fp.Zmax - Fp.Gmin) / 2, LandInputs().LandGrid);
+    }
+    // C is Y + G, not rounded.
+    void Calc_Cref() {
+        TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+        Fp.Cref = Fp.Yref + Fp.Gmin;
+    }
+    // A (along the axis) x B (across it): the body's largest sizes on the outline grid.
+    void Calc_AssemblyValues() {
+        TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+        const TTwoTerminalInputs In = LandInputs();
+        Fp.Aref = RoundToLandGrid(In.BodyLengthMax, In.OutlineGrid);
+        Fp.Bref = RoundToLandGrid(In.BodyWidthMax, In.OutlineGrid);
+    }
+    // The body's "width" runs along the axis, its "length" across it: the given assembly outline,
+    // else the body's largest sizes on the outline grid.
+    void Calc_ComponentBodyValues() {
+        TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.CalculateComponentBody) return;
+        if (Fp.AssemblyGiven) {
+            Fp.ComponentBodyWidth = Fp.Aref;
+            Fp.ComponentBodyLength = Fp.Bref;
+            return;
+        }
+        const TTwoTerminalInputs In = LandInputs();
+        Fp.ComponentBodyWidth = RoundToLandGrid(In.BodyLengthMax, In.OutlineGrid);
+        Fp.ComponentBodyLength = RoundToLandGrid(In.BodyWidthMax, In.OutlineGrid);
+    }
+
+    // The lands must be drawable and their centre distance a host length.
+    bool CheckLandValues() override {
+        const TFootprint& Fp = *this->FootprintDef();
+        TValueChecks Checks(*this);
+        Checks.DrawableSize(Fp.Xmax, "X");
+        Checks.DrawableSize(Fp.Yref, "Y");
+        Checks.HostLength(Fp.Cref, "C");
+        return Checks.Passed();
+    }
+};
+
+// ---- Drawing ----
+
+// Land "1" centred on (0, CentreY) and land "2" on (C, CentreY) on the top layer, each a pad X wide
+// and Y long turned by 90 degrees, so that it runs Y along the axis and X across it.
+void PlaceTwoTerminalLands(const host::HostRef<host::IPCB_LibComponent>& Component, host::TShape Shape,
+                           long double C, long double X, long double Y, long double CentreY);
+
+// When the footprint record enables it: the courtyard V1ref x V2ref centred on (CX, CY) and its
+// centre cross, 1 mm long or the shorter assembly side when that is shorter.
+void DrawTwoTerminalCourtyard(const host::HostRef<host::IPCB_LibComponent>& Component,
+                              const TFootprintDefinition& Footprint, long double CX, long double CY);
+
+// The polarity band of an assembly outline Aref x Bref centred on (CX, CY): a fill across its whole
+// height, 0.1345 Aref wide, at the end of pin "1" or "2"; none for any other Polarity. Not drawn
+// while the assembly is off.
+void DrawAssemblyPolarityBand(const host::HostRef<host::IPCB_LibComponent>& Component,
+                              const TFootprintDefinition& Footprint, long double CX, long double CY,
+                              const std::string& Polarity);
+
+}  // namespace tessaly

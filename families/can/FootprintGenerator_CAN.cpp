@@ -1,0 +1,365 @@
+#include "families/can/FootprintGenerator_CAN.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/ComponentBodies.h"
+#include "core/FamilyChecks.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintPrimitives.h"
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
+#include "families/throughhole/ThroughHoleChecks.h"
+#include "families/throughhole/ThroughHoleDrawing.h"
+#include "families/throughhole/ThroughHoleLands.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+constexpr long double cDegree = std::numbers::pi_v<long double> / 180;
+
+// The colours of the body above the flange.
+constexpr uint8_t cCanR = 211, cCanG = 213, cCanB = 164;
+
+// A drill is reduced at most this often to keep the clearance.
+constexpr int cDrillReductions = 2;
+
+}  // namespace
+
+TFootprintGenerator_CAN::TFootprintGenerator_CAN(const std::string& ADefsPrefix,
+                                                 const HostRef<host::IExternalForm>& AModelPainter,
+                                                 TExternalFormComponent* AModelPainterComponent,
+                                                 bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
+
+TPoint2f TFootprintGenerator_CAN::LeadPosition(int32_t I) const {
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    const TCANFootprintDefinition& Fp = *FootprintDef();
+    const long double C = Fp.Cref;
+    if (Fp.PackageType == eCAN_Circle) {
+        const long double Phi = (I - 1) * Pkg.Beta * cDegree;
+        return Point2f(-std::cos(Phi) * C / 2, -std::sin(Phi) * C / 2);
+    }
+    const int32_t N = Pkg.PinCount / 4;
+    const long double P = Pkg.Pitch;
+    const long double Half = P * (N - 1) / 2;
+    if (I <= N) return Point2f(-C / 2, Half - P * (I - 1));
+    if (I <= 2 * N) return Point2f(-Half + P * (I - 1 - N), -C / 2);
+    if (I <= 3 * N) return Point2f(C / 2, -Half + P * (I - 1 - 2 * N));
+    return Point2f(Half - P * (I - 1 - 3 * N), C / 2);
+}
+
+void TFootprintGenerator_CAN::GetPadClearances(long double& Round, long double& Square) const {
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    const TCANFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = Pkg.PinCount;
+    const long double X = Fp.Xref;
+    const int32_t P = GetPin1Location(N);
+    // From the square pad's corner to the round pad's edge, or straight across where they face.
+    const auto SquareGap = [X](long double DX, long double DY) {
+        if (DX < X / 2) return DY - X;
+        if (DY < X / 2) return DX - X;
+        return std::hypot(DY - X / 2, DX - X / 2) - X / 2;
+    };
+    if (Fp.PackageType == eCAN_Circle) {
+        const TPoint2f Pin1 = LeadPosition(P);
+        Round = Square = 0;
+        bool First = true;
+        for (const int32_t Neighbour : {P == 1 ? N : P - 1, P == N ? 1 : P + 1}) {
+            const TPoint2f Other = LeadPosition(Neighbour);
+            const long double DX = std::fabs(Other.x - Pin1.x), DY = std::fabs(Other.y - Pin1.y);
+            const long double R = std::hypot(DX, DY) - X, S = SquareGap(DX, DY);
+            Round = First ? R : std::min(Round, R);
+            Square = First ? S : std::min(Square, S);
+            First = false;
+        }
+        return;
+    }
+    // The neighbours round the upper left corner: the first position and the last.
+    const TPoint2f First = LeadPosition(1), Last = LeadPosition(N);
+    Round = std::min(std::hypot(Last.x - First.x, First.y - Last.y) - X, Pkg.Pitch - X);
+    const int32_t Q = N / 4;
+    const bool Corner = P == 1 || P == Q || P == Q + 1 || P == 2 * Q || P == 2 * Q + 1 || P == 3 * Q ||
+                        P == 3 * Q + 1 || P == 4 * Q;
+    if (!Corner) {
+        Square = Round;
+        return;
+    }
+    const long double DX = Last.x - First.x, DY = Last.y - First.y;
+    if (Last.x < First.x + X / 2)
+        Square = DY - X;
+    else if (Last.y < First.y + X / 2)
+        Square = DX - X;
+    else
+        Square = std::hypot(DX - X / 2, DY - X / 2) - X / 2;
+    Square = std::min(Square, Pkg.Pitch - X);
+}
+
+// ---- Calculation ----
+
+bool TFootprintGenerator_CAN::CheckPackageValues() {
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    const TCANFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.PinCount, 1, cMaxThroughHolePinCount);
+    if (Fp.PackageType == eCAN_Square) Checks.Positive(Pkg.Pitch, "Pitch");
+    // Leads at one angle would all share one place.
+    if (Fp.PackageType == eCAN_Circle && Pkg.PinCount > 1 && Pkg.Beta == 0) Checks.Refuse(Pkg.Beta, "Beta");
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_CAN::CheckLandValues() {
+    const TCANFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    CheckStoredLengths(
+        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
+    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    Checks.DrawableSize(Fp.Xref, "X");
+    Checks.DrawableSize(Fp.Dmax, "D");
+    Checks.DrawableSize(Fp.D1max, "D1max");
+    bool Passed = Checks.Passed();
+    if (Passed && HasTab())
+        Passed = CheckGeometry(*this, std::fabs(Fp.Jref) <= Fp.Dmax, "the tab is wider than the body",
+                               {{"J", Fp.Jref}, {"D", Fp.Dmax}});
+    return Passed;
+}
+
+bool TFootprintGenerator_CAN::HasTab() const {
+    const TCANFootprintDefinition& Fp = *FootprintDef();
+    return Fp.Jref != 0 && Fp.Kref != 0;
+}
+
+long double TFootprintGenerator_CAN::TabHalfAngle() const {
+    const TCANFootprintDefinition& Fp = *FootprintDef();
+    if (!HasTab() || !(Fp.Dmax > 0) || std::fabs(Fp.Jref) > Fp.Dmax) return 0;
+    return std::asin(Fp.Jref / Fp.Dmax) / cDegree;
+}
+
+void TFootprintGenerator_CAN::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+    Calc_Cref();
+    Calc_DrillSize();
+    Calc_Pads();
+    Calc_AssemblyValues();
+    Calc_ComponentBodyValues();
+    Calc_PinDiameter();
+    Calc_SilkscreenValues();
+    Calc_D1max();
+    Calc_A1max();
+    Calc_Heights();
+    Calc_CourtyardExcess();
+    Calc_CourtyardValues();
+    FinishChain();
+}
+
+void TFootprintGenerator_CAN::Calc_CourtyardExcess() { Calc_FixedCourtyardExcess(*FootprintDef()); }
+
+void TFootprintGenerator_CAN::Calc_Cref() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    if (Fp.CrefGiven) return;
+    Fp.Cref = RoundToGrid(Mean(Pkg.Cmin, Pkg.Cmax), 0.01L);
+}
+
+void TFootprintGenerator_CAN::Calc_DrillSize() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.DrillSizeGiven) return;
+    Fp.DrillSize = RoundLeadDrill(PackageDef()->Bmax);
+}
+
+void TFootprintGenerator_CAN::Calc_Pads() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    Fp.PadShape = host::eRectangular;
+    if (!Fp.XrefGiven) Fp.Xref = Fp.DrillSize + 0.6L;
+    Fp.Yref = Fp.Xref;
+    long double Round, Square;
+    GetPadClearances(Round, Square);
+    if (Square > cPadClearanceThreshold) return;
+    Fp.PadShape = host::eRounded;
+    if (Round > cPadClearanceThreshold) {
+        AddComment("Circular pad used for pin 1 to obtain 0.3 minimum pad clearance", 14);
+        return;
+    }
+    // Sizes the row gave are not changed.
+    if (Fp.XrefGiven || Fp.DrillSizeGiven) {
+        AddWarning(cPadClearanceFailed, 13);
+        return;
+    }
+    for (int Try = 0; Try < cDrillReductions; ++Try) {
+        Fp.DrillSize -= 0.1L;
+        Fp.Xref = Fp.DrillSize + 0.6L;
+        Fp.Yref = Fp.Xref;
+        GetPadClearances(Round, Square);
+        if (Round > cPadClearanceThreshold) {
+            AddComment("DrillSize reduced to obtain 0.3 minimum pad clearance", 14);
+            return;
+        }
+    }
+    AddWarning(cPadClearanceFailed, 13);
+}
+
+void TFootprintGenerator_CAN::Calc_AssemblyValues() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+    Fp.Aref = Fp.Bref = RoundUpToGrid(PackageDef()->Dmax, 0.05L);
+}
+
+void TFootprintGenerator_CAN::Calc_ComponentBodyValues() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateComponentBody) return;
+    Fp.ComponentBodyWidth = Fp.Aref;
+    Fp.ComponentBodyLength = Fp.Bref;
+}
+
+void TFootprintGenerator_CAN::Calc_PinDiameter() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    Fp.PinDiameter = RoundUpToGrid(PackageDef()->Bmax, 0.1L);
+    if (Fp.PinDiameter == 0 && Fp.DrillSizeGiven) Fp.PinDiameter = Fp.DrillSize - 0.6L;
+}
+
+void TFootprintGenerator_CAN::Calc_SilkscreenValues() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen) return;
+    if (!Fp.DmaxGiven) Fp.Dmax = RoundUpToGrid(Pkg.Dmax, 0.1L);
+    if (!Fp.JrefGiven) Fp.Jref = RoundUpToGrid(Pkg.Jmax, 0.1L);
+    if (!Fp.KrefGiven) Fp.Kref = RoundUpToGrid(Pkg.Kmax, 0.1L);
+}
+
+void TFootprintGenerator_CAN::Calc_D1max() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    Fp.D1max =
+        Pkg.D1min != 0 && Pkg.D1max != 0 ? RoundToGrid(Mean(Pkg.D1min, Pkg.D1max), 0.01L) : Fp.Dmax - 0.4L;
+}
+
+void TFootprintGenerator_CAN::Calc_A1max() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    Fp.A1max = Pkg.A1max != 0 ? RoundToGrid(Pkg.A1max, 0.01L) : 0.3L;
+}
+
+// The can stands 1.27 above the board unless the row says otherwise.
+void TFootprintGenerator_CAN::Calc_Heights() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.MaxHeightGiven) Fp.SetMaxHeight(RoundUpToGrid(PackageDef()->Amax, 0.05L));
+    if (!Fp.StandoffHeightGiven) Fp.SetStandoffHeight(1.27L);
+}
+
+// Round the body; grown on the side a tab reaches past it, its centre shifted by half the growth.
+void TFootprintGenerator_CAN::Calc_CourtyardValues() {
+    TCANFootprintDefinition& Fp = *FootprintDef();
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    const long double Excess = Fp.CYExcess;
+    Fp.VOffsetX = Fp.VOffsetY = 0;
+    Fp.V1ref = Fp.V2ref = 2 * Excess + Fp.Dmax;
+    if (!HasTab() || !(Fp.Dmax > 0) || std::fabs(Fp.Jref) > Fp.Dmax) return;  // refused when drawn
+    const long double Theta = TabHalfAngle();
+    const long double Alpha = Pkg.Alpha * cDegree;
+    long double Xs[2], Ys[2];
+    for (int I = 0; I < 2; ++I) {
+        const long double Beta = (Pkg.Alpha + (I == 0 ? -Theta : Theta)) * cDegree;
+        Xs[I] = -std::cos(Beta) * Fp.Dmax / 2 - std::cos(Alpha) * Fp.Kref;
+        Ys[I] = std::sin(Beta) * Fp.Dmax / 2 + std::sin(Alpha) * Fp.Kref;
+    }
+    const auto Growth = [Excess](const long double(&Values)[2], long double Size) -> long double {
+        const long double Low = std::min(Values[0], Values[1]), High = std::max(Values[0], Values[1]);
+        if (Low - Excess < -Size / 2) return Low - Excess + Size / 2;
+        if (High + Excess > Size / 2) return High + Excess - Size / 2;
+        return 0;
+    };
+    const long double H = Growth(Xs, Fp.V1ref), V = Growth(Ys, Fp.V2ref);
+    if (H != 0) {
+        Fp.V1ref += std::fabs(H);
+        Fp.VOffsetX = H / 2;
+    }
+    if (V != 0) {
+        Fp.V2ref += std::fabs(V);
+        Fp.VOffsetY = V / 2;
+    }
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_CAN::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TCANPackageDefinition& Pkg = *PackageDef();
+    const TCANFootprintDefinition& Fp = *FootprintDef();
+    const long double OX = -Fp.Dmax / 2, OY = -Fp.Dmax / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    std::vector<TPoint2f> Pads;
+    for (int32_t I = 1; I <= Pkg.PinCount; ++I) {
+        const int32_t Pin = GetPinNumber(I);
+        if (IsAbsentPin(Pin)) continue;
+        const TPoint2f At = LeadPosition(I);
+        const TPoint2f Centre = Point2f(OX + At.x, OY + At.y);
+        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, Centre.x, Centre.y, Fp.Xref,
+                             Fp.Yref, 0, IntToStr(Pin), Fp.DrillSize);
+        Pads.push_back(Centre);
+    }
+
+    // The body circle, open where the tab meets it, and the tab's three sides.
+    const long double Theta = TabHalfAngle();
+    const long double Alpha = Pkg.Alpha * cDegree;
+    const auto Base = [&](long double BetaDegrees) {
+        return Point2f(OX - std::cos(BetaDegrees * cDegree) * Fp.Dmax / 2,
+                       OY + std::sin(BetaDegrees * cDegree) * Fp.Dmax / 2);
+    };
+    const auto Tip = [&](long double BetaDegrees) {
+        const TPoint2f B = Base(BetaDegrees);
+        return Point2f(B.x - std::cos(Alpha) * Fp.Kref, B.y + std::sin(Alpha) * Fp.Kref);
+    };
+    const auto Outline = [&](TV6_Layer Layer, long double Width) {
+        if (HasTab()) {
+            for (const long double Beta : {Pkg.Alpha - Theta, Pkg.Alpha + Theta}) {
+                const TPoint2f B = Base(Beta), T = Tip(Beta);
+                CreateTrackInComponent(PcbComp, Layer, B.x, B.y, T.x, T.y, Width);
+            }
+            const TPoint2f T1 = Tip(Pkg.Alpha - Theta), T2 = Tip(Pkg.Alpha + Theta);
+            CreateTrackInComponent(PcbComp, Layer, T1.x, T1.y, T2.x, T2.y, Width);
+        }
+        // Without a tab the two angles are equal: a whole circle.
+        CreateArcInComponent(PcbComp, Layer, OX, OY, Fp.Dmax / 2, 180 - Pkg.Alpha + Theta,
+                             180 - Pkg.Alpha - Theta, Width);
+    };
+    if (Fp.SilkscreenEnabled) Outline(eV6_TopOverlay, Fp.SilkscreenWidth);
+    if (Fp.AssemblyEnabled) Outline(Fp.AssemblyLayer, Fp.AssemblyWidth);
+
+    if (Fp.ComponentBodyEnabled) {
+        const TV6_Layer Layer = Fp.ComponentBodyLayer;
+        const long double Standoff = Fp.StandoffHeight();
+        if (HasTab()) {
+            CreateExtrudedBodyInComponent(PcbComp,
+                                          {Base(Pkg.Alpha + Theta), Tip(Pkg.Alpha + Theta),
+                                           Tip(Pkg.Alpha - Theta), Base(Pkg.Alpha - Theta)},
+                                          Standoff, Standoff + Fp.A1max, host::eBoardSide_Top, Layer,
+                                          cLeadGrey, cLeadGrey, cLeadGrey);
+        }
+        CreateCylinderBodyInComponent(PcbComp, Fp.Dmax / 2, Fp.A1max, OX, OY, Standoff, cLeadGrey, cLeadGrey,
+                                      cLeadGrey, host::eBoardSide_Top, Layer);
+        CreateCylinderBodyInComponent(PcbComp, Fp.Dmax / 2, Fp.A1max, OX, OY, Standoff + Fp.A1max, cCanR,
+                                      cCanG, cCanB, host::eBoardSide_Top, Layer);
+        CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - 2 * Fp.A1max, OX, OY,
+                                      Standoff + 2 * Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top,
+                                      Layer);
+        for (const TPoint2f& Pad : Pads)
+            CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Pad.x, Pad.y, Pad.x, Pad.y, Standoff,
+                                             Fp.MaxHeight(), Fp.DrillSize, Fp.PinDiameter, Fp.PinDiameter,
+                                             Fp.PinDiameter);
+    }
+
+    const long double L = OX - Fp.V1ref / 2 + Fp.VOffsetX, T = OY + Fp.V2ref / 2 + Fp.VOffsetY;
+    DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, OX, OY);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,361 @@
+#include "families/canfm/FootprintGenerator_CANFM.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/ComponentBodies.h"
+#include "core/FamilyChecks.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintPrimitives.h"
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
+#include "families/throughhole/ThroughHoleChecks.h"
+#include "families/throughhole/ThroughHoleDrawing.h"
+#include "families/throughhole/ThroughHoleLands.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+constexpr long double cPi = std::numbers::pi_v<long double>;
+constexpr long double cDegree = cPi / 180;
+
+// A drill that the grid rounding yields (35 x 0.1) counts as the band's limit (3.5).
+constexpr long double cBandTolerance = 1e-9L;
+
+struct TBand {
+    long double UpTo;
+    long double Value;
+};
+
+// Mounting pads from 3.5 to 4.65 by the drill.
+constexpr std::array<TBand, 11> cMountingPads = {{{3.65L, 5.95L},
+                                                  {3.75L, 6.1L},
+                                                  {3.85L, 6.25L},
+                                                  {3.95L, 6.4L},
+                                                  {4.05L, 6.6L},
+                                                  {4.15L, 6.75L},
+                                                  {4.25L, 6.9L},
+                                                  {4.35L, 7.1L},
+                                                  {4.45L, 7.25L},
+                                                  {4.55L, 7.4L},
+                                                  {4.65L, 7.55L}}};
+
+// What a lead pad has more than its drill.
+constexpr std::array<TBand, 7> cLeadPadAdditions = {{{0.9L, 0.6L},
+                                                     {1.05L, 0.65L},
+                                                     {1.15L, 0.75L},
+                                                     {1.25L, 0.8L},
+                                                     {1.35L, 0.9L},
+                                                     {1.45L, 1.0L},
+                                                     {1.65L, 1.05L}}};
+
+// The can's collar above the flange.
+constexpr long double cCollarHeight = 0.3L;
+constexpr uint8_t cCanR = 211, cCanG = 213, cCanB = 164;
+
+}  // namespace
+
+long double MountingPadSize(long double Drill) {
+    if (Drill <= 3.5L + cBandTolerance) return Drill + 2.25L;
+    for (const TBand& Band : cMountingPads)
+        if (Drill <= Band.UpTo + cBandTolerance) return Band.Value;
+    return Drill + 3;
+}
+
+long double FlangeCanLeadPadSize(long double Drill) {
+    for (const TBand& Band : cLeadPadAdditions)
+        if (Drill <= Band.UpTo + cBandTolerance) return Drill + Band.Value;
+    return Drill + 1.1L;
+}
+
+TFootprintGenerator_CANFM::TFootprintGenerator_CANFM(const std::string& ADefsPrefix,
+                                                     const HostRef<host::IExternalForm>& AModelPainter,
+                                                     TExternalFormComponent* AModelPainterComponent,
+                                                     bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
+
+// ---- Calculation ----
+
+bool TFootprintGenerator_CANFM::CheckPackageValues() {
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    // The mounting pads are numbered after the leads: two leads at least, or they share names.
+    Checks.PinCount(Pkg.PinCount, 2, cMaxThroughHolePinCount);
+    if (FootprintDef()->PackageType == eCANFM_2Pin) Checks.Positive(Pkg.Pitch, "Pitch");
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_CANFM::CheckLandValues() {
+    const TCANFMFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    CheckStoredLengths(
+        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
+    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    Checks.DrawableSize(Fp.DrillSizeP, "DrillSizeP");
+    Checks.DrawableSize(Fp.Xref, "X");
+    Checks.DrawableSize(Fp.P1ref, "P1");
+    Checks.DrawableSize(Fp.Rref, "R");
+    Checks.DrawableSize(Fp.R3ref, "R3");
+    bool Passed = Checks.Passed();
+    // The end circles and the middle one need a common tangent.
+    if (Passed)
+        Passed = CheckGeometry(*this, Fp.Qref > 0 && std::fabs(2 * (Fp.Rref - Fp.R3ref)) <= Fp.Qref,
+                               "the flange's end and middle circles have no common tangent",
+                               {{"Q", Fp.Qref}, {"R", Fp.Rref}, {"R3", Fp.R3ref}});
+    return Passed;
+}
+
+void TFootprintGenerator_CANFM::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+    Calc_Cref();
+    Calc_Qref();
+    Calc_Sref();
+    Calc_DrillSize();
+    Calc_DrillSizeP();
+    Calc_P1ref();
+    Calc_Pads();
+    Calc_AssemblyValues();
+    Calc_ComponentBodyValues();
+    Calc_PinDiameter();
+    Calc_SilkscreenValues();
+    Calc_D1max();
+    Calc_A1max();
+    Calc_Heights();
+    Calc_CourtyardExcess();
+    Calc_CourtyardValues();
+    FinishChain();
+}
+
+void TFootprintGenerator_CANFM::Calc_CourtyardExcess() { Calc_FixedCourtyardExcess(*FootprintDef()); }
+
+void TFootprintGenerator_CANFM::Calc_Cref() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CrefGiven) Fp.Cref = RoundToGrid(Mean(Pkg.Cmin, Pkg.Cmax), 0.01L);
+}
+
+void TFootprintGenerator_CANFM::Calc_Qref() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.QrefGiven) Fp.Qref = RoundToGrid(Mean(Pkg.Qmin, Pkg.Qmax), 0.01L);
+}
+
+void TFootprintGenerator_CANFM::Calc_Sref() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.SrefGiven) Fp.Sref = RoundToGrid(Mean(Pkg.Smin, Pkg.Smax), 0.01L);
+}
+
+void TFootprintGenerator_CANFM::Calc_DrillSize() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.DrillSizeGiven) Fp.DrillSize = RoundLeadDrill(PackageDef()->Bmax);
+}
+
+void TFootprintGenerator_CANFM::Calc_DrillSizeP() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.DrillSizePGiven) Fp.DrillSizeP = RoundLeadDrill(PackageDef()->Pmax);
+}
+
+void TFootprintGenerator_CANFM::Calc_P1ref() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.P1refGiven) Fp.P1ref = MountingPadSize(Fp.DrillSizeP);
+}
+
+// Lead 1 square; no clearance check in this family.
+void TFootprintGenerator_CANFM::Calc_Pads() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    Fp.PadShape = host::eRectangular;
+    if (!Fp.XrefGiven) Fp.Xref = FlangeCanLeadPadSize(Fp.DrillSize);
+    Fp.Yref = Fp.Xref;
+}
+
+void TFootprintGenerator_CANFM::Calc_AssemblyValues() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+    Fp.Aref = RoundUpToGrid(Pkg.Dmax, 0.05L);
+    Fp.Bref = RoundUpToGrid(Pkg.Emax, 0.05L);
+}
+
+void TFootprintGenerator_CANFM::Calc_ComponentBodyValues() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateComponentBody) return;
+    Fp.ComponentBodyWidth = Fp.Aref;
+    Fp.ComponentBodyLength = Fp.Bref;
+}
+
+void TFootprintGenerator_CANFM::Calc_PinDiameter() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    Fp.PinDiameter = RoundUpToGrid(PackageDef()->Bmax, 0.1L);
+    if (Fp.PinDiameter == 0 && Fp.DrillSizeGiven) Fp.PinDiameter = Fp.DrillSize - 0.6L;
+}
+
+// The flange's radii and the holes' diameter; the ends' radius from the flange length when the
+// package does not give it.
+void TFootprintGenerator_CANFM::Calc_SilkscreenValues() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen) return;
+    if (!Fp.RrefGiven)
+        Fp.Rref = Pkg.Rmax != 0 ? RoundUpToGrid(Pkg.Rmax, 0.05L) : RoundUpToGrid(Pkg.Emax, 0.1L) / 2;
+    if (!Fp.R3refGiven) {
+        if (Pkg.R3max == 0 && Pkg.Dmax != 0) {
+            Fp.R3ref = (RoundUpToGrid(Pkg.Dmax, 0.1L) - Fp.Qref) / 2;
+            if (!(Fp.R3ref > 0)) {
+                AddError("Dmax must be greater than Qref, error calculating R3", 13);
+                Fp.R3ref = std::fabs(Fp.R3ref);
+            }
+        } else {
+            Fp.R3ref = RoundUpToGrid(Pkg.R3max, 0.05L);
+        }
+    }
+    if (!Fp.PrefGiven) Fp.Pref = RoundUpToGrid(Mean(Pkg.Pmax, Pkg.Pmin), 0.05L);
+}
+
+void TFootprintGenerator_CANFM::Calc_D1max() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    Fp.D1max = RoundToGrid(PackageDef()->D1max, 0.05L);
+}
+
+void TFootprintGenerator_CANFM::Calc_A1max() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    if (Pkg.A1max != 0) Fp.A1max = RoundToGrid(Pkg.A1max, 0.01L);
+}
+
+// The flange lies on the board.
+void TFootprintGenerator_CANFM::Calc_Heights() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.MaxHeightGiven) Fp.SetMaxHeight(RoundUpToGrid(PackageDef()->Amax, 0.05L));
+    if (!Fp.StandoffHeightGiven) Fp.SetStandoffHeight(0);
+}
+
+void TFootprintGenerator_CANFM::Calc_CourtyardValues() {
+    TCANFMFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = 2 * Fp.CYExcess + Fp.Qref + 2 * Fp.R3ref;
+    Fp.V2ref = 2 * Fp.CYExcess + 2 * Fp.Rref;
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    const TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = Pkg.PinCount;
+    const long double Q = Fp.Qref, R = Fp.Rref, R3 = Fp.R3ref;
+    const long double OX = -Q / 2, OY = -R;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    // Lead pads: on the arc from Alpha to 360 - Alpha, counter-clockwise, leaving the gap round +x,
+    // each turned to its angle; or two in a column beside the right hole.
+    std::vector<TPoint2f> Leads;
+    const auto LeadPad = [&](int32_t Position, long double X, long double Y, long double Rotation) {
+        const int32_t Pin = GetPinNumber(Position);
+        if (IsAbsentPin(Pin)) return;
+        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, X, Y, Fp.Xref, Fp.Yref,
+                             Rotation, IntToStr(Pin), Fp.DrillSize);
+        Leads.push_back(Point2f(X, Y));
+    };
+    if (Fp.PackageType == eCANFM_3PlusPin) {
+        const long double Step = (360 - 2 * Pkg.Alpha) / (N - 1);
+        for (int32_t I = 1; I <= N; ++I) {
+            const long double A = Pkg.Alpha + (I - 1) * Step;
+            LeadPad(I, OX + std::cos(A * cDegree) * Fp.Cref / 2, OY + std::sin(A * cDegree) * Fp.Cref / 2, A);
+        }
+    } else {
+        const long double X = OX + Q / 2 - Fp.Sref;
+        LeadPad(1, X, OY + Pkg.Pitch / 2, 0);
+        LeadPad(2, X, OY - Pkg.Pitch / 2, 0);
+    }
+
+    // The mounting pads, numbered after the leads, always.
+    CreateThroughHolePad(PcbComp, host::eRounded, OX - Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 1),
+                         Fp.DrillSizeP);
+    CreateThroughHolePad(PcbComp, host::eRounded, OX + Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 2),
+                         Fp.DrillSizeP);
+
+    // The tangent shared by the middle circle and the end circles.
+    const long double Phi = std::acos(2 * (R - R3) / Q);
+    const long double PhiDegrees = Phi / cDegree;
+    // The flange outline; Cx, Cy where the tangent lines leave the ends.
+    const auto Flange = [&](TV6_Layer Layer, long double Width, bool EndArcs, long double Cx,
+                            long double Cy) {
+        if (EndArcs) {
+            CreateArcInComponent(PcbComp, Layer, OX - Q / 2, OY, R3, 180 - PhiDegrees, 180 + PhiDegrees,
+                                 Width);
+            CreateArcInComponent(PcbComp, Layer, OX + Q / 2, OY, R3, -PhiDegrees, PhiDegrees, Width);
+        }
+        const long double Ex = R * std::cos(Phi), Ey = R * std::sin(Phi);
+        CreateArcInComponent(PcbComp, Layer, OX, OY, R, PhiDegrees, 180 - PhiDegrees, Width);
+        CreateArcInComponent(PcbComp, Layer, OX, OY, R, 180 + PhiDegrees, 360 - PhiDegrees, Width);
+        CreateTrackInComponent(PcbComp, Layer, OX + Q / 2 + Cx, OY + Cy, OX + Ex, OY + Ey, Width);
+        CreateTrackInComponent(PcbComp, Layer, OX - Q / 2 - Cx, OY + Cy, OX - Ex, OY + Ey, Width);
+        CreateTrackInComponent(PcbComp, Layer, OX - Q / 2 - Cx, OY - Cy, OX - Ex, OY - Ey, Width);
+        CreateTrackInComponent(PcbComp, Layer, OX + Q / 2 + Cx, OY - Cy, OX + Ex, OY - Ey, Width);
+    };
+
+    if (Fp.SilkscreenEnabled) {
+        const long double W = Fp.SilkscreenWidth;
+        if (R3 - Fp.P1ref / 2 - W / 2 >= cThroughHolePadClearance) {
+            Flange(eV6_TopOverlay, W, true, R3 * std::cos(Phi), R3 * std::sin(Phi));
+        } else {
+            // The ends would run into the mounting pads: the tangents stop on their clearance circle.
+            const long double Clear = W / 2 + Fp.P1ref / 2 + cThroughHolePadClearance;
+            const long double Psi = std::acos(R3 / Clear);
+            Flange(eV6_TopOverlay, W, false, Clear * std::cos(Phi + Psi), Clear * std::sin(Phi + Psi));
+        }
+    }
+
+    if (Fp.AssemblyEnabled) {
+        const TV6_Layer Layer = Fp.AssemblyLayer;
+        const long double W = Fp.AssemblyWidth;
+        Flange(Layer, W, true, R3 * std::cos(Phi), R3 * std::sin(Phi));
+        CreateArcInComponent(PcbComp, Layer, OX + Q / 2, OY, Fp.Pref / 2, 0, 360, W);
+        CreateArcInComponent(PcbComp, Layer, OX - Q / 2, OY, Fp.Pref / 2, 0, 360, W);
+        CreateArcInComponent(PcbComp, Layer, OX, OY, Fp.D1max / 2, 0, 360, W);
+        CreateArcInComponent(PcbComp, Layer, OX, OY, (Fp.D1max / 2 + R) / 2, 0, 360, W);
+    }
+
+    if (Fp.ComponentBodyEnabled) {
+        const TV6_Layer Layer = Fp.ComponentBodyLayer;
+        const long double Standoff = Fp.StandoffHeight();
+        // The flange round both holes: each hole is traced from the flange's edge and back.
+        std::vector<TPoint2f> Outline;
+        const long double LeftX = OX - Q / 2, RightX = OX + Q / 2, HoleR = Fp.Pref / 2;
+        AppendCirclePoints(Outline, LeftX, OY, R3, cPi - Phi, cPi, 8);
+        AppendCirclePoints(Outline, LeftX, OY, HoleR, cPi, 3 * cPi, 32);
+        AppendCirclePoints(Outline, LeftX, OY, R3, cPi, cPi + Phi, 8);
+        AppendCirclePoints(Outline, OX, OY, R, cPi + Phi, 2 * cPi - Phi, 8);
+        AppendCirclePoints(Outline, RightX, OY, R3, -Phi, 0, 8);
+        AppendCirclePoints(Outline, RightX, OY, HoleR, 0, 2 * cPi, 32);
+        AppendCirclePoints(Outline, RightX, OY, R3, 0, Phi, 8);
+        AppendCirclePoints(Outline, OX, OY, R, Phi, cPi - Phi, 8);
+        CreateExtrudedBodyInComponent(PcbComp, Outline, Standoff, Standoff + Fp.A1max, host::eBoardSide_Top,
+                                      Layer, cLeadGrey, cLeadGrey, cLeadGrey);
+        CreateCylinderBodyInComponent(PcbComp, (Fp.D1max / 2 + R) / 2, cCollarHeight, OX, OY,
+                                      Standoff + Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top, Layer);
+        CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - Fp.A1max - cCollarHeight, OX,
+                                      OY, Standoff + Fp.A1max + cCollarHeight, cCanR, cCanG, cCanB,
+                                      host::eBoardSide_Top, Layer);
+        for (const TPoint2f& Lead : Leads)
+            CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Lead.x, Lead.y, Lead.x, Lead.y, Standoff,
+                                             Fp.MaxHeight(), Fp.DrillSize, Fp.PinDiameter, Fp.PinDiameter,
+                                             Fp.PinDiameter);
+    }
+
+    DrawCourtyardAndCross(PcbComp, Fp, OX - Fp.V1ref / 2, OY + Fp.V2ref / 2, OX + Fp.V1ref / 2,
+                          OY - Fp.V2ref / 2, OX, OY);
+}
+
+}  // namespace tessaly

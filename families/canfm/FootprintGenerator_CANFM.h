@@ -1,0 +1,63 @@
+// The footprint generator of the CAN-FM family: the lead pads on an arc of a circle about the
+// flange's centre (each turned to its angle) or two in a column beside the right mounting hole;
+// the two mounting-hole pads numbered after the leads; the flange outline of two end arcs and a
+// middle circle joined by their common tangents, kept 0.3 clear of the mounting pads on the
+// silkscreen; the assembly outline with the holes and the can; the 3D flange, can and leads; the
+// courtyard with its cross. The right mounting hole lies at x = 0, the flange's centre Rref below.
+//
+// Batch only: no pages, no name or description of its own, nothing stored. Input it cannot draw
+// (fewer than two leads or more than cMaxThroughHolePinCount, two leads without a positive pitch,
+// a drill, pad or radius that comes out zero or negative, a flange whose circles have no common
+// tangent, a length without a host coordinate) is refused with an error naming the fields, and
+// nothing is drawn.
+#pragma once
+
+#include "core/FamilyGenerator.h"
+#include "core/Geometry.h"
+#include "families/canfm/Definitions_CANFM.h"
+
+namespace tessaly {
+
+class TFootprintGenerator_CANFM
+    : public TFamilyGenerator<TCANFMPackageDefinition, TCANFMFootprintDefinition> {
+public:
+    TFootprintGenerator_CANFM(const std::string& ADefsPrefix,
+                              const host::HostRef<host::IExternalForm>& AModelPainter,
+                              TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                              TStoreMode AStoreMode = eStoreMode_Batch);
+
+    void CalculateEverything() override;
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+protected:
+    // 0.25 whatever the density level.
+    void Calc_CourtyardExcess() override;
+
+    void Calc_Cref();
+    void Calc_Qref();
+    void Calc_Sref();
+    void Calc_DrillSize();
+    void Calc_DrillSizeP();
+    void Calc_P1ref();
+    void Calc_Pads();
+    void Calc_AssemblyValues();
+    void Calc_ComponentBodyValues();
+    void Calc_PinDiameter();
+    void Calc_SilkscreenValues();
+    void Calc_D1max();
+    void Calc_A1max();
+    void Calc_Heights();
+    void Calc_CourtyardValues();
+
+    bool CheckPackageValues();
+    bool CheckLandValues() override;
+};
+
+// The mounting pad for a hole drilled Drill: 2.25 more up to 3.5, then by bands of 0.1 closed at
+// the top (5.95 up to 3.65 ... 7.55 up to 4.65), above them 3 more.
+long double MountingPadSize(long double Drill);
+// A lead pad: the drill plus 0.6 up to 0.9, 0.65 up to 1.05, 0.75 up to 1.15, 0.8 up to 1.25, 0.9
+// up to 1.35, 1.0 up to 1.45, 1.05 up to 1.65, else 1.1.
+long double FlangeCanLeadPadSize(long double Drill);
+
+}  // namespace tessaly

@@ -1,0 +1,81 @@
+#include "families/canfm/GeneratorController_CANFM.h"
+
+#include <vector>
+
+#include "families/throughhole/ThroughHoleColumns.h"
+
+namespace tessaly {
+
+TGeneratorType TGeneratorController_CANFM::GetGeneratorType() const { return eGeneratorType_CANFM; }
+
+void TGeneratorController_CANFM::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_CANFM>("CAN-FM", host::HostRef<host::IExternalForm>{},
+                                                             nullptr, false, eStoreMode_Batch);
+}
+
+bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                          const TPackage& APackage) {
+    const bool Result = TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage);
+    TFootprintGenerator_CANFM& Generator = CANFMGenerator();
+    TCANFMPackageDefinition& Pkg = *Generator.PackageDef();
+    TCANFMFootprintDefinition& Fp = *Generator.FootprintDef();
+    TBatchRow Row(APackage, AMessageManager);
+
+    Fp.PackageType = PeekInteger(Row, "PinCount") > 2 ? eCANFM_3PlusPin : eCANFM_2Pin;
+    const bool Circle = Fp.PackageType == eCANFM_3PlusPin;
+    ReadColumns(Row, Pkg,
+                {{"Amax", !Row.Exists("MaxHeight")},
+                 {"A1max", true},
+                 {"Bmax", !Row.AllExist({"X", "DrillSize"})},
+                 {"Cmin", Circle && !Row.Exists("C")},
+                 {"Cmax", Circle && !Row.Exists("C")},
+                 {"Dmin", false},
+                 {"Dmax", !Row.AnyExists({"R3max", "R3"})},
+                 {"D1min", false},
+                 {"D1max", true},
+                 {"Alpha", Circle},
+                 {"Emin", false},
+                 {"Emax", !Row.AnyExists({"R", "Rmax"})},
+                 {"Rmin", false},
+                 {"Rmax", !Row.AnyExists({"R", "Emax"})},
+                 {"R3min", false},
+                 {"R3max", !Row.AnyExists({"R3", "Dmax"})},
+                 {"Pmin", !Row.Exists("P")},
+                 {"Pmax", !Row.Exists("P")},
+                 {"Qmin", !Row.Exists("Q")},
+                 {"Qmax", !Row.Exists("Q")},
+                 {"Smin", !Circle && !Row.Exists("S")},
+                 {"Smax", !Circle && !Row.Exists("S")},
+                 {"Lmin", false},
+                 {"Lmax", false},
+                 {"Pitch", !Circle},
+                 {"AbsentPins", true},
+                 {"PinCount", true}});
+
+    if (!ReadPinOrder(Row, Fp, Pkg.PinCount)) return false;
+    SetAbsentPins(Fp, Pkg.AbsentPins);
+    Fp.SetMaxHeight(Pkg.Amax);
+
+    using R = TCANFMFootprintDefinition;
+    using B = TFootprintDefinition;
+    ReadLandOverrides(Row, Pkg, Fp,
+                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
+                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
+                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
+                                                    {{"DrillSizeP"}, {&R::DrillSizePGiven}},
+                                                    {{"C"}, {&R::CrefGiven}},
+                                                    {{"Q"}, {&R::QrefGiven}},
+                                                    {{"P"}, {&R::PrefGiven}},
+                                                    {{"P1"}, {&R::P1refGiven}},
+                                                    {{"R"}, {&R::RrefGiven}},
+                                                    {{"R3"}, {&R::R3refGiven}},
+                                                    {{"S"}, {&R::SrefGiven}},
+                                                    {{"X"}, {&R::XrefGiven}},
+                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
+                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
+                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
+                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+    return Row.Passed() && Result;
+}
+
+}  // namespace tessaly

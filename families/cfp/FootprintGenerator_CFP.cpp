@@ -1,0 +1,380 @@
+#include "families/cfp/FootprintGenerator_CFP.h"
+
+#include <QImage>
+#include <array>
+#include <cmath>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Pin1Markers.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Page captions after the family's prefix, and the pages' instructions, in page order.
+constexpr std::array<TPageText, 10> cPageTexts = {{
+    cPage_PackageOverallDimensions,
+    cPage_PackagePinDimensions,
+    cPage_HeelSpacing,
+    cPage_SolderFillets,
+    cPage_ComponentToleranceValues,
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+
+// Toe and heel goals per density level (mm).
+constexpr std::array<std::array<long double, 2>, 3> cToeHeelFilletGoals = {{
+    {0.59L, 0.42L},
+    {0.39L, 0.32L},
+    {0.19L, 0.22L},
+}};
+
+// Side goals per density level, by the band of the mean lead width: its upper bound (exclusive;
+// the last band has none) and the goals of levels 0, 1, 2.
+struct TSideGoalBand {
+    long double Below;
+    std::array<long double, 3> Side;
+};
+constexpr std::array<TSideGoalBand, 3> cSideFilletGoals = {{
+    {0.34L, {0.04L, 0.04L, -0.01L}},
+    {0.41L, {0.05L, 0.05L, 0.00L}},
+    {0.47L, {0.07L, 0.02L, 0.02L}},
+}};
+constexpr std::array<long double, 3> cWideLeadSideGoals = {0.03L, 0.03L, 0.03L};
+
+// The formed lead offset by the body width's band, each bound exclusive; not monotonic.
+struct TOffsetBand {
+    long double Below;
+    long double Offset;
+};
+constexpr std::array<TOffsetBand, 6> cFormedLeadOffsets = {{
+    {5.09L, 4.22L},
+    {7.63L, 3.68L},
+    {10.17L, 5.14L},
+    {12.71L, 4.60L},
+    {15.25L, 5.06L},
+    {17.79L, 4.52L},
+}};
+constexpr long double cWideBodyOffset = 4.44L;
+
+}  // namespace
+
+TFilletGoalTable CFPFilletGoals(long double MeanLeadWidth) {
+    const std::array<long double, 3>* Side = &cWideLeadSideGoals;
+    long double Above = 0;  // the first band's lower bound is open
+    for (const TSideGoalBand& Band : cSideFilletGoals) {
+        if (IsValueInRange(MeanLeadWidth, Above, Band.Below)) {
+            Side = &Band.Side;
+            break;
+        }
+        Above = Band.Below;
+    }
+    TFilletGoalTable Table;
+    for (size_t Level = 0; Level < Table.size(); ++Level)
+        Table[Level] = {cToeHeelFilletGoals[Level][0], cToeHeelFilletGoals[Level][1], (*Side)[Level]};
+    return Table;
+}
+
+long double CFPFormedLeadOffset(long double E1max) {
+    for (const TOffsetBand& Band : cFormedLeadOffsets)
+        if (E1max < Band.Below) return Band.Offset;
+    return cWideBodyOffset;
+}
+
+// ---- Creation ----
+
+TFootprintGenerator_CFP::TFootprintGenerator_CFP(const std::string& ADefsPrefix,
+                                                 const HostRef<host::IExternalForm>& AModelPainter,
+                                                 TExternalFormComponent* AModelPainterComponent,
+                                                 bool CreateFrames, TStoreMode AStoreMode)
+    : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPrefix(DefsPrefix());
+    SetPadShape(host::eRounded);
+    SetAbsentPinsText(PackageDef()->AbsentPins);
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(cPageTexts, "CFP");
+    // A placeholder until the first calculation names the footprint.
+    SetFootprint("CFP127P600-8N");
+}
+
+std::span<const TPageText> TFootprintGenerator_CFP::PageTexts() { return cPageTexts; }
+
+void TFootprintGenerator_CFP::SetAbsentPinsText(const std::string& ACommaText) {
+    FootprintDef()->AbsentPins() = SplitCommaList(ACommaText);
+}
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_CFP::GetGeneratorName() { return "CFP"; }
+
+std::string TFootprintGenerator_CFP::GetGeneratorDescription() {
+    return "Ceramic Dual Flat Pack - Trimmed and formed Gullwing Leads";
+}
+
+std::string TFootprintGenerator_CFP::GetIncludedPackages() { return "CFP"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_CFP::GetState_PackageBitmap() {
+    return LoadPackageBitmap("CFP_PACKAGE_BITMAP");
+}
+
+// ---- Checks ----
+
+bool TFootprintGenerator_CFP::CheckPackageValues() {
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.Nref, 1, cMaxCFPPinCount);
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_CFP::CheckLandValues() {
+    const TCFPFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    Checks.PinCount(Fp.Nref, 1, cMaxCFPPinCount);
+    Checks.DrawableSize(Fp.Pref, "Pref");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.HostLengths({{"C", Fp.Cref},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref},
+                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
+                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    return Checks.Passed();
+}
+
+// ---- Calculation ----
+
+TDualRowInputs TFootprintGenerator_CFP::LandInputs() const {
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    // The spans from the formed lead span; the outlines from the body E1 x D on the 0.01 grid.
+    return {.OuterSpanMin = Pkg.Dfmin,
+            .OuterSpanTolerance = Pkg.CDf,
+            .LeadLengthMax = Pkg.Lmax,
+            .SideGoal = Pkg.JSmin,
+            .PadWidthGrid = 0.05L,
+            .BodyWidthMax = Pkg.E1max,
+            .OutlineGrid = 0.01L,
+            .CourtyardRounding = eCourtyardLength_Up};
+}
+
+void TFootprintGenerator_CFP::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    // The formed leads first: everything else follows from them.
+    Calc_Df();
+    Calc_Lf();
+    Calc_AssemblyValues();
+    Calc_CompTolerances();
+    Calc_HeelSpacings();
+    // A first name and description; only the ones at the end stand.
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    Calc_HeelSpacings();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_ValuesFromFillets();
+    Calc_CompTolerances();
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_Tref();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    FinishChain();
+}
+
+bool TFootprintGenerator_CFP::GetState_FilletValues(int32_t DensityLevel) {
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    return TakeFilletGoals(*this, CFPFilletGoals(Mean(Pkg.Bmin, Pkg.Bmax)), DensityLevel,
+                           FootprintDef()->DensityLevel, eDensityLetter_WithGoals);
+}
+
+// With the tolerances and courtyard excess of the previous calculation; the main chain computes
+// every value again afterwards.
+void TFootprintGenerator_CFP::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_Tref();
+    Calc_AssemblyValues();
+    Calc_SilkscreenValues();
+    Calc_CourtyardValues();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+}
+
+// Ceiled to 0.01 without a tolerance: a sum that lands a hair above a grid line in 80-bit
+// arithmetic goes up a whole step.
+void TFootprintGenerator_CFP::Calc_Df() {
+    TCFPPackageDefinition& Pkg = *PackageDef();
+    if (!Pkg.CalculateDfandLf) return;
+    const long double Offset = CFPFormedLeadOffset(Pkg.E1max);
+    Pkg.Dfmin = CeilToGrid(Pkg.E1max + Offset - 0.3L, 0.01L);
+    Pkg.Dfmax = CeilToGrid(Pkg.E1max + Offset + 0.3L, 0.01L);
+}
+
+void TFootprintGenerator_CFP::Calc_Lf() {
+    TCFPPackageDefinition& Pkg = *PackageDef();
+    if (!Pkg.CalculateDfandLf) return;
+    Pkg.Lmin = 0.9L;
+    Pkg.Lmax = 1.27L;
+}
+
+void TFootprintGenerator_CFP::Calc_CompTolerances() {
+    const TCFPFootprintDefinition& Fp = *FootprintDef();
+    TCFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateCompTolerances) return;
+    if (!Fp.ZmaxGiven) Pkg.CDf = Pkg.Dfmax - Pkg.Dfmin;
+    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(Pkg.Dfmax - Pkg.Dfmin, Pkg.Lmax - Pkg.Lmin);
+    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+}
+
+// Half the pin count taken to a whole number with halves to even: an odd count's longer row.
+void TFootprintGenerator_CFP::Calc_Tref() {
+    TCFPFootprintDefinition& Fp = *FootprintDef();
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint) return;
+    Fp.Tref = (RoundToPowerOfTen(Pkg.Nref / 2.0L, 0) - 1) * Pkg.Pitch;
+}
+
+// No outline across a narrow inner span: the width is 0 there.
+void TFootprintGenerator_CFP::Calc_SilkscreenValues() {
+    TCFPFootprintDefinition& Fp = *FootprintDef();
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = Fp.Gmin < 1.5999L ? 0 : RoundToGrid(Fp.Gmin - 0.8L, 0.05L);
+    Fp.R2ref = RoundUpToGrid(Pkg.Dmax, 0.05L);
+}
+
+// ---- Name, description, model ----
+
+void TFootprintGenerator_CFP::CalculateFootprintName() {
+    TCFPFootprintDefinition& Fp = *FootprintDef();
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    // The mean lead span in hundredths of a millimetre, to a multiple of ten.
+    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Mean(Pkg.Dfmin, Pkg.Dfmax) * 100, 1));
+    Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), SpanPart, Hundredths(Pkg.Amax), "",
+                                     Pkg.Nref, DensityLevelLetter(Pkg.DensityLevel));
+}
+
+// The body figures are the means of both ends, although the text says "(max)".
+void TFootprintGenerator_CFP::CalculateFootprintDescription() {
+    TCFPFootprintDefinition& Fp = *FootprintDef();
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    Fp.Description = LeadedPackageDescription(
+        Prefix(), Pkg.Nref, RoundToGrid(Mean(Pkg.Dmin, Pkg.Dmax), 0.01L),
+        RoundToGrid(Mean(Pkg.E1min, Pkg.E1max), 0.01L), " (max)", Pkg.Pitch, "", Pkg.DensityLevel);
+}
+
+std::string TFootprintGenerator_CFP::GetModelParameters() {
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    return TModelParameters()
+        .Length(cStepParameter_BodyWidth, Pkg.E1max)
+        .Length(cStepParameter_BodyLength, Pkg.Dmax)
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_LeadSpanD, Pkg.Dfmax)
+        .Length(cStepParameter_LeadLength, Pkg.Lmax)
+        .Length(cStepParameter_LeadWidth, Pkg.Bmax)
+        .Integer(cStepParameter_PinCount, Pkg.Nref)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Str();
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_CFP::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    const TCFPFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = Fp.Nref;
+    const int32_t H = N / 2;  // pads in the first row; an odd count puts the extra pad in the second
+    const long double P = Fp.Pref;
+    const long double C = Fp.Cref;
+    const long double OX = C / 2;
+    const long double OY = -(H - 1) * P / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+    SetAbsentPinsText(Pkg.AbsentPins);
+
+    // Pad 1 top left, down the first row, then up the second row from the bottom. An absent pin
+    // leaves a gap; no other pad moves or is renumbered.
+    const auto Pad = [&](int32_t Pin, long double PadX, long double PadY) {
+        if (IsAbsentPin(Pin)) return;
+        HostRef<host::IPCB_Pad> NewPad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, PadX, PadY, Fp.Xmax, Fp.Yref, 90,
+                             IntToStr(Pin), 0, NewPad);
+    };
+    for (int32_t I = 1; I <= H; ++I) Pad(I, 0, -(I - 1) * P);
+    for (int32_t I = N; I >= H + 1; --I) Pad(I, C, -(N - I) * P);
+
+    if (Fp.SilkscreenEnabled) {
+        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+        const long double W = Fp.SilkscreenWidth;
+        // Across a narrow inner span only the short sides, which the pads do not touch.
+        if (Fp.Gmin >= 1.2L) {
+            CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
+        } else {
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+        }
+        long double MX, MY, MRadius, MWidth;
+        if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth))
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
+        // The dot beyond the outer end of pad 1, along the row.
+        long double DotRadius, DotWidth, DotGap;
+        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, Fp.R1ref < 1.6001L);
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, Fp.Xmax / 2 + DotGap + DotRadius + DotWidth / 2,
+                             DotRadius, 0, 360, DotWidth);
+    }
+
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+
+    if (Fp.AssemblyEnabled) {
+        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+        const long double W = Fp.AssemblyWidth;
+        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
+        long double MX, MY, MRadius, MWidth;
+        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, W, MWidth))
+            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
+    }
+
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+}
+
+}  // namespace tessaly

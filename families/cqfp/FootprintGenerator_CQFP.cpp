@@ -1,0 +1,488 @@
+#include "families/cqfp/FootprintGenerator_CQFP.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Page captions after the family's prefix, and the pages' instructions, in page order.
+constexpr std::array<TPageText, 10> cPageTexts = {{
+    cPage_PackageOverallDimensions,
+    cPage_PackagePinDimensions,
+    cPage_HeelSpacing,
+    cPage_SolderFillets,
+    cPage_ComponentTolerances,
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+
+constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
+constexpr int32_t cMessageID_PadsTrimmed = 14;
+
+constexpr long double cNone = -std::numeric_limits<long double>::infinity();
+constexpr long double cAll = std::numeric_limits<long double>::infinity();
+
+enum TPin1Rule { eAnyPin1, ePin1AtCentre, ePin1NotAtCentre };
+
+// One row of the formed-lead table: pitch and largest body size in (above, up to].
+struct TFormedLeadRow {
+    long double PitchAbove, PitchUpTo;
+    TPin1Rule Pin1;
+    long double D1Above, D1UpTo;
+    TFormedLeadSpan Span;
+};
+
+// clang-format off
+constexpr std::array<TFormedLeadRow, 15> cFormedLeadTable = {{
+    {cNone,   0.51L,  eAnyPin1,         cNone,   cAll,    {4.7L,  4.7L}},
+    {0.51L,   0.645L, ePin1AtCentre,    cNone,   19.441L, {4.83L, 4.69L}},
+    {0.51L,   0.645L, ePin1AtCentre,    19.441L, 22.86L,  {5.46L, 4.69L}},
+    {0.51L,   0.645L, ePin1AtCentre,    22.86L,  cAll,    {4.7L,  4.7L}},
+    {0.51L,   0.645L, ePin1NotAtCentre, cNone,   20.0L,   {4.83L, 4.69L}},
+    {0.51L,   0.645L, ePin1NotAtCentre, 20.0L,   26.0L,   {3.4L,  3.2L}},
+    {0.51L,   0.645L, ePin1NotAtCentre, 26.0L,   29.0L,   {5.29L, 5.29L}},
+    {0.51L,   0.645L, ePin1NotAtCentre, 29.0L,   33.0L,   {4.7L,  4.7L}},
+    {0.51L,   0.645L, ePin1NotAtCentre, 33.0L,   34.66L,  {1.82L, 1.6L}},
+    {0.51L,   0.645L, ePin1NotAtCentre, 34.66L,  38.0L,   {1.84L, 1.58L}},
+    {0.51L,   0.645L, ePin1NotAtCentre, 38.0L,   cAll,    {4.7L,  4.7L}},
+    {0.645L,  0.81L,  eAnyPin1,         cNone,   cAll,    {4.15L, 4.15L}},
+    {0.81L,   1.026L, eAnyPin1,         cNone,   cAll,    {5.35L, 4.75L}},
+    {1.026L,  cAll,   eAnyPin1,         cNone,   11.35L,  {5.35L, 4.75L}},
+    {1.026L,  cAll,   eAnyPin1,         11.35L,  cAll,    {5.69L, 4.46L}},
+}};
+// clang-format on
+
+bool InBand(long double Value, long double Above, long double UpTo) { return Value > Above && Value <= UpTo; }
+
+}  // namespace
+
+TFormedLeadSpan CQFPFormedLeadSpan(long double Pitch, bool Pin1AtCentre, long double D1max) {
+    for (const TFormedLeadRow& Row : cFormedLeadTable) {
+        if (!InBand(Pitch, Row.PitchAbove, Row.PitchUpTo) || !InBand(D1max, Row.D1Above, Row.D1UpTo))
+            continue;
+        if (Row.Pin1 == ePin1AtCentre && !Pin1AtCentre) continue;
+        if (Row.Pin1 == ePin1NotAtCentre && Pin1AtCentre) continue;
+        return Row.Span;
+    }
+    return {4.7L, 4.7L};  // not reached: the table covers every finite pitch and size
+}
+
+std::pair<long double, long double> CQFPFormedLeadLength(long double Pitch, bool Pin1AtCentre,
+                                                         long double D1max) {
+    const bool FinePitch = InBand(Pitch, 0.51L, 0.645L);
+    // With pin 1 off the centre the body band includes 18 and excludes 28; with it at the centre,
+    // the other way round.
+    const bool Short = (FinePitch && Pin1AtCentre && D1max > 20.0L && D1max <= 28.0L) ||
+                       (FinePitch && !Pin1AtCentre && D1max >= 18.0L && D1max < 28.0L) ||
+                       InBand(Pitch, 0.645L, 0.81L);
+    return Short ? std::pair{0.7L, 1.1L} : std::pair{1.02L, 1.27L};
+}
+
+// ---- Creation ----
+
+TFootprintGenerator_CQFP::TFootprintGenerator_CQFP(const std::string& ADefsPrefix,
+                                                   const HostRef<host::IExternalForm>& AModelPainter,
+                                                   TExternalFormComponent* AModelPainterComponent,
+                                                   bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPadShape(host::eRounded);
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(cPageTexts, "CQFP");
+    // A placeholder until the first calculation names the footprint.
+    SetFootprint("CQFP127P600-8N");
+}
+
+std::span<const TPageText> TFootprintGenerator_CQFP::PageTexts() { return cPageTexts; }
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_CQFP::GetGeneratorName() { return "CQFP"; }
+
+std::string TFootprintGenerator_CQFP::GetGeneratorDescription() {
+    return "Ceramic Quad Flat Pack - Trimmed and formed Gullwing Leads";
+}
+
+std::string TFootprintGenerator_CQFP::GetIncludedPackages() { return "CQFP"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_CQFP::GetState_PackageBitmap() {
+    return LoadPackageBitmap("CQFP_PACKAGE_BITMAP");
+}
+
+bool TFootprintGenerator_CQFP::ValidatePin1Location() const {
+    const std::string& Pin1 = FootprintDef()->Pin1;
+    return Pin1 == cPin1_Side || (Pin1 == cPin1_Centre && IsOdd(PackageDef()->Nref / 4));
+}
+
+// ---- Checks ----
+
+bool TFootprintGenerator_CQFP::CheckPackageValues() {
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    // The pads are placed Nref div 4 a side: another count would leave sides empty or lay pads
+    // over one another.
+    if (!IsQuadLeadCount(Pkg.Nref)) Checks.Refuse(Pkg.Nref, "PinCount");
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_CQFP::CheckLandValues() {
+    const TCQFPFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    if (!IsQuadLeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
+    Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.HostLengths({{"C", Fp.Cref},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref},
+                        {"E2t", Fp.E2tref},
+                        {"D2t", Fp.D2tref},
+                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
+                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    return Checks.Passed();
+}
+
+// ---- Calculation ----
+
+void TFootprintGenerator_CQFP::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    // The formed leads first: everything else follows from them.
+    Calc_Df();
+    Calc_Lf();
+    Calc_AssemblyValues();
+    Calc_CompTolerances();
+    Calc_HeelSpacings();
+    // A first name and description; only the ones at the end stand.
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    Calc_HeelSpacings();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_ValuesFromFillets();
+    Calc_CompTolerances();
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_ThermalPad();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    SetSilkscreenEnabled(true);
+    FinishChain();
+}
+
+bool TFootprintGenerator_CQFP::GetState_FilletValues(int32_t DensityLevel) {
+    if (!TakeFilletGoals(*this, GullWingFilletGoalsForPitch(PackageDef()->Pitch), DensityLevel,
+                         FootprintDef()->DensityLevel))
+        return false;
+    SetPrefix("CQFP");
+    return true;
+}
+
+// With the tolerances and courtyard excess of the previous calculation; the main chain computes
+// every value again afterwards.
+void TFootprintGenerator_CQFP::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_ThermalPad();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_AssemblyValues();
+    Calc_SilkscreenValues();
+    Calc_CourtyardValues();
+}
+
+void TFootprintGenerator_CQFP::Calc_Df() {
+    TCQFPPackageDefinition& Pkg = *PackageDef();
+    const TCQFPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateDfandLf) return;
+    // The offsets go to each end separately: the span's range differs from the body's.
+    const TFormedLeadSpan Span = CQFPFormedLeadSpan(Pkg.Pitch, Fp.Pin1 == cPin1_Centre, Pkg.D1max);
+    Pkg.Dfmin = Pkg.D1min + Span.ToMin;
+    Pkg.Dfmax = Pkg.D1max + Span.ToMax;
+}
+
+void TFootprintGenerator_CQFP::Calc_Lf() {
+    TCQFPPackageDefinition& Pkg = *PackageDef();
+    const TCQFPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateDfandLf) return;
+    std::tie(Pkg.Lfmin, Pkg.Lfmax) = CQFPFormedLeadLength(Pkg.Pitch, Fp.Pin1 == cPin1_Centre, Pkg.D1max);
+}
+
+// The body is square: one size for both sides of the outline.
+void TFootprintGenerator_CQFP::Calc_AssemblyValues() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+    Fp.Aref = Fp.Bref = RoundToGrid(Mean(Pkg.D1min, Pkg.D1max), 0.01L);
+}
+
+void TFootprintGenerator_CQFP::Calc_CompTolerances() {
+    const TCQFPFootprintDefinition& Fp = *FootprintDef();
+    TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateCompTolerances) return;
+    if (!Fp.ZmaxGiven) Pkg.CDf = Pkg.Dfmax - Pkg.Dfmin;
+    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(Pkg.Dfmax - Pkg.Dfmin, Pkg.Lfmax - Pkg.Lfmin);
+    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+}
+
+void TFootprintGenerator_CQFP::Calc_HeelSpacings() {
+    const TCQFPFootprintDefinition& Fp = *FootprintDef();
+    TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    Pkg.Smin = Pkg.Dfmin - 2 * Pkg.Lfmax;
+    Pkg.Smax = Pkg.Smin + Pkg.CS;
+}
+
+// Both spans to the nearest 0.1.
+void TFootprintGenerator_CQFP::Calc_Zmax() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (Fp.ZmaxGiven) return;
+    Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Dfmin, Pkg.JTmin, Pkg.CDf, Pkg.F, Pkg.P), 0.1L);
+}
+
+void TFootprintGenerator_CQFP::Calc_Gmin() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (Fp.GminGiven) return;
+    Fp.Gmin = RoundToGrid(HeelLandSpan(Pkg.Smax, Pkg.JHmin, Pkg.CS, Pkg.F, Pkg.P), 0.1L);
+    Fp.OverlongPadsTrimmed = false;
+    // The pads may not reach under the body; the raised span is not rounded again.
+    if (Fp.Gmin < Fp.Aref) {
+        Fp.Gmin = Fp.Aref;
+        AddWarning(cOverlongPadsWarning, cMessageID_PadsTrimmed);
+        Fp.OverlongPadsTrimmed = true;
+    }
+}
+
+// The thermal land keeps 0.3 mm to the inner edge of the pad rows, without a warning.
+void TFootprintGenerator_CQFP::Calc_ThermalPad() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
+    if (!Pkg.ThermalPadExists || std::fabs(Pkg.E2max) <= 0.01L || std::fabs(Pkg.D2max) <= 0.01L) {
+        Fp.E2tref = 0;
+        Fp.D2tref = 0;
+    } else {
+        Fp.E2tref = std::min(RoundToGrid(Pkg.E2max, 0.01L), Fp.Gmin - 0.6L);
+        Fp.D2tref = std::min(RoundToGrid(Pkg.D2max, 0.01L), Fp.Gmin - 0.6L);
+    }
+    if (!(Fp.E2tref > 0)) Fp.E2tref = 0;
+    if (!(Fp.D2tref > 0)) Fp.D2tref = 0;
+}
+
+void TFootprintGenerator_CQFP::Calc_Xmax() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
+    Fp.Xmax = RoundToGrid(SideLandWidth(Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+}
+
+void TFootprintGenerator_CQFP::Calc_Yref() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+    Fp.Yref = RoundToGrid((Fp.Zmax - Fp.Gmin) / 2, 0.05L);
+}
+
+void TFootprintGenerator_CQFP::Calc_Cref() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    Fp.Cref = Fp.Yref + Fp.Gmin;
+}
+
+void TFootprintGenerator_CQFP::Calc_SilkscreenValues() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = Fp.R2ref = RoundToGrid(Fp.Gmin - 0.8L, 0.05L);
+}
+
+void TFootprintGenerator_CQFP::Calc_CourtyardValues() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = Fp.V2ref = Fp.Zmax + 2 * Fp.CYExcess;
+}
+
+void TFootprintGenerator_CQFP::Calc_ComponentBodyValues() {
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    const long double Body = Mean(Pkg.D1min, Pkg.D1max);
+    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Body, Body, 0.01L);
+}
+
+// ---- Name, description, model ----
+
+void TFootprintGenerator_CQFP::CalculateFootprintName() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    // The thermal pad counts as a pin; the body is square, so the formed lead span twice.
+    const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
+    const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
+    const std::string Span = IntToStr(Hundredths(Mean(Pkg.Dfmin, Pkg.Dfmax)));
+    Fp.Footprint = Prefix() + IntToStr(Hundredths(Pkg.Pitch)) + "P" + Span + "X" + Span + "X" +
+                   IntToStr(Hundredths(Pkg.Amax)) + Suffix + "-" + IntToStr(Pins) + Fp.DensityLevel;
+}
+
+void TFootprintGenerator_CQFP::CalculateFootprintDescription() {
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    std::string Thermal;
+    if (Pkg.ThermalPadExists)
+        Thermal = ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
+    // The "body" figures are the formed lead span; the lead count without the thermal pad.
+    const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
+    Fp.Description =
+        LeadedPackageDescription(Prefix(), Pkg.Nref, Span, Span, "", Pkg.Pitch, Thermal, Pkg.DensityLevel);
+}
+
+std::string TFootprintGenerator_CQFP::GetModelParameters() {
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    return TModelParameters()
+        .Length(cStepParameter_BodyLength, Pkg.D1max)
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_LeadSpanD, Pkg.Dfmax)
+        .Length(cStepParameter_LeadLength, Pkg.Lfmax)
+        .Length(cStepParameter_LeadWidth, Pkg.Bmax)
+        .Integer(cStepParameter_PinCount, Pkg.Nref)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Str();
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_CQFP::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    const TCQFPFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = Fp.Nref;
+    const int32_t PerSide = N / 4;
+    const long double Pitch = Pkg.Pitch;
+    const bool Side = Fp.Pin1 == cPin1_Side;
+    const long double C = Fp.Cref;
+    const long double OX = C / 2;
+    const long double OY = -C / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+    // Half the distance between the first and last pad centre of a row.
+    const long double H = RoundToGrid((N - 4) * Pitch / 4, 0.01L) / 2;
+
+    // Pads, counter-clockwise from the top of the left row; the dot above pin 1 when it is placed.
+    long double Pin1X = 0;
+    for (const TQuadPad& Pad : QuadPadRing(OX, OY, C, C, PerSide, PerSide, Pitch,
+                                           QuadFirstPadNumber(Fp.Pin1 == cPin1_Centre, PerSide))) {
+        HostRef<host::IPCB_Pad> NewPad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Pad.X, Pad.Y, Fp.Xmax, Fp.Yref, Pad.Rotation,
+                             IntToStr(Pad.Number), 0, NewPad);
+        if (Pad.Number != 1) continue;
+        Pin1X = Pad.X;
+        DrawPin1DotAbove(PcbComp, Pad.X, Pad.Y, (Side ? Fp.Xmax : Fp.Yref) / 2);
+    }
+
+    GenerateThermalPad(PcbComp, N + 1, false, false);
+
+    if (Fp.SilkscreenEnabled) {
+        const long double W = Fp.SilkscreenWidth;
+        const bool Thermal = Pkg.ThermalPadExists;
+        // The clearance the octagon's chamfers leave to a thermal land reaching past the pad rows;
+        // too little of it and no silkscreen is drawn at all.
+        long double K = 1;
+        if (Thermal && Fp.D2tref > 2 * H && Fp.E2tref > 2 * H) {
+            K = 0;
+            if (Fp.D2tref < Fp.R2ref - W - 0.6L && Fp.E2tref < Fp.R1ref - W - 0.6L) {
+                const long double Q = (Fp.R1ref - Fp.E2tref) / 2 - (Fp.D2tref - 2 * H) / 2;
+                if (Q > 0.1L) K = std::sqrt(Q * Q / 2) - W / 2;
+            }
+        }
+        if (K > 0.2999L) {
+            const long double XL = OX - Fp.R1ref / 2, XR = OX + Fp.R1ref / 2;
+            const long double YT = OY + Fp.R2ref / 2, YB = OY - Fp.R2ref / 2;
+            const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+                CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+            };
+            Track(XL, OY + H, XL, OY - H);
+            Track(XR, OY + H, XR, OY - H);
+            Track(OX - H, YT, OX + H, YT);
+            Track(OX - H, YB, OX + H, YB);
+            Track(XL, OY + H, OX - H, YT);
+            Track(XR, OY + H, OX + H, YT);
+            Track(XL, OY - H, OX - H, YB);
+            Track(XR, OY - H, OX + H, YB);
+            // The pin-1 mark: a box 0.5 high reaching in from the top of the left side, or a notch
+            // 0.5 wide hanging from the top side over pin 1; shorter where a thermal land is near.
+            std::vector<TPoint2f> Mark;
+            if (Side) {
+                const long double M = Thermal ? std::min(1.5L, (Fp.R1ref - Fp.E2tref - 0.6L - W) / 2) : 1.5L;
+                Mark = {Point2f(XL, OY + H), Point2f(XL + M, OY + H), Point2f(XL + M, OY + H - 0.5L),
+                        Point2f(XL, OY + H - 0.5L)};
+            } else {
+                const long double M = Thermal ? std::min(1.5L, (Fp.R2ref - Fp.D2tref - 0.6L - W) / 2) : 1.5L;
+                Mark = {Point2f(Pin1X + 0.25L, YT), Point2f(Pin1X + 0.25L, YT - M),
+                        Point2f(Pin1X - 0.25L, YT - M), Point2f(Pin1X - 0.25L, YT)};
+            }
+            CreatePolylineInComponent(PcbComp, Mark, W, eV6_TopOverlay);
+        }
+    }
+
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+
+    if (Fp.AssemblyEnabled) {
+        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+        const long double W = Fp.AssemblyWidth;
+        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
+        long double MX, MY, MRadius, MWidth;
+        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, W, MWidth))
+            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, Side ? MX : Pin1X, MY, MRadius, 0, 360, MWidth);
+    }
+
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+}
+
+}  // namespace tessaly

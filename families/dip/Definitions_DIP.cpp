@@ -1,0 +1,47 @@
+#include "families/dip/Definitions_DIP.h"
+
+#include <vector>
+
+namespace tessaly {
+
+const TStoredFieldTable<TDIPPackageDefinition>& TDIPPackageDefinition::StoredFields() {
+    using R = TDIPPackageDefinition;
+    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
+        {"Emin", &R::Emin, 0.0L},
+        {"Emax", &R::Emax, 0.0L},
+        {"Dmin", &R::Dmin, 0.0L},
+        {"Dmax", &R::Dmax, 0.0L},
+        {"Bmin", &R::Bmin, 0.0L},
+        {"Bmax", &R::Bmax, 0.0L},
+        {"cmin", &R::cmin, 0.0L},
+        {"cmax", &R::cmax, 0.0L},
+        {"RowSpacing", &R::RowSpacing, 0.0L},
+        {"PinCount", &R::PinCount, 0},
+        {"Pitch", &R::Pitch, 0.0L},
+        {"Amax", &R::Amax, 0.0L},
+        {"A1min", &R::A1min, 0.0L},
+        {"AbsentPins", &R::AbsentPins, ""},
+    });
+    return Table;
+}
+
+const TStoredFieldTable<TDIPFootprintDefinition>& TDIPFootprintDefinition::StoredFields() {
+    using R = TDIPFootprintDefinition;
+    using B = TFootprintDefinition;
+    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
+        {"DrillSize", &R::DrillSize, 0.0L},
+        {"X", &R::Xref, 0.0L},
+        {"Y", &R::Yref, 0.0L},
+        {"C", &R::Cref, 0.0L},
+        {"CYExcess", &B::CYExcess, 0.0L},
+        {"V1", &B::V1ref, 0.0L},
+        {"V2", &B::V2ref, 0.0L},
+        {"R1", &B::R1ref, 0.0L},
+        {"R2", &B::R2ref, 0.0L},
+        {"A", &B::Aref, 0.0L},
+        {"B", &B::Bref, 0.0L},
+    });
+    return Table;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,249 @@
+#include "families/dip/FootprintGenerator_DIP.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/ComponentBodies.h"
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintPrimitives.h"
+#include "core/GridRounding.h"
+#include "core/Pin1Markers.h"
+#include "core/base/NumberText.h"
+#include "families/throughhole/ThroughHoleDrawing.h"
+#include "families/throughhole/ThroughHoleLands.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Peg-lead pads for the drills 0.4, 0.5 ... 0.9.
+constexpr std::array<long double, 6> cPegLeadPads = {0.7L, 0.85L, 1.0L, 1.15L, 1.35L, 1.5L};
+constexpr int cFirstPegLeadDrillTenths = 4;
+
+// The notch in the silkscreen's top side.
+constexpr long double cNotchRadius = 0.635L;
+constexpr long double cNotchWidth = 0.2L;
+
+// An assembly edge this close to the origin's axis draws no assembly outline and no body.
+constexpr long double cDegenerateEdge = 0.001L;
+
+}  // namespace
+
+long double PegLeadPadSize(long double Drill) {
+    // A drill that the grid rounding yields (6 x 0.1) counts as its table value (0.6).
+    const long double Tenths = Drill * 10;
+    const long double Nearest = std::round(Tenths);
+    const int Index = static_cast<int>(Nearest) - cFirstPegLeadDrillTenths;
+    if (std::fabs(Tenths - Nearest) < 1e-9L && Index >= 0 && Index < static_cast<int>(cPegLeadPads.size()))
+        return cPegLeadPads[static_cast<size_t>(Index)];
+    return Drill + 0.6L;
+}
+
+TFootprintGenerator_DIP::TFootprintGenerator_DIP(const std::string& ADefsPrefix,
+                                                 const HostRef<host::IExternalForm>& AModelPainter,
+                                                 TExternalFormComponent* AModelPainterComponent,
+                                                 bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
+
+// ---- Calculation ----
+
+bool TFootprintGenerator_DIP::CheckPackageValues() {
+    const TDIPPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    // Pin 1 is the first of row 1: a single pin has no place.
+    Checks.PinCount(Pkg.PinCount, 2, cMaxThroughHolePinCount);
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_DIP::CheckLandValues() {
+    const TDIPFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    CheckStoredLengths(
+        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
+    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    Checks.DrawableSize(Fp.Xref, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.Positive(Fp.Cref, "C");
+    return Checks.Passed();
+}
+
+void TFootprintGenerator_DIP::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+    Calc_DrillSize();
+    Calc_Xref();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_AssemblyValues();
+    Calc_ComponentBodyValues();
+    Calc_SilkscreenValues();
+    Calc_CourtyardExcess();
+    Calc_CourtyardValues();
+    FinishChain();
+}
+
+void TFootprintGenerator_DIP::Calc_DrillSize() {
+    TDIPFootprintDefinition& Fp = *FootprintDef();
+    const TDIPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.DrillSizeGiven) return;
+    Fp.DrillSize = Fp.PackageType == eDIP_PegLead ? FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax)
+                                                  : RoundLeadDrill(Pkg.Bmax);
+}
+
+void TFootprintGenerator_DIP::Calc_Xref() {
+    TDIPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.XrefGiven) return;
+    Fp.Xref = Fp.PackageType == eDIP_PegLead ? PegLeadPadSize(Fp.DrillSize) : Fp.DrillSize + 0.6L;
+}
+
+// Round pads: a given X makes Y too.
+void TFootprintGenerator_DIP::Calc_Yref() {
+    TDIPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+    Fp.Yref = Fp.Xref;
+}
+
+void TFootprintGenerator_DIP::Calc_Cref() {
+    TDIPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    Fp.Cref = RoundToGrid(PackageDef()->RowSpacing, 0.01L);
+}
+
+void TFootprintGenerator_DIP::Calc_AssemblyValues() {
+    TDIPFootprintDefinition& Fp = *FootprintDef();
+    const TDIPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+    // Bent leads stand off the body's sides: the body is no wider than the rows less the leads.
+    const long double InsideLeads = Pkg.RowSpacing - 2 * Pkg.cmin;
+    const bool BodyPastLeads =
+        Fp.PackageType == eDIP_Normal && Pkg.cmin > 0 && Pkg.RowSpacing > 0 && Pkg.Emax > InsideLeads;
+    Fp.Aref = RoundToGrid(BodyPastLeads ? InsideLeads : Pkg.Emax, 0.05L);
+    Fp.Bref = RoundToGrid(Pkg.Dmax, 0.05L);
+}
+
+void TFootprintGenerator_DIP::Calc_ComponentBodyValues() {
+    TDIPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateComponentBody) return;
+    Fp.ComponentBodyWidth = Fp.Aref;
+    Fp.ComponentBodyLength = Fp.Bref;
+}
+
+void TFootprintGenerator_DIP::Calc_SilkscreenValues() {
+    TDIPFootprintDefinition& Fp = *FootprintDef();
+    const TDIPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    // Between the pad rows, 0.4 clear of each; nothing left (0) when the pads nearly touch.
+    Fp.R1ref = Fp.PackageType == eDIP_PegLead ? RoundUpToGrid(Pkg.Emax, 0.1L)
+                                              : TruncToGrid(Fp.Cref - Fp.Yref - 0.8L, 0.1L);
+    Fp.R2ref = RoundUpToGrid(Pkg.Dmax, 0.1L);
+}
+
+void TFootprintGenerator_DIP::Calc_CourtyardValues() {
+    TDIPFootprintDefinition& Fp = *FootprintDef();
+    const TDIPPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    const long double Across = Fp.PackageType == eDIP_PegLead ? Pkg.Emax : Fp.Cref + Fp.Yref;
+    Fp.V1ref = RoundUpToGrid(Across + 2 * Fp.CYExcess, 0.1L);
+    Fp.V2ref = RoundUpToGrid(Pkg.Dmax + 2 * Fp.CYExcess, 0.1L);
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TDIPPackageDefinition& Pkg = *PackageDef();
+    const TDIPFootprintDefinition& Fp = *FootprintDef();
+    const bool PegLead = Fp.PackageType == eDIP_PegLead;
+    const int32_t N = Pkg.PinCount;
+    const int32_t H = N / 2;  // pins in row 1; an odd count puts one more into row 2
+    const long double P = Pkg.Pitch;
+    const long double C = Fp.Cref;
+    const long double OX = C / 2;
+    const long double OY = -P * (H - 1) / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    // Row 1 runs down from pin 1, row 2 back up to pin N facing pin 1.
+    const auto PinX = [&](int32_t Pin) { return Pin <= H ? 0.0L : C; };
+    const auto PinY = [&](int32_t Pin) { return Pin <= H ? -(Pin - 1) * P : -(N - Pin) * P; };
+    const auto Pad = [&](int32_t Pin) {
+        CreateThroughHolePad(PcbComp, InLinePadShape(Pin), PinX(Pin), PinY(Pin), Fp.Yref, Fp.Xref, 0,
+                             IntToStr(Pin), Fp.DrillSize);
+    };
+    // Pin 1 marks the part even where it has no lead.
+    Pad(1);
+    for (int32_t Pin = 2; Pin <= H; ++Pin)
+        if (!IsAbsentPin(Pin)) Pad(Pin);
+    for (int32_t Pin = N; Pin >= H + 1; --Pin)
+        if (!IsAbsentPin(Pin)) Pad(Pin);
+
+    const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+    const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+
+    if (Fp.SilkscreenEnabled) {
+        const long double W = Fp.SilkscreenWidth;
+        if (PegLead) {
+            CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
+        } else {
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, OX, S.Top, cNotchRadius, 180, 0, cNotchWidth);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, OX - cNotchRadius, S.Top, W);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, OX + cNotchRadius, S.Top, S.Right, S.Top, W);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+        }
+
+        long double DotRadius, DotWidth, DotGap;
+        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
+        if (PegLead) {
+            // Left of the outline's upper left corner.
+            CreateArcInComponent(PcbComp, eV6_TopOverlay,
+                                 S.Left - (W / 2 + DotGap + DotRadius + DotWidth / 2),
+                                 S.Top + W / 2 - DotWidth / 2 - DotRadius, DotRadius, 0, 360, DotWidth);
+        } else {
+            // Above pin 1's pad, along the row.
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, Fp.Xref / 2 + DotGap + DotRadius + DotWidth / 2,
+                                 DotRadius, 0, 360, DotWidth);
+        }
+
+        long double MX, MY, MRadius, MWidth;
+        if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth))
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
+    }
+
+    const bool BodyDrawable =
+        std::fabs(A.Left - OX) > cDegenerateEdge && std::fabs(A.Right - OX) > cDegenerateEdge &&
+        std::fabs(A.Top - OY) > cDegenerateEdge && std::fabs(A.Bottom - OY) > cDegenerateEdge;
+    if (BodyDrawable) {
+        if (Fp.AssemblyEnabled) {
+            CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
+                                       Fp.AssemblyWidth);
+            long double MX, MY, MRadius, MWidth;
+            if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, Fp.AssemblyWidth,
+                                      MWidth))
+                CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
+        }
+        if (Fp.ComponentBodyEnabled) {
+            // Bent leads come out of the body's long sides; pegs go straight down.
+            for (int32_t Pin = 1; Pin <= N; ++Pin) {
+                if (IsAbsentPin(Pin)) continue;
+                const long double X = PinX(Pin), Y = PinY(Pin);
+                const long double EndX = PegLead ? X : (Pin <= H ? A.Left : A.Right);
+                CreateThroughHoleBodyInComponent(PcbComp, PegLead ? 1 : 0, Fp.ComponentBodyLayer, X, Y, EndX,
+                                                 Y, Pkg.A1min, Pkg.Amax, Fp.DrillSize, 0, 0, 0);
+            }
+            CreateExtrudedBodyInComponent(PcbComp, BlockOutline(A.Left, A.Top, A.Right, A.Bottom), Pkg.A1min,
+                                          Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
+        }
+    }
+
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+}
+
+}  // namespace tessaly

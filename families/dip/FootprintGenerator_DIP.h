@@ -1,0 +1,47 @@
+// The footprint generator of the DIP family: two rows of plated through-hole pads, pin 1 square at
+// the origin and the pins numbered counter-clockwise seen from above, a silkscreen outline with a
+// notch (or a plain rectangle for peg leads), pin-1 dot and marker, an assembly outline with its
+// marker, a 3D body with one lead per pin, and the courtyard with its reference cross.
+//
+// Batch only: no pages, no name or description of its own (the batch names the footprint), nothing
+// stored. Input it cannot draw (fewer than two or more than cMaxThroughHolePinCount pins, a pitch or
+// row distance that is not positive, a drill or pad that comes out zero or negative, a length
+// without a host coordinate) is refused with "Invalid quantity <value> in field <name>" (code 0),
+// and nothing is drawn.
+#pragma once
+
+#include "core/FamilyGenerator.h"
+#include "families/dip/Definitions_DIP.h"
+
+namespace tessaly {
+
+class TFootprintGenerator_DIP : public TFamilyGenerator<TDIPPackageDefinition, TDIPFootprintDefinition> {
+public:
+    TFootprintGenerator_DIP(const std::string& ADefsPrefix,
+                            const host::HostRef<host::IExternalForm>& AModelPainter,
+                            TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                            TStoreMode AStoreMode = eStoreMode_Batch);
+
+    void CalculateEverything() override;
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+protected:
+    // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
+    void Calc_DrillSize();
+    void Calc_Xref();
+    void Calc_Yref();
+    void Calc_Cref();
+    void Calc_AssemblyValues();
+    void Calc_ComponentBodyValues();
+    void Calc_SilkscreenValues();
+    void Calc_CourtyardValues();
+
+    bool CheckPackageValues();
+    bool CheckLandValues() override;
+};
+
+// The pad of a peg lead in a drill on the 0.1 grid from 0.4 to 0.9: 0.7, 0.85, 1.0, 1.15, 1.35, 1.5;
+// any other drill gets Drill + 0.6.
+long double PegLeadPadSize(long double Drill);
+
+}  // namespace tessaly

@@ -1,0 +1,490 @@
+#include "families/fm/FootprintGenerator_FM.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/ComponentBodies.h"
+#include "core/FamilyChecks.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintPrimitives.h"
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
+#include "families/throughhole/ThroughHoleDrawing.h"
+#include "families/throughhole/ThroughHoleLands.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// An assembly edge this close to the origin's axis draws no assembly outline and no body.
+constexpr long double cDegenerateEdge = 0.001L;
+
+// The mounting hole's copper ring is this much smaller than its hole.
+constexpr long double cMountingCopperInset = 0.3L;
+
+// The line on the tab side of a standing package's silkscreen, inside its right side.
+constexpr long double cTabLineInset = 0.5L;
+
+// Moulded body and metal tab.
+constexpr uint8_t cBodyR = 50, cBodyG = 53, cBodyB = 67;
+
+}  // namespace
+
+TFootprintGenerator_FM::TFootprintGenerator_FM(const std::string& ADefsPrefix,
+                                               const HostRef<host::IExternalForm>& AModelPainter,
+                                               TExternalFormComponent* AModelPainterComponent,
+                                               bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
+
+long double TFootprintGenerator_FM::PinX(int32_t Pin) const {
+    return DualRow() && IsOdd(Pin) ? -FootprintDef()->C2ref : 0.0L;
+}
+
+// ---- Calculation ----
+
+bool TFootprintGenerator_FM::CheckPackageValues() {
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.PinCount, 1, cMaxThroughHolePinCount);
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_FM::CheckLandValues() {
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    CheckStoredLengths(
+        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
+    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    Checks.DrawableSize(Fp.Xref, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    // The mounting hole's copper is smaller than its hole: a hole of 0.3 or less has none.
+    if (Fp.Qref != 0 && Fp.DrillSizeP != 0 && !(Fp.DrillSizeP > cMountingCopperInset))
+        Checks.Refuse(Fp.DrillSizeP, "DrillSizeP");
+    return Checks.Passed();
+}
+
+void TFootprintGenerator_FM::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+    Calc_DrillSize();
+    Calc_DrillSizeP();
+    Calc_Xref();
+    Calc_Yref();
+    Calc_Pref();
+    Calc_Qref();
+    Calc_Cref();
+    Calc_C1ref();
+    Calc_C2ref();
+    Calc_AssemblyValues();
+    Calc_ComponentBodyValues();
+    Calc_L2ref();
+    Calc_H1ref();
+    Calc_PinDimensions();
+    Calc_B2ref();
+    Calc_SilkscreenValues();
+    Calc_MaxHeight();
+    Calc_StandoffHeight();
+    Calc_CourtyardExcess();
+    Calc_CourtyardValues();
+    FinishChain();
+}
+
+void TFootprintGenerator_FM::Calc_CourtyardExcess() { Calc_FixedCourtyardExcess(*FootprintDef()); }
+
+void TFootprintGenerator_FM::Calc_DrillSize() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.DrillSizeGiven) return;
+    Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
+}
+
+// Only a flat package's tab is screwed to the board.
+void TFootprintGenerator_FM::Calc_DrillSizeP() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.DrillSizePGiven) return;
+    Fp.DrillSizeP = Flat() && Pkg.Pmax != 0 ? RoundLeadDrill(Pkg.Pmax) : 0;
+}
+
+// Staggered rows keep their pads apart without a trim.
+void TFootprintGenerator_FM::Calc_Xref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.XrefGiven) return;
+    const long double Pad = ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize);
+    Fp.Xref = DualRow() ? Pad : PadTrimmedToPitch(Pad, Pkg.Pitch);
+}
+
+void TFootprintGenerator_FM::Calc_Yref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.YrefGiven) return;
+    Fp.Yref = 2 * ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize) - Fp.Xref;
+}
+
+void TFootprintGenerator_FM::Calc_Pref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.PrefGiven || !(Pkg.Pmin > 0 || Pkg.Pmax > 0)) return;
+    Fp.Pref = RoundToGrid(Mean(Pkg.Pmin, Pkg.Pmax), 0.05L);
+}
+
+void TFootprintGenerator_FM::Calc_Qref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.QrefGiven || !(Pkg.Qmin > 0 || Pkg.Qmax > 0)) return;
+    Fp.Qref = RoundToGrid(Mean(Pkg.Qmin, Pkg.Qmax), 0.05L);
+}
+
+// Standing: the row's distance from the tab's outer face; flat: from the mounting hole, plus the
+// hole's distance from the tab's end.
+void TFootprintGenerator_FM::Calc_Cref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.CrefGiven) return;
+    if (Flat()) {
+        Fp.Cref = RoundToGrid(Mean(Pkg.Q1min, Pkg.Q1max), 0.01L) + Fp.Qref;
+        return;
+    }
+    Calc_H2(Pkg);
+    Fp.Cref = RoundToGrid(Mean(Pkg.H2min, Pkg.H2max), 0.01L);
+}
+
+void TFootprintGenerator_FM::Calc_C1ref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.C1refGiven) return;
+    if (Fp.C2refGiven) {
+        Fp.C1ref = Fp.C2ref + Fp.Cref;
+    } else if (Flat()) {
+        Fp.C1ref = RoundToGrid(Mean(Pkg.Q2min, Pkg.Q2max), 0.01L) + Fp.Qref;
+    } else {
+        Calc_H4(Pkg);
+        Fp.C1ref = RoundToGrid(Mean(Pkg.H4min, Pkg.H4max), 0.01L);
+    }
+}
+
+// Calculated for a single row too, where nothing reads it.
+void TFootprintGenerator_FM::Calc_C2ref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.C2refGiven) return;
+    Fp.C2ref = Fp.C1ref - Fp.Cref;
+}
+
+// Standing, the outline across the row is the body's thickness; flat, its whole length.
+void TFootprintGenerator_FM::Calc_AssemblyValues() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+    Fp.Aref = RoundUpToGrid(Flat() ? Pkg.Dmax : Pkg.Hmax, 0.05L);
+    Fp.Bref = RoundUpToGrid(Pkg.Emax, 0.05L);
+}
+
+void TFootprintGenerator_FM::Calc_ComponentBodyValues() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateComponentBody) return;
+    Fp.ComponentBodyWidth = Fp.Aref;
+    Fp.ComponentBodyLength = Fp.Bref;
+}
+
+// The tab is what the overall length has more than the body.
+void TFootprintGenerator_FM::Calc_L2ref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.L2refGiven) return;
+    if (!(Pkg.L2min > 0 && Pkg.L2max > 0) && Pkg.D1min > 0 && Pkg.D1max > 0)
+        SubtractRangesRSS(Pkg.L2min, Pkg.L2max, Pkg.Dmin, Pkg.Dmax, Pkg.D1min, Pkg.D1max);
+    Fp.L2ref = RoundToGrid(Mean(Pkg.L2min, Pkg.L2max), 0.05L);
+}
+
+void TFootprintGenerator_FM::Calc_H1ref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.H1refGiven) return;
+    Fp.H1ref = RoundToGrid(Mean(Pkg.H1min, Pkg.H1max), 0.05L);
+}
+
+// A lead without a thickness is as thick as it is wide.
+void TFootprintGenerator_FM::Calc_PinDimensions() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    if (!Calc_LeadSizes(*PackageDef(), Fp)) Fp.PinThickness = Fp.PinWidth;
+}
+
+// The tab as wide as the body unless the package gives its width.
+void TFootprintGenerator_FM::Calc_B2ref() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.B2refGiven) return;
+    if (!Fp.AssemblyGiven && Pkg.B2min > 0 && Pkg.B2max > 0)
+        Fp.B2ref = RoundToGrid(Mean(Pkg.B2min, Pkg.B2max), 0.05L);
+    else
+        Fp.B2ref = Fp.Bref;
+}
+
+// Flat, the outline keeps 0.4 round the lying body.
+void TFootprintGenerator_FM::Calc_SilkscreenValues() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    if (Flat()) {
+        Fp.R1ref = RoundUpToGrid(Pkg.Dmax + 0.8L, 0.1L);
+        Fp.R2ref = RoundUpToGrid(Pkg.Emax + 0.8L, 0.1L);
+    } else {
+        Fp.R1ref = RoundUpToGrid(Pkg.Hmax, 0.1L);
+        Fp.R2ref = RoundUpToGrid(Pkg.Emax, 0.1L);
+    }
+}
+
+void TFootprintGenerator_FM::Calc_MaxHeight() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.MaxHeightGiven) return;
+    if (Flat()) {
+        // Up to the next 0.01 with the grid routine's tolerance: a body height on the grid stays.
+        Fp.SetMaxHeight(RoundUpToGrid(Pkg.Hmax, 0.01L));
+        return;
+    }
+    long double Height = 0;
+    if (DualRow() && Pkg.O2max > 0 && Pkg.Qmax > 0)
+        Height = Pkg.Qmax + Pkg.O2max;
+    else if (Pkg.L1maxGiven && Pkg.Dmax > 0)
+        Height = Pkg.Dmax + Pkg.L1max;
+    else if (Pkg.L1maxGiven && Pkg.Qmax > 0 && Pkg.Omax > 0)
+        Height = Pkg.Omax + Pkg.L1max + Pkg.Qmax;
+    else if (Pkg.L1maxGiven && Pkg.D1max > 0 && Pkg.L2max > 0)
+        Height = Pkg.D1max + Pkg.L1max + Pkg.L2max;
+    else
+        return;
+    Fp.SetMaxHeight(RoundUpToGrid(Height, 0.01L));
+}
+
+// A flat body lies on the board; a standing one sits on its leads.
+void TFootprintGenerator_FM::Calc_StandoffHeight() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    if (Fp.StandoffHeightGiven) return;
+    if (Flat()) {
+        Fp.SetStandoffHeight(0);
+    } else if (Pkg.L1min > 0) {
+        Fp.SetStandoffHeight(TruncToGrid(Pkg.L1min, 0.01L));
+    } else if (DualRow() && Pkg.O2min > 0 && Pkg.Qmin > 0 && Pkg.Dmax > 0) {
+        Fp.SetStandoffHeight(TruncToGrid(Pkg.Qmin + Pkg.O2min - Pkg.Dmax, 0.01L));
+    } else if (DualRow() && Pkg.O2min > 0 && Pkg.Qmin > 0 && Pkg.D1max > 0 && Pkg.L2max > 0) {
+        Fp.SetStandoffHeight(TruncToGrid(Pkg.Qmin + Pkg.O2min - Pkg.D1max - Pkg.L2max, 0.01L));
+    }
+}
+
+// Towards the tab: the body's end or the pads; away from it: the body or the pads, past the
+// second row of a dual-row package.
+void TFootprintGenerator_FM::Calc_CourtyardValues() {
+    TFMFootprintDefinition& Fp = *FootprintDef();
+    const long double Front = std::max(Fp.Cref, Fp.Yref / 2);
+    const long double Back = std::max(Fp.Aref - Fp.Cref, Fp.Yref / 2 + (DualRow() ? Fp.C2ref : 0));
+    Calc_SideCourtyard(Fp, Fp.VOffsetX, Front, Back, std::max(Fp.Bref, Fp.B2ref));
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_FM::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    const long double OX = DualRow() ? -Fp.C2ref / 2 : 0;
+    const long double OY = -Pkg.Pitch1 / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    // K1 keeps the silkscreen off the pads at x = 0, K2 off those at x = -C2, K3 off the tab copper.
+    TRect2f K1, K2, K3;
+    for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
+        if (IsAbsentPin(Pin)) continue;
+        const long double X = PinX(Pin), Y = -(Pin - 1) * Pkg.Pitch;
+        CreateThroughHolePad(PcbComp, InLinePadShape(Pin), X, Y, Fp.Yref, Fp.Xref, 0, IntToStr(Pin),
+                             Fp.DrillSize);
+        AddPadKeepOut(DualRow() && IsOdd(Pin) ? K2 : K1, X, Y, Fp.Yref, Fp.Xref);
+    }
+
+    const long double BT = OY + Fp.Bref / 2, BB = OY - Fp.Bref / 2;
+    if (Fp.Qref != 0 && Fp.DrillSizeP != 0) {
+        // The screw's pad, numbered after the leads, and the tab's copper without mask or paste
+        // expansions of its own.
+        const long double Copper = Fp.DrillSizeP - cMountingCopperInset;
+        CreateThroughHolePad(PcbComp, host::eRounded, Fp.Cref - Fp.Qref, OY, Copper, Copper, 0,
+                             IntToStr(Pkg.PinCount + 1), Fp.DrillSizeP);
+        HostRef<host::IPCB_Fill> Fill;
+        CreateFillInComponent(PcbComp, eV6_TopLayer, Fill, Fp.Cref - Fp.L2ref, BT, Fp.Cref, BB);
+        SetPrimitiveMaskExpansions(Fill, host::eMaskExpansionMode_Rule, host::eMaskExpansionMode_Rule, 0, 0);
+        SetRect2f(K3, Fp.Cref - Fp.L2ref, BT, Fp.Cref, BB);
+    }
+
+    if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, K1, K2, K3);
+
+    const long double BL = Fp.Cref - Fp.Aref, BR = Fp.Cref;
+    const bool BodyDrawable = std::fabs(BL - OX) > cDegenerateEdge && std::fabs(BR - OX) > cDegenerateEdge &&
+                              std::fabs(BT - OY) > cDegenerateEdge && std::fabs(BB - OY) > cDegenerateEdge;
+    if (BodyDrawable) {
+        if (Fp.AssemblyEnabled) DrawAssembly(PcbComp);
+        if (Fp.ComponentBodyEnabled) DrawBody(PcbComp);
+    }
+
+    DrawCourtyardAndCross(PcbComp, Fp, Fp.VOffsetX - Fp.V1ref, OY + Fp.V2ref / 2, Fp.VOffsetX,
+                          OY - Fp.V2ref / 2, OX, OY);
+}
+
+void TFootprintGenerator_FM::DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                                            const TRect2f& K1, const TRect2f& K2, const TRect2f& K3) {
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    const long double W = Fp.SilkscreenWidth;
+    const long double OY = OriginY();
+    // Centred on the body box.
+    const long double Middle = Fp.Cref - Fp.Aref / 2;
+    const long double SL = Middle - Fp.R1ref / 2, SR = Middle + Fp.R1ref / 2;
+    const long double ST = OY + Fp.R2ref / 2, SB = OY - Fp.R2ref / 2;
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+    };
+
+    if (Flat()) {
+        // Only the tab copper, under the right side, interrupts it; the pads lie clear of the body.
+        TOutlineSide Right = VerticalSide(SR, ST, SB);
+        ClipSide(Right, K3, TRect2f{}, W, W / 2 + cThroughHolePadClearance);
+        if (!Right.Cut) {
+            CreateRectangleInComponent(PcbComp, eV6_TopOverlay, SL, ST, SR, SB, W);
+        } else {
+            Track(SL, ST, SR, ST);
+            Track(SL, SB, SR, SB);
+            Track(SL, ST, SL, SB);
+            if (Right.FirstEnd != 0 && ST > Right.FirstEnd) Track(SR, ST, SR, Right.FirstEnd);
+            if (Right.SecondStart != 0 && SB < Right.SecondStart) Track(SR, Right.SecondStart, SR, SB);
+        }
+    } else if (Fp.B2ref <= Fp.Bref) {
+        TOutlineSide Top = HorizontalSide(ST, SL, SR), Bottom = HorizontalSide(SB, SL, SR);
+        TOutlineSide Left = VerticalSide(SL, ST, SB), Right = VerticalSide(SR, ST, SB);
+        TOutlineSide TabLine = VerticalSide(SR - cTabLineInset, ST, SB);
+        for (TOutlineSide* Side : {&Top, &Bottom, &Left, &Right, &TabLine}) ClipSide(*Side, K1, K2, W, 0);
+        // A tab line in the pads moves off them towards the tab while there is room.
+        if (TabLine.Cut && !Right.Cut && K1.Right + W / 2 < SR - W) {
+            TabLine = VerticalSide(K1.Right + W / 2, ST, SB);
+        }
+        if (!(Top.Cut && Bottom.Cut && (Left.Cut || Right.Cut)))
+            for (const TOutlineSide* Side : {&Top, &Bottom, &Left, &Right, &TabLine})
+                DrawSide(PcbComp, eV6_TopOverlay, *Side, W);
+    } else {
+        // The tab is wider than the body: the body's three sides and the tab's two long ones.
+        const long double TabInner = SR - Fp.H1ref;
+        const long double TabTop = OY + Fp.B2ref / 2, TabBottom = OY - Fp.B2ref / 2;
+        TOutlineSide Top = HorizontalSide(ST, SL, TabInner), Bottom = HorizontalSide(SB, SL, TabInner);
+        TOutlineSide Left = VerticalSide(SL, ST, SB);
+        TOutlineSide Outer = VerticalSide(SR, TabTop, TabBottom),
+                     Inner = VerticalSide(TabInner, TabTop, TabBottom);
+        for (TOutlineSide* Side : {&Top, &Bottom, &Left, &Outer, &Inner}) ClipSide(*Side, K1, K2, W, 0);
+        if (!(Top.Cut && Bottom.Cut && (Left.Cut || Outer.Cut))) {
+            for (const TOutlineSide* Side : {&Top, &Bottom, &Left, &Outer})
+                DrawSide(PcbComp, eV6_TopOverlay, *Side, W);
+            if (Inner.Cut && Inner.FirstEnd != 0 && Inner.SecondStart != 0) {
+                // Only outside the body's band.
+                Track(TabInner, TabTop, TabInner, ST);
+                Track(TabInner, SB, TabInner, TabBottom);
+            } else {
+                DrawSide(PcbComp, eV6_TopOverlay, Inner, W);
+            }
+        }
+        Track(SR, TabTop, TabInner, TabTop);
+        Track(SR, TabBottom, TabInner, TabBottom);
+    }
+
+    DrawInLinePin1Dot(PcbComp, PinX(1), Fp.Xref, SL, ST, W);
+}
+
+void TFootprintGenerator_FM::DrawAssembly(const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    const TV6_Layer Layer = Fp.AssemblyLayer;
+    const long double W = Fp.AssemblyWidth;
+    const long double OY = OriginY();
+    const long double BL = Fp.Cref - Fp.Aref, BR = Fp.Cref;
+    const long double BT = OY + Fp.Bref / 2, BB = OY - Fp.Bref / 2;
+    if (Flat()) {
+        CreateRectangleInComponent(PcbComp, Layer, BL, BT, BR, BB, W);
+        CreateTrackInComponent(PcbComp, Layer, Fp.Cref - Fp.L2ref, BT, Fp.Cref - Fp.L2ref, BB, W);
+        if (Fp.Pref != 0 && Fp.Qref != 0)
+            CreateArcInComponent(PcbComp, Layer, Fp.Cref - Fp.Qref, OY, Fp.Pref / 2, 0, 360, W);
+        return;
+    }
+    const long double TabInner = Fp.Cref - Fp.H1ref;
+    if (Fp.B2ref > Fp.Bref) {
+        CreateRectangleInComponent(PcbComp, Layer, TabInner, OY + Fp.B2ref / 2, Fp.Cref, OY - Fp.B2ref / 2,
+                                   W);
+        CreateTrackInComponent(PcbComp, Layer, BL, BT, TabInner, BT, W);
+        CreateTrackInComponent(PcbComp, Layer, BL, BB, TabInner, BB, W);
+        CreateTrackInComponent(PcbComp, Layer, BL, BT, BL, BB, W);
+    } else {
+        CreateRectangleInComponent(PcbComp, Layer, BL, BT, BR, BB, W);
+        CreateTrackInComponent(PcbComp, Layer, TabInner, BT, TabInner, BB, W);
+    }
+}
+
+void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    const TFMPackageDefinition& Pkg = *PackageDef();
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    const TV6_Layer Layer = Fp.ComponentBodyLayer;
+    const long double OY = OriginY();
+    const long double BL = Fp.Cref - Fp.Aref, BR = Fp.Cref;
+    const long double BT = OY + Fp.Bref / 2, BB = OY - Fp.Bref / 2;
+    const long double TabTop = OY + Fp.B2ref / 2, TabBottom = OY - Fp.B2ref / 2;
+    const long double Standoff = Fp.StandoffHeight(), Height = Fp.MaxHeight();
+    const bool Hole = Fp.Pref != 0 && Fp.Qref != 0;
+
+    // Flat leads bend down from the body's end; standing ones go straight down, or jog from under
+    // the body's middle to the second row.
+    const long double LeadStart = Flat() ? BL : (DualRow() ? Fp.Cref - Fp.Aref / 2 : 0);
+    for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
+        if (IsAbsentPin(Pin)) continue;
+        const long double Y = -(Pin - 1) * Pkg.Pitch;
+        CreateThroughHoleBodyInComponent(PcbComp, Flat() ? 0 : 1, Layer, PinX(Pin), Y, LeadStart, Y, Standoff,
+                                         Height, Fp.DrillSize, Fp.PinWidth, Fp.PinWidth1, Fp.PinThickness);
+    }
+
+    const auto Extrude = [&](const std::vector<TPoint2f>& Outline, long double From, long double To,
+                             uint8_t R, uint8_t G, uint8_t B) {
+        CreateExtrudedBodyInComponent(PcbComp, Outline, From, To, host::eBoardSide_Top, Layer, R, G, B);
+    };
+    const long double TabInner = Fp.Cref - Fp.H1ref;
+    if (Flat()) {
+        const long double TabStart = Fp.Cref - Fp.L2ref;
+        Extrude(BlockOutline(BL, BT, TabStart, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
+        std::vector<TPoint2f> Tab;
+        if (!Hole) {
+            Tab = {Point2f(TabStart, TabTop), Point2f(TabStart, TabBottom), Point2f(Fp.Cref, TabBottom),
+                   Point2f(Fp.Cref, TabTop)};
+        } else {
+            // The outline runs in to the hole along the axis, round it, and back out.
+            const long double R = Fp.Pref / 2, HoleX = Fp.Cref - Fp.Qref;
+            Tab = {Point2f(TabStart, TabTop), Point2f(TabStart, OY)};
+            for (int K = 0; K <= 16; ++K) {
+                const long double A = K * std::numbers::pi_v<long double> / 8;
+                Tab.push_back(Point2f(HoleX - R * std::cos(A), OY + R * std::sin(A)));
+            }
+            Tab.insert(Tab.end(), {Point2f(TabStart, OY), Point2f(TabStart, TabBottom),
+                                   Point2f(Fp.Cref, TabBottom), Point2f(Fp.Cref, TabTop)});
+        }
+        Extrude(Tab, Standoff, Standoff + Fp.H1ref, cLeadGrey, cLeadGrey, cLeadGrey);
+    } else if (Fp.B2ref <= Fp.Bref) {
+        Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height - Fp.L2ref, cBodyR, cBodyG, cBodyB);
+        CreateBoredBlockBodies(PcbComp, Layer, TabInner, TabTop, Fp.Cref, TabBottom, Height - Fp.L2ref,
+                               Height, OY, Height - Fp.Qref, Hole ? Fp.Pref / 2 : 0, cLeadGrey, cLeadGrey,
+                               cLeadGrey);
+    } else {
+        Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
+        Extrude(BlockOutline(TabInner, TabTop, Fp.Cref, TabBottom), (Height + Standoff - Fp.L2ref) / 2,
+                (Height + Standoff + Fp.L2ref) / 2, cLeadGrey, cLeadGrey, cLeadGrey);
+    }
+}
+
+}  // namespace tessaly

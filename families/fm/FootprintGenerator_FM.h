@@ -1,0 +1,71 @@
+// The footprint generator of the FM family: the lead pads in one column, or in two staggered
+// columns (odd pins at x = -C2, even pins at x = 0), the tab side towards +x; for a flat package
+// with a hole the mounting-hole pad and the tab's copper; a silkscreen outline kept clear of the
+// pads and the tab copper, with its pin-1 dot; the assembly outline with the tab; the 3D body
+// (leads, moulded body, tab with its hole) and the courtyard with its reference cross.
+//
+// Batch only: no pages, no name or description of its own, nothing stored, the density level not
+// used. Input it cannot draw (no pins or more than cMaxThroughHolePinCount, a pitch that is not
+// positive, a drill or pad that comes out zero or negative, a mounting hole too small for its
+// copper, a length without a host coordinate) is refused with "Invalid quantity <value> in field
+// <name>" (code 0), and nothing is drawn.
+#pragma once
+
+#include "core/FamilyGenerator.h"
+#include "core/Geometry.h"
+#include "families/fm/Definitions_FM.h"
+
+namespace tessaly {
+
+class TFootprintGenerator_FM : public TFamilyGenerator<TFMPackageDefinition, TFMFootprintDefinition> {
+public:
+    TFootprintGenerator_FM(const std::string& ADefsPrefix,
+                           const host::HostRef<host::IExternalForm>& AModelPainter,
+                           TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                           TStoreMode AStoreMode = eStoreMode_Batch);
+
+    void CalculateEverything() override;
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+    // The x of a lead pad: in a dual-row package the odd pins lie in the row away from the tab.
+    long double PinX(int32_t Pin) const;
+
+protected:
+    // 0.25 whatever the density level.
+    void Calc_CourtyardExcess() override;
+
+    // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
+    void Calc_DrillSize();
+    void Calc_DrillSizeP();
+    void Calc_Xref();
+    void Calc_Yref();
+    void Calc_Pref();
+    void Calc_Qref();
+    void Calc_Cref();
+    void Calc_C1ref();
+    void Calc_C2ref();
+    void Calc_AssemblyValues();
+    void Calc_ComponentBodyValues();
+    void Calc_L2ref();
+    void Calc_H1ref();
+    void Calc_PinDimensions();
+    void Calc_B2ref();
+    void Calc_SilkscreenValues();
+    void Calc_MaxHeight();
+    void Calc_StandoffHeight();
+    void Calc_CourtyardValues();
+
+    bool CheckPackageValues();
+    bool CheckLandValues() override;
+
+private:
+    bool DualRow() const { return FootprintDef()->PackageType == eFlangeMount_DualRow; }
+    bool Flat() const { return FootprintDef()->Orientation == eHorizontal; }
+
+    void DrawSilkscreen(const host::HostRef<host::IPCB_LibComponent>& PcbComp, const TRect2f& K1,
+                        const TRect2f& K2, const TRect2f& K3);
+    void DrawAssembly(const host::HostRef<host::IPCB_LibComponent>& PcbComp);
+    void DrawBody(const host::HostRef<host::IPCB_LibComponent>& PcbComp);
+};
+
+}  // namespace tessaly

@@ -1,0 +1,160 @@
+#include "families/fm/GeneratorController_FM.h"
+
+#include <vector>
+
+#include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
+#include "families/throughhole/ThroughHoleColumns.h"
+
+namespace tessaly {
+
+TFMPackageType FMPackageKind(const TBatchRow& Row) {
+    return AnyPositive(Row, {"H3min", "H3max", "H4min", "H4max", "N4min", "N4max", "Y4min", "Y4max", "O1min",
+                             "O1max", "O2min", "O2max", "Q2min", "Q2max", "C1", "C2"})
+               ? eFlangeMount_DualRow
+               : eFlangeMount;
+}
+
+TFMOrientation FMOrientation(const TBatchRow& Row) {
+    return AnyPositive(Row, {"DrillSizeP", "Q1min", "Q1max", "Q2min", "Q2max"}) ? eHorizontal : eVertical;
+}
+
+TGeneratorType TGeneratorController_FM::GetGeneratorType() const { return eGeneratorType_FM; }
+
+void TGeneratorController_FM::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_FM>("FM", host::HostRef<host::IExternalForm>{}, nullptr,
+                                                          false, eStoreMode_Batch);
+}
+
+bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                       const TPackage& APackage) {
+    const bool Result = TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage);
+    TFootprintGenerator_FM& Generator = FMGenerator();
+    TFMPackageDefinition& Pkg = *Generator.PackageDef();
+    TFMFootprintDefinition& Fp = *Generator.FootprintDef();
+    TBatchRow Row(APackage, AMessageManager);
+
+    Fp.PackageType = FMPackageKind(Row);
+    Fp.Orientation = FMOrientation(Row);
+    const bool Dual = Fp.PackageType == eFlangeMount_DualRow;
+    const bool Flat = Fp.Orientation == eHorizontal;
+    const bool Standing = !Flat;
+    const bool WideTab = Row.AllExist({"Emax", "B2max"}) && PeekNumber(Row, "Emax") > 0 &&
+                         PeekNumber(Row, "B2max") > 0 && PeekNumber(Row, "Emax") < PeekNumber(Row, "B2max");
+
+    // What makes the body's lengths, the tab and the heights unnecessary.
+    const bool TabGiven = Row.AnyExists({"L2min", "L2max", "L2"});
+    const bool TabFromLengths = Row.AnyExists({"Dmin", "Dmax"}) && Row.AnyExists({"D1min", "D1max"});
+    const bool TabNeeded = !Row.Exists("L2") && !TabFromLengths;
+    const bool HeightFromHole = Row.AllExist({"Qmax", "Omax"});
+    const bool HoleMeasured = !WideTab && Row.AnyExists({"Pmax", "Pmin"});
+    const bool SecondRowHeights = Standing && Dual;
+    const bool FirstRowPlaced = Row.AnyExists({"C", "N2min", "N2max", "Y2min", "Y2max", "Nmin", "Nmax"});
+    const bool SecondRowPlaced =
+        Row.AnyExists({"C1", "C2", "H3min", "H3max", "N4min", "N4max", "Y4min", "Y4max"});
+    const bool PadsGiven = Row.AllExist({"X", "Y", "DrillSize"});
+
+    Pkg.L1maxGiven = Row.Exists("L1max");
+    ReadColumns(
+        Row, Pkg,
+        {{"Emin", false},
+         {"Emax", !Row.AllExist({"B", "R2"})},
+         {"Dmin", !TabGiven},
+         {"Dmax", !TabGiven && !(Standing && Row.AllExist({"A", "R1"}) &&
+                                 (Row.Exists("MaxHeight") || Dual || HeightFromHole))},
+         {"D1min", !TabGiven},
+         {"D1max", !TabGiven && !(Standing &&
+                                  (Row.Exists("MaxHeight") || Dual || Row.Exists("Dmax") || HeightFromHole))},
+         {"L1min", Standing && !Row.Exists("StandoffHeight") &&
+                       !(Dual && Row.AllExist({"O2min", "Qmin"}) &&
+                         (Row.Exists("Dmax") || Row.AllExist({"D1max", "L2max"})))},
+         {"L1max", Standing && !Row.Exists("MaxHeight") && !(Dual && Row.AllExist({"O2max", "Qmax"}))},
+         {"L2min", Row.Exists("L2max") || TabNeeded},
+         {"L2max", Row.Exists("L2min") || TabNeeded},
+         {"Pmin", Row.AnyExists({"Pmax", "Qmax", "Qmin"})},
+         {"Pmax", Row.AnyExists({"Pmin", "Qmax", "Qmin"})},
+         {"Qmin", Row.Exists("Qmax") || (Flat && !Row.Exists("Q")) || HoleMeasured ||
+                      (SecondRowHeights && !Row.Exists("StandoffHeight") && !Row.Exists("L1min"))},
+         {"Qmax", Row.Exists("Qmin") || (Flat && !Row.Exists("Q")) || HoleMeasured ||
+                      (SecondRowHeights && !Row.Exists("MaxHeight") && !Row.Exists("L1max"))},
+         {"Bmin", Row.Exists("Bmax") || !PadsGiven},
+         {"Bmax", Row.Exists("Bmin") || !PadsGiven},
+         {"B1min", Row.Exists("B1max")},
+         {"B1max", Row.Exists("B1min")},
+         {"B2min", Row.Exists("B2max")},
+         {"B2max", Row.Exists("B2min")},
+         {"Hmin", false},
+         {"Hmax",
+          !Row.Exists("C") || (Standing && !Row.AllExist({"A", "R1"})) || (Flat && !Row.Exists("MaxHeight"))},
+         {"H1min", !Row.Exists("H1")},
+         {"H1max", !Row.Exists("H1")},
+         {"H2min", Row.Exists("H2max") || !FirstRowPlaced},
+         {"H2max", Row.Exists("H2min") || !FirstRowPlaced},
+         {"N2min", Row.Exists("N2max")},
+         {"N2max", Row.Exists("N2min")},
+         {"Y2min", Row.Exists("Y2max")},
+         {"Y2max", Row.Exists("Y2min")},
+         {"H3min", Row.Exists("H3max")},
+         {"H3max", Row.Exists("H3min")},
+         {"H4min", Row.Exists("H4max") || (SecondRowHeights && !SecondRowPlaced)},
+         {"H4max", Row.Exists("H4min") || (SecondRowHeights && !SecondRowPlaced)},
+         {"N4min", Row.Exists("N4max")},
+         {"N4max", Row.Exists("N4min")},
+         {"Y4min", Row.Exists("Y4max")},
+         {"Y4max", Row.Exists("Y4min")},
+         {"Nmin", Row.Exists("Nmax")},
+         {"Nmax", Row.Exists("Nmin")},
+         {"Omin", false},
+         {"Omax", false},
+         {"O1min", false},
+         {"O1max", false},
+         {"O2min", SecondRowHeights && !Row.Exists("StandoffHeight") && !Row.Exists("L1min")},
+         {"O2max", SecondRowHeights && !Row.Exists("MaxHeight") && !Row.Exists("L1max")},
+         {"cmin", Row.Exists("cmax")},
+         {"cmax", Row.Exists("cmin")},
+         {"Q1min", Flat && !Row.Exists("C")},
+         {"Q1max", Flat && !Row.Exists("C")},
+         {"Q2min", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2")},
+         {"Q2max", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2")},
+         {"AbsentPins", true},
+         {"PinCount", true},
+         {"Pitch", true},
+         {"Pitch1", true}});
+
+    SetAbsentPins(Fp, Pkg.AbsentPins);
+
+    using R = TFMFootprintDefinition;
+    using B = TFootprintDefinition;
+    ReadLandOverrides(Row, Pkg, Fp,
+                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
+                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
+                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
+                                                    {{"Y"}, {&R::YrefGiven}},
+                                                    {{"L2"}, {&R::L2refGiven}},
+                                                    {{"DrillSizeP"}, {&R::DrillSizePGiven}},
+                                                    {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
+                                                    {{"C1"}, {&R::C1refGiven}},
+                                                    {{"C2"}, {&R::C2refGiven}}});
+    // A second row's distance is measured against the first's ("C" becomes required).
+    if (Row.Exists("C") || Fp.C1refGiven || Fp.C2refGiven) {
+        Fp.CrefGiven = true;
+        Row.Read(Fp, "C");
+    }
+    ReadLandOverrides(Row, Pkg, Fp,
+                      std::vector<TLandOverride<R>>{{{"X"}, {&R::XrefGiven}},
+                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
+                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
+                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
+                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+    if (Row.Exists("H1")) {
+        Fp.H1refGiven = true;
+        // The tab is part of the body's thickness.
+        if (Row.Read(Fp, "H1") && Fp.AssemblyGiven && Fp.H1ref > Fp.Aref)
+            Row.Refuse("Illegal value " + Quoted(FloatToStr(Fp.H1ref)) +
+                       " in field \"H1\" (value should be less than in field \"A\")");
+    }
+    ReadLandOverrides(Row, Pkg, Fp, std::vector<TLandOverride<R>>{{{"B2"}, {&R::B2refGiven}}});
+    return Row.Passed() && Result;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,78 @@
+// The footprint generator of the MELFComponents family: cylindrical diodes and resistors with metal
+// end caps. The two-terminal chain on the 0.05 grid with the MELF fillet goals; a silkscreen
+// outline between the lands once the gap leaves room for it, closed for a resistor and marked at
+// the cathode for a diode; a body of lying cylinders. Names DIOMELF/RESMELF<L><W><letter>, without
+// the height.
+//
+// Drawing frame: the lands on a horizontal axis, land 1 at x = 0, land 2 at x = C, their upper
+// edges on y = 0. Lengths are millimetres as long double.
+//
+// Input that the chain cannot work with (a density level outside 0..2, a length without a host
+// coordinate, a land that comes out zero or negative) is refused: the generator reports "Invalid
+// quantity <value> in field <name>" (code 0) and draws no footprint.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "core/TwoTerminalKit.h"
+#include "families/melfcomponents/Definitions_MELFComponents.h"
+
+namespace tessaly {
+
+// The goals of MELF end caps, by density level.
+inline constexpr TFilletGoalTable MELFFilletGoals = {{
+    {0.60L, 0.20L, 0.10L},
+    {0.40L, 0.10L, 0.05L},
+    {0.20L, 0.02L, 0.01L},
+}};
+
+class TFootprintGenerator_MELFComponents
+    : public TTwoTerminalGenerator<TMELFComponentsPackageDefinition, TMELFComponentsFootprintDefinition> {
+public:
+    // Loads both records from the options store under ADefsPrefix ("MELF"), or starts them from
+    // their start values in batch mode. CreateFrames gives the nine page entries their captions and
+    // instructions; the pages themselves are the wizard's. Calculates nothing.
+    TFootprintGenerator_MELFComponents(const std::string& ADefsPrefix,
+                                       const host::HostRef<host::IExternalForm>& AModelPainter,
+                                       TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                                       TStoreMode AStoreMode = eStoreMode_OptionsStore);
+
+    // DIOMELF or RESMELF (another kind keeps the prefix), the mean length and width in tenths, and
+    // the density letter. Nothing while the name switch is off.
+    void CalculateFootprintName() override;
+    // "MELF Diode, 2-Leads, Body 3.50x1.65mm, IPC Medium Density". Nothing while the name switch is
+    // off or the level is outside 0..2.
+    void CalculateFootprintDescription() override;
+    std::string GetGeneratorName() override;
+    std::string GetGeneratorDescription() override;
+    std::string GetIncludedPackages() override;
+    std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // Raises EFootprintOutputError, drawing nothing, when the records were refused.
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+    // The nine pages' texts, captions after "MELF Component".
+    static std::span<const TPageText> PageTexts();
+
+protected:
+    std::string GetModelParameters() override;
+
+    TTwoTerminalInputs LandInputs() const override;
+    TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
+    bool CheckPackageValues() override;
+
+    void Calc_CompTolerances() override;
+    void Calc_HeelSpacings() override;
+    void Calc_SilkscreenValues() override;
+    void Calc_CourtyardValues() override;
+
+private:
+    // The cathode line 0.2 outside the cathode land's outer end.
+    void DrawCathodeLine(const host::HostRef<host::IPCB_LibComponent>& PcbComp);
+    // Four lying cylinders: the end caps, the body between them and, on a diode, the cathode band.
+    void DrawCylinderBody(const host::HostRef<host::IPCB_LibComponent>& PcbComp);
+};
+
+}  // namespace tessaly

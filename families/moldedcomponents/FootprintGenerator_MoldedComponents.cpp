@@ -1,0 +1,254 @@
+#include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Pin1Markers.h"
+#include "core/RunModeler.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Captions after "Molded Component", and the instructions, in page order.
+constexpr std::array<TPageText, 9> cPageTexts = {{
+    {"Package Dimensions", "Enter the required package values."},
+    {"Package Toe Spacing", "Enter the required heel spacing values."},
+    cPage_SolderFillets,
+    {"Component Tolerances", "Enter the required component tolerance values."},
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+
+constexpr std::array<const char*, 3> cSubTypePrefixes = {"CAPM", "INDM", "DIOM"};
+constexpr std::array<const char*, 3> cSubTypeTexts = {"Molded Capacitor", "Molded Inductor", "Molded Diode"};
+
+bool IsKnownSubType(int32_t SubType) { return SubType >= eMoldedCapacitor && SubType <= eMoldedDiode; }
+
+// The family rounds its lands and outlines with halves to even, without the grid routine's nudge.
+constexpr TLandGrid cLandGrid = {0.05L, eLandRounding_HalfEven};
+constexpr TLandGrid cOutlineGrid = {0.01L, eLandRounding_HalfEven};
+
+// 6 degrees: the double nearest to pi / 30.
+constexpr double cDraftAngle = 0.10471975511965978;
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_MoldedComponents::TFootprintGenerator_MoldedComponents(
+    const std::string& ADefsPrefix, const HostRef<host::IExternalForm>& AModelPainter,
+    TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
+    : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPadShape(host::eRectangular);
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(cPageTexts, "Molded Component");
+    // A placeholder until the first calculation names the footprint.
+    SetFootprint("CAPM3216X18N");
+}
+
+std::span<const TPageText> TFootprintGenerator_MoldedComponents::PageTexts() { return cPageTexts; }
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_MoldedComponents::GetGeneratorName() { return "MOLDED"; }
+
+std::string TFootprintGenerator_MoldedComponents::GetGeneratorDescription() {
+    return "Molded Components, 2-Pins";
+}
+
+std::string TFootprintGenerator_MoldedComponents::GetIncludedPackages() {
+    return "Capacitor, Inductor, Diode";
+}
+
+std::unique_ptr<QImage> TFootprintGenerator_MoldedComponents::GetState_PackageBitmap() {
+    return LoadPackageBitmap("MoldedComponents_PACKAGE_BITMAP");
+}
+
+// ---- Calculation ----
+
+TTwoTerminalInputs TFootprintGenerator_MoldedComponents::LandInputs() const {
+    const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    // The heel fillet forms at the body's end, the toe fillet under the body.
+    return {.OuterSpanMin = Pkg.Lmin,
+            .OuterSpanTolerance = Pkg.CL,
+            .OuterGoal = Pkg.JHmin,
+            .InnerSpanMax = Pkg.Smax,
+            .InnerSpanTolerance = Pkg.CS,
+            .InnerGoal = Pkg.JTmin,
+            .TerminalWidthMin = Pkg.TWmin,
+            .TerminalWidthTolerance = Pkg.CTW,
+            .SpanGrid = cLandGrid,
+            .LandGrid = cLandGrid,
+            .BodyLengthMax = Pkg.Lmax,
+            .BodyWidthMax = Pkg.Wmax,
+            .OutlineGrid = cOutlineGrid};
+}
+
+TFilletGoalRow TFootprintGenerator_MoldedComponents::FilletGoals(int32_t DensityLevel) const {
+    return MoldedBodyFilletGoals[static_cast<size_t>(DensityLevel)];
+}
+
+bool TFootprintGenerator_MoldedComponents::CheckPackageValues() {
+    const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+void TFootprintGenerator_MoldedComponents::Calc_CompTolerances() {
+    TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    if (!FootprintDef()->CalculateCompTolerances) return;
+    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
+    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Pkg.Tmax - Pkg.Tmin);
+    Pkg.CTW = Pkg.TWmax - Pkg.TWmin;
+}
+
+void TFootprintGenerator_MoldedComponents::Calc_HeelSpacings() {
+    TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    if (!FootprintDef()->CalculateHeelSpacings) return;
+    Pkg.Smin = Pkg.Lmin - 2 * Pkg.Tmax;
+    Pkg.Smax = Pkg.Smin + Pkg.CS;
+}
+
+// An outline round the body when the body stands out beside the lands; else lines between the
+// lands once the gap leaves room for them. Rounding up tolerates the binary noise of the stored
+// sizes (1.8 stays 1.8).
+void TFootprintGenerator_MoldedComponents::Calc_SilkscreenValues() {
+    TMoldedComponentsFootprintDefinition& Fp = *FootprintDef();
+    const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    if (Pkg.Wmax > Fp.SilkscreenWidth + Fp.Xmax + 0.39L)
+        Fp.R1ref = CeilToGridOnGrid(Pkg.Lmax, 0.1L);
+    else if (Fp.Gmin < 0.9L)
+        Fp.R1ref = 0;
+    else
+        Fp.R1ref = Fp.Gmin - 0.8L;
+    Fp.R2ref = Fp.R1ref != 0 ? CeilToGridOnGrid(Pkg.Wmax, 0.1L) : 0;
+}
+
+void TFootprintGenerator_MoldedComponents::Calc_CourtyardValues() {
+    TMoldedComponentsFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = Fp.Zmax + 2 * Fp.CYExcess;
+    Fp.V2ref = CeilToGridOnGrid(PackageDef()->Wmax + 2 * Fp.CYExcess, 0.1L);
+}
+
+void TFootprintGenerator_MoldedComponents::CalculateFootprintName() {
+    TMoldedComponentsFootprintDefinition& Fp = *FootprintDef();
+    const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    if (IsKnownSubType(Fp.CompSubType)) {
+        std::string Prefix = cSubTypePrefixes[static_cast<size_t>(Fp.CompSubType)];
+        if (Fp.CompSubType == eMoldedCapacitor && !Fp.Polarity.empty()) Prefix += "P";
+        SetPrefix(Prefix);
+    }
+    Fp.Footprint = TwoTerminalName(Prefix(), Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.Amax,
+                                   Fp.DensityLevel);
+}
+
+void TFootprintGenerator_MoldedComponents::CalculateFootprintDescription() {
+    TMoldedComponentsFootprintDefinition& Fp = *FootprintDef();
+    const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    const std::string Type =
+        IsKnownSubType(Fp.CompSubType) ? cSubTypeTexts[static_cast<size_t>(Fp.CompSubType)] : "";
+    Fp.Description =
+        TwoTerminalDescription(Type, 2, Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.DensityLevel);
+}
+
+// ---- Drawing ----
+
+std::string TFootprintGenerator_MoldedComponents::GetModelParameters() {
+    const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    const TMoldedComponentsFootprintDefinition& Fp = *FootprintDef();
+    // A body resting on the board gets the modeler's least standoff.
+    const long double Standoff = static_cast<double>(Pkg.A1min) >= 0.2 ? Pkg.A1min : 0.25L;
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Standoff)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_FilletRadius, 0.08L)
+        .Length(cStepParameter_DraftAngle, cDraftAngle)
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.TWmin, Pkg.TWmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Tmin, Pkg.Tmax))
+        .Length(cStepParameter_LeadThickness, 0.2L)
+        .Str();
+}
+
+void TFootprintGenerator_MoldedComponents::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
+    const TMoldedComponentsFootprintDefinition& Fp = *FootprintDef();
+    const long double C = Fp.Cref;
+    const long double X = Fp.Xmax;
+    const long double Y = Fp.Yref;
+    const long double OX = C / 2;
+    const long double OY = -X / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    PlaceTwoTerminalLands(PcbComp, Fp.PadShape, C, X, Y, OY);
+
+    if (Fp.SilkscreenEnabled) {
+        const long double SW = Fp.SilkscreenWidth;
+        const long double R1 = Fp.R1ref, R2 = Fp.R2ref;
+        long double Radius, DotWidth, Gap;
+        long double DotX1, DotX2, DotY;  // the dot's centre beside pin 1 or 2
+        if (R1 > 0.001L && R2 > 0.001L) {
+            const TOutline S = CentredOutline(OX, OY, R1, R2);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, SW);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, SW);
+            GetPin1DotDimensions(Radius, DotWidth, Gap, Fp.Aref < 3.4001L);
+            const long double DotOut = Radius + DotWidth / 2;
+            // The ends of an outline round the body stop short of the lands, the clearance away.
+            const long double YA = OY + X / 2 + Gap + SW / 2;
+            if (YA < S.Top - SW / 2) {
+                const long double YB = OY - X / 2 - Gap - SW / 2;
+                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, YA, SW);
+                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, YA, SW);
+                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Left, YB, SW);
+                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Bottom, S.Right, YB, SW);
+                DotY = OY + X / 2 + Gap + DotOut;
+            } else {
+                DotY = std::max(S.Top + DotOut - SW / 2, OY + X / 2 + Gap + DotOut);
+            }
+            const long double K = SW / 2 + Gap + DotOut;
+            DotX1 = std::min(S.Left - K, -Y / 2 + DotOut);
+            DotX2 = std::max(S.Right + K, C + Y / 2 - DotOut);
+        } else {
+            GetPin1DotDimensions(Radius, DotWidth, Gap, true);
+            const long double DotOut = Radius + DotWidth / 2;
+            DotY = OY + X / 2 + Gap + DotOut;
+            DotX1 = -Y / 2 + DotOut;
+            DotX2 = C + Y / 2 - DotOut;
+        }
+        if (Fp.Polarity == "1" || Fp.Polarity == "2")
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, Fp.Polarity == "1" ? DotX1 : DotX2, DotY, Radius, 0,
+                                 360, DotWidth);
+    }
+
+    DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
+    DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,327 @@
+#include "families/pcy/FootprintGenerator_PCY.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "core/ComponentBodies.h"
+#include "core/FamilyChecks.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintPrimitives.h"
+#include "core/GridRounding.h"
+#include "core/Pin1Markers.h"
+#include "core/base/NumberText.h"
+#include "families/throughhole/ThroughHoleChecks.h"
+#include "families/throughhole/ThroughHoleDrawing.h"
+#include "families/throughhole/ThroughHoleLands.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+constexpr long double cPi = std::numbers::pi_v<long double>;
+constexpr long double cDegree = cPi / 180;
+
+// Narrowed pads keep a little more than 0.3 on the 0.05 grid.
+constexpr long double cNarrowingGap = 0.295L;
+
+// The body outline in 3D: 16 segments round the circle, closed along the flat side.
+constexpr int cBodySegments = 16;
+
+}  // namespace
+
+TFootprintGenerator_PCY::TFootprintGenerator_PCY(const std::string& ADefsPrefix,
+                                                 const HostRef<host::IExternalForm>& AModelPainter,
+                                                 TExternalFormComponent* AModelPainterComponent,
+                                                 bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
+
+bool TFootprintGenerator_PCY::OnArc() const {
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    const long double R = FootprintDef()->Rref;
+    return R > 0 && (Pkg.PinCount - 1) * Pkg.Pitch <= 2 * R;
+}
+
+TPoint2f TFootprintGenerator_PCY::StraightPosition(int32_t I) const {
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    return Point2f(0, ((Pkg.PinCount - 1) / 2.0L - (I - 1)) * Pkg.Pitch);
+}
+
+TPoint2f TFootprintGenerator_PCY::LeadPosition(int32_t I) const {
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    const int32_t N = Pkg.PinCount;
+    // The ends stay on the straight column; an arc the column does not fit is refused.
+    if (!OnArc() || I <= 1 || I >= N) return StraightPosition(I);
+    const long double R = FootprintDef()->Rref;
+    const long double Beta = std::asin((N - 1) * Pkg.Pitch / (2 * R));
+    const long double Delta = 2 * Beta / (N - 1);
+    return Point2f(-R * std::cos(Beta) + R * std::cos(Beta - (I - 1) * Delta),
+                   R * std::sin(Beta - (I - 1) * Delta));
+}
+
+// ---- Calculation ----
+
+bool TFootprintGenerator_PCY::CheckPackageValues() {
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.PinCount, 1, cMaxThroughHolePinCount);
+    if (Pkg.PinCount > 1) Checks.Positive(Pkg.Pitch, "Pitch");
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_PCY::CheckLandValues() {
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    const TPCYFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    CheckStoredLengths(
+        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
+    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    Checks.DrawableSize(Fp.Xref, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.DrawableSize(Fp.Dmax, "D");
+    bool Passed = Checks.Passed();
+    if (Passed)
+        Passed =
+            CheckGeometry(*this, Fp.Emax >= 0 && Fp.Emax <= Fp.Dmax,
+                          "the flat side lies outside the body's circle", {{"E", Fp.Emax}, {"D", Fp.Dmax}});
+    if (Passed && Fp.Rref > 0)
+        Passed = CheckGeometry(
+            *this, OnArc(), "the lead column is longer than its arc's diameter",
+            {{"r", Fp.Rref}, {"Pitch", Pkg.Pitch}, {"PinCount", static_cast<long double>(Pkg.PinCount)}});
+    return Passed;
+}
+
+void TFootprintGenerator_PCY::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+    Calc_Rref();
+    Calc_DrillSize();
+    Calc_Pads();
+    Calc_AssemblyValues();
+    Calc_ComponentBodyValues();
+    Calc_PinDimensions();
+    Calc_SilkscreenValues();
+    Calc_Heights();
+    Calc_CourtyardExcess();
+    Calc_CourtyardValues();
+    FinishChain();
+}
+
+void TFootprintGenerator_PCY::Calc_CourtyardExcess() { Calc_FixedCourtyardExcess(*FootprintDef()); }
+
+void TFootprintGenerator_PCY::Calc_Rref() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.RrefGiven) Fp.Rref = RoundToGrid(Mean(Pkg.Rmin, Pkg.Rmax), 0.01L);
+}
+
+void TFootprintGenerator_PCY::Calc_DrillSize() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.DrillSizeGiven) Fp.DrillSize = RectangularLeadDrill(Pkg.Bmin, Pkg.Bmax, Pkg.Cmin, Pkg.Cmax);
+}
+
+void TFootprintGenerator_PCY::Calc_Pads() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    Fp.PadShape = host::eRounded;
+    if (!Fp.XrefGiven) Fp.Xref = Fp.DrillSize + 0.6L;
+    if (!Fp.YrefGiven) Fp.Yref = Fp.Xref;
+    long double Gap = Pkg.Pitch - Fp.Yref;
+    if (Fp.Rref != 0) {
+        const TPoint2f First = LeadPosition(1), Second = LeadPosition(2);
+        Gap = std::hypot(Second.x - First.x, Second.y - First.y) - Fp.Yref;
+    }
+    if (Gap > cPadClearanceThreshold) return;
+    // Sizes the row gave, and pads on an arc, are not changed.
+    if (Fp.YrefGiven || Fp.DrillSizeGiven || Fp.Rref != 0) {
+        AddWarning(cPadClearanceFailed, 13);
+        return;
+    }
+    Fp.Yref = RoundToGrid(Pkg.Pitch - cNarrowingGap, 0.05L);
+    Fp.Xref = Fp.Yref + 1;
+}
+
+void TFootprintGenerator_PCY::Calc_AssemblyValues() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+    Fp.Aref = RoundUpToGrid(Pkg.Emax, 0.05L);
+    Fp.Bref = RoundUpToGrid(Pkg.Dmax, 0.05L);
+}
+
+void TFootprintGenerator_PCY::Calc_ComponentBodyValues() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateComponentBody) return;
+    Fp.ComponentBodyWidth = Fp.Aref;
+    Fp.ComponentBodyLength = Fp.Bref;
+}
+
+// Without the lead's sizes, a given drill stands for them.
+void TFootprintGenerator_PCY::Calc_PinDimensions() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    Fp.PinWidth = RoundUpToGrid(Pkg.Bmax, 0.01L);
+    Fp.PinThickness = RoundUpToGrid(Pkg.Cmax, 0.01L);
+    if (Fp.PinWidth == 0 && Fp.DrillSizeGiven) Fp.PinWidth = Fp.DrillSize - 0.3L;
+    if (Fp.PinThickness == 0 && Fp.DrillSizeGiven) Fp.PinThickness = Fp.DrillSize - 0.3L;
+}
+
+void TFootprintGenerator_PCY::Calc_SilkscreenValues() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen) return;
+    if (!Fp.DmaxGiven) Fp.Dmax = RoundUpToGrid(Pkg.Dmax > 0 ? Pkg.Dmax : 2 * Pkg.Smax, 0.1L);
+    if (!Fp.EmaxGiven) Fp.Emax = RoundUpToGrid(Pkg.Emax, 0.1L);
+}
+
+void TFootprintGenerator_PCY::Calc_Heights() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.StandoffHeightGiven) Fp.SetStandoffHeight(Pkg.L2min < 0.01L ? 1.27L : Pkg.L2min);
+    if (!Fp.MaxHeightGiven)
+        Fp.SetMaxHeight(
+            RoundUpToGrid((Pkg.L2max < 0.01L ? Fp.StandoffHeight() : Pkg.L2max) + Pkg.Amax, 0.01L));
+}
+
+// The body's box from its flat side to its far side, grown to cover the pad column.
+void TFootprintGenerator_PCY::Calc_CourtyardValues() {
+    TPCYFootprintDefinition& Fp = *FootprintDef();
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    const long double Column = (Pkg.PinCount - 1) * Pkg.Pitch / 2 + Fp.Yref / 2;
+    const long double Left = std::min(Fp.Dmax / 2 - Fp.Emax, -Fp.Xref / 2);
+    const long double Right = std::max(Fp.Dmax / 2, Fp.Xref / 2);
+    const long double Bottom = std::min(-Fp.Dmax / 2, -Column);
+    const long double Top = std::max(Fp.Dmax / 2, Column);
+    Fp.VOffsetX = (Left + Right) / 2;
+    Fp.VOffsetY = (Bottom + Top) / 2;
+    Fp.V1ref = Right - Left + 2 * Fp.CYExcess;
+    Fp.V2ref = Top - Bottom + 2 * Fp.CYExcess;
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_PCY::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TPCYPackageDefinition& Pkg = *PackageDef();
+    const TPCYFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = Pkg.PinCount;
+    const long double D = Fp.Dmax, E = Fp.Emax, X = Fp.Xref, Y = Fp.Yref;
+    const long double OX = -D / 2, OY = -D / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    struct TLead {
+        TPoint2f Pad, Exit;
+    };
+    std::vector<TLead> Leads;
+    for (int32_t I = 1; I <= N; ++I) {
+        const int32_t Pin = GetPinNumber(I);
+        if (IsAbsentPin(Pin)) continue;
+        const TPoint2f At = LeadPosition(I), Straight = StraightPosition(I);
+        const TPoint2f Pad = Point2f(OX + At.x, OY + At.y);
+        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, Pad.x, Pad.y, X, Y, 0,
+                             IntToStr(Pin), Fp.DrillSize);
+        Leads.push_back({Pad, Point2f(OX + Straight.x, OY + Straight.y)});
+    }
+
+    // The flat side at xf from F1 (top) to F2 (bottom); epsilon the angle of its ends past 90.
+    const long double Epsilon = std::asin(2 * E / D - 1);
+    const long double EpsilonDegrees = Epsilon / cDegree;
+    const long double Xf = OX + D / 2 - E;
+    const TPoint2f F1 = Point2f(Xf, OY + std::cos(Epsilon) * D / 2),
+                   F2 = Point2f(Xf, OY - std::cos(Epsilon) * D / 2);
+    const long double ColumnHalf = (N - 1) * Pkg.Pitch / 2;
+    const long double H = (X - Y) / 2;
+
+    if (Fp.SilkscreenEnabled) {
+        const long double W = Fp.SilkscreenWidth;
+        const auto Track = [&](TPoint2f A, TPoint2f B) {
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, A.x, A.y, B.x, B.y, W);
+        };
+        // The flat side, stopped 0.3 short of the end pads when it runs close past the column.
+        const bool FlatNear = (Xf <= OX && (OX - X / 2) - (Xf + W / 2) < cThroughHolePadClearance) ||
+                              (Xf >= OX && (Xf - W / 2) - (OX + X / 2) < cThroughHolePadClearance);
+        if (!FlatNear) {
+            Track(F1, F2);
+        } else {
+            const long double R = cThroughHolePadClearance + Y / 2 + W / 2;
+            const long double M = std::max({OX - H - Xf, Xf - (OX + H), 0.0L});
+            const long double Y1 = OY + ColumnHalf + std::sqrt(std::max(R * R - M * M, 0.0L));
+            const long double Y2 = OY - (Y1 - OY);
+            if (F1.y > Y1) {
+                Track(F1, Point2f(Xf, Y1));
+                Track(F2, Point2f(Xf, Y2));
+            }
+        }
+
+        // The circle, with gaps round the end pads when they come within 0.3 of it.
+        const long double Radius = D / 2;
+        const long double L = std::hypot(ColumnHalf, H);
+        const auto Arc = [&](long double From, long double To) {
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, OX, OY, Radius, From, To, W);
+        };
+        if ((Radius - L) - Y / 2 - W / 2 >= cThroughHolePadClearance) {
+            Arc(270 - EpsilonDegrees, 90 + EpsilonDegrees);
+        } else {
+            const long double Clear = Y / 2 + cThroughHolePadClearance + W / 2;
+            // Where the clearance circle round an end pad cuts the body's circle; it does not
+            // (cosine beyond 1) when the pad lies wholly clear, and swallows it (below -1) when
+            // the pad covers the body.
+            const long double Cosine = L > 0 ? (L * L + Radius * Radius - Clear * Clear) / (2 * L * Radius)
+                                             : (Radius > Clear ? 1.0L : -1.0L);
+            const long double Tau =
+                (std::atan2(H, ColumnHalf) + std::acos(std::clamp(Cosine, -1.0L, 1.0L))) / cDegree;
+            if (270 - Tau > 270 - EpsilonDegrees) Arc(270 - EpsilonDegrees, 270 - Tau);
+            if (Tau < 90) Arc(270 + Tau, 90 - Tau);
+            if (90 + Tau < 90 + EpsilonDegrees) Arc(90 + Tau, 90 + EpsilonDegrees);
+        }
+
+        long double DotRadius, DotWidth, Gap;
+        GetPin1DotDimensions(DotRadius, DotWidth, Gap, false);
+        const int32_t P = GetPin1Location(N);
+        const long double R1 = W / 2 + D / 2 + Gap + DotRadius + DotWidth / 2;
+        const long double X1 = W / 2 + (E - D / 2) - DotRadius - DotWidth / 2;
+        TPoint2f Dot;
+        if (P == 1) {
+            Dot = Point2f(OX - X1, OY + std::sqrt(R1 * R1 - X1 * X1));
+        } else if (P == N) {
+            Dot = Point2f(OX - X1, OY - std::sqrt(R1 * R1 - X1 * X1));
+        } else {
+            const long double Beside = Gap + DotRadius + DotWidth / 2;
+            Dot = Point2f(std::min(Xf - W / 2 - Beside, OX - X / 2 - Beside),
+                          OY + ((N - 1) / 2.0L - (P - 1)) * Pkg.Pitch);
+        }
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.x, Dot.y, DotRadius, 0, 360, DotWidth);
+    }
+
+    if (Fp.AssemblyEnabled) {
+        CreateTrackInComponent(PcbComp, Fp.AssemblyLayer, F1.x, F1.y, F2.x, F2.y, Fp.AssemblyWidth);
+        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, OX, OY, D / 2, 270 - EpsilonDegrees,
+                             90 + EpsilonDegrees, Fp.AssemblyWidth);
+    }
+
+    if (Fp.ComponentBodyEnabled) {
+        const TV6_Layer Layer = Fp.ComponentBodyLayer;
+        std::vector<TPoint2f> Outline;
+        AppendCirclePoints(Outline, OX, OY, D / 2, 3 * cPi / 2 - Epsilon, 5 * cPi / 2 + Epsilon,
+                           cBodySegments);
+        CreateExtrudedBodyInComponent(PcbComp, Outline, Fp.StandoffHeight(), Fp.MaxHeight(),
+                                      host::eBoardSide_Top, Layer, 0, 0, 0);
+        for (const TLead& Lead : Leads)
+            CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Lead.Pad.x, Lead.Pad.y, Lead.Exit.x,
+                                             Lead.Exit.y, Fp.StandoffHeight(), Fp.MaxHeight(), Fp.DrillSize,
+                                             Fp.PinWidth, Fp.PinWidth, Fp.PinThickness);
+    }
+
+    const long double L = OX - Fp.V1ref / 2 + Fp.VOffsetX, T = OY + Fp.V2ref / 2 + Fp.VOffsetY;
+    DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, OX, OY);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,69 @@
+#include "families/pcy/GeneratorController_PCY.h"
+
+#include <vector>
+
+#include "families/throughhole/ThroughHoleColumns.h"
+
+namespace tessaly {
+
+TGeneratorType TGeneratorController_PCY::GetGeneratorType() const { return eGeneratorType_PCY; }
+
+void TGeneratorController_PCY::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_PCY>("PCY", host::HostRef<host::IExternalForm>{},
+                                                           nullptr, false, eStoreMode_Batch);
+}
+
+bool TGeneratorController_PCY::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                        const TPackage& APackage) {
+    const bool Result = TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage);
+    TFootprintGenerator_PCY& Generator = PCYGenerator();
+    TPCYPackageDefinition& Pkg = *Generator.PackageDef();
+    TPCYFootprintDefinition& Fp = *Generator.FootprintDef();
+    TBatchRow Row(APackage, AMessageManager);
+
+    // A rectangular lead's drill needs both its sizes; a given drill needs neither.
+    const bool LeadSized = Row.Exists("cmax") && !Row.Exists("DrillSize");
+    ReadColumns(Row, Pkg,
+                {{"Amax", !Row.Exists("MaxHeight")},
+                 {"Bmin", LeadSized},
+                 {"Bmax", !Row.Exists("DrillSize")},
+                 {"cmin", LeadSized},
+                 {"cmax", false},
+                 {"jmin", false},
+                 {"jmax", false},
+                 {"L2min", false},
+                 {"L2max", false},
+                 {"rmin", Row.Exists("rmax") && !Row.Exists("r")},
+                 {"rmax", Row.Exists("rmin") && !Row.Exists("r")},
+                 {"Dmin", false},
+                 {"Dmax", !Row.AnyExists({"D", "Smax"})},
+                 {"Smin", false},
+                 {"Smax", false},
+                 {"Emin", false},
+                 {"Emax", !Row.Exists("E")},
+                 {"Pitch", true},
+                 {"AbsentPins", true},
+                 {"PinCount", true}});
+
+    if (!ReadPinOrder(Row, Fp, Pkg.PinCount)) return false;
+    SetAbsentPins(Fp, Pkg.AbsentPins);
+    Fp.SetMaxHeight(Pkg.Amax);
+
+    using R = TPCYFootprintDefinition;
+    using B = TFootprintDefinition;
+    ReadLandOverrides(Row, Pkg, Fp,
+                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
+                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
+                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
+                                                    {{"D"}, {&R::DmaxGiven}},
+                                                    {{"E"}, {&R::EmaxGiven}},
+                                                    {{"X", "Y"}, {&R::XrefGiven, &R::YrefGiven}},
+                                                    {{"r"}, {&R::RrefGiven}},
+                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
+                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
+                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
+                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+    return Row.Passed() && Result;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,50 @@
+// The footprint generator of the SIP family: one row of plated through-hole pads down from pin 1
+// at the origin, a silkscreen outline whose front face is a solid bar and which is interrupted
+// around the pads, a pin-1 dot, an assembly outline, a 3D body (with its mounting hole, when it has
+// one) with one straight lead per pin, and the courtyard with its reference cross. The body lies
+// across the row from x = C - thickness to its front face at x = C.
+//
+// Batch only: no pages, no name or description of its own, nothing stored. Input it cannot draw
+// (no pins or more than cMaxThroughHolePinCount, a pitch that is not positive, a drill or pad that
+// comes out zero or negative, a length without a host coordinate) is refused with "Invalid
+// quantity <value> in field <name>" (code 0), and nothing is drawn.
+#pragma once
+
+#include "core/FamilyGenerator.h"
+#include "families/sip/Definitions_SIP.h"
+
+namespace tessaly {
+
+class TFootprintGenerator_SIP : public TFamilyGenerator<TSIPPackageDefinition, TSIPFootprintDefinition> {
+public:
+    TFootprintGenerator_SIP(const std::string& ADefsPrefix,
+                            const host::HostRef<host::IExternalForm>& AModelPainter,
+                            TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                            TStoreMode AStoreMode = eStoreMode_Batch);
+
+    void CalculateEverything() override;
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+protected:
+    // 0.25 whatever the density level.
+    void Calc_CourtyardExcess() override;
+
+    // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
+    void Calc_DrillSize();
+    void Calc_Xref();
+    void Calc_Yref();
+    void Calc_AssemblyValues();
+    void Calc_ComponentBodyValues();
+    void Calc_Cref();
+    void Calc_Pref();
+    void Calc_Qref();
+    void Calc_SilkscreenValues();
+    void Calc_MaxHeight();
+    void Calc_StandoffHeight();
+    void Calc_CourtyardValues();
+
+    bool CheckPackageValues();
+    bool CheckLandValues() override;
+};
+
+}  // namespace tessaly

@@ -1,0 +1,76 @@
+#include "families/sip/GeneratorController_SIP.h"
+
+#include <vector>
+
+#include "families/throughhole/ThroughHoleColumns.h"
+
+namespace tessaly {
+
+TGeneratorType TGeneratorController_SIP::GetGeneratorType() const { return eGeneratorType_SIP; }
+
+void TGeneratorController_SIP::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_SIP>("SIP", host::HostRef<host::IExternalForm>{},
+                                                           nullptr, false, eStoreMode_Batch);
+}
+
+bool TGeneratorController_SIP::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                        const TPackage& APackage) {
+    const bool Result = TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage);
+    TFootprintGenerator_SIP& Generator = SIPGenerator();
+    TSIPPackageDefinition& Pkg = *Generator.PackageDef();
+    TSIPFootprintDefinition& Fp = *Generator.FootprintDef();
+    TBatchRow Row(APackage, AMessageManager);
+
+    Pkg.L1maxGiven = Row.Exists("L1max");
+    const bool PadsGiven = Row.AllExist({"X", "Y"});
+    const bool RowPlaced = Row.AnyExists({"C", "Nmin", "Nmax"});
+    ReadColumns(Row, Pkg,
+                {{"Emin", false},
+                 {"Emax", !Row.AllExist({"R2", "B"})},
+                 {"Dmin", false},
+                 {"Dmax", false},
+                 {"L1min", !(Row.Exists("StandoffHeight") || Row.AllExist({"Amin", "Dmax"}))},
+                 {"L1max", false},
+                 {"Amin", false},
+                 {"Amax", !(Row.Exists("MaxHeight") || Row.AllExist({"Dmax", "L1max"}))},
+                 {"Bmin", Row.Exists("Bmax") || !PadsGiven},
+                 {"Bmax", Row.Exists("Bmin") || !PadsGiven},
+                 {"B1min", Row.Exists("B1max")},
+                 {"B1max", Row.Exists("B1min")},
+                 {"Hmin", false},
+                 {"Hmax", !Row.AllExist({"R1", "A"})},
+                 {"H2min", Row.Exists("H2max") || !RowPlaced},
+                 {"H2max", Row.Exists("H2min") || !RowPlaced},
+                 {"Nmin", Row.Exists("Nmax")},
+                 {"Nmax", Row.Exists("Nmin")},
+                 {"cmin", Row.Exists("cmax")},
+                 {"cmax", Row.Exists("cmin")},
+                 {"Pmin", Row.Exists("Pmax")},
+                 {"Pmax", Row.Exists("Pmin")},
+                 {"Qmin", Row.Exists("Qmax")},
+                 {"Qmax", Row.Exists("Qmin")},
+                 {"AbsentPins", true},
+                 {"PinCount", true},
+                 {"Pitch", true},
+                 {"Pitch1", true}});
+
+    SetAbsentPins(Fp, Pkg.AbsentPins);
+
+    using R = TSIPFootprintDefinition;
+    using B = TFootprintDefinition;
+    ReadLandOverrides(Row, Pkg, Fp,
+                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
+                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
+                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
+                                                    {{"Y"}, {&R::YrefGiven}},
+                                                    {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
+                                                    {{"C"}, {&R::CrefGiven}},
+                                                    {{"X"}, {&R::XrefGiven}},
+                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
+                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
+                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
+                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+    return Row.Passed() && Result;
+}
+
+}  // namespace tessaly

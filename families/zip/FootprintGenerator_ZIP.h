@@ -1,0 +1,55 @@
+// The footprint generator of the ZIP family: consecutive pins alternate between two rows of
+// plated through-hole pads one pitch apart along them, row A at x = 0 and row B at x = -C2 behind
+// it; the body's front face is at x = C. A silkscreen outline interrupted around the pads (its
+// front face a solid bar for odd packages), a pin-1 dot, an assembly outline, a 3D body with one
+// lead per pin jogging from under the body's middle to its row, and the courtyard with its cross.
+//
+// Batch only: no pages, no name or description of its own, nothing stored. Input it cannot draw
+// (no pins or more than cMaxThroughHolePinCount, a pitch that is not positive, a drill or pad that
+// comes out zero or negative, a length without a host coordinate) is refused with "Invalid
+// quantity <value> in field <name>" (code 0), and nothing is drawn.
+#pragma once
+
+#include "core/FamilyGenerator.h"
+#include "families/zip/Definitions_ZIP.h"
+
+namespace tessaly {
+
+class TFootprintGenerator_ZIP : public TFamilyGenerator<TZIPPackageDefinition, TZIPFootprintDefinition> {
+public:
+    TFootprintGenerator_ZIP(const std::string& ADefsPrefix,
+                            const host::HostRef<host::IExternalForm>& AModelPainter,
+                            TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                            TStoreMode AStoreMode = eStoreMode_Batch);
+
+    void CalculateEverything() override;
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+    // Row A (x = 0) holds the odd pins of an even package and the even pins of an odd one; row B
+    // (x = -C2) the others.
+    bool InRowA(int32_t Pin) const;
+    long double PinX(int32_t Pin) const;
+
+protected:
+    // 0.25 whatever the density level.
+    void Calc_CourtyardExcess() override;
+
+    // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
+    void Calc_DrillSize();
+    void Calc_Xref();
+    void Calc_Yref();
+    void Calc_AssemblyValues();
+    void Calc_ComponentBodyValues();
+    void Calc_Cref();
+    void Calc_C1ref();
+    void Calc_C2ref();
+    void Calc_SilkscreenValues();
+    void Calc_MaxHeight();
+    void Calc_StandoffHeight();
+    void Calc_CourtyardValues();
+
+    bool CheckPackageValues();
+    bool CheckLandValues() override;
+};
+
+}  // namespace tessaly

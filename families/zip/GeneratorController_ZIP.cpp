@@ -1,0 +1,103 @@
+#include "families/zip/GeneratorController_ZIP.h"
+
+#include <vector>
+
+#include "core/GridRounding.h"
+#include "families/throughhole/ThroughHoleColumns.h"
+
+namespace tessaly {
+
+TGeneratorType TGeneratorController_ZIP::GetGeneratorType() const { return eGeneratorType_ZIP; }
+
+void TGeneratorController_ZIP::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_ZIP>("ZIP", host::HostRef<host::IExternalForm>{},
+                                                           nullptr, false, eStoreMode_Batch);
+}
+
+bool TGeneratorController_ZIP::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                        const TPackage& APackage) {
+    const bool Result = TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage);
+    TFootprintGenerator_ZIP& Generator = ZIPGenerator();
+    TZIPPackageDefinition& Pkg = *Generator.PackageDef();
+    TZIPFootprintDefinition& Fp = *Generator.FootprintDef();
+    TBatchRow Row(APackage, AMessageManager);
+
+    // A count that is no integer makes an odd package; its read below reports it.
+    const int32_t PinCount = PeekInteger(Row, "PinCount");
+    Fp.PackageType = PinCount > 0 && IsEven(PinCount) ? eZIP_Even : eZIP_Odd;
+    const bool Even = Fp.PackageType == eZIP_Even;
+    const bool Odd = !Even;
+    Pkg.L1maxGiven = Row.Exists("L1max");
+
+    const bool PadsGiven = Row.AllExist({"X", "Y"});
+    const bool RowAPlaced = Row.AnyExists({"C", "N2min", "N2max", "Y2min", "Y2max", "Nmin", "Nmax"});
+    const bool RowBPlaced = Row.AnyExists({"C1", "C2", "H3min", "H3max", "N4min", "N4max", "Y4min", "Y4max"});
+    ReadColumns(Row, Pkg,
+                {{"Emin", false},
+                 {"Emax", !Row.AllExist({"R2", "B"})},
+                 {"Dmin", false},
+                 {"Dmax", Odd && !Row.Exists("StandoffHeight")},
+                 {"L1min", Even && !Row.Exists("StandoffHeight")},
+                 {"L1max", false},
+                 {"Amin", false},
+                 {"Amax", Even && !Row.Exists("MaxHeight")},
+                 {"Bmin", Row.Exists("Bmax") || !PadsGiven},
+                 {"Bmax", Row.Exists("Bmin") || !PadsGiven},
+                 {"B1min", Row.Exists("B1max")},
+                 {"B1max", Row.Exists("B1min")},
+                 {"Hmin", false},
+                 {"Hmax", !Row.AllExist({"R1", "A"})},
+                 {"H2min", Odd && (Row.Exists("H2max") || !RowAPlaced)},
+                 {"H2max", Odd && (Row.Exists("H2min") || !RowAPlaced)},
+                 {"N2min", Odd && Row.Exists("N2max")},
+                 {"N2max", Odd && Row.Exists("N2min")},
+                 {"Y2min", Odd && Row.Exists("Y2max")},
+                 {"Y2max", Odd && Row.Exists("Y2min")},
+                 {"H3min", Odd && Row.Exists("H3max")},
+                 {"H3max", Odd && Row.Exists("H3min")},
+                 {"H4min", Odd && (Row.Exists("H4max") || !RowBPlaced)},
+                 {"H4max", Odd && (Row.Exists("H4min") || !RowBPlaced)},
+                 {"N4min", Odd && Row.Exists("N4max")},
+                 {"N4max", Odd && Row.Exists("N4min")},
+                 {"Y4min", Odd && Row.Exists("Y4max")},
+                 {"Y4max", Odd && Row.Exists("Y4min")},
+                 {"Nmin", Row.Exists("Nmax")},
+                 {"Nmax", Row.Exists("Nmin")},
+                 {"Smin", false},
+                 {"Smax", false},
+                 {"S1min", Odd && !Row.Exists("StandoffHeight")},
+                 {"S1max", Odd && !Row.Exists("MaxHeight")},
+                 {"cmin", Row.Exists("cmax")},
+                 {"cmax", Row.Exists("cmin")},
+                 {"RowSpacing", Even && !Row.Exists("C2")},
+                 {"AbsentPins", true},
+                 {"PinCount", true},
+                 {"Pitch", true},
+                 {"Pitch1", true}});
+
+    SetAbsentPins(Fp, Pkg.AbsentPins);
+
+    using R = TZIPFootprintDefinition;
+    using B = TFootprintDefinition;
+    ReadLandOverrides(Row, Pkg, Fp,
+                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
+                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
+                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
+                                                    {{"Y"}, {&R::YrefGiven}},
+                                                    {{"C1"}, {&R::C1refGiven}},
+                                                    {{"C2"}, {&R::C2refGiven}}});
+    // Row B placed by its own distance needs row A's ("C" becomes required).
+    if (Row.Exists("C") || Fp.C1refGiven || (Fp.C2refGiven && Odd)) {
+        Fp.CrefGiven = true;
+        Row.Read(Fp, "C");
+    }
+    ReadLandOverrides(Row, Pkg, Fp,
+                      std::vector<TLandOverride<R>>{{{"X"}, {&R::XrefGiven}},
+                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
+                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
+                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
+                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+    return Row.Passed() && Result;
+}
+
+}  // namespace tessaly

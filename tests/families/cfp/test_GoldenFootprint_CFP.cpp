@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/Layers.h"
+#include "core/MessageManager.h"
+#include "core/host/HostUtil.h"
+#include "families/cfp/FootprintGenerator_CFP.h"
+#include "host/src/HostClient.h"
+#include "support/DrawingProbe.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::FileBytes;
+using hostimpl::testing::TScratchFolder;
+using test::cCoordTolerance;
+using test::DrawInFreeComponent;
+using test::ExpectAt;
+using test::ExpectMatchesGolden;
+using test::TDrawing;
+
+class CFPDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        Generator = std::make_unique<TFootprintGenerator_CFP>("CFP", HostRef<host::IExternalForm>{}, nullptr,
+                                                              false, eStoreMode_Batch);
+        Generator->SetMessageManager(&Messages);
+    }
+    void TearDown() override {
+        Generator.reset();
+        SetHostClient(nullptr);
+    }
+
+    TCFPPackageDefinition& Pkg() { return *Generator->PackageDef(); }
+    TCFPFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+
+    // The pin count as the batch controller leaves it: copied into the pattern.
+    void SetPins(int32_t Pins) { Pkg().Nref = Fp().Nref = Pins; }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    TMessageManager Messages;
+    std::unique_ptr<TFootprintGenerator_CFP> Generator;
+};
+
+// Catches pads out of place or numbered the wrong way round, the centre off the pattern, and marks
+// in the wrong place: the default 10-pin package, C = 8.1.
+TEST_F(CFPDrawingTest, DefaultPackageIsDrawnAsComputed) {
+    Generator->CalculateEverything();
+    const TDrawing D = DrawInFreeComponent(*Generator);
+    EXPECT_NEAR(Generator->OriginX(), 4.05L, 1e-12L);
+    EXPECT_NEAR(Generator->OriginY(), -2.54L, 1e-12L);
+    ASSERT_EQ(D.Pads.size(), 10u);
+    for (int Pin = 1; Pin <= 5; ++Pin) ExpectAt(D.Pads.at(std::to_string(Pin)), 0, -(Pin - 1) * 1.27L);
+    for (int Pin = 6; Pin <= 10; ++Pin) ExpectAt(D.Pads.at(std::to_string(Pin)), 8.1L, -(10 - Pin) * 1.27L);
+    EXPECT_EQ(D.Pads.at("1").Rotation, 90);
+    EXPECT_NEAR(D.Pads.at("1").XSize, 0.5L, cCoordTolerance);
+    EXPECT_NEAR(D.Pads.at("1").YSize, 2.3L, cCoordTolerance);
+
+    EXPECT_EQ(D.TracksOn(eV6_TopOverlay).size(), 4u);
+    const auto Silk = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 2u);
+    ExpectAt(Silk[1], 0, 0.25L + 0.3L + 0.125L + 0.125L);  // the dot beyond pad 1
+    EXPECT_NEAR(Silk[1].Radius, 0.125L, cCoordTolerance);
+    EXPECT_EQ(D.TracksOn(eV6_Mechanical15).size(), 6u);
+    EXPECT_EQ(D.TracksOn(eV6_Mechanical13).size(), 4u);
+    ASSERT_EQ(D.Bodies.size(), 1u);
+}
+
+// Catches absent pins that shift or renumber the other pads.
+TEST_F(CFPDrawingTest, AbsentPinsLeaveGaps) {
+    Pkg().AbsentPins = "3,8";
+    Generator->CalculateEverything();
+    const TDrawing D = DrawInFreeComponent(*Generator);
+    EXPECT_EQ(D.Pads.size(), 8u);
+    EXPECT_EQ(D.Pads.count("3"), 0u);
+    EXPECT_EQ(D.Pads.count("8"), 0u);
+    ExpectAt(D.Pads.at("4"), 0, -3 * 1.27L);
+    ExpectAt(D.Pads.at("9"), Fp().Cref, -1 * 1.27L);
+}
+
+// Catches an odd pin count drawn one row a pin short, its last pad outside the courtyard: the
+// calculation is refused and nothing is drawn.
+TEST_F(CFPDrawingTest, OddPinCountIsRefusedAndNotDrawn) {
+    SetPins(9);
+    Generator->CalculateEverything();
+    EXPECT_TRUE(Generator->CalculationRefused());
+    EXPECT_THROW(DrawInFreeComponent(*Generator), EFootprintOutputError);
+}
+
+// Catches long silkscreen sides drawn between pads of a narrow inner span, and the full-size dot
+// or a marker where the outline has no width.
+TEST_F(CFPDrawingTest, NarrowInnerSpanKeepsOnlyTheShortSides) {
+    Fp().GminGiven = Fp().ZmaxGiven = Fp().YrefGiven = true;
+    Fp().Gmin = 1.0L;
+    Fp().Zmax = 5.4L;
+    Fp().Yref = 2.2L;
+    Generator->CalculateEverything();
+    ASSERT_EQ(Fp().R1ref, 0);
+    const TDrawing D = DrawInFreeComponent(*Generator);
+    const auto Silk = D.TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 2u);
+    EXPECT_NEAR(Silk[0].Y1, Silk[0].Y2, cCoordTolerance);
+    const auto Arcs = D.ArcsOn(eV6_TopOverlay);
+    ASSERT_EQ(Arcs.size(), 1u);
+    EXPECT_NEAR(Arcs[0].Radius, 0.05L, cCoordTolerance);
+}
+
+// ---- Golden files ----
+
+// Catches any change in the complete default CFP-10 as saved to its library file.
+TEST_F(CFPDrawingTest, DefaultCFPMatchesTheGoldenFile) {
+    Generator->CalculateEverything();
+    ASSERT_EQ(Generator->Footprint(), "CFP127P930X250-10N");
+    const std::string Path = Folder.File("cfp_default.PcbLib");
+    GenerateFootprintInNewPcbLib(*Generator, Path, true);
+    ExpectMatchesGolden(FileBytes(Path), "families/cfp_default.PcbLib");
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/Layers.h"
+#include "core/host/HostUtil.h"
+#include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
+#include "host/src/HostClient.h"
+#include "support/DrawingProbe.h"
+#include "support/Golden.h"
+#include "support/HostTestSupport.h"
+#include "support/TwoTerminalDrawing.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::FileBytes;
+using hostimpl::testing::TScratchFolder;
+using test::cCoordTolerance;
+using test::DrawInFreeComponent;
+using test::ExpectAt;
+using test::ExpectExtent;
+using test::ExpectMatchesGolden;
+using test::ExpectTrack;
+using test::ExtentOf;
+using test::MM;
+using test::TDrawing;
+
+class WireWoundDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        Generator = std::make_unique<TFootprintGenerator_PrecisionWireWound>(
+            "PrecisionWireWound", HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
+    }
+    void TearDown() override {
+        Generator.reset();
+        SetHostClient(nullptr);
+    }
+
+    TPrecisionWireWoundPackageDefinition& Pkg() { return *Generator->PackageDef(); }
+    TPrecisionWireWoundFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
+
+    // The Part's long body: C 3.5, X 3.35, Y 1.9, outline 4.2 x 4.0.
+    void LongBody() {
+        Pkg().Lmin = 3.8L;
+        Pkg().Lmax = 4.2L;
+        Pkg().Wmin = 3.6L;
+        Pkg().Wmax = 4.0L;
+        Pkg().Tmin = 0.5L;
+        Pkg().Tmax = 0.9L;
+        Pkg().TWmin = 3.0L;
+        Pkg().TWmax = 3.45L;
+        Pkg().Amax = 3.0L;
+        Generator->CalculateEverything();
+    }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    std::unique_ptr<TFootprintGenerator_PrecisionWireWound> Generator;
+};
+
+// Catches lands out of place, silkscreen where the lands leave no room, and the polarity bar or
+// strip at the wrong end: the defaults with pin 1 marked.
+TEST_F(WireWoundDrawingTest, DefaultsWithThePolarityBar) {
+    Fp().Polarity = "1";
+    Generator->CalculateEverything();
+    const TDrawing D = Draw();
+    EXPECT_NEAR(Generator->OriginX(), 1.15L, 1e-12L);
+    EXPECT_NEAR(Generator->OriginY(), -1.05L, 1e-12L);
+    ExpectAt(D.Pads.at("1"), 0.0L, -1.05L);
+    ExpectAt(D.Pads.at("2"), 2.3L, -1.05L);
+    EXPECT_NEAR(D.Pads.at("2").XSize, 2.1L, cCoordTolerance);
+    EXPECT_NEAR(D.Pads.at("2").YSize, 1.7L, cCoordTolerance);
+    const auto Silk = D.TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 1u);
+    ExpectTrack(Silk[0], -1.15L, -0.1L, -1.15L, -2.0L);
+    EXPECT_TRUE(D.Arcs.empty());
+    ASSERT_EQ(D.Fills.size(), 1u);
+    EXPECT_NEAR(std::min(D.Fills[0].X1, D.Fills[0].X2), 1.15L - 1.4L, cCoordTolerance);
+    EXPECT_NEAR(std::max(D.Fills[0].X1, D.Fills[0].X2), 1.15L - 1.4L + 0.1345L * 2.8L, cCoordTolerance);
+    const auto Courtyard = D.TracksOn(eV6_Mechanical15);
+    ASSERT_EQ(Courtyard.size(), 6u);
+    ExpectExtent(ExtentOf({Courtyard.begin(), Courtyard.begin() + 4}), 1.15L - 2.225L, -1.05L - 1.55L,
+                 1.15L + 2.225L, -1.05L + 1.55L);
+    ASSERT_EQ(D.Bodies.size(), 1u);
+    ExpectExtent(ExtentOf(D.Bodies[0]), 1.15L - 1.4L, -1.05L - 1.27L, 1.15L + 1.4L, -1.05L + 1.27L);
+    EXPECT_NEAR(MM(D.Bodies[0]->GetOverallHeight()), 2.29L, cCoordTolerance);
+
+    // Pin 2: the bar beyond land 2, no strip without a polarity.
+    Fp().Polarity = "2";
+    ExpectTrack(Draw().TracksOn(eV6_TopOverlay)[0], 3.45L, -0.1L, 3.45L, -2.0L);
+    Fp().Polarity = "";
+    EXPECT_EQ(Draw().Primitives, 2u + 6 + 4 + 1);
+}
+
+// Catches the dot drawn where the body does not stand out, the big mark for a short outline, and
+// side lines where there is no room for them.
+TEST_F(WireWoundDrawingTest, OutlineDotAndSideLines) {
+    LongBody();
+    Fp().Polarity = "1";
+    TDrawing D = Draw();
+    const long double OX = 1.75L, OY = -1.675L;
+    // No room beside the lands for side lines: the mark sits on the top line's height.
+    auto Silk = D.TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 2u);
+    ExpectTrack(Silk[0], OX - 2.1L, OY + 2.0L, OX + 2.1L, OY + 2.0L);
+    ASSERT_EQ(D.Arcs.size(), 1u);
+    EXPECT_NEAR(D.Arcs[0].Radius, 0.125L, cCoordTolerance);
+    EXPECT_NEAR(D.Arcs[0].Width, 0.25L, cCoordTolerance);
+    ExpectAt(D.Arcs[0], OX - 2.1L - (0.1L + 0.3L + 0.25L), OY + 2.0L + 0.25L - 0.1L);
+
+    // A taller outline leaves room: side lines the gap and half a line short of the land rows.
+    Fp().R2ref = 4.4L;
+    D = Draw();
+    Silk = D.TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 6u);
+    ExpectTrack(Silk[2], OX - 2.1L, OY + 2.2L, OX - 2.1L, 0.4L);
+    ExpectTrack(Silk[3], OX - 2.1L, OY - 2.2L, OX - 2.1L, -3.35L - 0.4L);
+    ExpectAt(D.Arcs[0], OX - 2.1L - 0.65L, 0.4L + 0.25L - 0.1L);
+
+    // An outline no wider than lands + 0.39 + a line: the bar instead of the dot; a short outline
+    // takes the small gap.
+    Fp().R2ref = 3.94L;
+    Fp().R1ref = 3.4L;
+    D = Draw();
+    EXPECT_TRUE(D.Arcs.empty());
+    Silk = D.TracksOn(eV6_TopOverlay);
+    ASSERT_EQ(Silk.size(), 3u);
+    ExpectTrack(Silk[2], -(0.95L + 0.3L), -0.1L, -(0.95L + 0.3L), -3.25L);
+}
+
+// Catches a cross larger than a small part.
+TEST_F(WireWoundDrawingTest, SmallCross) {
+    Generator->CalculateEverything();
+    Fp().Aref = 0.9L;
+    const auto Courtyard = Draw().TracksOn(eV6_Mechanical15);
+    ASSERT_EQ(Courtyard.size(), 6u);
+    EXPECT_NEAR(Courtyard[4].X2 - Courtyard[4].X1, 0.9L, cCoordTolerance);
+}
+
+// ---- Golden file: the whole default footprint in a new library ----
+
+// Catches any change in the complete default wire-wound inductor as saved to its library file.
+TEST_F(WireWoundDrawingTest, DefaultWireWoundMatchesTheGoldenFile) {
+    Generator->CalculateEverything();
+    const std::string Path = Folder.File("wirewound_default.PcbLib");
+    GenerateFootprintInNewPcbLib(*Generator, Path, true);
+    ExpectMatchesGolden(FileBytes(Path), "families/precisionwirewound_default.PcbLib");
+}
+
+}  // namespace
+}  // namespace tessaly
