@@ -170,10 +170,11 @@ TEST_F(FormTessalyTest, CommandWithoutAVisibleDisplayFailsSayingSo) {
 }
 
 // Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
-// there, with two of the pages they share, and a page of each no-lead family (wizard-family.png,
-// wizard-sot23-package.png, wizard-qfn-package2.png ...). docs/
-// shows the pictures made this way.
+// with QT_QPA_PLATFORM=xcb), saves the family page, the SOIC package and silkscreen pages, the
+// destination page (a page past the family's last), the first page of each transistor family
+// with two of the pages they share, and a page of each no-lead family (wizard-family.png,
+// wizard-soic-package.png, wizard-destination.png, wizard-sot23-package.png ...). docs/ shows the
+// pictures made this way, at the wizard's default size.
 TEST_F(FormTessalyTest, Screenshots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
     if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
@@ -183,8 +184,9 @@ TEST_F(FormTessalyTest, Screenshots) {
         const char* File;
     };
     for (const TShot& Shot :
-         {TShot{"SOT23", -1, "wizard-family.png"}, TShot{"SOT223", 1, "wizard-sot223-package2.png"},
-          TShot{"SOT23", 0, "wizard-sot23-package.png"},
+         {TShot{"SOIC", 0, "wizard-soic-package.png"}, TShot{"SOIC", 7, "wizard-soic-silkscreen.png"},
+          TShot{"SOIC", 99, "wizard-destination.png"}, TShot{"SOT23", -1, "wizard-family.png"},
+          TShot{"SOT223", 1, "wizard-sot223-package2.png"}, TShot{"SOT23", 0, "wizard-sot23-package.png"},
           TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
           TShot{"SOTFL", 0, "wizard-sotfl-package.png"}, TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
           TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}, TShot{"QFN", 1, "wizard-qfn-package2.png"},
@@ -197,7 +199,9 @@ TEST_F(FormTessalyTest, Screenshots) {
         Form.FamilyList()->setCurrentItem(
             Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
-        for (int I = 0; I <= Shot.Page; ++I) Form.Wizard()->GoForward();
+        // A page past the family's own: the destination page.
+        for (int I = 0; I <= Shot.Page && Form.Flow().ActivePage() < Form.Flow().DestinationPage(); ++I)
+            Form.Wizard()->GoForward();
         QApplication::processEvents();
         EXPECT_TRUE(Form.grab().save(Target + "/" + Shot.File)) << Shot.File;
     }
