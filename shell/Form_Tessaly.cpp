@@ -13,7 +13,21 @@
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/host/HostUtil.h"
+#include "families/capae/FootprintGenerator_CAPAE.h"
+#include "families/capae/pages/CAPAEPages.h"
+#include "families/chip2pinsm/FootprintGenerator_Chip2PinSM.h"
+#include "families/chip2pinsm/pages/Chip2PinSMPages.h"
+#include "families/chiparray/FootprintGenerator_ChipArray.h"
+#include "families/chiparray/pages/ChipArrayPages.h"
 #include "families/common/pages/PageKit.h"
+#include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
+#include "families/melfcomponents/pages/MELFComponentsPages.h"
+#include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
+#include "families/moldedcomponents/pages/MoldedComponentsPages.h"
+#include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
+#include "families/precisionwirewound/pages/PrecisionWireWoundPages.h"
+#include "families/sodfl/FootprintGenerator_SODFL.h"
+#include "families/sodfl/pages/SODFLPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
 #include "families/sop/FootprintGenerator_SOP.h"
@@ -69,6 +83,13 @@ void InstallFamilyPages() {
     RegisterSOT23Pages();
     RegisterSOT143_343Pages();
     RegisterSOTFLPages();
+    RegisterCAPAEPages();
+    RegisterChipArrayPages();
+    RegisterChip2PinSMPages();
+    RegisterMELFComponentsPages();
+    RegisterMoldedComponentsPages();
+    RegisterSODFLPages();
+    RegisterPrecisionWireWoundPages();
 }
 
 // The wizard's families in the order the list shows them, each with its options prefix; the
@@ -88,12 +109,19 @@ struct TWizardFamily {
 };
 
 constexpr TWizardFamily cWizardFamilies[] = {
+    {"CAPAE", MakeGenerator<TFootprintGenerator_CAPAE>},
+    {"Chip Array", MakeGenerator<TFootprintGenerator_ChipArray>},
+    {"Chip2PinSM", MakeGenerator<TFootprintGenerator_Chip2PinSM>},
+    {"MELF", MakeGenerator<TFootprintGenerator_MELFComponents>},
+    {"Molded", MakeGenerator<TFootprintGenerator_MoldedComponents>},
+    {"SODFL", MakeGenerator<TFootprintGenerator_SODFL>},
     {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
     {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
     {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
     {"SOT223", MakeGenerator<TFootprintGenerator_SOT223>},
     {"SOT23", MakeGenerator<TFootprintGenerator_SOT23>},
     {"SOTFL", MakeGenerator<TFootprintGenerator_SOTFL>},
+    {"PrecisionWireWound", MakeGenerator<TFootprintGenerator_PrecisionWireWound>},
 };
 
 // Runs an event handler of the dialog. A failing host call ends the handler with an error box, as

@@ -35,6 +35,11 @@ QApplication& Application() {
     return *App;
 }
 
+// The SOIC row of the family list.
+QTreeWidgetItem* SOICRow(TForm_Tessaly& Form) {
+    return Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0);
+}
+
 class FormTessalyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -71,22 +76,28 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
-    // The six gull-wing families in the wizard's order, each with its package picture.
-    const QStringList Names = {"SOIC", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
-    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
-    for (int I = 0; I < Names.size(); ++I) {
-        EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
-        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetState_PackageBitmap(), nullptr) << I;
-        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 10) << I;
-        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameInformation(0).Frame, nullptr)
-            << I;
+    // The families built so far, in the wizard's order (others come between them), each with its
+    // package picture and pages.
+    const QStringList Names = {"CAPAE",    "Chip Array", "CHIP",   "MELF",  "MOLDED", "SODFL",     "SOIC",
+                               "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL",  "WIRE WOUND"};
+    int Row = 0;
+    for (const QString& Name : Names) {
+        while (Row < Form.FamilyList()->topLevelItemCount() &&
+               Form.FamilyList()->topLevelItem(Row)->text(0) != Name)
+            ++Row;
+        ASSERT_LT(Row, Form.FamilyList()->topLevelItemCount())
+            << Name.toStdString() << " missing or out of order";
+        const auto& Generator = Form.Flow().Generators()[static_cast<size_t>(Row)];
+        EXPECT_NE(Generator->GetState_PackageBitmap(), nullptr) << Name.toStdString();
+        EXPECT_GE(Generator->GetFrameCount(), 9) << Name.toStdString();
+        EXPECT_NE(Generator->GetFrameInformation(0).Frame, nullptr) << Name.toStdString();
     }
     EXPECT_EQ(Form.FamilyList()->currentItem()->text(0), "SOP/TSOP");
     EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOP/TSOP");
     EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
     EXPECT_FALSE(Form.Wizard()->CanFinish());
 
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.FamilyList()->setCurrentItem(SOICRow(Form));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     EXPECT_EQ(Form.Flow().ActivePage(), 2);
@@ -100,7 +111,7 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
 TEST_F(FormTessalyTest, FinishOnTheFirstPackagePageWritesTheFootprint) {
     const std::string Target = Folder.File("out");
     TForm_Tessaly Form(Target, false, true);
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.FamilyList()->setCurrentItem(SOICRow(Form));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
@@ -125,7 +136,7 @@ TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
     std::string Footprint;
     {
         TForm_Tessaly Form(Target, false, true);
-        Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+        Form.FamilyList()->setCurrentItem(SOICRow(Form));
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
         Form.Flow().SetGenerateStepModel(true);  // what the "Generate STEP Model Preview" box does

@@ -39,6 +39,11 @@ using host::HostRef;
 using hostimpl::testing::TScratchFolder;
 using TValues = std::vector<std::pair<std::string, std::string>>;
 
+// The SOIC row of the family list.
+QTreeWidgetItem* SOICRow(TForm_Tessaly& Form) {
+    return Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0);
+}
+
 QApplication& WizardApplication() {
     static int Argc = 1;
     static char Name[] = "test_wizard";
@@ -88,7 +93,7 @@ TEST_F(WizardMatchesBatchTest, TypedSOICPackageGivesTheBatchRowsFootprint) {
         Form.show();
         Form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-        Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+        Form.FamilyList()->setCurrentItem(SOICRow(Form));
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
         ASSERT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOIC");
@@ -143,7 +148,7 @@ TEST_F(WizardMatchesBatchTest, RefusedValuesWhileTypingLeaveTheWizardRunning) {
     Form.show();
     Form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.FamilyList()->setCurrentItem(SOICRow(Form));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     auto* Page =
