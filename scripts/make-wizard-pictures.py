@@ -649,7 +649,6 @@ def termination_fillet(kind):
         return c
     c.box(60, 50, 220, 112, CERAMIC)
     c.box(120, 45, 220, 119, LEAD)
-    c.box(120, 112, 128, 119, LEAD)
     wedge(c, 119, 105, 95, 119, SOLDER)
     ext_v(c, 95, 120, 158)
     ext_v(c, 119, 120, 158)

@@ -177,9 +177,9 @@ TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
 }
 
 // Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
-// there, with two of the pages they share (wizard-family.png, wizard-sot23-package.png ...). docs/
-// shows the pictures made this way.
+// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor,
+// two-terminal and array family there, with some of the pages they share (wizard-family.png,
+// wizard-sot23-package.png, wizard-capae-mechanical.png ...). docs/ shows the pictures made this way.
 TEST_F(FormTessalyTest, Screenshots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
     if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
@@ -193,7 +193,14 @@ TEST_F(FormTessalyTest, Screenshots) {
           TShot{"SOT23", 0, "wizard-sot23-package.png"},
           TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
           TShot{"SOTFL", 0, "wizard-sotfl-package.png"}, TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
-          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}}) {
+          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}, TShot{"CHIP", 0, "wizard-chip2pinsm-package.png"},
+          TShot{"CHIP", 2, "wizard-chip2pinsm-fillets.png"},
+          TShot{"Chip Array", 0, "wizard-chiparray-package.png"},
+          TShot{"Chip Array", 5, "wizard-chiparray-footprint.png"},
+          TShot{"MOLDED", 0, "wizard-molded-package.png"}, TShot{"MELF", 0, "wizard-melf-package.png"},
+          TShot{"WIRE WOUND", 0, "wizard-precisionwirewound-package.png"},
+          TShot{"CAPAE", 0, "wizard-capae-package.png"}, TShot{"CAPAE", 7, "wizard-capae-mechanical.png"},
+          TShot{"SODFL", 0, "wizard-sodfl-package.png"}, TShot{"SODFL", 6, "wizard-sodfl-silkscreen.png"}}) {
         TForm_Tessaly Form("", false, false);
         Form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
