@@ -13,11 +13,14 @@
 #include "families/cqfp/GeneratorController_CQFP.h"
 #include "families/dfn/GeneratorController_DFN.h"
 #include "families/dip/GeneratorController_DIP.h"
+#include "families/dpak/GeneratorController_DPAK.h"
 #include "families/fm/GeneratorController_FM.h"
+#include "families/lcc/GeneratorController_LeadlessCC.h"
 #include "families/lga/GeneratorController_LGA.h"
 #include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
 #include "families/pcy/GeneratorController_PCY.h"
+#include "families/plcc/GeneratorController_PLCCsq.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
 #include "families/pson/GeneratorController_PSON.h"
@@ -27,11 +30,13 @@
 #include "families/sip/GeneratorController_SIP.h"
 #include "families/sodfl/GeneratorController_SODFL.h"
 #include "families/soic/GeneratorController_SOIC.h"
+#include "families/soicj/GeneratorController_SOICJ.h"
 #include "families/son/GeneratorController_SON.h"
 #include "families/sop/GeneratorController_SOP.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "families/sot23/GeneratorController_SOT23.h"
+#include "families/sot89/GeneratorController_SOT89.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
 #include "families/zip/GeneratorController_ZIP.h"
 
@@ -46,25 +51,26 @@ void RegisterGeneratorControllerClasses() {
     //   "PrecisionWireWound", "CFP", "QFN-2ROW", "DIP", "SIP", "ZIP", "FM", "SON", "CAN", "CAN-FM",
     //   "PCY", "PQFN", "PSON", "Chip Array", "SOTFL", "CAPAE", "SODFL".
     RegisterGeneratorControllerClass("SOIC", &MakeGeneratorController<TGeneratorController_SOIC>);
-    // "SOJ"
+    RegisterGeneratorControllerClass("SOJ", &MakeGeneratorController<TGeneratorController_SOICJ>);
     RegisterGeneratorControllerClass("SOP", &MakeGeneratorController<TGeneratorController_SOP>);
     RegisterGeneratorControllerClass("QFN", &MakeGeneratorController<TGeneratorController_QFN>);
     RegisterGeneratorControllerClass("DFN", &MakeGeneratorController<TGeneratorController_DFN>);
     RegisterGeneratorControllerClass("QFP", &MakeGeneratorController<TGeneratorController_QFP>);
     RegisterGeneratorControllerClass("BQFP", &MakeGeneratorController<TGeneratorController_BQFP>);
     RegisterGeneratorControllerClass("CQFP", &MakeGeneratorController<TGeneratorController_CQFP>);
-    // "PLCC"
+    RegisterGeneratorControllerClass("PLCC", &MakeGeneratorController<TGeneratorController_PLCCsq>);
     RegisterGeneratorControllerClass("LGA", &MakeGeneratorController<TGeneratorController_LGA>);
     RegisterGeneratorControllerClass("BGA", &MakeGeneratorController<TGeneratorController_BGA>);
     RegisterGeneratorControllerClass("SOT143_343", &MakeGeneratorController<TGeneratorController_SOT143_343>);
     RegisterGeneratorControllerClass("SOT23", &MakeGeneratorController<TGeneratorController_SOT23>);
     RegisterGeneratorControllerClass("SOT223", &MakeGeneratorController<TGeneratorController_SOT223>);
     RegisterGeneratorControllerClass("Chip2PinSM", &MakeGeneratorController<TGeneratorController_Chip2PinSM>);
-    // "DPAK", "LCC"
+    RegisterGeneratorControllerClass("DPAK", &MakeGeneratorController<TGeneratorController_DPAK>);
+    RegisterGeneratorControllerClass("LCC", &MakeGeneratorController<TGeneratorController_LeadlessCC>);
     RegisterGeneratorControllerClass("Molded",
                                      &MakeGeneratorController<TGeneratorController_MoldedComponents>);
     RegisterGeneratorControllerClass("MELF", &MakeGeneratorController<TGeneratorController_MELFComponents>);
-    // "SOT89"
+    RegisterGeneratorControllerClass("SOT89", &MakeGeneratorController<TGeneratorController_SOT89>);
     RegisterGeneratorControllerClass("PrecisionWireWound",
                                      &MakeGeneratorController<TGeneratorController_PrecisionWireWound>);
     RegisterGeneratorControllerClass("CFP", &MakeGeneratorController<TGeneratorController_CFP>);

@@ -1,5 +1,6 @@
 #include "shell/Form_Tessaly.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -13,6 +14,8 @@
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/host/HostUtil.h"
+#include "families/bga/FootprintGenerator_BGA.h"
+#include "families/bga/pages/BGAPages.h"
 #include "families/capae/FootprintGenerator_CAPAE.h"
 #include "families/capae/pages/CAPAEPages.h"
 #include "families/chip2pinsm/FootprintGenerator_Chip2PinSM.h"
@@ -20,16 +23,24 @@
 #include "families/chiparray/FootprintGenerator_ChipArray.h"
 #include "families/chiparray/pages/ChipArrayPages.h"
 #include "families/common/pages/PageKit.h"
+#include "families/dfn/pages/DFNPages.h"
+#include "families/lga/FootprintGenerator_LGA.h"
+#include "families/lga/pages/LGAPages.h"
 #include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
 #include "families/melfcomponents/pages/MELFComponentsPages.h"
 #include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
 #include "families/moldedcomponents/pages/MoldedComponentsPages.h"
+#include "families/pqfn/pages/PQFNPages.h"
 #include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
 #include "families/precisionwirewound/pages/PrecisionWireWoundPages.h"
+#include "families/pson/pages/PSONPages.h"
+#include "families/qfn/pages/QFNPages.h"
+#include "families/qfn2row/pages/QFN2ROWPages.h"
 #include "families/sodfl/FootprintGenerator_SODFL.h"
 #include "families/sodfl/pages/SODFLPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
+#include "families/son/pages/SONPages.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
 #include "families/sot143_343/FootprintGenerator_SOT143_343.h"
@@ -83,6 +94,14 @@ void InstallFamilyPages() {
     RegisterSOT23Pages();
     RegisterSOT143_343Pages();
     RegisterSOTFLPages();
+    RegisterBGAPages();
+    RegisterLGAPages();
+    RegisterQFNPages();
+    RegisterPQFNPages();
+    RegisterQFN2ROWPages();
+    RegisterSONPages();
+    RegisterPSONPages();
+    RegisterDFNPages();
     RegisterCAPAEPages();
     RegisterChipArrayPages();
     RegisterChip2PinSMPages();
@@ -109,13 +128,21 @@ struct TWizardFamily {
 };
 
 constexpr TWizardFamily cWizardFamilies[] = {
+    {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
     {"CAPAE", MakeGenerator<TFootprintGenerator_CAPAE>},
     {"Chip Array", MakeGenerator<TFootprintGenerator_ChipArray>},
+    {"DFN", MakeGenerator<TFootprintGenerator_DFN>},
     {"Chip2PinSM", MakeGenerator<TFootprintGenerator_Chip2PinSM>},
+    {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
     {"MELF", MakeGenerator<TFootprintGenerator_MELFComponents>},
     {"Molded", MakeGenerator<TFootprintGenerator_MoldedComponents>},
+    {"PQFN", MakeGenerator<TFootprintGenerator_PQFN>},
+    {"PSON", MakeGenerator<TFootprintGenerator_PSON>},
+    {"QFN", MakeGenerator<TFootprintGenerator_QFN>},
+    {"QFN-2ROW", MakeGenerator<TFootprintGenerator_QFN2ROW>},
     {"SODFL", MakeGenerator<TFootprintGenerator_SODFL>},
     {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
+    {"SON", MakeGenerator<TFootprintGenerator_SON>},
     {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
     {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
     {"SOT223", MakeGenerator<TFootprintGenerator_SOT223>},
@@ -218,6 +245,11 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         const int Asked = New;
         New = Old;  // a failing handler keeps the page
         Guarded([&] { New = FFlow->PageChanging(Old, Asked); });
+        // The focus leaves the page before the next one shows: left where it is, it would fall
+        // into the next page's first edit, whose exit reads that page before it is loaded.
+        if (QWidget* Focus = QApplication::focusWidget();
+            New != Old && Focus != nullptr && Pages->isAncestorOf(Focus))
+            Focus->clearFocus();
         if (FFlow->IsGeneratorPage(New)) CheckBox_GenerateStepModel->show();
     };
     XPWizard->OnPageChanged = [this](QObject*, int Old, int New) {

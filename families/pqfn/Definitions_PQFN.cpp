@@ -22,7 +22,8 @@ const TStoredFieldTable<TPQFNPackageDefinition>& TPQFNPackageDefinition::StoredF
     using Q = TQuadNoLeadPackageDefinition;
     using B = TPackageDefinition;
     // The defaults describe a 16-pin 4 mm square package, 1.0 mm high, with pull-back leads and a
-    // thermal pad.
+    // thermal pad. The thermal pad is as wide as it is long: a pad wider than the body leaves the
+    // leads no land.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
         NoColumn(TPackageField{"SEmin", &Q::SEmin, 2.35L}),
         NoColumn(TPackageField{"SEmax", &Q::SEmax, 2.99L}),
@@ -47,8 +48,8 @@ const TStoredFieldTable<TPQFNPackageDefinition>& TPQFNPackageDefinition::StoredF
         {"Emax", &Q::Emax, 4.1L},
         {"Dmin", &Q::Dmin, 3.9L},
         {"Dmax", &Q::Dmax, 4.1L},
-        {"E2min", &Q::E2min, 3.85L},
-        {"E2max", &Q::E2max, 4.15L},
+        {"E2min", &Q::E2min, 2.1L},
+        {"E2max", &Q::E2max, 2.3L},
         {"D2min", &Q::D2min, 2.1L},
         {"D2max", &Q::D2max, 2.3L},
         {"Amax", &Q::Amax, 1.0L},

@@ -35,11 +35,6 @@ QApplication& Application() {
     return *App;
 }
 
-// The SOIC row of the family list.
-QTreeWidgetItem* SOICRow(TForm_Tessaly& Form) {
-    return Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0);
-}
-
 class FormTessalyTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -76,28 +71,25 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     Client->OptionsManager()->GetOptionsWriter("Tessaly")->WriteString("Configuration", "Last Generator Used",
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
-    // The families built so far, in the wizard's order (others come between them), each with its
-    // package picture and pages.
-    const QStringList Names = {"CAPAE",    "Chip Array", "CHIP",   "MELF",  "MOLDED", "SODFL",     "SOIC",
-                               "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL",  "WIRE WOUND"};
-    int Row = 0;
-    for (const QString& Name : Names) {
-        while (Row < Form.FamilyList()->topLevelItemCount() &&
-               Form.FamilyList()->topLevelItem(Row)->text(0) != Name)
-            ++Row;
-        ASSERT_LT(Row, Form.FamilyList()->topLevelItemCount())
-            << Name.toStdString() << " missing or out of order";
-        const auto& Generator = Form.Flow().Generators()[static_cast<size_t>(Row)];
-        EXPECT_NE(Generator->GetState_PackageBitmap(), nullptr) << Name.toStdString();
-        EXPECT_GE(Generator->GetFrameCount(), 9) << Name.toStdString();
-        EXPECT_NE(Generator->GetFrameInformation(0).Frame, nullptr) << Name.toStdString();
+    // The families built so far in the wizard's order, each with its package picture and pages.
+    const QStringList Names = {"BGA",   "CAPAE",  "Chip Array", "DFN",      "CHIP",       "LGA",
+                               "MELF",  "MOLDED", "PQFN",       "PSON",     "QFN",        "QFN-2ROW",
+                               "SODFL", "SOIC",   "SON",        "SOP/TSOP", "SOT143/343", "SOT223",
+                               "SOT23", "SOTFL",  "WIRE WOUND"};
+    ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
+    for (int I = 0; I < Names.size(); ++I) {
+        EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
+        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetState_PackageBitmap(), nullptr) << I;
+        EXPECT_GE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameCount(), 6) << I;
+        EXPECT_NE(Form.Flow().Generators()[static_cast<size_t>(I)]->GetFrameInformation(0).Frame, nullptr)
+            << I;
     }
     EXPECT_EQ(Form.FamilyList()->currentItem()->text(0), "SOP/TSOP");
     EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOP/TSOP");
     EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
     EXPECT_FALSE(Form.Wizard()->CanFinish());
 
-    Form.FamilyList()->setCurrentItem(SOICRow(Form));
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     EXPECT_EQ(Form.Flow().ActivePage(), 2);
@@ -111,7 +103,7 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
 TEST_F(FormTessalyTest, FinishOnTheFirstPackagePageWritesTheFootprint) {
     const std::string Target = Folder.File("out");
     TForm_Tessaly Form(Target, false, true);
-    Form.FamilyList()->setCurrentItem(SOICRow(Form));
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
@@ -136,7 +128,7 @@ TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
     std::string Footprint;
     {
         TForm_Tessaly Form(Target, false, true);
-        Form.FamilyList()->setCurrentItem(SOICRow(Form));
+        Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
         Form.Flow().SetGenerateStepModel(true);  // what the "Generate STEP Model Preview" box does
@@ -177,9 +169,10 @@ TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
 }
 
 // Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor,
-// two-terminal and array family there, with some of the pages they share (wizard-family.png,
-// wizard-sot23-package.png, wizard-capae-mechanical.png ...). docs/ shows the pictures made this way.
+// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
+// there, with two of the pages they share, a page of each no-lead family and of each two-terminal
+// and array family (wizard-family.png, wizard-sot23-package.png, wizard-qfn-package2.png,
+// wizard-capae-mechanical.png ...). docs/ shows the pictures made this way.
 TEST_F(FormTessalyTest, Screenshots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
     if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
@@ -188,19 +181,30 @@ TEST_F(FormTessalyTest, Screenshots) {
         int Page;  // among the family's pages
         const char* File;
     };
-    for (const TShot& Shot :
-         {TShot{"SOT23", -1, "wizard-family.png"}, TShot{"SOT223", 1, "wizard-sot223-package2.png"},
-          TShot{"SOT23", 0, "wizard-sot23-package.png"},
-          TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
-          TShot{"SOTFL", 0, "wizard-sotfl-package.png"}, TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
-          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}, TShot{"CHIP", 0, "wizard-chip2pinsm-package.png"},
-          TShot{"CHIP", 2, "wizard-chip2pinsm-fillets.png"},
-          TShot{"Chip Array", 0, "wizard-chiparray-package.png"},
-          TShot{"Chip Array", 5, "wizard-chiparray-footprint.png"},
-          TShot{"MOLDED", 0, "wizard-molded-package.png"}, TShot{"MELF", 0, "wizard-melf-package.png"},
-          TShot{"WIRE WOUND", 0, "wizard-precisionwirewound-package.png"},
-          TShot{"CAPAE", 0, "wizard-capae-package.png"}, TShot{"CAPAE", 7, "wizard-capae-mechanical.png"},
-          TShot{"SODFL", 0, "wizard-sodfl-package.png"}, TShot{"SODFL", 6, "wizard-sodfl-silkscreen.png"}}) {
+    for (const TShot& Shot : {TShot{"SOT23", -1, "wizard-family.png"},
+                              TShot{"SOT223", 1, "wizard-sot223-package2.png"},
+                              TShot{"SOT23", 0, "wizard-sot23-package.png"},
+                              TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
+                              TShot{"SOTFL", 0, "wizard-sotfl-package.png"},
+                              TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
+                              TShot{"SOT23", 9, "wizard-sot23-mechanical.png"},
+                              TShot{"QFN", 1, "wizard-qfn-package2.png"},
+                              TShot{"PQFN", 4, "wizard-pqfn-fillets.png"},
+                              TShot{"QFN-2ROW", 6, "wizard-qfn2row-footprint.png"},
+                              TShot{"SON", 7, "wizard-son-paste.png"},
+                              TShot{"PSON", 1, "wizard-pson-package2.png"},
+                              TShot{"DFN", 1, "wizard-dfn-package2.png"},
+                              TShot{"CHIP", 0, "wizard-chip2pinsm-package.png"},
+                              TShot{"CHIP", 2, "wizard-chip2pinsm-fillets.png"},
+                              TShot{"Chip Array", 0, "wizard-chiparray-package.png"},
+                              TShot{"Chip Array", 5, "wizard-chiparray-footprint.png"},
+                              TShot{"MOLDED", 0, "wizard-molded-package.png"},
+                              TShot{"MELF", 0, "wizard-melf-package.png"},
+                              TShot{"WIRE WOUND", 0, "wizard-precisionwirewound-package.png"},
+                              TShot{"CAPAE", 0, "wizard-capae-package.png"},
+                              TShot{"CAPAE", 7, "wizard-capae-mechanical.png"},
+                              TShot{"SODFL", 0, "wizard-sodfl-package.png"},
+                              TShot{"SODFL", 6, "wizard-sodfl-silkscreen.png"}}) {
         TForm_Tessaly Form("", false, false);
         Form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));

@@ -19,12 +19,18 @@
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "families/chiparray/GeneratorController_ChipArray.h"
 #include "families/common/pages/PinOrderList.h"
+#include "families/dfn/GeneratorController_DFN.h"
 #include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
+#include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
+#include "families/pson/GeneratorController_PSON.h"
+#include "families/qfn/GeneratorController_QFN.h"
+#include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/sodfl/GeneratorController_SODFL.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/soic/pages/Frame_SOIC_Package.h"
+#include "families/son/GeneratorController_SON.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "families/sot23/GeneratorController_SOT23.h"
@@ -47,11 +53,6 @@ namespace {
 using host::HostRef;
 using hostimpl::testing::TScratchFolder;
 using TValues = std::vector<std::pair<std::string, std::string>>;
-
-// The SOIC row of the family list.
-QTreeWidgetItem* SOICRow(TForm_Tessaly& Form) {
-    return Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0);
-}
 
 QApplication& WizardApplication() {
     static int Argc = 1;
@@ -102,7 +103,7 @@ TEST_F(WizardMatchesBatchTest, TypedSOICPackageGivesTheBatchRowsFootprint) {
         Form.show();
         Form.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-        Form.FamilyList()->setCurrentItem(SOICRow(Form));
+        Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
         ASSERT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOIC");
@@ -157,7 +158,7 @@ TEST_F(WizardMatchesBatchTest, RefusedValuesWhileTypingLeaveTheWizardRunning) {
     Form.show();
     Form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    Form.FamilyList()->setCurrentItem(SOICRow(Form));
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     auto* Page =
@@ -425,6 +426,80 @@ INSTANTIATE_TEST_SUITE_P(
         std::string Name = Info.param.Name;
         Name.erase(std::remove(Name.begin(), Name.end(), ' '), Name.end());
         return Name;
+    });
+// clang-format on
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    NoLeadFamilies, TypedFamilyTest,
+    ::testing::Values(
+        TTypedFamily{"QFN", Make<TGeneratorController_QFN>,
+                     {{{{"ecEmin", "2.9"}, {"ecEmax", "3.1"}, {"ecDmin", "2.9"}, {"ecDmax", "3.1"},
+                        {"ecAmax", "0.8"}, {"ecA1Min", "0"}}},
+                      {{{"edNEref", "4"}, {"edNDref", "4"}, {"ecPitchE", "0.5"}, {"ecPitchD", "0.5"},
+                        {"ecBmin", "0.18"}, {"ecBmax", "0.3"}, {"ecLmin", "0.3"}, {"ecLmax", "0.5"},
+                        {"ecE2min", "1.3"}, {"ecE2max", "1.5"}, {"ecD2min", "1.3"}, {"ecD2max", "1.5"},
+                        {"ecA3min", "0.2"}, {"ecA3max", "0.2"}}}},
+                     {{"DensityLevel", "N"}, {"PinCountE", "4"}, {"PinCountD", "4"}, {"PitchE", "0.5"},
+                      {"PitchD", "0.5"}, {"Emin", "2.9"}, {"Emax", "3.1"}, {"Dmin", "2.9"}, {"Dmax", "3.1"},
+                      {"Lmin", "0.3"}, {"Lmax", "0.5"}, {"Bmin", "0.18"}, {"Bmax", "0.3"}, {"Amax", "0.8"},
+                      {"A1min", "0"}, {"cmin", "0.2"}, {"cmax", "0.2"}, {"E2min", "1.3"}, {"E2max", "1.5"},
+                      {"D2min", "1.3"}, {"D2max", "1.5"}, {"Pin1", "S2"}}},
+        TTypedFamily{"PQFN", Make<TGeneratorController_PQFN>,
+                     {{{{"ecEmin", "2.9"}, {"ecEmax", "3.1"}, {"ecDmin", "2.9"}, {"ecDmax", "3.1"},
+                        {"ecAmax", "0.9"}, {"ecA1Min", "0"}}},
+                      {{{"edNEref", "4"}, {"edNDref", "4"}, {"ecPitchE", "0.5"}, {"ecPitchD", "0.5"},
+                        {"ecBmin", "0.18"}, {"ecBmax", "0.3"}, {"ecLmin", "0.3"}, {"ecLmax", "0.5"},
+                        {"ecL1min", "0.05"}, {"ecL1max", "0.1"}, {"ecE2min", "1.2"}, {"ecE2max", "1.4"},
+                        {"ecD2min", "1.2"}, {"ecD2max", "1.4"}}}},
+                     {{"DensityLevel", "N"}, {"PinCountE", "4"}, {"PinCountD", "4"}, {"PitchE", "0.5"},
+                      {"PitchD", "0.5"}, {"Emin", "2.9"}, {"Emax", "3.1"}, {"Dmin", "2.9"}, {"Dmax", "3.1"},
+                      {"Lmin", "0.3"}, {"Lmax", "0.5"}, {"L1min", "0.05"}, {"L1max", "0.1"}, {"Bmin", "0.18"},
+                      {"Bmax", "0.3"}, {"Amax", "0.9"}, {"A1min", "0"}, {"E2min", "1.2"}, {"E2max", "1.4"},
+                      {"D2min", "1.2"}, {"D2max", "1.4"}, {"Pin1", "S2"}}},
+        TTypedFamily{"QFN-2ROW", Make<TGeneratorController_QFN2ROW>,
+                     {{{{"ecDmin", "8.8"}, {"ecDmax", "9.2"}, {"ecAmax", "1"}, {"ecA1Min", "0"},
+                        {"ecNref", "96"}}},
+                      {{{"ecBmin", "0.25"}, {"ecBmax", "0.33"}, {"ecLmin", "0.4"}, {"ecLmax", "0.6"},
+                        {"ecPitch", "0.5"}, {"ecPitch1", "1"}, {"ecD2min", "3.4"}, {"ecD2max", "3.6"}}}},
+                     {{"DensityLevel", "N"}, {"PinCount", "96"}, {"Pitch", "0.5"}, {"RowSpacing", "1"},
+                      {"Dmin", "8.8"}, {"Dmax", "9.2"}, {"Lmin", "0.4"}, {"Lmax", "0.6"}, {"Bmin", "0.25"},
+                      {"Bmax", "0.33"}, {"Amax", "1"}, {"A1min", "0"}, {"D2min", "3.4"}, {"D2max", "3.6"}}},
+        TTypedFamily{"SON", Make<TGeneratorController_SON>,
+                     {{{{"ecEmin", "1.9"}, {"ecEmax", "2.1"}, {"ecDmin", "1.9"}, {"ecDmax", "2.1"},
+                        {"ecAmax", "0.8"}, {"ecA1Min", "0"}, {"ecCount", "6"}}},
+                      {{{"ecBmin", "0.25"}, {"ecBmax", "0.35"}, {"ecLmin", "0.2"}, {"ecLmax", "0.3"},
+                        {"ecPitchE", "0.65"}, {"ecE2min", "0.9"}, {"ecE2max", "1.1"}, {"ecD2min", "1.5"},
+                        {"ecD2max", "1.7"}}}},
+                     {{"DensityLevel", "N"}, {"PinCount", "6"}, {"Pitch", "0.65"}, {"Emin", "1.9"},
+                      {"Emax", "2.1"}, {"Dmin", "1.9"}, {"Dmax", "2.1"}, {"Lmin", "0.2"}, {"Lmax", "0.3"},
+                      {"Bmin", "0.25"}, {"Bmax", "0.35"}, {"Amax", "0.8"}, {"A1min", "0"}, {"E2min", "0.9"},
+                      {"E2max", "1.1"}, {"D2min", "1.5"}, {"D2max", "1.7"}, {"AbsentPins", ""}}},
+        TTypedFamily{"PSON", Make<TGeneratorController_PSON>,
+                     {{{{"ecEmin", "1.9"}, {"ecEmax", "2.1"}, {"ecDmin", "1.9"}, {"ecDmax", "2.1"},
+                        {"ecAmax", "0.8"}, {"ecA1Min", "0"}, {"ecCount", "8"}}},
+                      {{{"ecBmin", "0.18"}, {"ecBmax", "0.3"}, {"ecLmin", "0.25"}, {"ecLmax", "0.45"},
+                        {"ecL1min", "0"}, {"ecL1max", "0.1"}, {"ecPitchE", "0.5"}, {"ecE2min", "0.5"},
+                        {"ecE2max", "0.7"}, {"ecD2min", "1.1"}, {"ecD2max", "1.3"}}}},
+                     {{"DensityLevel", "N"}, {"PinCount", "8"}, {"Pitch", "0.5"}, {"Emin", "1.9"},
+                      {"Emax", "2.1"}, {"Dmin", "1.9"}, {"Dmax", "2.1"}, {"Lmin", "0.25"}, {"Lmax", "0.45"},
+                      {"L1min", "0"}, {"L1max", "0.1"}, {"Bmin", "0.18"}, {"Bmax", "0.3"}, {"Amax", "0.8"},
+                      {"A1min", "0"}, {"E2min", "0.5"}, {"E2max", "0.7"}, {"D2min", "1.1"}, {"D2max", "1.3"},
+                      {"AbsentPins", ""}}},
+        TTypedFamily{"DFN", Make<TGeneratorController_DFN>,
+                     {{{{"ecEmin", "0.95"}, {"ecEmax", "1.05"}, {"ecDmin", "0.55"}, {"ecDmax", "0.65"},
+                        {"ecAmax", "0.45"}, {"ecA1Min", "0"}}},
+                      {{{"ecB1min", "0.1"}, {"ecB1max", "0.2"}, {"ecL1min", "0.2"}, {"ecL1max", "0.3"},
+                        {"ecB2min", "0.45"}, {"ecB2max", "0.55"}, {"ecL2min", "0.2"}, {"ecL2max", "0.3"},
+                        {"ecPitch", "0.35"}, {"ecPitch1", "0.65"}, {"ecPitch2", "0.325"}}}},
+                     {{"DensityLevel", "N"}, {"PinCount", "3"}, {"Emin", "0.95"}, {"Emax", "1.05"},
+                      {"Dmin", "0.55"}, {"Dmax", "0.65"}, {"b1min", "0.1"}, {"b1max", "0.2"}, {"L1min", "0.2"},
+                      {"L1max", "0.3"}, {"b2min", "0.45"}, {"b2max", "0.55"}, {"L2min", "0.2"}, {"L2max", "0.3"},
+                      {"Amax", "0.45"}, {"Amin", "0.35"}, {"A1max", "0.05"}, {"A1min", "0"}, {"e1", "0.65"},
+                      {"e2", "0.325"}, {"e", "0.35"}}}),
+    [](const ::testing::TestParamInfo<TTypedFamily>& Info) {
+        std::string Name = Info.param.Name;
+        return Name == "QFN-2ROW" ? std::string("QFN2ROW") : Name;
     });
 // clang-format on
 
