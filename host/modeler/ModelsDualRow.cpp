@@ -84,6 +84,7 @@ TPackageModel SOICModel(const TModelParameters& P) {
     const int Count = RequireCount(P, "PinCount", 2);
     const double Pitch = P.PositiveLength("Pitch");
     const double LeadWidth = P.PositiveLength("LeadWidth");
+    RequireRowAlongBody(P, "PinCount", (Count + 1) / 2, Pitch, LeadWidth, Body.Length, "bodyLength");
     const TLeadShape Shape = ReadLeadShape(P, TLeadForm::eGullWing, Body, P.PositiveLength("LeadThickness"));
     P.Number("AlpahAngle", 0);  // the foot's angle to the board: the model's feet lie flat
 
@@ -196,6 +197,7 @@ TPackageModel SOJModel(const TModelParameters& P) {
     const int Count = RequireCount(P, "PinCount", 2);
     const double Pitch = P.PositiveLength("Pitch");
     const double LeadWidth = P.PositiveLength("LeadWidth");
+    RequireRowAlongBody(P, "PinCount", (Count + 1) / 2, Pitch, LeadWidth, Body.Length, "bodyLength");
     const TLeadShape Shape = ReadLeadShape(P, TLeadForm::eJLead, Body, P.PositiveLength("LeadThickness"));
 
     std::vector<TLeadRow> Rows = TwoRows(Body.Width / 2, Span / 2);
@@ -214,6 +216,7 @@ TPackageModel CFPModel(const TModelParameters& P) {
     const int Count = RequireCount(P, "PinCount", 2);
     const double Pitch = P.PositiveLength("Pitch");
     const double LeadWidth = P.PositiveLength("LeadWidth");
+    RequireRowAlongBody(P, "PinCount", (Count + 1) / 2, Pitch, LeadWidth, Body.Length, "bodyLength");
     // Ceramic flat packs have thin formed leads; the family gives no thickness.
     const double Thickness = std::min(0.15, (Body.Height - Body.Standoff) / 2);
     const TLeadShape Shape = ReadLeadShape(P, TLeadForm::eGullWing, Body, Thickness);

@@ -220,6 +220,17 @@ TEST(FamilyModelsTest, UnusableParametersWriteNoFileAndNameTheParameter) {
          "LeadThickness=0.15|TabWidth=0.825|Pitch=1.9|PitchE=1.7|LargePins=5",
          "\"LargePins\""},
         {"BQFP", "Height=4.57|bodyLength=10|BodyWidth=[1,2", "\"BodyWidth\""},
+        // Rows longer than the body's side: leads off its ends, into the next side's.
+        {"PQFP",
+         "Height=2.45|LeadSpanE=17.2|LeadSpanD=23.2|BodyWidth=14|bodyLength=20|PinCountD=40|PinCountE=20|"
+         "LeadLength=0.88|LeadWidth=0.3|Pitch=0.65|LeadThickness=0.1",
+         "\"PinCountD\" (\"40\") leads at a \"Pitch\" of 0.65 make a row 25.65 mm long, longer than the "
+         "body's "
+         "side (\"bodyLength\" 20)"},
+        {"Chip Array",
+         "Height=0.5|BodyWidth=1.6|bodyLength=3.2|HullSideType=0|LeadWidth=0.4|LeadLength=0.3|"
+         "LeadThickness=0.05|Pitch=1.27|PinCount=8",
+         "\"PinCount\""},
         {"QFN",
          "Height=0.9|BodyWidth=5|bodyLength=5|LeadWidth=0.25|LeadLength=2.6|PinHeight=0.2|PitchE=0.5|PitchD="
          "0.5|"
