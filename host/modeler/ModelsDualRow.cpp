@@ -303,7 +303,10 @@ TPackageModel SOT89Model(const TModelParameters& P) {
     const double TabWidth = P.PositiveLength("TabWidth");
     const double TabLength = P.PositiveLength("TabLength");
     const double CentreWidth = P.PositiveLength("TabOverhang");  // the centre lead's width (B1)
-    const double Thickness = P.PositiveLength("LeadThickness");
+    // The family sends the lead length's tolerance here, which a row with one lead length leaves
+    // at 0: such leads get the usual 0.4 mm.
+    const double GivenThickness = P.Length("LeadThickness");
+    const double Thickness = GivenThickness > 0 ? GivenThickness : std::min(0.4, Height / 4);
     const double LeadLength = P.PositiveLength("LeadLength");
     const double LeadWidth = P.PositiveLength("LeadWidth");
     const double Pitch = P.PositiveLength("Pitch");

@@ -263,6 +263,21 @@ TEST(FamilyModelsTest, UnusableParametersWriteNoFileAndNameTheParameter) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()), {}), 1);
 }
 
+// Catches a SOT89 row with one lead length (the family sends that length's tolerance, 0, as the
+// lead thickness) refused a model: its leads get the usual thickness.
+TEST(FamilyModelsTest, Sot89LeadsWithoutThicknessGetTheUsualOne) {
+    TScratchFolder Folder;
+    const std::string File = Folder.File("sot89.step");
+    WriteStepModel("SOT89",
+                   "Width=4.25|Height=1.6|BodyWidth=2.6|bodyLength=4.6|TabWidth=1.8|TabLength=1.2|"
+                   "TabOverhang=0.58|LeadThickness=0|LeadLength=1.2|LeadWidth=0.56|Pitch=1.5",
+                   File);
+    const TStepFileSummary Summary = ReadStepFileSummary(File);
+    EXPECT_TRUE(Summary.Valid);
+    EXPECT_EQ(Summary.Solids, 5);
+    EXPECT_NEAR(Summary.Extent.SizeX(), 4.25, 1e-4);
+}
+
 // Catches a model written into a folder that does not exist being reported as made.
 TEST(FamilyModelsTest, MissingFolderIsRefusedByName) {
     TScratchFolder Folder;
