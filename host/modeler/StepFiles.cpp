@@ -24,6 +24,7 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <system_error>
 
 #include "host/modeler/Modeler.h"
@@ -112,6 +113,9 @@ void WriteModelStepFile(const TPackageModel& Model, const std::string& Name, con
     Header.SetOrganizationValue(1, new TCollection_HAsciiString("Tessaly"));
     Header.SetOriginatingSystem(new TCollection_HAsciiString("Tessaly modeler"));
     Header.SetDescriptionValue(1, new TCollection_HAsciiString(Name.c_str()));
+    // A fixed time stamp: the same model gives the same bytes, so libraries that hold their
+    // models come out the same from the same package lists.
+    Header.SetTimeStamp(new TCollection_HAsciiString("2000-01-01T00:00:00"));
 
     const std::string Temporary = TemporaryBeside(Path);
     if (Writer.Write(Temporary.c_str()) != IFSelect_RetDone) {
@@ -125,16 +129,13 @@ void WriteModelStepFile(const TPackageModel& Model, const std::string& Name, con
     }
 }
 
-TPackageModel ReadModelStepFile(const std::string& FileName) {
-    InitKernel();
-    std::error_code Error;
-    if (!fs::is_regular_file(FileName, Error))
-        throw EModelerError("the STEP file " + Quoted(FileName) + " does not exist");
-    STEPCAFControl_Reader Reader;
+namespace {
+
+// The parts of the document a reader has read, with their colours (grey where the file gives
+// none) and placements; FileName names the file in messages.
+TPackageModel ReadModel(STEPCAFControl_Reader& Reader, const std::string& FileName) {
     Reader.SetColorMode(true);
     Reader.SetNameMode(true);
-    if (Reader.ReadFile(FileName.c_str()) != IFSelect_RetDone)
-        throw EModelerError("the file " + Quoted(FileName) + " is not a STEP file the kernel can read");
     TDocument Document;
     Handle(TDocStd_Document) Target = Document.Get();
     if (!Reader.Transfer(Target))
@@ -177,6 +178,28 @@ TPackageModel ReadModelStepFile(const std::string& FileName) {
     if (Model.Parts.empty())
         throw EModelerError("the STEP file " + Quoted(FileName) + " holds no shape the kernel can use");
     return Model;
+}
+
+}  // namespace
+
+TPackageModel ReadModelStepFile(const std::string& FileName) {
+    InitKernel();
+    std::error_code Error;
+    if (!fs::is_regular_file(FileName, Error))
+        throw EModelerError("the STEP file " + Quoted(FileName) + " does not exist");
+    STEPCAFControl_Reader Reader;
+    if (Reader.ReadFile(FileName.c_str()) != IFSelect_RetDone)
+        throw EModelerError("the file " + Quoted(FileName) + " is not a STEP file the kernel can read");
+    return ReadModel(Reader, FileName);
+}
+
+TPackageModel ReadModelStepText(const std::string& Text, const std::string& Name) {
+    InitKernel();
+    std::istringstream Stream(Text);
+    STEPCAFControl_Reader Reader;
+    if (Reader.ChangeReader().ReadStream(Name.c_str(), Stream) != IFSelect_RetDone)
+        throw EModelerError("the model " + Quoted(Name) + " is not STEP the kernel can read");
+    return ReadModel(Reader, Name);
 }
 
 }  // namespace tessaly::modeler

@@ -52,6 +52,7 @@
 #include "host/modeler/Modeler.h"
 #include "host/src/HostClient.h"
 #include "host/src/ModelExport.h"
+#include "host/src/ModelStore.h"
 #include "host/src/PcbObjects.h"
 #include "support/HostTestSupport.h"
 
@@ -60,6 +61,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::HostRef;
+using hostimpl::testing::FileBytes;
 using hostimpl::testing::TScratchFolder;
 using hostimpl::testing::WriteBytes;
 
@@ -462,7 +464,8 @@ TEST_F(ModelerRoadTest, ModelCacheInTheTemporaryFolder) {
 }
 
 // Catches a batch with STEP models on that leaves a footprint without its model file, writes one
-// the kernel cannot read, or puts it anywhere but the model folder.
+// the kernel cannot read, or puts it anywhere but the model folder, and a saved library whose
+// model body holds anything but that model.
 TEST_F(ModelerRoadTest, BatchWithStepModelsWritesOneModelPerFootprint) {
     const std::string List = Folder.File("soic.csv");
     WriteBytes(List,
@@ -488,6 +491,20 @@ TEST_F(ModelerRoadTest, BatchWithStepModelsWritesOneModelPerFootprint) {
         EXPECT_NEAR(Model.Extent.SizeX(), Span, 1e-4) << Name;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(Models), {}), 3);
+
+    const std::string Library = Folder.File("out/soic.PcbLib");
+    ASSERT_TRUE(Client->OpenDocument("PCBLIB", Library)) << LastMessage();
+    for (const auto& [Name, Span] : Expected) {
+        auto Footprint = hostimpl::OurObject<hostimpl::TLibComponent>(
+            GetPcbServer()->GetPCBLibraryByPath(Library)->GetComponentByName(Name));
+        ASSERT_TRUE(Footprint) << Name;
+        std::string Held;
+        for (const auto& Primitive : Footprint->Primitives())
+            if (auto Body = std::dynamic_pointer_cast<hostimpl::TComponentBody>(Primitive))
+                if (Body->ModelObject() && Body->ModelObject()->Data().Packed)
+                    Held = hostimpl::UnpackModel(*Body->ModelObject()->Data().Packed);
+        EXPECT_EQ(Held, FileBytes(Models + "/" + Name + ".step")) << Name;
+    }
 }
 
 }  // namespace
