@@ -278,6 +278,25 @@ TEST(FamilyModelsTest, Sot89LeadsWithoutThicknessGetTheUsualOne) {
     EXPECT_NEAR(Summary.Extent.SizeX(), 4.25, 1e-4);
 }
 
+// Catches a model whose bytes depend on when, or after what, it was written: a library that holds
+// its models would then differ from one batch run to the next.
+TEST(FamilyModelsTest, TheSameModelGivesTheSameBytes) {
+    TScratchFolder Folder;
+    std::filesystem::create_directories(Folder.File("first"));
+    std::filesystem::create_directories(Folder.File("second"));
+    // The second time in the other order, after other models were made and freed.
+    for (size_t I = 0; I < std::size(cFamilies); ++I)
+        WriteStepModel(cFamilies[I].Generator, cFamilies[I].Parameters,
+                       Folder.File("first/" + std::to_string(I)));
+    for (size_t I = std::size(cFamilies); I-- > 0;)
+        WriteStepModel(cFamilies[I].Generator, cFamilies[I].Parameters,
+                       Folder.File("second/" + std::to_string(I)));
+    for (size_t I = 0; I < std::size(cFamilies); ++I)
+        EXPECT_EQ(FileBytes(Folder.File("first/" + std::to_string(I))),
+                  FileBytes(Folder.File("second/" + std::to_string(I))))
+            << cFamilies[I].Generator;
+}
+
 // Catches a model written into a folder that does not exist being reported as made.
 TEST(FamilyModelsTest, MissingFolderIsRefusedByName) {
     TScratchFolder Folder;
