@@ -169,8 +169,7 @@ void WriteModelStepFile(const TPackageModel& Model, const std::string& Name, con
     Header.SetOriginatingSystem(new TCollection_HAsciiString("Tessaly modeler"));
     Header.SetDescriptionValue(1, new TCollection_HAsciiString(Name.c_str()));
     // The same model gives the same bytes, so libraries that hold their models come out the same
-    // from the same package lists: a fixed time stamp, and the placements numbered from 1 in each
-    // file (the kernel counts them across the process).
+    // from the same package lists: a fixed time stamp, and the entities in a stable order.
     Header.SetTimeStamp(new TCollection_HAsciiString("2000-01-01T00:00:00"));
     InStableOrder(*Writer.ChangeWriter().Model());
 
