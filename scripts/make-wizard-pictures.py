@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the pictures of the wizard pages of the gull-wing families (SOIC, SOP, SOT223, SOT23,
-SOT143/343, SOTFL) and the grid arrays (BGA, LGA): package outlines, land patterns and solder
-fillets with their dimension symbols. Standard library only; run from anywhere:
+SOT143/343, SOTFL), the grid arrays (BGA, LGA) and the two-terminal and array families (chip, chip
+array, molded, MELF, precision wire-wound, electrolytic, flat-lead diode): package outlines, land
+patterns and solder fillets with their dimension symbols. Standard library only; run from anywhere:
 
     python3 scripts/make-wizard-pictures.py [OUTPUT_FOLDER]
 
@@ -10,6 +11,7 @@ resource name without its kind suffix, with the extension ".PNG" in capitals; th
 listed under their resource names in core/resources/pictures.qrc.
 """
 
+import math
 import os
 import struct
 import sys
@@ -1333,6 +1335,649 @@ PICTURES.update({
     "DFN_SILKSCREEN_DIMENSIONS": dfn_silkscreen,
     "DFN_MECHANICAL_DIMENSIONS": dfn_mechanical,
 })
+
+
+# ---- The two-terminal and array families ----
+# The lands lie on a horizontal axis, land 1 on the left, as the footprints draw them.
+
+CERAMIC = (170, 150, 115)
+GLASS = (190, 120, 80)
+FERRITE = (95, 95, 115)
+CAN = (170, 180, 200)
+
+GLYPHS.setdefault("W", ["10001", "10001", "10001", "10101", "10101", "10101", "01010"])
+
+
+def disc(c, cx, cy, r, colour):
+    for y in range(int(cy - r), int(cy + r) + 1):
+        dx = max(0.0, r * r - (y - cy) ** 2) ** 0.5
+        c.fill(round(cx - dx), y, round(cx + dx), y, colour)
+
+
+def ring(c, cx, cy, r, colour, width=1):
+    steps = int(7 * r) + 16
+    for i in range(steps):
+        a = 2 * math.pi * i / steps
+        for w in range(width):
+            c.dot(cx + (r - w) * math.cos(a), cy + (r - w) * math.sin(a), colour)
+
+
+def wedge(c, x0, y0, x1, y1, colour):
+    """A solder fillet: the right triangle with its right angle at (x0, y1), its tip at (x0, y0) and
+    its foot at (x1, y1)."""
+    top, bottom = min(y0, y1), max(y0, y1)
+    for y in range(int(top), int(bottom) + 1):
+        t = (y - y0) / (y1 - y0) if y1 != y0 else 1
+        c.fill(x0, y, round(x0 + (x1 - x0) * t), y, colour)
+
+
+def dash_v(c, x, y0, y1):
+    c.line(x, y0, x, y1, DIM, dash=3)
+
+
+def dash_h(c, y, x0, x1):
+    c.line(x0, y, x1, y, DIM, dash=3)
+
+
+def span_dims(c, x0, x1, y0, y1, length="L", width="W"):
+    """The length above the part and the width left of it."""
+    dash_v(c, x0, 30, y0)
+    dash_v(c, x1, 30, y0)
+    c.hdim(x0, x1, 38, length)
+    dash_h(c, y0, 30, x0)
+    dash_h(c, y1, 30, x0)
+    c.vdim(y0, y1, 40, width)
+
+
+def two_terminal_top(kind):
+    """From above (or, where the terminations lie under the body, from below): the body length L, its
+    width W, the termination length T and, for flat terminations, their width TW."""
+    c = Canvas(340, 250)
+    x0, x1, y0, y1 = 80, 260, 80, 180
+    if kind == "melf":
+        y0, y1 = 100, 160
+    body = {"chip": CERAMIC, "melf": GLASS, "molded": BODY, "pww": FERRITE}[kind]
+    c.box(x0, y0, x1, y1, body)
+    if kind in ("chip", "melf"):
+        for a, b in ((x0, x0 + 36), (x1 - 36, x1)):
+            c.box(a, y0, b, y1, LEAD)
+        if kind == "melf":
+            c.fill(x0 + 42, y0 + 1, x0 + 50, y1 - 1, BLACK)  # the cathode band
+        dash_v(c, x1 - 36, y1, 218)
+        dash_v(c, x1, y1, 218)
+        c.hdim(x1 - 36, x1, 210, "T", above=False)
+    else:
+        # Seen from below: the terminations lie under the body's ends.
+        for a, b in ((x0, x0 + 40), (x1 - 40, x1)):
+            c.box(a, 108, b, 152, LEAD)
+        dash_v(c, x1 - 40, y1, 218)
+        dash_v(c, x1, y1, 218)
+        c.hdim(x1 - 40, x1, 210, "T", above=False)
+        dash_h(c, 108, x1, 300)
+        dash_h(c, 152, x1, 300)
+        c.vdim(108, 152, 292, "TW", left=False)
+    span_dims(c, x0, x1, y0, y1)
+    return c
+
+
+def two_terminal_side(kind):
+    """From the side: the height A on the board, and the terminations' shape."""
+    c = Canvas(340, 190)
+    board = 150
+    c.line(20, board, 320, board, BLACK, 2)
+    if kind == "melf":
+        # From its end: a cylinder whose diameter is its width and height.
+        disc(c, 170, board - 46, 45, LEAD)
+        ring(c, 170, board - 46, 45, BLACK)
+        ring(c, 170, board - 46, 30, BLACK)
+        dash_h(c, board - 91, 100, 170)
+        c.vdim(board - 91, board - 1, 100, "W")
+        return c
+    if kind == "chip":
+        c.box(80, 90, 260, board - 1, CERAMIC)
+        for a, b in ((80, 116), (224, 260)):
+            c.box(a, 90, b, board - 1, LEAD)
+    else:
+        c.box(90, 80 if kind == "molded" else 70, 250, board - 9, BODY if kind == "molded" else FERRITE)
+        for face, inner in ((80, 120), (260, 220)):
+            # A termination bent from the end face under the body.
+            c.box(min(face, face + (8 if face < 170 else -8)), 105, max(face, face + (8 if face < 170 else -8)),
+                  board - 1, LEAD)
+            c.box(min(face, inner), board - 9, max(face, inner), board - 1, LEAD)
+    top = 90 if kind == "chip" else 80 if kind == "molded" else 70
+    dash_h(c, top, 250, 304)
+    c.vdim(top, board, 300, "A", left=False)
+    return c
+
+
+def heel_spacing(kind):
+    """The heel spacing S between the inner ends of the two terminations."""
+    c = Canvas(340, 200)
+    if kind in ("chip", "melf"):
+        c.box(80, 60, 260, 130, CERAMIC if kind == "chip" else GLASS)
+        for a, b in ((80, 116), (224, 260)):
+            c.box(a, 60, b, 130, LEAD)
+        inner = (116, 224)
+    elif kind in ("molded", "pww"):
+        c.box(80, 50, 260, 140, BODY if kind == "molded" else FERRITE)
+        for a, b in ((80, 120), (220, 260)):
+            c.box(a, 75, b, 115, LEAD)
+        inner = (120, 220)
+    elif kind == "capae":
+        c.rect(100, 40, 240, 150, BLACK)
+        for a, b in ((50, 140), (200, 290)):
+            c.box(a, 82, b, 108, LEAD)
+        inner = (140, 200)
+    else:  # flat leads from the body's sides
+        for a, b in ((60, 130), (210, 280)):
+            c.box(a, 80, b, 110, LEAD)
+        c.box(110, 50, 230, 140, BODY)
+        for a, b in ((110, 130), (210, 230)):
+            c.rect(a, 80, b, 110, LEAD, dash=2)
+        inner = (130, 210)
+    dash_v(c, inner[0], 100, 188)
+    dash_v(c, inner[1], 100, 188)
+    c.hdim(inner[0], inner[1], 170, "S", above=False)
+    return c
+
+
+def termination_fillet(kind):
+    """A termination that wraps round the body's end, on its land: the toe fillet at the outer face,
+    the heel fillet at its inner end under the body, the side fillets from its end."""
+    c = Canvas(230, 170)
+    c.box(10, 120, 220, 135, PAD)
+    if kind == "side":
+        c.box(80, 50, 150, 119, LEAD)
+        wedge(c, 79, 80, 58, 119, SOLDER)
+        wedge(c, 151, 80, 172, 119, SOLDER)
+        dash_v(c, 58, 120, 158)
+        c.hdim(58, 80, 150, "JS", above=False)
+        return c
+    if kind == "toe":
+        c.box(10, 50, 70, 112, CERAMIC)
+        c.box(70, 45, 130, 119, LEAD)
+        wedge(c, 131, 65, 175, 119, SOLDER)
+        dash_v(c, 131, 120, 158)
+        dash_v(c, 175, 120, 158)
+        c.hdim(131, 175, 150, "JT", above=False)
+        return c
+    c.box(60, 50, 220, 112, CERAMIC)
+    c.box(120, 45, 220, 119, LEAD)
+    wedge(c, 119, 105, 95, 119, SOLDER)
+    dash_v(c, 95, 120, 158)
+    dash_v(c, 119, 120, 158)
+    c.hdim(95, 119, 150, "JH", above=False)
+    return c
+
+
+def flat_lead_fillet(kind):
+    """A flat lead on its land: the toe fillet at its tip, the heel fillet at the body, the side
+    fillets from its end."""
+    c = Canvas(230, 170)
+    c.box(10, 120, 220, 135, PAD)
+    if kind == "side":
+        c.box(85, 104, 145, 119, LEAD)
+        wedge(c, 84, 106, 62, 119, SOLDER)
+        wedge(c, 146, 106, 168, 119, SOLDER)
+        dash_v(c, 62, 120, 158)
+        c.hdim(62, 85, 150, "JS", above=False)
+        return c
+    c.box(10, 50, 90, 116, BODY)
+    c.box(90, 108, 165, 119, LEAD)
+    if kind == "toe":
+        wedge(c, 166, 108, 192, 119, SOLDER)
+        dash_v(c, 166, 120, 158)
+        dash_v(c, 192, 120, 158)
+        c.hdim(166, 192, 150, "JT", above=False)
+        return c
+    wedge(c, 91, 96, 112, 107, SOLDER)
+    dash_v(c, 91, 60, 96)
+    dash_v(c, 112, 60, 107)
+    c.hdim(91, 112, 70, "JH")
+    return c
+
+
+def two_lands():
+    """The land pattern: land width X across the axis, length Y along it, centre distance C."""
+    c = Canvas(300, 300)
+    for x0, x1 in ((50, 110), (190, 250)):
+        c.box(x0, 90, x1, 210, PAD)
+    dash_v(c, 50, 55, 90)
+    dash_v(c, 110, 55, 90)
+    c.hdim(50, 110, 62, "Y")
+    dash_h(c, 90, 26, 50)
+    dash_h(c, 210, 26, 50)
+    c.vdim(90, 210, 34, "X")
+    dash_v(c, 80, 210, 272)
+    dash_v(c, 220, 210, 272)
+    c.hdim(80, 220, 262, "C", above=False)
+    return c
+
+
+def two_terminal_silkscreen(kind):
+    """The silkscreen R1 along the axis by R2 across it: between the lands, round the body (open where
+    the lands stand), or the electrolytic's outline with its chamfered corners."""
+    c = Canvas(320, 300)
+    lands = ((30, 80), (220, 270)) if kind != "between" else ((30, 90), (210, 270))
+    for x0, x1 in lands:
+        c.box(x0, 110, x1, 190, PAD)
+    if kind == "between":
+        c.rect(110, 120, 190, 180, SILK, 3)
+        c.hdim(110, 190, 90, "R1")
+        c.vdim(120, 180, 150, "R2", left=False)
+        return c
+    x0, x1, y0, y1 = 55, 245, 70, 230
+    # The electrolytic's chamfers mark the end of pin 1.
+    chamfer = 30 if kind == "capae" else 0
+    c.line(x0 + chamfer, y0, x1, y0, SILK, 3)
+    c.line(x0 + chamfer, y1, x1, y1, SILK, 3)
+    if chamfer:
+        c.line(x0, y0 + chamfer, x0 + chamfer, y0, SILK, 3)
+        c.line(x0, y1 - chamfer, x0 + chamfer, y1, SILK, 3)
+    for x in (x0, x1):
+        c.line(x, y0 + (chamfer if x == x0 else 0), x, 100, SILK, 3)
+        c.line(x, 200, x, y1 - (chamfer if x == x0 else 0), SILK, 3)
+    dash_v(c, x0, 40, y0)
+    dash_v(c, x1, 40, y0)
+    c.hdim(x0, x1, 48, "R1")
+    dash_h(c, y0, x1, 292)
+    dash_h(c, y1, x1, 292)
+    c.vdim(y0, y1, 285, "R2", left=False)
+    return c
+
+
+def two_terminal_mechanical(lands=((50, 100), (200, 250)), body=(80, 220, 120, 180), round_body=False):
+    """The courtyard V1 by V2 round the part and the assembly outline A by B on the body."""
+    c = Canvas(320, 300)
+    for x0, x1 in lands:
+        c.box(x0, 115, x1, 185, PAD)
+    bx0, bx1, by0, by1 = body
+    c.rect(bx0, by0, bx1, by1, BLACK, 2)
+    if round_body:
+        ring(c, (bx0 + bx1) / 2, (by0 + by1) / 2, (by1 - by0) / 2 - 6, BLACK)
+    c.rect(30, 60, 270, 240, DIM, dash=4)
+    c.hdim(30, 270, 40, "V1")
+    dash_h(c, 60, 270, 292)
+    dash_h(c, 240, 270, 292)
+    c.vdim(60, 240, 285, "V2", left=False)
+    dash_v(c, bx0, by1, 272)
+    dash_v(c, bx1, by1, 272)
+    c.hdim(bx0, bx1, 262, "A", above=False)
+    c.vdim(by0, by1, (bx0 + bx1) // 2, "B", left=False)
+    return c
+
+
+def capae_top():
+    """The electrolytic from above: the can's diameter D on its base plate L1 by W, the leads of
+    width TW and length T, the lead span L."""
+    c = Canvas(360, 320)
+    px0, px1, py0, py1 = 95, 245, 95, 245
+    c.box(40, 158, 300, 182, LEAD)  # the leads, end to end
+    c.box(px0, py0, px1, py1, (60, 60, 60))
+    for corner in ((px0, py0, 1, 1), (px0, py1, 1, -1)):  # the chamfers of the plate's pin 1 end
+        x, y, sx, sy = corner
+        for i in range(22):
+            c.line(x, y + sy * i, x + sx * (22 - i), y + sy * i, WHITE)
+    disc(c, 170, 170, 68, CAN)
+    ring(c, 170, 170, 68, BLACK)
+    c.hdim(102, 238, 130, "D", above=False)
+    dash_v(c, px0, 60, py0)
+    dash_v(c, px1, 60, py0)
+    c.hdim(px0, px1, 66, "L1")
+    dash_h(c, py0, 26, px0)
+    dash_h(c, py1, 26, px0)
+    c.vdim(py0, py1, 34, "W")
+    dash_v(c, 40, 182, 300)
+    dash_v(c, 300, 182, 300)
+    c.hdim(40, 300, 292, "L", above=False)
+    dash_v(c, 260, 182, 268)
+    c.hdim(260, 300, 260, "T", above=False)
+    dash_h(c, 158, 300, 322)
+    dash_h(c, 182, 300, 322)
+    c.vdim(158, 182, 316, "TW", left=False)
+    return c
+
+
+def capae_side():
+    """The electrolytic from the side: the can on its base plate, the height A."""
+    c = Canvas(340, 240)
+    board = 200
+    c.line(20, board, 320, board, BLACK, 2)
+    c.box(40, board - 8, 300, board - 1, LEAD)
+    c.box(95, board - 26, 245, board - 8, (60, 60, 60))
+    c.box(105, 40, 235, board - 26, CAN)
+    c.line(105, 70, 235, 70, BLACK)
+    dash_h(c, 40, 235, 304)
+    c.vdim(40, board, 300, "A", left=False)
+    return c
+
+
+def capae_court_top():
+    """The electrolytic's courtyard V1 by V2 and assembly outline A by B over the plate, from above."""
+    c = Canvas(320, 300)
+    for x0, x1 in ((35, 95), (205, 265)):
+        c.box(x0, 130, x1, 170, PAD)
+    c.rect(80, 80, 220, 220, BLACK, 2)
+    ring(c, 150, 150, 62, BLACK)
+    c.rect(25, 60, 275, 240, DIM, dash=4)
+    c.hdim(25, 275, 40, "V1")
+    dash_h(c, 60, 275, 292)
+    dash_h(c, 240, 275, 292)
+    c.vdim(60, 240, 285, "V2", left=False)
+    dash_v(c, 80, 220, 272)
+    dash_v(c, 220, 220, 272)
+    c.hdim(80, 220, 262, "A", above=False)
+    c.vdim(80, 220, 150, "B", left=False)
+    return c
+
+
+def capae_court_bottom():
+    """The electrolytic's lands under the plate, from below, inside the courtyard."""
+    c = Canvas(320, 200)
+    c.box(80, 40, 220, 160, (60, 60, 60))
+    for x0, x1 in ((35, 120), (180, 265)):
+        c.box(x0, 85, x1, 115, PAD)
+    c.rect(25, 25, 275, 175, DIM, dash=4)
+    return c
+
+
+def sodfl_top():
+    """The flat-lead diode from above: body length D across the axis, width E1 along it, leads of
+    width b, the lead span E."""
+    c = Canvas(340, 300)
+    c.box(60, 130, 280, 170, LEAD)
+    c.box(115, 80, 225, 220, BODY)
+    c.fill(123, 88, 133, 212, (200, 200, 200))  # the cathode band
+    dash_v(c, 115, 50, 80)
+    dash_v(c, 225, 50, 80)
+    c.hdim(115, 225, 58, "E1")
+    dash_h(c, 80, 26, 115)
+    dash_h(c, 220, 26, 115)
+    c.vdim(80, 220, 34, "D")
+    dash_v(c, 60, 170, 272)
+    dash_v(c, 280, 170, 272)
+    c.hdim(60, 280, 262, "E", above=False)
+    dash_h(c, 130, 280, 322)
+    dash_h(c, 170, 280, 322)
+    c.vdim(130, 170, 312, "b", left=True)
+    return c
+
+
+def sodfl_side(kind):
+    """The flat-lead diode from the side: its height A and the leads' length L (side 1), or from its
+    end (side 2)."""
+    c = Canvas(340, 190)
+    board = 150
+    c.line(20, board, 320, board, BLACK, 2)
+    if kind == 1:
+        c.box(115, 80, 225, board - 1, BODY)
+        for x0, x1 in ((60, 115), (225, 280)):
+            c.box(x0, board - 10, x1, board - 1, LEAD)
+        dash_h(c, 80, 225, 304)
+        c.vdim(80, board, 300, "A", left=False)
+        dash_v(c, 240, board, 182)
+        dash_v(c, 280, board, 182)
+        c.hdim(240, 280, 172, "L", above=False)
+        return c
+    c.box(100, 80, 240, board - 1, BODY)
+    c.box(150, board - 10, 190, board - 1, LEAD)
+    dash_v(c, 100, 50, 80)
+    dash_v(c, 240, 50, 80)
+    c.hdim(100, 240, 58, "D")
+    return c
+
+
+def sodfl_bottom():
+    """The flat-lead diode's lands and courtyard V1 by V2 with its assembly outline A by B."""
+    return two_terminal_mechanical(lands=((40, 100), (200, 260)), body=(95, 205, 95, 205))
+
+
+def family_two_terminal(kind):
+    """The family's picture in the wizard's family list."""
+    c = Canvas(96, 96)
+    if kind == "capae":
+        c.box(10, 44, 86, 52, LEAD)
+        c.box(22, 22, 74, 74, (60, 60, 60))
+        disc(c, 48, 48, 24, CAN)
+        ring(c, 48, 48, 24, BLACK)
+        return c
+    if kind == "sodfl":
+        c.box(12, 40, 84, 56, LEAD)
+        c.box(30, 22, 66, 74, BODY)
+        c.fill(34, 24, 38, 72, (200, 200, 200))
+        return c
+    if kind == "array":
+        for i in range(4):
+            y = 22 + i * 17
+            c.box(18, y - 5, 30, y + 5, LEAD)
+            c.box(66, y - 5, 78, y + 5, LEAD)
+        c.box(26, 12, 70, 84, BODY)
+        return c
+    body = {"chip": CERAMIC, "melf": GLASS, "molded": BODY, "pww": FERRITE}[kind]
+    y0, y1 = (36, 60) if kind == "melf" else (30, 66)
+    c.box(12, y0, 84, y1, body)
+    if kind in ("chip", "melf"):
+        c.box(12, y0, 26, y1, LEAD)
+        c.box(70, y0, 84, y1, LEAD)
+        if kind == "melf":
+            c.fill(29, y0 + 1, 32, y1 - 1, BLACK)
+    else:
+        c.box(8, 40, 16, 56, LEAD)
+        c.box(80, 40, 88, 56, LEAD)
+    return c
+
+
+# Chip arrays: the rows of terminations run down the left and right sides; D down, E across.
+ARRAY_ROWS = [80, 130, 180, 230]
+
+
+def array_terminations(c, shape, x0, x1, out=18, pitch_rows=ARRAY_ROWS, half=12):
+    """Draws the two rows of terminations on the body x0..x1 in the shape's manner."""
+    for i, y in enumerate(pitch_rows):
+        h = half + (6 if shape == "CONVEXS" and i in (0, len(pitch_rows) - 1) else 0)
+        for edge, side in ((x0, -1), (x1, 1)):
+            if shape == "FLAT":
+                a, b = (edge, edge + 14) if side < 0 else (edge - 14, edge)
+                c.box(a, y - h, b, y + h, LEAD)
+            elif shape == "CONCAVE":
+                disc(c, edge, y, h, WHITE)
+                ring(c, edge, y, h, LEAD, 4)
+            else:
+                a, b = (edge - out, edge) if side < 0 else (edge, edge + out)
+                c.box(a, y - h, b, y + h, LEAD)
+
+
+def array_body(shape):
+    """The body's horizontal extent: the terminations of the convex shapes stand out of it."""
+    return (100, 240) if shape in ("CONVEXE", "CONVEXS") else (82, 258)
+
+
+def array_top(shape):
+    """From above: the body span D along the rows, E across them over the terminations."""
+    c = Canvas(340, 320)
+    x0, x1 = array_body(shape)
+    c.box(x0, 55, x1, 255, BODY)
+    array_terminations(c, shape, x0, x1)
+    left, right = (82, 258)
+    dash_v(c, left, 22, 55)
+    dash_v(c, right, 22, 55)
+    c.hdim(left, right, 30, "E")
+    dash_h(c, 55, 26, x0)
+    dash_h(c, 255, 26, x0)
+    c.vdim(55, 255, 34, "D")
+    return c
+
+
+def array_side(shape):
+    """From the side: the height A and the terminations wrapping the body's edge."""
+    c = Canvas(340, 190)
+    board = 150
+    c.line(20, board, 320, board, BLACK, 2)
+    x0, x1 = array_body(shape)
+    c.box(x0, 95, x1, board - 1, BODY)
+    for a, b in ((82, x0 + 14), (x1 - 14, 258)):
+        c.box(a, 92, b, 98, LEAD)
+        c.box(a, board - 7, b, board - 1, LEAD)
+        edge = a if a < 170 else b - 8
+        c.box(edge, 92, edge + 8, board - 1, LEAD)
+    dash_h(c, 92, 258, 304)
+    c.vdim(92, board, 300, "A", left=False)
+    return c
+
+
+def array_pindim(shape):
+    """The terminations: width B (B1 for the wide ends of ConvexS), length L, pitch e."""
+    c = Canvas(340, 320)
+    x0, x1 = array_body(shape)
+    c.box(x0, 55, x1, 255, BODY)
+    array_terminations(c, shape, x0, x1)
+    y = ARRAY_ROWS[1]
+    dash_h(c, y - 12, x1, 322)
+    dash_h(c, y + 12, x1, 322)
+    c.vdim(y - 12, y + 12, 314, "B", left=True)
+    dash_h(c, ARRAY_ROWS[2], 30, 82)
+    dash_h(c, ARRAY_ROWS[3], 30, 82)
+    c.vdim(ARRAY_ROWS[2], ARRAY_ROWS[3], 40, "e")
+    inner = x0 + 14 if shape in ("FLAT", "CONCAVE") else x0
+    left = 82 if shape != "CONCAVE" else x0 - 12
+    if shape == "CONCAVE":
+        inner = x0 + 12
+    dash_v(c, left, 255, 300)
+    dash_v(c, inner, 255, 300)
+    c.hdim(left, inner, 292, "L", above=False)
+    if shape == "CONVEXS":
+        top = ARRAY_ROWS[0]
+        dash_h(c, top - 18, x1, 322)
+        dash_h(c, top + 18, x1, 322)
+        c.vdim(top - 18, top + 18, 314, "B1", left=True)
+    return c
+
+
+def array_heel():
+    """The largest heel spacing S between the inner ends of facing terminations."""
+    c = Canvas(340, 220)
+    c.box(82, 40, 258, 180, BODY)
+    for y in (75, 145):
+        c.box(82, y - 12, 120, y + 12, LEAD)
+        c.box(220, y - 12, 258, y + 12, LEAD)
+    dash_v(c, 120, 157, 208)
+    dash_v(c, 220, 157, 208)
+    c.hdim(120, 220, 198, "S", above=False)
+    return c
+
+
+def array_lands(wide_ends):
+    """Two rows of lands: width X along the row (X1 at the wide ends), length Y, row distance C."""
+    c = Canvas(320, 320)
+    for i, y in enumerate(ARRAY_ROWS):
+        h = 12 + (6 if wide_ends and i in (0, 3) else 0)
+        c.box(60, y - h, 120, y + h, PAD)
+        c.box(200, y - h, 260, y + h, PAD)
+    dash_v(c, 60, 30, 62)
+    dash_v(c, 120, 30, 62)
+    c.hdim(60, 120, 38, "Y")
+    y = ARRAY_ROWS[1]
+    dash_h(c, y - 12, 30, 60)
+    dash_h(c, y + 12, 30, 60)
+    c.vdim(y - 12, y + 12, 40, "X")
+    if wide_ends:
+        y = ARRAY_ROWS[0]
+        dash_h(c, y - 18, 260, 300)
+        dash_h(c, y + 18, 260, 300)
+        c.vdim(y - 18, y + 18, 292, "X1", left=False)
+    dash_v(c, 90, 248, 300)
+    dash_v(c, 230, 248, 300)
+    c.hdim(90, 230, 292, "C", above=False)
+    return c
+
+
+def array_silkscreen():
+    """The silkscreen R1 by R2 between the rows of lands."""
+    c = Canvas(320, 320)
+    for y in ARRAY_ROWS:
+        c.box(40, y - 12, 100, y + 12, PAD)
+        c.box(220, y - 12, 280, y + 12, PAD)
+    c.rect(115, 55, 205, 255, SILK, 3)
+    c.fill(106, 46, 110, 50, SILK)  # pin 1 dot
+    c.hdim(115, 205, 30, "R1")
+    c.vdim(55, 255, 160, "R2", left=False)
+    return c
+
+
+def array_mechanical():
+    """The courtyard V1 by V2 round the array and its assembly outline A by B."""
+    c = Canvas(320, 320)
+    for y in ARRAY_ROWS:
+        c.box(50, y - 12, 100, y + 12, PAD)
+        c.box(220, y - 12, 270, y + 12, PAD)
+    c.rect(70, 55, 250, 255, BLACK, 2)
+    c.rect(30, 40, 290, 270, DIM, dash=4)
+    c.hdim(30, 290, 22, "V1")
+    c.vdim(40, 270, 305, "V2", left=True)
+    dash_v(c, 70, 255, 298)
+    dash_v(c, 250, 255, 298)
+    c.hdim(70, 250, 290, "A", above=False)
+    c.vdim(55, 255, 160, "B", left=False)
+    return c
+
+
+for name, draw in {
+    "TWOTERMINAL_FILLETTOE": lambda: termination_fillet("toe"),
+    "TWOTERMINAL_FILLETHEEL": lambda: termination_fillet("heel"),
+    "TWOTERMINAL_FILLETSIDE": lambda: termination_fillet("side"),
+    "FLATLEAD_FILLETTOE": lambda: flat_lead_fillet("toe"),
+    "FLATLEAD_FILLETHEEL": lambda: flat_lead_fillet("heel"),
+    "FLATLEAD_FILLETSIDE": lambda: flat_lead_fillet("side"),
+    "TWOTERMINAL_FOOTPRINTCALC": two_lands,
+    "TWOTERMINAL_MECHANICAL": two_terminal_mechanical,
+    "Chip2PinSM_PACKAGE": lambda: family_two_terminal("chip"),
+    "CHIP2PINSM_PACKAGETOP": lambda: two_terminal_top("chip"),
+    "CHIP2PINSM_PACKAGESIDE": lambda: two_terminal_side("chip"),
+    "CHIP2PINSM_HEELSPACE": lambda: heel_spacing("chip"),
+    "CHIP2PINSM_SILKSCREEN": lambda: two_terminal_silkscreen("between"),
+    "MoldedComponents_PACKAGE": lambda: family_two_terminal("molded"),
+    "MOLDED_PACKAGETOP": lambda: two_terminal_top("molded"),
+    "MOLDED_PACKAGESIDE": lambda: two_terminal_side("molded"),
+    "MOLDED_HEELSPACE": lambda: heel_spacing("molded"),
+    "MOLDED_SILKSCREEN": lambda: two_terminal_silkscreen("round"),
+    "MELFComponents_PACKAGE": lambda: family_two_terminal("melf"),
+    "MELF_PACKAGETOP": lambda: two_terminal_top("melf"),
+    "MELF_PACKAGESIDE": lambda: two_terminal_side("melf"),
+    "MELF_HEELSPACE": lambda: heel_spacing("melf"),
+    "MELF_SILKSCREEN": lambda: two_terminal_silkscreen("between"),
+    "PrecisionWireWound_PACKAGE": lambda: family_two_terminal("pww"),
+    "PWW_PACKAGETOP": lambda: two_terminal_top("pww"),
+    "PWW_PACKAGESIDE": lambda: two_terminal_side("pww"),
+    "PWW_HEELSPACE": lambda: heel_spacing("pww"),
+    "PWW_SILKSCREEN": lambda: two_terminal_silkscreen("round"),
+    "CAPAE_PACKAGE": lambda: family_two_terminal("capae"),
+    "CAPAE_DIM_TOP": capae_top,
+    "CAPAE_DIM_SIDE": capae_side,
+    "CAPAE_HEEL_SPACE": lambda: heel_spacing("capae"),
+    "CAPAE_SILK": lambda: two_terminal_silkscreen("capae"),
+    "CAPAE_COURT_TOP": capae_court_top,
+    "CAPAE_COURT_BOTTOM": capae_court_bottom,
+    "SODFL_PACKAGE": lambda: family_two_terminal("sodfl"),
+    "SODFL_TOP": sodfl_top,
+    "SODFL_SIDE1": lambda: sodfl_side(1),
+    "SODFL_SIDE2": lambda: sodfl_side(2),
+    "SODFL_HEEL_SPACE": lambda: heel_spacing("sodfl"),
+    "SODFL_SILKSCREEN": lambda: two_terminal_silkscreen("round"),
+    "SODFL_BOTTOM": sodfl_bottom,
+    "CHIPARRAY_PACKAGE": lambda: family_two_terminal("array"),
+    "CHIPARRAY_FLAT_HEEL": array_heel,
+    "CHIPARRAY_FOOTPRINT": lambda: array_lands(False),
+    "CHIPARRAY_FOOTPRINT_CONVEXS": lambda: array_lands(True),
+    "CHIPARRAY_SILKSCREEN": array_silkscreen,
+    "CHIPARRAY_MECHANICAL": array_mechanical,
+}.items():
+    PICTURES[name] = draw
+for shape in ("FLAT", "CONCAVE", "CONVEXE", "CONVEXS"):
+    PICTURES["CHIPARRAY_PACKAGE_%s_TOP" % shape] = lambda s=shape: array_top(s)
+    PICTURES["CHIPARRAY_PINDIM_%s" % shape] = lambda s=shape: array_pindim(s)
+    if shape != "CONCAVE":
+        PICTURES["CHIPARRAY_PACKAGE_%s_SIDE" % shape] = lambda s=shape: array_side(s)
+
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))

@@ -17,14 +17,28 @@
 #include "core/host/HostUtil.h"
 #include "families/bga/FootprintGenerator_BGA.h"
 #include "families/bga/pages/BGAPages.h"
+#include "families/capae/FootprintGenerator_CAPAE.h"
+#include "families/capae/pages/CAPAEPages.h"
+#include "families/chip2pinsm/FootprintGenerator_Chip2PinSM.h"
+#include "families/chip2pinsm/pages/Chip2PinSMPages.h"
+#include "families/chiparray/FootprintGenerator_ChipArray.h"
+#include "families/chiparray/pages/ChipArrayPages.h"
 #include "families/common/pages/PageKit.h"
 #include "families/dfn/pages/DFNPages.h"
 #include "families/lga/FootprintGenerator_LGA.h"
 #include "families/lga/pages/LGAPages.h"
+#include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
+#include "families/melfcomponents/pages/MELFComponentsPages.h"
+#include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
+#include "families/moldedcomponents/pages/MoldedComponentsPages.h"
 #include "families/pqfn/pages/PQFNPages.h"
+#include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
+#include "families/precisionwirewound/pages/PrecisionWireWoundPages.h"
 #include "families/pson/pages/PSONPages.h"
 #include "families/qfn/pages/QFNPages.h"
 #include "families/qfn2row/pages/QFN2ROWPages.h"
+#include "families/sodfl/FootprintGenerator_SODFL.h"
+#include "families/sodfl/pages/SODFLPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
 #include "families/son/pages/SONPages.h"
@@ -89,6 +103,13 @@ void InstallFamilyPages() {
     RegisterSONPages();
     RegisterPSONPages();
     RegisterDFNPages();
+    RegisterCAPAEPages();
+    RegisterChipArrayPages();
+    RegisterChip2PinSMPages();
+    RegisterMELFComponentsPages();
+    RegisterMoldedComponentsPages();
+    RegisterSODFLPages();
+    RegisterPrecisionWireWoundPages();
 }
 
 // The wizard's families in the order the list shows them, each with its options prefix; the
@@ -109,12 +130,18 @@ struct TWizardFamily {
 
 constexpr TWizardFamily cWizardFamilies[] = {
     {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
+    {"CAPAE", MakeGenerator<TFootprintGenerator_CAPAE>},
+    {"Chip Array", MakeGenerator<TFootprintGenerator_ChipArray>},
     {"DFN", MakeGenerator<TFootprintGenerator_DFN>},
+    {"Chip2PinSM", MakeGenerator<TFootprintGenerator_Chip2PinSM>},
     {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
+    {"MELF", MakeGenerator<TFootprintGenerator_MELFComponents>},
+    {"Molded", MakeGenerator<TFootprintGenerator_MoldedComponents>},
     {"PQFN", MakeGenerator<TFootprintGenerator_PQFN>},
     {"PSON", MakeGenerator<TFootprintGenerator_PSON>},
     {"QFN", MakeGenerator<TFootprintGenerator_QFN>},
     {"QFN-2ROW", MakeGenerator<TFootprintGenerator_QFN2ROW>},
+    {"SODFL", MakeGenerator<TFootprintGenerator_SODFL>},
     {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
     {"SON", MakeGenerator<TFootprintGenerator_SON>},
     {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
@@ -122,6 +149,7 @@ constexpr TWizardFamily cWizardFamilies[] = {
     {"SOT223", MakeGenerator<TFootprintGenerator_SOT223>},
     {"SOT23", MakeGenerator<TFootprintGenerator_SOT23>},
     {"SOTFL", MakeGenerator<TFootprintGenerator_SOTFL>},
+    {"PrecisionWireWound", MakeGenerator<TFootprintGenerator_PrecisionWireWound>},
 };
 
 // Runs an event handler of the dialog. A failing host call ends the handler with an error box, as

@@ -60,7 +60,8 @@ std::string LayerListToText(const std::vector<uint32_t>& Layers) {
 // used goes at Finish().
 class TLineWriter : public IFieldVisitor {
 public:
-    explicit TLineWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
+    explicit TLineWriter(std::string& Line, int Version = cPcbLibVersion)
+        : FLine(Line), FUsed(Line.size()), FVersion(Version) {}
     void Coord(const char* Name, TCoord& V) override { PutInteger(Name, V); }
     void Integer(const char* Name, int32_t& V) override { PutInteger(Name, V); }
     void Layer(const char* Name, host::TV7_Layer& V) override { PutInteger(Name, V.ID); }
@@ -89,6 +90,12 @@ public:
             FLine[FUsed++] = ',';
             PutNumber(V[i].Y);
         }
+    }
+    void Model(const char* Name, TPackedModel& V) override {
+        if (FVersion < 2) return;
+        Finish();
+        Start(Name) += V ? PackedModelText(*V) : std::string();
+        FUsed = FLine.size();
     }
     void Finish() { FLine.resize(FUsed); }
 
@@ -127,6 +134,7 @@ private:
 
     std::string& FLine;
     size_t FUsed;
+    int FVersion;
 };
 
 // The readable form: coordinates also in millimetres.
@@ -148,6 +156,9 @@ public:
             text += "(" + CoordToMillimetreText(V[i].X) + ", " + CoordToMillimetreText(V[i].Y) + ")";
         }
         Add(Name, text + "] mm");
+    }
+    void Model(const char* Name, TPackedModel& V) override {
+        Add(Name, V ? "held (" + std::to_string(V->size()) + " bytes packed)" : "none");
     }
 
 private:
@@ -204,7 +215,8 @@ std::string SplitLine(std::string_view Line, std::map<std::string, TFieldValue, 
 
 class TLineReader : public IFieldVisitor {
 public:
-    explicit TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields) : FFields(Fields) {}
+    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, int Version)
+        : FFields(Fields), FVersion(Version) {}
 
     void Coord(const char* Name, TCoord& V) override {
         V = static_cast<TCoord>(ReadInteger(Name, INT32_MIN, INT32_MAX));
@@ -251,6 +263,16 @@ public:
         }
     }
 
+    void Model(const char* Name, TPackedModel& V) override {
+        V.reset();
+        if (FVersion < 2) return;
+        const std::string& text = Bare(Name);
+        if (text.empty()) return;
+        std::optional<std::string> packed = PackedModelFromText(text);
+        if (!packed) throw TLineError{"field \"" + std::string(Name) + "\" holds no whole packed model"};
+        V = std::make_shared<const std::string>(std::move(*packed));
+    }
+
     // Every field of the line must have been taken: an unknown one means a file we do not understand.
     void CheckAllUsed() const {
         for (const auto& [name, value] : FFields)
@@ -276,6 +298,7 @@ private:
         return *value;
     }
     std::map<std::string, TFieldValue, std::less<>>& FFields;
+    int FVersion;
 };
 
 std::vector<uint32_t> ParseLayerList(const std::string& Text, const char* Name) {
@@ -340,7 +363,18 @@ struct TFootprintFields {
     }
 };
 
-std::string HeaderLine() { return std::string(cPcbLibMagic) + " " + std::to_string(cPcbLibVersion); }
+std::string HeaderLine(int Version) { return std::string(cPcbLibMagic) + " " + std::to_string(Version); }
+
+// The lowest version that holds the library: 2 when a body holds a STEP model.
+int LibraryVersion(TLibrary& Library) {
+    for (const auto& component : Library.Components())
+        for (const auto& primitive : component->Primitives()) {
+            if (primitive->GetState_ObjectId() != host::eComponentBodyObject) continue;
+            const auto body = std::dynamic_pointer_cast<TComponentBody>(primitive);
+            if (body && body->ModelObject() && body->ModelObject()->Data().Packed) return 2;
+        }
+    return 1;
+}
 
 std::string CannotOpen(const std::string& FileName, const std::string& Why) {
     return "Cannot open the library \"" + FileName + "\": " + Why;
@@ -350,9 +384,9 @@ std::string CannotOpen(const std::string& FileName, const std::string& Why) {
 
 namespace {
 
-void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
+void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive, int Version) {
     Out += KindKeyword(Primitive.GetState_ObjectId());
-    TLineWriter writer(Out);
+    TLineWriter writer(Out, Version);
     Primitive.VisitFields(writer);
     writer.Finish();
 }
@@ -360,7 +394,8 @@ void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
 // The file text of a library into Text; Flush, when given, is called after each footprint and
 // may take what Text holds so far, so that the whole text never needs to be in memory.
 void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<void(std::string&)>& Flush) {
-    Text += HeaderLine();
+    const int version = LibraryVersion(Library);
+    Text += HeaderLine(version);
     Text += "\nBOARD";
     {
         TLineWriter writer(Text);
@@ -377,7 +412,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
         writer.Finish();
         Text += '\n';
         for (const auto& primitive : component->Primitives()) {
-            AppendPrimitiveLine(Text, *primitive);
+            AppendPrimitiveLine(Text, *primitive, version);
             Text += '\n';
         }
         if (Flush) Flush(Text);
@@ -389,7 +424,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
 
 std::string PrimitiveToLine(TPrimitive& Primitive) {
     std::string line;
-    AppendPrimitiveLine(line, Primitive);
+    AppendPrimitiveLine(line, Primitive, cPcbLibVersion);
     return line;
 }
 
@@ -418,9 +453,10 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             FileName, "it is not a Tessaly PcbLib file (no \"" + std::string(cPcbLibMagic) + "\" header)"));
     const std::string_view versionText = lines[0].substr(magic.size());
     auto version = TextToInteger(versionText);
-    if (!version || *version != cPcbLibVersion)
+    if (!version || *version < cPcbLibFirstVersion || *version > cPcbLibVersion)
         throw HostError(CannotOpen(FileName, "unsupported format version \"" + std::string(versionText) +
-                                                 "\" (this host reads version " +
+                                                 "\" (this host reads versions " +
+                                                 std::to_string(cPcbLibFirstVersion) + " to " +
                                                  std::to_string(cPcbLibVersion) + ")"));
 
     auto library = std::make_shared<TLibrary>();
@@ -437,7 +473,7 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             }
             std::map<std::string, TFieldValue, std::less<>> fields;
             const std::string keyword = SplitLine(line, fields);
-            TLineReader reader(fields);
+            TLineReader reader(fields, static_cast<int>(*version));
             host::TObjectId kind{};
             if (keyword == "BOARD") {
                 if (boardSeen || component) throw TLineError{"BOARD must come once, before the footprints"};
@@ -588,7 +624,8 @@ std::string ComponentSummary(TLibComponent& Component) {
 
 void WriteLibraryListing(TLibrary& Library, std::ostream& Out, TListing Listing) {
     TBoard& board = Library.Board();
-    Out << "Library " << QuoteText(board.GetState_FileName()) << " (" << HeaderLine() << ")\n";
+    Out << "Library " << QuoteText(board.GetState_FileName()) << " (" << HeaderLine(LibraryVersion(Library))
+        << ")\n";
     TBoardFields fields = BoardFields(board);
     Out << "Display unit: " << (fields.Unit == host::eMetric ? "metric" : "imperial") << "\n";
     std::string mechanical;

@@ -11,7 +11,10 @@
 namespace tessaly::hostimpl {
 
 inline constexpr const char* cPcbLibMagic = "TESSALY-PCBLIB";
-inline constexpr int cPcbLibVersion = 1;
+// The versions this host reads. It writes the lowest that holds the library: 2 only when a body
+// holds a STEP model, so libraries without one stay readable by hosts that know only version 1.
+inline constexpr int cPcbLibFirstVersion = 1;
+inline constexpr int cPcbLibVersion = 2;
 
 // The file text of a library.
 std::string PcbLibToText(TLibrary& Library);

@@ -72,8 +72,10 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
     // The families built so far in the wizard's order, each with its package picture and pages.
-    const QStringList Names = {"BGA",  "DFN", "LGA",      "PQFN",       "PSON",   "QFN",   "QFN-2ROW",
-                               "SOIC", "SON", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
+    const QStringList Names = {"BGA",   "CAPAE",  "Chip Array", "DFN",      "CHIP",       "LGA",
+                               "MELF",  "MOLDED", "PQFN",       "PSON",     "QFN",        "QFN-2ROW",
+                               "SODFL", "SOIC",   "SON",        "SOP/TSOP", "SOT143/343", "SOT223",
+                               "SOT23", "SOTFL",  "WIRE WOUND"};
     ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
     for (int I = 0; I < Names.size(); ++I) {
         EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
@@ -101,7 +103,7 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
 TEST_F(FormTessalyTest, FinishOnTheFirstPackagePageWritesTheFootprint) {
     const std::string Target = Folder.File("out");
     TForm_Tessaly Form(Target, false, true);
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
@@ -126,7 +128,7 @@ TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
     std::string Footprint;
     {
         TForm_Tessaly Form(Target, false, true);
-        Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+        Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
         Form.Flow().SetGenerateStepModel(true);  // what the "Generate STEP Model Preview" box does
@@ -172,9 +174,10 @@ TEST_F(FormTessalyTest, CommandWithoutAVisibleDisplayFailsSayingSo) {
 // Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
 // with QT_QPA_PLATFORM=xcb), saves the family page, the SOIC package and silkscreen pages, the
 // destination page (a page past the family's last), the first page of each transistor family
-// with two of the pages they share, and a page of each no-lead family (wizard-family.png,
-// wizard-soic-package.png, wizard-destination.png, wizard-sot23-package.png ...). docs/ shows the
-// pictures made this way, at the wizard's default size.
+// with two of the pages they share, a page of each no-lead family and of each two-terminal and
+// array family (wizard-family.png, wizard-soic-package.png, wizard-destination.png,
+// wizard-sot23-package.png, wizard-capae-mechanical.png ...). docs/ shows the pictures made this
+// way, at the wizard's default size.
 TEST_F(FormTessalyTest, Screenshots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
     if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
@@ -183,16 +186,33 @@ TEST_F(FormTessalyTest, Screenshots) {
         int Page;  // among the family's pages
         const char* File;
     };
-    for (const TShot& Shot :
-         {TShot{"SOIC", 0, "wizard-soic-package.png"}, TShot{"SOIC", 7, "wizard-soic-silkscreen.png"},
-          TShot{"SOIC", 99, "wizard-destination.png"}, TShot{"SOT23", -1, "wizard-family.png"},
-          TShot{"SOT223", 1, "wizard-sot223-package2.png"}, TShot{"SOT23", 0, "wizard-sot23-package.png"},
-          TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
-          TShot{"SOTFL", 0, "wizard-sotfl-package.png"}, TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
-          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}, TShot{"QFN", 1, "wizard-qfn-package2.png"},
-          TShot{"PQFN", 4, "wizard-pqfn-fillets.png"}, TShot{"QFN-2ROW", 6, "wizard-qfn2row-footprint.png"},
-          TShot{"SON", 7, "wizard-son-paste.png"}, TShot{"PSON", 1, "wizard-pson-package2.png"},
-          TShot{"DFN", 1, "wizard-dfn-package2.png"}}) {
+    for (const TShot& Shot : {TShot{"SOIC", 0, "wizard-soic-package.png"},
+                              TShot{"SOIC", 7, "wizard-soic-silkscreen.png"},
+                              TShot{"SOIC", 99, "wizard-destination.png"},
+                              TShot{"SOT23", -1, "wizard-family.png"},
+                              TShot{"SOT223", 1, "wizard-sot223-package2.png"},
+                              TShot{"SOT23", 0, "wizard-sot23-package.png"},
+                              TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
+                              TShot{"SOTFL", 0, "wizard-sotfl-package.png"},
+                              TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
+                              TShot{"SOT23", 9, "wizard-sot23-mechanical.png"},
+                              TShot{"QFN", 1, "wizard-qfn-package2.png"},
+                              TShot{"PQFN", 4, "wizard-pqfn-fillets.png"},
+                              TShot{"QFN-2ROW", 6, "wizard-qfn2row-footprint.png"},
+                              TShot{"SON", 7, "wizard-son-paste.png"},
+                              TShot{"PSON", 1, "wizard-pson-package2.png"},
+                              TShot{"DFN", 1, "wizard-dfn-package2.png"},
+                              TShot{"CHIP", 0, "wizard-chip2pinsm-package.png"},
+                              TShot{"CHIP", 2, "wizard-chip2pinsm-fillets.png"},
+                              TShot{"Chip Array", 0, "wizard-chiparray-package.png"},
+                              TShot{"Chip Array", 5, "wizard-chiparray-footprint.png"},
+                              TShot{"MOLDED", 0, "wizard-molded-package.png"},
+                              TShot{"MELF", 0, "wizard-melf-package.png"},
+                              TShot{"WIRE WOUND", 0, "wizard-precisionwirewound-package.png"},
+                              TShot{"CAPAE", 0, "wizard-capae-package.png"},
+                              TShot{"CAPAE", 7, "wizard-capae-mechanical.png"},
+                              TShot{"SODFL", 0, "wizard-sodfl-package.png"},
+                              TShot{"SODFL", 6, "wizard-sodfl-silkscreen.png"}}) {
         TForm_Tessaly Form("", false, false);
         Form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));

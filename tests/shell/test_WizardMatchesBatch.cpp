@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,12 +15,19 @@
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
+#include "families/capae/GeneratorController_CAPAE.h"
+#include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
+#include "families/chiparray/GeneratorController_ChipArray.h"
 #include "families/common/pages/PinOrderList.h"
 #include "families/dfn/GeneratorController_DFN.h"
+#include "families/melfcomponents/GeneratorController_MELFComponents.h"
+#include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
+#include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
 #include "families/pson/GeneratorController_PSON.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
+#include "families/sodfl/GeneratorController_SODFL.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/soic/pages/Frame_SOIC_Package.h"
 #include "families/son/GeneratorController_SON.h"
@@ -33,6 +41,7 @@
 #include "shell/Form_Tessaly.h"
 #include "support/HostTestSupport.h"
 #include "ui/XPButton.h"
+#include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPTabs.h"
 #include "ui/XPTreeList.h"
@@ -175,11 +184,14 @@ TEST_F(WizardMatchesBatchTest, RefusedValuesWhileTypingLeaveTheWizardRunning) {
 }
 
 // What the user types on one package page: edits by name, then the pin-order list (a designator
-// typed on each row, or the focused row's designator moved down once).
+// typed on each row, or the focused row's designator moved down once), then the entries chosen in
+// lists (by the list's name) and the buttons clicked (by name).
 struct TTypedPage {
     TValues Edits;
     std::vector<std::string> PinOrder = {};
     bool MoveFirstDesignatorDown = false;
+    std::vector<std::pair<std::string, int>> Choices = {};
+    std::vector<std::string> Clicks = {};
 };
 
 struct TTypedFamily {
@@ -254,6 +266,16 @@ TEST_P(TypedFamilyTest, TypedPagesGiveTheBatchRowsFootprint) {
             }
             if (!Page.PinOrder.empty() || Page.MoveFirstDesignatorDown)
                 TypePinOrder(Frame->findChild<TXPTreeList*>("TreeList_PinOrder"), Page);
+            for (const auto& [Name, Index] : Page.Choices) {
+                auto* List = Frame->findChild<TXPComboBox*>(QString::fromStdString(Name));
+                ASSERT_NE(List, nullptr) << Name;
+                List->SetItemIndex(Index);
+            }
+            for (const std::string& Name : Page.Clicks) {
+                auto* Button = Frame->findChild<QWidget*>(QString::fromStdString(Name));
+                ASSERT_NE(Button, nullptr) << Name;
+                QTest::mouseClick(Button, Qt::LeftButton);
+            }
             Form.Wizard()->GoForward();
         }
         // On through the other pages, each read as it is left, to Finish on the last one.
@@ -339,6 +361,71 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TTypedFamily>& Info) {
         std::string Name = Info.param.Name;
         return Name.substr(0, Name.find('/'));
+    });
+
+// The two-terminal and array families, with their kinds and polarity pins chosen.
+INSTANTIATE_TEST_SUITE_P(
+    TwoTerminalFamilies, TypedFamilyTest,
+    ::testing::Values(
+        TTypedFamily{"CHIP", Make<TGeneratorController_Chip2PinSM>,
+                     {{{{"ecLmax", "1.75"}, {"ecLmin", "1.45"}, {"ecWmax", "0.95"}, {"ecWmin", "0.65"},
+                        {"ecTmax", "0.5"}, {"ecTmin", "0.2"}, {"ecAmax", "0.9"}},
+                       {}, false, {{"ComboBox_PackageType", 3}}, {"RadioButton_Pin2Positive"}}},
+                     {{"PackageType", "D"}, {"PolarityPin", "2"}, {"DensityLevel", "N"}, {"Lmin", "1.45"},
+                      {"Lmax", "1.75"}, {"Wmin", "0.65"}, {"Wmax", "0.95"}, {"Tmin", "0.2"}, {"Tmax", "0.5"},
+                      {"Amax", "0.9"}}},
+        // The concave shape's example body, then its terminations typed.
+        TTypedFamily{"Chip Array", Make<TGeneratorController_ChipArray>,
+                     {{{}, {}, false, {{"cbHullSideType", 1}}},
+                      {{{"ecBmin", "0.2"}, {"ecBmax", "0.4"}, {"ecLmin", "0.15"}, {"ecLmax", "0.35"},
+                        {"ecPitchE", "0.8"}, {"ecPinCount", "8"}}}},
+                     {{"PackageType", "Concave"}, {"DensityLevel", "N"}, {"Dmin", "3.0"}, {"Dmax", "3.4"},
+                      {"Emin", "1.4"}, {"Emax", "1.8"}, {"Bmin", "0.2"}, {"Bmax", "0.4"}, {"B1min", "0"},
+                      {"B1max", "0"}, {"Lmin", "0.15"}, {"Lmax", "0.35"}, {"Amin", "0"}, {"Amax", "0.6"},
+                      {"PinCount", "8"}, {"Pitch", "0.8"}}},
+        TTypedFamily{"MOLDED", Make<TGeneratorController_MoldedComponents>,
+                     {{{{"ecLmax", "3.7"}, {"ecLmin", "3.3"}, {"ecWmax", "3.0"}, {"ecWmin", "2.6"},
+                        {"ecTmin", "0.5"}, {"ecTmax", "1.1"}, {"ecTWmax", "2.3"}, {"ecTWmin", "2.1"},
+                        {"ecAmax", "2.1"}},
+                       {}, false, {}, {"RadioButton_Pin1Positive"}}},
+                     {{"PackageType", "C"}, {"PolarityPin", "1"}, {"DensityLevel", "N"}, {"Lmin", "3.3"},
+                      {"Lmax", "3.7"}, {"Wmin", "2.6"}, {"Wmax", "3.0"}, {"Tmin", "0.5"}, {"Tmax", "1.1"},
+                      {"TWmin", "2.1"}, {"TWmax", "2.3"}, {"Amax", "2.1"}}},
+        TTypedFamily{"MELF", Make<TGeneratorController_MELFComponents>,
+                     {{{{"ecLmin", "3.3"}, {"ecLmax", "3.7"}, {"ecWmin", "1.45"}, {"ecWmax", "1.65"},
+                        {"ecTmin", "0.25"}, {"ecTmax", "0.5"}},
+                       {}, false, {{"ComboBox_PackageType", 0}}, {"RadioButton_Pin2Cathode"}}},
+                     {{"PackageType", "D"}, {"Cathode", "2"}, {"DensityLevel", "N"}, {"Lmin", "3.3"},
+                      {"Lmax", "3.7"}, {"Wmin", "1.45"}, {"Wmax", "1.65"}, {"Tmin", "0.25"}, {"Tmax", "0.5"}}},
+        TTypedFamily{"WIRE WOUND", Make<TGeneratorController_PrecisionWireWound>,
+                     {{{{"ecLmin", "1.8"}, {"ecLmax", "2.3"}, {"ecWmin", "1.4"}, {"ecWmax", "1.75"},
+                        {"ecTmin", "0.25"}, {"ecTmax", "0.5"}, {"ecTWmin", "1.0"}, {"ecTWmax", "1.25"},
+                        {"ecAmax", "1.52"}},
+                       {}, false, {}, {"RadioButton_Pin1Positive"}}},
+                     {{"PolarityPin", "1"}, {"DensityLevel", "N"}, {"Lmin", "1.8"}, {"Lmax", "2.3"},
+                      {"Wmin", "1.4"}, {"Wmax", "1.75"}, {"Tmin", "0.25"}, {"Tmax", "0.5"}, {"TWmin", "1.0"},
+                      {"TWmax", "1.25"}, {"Amax", "1.52"}}},
+        TTypedFamily{"CAPAE", Make<TGeneratorController_CAPAE>,
+                     {{{{"ecLmax", "7.6"}, {"ecLmin", "7.0"}, {"ecL1max", "6.75"}, {"ecL1min", "6.45"},
+                        {"ecWmax", "6.75"}, {"ecWmin", "6.45"}, {"ecTmin", "1.7"}, {"ecTmax", "2.1"},
+                        {"ecTWmin", "0.55"}, {"ecTWmax", "0.85"}, {"ecDmax", "6.5"}, {"ecDmin", "6.1"},
+                        {"ecAmax", "5.7"}}},
+                      {},
+                      {{}, {}, false, {{"cbDensityLevel", 1}}}},
+                     {{"DensityLevel", "N"}, {"Lmin", "7.0"}, {"Lmax", "7.6"}, {"L1min", "6.45"}, {"L1max", "6.75"},
+                      {"Wmin", "6.45"}, {"Wmax", "6.75"}, {"Tmin", "1.7"}, {"Tmax", "2.1"}, {"TWmin", "0.55"},
+                      {"TWmax", "0.85"}, {"Dmin", "6.1"}, {"Dmax", "6.5"}, {"Amax", "5.7"}}},
+        TTypedFamily{"SODFL", Make<TGeneratorController_SODFL>,
+                     {{{{"ecE1min", "2.5"}, {"ecE1max", "2.8"}, {"ecDmin", "1.5"}, {"ecDmax", "1.8"},
+                        {"ecBmin", "0.8"}, {"ecBmax", "1.0"}, {"ecLmin", "0.4"}, {"ecLmax", "0.8"},
+                        {"ecEmin", "3.4"}, {"ecEmax", "3.8"}, {"ecAmax", "1.1"}}}},
+                     {{"DensityLevel", "N"}, {"Bmin", "0.8"}, {"Bmax", "1.0"}, {"Lmin", "0.4"}, {"Lmax", "0.8"},
+                      {"Emin", "3.4"}, {"Emax", "3.8"}, {"Dmin", "1.5"}, {"Dmax", "1.8"}, {"E1min", "2.5"},
+                      {"E1max", "2.8"}, {"Amax", "1.1"}}}),
+    [](const ::testing::TestParamInfo<TTypedFamily>& Info) {
+        std::string Name = Info.param.Name;
+        Name.erase(std::remove(Name.begin(), Name.end(), ' '), Name.end());
+        return Name;
     });
 // clang-format on
 

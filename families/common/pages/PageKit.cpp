@@ -227,7 +227,7 @@ TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Val
         [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); });
 }
 
-TControlBinding& TFamilyPage::BindCheck(TXPCheckBox* Box, TValueRef<bool> Value) {
+TControlBinding& TFamilyPage::BindCheck(TXPCheckControl* Box, TValueRef<bool> Value) {
     return AddBinding(
         Box, [Box, Set = Value.Set] { Set(Box->GetChecked()); },
         [Box, Get = Value.Get] { Box->SetChecked(Get()); });

@@ -20,6 +20,7 @@
 namespace tessaly {
 
 class TXPEdit;
+class TXPCheckControl;
 class TXPCheckBox;
 class TXPRadioButton;
 class TXPComboBox;
@@ -152,7 +153,8 @@ protected:
     // A whole number; a fraction or a text is invalid.
     TControlBinding& BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value);
     TControlBinding& BindText(TXPEdit* Edit, TValueRef<std::string> Value);
-    TControlBinding& BindCheck(TXPCheckBox* Box, TValueRef<bool> Value);
+    // A check box, or a radio button (checked or not).
+    TControlBinding& BindCheck(TXPCheckControl* Box, TValueRef<bool> Value);
     // The selected entry's index; reading with nothing selected is invalid.
     TControlBinding& BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value);
     // The selected entry's layer; not written (a layer list shows what was chosen).
