@@ -13,6 +13,7 @@
 
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
+#include "core/RunModeler.h"
 #include "core/host/HostUtil.h"
 #include "families/bga/FootprintGenerator_BGA.h"
 #include "families/bga/pages/BGAPages.h"
@@ -321,13 +322,14 @@ void TForm_Tessaly::BuildStartPage() {
 
 void TForm_Tessaly::BuildFamilyPage() {
     MakeLabel(Sheet_FootprintType, "Select the family of components you wish to create.", 8, 4, 640, 18);
-    // Wide enough for the longest description in the screen font.
-    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 760, 190);
+    // The page's width, so that the longest description and package list show whole, and most of
+    // the families at once.
+    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 1060, 300);
     TreeList_FootprintTypes->setColumnCount(3);
     TreeList_FootprintTypes->setHeaderLabels({"Name", "Description", "Included Packages"});
-    TreeList_FootprintTypes->setColumnWidth(0, 96);
-    TreeList_FootprintTypes->setColumnWidth(1, 440);
-    TreeList_FootprintTypes->setColumnWidth(2, 200);
+    TreeList_FootprintTypes->setColumnWidth(0, 130);
+    TreeList_FootprintTypes->setColumnWidth(1, 520);
+    TreeList_FootprintTypes->header()->setStretchLastSection(true);
     TreeList_FootprintTypes->setRootIsDecorated(false);
     TreeList_FootprintTypes->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeList_FootprintTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -339,12 +341,12 @@ void TForm_Tessaly::BuildFamilyPage() {
             TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()));
         FamilyChanged();
     });
-    Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 224, 200, 130);
+    Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 336, 200, 130);
     Image_PackageType->setAlignment(Qt::AlignCenter);
-    Label_SupportedPackages = MakeLabel(Sheet_FootprintType, "", 220, 224, 428, 60);
+    Label_SupportedPackages = MakeLabel(Sheet_FootprintType, "", 220, 336, 600, 60);
     MakeLabel(Sheet_FootprintType,
               "NOTE: All wizard measurement dimensions are required to be entered as metric (mm) units.", 220,
-              300, 428, 36);
+              412, 600, 36);
 }
 
 void TForm_Tessaly::BuildDestinationPage() {
@@ -402,6 +404,8 @@ void TForm_Tessaly::BuildDestinationPage() {
         if (FLoadingControls) return;
         FFlow->SetCreate3DModel(CheckBox_Create3DModel->GetChecked());
         LoadDestinationControls();
+        if (CheckBox_Create3DModel->GetChecked() && !StepModelerAvailable())
+            WarningDialog(cStepModelerUnavailableMessage, "Tessaly");
     };
     RadioButton_Embbeded->OnClick = [this](QObject*) {
         if (FLoadingControls || !RadioButton_Embbeded->GetChecked()) return;
@@ -582,6 +586,12 @@ void TForm_Tessaly::BrowseForPcbLib() {
     if (File.isEmpty()) return;
     Edit_ExistingPcbLib->SetText(File);
     StoreDestinationControls();
+    // The file chosen is where the footprint goes: choosing it chooses "Existing PcbLib File".
+    if (FFlow->Destination().Kind != TLibraryKind::eExistingPcbLib) {
+        Guarded([this] { FFlow->SelectLibraryKind(TLibraryKind::eExistingPcbLib); });
+        FFlow->Destination().ExistingPcbLib = File.toStdString();
+        LoadDestinationControls();
+    }
 }
 
 void TForm_Tessaly::Save3DModelFile() {

@@ -566,7 +566,10 @@ public:
         auto ours = OurObject<TLibrary>(Library);
         if (!ours) return false;
         try {
-            SavePcbLibFile(*ours, NormalisePath(FileName));
+            const std::string Path = NormalisePath(FileName);
+            SavePcbLibFile(*ours, Path);
+            // Saved to its own file: nothing of it is unsaved any more.
+            if (Path == NormalisePath(ours->Board().GetState_FileName())) ours->Board().Changed = false;
             return true;
         } catch (const HostError& e) {
             if (ours->ErrorSink()) ours->ErrorSink()(e.what());

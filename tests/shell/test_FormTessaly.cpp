@@ -156,23 +156,28 @@ TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
     EXPECT_GT(Model.Solids, 1);
 }
 
-// Catches the command answering "True" for a wizard closed by Cancel.
-TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
-    QTimer::singleShot(0, [] {
-        for (QWidget* W : QApplication::topLevelWidgets())
-            if (auto* Form = dynamic_cast<TForm_Tessaly*>(W); Form && Form->isVisible())
-                Form->Wizard()->OnCancelClick(Form->Wizard());
-    });
+// Catches the wizard opened where nobody can see it (the offscreen platform draws into memory)
+// and waiting there for ever: the command fails, saying why. With a display, see
+// test_WizardOnDisplay.cpp.
+TEST_F(FormTessalyTest, CommandWithoutAVisibleDisplayFailsSayingSo) {
     std::string Parameters = "TargetFileName=" + Folder.File("x");
-    ExecutePCBLibCreateWizard(nullptr, Parameters);
-    EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x") + "|Result=False");
+    EXPECT_THROW(ExecutePCBLibCreateWizard(nullptr, Parameters), host::HostError);
+    EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x"));
+    ASSERT_EQ(Client->Messages()->Lines().size(), 1u);
+    EXPECT_EQ(Client->Messages()->Lines()[0].ToText().rfind(
+                  "[Error] The wizard \"PCBLibCreate\" needs a display", 0),
+              0u);
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TForm_Tessaly*>(Window), nullptr);
 }
 
 // Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
-// there, with two of the pages they share, a page of each no-lead family and of each two-terminal
-// and array family (wizard-family.png, wizard-sot23-package.png, wizard-qfn-package2.png,
-// wizard-capae-mechanical.png ...). docs/ shows the pictures made this way.
+// with QT_QPA_PLATFORM=xcb), saves the family page, the SOIC package and silkscreen pages, the
+// destination page (a page past the family's last), the first page of each transistor family
+// with two of the pages they share, a page of each no-lead family and of each two-terminal and
+// array family (wizard-family.png, wizard-soic-package.png, wizard-destination.png,
+// wizard-sot23-package.png, wizard-capae-mechanical.png ...). docs/ shows the pictures made this
+// way, at the wizard's default size.
 TEST_F(FormTessalyTest, Screenshots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
     if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
@@ -181,7 +186,10 @@ TEST_F(FormTessalyTest, Screenshots) {
         int Page;  // among the family's pages
         const char* File;
     };
-    for (const TShot& Shot : {TShot{"SOT23", -1, "wizard-family.png"},
+    for (const TShot& Shot : {TShot{"SOIC", 0, "wizard-soic-package.png"},
+                              TShot{"SOIC", 7, "wizard-soic-silkscreen.png"},
+                              TShot{"SOIC", 99, "wizard-destination.png"},
+                              TShot{"SOT23", -1, "wizard-family.png"},
                               TShot{"SOT223", 1, "wizard-sot223-package2.png"},
                               TShot{"SOT23", 0, "wizard-sot23-package.png"},
                               TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
@@ -211,7 +219,9 @@ TEST_F(FormTessalyTest, Screenshots) {
         Form.FamilyList()->setCurrentItem(
             Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
-        for (int I = 0; I <= Shot.Page; ++I) Form.Wizard()->GoForward();
+        // A page past the family's own: the destination page.
+        for (int I = 0; I <= Shot.Page && Form.Flow().ActivePage() < Form.Flow().DestinationPage(); ++I)
+            Form.Wizard()->GoForward();
         QApplication::processEvents();
         EXPECT_TRUE(Form.grab().save(Target + "/" + Shot.File)) << Shot.File;
     }

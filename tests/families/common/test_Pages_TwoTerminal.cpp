@@ -176,7 +176,7 @@ TEST_F(TwoTerminalPagesTest, MelfKindChangeWithABadLength) {
     EXPECT_EQ(Gen->PackageDef()->Lmax, Lmax);
     EXPECT_FALSE(P.RadioButton_Pin1Cathode->isVisible());
     EXPECT_TRUE(Client->Dialogs->Shown.empty());
-    P.ecLmax->SetText("2.2");
+    P.ecLmax->SetText("3.6");
     ASSERT_TRUE(Gen->GetState_FrameControls(&P));
     EXPECT_TRUE(Gen->Footprint().starts_with("RESMELF")) << Gen->Footprint();
     // The diameter is the height.
@@ -236,7 +236,7 @@ TEST_F(TwoTerminalPagesTest, ChipArrayShapeListKeepsEntriesUnlessTheShapeChanges
     P.cbHullSideType->SetDroppedDown(true);
     QTest::keyClick(P.cbHullSideType->PopupListBox(), Qt::Key_Return);
     EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Dmin), 2.9, 1e-12);
-    EXPECT_EQ(P.ecDmin->Text(), "2.9");
+    EXPECT_EQ(P.ecDmin->Text(), "2.9mm");
 
     P.cbHullSideType->SetItemIndex(htConvexS);
     EXPECT_EQ(Gen->PackageDef()->HullType(), htConvexS);
