@@ -1,21 +1,70 @@
 #include "core/FamilyGenerator.h"
 
+#include <map>
+
 #include "core/FootprintOutput.h"
 
 namespace tessaly {
 
-bool TFamilyGeneratorBase::GetState_FrameControls(TFrame*) { return false; }
+namespace {
 
-bool TFamilyGeneratorBase::SetState_FrameControls(TFrame*) { return false; }
+std::map<std::string, TFamilyPageFactory*>& PageFactories() {
+    static std::map<std::string, TFamilyPageFactory*> Factories;
+    return Factories;
+}
 
-void TFamilyGeneratorBase::Frame_DrawModel(TFrame*) {}
+}  // namespace
+
+void SetFamilyPageFactory(const std::string& AFamily, TFamilyPageFactory* AFactory) {
+    if (AFactory == nullptr)
+        PageFactories().erase(AFamily);
+    else
+        PageFactories()[AFamily] = AFactory;
+}
+
+TFamilyPageFactory* FamilyPageFactory(const std::string& AFamily) {
+    const auto Found = PageFactories().find(AFamily);
+    return Found == PageFactories().end() ? nullptr : Found->second;
+}
+
+TFamilyGeneratorBase::~TFamilyGeneratorBase() { FreePages(); }
+
+void TFamilyGeneratorBase::CreatePages(const std::string& AFamily) {
+    FPageFactory = FamilyPageFactory(AFamily);
+    if (FPageFactory == nullptr) return;
+    for (size_t I = 0; I < FFrames.size(); ++I)
+        FFrames[I].Frame = FPageFactory->CreatePage(*this, static_cast<int32_t>(I));
+}
+
+void TFamilyGeneratorBase::FreePages() {
+    if (FPageFactory == nullptr) return;
+    for (TFrameInfo& Info : FFrames) {
+        if (Info.Frame != nullptr) FPageFactory->FreePage(Info.Frame);
+        Info.Frame = nullptr;
+    }
+}
+
+bool TFamilyGeneratorBase::GetState_FrameControls(TFrame* AFrame) {
+    return FPageFactory != nullptr && AFrame != nullptr && FPageFactory->GetState_Controls(AFrame);
+}
+
+bool TFamilyGeneratorBase::SetState_FrameControls(TFrame* AFrame) {
+    return FPageFactory != nullptr && AFrame != nullptr && FPageFactory->SetState_Controls(AFrame);
+}
+
+void TFamilyGeneratorBase::Frame_DrawModel(TFrame* AFrame) {
+    if (FPageFactory != nullptr && AFrame != nullptr) FPageFactory->DrawModel(AFrame);
+}
 
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
-    FCalculationRefused = !PackageValuesPassed;
+    FCalculationRefused = !PackageValuesPassed || FImplausibleInput;
     return PackageValuesPassed;
 }
 
-void TFamilyGeneratorBase::FinishChain() { FCalculationRefused = !CheckLandValues(); }
+void TFamilyGeneratorBase::FinishChain() {
+    const bool LandValid = CheckLandValues();
+    FCalculationRefused = !LandValid || FImplausibleInput;
+}
 
 void TFamilyGeneratorBase::RequireDrawableValues() {
     const bool LandValid = CheckLandValues();

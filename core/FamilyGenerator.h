@@ -1,8 +1,8 @@
 // The scaffolding every family's generator repeats, written once: the typed records, the state of
-// a refused calculation and the guard of the drawing, page texts from a table, and the answers of
-// a generator whose pages live elsewhere. A family derives from TFamilyGenerator with its two
-// record classes and writes only what its Parts make its own: its checks, its chain, its steps'
-// inputs, names, texts and drawing.
+// a refused calculation and the guard of the drawing, page texts from a table, and the pages made
+// by the family's page factory (installed by the wizard) with the dispatch to them. A family derives from
+// TFamilyGenerator with its two record classes and writes only what its Parts make its own: its checks, its
+// chain, its steps' inputs, names, texts and drawing.
 //
 //     class TFootprintGenerator_SOT23
 //         : public TFamilyGenerator<TSOT23PackageDefinition, TSOT23FootprintDefinition> { ... };
@@ -58,14 +58,48 @@ inline constexpr TPageText cPage_FootprintDescription = {
     "The footprint values can now be inferred from the package dimensions. \n\r"
     "You can review and modify them here."};
 
+class TFamilyGeneratorBase;
+
+// A family's wizard pages are widgets in a library of their own, which the headless targets never
+// link; the wizard installs each family's factory under the family's options prefix when it starts
+// (families/common/pages/PageFactory.h makes one from the page classes).
+class TFamilyPageFactory {
+public:
+    virtual ~TFamilyPageFactory() = default;
+    // Page AIndex of AGen's list; null when the factory has no such page.
+    virtual TFrame* CreatePage(TFamilyGeneratorBase& AGen, int32_t AIndex) = 0;
+    virtual void FreePage(TFrame* AFrame) = 0;
+    // The page's operations; false (nothing) for a frame of no page class of the factory.
+    virtual bool GetState_Controls(TFrame* AFrame) = 0;
+    virtual bool SetState_Controls(TFrame* AFrame) = 0;
+    virtual void DrawModel(TFrame* AFrame) = 0;
+};
+
+// Not owned; null removes it. Generators already made keep the factory they were made with.
+void SetFamilyPageFactory(const std::string& AFamily, TFamilyPageFactory* AFactory);
+TFamilyPageFactory* FamilyPageFactory(const std::string& AFamily);
+
 class TFamilyGeneratorBase : public TFootprintGenerator {
 public:
     using TFootprintGenerator::TFootprintGenerator;
+    // Frees the pages.
+    ~TFamilyGeneratorBase() override;
 
     // True when the last calculation refused its input.
     bool CalculationRefused() const { return FCalculationRefused; }
 
-    // A family whose pages are the wizard's own classes (not made here): no frame is one of them.
+    // The pins stand on two rows of equal length, half on each, so that an odd pin count cannot
+    // be drawn (the value checks refuse it). Yes for the dual-row families; a family whose rows
+    // differ (a tab, an odd lead) answers no.
+    virtual bool PinsOnTwoEqualRows() const { return false; }
+
+    // Set by the value checks of the package record: the package values are implausible (a
+    // minimum above its maximum ...). The chain still runs, so that its own checks still speak,
+    // and is refused all the same.
+    void SetImplausibleInput(bool Value) { FImplausibleInput = Value; }
+
+    // The page of the frame's class runs its operation; a frame of none of the family's page
+    // classes gives false (nothing).
     bool GetState_FrameControls(TFrame* AFrame) override;
     bool SetState_FrameControls(TFrame* AFrame) override;
     void Frame_DrawModel(TFrame* AFrame) override;
@@ -76,9 +110,11 @@ protected:
     virtual bool CheckLandValues() = 0;
 
     // The start of a chain: false, marking the calculation refused, when the package values were
-    // refused; the chain then changes nothing.
+    // refused; the chain then changes nothing. Implausible package values mark the calculation
+    // refused and answer true: the chain runs on for its own checks.
     bool StartChain(bool PackageValuesPassed);
-    // The end of a chain: the calculation is refused when the land values are.
+    // The end of a chain: the calculation is refused when the land values are, or the package
+    // values were implausible.
     void FinishChain();
     // Raises EFootprintOutputError, drawing nothing, when the last calculation was refused or the
     // land values cannot be drawn now (the records may have changed since the chain ran).
@@ -87,8 +123,19 @@ protected:
     // Each page's caption (CaptionPrefix, a blank, the table's caption; no blank without a prefix)
     // and instructions, in page order.
     void SetFrameTexts(std::span<const TPageText> Texts, std::string_view CaptionPrefix = {});
+    // Creates the page of every entry of FFrames with the factory installed for AFamily, in page
+    // order; none without one. Call it last in the family's constructor: the first page's
+    // constructor runs the chain.
+    void CreatePages(const std::string& AFamily);
+    // Frees the pages; the destructor does it too. A family whose destructor stores its records
+    // calls it first, so that no page outlives what it shows.
+    void FreePages();
 
     bool FCalculationRefused = false;
+    bool FImplausibleInput = false;
+
+private:
+    TFamilyPageFactory* FPageFactory = nullptr;
 };
 
 // TFamilyGeneratorBase with the family's two records, created here, and answered as their own
@@ -131,6 +178,8 @@ template <class TPackage, class TFootprint>
 class TDualRowGenerator : public TFamilyGenerator<TPackage, TFootprint> {
 public:
     using TFamilyGenerator<TPackage, TFootprint>::TFamilyGenerator;
+
+    bool PinsOnTwoEqualRows() const override { return true; }
 
 protected:
     virtual TDualRowInputs LandInputs() const = 0;

@@ -150,7 +150,11 @@ void TPackageColumns::Rehash(size_t ANames) {
 TPackage::TPackage(int32_t APackageNumber, std::shared_ptr<TPackageColumns> AColumns)
     : FPackageNumber(APackageNumber), FColumns(std::move(AColumns)) {}
 
-std::unique_ptr<TPackage> TPackage::Clone() const { return std::make_unique<TPackage>(*this); }
+std::unique_ptr<TPackage> TPackage::Clone() const {
+    auto Copy = std::make_unique<TPackage>(*this);
+    Copy->FWatcher = nullptr;
+    return Copy;
+}
 
 bool TPackage::GetState_Names(std::vector<std::string>* ANames) const {
     if (ANames == nullptr) return false;
@@ -196,6 +200,7 @@ std::optional<std::string_view> TPackage::ValueAt(int32_t AColumn) const {
 }
 
 std::optional<std::string_view> TPackage::FindValue(std::string_view AName) const {
+    if (FWatcher != nullptr) FWatcher->ColumnAsked(AName);
     if (!FColumns) return std::nullopt;
     std::optional<std::string_view> Value = ValueAt(FColumns->Find(AName));
     if (!Value && SameText(AName, kPinCountName)) Value = ValueAt(FColumns->Find(kPinCountAlias));

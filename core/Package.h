@@ -14,6 +14,19 @@ namespace tessaly {
 
 class TMessageManager;
 
+// Learns which columns a reader asks a row for and what it takes them as: how the package-list
+// reference (docs/package-lists.md) finds each family's columns by reading one row of it.
+class TPackageColumnWatcher {
+public:
+    virtual ~TPackageColumnWatcher() = default;
+    // A reader looked the column up, present or not.
+    virtual void ColumnAsked(std::string_view Name) = 0;
+    // A reader read the column as a value of this unit ("mm", "text" ...) and, when it knows one,
+    // with this meaning; IntoPackage when into a field of the package record's table.
+    virtual void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning,
+                            bool IntoPackage) = 0;
+};
+
 // The column names that the rows of one list share, each once (ASCII case-insensitively: the first
 // spelling stays), with a hash index, so that finding a column costs one hash of its name however
 // many columns the list has. Rows hold a shared, unchanging set; a row that gets a name its set
@@ -61,8 +74,13 @@ public:
     // The column set the row shares with its list (null for a row without values).
     const TPackageColumns* Columns() const { return FColumns.get(); }
 
-    // A new row with the same number and a copy of every name and value, owned by the caller.
+    // A new row with the same number and a copy of every name and value, owned by the caller; it
+    // has no watcher.
     std::unique_ptr<TPackage> Clone() const;
+
+    // Every look-up of a name is told to AWatcher (null: to nobody) until it is changed.
+    void SetColumnWatcher(TPackageColumnWatcher* AWatcher) const { FWatcher = AWatcher; }
+    TPackageColumnWatcher* ColumnWatcher() const { return FWatcher; }
 
     // False when ANames is null; otherwise ANames receives every name, in sorted order.
     bool GetState_Names(std::vector<std::string>* ANames) const;
@@ -130,6 +148,7 @@ private:
     std::shared_ptr<TPackageColumns> FColumns;
     std::string FText;
     std::vector<TSpan> FSpans;  // by column; shorter than the column set when the last ones are absent
+    mutable TPackageColumnWatcher* FWatcher = nullptr;
 };
 
 }  // namespace tessaly

@@ -1,6 +1,9 @@
 #include "shell/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -31,7 +34,10 @@ private:
 };
 
 TExternalFormComponent::TExternalFormComponent(QWidget* Parent)
-    : QWidget(Parent), FHolderObject(std::make_shared<THolder>(this)), FHolder(FHolderObject) {
+    : QWidget(Parent),
+      TControlSupport(this),
+      FHolderObject(std::make_shared<THolder>(this)),
+      FHolder(FHolderObject) {
     setFocusPolicy(Qt::TabFocus);
 }
 
@@ -70,6 +76,36 @@ void TExternalFormComponent::SwitchExternalForm(const host::HostRef<host::IExter
 
 void TExternalFormComponent::Activate() {
     if (FExternalForm && isEnabled()) FExternalForm->SetFocus();
+}
+
+void TExternalFormComponent::SetTransparent(bool Value) {
+    FTransparent = Value;
+    update();
+}
+
+bool TExternalFormComponent::WantsKey(int Key, TShiftState Shift) {
+    auto* Held = FExternalForm ? reinterpret_cast<QWidget*>(FExternalForm->GetHandle()) : nullptr;
+    TControlSupport* Control = Held != nullptr ? ControlSupportOf(Held) : nullptr;
+    return Control != nullptr && Control->WantsKey(Key, Shift);
+}
+
+void TExternalFormComponent::keyPressEvent(QKeyEvent* Event) {
+    // Tab goes on in the plug-in's form, once: the form's own handling may come back here.
+    if (Event->key() == Qt::Key_Tab && !(Event->modifiers() & Qt::AltModifier) && !FInDialogKey &&
+        window() != this) {
+        FInDialogKey = true;
+        QKeyEvent Tab(QEvent::KeyPress, Qt::Key_Tab, Event->modifiers());
+        QCoreApplication::sendEvent(window(), &Tab);
+        FInDialogKey = false;
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+void TExternalFormComponent::paintEvent(QPaintEvent* Event) {
+    if (!FTransparent) return QWidget::paintEvent(Event);
+    QPainter Painter(this);
+    PaintParentBackground(this, Painter);
 }
 
 void TExternalFormComponent::resizeEvent(QResizeEvent* Event) {

@@ -10,8 +10,9 @@
 namespace tessaly {
 
 // A panel that holds a form of the host. The held form draws into the panel's widget and
-// follows its size; the panel tells it when it goes away.
-class TExternalFormComponent : public QWidget {
+// follows its size; the panel tells it when it goes away. Tab moves on in the plug-in's form, and
+// the keys the held form wants stay with it.
+class TExternalFormComponent : public QWidget, public TControlSupport {
 public:
     explicit TExternalFormComponent(QWidget* Parent = nullptr);
     ~TExternalFormComponent() override;
@@ -27,7 +28,16 @@ public:
     // Gives the held form the focus.
     void Activate();
 
+    // A transparent panel shows its parent's background where the held form leaves it.
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+
+    // The held form's window decides (a control of the library asked whether it wants the key).
+    bool WantsKey(int Key, TShiftState Shift) override;
+
 protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void showEvent(QShowEvent* Event) override;
     void focusInEvent(QFocusEvent* Event) override;
@@ -39,6 +49,8 @@ private:
     host::HostRef<host::IExternalForm> FExternalForm;
     std::shared_ptr<THolder> FHolderObject;
     host::HostRef<host::IExternalFormHolder> FHolder;
+    bool FInDialogKey = false;
+    bool FTransparent = false;
 };
 
 }  // namespace tessaly

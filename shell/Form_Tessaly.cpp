@@ -1,5 +1,6 @@
 #include "shell/Form_Tessaly.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -12,12 +13,45 @@
 
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
+#include "core/RunModeler.h"
 #include "core/host/HostUtil.h"
+#include "families/bga/FootprintGenerator_BGA.h"
+#include "families/bga/pages/BGAPages.h"
+#include "families/capae/FootprintGenerator_CAPAE.h"
+#include "families/capae/pages/CAPAEPages.h"
+#include "families/chip2pinsm/FootprintGenerator_Chip2PinSM.h"
+#include "families/chip2pinsm/pages/Chip2PinSMPages.h"
+#include "families/chiparray/FootprintGenerator_ChipArray.h"
+#include "families/chiparray/pages/ChipArrayPages.h"
 #include "families/common/pages/PageKit.h"
+#include "families/dfn/pages/DFNPages.h"
+#include "families/lga/FootprintGenerator_LGA.h"
+#include "families/lga/pages/LGAPages.h"
+#include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
+#include "families/melfcomponents/pages/MELFComponentsPages.h"
+#include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
+#include "families/moldedcomponents/pages/MoldedComponentsPages.h"
+#include "families/pqfn/pages/PQFNPages.h"
+#include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
+#include "families/precisionwirewound/pages/PrecisionWireWoundPages.h"
+#include "families/pson/pages/PSONPages.h"
+#include "families/qfn/pages/QFNPages.h"
+#include "families/qfn2row/pages/QFN2ROWPages.h"
+#include "families/sodfl/FootprintGenerator_SODFL.h"
+#include "families/sodfl/pages/SODFLPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
+#include "families/son/pages/SONPages.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
+#include "families/sot143_343/FootprintGenerator_SOT143_343.h"
+#include "families/sot143_343/pages/SOT143_343Pages.h"
+#include "families/sot223/FootprintGenerator_SOT223.h"
+#include "families/sot223/pages/SOT223Pages.h"
+#include "families/sot23/FootprintGenerator_SOT23.h"
+#include "families/sot23/pages/SOT23Pages.h"
+#include "families/sotfl/FootprintGenerator_SOTFL.h"
+#include "families/sotfl/pages/SOTFLPages.h"
 #include "shell/DuplicateFootprintDialog.h"
 #include "ui/XPButton.h"
 #include "ui/XPCheckControls.h"
@@ -57,7 +91,66 @@ void InstallFamilyPages() {
         [](TExternalFormComponent* Component) { return static_cast<QWidget*>(Component); });
     RegisterSOICPages();
     RegisterSOPPages();
+    RegisterSOT223Pages();
+    RegisterSOT23Pages();
+    RegisterSOT143_343Pages();
+    RegisterSOTFLPages();
+    RegisterBGAPages();
+    RegisterLGAPages();
+    RegisterQFNPages();
+    RegisterPQFNPages();
+    RegisterQFN2ROWPages();
+    RegisterSONPages();
+    RegisterPSONPages();
+    RegisterDFNPages();
+    RegisterCAPAEPages();
+    RegisterChipArrayPages();
+    RegisterChip2PinSMPages();
+    RegisterMELFComponentsPages();
+    RegisterMoldedComponentsPages();
+    RegisterSODFLPages();
+    RegisterPrecisionWireWoundPages();
 }
+
+// The wizard's families in the order the list shows them, each with its options prefix; the
+// families not built yet keep their places in this order when they come.
+template <class TGenerator>
+std::unique_ptr<TFootprintGenerator> MakeGenerator(const std::string& Prefix,
+                                                   const host::HostRef<host::IExternalForm>& Painter,
+                                                   TExternalFormComponent* PainterComponent) {
+    return std::make_unique<TGenerator>(Prefix, Painter, PainterComponent, true);
+}
+
+struct TWizardFamily {
+    const char* Prefix;
+    std::unique_ptr<TFootprintGenerator> (*Make)(const std::string&,
+                                                 const host::HostRef<host::IExternalForm>&,
+                                                 TExternalFormComponent*);
+};
+
+constexpr TWizardFamily cWizardFamilies[] = {
+    {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
+    {"CAPAE", MakeGenerator<TFootprintGenerator_CAPAE>},
+    {"Chip Array", MakeGenerator<TFootprintGenerator_ChipArray>},
+    {"DFN", MakeGenerator<TFootprintGenerator_DFN>},
+    {"Chip2PinSM", MakeGenerator<TFootprintGenerator_Chip2PinSM>},
+    {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
+    {"MELF", MakeGenerator<TFootprintGenerator_MELFComponents>},
+    {"Molded", MakeGenerator<TFootprintGenerator_MoldedComponents>},
+    {"PQFN", MakeGenerator<TFootprintGenerator_PQFN>},
+    {"PSON", MakeGenerator<TFootprintGenerator_PSON>},
+    {"QFN", MakeGenerator<TFootprintGenerator_QFN>},
+    {"QFN-2ROW", MakeGenerator<TFootprintGenerator_QFN2ROW>},
+    {"SODFL", MakeGenerator<TFootprintGenerator_SODFL>},
+    {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
+    {"SON", MakeGenerator<TFootprintGenerator_SON>},
+    {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
+    {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
+    {"SOT223", MakeGenerator<TFootprintGenerator_SOT223>},
+    {"SOT23", MakeGenerator<TFootprintGenerator_SOT23>},
+    {"SOTFL", MakeGenerator<TFootprintGenerator_SOTFL>},
+    {"PrecisionWireWound", MakeGenerator<TFootprintGenerator_PrecisionWireWound>},
+};
 
 // Runs an event handler of the dialog. A failing host call ends the handler with an error box, as
 // the application would report it, instead of unwinding through the event loop.
@@ -153,6 +246,11 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         const int Asked = New;
         New = Old;  // a failing handler keeps the page
         Guarded([&] { New = FFlow->PageChanging(Old, Asked); });
+        // The focus leaves the page before the next one shows: left where it is, it would fall
+        // into the next page's first edit, whose exit reads that page before it is loaded.
+        if (QWidget* Focus = QApplication::focusWidget();
+            New != Old && Focus != nullptr && Pages->isAncestorOf(Focus))
+            Focus->clearFocus();
         if (FFlow->IsGeneratorPage(New)) CheckBox_GenerateStepModel->show();
     };
     XPWizard->OnPageChanged = [this](QObject*, int Old, int New) {
@@ -224,12 +322,14 @@ void TForm_Tessaly::BuildStartPage() {
 
 void TForm_Tessaly::BuildFamilyPage() {
     MakeLabel(Sheet_FootprintType, "Select the family of components you wish to create.", 8, 4, 640, 18);
-    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 640, 190);
+    // The page's width, so that the longest description and package list show whole, and most of
+    // the families at once.
+    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 1060, 300);
     TreeList_FootprintTypes->setColumnCount(3);
     TreeList_FootprintTypes->setHeaderLabels({"Name", "Description", "Included Packages"});
-    TreeList_FootprintTypes->setColumnWidth(0, 96);
-    TreeList_FootprintTypes->setColumnWidth(1, 352);
-    TreeList_FootprintTypes->setColumnWidth(2, 188);
+    TreeList_FootprintTypes->setColumnWidth(0, 130);
+    TreeList_FootprintTypes->setColumnWidth(1, 520);
+    TreeList_FootprintTypes->header()->setStretchLastSection(true);
     TreeList_FootprintTypes->setRootIsDecorated(false);
     TreeList_FootprintTypes->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeList_FootprintTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -241,12 +341,12 @@ void TForm_Tessaly::BuildFamilyPage() {
             TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()));
         FamilyChanged();
     });
-    Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 224, 200, 130);
+    Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 336, 200, 130);
     Image_PackageType->setAlignment(Qt::AlignCenter);
-    Label_SupportedPackages = MakeLabel(Sheet_FootprintType, "", 220, 224, 428, 60);
+    Label_SupportedPackages = MakeLabel(Sheet_FootprintType, "", 220, 336, 600, 60);
     MakeLabel(Sheet_FootprintType,
               "NOTE: All wizard measurement dimensions are required to be entered as metric (mm) units.", 220,
-              300, 428, 36);
+              412, 600, 36);
 }
 
 void TForm_Tessaly::BuildDestinationPage() {
@@ -304,6 +404,8 @@ void TForm_Tessaly::BuildDestinationPage() {
         if (FLoadingControls) return;
         FFlow->SetCreate3DModel(CheckBox_Create3DModel->GetChecked());
         LoadDestinationControls();
+        if (CheckBox_Create3DModel->GetChecked() && !StepModelerAvailable())
+            WarningDialog(cStepModelerUnavailableMessage, "Tessaly");
     };
     RadioButton_Embbeded->OnClick = [this](QObject*) {
         if (FLoadingControls || !RadioButton_Embbeded->GetChecked()) return;
@@ -345,10 +447,8 @@ void TForm_Tessaly::CreateModelPainter() {
 }
 
 void TForm_Tessaly::AddGenerators() {
-    FFlow->AddGenerator(
-        std::make_unique<TFootprintGenerator_SOIC>("SOIC", FModelPainter, FModelPainterComponent, true));
-    FFlow->AddGenerator(
-        std::make_unique<TFootprintGenerator_SOP>("SOP", FModelPainter, FModelPainterComponent, true));
+    for (const TWizardFamily& Family : cWizardFamilies)
+        FFlow->AddGenerator(Family.Make(Family.Prefix, FModelPainter, FModelPainterComponent));
     TreeList_FootprintTypes->clear();
     for (const auto& Generator : FFlow->Generators()) {
         Generator->ScaleFrames(this);
@@ -486,6 +586,12 @@ void TForm_Tessaly::BrowseForPcbLib() {
     if (File.isEmpty()) return;
     Edit_ExistingPcbLib->SetText(File);
     StoreDestinationControls();
+    // The file chosen is where the footprint goes: choosing it chooses "Existing PcbLib File".
+    if (FFlow->Destination().Kind != TLibraryKind::eExistingPcbLib) {
+        Guarded([this] { FFlow->SelectLibraryKind(TLibraryKind::eExistingPcbLib); });
+        FFlow->Destination().ExistingPcbLib = File.toStdString();
+        LoadDestinationControls();
+    }
 }
 
 void TForm_Tessaly::Save3DModelFile() {

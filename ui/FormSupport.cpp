@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
+#include <QPainter>
 #include <QSet>
 #include <QVariant>
 #include <algorithm>
@@ -524,5 +526,41 @@ void TCustomForm::keyPressEvent(QKeyEvent* Event) {
 }
 
 TFrame::TFrame(QWidget* Parent) : QWidget(Parent), TControlSupport(this) {}
+
+// ---- Host utilities of the forms ----
+
+bool IsShiftDown() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
+
+bool IsCtrlDown() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier); }
+
+bool IsAltDown() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::AltModifier); }
+
+void DestroyLater(std::function<void()> Destroy) {
+    QCoreApplication* App = QCoreApplication::instance();
+    if (App == nullptr) {
+        Destroy();
+        return;
+    }
+    QMetaObject::invokeMethod(App, std::move(Destroy), Qt::QueuedConnection);
+}
+
+void ShowDialogWindow(QWidget* Dialog) {
+    if (Dialog == nullptr) return;
+    if (Dialog->windowState() & Qt::WindowMinimized)
+        Dialog->showMinimized();
+    else if (Dialog->windowState() & Qt::WindowMaximized)
+        Dialog->showMaximized();
+    else
+        Dialog->showNormal();
+}
+
+void PaintParentBackground(QWidget* Control, QPainter& Painter) {
+    QWidget* Parent = Control != nullptr ? Control->parentWidget() : nullptr;
+    if (Parent == nullptr) return;
+    Painter.save();
+    // The parent alone, not its children: the control is one of them.
+    Parent->render(&Painter, QPoint(), QRegion(Control->geometry()), QWidget::DrawWindowBackground);
+    Painter.restore();
+}
 
 }  // namespace tessaly

@@ -6,9 +6,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QPainter>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "ui/UiTypes.h"
@@ -151,6 +154,30 @@ class TFrame : public QWidget, public TControlSupport {
 public:
     explicit TFrame(QWidget* Parent = nullptr);
 };
+
+// ---- Host utilities of the forms ----
+
+// The modifier keys held now (Shift+F1 in a dialog goes to the host's hotkeys, not to help).
+bool IsShiftDown();
+bool IsCtrlDown();
+bool IsAltDown();
+
+// Runs Destroy after the event being handled, from the event loop; at once without an
+// application. The object can go while a handler of its own is still on the stack.
+void DestroyLater(std::function<void()> Destroy);
+template <class T>
+void DestroyLater(std::unique_ptr<T> AnObject) {
+    DestroyLater([Object = AnObject.release()] { delete Object; });
+}
+
+// Shows a dialog as its window state says (normal, minimised, maximised), without moving it: the
+// place its PositionDialog chose stays.
+void ShowDialogWindow(QWidget* Dialog);
+
+// Lets Control's parent paint its background, and what it draws itself, into Painter under the
+// control (Painter in the control's coordinates); nothing without a parent. A transparent
+// control paints this first.
+void PaintParentBackground(QWidget* Control, QPainter& Painter);
 
 // Internal: focus tracking state (exposed for tests of the enter/exit rules).
 namespace detail {

@@ -1,9 +1,16 @@
 #include "ui/ServerDialog.h"
 
+#include <cxxabi.h>
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <memory>
+#include <typeinfo>
+
+#include "core/host/HostUtil.h"
 
 namespace tessaly {
 
@@ -36,8 +43,91 @@ void CentreOnActiveMonitor(QWidget* Dialog) {
                  Area.top() + (Area.height() - Dialog->height()) / 2);
 }
 
-TServerDialog::TServerDialog(QWidget* Owner, bool Sizeable) : TCustomForm(Owner), FSizeableDialog(Sizeable) {
+// ---- Help ----
+
+TFormWithHelp::TFormWithHelp(QWidget* Parent) : TCustomForm(Parent) {
+    if (QCoreApplication* App = QCoreApplication::instance()) App->installEventFilter(this);
+}
+
+TFormWithHelp::~TFormWithHelp() {
+    if (QCoreApplication* App = QCoreApplication::instance()) App->removeEventFilter(this);
+}
+
+std::string TFormWithHelp::GetHelpName(const QWidget* Control) const {
+    if (Control == nullptr) return {};
+    if (!Control->objectName().isEmpty()) return Control->objectName().toStdString();
+    int Status = 0;
+    std::unique_ptr<char, void (*)(void*)> Demangled(
+        abi::__cxa_demangle(typeid(*Control).name(), nullptr, nullptr, &Status), std::free);
+    std::string Name = Status == 0 && Demangled ? Demangled.get() : typeid(*Control).name();
+    if (const size_t Colons = Name.rfind("::"); Colons != std::string::npos) Name.erase(0, Colons + 2);
+    if (!Name.empty() && Name[0] == 'T') Name.erase(0, 1);
+    return Name;
+}
+
+std::string TFormWithHelp::GetHelpTopic(const QWidget* Control) const {
+    const host::HostRef<host::IClientAPI_Interface> API = HostClientAPI();
+    const std::string Server = API ? API->GetServerName(ModuleBaseName()) : ModuleBaseName();
+    std::string Topic = Server + ".Dlg." + GetHelpName(this);
+    if (Control == nullptr || Control == this) return Topic;
+    std::vector<std::string> Path;
+    for (const QWidget* W = Control; W != nullptr && W != this; W = W->parentWidget())
+        Path.push_back(GetHelpName(W));
+    for (auto Name = Path.rbegin(); Name != Path.rend(); ++Name) Topic += "." + *Name;
+    return Topic;
+}
+
+bool TFormWithHelp::GetHelpFile(QWidget* Control, std::string& FileName) {
+    FileName.clear();
+    const host::HostRef<host::IClientAPI_Interface> API = HostClientAPI();
+    return Control != nullptr && API && API->GetHelpTopic(GetHelpTopic(Control), FileName);
+}
+
+void TFormWithHelp::ShowHelpForControl(QWidget* Control) {
+    std::string FileName;
+    // A bar would split the request; such a file is not opened.
+    if (!GetHelpFile(Control, FileName) || FileName.empty() || FileName.find('|') != std::string::npos)
+        return;
+    std::string Parameters = "FileName=" + FileName;
+    int32_t Result = 0;
+    SendHostProcessMessage("Kestrane:OpenObject", Parameters, Result);
+}
+
+bool TFormWithHelp::eventFilter(QObject* Watched, QEvent* Event) {
+    if (!HandleHelp || !Watched->isWidgetType()) return TCustomForm::eventFilter(Watched, Event);
+    auto* Control = static_cast<QWidget*>(Watched);
+    if (Control->window() != this) return TCustomForm::eventFilter(Watched, Event);
+    if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(Event)->key() == Qt::Key_F1) {
+        IgnoreWhatsThis = true;
+        const Qt::KeyboardModifiers Mods = static_cast<QKeyEvent*>(Event)->modifiers();
+        if (Mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            LaunchHostHotkey(VK_F1, Mods & Qt::AltModifier, Mods & Qt::ShiftModifier,
+                             Mods & Qt::ControlModifier);
+        else
+            ShowHelpForControl(Control);
+        return true;
+    }
+    if (Event->type() == QEvent::WhatsThis) {
+        if (!IgnoreWhatsThis) {
+            ClearStatusBar();
+            ShowHelpForControl(Control);
+        }
+        IgnoreWhatsThis = false;
+        return true;
+    }
+    return TCustomForm::eventFilter(Watched, Event);
+}
+
+// ---- Dialogs ----
+
+TServerDialog::TServerDialog(QWidget* Owner, bool Sizeable)
+    : TFormWithHelp(Owner), FSizeableDialog(Sizeable) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    if (Owner == nullptr && ParentToHostWindow())
+        if (QWidget* Main = QWidget::find(static_cast<WId>(HostMainWindowHandle()))) {
+            setParent(Main, windowFlags() | Qt::Dialog);
+            setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+        }
 }
 
 void TServerDialog::showEvent(QShowEvent* Event) {

@@ -1,8 +1,10 @@
-// The base of the plug-in's dialogs (the wizard, the batch dialog and their small forms): placed on
-// the host's monitor when first shown.
+// The base of the plug-in's dialogs (the wizard, the batch dialog and their small forms): owned by
+// the host's main window, placed on the host's monitor when first shown, and F1 opening the host's
+// help topic of the control that has the focus.
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 #include "ui/FormSupport.h"
 
@@ -17,10 +19,37 @@ bool DisplayAvailable();
 // its size. Nothing without a screen.
 void CentreOnActiveMonitor(QWidget* Dialog);
 
-// Sizeable dialogs keep their sizing frame; others take a fixed size when shown.
-class TServerDialog : public TCustomForm {
+// A form whose F1 asks the host for help: the topic is the server name, ".Dlg.", the form's help
+// name and, for a control, the help names of its parents below the form and its own, joined by
+// "."; a help name is the object name, or the class name without its "T". Shift, Ctrl or Alt with
+// F1 goes to the host's hotkeys instead.
+class TFormWithHelp : public TCustomForm {
+public:
+    explicit TFormWithHelp(QWidget* Parent = nullptr);
+    ~TFormWithHelp() override;
+
+    bool IgnoreWhatsThis = false;
+    bool HandleHelp = true;
+
+    // The file of the control's topic, from the host; false for no control or no help.
+    virtual bool GetHelpFile(QWidget* Control, std::string& FileName);
+    virtual std::string GetHelpName(const QWidget* Control) const;
+    virtual std::string GetHelpTopic(const QWidget* Control) const;
+    // Opens the topic's file through the host; nothing without one.
+    virtual void ShowHelpForControl(QWidget* Control);
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+};
+
+// Sizeable dialogs keep their sizing frame; others take a fixed size when shown. Without an owner
+// of its own the dialog belongs to the host's main window (when the host has one), so that it
+// stays above the host.
+class TServerDialog : public TFormWithHelp {
 public:
     explicit TServerDialog(QWidget* Owner = nullptr, bool Sizeable = false);
+
+    virtual bool ParentToHostWindow() const { return true; }
 
     bool SizeableDialog() const { return FSizeableDialog; }
     virtual void PositionDialog() { CentreOnActiveMonitor(this); }

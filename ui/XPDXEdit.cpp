@@ -34,6 +34,11 @@ void TCustomXPDXEdit::SetEditText(const QString& Value) {
     SelectAll();
 }
 
+bool TCustomXPDXEdit::WantsKey(int Key, TShiftState Shift) {
+    if (Column >= 0 && (Key == VK_RETURN || Key == VK_ESCAPE)) return true;
+    return TCustomXPEdit::WantsKey(Key, Shift);
+}
+
 void TCustomXPDXEdit::StartWithChar(QChar Char) {
     SetSelStart(0);
     SetSelLength(GetText().size());

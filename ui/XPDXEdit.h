@@ -41,6 +41,9 @@ public:
     void SetEditText(const QString& Value) override;
     void StartWithChar(QChar Char) override;
     void Loaded() override;
+    // Editing a grid's cell, Enter and Escape end the edit in the grid; they do not reach the
+    // form's default and cancel buttons first.
+    bool WantsKey(int Key, TShiftState Shift) override;
 
 protected:
     void Change() override;

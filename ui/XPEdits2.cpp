@@ -1130,6 +1130,11 @@ void TCustomXPEdit::resizeEvent(QResizeEvent* Event) {
     ScrollToCaret();
 }
 
+void TCustomXPEdit::showEvent(QShowEvent* Event) {
+    TXPCustomControl::showEvent(Event);
+    SetFirstVisibleChar(FFirstChar);
+}
+
 void TCustomXPEdit::enterEvent(QEnterEvent* Event) {
     TXPCustomControl::enterEvent(Event);
     FHot = true;

@@ -18,8 +18,6 @@ namespace tessaly {
 // ---------------------------------------------------------------------------------------------
 // Module functions
 
-bool IsShiftDown() { return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier); }
-
 bool IsCtrlLetter(char Letter, int Key, TShiftState Shift) {
     const int Upper = Letter >= 'a' && Letter <= 'z' ? Letter - 'a' + 'A' : Letter;
     const int Lower = Upper >= 'A' && Upper <= 'Z' ? Upper - 'A' + 'a' : Upper;

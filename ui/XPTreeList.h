@@ -46,8 +46,6 @@ using TXPTreeListEditedAndChanged = std::function<void(QObject* Sender, TTreeLis
 using TXPUpdateNodeFromColumnStrings = std::function<void(
     QObject* Sender, TTreeListNode* Node, const QStringList& ColumnItems, int TargetColumnVisibleIndex)>;
 
-// Shift held now.
-bool IsShiftDown();
 // Key is Letter (either case) and Ctrl is held.
 bool IsCtrlLetter(char Letter, int Key, TShiftState Shift);
 // Each of R, G, B of the resolved colour times Factor, rounded, within 0 .. 255.

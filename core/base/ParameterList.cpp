@@ -149,6 +149,56 @@ bool TParameterList::GetState_ParameterAsString(const std::string& Name, std::st
     return Parameter != nullptr;
 }
 
+namespace {
+
+// UTF-8 to UTF-16; a malformed byte becomes U+FFFD.
+std::u16string Utf16(const std::string& Text) {
+    std::u16string Out;
+    Out.reserve(Text.size());
+    for (size_t I = 0; I < Text.size();) {
+        const auto Lead = static_cast<unsigned char>(Text[I]);
+        const int Length = Lead < 0x80           ? 1
+                           : (Lead >> 5) == 0x6  ? 2
+                           : (Lead >> 4) == 0xE  ? 3
+                           : (Lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        char32_t Code = Length == 1   ? Lead
+                        : Length == 2 ? Lead & 0x1F
+                        : Length == 3 ? Lead & 0x0F
+                                      : Lead & 0x07;
+        bool Valid = Length > 0 && I + static_cast<size_t>(Length) <= Text.size();
+        for (int K = 1; Valid && K < Length; ++K) {
+            const auto Next = static_cast<unsigned char>(Text[I + static_cast<size_t>(K)]);
+            Valid = (Next >> 6) == 0x2;
+            Code = (Code << 6) | (Next & 0x3F);
+        }
+        if (!Valid) {
+            Out.push_back(u'\uFFFD');
+            ++I;
+            continue;
+        }
+        if (Code >= 0x10000) {
+            Code -= 0x10000;
+            Out.push_back(static_cast<char16_t>(0xD800 + (Code >> 10)));
+            Out.push_back(static_cast<char16_t>(0xDC00 + (Code & 0x3FF)));
+        } else {
+            Out.push_back(static_cast<char16_t>(Code));
+        }
+        I += static_cast<size_t>(Length);
+    }
+    return Out;
+}
+
+}  // namespace
+
+bool TParameterList::GetState_ParameterAsPChar(const std::string& Name, std::u16string& Value) const {
+    Value.clear();
+    TParameter* Parameter = GetState_ParameterByName(Name);
+    if (Parameter == nullptr) return false;
+    Value = Utf16(Parameter->Value());
+    return true;
+}
+
 bool TParameterList::GetState_ParameterAsLongInt(const std::string& Name, int32_t& Value) const {
     return ValueAsInt32(*this, Name, Value);
 }

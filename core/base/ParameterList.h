@@ -54,6 +54,9 @@ public:
     // Getters answer false for a missing name and leave Value unchanged (the string getter
     // empties it). Integer getters also answer false for text that is not a whole number.
     bool GetState_ParameterAsString(const std::string& Name, std::string& Value) const;
+    // The value as wide characters in a buffer of the caller's own (the text in UTF-16); empty when
+    // the name is not found.
+    bool GetState_ParameterAsPChar(const std::string& Name, std::u16string& Value) const;
     bool GetState_ParameterAsLongInt(const std::string& Name, int32_t& Value) const;
     bool GetState_ParameterAsInteger(const std::string& Name, int32_t& Value) const;
     bool GetState_ParameterAsSmallInt(const std::string& Name, int16_t& Value) const;  // low 16 bits

@@ -246,6 +246,12 @@ std::string ModuleFolder() {
     return Error ? FolderOf(fs::absolute(Info.dli_fname)) : FolderOf(File);
 }
 
+std::string ModuleBaseName() {
+    Dl_info Info{};
+    if (dladdr(reinterpret_cast<void*>(&ModuleBaseName), &Info) == 0 || Info.dli_fname == nullptr) return {};
+    return fs::path(Info.dli_fname).stem().string();
+}
+
 std::string CreateTempFile() {
     std::error_code Error;
     const fs::path Folder = fs::temp_directory_path(Error);

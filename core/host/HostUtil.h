@@ -36,6 +36,7 @@ std::string DesignTemplatesFolder();
 std::string HostExeFolder();
 std::string HostSystemFolder();  // HostExeFolder() + "System/"
 std::string ModuleFolder();      // folder of the plug-in library itself
+std::string ModuleBaseName();    // the plug-in library's file name without folder and extension
 std::string CreateTempFile();    // a new empty file "tsl..." in the temporary folder, or ""
 // The host's lock file of a document: its folder + "~$" + its name + "_loc".
 std::string LockFileName(const std::string& FileName);

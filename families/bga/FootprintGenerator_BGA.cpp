@@ -108,10 +108,12 @@ void TFootprintGenerator_BGA::SetUpGenerator(const std::string& Family, bool Cre
     SetPrefix(DefsPrefix());
     FFrames.assign(cPageTexts.size(), TFrameInfo{});
     if (CreateFrames) SetFrameTexts(cPageTexts, Family);
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint(Family + "100P9X9-81A");
-    // A new generator can be drawn at once: its map is the full grid of its records.
+    // A new generator can be drawn at once: its map is the full grid of its records. The pages
+    // come after it: the package page's calculation draws on it.
     FillPadArray();
+    if (CreateFrames) CreatePages(Family);
+    // A placeholder until the next calculation names the footprint.
+    SetFootprint(Family + "100P9X9-81A");
 }
 
 std::span<const TPageText> TFootprintGenerator_BGA::PageTexts() { return cPageTexts; }
@@ -398,6 +400,19 @@ void TFootprintGenerator_BGA::GenerateFootprintInPcbLibComponent(
     DrawGridArray(PcbComp, host::eRounded, eDotBesideCorner);
 }
 
+long double TFootprintGenerator_BGA::SilkscreenPadGap() const {
+    const TBGAPackageDefinition& Pkg = *PackageDef();
+    const TBGAFootprintDefinition& Fp = *FootprintDef();
+    const long double OX = Fp.C1 / 2;
+    const long double OY = -Fp.C2 / 2;
+    const long double X0 = OX - (Pkg.Columns - 1) * Fp.PEref / 2;
+    const long double Y0 = OY + (Pkg.Rows - 1) * Fp.PDref / 2;
+    const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+    const long double W = Fp.SilkscreenWidth;
+    // The outline's inner edge against the first pad column and row.
+    return std::min(X0 - Fp.Xref / 2 - S.Left - W / 2, S.Top - W / 2 - Y0 - Fp.Xref / 2);
+}
+
 void TFootprintGenerator_BGA::DrawGridArray(const HostRef<host::IPCB_LibComponent>& PcbComp,
                                             host::TShape PadShape, TPin1DotPlace DotPlace) {
     const TBGAPackageDefinition& Pkg = *PackageDef();
@@ -426,9 +441,7 @@ void TFootprintGenerator_BGA::DrawGridArray(const HostRef<host::IPCB_LibComponen
     if (Fp.SilkscreenEnabled) {
         const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
         const long double W = Fp.SilkscreenWidth;
-        // The outline's inner edge against the first pad column and row.
-        const long double Gap = std::min(X0 - X / 2 - S.Left - W / 2, S.Top - W / 2 - Y0 - X / 2);
-        const bool OutlineDrawn = Gap >= cSilkscreenPadGap;
+        const bool OutlineDrawn = SilkscreenPadGap() >= cSilkscreenPadGap;
         if (OutlineDrawn) {
             // The chamfer at ball A1's corner, shortened to keep its clearance from the ball. Ball
             // A1's distance from the corner along the diagonal is (dx + dy) / sqrt(2).

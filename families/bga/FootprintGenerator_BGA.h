@@ -30,7 +30,8 @@ class TFootprintGenerator_BGA : public TFamilyGeneratorBase {
 public:
     // Loads both records from the options store under ADefsPrefix ("BGA"), or starts them from their
     // start values in batch mode, and builds the ball map. CreateFrames gives the six page entries
-    // their captions and instructions; the pages themselves are the wizard's.
+    // their captions and instructions, and their pages when the wizard installed the family's page
+    // factory.
     TFootprintGenerator_BGA(const std::string& ADefsPrefix,
                             const host::HostRef<host::IExternalForm>& AModelPainter,
                             TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
@@ -65,6 +66,11 @@ public:
     // The land limits of the maximum and least material conditions and the land-to-ball ratio, from
     // the ball diameter's band. Nothing while the land is given.
     void Calc_XOptionsValues();
+
+    // The clearance (mm) between the silkscreen outline's inner edge and the first pad column and
+    // row, the smaller of the two, with the current line width: the drawing leaves the outline out
+    // below 0.25.
+    long double SilkscreenPadGap() const;
 
     // The six pages' texts, captions without the family's prefix; the LGA's pages have them too.
     static std::span<const TPageText> PageTexts();
@@ -110,8 +116,9 @@ protected:
     void DrawGridArray(const host::HostRef<host::IPCB_LibComponent>& PcbComp, host::TShape PadShape,
                        TPin1DotPlace DotPlace);
 
-    // The six page entries (captions after Family with CreateFrames), the options prefix as the
-    // name prefix, the name before the first calculation ("<Family>100P9X9-81A") and the ball map.
+    // The six page entries (captions after Family, and the pages of Family's factory, with
+    // CreateFrames), the options prefix as the name prefix, the ball map and the name before the
+    // next calculation ("<Family>100P9X9-81A").
     void SetUpGenerator(const std::string& Family, bool CreateFrames);
 };
 

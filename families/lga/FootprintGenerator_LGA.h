@@ -17,7 +17,8 @@ class TFootprintGenerator_LGA : public TFootprintGenerator_BGA {
 public:
     // Loads both records from the options store under ADefsPrefix ("LGA"), or starts them from their
     // start values in batch mode, and builds the ball map. CreateFrames gives the six page entries
-    // their captions and instructions.
+    // their captions and instructions, and their pages when the wizard installed the family's page
+    // factory.
     TFootprintGenerator_LGA(const std::string& ADefsPrefix,
                             const host::HostRef<host::IExternalForm>& AModelPainter,
                             TExternalFormComponent* AModelPainterComponent, bool CreateFrames,

@@ -48,13 +48,6 @@ constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to main
 
 // ---- Creation ----
 
-namespace {
-TSOICPageFactory* GSOICPageFactory = nullptr;
-}  // namespace
-
-void SetSOICPageFactory(TSOICPageFactory* AFactory) { GSOICPageFactory = AFactory; }
-TSOICPageFactory* SOICPageFactory() { return GSOICPageFactory; }
-
 TFootprintGenerator_SOIC::TFootprintGenerator_SOIC(const std::string& ADefsPrefix,
                                                    const HostRef<host::IExternalForm>& AModelPainter,
                                                    TExternalFormComponent* AModelPainterComponent,
@@ -66,21 +59,10 @@ TFootprintGenerator_SOIC::TFootprintGenerator_SOIC(const std::string& ADefsPrefi
     FFrames.assign(cPageTexts.size(), TFrameInfo{});
     if (CreateFrames) {
         SetFrameTexts(cPageTexts, "SOIC");
-        FPageFactory = SOICPageFactory();
         // In page order: the package page runs the chain before the later pages exist.
-        if (FPageFactory != nullptr)
-            for (size_t I = 0; I < FFrames.size(); ++I)
-                FFrames[I].Frame = FPageFactory->CreatePage(*this, static_cast<int32_t>(I));
+        CreatePages("SOIC");
     }
     SetFootprint("SOIC127P600-8N");
-}
-
-TFootprintGenerator_SOIC::~TFootprintGenerator_SOIC() {
-    if (FPageFactory == nullptr) return;
-    for (TFrameInfo& Info : FFrames) {
-        if (Info.Frame != nullptr) FPageFactory->FreePage(Info.Frame);
-        Info.Frame = nullptr;
-    }
 }
 
 std::span<const TPageText> TFootprintGenerator_SOIC::PageTexts() { return cPageTexts; }
@@ -100,18 +82,6 @@ std::string TFootprintGenerator_SOIC::GetGeneratorDescription() {
 std::string TFootprintGenerator_SOIC::GetIncludedPackages() { return "SOIC, SOIC Exposed Pad"; }
 
 // The page classes live with the page factory; a frame of none of them gives false.
-bool TFootprintGenerator_SOIC::GetState_FrameControls(TFrame* AFrame) {
-    return FPageFactory != nullptr && AFrame != nullptr && FPageFactory->GetState_Controls(AFrame);
-}
-
-bool TFootprintGenerator_SOIC::SetState_FrameControls(TFrame* AFrame) {
-    return FPageFactory != nullptr && AFrame != nullptr && FPageFactory->SetState_Controls(AFrame);
-}
-
-void TFootprintGenerator_SOIC::Frame_DrawModel(TFrame* AFrame) {
-    if (FPageFactory != nullptr && AFrame != nullptr) FPageFactory->DrawModel(AFrame);
-}
-
 std::unique_ptr<QImage> TFootprintGenerator_SOIC::GetState_PackageBitmap() {
     return LoadPackageBitmap("SOIC_PACKAGE_BITMAP");
 }

@@ -26,40 +26,15 @@ namespace tessaly {
 // No small-outline package has more leads; a larger count would only make the drawing loop long.
 inline constexpr int32_t cMaxSOICPinCount = 1000;
 
-class TFootprintGenerator_SOIC;
-
-// The family's wizard pages are widgets and live in a library of their own; it installs its
-// factory when the wizard starts, so this target never links the widgets. A generator made with
-// pages while no factory is installed has none.
-class TSOICPageFactory {
-public:
-    virtual ~TSOICPageFactory() = default;
-    // Page AIndex (0..9) of AGen's list; null when the factory has no such page.
-    virtual TFrame* CreatePage(TFootprintGenerator_SOIC& AGen, int32_t AIndex) = 0;
-    virtual void FreePage(TFrame* AFrame) = 0;
-    // Whether AFrame is one of the factory's page classes.
-    virtual bool IsPage(TFrame* AFrame) = 0;
-    // The page's operations; false (nothing) for a frame of no page class of the factory.
-    virtual bool GetState_Controls(TFrame* AFrame) = 0;
-    virtual bool SetState_Controls(TFrame* AFrame) = 0;
-    virtual void DrawModel(TFrame* AFrame) = 0;
-};
-
-// Not owned; null removes it. Generators already made keep the factory they were made with.
-void SetSOICPageFactory(TSOICPageFactory* AFactory);
-TSOICPageFactory* SOICPageFactory();
-
 class TFootprintGenerator_SOIC : public TDualRowGenerator<TSOICPackageDefinition, TSOICFootprintDefinition> {
 public:
     // Loads both records from the options store under ADefsPrefix ("SOIC"), or starts them from
     // their start values in batch mode. CreateFrames gives the ten page entries their captions and
-    // instructions; the pages themselves are the wizard's.
+    // instructions, and their pages when the wizard installed the family's ("SOIC").
     TFootprintGenerator_SOIC(const std::string& ADefsPrefix,
                              const host::HostRef<host::IExternalForm>& AModelPainter,
                              TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                              TStoreMode AStoreMode = eStoreMode_OptionsStore);
-    // Frees the pages before the records are stored.
-    ~TFootprintGenerator_SOIC() override;
 
     // The pins without a pad, from a comma list (commas and blanks separate, double quotes group);
     // the generator takes the package record's list when it is created.
@@ -73,9 +48,6 @@ public:
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;
-    bool GetState_FrameControls(TFrame* AFrame) override;
-    bool SetState_FrameControls(TFrame* AFrame) override;
-    void Frame_DrawModel(TFrame* AFrame) override;
     // The gull-wing goals of the level, when the fillet switch is on. False, changing nothing, for a
     // level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
@@ -103,9 +75,6 @@ protected:
     bool CheckPackageValues();
     // Reports a pad size or pad count that cannot be drawn; true when there is none.
     bool CheckLandValues() override;
-
-    // The factory the pages were made by; null without pages.
-    TSOICPageFactory* FPageFactory = nullptr;
 };
 
 }  // namespace tessaly

@@ -8,13 +8,6 @@
 
 namespace tessaly {
 
-namespace {
-TSOICPageFactory* GSOPPageFactory = nullptr;
-}  // namespace
-
-void SetSOPPageFactory(TSOICPageFactory* AFactory) { GSOPPageFactory = AFactory; }
-TSOICPageFactory* SOPPageFactory() { return GSOPPageFactory; }
-
 TFootprintGenerator_SOP::TFootprintGenerator_SOP(const std::string& ADefsPrefix,
                                                  const host::HostRef<host::IExternalForm>& AModelPainter,
                                                  TExternalFormComponent* AModelPainterComponent,
@@ -24,41 +17,11 @@ TFootprintGenerator_SOP::TFootprintGenerator_SOP(const std::string& ADefsPrefix,
     // The instructions stay the SOIC pages'.
     if (CreateFrames) {
         SetFrameTexts(PageTexts(), "SOP/TSOP");
-        FSOPPageFactory = SOPPageFactory();
-        if (FSOPPageFactory != nullptr && !FFrames.empty()) {
-            // The SOIC package page gives way to the one with the pitch edit.
-            if (FFrames[0].Frame != nullptr && FPageFactory != nullptr)
-                FPageFactory->FreePage(FFrames[0].Frame);
-            FFrames[0].Frame = FSOPPageFactory->CreatePage(*this, 0);
-        }
+        // SOP's pages: its package page with the pitch edit, then SOIC's.
+        FreePages();
+        CreatePages("SOP");
     }
     SetFootprint("SOP127P600-8N");
-}
-
-TFootprintGenerator_SOP::~TFootprintGenerator_SOP() {
-    if (FSOPPageFactory != nullptr && !FFrames.empty() && FFrames[0].Frame != nullptr) {
-        FSOPPageFactory->FreePage(FFrames[0].Frame);
-        FFrames[0].Frame = nullptr;
-    }
-}
-
-bool TFootprintGenerator_SOP::GetState_FrameControls(TFrame* AFrame) {
-    if (FSOPPageFactory != nullptr && AFrame != nullptr && FSOPPageFactory->IsPage(AFrame))
-        return FSOPPageFactory->GetState_Controls(AFrame);
-    return TFootprintGenerator_SOIC::GetState_FrameControls(AFrame);
-}
-
-bool TFootprintGenerator_SOP::SetState_FrameControls(TFrame* AFrame) {
-    if (FSOPPageFactory != nullptr && AFrame != nullptr && FSOPPageFactory->IsPage(AFrame))
-        return FSOPPageFactory->SetState_Controls(AFrame);
-    return TFootprintGenerator_SOIC::SetState_FrameControls(AFrame);
-}
-
-void TFootprintGenerator_SOP::Frame_DrawModel(TFrame* AFrame) {
-    if (FSOPPageFactory != nullptr && AFrame != nullptr && FSOPPageFactory->IsPage(AFrame))
-        FSOPPageFactory->DrawModel(AFrame);
-    else
-        TFootprintGenerator_SOIC::Frame_DrawModel(AFrame);
 }
 
 std::string TFootprintGenerator_SOP::GetGeneratorName() { return "SOP/TSOP"; }

@@ -16,17 +16,12 @@ namespace tessaly {
 // precision, so a height stored as a double and read back lies just above it.
 inline constexpr long double cThinPackageHeight = 1.6001L;
 
-// The SOP package page (page 0) comes from a factory of its own; the other pages are SOIC's.
-void SetSOPPageFactory(TSOICPageFactory* AFactory);
-TSOICPageFactory* SOPPageFactory();
-
 class TFootprintGenerator_SOP : public TFootprintGenerator_SOIC {
 public:
     TFootprintGenerator_SOP(const std::string& ADefsPrefix,
                             const host::HostRef<host::IExternalForm>& AModelPainter,
                             TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                             TStoreMode AStoreMode = eStoreMode_OptionsStore);
-    ~TFootprintGenerator_SOP() override;
 
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;
@@ -36,13 +31,8 @@ public:
     // prefix ("SOP", "SSOP", "TSOP", "TSSOP") whatever the switch.
     bool GetState_FilletValues(int32_t DensityLevel) override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
-    // The SOP package page first, any other frame to SOIC's.
-    bool GetState_FrameControls(TFrame* AFrame) override;
-    bool SetState_FrameControls(TFrame* AFrame) override;
-    void Frame_DrawModel(TFrame* AFrame) override;
 
 private:
-    TSOICPageFactory* FSOPPageFactory = nullptr;  // made page 0; null without it
 };
 
 }  // namespace tessaly

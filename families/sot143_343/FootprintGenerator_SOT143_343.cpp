@@ -46,6 +46,8 @@ TFootprintGenerator_SOT143_343::TFootprintGenerator_SOT143_343(
     FFrames.assign(Texts.size(), TFrameInfo{});
     if (CreateFrames) SetFrameTexts(Texts, "SOT143/343");
     SetFootprint("SOT143_343127P600-8N");
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("SOT143_343");
 }
 
 // ---- Texts and pages ----

@@ -39,6 +39,8 @@ TFootprintGenerator_SOT223::TFootprintGenerator_SOT223(const std::string& ADefsP
     if (CreateFrames) SetFrameTexts(Texts, "SOT223");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("SOT223127P600-8N");
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("SOT223");
 }
 
 // ---- Texts and pages ----

@@ -47,6 +47,8 @@ TFootprintGenerator_SOT23::TFootprintGenerator_SOT23(const std::string& ADefsPre
     if (CreateFrames) SetFrameTexts(Texts, "SOT23");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("SOT23127P600-8N");
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("SOT23");
 }
 
 // ---- Texts and pages ----

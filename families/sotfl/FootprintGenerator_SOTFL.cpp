@@ -46,6 +46,8 @@ TFootprintGenerator_SOTFL::TFootprintGenerator_SOTFL(const std::string& ADefsPre
     if (CreateFrames) SetFrameTexts(Texts, cFootprintPrefix);
     // A placeholder until the chain runs.
     SetFootprint("SOTFL127P600-8N");
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("SOTFL");
 }
 
 // ---- Texts and pages ----

@@ -140,8 +140,49 @@ public:
     virtual int32_t SetProcessDepth(int32_t Value) = 0;
 };
 
-class TESSALY_HOST_API IOptionsPage : public virtual IUnknownInterface {};
-class TESSALY_HOST_API IDocumentOptionsView : public virtual IUnknownInterface {};
+// A page of the host's options dialog, and a document's options view, offered by a plug-in form.
+// The plug-in offers none; an operation a page does not serve answers E_NOTIMPL_CODE.
+class TESSALY_HOST_API IOptionsPage : public virtual IUnknownInterface {
+public:
+    virtual int32_t GetModified(bool& Result) { return NotServed(Result); }                         // 668
+    virtual int32_t SetModified(bool) { return E_NOTIMPL_CODE; }                                    // 669
+    virtual int32_t GetStateControls() { return E_NOTIMPL_CODE; }                                   // 670
+    virtual int32_t SetStateControls() { return E_NOTIMPL_CODE; }                                   // 671
+    virtual int32_t GetNotificationCode(int32_t& Result) { return NotServed(Result); }              // 672
+    virtual int32_t SetDefaultState() { return E_NOTIMPL_CODE; }                                    // 673
+    virtual int32_t PostEditControls() { return E_NOTIMPL_CODE; }                                   // 674
+    virtual int32_t OptionsFormDataManager(HostRef<IUnknownInterface>&) { return E_NOTIMPL_CODE; }  // 675
+    virtual int32_t TryApplyFormOptions(bool& Result) { return NotServed(Result); }                 // 676
+
+protected:
+    template <class T>
+    static int32_t NotServed(T& Result) {
+        Result = T{};
+        return E_NOTIMPL_CODE;
+    }
+};
+
+class TESSALY_HOST_API IDocumentOptionsView : public virtual IUnknownInterface {
+public:
+    virtual int32_t Initialize(const std::string&) { return E_NOTIMPL_CODE; }                           // 568
+    virtual int32_t CanClose(bool& Result) { return NotServed(Result); }                                // 569
+    virtual int32_t Save() { return E_NOTIMPL_CODE; }                                                   // 570
+    virtual int32_t SetState_Default() { return E_NOTIMPL_CODE; }                                       // 571
+    virtual int32_t SupportsDefaults(bool& Result) { return NotServed(Result); }                        // 572
+    virtual int32_t Enter() { return E_NOTIMPL_CODE; }                                                  // 573
+    virtual int32_t Leave() { return E_NOTIMPL_CODE; }                                                  // 574
+    virtual int32_t SetControlState(const std::string&, const std::string&) { return E_NOTIMPL_CODE; }  // 575
+    virtual int32_t GetControlState(const std::string&, std::string& Value) {
+        return NotServed(Value);
+    }  // 576
+
+protected:
+    template <class T>
+    static int32_t NotServed(T& Result) {
+        Result = T{};
+        return E_NOTIMPL_CODE;
+    }
+};
 
 class TESSALY_HOST_API IServerModule : public virtual IUnknownInterface {
 public:

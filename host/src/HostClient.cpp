@@ -5,8 +5,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 
 #include "host/modeler/Modeler.h"
+#include "host/src/HostDialogs.h"
 #include "host/src/HostSupport.h"
 
 extern char** environ;
@@ -18,6 +20,12 @@ namespace {
 std::string EnvironmentValue(const char* Name) {
     const char* value = std::getenv(Name);
     return value ? std::string(value) : std::string();
+}
+
+std::string LowerAscii(std::string Text) {
+    for (char& c : Text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return Text;
 }
 
 std::string WithTrailingSlash(std::string Folder) {
@@ -45,6 +53,11 @@ THostSettings SettingsFromEnvironment() {
             documents = home.empty() ? "." : home;
     }
     settings.DocumentsFolder = NormalisePath(documents);
+    std::string help = EnvironmentValue("TESSALY_HELP_DIR");
+#ifdef TESSALY_HOST_HELP_DIR
+    if (help.empty()) help = TESSALY_HOST_HELP_DIR;
+#endif
+    settings.HelpFolder = help.empty() ? std::string() : NormalisePath(help);
     return settings;
 }
 
@@ -84,9 +97,12 @@ bool TStepModeler::CreateStepModel(const std::string& GeneratorName, const std::
     }
 }
 
+bool TDialogService::CanAskUser() { return RealDisplayAvailable(); }
+
 host::TDialogButton TDialogService::ShowMessageDialog(const std::string& Caption, const std::string& Message,
                                                       host::TDialogType Type, uint32_t Buttons,
                                                       host::TDialogButton DefaultButton) {
+    if (EnsureDialogApplication()) return ShowMessageBox(Caption, Message, Type, Buttons, DefaultButton);
     const char* messageClass = "[Information]";
     int32_t image = 0;
     switch (Type) {
@@ -130,6 +146,31 @@ int32_t TAnalyticsMonitor::TrackFeature(const std::string& Category, const std::
     return host::S_OK_CODE;
 }
 
+std::string TClientAPI::GetServerName(const std::string& LibName) {
+    return LibName.size() > 3 && LibName.compare(0, 3, "lib") == 0 ? LibName.substr(3) : LibName;
+}
+
+bool TClientAPI::GetHelpTopic(const std::string& Topic, std::string& FileName) {
+    FileName.clear();
+    std::error_code ec;
+    if (!FSettings.HelpFolder.empty() && std::filesystem::is_directory(FSettings.HelpFolder, ec)) {
+        std::map<std::string, std::string> pages;  // topic in lower case -> file
+        for (const auto& entry : std::filesystem::directory_iterator(FSettings.HelpFolder, ec))
+            if (entry.path().extension() == ".md")
+                pages[LowerAscii(entry.path().stem().string())] = entry.path().string();
+        for (std::string key = LowerAscii(Topic); !key.empty();) {
+            if (const auto found = pages.find(key); found != pages.end()) {
+                FileName = found->second;
+                return true;
+            }
+            const size_t dot = key.rfind('.');
+            key = dot == std::string::npos ? std::string() : key.substr(0, dot);
+        }
+    }
+    FMessages->AddHostLine("[Information]", "No help page for \"" + Topic + "\"", "", 0);
+    return false;
+}
+
 std::string TClientAPI::SpecialFolder_MyDocuments() {
     std::string folder = FSettings.DocumentsFolder;
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
@@ -155,7 +196,7 @@ std::string TClientAPI::ExtractFileDirFromPath(const std::string& Path) {
 
 THostClient::THostClient(THostSettings Settings)
     : FState(std::make_shared<THostState>()),
-      FClientAPI(std::make_shared<TClientAPI>(Settings)),
+      FClientAPI(std::make_shared<TClientAPI>(Settings, FState->Messages)),
       FZarnWorkspace(std::make_shared<TZarnWorkspace>(FState->Messages)),
       FGUIManager(std::make_shared<TGUIManager>()),
       FOptions(std::make_shared<TOptionsManager>(Settings.ConfigFolder)),

@@ -19,6 +19,8 @@ struct THostSettings {
     std::string ConfigFolder;     // options store files
     std::string DataFolder;       // design templates and wizard images
     std::string DocumentsFolder;  // "My Documents", no trailing separator
+    // The help pages, one per topic: "<topic>.md"; empty: no help.
+    std::string HelpFolder = {};
     // Open files asked for through "Kestrane:OpenObject" with the desktop's handler; off = record
     // and print only.
     bool OpenWithDesktop = false;
@@ -26,18 +28,25 @@ struct THostSettings {
 };
 
 // Settings from the environment: TESSALY_CONFIG_DIR (else XDG), TESSALY_DATA_DIR (else the data
-// folder of the build), TESSALY_DOCUMENTS_DIR (else ~/Documents or ~).
+// folder of the build), TESSALY_DOCUMENTS_DIR (else ~/Documents or ~), TESSALY_HELP_DIR (else the
+// help pages of the source tree, docs/help).
 THostSettings SettingsFromEnvironment();
 
 class TGUIManager : public host::IGUIManager {
 public:
     // Index -1 clears every panel.
     void StatusBar_SetState(int Index, const std::string& Text) override;
-    bool AddKeyToBuffer(int, bool, bool, bool) override { return false; }
+    // Recorded; no hotkey of the host takes it.
+    bool AddKeyToBuffer(int Key, bool, bool, bool) override {
+        FKeys.push_back(Key);
+        return false;
+    }
+    const std::vector<int>& Keys() const { return FKeys; }
     void LaunchCurrentHotkey() override {}
     const std::map<int, std::string>& Panels() const { return FPanels; }
 
 private:
+    std::vector<int> FKeys;
     std::map<int, std::string> FPanels;
 };
 
@@ -58,14 +67,16 @@ private:
     std::vector<TProcessRequest> FRequests;
 };
 
-// Headless: nobody to ask, so every question takes its default answer and shows in the Messages panel.
+// On a real display every message box and question is a modal dialog (HostDialogs.h). Without one
+// (none, or the offscreen or minimal platform) nobody can be asked: a question takes its default
+// answer, and the text with the answer taken goes to the Messages panel.
 class TDialogService : public host::IDialogService {
 public:
     explicit TDialogService(std::shared_ptr<TMessagesPanel> Messages) : FMessages(std::move(Messages)) {}
     host::TDialogButton ShowMessageDialog(const std::string& Caption, const std::string& Message,
                                           host::TDialogType Type, uint32_t Buttons,
                                           host::TDialogButton DefaultButton) override;
-    bool CanAskUser() override { return false; }
+    bool CanAskUser() override;
 
 private:
     std::shared_ptr<TMessagesPanel> FMessages;
@@ -140,19 +151,22 @@ private:
 
 class TClientAPI : public host::IClientAPI_Interface {
 public:
-    explicit TClientAPI(THostSettings Settings) : FSettings(std::move(Settings)) {}
+    TClientAPI(THostSettings Settings, std::shared_ptr<TMessagesPanel> Messages)
+        : FSettings(std::move(Settings)), FMessages(std::move(Messages)) {}
     std::string SpecialFolder_MyDocuments() override;
     std::string SpecialFolder_QuenrowSystemWizardImages() override;
     std::string SpecialFolder_DesignTemplates() override;
     std::string ExtractFileDirFromPath(const std::string& Path) override;
-    std::string GetServerName(const std::string& LibName) override { return LibName; }
-    bool GetHelpTopic(const std::string&, std::string& FileName) override {
-        FileName.clear();
-        return false;
-    }
+    // A library's server name: its file name without the platform's "lib" prefix.
+    std::string GetServerName(const std::string& LibName) override;
+    // The page of the topic, or of the nearest topic it lies under (the last parts of its dotted
+    // name dropped one by one): "<topic>.md" in the help folder, letter case ignored. Without one
+    // the Messages panel says so.
+    bool GetHelpTopic(const std::string& Topic, std::string& FileName) override;
 
 private:
     THostSettings FSettings;
+    std::shared_ptr<TMessagesPanel> FMessages;
 };
 
 class THostClient : public host::IClient {

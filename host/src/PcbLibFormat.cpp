@@ -40,6 +40,16 @@ void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
     }
 }
 
+void TFieldWriter::Model(std::string_view Name, TPackedModel& V) {
+    if (NextDefault() && !V) return;
+    Finish();
+    FLine += ' ';
+    FLine += Name;
+    FLine += '=';
+    if (V) FLine += PackedModelText(*V);
+    FUsed = FLine.size();
+}
+
 void TFieldWriter::PutDouble(std::string_view Name, double Value) {
     Finish();
     FLine += ' ';
@@ -91,10 +101,12 @@ class TListingWriter : public IFieldVisitor {
 public:
     explicit TListingWriter(std::string& Line) : FLine(Line) {}
     void Coord(std::string_view Name, TCoord& V) override {
-        Add(Name, std::to_string(V) + " (" + CoordToMillimetreText(V) + " mm)");
+        Add(Name, CoordToMillimetreText(V) + " mm (" + std::to_string(V) + ")");
     }
     void Integer(std::string_view Name, int32_t& V) override { Add(Name, std::to_string(V)); }
-    void Layer(std::string_view Name, host::TV7_Layer& V) override { Add(Name, std::to_string(V.ID)); }
+    void Layer(std::string_view Name, host::TV7_Layer& V) override {
+        Add(Name, QuoteText(ClassicLayerName(V)));
+    }
     void Double(std::string_view Name, double& V) override { Add(Name, DoubleToText(V)); }
     void Boolean(std::string_view Name, bool& V) override { Add(Name, V ? "true" : "false"); }
     void Text(std::string_view Name, std::string& V) override { Add(Name, QuoteText(V)); }
@@ -105,6 +117,9 @@ public:
             text += "(" + CoordToMillimetreText(V[i].X) + ", " + CoordToMillimetreText(V[i].Y) + ")";
         }
         Add(Name, text + "] mm");
+    }
+    void Model(std::string_view Name, TPackedModel& V) override {
+        Add(Name, V ? "held (" + std::to_string(V->size()) + " bytes packed)" : "none");
     }
 
 private:
@@ -164,8 +179,10 @@ std::string SplitLine(std::string_view Line, std::map<std::string, TFieldValue, 
 // field is required.
 class TLineReader : public IFieldVisitor {
 public:
-    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, bool MissingKeepsValue = false)
-        : FFields(Fields), FMissingKeepsValue(MissingKeepsValue) {}
+    // Version is the file's; with MissingKeepsValue (a primitive line from version 3), a field the
+    // line leaves out keeps the object's value, a new primitive's.
+    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, int Version, bool MissingKeepsValue)
+        : FFields(Fields), FVersion(Version), FMissingKeepsValue(MissingKeepsValue) {}
 
     void Coord(std::string_view Name, TCoord& V) override {
         if (const std::string* text = Bare(Name))
@@ -221,6 +238,18 @@ public:
         }
     }
 
+    void Model(std::string_view Name, TPackedModel& V) override {
+        // Version 1 holds no models: a body names its file alone.
+        if (FVersion < 2) return;
+        const std::string* text = Bare(Name);
+        if (!text) return;
+        V.reset();
+        if (text->empty()) return;
+        std::optional<std::string> packed = PackedModelFromText(*text);
+        if (!packed) throw TLineError{"field \"" + std::string(Name) + "\" holds no whole packed model"};
+        V = std::make_shared<const std::string>(std::move(*packed));
+    }
+
     // Every field of the line must have been taken: an unknown one means a file we do not understand.
     void CheckAllUsed() const {
         for (const auto& [name, value] : FFields)
@@ -251,6 +280,7 @@ private:
         return *value;
     }
     std::map<std::string, TFieldValue, std::less<>>& FFields;
+    int FVersion;
     bool FMissingKeepsValue;
 };
 
@@ -341,6 +371,7 @@ public:
     void Boolean(std::string_view, bool& V) override { Add(V ? 1 : 0); }
     void Text(std::string_view, std::string& V) override { FDefaults.push_back({0, V}); }
     void Points(std::string_view, std::vector<TPoint>&) override { Add(0); }
+    void Model(std::string_view, TPackedModel&) override { Add(0); }
 
 private:
     void Add(uint64_t Bits) { FDefaults.push_back({Bits, {}}); }
@@ -453,9 +484,9 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             }
             std::map<std::string, TFieldValue, std::less<>> fields;
             const std::string keyword = SplitLine(line, fields);
-            // From version 2 a primitive line leaves out what a new primitive of its kind has.
+            // From version 3 a primitive line leaves out what a new primitive of its kind has.
             const bool primitiveLine = keyword != "BOARD" && keyword != "FOOTPRINT";
-            TLineReader reader(fields, primitiveLine && *version >= 2);
+            TLineReader reader(fields, static_cast<int>(*version), primitiveLine && *version >= 3);
             host::TObjectId kind{};
             if (keyword == "BOARD") {
                 if (boardSeen || component) throw TLineError{"BOARD must come once, before the footprints"};
@@ -524,19 +555,113 @@ std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path) {
     return library;
 }
 
-void WriteLibraryListing(TLibrary& Library, std::ostream& Out) {
+std::string ClassicLayerName(host::TV7_Layer Layer) {
+    const uint32_t N = Layer.ID;
+    if (N == 1) return "Top Layer";
+    if (N >= 2 && N <= 31) return "Mid-Layer " + std::to_string(N - 1);
+    if (N == 32) return "Bottom Layer";
+    static const char* const cNames[] = {"Top Overlay",  "Bottom Overlay", "Top Paste",
+                                         "Bottom Paste", "Top Solder",     "Bottom Solder"};
+    if (N >= 33 && N <= 38) return cNames[N - 33];
+    if (N >= 39 && N <= 54) return "Internal Plane " + std::to_string(N - 38);
+    if (N == 55) return "Drill Guide";
+    if (N == 56) return "Keep-Out Layer";
+    if (N >= 57 && N <= 72) return "Mechanical " + std::to_string(N - 56);
+    if (N == 73) return "Drill Drawing";
+    if (N == 74) return "Multi-Layer";
+    return "layer " + std::to_string(N);
+}
+
+namespace {
+
+// The smallest box around what was added, in host coordinates.
+struct TExtent {
+    int64_t Left = std::numeric_limits<int64_t>::max(), Bottom = std::numeric_limits<int64_t>::max();
+    int64_t Right = std::numeric_limits<int64_t>::min(), Top = std::numeric_limits<int64_t>::min();
+    bool Empty() const { return Left > Right; }
+    void Add(int64_t X, int64_t Y, int64_t HalfX, int64_t HalfY) {
+        Left = std::min(Left, X - HalfX);
+        Right = std::max(Right, X + HalfX);
+        Bottom = std::min(Bottom, Y - HalfY);
+        Top = std::max(Top, Y + HalfY);
+    }
+    std::string Text() const {
+        return CoordToMillimetreText(Right - Left) + " x " + CoordToMillimetreText(Top - Bottom) + " mm";
+    }
+};
+
+// The courtyard of the batch's libraries and the wizard's defaults: Mechanical 15.
+constexpr uint32_t cCourtyardLayer = 71;
+
+// "SOIC127P600X175-8N: 8 pads 0.6000 x 1.4500 mm, pad span 6.9000 x 4.4600 mm, courtyard
+// 7.4000 x 5.5000 mm, height 1.7500 mm". Pad sizes as the pads lie (a pad turned by 90 degrees
+// shows its sizes swapped); several sizes show as their range.
+std::string ComponentSummary(TLibComponent& Component) {
+    size_t Pads = 0;
+    std::map<std::pair<int64_t, int64_t>, size_t> Sizes;
+    TExtent Span, Courtyard;
+    for (const auto& Primitive : Component.Primitives()) {
+        if (auto Pad = std::dynamic_pointer_cast<TPad>(Primitive)) {
+            ++Pads;
+            const bool Turned = std::fmod(std::fabs(Pad->GetState_Rotation()), 180.0) == 90.0;
+            const int64_t X = Turned ? Pad->GetState_TopYSize() : Pad->GetState_TopXSize();
+            const int64_t Y = Turned ? Pad->GetState_TopXSize() : Pad->GetState_TopYSize();
+            ++Sizes[{X, Y}];
+            Span.Add(Pad->GetState_XLocation(), Pad->GetState_YLocation(), X / 2, Y / 2);
+        } else if (Primitive->GetState_V7Layer().ID == cCourtyardLayer) {
+            if (auto Track = std::dynamic_pointer_cast<TTrack>(Primitive)) {
+                Courtyard.Add(Track->GetState_X1(), Track->GetState_Y1(), 0, 0);
+                Courtyard.Add(Track->GetState_X2(), Track->GetState_Y2(), 0, 0);
+            } else if (auto Arc = std::dynamic_pointer_cast<TArc>(Primitive)) {
+                const int64_t R = Arc->GetState_Radius();
+                Courtyard.Add(Arc->GetState_CenterX(), Arc->GetState_CenterY(), R, R);
+            }
+        }
+    }
+    std::string Line = ConsoleText(Component.GetState_Pattern()) + ": " + std::to_string(Pads) + " pad" +
+                       (Pads == 1 ? "" : "s");
+    if (!Sizes.empty()) {
+        const auto Size = [](const std::pair<int64_t, int64_t>& S) {
+            return CoordToMillimetreText(S.first) + " x " + CoordToMillimetreText(S.second) + " mm";
+        };
+        Line += " " + Size(Sizes.begin()->first);
+        if (Sizes.size() > 1) Line += " to " + Size(Sizes.rbegin()->first);
+        Line += ", pad span " + Span.Text();
+    }
+    Line += ", courtyard " + (Courtyard.Empty() ? std::string("none") : Courtyard.Text());
+    Line += ", height " + CoordToMillimetreText(Component.GetState_Height()) + " mm";
+    return Line;
+}
+
+}  // namespace
+
+void WriteLibraryListing(TLibrary& Library, std::ostream& Out, TListing Listing) {
     TBoard& board = Library.Board();
     Out << "Library " << QuoteText(board.GetState_FileName()) << " (" << HeaderLine() << ")\n";
     TBoardFields fields = BoardFields(board);
     Out << "Display unit: " << (fields.Unit == host::eMetric ? "metric" : "imperial") << "\n";
-    Out << "Mechanical layers enabled: " << (fields.Mechanical.empty() ? "none" : fields.Mechanical) << "\n";
+    std::string mechanical;
+    for (size_t start = 0; start < fields.Mechanical.size();) {
+        size_t comma = fields.Mechanical.find(',', start);
+        if (comma == std::string::npos) comma = fields.Mechanical.size();
+        const std::string number = fields.Mechanical.substr(start, comma - start);
+        mechanical += (mechanical.empty() ? "" : ", ") +
+                      ClassicLayerName(host::TV7_Layer(static_cast<uint32_t>(std::stoul(number))));
+        start = comma + 1;
+    }
+    Out << "Mechanical layers enabled: " << (mechanical.empty() ? "none" : mechanical) << "\n";
     Out << "Components: " << Library.Components().size() << "\n";
+    if (Listing == TListing::eSummary) {
+        for (const auto& component : Library.Components())
+            Out << "  " << ComponentSummary(*component) << "\n";
+        return;
+    }
     for (const auto& component : Library.Components()) {
         const TCoord height = component->GetState_Height();
         Out << "\nComponent " << QuoteText(component->GetState_Pattern()) << "\n";
         Out << "  Pattern: " << ConsoleText(component->GetState_Pattern()) << "\n";
         Out << "  Description: " << QuoteText(component->GetState_Description()) << "\n";
-        Out << "  Height: " << height << " (" << CoordToMillimetreText(height) << " mm)\n";
+        Out << "  Height: " << CoordToMillimetreText(height) << " mm (" << height << ")\n";
         Out << "  Primitives: " << component->Primitives().size() << "\n";
         for (const auto& primitive : component->Primitives()) {
             std::string line = std::string("  ") + KindKeyword(primitive->GetState_ObjectId());

@@ -11,8 +11,9 @@
 namespace tessaly::hostimpl {
 
 inline constexpr const char* cPcbLibMagic = "TESSALY-PCBLIB";
-// The version written; every version from the first up to it is read.
-inline constexpr int cPcbLibVersion = 2;
+// The version written; every version from the first up to it is read. Version 2 added the STEP
+// model a body holds, version 3 leaves out of a primitive line what a new primitive has.
+inline constexpr int cPcbLibVersion = 3;
 inline constexpr int cPcbLibFirstVersion = 1;
 
 // The file text of a library.
@@ -33,8 +34,17 @@ std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path);
 // One primitive as its file line ("PAD layer=1 ..."): the canonical text that comparisons use.
 std::string PrimitiveToLine(TPrimitive& Primitive);
 
-// The readable listing of `tessaly-host --show`: every component with its pattern, description,
-// height and primitives, coordinates also in millimetres.
-void WriteLibraryListing(TLibrary& Library, std::ostream& Out);
+// How `tessaly-host --show` lists a library.
+enum class TListing {
+    eSummary,  // one line per component: pad count, pad size, pad span, courtyard, height
+    eFull,     // every component with its pattern, description, height and every primitive's fields
+};
+
+// The readable listing of `tessaly-host --show`: lengths in millimetres (the full listing adds the
+// host coordinates after them), classic layers by name.
+void WriteLibraryListing(TLibrary& Library, std::ostream& Out, TListing Listing = TListing::eFull);
+
+// The name of a classic layer ("Top Layer", "Mechanical 15", "Multi-Layer"), or its number as text.
+std::string ClassicLayerName(host::TV7_Layer Layer);
 
 }  // namespace tessaly::hostimpl

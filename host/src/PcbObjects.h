@@ -322,7 +322,8 @@ struct TModelData {
     host::T3DModelType Type = host::e3DModelType_Generic;
     double RotationX = 0, RotationY = 0, RotationZ = 0;
     TCoord Dz = 0;
-    std::string FileName;              // generic models loaded from a file
+    std::string FileName;              // generic models: the file the model was loaded from
+    TPackedModel Packed;               // generic models: that file's bytes, held by the body
     TCoord Radius = 0, Height = 0;     // cylinders
     TCoord Standoff = 0, Overall = 0;  // extruded models
     int32_t Color = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/api/Pcb.h"
+#include "host/src/ModelStore.h"
 
 namespace tessaly::hostimpl {
 
@@ -33,6 +34,8 @@ public:
     virtual void Boolean(std::string_view Name, bool& Value) = 0;
     virtual void Text(std::string_view Name, std::string& Value) = 0;
     virtual void Points(std::string_view Name, std::vector<TPoint>& Value) = 0;
+    // A STEP model the body holds (empty: none).
+    virtual void Model(std::string_view Name, TPackedModel& Value) = 0;
 };
 
 template <class E>
@@ -43,7 +46,7 @@ void VisitEnum(IFieldVisitor& Visitor, std::string_view Name, E& Value) {
 }
 
 // The values of a new primitive of one kind, field by field in the order its list visits them:
-// numbers by their bits, texts as they are, point lists empty.
+// numbers by their bits, texts as they are, point lists and models empty.
 struct TFieldDefault {
     uint64_t Bits = 0;
     std::string Text;
@@ -93,6 +96,7 @@ public:
     }
     void Text(std::string_view Name, std::string& V) override;
     void Points(std::string_view Name, std::vector<TPoint>& V) override;
+    void Model(std::string_view Name, TPackedModel& V) override;
     void Finish() { FLine.resize(FUsed); }
 
 private:

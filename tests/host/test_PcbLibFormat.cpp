@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -9,7 +10,9 @@
 
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
+#include "host/src/ModelStore.h"
 #include "host/src/PcbLibFormat.h"
+#include "support/EarlierPcbLibText.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
@@ -42,38 +45,33 @@ TEST_F(PcbLibFormatTest, RoundTripKeepsEveryPropertyOfEveryPrimitiveKind) {
     EXPECT_EQ(FileBytes(Folder.File("again.PcbLib")), FileBytes(path));
 }
 
-// Catches a version 1 library read otherwise than its version 2 text says: every line with all
-// its fields, as the earlier hosts wrote them, gives the same library.
-TEST_F(PcbLibFormatTest, AVersionOneFileReadsAsItsVersionTwoText) {
+// Catches a version 1 or 2 library read otherwise than its version 3 text says: every line with
+// all its fields gives the same library, and version 1 the same but for the models it cannot hold.
+TEST_F(PcbLibFormatTest, EarlierVersionsReadAsTheirVersionThreeText) {
     const std::string text = PcbLibToText(*Library);
-    ASSERT_EQ(text.substr(0, text.find('\n')), "TESSALY-PCBLIB 2");
-    // The board and footprint lines are the same in both versions; primitive lines get every field.
-    std::string v1 = "TESSALY-PCBLIB 1\n";
-    size_t component = 0;
-    size_t pos = text.find('\n') + 1;
-    while (pos < text.size()) {
-        const size_t end = text.find('\n', pos);
-        const std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (line.rfind("FOOTPRINT", 0) == 0) {
-            v1 += line + "\n";
-            for (const auto& primitive : Library->Components()[component]->Primitives())
-                v1 += PrimitiveToLine(*primitive) + "\n";
-            ++component;
-        } else if (line.rfind("BOARD", 0) == 0 || line == "END") {
-            v1 += line + "\n";
+    ASSERT_EQ(text.substr(0, text.find('\n')), "TESSALY-PCBLIB 3");
+    for (int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        const std::string earlier = EarlierPcbLibText(*Library, version);
+        ASSERT_GT(earlier.size(), text.size());
+        EXPECT_EQ(earlier.find(" model.data=") != std::string::npos, version == 2);
+        const std::string path = Folder.File("v" + std::to_string(version) + ".PcbLib");
+        WriteBytes(path, earlier);
+        auto loaded = LoadPcbLibFile(path);
+        ExpectSampleLibrary(*loaded, ModelFile);
+        std::string expected = text;
+        if (version == 1) {
+            // The one held model is named by its file alone.
+            size_t data = 0;
+            do data = expected.find(" model.data=", data) + std::strlen(" model.data=");
+            while (expected[data] == ' ');
+            expected.erase(data, expected.find(' ', data) - data);
         }
+        EXPECT_EQ(PcbLibToText(*loaded), expected);
     }
-    ASSERT_EQ(component, Library->Components().size());
-    ASSERT_GT(v1.size(), text.size());
-    const std::string path = Folder.File("v1.PcbLib");
-    WriteBytes(path, v1);
-    auto loaded = LoadPcbLibFile(path);
-    ExpectSampleLibrary(*loaded, ModelFile);
-    EXPECT_EQ(PcbLibToText(*loaded), text);
 }
 
-// Catches the values a version 2 line leaves out drifting from those the format names: a new
+// Catches the values a version 3 line leaves out drifting from those the format names: a new
 // primitive of each kind, with all its fields, and as a file line (nothing but its keyword).
 TEST(PcbLibDefaultsTest, ANewPrimitiveOfEachKindHasTheFormatsValues) {
     const std::string shared = " layer=0 soldermask=0 soldermaskmode=1 pastemask=0 pastemaskmode=1";
@@ -129,6 +127,75 @@ TEST_F(PcbLibFormatTest, SaveReplacesTheTargetAndLeavesNoTemporaryFile) {
     EXPECT_EQ(files, 2u);  // the model file and the library
 }
 
+struct TRefusedCase {
+    const char* Name;
+    std::string Content;
+    const char* Why;
+};
+
+// The packed model of the library's first body that holds one.
+TPackedModel FirstHeldModel(TLibrary& Library) {
+    for (const auto& component : Library.Components())
+        for (const auto& primitive : component->Primitives())
+            if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
+                if (body->ModelObject() && body->ModelObject()->Data().Packed)
+                    return body->ModelObject()->Data().Packed;
+    return nullptr;
+}
+
+// Catches a library whose model bodies still need the file they were loaded from (a batch moves
+// it into its model folder, the temporary folder is emptied).
+TEST_F(PcbLibFormatTest, ALibraryHoldsItsModelsWhereverTheirFilesGo) {
+    const std::string path = Folder.File("models.PcbLib");
+    SavePcbLibFile(*Library, path);
+    std::filesystem::remove(ModelFile);
+    auto loaded = LoadPcbLibFile(path);
+    const TPackedModel model = FirstHeldModel(*loaded);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(UnpackModel(*model), "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    EXPECT_EQ(FileBytes(path).rfind("TESSALY-PCBLIB 3\n", 0), 0u);
+}
+
+// Catches a damaged model in a library read as if whole, or the model field of version 2 accepted
+// in version 1 or left out there.
+TEST_F(PcbLibFormatTest, ModelDataIsCheckedAndBelongsToVersion2On) {
+    for (const std::string& good : {EarlierPcbLibText(*Library, 2), PcbLibToText(*Library)}) {
+        SCOPED_TRACE(good.substr(0, good.find('\n')));
+        // The field of the body that holds a model (the cylinder's and the extruded one's are empty).
+        size_t at = 0;
+        do at = good.find(" model.data=", at) + std::strlen(" model.data=");
+        while (good[at] == ' ');
+        const size_t end = good.find(' ', at);
+        const std::string data = good.substr(at, end - at);
+        const auto withData = [&](const std::string& Data) {
+            return good.substr(0, at) + Data + good.substr(end);
+        };
+        std::vector<TRefusedCase> cases = {
+            {"not base64", withData("@@@@"), "field \"model.data\" holds no whole packed model"},
+            {"cut short", withData(data.substr(0, data.size() - 8)), "holds no whole packed model"},
+            {"not packed", withData("SVNPLTEwMzAzLTIx"), "holds no whole packed model"},
+        };
+        if (good.rfind("TESSALY-PCBLIB 2\n", 0) == 0) {
+            const std::string withoutField =
+                good.substr(0, at - std::strlen(" model.data=")) + good.substr(end);
+            cases.push_back(
+                {"data in version 1", "TESSALY-PCBLIB 1" + good.substr(16), "unknown field \"model.data\""});
+            cases.push_back({"version 2 without it", withoutField, "missing field \"model.data\""});
+        }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Name);
+            try {
+                PcbLibFromText(c.Content, "lib.PcbLib");
+                ADD_FAILURE() << "loaded";
+            } catch (const HostError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.Why), std::string::npos) << e.what();
+            }
+        }
+        // A model body without a held model (a version 1 library's) writes an empty field.
+        EXPECT_NO_THROW(PcbLibFromText(withData(""), "lib.PcbLib"));
+    }
+}
+
 // Catches a library written in pieces that differs from its text, e.g. at a piece's border.
 TEST_F(PcbLibFormatTest, ALibraryOfManyFootprintsIsSavedAsItsWholeText) {
     const auto components = Library->Components();
@@ -172,12 +239,6 @@ TEST_F(PcbLibFormatTest, AnAtomicFileReplacesItsTargetOnlyOnCommit) {
     EXPECT_EQ(files, 2u);  // the model file and the target
 }
 
-struct TRefusedCase {
-    const char* Name;
-    std::string Content;
-    const char* Why;
-};
-
 // Catches a foreign, newer, truncated or damaged file being read as a library, or being changed.
 TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeftUntouched) {
     const std::string good = PcbLibToText(*Library);
@@ -186,7 +247,7 @@ TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeft
         {"empty", "", "not a Tessaly PcbLib file"},
         {"foreign", "PK\x03\x04 binary library of another program", "not a Tessaly PcbLib file"},
         {"bom", "\xEF\xBB\xBF" + good, "not a Tessaly PcbLib file"},
-        {"newer", "TESSALY-PCBLIB 3\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nEND\n",
+        {"newer", "TESSALY-PCBLIB 4\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nEND\n",
          "unsupported format version"},
         {"no version", "TESSALY-PCBLIB x\nEND\n", "unsupported format version"},
         {"no end", withoutEnd, "truncated"},
@@ -195,12 +256,17 @@ TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeft
          "unknown field \"shiny\""},
         {"unknown record", "TESSALY-PCBLIB 1\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nWIDGET a=1\nEND\n",
          "unknown record"},
-        // Version 1 lines carry every field; from version 2 only primitive lines leave some out.
+        // Lines of versions 1 and 2 carry every field; from version 3 only primitive lines leave
+        // some out.
         {"version 1 field missing",
          "TESSALY-PCBLIB 1\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nFOOTPRINT pattern=\"a\" "
          "description=\"\" height=0\nTRACK layer=1\nEND\n",
          "missing field \"soldermask\""},
-        {"board field missing", "TESSALY-PCBLIB 2\nBOARD unit=0 displayed=\"\"\nEND\n",
+        {"version 2 field missing",
+         "TESSALY-PCBLIB 2\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nFOOTPRINT pattern=\"a\" "
+         "description=\"\" height=0\nTRACK layer=1\nEND\n",
+         "missing field \"soldermask\""},
+        {"board field missing", "TESSALY-PCBLIB 3\nBOARD unit=0 displayed=\"\"\nEND\n",
          "missing field \"mechanical\""},
         {"text after end", good + "PAD\n", "after the end marker"},
     };

@@ -169,7 +169,9 @@ public:
         ++ApplicationHandleCalls;
         return ApplicationHandle;
     }
-    host::TWindowHandle GetMainWindowHandle() override { return 77; }
+    // No window has this id, so a dialog finds no main window to belong to.
+    host::TWindowHandle GetMainWindowHandle() override { return MainWindow; }
+    host::TWindowHandle MainWindow = 0x7700000077;
     std::string GetProductName() override { return "Substitute Host"; }
     host::HostRef<host::IClientAPI_Interface> ClientAPI() override {
         return host::HostRef<host::IClientAPI_Interface>(API);

@@ -8,6 +8,10 @@
 //       static test::TCells Columns();     // a row the controller accepts
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(Chip2PinSM, TwoTerminalRowContract, Chip2PinSMRow);
+//
+// A family whose rows have no "Wmin" names another body column for a bad number
+// (static constexpr const char* cNumberColumn), and one whose names keep their density letter with
+// the row's own goals says so (static constexpr bool cLetterWithRowGoals = true).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -56,6 +60,22 @@ inline constexpr const char* cMissingGoals =
 inline constexpr const char* cInvalidGoals =
     "Warning: Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet values. (3)";
 
+template <class TFamily>
+constexpr const char* NumberColumn() {
+    if constexpr (requires { TFamily::cNumberColumn; })
+        return TFamily::cNumberColumn;
+    else
+        return "Wmin";
+}
+
+template <class TFamily>
+constexpr bool LetterWithRowGoals() {
+    if constexpr (requires { TFamily::cLetterWithRowGoals; })
+        return TFamily::cLetterWithRowGoals;
+    else
+        return false;
+}
+
 // A family's controller filled from rows, with the messages as texts and codes.
 template <class TFamily>
 class TwoTerminalRowTest : public ::testing::Test {
@@ -101,7 +121,7 @@ TYPED_TEST_P(TwoTerminalRowContract, MakesABatchGeneratorThatTakesACompleteRow) 
 // Catches a row with only some fillet goals that drops the rest of the row (its land, tolerance,
 // courtyard, silkscreen and assembly columns), or that uses some of its goals.
 TYPED_TEST_P(TwoTerminalRowContract, PartialFilletRowWarnsAndStillReadsTheRest) {
-    const TCells Row = With(TypeParam::Columns(), {{"JTmin", "0.5"},
+    const TCells Row = With(TypeParam::Columns(), {{"JTmin", "0.513"},
                                                    {"JHmin", "0.4"},
                                                    {"C", "3.1"},
                                                    {"CYExcess", "0.4"},
@@ -123,12 +143,12 @@ TYPED_TEST_P(TwoTerminalRowContract, PartialFilletRowWarnsAndStillReadsTheRest) 
     EXPECT_TRUE(this->Fp().AssemblyGiven);
     EXPECT_EQ(this->Fp().Bref, 1.1L);
     this->Generator().CalculateEverything();
-    EXPECT_NE(this->Pkg().JTmin, 0.5L);  // the family's goals, not the row's
+    EXPECT_NE(this->Pkg().JTmin, 0.513L);  // the family's goals, not the row's
     EXPECT_EQ(this->Fp().V1ref, 5.1L);
 }
 
 // Catches the row's goals not used, and a name that keeps a density letter although no table gave
-// the goals.
+// the goals (or, in a family that sets its letter on every calculation, loses it).
 TYPED_TEST_P(TwoTerminalRowContract, CompleteGoalsAreUsedAndTheNameHasNoLetter) {
     ASSERT_TRUE(
         this->Fill(With(TypeParam::Columns(), {{"JTmin", "0.31"}, {"JHmin", "0.12"}, {"JSmin", "0.04"}})));
@@ -138,10 +158,15 @@ TYPED_TEST_P(TwoTerminalRowContract, CompleteGoalsAreUsedAndTheNameHasNoLetter) 
     EXPECT_EQ(this->Pkg().JTmin, 0.31L);
     EXPECT_EQ(this->Pkg().JHmin, 0.12L);
     EXPECT_EQ(this->Pkg().JSmin, 0.04L);
-    EXPECT_EQ(this->Fp().DensityLevel, "");
     const std::string Name = this->Generator().Footprint();
     ASSERT_FALSE(Name.empty());
-    EXPECT_TRUE(Name.back() >= '0' && Name.back() <= '9') << Name;
+    if constexpr (LetterWithRowGoals<TypeParam>()) {
+        EXPECT_EQ(this->Fp().DensityLevel, "N");
+        EXPECT_EQ(Name.back(), 'N') << Name;
+    } else {
+        EXPECT_EQ(this->Fp().DensityLevel, "");
+        EXPECT_TRUE(Name.back() >= '0' && Name.back() <= '9') << Name;
+    }
 }
 
 // Catches a goal read although its land value makes it unnecessary, and a bad goal that fails the
@@ -227,10 +252,12 @@ TYPED_TEST_P(TwoTerminalRowContract, MissingAndBadBodyValuesFailTheRow) {
     EXPECT_EQ(this->MessageTexts(),
               (std::vector<std::string>{"Error: Field \"Lmax\" not found (1)",
                                         "Error: Field \"DensityLevel\" not found (1)"}));
-    EXPECT_FALSE(this->Fill(With(TypeParam::Columns(), {{"Wmin", "1,5"}, {"DensityLevel", "A"}})));
-    EXPECT_EQ(this->MessageTexts(),
-              (std::vector<std::string>{"Error: Invalid quantity \"1,5\" in Real field \"Wmin\" (0)",
-                                        "Error: Invalid quantity \"A\" in field \"DensityLevel\" (0)"}));
+    const std::string Column = NumberColumn<TypeParam>();
+    EXPECT_FALSE(this->Fill(With(TypeParam::Columns(), {{Column, "1,5"}, {"DensityLevel", "A"}})));
+    EXPECT_EQ(
+        this->MessageTexts(),
+        (std::vector<std::string>{"Error: Invalid quantity \"1,5\" in Real field \"" + Column + "\" (0)",
+                                  "Error: Invalid quantity \"A\" in field \"DensityLevel\" (0)"}));
 }
 
 REGISTER_TYPED_TEST_SUITE_P(TwoTerminalRowContract, MakesABatchGeneratorThatTakesACompleteRow,

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QTest>
 
 #include "ui/XPEdits2.h"
@@ -71,6 +72,28 @@ TEST(EditLoadTest, NoOnChangeWhileLoading) {
     Edit->SetText("1mm");
     EXPECT_EQ(Changes, 1);
     delete Edit;
+}
+
+// Catches a text set before the edit was first shown, and never changed after, painted as nothing
+// (a wizard page's design text: the page sized while hidden and shown later).
+TEST(EditPaintTest, TextSetBeforeShowingIsPainted) {
+    QWidget Window;
+    Window.resize(200, 80);
+    auto* Early = new TXPEdit(&Window);
+    Early->setGeometry(10, 10, 50, 21);
+    Early->SetText("0");
+    // The size reaches the edit while it is hidden, as laying out a hidden page does.
+    QResizeEvent Resize(Early->size(), QSize());
+    QApplication::sendEvent(Early, &Resize);
+    Early->setAttribute(Qt::WA_PendingResizeEvent, false);
+    auto* Late = new TXPEdit(&Window);
+    Late->setGeometry(10, 40, 50, 21);
+    for (TXPEdit* Edit : {Early, Late}) Edit->setFocusPolicy(Qt::NoFocus);  // no selection on either
+    Window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    Late->SetText("0");
+    QApplication::processEvents();
+    EXPECT_EQ(Early->grab().toImage(), Late->grab().toImage());
 }
 
 // Catches an undo that steps back one keystroke instead of toggling the whole editing run.

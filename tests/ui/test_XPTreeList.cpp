@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "tests/ui/UiTestSupport.h"
+#include "ui/XPButton.h"
 #include "ui/XPTreeList.h"
 
 namespace tessaly {
@@ -452,6 +453,40 @@ TEST(TreeListTest, SaveToFileLayout) {
     EXPECT_EQ(Read(), "File Name\tMessage\n\nf0\tm0\nf2\tm2\n");
     QFile::remove(Path);
     EXPECT_THROW(List.SaveToFile("/nonexistent-folder/x.txt", false), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace tessaly
+
+namespace tessaly {
+namespace {
+
+// Catches Enter in a cell's editor reaching the form's default button before the grid: the edit
+// is lost and the dialog acts as if OK was pressed.
+TEST(GridEditorKeys, EnterEndsTheEditNotTheDialog) {
+    TCustomForm Form;
+    Form.resize(300, 200);
+    auto* Grid = new TXPTreeList(&Form);
+    Grid->setGeometry(10, 10, 200, 120);
+    Grid->CreateColumn("A", 80);
+    Grid->SetOptions(aoEditing);
+    Grid->Add()->SetStrings(0, "1");
+    auto* Ok = new TXPButton(&Form);
+    Ok->setGeometry(220, 10, 60, 24);
+    Ok->SetDefault(true);
+    int Clicks = 0;
+    Ok->OnClick = [&](QObject*) { ++Clicks; };
+    Form.show();
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    Grid->setFocus();
+    Grid->SetFocusedNode(Grid->Items(0));
+    QTest::keyClicks(Grid, "7");
+    ASSERT_TRUE(Grid->Editing());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(Grid->Editing());
+    EXPECT_EQ(Grid->Items(0)->Strings(0), "7");
+    EXPECT_EQ(Clicks, 0);
 }
 
 }  // namespace

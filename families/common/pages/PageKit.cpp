@@ -1,9 +1,11 @@
 #include "families/common/pages/PageKit.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/Coordinates.h"
@@ -41,6 +43,10 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component) {
     return PreviewResolver()(Component);
 }
 
+TPagePicture FixedPicture(const char* Resource, bool Png) {
+    return {[Name = std::string(Resource)] { return Name; }, Png};
+}
+
 QString LengthText(long double Value) { return QString::fromStdString(LengthToStr(Value, false)); }
 
 long double ReadLength(const TXPEdit& Edit) { return StrToLength(Edit.Text().toStdString(), false); }
@@ -52,12 +58,23 @@ int32_t ReadInteger(const TXPEdit& Edit) {
     return *Value;
 }
 
+void FitComboToItems(TXPComboBox& Combo) {
+    const QFontMetrics Metrics(Combo.font());
+    int Widest = 0;
+    for (int Index = 0; Index < Combo.Items().Count(); ++Index)
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Combo.Items().Strings(Index)));
+    // The text's margins and the drop-down button.
+    const int Needed = Widest + 12 + Combo.height();
+    if (Combo.width() < Needed) Combo.resize(Needed, Combo.height());
+}
+
 void FillDensityLevelCombo(TXPComboBox& Combo) {
     Combo.Items().Clear();
     Combo.Items().AddObject("Level A - Low density", 0);
     Combo.Items().AddObject("Level B - Medium density", 1);
     Combo.Items().AddObject("Level C - High density", 2);
     Combo.SetItemIndex(1);
+    FitComboToItems(Combo);
 }
 
 void FillLayerCombo(TXPComboBox& Combo, bool (*Filter)(TV6_Layer), TV6_Layer Current) {
@@ -73,6 +90,7 @@ void FillLayerCombo(TXPComboBox& Combo, bool (*Filter)(TV6_Layer), TV6_Layer Cur
     // A layer that is not listed selects nothing: the page then refuses to store a layer rather
     // than store one the user did not choose.
     Combo.SetItemIndex(Selected);
+    FitComboToItems(Combo);
 }
 
 TV6_Layer SelectedLayer(TXPComboBox& Combo) {
@@ -83,7 +101,7 @@ TV6_Layer SelectedLayer(TXPComboBox& Combo) {
 
 // ---- The page ----
 
-TFamilyPage::TFamilyPage(TFootprintGenerator& AGenerator, bool APreview, int AHeight)
+TFamilyPage::TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AHeight)
     : TFrame(nullptr), FGenBase(AGenerator) {
     resize(1000, AHeight);
     if (APreview) {
@@ -136,6 +154,148 @@ bool TFamilyPage::ValidatePage() {
     return Result;
 }
 
+bool TFamilyPage::GetState_Controls() {
+    return Guarded([this] {
+        ReadControls();
+        ControlsRead();
+        Recalculate();
+    });
+}
+
+bool TFamilyPage::SetState_Controls() {
+    return Guarded([this] {
+        WriteControls();
+        ControlsWritten();
+        UpdatePictures();
+        DrawModel();
+    });
+}
+
+void TFamilyPage::Recalculate() {
+    Calculate();
+    if (FGenBase.CalculationRefused()) throw std::invalid_argument("calculation refused");
+}
+
+// ---- Bindings ----
+
+TControlBinding& TControlBinding::AfterRead(std::function<void()> Action) {
+    FAfterRead.push_back(std::move(Action));
+    return *this;
+}
+
+TControlBinding& TControlBinding::NotRead() {
+    FReads = false;
+    return *this;
+}
+
+TControlBinding& TControlBinding::NotWritten() {
+    FWrites = false;
+    return *this;
+}
+
+void TControlBinding::Read() const {
+    FRead();
+    for (const auto& Action : FAfterRead) Action();
+}
+
+void TControlBinding::Write() const { FWrite(); }
+
+TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void()> Read,
+                                         std::function<void()> Write) {
+    auto& Binding = *FBindings.emplace_back(std::make_unique<TControlBinding>());
+    Binding.FControl = Control;
+    Binding.FRead = std::move(Read);
+    Binding.FWrite = std::move(Write);
+    return Binding;
+}
+
+TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> Value) {
+    return AddBinding(
+        Edit, [Edit, Set = Value.Set] { Set(ReadLength(*Edit)); },
+        [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); });
+}
+
+TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value) {
+    return AddBinding(
+        Edit, [Edit, Set = Value.Set] { Set(ReadInteger(*Edit)); },
+        [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); });
+}
+
+TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Value) {
+    return AddBinding(
+        Edit, [Edit, Set = Value.Set] { Set(Edit->Text().toStdString()); },
+        [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); });
+}
+
+TControlBinding& TFamilyPage::BindCheck(TXPCheckControl* Box, TValueRef<bool> Value) {
+    return AddBinding(
+        Box, [Box, Set = Value.Set] { Set(Box->GetChecked()); },
+        [Box, Get = Value.Get] { Box->SetChecked(Get()); });
+}
+
+TControlBinding& TFamilyPage::BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value) {
+    return AddBinding(
+        Combo,
+        [Combo, Set = Value.Set] {
+            const int Index = Combo->GetItemIndex();
+            if (Index < 0) throw std::invalid_argument("nothing selected");
+            Set(Index);
+        },
+        [Combo, Get = Value.Get] { Combo->SetItemIndex(Get()); });
+}
+
+TControlBinding& TFamilyPage::BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer> Value) {
+    return AddBinding(
+               Combo, [Combo, Set = Value.Set] { Set(SelectedLayer(*Combo)); }, [] {})
+        .NotWritten();
+}
+
+void TFamilyPage::ReadControls() {
+    for (const auto& Binding : FBindings)
+        if (Binding->FReads) Binding->Read();
+}
+
+void TFamilyPage::WriteControls() {
+    for (const auto& Binding : FBindings)
+        if (Binding->FWrites) Binding->Write();
+}
+
+TControlBinding* TFamilyPage::BindingOf(const QWidget* Control) {
+    for (const auto& Binding : FBindings)
+        if (Binding->FControl == Control) return Binding.get();
+    return nullptr;
+}
+
+TControlBinding& TFamilyPage::BindSwitch(TXPCheckBox* Box, TValueRef<bool> Switch,
+                                         std::vector<QWidget*> Governed, TRefresh Refresh) {
+    TControlBinding& Binding = BindCheck(Box, std::move(Switch));
+    Box->OnClick = [this, Box, &Binding, Governed = std::move(Governed), Refresh](QObject*) {
+        const bool Checked = Box->GetChecked();
+        for (QWidget* W : Governed) W->setEnabled(!Checked);
+        Binding.Read();
+        Calculate();
+        if (Refresh == eRefreshAlways || Checked) SetState_Controls();
+    };
+    return Binding;
+}
+
+TControlBinding& TFamilyPage::BindFeature(TXPCheckBox* Box, TValueRef<bool> Flag,
+                                          std::vector<QWidget*> Dependents, TXPCheckBox* Switch,
+                                          std::vector<QWidget*> SwitchGoverned) {
+    TControlBinding& Binding = BindCheck(Box, std::move(Flag));
+    Box->OnClick = [this, Box, Switch, &Binding, Dependents = std::move(Dependents),
+                    SwitchGoverned = std::move(SwitchGoverned)](QObject*) {
+        const bool Checked = Box->GetChecked();
+        const bool SwitchOff = Switch == nullptr || !Switch->GetChecked();
+        for (QWidget* W : SwitchGoverned) W->setEnabled(Checked && SwitchOff);
+        for (QWidget* W : Dependents) W->setEnabled(Checked);
+        Binding.Read();
+        Calculate();
+        DrawModel();
+    };
+    return Binding;
+}
+
 bool TFamilyPage::Guarded(const std::function<void()>& Body) {
     try {
         Body();
@@ -151,7 +311,10 @@ TXPLabel* TFamilyPage::AddLabel(const QString& Caption, int X, int Y, int Width,
     if (WordWrap) {
         Label->SetAutoSize(false);
         Label->SetWordWrap(true);
-        Label->setGeometry(X, Y, Width, 48);
+        // As high as the text needs in the screen font, three lines at least.
+        const QRect Text =
+            QFontMetrics(Label->font()).boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, Caption);
+        Label->setGeometry(X, Y, Width, std::max(48, Text.height() + 2));
     } else {
         Label->move(X, Y);
         if (Width > 0) Label->resize(Width, Label->height());
@@ -179,6 +342,14 @@ TXPEdit* TFamilyPage::AddEdit(const char* Name, const QString& Label, const QStr
     Edit->OnExit = [this](QObject* Sender) { EditExit(Sender); };
     Edit->OnKeyUp = [this](QObject* Sender, int& Key, TShiftState Shift) { EditKeyUp(Sender, Key, Shift); };
     return Edit;
+}
+
+std::pair<TXPEdit*, TXPEdit*> TFamilyPage::AddRange(const char* MinName, const char* MaxName,
+                                                    const QString& Label, int X, int Y,
+                                                    const QString& DesignText) {
+    AddLabel(Label, X, Y);
+    return {AddEdit(MinName, "Minimum", DesignText, X, Y + 18, true, 70),
+            AddEdit(MaxName, "Maximum", DesignText, X + 200, Y + 18, true, 70)};
 }
 
 TXPCheckBox* TFamilyPage::AddCheckBox(const char* Name, const QString& Caption, bool Checked, int X, int Y,
@@ -228,7 +399,7 @@ TXPGroupBox* TFamilyPage::AddPicture(const char* ImageResource, int X, int Y, in
     Group->setGeometry(X, Y, W, H);
     auto* Picture = new QLabel(Group);
     Picture->setObjectName("Image");
-    Picture->setScaledContents(true);
+    Picture->setAlignment(Qt::AlignCenter);  // scaled to fit, keeping its proportions
     Picture->setGeometry(6, 14, W - 12, H - 20);
     SetPicture(Group, ImageResource, Png);
     return Group;
@@ -247,21 +418,76 @@ void TFamilyPage::SetPicture(TXPGroupBox* Group, const char* ImageResource, bool
         // A missing picture only leaves the box empty.
         Image = QImage();
     }
-    Picture->setPixmap(Image.isNull() ? QPixmap() : QPixmap::fromImage(Image));
+    Picture->setPixmap(Image.isNull() ? QPixmap()
+                                      : QPixmap::fromImage(Image.scaled(Picture->size(), Qt::KeepAspectRatio,
+                                                                        Qt::SmoothTransformation)));
     Picture->setProperty("resourceName", QString(ImageResource));
+}
+
+TXPGroupBox* TFamilyPage::AddVariantPicture(std::function<std::string()> Resource, int X, int Y, int W, int H,
+                                            bool Png) {
+    TXPGroupBox* Group = AddPicture(Resource().c_str(), X, Y, W, H, Png);
+    Group->setProperty("png", Png);
+    FVariantPictures.emplace_back(Group, std::move(Resource));
+    return Group;
+}
+
+void TFamilyPage::AddPictures(const std::vector<TPagePicture>& Pictures, int X, int Y, int W, int H) {
+    if (Pictures.empty()) return;
+    // Each picture's share of the height follows its proportions (a square top view, a flat side
+    // view); a picture that cannot be loaded counts as square.
+    std::vector<double> Heights;
+    double Total = 0;
+    for (const TPagePicture& Picture : Pictures) {
+        QImage Image;
+        try {
+            if (Picture.Png)
+                LoadPngToImage(Image, Picture.Resource());
+            else
+                LoadBitmapToImage(Image, Picture.Resource());
+        } catch (...) {
+            Image = QImage();
+        }
+        Heights.push_back(Image.isNull() || Image.width() == 0 ? 1.0
+                                                               : double(Image.height()) / Image.width());
+        Total += Heights.back();
+    }
+    const int Gap = 8;
+    const double Scale = std::min(double(W), (H - Gap * (Heights.size() - 1)) / Total);
+    int Top = Y;
+    for (size_t I = 0; I < Pictures.size(); ++I) {
+        const int Height = static_cast<int>(Heights[I] * Scale);
+        AddVariantPicture(Pictures[I].Resource, X, Top, W, Height, Pictures[I].Png);
+        Top += Height + Gap;
+    }
+}
+
+void TFamilyPage::UpdatePictures() {
+    for (const auto& [Group, Resource] : FVariantPictures)
+        SetPicture(Group, Resource().c_str(), Group->property("png").toBool());
 }
 
 void TFamilyPage::EditEnter(QObject* Sender) { FLastControl = qobject_cast<QWidget*>(Sender); }
 
-void TFamilyPage::EditExit(QObject*) {
-    if (!ValidatePage()) FocusLastControl();
+void TFamilyPage::EditExit(QObject* Sender) {
+    if (!ValidatePage()) {
+        FocusLastControl();
+        return;
+    }
+    ShowAsRead(Sender);
 }
 
-void TFamilyPage::EditKeyUp(QObject*, int& Key, TShiftState) {
+void TFamilyPage::EditKeyUp(QObject* Sender, int& Key, TShiftState) {
     if (Key == VK_TAB || Key == VK_RETURN) {
-        ValidatePage();
+        if (ValidatePage()) ShowAsRead(Sender);
         Key = 0;
     }
+}
+
+void TFamilyPage::ShowAsRead(QObject* Sender) {
+    auto* Control = qobject_cast<QWidget*>(Sender);
+    TControlBinding* Binding = Control ? BindingOf(Control) : nullptr;
+    if (Binding != nullptr && Binding->FWrites) Binding->Write();
 }
 
 void TFamilyPage::FocusLastControl() {

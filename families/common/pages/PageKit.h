@@ -1,15 +1,18 @@
-// What every family's wizard pages share: the page base with its preview panel, the loading and
-// storing of edits, validation with its warning box and the focus rule, the calculation check
-// boxes, the density-level list and the layer lists. A page builds its controls in code, in the
-// order its values are read.
+// What every family's wizard pages share: the page base with its preview panel, the bindings of
+// its controls to the records, validation with its warning box and the focus rule, the
+// calculation and feature check boxes, the density-level list and the layer lists. A page builds
+// its controls in code and binds each value control to its field once, in the order the page
+// reads them; reading and writing the page follow from those bindings (docs/adding-a-family.md).
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
-#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FamilyGenerator.h"
 #include "core/Layers.h"
 #include "ui/FormSupport.h"
 #include "ui/UiTypes.h"
@@ -17,6 +20,7 @@
 namespace tessaly {
 
 class TXPEdit;
+class TXPCheckControl;
 class TXPCheckBox;
 class TXPRadioButton;
 class TXPComboBox;
@@ -38,6 +42,9 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component);
 
 // A length edit's text and back: "1.27mm"; a bare number counts as millimetres.
 QString LengthText(long double Value);
+
+// Widens Combo to show its longest item whole (never narrower than it is).
+void FitComboToItems(TXPComboBox& Combo);
 long double ReadLength(const TXPEdit& Edit);  // raises EInvalidLengthText
 // A whole number edit: digits with an optional sign, nothing else; raises std::invalid_argument.
 int32_t ReadInteger(const TXPEdit& Edit);
@@ -49,24 +56,77 @@ void FillLayerCombo(TXPComboBox& Combo, bool (*Filter)(TV6_Layer), TV6_Layer Cur
 // The layer number of the selected entry; raises std::out_of_range when nothing is selected.
 TV6_Layer SelectedLayer(TXPComboBox& Combo);
 
+// Where a bound control's value lives: a record field, or a getter and a setter (the generator's
+// properties). A field binds by reference: the records live as long as their generator and pages.
+template <class T>
+struct TValueRef {
+    TValueRef(T& Field) : Get([&Field] { return Field; }), Set([&Field](const T& Value) { Field = Value; }) {}
+    TValueRef(std::function<T()> AGet, std::function<void(const T&)> ASet)
+        : Get(std::move(AGet)), Set(std::move(ASet)) {}
+    std::function<T()> Get;
+    std::function<void(const T&)> Set;
+};
+
+// A generator property as a bound value: Property(Gen, &TFootprintGenerator::SilkscreenWidth,
+// &TFootprintGenerator::SetSilkscreenWidth).
+template <class T>
+TValueRef<T> Property(TFootprintGenerator& Gen, T (TFootprintGenerator::*Get)() const,
+                      void (TFootprintGenerator::*Set)(T)) {
+    return {[&Gen, Get] { return (Gen.*Get)(); }, [&Gen, Set](const T& Value) { (Gen.*Set)(Value); }};
+}
+
+// A page picture: its resource, chosen afresh whenever the page is written, and its kind.
+struct TPagePicture {
+    std::function<std::string()> Resource;
+    bool Png = true;
+};
+// A picture that never changes.
+TPagePicture FixedPicture(const char* Resource, bool Png = true);
+
+// One control bound to its value: how the page reads the control into the value (GetState) and
+// writes the value into the control (SetState).
+class TControlBinding {
+public:
+    // Runs right after the value is read: a second field that takes the same value, the
+    // footprint's height from the package's.
+    TControlBinding& AfterRead(std::function<void()> Action);
+    // The page does not read it: its handler stores the value (the variant list, the level list).
+    TControlBinding& NotRead();
+    // The page does not write it: it shows what was chosen (the layer lists).
+    TControlBinding& NotWritten();
+
+    QWidget* Control() const { return FControl; }
+    void Read() const;
+    void Write() const;
+
+private:
+    friend class TFamilyPage;
+    QWidget* FControl = nullptr;
+    std::function<void()> FRead, FWrite;
+    std::vector<std::function<void()>> FAfterRead;
+    bool FReads = true, FWrites = true;
+};
+
 class TFamilyPage : public TFrame {
 public:
     // APreview gives the page the preview panel at the right side.
-    TFamilyPage(TFootprintGenerator& AGenerator, bool APreview, int AHeight = 426);
+    TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AHeight = 426);
     // Hands the preview component back (unparented) when it sits on this page.
     ~TFamilyPage() override;
 
-    // Controls -> definitions and the chain; false when a value does not parse (the values read
+    // Controls -> definitions and the chain: every binding read in order, ControlsRead, the
+    // page's chain. False when a value does not parse or the chain refuses it (the values read
     // before it are kept).
-    virtual bool GetState_Controls() = 0;
-    // Definitions -> controls, then the preview; false when something failed.
-    virtual bool SetState_Controls() = 0;
+    virtual bool GetState_Controls();
+    // Definitions -> controls: every binding written in order, ControlsWritten, then the preview.
+    // False when something failed.
+    virtual bool SetState_Controls();
     // Moves the preview onto this page and redraws it; values the calculation refuses leave it blank.
     virtual void DrawModel();
     void ClearFootprintPreview();
 
     // GetState_Controls; on failure the warning box. Then always DrawModel.
-    bool ValidatePage();
+    virtual bool ValidatePage();
 
     TXPExtPanel* Panel_Preview = nullptr;
     TXPLabel* Label_Preview = nullptr;
@@ -74,9 +134,50 @@ public:
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }
 
+    // The page's chain: the generator's whole chain unless the page runs a shorter one.
+    virtual void Calculate() { FGenBase.CalculateEverything(); }
+
 protected:
     // Runs Body and answers true, or false when it raised anything.
     static bool Guarded(const std::function<void()>& Body);
+
+    // What a page does beyond its bindings: after they are read (before the chain), after they
+    // are written (before the preview): derived texts, visibility, pictures.
+    virtual void ControlsRead() {}
+    virtual void ControlsWritten() {}
+    // The page's chain; input it refuses counts as invalid page data (raises), so the page stays.
+    void Recalculate();
+
+    // ---- Bindings, made once in the constructor in the page's read order ----
+    TControlBinding& BindLength(TXPEdit* Edit, TValueRef<long double> Value);
+    // A whole number; a fraction or a text is invalid.
+    TControlBinding& BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value);
+    TControlBinding& BindText(TXPEdit* Edit, TValueRef<std::string> Value);
+    // A check box, or a radio button (checked or not).
+    TControlBinding& BindCheck(TXPCheckControl* Box, TValueRef<bool> Value);
+    // The selected entry's index; reading with nothing selected is invalid.
+    TControlBinding& BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value);
+    // The selected entry's layer; not written (a layer list shows what was chosen).
+    TControlBinding& BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer> Value);
+    // Every binding's read, in order; raises on the first value that does not parse.
+    void ReadControls();
+    // Every binding's write, in order.
+    void WriteControls();
+    // The binding of a control; null when it has none.
+    TControlBinding* BindingOf(const QWidget* Control);
+
+    // A calculation check box: while it is ticked the step computes the values of Governed, which
+    // then cannot be typed. It is bound to Switch; a click enables Governed while unticked, stores
+    // the switch (and what AfterRead adds), runs the page's chain and, always or only when now
+    // ticked, refreshes the page.
+    enum TRefresh { eRefreshAlways, eRefreshWhenTicked };
+    TControlBinding& BindSwitch(TXPCheckBox* Box, TValueRef<bool> Switch, std::vector<QWidget*> Governed,
+                                TRefresh Refresh = eRefreshAlways);
+    // A feature check box: switches a part of the footprint on or off. It is bound to Flag; a click
+    // enables Dependents while ticked (SwitchGoverned only while Switch is unticked as well),
+    // stores the flag, runs the chain and redraws the preview.
+    TControlBinding& BindFeature(TXPCheckBox* Box, TValueRef<bool> Flag, std::vector<QWidget*> Dependents,
+                                 TXPCheckBox* Switch = nullptr, std::vector<QWidget*> SwitchGoverned = {});
 
     // Builders: the control with its object name, caption and design state, at (X, Y).
     TXPLabel* AddLabel(const QString& Caption, int X, int Y, int Width = 0, bool WordWrap = false);
@@ -85,6 +186,9 @@ protected:
     // An edit bound to the page's enter, exit and key handlers; Label stands left of it.
     TXPEdit* AddEdit(const char* Name, const QString& Label, const QString& DesignText, int X, int Y,
                      bool Enabled = true, int LabelWidth = 190);
+    // A range: Label, then "Minimum" and "Maximum" edits side by side under it.
+    std::pair<TXPEdit*, TXPEdit*> AddRange(const char* MinName, const char* MaxName, const QString& Label,
+                                           int X, int Y, const QString& DesignText = "0mm");
     TXPCheckBox* AddCheckBox(const char* Name, const QString& Caption, bool Checked, int X, int Y,
                              std::function<void()> OnClick, int Width = 260);
     TXPRadioButton* AddRadioButton(const char* Name, const QString& Caption, bool Checked, int X, int Y,
@@ -94,15 +198,29 @@ protected:
     TXPGroupBox* AddPicture(const char* ImageResource, int X, int Y, int W, int H, bool Png = true);
     // Replaces the picture of a group box made by AddPicture.
     void SetPicture(TXPGroupBox* Group, const char* ImageResource, bool Png);
+    // A picture whose resource follows the records (the lead-count variant): Resource chooses it
+    // again whenever the page is written, after ControlsWritten.
+    TXPGroupBox* AddVariantPicture(std::function<std::string()> Resource, int X, int Y, int W, int H,
+                                   bool Png = true);
+    void UpdatePictures();
+    // The pictures stacked in the area at (X, Y), W x H, one above the other.
+    void AddPictures(const std::vector<TPagePicture>& Pictures, int X = 450, int Y = 24, int W = 300,
+                     int H = 381);
 
     void EditEnter(QObject* Sender);
     void EditExit(QObject* Sender);
+    // A value typed into Sender and read shows as the page shows every value ("7.4" as "7.4mm").
+    void ShowAsRead(QObject* Sender);
     void EditKeyUp(QObject* Sender, int& Key, TShiftState Shift);
     void FocusLastControl();
 
 private:
-    TFootprintGenerator& FGenBase;
+    TControlBinding& AddBinding(QWidget* Control, std::function<void()> Read, std::function<void()> Write);
+
+    TFamilyGeneratorBase& FGenBase;
     QWidget* FLastControl = nullptr;
+    std::vector<std::unique_ptr<TControlBinding>> FBindings;
+    std::vector<std::pair<TXPGroupBox*, std::function<std::string()>>> FVariantPictures;
 };
 
 }  // namespace tessaly

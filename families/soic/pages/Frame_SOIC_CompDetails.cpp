@@ -6,8 +6,7 @@
 namespace tessaly {
 
 TFrame_CompDetails::TFrame_CompDetails(TFootprintGenerator_SOIC& AGenerator) : TSOICPage(AGenerator, false) {
-    checkbox_Parameters = AddCheckBox("checkbox_Parameters", "Use suggested values", true, 16, 16,
-                                      [this] { checkbox_ParametersClick(); });
+    checkbox_Parameters = AddCheckBox("checkbox_Parameters", "Use suggested values", true, 16, 16, nullptr);
     edCompName = AddEdit("edCompName", "Name", "", 16, 48, false, 90);
     edCompDesc = AddEdit("edCompDesc", "Description", "", 16, 78, false, 90);
     edCompName->resize(500, edCompName->height());
@@ -18,31 +17,11 @@ TFrame_CompDetails::TFrame_CompDetails(TFootprintGenerator_SOIC& AGenerator) : T
         Edit->OnExit = nullptr;
         Edit->OnKeyUp = nullptr;
     }
-}
-
-void TFrame_CompDetails::checkbox_ParametersClick() {
-    const bool Checked = checkbox_Parameters->GetChecked();
-    edCompName->setEnabled(!Checked);
-    edCompDesc->setEnabled(!Checked);
-    Fp().CalculateFootprintNameAndDescription = Checked;
-    FGen.CalculateEverything();
-    SetState_Controls();
-}
-
-bool TFrame_CompDetails::GetState_Controls() {
-    return Guarded([this] {
-        Fp().Footprint = edCompName->Text().toStdString();
-        Fp().Description = edCompDesc->Text().toStdString();
-        Recalculate();
-    });
-}
-
-bool TFrame_CompDetails::SetState_Controls() {
-    return Guarded([this] {
-        edCompName->SetText(QString::fromStdString(FGen.Footprint()));
-        edCompDesc->SetText(QString::fromStdString(FGen.Desc()));
-        checkbox_Parameters->SetChecked(Fp().CalculateFootprintNameAndDescription);
-    });
+    // The texts are stored as typed; with the box ticked the chain replaces them.
+    BindText(edCompName, Fp().Footprint);
+    BindText(edCompDesc, Fp().Description);
+    BindSwitch(checkbox_Parameters, Fp().CalculateFootprintNameAndDescription, {edCompName, edCompDesc})
+        .NotRead();
 }
 
 }  // namespace tessaly

@@ -8,10 +8,7 @@ namespace tessaly {
 class TFrame_CompDetails final : public TSOICPage {
 public:
     explicit TFrame_CompDetails(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
     void DrawModel() override {}
-    void checkbox_ParametersClick();
 
     TXPCheckBox* checkbox_Parameters = nullptr;
     TXPEdit* edCompName = nullptr;

@@ -24,14 +24,26 @@ TFrame_Fillets::TFrame_Fillets(TFootprintGenerator_SOIC& AGenerator) : TSOICPage
     AddPicture("SOIC_FILLETTOE_PNG", 16, 146, 230, 170);
     AddPicture("SOIC_FILLETHEEL_PNG", 260, 146, 230, 170);
     AddPicture("SOIC_FILLETSIDE_PNG", 504, 146, 230, 170);
-    checkbox_Fillets = AddCheckBox("checkbox_Fillets", "Use default values", true, 16, 330,
-                                   [this] { checkbox_FilletsClick(); });
+    checkbox_Fillets = AddCheckBox("checkbox_Fillets", "Use default values", true, 16, 330, nullptr);
     cbDensityLevel = AddComboBox("cbDensityLevel", "Board density Level", 16, 356, 150);
     {
         TFormLoadScope Loading;  // the design selection fires nothing
         FillDensityLevelCombo(*cbDensityLevel);
     }
     cbDensityLevel->OnChange = [this](QObject*) { cbDensityLevelChange(); };
+
+    BindLength(ecJTmin, Pkg().JTmin);
+    BindLength(ecJHmin, Pkg().JHmin);
+    BindLength(ecJSmin, Pkg().JSmin);
+    BindCheck(checkbox_Fillets, Fp().CalculateFootprintValuesFromFillets);
+    BindItemIndex(cbDensityLevel, Pkg().DensityLevel);
+    // The box's click stores the whole page (the switch with it) and shows it again.
+    checkbox_Fillets->OnClick = [this](QObject*) {
+        const bool Checked = checkbox_Fillets->GetChecked();
+        for (TXPEdit* Edit : {ecJTmin, ecJHmin, ecJSmin}) Edit->setEnabled(!Checked);
+        GetState_Controls();
+        SetState_Controls();
+    };
 }
 
 void TFrame_Fillets::UpdateFromDensityLevel() {
@@ -50,36 +62,6 @@ void TFrame_Fillets::cbDensityLevelChange() {
     SetState_Controls();
 }
 
-void TFrame_Fillets::checkbox_FilletsClick() {
-    const bool Checked = checkbox_Fillets->GetChecked();
-    for (TXPEdit* Edit : {ecJTmin, ecJHmin, ecJSmin}) Edit->setEnabled(!Checked);
-    GetState_Controls();
-    SetState_Controls();
-}
-
-bool TFrame_Fillets::GetState_Controls() {
-    return Guarded([this] {
-        Pkg().JTmin = ReadLength(*ecJTmin);
-        Pkg().JHmin = ReadLength(*ecJHmin);
-        Pkg().JSmin = ReadLength(*ecJSmin);
-        Fp().CalculateFootprintValuesFromFillets = checkbox_Fillets->GetChecked();
-        const int Level = cbDensityLevel->GetItemIndex();
-        if (Level < 0) throw std::invalid_argument("no density level");
-        Pkg().DensityLevel = Level;
-        Recalculate();
-    });
-}
-
-bool TFrame_Fillets::SetState_Controls() {
-    return Guarded([this] {
-        ecJTmin->SetText(LengthText(Pkg().JTmin));
-        ecJHmin->SetText(LengthText(Pkg().JHmin));
-        ecJSmin->SetText(LengthText(Pkg().JSmin));
-        checkbox_Fillets->SetChecked(Fp().CalculateFootprintValuesFromFillets);
-        cbDensityLevel->SetItemIndex(Pkg().DensityLevel);
-        cbDensityLevel->setEnabled(checkbox_Fillets->GetChecked());
-        DrawModel();
-    });
-}
+void TFrame_Fillets::ControlsWritten() { cbDensityLevel->setEnabled(checkbox_Fillets->GetChecked()); }
 
 }  // namespace tessaly

@@ -8,9 +8,6 @@ namespace tessaly {
 class TFrame_Fillets final : public TSOICPage {
 public:
     explicit TFrame_Fillets(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-    void checkbox_FilletsClick();
     void cbDensityLevelChange();
 
     TXPEdit* ecJTmin = nullptr;
@@ -20,6 +17,7 @@ public:
     TXPComboBox* cbDensityLevel = nullptr;
 
 private:
+    void ControlsWritten() override;
     void UpdateFromDensityLevel();
 };
 

@@ -11,8 +11,8 @@ namespace tessaly {
 TFrame_FootprintCalc::TFrame_FootprintCalc(TFootprintGenerator_SOIC& AGenerator)
     : TSOICPage(AGenerator, true) {
     Label_Heading = AddLabel("The footprint has <number of pads> pads and a pitch of 1.27mm", 16, 8, 720);
-    checkbox_Footprint = AddCheckBox("checkbox_Footprint", "Use calculated footprint values", true, 16, 34,
-                                     [this] { checkbox_FootprintClick(); });
+    checkbox_Footprint =
+        AddCheckBox("checkbox_Footprint", "Use calculated footprint values", true, 16, 34, nullptr);
     AddSection("Pad Dimensions", 16, 62, 400);
     ecFootprint_X1 = AddEdit("ecFootprint_X1", "", "0mm", 60, 84, false, 0);
     Label_X = AddLabel("X1", 16, 87, 40);
@@ -32,6 +32,17 @@ TFrame_FootprintCalc::TFrame_FootprintCalc(TFootprintGenerator_SOIC& AGenerator)
     Label_Warning->SetFontColor(clRed);
     Label_Warning->setVisible(false);
     Image = AddPicture("SOIC_2FOOTPRINTCALC_BITMAP", 450, 24, 300, 300, false);
+
+    BindLength(ecFootprint_X1, Fp().Xmax);
+    BindLength(ecFootprint_Y1, Fp().Yref);
+    BindLength(ecFootprint_C, Fp().Cref);
+    BindLength(ecFootprint_X2, Fp().D2tref);
+    BindLength(ecFootprint_Y2, Fp().E2tref);
+    // Shown after the heading (ControlsWritten); the warning reads the box as it was.
+    BindSwitch(checkbox_Footprint, Fp().CalculateFootprint,
+               {ecFootprint_X1, ecFootprint_Y1, ecFootprint_C, ecFootprint_X2, ecFootprint_Y2})
+        .NotRead()
+        .NotWritten();
 }
 
 void TFrame_FootprintCalc::UpdateImage() {
@@ -44,59 +55,34 @@ void TFrame_FootprintCalc::rbRoundedPadClick() {
     DrawModel();
 }
 
-void TFrame_FootprintCalc::checkbox_FootprintClick() {
-    const bool Checked = checkbox_Footprint->GetChecked();
-    for (TXPEdit* Edit : {ecFootprint_X1, ecFootprint_Y1, ecFootprint_C, ecFootprint_X2, ecFootprint_Y2})
-        Edit->setEnabled(!Checked);
-    Fp().CalculateFootprint = Checked;
-    FGen.CalculateEverything();
-    SetState_Controls();
+void TFrame_FootprintCalc::ControlsRead() {
+    FGen.SetPadShape(rbRoundedPad->GetChecked() ? host::eRounded : host::eRectangular);
 }
 
-bool TFrame_FootprintCalc::GetState_Controls() {
-    return Guarded([this] {
-        Fp().Xmax = ReadLength(*ecFootprint_X1);
-        Fp().Yref = ReadLength(*ecFootprint_Y1);
-        Fp().Cref = ReadLength(*ecFootprint_C);
-        Fp().D2tref = ReadLength(*ecFootprint_X2);
-        Fp().E2tref = ReadLength(*ecFootprint_Y2);
-        FGen.SetPadShape(rbRoundedPad->GetChecked() ? host::eRounded : host::eRectangular);
-        Recalculate();
-    });
-}
-
-bool TFrame_FootprintCalc::SetState_Controls() {
-    return Guarded([this] {
-        ecFootprint_X1->SetText(LengthText(Fp().Xmax));
-        ecFootprint_Y1->SetText(LengthText(Fp().Yref));
-        ecFootprint_C->SetText(LengthText(Fp().Cref));
-        ecFootprint_X2->SetText(LengthText(Fp().D2tref));
-        ecFootprint_Y2->SetText(LengthText(Fp().E2tref));
-        if (checkbox_Footprint->GetChecked() && Fp().OverlongPadsTrimmed) {
-            Label_Warning->setVisible(true);
-            Label_Warning->SetCaption("Pads are trimmed to prevent from extending under body");
-        } else {
-            Label_Warning->setVisible(false);
-            Label_Warning->SetCaption("");
-        }
-        if (FGen.PadShape() == host::eRectangular)
-            rbRectangularPad->SetChecked(true);
-        else
-            rbRoundedPad->SetChecked(true);
-        Label_Heading->SetCaption(
-            QString::fromStdString("The footprint has " + IntToStr(Pkg().Nref) + " pads and a pitch (P) of " +
-                                   FormatFixed(Pkg().Pitch, 2) +
-                                   "mm. You can modify here the calculated dimensions of the "
-                                   "footprint."));
-        checkbox_Footprint->SetChecked(Fp().CalculateFootprint);
-        const bool ThermalPad = Pkg().ThermalPadExists;
-        for (QWidget* W : std::initializer_list<QWidget*>{ecFootprint_X2, ecFootprint_Y2, Label_X2, Label_Y2})
-            W->setVisible(ThermalPad);
-        UpdateImage();
-        Label_X->SetCaption(ThermalPad ? "X1" : "X");
-        Label_Y->SetCaption(ThermalPad ? "Y1" : "Y");
-        DrawModel();
-    });
+void TFrame_FootprintCalc::ControlsWritten() {
+    if (checkbox_Footprint->GetChecked() && Fp().OverlongPadsTrimmed) {
+        Label_Warning->setVisible(true);
+        Label_Warning->SetCaption("Pads are trimmed to prevent from extending under body");
+    } else {
+        Label_Warning->setVisible(false);
+        Label_Warning->SetCaption("");
+    }
+    if (FGen.PadShape() == host::eRectangular)
+        rbRectangularPad->SetChecked(true);
+    else
+        rbRoundedPad->SetChecked(true);
+    Label_Heading->SetCaption(
+        QString::fromStdString("The footprint has " + IntToStr(Pkg().Nref) + " pads and a pitch (P) of " +
+                               FormatFixed(Pkg().Pitch, 2) +
+                               "mm. You can modify here the calculated dimensions of the "
+                               "footprint."));
+    BindingOf(checkbox_Footprint)->Write();
+    const bool ThermalPad = Pkg().ThermalPadExists;
+    for (QWidget* W : std::initializer_list<QWidget*>{ecFootprint_X2, ecFootprint_Y2, Label_X2, Label_Y2})
+        W->setVisible(ThermalPad);
+    UpdateImage();
+    Label_X->SetCaption(ThermalPad ? "X1" : "X");
+    Label_Y->SetCaption(ThermalPad ? "Y1" : "Y");
 }
 
 }  // namespace tessaly

@@ -8,9 +8,6 @@ namespace tessaly {
 class TFrame_FootprintCalc final : public TSOICPage {
 public:
     explicit TFrame_FootprintCalc(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-    void checkbox_FootprintClick();
     void rbRoundedPadClick();
 
     TXPLabel* Label_Heading = nullptr;
@@ -30,6 +27,8 @@ public:
     TXPGroupBox* Image = nullptr;
 
 private:
+    void ControlsRead() override;
+    void ControlsWritten() override;
     void UpdateImage();
 };
 

@@ -14,37 +14,14 @@ TFrame_HeelSpacing::TFrame_HeelSpacing(TFootprintGenerator_SOIC& AGenerator) : T
         "The maximum heel spacing is calculated by adding the tolerance on the inner distance between the "
         "heels of the opposing rows of leads to the minimum heel spacing.",
         16, 56, 720, true);
-    checkbox_HeelSpacing = AddCheckBox("checkbox_HeelSpacing", "Use calculated values", true, 16, 112,
-                                       [this] { checkbox_HeelSpacingClick(); });
+    checkbox_HeelSpacing =
+        AddCheckBox("checkbox_HeelSpacing", "Use calculated values", true, 16, 112, nullptr);
     ecSmin = AddEdit("ecSmin", "S Minimum", "0mm", 16, 140, false, 100);
     ecSmax = AddEdit("ecSmax", "S Maximum", "0mm", 16, 168, false, 100);
-}
 
-void TFrame_HeelSpacing::checkbox_HeelSpacingClick() {
-    const bool Checked = checkbox_HeelSpacing->GetChecked();
-    ecSmin->setEnabled(!Checked);
-    ecSmax->setEnabled(!Checked);
-    Fp().CalculateHeelSpacings = Checked;
-    FGen.CalculateEverything();
-    if (Checked) SetState_Controls();
-}
-
-bool TFrame_HeelSpacing::GetState_Controls() {
-    return Guarded([this] {
-        Fp().CalculateHeelSpacings = checkbox_HeelSpacing->GetChecked();
-        Pkg().Smin = ReadLength(*ecSmin);
-        Pkg().Smax = ReadLength(*ecSmax);
-        Recalculate();
-    });
-}
-
-bool TFrame_HeelSpacing::SetState_Controls() {
-    return Guarded([this] {
-        ecSmin->SetText(LengthText(Pkg().Smin));
-        ecSmax->SetText(LengthText(Pkg().Smax));
-        checkbox_HeelSpacing->SetChecked(Fp().CalculateHeelSpacings);
-        DrawModel();
-    });
+    BindSwitch(checkbox_HeelSpacing, Fp().CalculateHeelSpacings, {ecSmin, ecSmax}, eRefreshWhenTicked);
+    BindLength(ecSmin, Pkg().Smin);
+    BindLength(ecSmax, Pkg().Smax);
 }
 
 }  // namespace tessaly

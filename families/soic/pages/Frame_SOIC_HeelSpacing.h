@@ -8,9 +8,6 @@ namespace tessaly {
 class TFrame_HeelSpacing final : public TSOICPage {
 public:
     explicit TFrame_HeelSpacing(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-    void checkbox_HeelSpacingClick();
 
     TXPCheckBox* checkbox_HeelSpacing = nullptr;
     TXPEdit* ecSmin = nullptr;

@@ -8,14 +8,6 @@ namespace tessaly {
 class TFrame_MechanicalCalc final : public TSOICPage {
 public:
     explicit TFrame_MechanicalCalc(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-    void CheckBox_CourtyardClick();
-    void CheckBox_AssemblyClick();
-    void CheckBox_ComponentBodyClick();
-    void CheckBox_CourtyardEnabledClick();
-    void CheckBox_AssemblyEnabledClick();
-    void CheckBox_ComponentBodyEnabledClick();
     void cbCourtyardLayerChange();
 
     TXPCheckBox* CheckBox_CourtyardEnabled = nullptr;

@@ -38,51 +38,21 @@ TSOICPackagePage::TSOICPackagePage(TFootprintGenerator_SOIC& AGenerator, bool Wi
         AddLabel("All SOIC packages have a pitch (e) of 1.27mm", 16, 392);
     XPGroupBox12 = AddPicture("SOIC_PACKAGETOP_PNG", 450, 24, 300, 180);
     AddPicture("SOIC_PACKAGEBOTTOM_PNG", 450, 214, 300, 180);
-}
 
-bool TSOICPackagePage::GetState_Controls() {
-    return Guarded([this] {
-        Pkg().Hmin = ReadLength(*ecHmin);
-        Pkg().Hmax = ReadLength(*ecHmax);
-        Pkg().Bmin = ReadLength(*ecBmin);
-        Pkg().Bmax = ReadLength(*ecBmax);
-        Pkg().Lmin = ReadLength(*ecLmin);
-        Pkg().Lmax = ReadLength(*ecLmax);
-        Pkg().Emin = ReadLength(*ecEmin);
-        Pkg().Emax = ReadLength(*ecEmax);
-        Pkg().Dmin = ReadLength(*ecDmin);
-        Pkg().Dmax = ReadLength(*ecDmax);
-        Pkg().Amax = ReadLength(*ecAmax);
-        Fp().SetMaxHeight(Pkg().Amax);
-        Pkg().A1min = ReadLength(*ecA1Min);
-        Pkg().Nref = ReadInteger(*edN);
-        Fp().Nref = ReadInteger(*edN);
-        if (ecPitch != nullptr) {
-            Pkg().Pitch = ReadLength(*ecPitch);
-            Fp().Pref = ReadLength(*ecPitch);
-        }
-        Recalculate();
-    });
-}
-
-bool TSOICPackagePage::SetState_Controls() {
-    return Guarded([this] {
-        ecHmin->SetText(LengthText(Pkg().Hmin));
-        ecHmax->SetText(LengthText(Pkg().Hmax));
-        ecBmin->SetText(LengthText(Pkg().Bmin));
-        ecBmax->SetText(LengthText(Pkg().Bmax));
-        ecLmin->SetText(LengthText(Pkg().Lmin));
-        ecLmax->SetText(LengthText(Pkg().Lmax));
-        ecEmin->SetText(LengthText(Pkg().Emin));
-        ecEmax->SetText(LengthText(Pkg().Emax));
-        ecDmin->SetText(LengthText(Pkg().Dmin));
-        ecDmax->SetText(LengthText(Pkg().Dmax));
-        ecAmax->SetText(LengthText(Pkg().Amax));
-        ecA1Min->SetText(LengthText(Pkg().A1min));
-        edN->SetText(QString::number(Pkg().Nref));
-        if (ecPitch != nullptr) ecPitch->SetText(LengthText(Pkg().Pitch));
-        DrawModel();
-    });
+    BindLength(ecHmin, Pkg().Hmin);
+    BindLength(ecHmax, Pkg().Hmax);
+    BindLength(ecBmin, Pkg().Bmin);
+    BindLength(ecBmax, Pkg().Bmax);
+    BindLength(ecLmin, Pkg().Lmin);
+    BindLength(ecLmax, Pkg().Lmax);
+    BindLength(ecEmin, Pkg().Emin);
+    BindLength(ecEmax, Pkg().Emax);
+    BindLength(ecDmin, Pkg().Dmin);
+    BindLength(ecDmax, Pkg().Dmax);
+    BindLength(ecAmax, Pkg().Amax).AfterRead([this] { Fp().SetMaxHeight(Pkg().Amax); });
+    BindLength(ecA1Min, Pkg().A1min);
+    BindInteger(edN, Pkg().Nref).AfterRead([this] { Fp().Nref = Pkg().Nref; });
+    if (ecPitch != nullptr) BindLength(ecPitch, Pkg().Pitch).AfterRead([this] { Fp().Pref = Pkg().Pitch; });
 }
 
 }  // namespace tessaly

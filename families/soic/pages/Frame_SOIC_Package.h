@@ -8,9 +8,6 @@ namespace tessaly {
 // The page both package pages are made of; WithPitch adds the pitch edit.
 class TSOICPackagePage : public TSOICPage {
 public:
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-
     TXPEdit* ecHmin = nullptr;
     TXPEdit* ecHmax = nullptr;
     TXPEdit* ecAmax = nullptr;

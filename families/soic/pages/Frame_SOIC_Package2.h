@@ -8,9 +8,6 @@ namespace tessaly {
 class TFrame_SOICPackage2 final : public TSOICPage {
 public:
     explicit TFrame_SOICPackage2(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-    void checkbox_ThermalPadClick();
 
     TXPCheckBox* checkbox_ThermalPad = nullptr;
     TXPEdit* ecE2min = nullptr;

@@ -8,9 +8,6 @@ namespace tessaly {
 class TFrame_PackageCalc final : public TSOICPage {
 public:
     explicit TFrame_PackageCalc(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-    void checkbox_CompToleranceClick();
 
     TXPCheckBox* checkbox_CompTolerance = nullptr;
     TXPEdit* ecCH = nullptr;

@@ -8,9 +8,6 @@ namespace tessaly {
 class TFrame_Silkscreen final : public TSOICPage {
 public:
     explicit TFrame_Silkscreen(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-    void checkbox_SilkscreenDimensionClick();
 
     TXPEdit* ecSilkscreenWidth = nullptr;
     TXPCheckBox* checkbox_SilkscreenDimension = nullptr;

@@ -17,8 +17,7 @@ TFrame_Tolerances::TFrame_Tolerances(TFootprintGenerator_SOIC& AGenerator) : TSO
         "result "
         "in the creation of non IPC\u00AE compliant PCB footprints.",
         16, 48, 720, true);
-    checkbox_Tolerances = AddCheckBox("checkbox_Tolerances", "Use Default Values", true, 16, 96,
-                                      [this] { checkbox_TolerancesClick(); });
+    checkbox_Tolerances = AddCheckBox("checkbox_Tolerances", "Use Default Values", true, 16, 96, nullptr);
     AddSection("Fabrication Tolerance Assumption", 16, 124, 720);
     ecF = AddEdit("ecF", "", "0.1mm", 16, 146, false, 0);
     AddLabel(
@@ -44,36 +43,13 @@ TFrame_Tolerances::TFrame_Tolerances(TFootprintGenerator_SOIC& AGenerator) : TSO
         "courtyard excess differs according to the density level of the printed circuit board.",
         140, 290, 600, true);
     Note->resize(600, 80);
-}
 
-void TFrame_Tolerances::checkbox_TolerancesClick() {
-    const bool Checked = checkbox_Tolerances->GetChecked();
-    for (TXPEdit* Edit : {ecF, ecP, ecCYExcess}) Edit->setEnabled(!Checked);
-    Fp().CalculateDefaultTolerances = Checked;
-    Fp().CalculateCourtyardExcess = Checked;
-    FGen.CalculateEverything();
-    SetState_Controls();
-}
-
-bool TFrame_Tolerances::GetState_Controls() {
-    return Guarded([this] {
-        Fp().CalculateDefaultTolerances = checkbox_Tolerances->GetChecked();
-        Fp().CalculateCourtyardExcess = checkbox_Tolerances->GetChecked();
-        Pkg().F = ReadLength(*ecF);
-        Pkg().P = ReadLength(*ecP);
-        Fp().CYExcess = ReadLength(*ecCYExcess);
-        Recalculate();
-    });
-}
-
-bool TFrame_Tolerances::SetState_Controls() {
-    return Guarded([this] {
-        ecF->SetText(LengthText(Pkg().F));
-        ecP->SetText(LengthText(Pkg().P));
-        ecCYExcess->SetText(LengthText(Fp().CYExcess));
-        checkbox_Tolerances->SetChecked(Fp().CalculateDefaultTolerances);
-        DrawModel();
-    });
+    // The box stands for both switches; it shows the first.
+    BindSwitch(checkbox_Tolerances, Fp().CalculateDefaultTolerances, {ecF, ecP, ecCYExcess})
+        .AfterRead([this] { Fp().CalculateCourtyardExcess = Fp().CalculateDefaultTolerances; });
+    BindLength(ecF, Pkg().F);
+    BindLength(ecP, Pkg().P);
+    BindLength(ecCYExcess, Fp().CYExcess);
 }
 
 }  // namespace tessaly

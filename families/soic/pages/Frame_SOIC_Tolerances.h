@@ -8,9 +8,6 @@ namespace tessaly {
 class TFrame_Tolerances final : public TSOICPage {
 public:
     explicit TFrame_Tolerances(TFootprintGenerator_SOIC& AGenerator);
-    bool GetState_Controls() override;
-    bool SetState_Controls() override;
-    void checkbox_TolerancesClick();
 
     TXPCheckBox* checkbox_Tolerances = nullptr;
     TXPEdit* ecF = nullptr;

@@ -1,8 +1,6 @@
 // The base of the SOIC (and SOP) pages: the generator typed, and its two records.
 #pragma once
 
-#include <stdexcept>
-
 #include "families/common/pages/PageKit.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 
@@ -14,12 +12,6 @@ public:
         : TFamilyPage(AGenerator, APreview, AHeight), FGen(AGenerator) {}
 
 protected:
-    // The chain; input it refuses counts as invalid page data (raises), so the page stays.
-    void Recalculate() {
-        FGen.CalculateEverything();
-        if (FGen.CalculationRefused()) throw std::invalid_argument("calculation refused");
-    }
-
     TSOICPackageDefinition& Pkg() const { return *FGen.PackageDef(); }
     TSOICFootprintDefinition& Fp() const { return *FGen.FootprintDef(); }
 

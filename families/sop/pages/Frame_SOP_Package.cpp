@@ -1,37 +1,25 @@
 #include "families/sop/pages/Frame_SOP_Package.h"
 
-#include "families/sop/FootprintGenerator_SOP.h"
+#include "families/common/pages/PageFactory.h"
+#include "families/soic/pages/Frame_SOIC_CompDetails.h"
+#include "families/soic/pages/Frame_SOIC_Fillets.h"
+#include "families/soic/pages/Frame_SOIC_FootprintCalc.h"
+#include "families/soic/pages/Frame_SOIC_HeelSpacing.h"
+#include "families/soic/pages/Frame_SOIC_MechanicalCalc.h"
+#include "families/soic/pages/Frame_SOIC_Package2.h"
+#include "families/soic/pages/Frame_SOIC_PackageCalc.h"
+#include "families/soic/pages/Frame_SOIC_Silkscreen.h"
+#include "families/soic/pages/Frame_SOIC_Tolerances.h"
 
 namespace tessaly {
 
-namespace {
-
 // Only the package page is SOP's own.
-class TSOPPages : public TSOICPageFactory {
-public:
-    TFrame* CreatePage(TFootprintGenerator_SOIC& AGen, int32_t AIndex) override {
-        return AIndex == 0 ? new TFrame_SOPPackage(AGen) : nullptr;
-    }
-    void FreePage(TFrame* AFrame) override { delete AFrame; }
-    bool IsPage(TFrame* AFrame) override { return dynamic_cast<TFrame_SOPPackage*>(AFrame) != nullptr; }
-    bool GetState_Controls(TFrame* AFrame) override {
-        auto* Page = dynamic_cast<TFrame_SOPPackage*>(AFrame);
-        return Page != nullptr && Page->GetState_Controls();
-    }
-    bool SetState_Controls(TFrame* AFrame) override {
-        auto* Page = dynamic_cast<TFrame_SOPPackage*>(AFrame);
-        return Page != nullptr && Page->SetState_Controls();
-    }
-    void DrawModel(TFrame* AFrame) override {
-        if (auto* Page = dynamic_cast<TFrame_SOPPackage*>(AFrame)) Page->DrawModel();
-    }
-};
-
-}  // namespace
-
 void RegisterSOPPages() {
-    static TSOPPages Pages;
-    SetSOPPageFactory(&Pages);
+    static TPageFactory<TFootprintGenerator_SOIC, TFrame_SOPPackage, TFrame_SOICPackage2, TFrame_HeelSpacing,
+                        TFrame_Fillets, TFrame_PackageCalc, TFrame_Tolerances, TFrame_FootprintCalc,
+                        TFrame_Silkscreen, TFrame_MechanicalCalc, TFrame_CompDetails>
+        Pages;
+    SetFamilyPageFactory("SOP", &Pages);
 }
 
 }  // namespace tessaly

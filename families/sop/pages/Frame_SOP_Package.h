@@ -10,7 +10,7 @@ public:
     explicit TFrame_SOPPackage(TFootprintGenerator_SOIC& AGenerator) : TSOICPackagePage(AGenerator, true) {}
 };
 
-// Installs the SOP package page's factory (the other SOP pages are SOIC's; see RegisterSOICPages).
+// Installs the SOP page factory: its package page, then the SOIC pages.
 void RegisterSOPPages();
 
 }  // namespace tessaly

@@ -82,6 +82,19 @@ TEST(ParameterList, LooksUpTheFirstParameterOfANameAndRemovesIt) {
     EXPECT_EQ(Value, "");
 }
 
+// Catches a wide copy that mangles characters beyond ASCII, or keeps a stale value when missing.
+TEST(ParameterList, WideCopyOfAValueIsTheCallersOwn) {
+    TParameterList List;
+    List.SetState("Name=Ω 10µm 𝄞|Bad=\xff");
+    std::u16string Value = u"stale";
+    ASSERT_TRUE(List.GetState_ParameterAsPChar("name", Value));
+    EXPECT_EQ(Value, u"Ω 10µm 𝄞");
+    ASSERT_TRUE(List.GetState_ParameterAsPChar("Bad", Value));
+    EXPECT_EQ(Value, u"\uFFFD");
+    EXPECT_FALSE(List.GetState_ParameterAsPChar("Missing", Value));
+    EXPECT_EQ(Value, u"");
+}
+
 // Catches range checks or conversions the typed getters must not make (and ones they must).
 TEST(ParameterList, TypedGettersConvertAsTheHostExpects) {
     TParameterList List;

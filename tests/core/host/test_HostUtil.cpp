@@ -219,7 +219,7 @@ TEST(HostUtil, HostAccessAnswersEmptyWithoutAHostAndForwardsWithOne) {
 
     auto Client = std::make_shared<FakeClient>();
     SetHostClient(host::HostRef<host::IClient>(Client));
-    EXPECT_EQ(HostMainWindowHandle(), 77u);
+    EXPECT_EQ(HostMainWindowHandle(), Client->MainWindow);
     EXPECT_EQ(MyDocumentsFolder(), "/home/user/Documents");
     EXPECT_EQ(DesignTemplatesFolder(), "/opt/host/Templates/");
     EXPECT_EQ(HostExtractFileDir("/a/b.txt"), "/a");

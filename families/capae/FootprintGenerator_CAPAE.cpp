@@ -1,0 +1,264 @@
+#include "families/capae/FootprintGenerator_CAPAE.h"
+
+#include <QImage>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/ComponentBodies.h"
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Captions after "CAPAE Component", and the instructions, in page order.
+constexpr std::array<TPageText, 9> cPageTexts = {{
+    {"Package Dimensions", "Enter the required package values."},
+    cPage_HeelSpacing,
+    cPage_SolderFillets,
+    {"Component Tolerances", "Enter the required package values."},
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+
+// Cans from this height take the tall table.
+constexpr long double cTallCan = 10.0L;
+
+// The base plate and the can.
+constexpr uint8_t cBodyRed = 207, cBodyGreen = 201, cBodyBlue = 181;
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_CAPAE::TFootprintGenerator_CAPAE(const std::string& ADefsPrefix,
+                                                     const HostRef<host::IExternalForm>& AModelPainter,
+                                                     TExternalFormComponent* AModelPainterComponent,
+                                                     bool CreateFrames, TStoreMode AStoreMode)
+    : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPadShape(host::eRectangular);
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(cPageTexts, "CAPAE Component");
+    // A placeholder until the first calculation names the footprint.
+    SetFootprint("CAPAE127P600-8N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("CAPAE");
+}
+
+std::span<const TPageText> TFootprintGenerator_CAPAE::PageTexts() { return cPageTexts; }
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_CAPAE::GetGeneratorName() { return "CAPAE"; }
+
+std::string TFootprintGenerator_CAPAE::GetGeneratorDescription() { return "Electrolytic Aluminum Capacitor"; }
+
+std::string TFootprintGenerator_CAPAE::GetIncludedPackages() { return "CAPAE"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_CAPAE::GetState_PackageBitmap() {
+    return LoadPackageBitmap("CAPAE_PACKAGE_BITMAP");
+}
+
+// ---- Calculation ----
+
+TTwoTerminalInputs TFootprintGenerator_CAPAE::LandInputs() const {
+    const TCAPAEPackageDefinition& Pkg = *PackageDef();
+    // Short lead spans on the 0.02 grid.
+    const long double Grid = Mean(Pkg.Lmin, Pkg.Lmax) < 1.5999L ? 0.02L : 0.05L;
+    return {.OuterSpanMin = Pkg.Lmin,
+            .OuterSpanTolerance = Pkg.CL,
+            .OuterGoal = Pkg.JTmin,
+            .InnerSpanMax = Pkg.Smax,
+            .InnerSpanTolerance = Pkg.CS,
+            .InnerGoal = Pkg.JHmin,
+            .TerminalWidthMin = Pkg.TWmin,
+            .TerminalWidthTolerance = Pkg.CW,
+            .SpanGrid = {Grid},
+            .LandGrid = {Grid},
+            .BodyLengthMax = Pkg.L1max,
+            .BodyWidthMax = Pkg.Wmax,
+            .OutlineGrid = {0.01L}};
+}
+
+TFilletGoalRow TFootprintGenerator_CAPAE::FilletGoals(int32_t DensityLevel) const {
+    const TFilletGoalTable& Table =
+        PackageDef()->Amax >= cTallCan ? ElectrolyticTallFilletGoals : ElectrolyticFilletGoals;
+    return Table[static_cast<size_t>(DensityLevel)];
+}
+
+bool TFootprintGenerator_CAPAE::CheckPackageValues() {
+    const TCAPAEPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+long double TFootprintGenerator_CAPAE::GetCourtyardExcessForDensityLevel(int32_t DensityLevel) {
+    switch (DensityLevel) {
+        case eDensityLevelA:
+            return 1.0L;
+        case eDensityLevelB:
+            return 0.5L;
+        case eDensityLevelC:
+            return 0.25L;
+        default:
+            return 0.15L;
+    }
+}
+
+void TFootprintGenerator_CAPAE::Calc_CompTolerances() {
+    TCAPAEPackageDefinition& Pkg = *PackageDef();
+    if (!FootprintDef()->CalculateCompTolerances) return;
+    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
+    Pkg.CS = HeelSpacingTolerance(Pkg.Lmax - Pkg.Lmin, Pkg.Tmax - Pkg.Tmin);
+    Pkg.CW = Pkg.TWmax - Pkg.TWmin;
+}
+
+// The largest spacing narrowed by half the difference between the plain sum of the tolerances and
+// their root-sum-square; from the stored CL and CS, which the user may have given.
+void TFootprintGenerator_CAPAE::Calc_HeelSpacings() {
+    TCAPAEPackageDefinition& Pkg = *PackageDef();
+    if (!FootprintDef()->CalculateHeelSpacings) return;
+    Pkg.Smin = Pkg.Lmin - 2 * Pkg.Tmax;
+    Pkg.Smax = (Pkg.Lmax - 2 * Pkg.Tmin) - (2 * (Pkg.Tmax - Pkg.Tmin) + Pkg.CL - Pkg.CS) / 2;
+}
+
+// The base plate.
+void TFootprintGenerator_CAPAE::Calc_SilkscreenValues() {
+    TCAPAEFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundToGrid(PackageDef()->L1max, 0.01L);
+    Fp.R2ref = RoundToGrid(PackageDef()->Wmax, 0.01L);
+}
+
+// Across the axis the base plate, not the lands or the can.
+void TFootprintGenerator_CAPAE::Calc_CourtyardValues() {
+    TCAPAEFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = RoundUpToGrid(Fp.Zmax + 2 * Fp.CYExcess, 0.1L);
+    Fp.V2ref = RoundUpToGrid(PackageDef()->Wmax + 2 * Fp.CYExcess, 0.1L);
+}
+
+// The lead span, not the plate's length, names the part.
+void TFootprintGenerator_CAPAE::CalculateFootprintName() {
+    TCAPAEFootprintDefinition& Fp = *FootprintDef();
+    const TCAPAEPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    SetPrefix("CAPAE");
+    Fp.Footprint = TwoTerminalName(Prefix(), Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.Amax,
+                                   Fp.DensityLevel);
+}
+
+void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
+    TCAPAEFootprintDefinition& Fp = *FootprintDef();
+    const TCAPAEPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    Fp.Description = "Aluminum Electrolytic Capacitor, Body " + FormatFixed(Mean(Pkg.L1min, Pkg.L1max), 2) +
+                     "x" + FormatFixed(Mean(Pkg.Wmin, Pkg.Wmax), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
+                     "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+// ---- Drawing ----
+
+std::string TFootprintGenerator_CAPAE::GetModelParameters() {
+    const TCAPAEPackageDefinition& Pkg = *PackageDef();
+    const TCAPAEFootprintDefinition& Fp = *FootprintDef();
+    return TModelParameters()
+        .Length(cStepParameter_LeadSpan, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_Diameter, Mean(Pkg.Dmin, Pkg.Dmax))
+        .Length(cStepParameter_ChamferCorner, (Fp.ComponentBodyWidth - Fp.Xmax) / 4)
+        .Length(cStepParameter_FilletRadius, 0)
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.TWmin, Pkg.TWmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Tmin, Pkg.Tmax))
+        .Length(cStepParameter_LeadThickness, Pkg.A1min)
+        .Str();
+}
+
+void TFootprintGenerator_CAPAE::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TCAPAEPackageDefinition& Pkg = *PackageDef();
+    const TCAPAEFootprintDefinition& Fp = *FootprintDef();
+    const long double C = Fp.Cref;
+    const long double X = Fp.Xmax;
+    const long double OX = C / 2;
+    const long double OY = -X / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    // Always rectangular, whatever the pad shape says.
+    PlaceTwoTerminalLands(PcbComp, host::eRectangular, C, X, Fp.Yref, OY);
+
+    // The base plate with its corners on the side of land 1 chamfered; the sides stop 0.3 short of
+    // the lands.
+    if (Fp.SilkscreenEnabled && Fp.R2ref - X > 0.6L) {
+        const long double SW = Fp.SilkscreenWidth;
+        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+        const long double K = (Fp.R2ref - X) / 4;
+        const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
+        };
+        if (K > 0.3L) {
+            Track(S.Left, S.Top - 2 * K + 0.3L, S.Left, S.Top - K);
+            Track(S.Left, S.Top - K, S.Left + K, S.Top);
+            Track(S.Left + K, S.Bottom, S.Left, S.Bottom + K);
+            Track(S.Left, S.Bottom + K, S.Left, S.Bottom + 2 * K - 0.3L);
+        } else {
+            // Too small for stubs: the chamfers alone, from 0.3 beyond the lands.
+            Track(S.Left + 0.3L - K, S.Top - 2 * K + 0.3L, S.Left + K, S.Top);
+            Track(S.Left + 0.3L - K, S.Bottom + 2 * K - 0.3L, S.Left + K, S.Bottom);
+        }
+        Track(S.Left + K, S.Top, S.Right, S.Top);
+        Track(S.Right, S.Top, S.Right, S.Top - 2 * K + 0.3L);
+        Track(S.Right, S.Bottom + 2 * K - 0.3L, S.Right, S.Bottom);
+        Track(S.Right, S.Bottom, S.Left + K, S.Bottom);
+    }
+
+    DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
+
+    if (Fp.AssemblyEnabled) {
+        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+        const long double Q = (Fp.Bref - X) / 4;
+        CreatePolylineInComponent(
+            PcbComp,
+            {Point2f(A.Left, A.Top - Q), Point2f(A.Left + Q, A.Top), Point2f(A.Right, A.Top),
+             Point2f(A.Right, A.Bottom), Point2f(A.Left + Q, A.Bottom), Point2f(A.Left, A.Bottom + Q),
+             Point2f(A.Left, A.Top - Q)},
+            Fp.AssemblyWidth, Fp.AssemblyLayer);
+    }
+
+    if (!Fp.ComponentBodyEnabled || DrawStepModelBody(*this, PcbComp, OX, OY)) return;
+    // The chamfered plate a third of the height, the can standing on it to the full height.
+    const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
+    const long double Q2 = (Fp.ComponentBodyLength - X) / 4;
+    CreateExtrudedBodyInComponent(
+        PcbComp,
+        {Point2f(B.Left, B.Top - Q2), Point2f(B.Left + Q2, B.Top), Point2f(B.Right, B.Top),
+         Point2f(B.Right, B.Bottom), Point2f(B.Left + Q2, B.Bottom), Point2f(B.Left, B.Bottom + Q2)},
+        Pkg.A1min, Pkg.Amax / 3, host::eBoardSide_Top, Fp.ComponentBodyLayer, cBodyRed, cBodyGreen,
+        cBodyBlue);
+    CreateCylinderBodyInComponent(PcbComp, Pkg.Dmax / 2, Pkg.Amax, OX, OY, Pkg.A1min, cBodyRed, cBodyGreen,
+                                  cBodyBlue, host::eBoardSide_Top, Fp.ComponentBodyLayer);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,42 @@
+#include "families/chiparray/GeneratorController_ChipArray.h"
+
+#include <string>
+
+namespace tessaly {
+
+void TGeneratorController_ChipArray::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_ChipArray>(
+        "Chip Array", host::HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
+}
+
+bool TGeneratorController_ChipArray::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                              const TPackage& APackage) {
+    TBatchRow Row(APackage, AMessageManager);
+    if (!TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage)) Row.Fail();
+    auto& Generator = FamilyGenerator<TFootprintGenerator_ChipArray>();
+    TChipArrayPackageDefinition& Pkg = *Generator.PackageDef();
+    TChipArrayFootprintDefinition& Fp = *Generator.FootprintDef();
+
+    Row.Text("PackageType", Pkg.Package);
+    std::string Level;
+    Row.Text("DensityLevel", Level);
+    // The shape's preset first; the row's letter and values go over it.
+    Pkg.SetHullType(Pkg.Package);
+    if (!Level.empty()) Pkg.SetDensityLevel(Level[0]);
+
+    Row.Read(Pkg, {"Dmin", "Dmax", "Emin", "Emax", "Bmin", "Bmax"});
+    for (const char* Column : {"B1min", "B1max"}) {
+        if (Pkg.HullType() == htConvexS)
+            Row.Read(Pkg, Column);
+        else
+            Row.TryRead(Pkg, Column, true);
+    }
+    Row.Read(Pkg, {"Lmin", "Lmax", "Amin", "Amax", "PinCount", "Pitch"});
+
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+    SwitchOnCalculation(Fp);
+    return Row.Passed();
+}
+
+}  // namespace tessaly

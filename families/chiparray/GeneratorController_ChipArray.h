@@ -1,0 +1,25 @@
+// The batch controller of the ChipArray family (package type "Chip Array"): fills a chip-array
+// generator from one package row.
+#pragma once
+
+#include "batch/controllers/GeneratorController_BaseType.h"
+#include "families/chiparray/FootprintGenerator_ChipArray.h"
+
+namespace tessaly {
+
+class TGeneratorController_ChipArray : public TGeneratorController {
+public:
+    TGeneratorType GetGeneratorType() const override { return eGeneratorType_ChipArray; }
+    // "PackageType" (the shape, whose preset it loads: any other name is flat) and "DensityLevel"
+    // (its first character, whose goals and courtyard excess it loads when it is "M", "N" or "L"),
+    // then the package columns "Dmin" ... "Amax", "PinCount" and "Pitch", the pitch also the lands'.
+    // "B1min" and "B1max" count only for the wide-ended shape, which draws its end lands from them;
+    // for the others a missing or bad one is reported and the row goes on. A missing or bad value
+    // fails the row, the rest being read all the same. No land value, goal or pin order is read.
+    bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
+
+protected:
+    void CreateGenerator() override;
+};
+
+}  // namespace tessaly

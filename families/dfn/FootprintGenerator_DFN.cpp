@@ -1,0 +1,330 @@
+#include "families/dfn/FootprintGenerator_DFN.h"
+
+#include <QImage>
+#include <array>
+#include <cmath>
+
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/Pin1Markers.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+#include "families/nolead/NoLeadKit.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+constexpr const char* cPackageValues = "Enter the required package values.";
+
+constexpr std::array<TPageText, 8> cPageTexts = {{
+    {"DFN Package Overall Dimensions", cPackageValues},
+    {"DFN Package Pin Dimensions", cPackageValues},
+    {"DFN Solder Fillets Dimensions", "Enter the required fillet values."},
+    {"DFN Tolerance Dimensions", "Enter the tolerance values."},
+    {"DFN Footprint Dimensions", "Enter the footprint values."},
+    {"DFN Silkscreen Dimensions", "Enter the silkscreen values."},
+    {"DFN Mechanical Dimensions", "Enter the mechanical values."},
+    {"DFN Footprint Description", cPage_FootprintDescription.Instructions},
+}};
+
+// Every land is on this grid, and the drawing brings a typed land back to it.
+constexpr long double cLandGrid = 0.05L;
+// A silkscreen line keeps more than this to the outer edge of the pads it faces.
+constexpr long double cSilkscreenClearance = 0.3L;
+
+// The smallest lead size, the root-sum-square of its range with F and P, and the periphery on both
+// sides.
+long double Land(long double Min, long double Max, long double ToleranceSquares, long double Periphery) {
+    return RoundToGrid(Min + std::sqrt(ToleranceSquares + (Max - Min) * (Max - Min)) + 2 * Periphery,
+                       cLandGrid);
+}
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_DFN::TFootprintGenerator_DFN(const std::string& ADefsPrefix,
+                                                 const HostRef<host::IExternalForm>& AModelPainter,
+                                                 TExternalFormComponent* AModelPainterComponent,
+                                                 bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    SetPadShape(host::eRectangular);
+    if (CreateFrames) SetFrameTexts(cPageTexts);
+    // Replaced by the first calculation while the name switch is on.
+    SetFootprint("DFN3127P600-8N");
+    if (CreateFrames) CreatePages("DFN");
+}
+
+std::span<const TPageText> TFootprintGenerator_DFN::PageTexts() { return cPageTexts; }
+
+std::string TFootprintGenerator_DFN::GetGeneratorName() { return "DFN"; }
+
+std::string TFootprintGenerator_DFN::GetGeneratorDescription() { return "Dual Flat No-lead"; }
+
+std::string TFootprintGenerator_DFN::GetIncludedPackages() { return "DFN"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_DFN::GetState_PackageBitmap() {
+    return LoadPackageBitmap("DFN_PACKAGE_BITMAP");
+}
+
+// ---- Checks ----
+
+bool TFootprintGenerator_DFN::CheckPackageValues() {
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.PinCount, cMinDFNPinCount, cMaxDFNPinCount);
+    Checks.Positive(Pkg.e1, "e1");
+    // Two leads of a column would lie on each other.
+    if (Pkg.PinCount > cMinDFNPinCount) Checks.Positive(Pkg.e, "e");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_DFN::CheckLandValues() {
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    const TDFNFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    if (!Checks.PinCount(Pkg.PinCount, cMinDFNPinCount, cMaxDFNPinCount)) return false;
+    // The lands as the drawing rounds them; the ones the package type does not draw may be anything.
+    const auto Drawn = [&Checks](long double Value, const char* Field) {
+        if (!IsDrawableSize(RoundToGrid(Value, cLandGrid))) Checks.Refuse(Value, Field);
+    };
+    if (Pkg.PinCount != 4) {
+        Drawn(Fp.E2tref, "X2");
+        Drawn(Fp.D2tref, "Y2");
+    }
+    if (Pkg.PinCount != 2) {
+        Drawn(Fp.X1, "X1");
+        Drawn(Fp.Y1, "Y1");
+        Checks.DrawableSize(Fp.C, "C");
+    }
+    Checks.DrawableSize(Fp.C1, "C1");
+    Checks.HostLengths({{"C2", Fp.C2},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref}});
+    return Checks.Passed();
+}
+
+// ---- Calculation ----
+
+// A first name and description from the letter of the run before; the ones at the end stand. The
+// silkscreen copies the assembly outline before it is taken again.
+void TFootprintGenerator_DFN::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    Calc_AssemblyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_LandValues();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    SetSilkscreenEnabled(true);
+    FinishChain();
+}
+
+bool TFootprintGenerator_DFN::GetState_FilletValues(int32_t DensityLevel) {
+    if (!IsValidDensityLevel(DensityLevel)) return false;
+    if (FootprintDef()->CalculateFootprintValuesFromFillets)
+        ApplyPeripheryGoal(PackageDef()->Periphery, DensityLevel);
+    SetPrefix("DFN");
+    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
+    return true;
+}
+
+// The maximum body, on the 0.01 grid.
+void TFootprintGenerator_DFN::Calc_AssemblyValues() {
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Pkg.Emax, Pkg.Dmax, 0.01L);
+}
+
+// Every land of both lead sizes, whichever the package type draws; a changed package type recomputes
+// them even while the user's stand.
+void TFootprintGenerator_DFN::Calc_LandValues() {
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    TDFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint && !Fp.PackageTypeChanged) return;
+    Fp.C1 = Pkg.e1;
+    Fp.C2 = Pkg.e2;
+    Fp.C = Pkg.e;
+    const long double T = Pkg.F * Pkg.F + Pkg.P * Pkg.P;
+    Fp.E2tref = Land(Pkg.L2min, Pkg.L2max, T, Pkg.Periphery);
+    Fp.D2tref = Land(Pkg.b2min, Pkg.b2max, T, Pkg.Periphery);
+    Fp.X1 = Land(Pkg.b1min, Pkg.b1max, T, Pkg.Periphery);
+    Fp.Y1 = Land(Pkg.L1min, Pkg.L1max, T, Pkg.Periphery);
+}
+
+// The assembly outline; the drawing leaves out the edges too close to the pads.
+void TFootprintGenerator_DFN::Calc_SilkscreenValues() {
+    TDFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = Fp.Aref;
+    Fp.R2ref = Fp.Bref;
+}
+
+// Around the silkscreen outline, not rounded; the lands do not enter it.
+void TFootprintGenerator_DFN::Calc_CourtyardValues() {
+    TDFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = Fp.R1ref + 2 * Fp.CYExcess;
+    Fp.V2ref = Fp.R2ref + 2 * Fp.CYExcess;
+}
+
+void TFootprintGenerator_DFN::Calc_ComponentBodyValues() {
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    TDFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateComponentBody) return;
+    Fp.ComponentBodyWidth = RoundToGrid(Pkg.Emax, 0.01L);
+    Fp.ComponentBodyLength = RoundToGrid(Pkg.Dmax, 0.01L);
+}
+
+// ---- Name and description ----
+
+// The column pitch, the mean body width and the height in hundredths; the letter of the pattern's
+// last density step.
+void TFootprintGenerator_DFN::CalculateFootprintName() {
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    TDFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    Fp.Footprint = "DFN" + IntToStr(Hundredths(Pkg.e1)) + "P" +
+                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" + IntToStr(Hundredths(Pkg.Amax)) +
+                   "-" + IntToStr(Pkg.PinCount) + Fp.DensityLevel;
+}
+
+void TFootprintGenerator_DFN::CalculateFootprintDescription() {
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    TDFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    // The body length by width.
+    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.PinCount, Mean(Pkg.Dmin, Pkg.Dmax),
+                                              Mean(Pkg.Emin, Pkg.Emax), "", Pkg.e1, "", Pkg.DensityLevel);
+}
+
+// ---- Drawing ----
+
+std::string TFootprintGenerator_DFN::GetModelParameters() {
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    return TModelParameters()
+        .Length(cStepParameter_BodyWidth, Pkg.Emax)
+        .Length(cStepParameter_BodyLength, Pkg.Dmax)
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_LeadLength, Pkg.L1max)
+        .Length(cStepParameter_LeadPullBack, Pkg.L2max)
+        .Length(cStepParameter_LeadWidth, Pkg.b1max)
+        .Length(cStepParameter_LeadWidth1, Pkg.b2max)
+        .Length(cStepParameter_Pitch, Pkg.e1)
+        .Length(cStepParameter_PitchE, Pkg.e)
+        .Length(cStepParameter_PitchD, Pkg.e2)
+        .Length(cStepParameter_PinCount, Pkg.PinCount)  // the modeler reads it as a real
+        .Str();
+}
+
+void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    const TDFNFootprintDefinition& Fp = *FootprintDef();
+    const long double OX = Fp.Aref / 2;
+    const long double OY = Fp.Bref / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+    const long double X1 = Fp.X1, Y1 = Fp.Y1, X2 = Fp.E2tref, Y2 = Fp.D2tref;
+    const long double C = Fp.C, C1 = Fp.C1, C2 = Fp.C2;
+
+    // A land typed on the footprint page is drawn on the grid all the same.
+    const long double X1r = RoundToGrid(X1, cLandGrid), Y1r = RoundToGrid(Y1, cLandGrid);
+    const long double X2r = RoundToGrid(X2, cLandGrid), Y2r = RoundToGrid(Y2, cLandGrid);
+    const auto Pad = [&](const char* Name, long double X, long double Y, bool Large) {
+        HostRef<host::IPCB_Pad> NewPad;
+        // A small lead's land lies turned: Y1 along x, X1 along y.
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, OX + X, OY + Y, Large ? X2r : X1r,
+                             Large ? Y2r : Y1r, Large ? 0 : 90, Name, 0, NewPad);
+    };
+    // Pin 1 is the upper (or only) pad of the left column: down the left column, up the right one.
+    switch (Pkg.PinCount) {
+        case 2:
+            Pad("2", C2, 0, true);
+            Pad("1", C2 - C1, 0, true);
+            break;
+        case 3:
+            Pad("3", C2, 0, true);
+            Pad("2", C2 - C1, -C / 2, false);
+            Pad("1", C2 - C1, C / 2, false);
+            break;
+        case 4:
+            Pad("2", C2 - C1, -C / 2, false);
+            Pad("1", C2 - C1, C / 2, false);
+            Pad("3", C2, -C / 2, false);
+            Pad("4", C2, C / 2, false);
+            break;
+        default:
+            break;
+    }
+
+    if (Fp.SilkscreenEnabled) {
+        const long double W = Fp.SilkscreenWidth;
+        const long double H = (Fp.R1ref - W) / 2;  // from O to the inner edge of a side line
+        const long double V = (Fp.R2ref - W) / 2;  // to the inner edge of the top or bottom line
+        const long double Clear = cSilkscreenClearance;
+        bool Sides = true, Ends = true;
+        switch (Pkg.PinCount) {
+            case 2:
+                Sides = H > C1 - C2 + X2 / 2 + Clear && H > C2 + X2 / 2 + Clear;
+                Ends = Fp.R2ref - W > Y2 + 2 * Clear;
+                break;
+            case 3:
+                Sides = H > C1 - C2 + Y1 / 2 + Clear && H > C2 + X2 / 2 + Clear;
+                Ends = V > C / 2 + X1 / 2 + Clear && V > Y2 / 2 + Clear;
+                break;
+            case 4:
+                Sides = Fp.R1ref - W > C1 + Y1 + 2 * Clear;
+                Ends = Fp.R2ref - W > C + X1 + 2 * Clear;
+                break;
+            default:
+                break;
+        }
+        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+        if (Ends) {
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+        }
+        if (Sides) {
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
+        }
+        // Over the outline's top-left corner, whatever edges were drawn.
+        long double DotRadius, DotWidth, DotGap;
+        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, true);
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, S.Left,
+                             S.Top + W / 2 + DotGap + DotRadius + DotWidth / 2, DotRadius, 0, 360, DotWidth);
+    }
+
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,434 @@
+#include "families/lcc/FootprintGenerator_LeadlessCC.h"
+
+#include <QImage>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/QuadDrawing.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Page captions after the family's prefix, and the pages' instructions, in page order.
+constexpr std::array<TPageText, 10> cPageTexts = {{
+    {"Package Dimensions", "Enter the required package values."},
+    cPage_PackagePinDimensions,
+    {"Package Toe Spacing", "Enter the required toe spacing values."},
+    cPage_SolderFillets,
+    cPage_ComponentToleranceValues,
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+
+// A pin 1 terminal at least this much longer than the others (mm) gets a pad this much longer.
+constexpr long double cMaxPin1PadExtension = 0.8L;
+
+// The silkscreen's corner marks keep this far (mm) from the outermost pads; the pin-1 corner's cut
+// is at most cCornerChamfer.
+constexpr long double cSilkscreenPadGap = 0.3L;
+constexpr long double cCornerChamfer = 1.0L;
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_LeadlessCC::TFootprintGenerator_LeadlessCC(
+    const std::string& ADefsPrefix, const HostRef<host::IExternalForm>& AModelPainter,
+    TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(cPageTexts, "Leadless Chip Carrier");
+    // A placeholder until the first calculation names the footprint.
+    SetFootprint("LCC127P762X762X223-16N");
+}
+
+std::span<const TPageText> TFootprintGenerator_LeadlessCC::PageTexts() { return cPageTexts; }
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_LeadlessCC::GetGeneratorName() { return "LCC"; }
+
+std::string TFootprintGenerator_LeadlessCC::GetGeneratorDescription() { return "Leadless Chip Carrier"; }
+
+std::string TFootprintGenerator_LeadlessCC::GetIncludedPackages() { return "LCC"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_LeadlessCC::GetState_PackageBitmap() {
+    return LoadPackageBitmap("LCC_PACKAGE_BITMAP");
+}
+
+bool TFootprintGenerator_LeadlessCC::ValidatePin1Location() const {
+    const std::string& Pin1 = FootprintDef()->Pin1;
+    return Pin1 == cPin1_SideOfD || (Pin1 == cPin1_CentreOfE && IsOdd(PackageDef()->NEref));
+}
+
+// ---- Checks ----
+
+// A side without terminals would leave the pad numbers to wrap at a count of nothing.
+bool TFootprintGenerator_LeadlessCC::CheckPackageValues() {
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
+    Checks.PinCount(Pkg.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_LeadlessCC::CheckLandValues() {
+    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    Checks.PinCount(Fp.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
+    Checks.PinCount(Fp.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
+    Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    if (Fp.Pin1 == cPin1_CentreOfE) Checks.DrawableSize(Fp.Y1ref, "Y1ref");
+    Checks.HostLengths({{"CE", Fp.CEref},
+                        {"CD", Fp.CDref},
+                        {"TEref", Fp.TEref},
+                        {"TDref", Fp.TDref},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref},
+                        {"E2t", Fp.E2tref},
+                        {"D2t", Fp.D2tref},
+                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
+                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    return Checks.Passed();
+}
+
+// ---- Calculation ----
+
+// The values inside the fillet step use F, P and the courtyard excess as they stand before their
+// defaults; the steps after it compute everything again, so theirs stand.
+void TFootprintGenerator_LeadlessCC::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    Calc_AssemblyValues();
+    Calc_CompTolerances();
+    Calc_HeelSpacings();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    Calc_HeelSpacings();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_ValuesFromFillets();
+    Calc_CompTolerances();
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_Tref();
+    Calc_ThermalPad();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    FinishChain();
+}
+
+bool TFootprintGenerator_LeadlessCC::GetState_FilletValues(int32_t DensityLevel) {
+    if (!TakeFilletGoals(*this, CastellatedFilletGoals, DensityLevel, FootprintDef()->DensityLevel))
+        return false;
+    SetPrefix("LCC");
+    return true;
+}
+
+void TFootprintGenerator_LeadlessCC::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_Tref();
+    Calc_ThermalPad();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_AssemblyValues();
+    Calc_SilkscreenValues();
+    Calc_CourtyardValues();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+}
+
+void TFootprintGenerator_LeadlessCC::Calc_AssemblyValues() {
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax), 0.01L);
+}
+
+void TFootprintGenerator_LeadlessCC::Calc_ComponentBodyValues() {
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax),
+                                      0.01L);
+}
+
+void TFootprintGenerator_LeadlessCC::Calc_CompTolerances() {
+    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateCompTolerances) return;
+    const long double LRange = Pkg.Lmax - Pkg.Lmin;
+    if (!Fp.ZmaxGiven) {
+        Pkg.CE = Pkg.Emax - Pkg.Emin;
+        Pkg.CD = Pkg.Dmax - Pkg.Dmin;
+    }
+    if (!Fp.GminGiven) {
+        Pkg.CSD = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, LRange);
+        Pkg.CSE = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, LRange);
+    }
+    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+}
+
+// The spacing of the terminals' inner ends across each direction.
+void TFootprintGenerator_LeadlessCC::Calc_HeelSpacings() {
+    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    Pkg.E1min = Pkg.Emin - 2 * Pkg.Lmax;
+    Pkg.E1max = Pkg.E1min + Pkg.CSE;
+    Pkg.D1min = Pkg.Dmin - 2 * Pkg.Lmax;
+    Pkg.D1max = Pkg.D1min + Pkg.CSD;
+}
+
+// The heel goal at the body edge.
+void TFootprintGenerator_LeadlessCC::Calc_Zmax() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (Fp.ZmaxGiven) return;
+    Fp.ZEmax = RoundToGrid(ToeLandSpan(Pkg.Emin, Pkg.JHmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
+    Fp.ZDmax = RoundToGrid(ToeLandSpan(Pkg.Dmin, Pkg.JHmin, Pkg.CD, Pkg.F, Pkg.P), 0.05L);
+}
+
+// The toe goal at the terminals' inner ends; no lower limit and no warning.
+void TFootprintGenerator_LeadlessCC::Calc_Gmin() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (Fp.GminGiven) return;
+    Fp.GEmin = RoundToGrid(HeelLandSpan(Pkg.E1max, Pkg.JTmin, Pkg.CSE, Pkg.F, Pkg.P), 0.05L);
+    Fp.GDmin = RoundToGrid(HeelLandSpan(Pkg.D1max, Pkg.JTmin, Pkg.CSD, Pkg.F, Pkg.P), 0.05L);
+}
+
+// Always; the silkscreen's corner marks are measured from these.
+void TFootprintGenerator_LeadlessCC::Calc_Tref() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    Fp.TEref = RoundToGrid((Pkg.NEref - 1) * Pkg.Pitch, 0.01L);
+    Fp.TDref = RoundToGrid((Pkg.NDref - 1) * Pkg.Pitch, 0.01L);
+}
+
+// The thermal land keeps 0.3 mm to the inner edge of each pad row and is never negative.
+void TFootprintGenerator_LeadlessCC::Calc_ThermalPad() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
+    if (!Pkg.ThermalPadExists || std::fabs(Pkg.E2max) <= 0.01L || std::fabs(Pkg.D2max) <= 0.01L) {
+        Fp.E2tref = 0;
+        Fp.D2tref = 0;
+    } else {
+        Fp.E2tref = std::min(RoundToGrid(Pkg.E2max, 0.01L), Fp.GEmin - 0.6L);
+        Fp.D2tref = std::min(RoundToGrid(Pkg.D2max, 0.01L), Fp.GDmin - 0.6L);
+    }
+    if (!(Fp.E2tref > 0)) Fp.E2tref = 0;
+    if (!(Fp.D2tref > 0)) Fp.D2tref = 0;
+}
+
+void TFootprintGenerator_LeadlessCC::Calc_Xmax() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_Xmax(Fp.Xmax, Fp.XmaxGiven, Fp, Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg, 0.05L);
+}
+
+// The D direction alone sets the pad length of all four sides. The pin 1 pad grows by what its
+// terminal is longer, at most 0.8.
+void TFootprintGenerator_LeadlessCC::Calc_Yref() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+    Fp.Yref = RoundToGrid((Fp.ZDmax - Fp.GDmin) / 2, 0.05L);
+    if (Pkg.L1max == Pkg.Lmax)
+        Fp.Y1ref = Fp.Yref;
+    else if (Pkg.L1min - Pkg.Lmin < cMaxPin1PadExtension)
+        Fp.Y1ref = RoundToGrid(Fp.Yref + Pkg.L1min - Pkg.Lmin, 0.05L);
+    else
+        Fp.Y1ref = Fp.Yref + cMaxPin1PadExtension;
+}
+
+void TFootprintGenerator_LeadlessCC::Calc_Cref() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    Fp.CEref = Fp.Yref + Fp.GEmin;
+    Fp.CDref = Fp.Yref + Fp.GDmin;
+}
+
+// The body outline on the 0.1 grid, 0.1 beyond it on each side.
+void TFootprintGenerator_LeadlessCC::Calc_SilkscreenValues() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundToGrid(Pkg.Emax, 0.1L) + 0.2L;
+    Fp.R2ref = RoundToGrid(Pkg.Dmax, 0.1L) + 0.2L;
+}
+
+void TFootprintGenerator_LeadlessCC::Calc_CourtyardValues() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = Fp.ZEmax + 2 * Fp.CYExcess;
+    Fp.V2ref = Fp.ZDmax + 2 * Fp.CYExcess;
+}
+
+// ---- Name, description, model ----
+
+// The thermal pad adds "_HS" and counts as a pin.
+void TFootprintGenerator_LeadlessCC::CalculateFootprintName() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
+    Fp.Footprint = Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : "") + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
+                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
+                   IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" + IntToStr(Hundredths(Pkg.A1max)) +
+                   (Pkg.ThermalPadExists ? "_HS" : "") + "-" + IntToStr(Pins) +
+                   DensityLevelLetter(Pkg.DensityLevel);
+}
+
+// The pin count without the thermal pad; the pad's sizes whatever they are, zero included.
+void TFootprintGenerator_LeadlessCC::CalculateFootprintDescription() {
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    std::string Thermal;
+    if (Pkg.ThermalPadExists)
+        Thermal = ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
+    Fp.Description = Prefix() + ", " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
+                     "-Pins, Body " + FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "x" +
+                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "mmx" + FormatFixed(Pkg.A1max, 2) +
+                     "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) + "mm" + Thermal + ", " +
+                     std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+// Every value as a length, the counts too.
+std::string TFootprintGenerator_LeadlessCC::GetModelParameters() {
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    return TModelParameters()
+        .Length(cStepParameter_BodyWidth, Pkg.Emax)
+        .Length(cStepParameter_BodyLength, Pkg.Dmax)
+        .Length(cStepParameter_StandoffHeight, Pkg.Amax)
+        .Length(cStepParameter_Height, Pkg.A1max)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Length(cStepParameter_PinCountE, Pkg.NEref)
+        .Length(cStepParameter_PinCountD, Pkg.NDref)
+        .Length(cStepParameter_LeadWidth, Pkg.Bmax)
+        .Length(cStepParameter_LeadLength, Pkg.Lmax)
+        .Length(cStepParameter_LeadWidth1, Pkg.L1max)
+        .Length(cStepParameter_ThermalWidth, Pkg.E2max)
+        .Length(cStepParameter_ThermalLength, Pkg.D2max)
+        .Length(cStepParameter_LeadSpanE, Pkg.E1max)
+        .Length(cStepParameter_LeadSpanD, Pkg.D1max)
+        .Str();
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_LeadlessCC::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const bool Centre = Fp.Pin1 == cPin1_CentreOfE;
+    const long double OX = Fp.CEref / 2;
+    const long double OY = -Fp.CDref / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    // Pads, counter-clockwise from the top of the left column, on the package's pitch. Pin 1 gets
+    // the dot beside its outer end; at the centre of the top row its pad reaches further inward.
+    const long double DotGap = 0.3L + 0.125L + 0.125L;
+    for (const TQuadPad& Pad : QuadPadRing(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Pkg.Pitch,
+                                           QuadFirstPadNumber(Centre, Fp.NEref))) {
+        HostRef<host::IPCB_Pad> NewPad;
+        const bool LongPad = Pad.Number == 1 && Centre;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Pad.X,
+                             LongPad ? Pad.Y - (Fp.Y1ref - Fp.Yref) / 2 : Pad.Y, Fp.Xmax,
+                             LongPad ? Fp.Y1ref : Fp.Yref, Pad.Rotation, IntToStr(Pad.Number), 0, NewPad);
+        if (Pad.Number != 1) continue;
+        const long double DotX = Centre ? Pad.X : Pad.X - (Fp.Yref / 2 + DotGap);
+        const long double DotY = Centre ? Pad.Y + Fp.Yref / 2 + DotGap : Pad.Y;
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, 0.125L, 0, 360, 0.25L);
+    }
+
+    // The thermal pad, when the package has one, after the last terminal.
+    GenerateThermalPad(PcbComp, 2 * Pkg.NEref + 2 * Pkg.NDref + 1, false, false);
+
+    // Corner marks of the silkscreen outline: their arms keep clear of the outermost pads, and the
+    // pin-1 corner's cut is shortened with short arms.
+    const long double W = Fp.SilkscreenWidth;
+    const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+    const long double U = std::fabs(S.Left - (OX - Fp.TEref / 2)) - cSilkscreenPadGap - Fp.Xmax / 2 - W / 2;
+    const long double V = std::fabs(S.Top - (OY + Fp.TDref / 2)) - cSilkscreenPadGap - Fp.Xmax / 2 - W / 2;
+    long double C = cCornerChamfer;
+    if (U < 1.3L) C = U / 2;
+    if (V < C + 0.3L) C = V / 2;
+    if (Fp.SilkscreenEnabled) {
+        for (const auto& [X1, Y1, X2, Y2] : std::vector<std::array<long double, 4>>{
+                 {S.Left, S.Top - C, S.Left, S.Top - V},
+                 {S.Left + C, S.Top, S.Left + U, S.Top},
+                 {S.Left, S.Top - C, S.Left + C, S.Top},
+                 {S.Right, S.Top, S.Right, S.Top - V},
+                 {S.Right, S.Top, S.Right - U, S.Top},
+                 {S.Left, S.Bottom, S.Left, S.Bottom + V},
+                 {S.Left, S.Bottom, S.Left + U, S.Bottom},
+                 {S.Right, S.Bottom, S.Right, S.Bottom + V},
+                 {S.Right, S.Bottom, S.Right - U, S.Bottom},
+             })
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+    }
+
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+
+    // The assembly outline and the body with the silkscreen's cut at pin 1's corner.
+    if (Fp.AssemblyEnabled) {
+        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+        CreatePolylineInComponent(
+            PcbComp,
+            {Point2f(A.Left, A.Top - C), Point2f(A.Left, A.Bottom), Point2f(A.Right, A.Bottom),
+             Point2f(A.Right, A.Top), Point2f(A.Left + C, A.Top), Point2f(A.Left, A.Top - C)},
+            Fp.AssemblyWidth, Fp.AssemblyLayer);
+        // 0.05 + 0.3 + 0.5 + 0.05 in from the outline.
+        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, Centre ? OX : A.Left + 0.9L, A.Top - 0.9L, 0.5L, 0,
+                             360, Fp.AssemblyWidth);
+    }
+    const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
+    DrawComponentBodyOverOutline(
+        *this, PcbComp, OX, OY,
+        {Point2f(B.Left, B.Top - C), Point2f(B.Left, B.Bottom), Point2f(B.Right, B.Bottom),
+         Point2f(B.Right, B.Top), Point2f(B.Left + C, B.Top), Point2f(B.Left, B.Top - C)},
+        Pkg.A2min, Pkg.A1max);
+}
+
+}  // namespace tessaly

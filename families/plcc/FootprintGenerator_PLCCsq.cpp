@@ -1,0 +1,430 @@
+#include "families/plcc/FootprintGenerator_PLCCsq.h"
+
+#include <QImage>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Page captions after the family's prefix, and the pages' instructions, in page order.
+constexpr std::array<TPageText, 10> cPageTexts = {{
+    cPage_PackageOverallDimensions,
+    cPage_PackagePinDimensions,
+    {"Package Toe Spacing", "Enter the heel spacing values."},
+    cPage_SolderFillets,
+    cPage_ComponentTolerances,
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+constexpr char cCaptionPrefix[] = "PLCC Square";
+// The last page's caption carries the family's class name.
+constexpr char cLastCaptionPrefix[] = "PLCCsq Square";
+
+// The corner cut at pin 1 of the silkscreen outline, and of the assembly outline and the body (mm).
+constexpr long double cSilkscreenChamfer = 1.0L;
+constexpr long double cAssemblyChamfer = 1.1L;
+
+// What the modeler needs of every PLCC beyond its sizes: the body's corner radius and draft
+// (6 degrees in radians), and the lead thickness (mm).
+constexpr long double cBodyFilletRadius = 0.08L;
+constexpr long double cBodyDraftAngle = 0.10471975511965978L;
+constexpr long double cLeadThickness = 0.2L;
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_PLCCsq::TFootprintGenerator_PLCCsq(const std::string& ADefsPrefix,
+                                                       const HostRef<host::IExternalForm>& AModelPainter,
+                                                       TExternalFormComponent* AModelPainterComponent,
+                                                       bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) {
+        SetFrameTexts(cPageTexts, cCaptionPrefix);
+        FFrames.back().Caption = std::string(cLastCaptionPrefix) + " " + cPageTexts.back().Caption;
+    }
+    // A placeholder until the first calculation names the footprint.
+    SetFootprint("QFP127P600-8N");
+}
+
+std::span<const TPageText> TFootprintGenerator_PLCCsq::PageTexts() { return cPageTexts; }
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_PLCCsq::GetGeneratorName() { return "PLCC"; }
+
+std::string TFootprintGenerator_PLCCsq::GetGeneratorDescription() {
+    return "Plastic Leaded Chip Carrier, Square - J Leads";
+}
+
+std::string TFootprintGenerator_PLCCsq::GetIncludedPackages() { return "PLCC"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_PLCCsq::GetState_PackageBitmap() {
+    return LoadPackageBitmap("PLCC_PACKAGE_BITMAP");
+}
+
+bool TFootprintGenerator_PLCCsq::ValidatePin1Location() const {
+    const std::string& Pin1 = FootprintDef()->Pin1;
+    return Pin1 == cPin1_Side || (Pin1 == cPin1_Centre && IsOdd(PackageDef()->NEref));
+}
+
+// ---- Checks ----
+
+// A side without leads would leave the pad numbers to divide by a count of nothing.
+bool TFootprintGenerator_PLCCsq::CheckPackageValues() {
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
+    Checks.PinCount(Pkg.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_PLCCsq::CheckLandValues() {
+    const TPLCCFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    Checks.PinCount(Fp.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
+    Checks.PinCount(Fp.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
+    Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.HostLengths({{"CE", Fp.CEref},
+                        {"CD", Fp.CDref},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref},
+                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
+                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    return Checks.Passed();
+}
+
+// ---- Calculation ----
+
+void TFootprintGenerator_PLCCsq::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    Calc_AssemblyValues();
+    Calc_CompTolerances();
+    Calc_HeelSpacings();
+    // A first name and description, with the prefix of the previous run; only the last ones stand.
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    Calc_HeelSpacings();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_ValuesFromFillets();
+    Calc_CompTolerances();
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    // Everything the first half computed, again with the tolerance defaults.
+    Calc_Zmax();
+    Calc_LandRoad();
+    Calc_Xmax();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    SetSilkscreenEnabled(true);
+    FinishChain();
+}
+
+// The J-lead goals, the heel goal entering Z and the toe goal G in this family.
+bool TFootprintGenerator_PLCCsq::GetState_FilletValues(int32_t DensityLevel) {
+    if (!TakeFilletGoals(*this, JLeadFilletGoals, DensityLevel, FootprintDef()->DensityLevel)) return false;
+    SetPrefix("PLCC");
+    return true;
+}
+
+// With the tolerances and courtyard excess as they stand before the defaults are applied.
+void TFootprintGenerator_PLCCsq::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_Zmax();
+    Calc_LandRoad();
+    Calc_Xmax();
+    Calc_SilkscreenValues();
+    Calc_CourtyardValues();
+}
+
+void TFootprintGenerator_PLCCsq::Calc_AssemblyValues() {
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Pkg.E1max, Pkg.D1max, 0.01L);
+}
+
+void TFootprintGenerator_PLCCsq::Calc_ComponentBodyValues() {
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Pkg.E1max, Pkg.D1max, 0.01L);
+}
+
+void TFootprintGenerator_PLCCsq::Calc_CompTolerances() {
+    const TPLCCFootprintDefinition& Fp = *FootprintDef();
+    TPLCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateCompTolerances) return;
+    const long double LRange = Pkg.Lmax - Pkg.Lmin;
+    if (!Fp.ZmaxGiven) {
+        Pkg.CE = Pkg.Emax - Pkg.Emin;
+        Pkg.CD = Pkg.Dmax - Pkg.Dmin;
+    }
+    if (!Fp.GminGiven) {
+        Pkg.CSD = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, LRange);
+        Pkg.CSE = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, LRange);
+    }
+    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+}
+
+void TFootprintGenerator_PLCCsq::Calc_HeelSpacings() {
+    const TPLCCFootprintDefinition& Fp = *FootprintDef();
+    TPLCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
+    Pkg.SEmax = Pkg.SEmin + Pkg.CSE;
+    Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
+    Pkg.SDmax = Pkg.SDmin + Pkg.CSD;
+}
+
+// The heel goal at the outer land edge.
+void TFootprintGenerator_PLCCsq::Calc_Zmax() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    if (Fp.ZmaxGiven) return;
+    Fp.ZDmax = RoundToGrid(ToeLandSpan(Pkg.Dmin, Pkg.JHmin, Pkg.CD, Pkg.F, Pkg.P), 0.05L);
+    Fp.ZEmax = RoundToGrid(ToeLandSpan(Pkg.Emin, Pkg.JHmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
+}
+
+void TFootprintGenerator_PLCCsq::Calc_LandRoad() {
+    if (FootprintDef()->CalculateUsingIPCFormula) {
+        Calc_Gmin();
+        Calc_Yref();
+        Calc_Cref();
+    } else {
+        Calc_CrefFromRowSpacing();
+        Calc_YrefFromCref();
+        Calc_GminFromCref();
+    }
+}
+
+// The toe goal at the inner land edge. G is never raised to the body and nothing is warned.
+void TFootprintGenerator_PLCCsq::Calc_Gmin() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    if (Fp.GminGiven) return;
+    Fp.GDmin = RoundToGrid(HeelLandSpan(Pkg.SDmax, Pkg.JTmin, Pkg.CSD, Pkg.F, Pkg.P), 0.05L);
+    Fp.GEmin = RoundToGrid(HeelLandSpan(Pkg.SEmax, Pkg.JTmin, Pkg.CSE, Pkg.F, Pkg.P), 0.05L);
+}
+
+// One pad length for all four sides, the longer of the two; the side with the shorter one keeps
+// its Z and lets its pads grow inward.
+void TFootprintGenerator_PLCCsq::Calc_Yref() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+    const long double YD = RoundToGrid((Fp.ZDmax - Fp.GDmin) / 2, 0.05L);
+    const long double YE = RoundToGrid((Fp.ZEmax - Fp.GEmin) / 2, 0.05L);
+    Fp.Yref = YE >= YD ? YE : YD;
+    if (YE < YD)
+        Fp.GEmin = Fp.ZEmax - 2 * Fp.Yref;
+    else if (YD < YE)
+        Fp.GDmin = Fp.ZDmax - 2 * Fp.Yref;
+}
+
+void TFootprintGenerator_PLCCsq::Calc_Cref() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    Fp.CDref = Fp.Yref + Fp.GDmin;
+    Fp.CEref = Fp.Yref + Fp.GEmin;
+}
+
+// The pad centres from the mid row spacing, the heel goal out and the toe goal in, less half the
+// span's range, plus F and P; rounded up to 0.1.
+void TFootprintGenerator_PLCCsq::Calc_CrefFromRowSpacing() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    const long double Goals = Pkg.JHmin - Pkg.JTmin;
+    const long double FP = std::sqrt(Pkg.F * Pkg.F + Pkg.P * Pkg.P);
+    Fp.CDref = RoundUpToGrid(Mean(Pkg.D2min, Pkg.D2max) + Goals - (Pkg.Dmax - Pkg.Dmin) / 2 + FP, 0.1L);
+    Fp.CEref = RoundUpToGrid(Mean(Pkg.E2min, Pkg.E2max) + Goals - (Pkg.Emax - Pkg.Emin) / 2 + FP, 0.1L);
+}
+
+// Not rounded. The side with the shorter pads keeps its Z and moves its pad centres inward.
+void TFootprintGenerator_PLCCsq::Calc_YrefFromCref() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+    const long double YD = Fp.ZDmax - Fp.CDref;
+    const long double YE = Fp.ZEmax - Fp.CEref;
+    Fp.Yref = YE >= YD ? YE : YD;
+    if (YE < YD)
+        Fp.CEref = Fp.ZEmax - Fp.Yref;
+    else if (YD < YE)
+        Fp.CDref = Fp.ZDmax - Fp.Yref;
+}
+
+void TFootprintGenerator_PLCCsq::Calc_GminFromCref() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.GminGiven) return;
+    Fp.GDmin = 2 * Fp.CDref - Fp.ZDmax;
+    Fp.GEmin = 2 * Fp.CEref - Fp.ZEmax;
+}
+
+void TFootprintGenerator_PLCCsq::Calc_Xmax() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_Xmax(Fp.Xmax, Fp.XmaxGiven, Fp, Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg, 0.05L);
+}
+
+void TFootprintGenerator_PLCCsq::Calc_SilkscreenValues() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundToGrid(Fp.GEmin - 0.8L, 0.05L);
+    Fp.R2ref = RoundToGrid(Fp.GDmin - 0.8L, 0.05L);
+}
+
+void TFootprintGenerator_PLCCsq::Calc_CourtyardValues() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = Fp.ZEmax + 2 * Fp.CYExcess;
+    Fp.V2ref = Fp.ZDmax + 2 * Fp.CYExcess;
+}
+
+// ---- Name, description, model ----
+
+void TFootprintGenerator_PLCCsq::CalculateFootprintName() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    const int64_t Leads = 2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref};
+    Fp.Footprint = Prefix() + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
+                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
+                   IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" + IntToStr(Hundredths(Pkg.Amax)) +
+                   "-" + IntToStr(Leads) + Fp.DensityLevel;
+}
+
+// The body figures are the lead spans E and D, not the body sizes; the pitch has three decimals.
+void TFootprintGenerator_PLCCsq::CalculateFootprintDescription() {
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    Fp.Description = "Leaded Chip Carrier, " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
+                     "-Leads, Body " + FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "x" +
+                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 3) +
+                     "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+std::string TFootprintGenerator_PLCCsq::GetModelParameters() {
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    const TPLCCFootprintDefinition& Fp = *FootprintDef();
+    return TModelParameters()
+        .Length(cStepParameter_LeadSpanD, Mean(Pkg.Dmin, Pkg.Dmax))
+        .Length(cStepParameter_LeadSpanE, Mean(Pkg.Emin, Pkg.Emax))
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_FilletRadius, cBodyFilletRadius)
+        .Length(cStepParameter_DraftAngle, cBodyDraftAngle)
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_LeadThickness, cLeadThickness)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Integer(cStepParameter_PinCountD, Pkg.NDref)
+        .Integer(cStepParameter_PinCountE, Pkg.NEref)
+        .Integer(cStepParameter_MarkLocation, Fp.Pin1 == cPin1_Centre ? 5 : 0)
+        .Str();
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_PLCCsq::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    const TPLCCFootprintDefinition& Fp = *FootprintDef();
+    const bool Centre = Fp.Pin1 == cPin1_Centre;
+    const long double OX = Fp.CEref / 2;
+    const long double OY = -Fp.CDref / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    // Pads, counter-clockwise from the top of the left column; the dot above pin 1 right after it,
+    // whether or not the silkscreen is drawn.
+    for (const TQuadPad& Pad : QuadPadRing(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Pkg.Pitch,
+                                           QuadFirstPadNumber(Centre, Fp.NEref))) {
+        HostRef<host::IPCB_Pad> NewPad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Pad.X, Pad.Y, Fp.Xmax, Fp.Yref, Pad.Rotation,
+                             IntToStr(Pad.Number), 0, NewPad);
+        if (Pad.Number == 1) DrawPin1DotAbove(PcbComp, Pad.X, Pad.Y, (Centre ? Fp.Yref : Fp.Xmax) / 2);
+    }
+
+    if (Fp.SilkscreenEnabled) {
+        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+        const long double W = Fp.SilkscreenWidth;
+        const long double C = cSilkscreenChamfer;
+        // The outline with its pin-1 corner cut, and a line across the top side below the cut.
+        CreatePolylineInComponent(
+            PcbComp,
+            {Point2f(S.Left + C, S.Top), Point2f(S.Left, S.Top - C), Point2f(S.Left, S.Bottom),
+             Point2f(S.Right, S.Bottom), Point2f(S.Right, S.Top), Point2f(S.Left + C, S.Top)},
+            W, eV6_TopOverlay);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top - C, S.Right, S.Top - C, W);
+        long double MX, MY, MRadius, MWidth;
+        if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top - C, Fp.R1ref, Fp.R2ref, W, MWidth))
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, Centre ? OX : MX, MY, MRadius, 0, 360, MWidth);
+    }
+
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+
+    const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+    const long double C = cAssemblyChamfer;
+    if (Fp.AssemblyEnabled) {
+        const long double W = Fp.AssemblyWidth;
+        CreatePolylineInComponent(
+            PcbComp,
+            {Point2f(A.Left, A.Top - C), Point2f(A.Left, A.Bottom), Point2f(A.Right, A.Bottom),
+             Point2f(A.Right, A.Top), Point2f(A.Left + C, A.Top), Point2f(A.Left, A.Top - C)},
+            W, Fp.AssemblyLayer);
+        CreateTrackInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top - C, A.Right, A.Top - C, W);
+        // Inside the cut corner: 0.05 + 0.3 + 0.5 + 0.05 from the left side, 0.9 below the line.
+        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, Centre ? OX : A.Left + 0.9L, A.Top - 2.0L, 0.5L, 0,
+                             360, 0.1L);
+    }
+
+    // The body with the assembly outline's corner cut.
+    const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
+    DrawComponentBodyOverOutline(
+        *this, PcbComp, OX, OY,
+        {Point2f(B.Left, B.Top - C), Point2f(B.Left, B.Bottom), Point2f(B.Right, B.Bottom),
+         Point2f(B.Right, B.Top), Point2f(B.Left + C, B.Top)},
+        Pkg.A1min, Pkg.Amax);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,111 @@
+#include "families/pson/FootprintGenerator_PSON.h"
+
+#include <QImage>
+
+#include "core/FootprintUtilities.h"
+#include "core/Ipc7351.h"
+#include "core/RunModeler.h"
+#include "families/nolead/NoLeadKit.h"
+
+namespace tessaly {
+
+TFootprintGenerator_PSON::TFootprintGenerator_PSON(const std::string& ADefsPrefix,
+                                                   const host::HostRef<host::IExternalForm>& AModelPainter,
+                                                   TExternalFormComponent* AModelPainterComponent,
+                                                   bool CreateFrames, TStoreMode AStoreMode)
+    : TDualNoLeadGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
+                           std::make_unique<TPSONPackageDefinition>(),
+                           std::make_unique<TPSONFootprintDefinition>(), AStoreMode,
+                           DualNoLeadPageTexts(false), "PSON", "PSON127P600-8N") {
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("PSON");
+}
+
+std::string TFootprintGenerator_PSON::GetGeneratorName() { return "PSON"; }
+
+std::string TFootprintGenerator_PSON::GetGeneratorDescription() { return "Pullback Small Outline No-Lead"; }
+
+std::string TFootprintGenerator_PSON::GetIncludedPackages() { return "PSON"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_PSON::GetState_PackageBitmap() {
+    return LoadPackageBitmap("PSON_PACKAGE_BITMAP");
+}
+
+bool TFootprintGenerator_PSON::CheckPackageValues() {
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(*PackageDef());
+    CheckDualNoLeadPackageValues(Checks);
+    return Checks.Passed();
+}
+
+// SON's chain without the heel spacing: G starts from the pull-back span.
+void TFootprintGenerator_PSON::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    FootprintDef()->PinCount = PackageDef()->PinCount;
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_CompTolerances();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_Zmax();
+    Calc_Gmin();
+    Calculate2t();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    Calc_AssemblyValues();
+    Calc_SilkscreenValues();
+    CalculateFills();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    FinishChain();
+}
+
+bool TFootprintGenerator_PSON::GetState_FilletValues(int32_t DensityLevel) {
+    if (!IsValidDensityLevel(DensityLevel)) return false;
+    if (FootprintDef()->CalculateFootprintValuesFromFillets)
+        ApplyPeripheryGoal(PackageDef()->Periphery, DensityLevel);
+    SetPrefix("PSON");
+    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
+    return true;
+}
+
+TDualNoLeadGenerator::TLandGoals TFootprintGenerator_PSON::LandGoals() const {
+    const long double Periphery = PackageDef()->Periphery;
+    return {Periphery, Periphery, Periphery};
+}
+
+long double TFootprintGenerator_PSON::OuterSpanMin() const {
+    const TPSONPackageDefinition& Pkg = *PackageDef();
+    return PullbackOuterSpan(Pkg.Emin, Pkg.Emax, Pkg.L1min, Pkg.L1max);
+}
+
+// The component tolerance CS that G takes off leaves the pull-back's range out; the span has it.
+long double TFootprintGenerator_PSON::InnerSpanMax() const {
+    const TPSONPackageDefinition& Pkg = *PackageDef();
+    return PullbackInnerSpan(Pkg.Emin, Pkg.Emax, Pkg.Lmin, Pkg.Lmax, Pkg.L1min, Pkg.L1max);
+}
+
+// The terminals' mean sizes and pull-back, and the thermal pad's whether the package has one or not.
+std::string TFootprintGenerator_PSON::GetModelParameters() {
+    const TPSONPackageDefinition& Pkg = *PackageDef();
+    const TPSONFootprintDefinition& Fp = *FootprintDef();
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_ThermalWidth, Mean(Pkg.E2min, Pkg.E2max))
+        .Length(cStepParameter_ThermalLength, Mean(Pkg.D2min, Pkg.D2max))
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_LeadPullBack, Mean(Pkg.L1min, Pkg.L1max))
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Integer(cStepParameter_PinCount, Pkg.PinCount)
+        .Str();
+}
+
+}  // namespace tessaly

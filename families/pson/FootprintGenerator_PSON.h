@@ -1,0 +1,52 @@
+// The footprint generator of the PSON family: the two-row no-lead generator of SON with pull-back
+// terminals. Its own are the chain without the heel spacing, the pull-back spans that Z and G start
+// from, the one periphery goal in place of the toe, heel and side goals, its ten pages, its prefix
+// and its model parameters.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "families/pson/Definitions_PSON.h"
+#include "families/son/DualNoLeadGenerator.h"
+
+namespace tessaly {
+
+class TFootprintGenerator_PSON : public TDualNoLeadGenerator {
+public:
+    // Loads both records from the options store under ADefsPrefix ("PSON"), or starts them from their
+    // start values in batch mode. CreateFrames gives the ten page entries their captions and
+    // instructions; the pages themselves come with the wizard.
+    TFootprintGenerator_PSON(const std::string& ADefsPrefix,
+                             const host::HostRef<host::IExternalForm>& AModelPainter,
+                             TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                             TStoreMode AStoreMode = eStoreMode_OptionsStore);
+
+    TPSONPackageDefinition* PackageDef() const override {
+        return static_cast<TPSONPackageDefinition*>(FPackageDef.get());
+    }
+    TPSONFootprintDefinition* FootprintDef() const override {
+        return static_cast<TPSONFootprintDefinition*>(FFootprintDef.get());
+    }
+
+    // Runs the whole chain; see the step order in the source. Refused input leaves the records as
+    // they were and marks the generator so that it draws nothing.
+    void CalculateEverything() override;
+    std::string GetGeneratorName() override;
+    std::string GetGeneratorDescription() override;
+    std::string GetIncludedPackages() override;
+    // The periphery goal of the level when the fillet switch is on; the prefix "PSON" and the density
+    // letter always. False, changing nothing, for a level outside 0..2.
+    bool GetState_FilletValues(int32_t DensityLevel) override;
+    std::unique_ptr<QImage> GetState_PackageBitmap() override;
+
+protected:
+    std::string GetModelParameters() override;
+    TLandGoals LandGoals() const override;
+    long double OuterSpanMin() const override;
+    long double InnerSpanMax() const override;
+    bool CheckPackageValues() override;
+};
+
+}  // namespace tessaly

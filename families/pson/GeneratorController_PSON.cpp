@@ -1,0 +1,24 @@
+#include "families/pson/GeneratorController_PSON.h"
+
+#include "families/nolead/NoLeadRow.h"
+#include "families/son/GeneratorController_SON.h"
+
+namespace tessaly {
+
+void TGeneratorController_PSON::CreateGenerator() {
+    FGenerator = std::make_unique<TFootprintGenerator_PSON>("PSON", host::HostRef<host::IExternalForm>{},
+                                                            nullptr, false, eStoreMode_Batch);
+}
+
+bool TGeneratorController_PSON::FillGeneratorFromPackage(TMessageManager* AMessageManager,
+                                                         const TPackage& APackage) {
+    const bool Result = TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage);
+    TFootprintGenerator_PSON& Generator = PSONGenerator();
+    TPSONPackageDefinition& Pkg = *Generator.PackageDef();
+    TPSONFootprintDefinition& Fp = *Generator.FootprintDef();
+    TBatchRow Row(APackage, AMessageManager);
+    if (!FillDualNoLeadRecords(Row, Pkg, Fp, [&] { ReadPeripheryGoal(Row, Pkg, Fp); })) return false;
+    return Row.Passed() && Result;
+}
+
+}  // namespace tessaly

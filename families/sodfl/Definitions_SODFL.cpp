@@ -1,0 +1,105 @@
+#include "families/sodfl/Definitions_SODFL.h"
+
+#include <vector>
+
+namespace tessaly {
+
+namespace {
+
+using TPackageField = TStoredField<TSODFLPackageDefinition>;
+using TFootprintField = TStoredField<TSODFLFootprintDefinition>;
+
+// The field as the store keeps it, but no package-list column supplies it through the table.
+template <class TField>
+TField NoColumn(const TField& Field) {
+    return Field.WithColumn("");
+}
+
+}  // namespace
+
+// ---- Package ----
+
+TSODFLPackageDefinition::TSODFLPackageDefinition() = default;
+
+const TStoredFieldTable<TSODFLPackageDefinition>& TSODFLPackageDefinition::StoredFields() {
+    using R = TSODFLPackageDefinition;
+    using B = TPackageDefinition;
+    // The defaults describe a 5.35 mm lead span diode, 1.1 mm high.
+    static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
+        NoColumn(TPackageField{"Smin", &R::Smin, 1.1L}),
+        NoColumn(TPackageField{"Smax", &R::Smax, 1.47L}),
+        {"Bmin", &R::Bmin, 1.95L},
+        {"Bmax", &R::Bmax, 2.2L},
+        {"Lmin", &R::Lmin, 0.75L},
+        {"Lmax", &R::Lmax, 1.5L},
+        {"Emin", &R::Emin, 5.1L},
+        {"Emax", &R::Emax, 5.6L},
+        {"Dmin", &R::Dmin, 3.3L},
+        {"Dmax", &R::Dmax, 3.95L},
+        {"E1min", &R::E1min, 4.05L},
+        {"E1max", &R::E1max, 4.6L},
+        {"Amax", &R::Amax, 1.1L},
+        NoColumn(TPackageField{"Amin", &R::Amin, 0.9L}),
+        {"F", &B::F, 0.1L},
+        {"P", &B::P, 0.1L},
+        {"JTmin", &B::JTmin, 0.38L},
+        {"JHmin", &B::JHmin, 0.34L},
+        {"JSmin", &B::JSmin, 0.03L},
+        NoColumn(TPackageField{"CE", &R::CE, 0.3L}),
+        NoColumn(TPackageField{"CS", &R::CS, 0.37L}),
+        NoColumn(TPackageField{"CB", &R::CB, 0.1L}),
+        StoredDensityLevelField<R>(),
+    });
+    return Table;
+}
+
+void TSODFLPackageDefinition::Export_ToOptionsManager(const std::string& APrefix) {
+    StoredFields().ExportToOptionsManager(*this, PackageDataSection(APrefix));
+}
+
+void TSODFLPackageDefinition::Import_FromOptionsManager(const std::string& APrefix) {
+    StoredFields().ImportFromOptionsManager(*this, PackageDataSection(APrefix));
+}
+
+void TSODFLPackageDefinition::Reset_ToStartValues() { StoredFields().ResetToStartValues(*this); }
+
+// ---- Footprint ----
+
+TSODFLFootprintDefinition::TSODFLFootprintDefinition() {
+    AssemblyEnabled = true;
+    CourtyardEnabled = true;
+    ComponentBodyEnabled = true;
+}
+
+const TStoredFieldTable<TSODFLFootprintDefinition>& TSODFLFootprintDefinition::StoredFields() {
+    using R = TSODFLFootprintDefinition;
+    using B = TFootprintDefinition;
+    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
+        {"Z", &R::Zmax, 8.2L},
+        {"G", &R::Gmin, 3.4L},
+        {"X", &R::Xmax, 1.0L},
+        {"Y", &R::Yref, 2.4L},
+        {"C", &R::Cref, 5.8L},
+        {"CYExcess", &B::CYExcess, 0.25L},
+        {"V1", &B::V1ref, 8.7L},
+        {"V2", &B::V2ref, 7.2L},
+        {"R1", &B::R1ref, 2.8L},
+        {"R2", &B::R2ref, 6.7L},
+        {"A", &B::Aref, 3.7L},
+        {"B", &B::Bref, 6.7L},
+        NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}),
+    }));
+    return Table;
+}
+
+void TSODFLFootprintDefinition::Export_ToOptionsManager(const std::string& APrefix) {
+    StoredFields().ExportToOptionsManager(*this, FootprintDataSection(APrefix));
+}
+
+void TSODFLFootprintDefinition::Import_FromOptionsManager(const std::string& APrefix) {
+    StoredFields().ImportFromOptionsManager(*this, FootprintDataSection(APrefix));
+}
+
+void TSODFLFootprintDefinition::Reset_ToStartValues() { StoredFields().ResetToStartValues(*this); }
+
+}  // namespace tessaly

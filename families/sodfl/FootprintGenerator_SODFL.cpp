@@ -1,0 +1,268 @@
+#include "families/sodfl/FootprintGenerator_SODFL.h"
+
+#include <QImage>
+#include <algorithm>
+#include <array>
+
+#include "core/FamilyChecks.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/NameFigures.h"
+#include "core/Pin1Markers.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Captions after "SODFL", and the instructions, in page order.
+constexpr std::array<TPageText, 9> cPageTexts = {{
+    {"Package Dimensions", "Enter the required package values."},
+    cPage_HeelSpacing,
+    cPage_SolderFillets,
+    {"Component Tolerances", "Enter the required package values."},
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+
+// Far below any tolerance a body is made to, far above the rounding error of a land width.
+constexpr long double cSizeNoise = 1e-9L;
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_SODFL::TFootprintGenerator_SODFL(const std::string& ADefsPrefix,
+                                                     const HostRef<host::IExternalForm>& AModelPainter,
+                                                     TExternalFormComponent* AModelPainterComponent,
+                                                     bool CreateFrames, TStoreMode AStoreMode)
+    : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(cPageTexts, "SODFL");
+    // A placeholder until the first calculation names the footprint.
+    SetFootprint("SODFL127P600-8N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("SODFL");
+}
+
+std::span<const TPageText> TFootprintGenerator_SODFL::PageTexts() { return cPageTexts; }
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_SODFL::GetGeneratorName() { return "SODFL"; }
+
+std::string TFootprintGenerator_SODFL::GetGeneratorDescription() { return "Small Outline Diode, Flat Lead"; }
+
+std::string TFootprintGenerator_SODFL::GetIncludedPackages() { return "SODFL"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_SODFL::GetState_PackageBitmap() {
+    return LoadPackageBitmap("SODFL_PACKAGE_BITMAP");
+}
+
+// ---- Calculation ----
+
+TTwoTerminalInputs TFootprintGenerator_SODFL::LandInputs() const {
+    const TSODFLPackageDefinition& Pkg = *PackageDef();
+    // The lead span for Z; the body E1 x D for the outlines.
+    return {.OuterSpanMin = Pkg.Emin,
+            .OuterSpanTolerance = Pkg.CE,
+            .OuterGoal = Pkg.JTmin,
+            .InnerSpanMax = Pkg.Smax,
+            .InnerSpanTolerance = Pkg.CS,
+            .InnerGoal = Pkg.JHmin,
+            .TerminalWidthMin = Pkg.Bmin,
+            .TerminalWidthTolerance = Pkg.CB,
+            .SpanGrid = {0.05L},
+            .LandGrid = {0.05L},
+            .BodyLengthMax = Pkg.E1max,
+            .BodyWidthMax = Pkg.Dmax,
+            .OutlineGrid = {0.01L}};
+}
+
+TFilletGoalRow TFootprintGenerator_SODFL::FilletGoals(int32_t DensityLevel) const {
+    return SmallChipFilletGoals[static_cast<size_t>(DensityLevel)];
+}
+
+bool TFootprintGenerator_SODFL::GetState_FilletValues(int32_t DensityLevel) {
+    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
+    TSODFLFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.CalculateFootprintValuesFromFillets) {
+        const TFilletGoalRow Row = FilletGoals(DensityLevel);
+        TSODFLPackageDefinition& Pkg = *PackageDef();
+        Pkg.JTmin = Row.Toe;
+        Pkg.JHmin = Row.Heel;
+        Pkg.JSmin = Row.Side;
+    }
+    SetPrefix("SODFL");
+    Fp.DensityLevel = DensityLevelLetter(DensityLevel);
+    return true;
+}
+
+bool TFootprintGenerator_SODFL::CheckPackageValues() {
+    const TSODFLPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+long double TFootprintGenerator_SODFL::GetCourtyardExcessForDensityLevel(int32_t DensityLevel) {
+    switch (DensityLevel) {
+        case eDensityLevelA:
+            return 0.2L;
+        case eDensityLevelB:
+            return 0.15L;
+        case eDensityLevelC:
+            return 0.1L;
+        default:
+            return 0.05L;
+    }
+}
+
+void TFootprintGenerator_SODFL::Calc_CompTolerances() {
+    TSODFLPackageDefinition& Pkg = *PackageDef();
+    if (!FootprintDef()->CalculateCompTolerances) return;
+    Pkg.CE = Pkg.Emax - Pkg.Emin;
+    Pkg.CS = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, Pkg.Lmax - Pkg.Lmin);
+    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+}
+
+void TFootprintGenerator_SODFL::Calc_HeelSpacings() {
+    TSODFLPackageDefinition& Pkg = *PackageDef();
+    const TSODFLFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    Pkg.Smin = Pkg.Emin - 2 * Pkg.Lmax;
+    Pkg.Smax = Pkg.Smin + Pkg.CS;
+}
+
+void TFootprintGenerator_SODFL::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_SilkscreenValues();
+    Calc_CourtyardExcess();
+    Calc_CourtyardValues();
+}
+
+// The body outlined when it stands out 0.8 beside the lands; a body exactly 0.8 wider still is,
+// whatever the binary noise of the land width. Otherwise no outline, and the length stays.
+void TFootprintGenerator_SODFL::Calc_SilkscreenValues() {
+    TSODFLFootprintDefinition& Fp = *FootprintDef();
+    const TSODFLPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = Pkg.Dmax + cSizeNoise >= Fp.Xmax + 0.8L ? RoundToGrid(Pkg.E1max, 0.1L) : 0;
+    if (Fp.R1ref != 0) Fp.R2ref = RoundToGrid(Pkg.Dmax, 0.1L);
+}
+
+void TFootprintGenerator_SODFL::Calc_CourtyardValues() {
+    TSODFLFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = Fp.Zmax + 2 * Fp.CYExcess;
+    Fp.V2ref = RoundToGrid(PackageDef()->Dmax + 2 * Fp.CYExcess, 0.1L);
+}
+
+void TFootprintGenerator_SODFL::CalculateFootprintName() {
+    TSODFLFootprintDefinition& Fp = *FootprintDef();
+    const TSODFLPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    Fp.Footprint = "SODFL" + IntToStr(DecimalHundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
+                   IntToStr(DecimalHundredths(Pkg.Amax)) + "-2" + Fp.DensityLevel;
+}
+
+// The second body figure is the lead span.
+void TFootprintGenerator_SODFL::CalculateFootprintDescription() {
+    TSODFLFootprintDefinition& Fp = *FootprintDef();
+    const TSODFLPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    Fp.Description = TwoTerminalDescription(Prefix(), 2, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax),
+                                            Pkg.DensityLevel);
+}
+
+// ---- Drawing ----
+
+std::string TFootprintGenerator_SODFL::GetModelParameters() {
+    const TSODFLPackageDefinition& Pkg = *PackageDef();
+    const TSODFLFootprintDefinition& Fp = *FootprintDef();
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, 0)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax))
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_LeadThickness, 0.2L)
+        .Str();
+}
+
+void TFootprintGenerator_SODFL::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TSODFLPackageDefinition& Pkg = *PackageDef();
+    const TSODFLFootprintDefinition& Fp = *FootprintDef();
+    const long double X = Fp.Xmax;
+    const long double Y = Fp.Yref;
+    const long double OX = Fp.Cref / 2;
+    const long double OY = 0;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    // Always rectangular, whatever the pad shape says.
+    PlaceTwoTerminalLands(PcbComp, host::eRectangular, Fp.Cref, X, Y, OY);
+
+    if (Fp.SilkscreenEnabled) {
+        const long double SW = Fp.SilkscreenWidth;
+        long double Radius, DotWidth, Gap;
+        if (Fp.R1ref > 0.001L && Fp.R2ref > 0.001L) {
+            const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+            const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+                CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
+            };
+            Track(S.Left, S.Top, S.Right, S.Top);
+            Track(S.Left, S.Bottom, S.Right, S.Bottom);
+            GetPin1DotDimensions(Radius, DotWidth, Gap, Fp.Aref < 3.4001L);
+            // The sides stop the gap short of the lands' long edges.
+            const long double Up = OY + X / 2 + Gap + SW / 2;
+            const bool Sides = Up < S.Top - SW / 2;
+            if (Sides) {
+                const long double Down = OY - X / 2 - Gap - SW / 2;
+                Track(S.Left, S.Top, S.Left, Up);
+                Track(S.Right, S.Top, S.Right, Up);
+                Track(S.Left, S.Bottom, S.Left, Down);
+                Track(S.Right, S.Bottom, S.Right, Down);
+            }
+            // Above land 1, beside the outline, its outer edge no further in than the land's.
+            long double DotY = OY + X / 2 + Gap + Radius + DotWidth / 2;
+            if (!Sides) DotY = std::max(DotY, S.Top + Radius + DotWidth / 2 - SW / 2);
+            const long double DotX =
+                std::min(S.Left - SW / 2 - Gap - Radius - DotWidth / 2, Radius + DotWidth / 2 - Y / 2);
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, Radius, 0, 360, DotWidth);
+        } else {
+            // No outline: the small dot above land 1, flush with its outer edge.
+            GetPin1DotDimensions(Radius, DotWidth, Gap, true);
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, Radius + DotWidth / 2 - Y / 2,
+                                 OY + X / 2 + Gap + Radius + DotWidth / 2, Radius, 0, 360, DotWidth);
+        }
+    }
+
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
+    // The body from the board to the package's height, whatever the footprint's standoff says.
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax);
+}
+
+}  // namespace tessaly

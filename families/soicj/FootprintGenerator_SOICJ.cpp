@@ -1,0 +1,345 @@
+#include "families/soicj/FootprintGenerator_SOICJ.h"
+
+#include <QImage>
+#include <array>
+#include <cmath>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/Pin1Markers.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Page captions after the family's prefix, and the pages' instructions, in page order. The family
+// has one package page.
+constexpr std::array<TPageText, 9> cPageTexts = {{
+    {"Package Dimensions", "Enter the required package values."},
+    cPage_HeelSpacing,
+    cPage_SolderFillets,
+    cPage_ComponentToleranceValues,
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+
+// The modeler's lead thickness of every J lead (mm).
+constexpr long double cLeadThickness = 0.2L;
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_SOICJ::TFootprintGenerator_SOICJ(const std::string& ADefsPrefix,
+                                                     const HostRef<host::IExternalForm>& AModelPainter,
+                                                     TExternalFormComponent* AModelPainterComponent,
+                                                     bool CreateFrames, TStoreMode AStoreMode)
+    : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPrefix(DefsPrefix());
+    SetPadShape(host::eRounded);
+    SetAbsentPinsText(PackageDef()->AbsentPins);
+    // The wizard's pages open on calculated values; a batch generator keeps its start values until
+    // its row is read.
+    if (AStoreMode == eStoreMode_OptionsStore) CalculateEverything();
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(cPageTexts, "SOJ");
+    // A placeholder, of another prefix, until the next calculation names the footprint.
+    SetFootprint("SOICJ127P600-8N");
+}
+
+std::span<const TPageText> TFootprintGenerator_SOICJ::PageTexts() { return cPageTexts; }
+
+void TFootprintGenerator_SOICJ::SetAbsentPinsText(const std::string& ACommaText) {
+    FootprintDef()->AbsentPins() = SplitCommaList(ACommaText);
+}
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_SOICJ::GetGeneratorName() { return "SOJ"; }
+
+std::string TFootprintGenerator_SOICJ::GetGeneratorDescription() { return "Small Outline Package - J Leads"; }
+
+std::string TFootprintGenerator_SOICJ::GetIncludedPackages() { return "SOJ"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_SOICJ::GetState_PackageBitmap() {
+    return LoadPackageBitmap("SOICJ_PACKAGE_BITMAP");
+}
+
+// ---- Checks ----
+
+bool TFootprintGenerator_SOICJ::CheckPackageValues() {
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.Nref, 1, cMaxSOICJPinCount);
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_SOICJ::CheckLandValues() {
+    const TSOICJFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    Checks.PinCount(Fp.Nref, 1, cMaxSOICJPinCount);
+    Checks.DrawableSize(Fp.Pref, "Pref");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+    Checks.HostLengths({{"C", Fp.Cref},
+                        {"G", Fp.Gmin},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref},
+                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
+                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    return Checks.Passed();
+}
+
+// ---- Calculation ----
+
+TDualRowInputs TFootprintGenerator_SOICJ::LandInputs() const {
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    // The spans from the lead span E; the outlines from the body E1 x D on the 0.01 grid.
+    return {.OuterSpanMin = Pkg.Emin,
+            .OuterSpanTolerance = Pkg.CE,
+            .LeadLengthMax = Pkg.Lmax,
+            .SideGoal = Pkg.JSmin,
+            .PadWidthGrid = 0.05L,
+            .BodyWidthMax = Pkg.E1max,
+            .OutlineGrid = 0.01L,
+            .CourtyardRounding = eCourtyardLength_Up};
+}
+
+void TFootprintGenerator_SOICJ::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    Calc_AssemblyValues();
+    Calc_CompTolerances();
+    Calc_HeelSpacings();
+    // A first name and description; only the ones at the end stand.
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    Calc_HeelSpacings();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_ValuesFromFillets();
+    Calc_CompTolerances();
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_Zmax();
+    Calc_LandRoute();
+    Calc_Xmax();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    SetSilkscreenEnabled(true);
+    FinishChain();
+}
+
+// The J-lead goals: the heel goal enters G (and the lead-span route's C), the toe goal Z.
+bool TFootprintGenerator_SOICJ::GetState_FilletValues(int32_t DensityLevel) {
+    return TakeFilletGoals(*this, JLeadFilletGoals, DensityLevel, FootprintDef()->DensityLevel);
+}
+
+// With the tolerances and courtyard excess of the previous calculation; the main chain computes
+// every value again afterwards.
+void TFootprintGenerator_SOICJ::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_Zmax();
+    Calc_LandRoute();
+    Calc_Xmax();
+    Calc_SilkscreenValues();
+    Calc_CourtyardValues();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+}
+
+// The span's tolerance stays while both Z and C are given, the heel spacing's while G is.
+void TFootprintGenerator_SOICJ::Calc_CompTolerances() {
+    const TSOICJFootprintDefinition& Fp = *FootprintDef();
+    TSOICJPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateCompTolerances) return;
+    if (!(Fp.ZmaxGiven && Fp.CrefGiven)) Pkg.CE = Pkg.Emax - Pkg.Emin;
+    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, Pkg.Lmax - Pkg.Lmin);
+    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+}
+
+// G, Y and C by the route the footprint record holds. G is neither limited by the body nor warned
+// about.
+void TFootprintGenerator_SOICJ::Calc_LandRoute() {
+    if (FootprintDef()->CalculateUsingIPCFormula) {
+        Calc_Gmin();
+        Calc_Yref();
+        Calc_Cref();
+    } else {
+        Calc_CrefFromLeadSpan();
+        Calc_YrefFromCref();
+        Calc_GminFromCref();
+    }
+}
+
+// On the 0.05 grid: a given G off the grid moves C onto it.
+void TFootprintGenerator_SOICJ::Calc_Cref() {
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    Fp.Cref = RoundToGrid(Fp.Yref + Fp.Gmin, 0.05L);
+}
+
+// The pad centres from the mid span E2 and the goals, floored to 0.1: the tolerance terms are the
+// span's with F and P, the span's with a 0.4 mm lead-length allowance, and the fourth root of both.
+void TFootprintGenerator_SOICJ::Calc_CrefFromLeadSpan() {
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    const long double CE2 = Pkg.CE * Pkg.CE;
+    const long double Q1 = ToleranceRMS(Pkg.CE, Pkg.F, Pkg.P);
+    const long double Q2 = std::sqrt(CE2 + 0.4L * 0.4L);
+    const long double Q4 = std::sqrt(std::sqrt(CE2 + 0.4L * 0.4L + Pkg.F * Pkg.F + Pkg.P * Pkg.P));
+    Fp.Cref = FloorToGrid(
+        Mean(Pkg.E2min, Pkg.E2max) + (Pkg.JTmin - Pkg.JHmin) + (Pkg.Emin - Pkg.Emax) + (Q1 + Q2 - Q4) / 2,
+        0.1L);
+}
+
+void TFootprintGenerator_SOICJ::Calc_YrefFromCref() {
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+    Fp.Yref = RoundToGrid(Fp.Zmax - Fp.Cref, 0.05L);
+}
+
+// Not rounded; negative when C is small against Z.
+void TFootprintGenerator_SOICJ::Calc_GminFromCref() {
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.GminGiven) return;
+    Fp.Gmin = 2 * Fp.Cref - Fp.Zmax;
+}
+
+// The outline's width is not rounded nor limited: it turns zero or negative for a G of 0.8 or less.
+void TFootprintGenerator_SOICJ::Calc_SilkscreenValues() {
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = Fp.Gmin - 0.8L;
+    Fp.R2ref = RoundToGrid(Pkg.Dmax, 0.1L);
+}
+
+// ---- Name, description, model ----
+
+void TFootprintGenerator_SOICJ::CalculateFootprintName() {
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    // The mean lead span in hundredths of a millimetre, to a multiple of ten.
+    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Mean(Pkg.Emin, Pkg.Emax) * 100, 1));
+    Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), SpanPart, Hundredths(Pkg.Amax), "",
+                                     Pkg.Nref, DensityLevelLetter(Pkg.DensityLevel));
+}
+
+// The second body figure is the mean lead span E, not the body width; neither is rounded first.
+void TFootprintGenerator_SOICJ::CalculateFootprintDescription() {
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.Nref, Mean(Pkg.Dmin, Pkg.Dmax),
+                                              Mean(Pkg.Emin, Pkg.Emax), "", Pkg.Pitch, "", Pkg.DensityLevel);
+}
+
+std::string TFootprintGenerator_SOICJ::GetModelParameters() {
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    const TSOICJFootprintDefinition& Fp = *FootprintDef();
+    return TModelParameters()
+        .Length(cStepParameter_LeadSpan, Mean(Pkg.Emin, Pkg.Emax))
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_LeadWidth, Mean(Pkg.Bmin, Pkg.Bmax))
+        .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
+        .Length(cStepParameter_LeadThickness, cLeadThickness)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Integer(cStepParameter_PinCount, Pkg.Nref)
+        .Str();
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_SOICJ::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    const TSOICJFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = Fp.Nref;
+    const int32_t H = N / 2;  // pads in the first row; an odd count puts the extra pad in the second
+    const long double P = Fp.Pref;
+    const long double C = Fp.Cref;
+    const long double OX = C / 2;
+    const long double OY = -(H - 1) * P / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+    SetAbsentPinsText(Pkg.AbsentPins);
+
+    // Pad 1 top left, down the first row, then up the second row from the bottom, each turned so
+    // that it is Y long across the row. An absent pin leaves a gap; nothing is renumbered.
+    const auto Pad = [&](int32_t Pin, long double PadX, long double PadY) {
+        if (IsAbsentPin(Pin)) return;
+        HostRef<host::IPCB_Pad> NewPad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, PadX, PadY, Fp.Xmax, Fp.Yref, 90,
+                             IntToStr(Pin), 0, NewPad);
+    };
+    for (int32_t I = 1; I <= H; ++I) Pad(I, 0, -(I - 1) * P);
+    for (int32_t I = N; I >= H + 1; --I) Pad(I, C, -(N - I) * P);
+
+    if (Fp.SilkscreenEnabled) {
+        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+        const long double W = Fp.SilkscreenWidth;
+        // Across a narrow inner span only the short sides, which the pads do not touch.
+        if (Fp.Gmin >= 1.2L) {
+            CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
+        } else {
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+        }
+        // The dot beyond the outer end of pad 1, along the row; small beside a narrow body.
+        long double DotRadius, DotWidth, DotGap;
+        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, Fp.Aref < 1.6001L);
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, Fp.Xmax / 2 + DotGap + DotRadius + DotWidth / 2,
+                             DotRadius, 0, 360, DotWidth);
+        long double MX, MY, MRadius, MWidth;
+        if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth))
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
+    }
+
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+
+    if (Fp.AssemblyEnabled) {
+        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+        const long double W = Fp.AssemblyWidth;
+        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
+        long double MX, MY, MRadius, MWidth;
+        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, W, MWidth))
+            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
+    }
+
+    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,110 @@
+#include "families/son/Definitions_SON.h"
+
+#include <vector>
+
+#include "families/nolead/NoLeadKit.h"
+
+namespace tessaly {
+
+static_assert(cMaxDualNoLeadPinCount == 2 * cMaxNoLeadSidePinCount);
+
+namespace {
+
+using TPackageField = TStoredField<TSONPackageDefinition>;
+
+// The field as the store keeps it, but no package-list column supplies it.
+TPackageField NoColumn(const TPackageField& Field) { return Field.WithColumn(""); }
+
+}  // namespace
+
+// ---- Package ----
+
+TSONPackageDefinition::TSONPackageDefinition() {
+    JTmin = 0.3L;
+    JSmin = -0.04L;
+}
+
+const TStoredFieldTable<TSONPackageDefinition>& TSONPackageDefinition::StoredFields() {
+    using R = TSONPackageDefinition;
+    using D = TDualNoLeadPackageDefinition;
+    using B = TPackageDefinition;
+    // The defaults describe a 16-pin package 7.5 by 10.3 mm, 2.65 mm high, without a thermal pad; the
+    // heel spacing follows from the body and the terminals.
+    static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
+        {"Bmin", &D::Bmin, 0.31L},
+        {"Bmax", &D::Bmax, 0.51L},
+        NoColumn(TPackageField{"cmin", &R::Cmin, 0.0L}),
+        NoColumn(TPackageField{"cmax", &R::Cmax, 0.0L}),
+        {"Lmin", &D::Lmin, 0.4L},
+        {"Lmax", &D::Lmax, 1.27L},
+        {"L1min", &D::L1min, 0.0L},
+        {"L1max", &D::L1max, 0.0L},
+        {"Emin", &D::Emin, 7.4L},
+        {"Emax", &D::Emax, 7.6L},
+        NoColumn(TPackageField{"Smin", &R::Smin, 0.0L}),
+        NoColumn(TPackageField{"Smax", &R::Smax, 0.0L}),
+        {"Dmin", &D::Dmin, 10.1L},
+        {"Dmax", &D::Dmax, 10.5L},
+        {"E2min", &D::E2min, 0.0L},
+        {"E2max", &D::E2max, 0.0L},
+        {"D2min", &D::D2min, 0.0L},
+        {"D2max", &D::D2max, 0.0L},
+        {"Amax", &D::Amax, 2.65L},
+        {"A1min", &D::A1min, 0.1L},
+        {"PinCount", &D::PinCount, 16},
+        {"Pitch", &D::Pitch, 1.27L},
+        {"F", &B::F, 0.1L},
+        {"P", &B::P, 0.1L},
+        {"JTmin", &B::JTmin, 0.3L},
+        {"JHmin", &B::JHmin, 0.0L},
+        {"JSmin", &B::JSmin, -0.04L},
+        NoColumn(TPackageField{"CE", &D::CE, 0.66L}),
+        NoColumn(TPackageField{"CS", &D::CS, 1.4L}),
+        NoColumn(TPackageField{"CB", &D::CB, 0.2L}),
+        StoredDensityLevelField<R>(),
+        {"AbsentPins", &D::AbsentPins, ""},
+        NoColumn(TPackageField{"ThermalPadExists", &B::ThermalPadExists, false}),
+    });
+    return Table;
+}
+
+void TSONPackageDefinition::Export_ToOptionsManager(const std::string& APrefix) {
+    StoredFields().ExportToOptionsManager(*this, PackageDataSection(APrefix));
+}
+
+void TSONPackageDefinition::Import_FromOptionsManager(const std::string& APrefix) {
+    StoredFields().ImportFromOptionsManager(*this, PackageDataSection(APrefix));
+}
+
+void TSONPackageDefinition::Reset_ToStartValues() { StoredFields().ResetToStartValues(*this); }
+
+std::string TSONPackageDefinition::AsString() const { return StoredValuesAsString(*this); }
+
+// ---- Footprint ----
+
+TSONFootprintDefinition::TSONFootprintDefinition() {
+    CYExcess = 0.25L;
+    AssemblyEnabled = true;
+    CourtyardEnabled = true;
+    ComponentBodyEnabled = true;
+}
+
+const TStoredFieldTable<TSONFootprintDefinition>& TSONFootprintDefinition::StoredFields() {
+    static const TStoredFieldTable<TSONFootprintDefinition> Table(
+        DualNoLeadFootprintFields<TSONFootprintDefinition>(16, 1.27L));
+    return Table;
+}
+
+void TSONFootprintDefinition::Export_ToOptionsManager(const std::string& APrefix) {
+    StoredFields().ExportToOptionsManager(*this, FootprintDataSection(APrefix));
+}
+
+void TSONFootprintDefinition::Import_FromOptionsManager(const std::string& APrefix) {
+    StoredFields().ImportFromOptionsManager(*this, FootprintDataSection(APrefix));
+}
+
+void TSONFootprintDefinition::Reset_ToStartValues() { StoredFields().ResetToStartValues(*this); }
+
+std::string TSONFootprintDefinition::AsString() const { return StoredValuesAsString(*this); }
+
+}  // namespace tessaly

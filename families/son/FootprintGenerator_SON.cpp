@@ -1,0 +1,117 @@
+#include "families/son/FootprintGenerator_SON.h"
+
+#include <QImage>
+
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/RunModeler.h"
+#include "families/nolead/NoLeadKit.h"
+
+namespace tessaly {
+
+TFootprintGenerator_SON::TFootprintGenerator_SON(const std::string& ADefsPrefix,
+                                                 const host::HostRef<host::IExternalForm>& AModelPainter,
+                                                 TExternalFormComponent* AModelPainterComponent,
+                                                 bool CreateFrames, TStoreMode AStoreMode)
+    : TDualNoLeadGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
+                           std::make_unique<TSONPackageDefinition>(),
+                           std::make_unique<TSONFootprintDefinition>(), AStoreMode, DualNoLeadPageTexts(true),
+                           "SON", "SON127P600-8N") {
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("SON");
+}
+
+std::string TFootprintGenerator_SON::GetGeneratorName() { return "SON"; }
+
+std::string TFootprintGenerator_SON::GetGeneratorDescription() { return "Small Outline Non-lead"; }
+
+std::string TFootprintGenerator_SON::GetIncludedPackages() { return "SON, SON Exposed Pad"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_SON::GetState_PackageBitmap() {
+    return LoadPackageBitmap("SON_PACKAGE_BITMAP");
+}
+
+bool TFootprintGenerator_SON::CheckPackageValues() {
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(*PackageDef());
+    CheckDualNoLeadPackageValues(Checks);
+    return Checks.Passed();
+}
+
+void TFootprintGenerator_SON::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    FootprintDef()->PinCount = PackageDef()->PinCount;
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_CompTolerances();
+    Calc_HeelSpacings();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_Zmax();
+    Calc_Gmin();
+    Calculate2t();
+    CalculateFootprint();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    Calc_AssemblyValues();
+    Calc_SilkscreenValues();
+    CalculateFills();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    FinishChain();
+}
+
+void TFootprintGenerator_SON::CalculateFootprint() {
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+}
+
+bool TFootprintGenerator_SON::GetState_FilletValues(int32_t DensityLevel) {
+    if (!IsValidDensityLevel(DensityLevel)) return false;
+    if (FootprintDef()->CalculateFootprintValuesFromFillets)
+        ApplyFilletGoals(*PackageDef(), NoLeadFilletGoals, DensityLevel);
+    SetPrefix("SON");
+    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
+    return true;
+}
+
+TDualNoLeadGenerator::TLandGoals TFootprintGenerator_SON::LandGoals() const {
+    const TSONPackageDefinition& Pkg = *PackageDef();
+    return {Pkg.JTmin, Pkg.JHmin, Pkg.JSmin};
+}
+
+long double TFootprintGenerator_SON::OuterSpanMin() const { return PackageDef()->Emin; }
+
+long double TFootprintGenerator_SON::InnerSpanMax() const { return PackageDef()->Smax; }
+
+void TFootprintGenerator_SON::Calc_HeelSpacings() {
+    TSONPackageDefinition& Pkg = *PackageDef();
+    const TSONFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    Pkg.Smin = Pkg.Emin - 2 * Pkg.Lmax;
+    Pkg.Smax = RoundToGrid(Pkg.Smin + Pkg.CS, 0.01L);
+}
+
+// The largest terminal sizes, and the thermal pad's whether the package has one or not.
+std::string TFootprintGenerator_SON::GetModelParameters() {
+    const TSONPackageDefinition& Pkg = *PackageDef();
+    const TSONFootprintDefinition& Fp = *FootprintDef();
+    return TModelParameters()
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_StandoffHeight, Pkg.A1min)
+        .Length(cStepParameter_BodyWidth, Fp.ComponentBodyWidth)
+        .Length(cStepParameter_BodyLength, Fp.ComponentBodyLength)
+        .Length(cStepParameter_ThermalWidth, Mean(Pkg.E2min, Pkg.E2max))
+        .Length(cStepParameter_ThermalLength, Mean(Pkg.D2min, Pkg.D2max))
+        .Length(cStepParameter_LeadWidth, Pkg.Bmax)
+        .Length(cStepParameter_LeadLength, Pkg.Lmax)
+        .Length(cStepParameter_PinHeight, Pkg.Cmax)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Integer(cStepParameter_PinCount, Pkg.PinCount)
+        .Str();
+}
+
+}  // namespace tessaly

@@ -1,0 +1,444 @@
+#include "families/sot89/FootprintGenerator_SOT89.h"
+
+#include <QImage>
+#include <cmath>
+#include <vector>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintDrawing.h"
+#include "core/FootprintOutput.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/RunModeler.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+// Page captions after the family's prefix, and the pages' instructions, in page order. The family
+// has no heel spacing page.
+constexpr std::array<TPageText, 9> cPageTexts = {{
+    cPage_PackageOverallDimensions,
+    cPage_PackagePinDimensions,
+    cPage_SolderFillets,
+    cPage_ComponentTolerances,
+    cPage_IPCTolerances,
+    cPage_FootprintDimensions,
+    cPage_SilkscreenDimensions,
+    cPage_MechanicalInformation,
+    cPage_FootprintDescription,
+}};
+
+// With five leads the tab land keeps this far (mm) from a lead pad one pitch away.
+constexpr long double cTabToLeadClearance = 0.3L;
+
+bool IsSOT89LeadCount(int32_t Count) { return Count == 3 || Count == 5; }
+
+}  // namespace
+
+// ---- Creation ----
+
+TFootprintGenerator_SOT89::TFootprintGenerator_SOT89(const std::string& ADefsPrefix,
+                                                     const HostRef<host::IExternalForm>& AModelPainter,
+                                                     TExternalFormComponent* AModelPainterComponent,
+                                                     bool CreateFrames, TStoreMode AStoreMode)
+    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
+    SetPadShape(host::eRectangular);
+    SetPrefix(DefsPrefix());
+    FFrames.assign(cPageTexts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(cPageTexts, "SOT89");
+    // A placeholder until the first calculation names the footprint.
+    SetFootprint("SOT89127P600-8N");
+}
+
+std::span<const TPageText> TFootprintGenerator_SOT89::PageTexts() { return cPageTexts; }
+
+// ---- Texts ----
+
+std::string TFootprintGenerator_SOT89::GetGeneratorName() { return "SOT89"; }
+
+std::string TFootprintGenerator_SOT89::GetGeneratorDescription() { return "Small Outline Transistor"; }
+
+std::string TFootprintGenerator_SOT89::GetIncludedPackages() { return "SOT89"; }
+
+std::unique_ptr<QImage> TFootprintGenerator_SOT89::GetState_PackageBitmap() {
+    return LoadPackageBitmap("SOT89_PACKAGE_BITMAP");
+}
+
+// ---- Checks ----
+
+// The drawing knows the three-lead and the five-lead layout only.
+bool TFootprintGenerator_SOT89::CheckPackageValues() {
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    TValueChecks Checks(*this);
+    Checks.PackageRecord(Pkg);
+    if (!IsSOT89LeadCount(Pkg.PinCount)) Checks.Refuse(Pkg.PinCount, "PinCount");
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+bool TFootprintGenerator_SOT89::CheckLandValues() {
+    const TSOT89FootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    if (!IsSOT89LeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
+    Checks.DrawableSize(Fp.Pref, "Pref");
+    Checks.DrawableSize(Fp.X1max, "X1");
+    Checks.DrawableSize(Fp.X2max, "X2");
+    Checks.DrawableSize(Fp.X3max, "X3");
+    Checks.DrawableSize(Fp.Y1ref, "Y1");
+    Checks.DrawableSize(Fp.Y_X2, "Y_X2");
+    Checks.HostLengths({{"Z", Fp.Zmax},
+                        {"Z2", Fp.Z2max},
+                        {"Y2", Fp.Y2ref},
+                        {"Y3", Fp.Y3ref},
+                        {"Y_X3", Fp.Y_X3},
+                        {"C1ref", Fp.C1ref},
+                        {"C2ref", Fp.C2ref},
+                        {"BO", Fp.BodyOffset},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref},
+                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
+                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    return Checks.Passed();
+}
+
+// ---- Calculation ----
+
+void TFootprintGenerator_SOT89::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    Calc_AssemblyValues();
+    Calc_CompTolerances();
+    // A first name and description; only the ones at the end stand.
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_ValuesFromFillets();
+    Calc_CompTolerances();
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_Zmax();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    Calc_BodyOffset();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    SetSilkscreenEnabled(true);
+    FinishChain();
+}
+
+// The toe, heel and outer leads' side goals through the shared step, the centre lead's and the
+// tab's after it. The letter comes with the goals only.
+bool TFootprintGenerator_SOT89::GetState_FilletValues(int32_t DensityLevel) {
+    TSOT89PackageDefinition& Pkg = *PackageDef();
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    TFilletGoalTable Leads;
+    for (size_t Level = 0; Level < Leads.size(); ++Level)
+        Leads[Level] = {SOT89FilletGoals[Level].Toe, SOT89FilletGoals[Level].Heel,
+                        SOT89FilletGoals[Level].Side1};
+    if (!TakeFilletGoals(*this, Leads, DensityLevel, Fp.DensityLevel, eDensityLetter_WithGoals)) return false;
+    if (Fp.CalculateFootprintValuesFromFillets) {
+        const TSOT89FilletGoalRow& Row = SOT89FilletGoals[static_cast<size_t>(DensityLevel)];
+        Pkg.JS1min = Row.Side1;
+        Pkg.JS2min = Row.Side2;
+        Pkg.JS3min = Row.Side3;
+    }
+    return true;
+}
+
+void TFootprintGenerator_SOT89::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_Zmax();
+    Calc_Xmax();
+    Calc_Yref();
+    Calc_Cref();
+    Calc_SilkscreenValues();
+    Calc_CourtyardValues();
+    Calc_AssemblyValues();
+    Calc_ComponentBodyValues();
+    Calc_BodyOffset();
+}
+
+// No Given flag keeps a tolerance.
+void TFootprintGenerator_SOT89::Calc_CompTolerances() {
+    TSOT89PackageDefinition& Pkg = *PackageDef();
+    if (!FootprintDef()->CalculateCompTolerances) return;
+    Pkg.CH = Pkg.Hmax - Pkg.Hmin;
+    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
+    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Pkg.CB1 = Pkg.B1max - Pkg.B1min;
+    Pkg.CD1 = Pkg.D1max - Pkg.D1min;
+}
+
+// On the 0.1 grid. With five leads the second column's span goes across the body, with the toe
+// goal at both ends; with three it is Z itself.
+void TFootprintGenerator_SOT89::Calc_Zmax() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.ZmaxGiven) Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Hmin, Pkg.JTmin, Pkg.CH, Pkg.F, Pkg.P), 0.1L);
+    if (Fp.Z2maxGiven) return;
+    if (Pkg.PinCount == 5) {
+        const long double ERange = Pkg.Emax - Pkg.Emin;
+        Fp.Z2max =
+            RoundToGrid(Pkg.Emin + 2 * Pkg.Lmin + 2 * Pkg.JTmin +
+                            std::sqrt(2 * Pkg.CL * Pkg.CL + ERange * ERange + Pkg.F * Pkg.F + Pkg.P * Pkg.P),
+                        0.1L);
+    } else {
+        Fp.Z2max = Fp.Zmax;
+    }
+}
+
+// On the 0.1 grid. With five leads a tab land too wide for the far column's pads is narrowed to
+// keep 0.3 from them, on the 0.01 grid; a given one stays.
+void TFootprintGenerator_SOT89::Calc_Xmax() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprint) return;
+    if (!Fp.X1maxGiven)
+        Fp.X1max = RoundToGrid(SideLandWidth(Pkg.Bmin, Pkg.JS1min, Pkg.CB, Pkg.F, Pkg.P), 0.1L);
+    if (!Fp.X2maxGiven)
+        Fp.X2max = RoundToGrid(SideLandWidth(Pkg.B1min, Pkg.JS2min, Pkg.CB1, Pkg.F, Pkg.P), 0.1L);
+    if (Fp.X3maxGiven) return;
+    Fp.X3max = RoundToGrid(SideLandWidth(Pkg.D1min, Pkg.JS3min, Pkg.CD1, Pkg.F, Pkg.P), 0.1L);
+    if (Fp.Nref == 5 && Fp.Pref - Fp.X1max / 2 - Fp.X3max / 2 < cTabToLeadClearance)
+        Fp.X3max = RoundToGrid(2 * Fp.Pref - Fp.X1max - 2 * cTabToLeadClearance, 0.01L);
+}
+
+// Where the tab land widens and narrows follows the widths whatever the footprint switch says; the
+// lengths only while it is on. A given Y2 sets the pin-2 pad's length, by the step's angle; else
+// the tab part is the tab length with the toe goal at its far end.
+void TFootprintGenerator_SOT89::Calc_Yref() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    const long double Step = (Fp.X3max - Fp.X2max) / 2;
+    if (!Fp.Y2refGiven) Fp.Y2ref = Fp.Y_X2 + Step;
+    if (!Fp.Y3refGiven) Fp.Y3ref = Fp.Zmax - Step;
+    if (!Fp.CalculateFootprint) return;
+    // Twice the heel goal and no toe goal.
+    if (!Fp.Y1refGiven)
+        Fp.Y1ref = RoundToGrid(Pkg.Lmin + 2 * Pkg.JHmin + ToleranceRMS(Pkg.CL, Pkg.F, Pkg.P), 0.1L);
+    if (Fp.Y2refGiven) {
+        const int32_t Angle = Fp.AlphaGiven ? Fp.Alpha : 45;
+        Fp.Y_X2 = Angle == 90 ? Fp.Y2ref : Fp.Y2ref - Step;
+        Fp.Y_X3 = Fp.Zmax - Fp.Y_X2;
+    } else {
+        const long double TabRange = Pkg.H1max - Pkg.H1min;
+        Fp.Y_X3 = RoundToGrid(Pkg.H1min + Pkg.JTmin + ToleranceRMS(TabRange, Pkg.F, Pkg.P), 0.1L);
+        Fp.Y_X2 = Fp.Zmax - Fp.Y_X3;
+        Fp.Y2ref = Fp.Y_X2 + Step;
+    }
+}
+
+void TFootprintGenerator_SOT89::Calc_Cref() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint) return;
+    Fp.C1ref = (Fp.Y_X2 - Fp.Y1ref) / 2;
+    Fp.C2ref = Fp.Y_X2 + (Fp.Y_X3 - Fp.Y1ref) / 2;
+}
+
+void TFootprintGenerator_SOT89::Calc_SilkscreenValues() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundToGrid(Pkg.Emax, 0.1L);
+    Fp.R2ref = RoundToGrid(Pkg.Dmax, 0.1L);
+}
+
+void TFootprintGenerator_SOT89::Calc_AssemblyValues() {
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Pkg.Emax, Pkg.Dmax, 0.01L);
+}
+
+// Across the span of both lead columns.
+void TFootprintGenerator_SOT89::Calc_CourtyardValues() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    tessaly::Calc_CourtyardValues(Fp, Fp.Z2max, PackageDef()->Dmax, eCourtyardLength_Up);
+}
+
+void TFootprintGenerator_SOT89::Calc_ComponentBodyValues() {
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Pkg.Emax, Pkg.Dmax, 0.01L);
+}
+
+// The body's near edge halfway between the lead pad's inner end and a mean lead length in from
+// its outer end; with five leads the body is centred between the two columns.
+void TFootprintGenerator_SOT89::Calc_BodyOffset() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    if (Fp.BodyOffsetGiven) return;
+    if (Pkg.PinCount == 5)
+        Fp.BodyOffset = (Fp.Z2max - Fp.Aref) / 2;
+    else
+        Fp.BodyOffset = Fp.Y1ref - (Fp.Y1ref - Mean(Pkg.Lmin, Pkg.Lmax)) / 2;
+}
+
+// ---- Name, description, model ----
+
+// Always "SOT89", whatever the prefix; the letter of the last goals taken from the table.
+void TFootprintGenerator_SOT89::CalculateFootprintName() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription) return;
+    Fp.Footprint = std::string("SOT89") + (Pkg.ReversePins ? "R" : "") + "-" +
+                   IntToStr(Hundredths(Pkg.Pitch)) + "P" + IntToStr(Hundredths(Mean(Pkg.Hmin, Pkg.Hmax))) +
+                   "X" + IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
+}
+
+void TFootprintGenerator_SOT89::CalculateFootprintDescription() {
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " +
+                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
+                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) +
+                     "mm, Lead Span " + FormatFixed(Mean(Pkg.Hmin, Pkg.Hmax), 1) + "mm" +
+                     (Pkg.ReversePins ? " - Reverse Pinning" : "") + ", " +
+                     std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+}
+
+// No lead count: the modeler is sent the same names for three and five leads. "LeadThickness" is
+// the lead length's tolerance and "TabOverhang" the centre lead's width, as the modeler reads them.
+std::string TFootprintGenerator_SOT89::GetModelParameters() {
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    return TModelParameters()
+        .Length(cStepParameter_Width, Pkg.Hmax)
+        .Length(cStepParameter_Height, Pkg.Amax)
+        .Length(cStepParameter_BodyWidth, Pkg.Emax)
+        .Length(cStepParameter_BodyLength, Pkg.Dmax)
+        .Length(cStepParameter_TabWidth, Pkg.D1max)
+        .Length(cStepParameter_TabLength, Pkg.H1max)
+        .Length(cStepParameter_TabOverhang, Pkg.B1max)
+        .Length(cStepParameter_LeadThickness, Pkg.CL)
+        .Length(cStepParameter_LeadLength, Pkg.Lmax)
+        .Length(cStepParameter_LeadWidth, Pkg.Bmax)
+        .Length(cStepParameter_Pitch, Pkg.Pitch)
+        .Str();
+}
+
+// ---- Drawing ----
+
+void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    const TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const bool FiveLeads = Fp.Nref == 5;
+    const int R = Pkg.ReversePins ? 1 : 0;
+    const long double P = Fp.Pref;
+    const long double OX = Fp.C2ref / 2;
+    const long double OY = -P;
+    SetOriginX(OX);
+    SetOriginY(OY);
+    const long double Yc = OY;                               // the pin-2 pad's and the tab's axis
+    const long double Xl = OX - Fp.Zmax / 2 + Fp.Y1ref / 2;  // the left lead pads' centre
+    const long double Ls = OX - Fp.Zmax / 2;                 // their outer end
+    const long double Xb = OX + Fp.BodyOffset - Fp.Zmax / 2 + Fp.Aref / 2;  // the body's centre
+    const long double Xc = OX + (Fp.Z2max - Fp.Zmax) / 2;                   // the middle of Z2
+
+    // Upper left, upper right, pin 2, lower left, lower right; reversed pins swap the names of the
+    // upper and lower rows.
+    static constexpr const char* cPadNames[] = {"1", "3", "5", "4"};
+    const auto Pad = [&](const char* Name, long double X, long double Y, long double XSize,
+                         long double YSize) {
+        HostRef<host::IPCB_Pad> NewPad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, X, Y, XSize, YSize, 90, Name, 0, NewPad);
+    };
+    const long double Xr = Xl + Fp.Z2max - Fp.Y1ref;  // the far column, outer ends Z2 apart
+    Pad(cPadNames[R], Xl, Yc + P, Fp.X1max, Fp.Y1ref);
+    if (FiveLeads) Pad(cPadNames[R + 2], Xr, Yc + P, Fp.X1max, Fp.Y1ref);
+    Pad("2", Xl + Fp.C1ref, Yc, Fp.X2max, Fp.Y_X2);
+    Pad(cPadNames[1 - R], Xl, Yc - P, Fp.X1max, Fp.Y1ref);
+    if (FiveLeads) Pad(cPadNames[1 - R + 2], Xr, Yc - P, Fp.X1max, Fp.Y1ref);
+
+    // The tab land as a copper region, X2 wide where it joins pin 2's pad and at its far end and X3
+    // wide between. A list's Y2 and Y3 may make the step square (90 degrees) or end the land at its
+    // full width.
+    std::vector<TPoint2f> Land;
+    const bool LengthsGiven = Fp.Y2refGiven && Fp.Y3refGiven;
+    const long double JoinX = LengthsGiven ? Xl + Fp.C2ref - Fp.Y_X3 / 2 : Ls + Fp.Y_X2;
+    const bool SquareStep = LengthsGiven && Fp.AlphaGiven && Fp.Alpha == 90;
+    const bool FullWidthEnd = LengthsGiven && Fp.Zmax == Fp.Y3ref;
+    if (!SquareStep) Land.push_back(Point2f(JoinX, Yc + Fp.X2max / 2));
+    Land.push_back(Point2f(Ls + Fp.Y2ref, Yc + Fp.X3max / 2));
+    Land.push_back(Point2f(Ls + Fp.Y3ref, Yc + Fp.X3max / 2));
+    if (!FullWidthEnd) {
+        Land.push_back(Point2f(Ls + Fp.Zmax, Yc + Fp.X2max / 2));
+        Land.push_back(Point2f(Ls + Fp.Zmax, Yc - Fp.X2max / 2));
+    }
+    Land.push_back(Point2f(Ls + Fp.Y3ref, Yc - Fp.X3max / 2));
+    Land.push_back(Point2f(Ls + Fp.Y2ref, Yc - Fp.X3max / 2));
+    if (!SquareStep) Land.push_back(Point2f(JoinX, Yc - Fp.X2max / 2));
+    HostRef<host::IPCB_Region> Region;
+    CreateRegionInComponent(PcbComp, Land, eV6_TopLayer, Region);
+    SetPrimitiveMaskExpansions(Region, host::eMaskExpansionMode_Rule, host::eMaskExpansionMode_Rule, 0, 0);
+
+    // The body's long sides; with three leads the tab side too, clear of the tab land. The lead
+    // side has no line.
+    if (Fp.SilkscreenEnabled) {
+        const long double W = Fp.SilkscreenWidth;
+        const TOutline S = CentredOutline(Xb, Yc, Fp.R1ref, Fp.R2ref);
+        const long double TabClear = Fp.X3max / 2 + 0.3L + W / 2;
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+        if (!FiveLeads)
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, Yc + TabClear, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+        if (!FiveLeads)
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Bottom, S.Right, Yc - TabClear, W);
+        // The dot beyond pin 1's pad, moved out to keep 0.3 from the outline.
+        const long double DotOffset = Fp.X1max / 2 + P + 0.3L + 0.125L + 0.125L;
+        const long double DotY = Pkg.ReversePins ? Yc - DotOffset : Yc + DotOffset;
+        long double DotX = Xl;
+        const long double Gap = (S.Left - W / 2) - (DotX + 0.125L + 0.125L);
+        if (Gap < 0.3L) DotX -= 0.3L - Gap;
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, 0.125L, 0, 360, 0.25L);
+    }
+
+    // Over both lead columns; the cross at the body's centre.
+    if (Fp.CourtyardEnabled) {
+        const TOutline V = CentredOutline(Xc, Yc, Fp.V1ref, Fp.V2ref);
+        CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, V.Left, V.Top, V.Right, V.Bottom,
+                                   Fp.CourtyardWidth);
+        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, Xb, Yc, 1.0L, 0.1L);
+    }
+
+    if (Fp.AssemblyEnabled) {
+        const long double W = Fp.AssemblyWidth;
+        const TOutline A = CentredOutline(Xb, Yc, Fp.Aref, Fp.Bref);
+        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
+        const long double Inset = W + 0.3L + 0.5L + 0.05L;
+        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, A.Left + Inset,
+                             Pkg.ReversePins ? A.Bottom + Inset : A.Top - Inset, 0.5L, 0, 360, 0.1L);
+    }
+
+    // The model at the reference point as it stands now; the extruded body over the body's outline.
+    const long double BW = Fp.ComponentBodyWidth;
+    const long double BL = Fp.ComponentBodyLength;
+    DrawComponentBodyOverOutline(*this, PcbComp, OX, OY,
+                                 {Point2f(Xb - BW / 2, Yc + BL / 2), Point2f(Xb - BW / 2, Yc - BL / 2),
+                                  Point2f(Xb + BW / 2, Yc - BL / 2), Point2f(Xb + BW / 2, Yc + BL / 2)},
+                                 Pkg.A1min, Pkg.Amax);
+
+    // Five leads: the reference point in the middle between the two lead columns.
+    if (FiveLeads) SetOriginX(Xc);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,334 @@
+// The wizard pages of the BGA family and the LGA's own (made on the same page base), driven as a
+// user would: entries chosen, buttons pressed, values typed; then read back from the generator's
+// records and ball map.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "core/host/HostUtil.h"
+#include "families/bga/pages/BGAPages.h"
+#include "families/lga/pages/LGAPages.h"
+#include "support/FakeHost.h"
+#include "ui/XPCheckControls.h"
+#include "ui/XPCombo.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPLabels.h"
+#include "ui/XPUpDown.h"
+
+namespace tessaly {
+namespace {
+
+using TLayout = TFrame_BGADrawingOptions;
+
+class GridArrayPagesTest : public ::testing::Test {
+protected:
+    GridArrayPagesTest() {
+        SetHostClient(host::HostRef<host::IClient>(Client));
+        RegisterBGAPages();
+        RegisterLGAPages();
+    }
+    ~GridArrayPagesTest() override { SetHostClient({}); }
+
+    template <class TGen>
+    static std::unique_ptr<TGen> Make(const char* Prefix) {
+        return std::make_unique<TGen>(Prefix, host::HostRef<host::IExternalForm>{}, nullptr, true,
+                                      eStoreMode_Batch);
+    }
+
+    // Shows the page in a window so that typing, clicks and focus work, and loads it.
+    template <class TPage>
+    static TPage& Show(TFootprintGenerator& Gen, int32_t Index) {
+        auto* P = dynamic_cast<TPage*>(Gen.GetFrameInformation(Index).Frame);
+        EXPECT_NE(P, nullptr) << "page " << Index;
+        P->show();
+        P->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(P));
+        EXPECT_TRUE(Gen.SetState_FrameControls(P));
+        return *P;
+    }
+
+    // The text typed over the edit's, then Enter (which validates the page).
+    static void Type(TXPEdit* Edit, const char* Text) {
+        Edit->setFocus();
+        Edit->SelectAll();
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        QTest::keyClicks(Edit, Text);
+        QTest::keyClick(Edit, Qt::Key_Return);
+    }
+
+    static void ClickUp(TLayout& Page, TLayout::TCount Which, int Times) {
+        TXPUpDown* UpDown = Page.Counter(Which).UpDown;
+        for (int I = 0; I < Times; ++I)
+            QTest::mouseClick(UpDown, Qt::LeftButton, {}, UpDown->UpRect().center());
+    }
+
+    std::vector<std::string> DialogTexts() const {
+        std::vector<std::string> Texts;
+        for (const auto& Dialog : Client->Dialogs->Shown) Texts.push_back(Dialog.Message);
+        return Texts;
+    }
+
+    std::shared_ptr<test::FakeClient> Client = std::make_shared<test::FakeClient>();
+};
+
+// Catches a page of either family that does not load or read back its own values, a page of the
+// wrong class in the list, or a missing picture.
+TEST_F(GridArrayPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
+    std::vector<std::unique_ptr<TFootprintGenerator_BGA>> Generators;
+    Generators.push_back(Make<TFootprintGenerator_BGA>("BGA"));
+    Generators.push_back(Make<TFootprintGenerator_LGA>("LGA"));
+    for (const auto& Gen : Generators) {
+        const std::string Family = Gen->GetGeneratorName();
+        ASSERT_EQ(Gen->GetFrameCount(), 6);
+        EXPECT_EQ(Gen->GetFrameInformation(1).Caption, Family + " Package Layout Options");
+        for (int32_t I = 0; I < 6; ++I) {
+            TFrame* Frame = Gen->GetFrameInformation(I).Frame;
+            ASSERT_NE(Frame, nullptr) << Family << " " << I;
+            EXPECT_TRUE(Gen->SetState_FrameControls(Frame)) << Family << " " << I;
+            EXPECT_TRUE(Gen->GetState_FrameControls(Frame)) << Family << " " << I;
+            for (const QLabel* Picture : static_cast<QWidget*>(Frame)->findChildren<QLabel*>("Image"))
+                EXPECT_FALSE(Picture->pixmap().isNull())
+                    << Family << " " << I << " "
+                    << Picture->property("resourceName").toString().toStdString();
+        }
+        EXPECT_EQ(Gen->Footprint(), Family + "81C100P9X9_1100X1100X350");
+    }
+    EXPECT_NE(dynamic_cast<TFrame_LGAPackage*>(Generators[1]->GetFrameInformation(0).Frame), nullptr);
+    EXPECT_NE(dynamic_cast<TFrame_LGAPadDimensions*>(Generators[1]->GetFrameInformation(2).Frame), nullptr);
+    EXPECT_NE(dynamic_cast<TLayout*>(Generators[1]->GetFrameInformation(1).Frame), nullptr);
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches package values that do not reach both records or the ball map, and a grid whose rows or
+// columns the page reads wrongly.
+TEST_F(GridArrayPagesTest, PackagePageFillsBothRecordsAndRebuildsTheMap) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& P = Show<TFrame_BGAPackage>(*Gen, 0);
+    Type(P.ecPitch, "0.8");
+    Type(P.ecAmax, "1.234");
+    Type(P.edRows, "10");
+    Type(P.edColumns, "12");
+    Type(P.edNp, "100");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&P));
+    const TBGAPackageDefinition& Pkg = *Gen->PackageDef();
+    const TBGAFootprintDefinition& Fp = *Gen->FootprintDef();
+    EXPECT_NEAR(static_cast<double>(Pkg.PitchD), 0.8, 1e-12);
+    EXPECT_EQ(Pkg.PitchE, Pkg.PitchD);
+    EXPECT_EQ(Fp.PDref, Pkg.PitchD);
+    EXPECT_EQ(Fp.PEref, Pkg.PitchD);
+    EXPECT_NEAR(static_cast<double>(Fp.MaxHeight()), 1.24, 1e-12);
+    EXPECT_EQ(Pkg.Nmax, 120);
+    EXPECT_EQ(Fp.Nref, 100);
+    EXPECT_EQ(Gen->PadArray().Rows(), 10);
+    EXPECT_EQ(Gen->PadArray().Columns(), 12);
+    EXPECT_EQ(Gen->Footprint(), "BGA100C80P12X10_1100X1100X123");
+    EXPECT_EQ(P.Label_Nm->GetCaption(), "This package has maximum number of balls of 120");
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+
+    // An empty column count is 0: no grid, and the page is refused.
+    Type(P.edColumns, "");
+    EXPECT_EQ(Pkg.Columns, 0);
+    EXPECT_EQ(Gen->PadArray().Columns(), 0);
+    EXPECT_EQ(Gen->PadArray().BallCount(), 0);
+    EXPECT_EQ(P.Label_Nm->GetCaption(), "This package has maximum number of balls of 0");
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{cInvalidPageDataText});
+    EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+    // A sign is no count either.
+    P.edColumns->SetText("-3");
+    EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+    EXPECT_EQ(Pkg.Columns, 0);
+}
+
+// Catches a ball count above the grid kept, or corrected without the message naming both counts.
+TEST_F(GridArrayPagesTest, BallCountAboveTheGridIsCorrectedWithAMessage) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& P = Show<TFrame_BGAPackage>(*Gen, 0);
+    P.edNp->setFocus();
+    P.edNp->SelectAll();
+    QTest::keyClicks(P.edNp, "100");
+    P.ecD1ave->setFocus();  // leaving the count checks it
+    EXPECT_EQ(P.edNp->Text(), "81");
+    ASSERT_EQ(DialogTexts(),
+              std::vector<std::string>{"Actual number of balls present \"100\" is greater than \r\n"
+                                       "the maximum number of balls \"81\", adjusting to match"});
+    EXPECT_EQ(Gen->PackageDef()->PinCount, 81);
+    Client->Dialogs->Shown.clear();
+    // Text that is no count is not corrected: the page is refused instead.
+    P.edNp->setFocus();
+    P.edNp->SelectAll();
+    QTest::keyClicks(P.edNp, "abc");
+    P.ecD1ave->setFocus();
+    EXPECT_EQ(P.edNp->Text(), "abc");
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{cInvalidPageDataText});
+
+    auto Lga = Make<TFootprintGenerator_LGA>("LGA");
+    auto& L = Show<TFrame_LGAPackage>(*Lga, 0);
+    Client->Dialogs->Shown.clear();
+    L.edNp->SetText("90");
+    L.edNpExit();
+    EXPECT_EQ(DialogTexts().front(),
+              "Actual number of leads present \"90\" is greater than \r\n"
+              "the maximum number of leads \"81\", adjusting to match");
+    EXPECT_EQ(L.Label_Nm->GetCaption(), "This package has maximum number of leads of 81");
+}
+
+// Catches up-down maxima that do not follow the grid or the cavity, steps that do not give centred
+// counts, and groups enabled for a matrix kind that does not use them.
+TEST_F(GridArrayPagesTest, LayoutCountsFollowTheGridAndTheCavity) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    Gen->PackageDef()->Columns = 10;
+    auto& P = Show<TLayout>(*Gen, 1);
+    EXPECT_EQ(P.Counter(TLayout::eCavityD).Max, 5);
+    EXPECT_EQ(P.Counter(TLayout::eCavityE).Max, 5);
+    EXPECT_FALSE(P.Counter(TLayout::eCavityD).UpDown->isEnabled());  // a full matrix has no cavity
+    P.cbMatrixType->SetItemIndex(1);
+    EXPECT_EQ(Gen->FootprintDef()->MatrixType, ePerimeter);
+    ASSERT_TRUE(P.Counter(TLayout::eCavityD).UpDown->isEnabled());
+    EXPECT_FALSE(P.Counter(TLayout::eCenterD).UpDown->isEnabled());
+    ClickUp(P, TLayout::eCavityD, 3);
+    ClickUp(P, TLayout::eCavityE, 2);
+    const TBGAPackageDefinition& Pkg = *Gen->PackageDef();
+    EXPECT_EQ(Pkg.CavityD, 5);
+    EXPECT_EQ(Pkg.CavityE, 4);
+    EXPECT_EQ(P.Counter(TLayout::eCavityD).Edit->Text(), "5");
+    // The thermal array fits the cavity at once.
+    EXPECT_EQ(P.Counter(TLayout::eCenterD).Max, 3);
+    EXPECT_EQ(P.Counter(TLayout::eCenterE).Max, 2);
+    EXPECT_EQ(Gen->PadArray().BallCount(), 90 - 20);
+    // Past the maximum nothing changes.
+    ClickUp(P, TLayout::eCavityE, 9);
+    EXPECT_EQ(Pkg.CavityE, 10);
+    EXPECT_EQ(P.Counter(TLayout::eCavityE).Position, 5);
+    EXPECT_FALSE(P.Counter(TLayout::eCavityE).UpDown->GetUpEnabled());
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches a map not rebuilt as the layout changes, counts lost when a group is switched off, and a
+// staggered grid that keeps its balls.
+TEST_F(GridArrayPagesTest, MapIsRebuiltAsTheLayoutChanges) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& P = Show<TLayout>(*Gen, 1);
+    const bool BodyEnabled = Gen->ComponentBodyEnabled();
+    P.cbMatrixType->SetItemIndex(2);
+    ClickUp(P, TLayout::eCavityD, 3);
+    ClickUp(P, TLayout::eCavityE, 3);
+    EXPECT_EQ(Gen->PadArray().BallCount(), 56);
+    ClickUp(P, TLayout::eCenterD, 2);
+    ClickUp(P, TLayout::eCenterE, 2);
+    EXPECT_EQ(Gen->PackageDef()->CenterD, 3);
+    EXPECT_EQ(Gen->PadArray().BallCount(), 65);
+    EXPECT_TRUE(Gen->PadArray().Present(4, 4));
+    P.cbMatrixType->SetItemIndex(1);
+    EXPECT_FALSE(P.Counter(TLayout::eCenterD).Edit->isEnabled());
+    EXPECT_EQ(P.Counter(TLayout::eCenterD).Edit->Text(), "3");
+    EXPECT_EQ(Gen->PadArray().BallCount(), 56);
+    P.cbMatrixType->SetItemIndex(3);
+    ClickUp(P, TLayout::eEdgeMidD, 1);
+    ClickUp(P, TLayout::eEdgeCorE, 1);
+    EXPECT_EQ(Gen->PadArray().BallCount(), 65 + 2 + 4);
+    P.cbGridType->SetItemIndex(1);
+    EXPECT_FALSE(Gen->PadArray().Present(0, 1));
+    EXPECT_EQ(Gen->ComponentBodyEnabled(), BodyEnabled);  // only the preview leaves the body out
+
+    // Reading the page stores the counts shown and names the staggered grid.
+    ASSERT_TRUE(Gen->GetState_FrameControls(&P));
+    EXPECT_EQ(Gen->Footprint().substr(0, 4), "BGAS");
+    // Loading the page again keeps the layout; a full plain grid keeps every ball.
+    ASSERT_TRUE(Gen->SetState_FrameControls(&P));
+    EXPECT_EQ(Gen->PackageDef()->CavityD, 5);
+    P.cbGridType->SetItemIndex(0);
+    P.cbMatrixType->SetItemIndex(0);
+    EXPECT_EQ(Gen->PadArray().BallCount(), 81);
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches land options that do not reach the land, a percentage that does not follow each keystroke,
+// and text in the percentage that escapes its handler or replaces the last percentage.
+TEST_F(GridArrayPagesTest, LandFollowsTheOptionAndEveryKeystroke) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& P = Show<TFrame_BGAPadDimensions>(*Gen, 2);
+    EXPECT_EQ(P.Label_X->GetCaption(), "0.5mm");
+    EXPECT_EQ(P.edReduction->Text(), "17");
+    QTest::mouseClick(P.rbMMC, Qt::LeftButton);
+    EXPECT_TRUE(Gen->PackageDef()->MMCEnabled);
+    EXPECT_EQ(P.Label_X->GetCaption(), "0.5mm");
+    QTest::mouseClick(P.rbLMC, Qt::LeftButton);
+    EXPECT_EQ(P.Label_X->GetCaption(), "0.4mm");
+    EXPECT_FALSE(Gen->PackageDef()->MMCEnabled);
+    QTest::mouseClick(P.rbReduction, Qt::LeftButton);
+    EXPECT_EQ(P.Label_X->GetCaption(), "0.5mm");
+    P.edReduction->setFocus();
+    P.edReduction->SelectAll();
+    QTest::keyClicks(P.edReduction, "3");
+    EXPECT_EQ(P.Label_X->GetCaption(), "0.58mm");
+    QTest::keyClicks(P.edReduction, "0");
+    EXPECT_EQ(P.Label_X->GetCaption(), "0.42mm");
+    EXPECT_EQ(Gen->FootprintDef()->Xref, 0.42L);
+    // Not a percentage: the last one stands, and the page is not left.
+    QTest::keyClicks(P.edReduction, "x");
+    EXPECT_EQ(Gen->PackageDef()->ReductionValue, 30);
+    EXPECT_EQ(P.Label_X->GetCaption(), "0.42mm");
+    EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+    // An empty percentage reduces nothing.
+    Type(P.edReduction, "");
+    EXPECT_EQ(Gen->PackageDef()->ReductionValue, 0);
+    EXPECT_EQ(P.Label_X->GetCaption(), "0.6mm");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&P));
+    EXPECT_EQ(Gen->FootprintDef()->Xref, 0.6L);
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches a periphery that does not widen the land, a default that does not reset it, a pad shape
+// that waits for a calculation, and a periphery text that escapes the check box's handler.
+TEST_F(GridArrayPagesTest, LgaLandIsTheLeadPlusItsPeriphery) {
+    auto Gen = Make<TFootprintGenerator_LGA>("LGA");
+    auto& P = Show<TFrame_LGAPadDimensions>(*Gen, 2);
+    EXPECT_FALSE(P.ecPeriphery->isEnabled());
+    EXPECT_EQ(P.ecPeriphery->Text(), "0mm");
+    QTest::mouseClick(P.checkbox_Fillets, Qt::LeftButton);
+    ASSERT_TRUE(P.ecPeriphery->isEnabled());
+    EXPECT_FALSE(Gen->FootprintDef()->CalculatePeriphery);
+    Type(P.ecPeriphery, "0.05");
+    EXPECT_NEAR(static_cast<double>(Gen->FootprintDef()->Xref), 0.7, 1e-12);
+    QTest::mouseClick(P.rbRectangularPad, Qt::LeftButton);
+    EXPECT_EQ(Gen->PadShape(), host::eRectangular);
+    QTest::mouseClick(P.checkbox_Fillets, Qt::LeftButton);
+    EXPECT_EQ(Gen->PackageDef()->Periphery, 0);
+    EXPECT_EQ(P.ecPeriphery->Text(), "0mm");
+    EXPECT_EQ(Gen->FootprintDef()->Xref, 0.6L);
+    EXPECT_TRUE(P.rbRectangularPad->GetChecked());
+
+    // Text that is no length when the box is cleared: the last periphery stands, the page is refused.
+    P.ecPeriphery->SetText("abc");
+    QTest::mouseClick(P.checkbox_Fillets, Qt::LeftButton);
+    EXPECT_EQ(Gen->PackageDef()->Periphery, 0);
+    EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches silkscreen sizes shown for an outline that comes within 0.2 of the pads.
+TEST_F(GridArrayPagesTest, SilkscreenTooCloseToThePadsShowsNoSizes) {
+    auto Gen = Make<TFootprintGenerator_BGA>("BGA");
+    auto& P = Show<TFrame_BGASilkscreen>(*Gen, 3);
+    EXPECT_EQ(P.ecFootprint_R1->Text(), "11mm");
+    QTest::mouseClick(P.checkbox_SilkscreenDimension, Qt::LeftButton);
+    ASSERT_FALSE(Gen->FootprintDef()->CalculateSilkscreen);
+    // The defaults put the first pads' inner edges 4.25 from the centre.
+    const long double Edge = 4.25L + Gen->SilkscreenWidth() / 2;
+    for (const auto& [Gap, Shown] : {std::pair{0.22L, true}, std::pair{0.18L, false}}) {
+        const QString Size = LengthText(2 * (Edge + Gap));
+        P.ecFootprint_R1->SetText(Size);
+        P.ecFootprint_R2->SetText(Size);
+        ASSERT_TRUE(Gen->GetState_FrameControls(&P));
+        ASSERT_TRUE(Gen->SetState_FrameControls(&P));
+        EXPECT_EQ(P.ecFootprint_R1->Text(), Shown ? Size : "0mm") << static_cast<double>(Gap);
+        EXPECT_EQ(P.ecFootprint_R2->Text(), Shown ? Size : "0mm") << static_cast<double>(Gap);
+    }
+}
+
+}  // namespace
+}  // namespace tessaly

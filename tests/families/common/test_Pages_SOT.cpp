@@ -1,0 +1,240 @@
+// The wizard pages of the SOT223, SOT23, SOT143/343 and SOTFL families, driven as a user would:
+// entries chosen, buttons pressed, values typed; then read back from the generator's records.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "core/host/HostUtil.h"
+#include "families/sot143_343/pages/SOT143_343Pages.h"
+#include "families/sot223/pages/SOT223Pages.h"
+#include "families/sot23/pages/SOT23Pages.h"
+#include "families/sotfl/pages/SOTFLPages.h"
+#include "support/FakeHost.h"
+#include "ui/XPButton.h"
+#include "ui/XPCheckControls.h"
+#include "ui/XPCombo.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPGroups.h"
+#include "ui/XPLabels.h"
+#include "ui/XPTreeList.h"
+
+namespace tessaly {
+namespace {
+
+class SOTPagesTest : public ::testing::Test {
+protected:
+    SOTPagesTest() {
+        SetHostClient(host::HostRef<host::IClient>(Client));
+        RegisterSOT223Pages();
+        RegisterSOT23Pages();
+        RegisterSOT143_343Pages();
+        RegisterSOTFLPages();
+    }
+    ~SOTPagesTest() override { SetHostClient({}); }
+
+    template <class TGen>
+    std::unique_ptr<TGen> Make(const char* Prefix) {
+        return std::make_unique<TGen>(Prefix, host::HostRef<host::IExternalForm>{}, nullptr, true,
+                                      eStoreMode_Batch);
+    }
+
+    template <class TPage>
+    static TPage& Page(TFootprintGenerator& Gen, int32_t Index) {
+        auto* P = dynamic_cast<TPage*>(Gen.GetFrameInformation(Index).Frame);
+        EXPECT_NE(P, nullptr) << "page " << Index;
+        return *P;
+    }
+
+    // Shows the page in a window so that typing and focus work, and loads it.
+    template <class TPage>
+    static TPage& Show(TFootprintGenerator& Gen, int32_t Index) {
+        TPage& P = Page<TPage>(Gen, Index);
+        P.show();
+        P.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
+        EXPECT_TRUE(Gen.SetState_FrameControls(&P));
+        return P;
+    }
+
+    static std::vector<QString> Designators(const TPinOrderList& List) {
+        std::vector<QString> Texts;
+        for (int I = 0; I < List.TreeList_PinOrder->Count(); ++I)
+            Texts.push_back(List.TreeList_PinOrder->Items(I)->Strings(TPinOrderList::Column_PadDesignator));
+        return Texts;
+    }
+
+    std::shared_ptr<test::FakeClient> Client = std::make_shared<test::FakeClient>();
+};
+
+// Catches a page of any family that does not load or read back its own values, or whose picture
+// resource is missing.
+TEST_F(SOTPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
+    std::vector<std::unique_ptr<TFootprintGenerator>> Generators;
+    Generators.push_back(Make<TFootprintGenerator_SOT223>("SOT223"));
+    Generators.push_back(Make<TFootprintGenerator_SOT23>("SOT23"));
+    Generators.push_back(Make<TFootprintGenerator_SOT143_343>("SOT143_343"));
+    Generators.push_back(Make<TFootprintGenerator_SOTFL>("SOTFL"));
+    for (const auto& Gen : Generators) {
+        ASSERT_GE(Gen->GetFrameCount(), 10);
+        for (int32_t I = 0; I < Gen->GetFrameCount(); ++I) {
+            TFrame* Frame = Gen->GetFrameInformation(I).Frame;
+            ASSERT_NE(Frame, nullptr) << Gen->GetGeneratorName() << " " << I;
+            EXPECT_TRUE(Gen->SetState_FrameControls(Frame)) << Gen->GetGeneratorName() << " " << I;
+            EXPECT_TRUE(Gen->GetState_FrameControls(Frame)) << Gen->GetGeneratorName() << " " << I;
+            for (const QLabel* Picture : static_cast<QWidget*>(Frame)->findChildren<QLabel*>("Image"))
+                EXPECT_FALSE(Picture->pixmap().isNull())
+                    << Gen->GetGeneratorName() << " " << I << " "
+                    << Picture->property("resourceName").toString().toStdString();
+        }
+    }
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+    // A frame of another family is none of the family's pages.
+    EXPECT_FALSE(Generators[0]->GetState_FrameControls(Generators[1]->GetFrameInformation(2).Frame));
+}
+
+// Catches a job of 4 or 8 leads (from a package list) loaded as the list's last entry, 6 leads.
+TEST_F(SOTPagesTest, FourAndEightLeadJobsKeepTheirLeadCountWhenLoaded) {
+    struct Case {
+        int32_t SubType, Leads;
+        const char* Entry;
+    };
+    for (const Case& C : {Case{3, 4, "SOT23 4-Lead"}, Case{4, 8, "SOT23 8-Lead"}}) {
+        auto Gen = Make<TFootprintGenerator_SOT23>("SOT23");
+        Gen->FootprintDef()->CompSubType = C.SubType;
+        Gen->PackageDef()->Nref = C.Leads;
+        auto& P = Page<TFrame_SOT23Package>(*Gen, 0);
+        ASSERT_TRUE(Gen->SetState_FrameControls(&P));
+        EXPECT_EQ(Gen->FootprintDef()->CompSubType, C.SubType);
+        EXPECT_EQ(Gen->PackageDef()->Nref, C.Leads);
+        EXPECT_EQ(P.ComboBox_PackageType->GetText(), C.Entry);
+        EXPECT_FALSE(P.PinOrder->IsVisible());
+        ASSERT_TRUE(Gen->GetState_FrameControls(&P));
+        EXPECT_EQ(Gen->PackageDef()->Nref, C.Leads);
+        EXPECT_TRUE(Gen->Footprint().ends_with("-" + std::to_string(C.Leads) + "N")) << Gen->Footprint();
+        // The wizard's own variants stay listed.
+        P.ComboBox_PackageType->SetItemIndex(1);
+        EXPECT_EQ(Gen->PackageDef()->Nref, 5);
+    }
+    auto Gen = Make<TFootprintGenerator_SOTFL>("SOTFL");
+    Gen->FootprintDef()->CompSubType = 4;
+    Gen->PackageDef()->Nref = 8;
+    auto& P = Page<TFrame_SOTFLPackage>(*Gen, 0);
+    ASSERT_TRUE(Gen->SetState_FrameControls(&P));
+    EXPECT_EQ(Gen->PackageDef()->Nref, 8);
+    EXPECT_EQ(P.ComboBox_PackageType->GetText(), "SOTFL 8-Lead");
+}
+
+// Catches a variant change that keeps the pin-order list, the lead count or the pictures.
+TEST_F(SOTPagesTest, ChoosingFiveLeadsHidesThePinOrderAndSwitchesThePictures) {
+    auto Gen = Make<TFootprintGenerator_SOT23>("SOT23");
+    auto& P = Show<TFrame_SOT23Package>(*Gen, 0);
+    ASSERT_TRUE(P.PinOrder->TreeList_PinOrder->isVisible());
+    ASSERT_EQ(P.ComboBox_PackageType->Items().Count(), 3);
+    P.ComboBox_PackageType->SetItemIndex(1);
+    EXPECT_EQ(Gen->FootprintDef()->CompSubType, 1);
+    EXPECT_EQ(Gen->PackageDef()->Nref, 5);
+    EXPECT_FALSE(P.PinOrder->TreeList_PinOrder->isVisible());
+    EXPECT_FALSE(P.PinOrder->BitBtn_Up->isVisible());
+    const auto* Picture = P.findChild<QLabel*>("Image");
+    ASSERT_NE(Picture, nullptr);
+    EXPECT_EQ(Picture->property("resourceName").toString(), "SOT23_56PACKAGE_BITMAP");
+    auto& Footprint = Show<TFootprintCalcPage>(*Gen, 7);
+    EXPECT_TRUE(
+        Footprint.Label_Heading->GetCaption().startsWith("The footprint has 5 leads and a pitch (P) of"));
+}
+
+// Catches buttons that move the position names, move past the ends, or leave the focus behind.
+TEST_F(SOTPagesTest, UpAndDownMoveTheFocusedDesignator) {
+    auto Gen = Make<TFootprintGenerator_SOTFL>("SOTFL");
+    auto& P = Show<TFrame_SOTFLPackage>(*Gen, 0);
+    TPinOrderList& List = *P.PinOrder;
+    ASSERT_EQ(Designators(List), (std::vector<QString>{"1", "2", "3"}));
+    EXPECT_EQ(List.TreeList_PinOrder->GetFocusedNode(), List.TreeList_PinOrder->Items(0));  // holds "1"
+    QTest::mouseClick(List.BitBtn_Up, Qt::LeftButton);
+    EXPECT_EQ(Designators(List), (std::vector<QString>{"1", "2", "3"}));
+    for (int I = 0; I < 3; ++I) QTest::mouseClick(List.BitBtn_Down, Qt::LeftButton);
+    EXPECT_EQ(Designators(List), (std::vector<QString>{"2", "3", "1"}));
+    EXPECT_EQ(List.TreeList_PinOrder->GetFocusedNode(), List.TreeList_PinOrder->Items(2));
+    EXPECT_EQ(List.TreeList_PinOrder->Items(0)->Strings(TPinOrderList::Column_PinLetter), "Top left");
+    EXPECT_EQ(Gen->PackageDef()->PinNumbers, (std::array<int32_t, 3>{2, 3, 1}));
+    // A designator that is no whole number makes the page invalid.
+    List.TreeList_PinOrder->Items(0)->SetStrings(TPinOrderList::Column_PadDesignator, "x");
+    EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+}
+
+// Catches a pitch rounded on the pages before the round-off page, or a round-off box whose
+// sense is not inverted.
+TEST_F(SOTPagesTest, PitchIsRoundedOnlyFromTheRoundOffPageOn) {
+    auto Gen = Make<TFootprintGenerator_SOT23>("SOT23");
+    auto& Pins = Show<TFrame_SOT23Package2>(*Gen, 1);
+    Pins.ecPitch->SetText("1.62");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&Pins));
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Pitch), 1.62, 1e-9);
+    auto& RoundOff = Show<TFrame_SOT23RoundOff>(*Gen, 3);
+    EXPECT_TRUE(RoundOff.checkbox_RoundOff->GetChecked());
+    EXPECT_FALSE(RoundOff.ecSmin->isEnabled());
+    ASSERT_TRUE(Gen->GetState_FrameControls(&RoundOff));
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Pitch), 1.60, 1e-9);
+    ASSERT_TRUE(Gen->SetState_FrameControls(&Pins));
+    EXPECT_EQ(Pins.ecPitch->Text(), "1.6mm");
+    RoundOff.checkbox_RoundOff->SetChecked(false);
+    EXPECT_TRUE(Gen->FootprintDef()->CalculateRoundOff);
+    EXPECT_TRUE(RoundOff.ecSmin->isEnabled());
+    RoundOff.ecSmin->SetText("0.1");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&RoundOff));
+    RoundOff.checkbox_RoundOff->SetChecked(true);
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->RoundOff), 0.05, 1e-12);
+}
+
+// Catches large-lead choices that do not reach the records, the pictures or the pin page, and a
+// derived secondary pitch that is not shown.
+TEST_F(SOTPagesTest, LargeLeadsAndTheDerivedSecondaryPitch) {
+    auto Gen = Make<TFootprintGenerator_SOT143_343>("SOT143_343");
+    auto& P = Show<TFrame_SOT143_343Package>(*Gen, 0);
+    P.ComboBox_SinglePinIsLarge->SetItemIndex(2);
+    EXPECT_EQ(Gen->PackageDef()->LargePins, (std::array<bool, 4>{false, false, true, false}));
+    P.RadioButton_AandDIsLarge->SetChecked(true);
+    EXPECT_EQ(Gen->PackageDef()->LargePinCount, 2);
+    EXPECT_EQ(Gen->PackageDef()->LargePins, (std::array<bool, 4>{true, false, false, true}));
+    EXPECT_FALSE(P.ComboBox_SinglePinIsLarge->isEnabled());
+    EXPECT_EQ(P.findChild<QLabel*>("Image")->property("resourceName").toString(),
+              "SOT143_343_2PACKAGE_BITMAP");
+    auto& Pins = Show<TFrame_SOT143_343Package2>(*Gen, 1);
+    EXPECT_FALSE(Pins.ecPitchOffset->isVisible());
+    EXPECT_FALSE(Pins.RadioButton_CalculateSecondaryPitch->isVisible());
+
+    P.RadioButton_SinglePinIsLarge->SetChecked(true);
+    ASSERT_TRUE(Gen->SetState_FrameControls(&Pins));
+    ASSERT_TRUE(Pins.ecPitchOffset->isVisible());
+    Pins.ecPitch->SetText("1.9");
+    Pins.ecPitchOffset->SetText("0.2");
+    Pins.RadioButton_CalculateSecondaryPitch->SetChecked(true);
+    EXPECT_TRUE(Gen->FootprintDef()->CalculateSecondaryPitch);
+    EXPECT_TRUE(Pins.Label_e1Calculation->isVisible());
+    EXPECT_FALSE(Pins.ecPitch1->isEnabled());
+    EXPECT_EQ(Pins.ecPitch1->Text(), "1.7mm");
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches tolerances shown with all their digits, or rounded in the record before it is read back.
+TEST_F(SOTPagesTest, SOT223TolerancesShowHundredthsAndTheLeadCountLabelFollows) {
+    auto Gen = Make<TFootprintGenerator_SOT223>("SOT223");
+    Gen->PackageDef()->CS = 0.8249L;
+    Gen->FootprintDef()->CalculateCompTolerances = false;
+    auto& P = Show<TFrame_SOT223PackageCalc>(*Gen, 4);
+    EXPECT_EQ(P.Edit("ecCS")->Text(), "0.82mm");
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->CS), 0.8249, 1e-12);
+    auto& Pins = Show<TFrame_SOT223Package2>(*Gen, 1);
+    Pins.edNref->SetText("5");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&Pins));
+    EXPECT_TRUE(Pins.Label_Nm->GetCaption().startsWith("This package has 5 leads and a pitch of "));
+    Pins.edNref->SetText("4.5");
+    EXPECT_FALSE(Gen->GetState_FrameControls(&Pins));
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,222 @@
+// The dialog framework on the substitute host: help topics and F1, the host's main window as the
+// dialogs' owner, plug-in forms offered to the host, deferred freeing, the preview holder's keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/host/HostUtil.h"
+#include "host/src/HostClient.h"
+#include "shell/Dialogs.h"
+#include "support/HostTestSupport.h"
+#include "ui/ExternalForm.h"
+#include "ui/ServerDialog.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPPanels.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::TScratchFolder;
+
+class DialogFrameworkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QApplication::instance() == nullptr) {
+            static int Argc = 1;
+            static char Name[] = "test_dialogs";
+            static char* Argv[] = {Name, nullptr};
+            new QApplication(Argc, Argv);
+        }
+        std::filesystem::create_directories(Folder.File("help"));
+        Settings.HelpFolder = Folder.File("help");
+        Client = std::make_shared<hostimpl::THostClient>(Settings);
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+    }
+    void TearDown() override { SetHostClient(nullptr); }
+
+    void WritePage(const std::string& Topic) {
+        std::ofstream(Folder.File("help/" + Topic + ".md")) << "# Help\n";
+    }
+
+    TScratchFolder Folder;
+    hostimpl::THostSettings Settings{Folder.Path(), Folder.Path(), Folder.Path()};
+    std::shared_ptr<hostimpl::THostClient> Client;
+};
+
+// A dialog with a named panel holding a named edit and an unnamed one.
+struct THelpDialog : TServerDialog {
+    THelpDialog() {
+        setObjectName("Form_Example");
+        auto* Panel = new TXPExtPanel(this);
+        Panel->setObjectName("Panel_Values");
+        Panel->setGeometry(0, 0, 200, 100);
+        Named = new TXPEdit(Panel);
+        Named->setObjectName("ecValue");
+        Named->setGeometry(10, 10, 100, 20);
+        Unnamed = new TXPEdit(Panel);
+        Unnamed->setGeometry(10, 40, 100, 20);
+        resize(220, 120);
+    }
+    TXPEdit* Named;
+    TXPEdit* Unnamed;
+};
+
+// Catches topics that miss the server, the form or a parent, unnamed controls named wrongly, and
+// F1 that opens nothing or opens help on Shift+F1.
+TEST_F(DialogFrameworkTest, F1OpensTheFocusedControlsHelpPage) {
+    THelpDialog Dialog;
+    const std::string Server = HostClientAPI()->GetServerName(ModuleBaseName());
+    EXPECT_EQ(Dialog.GetHelpTopic(Dialog.Named), Server + ".Dlg.Form_Example.Panel_Values.ecValue");
+    EXPECT_EQ(Dialog.GetHelpTopic(Dialog.Unnamed), Server + ".Dlg.Form_Example.Panel_Values.XPEdit");
+    EXPECT_EQ(Dialog.GetHelpTopic(&Dialog), Server + ".Dlg.Form_Example");
+    WritePage(Server + ".Dlg.Form_Example");
+
+    Dialog.show();
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    Dialog.Named->setFocus();
+    QTest::keyClick(Dialog.Named, Qt::Key_F1);
+    // The nearest page: the dialog's.
+    ASSERT_EQ(Client->ProcessLauncher()->Requests().size(), 1u);
+    EXPECT_EQ(Client->ProcessLauncher()->Requests()[0].Process, "Kestrane:OpenObject");
+    EXPECT_EQ(Client->ProcessLauncher()->Requests()[0].Parameters,
+              "FileName=" + Folder.File("help/" + Server + ".Dlg.Form_Example.md"));
+
+    QTest::keyClick(Dialog.Named, Qt::Key_F1, Qt::ShiftModifier);
+    EXPECT_EQ(Client->ProcessLauncher()->Requests().size(), 1u);
+    EXPECT_EQ(Client->GUIManager()->Keys(), std::vector<int>{VK_F1});
+
+    // Without a page the host says so and nothing opens.
+    std::filesystem::remove(Folder.File("help/" + Server + ".Dlg.Form_Example.md"));
+    QTest::keyClick(Dialog.Named, Qt::Key_F1);
+    EXPECT_EQ(Client->ProcessLauncher()->Requests().size(), 1u);
+    ASSERT_FALSE(Client->Messages()->Lines().empty());
+    EXPECT_NE(Client->Messages()->Lines().back().MessageText.find("No help page for"), std::string::npos);
+}
+
+// Catches a dialog that does not belong to the host's main window when the host has one.
+TEST_F(DialogFrameworkTest, DialogsBelongToTheHostsMainWindow) {
+    struct TMainWindowClient : hostimpl::THostClient {
+        using THostClient::THostClient;
+        host::TWindowHandle GetMainWindowHandle() override { return Main; }
+        host::TWindowHandle Main = 0;
+    };
+    QWidget MainWindow;
+    MainWindow.show();
+    auto WithWindow = std::make_shared<TMainWindowClient>(Settings);
+    WithWindow->Main = static_cast<host::TWindowHandle>(MainWindow.winId());
+    SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(WithWindow)));
+    TServerDialog Owned;
+    EXPECT_EQ(Owned.parentWidget(), &MainWindow);
+    EXPECT_TRUE(Owned.isWindow());
+    WithWindow->Main = 0;
+    TServerDialog Alone;
+    EXPECT_EQ(Alone.parentWidget(), nullptr);
+}
+
+// Catches a deferred free that happens at once, or never.
+TEST_F(DialogFrameworkTest, DestroyLaterFreesAfterTheEventInHand) {
+    QPointer<QWidget> Widget = new QWidget;
+    DestroyLater(std::unique_ptr<QWidget>(Widget.data()));
+    EXPECT_FALSE(Widget.isNull());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Widget.isNull());
+}
+
+// A holder of the host's that gives its window.
+class TWindowHolder : public host::IExternalFormHolder {
+public:
+    explicit TWindowHolder(QWidget* Window) : FWindow(Window) {}
+    int32_t GetParentWindow(void*& Window) override {
+        Window = FWindow;
+        return host::S_OK_CODE;
+    }
+    int32_t SetDialogHandle(std::uintptr_t) override { return host::S_OK_CODE; }
+    int32_t UpdateCaption() override { return host::S_OK_CODE; }
+    int32_t SupportsService(const std::string&, bool& Result) override {
+        Result = false;
+        return host::S_OK_CODE;
+    }
+
+private:
+    QWidget* FWindow;
+};
+
+struct TOptions : TDocumentOptionsForm {
+    void Initialize(const std::string& Name) override { Initialized = Name; }
+    void Save() override { ++Saves; }
+    bool CanClose() override { return false; }
+    std::string GetControlState(const std::string& Name) override { return Name + "=1"; }
+    std::string Initialized;
+    int Saves = 0;
+};
+
+// Catches a plug-in form that does not move into the host's window and out again, and views or
+// pages that do not reach their form.
+TEST_F(DialogFrameworkTest, PluginFormsShowInTheHostsWindowAndAnswerThroughTheirForm) {
+    QWidget HostWindow;
+    auto* Form = new QWidget;
+    Form->setGeometry(5, 6, 70, 40);
+    Form->setWindowTitle("Options");
+    {
+        TExternalForm Wrapper(Form, true);
+        Wrapper.SetParentWindow(
+            host::HostRef<host::IExternalFormHolder>(std::make_shared<TWindowHolder>(&HostWindow)));
+        Wrapper.ParentWindowCreated();
+        EXPECT_EQ(Form->parentWidget(), &HostWindow);
+        EXPECT_EQ(Form->geometry(), QRect(5, 6, 70, 40));
+        EXPECT_EQ(Wrapper.GetCaption(), "Options");
+        Wrapper.SetParentWindow({});
+        EXPECT_EQ(Form->parentWidget(), nullptr);
+    }
+
+    auto* Options = new TOptions;
+    TDocumentOptionsView View(Options);
+    EXPECT_EQ(Options->View(), &View);
+    EXPECT_EQ(View.Initialize("PCB"), host::S_OK_CODE);
+    EXPECT_EQ(Options->Initialized, "PCB");
+    bool CanClose = true;
+    View.CanClose(CanClose);
+    EXPECT_FALSE(CanClose);
+    View.Save();
+    EXPECT_EQ(Options->Saves, 1);
+    std::string State;
+    View.GetControlState("Grid", State);
+    EXPECT_EQ(State, "Grid=1");
+    bool Defaults = true;
+    View.SupportsDefaults(Defaults);
+    EXPECT_FALSE(Defaults);
+
+    TOptionsPage Page(new QWidget);
+    int32_t Code = 0;
+    EXPECT_EQ(Page.GetNotificationCode(Code), host::S_OK_CODE);
+    EXPECT_EQ(Code, -1);
+}
+
+// Catches a holder whose Tab stays inside it instead of going on in the plug-in's form.
+TEST_F(DialogFrameworkTest, TabInThePreviewHolderGoesOnInTheForm) {
+    TServerDialog Dialog;
+    auto* Before = new TXPEdit(&Dialog);
+    auto* Holder = new TExternalFormComponent(&Dialog);
+    Holder->setGeometry(0, 30, 100, 50);
+    auto* After = new TXPEdit(&Dialog);
+    After->move(0, 90);
+    QWidget::setTabOrder(Before, Holder);
+    QWidget::setTabOrder(Holder, After);
+    Dialog.show();
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    Holder->setFocus();
+    ASSERT_TRUE(Holder->hasFocus());
+    QTest::keyClick(Holder, Qt::Key_Tab);
+    EXPECT_TRUE(After->hasFocus());
+}
+
+}  // namespace
+}  // namespace tessaly
