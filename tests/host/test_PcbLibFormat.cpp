@@ -13,6 +13,7 @@
 #include "host/src/ModelStore.h"
 #include "host/src/PcbLibFormat.h"
 #include "support/EarlierPcbLibText.h"
+#include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
@@ -68,6 +69,25 @@ TEST_F(PcbLibFormatTest, EarlierVersionsReadAsTheirVersionThreeText) {
             expected.erase(data, expected.find(' ', data) - data);
         }
         EXPECT_EQ(PcbLibToText(*loaded), expected);
+    }
+}
+
+// Catches a golden library of version 1 (as the earlier hosts wrote it: every primitive kind, a
+// batch's footprints, bodies with models) read otherwise than its version 3 golden file says: each
+// reads back as the same library, which saves as that file byte for byte.
+TEST(PcbLibGoldenVersionsTest, Version1GoldenLibrariesReadAsTheirVersion3GoldenFiles) {
+    const std::pair<const char*, const char*> goldens[] = {
+        {"test_footprint.v1.PcbLib", "core/test_footprint.PcbLib"},
+        {"examples_soic.v1.PcbLib", "batch/examples_soic.PcbLib"},
+        {"can_to39.v1.PcbLib", "families/can_to39.PcbLib"},
+    };
+    for (const auto& [old, golden] : goldens) {
+        SCOPED_TRACE(old);
+        const std::string path = std::string(TESSALY_SOURCE_DIR) + "/tests/host/data/" + old;
+        ASSERT_EQ(FileBytes(path).rfind("TESSALY-PCBLIB 1\n", 0), 0u);
+        const std::string current = FileBytes(test::GoldenFile(golden));
+        ASSERT_EQ(current.rfind("TESSALY-PCBLIB 3\n", 0), 0u);
+        EXPECT_EQ(PcbLibToText(*LoadPcbLibFile(path)), current);
     }
 }
 
