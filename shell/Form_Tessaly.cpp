@@ -16,11 +16,27 @@
 #include "core/host/HostUtil.h"
 #include "families/bga/FootprintGenerator_BGA.h"
 #include "families/bga/pages/BGAPages.h"
+#include "families/bqfp/FootprintGenerator_BQFP.h"
+#include "families/bqfp/pages/BQFPPages.h"
+#include "families/cfp/FootprintGenerator_CFP.h"
+#include "families/cfp/pages/CFPPages.h"
 #include "families/common/pages/PageKit.h"
+#include "families/cqfp/FootprintGenerator_CQFP.h"
+#include "families/cqfp/pages/CQFPPages.h"
+#include "families/dpak/FootprintGenerator_DPAK.h"
+#include "families/dpak/pages/DPAKPages.h"
+#include "families/lcc/FootprintGenerator_LeadlessCC.h"
+#include "families/lcc/pages/LCCPages.h"
 #include "families/lga/FootprintGenerator_LGA.h"
 #include "families/lga/pages/LGAPages.h"
+#include "families/plcc/FootprintGenerator_PLCCsq.h"
+#include "families/plcc/pages/PLCCPages.h"
+#include "families/qfp/FootprintGenerator_QFP.h"
+#include "families/qfp/pages/QFPPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
+#include "families/soicj/FootprintGenerator_SOICJ.h"
+#include "families/soicj/pages/SOICJPages.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
 #include "families/sot143_343/FootprintGenerator_SOT143_343.h"
@@ -29,6 +45,8 @@
 #include "families/sot223/pages/SOT223Pages.h"
 #include "families/sot23/FootprintGenerator_SOT23.h"
 #include "families/sot23/pages/SOT23Pages.h"
+#include "families/sot89/FootprintGenerator_SOT89.h"
+#include "families/sot89/pages/SOT89Pages.h"
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
 #include "families/sotfl/pages/SOTFLPages.h"
 #include "shell/DuplicateFootprintDialog.h"
@@ -76,6 +94,15 @@ void InstallFamilyPages() {
     RegisterSOTFLPages();
     RegisterBGAPages();
     RegisterLGAPages();
+    RegisterQFPPages();
+    RegisterBQFPPages();
+    RegisterCQFPPages();
+    RegisterCFPPages();
+    RegisterSOICJPages();
+    RegisterPLCCPages();
+    RegisterLCCPages();
+    RegisterDPAKPages();
+    RegisterSOT89Pages();
 }
 
 // The wizard's families in the order the list shows them, each with its options prefix; the
@@ -96,12 +123,21 @@ struct TWizardFamily {
 
 constexpr TWizardFamily cWizardFamilies[] = {
     {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
+    {"BQFP", MakeGenerator<TFootprintGenerator_BQFP>},
+    {"CFP", MakeGenerator<TFootprintGenerator_CFP>},
+    {"CQFP", MakeGenerator<TFootprintGenerator_CQFP>},
+    {"DPAK", MakeGenerator<TFootprintGenerator_DPAK>},
+    {"LCC", MakeGenerator<TFootprintGenerator_LeadlessCC>},
     {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
+    {"PLCC", MakeGenerator<TFootprintGenerator_PLCCsq>},
+    {"QFP", MakeGenerator<TFootprintGenerator_QFP>},
     {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
+    {"SOJ", MakeGenerator<TFootprintGenerator_SOICJ>},
     {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
     {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
     {"SOT223", MakeGenerator<TFootprintGenerator_SOT223>},
     {"SOT23", MakeGenerator<TFootprintGenerator_SOT23>},
+    {"SOT89", MakeGenerator<TFootprintGenerator_SOT89>},
     {"SOTFL", MakeGenerator<TFootprintGenerator_SOTFL>},
 };
 

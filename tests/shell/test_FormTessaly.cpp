@@ -72,7 +72,9 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
     // The families built so far in the wizard's order, each with its package picture and pages.
-    const QStringList Names = {"BGA", "LGA", "SOIC", "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOTFL"};
+    const QStringList Names = {"BGA",        "BQFP",   "CFP",   "CQFP",  "DPAK", "LCC",
+                               "LGA",        "PLCC",   "PQFP",  "SOIC",  "SOJ",  "SOP/TSOP",
+                               "SOT143/343", "SOT223", "SOT23", "SOT89", "SOTFL"};
     ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
     for (int I = 0; I < Names.size(); ++I) {
         EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
