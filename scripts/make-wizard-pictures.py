@@ -1014,15 +1014,14 @@ def dpak_side():
     c = Canvas(340, 200)
     board = 150
     c.line(20, board, 320, board, BLACK, 2)
-    c.box(110, 70, 270, board - 6, BODY)
-    c.box(200, board - 6, 290, board - 1, LEAD)
+    c.box(110, 70, 270, board - 14, BODY)
+    c.box(200, board - 14, 290, board - 1, LEAD)
     c.line(110, 100, 80, 100, LEAD, 6)
     c.line(80, 100, 80, board - 3, LEAD, 6)
     c.line(80, board - 3, 40, board - 3, LEAD, 6)
     c.line(270, 70, 309, 70, DIM, dash=3)
     c.vdim(70, board, 305, "A", left=False)
-    c.line(84, board - 6, 110, board - 6, DIM, dash=3)
-    c.vdim(board - 6, board, 100, "A1")
+    c.vdim(board - 14, board, 170, "A1", left=False)
     return c
 
 
@@ -1057,6 +1056,32 @@ def bracket_silkscreen():
     c.line(x0, y1, x1, y1, SILK, 3)
     c.vdim(y0, y1, 100, "R1")
     c.hdim(x0, x1, 28, "R2")
+    return c
+
+
+def bumper_silkscreen():
+    """The bumpered body's silkscreen: a square R1 across with cut corners, each reaching out to its
+    bumper between the pad rows."""
+    c = Canvas(300, 300)
+    lo, hi = 40, 260
+    xs = side_centres(lo + 36, hi - 36, 4)
+    for x in xs:
+        c.box(x - 6, lo, x + 6, lo + 36, PAD)
+        c.box(x - 6, hi - 36, x + 6, hi, PAD)
+        c.box(lo, x - 6, lo + 36, x + 6, PAD)
+        c.box(hi - 36, x - 6, hi, x + 6, PAD)
+    a, b, cut = 88, 212, 24
+    points = [(a + cut, a), (b - cut, a), (b, a + cut), (b, b - cut), (b - cut, b), (a + cut, b), (a, b - cut),
+              (a, a + cut), (a + cut, a)]
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        c.line(x0, y0, x1, y1, SILK, 3)
+    for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+        mx, my = (a if sx < 0 else b) - sx * cut / 2, (a if sy < 0 else b) - sy * cut / 2
+        tx, ty = mx + sx * 36, my + sy * 36
+        c.line(mx, my, tx, ty, SILK, 3)
+        c.rect(tx - 7, ty - 7, tx + 7, ty + 7, SILK, 3)
+    c.fill(a + 6, a + 30, a + 12, a + 36, SILK)  # pin 1 dot
+    c.hdim(a, b, 150, "R1")
     return c
 
 
@@ -1290,7 +1315,7 @@ PICTURES.update({
     "BQFP_PACKAGESIDE": lambda: quad_side(),
     "BQFP_HEELSPACING": lambda: quad_spacing(labels=("S", None)),
     "BQFP_FOOTPRINTCALC": lambda: quad_lands(labels=("C", None)),
-    "BQFP_SILKSCREEN": lambda: quad_silkscreen(labels=("R1", None), around=True, bumpers=True),
+    "BQFP_SILKSCREEN": bumper_silkscreen,
     "BQFP_MECHANICALCALC": lambda: quad_mechanical(),
     # CQFP
     "CQFP_PACKAGE": quad_family,

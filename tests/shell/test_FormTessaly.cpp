@@ -167,27 +167,21 @@ TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
     EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x") + "|Result=False");
 }
 
-// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
-// there, with two of the pages they share (wizard-family.png, wizard-sot23-package.png ...). docs/
-// shows the pictures made this way.
-TEST_F(FormTessalyTest, Screenshots) {
+// A page of the wizard as it first shows: the family's page Page (-1: the family list).
+struct TShot {
+    const char* Family;
+    int Page;  // among the family's pages
+    const char* File;
+};
+
+// Saves each shot into the folder TESSALY_WIZARD_SCREENSHOTS names; false without one.
+bool SaveShots(std::initializer_list<TShot> Shots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
-    if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
-    struct TShot {
-        const char* Family;
-        int Page;  // among the family's pages
-        const char* File;
-    };
-    for (const TShot& Shot :
-         {TShot{"SOT23", -1, "wizard-family.png"}, TShot{"SOT223", 1, "wizard-sot223-package2.png"},
-          TShot{"SOT23", 0, "wizard-sot23-package.png"},
-          TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
-          TShot{"SOTFL", 0, "wizard-sotfl-package.png"}, TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
-          TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}}) {
+    if (Target.isEmpty()) return false;
+    for (const TShot& Shot : Shots) {
         TForm_Tessaly Form("", false, false);
         Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
         Form.FamilyList()->setCurrentItem(
             Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
@@ -195,6 +189,32 @@ TEST_F(FormTessalyTest, Screenshots) {
         QApplication::processEvents();
         EXPECT_TRUE(Form.grab().save(Target + "/" + Shot.File)) << Shot.File;
     }
+    return true;
+}
+
+// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
+// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
+// there, with two of the pages they share (wizard-family.png, wizard-sot23-package.png ...). docs/
+// shows the pictures made this way.
+TEST_F(FormTessalyTest, Screenshots) {
+    if (!SaveShots({TShot{"SOT23", -1, "wizard-family.png"}, TShot{"SOT223", 1, "wizard-sot223-package2.png"},
+                    TShot{"SOT23", 0, "wizard-sot23-package.png"},
+                    TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
+                    TShot{"SOTFL", 0, "wizard-sotfl-package.png"},
+                    TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
+                    TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}}))
+        GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
+}
+
+// The same for a page of each quad, flat-pack, J-lead, castellated and tab family.
+TEST_F(FormTessalyTest, QuadFamilyScreenshots) {
+    if (!SaveShots({TShot{"PQFP", 1, "wizard-qfp-package2.png"},
+                    TShot{"BQFP", 6, "wizard-bqfp-footprint.png"},
+                    TShot{"CQFP", 1, "wizard-cqfp-package2.png"}, TShot{"CFP", 0, "wizard-cfp-package.png"},
+                    TShot{"SOJ", 0, "wizard-soj-package.png"}, TShot{"PLCC", 0, "wizard-plcc-package.png"},
+                    TShot{"LCC", 1, "wizard-lcc-package2.png"}, TShot{"DPAK", 0, "wizard-dpak-package.png"},
+                    TShot{"SOT89", 2, "wizard-sot89-fillets.png"}}))
+        GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
 }
 
 }  // namespace

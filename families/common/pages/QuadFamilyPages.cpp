@@ -1,5 +1,7 @@
 #include "families/common/pages/QuadFamilyPages.h"
 
+#include <algorithm>
+
 #include "core/base/NumberText.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
@@ -183,13 +185,16 @@ TLandPatternPage::TLandPatternPage(TFamilyGeneratorBase& AGenerator, std::vector
     for (bool Spacing : {false, true}) {
         AddSection(Spacing ? "Pad Spacing" : "Pad Dimensions", 16, Y, 400);
         Y += 24;
+        int BesideY = Y;
         for (size_t I = 0; I < Values.size(); ++I) {
             if (Values[I].Spacing != Spacing) continue;
-            Labels[I] = AddLabel(Values[I].Label, 16, Y + 3, 40);
-            Edits[I] = AddEdit(Values[I].Name, "", "0mm", 60, Y, false, 0);
-            Y += 28;
+            const int X = Values[I].Beside ? 216 : 16;
+            int& RowY = Values[I].Beside ? BesideY : Y;
+            Labels[I] = AddLabel(Values[I].Label, X, RowY + 3, 40);
+            Edits[I] = AddEdit(Values[I].Name, "", "0mm", X + 44, RowY, false, 0);
+            RowY += 28;
         }
-        Y += 6;
+        Y = std::max(Y, BesideY) + 6;
     }
     if (PadShape) {
         AddSection("Pad Shape", 16, Y, 400);

@@ -132,12 +132,14 @@ private:
 
 // ---- Footprint dimensions ----
 
-// One edit of the footprint dimensions page: under "Pad Dimensions", or "Pad Spacing".
+// One edit of the footprint dimensions page: under "Pad Dimensions", or "Pad Spacing"; a second
+// kind of pad's sizes stand beside the first's.
 struct TLandValue {
     const char* Name;
     const char* Label;
     TValueRef<long double> Value;
     bool Spacing = false;
+    bool Beside = false;
 };
 
 // What the heading of the footprint dimensions page counts and how it prints the pitch: "The
