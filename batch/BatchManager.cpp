@@ -213,6 +213,15 @@ void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AF
     for (const TKept& Message : Kept) AddMessage(AMessages, Message.Type, Message.Text, Message.ID);
 }
 
+// The kind of a message by its text's prefix; none for a comment.
+std::optional<TMessageType> KindOfMessageText(std::string_view Text) {
+    for (const auto& [Kind, Prefix] :
+         {std::pair{eFatalError, std::string_view("Fatal Error: ")},
+          std::pair{eError, std::string_view("Error: ")}, std::pair{eWarning, std::string_view("Warning: ")}})
+        if (Text.substr(0, Prefix.size()) == Prefix) return Kind;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string PackageReportLabel(const TPackage& APackage) {
@@ -815,7 +824,14 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
     Manager.GeneratePcbLibs_BuildPackageGroupList();
     Manager.GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
     Manager.WriteReport();
-    return Manager.Summary();
+    TBatchRunSummary Summary = Manager.Summary();
+    for (const auto& [FileName, File] : Manager.BatchReport().InputFiles())
+        for (const auto& [Label, Package] : File->PackageDetails)
+            for (const std::string& Text : Package->Messages) {
+                if (const std::optional<TMessageType> Kind = KindOfMessageText(Text))
+                    Summary.Messages.push_back({FileName, Label, *Kind, Text});
+            }
+    return Summary;
 }
 
 }  // namespace tessaly

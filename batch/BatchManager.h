@@ -48,6 +48,14 @@ inline constexpr int32_t cMessageID_InterruptedRun = 15;
 inline constexpr int32_t cMessageID_ShortRow = 16;
 
 // What a run did, for the caller's summary.
+// One error or warning of a run as the report lists it.
+struct TBatchMessage {
+    std::string FileName;          // the list file
+    std::string PackageLabel;      // "Package #   7 (SOIC8)", or empty for the file itself
+    TMessageType Kind = eWarning;  // eFatalError, eError or eWarning
+    std::string Text;              // with its prefix ("Error: ...")
+};
+
 struct TBatchRunSummary {
     std::string ReportFileName;            // the report written, or empty
     std::vector<std::string> PcbLibFiles;  // the libraries saved (or, for the current one, added to)
@@ -55,6 +63,9 @@ struct TBatchRunSummary {
     int32_t FatalErrorCount = 0;           // messages that went into the report
     int32_t ErrorCount = 0;
     int32_t WarningCount = 0;
+    // Every fatal error, error and warning, by file and package in the report's order (comments
+    // are left out).
+    std::vector<TBatchMessage> Messages;
 };
 
 class TBatchManager {

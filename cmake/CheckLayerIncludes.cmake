@@ -13,6 +13,7 @@ set(rules
   "reports|shell/,batch/,families/,ui/|-"
   "families|shell/,batch/,reports/,ui/|batch/controllers/"
   "ui|shell/,batch/,reports/,families/|-"
+  "tools|shell/,ui/|-"
 )
 
 set(failures "")

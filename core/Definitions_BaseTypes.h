@@ -266,9 +266,21 @@ public:
         Copy.FColumn = AColumn;
         return Copy;
     }
+    // What the column means to a user of package lists, for the column reference
+    // (docs/package-lists.md): "lead width (B)". The first field of a pair <X>min, <X>max carries
+    // it for both. AUnit replaces the unit the field's type gives ("mm" for a length).
+    TStoredField Means(std::string_view AMeaning, std::string_view AUnit = {}) const {
+        TStoredField Copy = *this;
+        Copy.FMeaning = AMeaning;
+        Copy.FUnit = AUnit;
+        return Copy;
+    }
 
     const std::string& Name() const { return FName; }
     const std::string& Column() const { return FColumn; }
+    const std::string& Meaning() const { return FMeaning; }
+    // The unit given with the meaning, or empty: then the type's.
+    const std::string& Unit() const { return FUnit; }
     TStoredType Type() const { return StoredTypeOf(FStartValue); }
     const TStoredValue& StartValue() const { return FStartValue; }
 
@@ -295,6 +307,8 @@ private:
 
     std::string FName;
     std::string FColumn;
+    std::string FMeaning;
+    std::string FUnit;
     TStoredValue FStartValue;
     TGetter FGetter;
     TSetter FSetter;

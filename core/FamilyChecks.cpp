@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Coordinates.h"
+#include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/Ipc7351.h"
 
@@ -26,6 +27,63 @@ bool IsHostLength(long double Value) {
 void TValueChecks::Refuse(const std::string& ValueText, const std::string& Field) {
     FGenerator.AddError(InvalidQuantity(ValueText, Field), 0);
     FPassed = false;
+}
+
+void TValueChecks::ReportImplausible(const std::string& Text) { FGenerator.AddError(Text, 0); }
+
+void TValueChecks::NoteImplausibleInput(bool Implausible) {
+    if (auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&FGenerator))
+        Family->SetImplausibleInput(Implausible);
+    else if (Implausible)
+        FPassed = false;
+}
+
+namespace {
+
+// "Emin" and "Emax" are one pair of prefix "E"; the suffixes are written in lower case.
+std::optional<std::string> PairPrefix(const std::string& Name, std::string_view Suffix) {
+    if (Name.size() <= Suffix.size() || Name.compare(Name.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
+        return std::nullopt;
+    return Name.substr(0, Name.size() - Suffix.size());
+}
+
+}  // namespace
+
+bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
+    bool Result = true;
+    for (const TRecordLength& Min : Lengths) {
+        const std::optional<std::string> Prefix = PairPrefix(Min.Column, "min");
+        if (!Prefix) continue;
+        const TRecordLength* Max = nullptr;
+        for (const TRecordLength& Candidate : Lengths)
+            if (Candidate.Column == *Prefix + "max") Max = &Candidate;
+        // A value the host cannot place is refused already, by its own check.
+        if (Max == nullptr || !IsHostLength(Min.Value) || !IsHostLength(Max->Value)) continue;
+        bool Negative = false;
+        for (const TRecordLength* Size : {&Min, Max}) {
+            if (Size->Value >= 0) continue;
+            ReportImplausible(InvalidQuantity(FloatToStr(Size->Value), Size->Column) +
+                              ": a size cannot be negative");
+            Negative = true;
+        }
+        if (Negative) {
+            Result = false;
+        } else if (Min.Value > Max->Value && Max->Value != 0) {
+            ReportImplausible("Invalid range in fields " + Min.Column + " and " + Max->Column +
+                              ": the minimum " + FloatToStr(Min.Value) + " is above the maximum " +
+                              FloatToStr(Max->Value));
+            Result = false;
+        }
+    }
+    return Result;
+}
+
+bool TValueChecks::PinsOnTheirRows(int32_t Count) {
+    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(&FGenerator);
+    if (Family == nullptr || !Family->PinsOnTwoEqualRows() || Count % 2 == 0) return true;
+    ReportImplausible(InvalidQuantity(IntToStr(Count), "PinCount") +
+                      ": an odd pin count cannot be placed on two equal rows of pads");
+    return false;
 }
 
 bool TValueChecks::Check(bool Ok, const std::string& ValueText, const std::string& Field) {

@@ -5,9 +5,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "core/Definitions_BaseTypes.h"
 #include "core/base/NumberText.h"
@@ -36,6 +39,32 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
     }
 }
 
+// One length of a package record as the plausibility checks see it: the package list column that
+// supplies it (empty: none; then its value name for the wizard's sake is not checked) and its value.
+struct TRecordLength {
+    std::string Column;
+    long double Value = 0;
+};
+
+// The lengths of a record's field table, in its order.
+template <class TRecord>
+std::vector<TRecordLength> RecordLengths(const TRecord& Record) {
+    std::vector<TRecordLength> Lengths;
+    for (const auto& Field : TRecord::StoredFields().Fields()) {
+        if (Field.Type() != eStoredType_Double) continue;
+        Lengths.push_back({Field.Column(), std::get<long double>(Field.Get(Record))});
+    }
+    return Lengths;
+}
+
+// The stored pin count of a record: its integer field named "PinCount", if it has one.
+template <class TRecord>
+std::optional<int32_t> RecordPinCount(const TRecord& Record) {
+    const auto* Field = TRecord::StoredFields().Find("PinCount");
+    if (Field == nullptr || Field->Type() != eStoredType_Integer) return std::nullopt;
+    return std::get<int32_t>(Field->Get(Record));
+}
+
 // Collects the values one check of a family refuses. Each refusal goes to the generator's linked
 // message list as "Invalid quantity <value> in field <name>" (code 0), in the order of the checks;
 // Passed() is false once anything was refused. Every check answers whether its value passed.
@@ -48,11 +77,15 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 //     return Checks.Passed();
 //
 // The checks that every family shares live here and nowhere else, so that a check added here
-// reaches every family at once. Where the plausibility checks of the package values belong:
-//  - a minimum above its maximum, for every min/max pair of the record's field table, and a size
-//    the drawing needs positive that is zero or negative: in PackageRecord, which every family
-//    runs first on its package record;
-//  - a pin count that a dual-row family cannot place on two equal rows: in PinCount.
+// reaches every family at once. PackageRecord, which every family runs first on its package record,
+// holds the plausibility checks of the package values, derived from the record's field table:
+//  - every pair of lengths whose package list columns are <X>min and <X>max:
+//    neither may be negative, and the minimum may not be above the maximum. A size of zero is left
+//    to the family: it means "none" or "not given" for some (a thermal pad, a maximum height the
+//    body gives), and the land checks refuse pads of no size;
+//  - the integer "PinCount" of a family whose pins stand on two equal rows (the dual-row
+//    families; see TFamilyGeneratorBase::PinsOnTwoEqualRows) may not be odd.
+// Each refusal names its columns (code 0), in addition to the family's own checks and texts.
 class TValueChecks {
 public:
     explicit TValueChecks(TFootprintGenerator& Generator) : FGenerator(Generator) {}
@@ -64,8 +97,11 @@ public:
     void Refuse(long double Value, const std::string& Field) { Refuse(FloatToStr(Value), Field); }
     void Refuse(int32_t Value, const std::string& Field) { Refuse(IntToStr(Value), Field); }
 
-    // The checks every package record gets, in the order of its field table: today, each stored
-    // length the host can place.
+    // The checks every package record gets: each stored length the host can place, in the order of
+    // its field table (a refusal stops the chain), then the plausibility checks above. Implausible
+    // values do not stop the chain, so that the family's own checks still say what they make of
+    // them; the generator (a family generator) refuses the calculation at the end of the chain
+    // instead. False when anything was refused.
     template <class TRecord>
     bool PackageRecord(const TRecord& Record) {
         bool Result = true;
@@ -73,8 +109,17 @@ public:
             Refuse(Value, Field);
             Result = false;
         });
-        return Result;
+        bool Plausible = PlausibleSizes(RecordLengths(Record));
+        if (const std::optional<int32_t> Pins = RecordPinCount(Record))
+            Plausible = PinsOnTheirRows(*Pins) && Plausible;
+        NoteImplausibleInput(!Plausible);
+        return Result && Plausible;
     }
+
+    // The min/max pairs of Lengths (see above); each refusal is an error naming its fields.
+    bool PlausibleSizes(std::span<const TRecordLength> Lengths);
+    // An odd Count refused ("PinCount") when the generator's pins stand on two equal rows.
+    bool PinsOnTheirRows(int32_t Count);
 
     // A pin count in Min..Max ("PinCount").
     bool PinCount(int32_t Count, int32_t Min, int32_t Max, const std::string& Field = "PinCount");
@@ -91,6 +136,11 @@ public:
 
 private:
     bool Check(bool Ok, const std::string& ValueText, const std::string& Field);
+    // An error of its own text (code 0).
+    void ReportImplausible(const std::string& Text);
+    // Tells a family generator whether its chain is to be refused at its end; any other generator
+    // has the checks fail at once.
+    void NoteImplausibleInput(bool Implausible);
 
     TFootprintGenerator& FGenerator;
     bool FPassed = true;

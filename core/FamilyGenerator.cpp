@@ -57,11 +57,14 @@ void TFamilyGeneratorBase::Frame_DrawModel(TFrame* AFrame) {
 }
 
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
-    FCalculationRefused = !PackageValuesPassed;
+    FCalculationRefused = !PackageValuesPassed || FImplausibleInput;
     return PackageValuesPassed;
 }
 
-void TFamilyGeneratorBase::FinishChain() { FCalculationRefused = !CheckLandValues(); }
+void TFamilyGeneratorBase::FinishChain() {
+    const bool LandValid = CheckLandValues();
+    FCalculationRefused = !LandValid || FImplausibleInput;
+}
 
 void TFamilyGeneratorBase::RequireDrawableValues() {
     const bool LandValid = CheckLandValues();

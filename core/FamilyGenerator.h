@@ -88,6 +88,16 @@ public:
     // True when the last calculation refused its input.
     bool CalculationRefused() const { return FCalculationRefused; }
 
+    // The pins stand on two rows of equal length, half on each, so that an odd pin count cannot
+    // be drawn (the value checks refuse it). Yes for the dual-row families; a family whose rows
+    // differ (a tab, an odd lead) answers no.
+    virtual bool PinsOnTwoEqualRows() const { return false; }
+
+    // Set by the value checks of the package record: the package values are implausible (a
+    // minimum above its maximum ...). The chain still runs, so that its own checks still speak,
+    // and is refused all the same.
+    void SetImplausibleInput(bool Value) { FImplausibleInput = Value; }
+
     // The page of the frame's class runs its operation; a frame of none of the family's page
     // classes gives false (nothing).
     bool GetState_FrameControls(TFrame* AFrame) override;
@@ -100,9 +110,11 @@ protected:
     virtual bool CheckLandValues() = 0;
 
     // The start of a chain: false, marking the calculation refused, when the package values were
-    // refused; the chain then changes nothing.
+    // refused; the chain then changes nothing. Implausible package values mark the calculation
+    // refused and answer true: the chain runs on for its own checks.
     bool StartChain(bool PackageValuesPassed);
-    // The end of a chain: the calculation is refused when the land values are.
+    // The end of a chain: the calculation is refused when the land values are, or the package
+    // values were implausible.
     void FinishChain();
     // Raises EFootprintOutputError, drawing nothing, when the last calculation was refused or the
     // land values cannot be drawn now (the records may have changed since the chain ran).
@@ -120,6 +132,7 @@ protected:
     void FreePages();
 
     bool FCalculationRefused = false;
+    bool FImplausibleInput = false;
 
 private:
     TFamilyPageFactory* FPageFactory = nullptr;
@@ -165,6 +178,8 @@ template <class TPackage, class TFootprint>
 class TDualRowGenerator : public TFamilyGenerator<TPackage, TFootprint> {
 public:
     using TFamilyGenerator<TPackage, TFootprint>::TFamilyGenerator;
+
+    bool PinsOnTwoEqualRows() const override { return true; }
 
 protected:
     virtual TDualRowInputs LandInputs() const = 0;

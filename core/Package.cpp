@@ -76,7 +76,11 @@ bool TPackage::NameLess::operator()(std::string_view A, std::string_view B) cons
     return CompareText(A, B) < 0;
 }
 
-std::unique_ptr<TPackage> TPackage::Clone() const { return std::make_unique<TPackage>(*this); }
+std::unique_ptr<TPackage> TPackage::Clone() const {
+    auto Copy = std::make_unique<TPackage>(*this);
+    Copy->FWatcher = nullptr;
+    return Copy;
+}
 
 bool TPackage::GetState_Names(std::vector<std::string>* ANames) const {
     if (ANames == nullptr) return false;
@@ -91,6 +95,7 @@ void TPackage::SetState_Value(std::string_view AName, std::string_view AValue) {
 }
 
 const TPackageValue* TPackage::FindValue(std::string_view AName) const {
+    if (FWatcher != nullptr) FWatcher->ColumnAsked(AName);
     auto It = FValues.find(AName);
     if (It == FValues.end() && SameText(AName, kPinCountName)) It = FValues.find(kPinCountAlias);
     return It == FValues.end() ? nullptr : &It->second;

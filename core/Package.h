@@ -14,6 +14,19 @@ namespace tessaly {
 
 class TMessageManager;
 
+// Learns which columns a reader asks a row for and what it takes them as: how the package-list
+// reference (docs/package-lists.md) finds each family's columns by reading one row of it.
+class TPackageColumnWatcher {
+public:
+    virtual ~TPackageColumnWatcher() = default;
+    // A reader looked the column up, present or not.
+    virtual void ColumnAsked(std::string_view Name) = 0;
+    // A reader read the column as a value of this unit ("mm", "text" ...) and, when it knows one,
+    // with this meaning; IntoPackage when into a field of the package record's table.
+    virtual void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning,
+                            bool IntoPackage) = 0;
+};
+
 class TPackageValue {
 public:
     explicit TPackageValue(std::string AValue = {}) : FValue(std::move(AValue)) {}
@@ -40,8 +53,13 @@ public:
 
     int32_t PackageNumber() const { return FPackageNumber; }
 
-    // A new row with the same number and a copy of every name and value, owned by the caller.
+    // A new row with the same number and a copy of every name and value, owned by the caller; it
+    // has no watcher.
     std::unique_ptr<TPackage> Clone() const;
+
+    // Every look-up of a name is told to AWatcher (null: to nobody) until it is changed.
+    void SetColumnWatcher(TPackageColumnWatcher* AWatcher) const { FWatcher = AWatcher; }
+    TPackageColumnWatcher* ColumnWatcher() const { return FWatcher; }
 
     // False when ANames is null; otherwise ANames receives every name, in sorted order.
     bool GetState_Names(std::vector<std::string>* ANames) const;
@@ -88,6 +106,7 @@ private:
 
     int32_t FPackageNumber;
     std::map<std::string, TPackageValue, NameLess> FValues;
+    mutable TPackageColumnWatcher* FWatcher = nullptr;
 };
 
 }  // namespace tessaly

@@ -21,6 +21,16 @@ bool IsModelFile(const std::string& FileName) {
 
 }  // namespace
 
+bool StepModelerAvailable() {
+    try {
+        const host::HostRef<host::IClient> Client = HostClient();
+        const host::HostRef<host::IStepModeler> Modeler = Client ? Client->GetStepModeler() : nullptr;
+        return Modeler && Modeler->IsAvailable();
+    } catch (...) {
+        return false;
+    }
+}
+
 bool RunModeler(const std::string& GeneratorName, const std::string& Parameters,
                 const std::string& OutputFile) {
     try {

@@ -73,6 +73,14 @@ private:
 inline constexpr char cStepModelFailedMessage[] =
     "Can not generate STEP model with the current parameters, please review them...";
 
+// Said when a user asks for STEP models and the host has no working modeler.
+inline constexpr char cStepModelerUnavailableMessage[] =
+    "The 3D modeler is not available in this host: footprints get their extruded 3D body, without a "
+    "STEP model.";
+
+// The host offers a working 3D modeler.
+bool StepModelerAvailable();
+
 // Asks the host's modeler for a STEP file at OutputFile; true when it reports success. False
 // without a message when there is no host, no modeler or the modeler is unavailable. A modeler
 // call that raises is not passed on: the user gets cStepModelFailedMessage and the answer is false.

@@ -1,13 +1,17 @@
 #include "reports/BatchReport.h"
 
 #include <filesystem>
+#include <system_error>
 
 #include "core/base/ParameterList.h"
+#include "core/host/VFS.h"
 #include "reports/FormatDateTime.h"
 
 namespace tessaly {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // The cells' styles as the stylesheet receives them.
 constexpr const char* cStylePath = "width:60%; text-align:left]";
@@ -79,7 +83,10 @@ void TInputFileDetail::AddPackageDetail(const std::string& AFileName, const std:
     Found->second->AddMessage(AMessage, ADetailType);
 }
 
-TBatchReport::TBatchReport(const std::string& ATitle) : TGeneralReport(ATitle, "") {}
+TBatchReport::TBatchReport(const std::string& ATitle) : TGeneralReport(ATitle, "") {
+    // The page shows a message repeated for many packages once, with its count and packages.
+    GroupRowsForStylesheet("Error and Warning Type", {1, 3});
+}
 
 void TBatchReport::AddInputFile(const std::string& AFileName, int32_t AFatalErrorCount, int32_t AErrorCount,
                                 int32_t AWarningCount) {
@@ -143,13 +150,45 @@ void TBatchReport::BuildContent() {
 
 std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenReport) {
     BuildContent();
-    const std::filesystem::path Folder = std::filesystem::path(AFileName).parent_path();
+    const fs::path Folder = fs::path(AFileName).parent_path();
     std::error_code Error;
-    if (!Folder.empty() && !std::filesystem::is_directory(Folder, Error))
-        std::filesystem::create_directories(Folder, Error);
-    const std::string Written = TGeneralReport::WriteToFile(AFileName, "", false);
+    if (!Folder.empty() && !fs::is_directory(Folder, Error)) {
+        Error.clear();
+        fs::create_directories(Folder, Error);
+        // Anywhere else (the current folder) nobody would look for it.
+        if (!fs::is_directory(Folder)) {
+            ErrorDialog("The batch report could not be written: its folder \"" + Folder.string() +
+                            "\" could not be created" +
+                            (Error ? " (" + Error.message() + ")" : std::string()),
+                        "Tessaly");
+            return {};
+        }
+    }
+    const std::string Stylesheet = DefaultReportStylesheet();
+    const bool Transformed = !IsTestMode();
+    if (Transformed && !VFS_FileExists(Stylesheet)) {
+        ErrorDialog(Stylesheet + " does not exist");
+        return {};
+    }
+    const std::string Extension = Transformed ? StylesheetFileExtension(Stylesheet) : std::string(".xml");
+    const std::string Target = UnusedReportFileName(VFS_ChangeFileExt(AFileName, Extension));
+    const std::string Written = TGeneralReport::WriteToFile(Target, "", false);
+    if (Written.empty())
+        ErrorDialog("The batch report could not be written to \"" + Target + "\"", "Tessaly");
     if (AOpenReport) OpenReport(Written);
     return Written;
+}
+
+std::string UnusedReportFileName(const std::string& AFileName) {
+    std::error_code Error;
+    if (!fs::exists(fs::symlink_status(AFileName, Error))) return AFileName;
+    const fs::path Path(AFileName);
+    const std::string Stem = (Path.parent_path() / Path.stem()).string();
+    const std::string Extension = Path.extension().string();
+    for (int Number = 2;; ++Number) {
+        const std::string Candidate = Stem + " (" + std::to_string(Number) + ")" + Extension;
+        if (!fs::exists(fs::symlink_status(Candidate, Error))) return Candidate;
+    }
 }
 
 std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate,

@@ -16,6 +16,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
@@ -273,6 +276,72 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
 }
 
 // Writes Text to a new temporary file and moves it onto Target; true when Target now holds it.
+// The element children of Node named Name, in order.
+std::vector<xmlNode*> ChildElements(xmlNode* Node, const char* Name) {
+    std::vector<xmlNode*> Children;
+    for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next)
+        if (Child->type == XML_ELEMENT_NODE && xmlStrEqual(Child->name, X(Name))) Children.push_back(Child);
+    return Children;
+}
+
+std::string NodeText(xmlNode* Node) {
+    xmlChar* Content = xmlNodeGetContent(Node);
+    std::string Text = FromXml(Content);
+    xmlFree(Content);
+    return Text;
+}
+
+constexpr const char* cGroupSizeAttribute = "group_size";
+
+// Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives.
+class TRowGroupMarks {
+public:
+    TRowGroupMarks(xmlDoc* Document, const std::string& Heading, const std::vector<size_t>& KeyCells) {
+        if (Heading.empty() || !Document) return;
+        std::vector<xmlNode*> Tables;
+        CollectTables(xmlDocGetRootElement(Document), Tables);
+        for (xmlNode* Table : Tables) {
+            const std::vector<xmlNode*> Headings = ChildElements(Table, "columns");
+            const std::vector<xmlNode*> Columns =
+                Headings.empty() ? std::vector<xmlNode*>() : ChildElements(Headings[0], "column");
+            if (Columns.empty() || NodeText(Columns[0]) != Heading) continue;
+            // Each group's first row and its size.
+            std::unordered_map<std::string, std::pair<xmlNode*, size_t>> Groups;
+            for (xmlNode* Row : ChildElements(Table, "row")) {
+                const std::vector<xmlNode*> Cells = ChildElements(Row, "cell");
+                std::string Key;
+                for (size_t Cell : KeyCells) {
+                    if (Cell >= 1 && Cell <= Cells.size()) Key += NodeText(Cells[Cell - 1]);
+                    Key += '\x1f';
+                }
+                ++Groups.try_emplace(std::move(Key), Row, 0).first->second.second;
+            }
+            for (const auto& [Key, Group] : Groups) {
+                xmlSetProp(Group.first, X(cGroupSizeAttribute), X(std::to_string(Group.second)));
+                FMarked.push_back(Group.first);
+            }
+        }
+    }
+    ~TRowGroupMarks() {
+        for (xmlNode* Row : FMarked) xmlUnsetProp(Row, X(cGroupSizeAttribute));
+    }
+    TRowGroupMarks(const TRowGroupMarks&) = delete;
+    TRowGroupMarks& operator=(const TRowGroupMarks&) = delete;
+
+private:
+    // Tables hold no tables: the walk stops at each.
+    static void CollectTables(xmlNode* Node, std::vector<xmlNode*>& Tables) {
+        for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next) {
+            if (Child->type != XML_ELEMENT_NODE) continue;
+            if (xmlStrEqual(Child->name, X("table")))
+                Tables.push_back(Child);
+            else
+                CollectTables(Child, Tables);
+        }
+    }
+    std::vector<xmlNode*> FMarked;
+};
+
 bool WriteThroughTemporary(const std::string& Text, const std::string& Target) {
     const std::string Temporary = CreateTempFile();
     if (Temporary.empty()) throw EGeneralReportException("No temporary file could be made for " + Target);
@@ -662,6 +731,7 @@ std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
         TDocPtr Stylesheet = ReadStylesheetDocument(XSLFileName, Error);
         if (!Stylesheet) throw EGeneralReportException(Error);
         Target = VFS_ChangeFileExt(OutputFileName, StylesheetExtension(Stylesheet.get()));
+        const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells);
         Text = TransformToText(FXMLDocument, std::move(Stylesheet));
     } catch (const EGeneralReportException& Error) {
         ShowMessageDialog("Tessaly", "Error using " + XSLFileName + "\n\n" + Error.what(),
@@ -675,6 +745,7 @@ std::string TGeneralReport::WriteToString(const std::string& XSLFileName) {
     std::string Error;
     TDocPtr Stylesheet = ReadStylesheetDocument(XSLFileName, Error);
     if (!Stylesheet) throw EGeneralReportException(Error);
+    const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells);
     return TransformToText(FXMLDocument, std::move(Stylesheet));
 }
 
@@ -760,6 +831,12 @@ std::string TGeneralReport::WriteToFile(const std::string& GeneratingDocumentFil
     Transformation->SetXSLTFilename(DefaultReportStylesheet());
     Transformation->SetShow(Show);
     return WriteToFile(GeneratingDocumentFilename, host::HostRef<host::IReportOutputOptions>(Options));
+}
+
+std::string StylesheetFileExtension(const std::string& XSLFileName) {
+    std::string Error;
+    TDocPtr Stylesheet = VFS_FileExists(XSLFileName) ? ReadStylesheetDocument(XSLFileName, Error) : TDocPtr();
+    return Stylesheet ? StylesheetExtension(Stylesheet.get()) : ".html";
 }
 
 std::string DefaultReportStylesheet() { return DesignTemplatesFolder() + cDefaultReportStylesheetName; }

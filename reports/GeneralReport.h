@@ -177,13 +177,29 @@ public:
     std::string WriteToFile(const std::string& GeneratingDocumentFilename, const std::string& ReportFileName,
                             bool Show);
 
+protected:
+    // For the stylesheet only: in each table whose first column heading is AFirstHeading, the
+    // rows with the same text in the cells AKeyCells (1-based) form a group, and the first row of
+    // each group carries "group_size" (its group's size) while a transformation runs. The raw XML
+    // never has it. Lets a stylesheet show repeated rows once in time linear in the rows.
+    void GroupRowsForStylesheet(std::string AFirstHeading, std::vector<size_t> AKeyCells) {
+        FGroupHeading = std::move(AFirstHeading);
+        FGroupKeyCells = std::move(AKeyCells);
+    }
+
 private:
     void StartTableOf(const std::string& Title, const std::vector<TColumnHeading>& ColumnHeadings,
                       TTableOptions TableOptions);
+    std::string FGroupHeading;
+    std::vector<size_t> FGroupKeyCells;
 };
 
 // The design-templates folder + "report_html_default.xsl".
 std::string DefaultReportStylesheet();
+
+// The extension WriteTransformed gives a file made with XSLFileName: its "file_extension"
+// parameter, with its dot, else ".html" (also when the stylesheet cannot be read).
+std::string StylesheetFileExtension(const std::string& XSLFileName);
 
 // The host's test switch: reports are then written as raw XML.
 bool IsTestMode();

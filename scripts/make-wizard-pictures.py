@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Draws the pictures of the wizard pages of the gull-wing families (SOIC, SOP, SOT223, SOT23,
-SOT143/343, SOTFL), the grid arrays (BGA, LGA), and the quad, flat-pack, J-lead, castellated and
-tab families (QFP, BQFP, CQFP, CFP, SOJ, PLCC, LCC, DPAK, SOT89): package outlines, land patterns and solder
-fillets with their dimension symbols. Standard library only; run from anywhere:
+SOT143/343, SOTFL), the grid arrays (BGA, LGA), the quad, flat-pack, J-lead, castellated and tab
+families (QFP, BQFP, CQFP, CFP, SOJ, PLCC, LCC, DPAK, SOT89) and the two-terminal and array families
+(chip, chip array, molded, MELF, precision wire-wound, electrolytic, flat-lead diode): package
+outlines, land patterns and solder fillets with their dimension symbols. Standard library only; run
+from anywhere:
 
     python3 scripts/make-wizard-pictures.py [OUTPUT_FOLDER]
 
@@ -11,6 +13,7 @@ resource name without its kind suffix, with the extension ".PNG" in capitals; th
 listed under their resource names in core/resources/pictures.qrc.
 """
 
+import math
 import os
 import struct
 import sys
@@ -829,7 +832,7 @@ def quad_spacing(lead="gull", labels=("SE", "SD")):
     return c
 
 
-def quad_lands(labels=("C1", "C2"), per_side=4, thermal=False, long_pin1=None, suffix=""):
+def leaded_quad_lands(labels=("C1", "C2"), per_side=4, thermal=False, long_pin1=None, suffix=""):
     """The land pattern: pads X wide and Y long on four sides, the pad centre spans (labels[0] across
     E, labels[1] down D: one label for both); the thermal land Y2 along E and X2 along D; a longer
     pin 1 pad at the centre of the top row (long_pin1 names its length)."""
@@ -869,7 +872,7 @@ def quad_lands(labels=("C1", "C2"), per_side=4, thermal=False, long_pin1=None, s
     return c
 
 
-def quad_silkscreen(labels=("R1", "R2"), around=False, bumpers=False):
+def leaded_quad_silkscreen(labels=("R1", "R2"), around=False, bumpers=False):
     """The silkscreen outline, R1 across and R2 down (None: the one size of both), with the pin-1 dot:
     inside the pads of a leaded package, around the body of a leadless one; bumpers give it the
     bumpered body's corners."""
@@ -1297,6 +1300,627 @@ def tab_family(sot89=False):
     return c
 
 
+# ---- The no-lead families (QFN, PQFN, QFN-2ROW, SON, PSON, DFN) ----
+# Terminals lie flat under the body edges; bottom views show them with the thermal pad, land
+# patterns the lands with the thermal land.
+
+for _ch, _rows in {
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "6": ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
+    "c": ["00000", "00000", "01110", "10000", "10000", "10001", "01110"],
+}.items():
+    GLYPHS.setdefault(_ch, _rows)
+
+
+UNDERSIDE = (232, 232, 232)  # the body seen from below, light so that the symbols on it read
+TERMINAL = (150, 150, 150)  # a terminal seen from below
+
+
+class NCanvas(Canvas):
+    """A canvas whose dimension labels stand on a white patch, readable over the body."""
+
+    def text_centred(self, cx, cy, s, colour=DIM, scale=2):
+        w = len(s) * 6 * scale - scale
+        self.fill(cx - w // 2 - 2, cy - 7 * scale // 2 - 2, cx - w // 2 + w + 1, cy - 7 * scale // 2 + 7 * scale + 1,
+                  WHITE)
+        super().text_centred(cx, cy, s, colour, scale)
+
+
+def ext_h(c, x, y0, y1):
+    """A dashed extension line at x from y0 to y1."""
+    c.line(x, y0, x, y1, DIM, dash=3)
+
+
+def ext_v(c, y, x0, x1):
+    c.line(x0, y, x1, y, DIM, dash=3)
+
+
+def chamfered_body(c, x0, y0, x1, y1, ch):
+    c.box(x0, y0, x1, y1, BODY)
+    for i in range(ch + 1):
+        c.line(x0, y0 + i, x0 + ch - i, y0 + i, WHITE)
+        c.line(x1 - ch + i, y0 + i, x1, y0 + i, WHITE)
+        c.line(x0, y1 - i, x0 + ch - i, y1 - i, WHITE)
+        c.line(x1 - ch + i, y1 - i, x1, y1 - i, WHITE)
+    for (ax, ay, bx, by) in ((x0, y0 + ch, x0 + ch, y0), (x1 - ch, y0, x1, y0 + ch),
+                             (x0, y1 - ch, x0 + ch, y1), (x1 - ch, y1, x1, y1 - ch)):
+        c.line(ax, ay, bx, by, BLACK)
+
+
+def ring_positions(lo, hi, n):
+    step = (hi - lo) / (n - 1)
+    return [lo + i * step for i in range(n)]
+
+
+def quad_pads(c, x0, y0, x1, y1, n, length, width, inset=0, colour=LEAD):
+    """n terminals on each side of the body (x0, y0)-(x1, y1), reaching length in from inset."""
+    span = min(x1 - x0, y1 - y0)
+    for p in ring_positions(x0 + span * 0.25, x1 - span * 0.25, n):
+        c.box(p - width / 2, y0 + inset, p + width / 2, y0 + inset + length, colour)
+        c.box(p - width / 2, y1 - inset - length, p + width / 2, y1 - inset, colour)
+    for p in ring_positions(y0 + span * 0.25, y1 - span * 0.25, n):
+        c.box(x0 + inset, p - width / 2, x0 + inset + length, p + width / 2, colour)
+        c.box(x1 - inset - length, p - width / 2, x1 - inset, p + width / 2, colour)
+
+
+def nolead_top(shape="quad", labels=("E", "D"), chamfer=0):
+    """Top view: the body with its pin-1 dot; E across, D along."""
+    c = NCanvas(340, 300)
+    x0, x1 = (70, 270) if shape == "quad" else (100, 240)
+    y0, y1 = 50, 250
+    if chamfer:
+        chamfered_body(c, x0, y0, x1, y1, chamfer)
+        ext_h(c, x1 - chamfer, y0, y0 - 20)
+        c.hdim(x1 - chamfer, x1, y0 - 14, "CH")
+    else:
+        c.box(x0, y0, x1, y1, BODY)
+    c.fill(x0 + 10 + chamfer, y0 + 10, x0 + 18 + chamfer, y0 + 18, WHITE)  # pin 1 dot
+    across, along = labels
+    ext_h(c, x0, y1, y1 + 36)
+    ext_h(c, x1, y1, y1 + 36)
+    c.hdim(x0, x1, y1 + 30, across, above=False)
+    ext_v(c, y0, x0 - 40, x0)
+    ext_v(c, y1, x0 - 40, x0)
+    c.vdim(y0, y1, x0 - 34, along)
+    return c
+
+
+def nolead_side(lead_label=None, pullback=False):
+    """Side view: height A, standoff A1, and the terminal height c or the pull-back L1."""
+    c = NCanvas(380, 190)
+    board = 130
+    c.line(20, board, 360, board, BLACK, 2)
+    c.box(70, 50, 270, board - 8, BODY)
+    tip0, tip1 = (90, 250) if pullback else (70, 270)
+    c.box(tip0, board - 14, tip0 + 34, board - 1, LEAD)
+    c.box(tip1 - 34, board - 14, tip1, board - 1, LEAD)
+    ext_v(c, 50, 270, 336)
+    c.vdim(50, board, 330, "A", left=False)
+    ext_v(c, board - 8, 40, 70)
+    c.vdim(board - 8, board, 46, "A1")
+    if lead_label == "c":
+        ext_v(c, board - 14, tip1, 300)
+        c.vdim(board - 14, board, 294, "c", left=False)
+    if pullback:
+        ext_h(c, 70, board, 178)
+        ext_h(c, tip0, board, 178)
+        c.hdim(70, tip0, 170, "L1", above=False)
+    return c
+
+
+def quad_bottom(pullback=False, pins=5, thermal=True):
+    """Bottom view of a quad package: terminals B wide and L long at pitch e (e1 on the D sides), the
+    thermal pad E2 by D2, the pull-back L1."""
+    c = NCanvas(340, 340)
+    x0, y0, x1, y1 = 60, 50, 280, 270
+    c.box(x0, y0, x1, y1, UNDERSIDE)
+    inset = 10 if pullback else 0
+    length, width = 34, 14
+    quad_pads(c, x0, y0, x1, y1, pins, length, width, inset)
+    if thermal:
+        c.box(130, 120, 210, 200, THERMAL)
+        c.hdim(130, 210, 112, "E2")
+        c.vdim(120, 200, 222, "D2", left=False)
+    xs = ring_positions(x0 + 55, x1 - 55, pins)
+    ys = ring_positions(y0 + 55, y1 - 55, pins)
+    # Pitch along the bottom side, e1 along the left side.
+    ext_h(c, xs[0], y1, y1 + 30)
+    ext_h(c, xs[1], y1, y1 + 30)
+    c.hdim(xs[0], xs[1], y1 + 24, "e", above=False)
+    ext_v(c, ys[-2], x0 - 34, x0)
+    ext_v(c, ys[-1], x0 - 34, x0)
+    c.vdim(ys[-2], ys[-1], x0 - 28, "e1")
+    # Width and length of the last terminal of the bottom side.
+    c.hdim(xs[-1] - width / 2, xs[-1] + width / 2, y1 + 24, "B", above=False)
+    ext_v(c, y1 - inset - length, x1, x1 + 30)
+    ext_v(c, y1 - inset, x1, x1 + 30)
+    c.vdim(y1 - inset - length, y1 - inset, x1 + 22, "L", left=False)
+    if pullback:
+        ext_v(c, y1, x1, x1 + 30)
+        c.vdim(y1 - inset, y1, x1 + 22, "L1", left=False)
+    return c
+
+
+def quad_heel_spacing():
+    """Bottom view: SE between the inner ends of the left and right terminals, SD of the top and bottom."""
+    c = NCanvas(340, 340)
+    x0, y0, x1, y1 = 60, 50, 280, 270
+    c.box(x0, y0, x1, y1, UNDERSIDE)
+    quad_pads(c, x0, y0, x1, y1, 5, 34, 14, colour=TERMINAL)
+    c.hdim(x0 + 34, x1 - 34, 120, "SE")
+    c.vdim(y0 + 34, y1 - 34, 220, "SD", left=False)
+    return c
+
+
+def quad2row_bottom():
+    """Bottom view of a two-ring quad package: terminals B wide and L long at pitch e, the inner ring
+    e1 behind the outer, the square thermal pad D2."""
+    c = NCanvas(340, 340)
+    x0, y0, x1, y1 = 50, 50, 290, 290
+    length, width = 26, 12
+    c.box(x0, y0, x1, y1, UNDERSIDE)
+    quad_pads(c, x0, y0, x1, y1, 5, length, width, colour=TERMINAL)
+    quad_pads(c, x0 + 40, y0 + 40, x1 - 40, y1 - 40, 3, length, width, colour=TERMINAL)
+    c.box(140, 140, 200, 200, THERMAL)
+    c.hdim(140, 200, 132, "D2")
+    xs = ring_positions(x0 + 60, x1 - 60, 5)
+    ext_h(c, xs[0], y1, y1 + 30)
+    ext_h(c, xs[1], y1, y1 + 30)
+    c.hdim(xs[0], xs[1], y1 + 24, "e", above=False)
+    c.hdim(xs[-1] - width / 2, xs[-1] + width / 2, y1 + 24, "B", above=False)
+    ext_v(c, y1 - length, x1, x1 + 30)
+    ext_v(c, y1, x1, x1 + 30)
+    c.vdim(y1 - length, y1, x1 + 22, "L", left=False)
+    # The row pitch: outer terminal centre to the inner one behind it, on the left side.
+    ys = ring_positions(y0 + 60, y1 - 60, 5)
+    ext_h(c, x0 + length / 2, ys[2], y0 - 20)
+    ext_h(c, x0 + 40 + length / 2, ys[2], y0 - 20)
+    c.hdim(x0 + length / 2, x0 + 40 + length / 2, y0 - 14, "e1")
+    return c
+
+
+def quad2row_heel_spacing():
+    """Bottom view: S1 between the inner ends of opposite outer-row terminals."""
+    c = NCanvas(340, 340)
+    x0, y0, x1, y1 = 50, 50, 290, 290
+    c.box(x0, y0, x1, y1, UNDERSIDE)
+    quad_pads(c, x0, y0, x1, y1, 5, 26, 12, colour=TERMINAL)
+    quad_pads(c, x0 + 40, y0 + 40, x1 - 40, y1 - 40, 3, 26, 12, colour=TERMINAL)
+    c.hdim(x0 + 26, x1 - 26, 170, "S1")
+    return c
+
+
+def quad_power_bars(lands=False):
+    """The power bars (vertical pairs: B2 long at spacing G3, B3 at G4) and the ground bars (horizontal
+    pairs: B5 at G5, B4 at G6), L2 wide, between the terminals and the thermal pad; as lands X3 .. X6
+    and Y3 at the same spacings."""
+    c = NCanvas(400, 400)
+    colour = PAD if lands else TERMINAL
+    if not lands:
+        c.box(50, 50, 350, 350, UNDERSIDE)
+    quad_pads(c, 50, 50, 350, 350, 6, 22, 10, colour=colour)
+    w = 5
+    b2, b3, b5, b4, l2 = ("X3", "X4", "X6", "X5", "Y3") if lands else ("B2", "B3", "B5", "B4", "L2")
+    for x in (110, 290):  # power bars, outer pair
+        c.box(x - w, 130, x + w, 270, colour)
+    for x in (140, 260):  # power bars, inner pair
+        c.box(x - w, 155, x + w, 245, colour)
+    for y in (110, 290):  # ground bars, outer pair
+        c.box(130, y - w, 270, y + w, colour)
+    for y in (140, 260):  # ground bars, inner pair
+        c.box(155, y - w, 245, y + w, colour)
+    c.box(170, 170, 230, 230, PAD if lands else THERMAL)
+    # Lengths outside the pattern: B2 at the left, B3 at the right, B5 above, B4 below.
+    for y in (130, 270):
+        ext_v(c, y, 26, 105)
+    c.vdim(130, 270, 30, b2)
+    for y in (155, 245):
+        ext_v(c, y, 265, 376)
+    c.vdim(155, 245, 370, b3, left=False)
+    for x in (130, 270):
+        ext_h(c, x, 21, 105)
+    c.hdim(130, 270, 25, b5)
+    for x in (155, 245):
+        ext_h(c, x, 265, 378)
+    c.hdim(155, 245, 372, b4, above=False)
+    # The width of a bar.
+    c.hdim(285, 295, 300, l2, above=False)
+    # Spacings, inner edge to inner edge.
+    c.hdim(115, 285, 320, "G3", above=False)
+    c.hdim(145, 255, 150, "G4", above=False)
+    c.vdim(115, 285, 322, "G5")
+    c.vdim(145, 255, 250, "G6", left=False)
+    return c
+
+
+def quad_lands(thermal=True, two_rings=False, x_label="X1"):
+    """The land pattern of a quad package: pad width X, length Y, centre distances C1 and C2, the
+    thermal land X2 by Y2; with two rings the inner lands are Y2 long and the thermal land X2 square."""
+    c = NCanvas(340, 340)
+    x0, y0, x1, y1 = 60, 50, 280, 270
+    length, width = 30, 14
+    quad_pads(c, x0, y0, x1, y1, 5, length, width, colour=PAD)
+    if two_rings:
+        quad_pads(c, x0 + 44, y0 + 44, x1 - 44, y1 - 44, 3, 22, width, colour=PAD)
+    if thermal:
+        c.box(145, 135, 195, 185, THERMAL)
+        c.hdim(145, 195, 127, "X2")
+        if not two_rings:
+            c.vdim(135, 185, 205, "Y2", left=False)
+    xs = ring_positions(x0 + 55, x1 - 55, 5)
+    ext_h(c, xs[-1] - width / 2, y1, y1 + 26)
+    ext_h(c, xs[-1] + width / 2, y1, y1 + 26)
+    c.hdim(xs[-1] - width / 2, xs[-1] + width / 2, y1 + 20, x_label, above=False)
+    ext_v(c, y1 - length, x1, x1 + 26)
+    ext_v(c, y1, x1, x1 + 26)
+    c.vdim(y1 - length, y1, x1 + 20, "Y1", left=False)
+    if two_rings:
+        ext_v(c, y1 - 44 - 22, x1 - 44, x1 + 26)
+        ext_v(c, y1 - 44, x1 - 44, x1 + 26)
+        c.vdim(y1 - 44 - 22, y1 - 44, x1 + 20, "Y2", left=False)
+    # Centre distances of opposite lands: C1 across the outer ring above; C2 along it at the left,
+    # or with two rings across the inner ring below.
+    ext_h(c, x0 + length / 2, y0 + 60, y0 - 30)
+    ext_h(c, x1 - length / 2, y0 + 60, y0 - 30)
+    c.hdim(x0 + length / 2, x1 - length / 2, y0 - 24, "C1")
+    if two_rings:
+        inner0, inner1 = x0 + 44 + 11, x1 - 44 - 11
+        ext_h(c, inner0, 170, y1 + 50)
+        ext_h(c, inner1, 170, y1 + 50)
+        c.hdim(inner0, inner1, y1 + 44, "C2", above=False)
+    else:
+        ext_v(c, y0 + length / 2, x0 - 36, x0 + 60)
+        ext_v(c, y1 - length / 2, x0 - 36, x0 + 60)
+        c.vdim(y0 + length / 2, y1 - length / 2, x0 - 30, "C2")
+    return c
+
+
+
+
+
+def quad_silkscreen():
+    """Silkscreen corner marks around the land pattern: R1 across, R2 along."""
+    c = NCanvas(340, 340)
+    quad_pads(c, 80, 80, 260, 260, 4, 24, 12, colour=PAD)
+    x0, y0, x1, y1, k = 60, 60, 280, 280, 30
+    for (x, y, dx, dy) in ((x0, y0, 1, 1), (x1, y0, -1, 1), (x0, y1, 1, -1), (x1, y1, -1, -1)):
+        c.line(x, y, x + dx * k, y, SILK, 3)
+        c.line(x, y, x, y + dy * k, SILK, 3)
+    c.fill(44, 44, 50, 50, SILK)  # pin 1 dot
+    c.hdim(x0, x1, 30, "R1")
+    c.vdim(y0, y1, 310, "R2", left=False)
+    return c
+
+
+def mechanical(rows="quad"):
+    """Courtyard V1 by V2 around the land pattern, assembly outline A by B on the body."""
+    c = NCanvas(300, 300)
+    if rows == "quad":
+        quad_pads(c, 70, 70, 230, 230, 4, 22, 10, colour=PAD)
+        c.rect(80, 80, 220, 220, BLACK)
+        a = (80, 220, 80, 220)
+    else:
+        for y in ring_positions(95, 205, 4):
+            c.box(60, y - 8, 100, y + 8, PAD)
+            c.box(200, y - 8, 240, y + 8, PAD)
+        c.rect(90, 70, 210, 230, BLACK)
+        a = (90, 210, 70, 230)
+    c.rect(40, 40, 260, 260, DIM, dash=4)
+    c.hdim(40, 260, 20, "V1")
+    c.vdim(40, 260, 290, "V2", left=True)
+    c.hdim(a[0], a[1], 282, "A", above=False)
+    ext_h(c, a[0], a[3], 288)
+    ext_h(c, a[1], a[3], 288)
+    c.vdim(a[2], a[3], 150, "B", left=False)
+    return c
+
+
+def nolead_fillet(kind):
+    """A no-lead terminal under the body edge on its land, with the toe, heel or side fillet goal."""
+    c = NCanvas(230, 170)
+    board = 100
+    if kind == "side":
+        c.box(40, board, 190, board + 12, PAD)
+        c.box(60, 20, 170, board - 14, BODY)
+        c.box(85, board - 14, 145, board - 1, LEAD)
+        c.fill(70, board - 6, 84, board - 1, SOLDER)
+        c.fill(146, board - 6, 160, board - 1, SOLDER)
+        ext_h(c, 70, board + 12, board + 40)
+        ext_h(c, 85, board, board + 40)
+        c.hdim(70, 85, board + 34, "JS", above=False)
+        return c
+    c.box(20, board, 210, board + 12, PAD)
+    c.box(10, 20, 160, board - 14, BODY)
+    c.box(90, board - 14, 160, board - 1, LEAD)
+    for i in range(22):  # the toe fillet up the exposed terminal end
+        c.line(160, board - 1 - i * 0.6, 160 + 22 - i, board - 1 - i * 0.6, SOLDER)
+    c.fill(78, board - 5, 89, board - 1, SOLDER)  # the heel fillet
+    if kind == "toe":
+        ext_h(c, 182, board + 12, board + 40)
+        ext_h(c, 160, board, board + 40)
+        c.hdim(160, 182, board + 34, "JT", above=False)
+    else:
+        ext_h(c, 78, board + 12, board + 40)
+        ext_h(c, 90, board, board + 40)
+        c.hdim(78, 90, board + 34, "JH", above=False)
+    return c
+
+
+def periphery_fillet(view):
+    """The land around a pull-back terminal: larger by the periphery goal P on every side."""
+    c = NCanvas(350, 170)
+    board = 120
+    if view == "front":
+        c.box(60, board, 290, board + 12, PAD)
+        c.box(40, 30, 310, board - 14, BODY)
+        c.box(100, board - 14, 250, board - 1, LEAD)
+        c.fill(60, board - 6, 99, board - 1, SOLDER)
+        c.fill(251, board - 6, 290, board - 1, SOLDER)
+        for x in (60, 100):
+            ext_h(c, x, board, board + 34)
+        c.hdim(60, 100, board + 28, "P", above=False)
+        return c
+    c.box(30, board, 290, board + 12, PAD)
+    c.box(10, 30, 250, board - 14, BODY)
+    c.box(120, board - 14, 230, board - 1, LEAD)  # ends short of the body edge: the pull-back
+    c.fill(90, board - 6, 119, board - 1, SOLDER)
+    for i in range(24):
+        c.line(230, board - 1 - i * 0.5, 230 + 60 - 2 * i, board - 1 - i * 0.5, SOLDER)
+    for x in (230, 290):
+        ext_h(c, x, board, board + 34)
+    c.hdim(230, 290, board + 28, "P", above=False)
+    return c
+
+
+def dual_bottom(labels=("B", "L", "e"), pullback=False, lead_height=False, pins=4, thermal=True):
+    """Bottom view of a two-row package: terminals B wide and L long at pitch e in a left and a right
+    row, the thermal pad E2 by D2, the pull-back L1."""
+    c = NCanvas(340, 340)
+    x0, y0, x1, y1 = 90, 30, 250, 280
+    c.box(x0, y0, x1, y1, UNDERSIDE)
+    inset = 10 if pullback else 0
+    length, width = 36, 18
+    ys = ring_positions(y0 + 40, y1 - 40, pins)
+    for y in ys:
+        c.box(x0 + inset, y - width / 2, x0 + inset + length, y + width / 2, TERMINAL)
+        c.box(x1 - inset - length, y - width / 2, x1 - inset, y + width / 2, TERMINAL)
+    if thermal:
+        c.box(145, 90, 195, 220, THERMAL)
+        c.hdim(145, 195, 82, "E2")
+        c.vdim(90, 220, 207, "D2", left=False)
+    b, l, e = labels
+    ext_v(c, ys[0], x0 - 40, x0)
+    ext_v(c, ys[1], x0 - 40, x0)
+    c.vdim(ys[0], ys[1], x0 - 34, e)
+    ext_v(c, ys[-1] - width / 2, x1, x1 + 34)
+    ext_v(c, ys[-1] + width / 2, x1, x1 + 34)
+    c.vdim(ys[-1] - width / 2, ys[-1] + width / 2, x1 + 28, b, left=False)
+    ext_h(c, x1 - inset - length, y1, y1 + 30)
+    ext_h(c, x1 - inset, y1, y1 + 30)
+    c.hdim(x1 - inset - length, x1 - inset, y1 + 24, l, above=False)
+    if pullback:
+        ext_h(c, x1, y1, y1 + 30)
+        c.text(x1 + 6, y1 + 18, "L1")
+    return c
+
+
+def dual_heel_spacing():
+    c = NCanvas(340, 340)
+    x0, y0, x1, y1 = 90, 40, 250, 300
+    c.box(x0, y0, x1, y1, UNDERSIDE)
+    for y in ring_positions(80, 260, 4):
+        c.box(x0, y - 9, x0 + 36, y + 9, TERMINAL)
+        c.box(x1 - 36, y - 9, x1, y + 9, TERMINAL)
+    c.hdim(x0 + 36, x1 - 36, 170, "S")
+    c.hdim(x0, x1, 322, "E", above=False)
+    ext_h(c, x0, y1, 328)
+    ext_h(c, x1, y1, 328)
+    return c
+
+
+def dual_lands(thermal=False):
+    """Two rows of lands: width X, length Y, row distance C."""
+    c = NCanvas(300, 300)
+    ys = ring_positions(70, 230, 4)
+    for y in ys:
+        c.box(55, y - 10, 110, y + 10, PAD)
+        c.box(190, y - 10, 245, y + 10, PAD)
+    if thermal:
+        c.box(130, 80, 170, 220, THERMAL)
+    c.hdim(55, 110, 35, "Y")
+    c.vdim(ys[0] - 10, ys[0] + 10, 44, "X")
+    ext_h(c, 82, 240, 275)
+    ext_h(c, 218, 240, 275)
+    c.hdim(82, 218, 270, "C", above=False)
+    return c
+
+
+def paste_windows():
+    """The paste windows on the thermal land: X2 by Y2 each, GAP apart."""
+    c = NCanvas(300, 300)
+    c.box(60, 40, 240, 260, THERMAL)
+    xs, ys = (75, 155), (55, 125, 195)
+    for x in xs:
+        for y in ys:
+            c.box(x, y, x + 70, y + 55, SOLDER)
+    c.hdim(75, 145, 30, "X2")
+    c.vdim(55, 110, 48, "Y2")
+    c.hdim(145, 155, 282, "GAP", above=False)
+    ext_h(c, 145, 250, 288)
+    ext_h(c, 155, 250, 288)
+    return c
+
+
+def dual_silkscreen():
+    """Silkscreen edges along the body and end marks beside the rows: R1 across, R2 along."""
+    c = NCanvas(300, 300)
+    for y in ring_positions(80, 220, 4):
+        c.box(30, y - 10, 90, y + 10, PAD)
+        c.box(210, y - 10, 270, y + 10, PAD)
+    c.line(110, 50, 190, 50, SILK, 3)
+    c.line(110, 250, 190, 250, SILK, 3)
+    c.fill(30, 52, 36, 58, SILK)  # pin 1 dot
+    c.hdim(110, 190, 30, "R1")
+    c.vdim(50, 250, 150, "R2", left=False)
+    return c
+
+
+def dfn_pins(leads):
+    """Bottom view of a DFN: a left and a right column of terminals; small ones b1 wide and L1 long at
+    pitch e, large ones b2 by L2; e1 between the column centres, e2 from the body centre to the
+    right column."""
+    c = NCanvas(340, 340)
+    x0, y0, x1, y1 = 80, 60, 260, 260
+    c.box(x0, y0, x1, y1, UNDERSIDE)
+    small_len, small_w, large_len, large_w = 44, 36, 72, 120
+    left_small = leads in (3, 4)
+    right_small = leads == 4
+    left_len = small_len if left_small else large_len
+    right_len = small_len if right_small else large_len
+    small_ys = (110, 210)
+    if left_small:
+        for y in small_ys:
+            c.box(x0, y - small_w / 2, x0 + small_len, y + small_w / 2, TERMINAL)
+    else:
+        c.box(x0, 160 - large_w / 2, x0 + large_len, 160 + large_w / 2, TERMINAL)
+    if right_small:
+        for y in small_ys:
+            c.box(x1 - small_len, y - small_w / 2, x1, y + small_w / 2, TERMINAL)
+    else:
+        c.box(x1 - large_len, 160 - large_w / 2, x1, 160 + large_w / 2, TERMINAL)
+    centre = (x0 + x1) / 2
+    left_c, right_c = x0 + left_len / 2, x1 - right_len / 2
+    ext_h(c, left_c, y1 - 40, y1 + 30)
+    ext_h(c, right_c, y1 - 40, y1 + 52)
+    ext_h(c, centre, y1, y1 + 52)
+    c.hdim(left_c, right_c, y1 + 24, "e1", above=False)
+    c.hdim(centre, right_c, y1 + 46, "e2", above=False)
+    if left_small:
+        ext_v(c, small_ys[0], x0 - 40, x0)
+        ext_v(c, small_ys[1], x0 - 40, x0)
+        c.vdim(small_ys[0], small_ys[1], x0 - 34, "e")
+        y = small_ys[0]
+        ext_h(c, x0, y0, y0 - 20)
+        ext_h(c, x0 + small_len, y - small_w / 2, y0 - 20)
+        c.hdim(x0, x0 + small_len, y0 - 14, "L1")
+        c.vdim(y - small_w / 2, y + small_w / 2, x0 + small_len + 10, "b1", left=False)
+    if not right_small:
+        ext_h(c, x1 - large_len, 160 - large_w / 2, y0 - 20)
+        ext_h(c, x1, y0, y0 - 20)
+        c.hdim(x1 - large_len, x1, y0 - 14, "L2")
+        ext_v(c, 160 - large_w / 2, x1, x1 + 36)
+        ext_v(c, 160 + large_w / 2, x1, x1 + 36)
+        c.vdim(160 - large_w / 2, 160 + large_w / 2, x1 + 30, "b2", left=False)
+    return c
+
+
+def dfn_lands(leads):
+    """DFN lands: small lands X1 across the lead by Y1 along it, C apart; large lands X2 along by Y2
+    across; C1 between the columns, C2 from the centre to the right column."""
+    c = NCanvas(340, 340)
+    lx, rx, cy = 110, 230, 160
+    left = [(110, 20), (210, 20)] if leads in (3, 4) else [(160, 70)]
+    right = [(110, 20), (210, 20)] if leads == 4 else [(160, 70)]
+    lw = 30 if leads != 2 else 40
+    rw = 40 if leads != 4 else 30
+    for y, h in left:
+        c.box(lx - lw, y - h, lx + lw, y + h, PAD)
+    for y, h in right:
+        c.box(rx - rw, y - h, rx + rw, y + h, PAD)
+    centre = 170
+    ext_h(c, lx, 240, 302)
+    ext_h(c, rx, 240, 320)
+    ext_h(c, centre, 240, 320)
+    c.hdim(lx, rx, 296, "C1", above=False)
+    c.hdim(centre, rx, 314, "C2", above=False)
+    if leads in (3, 4):
+        y, h = left[0]
+        c.hdim(lx - lw, lx + lw, y - h - 12, "Y1")
+        c.vdim(y - h, y + h, lx - lw - 8, "X1")
+        ext_v(c, left[0][0], 20, lx - lw)
+        ext_v(c, left[1][0], 20, lx - lw)
+        c.vdim(left[0][0], left[1][0], 26, "C")
+    if leads in (2, 3):
+        y, h = right[0]
+        c.hdim(rx - rw, rx + rw, y - h - 12, "X2")
+        c.vdim(y - h, y + h, rx + rw + 8, "Y2", left=False)
+    return c
+
+
+def dfn_silkscreen():
+    c = NCanvas(300, 300)
+    for y in (100, 200):
+        c.box(50, y - 20, 110, y + 20, PAD)
+    c.box(190, 110, 250, 190, PAD)
+    c.line(80, 60, 220, 60, SILK, 3)
+    c.line(80, 240, 220, 240, SILK, 3)
+    c.fill(40, 64, 46, 70, SILK)  # pin 1 dot
+    c.hdim(80, 220, 40, "R1")
+    c.vdim(60, 240, 150, "R2", left=False)
+    return c
+
+
+def dfn_mechanical():
+    c = NCanvas(300, 300)
+    for y in (110, 190):
+        c.box(70, y - 18, 120, y + 18, PAD)
+    c.box(180, 120, 230, 180, PAD)
+    c.rect(80, 80, 220, 220, BLACK)
+    c.rect(40, 40, 260, 260, DIM, dash=4)
+    c.hdim(40, 260, 20, "V1")
+    c.vdim(40, 260, 290, "V2", left=True)
+    c.hdim(80, 220, 282, "A", above=False)
+    ext_h(c, 80, 220, 288)
+    ext_h(c, 220, 220, 288)
+    c.vdim(80, 220, 150, "B", left=False)
+    return c
+
+
+def family_quad(pullback=False, two_rings=False):
+    c = NCanvas(96, 96)
+    c.box(14, 14, 82, 82, BODY)
+    inset = 3 if pullback else 0
+    for p in ring_positions(28, 68, 5):
+        c.box(p - 2, 14 + inset, p + 2, 22 + inset, LEAD)
+        c.box(p - 2, 74 - inset, p + 2, 82 - inset, LEAD)
+        c.box(14 + inset, p - 2, 22 + inset, p + 2, LEAD)
+        c.box(74 - inset, p - 2, 82 - inset, p + 2, LEAD)
+    if two_rings:
+        for p in ring_positions(38, 58, 3):
+            c.box(p - 2, 26, p + 2, 32, LEAD)
+            c.box(p - 2, 64, p + 2, 70, LEAD)
+            c.box(26, p - 2, 32, p + 2, LEAD)
+            c.box(64, p - 2, 70, p + 2, LEAD)
+    c.box(38 if two_rings else 34, 38 if two_rings else 34, 58 if two_rings else 62, 58 if two_rings else 62,
+          THERMAL)
+    return c
+
+
+def family_dual(pullback=False, leads=4, thermal=True):
+    c = NCanvas(96, 96)
+    c.box(24, 10, 72, 86, BODY)
+    inset = 3 if pullback else 0
+    for y in ring_positions(22, 74, leads):
+        c.box(24 + inset, y - 3, 34 + inset, y + 3, LEAD)
+        c.box(62 - inset, y - 3, 72 - inset, y + 3, LEAD)
+    if thermal:
+        c.box(40, 24, 56, 72, THERMAL)
+    return c
+
+
+def family_dfn():
+    c = NCanvas(96, 96)
+    c.box(18, 22, 78, 74, BODY)
+    c.box(18, 28, 36, 40, LEAD)
+    c.box(18, 56, 36, 68, LEAD)
+    c.box(56, 32, 78, 64, LEAD)
+    return c
+
+
 PICTURES.update({
     # QFP
     "PQFP_PACKAGE": quad_family,
@@ -1305,16 +1929,16 @@ PICTURES.update({
     "QFP_THERMALPAD": lambda: quad_top(labels=(None, None, None, None), pitch_label=None, lead_label=None,
                                        thermal=True),
     "QFP_HEELSPACING": lambda: quad_spacing(),
-    "QFP_1FOOTPRINTCALC": lambda: quad_lands(thermal=True, suffix="1"),
-    "QFP_2FOOTPRINTCALC": lambda: quad_lands(),
-    "QFP_SILKSCREEN": lambda: quad_silkscreen(),
+    "QFP_1FOOTPRINTCALC": lambda: leaded_quad_lands(thermal=True, suffix="1"),
+    "QFP_2FOOTPRINTCALC": lambda: leaded_quad_lands(),
+    "QFP_SILKSCREEN": lambda: leaded_quad_silkscreen(),
     "QFP_MECHANICALCALC": lambda: quad_mechanical(),
     # BQFP
     "BQFP_PACKAGE": lambda: quad_family(bumpers=True),
     "BQFP_PACKAGETOP": lambda: quad_top(labels=("D", None, "D1", None), bumpers=True),
     "BQFP_PACKAGESIDE": lambda: quad_side(),
     "BQFP_HEELSPACING": lambda: quad_spacing(labels=("S", None)),
-    "BQFP_FOOTPRINTCALC": lambda: quad_lands(labels=("C", None)),
+    "BQFP_FOOTPRINTCALC": lambda: leaded_quad_lands(labels=("C", None)),
     "BQFP_SILKSCREEN": bumper_silkscreen,
     "BQFP_MECHANICALCALC": lambda: quad_mechanical(),
     # CQFP
@@ -1322,8 +1946,8 @@ PICTURES.update({
     "CQFP_PACKAGETOP": lambda: quad_top(labels=("D", None, "D1", None), lead_label="b"),
     "CQFP_PACKAGESIDE": lambda: quad_side(),
     "CQFP_HEELSPACING": lambda: quad_spacing(labels=("S", None)),
-    "CQFP_FOOTPRINTCALC": lambda: quad_lands(labels=("C", None)),
-    "CQFP_SILKSCREEN": lambda: quad_silkscreen(),
+    "CQFP_FOOTPRINTCALC": lambda: leaded_quad_lands(labels=("C", None)),
+    "CQFP_SILKSCREEN": lambda: leaded_quad_silkscreen(),
     "CQFP_MECHANICALCALC": lambda: quad_mechanical(),
     # CFP
     "CFP_PACKAGE": dual_family,
@@ -1350,8 +1974,8 @@ PICTURES.update({
     "PLCC_PACKAGETOP": lambda: quad_top("j", per_side=5, pin1="centre"),
     "PLCC_PACKAGESIDE": lambda: quad_side("j"),
     "PLCC_HEELSPACING": lambda: quad_spacing("j", labels=("S", "S")),
-    "PLCC_FOOTPRINTCALC": lambda: quad_lands(labels=("C", "C"), per_side=5),
-    "PLCC_SILKSCREEN": lambda: quad_silkscreen(labels=("R", "R")),
+    "PLCC_FOOTPRINTCALC": lambda: leaded_quad_lands(labels=("C", "C"), per_side=5),
+    "PLCC_SILKSCREEN": lambda: leaded_quad_silkscreen(labels=("R", "R")),
     "PLCC_MECHANICALCALC": lambda: quad_mechanical(labels=("V", "V")),
     # LCC
     "LCC_PACKAGE": lambda: quad_family("castellated"),
@@ -1363,9 +1987,9 @@ PICTURES.update({
     "LCC_2Package2": lambda: quad_top("castellated", labels=(None, None, None, None), per_side=4,
                                       terminal_labels=("L", None)),
     "LCC_HEELSPACING": lambda: quad_spacing("castellated"),
-    "LCC_1FOOTPRINTCALC": lambda: quad_lands(per_side=5, long_pin1="Y2", suffix="1"),
-    "LCC_2FOOTPRINTCALC": lambda: quad_lands(),
-    "LCC_SILKSCREEN": lambda: quad_silkscreen(around=True),
+    "LCC_1FOOTPRINTCALC": lambda: leaded_quad_lands(per_side=5, long_pin1="Y2", suffix="1"),
+    "LCC_2FOOTPRINTCALC": lambda: leaded_quad_lands(),
+    "LCC_SILKSCREEN": lambda: leaded_quad_silkscreen(around=True),
     "LCC_MECHANICALCALC": lambda: quad_mechanical(),
     "CASTELLATED_FILLETTOE": lambda: lead_fillet("castellated", "toe"),
     "CASTELLATED_FILLETHEEL": lambda: lead_fillet("castellated", "heel"),
@@ -1389,6 +2013,706 @@ PICTURES.update({
     "SOT89_FILLETHEEL": lambda: lead_fillet("flat", "heel"),
     "SOT89_FILLETSIDE": lambda: lead_fillet("flat", "side"),
 })
+
+
+PICTURES.update({
+    "QFN_PACKAGE": family_quad,
+    "PQFN_PACKAGE": lambda: family_quad(pullback=True),
+    "QFN2ROW_PACKAGE": lambda: family_quad(two_rings=True),
+    "SON_PACKAGE": family_dual,
+    "PSON_PACKAGE": lambda: family_dual(pullback=True),
+    "DFN_PACKAGE": family_dfn,
+    "QFN_TOP": lambda: nolead_top(chamfer=24),
+    "QFN_SIDE": lambda: nolead_side("c"),
+    "QFN_BOTTOM": quad_bottom,
+    "QFN_POWERBARS": quad_power_bars,
+    "QFN_HEELSPACING": quad_heel_spacing,
+    "QFN_FOOTPRINTCALC": quad_lands,
+    "QFN_POWERPADFOOTPRINT": lambda: quad_power_bars(lands=True),
+    "QFN_SILKSCREEN": quad_silkscreen,
+    "QFN_MECHANICAL": mechanical,
+    "NOLEAD_FILLETTOE": lambda: nolead_fillet("toe"),
+    "NOLEAD_FILLETHEEL": lambda: nolead_fillet("heel"),
+    "NOLEAD_FILLETSIDE": lambda: nolead_fillet("side"),
+    "PQFN_TOP": lambda: nolead_top(chamfer=24),
+    "PQFN_SIDE": lambda: nolead_side(pullback=True),
+    "PQFN_BOTTOM": lambda: quad_bottom(pullback=True),
+    "PERIPHERY_FILLET_FRONT": lambda: periphery_fillet("front"),
+    "PERIPHERY_FILLET_SIDE": lambda: periphery_fillet("side"),
+    "QFN2ROW_TOP": lambda: nolead_top(labels=("D", "D")),
+    "QFN2ROW_SIDE": nolead_side,
+    "QFN2ROW_BOTTOM": quad2row_bottom,
+    "QFN2ROW_HEELSPACING": quad2row_heel_spacing,
+    "QFN2ROW_1FOOTPRINTCALC": lambda: quad_lands(two_rings=True),
+    "QFN2ROW_2FOOTPRINTCALC": lambda: quad_lands(thermal=False, two_rings=True, x_label="X"),
+    "SON_PACKAGE_TOP": lambda: nolead_top(shape="dual"),
+    "SON_PACKAGE_SIDE": nolead_side,
+    "SON_PINDIM_TOP": dual_bottom,
+    "SON_PINDIM_SIDE": lambda: nolead_side("c"),
+    "SON_HEELSPACING": dual_heel_spacing,
+    "SON_FOOTPRINTCALC": dual_lands,
+    "SON_PASTE": paste_windows,
+    "SON_SILKSCREEN": dual_silkscreen,
+    "SON_MECHANICAL": lambda: mechanical("dual"),
+    "PSON_TOP": lambda: nolead_top(shape="dual"),
+    "PSON_SIDE": nolead_side,
+    "PSON_BOTTOM": lambda: dual_bottom(pullback=True),
+    "PSON_FOOTPRINTCALC": dual_lands,
+    "DFN_OVERALL_PACKAGE": lambda: nolead_top(shape="dual"),
+    "DFN_OVERALL_PACKAGE_SIDE": nolead_side,
+    "DFN_PIN_DIMENSIONS2": lambda: dfn_pins(2),
+    "DFN_PIN_DIMENSIONS": lambda: dfn_pins(3),
+    "DFN_PIN_DIMENSIONS4": lambda: dfn_pins(4),
+    "DFN_PERIPHERY_FRONT": lambda: periphery_fillet("front"),
+    "DFN_PERIPHERY_SIDE": lambda: periphery_fillet("side"),
+    "DFN_2FOOTPRINT": lambda: dfn_lands(2),
+    "DFN_3FOOTPRINT": lambda: dfn_lands(3),
+    "DFN_4FOOTPRINT": lambda: dfn_lands(4),
+    "DFN_SILKSCREEN_DIMENSIONS": dfn_silkscreen,
+    "DFN_MECHANICAL_DIMENSIONS": dfn_mechanical,
+})
+
+
+# ---- The two-terminal and array families ----
+# The lands lie on a horizontal axis, land 1 on the left, as the footprints draw them.
+
+CERAMIC = (170, 150, 115)
+GLASS = (190, 120, 80)
+FERRITE = (95, 95, 115)
+CAN = (170, 180, 200)
+
+GLYPHS.setdefault("W", ["10001", "10001", "10001", "10101", "10101", "10101", "01010"])
+
+
+def disc(c, cx, cy, r, colour):
+    for y in range(int(cy - r), int(cy + r) + 1):
+        dx = max(0.0, r * r - (y - cy) ** 2) ** 0.5
+        c.fill(round(cx - dx), y, round(cx + dx), y, colour)
+
+
+def ring(c, cx, cy, r, colour, width=1):
+    steps = int(7 * r) + 16
+    for i in range(steps):
+        a = 2 * math.pi * i / steps
+        for w in range(width):
+            c.dot(cx + (r - w) * math.cos(a), cy + (r - w) * math.sin(a), colour)
+
+
+def wedge(c, x0, y0, x1, y1, colour):
+    """A solder fillet: the right triangle with its right angle at (x0, y1), its tip at (x0, y0) and
+    its foot at (x1, y1)."""
+    top, bottom = min(y0, y1), max(y0, y1)
+    for y in range(int(top), int(bottom) + 1):
+        t = (y - y0) / (y1 - y0) if y1 != y0 else 1
+        c.fill(x0, y, round(x0 + (x1 - x0) * t), y, colour)
+
+
+def dash_v(c, x, y0, y1):
+    c.line(x, y0, x, y1, DIM, dash=3)
+
+
+def dash_h(c, y, x0, x1):
+    c.line(x0, y, x1, y, DIM, dash=3)
+
+
+def span_dims(c, x0, x1, y0, y1, length="L", width="W"):
+    """The length above the part and the width left of it."""
+    dash_v(c, x0, 30, y0)
+    dash_v(c, x1, 30, y0)
+    c.hdim(x0, x1, 38, length)
+    dash_h(c, y0, 30, x0)
+    dash_h(c, y1, 30, x0)
+    c.vdim(y0, y1, 40, width)
+
+
+def two_terminal_top(kind):
+    """From above (or, where the terminations lie under the body, from below): the body length L, its
+    width W, the termination length T and, for flat terminations, their width TW."""
+    c = Canvas(340, 250)
+    x0, x1, y0, y1 = 80, 260, 80, 180
+    if kind == "melf":
+        y0, y1 = 100, 160
+    body = {"chip": CERAMIC, "melf": GLASS, "molded": BODY, "pww": FERRITE}[kind]
+    c.box(x0, y0, x1, y1, body)
+    if kind in ("chip", "melf"):
+        for a, b in ((x0, x0 + 36), (x1 - 36, x1)):
+            c.box(a, y0, b, y1, LEAD)
+        if kind == "melf":
+            c.fill(x0 + 42, y0 + 1, x0 + 50, y1 - 1, BLACK)  # the cathode band
+        dash_v(c, x1 - 36, y1, 218)
+        dash_v(c, x1, y1, 218)
+        c.hdim(x1 - 36, x1, 210, "T", above=False)
+    else:
+        # Seen from below: the terminations lie under the body's ends.
+        for a, b in ((x0, x0 + 40), (x1 - 40, x1)):
+            c.box(a, 108, b, 152, LEAD)
+        dash_v(c, x1 - 40, y1, 218)
+        dash_v(c, x1, y1, 218)
+        c.hdim(x1 - 40, x1, 210, "T", above=False)
+        dash_h(c, 108, x1, 300)
+        dash_h(c, 152, x1, 300)
+        c.vdim(108, 152, 292, "TW", left=False)
+    span_dims(c, x0, x1, y0, y1)
+    return c
+
+
+def two_terminal_side(kind):
+    """From the side: the height A on the board, and the terminations' shape."""
+    c = Canvas(340, 190)
+    board = 150
+    c.line(20, board, 320, board, BLACK, 2)
+    if kind == "melf":
+        # From its end: a cylinder whose diameter is its width and height.
+        disc(c, 170, board - 46, 45, LEAD)
+        ring(c, 170, board - 46, 45, BLACK)
+        ring(c, 170, board - 46, 30, BLACK)
+        dash_h(c, board - 91, 100, 170)
+        c.vdim(board - 91, board - 1, 100, "W")
+        return c
+    if kind == "chip":
+        c.box(80, 90, 260, board - 1, CERAMIC)
+        for a, b in ((80, 116), (224, 260)):
+            c.box(a, 90, b, board - 1, LEAD)
+    else:
+        c.box(90, 80 if kind == "molded" else 70, 250, board - 9, BODY if kind == "molded" else FERRITE)
+        for face, inner in ((80, 120), (260, 220)):
+            # A termination bent from the end face under the body.
+            c.box(min(face, face + (8 if face < 170 else -8)), 105, max(face, face + (8 if face < 170 else -8)),
+                  board - 1, LEAD)
+            c.box(min(face, inner), board - 9, max(face, inner), board - 1, LEAD)
+    top = 90 if kind == "chip" else 80 if kind == "molded" else 70
+    dash_h(c, top, 250, 304)
+    c.vdim(top, board, 300, "A", left=False)
+    return c
+
+
+def heel_spacing(kind):
+    """The heel spacing S between the inner ends of the two terminations."""
+    c = Canvas(340, 200)
+    if kind in ("chip", "melf"):
+        c.box(80, 60, 260, 130, CERAMIC if kind == "chip" else GLASS)
+        for a, b in ((80, 116), (224, 260)):
+            c.box(a, 60, b, 130, LEAD)
+        inner = (116, 224)
+    elif kind in ("molded", "pww"):
+        c.box(80, 50, 260, 140, BODY if kind == "molded" else FERRITE)
+        for a, b in ((80, 120), (220, 260)):
+            c.box(a, 75, b, 115, LEAD)
+        inner = (120, 220)
+    elif kind == "capae":
+        c.rect(100, 40, 240, 150, BLACK)
+        for a, b in ((50, 140), (200, 290)):
+            c.box(a, 82, b, 108, LEAD)
+        inner = (140, 200)
+    else:  # flat leads from the body's sides
+        for a, b in ((60, 130), (210, 280)):
+            c.box(a, 80, b, 110, LEAD)
+        c.box(110, 50, 230, 140, BODY)
+        for a, b in ((110, 130), (210, 230)):
+            c.rect(a, 80, b, 110, LEAD, dash=2)
+        inner = (130, 210)
+    dash_v(c, inner[0], 100, 188)
+    dash_v(c, inner[1], 100, 188)
+    c.hdim(inner[0], inner[1], 170, "S", above=False)
+    return c
+
+
+def termination_fillet(kind):
+    """A termination that wraps round the body's end, on its land: the toe fillet at the outer face,
+    the heel fillet at its inner end under the body, the side fillets from its end."""
+    c = Canvas(230, 170)
+    c.box(10, 120, 220, 135, PAD)
+    if kind == "side":
+        c.box(80, 50, 150, 119, LEAD)
+        wedge(c, 79, 80, 58, 119, SOLDER)
+        wedge(c, 151, 80, 172, 119, SOLDER)
+        dash_v(c, 58, 120, 158)
+        c.hdim(58, 80, 150, "JS", above=False)
+        return c
+    if kind == "toe":
+        c.box(10, 50, 70, 112, CERAMIC)
+        c.box(70, 45, 130, 119, LEAD)
+        wedge(c, 131, 65, 175, 119, SOLDER)
+        dash_v(c, 131, 120, 158)
+        dash_v(c, 175, 120, 158)
+        c.hdim(131, 175, 150, "JT", above=False)
+        return c
+    c.box(60, 50, 220, 112, CERAMIC)
+    c.box(120, 45, 220, 119, LEAD)
+    wedge(c, 119, 105, 95, 119, SOLDER)
+    dash_v(c, 95, 120, 158)
+    dash_v(c, 119, 120, 158)
+    c.hdim(95, 119, 150, "JH", above=False)
+    return c
+
+
+def flat_lead_fillet(kind):
+    """A flat lead on its land: the toe fillet at its tip, the heel fillet at the body, the side
+    fillets from its end."""
+    c = Canvas(230, 170)
+    c.box(10, 120, 220, 135, PAD)
+    if kind == "side":
+        c.box(85, 104, 145, 119, LEAD)
+        wedge(c, 84, 106, 62, 119, SOLDER)
+        wedge(c, 146, 106, 168, 119, SOLDER)
+        dash_v(c, 62, 120, 158)
+        c.hdim(62, 85, 150, "JS", above=False)
+        return c
+    c.box(10, 50, 90, 116, BODY)
+    c.box(90, 108, 165, 119, LEAD)
+    if kind == "toe":
+        wedge(c, 166, 108, 192, 119, SOLDER)
+        dash_v(c, 166, 120, 158)
+        dash_v(c, 192, 120, 158)
+        c.hdim(166, 192, 150, "JT", above=False)
+        return c
+    wedge(c, 91, 96, 112, 107, SOLDER)
+    dash_v(c, 91, 60, 96)
+    dash_v(c, 112, 60, 107)
+    c.hdim(91, 112, 70, "JH")
+    return c
+
+
+def two_lands():
+    """The land pattern: land width X across the axis, length Y along it, centre distance C."""
+    c = Canvas(300, 300)
+    for x0, x1 in ((50, 110), (190, 250)):
+        c.box(x0, 90, x1, 210, PAD)
+    dash_v(c, 50, 55, 90)
+    dash_v(c, 110, 55, 90)
+    c.hdim(50, 110, 62, "Y")
+    dash_h(c, 90, 26, 50)
+    dash_h(c, 210, 26, 50)
+    c.vdim(90, 210, 34, "X")
+    dash_v(c, 80, 210, 272)
+    dash_v(c, 220, 210, 272)
+    c.hdim(80, 220, 262, "C", above=False)
+    return c
+
+
+def two_terminal_silkscreen(kind):
+    """The silkscreen R1 along the axis by R2 across it: between the lands, round the body (open where
+    the lands stand), or the electrolytic's outline with its chamfered corners."""
+    c = Canvas(320, 300)
+    lands = ((30, 80), (220, 270)) if kind != "between" else ((30, 90), (210, 270))
+    for x0, x1 in lands:
+        c.box(x0, 110, x1, 190, PAD)
+    if kind == "between":
+        c.rect(110, 120, 190, 180, SILK, 3)
+        c.hdim(110, 190, 90, "R1")
+        c.vdim(120, 180, 150, "R2", left=False)
+        return c
+    x0, x1, y0, y1 = 55, 245, 70, 230
+    # The electrolytic's chamfers mark the end of pin 1.
+    chamfer = 30 if kind == "capae" else 0
+    c.line(x0 + chamfer, y0, x1, y0, SILK, 3)
+    c.line(x0 + chamfer, y1, x1, y1, SILK, 3)
+    if chamfer:
+        c.line(x0, y0 + chamfer, x0 + chamfer, y0, SILK, 3)
+        c.line(x0, y1 - chamfer, x0 + chamfer, y1, SILK, 3)
+    for x in (x0, x1):
+        c.line(x, y0 + (chamfer if x == x0 else 0), x, 100, SILK, 3)
+        c.line(x, 200, x, y1 - (chamfer if x == x0 else 0), SILK, 3)
+    dash_v(c, x0, 40, y0)
+    dash_v(c, x1, 40, y0)
+    c.hdim(x0, x1, 48, "R1")
+    dash_h(c, y0, x1, 292)
+    dash_h(c, y1, x1, 292)
+    c.vdim(y0, y1, 285, "R2", left=False)
+    return c
+
+
+def two_terminal_mechanical(lands=((50, 100), (200, 250)), body=(80, 220, 120, 180), round_body=False):
+    """The courtyard V1 by V2 round the part and the assembly outline A by B on the body."""
+    c = Canvas(320, 300)
+    for x0, x1 in lands:
+        c.box(x0, 115, x1, 185, PAD)
+    bx0, bx1, by0, by1 = body
+    c.rect(bx0, by0, bx1, by1, BLACK, 2)
+    if round_body:
+        ring(c, (bx0 + bx1) / 2, (by0 + by1) / 2, (by1 - by0) / 2 - 6, BLACK)
+    c.rect(30, 60, 270, 240, DIM, dash=4)
+    c.hdim(30, 270, 40, "V1")
+    dash_h(c, 60, 270, 292)
+    dash_h(c, 240, 270, 292)
+    c.vdim(60, 240, 285, "V2", left=False)
+    dash_v(c, bx0, by1, 272)
+    dash_v(c, bx1, by1, 272)
+    c.hdim(bx0, bx1, 262, "A", above=False)
+    c.vdim(by0, by1, (bx0 + bx1) // 2, "B", left=False)
+    return c
+
+
+def capae_top():
+    """The electrolytic from above: the can's diameter D on its base plate L1 by W, the leads of
+    width TW and length T, the lead span L."""
+    c = Canvas(360, 320)
+    px0, px1, py0, py1 = 95, 245, 95, 245
+    c.box(40, 158, 300, 182, LEAD)  # the leads, end to end
+    c.box(px0, py0, px1, py1, (60, 60, 60))
+    for corner in ((px0, py0, 1, 1), (px0, py1, 1, -1)):  # the chamfers of the plate's pin 1 end
+        x, y, sx, sy = corner
+        for i in range(22):
+            c.line(x, y + sy * i, x + sx * (22 - i), y + sy * i, WHITE)
+    disc(c, 170, 170, 68, CAN)
+    ring(c, 170, 170, 68, BLACK)
+    c.hdim(102, 238, 130, "D", above=False)
+    dash_v(c, px0, 60, py0)
+    dash_v(c, px1, 60, py0)
+    c.hdim(px0, px1, 66, "L1")
+    dash_h(c, py0, 26, px0)
+    dash_h(c, py1, 26, px0)
+    c.vdim(py0, py1, 34, "W")
+    dash_v(c, 40, 182, 300)
+    dash_v(c, 300, 182, 300)
+    c.hdim(40, 300, 292, "L", above=False)
+    dash_v(c, 260, 182, 268)
+    c.hdim(260, 300, 260, "T", above=False)
+    dash_h(c, 158, 300, 322)
+    dash_h(c, 182, 300, 322)
+    c.vdim(158, 182, 316, "TW", left=False)
+    return c
+
+
+def capae_side():
+    """The electrolytic from the side: the can on its base plate, the height A."""
+    c = Canvas(340, 240)
+    board = 200
+    c.line(20, board, 320, board, BLACK, 2)
+    c.box(40, board - 8, 300, board - 1, LEAD)
+    c.box(95, board - 26, 245, board - 8, (60, 60, 60))
+    c.box(105, 40, 235, board - 26, CAN)
+    c.line(105, 70, 235, 70, BLACK)
+    dash_h(c, 40, 235, 304)
+    c.vdim(40, board, 300, "A", left=False)
+    return c
+
+
+def capae_court_top():
+    """The electrolytic's courtyard V1 by V2 and assembly outline A by B over the plate, from above."""
+    c = Canvas(320, 300)
+    for x0, x1 in ((35, 95), (205, 265)):
+        c.box(x0, 130, x1, 170, PAD)
+    c.rect(80, 80, 220, 220, BLACK, 2)
+    ring(c, 150, 150, 62, BLACK)
+    c.rect(25, 60, 275, 240, DIM, dash=4)
+    c.hdim(25, 275, 40, "V1")
+    dash_h(c, 60, 275, 292)
+    dash_h(c, 240, 275, 292)
+    c.vdim(60, 240, 285, "V2", left=False)
+    dash_v(c, 80, 220, 272)
+    dash_v(c, 220, 220, 272)
+    c.hdim(80, 220, 262, "A", above=False)
+    c.vdim(80, 220, 150, "B", left=False)
+    return c
+
+
+def capae_court_bottom():
+    """The electrolytic's lands under the plate, from below, inside the courtyard."""
+    c = Canvas(320, 200)
+    c.box(80, 40, 220, 160, (60, 60, 60))
+    for x0, x1 in ((35, 120), (180, 265)):
+        c.box(x0, 85, x1, 115, PAD)
+    c.rect(25, 25, 275, 175, DIM, dash=4)
+    return c
+
+
+def sodfl_top():
+    """The flat-lead diode from above: body length D across the axis, width E1 along it, leads of
+    width b, the lead span E."""
+    c = Canvas(340, 300)
+    c.box(60, 130, 280, 170, LEAD)
+    c.box(115, 80, 225, 220, BODY)
+    c.fill(123, 88, 133, 212, (200, 200, 200))  # the cathode band
+    dash_v(c, 115, 50, 80)
+    dash_v(c, 225, 50, 80)
+    c.hdim(115, 225, 58, "E1")
+    dash_h(c, 80, 26, 115)
+    dash_h(c, 220, 26, 115)
+    c.vdim(80, 220, 34, "D")
+    dash_v(c, 60, 170, 272)
+    dash_v(c, 280, 170, 272)
+    c.hdim(60, 280, 262, "E", above=False)
+    dash_h(c, 130, 280, 322)
+    dash_h(c, 170, 280, 322)
+    c.vdim(130, 170, 312, "b", left=True)
+    return c
+
+
+def sodfl_side(kind):
+    """The flat-lead diode from the side: its height A and the leads' length L (side 1), or from its
+    end (side 2)."""
+    c = Canvas(340, 190)
+    board = 150
+    c.line(20, board, 320, board, BLACK, 2)
+    if kind == 1:
+        c.box(115, 80, 225, board - 1, BODY)
+        for x0, x1 in ((60, 115), (225, 280)):
+            c.box(x0, board - 10, x1, board - 1, LEAD)
+        dash_h(c, 80, 225, 304)
+        c.vdim(80, board, 300, "A", left=False)
+        dash_v(c, 240, board, 182)
+        dash_v(c, 280, board, 182)
+        c.hdim(240, 280, 172, "L", above=False)
+        return c
+    c.box(100, 80, 240, board - 1, BODY)
+    c.box(150, board - 10, 190, board - 1, LEAD)
+    dash_v(c, 100, 50, 80)
+    dash_v(c, 240, 50, 80)
+    c.hdim(100, 240, 58, "D")
+    return c
+
+
+def sodfl_bottom():
+    """The flat-lead diode's lands and courtyard V1 by V2 with its assembly outline A by B."""
+    return two_terminal_mechanical(lands=((40, 100), (200, 260)), body=(95, 205, 95, 205))
+
+
+def family_two_terminal(kind):
+    """The family's picture in the wizard's family list."""
+    c = Canvas(96, 96)
+    if kind == "capae":
+        c.box(10, 44, 86, 52, LEAD)
+        c.box(22, 22, 74, 74, (60, 60, 60))
+        disc(c, 48, 48, 24, CAN)
+        ring(c, 48, 48, 24, BLACK)
+        return c
+    if kind == "sodfl":
+        c.box(12, 40, 84, 56, LEAD)
+        c.box(30, 22, 66, 74, BODY)
+        c.fill(34, 24, 38, 72, (200, 200, 200))
+        return c
+    if kind == "array":
+        for i in range(4):
+            y = 22 + i * 17
+            c.box(18, y - 5, 30, y + 5, LEAD)
+            c.box(66, y - 5, 78, y + 5, LEAD)
+        c.box(26, 12, 70, 84, BODY)
+        return c
+    body = {"chip": CERAMIC, "melf": GLASS, "molded": BODY, "pww": FERRITE}[kind]
+    y0, y1 = (36, 60) if kind == "melf" else (30, 66)
+    c.box(12, y0, 84, y1, body)
+    if kind in ("chip", "melf"):
+        c.box(12, y0, 26, y1, LEAD)
+        c.box(70, y0, 84, y1, LEAD)
+        if kind == "melf":
+            c.fill(29, y0 + 1, 32, y1 - 1, BLACK)
+    else:
+        c.box(8, 40, 16, 56, LEAD)
+        c.box(80, 40, 88, 56, LEAD)
+    return c
+
+
+# Chip arrays: the rows of terminations run down the left and right sides; D down, E across.
+ARRAY_ROWS = [80, 130, 180, 230]
+
+
+def array_terminations(c, shape, x0, x1, out=18, pitch_rows=ARRAY_ROWS, half=12):
+    """Draws the two rows of terminations on the body x0..x1 in the shape's manner."""
+    for i, y in enumerate(pitch_rows):
+        h = half + (6 if shape == "CONVEXS" and i in (0, len(pitch_rows) - 1) else 0)
+        for edge, side in ((x0, -1), (x1, 1)):
+            if shape == "FLAT":
+                a, b = (edge, edge + 14) if side < 0 else (edge - 14, edge)
+                c.box(a, y - h, b, y + h, LEAD)
+            elif shape == "CONCAVE":
+                disc(c, edge, y, h, WHITE)
+                ring(c, edge, y, h, LEAD, 4)
+            else:
+                a, b = (edge - out, edge) if side < 0 else (edge, edge + out)
+                c.box(a, y - h, b, y + h, LEAD)
+
+
+def array_body(shape):
+    """The body's horizontal extent: the terminations of the convex shapes stand out of it."""
+    return (100, 240) if shape in ("CONVEXE", "CONVEXS") else (82, 258)
+
+
+def array_top(shape):
+    """From above: the body span D along the rows, E across them over the terminations."""
+    c = Canvas(340, 320)
+    x0, x1 = array_body(shape)
+    c.box(x0, 55, x1, 255, BODY)
+    array_terminations(c, shape, x0, x1)
+    left, right = (82, 258)
+    dash_v(c, left, 22, 55)
+    dash_v(c, right, 22, 55)
+    c.hdim(left, right, 30, "E")
+    dash_h(c, 55, 26, x0)
+    dash_h(c, 255, 26, x0)
+    c.vdim(55, 255, 34, "D")
+    return c
+
+
+def array_side(shape):
+    """From the side: the height A and the terminations wrapping the body's edge."""
+    c = Canvas(340, 190)
+    board = 150
+    c.line(20, board, 320, board, BLACK, 2)
+    x0, x1 = array_body(shape)
+    c.box(x0, 95, x1, board - 1, BODY)
+    for a, b in ((82, x0 + 14), (x1 - 14, 258)):
+        c.box(a, 92, b, 98, LEAD)
+        c.box(a, board - 7, b, board - 1, LEAD)
+        edge = a if a < 170 else b - 8
+        c.box(edge, 92, edge + 8, board - 1, LEAD)
+    dash_h(c, 92, 258, 304)
+    c.vdim(92, board, 300, "A", left=False)
+    return c
+
+
+def array_pindim(shape):
+    """The terminations: width B (B1 for the wide ends of ConvexS), length L, pitch e."""
+    c = Canvas(340, 320)
+    x0, x1 = array_body(shape)
+    c.box(x0, 55, x1, 255, BODY)
+    array_terminations(c, shape, x0, x1)
+    y = ARRAY_ROWS[1]
+    dash_h(c, y - 12, x1, 322)
+    dash_h(c, y + 12, x1, 322)
+    c.vdim(y - 12, y + 12, 314, "B", left=True)
+    dash_h(c, ARRAY_ROWS[2], 30, 82)
+    dash_h(c, ARRAY_ROWS[3], 30, 82)
+    c.vdim(ARRAY_ROWS[2], ARRAY_ROWS[3], 40, "e")
+    inner = x0 + 14 if shape in ("FLAT", "CONCAVE") else x0
+    left = 82 if shape != "CONCAVE" else x0 - 12
+    if shape == "CONCAVE":
+        inner = x0 + 12
+    dash_v(c, left, 255, 300)
+    dash_v(c, inner, 255, 300)
+    c.hdim(left, inner, 292, "L", above=False)
+    if shape == "CONVEXS":
+        top = ARRAY_ROWS[0]
+        dash_h(c, top - 18, x1, 322)
+        dash_h(c, top + 18, x1, 322)
+        c.vdim(top - 18, top + 18, 314, "B1", left=True)
+    return c
+
+
+def array_heel():
+    """The largest heel spacing S between the inner ends of facing terminations."""
+    c = Canvas(340, 220)
+    c.box(82, 40, 258, 180, BODY)
+    for y in (75, 145):
+        c.box(82, y - 12, 120, y + 12, LEAD)
+        c.box(220, y - 12, 258, y + 12, LEAD)
+    dash_v(c, 120, 157, 208)
+    dash_v(c, 220, 157, 208)
+    c.hdim(120, 220, 198, "S", above=False)
+    return c
+
+
+def array_lands(wide_ends):
+    """Two rows of lands: width X along the row (X1 at the wide ends), length Y, row distance C."""
+    c = Canvas(320, 320)
+    for i, y in enumerate(ARRAY_ROWS):
+        h = 12 + (6 if wide_ends and i in (0, 3) else 0)
+        c.box(60, y - h, 120, y + h, PAD)
+        c.box(200, y - h, 260, y + h, PAD)
+    dash_v(c, 60, 30, 62)
+    dash_v(c, 120, 30, 62)
+    c.hdim(60, 120, 38, "Y")
+    y = ARRAY_ROWS[1]
+    dash_h(c, y - 12, 30, 60)
+    dash_h(c, y + 12, 30, 60)
+    c.vdim(y - 12, y + 12, 40, "X")
+    if wide_ends:
+        y = ARRAY_ROWS[0]
+        dash_h(c, y - 18, 260, 300)
+        dash_h(c, y + 18, 260, 300)
+        c.vdim(y - 18, y + 18, 292, "X1", left=False)
+    dash_v(c, 90, 248, 300)
+    dash_v(c, 230, 248, 300)
+    c.hdim(90, 230, 292, "C", above=False)
+    return c
+
+
+def array_silkscreen():
+    """The silkscreen R1 by R2 between the rows of lands."""
+    c = Canvas(320, 320)
+    for y in ARRAY_ROWS:
+        c.box(40, y - 12, 100, y + 12, PAD)
+        c.box(220, y - 12, 280, y + 12, PAD)
+    c.rect(115, 55, 205, 255, SILK, 3)
+    c.fill(106, 46, 110, 50, SILK)  # pin 1 dot
+    c.hdim(115, 205, 30, "R1")
+    c.vdim(55, 255, 160, "R2", left=False)
+    return c
+
+
+def array_mechanical():
+    """The courtyard V1 by V2 round the array and its assembly outline A by B."""
+    c = Canvas(320, 320)
+    for y in ARRAY_ROWS:
+        c.box(50, y - 12, 100, y + 12, PAD)
+        c.box(220, y - 12, 270, y + 12, PAD)
+    c.rect(70, 55, 250, 255, BLACK, 2)
+    c.rect(30, 40, 290, 270, DIM, dash=4)
+    c.hdim(30, 290, 22, "V1")
+    c.vdim(40, 270, 305, "V2", left=True)
+    dash_v(c, 70, 255, 298)
+    dash_v(c, 250, 255, 298)
+    c.hdim(70, 250, 290, "A", above=False)
+    c.vdim(55, 255, 160, "B", left=False)
+    return c
+
+
+for name, draw in {
+    "TWOTERMINAL_FILLETTOE": lambda: termination_fillet("toe"),
+    "TWOTERMINAL_FILLETHEEL": lambda: termination_fillet("heel"),
+    "TWOTERMINAL_FILLETSIDE": lambda: termination_fillet("side"),
+    "FLATLEAD_FILLETTOE": lambda: flat_lead_fillet("toe"),
+    "FLATLEAD_FILLETHEEL": lambda: flat_lead_fillet("heel"),
+    "FLATLEAD_FILLETSIDE": lambda: flat_lead_fillet("side"),
+    "TWOTERMINAL_FOOTPRINTCALC": two_lands,
+    "TWOTERMINAL_MECHANICAL": two_terminal_mechanical,
+    "Chip2PinSM_PACKAGE": lambda: family_two_terminal("chip"),
+    "CHIP2PINSM_PACKAGETOP": lambda: two_terminal_top("chip"),
+    "CHIP2PINSM_PACKAGESIDE": lambda: two_terminal_side("chip"),
+    "CHIP2PINSM_HEELSPACE": lambda: heel_spacing("chip"),
+    "CHIP2PINSM_SILKSCREEN": lambda: two_terminal_silkscreen("between"),
+    "MoldedComponents_PACKAGE": lambda: family_two_terminal("molded"),
+    "MOLDED_PACKAGETOP": lambda: two_terminal_top("molded"),
+    "MOLDED_PACKAGESIDE": lambda: two_terminal_side("molded"),
+    "MOLDED_HEELSPACE": lambda: heel_spacing("molded"),
+    "MOLDED_SILKSCREEN": lambda: two_terminal_silkscreen("round"),
+    "MELFComponents_PACKAGE": lambda: family_two_terminal("melf"),
+    "MELF_PACKAGETOP": lambda: two_terminal_top("melf"),
+    "MELF_PACKAGESIDE": lambda: two_terminal_side("melf"),
+    "MELF_HEELSPACE": lambda: heel_spacing("melf"),
+    "MELF_SILKSCREEN": lambda: two_terminal_silkscreen("between"),
+    "PrecisionWireWound_PACKAGE": lambda: family_two_terminal("pww"),
+    "PWW_PACKAGETOP": lambda: two_terminal_top("pww"),
+    "PWW_PACKAGESIDE": lambda: two_terminal_side("pww"),
+    "PWW_HEELSPACE": lambda: heel_spacing("pww"),
+    "PWW_SILKSCREEN": lambda: two_terminal_silkscreen("round"),
+    "CAPAE_PACKAGE": lambda: family_two_terminal("capae"),
+    "CAPAE_DIM_TOP": capae_top,
+    "CAPAE_DIM_SIDE": capae_side,
+    "CAPAE_HEEL_SPACE": lambda: heel_spacing("capae"),
+    "CAPAE_SILK": lambda: two_terminal_silkscreen("capae"),
+    "CAPAE_COURT_TOP": capae_court_top,
+    "CAPAE_COURT_BOTTOM": capae_court_bottom,
+    "SODFL_PACKAGE": lambda: family_two_terminal("sodfl"),
+    "SODFL_TOP": sodfl_top,
+    "SODFL_SIDE1": lambda: sodfl_side(1),
+    "SODFL_SIDE2": lambda: sodfl_side(2),
+    "SODFL_HEEL_SPACE": lambda: heel_spacing("sodfl"),
+    "SODFL_SILKSCREEN": lambda: two_terminal_silkscreen("round"),
+    "SODFL_BOTTOM": sodfl_bottom,
+    "CHIPARRAY_PACKAGE": lambda: family_two_terminal("array"),
+    "CHIPARRAY_FLAT_HEEL": array_heel,
+    "CHIPARRAY_FOOTPRINT": lambda: array_lands(False),
+    "CHIPARRAY_FOOTPRINT_CONVEXS": lambda: array_lands(True),
+    "CHIPARRAY_SILKSCREEN": array_silkscreen,
+    "CHIPARRAY_MECHANICAL": array_mechanical,
+}.items():
+    PICTURES[name] = draw
+for shape in ("FLAT", "CONCAVE", "CONVEXE", "CONVEXS"):
+    PICTURES["CHIPARRAY_PACKAGE_%s_TOP" % shape] = lambda s=shape: array_top(s)
+    PICTURES["CHIPARRAY_PINDIM_%s" % shape] = lambda s=shape: array_pindim(s)
+    if shape != "CONCAVE":
+        PICTURES["CHIPARRAY_PACKAGE_%s_SIDE" % shape] = lambda s=shape: array_side(s)
 
 
 def main():

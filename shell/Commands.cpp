@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "batch/BatchManager.h"
 #include "batch/controllers/FootprintAndLibraryNaming_Types.h"
@@ -70,6 +74,112 @@ bool IsPackageListExtension(const fs::path& Name) {
     return Extension == ".CSV" || Extension == ".XLS";
 }
 
+constexpr int32_t cErrorImage = 74;
+constexpr int32_t cWarningImage = 75;
+constexpr int32_t cInformationImage = 76;
+
+void AddError(const std::string& AText) { AddToMessagesPanel("[Error]", AText, cErrorImage); }
+void AddWarning(const std::string& AText) { AddToMessagesPanel("[Warning]", AText, cWarningImage); }
+
+// The parameters the command reads, in the order it reads them.
+constexpr std::string_view cBatchParameters[] = {
+    "ConfirmPcbLibDeletion", "FootprintMode",        "ReportEnabled", "OpenReport",
+    "NamingMethod",          "OpenGeneratedPcbLibs", "FileName",      "OutputFolder"};
+
+template <class TItems, class TText>
+std::string QuotedList(const TItems& Items, TText&& Text) {
+    std::string List;
+    for (const auto& Item : Items) List += (List.empty() ? "\"" : ", \"") + std::string(Text(Item)) + "\"";
+    return List;
+}
+
+// A name the command does not read is most likely a misspelt one: say so, naming the ones it reads.
+void WarnUnknownParameters(const TParameterList& Parameters) {
+    for (int Index = 0; Index < Parameters.Count(); ++Index) {
+        const std::string& Name = Parameters.Items(Index).Name();
+        const bool Known = std::any_of(std::begin(cBatchParameters), std::end(cBatchParameters),
+                                       [&](std::string_view Known) { return SameText(Known, Name); });
+        if (!Known)
+            AddWarning("Unknown parameter \"" + Name +
+                       "\" of \"BatchPCBLibCreate\" ignored; the parameters are " +
+                       QuotedList(cBatchParameters, [](std::string_view Item) { return Item; }));
+    }
+}
+
+// Why FileName names no package list, for the error of a run that reads none.
+std::string NoPackageListReason(const std::string& FileName) {
+    std::string Path = FileName;
+    std::replace(Path.begin(), Path.end(), '\\', '/');
+    std::error_code Error;
+    const bool Pattern = Path.find_first_of("*?") != std::string::npos;
+    if (!Pattern && !Path.empty() && Path.back() != '/') {
+        if (fs::is_directory(Path, Error))
+            return "No package list file (.csv or .xls) found in the folder \"" + FileName + "\"";
+        if (!fs::exists(Path, Error)) return "The package list file \"" + FileName + "\" does not exist";
+        std::string Text =
+            "The file \"" + FileName + "\" is not a package list: only .csv and .xls files are read";
+        if (UpperCase(fs::path(Path).extension().string()) == ".XLSX")
+            Text += " (save the workbook as .xls or .csv)";
+        return Text;
+    }
+    const fs::path Folder = fs::path(Path).parent_path();
+    if (!Folder.empty() && !fs::is_directory(Folder, Error))
+        return "No package list file for \"" + FileName + "\": the folder \"" + Folder.string() +
+               "\" does not exist";
+    return "No package list file (.csv or .xls) found for \"" + FileName + "\"";
+}
+
+// "Package #   7 (SO8)" as a console line writes it: "Package #7 (SO8)"; "Package #7" for a row
+// without a footprint name.
+std::string ConsoleLabel(const std::string& Label) {
+    std::string Text;
+    for (char Ch : Label)
+        if (!(Ch == ' ' && !Text.empty() && (Text.back() == ' ' || Text.back() == '#'))) Text += Ch;
+    if (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, " ()") == 0) Text.resize(Text.size() - 3);
+    return Text;
+}
+
+std::string WithoutKindPrefix(const std::string& Text) {
+    for (std::string_view Prefix : {"Fatal Error: ", "Error: ", "Warning: "})
+        if (Text.compare(0, Prefix.size(), Prefix) == 0) return Text.substr(Prefix.size());
+    return Text;
+}
+
+// Every fatal error, error and warning of the run on its own line of the Messages panel, with its
+// file and package; identical warnings of a file share one line that counts their packages.
+void ReportBatchMessages(const std::vector<TBatchMessage>& Messages) {
+    constexpr size_t cShownPackages = 3;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> Warnings;
+    for (const TBatchMessage& Message : Messages)
+        if (Message.Kind == eWarning)
+            Warnings[{Message.FileName, Message.Text}].push_back(Message.PackageLabel);
+    for (const TBatchMessage& Message : Messages) {
+        std::string Where = Message.FileName;
+        if (Message.Kind == eWarning) {
+            auto Group = Warnings.find({Message.FileName, Message.Text});
+            if (Group == Warnings.end()) continue;  // its line is written
+            const std::vector<std::string>& Labels = Group->second;
+            if (Labels.size() > 1) {
+                Where += ", " + IntToStr(static_cast<int64_t>(Labels.size())) + " packages (";
+                for (size_t I = 0; I < Labels.size() && I < cShownPackages; ++I)
+                    Where += (I > 0 ? ", " : "") + ConsoleLabel(Labels[I]);
+                if (Labels.size() > cShownPackages)
+                    Where +=
+                        " and " + IntToStr(static_cast<int64_t>(Labels.size() - cShownPackages)) + " more";
+                Where += ")";
+            } else if (!Message.PackageLabel.empty()) {
+                Where += ", " + ConsoleLabel(Message.PackageLabel);
+            }
+            Warnings.erase(Group);
+            AddWarning(Where + ": " + WithoutKindPrefix(Message.Text));
+            continue;
+        }
+        if (!Message.PackageLabel.empty()) Where += ", " + ConsoleLabel(Message.PackageLabel);
+        AddToMessagesPanel(Message.Kind == eFatalError ? "[Fatal Error]" : "[Error]",
+                           Where + ": " + WithoutKindPrefix(Message.Text), cErrorImage);
+    }
+}
+
 std::string OutputSummary(const TBatchRunSummary& Summary, bool ReportEnabled) {
     std::string Text = "Batch: " + IntToStr(Summary.FootprintCount) + " footprint(s) written into " +
                        IntToStr(static_cast<int64_t>(Summary.PcbLibFiles.size())) + " PcbLib file(s)";
@@ -95,21 +205,42 @@ void ExecuteBatchPCBLibCreate(const host::HostRef<host::IServerDocumentView>&, s
 void RunBatchPCBLibCreate(const std::string& AParameters) {
     TParameterList Parameters;
     Parameters.SetState(AParameters);
+    WarnUnknownParameters(Parameters);
 
     // Read in this order; a value that names no mode or method gives the default.
     bool ConfirmPcbLibDeletion = false;
     Parameters.GetState_ParameterAsBoolean("ConfirmPcbLibDeletion", ConfirmPcbLibDeletion);
     std::string Text;
     TFootprintMode FootprintMode = eEndUserCode;
-    if (Parameters.GetState_ParameterAsString("FootprintMode", Text))
-        FootprintMode = TextToFootprintMode(Text).value_or(eEndUserCode);
+    if (Parameters.GetState_ParameterAsString("FootprintMode", Text)) {
+        const std::optional<TFootprintMode> Mode = TextToFootprintMode(Text);
+        FootprintMode = Mode.value_or(eEndUserCode);
+        if (!Mode) {
+            std::vector<TFootprintMode> Modes;
+            for (size_t Index = 0; Index < cFootprintModeCount; ++Index)
+                Modes.push_back(static_cast<TFootprintMode>(Index));
+            AddWarning("Unknown \"FootprintMode\" \"" + Text + "\": \"" +
+                       std::string(FootprintModeToText(FootprintMode)) +
+                       "\" is used; the footprint modes are " + QuotedList(Modes, FootprintModeToText));
+        }
+    }
     bool ReportEnabled = true;
     Parameters.GetState_ParameterAsBoolean("ReportEnabled", ReportEnabled);
     bool OpenReport = true;
     Parameters.GetState_ParameterAsBoolean("OpenReport", OpenReport);
     TNamingMethod NamingMethod = eNamingMethod_InputFile_FootprintName;
-    if (Parameters.GetState_ParameterAsString("NamingMethod", Text))
-        NamingMethod = TextToNamingMethod(Text).value_or(eNamingMethod_InputFile_FootprintName);
+    if (Parameters.GetState_ParameterAsString("NamingMethod", Text)) {
+        const std::optional<TNamingMethod> Method = TextToNamingMethod(Text);
+        NamingMethod = Method.value_or(eNamingMethod_InputFile_FootprintName);
+        if (!Method) {
+            std::vector<TNamingMethod> Methods;
+            for (size_t Index = 0; Index < cNamingMethodCount; ++Index)
+                Methods.push_back(static_cast<TNamingMethod>(Index));
+            AddWarning("Unknown \"NamingMethod\" \"" + Text + "\": \"" +
+                       std::string(NamingMethodToText(NamingMethod)) + "\" is used; the naming methods are " +
+                       QuotedList(Methods, NamingMethodToText));
+        }
+    }
     bool OpenGeneratedPcbLibs = false;
     Parameters.GetState_ParameterAsBoolean("OpenGeneratedPcbLibs", OpenGeneratedPcbLibs);
 
@@ -131,18 +262,38 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
     Parameters.GetState_ParameterAsString("OutputFolder", OutputFolder);
     std::vector<std::string> Files;
     if (!CollectPackageListFiles(Files, FileName, OutputFolder)) {
-        if (!FileName.empty())
-            AddToMessagesPanel("[Warning]",
-                               "No package list file (.csv or .xls) found for \"" + FileName + "\"", 75);
-        return;
+        // An empty "FileName" runs nothing; one that names no list is a failed run.
+        if (FileName.empty()) return;
+        const std::string Reason = NoPackageListReason(FileName);
+        AddError(Reason);
+        throw std::runtime_error(Reason);
+    }
+    // Made before the run, so that a folder that cannot be made fails the run before anything is
+    // read, and no library or report looks for a place of its own.
+    if (!IsCurrentPcbLibMethod(NamingMethod) || ReportEnabled) {
+        std::error_code Error;
+        fs::create_directories(fs::path(OutputFolder), Error);
+        if (!fs::is_directory(fs::path(OutputFolder))) {
+            const std::string Reason = "The output folder \"" + OutputFolder + "\" could not be created" +
+                                       (Error ? ": " + Error.message() : std::string());
+            AddError(Reason);
+            throw std::runtime_error(Reason);
+        }
     }
     const TBatchRunSummary Summary = GeneratePcbLibsFromFiles(
         Files, OutputFolder, ReportEnabled, OpenReport, NamingMethod, nullptr, nullptr, nullptr, nullptr,
         ConfirmPcbLibDeletion, OpenGeneratedPcbLibs, false, "");
-    const bool Failures =
-        Summary.FatalErrorCount + Summary.ErrorCount > 0 || (ReportEnabled && Summary.ReportFileName.empty());
-    AddToMessagesPanel(Failures ? "[Warning]" : "[Information]", OutputSummary(Summary, ReportEnabled),
-                       Failures ? 75 : 76);
+    ReportBatchMessages(Summary.Messages);
+    // Warnings alone leave a run that did its work; anything else fails the command.
+    const bool Failed = Summary.FatalErrorCount + Summary.ErrorCount > 0 || Summary.FootprintCount == 0 ||
+                        (ReportEnabled && Summary.ReportFileName.empty());
+    const std::string SummaryText = OutputSummary(Summary, ReportEnabled);
+    if (Failed) {
+        AddError(SummaryText);
+        throw std::runtime_error(SummaryText);
+    }
+    AddToMessagesPanel(Summary.WarningCount > 0 ? "[Warning]" : "[Information]", SummaryText,
+                       Summary.WarningCount > 0 ? cWarningImage : cInformationImage);
 }
 
 bool CollectPackageListFiles(std::vector<std::string>& Files, const std::string& FileName,
@@ -150,6 +301,11 @@ bool CollectPackageListFiles(std::vector<std::string>& Files, const std::string&
     if (FileName.empty()) return false;
     std::string Path = FileName;
     std::replace(Path.begin(), Path.end(), '\\', '/');
+    // An existing folder named without its final separator is the folder, not a file in its parent.
+    std::error_code FolderError;
+    if (Path.back() != '/' && Path.find_first_of("*?") == std::string::npos &&
+        fs::is_directory(Path, FolderError))
+        Path += '/';
     const size_t Slash = Path.rfind('/');
     // A bare name is looked up in the current folder.
     const std::string Folder = Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1);

@@ -13,30 +13,51 @@
 
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
+#include "core/RunModeler.h"
 #include "core/host/HostUtil.h"
 #include "families/bga/FootprintGenerator_BGA.h"
 #include "families/bga/pages/BGAPages.h"
 #include "families/bqfp/FootprintGenerator_BQFP.h"
 #include "families/bqfp/pages/BQFPPages.h"
+#include "families/capae/FootprintGenerator_CAPAE.h"
+#include "families/capae/pages/CAPAEPages.h"
 #include "families/cfp/FootprintGenerator_CFP.h"
 #include "families/cfp/pages/CFPPages.h"
+#include "families/chip2pinsm/FootprintGenerator_Chip2PinSM.h"
+#include "families/chip2pinsm/pages/Chip2PinSMPages.h"
+#include "families/chiparray/FootprintGenerator_ChipArray.h"
+#include "families/chiparray/pages/ChipArrayPages.h"
 #include "families/common/pages/PageKit.h"
 #include "families/cqfp/FootprintGenerator_CQFP.h"
 #include "families/cqfp/pages/CQFPPages.h"
+#include "families/dfn/pages/DFNPages.h"
 #include "families/dpak/FootprintGenerator_DPAK.h"
 #include "families/dpak/pages/DPAKPages.h"
 #include "families/lcc/FootprintGenerator_LeadlessCC.h"
 #include "families/lcc/pages/LCCPages.h"
 #include "families/lga/FootprintGenerator_LGA.h"
 #include "families/lga/pages/LGAPages.h"
+#include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
+#include "families/melfcomponents/pages/MELFComponentsPages.h"
+#include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
+#include "families/moldedcomponents/pages/MoldedComponentsPages.h"
 #include "families/plcc/FootprintGenerator_PLCCsq.h"
 #include "families/plcc/pages/PLCCPages.h"
+#include "families/pqfn/pages/PQFNPages.h"
+#include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
+#include "families/precisionwirewound/pages/PrecisionWireWoundPages.h"
+#include "families/pson/pages/PSONPages.h"
+#include "families/qfn/pages/QFNPages.h"
+#include "families/qfn2row/pages/QFN2ROWPages.h"
 #include "families/qfp/FootprintGenerator_QFP.h"
 #include "families/qfp/pages/QFPPages.h"
+#include "families/sodfl/FootprintGenerator_SODFL.h"
+#include "families/sodfl/pages/SODFLPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/soic/pages/SOICPage.h"
 #include "families/soicj/FootprintGenerator_SOICJ.h"
 #include "families/soicj/pages/SOICJPages.h"
+#include "families/son/pages/SONPages.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
 #include "families/sot143_343/FootprintGenerator_SOT143_343.h"
@@ -103,6 +124,19 @@ void InstallFamilyPages() {
     RegisterLCCPages();
     RegisterDPAKPages();
     RegisterSOT89Pages();
+    RegisterQFNPages();
+    RegisterPQFNPages();
+    RegisterQFN2ROWPages();
+    RegisterSONPages();
+    RegisterPSONPages();
+    RegisterDFNPages();
+    RegisterCAPAEPages();
+    RegisterChipArrayPages();
+    RegisterChip2PinSMPages();
+    RegisterMELFComponentsPages();
+    RegisterMoldedComponentsPages();
+    RegisterSODFLPages();
+    RegisterPrecisionWireWoundPages();
 }
 
 // The wizard's families in the order the list shows them, each with its options prefix; the
@@ -124,21 +158,34 @@ struct TWizardFamily {
 constexpr TWizardFamily cWizardFamilies[] = {
     {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
     {"BQFP", MakeGenerator<TFootprintGenerator_BQFP>},
+    {"CAPAE", MakeGenerator<TFootprintGenerator_CAPAE>},
     {"CFP", MakeGenerator<TFootprintGenerator_CFP>},
+    {"Chip Array", MakeGenerator<TFootprintGenerator_ChipArray>},
+    {"DFN", MakeGenerator<TFootprintGenerator_DFN>},
+    {"Chip2PinSM", MakeGenerator<TFootprintGenerator_Chip2PinSM>},
     {"CQFP", MakeGenerator<TFootprintGenerator_CQFP>},
     {"DPAK", MakeGenerator<TFootprintGenerator_DPAK>},
     {"LCC", MakeGenerator<TFootprintGenerator_LeadlessCC>},
     {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
+    {"MELF", MakeGenerator<TFootprintGenerator_MELFComponents>},
+    {"Molded", MakeGenerator<TFootprintGenerator_MoldedComponents>},
     {"PLCC", MakeGenerator<TFootprintGenerator_PLCCsq>},
+    {"PQFN", MakeGenerator<TFootprintGenerator_PQFN>},
     {"QFP", MakeGenerator<TFootprintGenerator_QFP>},
+    {"PSON", MakeGenerator<TFootprintGenerator_PSON>},
+    {"QFN", MakeGenerator<TFootprintGenerator_QFN>},
+    {"QFN-2ROW", MakeGenerator<TFootprintGenerator_QFN2ROW>},
+    {"SODFL", MakeGenerator<TFootprintGenerator_SODFL>},
     {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
     {"SOJ", MakeGenerator<TFootprintGenerator_SOICJ>},
+    {"SON", MakeGenerator<TFootprintGenerator_SON>},
     {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
     {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
     {"SOT223", MakeGenerator<TFootprintGenerator_SOT223>},
     {"SOT23", MakeGenerator<TFootprintGenerator_SOT23>},
     {"SOT89", MakeGenerator<TFootprintGenerator_SOT89>},
     {"SOTFL", MakeGenerator<TFootprintGenerator_SOTFL>},
+    {"PrecisionWireWound", MakeGenerator<TFootprintGenerator_PrecisionWireWound>},
 };
 
 // Runs an event handler of the dialog. A failing host call ends the handler with an error box, as
@@ -311,13 +358,14 @@ void TForm_Tessaly::BuildStartPage() {
 
 void TForm_Tessaly::BuildFamilyPage() {
     MakeLabel(Sheet_FootprintType, "Select the family of components you wish to create.", 8, 4, 640, 18);
-    // Wide enough for the longest description in the screen font.
-    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 760, 190);
+    // The page's width, so that the longest description and package list show whole, and most of
+    // the families at once.
+    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 1060, 300);
     TreeList_FootprintTypes->setColumnCount(3);
     TreeList_FootprintTypes->setHeaderLabels({"Name", "Description", "Included Packages"});
-    TreeList_FootprintTypes->setColumnWidth(0, 96);
-    TreeList_FootprintTypes->setColumnWidth(1, 440);
-    TreeList_FootprintTypes->setColumnWidth(2, 200);
+    TreeList_FootprintTypes->setColumnWidth(0, 130);
+    TreeList_FootprintTypes->setColumnWidth(1, 520);
+    TreeList_FootprintTypes->header()->setStretchLastSection(true);
     TreeList_FootprintTypes->setRootIsDecorated(false);
     TreeList_FootprintTypes->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeList_FootprintTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -329,12 +377,12 @@ void TForm_Tessaly::BuildFamilyPage() {
             TreeList_FootprintTypes->indexOfTopLevelItem(TreeList_FootprintTypes->currentItem()));
         FamilyChanged();
     });
-    Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 224, 200, 130);
+    Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 336, 200, 130);
     Image_PackageType->setAlignment(Qt::AlignCenter);
-    Label_SupportedPackages = MakeLabel(Sheet_FootprintType, "", 220, 224, 428, 60);
+    Label_SupportedPackages = MakeLabel(Sheet_FootprintType, "", 220, 336, 600, 60);
     MakeLabel(Sheet_FootprintType,
               "NOTE: All wizard measurement dimensions are required to be entered as metric (mm) units.", 220,
-              300, 428, 36);
+              412, 600, 36);
 }
 
 void TForm_Tessaly::BuildDestinationPage() {
@@ -392,6 +440,8 @@ void TForm_Tessaly::BuildDestinationPage() {
         if (FLoadingControls) return;
         FFlow->SetCreate3DModel(CheckBox_Create3DModel->GetChecked());
         LoadDestinationControls();
+        if (CheckBox_Create3DModel->GetChecked() && !StepModelerAvailable())
+            WarningDialog(cStepModelerUnavailableMessage, "Tessaly");
     };
     RadioButton_Embbeded->OnClick = [this](QObject*) {
         if (FLoadingControls || !RadioButton_Embbeded->GetChecked()) return;
@@ -572,6 +622,12 @@ void TForm_Tessaly::BrowseForPcbLib() {
     if (File.isEmpty()) return;
     Edit_ExistingPcbLib->SetText(File);
     StoreDestinationControls();
+    // The file chosen is where the footprint goes: choosing it chooses "Existing PcbLib File".
+    if (FFlow->Destination().Kind != TLibraryKind::eExistingPcbLib) {
+        Guarded([this] { FFlow->SelectLibraryKind(TLibraryKind::eExistingPcbLib); });
+        FFlow->Destination().ExistingPcbLib = File.toStdString();
+        LoadDestinationControls();
+    }
 }
 
 void TForm_Tessaly::Save3DModelFile() {

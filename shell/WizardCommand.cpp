@@ -1,7 +1,6 @@
 #include "shell/WizardCommand.h"
 
 #include <QApplication>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "core/host/HostUtil.h"
 #include "shell/Form_Tessaly.h"
 #include "shell/WidgetApplication.h"
+#include "ui/ServerDialog.h"
 
 namespace tessaly {
 
@@ -28,19 +28,17 @@ bool BooleanParameter(const std::string& AParameters, const std::string& Name) {
 }
 
 constexpr const char* cNoDisplayMessage =
-    "The wizard \"PCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); use \"BatchPCBLibCreate\" "
-    "with \"FileName\" to run without one.";
+    "The wizard \"PCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY, and not the offscreen or "
+    "minimal Qt platform); use \"BatchPCBLibCreate\" with \"FileName\" to run without one.";
 
 // The wizard needs a widget application, made here when the host has none and dropped when the
 // command ends.
 class TWizardApplicationScope {
 public:
     TWizardApplicationScope() {
-        const char* Display = std::getenv("DISPLAY");
-        const char* Wayland = std::getenv("WAYLAND_DISPLAY");
-        // With no display the modal wizard would wait for a user who cannot see it: refuse.
-        if (!QCoreApplication::instance() && (!Display || !*Display) && (!Wayland || !*Wayland) &&
-            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        // With no display (or one that draws into memory) the modal wizard would wait for a user
+        // who cannot see it: refuse.
+        if (!DisplayAvailable()) {
             AddHostMessage(cHostMessageError, cNoDisplayMessage);
             throw host::HostError(cNoDisplayMessage);
         }

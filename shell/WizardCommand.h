@@ -16,8 +16,9 @@ using TRunWizard =
 // target file name was given, answers "Result" in AParameters.
 void RunPCBLibCreate(std::string& AParameters, const TRunWizard& RunWizard);
 
-// The command procedure: starts the PCB server and shows the wizard dialog. Makes a Qt
-// application when the host has none (offscreen without a display).
+// The command procedure: starts the PCB server and shows the wizard dialog, making a Qt
+// application when the host has none. Without a display a user could see (none, or the offscreen
+// or minimal platform) it says so on the Messages panel and raises instead.
 void ExecutePCBLibCreateWizard(const host::HostRef<host::IServerDocumentView>& AContext,
                                std::string& AParameters);
 

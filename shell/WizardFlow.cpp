@@ -391,15 +391,23 @@ void TWizardFlow::ReportGeneratorStatistics(TFootprintGenerator& Generator) {
         throw host::HostError("The usage statistics monitor failed");
 }
 
-// A free name, or False when the user cancelled. A blank name counts as taken: it would give a
-// footprint without a name.
+// A free name in the current or the existing library chosen, or False when the user cancelled. A
+// blank name counts as taken: it would give a footprint without a name.
 bool TWizardFlow::ConfirmFootprintRenamedIfExists() {
     TFootprintGenerator& Generator = *SelectedGenerator();
-    while (Generator.Footprint().empty() ||
-           FootprintExistsInLibrary(Generator.Footprint(), GetCurrentLibraryFileName())) {
+    std::string Library;
+    if (FDestination.Kind == TLibraryKind::eCurrentPcbLib) {
+        Library = GetCurrentLibraryFileName();
+    } else if (FDestination.Kind == TLibraryKind::eExistingPcbLib &&
+               FileExists(FDestination.ExistingPcbLib)) {
+        OpenLibraryDocument(FDestination.ExistingPcbLib);
+        Library = FLastOpenedPath;
+    } else {
+        return true;
+    }
+    while (Generator.Footprint().empty() || FootprintExistsInLibrary(Generator.Footprint(), Library)) {
         std::string NewName;
-        if (!AskFootprintExists(Generator.Footprint(), GetCurrentLibraryFileName(), true, NewName))
-            return false;
+        if (!AskFootprintExists(Generator.Footprint(), Library, true, NewName)) return false;
         Generator.SetFootprint(NewName);
     }
     return true;
@@ -453,9 +461,10 @@ bool TWizardFlow::Finish() {
         // Finish before the destination page takes its defaults; on that page the user's own
         // choice stands.
         if (FActivePage < DestinationPage()) InitializeDestinationPage();
-        if (FDestination.Kind == TLibraryKind::eCurrentPcbLib && !ConfirmFootprintRenamedIfExists())
-            return false;
     }
+    // A library never gets a second footprint of a name it holds, whichever page Finish was
+    // pressed on: the user renames it or cancels.
+    if (!ConfirmFootprintRenamedIfExists()) return false;
     Generator->SetComponentBodySTEPEnabled(FDestination.Create3DModel);
 
     // A library that cannot be opened or saved is reported and the user may choose another.

@@ -11,6 +11,26 @@ constexpr const char* cInvalidFilletGoalsWarning =
 
 }  // namespace
 
+std::string_view ColumnUnitOfType(TStoredType Type, bool DensityLevel) {
+    switch (Type) {
+        case eStoredType_Double:
+            return "mm";
+        case eStoredType_Integer:
+            return DensityLevel ? "M, N or L" : "whole number";
+        case eStoredType_Boolean:
+            return "True or False";
+        case eStoredType_String:
+            return "text";
+    }
+    return "text";
+}
+
+void TBatchRow::Describe(std::string_view Column, std::string_view Unit, std::string_view Meaning,
+                         bool IntoPackage) const {
+    if (TPackageColumnWatcher* Watcher = FPackage.ColumnWatcher())
+        Watcher->ColumnRead(Column, Unit, Meaning, IntoPackage);
+}
+
 bool TBatchRow::AnyExists(std::initializer_list<std::string_view> Columns) const {
     for (std::string_view Column : Columns)
         if (Exists(Column)) return true;
@@ -24,14 +44,17 @@ bool TBatchRow::AllExist(std::initializer_list<std::string_view> Columns) const 
 }
 
 bool TBatchRow::Integer(std::string_view Column, int32_t& Value) {
+    Describe(Column, ColumnUnitOfType(eStoredType_Integer));
     return Count(FPackage.GetState_ValueAsInteger(FMessages, Column, Value, true));
 }
 
 bool TBatchRow::TryText(std::string_view Column, std::string& Value) {
+    Describe(Column, ColumnUnitOfType(eStoredType_String));
     return FPackage.GetState_ValueAsString(FMessages, Column, Value, true);
 }
 
 bool TBatchRow::TryDouble(std::string_view Column, long double& Value, bool Required) {
+    Describe(Column, ColumnUnitOfType(eStoredType_Double));
     return FPackage.GetState_ValueAsDouble(FMessages, Column, Value, Required);
 }
 

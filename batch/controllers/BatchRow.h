@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/Definitions_BaseTypes.h"
@@ -48,6 +49,10 @@ const TStoredField<TRecord>* FindBatchColumn(const TStoredFieldTable<TRecord>& A
         if (!Field.Column().empty() && Field.Column() == AColumn) return &Field;
     return nullptr;
 }
+
+// The unit a column of a package list is written in, by the type of the field it is read into:
+// "mm", "whole number", "M, N or L" (a density level), "True or False", "text".
+std::string_view ColumnUnitOfType(TStoredType Type, bool DensityLevel = false);
 
 class TBatchRow {
 public:
@@ -116,8 +121,9 @@ private:
     template <class TRecord>
     bool ReadField(const TStoredFieldTable<TRecord>& Table, TRecord& Record, std::string_view Column,
                    bool Required) {
-        if (!Required && !Exists(Column)) return true;
         const TStoredField<TRecord>* Field = FindBatchColumn(Table, Column);
+        if (Field != nullptr) Describe(Column, *Field);
+        if (!Required && !Exists(Column)) return true;
         if (Field == nullptr)
             throw std::logic_error("No field reads the column \"" + std::string(Column) + "\"");
         TStoredValue Value = Field->Get(Record);
@@ -127,6 +133,17 @@ private:
     }
     // Value by its type from the column, required; a density level as its letter.
     bool ReadValue(std::string_view Column, bool DensityLevel, TStoredValue& Value);
+    // Tells the row's column watcher, if any, what the column is read as.
+    void Describe(std::string_view Column, std::string_view Unit, std::string_view Meaning = {},
+                  bool IntoPackage = false) const;
+    template <class TRecord>
+    void Describe(std::string_view Column, const TStoredField<TRecord>& Field) const {
+        if (FPackage.ColumnWatcher() == nullptr) return;
+        Describe(Column,
+                 !Field.Unit().empty() ? std::string_view(Field.Unit())
+                                       : ColumnUnitOfType(Field.Type(), Field.Name() == "DensityLevel"),
+                 Field.Meaning(), std::is_base_of_v<TPackageDefinition, TRecord>);
+    }
 
     const TPackage& FPackage;
     TMessageManager* FMessages;

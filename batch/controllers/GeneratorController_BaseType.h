@@ -21,8 +21,10 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "batch/controllers/BatchRow.h"
+#include "batch/controllers/ColumnMeanings.h"
 #include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/MessageManager.h"
@@ -64,6 +66,11 @@ public:
 
     // Frees the generator and makes a fresh one: the family's start values again.
     void ClearGenerator();
+
+    // For the column reference: the meaning of each column the family reads other than through
+    // its field tables (which give their fields' meanings), or means otherwise than every family
+    // does (CommonColumnMeaning). None here.
+    virtual std::vector<TColumnMeaning> ColumnMeanings() const { return {}; }
 
     // Removes the library's "PCBComponent_1" when it holds no primitive.
     void DeleteDefaultComponent(const host::HostRef<host::IPCB_Library>& PcbLib);

@@ -26,6 +26,7 @@
 #include "batch/dialog/Form_OpenTemplate.h"
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
+#include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "core/host/FileSystem.h"
 #include "core/host/HostUtil.h"
@@ -535,6 +536,8 @@ void TForm_TessalyBatch::CheckBox_ReportEnabledClick() {
 
 void TForm_TessalyBatch::CheckBox_GenerateSTEPModelClick() {
     DirectoryEdit_ModelFolder->setEnabled(CheckBox_GenerateSTEPModel->GetChecked());
+    if (CheckBox_GenerateSTEPModel->GetChecked() && !StepModelerAvailable())
+        WarningDialog(cStepModelerUnavailableMessage, "Tessaly");
 }
 
 void TForm_TessalyBatch::CheckBox_OpenGeneratedPcbLibsClick() {

@@ -62,22 +62,24 @@ const TStoredFieldTable<TBGAPackageDefinition>& TBGAPackageDefinition::StoredFie
     using R = TBGAPackageDefinition;
     // A 9 x 9 array of 0.6 mm balls on a 1.0 mm pitch, 11 by 11 mm, 3.5 mm high.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Dmin", &R::Dmin, 11.0L},
+        TPackageField{"Dmin", &R::Dmin, 11.0L}.Means("Body length (D)"),
         {"Dmax", &R::Dmax, 11.0L},
-        {"D1ave", &R::D1ave, 8.0L},
-        {"Emin", &R::Emin, 11.0L},
+        TPackageField{"D1ave", &R::D1ave, 8.0L}.Means("Row grid length: first to last row centre (D1)"),
+        TPackageField{"Emin", &R::Emin, 11.0L}.Means("Body width (E)"),
         {"Emax", &R::Emax, 11.0L},
-        {"E1ave", &R::E1ave, 8.0L},
+        TPackageField{"E1ave", &R::E1ave, 8.0L}.Means("Column grid width: first to last column centre (E1)"),
         {"A1min", &R::A1min, 0.3L},
         {"Amax", &R::Amax, 3.5L},
-        {"Bnom", &R::Bnom, 0.6L},
+        TPackageField{"Bnom", &R::Bnom, 0.6L}.Means("Nominal ball diameter (b)"),
         // "Pitch" in a package list sets both pitches; its own column is "PitchD".
-        TPackageField{"Pitch", &R::PitchD, 1.0L}.WithColumn("PitchD"),
-        {"PitchE", &R::PitchE, 1.0L},
-        {"Rows", &R::Rows, 9, 1, cMaxBallGridLines},
-        {"Columns", &R::Columns, 9, 1, cMaxBallGridLines},
-        {"Nmax", &R::Nmax, 81, 1, cMaxBallGridLines * cMaxBallGridLines},
-        {"PinCount", &R::PinCount, 81, 1, cMaxBallGridLines * cMaxBallGridLines},
+        TPackageField{"Pitch", &R::PitchD, 1.0L}.WithColumn("PitchD").Means("Pitch between rows"),
+        TPackageField{"PitchE", &R::PitchE, 1.0L}.Means("Pitch between columns"),
+        TPackageField{"Rows", &R::Rows, 9, 1, cMaxBallGridLines}.Means("Rows of the grid, along D"),
+        TPackageField{"Columns", &R::Columns, 9, 1, cMaxBallGridLines}.Means("Columns of the grid, along E"),
+        TPackageField{"Nmax", &R::Nmax, 81, 1, cMaxBallGridLines * cMaxBallGridLines}.Means(
+            "Ball positions of the grid, rows times columns"),
+        TPackageField{"PinCount", &R::PinCount, 81, 1, cMaxBallGridLines * cMaxBallGridLines}.Means(
+            "Balls present"),
         NoColumn(TPackageField{"F", &TPackageDefinition::F, 0.1L}),
         NoColumn(TPackageField{"P", &TPackageDefinition::P, 0.1L}),
         NoColumn(TPackageField{"CavityD", &R::CavityD, 0}),
@@ -140,9 +142,9 @@ const TStoredFieldTable<TBGAFootprintDefinition>& TBGAFootprintDefinition::Store
     static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
         NoColumn(TFootprintField{"PinCount", &R::Nref, 81, 1, cMaxBallGridLines * cMaxBallGridLines}),
         NoColumn(TFootprintField{"Matrix", &R::Matrix, "F"}),
-        {"X", &R::Xref, 0.5L},
-        {"C1", &R::C1, 8.0L},
-        {"C2", &R::C2, 8.0L},
+        TFootprintField{"X", &R::Xref, 0.5L}.Means("Land (pad) diameter (X)"),
+        TFootprintField{"C1", &R::C1, 8.0L}.Means("First to last column centre of the lands (C1)"),
+        TFootprintField{"C2", &R::C2, 8.0L}.Means("First to last row centre of the lands (C2)"),
         NoColumn(TFootprintField{"Pref", &R::PDref, 1.0L}),
         NoColumn(TFootprintField{"PEref", &R::PEref, 1.0L}),
         {"CYExcess", &B::CYExcess, 0.25L},

@@ -104,6 +104,16 @@ void TGeneratorController_BGA::CreateGenerator() {
 
 void TGeneratorController_BGA::ReadLeadShape(TBatchRow&) {}
 
+std::vector<TColumnMeaning> TGeneratorController_BGA::ColumnMeanings() const {
+    return {
+        {"Pitch", "Pitch of both rows and columns; without it, PitchD and PitchE", "mm"},
+        {"GridType", "S: staggered grid; anything else: plain"},
+        {"MatrixType", "P perimeter, SD selective, TE thermally enhanced; anything else: full (every ball)"},
+        {cDepopulateBalls, "Balls to remove (MatrixType P), comma-separated names (A1) or ranges (A1-B2)",
+         "text"},
+        {cRepopulateBalls, "Balls to put back of those removed, as DepopulateBalls", "text"}};
+}
+
 void TGeneratorController_BGA::ReadPeriphery(TBatchRow&) {}
 
 void TGeneratorController_BGA::UseBandLand() { BGAGenerator().PackageDef()->ReductionEnabled = false; }

@@ -33,6 +33,8 @@ public:
     // gets a warning saying so.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override;
+
     TFootprintGenerator_BGA& BGAGenerator() const { return FamilyGenerator<TFootprintGenerator_BGA>(); }
 
 protected:

@@ -54,6 +54,8 @@ TFootprintGenerator_CAPAE::TFootprintGenerator_CAPAE(const std::string& ADefsPre
     if (CreateFrames) SetFrameTexts(cPageTexts, "CAPAE Component");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("CAPAE127P600-8N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("CAPAE");
 }
 
 std::span<const TPageText> TFootprintGenerator_CAPAE::PageTexts() { return cPageTexts; }

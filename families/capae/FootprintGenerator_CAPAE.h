@@ -40,7 +40,7 @@ class TFootprintGenerator_CAPAE
 public:
     // Loads both records from the options store under ADefsPrefix ("CAPAE"), or starts them from
     // their start values in batch mode. CreateFrames gives the nine page entries their captions and
-    // instructions; the pages themselves are the wizard's.
+    // instructions, and their pages from the page factory the wizard installs.
     TFootprintGenerator_CAPAE(const std::string& ADefsPrefix,
                               const host::HostRef<host::IExternalForm>& AModelPainter,
                               TExternalFormComponent* AModelPainterComponent, bool CreateFrames,

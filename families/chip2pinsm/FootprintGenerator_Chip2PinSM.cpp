@@ -60,6 +60,8 @@ TFootprintGenerator_Chip2PinSM::TFootprintGenerator_Chip2PinSM(
     if (CreateFrames) SetFrameTexts(cPageTexts, "Chip Component");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("Chip2PinSM127P600-8N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("Chip2PinSM");
 }
 
 std::span<const TPageText> TFootprintGenerator_Chip2PinSM::PageTexts() { return cPageTexts; }

@@ -34,7 +34,7 @@ class TFootprintGenerator_Chip2PinSM
 public:
     // Loads both records from the options store under ADefsPrefix ("Chip2PinSM"), or starts them
     // from their start values in batch mode. CreateFrames gives the nine page entries their
-    // captions and instructions; the pages themselves are the wizard's.
+    // captions and instructions, and their pages from the page factory the wizard installs.
     TFootprintGenerator_Chip2PinSM(const std::string& ADefsPrefix,
                                    const host::HostRef<host::IExternalForm>& AModelPainter,
                                    TExternalFormComponent* AModelPainterComponent, bool CreateFrames,

@@ -51,6 +51,8 @@ TFootprintGenerator_ChipArray::TFootprintGenerator_ChipArray(
     SetComponentBodyLength(RoundUpToGrid(PackageDef()->Dmax, 0.01L));
     // A placeholder until the first calculation names the footprint.
     SetFootprint("CAF-80P160X100-8N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("ChipArray");
 }
 
 std::span<const TPageText> TFootprintGenerator_ChipArray::PageTexts() { return cPageTexts; }

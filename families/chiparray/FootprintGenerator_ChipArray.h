@@ -30,7 +30,7 @@ class TFootprintGenerator_ChipArray
 public:
     // Loads both records from the options store under ADefsPrefix ("Chip Array"), or starts them
     // from their start values in batch mode. CreateFrames gives the nine page entries their
-    // captions and instructions; the pages themselves are the wizard's.
+    // captions and instructions, and their pages from the page factory the wizard installs.
     TFootprintGenerator_ChipArray(const std::string& ADefsPrefix,
                                   const host::HostRef<host::IExternalForm>& AModelPainter,
                                   TExternalFormComponent* AModelPainterComponent, bool CreateFrames,

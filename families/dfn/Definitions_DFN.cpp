@@ -19,8 +19,9 @@ constexpr const char* cReadOnlySwitch = "CalculateCourtyardExcess";
 
 const TStoredFieldTable<TDFNPackageDefinition>& TDFNPackageDefinition::StoredFields() {
     using R = TDFNPackageDefinition;
-    // The defaults describe a 3-lead package 1.0 by 0.6 mm, 0.45 mm high. Amin lies above Amax: no
-    // calculation compares or uses it.
+    // The defaults describe a 3-lead package 1.0 by 0.6 mm, 0.45 mm high. No calculation uses Amin,
+    // and no page shows it: it stays below Amax, so that a check of the range never refuses a
+    // package the user cannot mend.
     static const TStoredFieldTable<R> Table{
         {"Dmin", &R::Dmin, 0.55L},
         {"Dmax", &R::Dmax, 0.65L},
@@ -35,7 +36,7 @@ const TStoredFieldTable<TDFNPackageDefinition>& TDFNPackageDefinition::StoredFie
         {"L2min", &R::L2min, 0.2L},
         {"L2max", &R::L2max, 0.3L},
         {"Amax", &R::Amax, 0.45L},
-        {"Amin", &R::Amin, 0.6L},
+        {"Amin", &R::Amin, 0.4L},
         {"A1max", &R::A1max, 0.05L},
         {"A1min", &R::A1min, 0.0L},
         {"PinCount", &R::PinCount, 3, cMinDFNPinCount, cMaxDFNPinCount},

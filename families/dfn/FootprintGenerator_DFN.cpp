@@ -61,6 +61,7 @@ TFootprintGenerator_DFN::TFootprintGenerator_DFN(const std::string& ADefsPrefix,
     if (CreateFrames) SetFrameTexts(cPageTexts);
     // Replaced by the first calculation while the name switch is on.
     SetFootprint("DFN3127P600-8N");
+    if (CreateFrames) CreatePages("DFN");
 }
 
 std::span<const TPageText> TFootprintGenerator_DFN::PageTexts() { return cPageTexts; }

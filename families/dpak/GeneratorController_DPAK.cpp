@@ -103,8 +103,10 @@ bool TGeneratorController_DPAK::FillGeneratorFromPackage(TMessageManager* AMessa
             else
                 Row.ReadFrom(TDPAKFootprintDefinition::BatchColumns(), Fp, Column);
         }
-        // The body's distance from the tab pad goes with the assembly outline only.
-        if (Group.Given.front() == &TFootprintDefinition::AssemblyGiven && Row.Exists("AX")) {
+        // The body's distance from the tab pad goes with the assembly outline only. The tolerance
+        // group sets no flag: its list is empty.
+        if (!Group.Given.empty() && Group.Given.front() == &TFootprintDefinition::AssemblyGiven &&
+            Row.Exists("AX")) {
             Fp.AXrefGiven = true;
             Row.ReadFrom(TDPAKFootprintDefinition::BatchColumns(), Fp, "AX");
         }

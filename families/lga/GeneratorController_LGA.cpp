@@ -13,6 +13,14 @@ void TGeneratorController_LGA::CreateGenerator() {
                                                            nullptr, false, eStoreMode_Batch);
 }
 
+std::vector<TColumnMeaning> TGeneratorController_LGA::ColumnMeanings() const {
+    std::vector<TColumnMeaning> Meanings = TGeneratorController_BGA::ColumnMeanings();
+    Meanings.push_back({"LeadShape", "S: rectangular lands, R: rounded ones; anything else: the family's"});
+    Meanings.push_back(
+        {"Periphery", "Periphery goal added around each land; given, it replaces the density level's"});
+    return Meanings;
+}
+
 void TGeneratorController_LGA::ReadLeadShape(TBatchRow& Row) {
     std::string Shape;
     if (!Row.Exists("LeadShape") || !Row.Text("LeadShape", Shape)) return;

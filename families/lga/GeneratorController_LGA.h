@@ -11,6 +11,8 @@ class TGeneratorController_LGA : public TGeneratorController_BGA {
 public:
     TGeneratorType GetGeneratorType() const override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override;
+
     TFootprintGenerator_LGA& LGAGenerator() const { return FamilyGenerator<TFootprintGenerator_LGA>(); }
 
 protected:

@@ -55,6 +55,8 @@ TFootprintGenerator_MELFComponents::TFootprintGenerator_MELFComponents(
     if (CreateFrames) SetFrameTexts(cPageTexts, "MELF Component");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("DIOMELF3516N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("MELFComponents");
 }
 
 std::span<const TPageText> TFootprintGenerator_MELFComponents::PageTexts() { return cPageTexts; }

@@ -34,7 +34,7 @@ class TFootprintGenerator_MELFComponents
 public:
     // Loads both records from the options store under ADefsPrefix ("MELF"), or starts them from
     // their start values in batch mode. CreateFrames gives the nine page entries their captions and
-    // instructions; the pages themselves are the wizard's. Calculates nothing.
+    // instructions, and their pages from the page factory the wizard installs. Calculates nothing.
     TFootprintGenerator_MELFComponents(const std::string& ADefsPrefix,
                                        const host::HostRef<host::IExternalForm>& AModelPainter,
                                        TExternalFormComponent* AModelPainterComponent, bool CreateFrames,

@@ -57,6 +57,8 @@ TFootprintGenerator_MoldedComponents::TFootprintGenerator_MoldedComponents(
     if (CreateFrames) SetFrameTexts(cPageTexts, "Molded Component");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("CAPM3216X18N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("MoldedComponents");
 }
 
 std::span<const TPageText> TFootprintGenerator_MoldedComponents::PageTexts() { return cPageTexts; }

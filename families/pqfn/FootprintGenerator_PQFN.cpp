@@ -18,7 +18,10 @@ TFootprintGenerator_PQFN::TFootprintGenerator_PQFN(const std::string& ADefsPrefi
     : TQuadNoLeadGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
                            std::make_unique<TPQFNPackageDefinition>(),
                            std::make_unique<TPQFNFootprintDefinition>(), AStoreMode, "PQFN",
-                           "PQFN127P600-8N") {}
+                           "PQFN127P600-8N") {
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("PQFN");
+}
 
 std::string TFootprintGenerator_PQFN::GetGeneratorName() { return "PQFN"; }
 

@@ -54,6 +54,8 @@ TFootprintGenerator_PrecisionWireWound::TFootprintGenerator_PrecisionWireWound(
     if (CreateFrames) SetFrameTexts(cPageTexts, "Precision Wire Wound");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("INDP2523X23N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("PrecisionWireWound");
 }
 
 std::span<const TPageText> TFootprintGenerator_PrecisionWireWound::PageTexts() { return cPageTexts; }

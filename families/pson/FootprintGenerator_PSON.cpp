@@ -16,7 +16,10 @@ TFootprintGenerator_PSON::TFootprintGenerator_PSON(const std::string& ADefsPrefi
     : TDualNoLeadGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
                            std::make_unique<TPSONPackageDefinition>(),
                            std::make_unique<TPSONFootprintDefinition>(), AStoreMode,
-                           DualNoLeadPageTexts(false), "PSON", "PSON127P600-8N") {}
+                           DualNoLeadPageTexts(false), "PSON", "PSON127P600-8N") {
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("PSON");
+}
 
 std::string TFootprintGenerator_PSON::GetGeneratorName() { return "PSON"; }
 

@@ -129,10 +129,10 @@ std::vector<TStoredField<R>> QuadNoLeadFootprintFields(int32_t PinCountEStart) {
     return WithFootprintSwitchFields(std::vector<F>{
         F{"PinCountE", &Q::NEref, PinCountEStart}.WithColumn(""),
         F{"PinCountD", &Q::NDref, 4}.WithColumn(""),
-        {"ZE", &Q::ZEmax, 4.8L},
-        {"ZD", &Q::ZDmax, 4.8L},
-        {"GE", &Q::GEmin, 2.7L},
-        {"GD", &Q::GDmin, 2.7L},
+        F{"ZE", &Q::ZEmax, 4.8L}.Means("Outer land span across E (Z)"),
+        F{"ZD", &Q::ZDmax, 4.8L}.Means("Outer land span across D"),
+        F{"GE", &Q::GEmin, 2.7L}.Means("Inner land span across E (G)"),
+        F{"GD", &Q::GDmin, 2.7L}.Means("Inner land span across D"),
         F{"G3", &Q::G3min, 0.0L}.WithColumn(""),
         F{"G4", &Q::G4min, 0.0L}.WithColumn(""),
         F{"G5", &Q::G5min, 0.0L}.WithColumn(""),
@@ -144,8 +144,8 @@ std::vector<TStoredField<R>> QuadNoLeadFootprintFields(int32_t PinCountEStart) {
         F{"X3", &Q::X3, 0.0L}.WithColumn(""),
         F{"X4", &Q::X4, 0.0L}.WithColumn(""),
         F{"X5", &Q::X5, 0.0L}.WithColumn(""),
-        {"CE", &Q::CEref, 3.75L},
-        {"CD", &Q::CDref, 3.75L},
+        F{"CE", &Q::CEref, 3.75L}.Means("Pad centre distance across E (C1)"),
+        F{"CD", &Q::CDref, 3.75L}.Means("Pad centre distance across D (C2)"),
         F{"PEref", &Q::PEref, 0.5L}.WithColumn(""),
         F{"PDref", &Q::PDref, 0.5L}.WithColumn(""),
         {"CYExcess", &B::CYExcess, 0.25L},
@@ -157,7 +157,8 @@ std::vector<TStoredField<R>> QuadNoLeadFootprintFields(int32_t PinCountEStart) {
         {"E2t", &B::E2tref, 2.3L},
         {"A", &B::Aref, 4.15L},
         {"B", &B::Bref, 4.15L},
-        {"Pin1", &Q::Pin1, "S2"},
+        F{"Pin1", &Q::Pin1, "S2"}.Means(
+            "Where pin 1 is: S2 the top of the left side, C1 the middle of the top side"),
         F{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 3.55L}.WithColumn(""),
     });
 }

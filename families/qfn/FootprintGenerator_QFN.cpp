@@ -15,7 +15,10 @@ TFootprintGenerator_QFN::TFootprintGenerator_QFN(const std::string& ADefsPrefix,
                                                  bool CreateFrames, TStoreMode AStoreMode)
     : TQuadNoLeadGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
                            std::make_unique<TQFNPackageDefinition>(),
-                           std::make_unique<TQFNFootprintDefinition>(), AStoreMode, "QFN", "QFN127P600-8N") {}
+                           std::make_unique<TQFNFootprintDefinition>(), AStoreMode, "QFN", "QFN127P600-8N") {
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("QFN");
+}
 
 std::string TFootprintGenerator_QFN::GetGeneratorName() { return "QFN"; }
 

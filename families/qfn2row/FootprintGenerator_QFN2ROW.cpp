@@ -44,6 +44,8 @@ TFootprintGenerator_QFN2ROW::TFootprintGenerator_QFN2ROW(const std::string& ADef
     FFrames.assign(Texts.size(), TFrameInfo{});
     if (CreateFrames) SetFrameTexts(Texts, "QFN-2ROW");
     SetFootprint("QFN127P600-8N");
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("QFN2ROW");
 }
 
 std::string TFootprintGenerator_QFN2ROW::GetGeneratorName() { return "QFN-2ROW"; }

@@ -50,6 +50,8 @@ TFootprintGenerator_SODFL::TFootprintGenerator_SODFL(const std::string& ADefsPre
     if (CreateFrames) SetFrameTexts(cPageTexts, "SODFL");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("SODFL127P600-8N");
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages("SODFL");
 }
 
 std::span<const TPageText> TFootprintGenerator_SODFL::PageTexts() { return cPageTexts; }

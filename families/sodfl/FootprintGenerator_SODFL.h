@@ -26,7 +26,7 @@ class TFootprintGenerator_SODFL
 public:
     // Loads both records from the options store under ADefsPrefix ("SODFL"), or starts them from
     // their start values in batch mode. CreateFrames gives the nine page entries their captions and
-    // instructions; the pages themselves are the wizard's.
+    // instructions, and their pages from the page factory the wizard installs.
     TFootprintGenerator_SODFL(const std::string& ADefsPrefix,
                               const host::HostRef<host::IExternalForm>& AModelPainter,
                               TExternalFormComponent* AModelPainterComponent, bool CreateFrames,

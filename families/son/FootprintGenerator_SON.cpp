@@ -17,7 +17,10 @@ TFootprintGenerator_SON::TFootprintGenerator_SON(const std::string& ADefsPrefix,
     : TDualNoLeadGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
                            std::make_unique<TSONPackageDefinition>(),
                            std::make_unique<TSONFootprintDefinition>(), AStoreMode, DualNoLeadPageTexts(true),
-                           "SON", "SON127P600-8N") {}
+                           "SON", "SON127P600-8N") {
+    // Last: the first page runs the chain on the records as they now are.
+    if (CreateFrames) CreatePages("SON");
+}
 
 std::string TFootprintGenerator_SON::GetGeneratorName() { return "SON"; }
 

@@ -29,26 +29,30 @@ const TStoredFieldTable<TSOT143_343PackageDefinition>& TSOT143_343PackageDefinit
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
         NoColumn(TPackageField{"Smin", &R::Smin, 1.0L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 1.69L}),
-        {"Bmin", &R::Bmin, 0.37L},
+        TPackageField{"Bmin", &R::Bmin, 0.37L}.Means("Thin lead width (b)"),
         {"Bmax", &R::Bmax, 0.46L},
-        {"B2min", &R::B2min, 0.76L},
+        TPackageField{"B2min", &R::B2min, 0.76L}.Means("Large lead width (b2)"),
         {"B2max", &R::B2max, 0.89L},
-        {"Lmin", &R::Lmin, 0.25L},
+        TPackageField{"Lmin", &R::Lmin, 0.25L}.Means("Lead foot length (L)"),
         {"Lmax", &R::Lmax, 0.55L},
-        {"Emin", &R::Emin, 2.1L},
+        TPackageField{"Emin", &R::Emin, 2.1L}.Means("Lead span, toe to toe (E)"),
         {"Emax", &R::Emax, 2.64L},
-        {"Dmin", &R::Dmin, 2.8L},
+        TPackageField{"Dmin", &R::Dmin, 2.8L}.Means("Body length (D)"),
         {"Dmax", &R::Dmax, 3.04L},
-        {"E1min", &R::E1min, 1.2L},
+        TPackageField{"E1min", &R::E1min, 1.2L}.Means("Body width (E1)"),
         {"E1max", &R::E1max, 1.4L},
-        TPackageField{"E2", &R::E2, 0.0L}.WithColumn("PitchOffset"),
+        TPackageField{"E2", &R::E2, 0.0L}
+            .WithColumn("PitchOffset")
+            .Means("How much closer the large lead sits to its neighbour than the pitch (e2)"),
         {"Amax", &R::Amax, 1.2L},
         {"A1min", &R::A1min, 0.15L},
         // Always four leads: any other stored count comes back as 4.
         NoColumn(TPackageField{"PinCount", &R::Nref, cSOT143_343PinCount, cSOT143_343PinCount,
                                cSOT143_343PinCount}),
-        {"Pitch", &R::Pitch, 1.92L},
-        {"Pitch1", &R::Pitch1, 1.72L},
+        TPackageField{"Pitch", &R::Pitch, 1.92L}.Means("Pitch of the two thin leads of a column (e)"),
+        TPackageField{"Pitch1", &R::Pitch1, 1.72L}.Means(
+            "Pitch between the large lead and the thin lead of its column (e1); may be left out when "
+            "PitchOffset is given"),
         StoredArrayElementField("PinANumber", &R::PinNumbers, 0, 1),
         StoredArrayElementField("PinBNumber", &R::PinNumbers, 1, 2),
         StoredArrayElementField("PinCNumber", &R::PinNumbers, 2, 3),
@@ -61,8 +65,9 @@ const TStoredFieldTable<TSOT143_343PackageDefinition>& TSOT143_343PackageDefinit
         {"P", &B::P, 0.1L},
         {"JTmin", &B::JTmin, 0.37L},
         {"JHmin", &B::JHmin, 0.09L},
-        {"JS1min", &R::JS1min, 0.03L},
-        {cJS2minName, &R::JS2min, 0.03L},  // on import: the JS1min just read
+        TPackageField{"JS1min", &R::JS1min, 0.03L}.Means("Solder fillet goal at the side of the thin leads"),
+        TPackageField{cJS2minName, &R::JS2min, 0.03L}.Means(
+            "Solder fillet goal at the side of the large leads"),  // on import: the JS1min just read
         NoColumn(TPackageField{"CE", &R::CE, 0.54L}),
         NoColumn(TPackageField{"CS", &R::CS, 0.69L}),
         NoColumn(TPackageField{"CB", &R::CB, 0.09L}),
@@ -118,7 +123,7 @@ const TStoredFieldTable<TSOT143_343FootprintDefinition>& TSOT143_343FootprintDef
             {"Z", &R::Zmax, 3.25L},
             {"G", &R::Gmin, 0.95L},
             {"X", &R::Xmax, 0.6L},
-            {"X2", &R::X2max, 1.0L},
+            TFootprintField{"X2", &R::X2max, 1.0L}.Means("Pad width of the large leads (X2)"),
             {"Y", &R::Yref, 1.15L},
             {"C", &R::Cref, 2.1L},
             NoColumn(TFootprintField{"Pref", &R::Pref, 1.9L}),

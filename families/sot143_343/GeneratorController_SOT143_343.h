@@ -26,6 +26,12 @@ public:
     // a warning and calculated goals; its other columns are read all the same.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PackageType", "Variant: 143 or 343"},
+                {"PinOrder", "Pin numbers at the lead positions A, B, C, D, comma-separated"},
+                {"LargePinLocation", "Pin numbers of the large leads, comma-separated; empty: position A"}};
+    }
+
     TFootprintGenerator_SOT143_343& Generator_SOT143_343() const {
         return FamilyGenerator<TFootprintGenerator_SOT143_343>();
     }

@@ -22,6 +22,10 @@ public:
     // or the pin order or pin count cannot be used; the reasons go to AMessageManager.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"JS2min", "Solder fillet goal at the side of the tab"}};
+    }
+
 protected:
     void CreateGenerator() override;
 };

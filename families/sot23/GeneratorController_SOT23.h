@@ -18,6 +18,11 @@ public:
     // blank or malformed 3-lead pin order and a round-off grid of 0 or below end the filling at once.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PinCount", "Number of leads: 3, 4, 5, 6 or 8"},
+                {"PinOrder", "3 leads: the pad names at top left, bottom left and right, comma-separated"}};
+    }
+
     TFootprintGenerator_SOT23& SOT23Generator() const { return FamilyGenerator<TFootprintGenerator_SOT23>(); }
 
 protected:

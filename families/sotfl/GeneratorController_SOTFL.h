@@ -19,6 +19,11 @@ public:
     // fillet goals gets a warning (code 3), keeps the calculated goals and is read on.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PinCount", "Number of leads: 3, 4, 5, 6 or 8"},
+                {"PinOrder", "3 leads: the pad names at top left, bottom left and right, comma-separated"}};
+    }
+
     TFootprintGenerator_SOTFL& SOTFLGenerator() const { return FamilyGenerator<TFootprintGenerator_SOTFL>(); }
 
 protected:

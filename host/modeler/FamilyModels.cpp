@@ -1,6 +1,7 @@
 #include "host/modeler/FamilyModels.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -9,6 +10,17 @@
 #include "host/modeler/Modeler.h"
 
 namespace tessaly::modeler {
+
+namespace {
+
+// A length for a message: to a tenth of a micrometre, without trailing zeros.
+std::string LengthText(double Millimetres) {
+    char Text[32];
+    const auto End = std::to_chars(Text, Text + sizeof Text, std::round(Millimetres * 1e4) / 1e4).ptr;
+    return std::string(Text, End);
+}
+
+}  // namespace
 
 const std::vector<TFamilyModel>& FamilyModels() {
     static const std::vector<TFamilyModel> Models = {
@@ -40,6 +52,16 @@ void RequireSpanOutsideBody(const TModelParameters& P, const char* SpanName, dou
                             const char* BodyName) {
     if (Span <= Body + 1e-6)
         P.Fail(SpanName, std::string("does not reach out of the body (\"") + BodyName + "\")");
+}
+
+void RequireRowAlongBody(const TModelParameters& P, const char* CountName, int Count, double Pitch,
+                         double Width, double BodySide, const char* BodyName) {
+    if (Count < 1) return;
+    const double Row = (Count - 1) * Pitch + Width;
+    if (Row <= BodySide + 1e-6) return;
+    P.Fail(CountName, "leads at a \"Pitch\" of " + LengthText(Pitch) + " make a row " + LengthText(Row) +
+                          " mm long, longer than the body's side (\"" + BodyName + "\" " +
+                          LengthText(BodySide) + ")");
 }
 
 std::vector<TRowPin> DualRowPins(int Count, double Pitch) {

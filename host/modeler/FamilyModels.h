@@ -74,6 +74,12 @@ TopoDS_Shape MarkedBody(const TBodyValues& Body, int MarkLocation, double DraftD
 void RequireSpanOutsideBody(const TModelParameters& P, const char* SpanName, double Span, double Body,
                             const char* BodyName);
 
+// Checks that Count leads of Width at Pitch fit along the body's side (BodySide, the parameter
+// BodyName): a longer row would stand off the body's ends and run into the next side's leads.
+// Raises EModelerError naming CountName.
+void RequireRowAlongBody(const TModelParameters& P, const char* CountName, int Count, double Pitch,
+                         double Width, double BodySide, const char* BodyName);
+
 // ---- Builders ----
 TPackageModel SOICModel(const TModelParameters& P);
 TPackageModel SOT23Model(const TModelParameters& P);

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gp_Ax1.hxx>
 #include <map>
 #include <numbers>
@@ -67,6 +68,12 @@ struct TPlanEntry {
 
 std::map<std::string, TPlanEntry>& PlanCache() {
     static std::map<std::string, TPlanEntry> Cache;
+    return Cache;
+}
+
+// Plans of STEP texts by their hash and size.
+std::map<std::pair<size_t, size_t>, std::vector<TPlanRect>>& TextPlanCache() {
+    static std::map<std::pair<size_t, size_t>, std::vector<TPlanRect>> Cache;
     return Cache;
 }
 
@@ -220,6 +227,20 @@ std::vector<TPlanRect> StepFilePlan(const std::string& FileName) {
     }
 }
 
+std::vector<TPlanRect> StepTextPlan(const std::string& Text) {
+    const std::pair<size_t, size_t> Key{std::hash<std::string>{}(Text), Text.size()};
+    const auto Found = TextPlanCache().find(Key);
+    if (Found != TextPlanCache().end()) return Found->second;
+    try {
+        std::vector<TPlanRect> Rects = Guarded("", [&] { return PlanOf(ReadModelStepText(Text, "model")); });
+        if (TextPlanCache().size() > 1000) TextPlanCache().clear();
+        TextPlanCache()[Key] = Rects;
+        return Rects;
+    } catch (const EModelerError&) {
+        return {};
+    }
+}
+
 void WriteBodiesStepFile(const std::vector<TExportBody>& Bodies, const std::string& Name,
                          const std::string& OutputFile) {
     if (Bodies.empty()) throw EModelerError("the footprint has no 3D body to write to " + Quoted(OutputFile));
@@ -252,7 +273,9 @@ void WriteBodiesStepFile(const std::vector<TExportBody>& Bodies, const std::stri
                     break;
                 }
                 case TExportBody::eStepFile: {
-                    std::vector<TModelPart> Parts = ReadModelStepFile(Body.FileName).Parts;
+                    std::vector<TModelPart> Parts =
+                        Body.StepText.empty() ? ReadModelStepFile(Body.FileName).Parts
+                                              : ReadModelStepText(Body.StepText, Body.FileName).Parts;
                     PlaceParts(Parts, Rotation(Body.RotX, Body.RotY, Body.RotZ), Body.X, Body.Y, Body.LowestZ,
                                false);
                     Model.Parts.insert(Model.Parts.end(), Parts.begin(), Parts.end());

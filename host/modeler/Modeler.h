@@ -55,6 +55,8 @@ struct TPlanRect {
 // the files this process wrote or read (by name, size and time), so a redraw reads nothing again.
 // Empty when the file cannot be read.
 std::vector<TPlanRect> StepFilePlan(const std::string& FileName);
+// The same from the bytes of a STEP file, kept by their content.
+std::vector<TPlanRect> StepTextPlan(const std::string& Text);
 
 // One component body of a footprint, in millimetres and degrees, as the host holds it.
 struct TExportBody {
@@ -64,6 +66,7 @@ struct TExportBody {
     double Bottom = 0, Top = 0;                      // prism: z range
     double Radius = 0, Height = 0;                   // cylinder: standing on its base before rotation
     std::string FileName;                            // STEP file
+    std::string StepText;                            // STEP file: its bytes; empty: read the file
     double X = 0, Y = 0;                             // cylinder: lower-left corner of its plan extent
                                                      // plus the radius; STEP file: where its origin goes
     double RotX = 0, RotY = 0, RotZ = 0;             // turned about x, then y, then z

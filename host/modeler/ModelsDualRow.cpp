@@ -84,6 +84,7 @@ TPackageModel SOICModel(const TModelParameters& P) {
     const int Count = RequireCount(P, "PinCount", 2);
     const double Pitch = P.PositiveLength("Pitch");
     const double LeadWidth = P.PositiveLength("LeadWidth");
+    RequireRowAlongBody(P, "PinCount", (Count + 1) / 2, Pitch, LeadWidth, Body.Length, "bodyLength");
     const TLeadShape Shape = ReadLeadShape(P, TLeadForm::eGullWing, Body, P.PositiveLength("LeadThickness"));
     P.Number("AlpahAngle", 0);  // the foot's angle to the board: the model's feet lie flat
 
@@ -196,6 +197,7 @@ TPackageModel SOJModel(const TModelParameters& P) {
     const int Count = RequireCount(P, "PinCount", 2);
     const double Pitch = P.PositiveLength("Pitch");
     const double LeadWidth = P.PositiveLength("LeadWidth");
+    RequireRowAlongBody(P, "PinCount", (Count + 1) / 2, Pitch, LeadWidth, Body.Length, "bodyLength");
     const TLeadShape Shape = ReadLeadShape(P, TLeadForm::eJLead, Body, P.PositiveLength("LeadThickness"));
 
     std::vector<TLeadRow> Rows = TwoRows(Body.Width / 2, Span / 2);
@@ -214,6 +216,7 @@ TPackageModel CFPModel(const TModelParameters& P) {
     const int Count = RequireCount(P, "PinCount", 2);
     const double Pitch = P.PositiveLength("Pitch");
     const double LeadWidth = P.PositiveLength("LeadWidth");
+    RequireRowAlongBody(P, "PinCount", (Count + 1) / 2, Pitch, LeadWidth, Body.Length, "bodyLength");
     // Ceramic flat packs have thin formed leads; the family gives no thickness.
     const double Thickness = std::min(0.15, (Body.Height - Body.Standoff) / 2);
     const TLeadShape Shape = ReadLeadShape(P, TLeadForm::eGullWing, Body, Thickness);
@@ -300,7 +303,10 @@ TPackageModel SOT89Model(const TModelParameters& P) {
     const double TabWidth = P.PositiveLength("TabWidth");
     const double TabLength = P.PositiveLength("TabLength");
     const double CentreWidth = P.PositiveLength("TabOverhang");  // the centre lead's width (B1)
-    const double Thickness = P.PositiveLength("LeadThickness");
+    // The family sends the lead length's tolerance here, which a row with one lead length leaves
+    // at 0: such leads get the usual 0.4 mm.
+    const double GivenThickness = P.Length("LeadThickness");
+    const double Thickness = GivenThickness > 0 ? GivenThickness : std::min(0.4, Height / 4);
     const double LeadLength = P.PositiveLength("LeadLength");
     const double LeadWidth = P.PositiveLength("LeadWidth");
     const double Pitch = P.PositiveLength("Pitch");

@@ -110,6 +110,8 @@ TPackageModel QuadNoLead(const TModelParameters& P, bool Pullback) {
     const double PitchE = CountE > 1 ? P.PositiveLength("PitchE") : P.Length("PitchE");
     const double PitchD = CountD > 1 ? P.PositiveLength("PitchD") : P.Length("PitchD");
     const int Mark = P.Count("MarkLocation", 0) == 5 ? 5 : 0;
+    RequireRowAlongBody(P, "PinCountD", CountD, PitchD, Width, Body.Length - 2 * Chamfer, "bodyLength");
+    RequireRowAlongBody(P, "PinCountE", CountE, PitchE, Width, Body.Width - 2 * Chamfer, "BodyWidth");
 
     std::vector<TTerminalRow> Rows;
     for (int Side = 0; Side < 4; ++Side) {
@@ -141,6 +143,7 @@ TPackageModel DualNoLead(const TModelParameters& P, bool Pullback) {
     const int Count = P.Count("PinCount");
     if (Count < 2) P.Fail("PinCount", "must be at least 2");
     const double Pitch = P.PositiveLength("Pitch");
+    RequireRowAlongBody(P, "PinCount", (Count + 1) / 2, Pitch, Width, Body.Length, "bodyLength");
 
     TTerminalRow Left, Right;
     Left.Side = 2;
@@ -186,6 +189,8 @@ TPackageModel QFN2RowModel(const TModelParameters& P) {
     const double Pitch = P.PositiveLength("Pitch");
     const double Width = P.PositiveLength("LeadWidth");
     const double Length = P.PositiveLength("LeadLength");
+    RequireRowAlongBody(P, "PinCountD", OuterD, Pitch, Width, Side, "LeadSpanD");
+    RequireRowAlongBody(P, "PinCountE", OuterE, Pitch, Width, Side, "LeadSpanD");
     if (Length + RowPitch >= Side / 2)
         P.Fail("RowGridWidth", "puts the inner ring past the middle of the body");
     const double Thickness = TerminalThickness(P, Body, false);
@@ -273,6 +278,8 @@ TPackageModel LCCModel(const TModelParameters& P) {
     const double LengthE = InnerD > 0 && InnerD < Body.Length ? (Body.Length - InnerD) / 2 : Length;
     if (LengthD >= Body.Width / 2) P.Fail("LeadLength", "reaches past the middle of the body");
     if (LengthE >= Body.Length / 2) P.Fail("LeadLength", "reaches past the middle of the body");
+    RequireRowAlongBody(P, "PinCountD", CountD, Pitch, Width, Body.Length, "bodyLength");
+    RequireRowAlongBody(P, "PinCountE", CountE, Pitch, Width, Body.Width, "BodyWidth");
     const double Thickness = std::min(0.05, Base / 4);
 
     std::vector<TTerminalRow> Rows;

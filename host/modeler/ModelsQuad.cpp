@@ -18,6 +18,13 @@ struct TQuadLeads {
 };
 
 // EdgeInset: how far a drafted body's sides stand in at the height where the leads leave it.
+// The rows of each side must fit along it, or the leads of two sides would meet at the corners.
+void RequireRowsAlongBody(const TModelParameters& P, const TQuadLeads& Q, const TBodyValues& Body,
+                          const char* CountD, const char* CountE, const char* Width, const char* Length) {
+    RequireRowAlongBody(P, CountD, Q.CountD, Q.Pitch, Q.Width, Body.Length, Length);
+    RequireRowAlongBody(P, CountE, Q.CountE, Q.Pitch, Q.Width, Body.Width, Width);
+}
+
 std::vector<TLeadRow> QuadRows(const TQuadLeads& Q, const TBodyValues& Body, double EdgeInset = 0) {
     std::vector<TLeadRow> Rows(4);
     for (int Side = 0; Side < 4; ++Side) {
@@ -57,6 +64,7 @@ TPackageModel PQFPModel(const TModelParameters& P) {
     if (Q.CountD + Q.CountE == 0) P.Fail("PinCountD", "and \"PinCountE\" are both 0");
     Q.Pitch = P.PositiveLength("Pitch");
     Q.Width = P.PositiveLength("LeadWidth");
+    RequireRowsAlongBody(P, Q, Body, "PinCountD", "PinCountE", "BodyWidth", "bodyLength");
     const double Thickness = P.PositiveLength("LeadThickness");
     if (Thickness >= Body.Height) P.Fail("LeadThickness", "is not below the \"Height\"");
     P.Number("AlpahAngle", 0);
@@ -80,6 +88,7 @@ TPackageModel CQFPModel(const TModelParameters& P) {
     Q.CountE = Q.CountD = QuarterCount(P);
     Q.Pitch = P.PositiveLength("Pitch");
     Q.Width = P.PositiveLength("LeadWidth");
+    RequireRowsAlongBody(P, Q, Body, "PinCount", "PinCount", "bodyLength", "bodyLength");
     const double Thickness = std::min(0.15, (Body.Height - Body.Standoff) / 2);
     TLeadShape Shape{TLeadForm::eGullWing, P.Length("LeadLength"), Thickness,
                      LeadExitHeight(Body.Standoff, Body.Height, Thickness)};
@@ -124,6 +133,7 @@ TPackageModel BQFPModel(const TModelParameters& P) {
     Q.CountE = Q.CountD = QuarterCount(P);
     Q.Pitch = P.PositiveLength("Pitch");
     Q.Width = P.PositiveLength("LeadWidth");
+    RequireRowsAlongBody(P, Q, Body, "PinCount", "PinCount", "bodyLength", "bodyLength");
     const double Thickness = std::min(0.15, (Height - Standoff) / 2);
     TLeadShape Shape{TLeadForm::eGullWing, P.Length("LeadLength"), Thickness,
                      LeadExitHeight(Standoff, Height, Thickness)};
@@ -146,6 +156,7 @@ TPackageModel PLCCModel(const TModelParameters& P) {
     if (Q.CountD + Q.CountE == 0) P.Fail("PinCountD", "and \"PinCountE\" are both 0");
     Q.Pitch = P.PositiveLength("Pitch");
     Q.Width = P.PositiveLength("LeadWidth");
+    RequireRowsAlongBody(P, Q, Body, "PinCountD", "PinCountE", "BodyWidth", "bodyLength");
     const double Thickness = P.PositiveLength("LeadThickness");
     if (Thickness >= Body.Height) P.Fail("LeadThickness", "is not below the \"Height\"");
     const double Radius = P.Length("FilletRadius", 0);

@@ -50,6 +50,7 @@ TPackageModel ChipArrayModel(const TModelParameters& P) {
     const int Count = P.Count("PinCount");
     if (Count < 2 || Count % 2 != 0) P.Fail("PinCount", "is not an even count of 2 or more");
     if (LeadLength >= Width / 2) P.Fail("LeadLength", "reaches past the middle of the body");
+    RequireRowAlongBody(P, "PinCount", Count / 2, Pitch, LeadWidth, Length, "bodyLength");
     if (Thickness * 2 >= std::min(Height, LeadLength)) P.Fail("LeadThickness", "leaves no room for the body");
 
     const double X = Width / 2, T = Thickness, L = LeadLength;

@@ -13,6 +13,11 @@
 #include <STEPCAFControl_Writer.hxx>
 #include <STEPControl_Controller.hxx>
 #include <StepData_StepModel.hxx>
+#include <StepRepr_NextAssemblyUsageOccurrence.hxx>
+#include <StepRepr_RepresentationContext.hxx>
+#include <StepVisual_Colour.hxx>
+#include <StepVisual_ColourRgb.hxx>
+#include <StepVisual_MechanicalDesignGeometricPresentationRepresentation.hxx>
 #include <TCollection_HAsciiString.hxx>
 #include <TDataStd_Name.hxx>
 #include <TDocStd_Document.hxx>
@@ -21,10 +26,13 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <XCAFPrs_DocumentExplorer.hxx>
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "host/modeler/Modeler.h"
 
@@ -57,6 +65,54 @@ std::string TemporaryBeside(const fs::path& Path) {
     return (Path.parent_path() / ("." + Path.filename().string() + ".part-" + std::to_string(getpid()) + "-" +
                                   std::to_string(Counter++)))
         .string();
+}
+
+// A colour's place among the colours: by its components, or its name for a named one.
+std::string ColourKey(const Handle(StepVisual_Colour) & Colour) {
+    if (const auto Rgb = Handle(StepVisual_ColourRgb)::DownCast(Colour))
+        return std::to_string(Rgb->Red()) + " " + std::to_string(Rgb->Green()) + " " +
+               std::to_string(Rgb->Blue());
+    return Colour->DynamicType()->Name();
+}
+
+// Puts the STEP model's entities in an order that depends on the model alone. The kernel numbers
+// the placements across the process, and lists the colour groups (each the presentation of one
+// part's representation, with its styles after it) in the order of its shapes' addresses, with a
+// colour that several parts share in the first group that uses it. Here the placements are
+// numbered from 1, the groups follow their parts, and the colours come after them.
+void InStableOrder(StepData_StepModel& StepModel) {
+    int Placement = 0;
+    std::vector<Handle(Standard_Transient)> Before;  // everything up to the first group
+    struct TGroup {
+        Standard_Integer Part = 0;
+        std::vector<Handle(Standard_Transient)> Entities;
+    };
+    std::vector<TGroup> Groups;
+    std::vector<std::pair<std::string, Handle(Standard_Transient)>> Colours;
+    for (Standard_Integer I = 1; I <= StepModel.NbEntities(); ++I) {
+        const Handle(Standard_Transient)& Entity = StepModel.Value(I);
+        if (const auto Usage = Handle(StepRepr_NextAssemblyUsageOccurrence)::DownCast(Entity))
+            Usage->SetId(new TCollection_HAsciiString(++Placement));
+        if (const auto Head =
+                Handle(StepVisual_MechanicalDesignGeometricPresentationRepresentation)::DownCast(Entity))
+            Groups.push_back({StepModel.Number(Head->ContextOfItems()), {}});
+        if (Groups.empty())
+            Before.push_back(Entity);
+        else if (const auto Colour = Handle(StepVisual_Colour)::DownCast(Entity))
+            Colours.emplace_back(ColourKey(Colour), Entity);
+        else
+            Groups.back().Entities.push_back(Entity);
+    }
+    if (Groups.empty()) return;
+    std::stable_sort(Groups.begin(), Groups.end(),
+                     [](const TGroup& A, const TGroup& B) { return A.Part < B.Part; });
+    std::stable_sort(Colours.begin(), Colours.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    StepModel.ClearEntities();
+    for (const Handle(Standard_Transient) & Entity : Before) StepModel.AddEntity(Entity);
+    for (const TGroup& Group : Groups)
+        for (const Handle(Standard_Transient) & Entity : Group.Entities) StepModel.AddEntity(Entity);
+    for (const auto& Colour : Colours) StepModel.AddEntity(Colour.second);
 }
 
 }  // namespace
@@ -112,6 +168,10 @@ void WriteModelStepFile(const TPackageModel& Model, const std::string& Name, con
     Header.SetOrganizationValue(1, new TCollection_HAsciiString("Tessaly"));
     Header.SetOriginatingSystem(new TCollection_HAsciiString("Tessaly modeler"));
     Header.SetDescriptionValue(1, new TCollection_HAsciiString(Name.c_str()));
+    // The same model gives the same bytes, so libraries that hold their models come out the same
+    // from the same package lists: a fixed time stamp, and the entities in a stable order.
+    Header.SetTimeStamp(new TCollection_HAsciiString("2000-01-01T00:00:00"));
+    InStableOrder(*Writer.ChangeWriter().Model());
 
     const std::string Temporary = TemporaryBeside(Path);
     if (Writer.Write(Temporary.c_str()) != IFSelect_RetDone) {
@@ -125,16 +185,13 @@ void WriteModelStepFile(const TPackageModel& Model, const std::string& Name, con
     }
 }
 
-TPackageModel ReadModelStepFile(const std::string& FileName) {
-    InitKernel();
-    std::error_code Error;
-    if (!fs::is_regular_file(FileName, Error))
-        throw EModelerError("the STEP file " + Quoted(FileName) + " does not exist");
-    STEPCAFControl_Reader Reader;
+namespace {
+
+// The parts of the document a reader has read, with their colours (grey where the file gives
+// none) and placements; FileName names the file in messages.
+TPackageModel ReadModel(STEPCAFControl_Reader& Reader, const std::string& FileName) {
     Reader.SetColorMode(true);
     Reader.SetNameMode(true);
-    if (Reader.ReadFile(FileName.c_str()) != IFSelect_RetDone)
-        throw EModelerError("the file " + Quoted(FileName) + " is not a STEP file the kernel can read");
     TDocument Document;
     Handle(TDocStd_Document) Target = Document.Get();
     if (!Reader.Transfer(Target))
@@ -177,6 +234,28 @@ TPackageModel ReadModelStepFile(const std::string& FileName) {
     if (Model.Parts.empty())
         throw EModelerError("the STEP file " + Quoted(FileName) + " holds no shape the kernel can use");
     return Model;
+}
+
+}  // namespace
+
+TPackageModel ReadModelStepFile(const std::string& FileName) {
+    InitKernel();
+    std::error_code Error;
+    if (!fs::is_regular_file(FileName, Error))
+        throw EModelerError("the STEP file " + Quoted(FileName) + " does not exist");
+    STEPCAFControl_Reader Reader;
+    if (Reader.ReadFile(FileName.c_str()) != IFSelect_RetDone)
+        throw EModelerError("the file " + Quoted(FileName) + " is not a STEP file the kernel can read");
+    return ReadModel(Reader, FileName);
+}
+
+TPackageModel ReadModelStepText(const std::string& Text, const std::string& Name) {
+    InitKernel();
+    std::istringstream Stream(Text);
+    STEPCAFControl_Reader Reader;
+    if (Reader.ChangeReader().ReadStream(Name.c_str(), Stream) != IFSelect_RetDone)
+        throw EModelerError("the model " + Quoted(Name) + " is not STEP the kernel can read");
+    return ReadModel(Reader, Name);
 }
 
 }  // namespace tessaly::modeler

@@ -18,6 +18,8 @@ void WriteModelStepFile(const TPackageModel& Model, const std::string& Name, con
 // The parts of a STEP file with their colours (grey where the file gives none) and placements.
 // Raises EModelerError naming the file when it cannot be read.
 TPackageModel ReadModelStepFile(const std::string& FileName);
+// The same from the bytes of a STEP file; Name stands for it in messages.
+TPackageModel ReadModelStepText(const std::string& Text, const std::string& Name);
 
 // The model of a generator, built from its parameter string; raises EModelerError.
 TPackageModel BuildPackageModel(const std::string& GeneratorName, const std::string& Parameters);

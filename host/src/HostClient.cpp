@@ -8,6 +8,7 @@
 #include <map>
 
 #include "host/modeler/Modeler.h"
+#include "host/src/HostDialogs.h"
 #include "host/src/HostSupport.h"
 
 extern char** environ;
@@ -96,9 +97,12 @@ bool TStepModeler::CreateStepModel(const std::string& GeneratorName, const std::
     }
 }
 
+bool TDialogService::CanAskUser() { return RealDisplayAvailable(); }
+
 host::TDialogButton TDialogService::ShowMessageDialog(const std::string& Caption, const std::string& Message,
                                                       host::TDialogType Type, uint32_t Buttons,
                                                       host::TDialogButton DefaultButton) {
+    if (EnsureDialogApplication()) return ShowMessageBox(Caption, Message, Type, Buttons, DefaultButton);
     const char* messageClass = "[Information]";
     int32_t image = 0;
     switch (Type) {

@@ -67,14 +67,16 @@ private:
     std::vector<TProcessRequest> FRequests;
 };
 
-// Headless: nobody to ask, so every question takes its default answer and shows in the Messages panel.
+// On a real display every message box and question is a modal dialog (HostDialogs.h). Without one
+// (none, or the offscreen or minimal platform) nobody can be asked: a question takes its default
+// answer, and the text with the answer taken goes to the Messages panel.
 class TDialogService : public host::IDialogService {
 public:
     explicit TDialogService(std::shared_ptr<TMessagesPanel> Messages) : FMessages(std::move(Messages)) {}
     host::TDialogButton ShowMessageDialog(const std::string& Caption, const std::string& Message,
                                           host::TDialogType Type, uint32_t Buttons,
                                           host::TDialogButton DefaultButton) override;
-    bool CanAskUser() override { return false; }
+    bool CanAskUser() override;
 
 private:
     std::shared_ptr<TMessagesPanel> FMessages;

@@ -21,6 +21,7 @@
 #include "host/api/HostApi.h"
 #include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
+#include "host/src/HostDialogs.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 
@@ -30,9 +31,11 @@ namespace {
 constexpr const char* cUsage =
     "usage: tessaly-host [--open FILE.PcbLib]... [--save] COMMAND [PARAMETERS]\n"
     "       tessaly-host [--list]\n"
-    "       tessaly-host --show FILE.PcbLib\n"
+    "       tessaly-host --show FILE.PcbLib [--full]\n"
     "       tessaly-host --render FILE.PcbLib COMPONENT OUT.png [WIDTHxHEIGHT]\n"
-    "--save saves every document the command changed (the libraries opened with --open).\n"
+    "--save saves every document the command changed (the libraries opened with --open); without it\n"
+    "a changed document is asked about on a display, and fails the run without one.\n"
+    "--show prints a line per footprint; --full prints every primitive with all its fields.\n"
     "The plug-in is $TESSALY_PLUGIN, else libtessaly.so beside this program.\n";
 
 std::string HexCode(int32_t Code) {
@@ -138,10 +141,10 @@ void PrintMessages(const THostClient& Client) {
     for (const auto& line : Client.Messages()->Lines()) std::cout << ConsoleText(line.ToText()) << "\n";
 }
 
-int ShowLibrary(const std::string& FileName) {
+int ShowLibrary(const std::string& FileName, TListing Listing) {
     try {
         auto library = LoadPcbLibFile(FileName);
-        WriteLibraryListing(*library, std::cout);
+        WriteLibraryListing(*library, std::cout, Listing);
         return std::cout.good() ? 0 : Fail("cannot write the listing");
     } catch (const host::HostError& e) {
         return Fail(e.what());
@@ -217,29 +220,6 @@ int ListPlugin() {
     return 0;
 }
 
-// Saves every document the command left changed when ASave, else names each one as unsaved.
-// Answers false when a document could not be saved.
-bool SaveOrNameChangedDocuments(THostClient& Client, bool ASave) {
-    bool saved = true;
-    // Documents live only as long as this program: say which changes end with it.
-    for (const auto& document : Client.State()->Documents) {
-        if (!document->Library()->Board().Changed) continue;
-        const std::string path = ConsoleText(document->Path());
-        if (!ASave) {
-            std::cerr << "tessaly-host: \"" << path
-                      << "\" was changed but not saved; its changes end with this run (--save keeps them)\n";
-        } else if (document->DoFileSave("PCBLIB")) {
-            std::cout << "Saved \"" << path << "\"\n";
-        } else {
-            const auto& lines = Client.Messages()->Lines();
-            Fail("\"" + document->Path() + "\" could not be saved" +
-                 (lines.empty() ? std::string() : ": " + lines.back().MessageText));
-            saved = false;
-        }
-    }
-    return saved;
-}
-
 int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::string& Command,
                const std::string& Parameters) {
     auto client = MakeClient();
@@ -273,8 +253,12 @@ int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::
         if (parameters != Parameters) std::cout << "Parameters: " << ConsoleText(parameters) << "\n";
         if (code != host::S_OK_CODE)
             exitCode = Fail("the command \"" + name + "\" failed (" + HexCode(code) + ")");
-        // What a failed command changed is saved too: it is all the user has of the run.
-        if (!SaveOrNameChangedDocuments(*client, Save)) exitCode = 1;
+        // What a failed command changed is saved too: it is all the user has of the run. On a
+        // display the user says what becomes of each changed document; headless, one that is
+        // neither saved with --save nor given up by the user fails the run.
+        TUnsavedQuestion ask;
+        if (!Save && EnsureDialogApplication()) ask = AskSaveChanges;
+        if (!SettleChangedDocuments(*client, Save, ask, std::cout, std::cerr)) exitCode = 1;
     }
     SetExportedClient(nullptr);
     return exitCode;
@@ -289,8 +273,9 @@ int Run(const std::vector<std::string>& Args) {
     }
     if (first == "--list") return Args.size() == 1 ? ListPlugin() : Usage("too many arguments");
     if (first == "--show") {
-        if (Args.size() != 2) return Usage("--show takes one library file");
-        return ShowLibrary(Args[1]);
+        const bool full = Args.size() == 3 && Args[2] == "--full";
+        if (Args.size() != 2 && !full) return Usage("--show takes one library file, and --full");
+        return ShowLibrary(Args[1], full ? TListing::eFull : TListing::eSummary);
     }
     if (first == "--render") {
         if (Args.size() != 4 && Args.size() != 5)
@@ -298,6 +283,9 @@ int Run(const std::vector<std::string>& Args) {
         int width = 1024, height = 768;
         if (Args.size() == 5 && !ParseImageSize(Args[4], width, height))
             return Usage("bad image size \"" + Args[4] + "\" (WIDTHxHEIGHT, 1 to 16384 pixels each)");
+        // The image is always a PNG file: any other name would hold what its extension does not say.
+        if (!SameTextAscii(std::filesystem::path(Args[3]).extension().string(), ".png"))
+            return Usage("--render writes PNG images only: \"" + Args[3] + "\" does not end in \".png\"");
         return RenderComponent(Args[1], Args[2], Args[3], width, height);
     }
     std::vector<std::string> openFiles;

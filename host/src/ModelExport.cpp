@@ -6,6 +6,7 @@
 
 #include "host/modeler/Modeler.h"
 #include "host/src/HostSupport.h"
+#include "host/src/ModelStore.h"
 
 namespace tessaly::hostimpl {
 
@@ -43,6 +44,8 @@ modeler::TExportBody ExportBody(TComponentBody& Body) {
     } else {
         Result.Kind = modeler::TExportBody::eStepFile;
         Result.FileName = Data.FileName;
+        // A library of format 1 names the file only.
+        if (Data.Packed) Result.StepText = UnpackModel(*Data.Packed);
     }
     return Result;
 }
@@ -67,11 +70,11 @@ bool ExportFootprintModel(TLibComponent& Footprint, const std::string& FileName,
         Messages.AddHostLine("[Error]", what + "only .step files are written", path, cErrorImage);
         return false;
     }
-    std::vector<modeler::TExportBody> bodies;
-    for (const auto& primitive : Footprint.Primitives())
-        if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
-            bodies.push_back(ExportBody(*body));
     try {
+        std::vector<modeler::TExportBody> bodies;
+        for (const auto& primitive : Footprint.Primitives())
+            if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
+                bodies.push_back(ExportBody(*body));
         modeler::WriteBodiesStepFile(bodies, Footprint.GetState_Pattern(), path);
         return true;
     } catch (const std::exception& e) {
@@ -83,8 +86,7 @@ bool ExportFootprintModel(TLibComponent& Footprint, const std::string& FileName,
 std::vector<std::vector<TPoint>> ModelPlanOutlines(TComponentBody& Body) {
     std::vector<std::vector<TPoint>> outlines;
     const std::shared_ptr<TModel>& model = Body.ModelObject();
-    if (!model || model->Data().Type != host::e3DModelType_Generic || model->Data().FileName.empty())
-        return outlines;
+    if (!model || model->Data().Type != host::e3DModelType_Generic) return outlines;
     const TModelData& data = model->Data();
     if (std::fmod(data.RotationX, 360) != 0 || std::fmod(data.RotationY, 360) != 0) return outlines;
     const double turn = data.RotationZ * std::numbers::pi / 180;
@@ -94,7 +96,17 @@ std::vector<std::vector<TPoint>> ModelPlanOutlines(TComponentBody& Body) {
             static_cast<TCoord>(std::lround(Body.Location().X + (X * c - Y * s) * cCoordPerMillimetre)),
             static_cast<TCoord>(std::lround(Body.Location().Y + (X * s + Y * c) * cCoordPerMillimetre))};
     };
-    for (const modeler::TPlanRect& r : modeler::StepFilePlan(data.FileName))
+    std::vector<modeler::TPlanRect> plan;
+    if (data.Packed) {
+        try {
+            plan = modeler::StepTextPlan(UnpackModel(*data.Packed));
+        } catch (const host::HostError&) {
+            // A damaged model is drawn as nothing, as a file that cannot be read.
+        }
+    } else if (!data.FileName.empty()) {
+        plan = modeler::StepFilePlan(data.FileName);
+    }
+    for (const modeler::TPlanRect& r : plan)
         outlines.push_back({at(r.XMin, r.YMin), at(r.XMax, r.YMin), at(r.XMax, r.YMax), at(r.XMin, r.YMax)});
     return outlines;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -59,7 +60,8 @@ std::string LayerListToText(const std::vector<uint32_t>& Layers) {
 // used goes at Finish().
 class TLineWriter : public IFieldVisitor {
 public:
-    explicit TLineWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
+    explicit TLineWriter(std::string& Line, int Version = cPcbLibVersion)
+        : FLine(Line), FUsed(Line.size()), FVersion(Version) {}
     void Coord(const char* Name, TCoord& V) override { PutInteger(Name, V); }
     void Integer(const char* Name, int32_t& V) override { PutInteger(Name, V); }
     void Layer(const char* Name, host::TV7_Layer& V) override { PutInteger(Name, V.ID); }
@@ -88,6 +90,12 @@ public:
             FLine[FUsed++] = ',';
             PutNumber(V[i].Y);
         }
+    }
+    void Model(const char* Name, TPackedModel& V) override {
+        if (FVersion < 2) return;
+        Finish();
+        Start(Name) += V ? PackedModelText(*V) : std::string();
+        FUsed = FLine.size();
     }
     void Finish() { FLine.resize(FUsed); }
 
@@ -126,6 +134,7 @@ private:
 
     std::string& FLine;
     size_t FUsed;
+    int FVersion;
 };
 
 // The readable form: coordinates also in millimetres.
@@ -133,10 +142,10 @@ class TListingWriter : public IFieldVisitor {
 public:
     explicit TListingWriter(std::string& Line) : FLine(Line) {}
     void Coord(const char* Name, TCoord& V) override {
-        Add(Name, std::to_string(V) + " (" + CoordToMillimetreText(V) + " mm)");
+        Add(Name, CoordToMillimetreText(V) + " mm (" + std::to_string(V) + ")");
     }
     void Integer(const char* Name, int32_t& V) override { Add(Name, std::to_string(V)); }
-    void Layer(const char* Name, host::TV7_Layer& V) override { Add(Name, std::to_string(V.ID)); }
+    void Layer(const char* Name, host::TV7_Layer& V) override { Add(Name, QuoteText(ClassicLayerName(V))); }
     void Double(const char* Name, double& V) override { Add(Name, DoubleToText(V)); }
     void Boolean(const char* Name, bool& V) override { Add(Name, V ? "true" : "false"); }
     void Text(const char* Name, std::string& V) override { Add(Name, QuoteText(V)); }
@@ -147,6 +156,9 @@ public:
             text += "(" + CoordToMillimetreText(V[i].X) + ", " + CoordToMillimetreText(V[i].Y) + ")";
         }
         Add(Name, text + "] mm");
+    }
+    void Model(const char* Name, TPackedModel& V) override {
+        Add(Name, V ? "held (" + std::to_string(V->size()) + " bytes packed)" : "none");
     }
 
 private:
@@ -203,7 +215,8 @@ std::string SplitLine(std::string_view Line, std::map<std::string, TFieldValue, 
 
 class TLineReader : public IFieldVisitor {
 public:
-    explicit TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields) : FFields(Fields) {}
+    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, int Version)
+        : FFields(Fields), FVersion(Version) {}
 
     void Coord(const char* Name, TCoord& V) override {
         V = static_cast<TCoord>(ReadInteger(Name, INT32_MIN, INT32_MAX));
@@ -250,6 +263,16 @@ public:
         }
     }
 
+    void Model(const char* Name, TPackedModel& V) override {
+        V.reset();
+        if (FVersion < 2) return;
+        const std::string& text = Bare(Name);
+        if (text.empty()) return;
+        std::optional<std::string> packed = PackedModelFromText(text);
+        if (!packed) throw TLineError{"field \"" + std::string(Name) + "\" holds no whole packed model"};
+        V = std::make_shared<const std::string>(std::move(*packed));
+    }
+
     // Every field of the line must have been taken: an unknown one means a file we do not understand.
     void CheckAllUsed() const {
         for (const auto& [name, value] : FFields)
@@ -275,6 +298,7 @@ private:
         return *value;
     }
     std::map<std::string, TFieldValue, std::less<>>& FFields;
+    int FVersion;
 };
 
 std::vector<uint32_t> ParseLayerList(const std::string& Text, const char* Name) {
@@ -339,7 +363,18 @@ struct TFootprintFields {
     }
 };
 
-std::string HeaderLine() { return std::string(cPcbLibMagic) + " " + std::to_string(cPcbLibVersion); }
+std::string HeaderLine(int Version) { return std::string(cPcbLibMagic) + " " + std::to_string(Version); }
+
+// The lowest version that holds the library: 2 when a body holds a STEP model.
+int LibraryVersion(TLibrary& Library) {
+    for (const auto& component : Library.Components())
+        for (const auto& primitive : component->Primitives()) {
+            if (primitive->GetState_ObjectId() != host::eComponentBodyObject) continue;
+            const auto body = std::dynamic_pointer_cast<TComponentBody>(primitive);
+            if (body && body->ModelObject() && body->ModelObject()->Data().Packed) return 2;
+        }
+    return 1;
+}
 
 std::string CannotOpen(const std::string& FileName, const std::string& Why) {
     return "Cannot open the library \"" + FileName + "\": " + Why;
@@ -349,9 +384,9 @@ std::string CannotOpen(const std::string& FileName, const std::string& Why) {
 
 namespace {
 
-void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
+void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive, int Version) {
     Out += KindKeyword(Primitive.GetState_ObjectId());
-    TLineWriter writer(Out);
+    TLineWriter writer(Out, Version);
     Primitive.VisitFields(writer);
     writer.Finish();
 }
@@ -359,7 +394,8 @@ void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive) {
 // The file text of a library into Text; Flush, when given, is called after each footprint and
 // may take what Text holds so far, so that the whole text never needs to be in memory.
 void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<void(std::string&)>& Flush) {
-    Text += HeaderLine();
+    const int version = LibraryVersion(Library);
+    Text += HeaderLine(version);
     Text += "\nBOARD";
     {
         TLineWriter writer(Text);
@@ -376,7 +412,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
         writer.Finish();
         Text += '\n';
         for (const auto& primitive : component->Primitives()) {
-            AppendPrimitiveLine(Text, *primitive);
+            AppendPrimitiveLine(Text, *primitive, version);
             Text += '\n';
         }
         if (Flush) Flush(Text);
@@ -388,7 +424,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
 
 std::string PrimitiveToLine(TPrimitive& Primitive) {
     std::string line;
-    AppendPrimitiveLine(line, Primitive);
+    AppendPrimitiveLine(line, Primitive, cPcbLibVersion);
     return line;
 }
 
@@ -417,9 +453,10 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             FileName, "it is not a Tessaly PcbLib file (no \"" + std::string(cPcbLibMagic) + "\" header)"));
     const std::string_view versionText = lines[0].substr(magic.size());
     auto version = TextToInteger(versionText);
-    if (!version || *version != cPcbLibVersion)
+    if (!version || *version < cPcbLibFirstVersion || *version > cPcbLibVersion)
         throw HostError(CannotOpen(FileName, "unsupported format version \"" + std::string(versionText) +
-                                                 "\" (this host reads version " +
+                                                 "\" (this host reads versions " +
+                                                 std::to_string(cPcbLibFirstVersion) + " to " +
                                                  std::to_string(cPcbLibVersion) + ")"));
 
     auto library = std::make_shared<TLibrary>();
@@ -436,7 +473,7 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             }
             std::map<std::string, TFieldValue, std::less<>> fields;
             const std::string keyword = SplitLine(line, fields);
-            TLineReader reader(fields);
+            TLineReader reader(fields, static_cast<int>(*version));
             host::TObjectId kind{};
             if (keyword == "BOARD") {
                 if (boardSeen || component) throw TLineError{"BOARD must come once, before the footprints"};
@@ -505,19 +542,114 @@ std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path) {
     return library;
 }
 
-void WriteLibraryListing(TLibrary& Library, std::ostream& Out) {
+std::string ClassicLayerName(host::TV7_Layer Layer) {
+    const uint32_t N = Layer.ID;
+    if (N == 1) return "Top Layer";
+    if (N >= 2 && N <= 31) return "Mid-Layer " + std::to_string(N - 1);
+    if (N == 32) return "Bottom Layer";
+    static const char* const cNames[] = {"Top Overlay",  "Bottom Overlay", "Top Paste",
+                                         "Bottom Paste", "Top Solder",     "Bottom Solder"};
+    if (N >= 33 && N <= 38) return cNames[N - 33];
+    if (N >= 39 && N <= 54) return "Internal Plane " + std::to_string(N - 38);
+    if (N == 55) return "Drill Guide";
+    if (N == 56) return "Keep-Out Layer";
+    if (N >= 57 && N <= 72) return "Mechanical " + std::to_string(N - 56);
+    if (N == 73) return "Drill Drawing";
+    if (N == 74) return "Multi-Layer";
+    return "layer " + std::to_string(N);
+}
+
+namespace {
+
+// The smallest box around what was added, in host coordinates.
+struct TExtent {
+    int64_t Left = std::numeric_limits<int64_t>::max(), Bottom = std::numeric_limits<int64_t>::max();
+    int64_t Right = std::numeric_limits<int64_t>::min(), Top = std::numeric_limits<int64_t>::min();
+    bool Empty() const { return Left > Right; }
+    void Add(int64_t X, int64_t Y, int64_t HalfX, int64_t HalfY) {
+        Left = std::min(Left, X - HalfX);
+        Right = std::max(Right, X + HalfX);
+        Bottom = std::min(Bottom, Y - HalfY);
+        Top = std::max(Top, Y + HalfY);
+    }
+    std::string Text() const {
+        return CoordToMillimetreText(Right - Left) + " x " + CoordToMillimetreText(Top - Bottom) + " mm";
+    }
+};
+
+// The courtyard of the batch's libraries and the wizard's defaults: Mechanical 15.
+constexpr uint32_t cCourtyardLayer = 71;
+
+// "SOIC127P600X175-8N: 8 pads 0.6000 x 1.4500 mm, pad span 6.9000 x 4.4600 mm, courtyard
+// 7.4000 x 5.5000 mm, height 1.7500 mm". Pad sizes as the pads lie (a pad turned by 90 degrees
+// shows its sizes swapped); several sizes show as their range.
+std::string ComponentSummary(TLibComponent& Component) {
+    size_t Pads = 0;
+    std::map<std::pair<int64_t, int64_t>, size_t> Sizes;
+    TExtent Span, Courtyard;
+    for (const auto& Primitive : Component.Primitives()) {
+        if (auto Pad = std::dynamic_pointer_cast<TPad>(Primitive)) {
+            ++Pads;
+            const bool Turned = std::fmod(std::fabs(Pad->GetState_Rotation()), 180.0) == 90.0;
+            const int64_t X = Turned ? Pad->GetState_TopYSize() : Pad->GetState_TopXSize();
+            const int64_t Y = Turned ? Pad->GetState_TopXSize() : Pad->GetState_TopYSize();
+            ++Sizes[{X, Y}];
+            Span.Add(Pad->GetState_XLocation(), Pad->GetState_YLocation(), X / 2, Y / 2);
+        } else if (Primitive->GetState_V7Layer().ID == cCourtyardLayer) {
+            if (auto Track = std::dynamic_pointer_cast<TTrack>(Primitive)) {
+                Courtyard.Add(Track->GetState_X1(), Track->GetState_Y1(), 0, 0);
+                Courtyard.Add(Track->GetState_X2(), Track->GetState_Y2(), 0, 0);
+            } else if (auto Arc = std::dynamic_pointer_cast<TArc>(Primitive)) {
+                const int64_t R = Arc->GetState_Radius();
+                Courtyard.Add(Arc->GetState_CenterX(), Arc->GetState_CenterY(), R, R);
+            }
+        }
+    }
+    std::string Line = ConsoleText(Component.GetState_Pattern()) + ": " + std::to_string(Pads) + " pad" +
+                       (Pads == 1 ? "" : "s");
+    if (!Sizes.empty()) {
+        const auto Size = [](const std::pair<int64_t, int64_t>& S) {
+            return CoordToMillimetreText(S.first) + " x " + CoordToMillimetreText(S.second) + " mm";
+        };
+        Line += " " + Size(Sizes.begin()->first);
+        if (Sizes.size() > 1) Line += " to " + Size(Sizes.rbegin()->first);
+        Line += ", pad span " + Span.Text();
+    }
+    Line += ", courtyard " + (Courtyard.Empty() ? std::string("none") : Courtyard.Text());
+    Line += ", height " + CoordToMillimetreText(Component.GetState_Height()) + " mm";
+    return Line;
+}
+
+}  // namespace
+
+void WriteLibraryListing(TLibrary& Library, std::ostream& Out, TListing Listing) {
     TBoard& board = Library.Board();
-    Out << "Library " << QuoteText(board.GetState_FileName()) << " (" << HeaderLine() << ")\n";
+    Out << "Library " << QuoteText(board.GetState_FileName()) << " (" << HeaderLine(LibraryVersion(Library))
+        << ")\n";
     TBoardFields fields = BoardFields(board);
     Out << "Display unit: " << (fields.Unit == host::eMetric ? "metric" : "imperial") << "\n";
-    Out << "Mechanical layers enabled: " << (fields.Mechanical.empty() ? "none" : fields.Mechanical) << "\n";
+    std::string mechanical;
+    for (size_t start = 0; start < fields.Mechanical.size();) {
+        size_t comma = fields.Mechanical.find(',', start);
+        if (comma == std::string::npos) comma = fields.Mechanical.size();
+        const std::string number = fields.Mechanical.substr(start, comma - start);
+        mechanical += (mechanical.empty() ? "" : ", ") +
+                      ClassicLayerName(host::TV7_Layer(static_cast<uint32_t>(std::stoul(number))));
+        start = comma + 1;
+    }
+    Out << "Mechanical layers enabled: " << (mechanical.empty() ? "none" : mechanical) << "\n";
     Out << "Components: " << Library.Components().size() << "\n";
+    if (Listing == TListing::eSummary) {
+        for (const auto& component : Library.Components())
+            Out << "  " << ComponentSummary(*component) << "\n";
+        return;
+    }
     for (const auto& component : Library.Components()) {
         const TCoord height = component->GetState_Height();
         Out << "\nComponent " << QuoteText(component->GetState_Pattern()) << "\n";
         Out << "  Pattern: " << ConsoleText(component->GetState_Pattern()) << "\n";
         Out << "  Description: " << QuoteText(component->GetState_Description()) << "\n";
-        Out << "  Height: " << height << " (" << CoordToMillimetreText(height) << " mm)\n";
+        Out << "  Height: " << CoordToMillimetreText(height) << " mm (" << height << ")\n";
         Out << "  Primitives: " << component->Primitives().size() << "\n";
         for (const auto& primitive : component->Primitives()) {
             std::string line = std::string("  ") + KindKeyword(primitive->GetState_ObjectId());

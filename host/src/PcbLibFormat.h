@@ -11,7 +11,10 @@
 namespace tessaly::hostimpl {
 
 inline constexpr const char* cPcbLibMagic = "TESSALY-PCBLIB";
-inline constexpr int cPcbLibVersion = 1;
+// The versions this host reads. It writes the lowest that holds the library: 2 only when a body
+// holds a STEP model, so libraries without one stay readable by hosts that know only version 1.
+inline constexpr int cPcbLibFirstVersion = 1;
+inline constexpr int cPcbLibVersion = 2;
 
 // The file text of a library.
 std::string PcbLibToText(TLibrary& Library);
@@ -31,8 +34,17 @@ std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path);
 // One primitive as its file line ("PAD layer=1 ..."): the canonical text that comparisons use.
 std::string PrimitiveToLine(TPrimitive& Primitive);
 
-// The readable listing of `tessaly-host --show`: every component with its pattern, description,
-// height and primitives, coordinates also in millimetres.
-void WriteLibraryListing(TLibrary& Library, std::ostream& Out);
+// How `tessaly-host --show` lists a library.
+enum class TListing {
+    eSummary,  // one line per component: pad count, pad size, pad span, courtyard, height
+    eFull,     // every component with its pattern, description, height and every primitive's fields
+};
+
+// The readable listing of `tessaly-host --show`: lengths in millimetres (the full listing adds the
+// host coordinates after them), classic layers by name.
+void WriteLibraryListing(TLibrary& Library, std::ostream& Out, TListing Listing = TListing::eFull);
+
+// The name of a classic layer ("Top Layer", "Mechanical 15", "Multi-Layer"), or its number as text.
+std::string ClassicLayerName(host::TV7_Layer Layer);
 
 }  // namespace tessaly::hostimpl

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -235,10 +236,13 @@ void TComponentBody::SetModel(const HostRef<host::IPCB_Model>& Model) {
 
 HostRef<host::IPCB_Model> TComponentBody::ModelFactory_FromFilename(const std::string& FileName, bool) {
     const std::string path = NormalisePath(FileName);
-    if (!ReadWholeFile(path)) return nullptr;
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    if (!bytes) return nullptr;
     TModelData data;
     data.Type = host::e3DModelType_Generic;
     data.FileName = path;
+    // The model is held, not the file: the library keeps it wherever the file goes.
+    data.Packed = PackModel(*bytes);
     return Ref(std::make_shared<TModel>(data));
 }
 
@@ -307,6 +311,7 @@ void TComponentBody::VisitOwnFields(IFieldVisitor& V) {
     V.Double("model.rotz", m.RotationZ);
     V.Coord("model.dz", m.Dz);
     V.Text("model.file", m.FileName);
+    V.Model("model.data", m.Packed);
     V.Coord("model.radius", m.Radius);
     V.Coord("model.height", m.Height);
     V.Coord("model.standoff", m.Standoff);
@@ -561,7 +566,10 @@ public:
         auto ours = OurObject<TLibrary>(Library);
         if (!ours) return false;
         try {
-            SavePcbLibFile(*ours, NormalisePath(FileName));
+            const std::string Path = NormalisePath(FileName);
+            SavePcbLibFile(*ours, Path);
+            // Saved to its own file: nothing of it is unsaved any more.
+            if (Path == NormalisePath(ours->Board().GetState_FileName())) ours->Board().Changed = false;
             return true;
         } catch (const HostError& e) {
             if (ours->ErrorSink()) ours->ErrorSink()(e.what());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/api/Pcb.h"
+#include "host/src/ModelStore.h"
 
 namespace tessaly::hostimpl {
 
@@ -53,6 +54,8 @@ public:
     virtual void Boolean(const char* Name, bool& Value) = 0;
     virtual void Text(const char* Name, std::string& Value) = 0;
     virtual void Points(const char* Name, std::vector<TPoint>& Value) = 0;
+    // A STEP model the body holds (empty: none).
+    virtual void Model(const char* Name, TPackedModel& Value) = 0;
 };
 
 template <class E>
@@ -308,7 +311,8 @@ struct TModelData {
     host::T3DModelType Type = host::e3DModelType_Generic;
     double RotationX = 0, RotationY = 0, RotationZ = 0;
     TCoord Dz = 0;
-    std::string FileName;              // generic models loaded from a file
+    std::string FileName;              // generic models: the file the model was loaded from
+    TPackedModel Packed;               // generic models: that file's bytes, held by the body
     TCoord Radius = 0, Height = 0;     // cylinders
     TCoord Standoff = 0, Overall = 0;  // extruded models
     int32_t Color = 0;

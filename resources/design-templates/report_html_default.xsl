@@ -14,6 +14,15 @@
 
   <xsl:key name="section-by-title" match="section" use="title"/>
 
+  <!-- The rows of a message table ("Error and Warning Type", "Affected footprint", "Description")
+       by their table, kind and text: identical messages of one file show as one row with their
+       count and the packages they affect. While the report is transformed, the first row of each
+       such group carries "group_size" (the XML written keeps every message as it was made and
+       has no such mark); the group's other rows are looked up once, from its first row, so the
+       page stays linear in its rows however large a group is. -->
+  <xsl:key name="same-message" match="table[columns/column[1]/text = 'Error and Warning Type']/row"
+           use="concat(generate-id(..), '|', cell[1], '|', cell[3])"/>
+
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
   <xsl:template match="/report">
@@ -74,6 +83,7 @@
           table.report-table td.number { text-align: right; font-variant-numeric: tabular-nums; }
           table.report-table tfoot td { font-weight: 600; border-top: 2px solid #c9d3dd; background: var(--band); }
           td.count { font-variant-numeric: tabular-nums; }
+          table.messages td.count { text-align: right; white-space: nowrap; }
           td.count.zero { color: #9aa6b2; }
           td.count.fatal { color: var(--fatal); font-weight: 700; }
           td.count.error { color: var(--error); font-weight: 700; }
@@ -208,6 +218,65 @@
 
   <!-- The table's column headings go down to its rows and cells as a parameter: a step up and
        back down ("../../columns") walks every row of the table, once per cell. -->
+  <xsl:template match="table[columns/column[1]/text = 'Error and Warning Type'][row[1]/@group_size]">
+    <xsl:variable name="columns" select="columns/column"/>
+    <xsl:variable name="first-row" select="row[1]"/>
+    <table class="report-table messages">
+      <thead>
+        <tr>
+          <th class="rownum">#</th>
+          <xsl:for-each select="$columns">
+            <xsl:variable name="pos" select="position()"/>
+            <th>
+              <xsl:if test="$first-row/cell[$pos]/@html_style">
+                <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="$first-row/cell[$pos]/@html_style"/></xsl:call-template></xsl:attribute>
+              </xsl:if>
+              <xsl:apply-templates/>
+              <!-- "Affected footprints": a row names every package of its group. -->
+              <xsl:if test="$pos = 2">s</xsl:if>
+            </th>
+          </xsl:for-each>
+          <th class="number">Count</th>
+        </tr>
+      </thead>
+      <tbody>
+        <xsl:for-each select="row[@group_size]">
+          <tr>
+            <xsl:call-template name="message-kind"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
+            <td class="rownum"><xsl:value-of select="position()"/></td>
+            <xsl:apply-templates select="cell[1]">
+              <xsl:with-param name="columns" select="$columns"/>
+            </xsl:apply-templates>
+            <td class="path">
+              <xsl:if test="cell[2]/@html_style">
+                <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(cell[2]/@html_style, ']'), ']')"/></xsl:attribute>
+              </xsl:if>
+              <xsl:choose>
+                <!-- A message of one package needs no look-up. -->
+                <xsl:when test="@group_size = 1">
+                  <span class="keep-blanks"><xsl:apply-templates select="cell[2]/node()"/></span>
+                </xsl:when>
+                <xsl:otherwise>
+                  <xsl:for-each select="key('same-message', concat(generate-id(..), '|', cell[1], '|', cell[3]))">
+                    <xsl:if test="position() &gt; 1">, </xsl:if>
+                    <span class="keep-blanks"><xsl:apply-templates select="cell[2]/node()"/></span>
+                  </xsl:for-each>
+                </xsl:otherwise>
+              </xsl:choose>
+            </td>
+            <xsl:apply-templates select="cell[3]">
+              <xsl:with-param name="columns" select="$columns"/>
+            </xsl:apply-templates>
+            <td class="number count"><xsl:value-of select="@group_size"/></td>
+          </tr>
+        </xsl:for-each>
+        <xsl:if test="not(row)">
+          <tr><td class="empty" colspan="{count($columns) + 2}">No entries.</td></tr>
+        </xsl:if>
+      </tbody>
+    </table>
+  </xsl:template>
+
   <xsl:template match="table">
     <xsl:variable name="span-title" select="columns/@use = 'title'"/>
     <xsl:variable name="columns" select="columns/column"/>
@@ -276,12 +345,7 @@
   <xsl:template match="row">
     <xsl:param name="columns" select="../columns/column"/>
     <tr>
-      <xsl:choose>
-        <xsl:when test="cell[starts-with(normalize-space(.), 'Fatal Error:')]"><xsl:attribute name="class">fatal</xsl:attribute></xsl:when>
-        <xsl:when test="cell[starts-with(normalize-space(.), 'Error:')]"><xsl:attribute name="class">error</xsl:attribute></xsl:when>
-        <xsl:when test="cell[starts-with(normalize-space(.), 'Warning:')]"><xsl:attribute name="class">warning</xsl:attribute></xsl:when>
-        <xsl:when test="$columns[1]/text = 'Error and Warning Type'"><xsl:attribute name="class">info</xsl:attribute></xsl:when>
-      </xsl:choose>
+      <xsl:call-template name="message-kind"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
       <xsl:if test="@html_style">
         <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
       </xsl:if>
@@ -290,6 +354,17 @@
         <xsl:with-param name="columns" select="$columns"/>
       </xsl:apply-templates>
     </tr>
+  </xsl:template>
+
+  <!-- The class attribute of a message row (the context). -->
+  <xsl:template name="message-kind">
+    <xsl:param name="columns"/>
+    <xsl:choose>
+      <xsl:when test="cell[starts-with(normalize-space(.), 'Fatal Error:')]"><xsl:attribute name="class">fatal</xsl:attribute></xsl:when>
+      <xsl:when test="cell[starts-with(normalize-space(.), 'Error:')]"><xsl:attribute name="class">error</xsl:attribute></xsl:when>
+      <xsl:when test="cell[starts-with(normalize-space(.), 'Warning:')]"><xsl:attribute name="class">warning</xsl:attribute></xsl:when>
+      <xsl:when test="$columns[1]/text = 'Error and Warning Type'"><xsl:attribute name="class">info</xsl:attribute></xsl:when>
+    </xsl:choose>
   </xsl:template>
 
   <xsl:template match="cell">

@@ -129,7 +129,7 @@ TEST_F(BatchProgramTest, AKilledReplacementLeavesTheOldOrTheNewLibrary) {
 }
 
 // Catches footprints added to the current library that nothing saves and nothing mentions: the
-// host says the library is unsaved, and with --save writes it.
+// host says the library is unsaved and fails the run, and with --save writes it.
 TEST_F(BatchProgramTest, ACurrentLibraryBatchIsSavedOrSaidToBeUnsaved) {
     WriteBytes(List, SoicList("Added", 2));
     const std::string Current = Folder.File("current.PcbLib");
@@ -137,6 +137,7 @@ TEST_F(BatchProgramTest, ACurrentLibraryBatchIsSavedOrSaidToBeUnsaved) {
         "FileName=" + List + "|NamingMethod=eNamingMethod_CurrentPcbLib_FootprintName|ReportEnabled=False";
 
     const TProgramResult Unsaved = Host({"--open", Current, "BatchPCBLibCreate", Parameters});
+    EXPECT_NE(Unsaved.ExitCode, 0) << Unsaved.Output;
     EXPECT_NE(Unsaved.Output.find("\"" + Current + "\" was changed but not saved"), std::string::npos)
         << Unsaved.Output;
     EXPECT_FALSE(fs::exists(Current));

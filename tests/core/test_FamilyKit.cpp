@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -85,6 +86,130 @@ TEST(ValueChecks, RefusesInOrderAndRemembersAnyRefusal) {
     TValueChecks Clean(Generator);
     EXPECT_TRUE(Clean.PackageRecord(TKitPackage{}));
     EXPECT_TRUE(Clean.Passed());
+}
+
+// ---- The plausibility checks, from a record's field table ----
+
+// Sizes of every kind a field table holds: a pair every package has (W), an optional pair (T), a
+// pair no package list supplies (S, computed), a single length, a pin count.
+struct TSizedPackage : TPackageDefinition {
+    long double Wmin = 1.0L, Wmax = 1.2L, Tmin = 0, Tmax = 0, Smin = 0.5L, Smax = 0.4L, Hmax = 2.0L;
+    int32_t PinCount = 8;
+    static const TStoredFieldTable<TSizedPackage>& StoredFields() {
+        using R = TSizedPackage;
+        static const TStoredFieldTable<R> Table = {
+            {"Wmin", &R::Wmin, 1.0L},
+            {"Wmax", &R::Wmax, 1.2L},
+            {"Tmin", &R::Tmin, 0.0L},
+            {"Tmax", &R::Tmax, 0.0L},
+            TStoredField<R>{"Smin", &R::Smin, 0.5L}.WithColumn(""),
+            TStoredField<R>{"Smax", &R::Smax, 0.4L}.WithColumn(""),
+            {"Hmax", &R::Hmax, 2.0L},
+            {"PinCount", &R::PinCount, 8},
+        };
+        return Table;
+    }
+};
+
+// Calculates W / 10 as its pad width; its pins stand on two equal rows when the test says so.
+class TSizedGenerator : public TFamilyGenerator<TSizedPackage, TKitFootprint> {
+public:
+    explicit TSizedGenerator(bool TwoEqualRows)
+        : TFamilyGenerator("Sized", {}, nullptr, false, eStoreMode_Batch), FTwoEqualRows(TwoEqualRows) {
+        SetMessageManager(&Messages);
+    }
+    bool PinsOnTwoEqualRows() const override { return FTwoEqualRows; }
+    void CalculateEverything() override {
+        TValueChecks Checks(*this);
+        Checks.PackageRecord(*PackageDef());
+        if (!StartChain(Checks.Passed())) return;
+        FootprintDef()->Xmax = PackageDef()->Wmin / 10;
+        FinishChain();
+    }
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>&) override {
+        RequireDrawableValues();
+    }
+    bool CheckLandValues() override { return TValueChecks(*this).DrawableSize(FootprintDef()->Xmax, "X"); }
+
+    TMessageManager Messages;
+
+private:
+    bool FTwoEqualRows;
+};
+
+// Catches implausible package values taken without a word (a minimum above its maximum, a
+// negative size, an odd pin count on two equal rows), a check that refuses what is plausible (an
+// absent optional pair, computed pairs, a single length, equal bounds), and a refusal that stops
+// the family's own checks or lets the footprint be drawn.
+TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
+    const struct {
+        const char* Label;
+        std::function<void(TSizedPackage&)> Change;
+        bool TwoEqualRows;
+        std::vector<std::string> Errors;
+    } Cases[] = {
+        {"plausible", [](TSizedPackage&) {}, true, {}},
+        {"equal bounds", [](TSizedPackage& P) { P.Wmin = P.Wmax = 1.1L; }, true, {}},
+        {"optional pair absent or given", [](TSizedPackage& P) { P.Tmax = 0.3L; }, true, {}},
+        {"single length and computed pair",
+         [](TSizedPackage& P) {
+             P.Hmax = -1;
+             P.Smin = -3;
+         },
+         true,
+         {}},
+        {"odd pins on rows of their own", [](TSizedPackage& P) { P.PinCount = 7; }, false, {}},
+        {"minimum above maximum",
+         [](TSizedPackage& P) {
+             P.Wmin = 4.5L;
+             P.Wmax = 4.0L;
+         },
+         true,
+         {"Error: Invalid range in fields Wmin and Wmax: the minimum 4.5 is above the maximum 4 (0)"}},
+        {"negative sizes",
+         [](TSizedPackage& P) {
+             P.Wmin = -0.3L;
+             P.Tmin = -0.1L;
+             P.Tmax = -0.2L;
+         },
+         true,
+         {"Error: Invalid quantity -0.3 in field Wmin: a size cannot be negative (0)",
+          "Error: Invalid quantity -0.1 in field Tmin: a size cannot be negative (0)",
+          "Error: Invalid quantity -0.2 in field Tmax: a size cannot be negative (0)",
+          "Error: Invalid quantity -0.03 in field X (0)"}},
+        // Zero means "none" for some sizes: a pad of no size is the land checks' to refuse.
+        {"size zero",
+         [](TSizedPackage& P) { P.Wmin = P.Wmax = 0; },
+         true,
+         {"Error: Invalid quantity 0 in field X (0)"}},
+        {"odd pins on two equal rows",
+         [](TSizedPackage& P) { P.PinCount = 7; },
+         true,
+         {"Error: Invalid quantity 7 in field PinCount: an odd pin count cannot be placed on two equal rows "
+          "of pads (0)"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        TSizedGenerator Generator(Case.TwoEqualRows);
+        Case.Change(*Generator.PackageDef());
+        Generator.CalculateEverything();
+        EXPECT_EQ(test::MessageTexts(Generator.Messages, true), Case.Errors);
+        EXPECT_EQ(Generator.CalculationRefused(), !Case.Errors.empty());
+        if (Case.Errors.empty()) {
+            EXPECT_NO_THROW(Generator.GenerateFootprintInPcbLibComponent({}));
+        } else {
+            EXPECT_THROW(Generator.GenerateFootprintInPcbLibComponent({}), EFootprintOutputError);
+            // The family's own chain ran on the implausible values all the same.
+            EXPECT_EQ(Generator.FootprintDef()->Xmax, Generator.PackageDef()->Wmin / 10);
+        }
+    }
+    // Plausible again: the next chain is not refused for the last one's values.
+    TSizedGenerator Generator(true);
+    Generator.PackageDef()->PinCount = 7;
+    Generator.CalculateEverything();
+    Generator.PackageDef()->PinCount = 8;
+    Generator.CalculateEverything();
+    EXPECT_FALSE(Generator.CalculationRefused());
 }
 
 // ---- The chain's frame and the drawing guard ----

@@ -1,8 +1,11 @@
 // A stand-in plug-in for the host's tests: module "FakePlugin" with the commands "Hello" (reports
-// what it can reach of the host and answers a parameter) and "Fail" (answers a failure code).
+// what it can reach of the host and answers a parameter), "Fail" (answers a failure code),
+// "Change" (marks the current library changed) and "ChangeAndSave" (marks it changed, then saves
+// it through the host's library saver).
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "host/api/HostApi.h"
@@ -41,6 +44,21 @@ void Hello(std::string& Parameters) {
     Parameters += "|Result=True";
 }
 
+// Marks the current library changed and, when asked, saves it as a plug-in does.
+void Change(bool Save) {
+    GClient->StartServer("PCB");
+    auto server = GClient->GetServerModuleByName("PCB").As<IPCB_ServerInterface>();
+    auto library = server ? server->GetCurrentPCBLibrary() : nullptr;
+    if (!library) return;
+    library->Board()->SetState_DocumentHasChanged();
+    if (!Save) return;
+    auto saver = library->LibraryLoaderSaver_Create();
+    saver->SaveLibrary(library, library->Board()->GetState_FileName());
+    library->LibraryLoaderSaver_Destroy(saver);
+}
+
+const char* const cCommands[] = {"Change", "ChangeAndSave", "Fail", "Hello"};
+
 class TFakeLauncher : public ICommandLauncher {
 public:
     int32_t LaunchCommand(const std::string& Name, std::string& Parameters,
@@ -53,6 +71,7 @@ public:
             Say("[Error]", "Fail was asked to fail");
             return E_UNEXPECTED_CODE;
         }
+        if (Name == "Change" || Name == "ChangeAndSave") Change(Name == "ChangeAndSave");
         return S_OK_CODE;
     }
     int32_t GetCommandState(const std::string&, std::string&, const HostRef<IServerDocumentView>&,
@@ -70,12 +89,12 @@ public:
         return S_OK_CODE;
     }
     int32_t GetCommandCount(int32_t& Count) override {
-        Count = 2;
+        Count = static_cast<int32_t>(std::size(cCommands));
         return S_OK_CODE;
     }
     int32_t GetCommandName(int32_t Index, std::string& Name) override {
-        if (Index < 0 || Index > 1) return E_UNEXPECTED_CODE;
-        Name = Index == 0 ? "Fail" : "Hello";
+        if (Index < 0 || Index >= static_cast<int32_t>(std::size(cCommands))) return E_UNEXPECTED_CODE;
+        Name = cCommands[Index];
         return S_OK_CODE;
     }
 };

@@ -36,32 +36,49 @@ bool Contains(const std::string& Text, const std::string& Part) {
     return Text.find(Part) != std::string::npos;
 }
 
-// Catches a listing that leaves out primitives, their properties or their millimetre values.
-TEST_F(HostProgramTest, ShowPrintsEveryComponentAndPrimitiveWithMillimetres) {
+// Catches a full listing that leaves out primitives, their properties or their millimetre values,
+// or shows host coordinates and layer numbers where a user reads millimetres and layer names.
+TEST_F(HostProgramTest, ShowFullPrintsEveryPrimitiveInMillimetresAndLayerNames) {
     const std::string path = WriteSample();
-    auto result = Run({"--show", path});
+    auto result = Run({"--show", path, "--full"});
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
     for (const char* part : {"Component \"SOIC127P600X175-8N\"",
-                             "Height: 68898 (0.1750 mm)",
+                             "Height: 0.1750 mm (68898)",
                              "Component \"PCBComponent_1\"",
-                             "Mechanical layers enabled: 69,71",
-                             "  PAD layer=1 ",
-                             " name=\"1\" x=-1061024 (-2.6950 mm) ",
+                             "Mechanical layers enabled: Mechanical 13, Mechanical 15",
+                             "  PAD layer=\"Top Layer\" ",
+                             " name=\"1\" x=-2.6950 mm (-1061024) ",
                              " rotation=90.5 ",
-                             " cache.solder=12345 (0.0314 mm) ",
-                             "  TRACK layer=33 ",
-                             "  ARC layer=33 ",
+                             " cache.solder=0.0314 mm (12345) ",
+                             "  TRACK layer=\"Top Overlay\" ",
+                             "  ARC layer=\"Top Overlay\" ",
                              " start=0.30000000000000004 ",
-                             "  FILL layer=35 ",
-                             "  REGION layer=1 ",
+                             "  FILL layer=\"Top Paste\" ",
+                             "  REGION layer=\"Top Layer\" ",
                              " outline=[(0.0000, 0.0000), (0.0025, 0.0000), (0.0013, -0.0022)] mm",
-                             "  VIA layer=74 ",
+                             "  VIA layer=\"Multi-Layer\" ",
                              " tenting=true tentingtop=false",
-                             "  TEXT layer=33 ",
-                             "  BODY layer=69 ",
+                             "  TEXT layer=\"Top Overlay\" ",
+                             "  BODY layer=\"Mechanical 13\" ",
                              " model.type=0 ",
-                             "  COMPONENT layer=1 "})
+                             "  COMPONENT layer=\"Top Layer\" "})
         EXPECT_TRUE(Contains(result.Output, part)) << part << "\n" << result.Output;
+}
+
+// Catches a default listing that buries what a user checks first (the pads, their size and
+// span, the courtyard) under every field of every primitive.
+TEST_F(HostProgramTest, ShowPrintsALinePerFootprint) {
+    TScratchFolder Libraries;
+    const std::string path = std::string(TESSALY_SOURCE_DIR) + "/tests/golden/batch/examples_soic.PcbLib";
+    auto result = Run({"--show", path});
+    ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    for (const char* part :
+         {"Components: 6\n",
+          "  SOIC127P600X175-8N: 8 pads 1.4500 x 0.6000 mm, pad span 6.9000 x 4.4100 mm, courtyard 7.4000 x "
+          "5.5000 mm, height 1.7500 mm\n",
+          "  SOIC-8-EP_3.9x4.9mm: 9 pads 1.4500 x 0.6000 mm to 2.6100 x 3.5000 mm, pad span"})
+        EXPECT_TRUE(Contains(result.Output, part)) << part << "\n" << result.Output;
+    EXPECT_FALSE(Contains(result.Output, "PAD ")) << result.Output;
 }
 
 // Catches a foreign or truncated library shown, opened or rewritten instead of refused with its name.
@@ -125,6 +142,14 @@ TEST_F(HostProgramTest, FailuresExitNonZeroWithAClearMessage) {
          TESSALY_FAKE_PLUGIN,
          Folder.File("x.PcbLib")},
         {"too many arguments", {"Hello", "A=1", "B=2"}, TESSALY_FAKE_PLUGIN, "too many arguments"},
+        {"render to another format",
+         {"--render", WriteSample(), "SOIC127P600X175-8N", Folder.File("out.jpg")},
+         TESSALY_FAKE_PLUGIN,
+         "--render writes PNG images only: \"" + Folder.File("out.jpg") + "\" does not end in \".png\""},
+        {"a changed library left unsaved",
+         {"--open", WriteSample(), "Change"},
+         TESSALY_FAKE_PLUGIN,
+         "\"" + Folder.File("sample.PcbLib") + "\" was changed but not saved"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -133,8 +158,22 @@ TEST_F(HostProgramTest, FailuresExitNonZeroWithAClearMessage) {
         EXPECT_TRUE(Contains(result.Output, c.Expected)) << result.Output;
     }
     EXPECT_FALSE(std::filesystem::exists(Folder.File("out.png")));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("out.jpg")));
     // An unknown command still lets the plug-in shut down.
     EXPECT_TRUE(Contains(Run({"Nope"}).Output, "fake plug-in: shut down"));
+}
+
+// Catches a saved library called unsaved at exit, and a change saved with --save that the run
+// still counts as lost.
+TEST_F(HostProgramTest, SavedLibrariesAreNeverCalledUnsaved) {
+    const std::string path = WriteSample();
+    auto result = Run({"--open", path, "--save", "Change"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_TRUE(Contains(result.Output, "Saved \"" + path + "\"")) << result.Output;
+    // The plug-in saves the library itself through the host's library saver.
+    result = Run({"--open", path, "ChangeAndSave"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_FALSE(Contains(result.Output, "not saved")) << result.Output;
 }
 
 // Catches a listing without the module name or a command.
@@ -142,7 +181,8 @@ TEST_F(HostProgramTest, ListShowsTheModuleAndItsCommands) {
     for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--list"}}) {
         auto result = Run(args);
         EXPECT_EQ(result.ExitCode, 0) << result.Output;
-        EXPECT_TRUE(Contains(result.Output, "Module: FakePlugin\nCommands:\n  Fail\n  Hello\n"))
+        EXPECT_TRUE(Contains(result.Output,
+                             "Module: FakePlugin\nCommands:\n  Change\n  ChangeAndSave\n  Fail\n  Hello\n"))
             << result.Output;
     }
 }

@@ -2,10 +2,12 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
+#include "host/src/ModelStore.h"
 #include "host/src/PcbLibFormat.h"
 #include "support/HostTestSupport.h"
 
@@ -53,6 +55,82 @@ TEST_F(PcbLibFormatTest, SaveReplacesTheTargetAndLeavesNoTemporaryFile) {
     EXPECT_EQ(files, 2u);  // the model file and the library
 }
 
+struct TRefusedCase {
+    const char* Name;
+    std::string Content;
+    const char* Why;
+};
+
+// The packed model of the library's first body that holds one.
+TPackedModel FirstHeldModel(TLibrary& Library) {
+    for (const auto& component : Library.Components())
+        for (const auto& primitive : component->Primitives())
+            if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
+                if (body->ModelObject() && body->ModelObject()->Data().Packed)
+                    return body->ModelObject()->Data().Packed;
+    return nullptr;
+}
+
+// Catches a library whose model bodies still need the file they were loaded from (a batch moves
+// it into its model folder, the temporary folder is emptied), or one that holds a model and still
+// claims version 1, or one without models that needlessly takes version 2.
+TEST_F(PcbLibFormatTest, ALibraryHoldsItsModelsWhereverTheirFilesGo) {
+    const std::string path = Folder.File("models.PcbLib");
+    SavePcbLibFile(*Library, path);
+    std::filesystem::remove(ModelFile);
+    auto loaded = LoadPcbLibFile(path);
+    const TPackedModel model = FirstHeldModel(*loaded);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(UnpackModel(*model), "ISO-10303-21;\nEND-ISO-10303-21;\n");
+    EXPECT_EQ(FileBytes(path).rfind("TESSALY-PCBLIB 2\n", 0), 0u);
+
+    // Without a model body the library stays at version 1, and reads back the same.
+    for (const auto& component : loaded->Components())
+        std::erase_if(component->Primitives(), [](const auto& Primitive) {
+            auto body = std::dynamic_pointer_cast<TComponentBody>(Primitive);
+            return body && body->ModelObject() && body->ModelObject()->Data().Packed;
+        });
+    const std::string text = PcbLibToText(*loaded);
+    EXPECT_EQ(text.rfind("TESSALY-PCBLIB 1\n", 0), 0u);
+    EXPECT_EQ(text.find("model.data"), std::string::npos);
+    EXPECT_EQ(PcbLibToText(*PcbLibFromText(text, "v1")), text);
+}
+
+// Catches a damaged model in a library read as if whole, or the model field of one version
+// accepted in the other.
+TEST_F(PcbLibFormatTest, ModelDataIsCheckedAndBelongsToVersion2) {
+    const std::string good = PcbLibToText(*Library);
+    // The field of the body that holds a model (the cylinder's and the extruded one's are empty).
+    size_t at = 0;
+    do at = good.find(" model.data=", at) + std::strlen(" model.data=");
+    while (good[at] == ' ');
+    const size_t end = good.find(' ', at);
+    const std::string data = good.substr(at, end - at);
+    const auto withData = [&](const std::string& Data) {
+        return good.substr(0, at) + Data + good.substr(end);
+    };
+    const std::string version1 = "TESSALY-PCBLIB 1" + good.substr(16);
+    const std::string withoutField = good.substr(0, at - std::strlen(" model.data=")) + good.substr(end);
+    const std::vector<TRefusedCase> cases = {
+        {"not base64", withData("@@@@"), "field \"model.data\" holds no whole packed model"},
+        {"cut short", withData(data.substr(0, data.size() - 8)), "holds no whole packed model"},
+        {"not packed", withData("SVNPLTEwMzAzLTIx"), "holds no whole packed model"},
+        {"data in version 1", version1, "unknown field \"model.data\""},
+        {"version 2 without it", withoutField, "missing field \"model.data\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            PcbLibFromText(c.Content, "lib.PcbLib");
+            ADD_FAILURE() << "loaded";
+        } catch (const HostError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.Why), std::string::npos) << e.what();
+        }
+    }
+    // A model body without a held model (a version 1 library's) writes an empty field.
+    EXPECT_NO_THROW(PcbLibFromText(withData(""), "lib.PcbLib"));
+}
+
 // Catches a library written in pieces that differs from its text, e.g. at a piece's border.
 TEST_F(PcbLibFormatTest, ALibraryOfManyFootprintsIsSavedAsItsWholeText) {
     const auto components = Library->Components();
@@ -96,12 +174,6 @@ TEST_F(PcbLibFormatTest, AnAtomicFileReplacesItsTargetOnlyOnCommit) {
     EXPECT_EQ(files, 2u);  // the model file and the target
 }
 
-struct TRefusedCase {
-    const char* Name;
-    std::string Content;
-    const char* Why;
-};
-
 // Catches a foreign, newer, truncated or damaged file being read as a library, or being changed.
 TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeftUntouched) {
     const std::string good = PcbLibToText(*Library);
@@ -110,7 +182,7 @@ TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeft
         {"empty", "", "not a Tessaly PcbLib file"},
         {"foreign", "PK\x03\x04 binary library of another program", "not a Tessaly PcbLib file"},
         {"bom", "\xEF\xBB\xBF" + good, "not a Tessaly PcbLib file"},
-        {"newer", "TESSALY-PCBLIB 2\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nEND\n",
+        {"newer", "TESSALY-PCBLIB 3\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nEND\n",
          "unsupported format version"},
         {"no version", "TESSALY-PCBLIB x\nEND\n", "unsupported format version"},
         {"no end", withoutEnd, "truncated"},

@@ -80,6 +80,10 @@ TEST_F(BatchReportTest, DocumentMatchesGolden) {
 TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
     TBatchReport Report(cBatchReportTitle);
     testing::FillSampleBatch(Report);
+    // The same message for another package: one row of the page.
+    Report.AddInputFile("/data/lists/Soic Parts.csv", 0, 1, 0);
+    Report.AddPackageDetail("/data/lists/Soic Parts.csv", "Package #  12", "Error: Field \"Pitch\" not found",
+                            eError_FieldNotFound);
     const std::string Written = Report.WriteToFile(Folder.File("run/Tessaly - Batch Report.html"), false);
     ASSERT_EQ(Written, Folder.File("run/Tessaly - Batch Report.html"));
     const std::string Html = FileBytes(Written);
@@ -109,6 +113,87 @@ TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
                                                                 : "00:00:01");
     }
     test::ExpectMatchesGolden(Normalised, "reports/batch_report.html");
+}
+
+// Catches identical messages of a file shown once per package (a run of 10,000 rows with one
+// warning each would bury every other message), their count or packages lost, messages of two
+// files or of two kinds merged, and grouping that reaches the XML the Parts define.
+TEST_F(BatchReportTest, HtmlGroupsIdenticalMessagesOfAFile) {
+    TBatchReport Report(cBatchReportTitle);
+    const std::string A = "/lists/a.csv", B = "/lists/b.csv";
+    Report.AddInputFile(A, 0, 2, 3);
+    Report.AddInputFile(B, 0, 0, 1);
+    for (const char* Package : {"Package #   1 (SO8)", "Package #   2 (SO14)", "Package #   3 (SO16)"})
+        Report.AddPackageDetail(A, Package, "Warning: Using calculated goals", eWarning_CalculatedJValues);
+    Report.AddPackageDetail(A, "Package #   2 (SO14)", "Error: Using calculated goals", eError_InvalidField);
+    Report.AddPackageDetail(A, "Package #   3 (SO16)", "Error: Using calculated goals", eError_InvalidField);
+    Report.AddPackageDetail(B, "Package #   1 (SO8)", "Warning: Using calculated goals",
+                            eWarning_CalculatedJValues);
+    const std::string Html = FileBytes(Report.WriteToFile(Folder.File("r.html"), false));
+    // The rows of the page, each up to its end.
+    std::vector<std::string> Rows;
+    for (size_t At = Html.find("<tr class="); At != std::string::npos; At = Html.find("<tr class=", At + 1))
+        Rows.push_back(Html.substr(At, Html.find("</tr>", At) - At));
+    const auto RowOf = [&](const std::string& Kind, const std::string& Text) {
+        std::vector<std::string> Found;
+        for (const std::string& Row : Rows)
+            if (Row.find("<tr class=\"" + Kind + "\">") == 0 && Row.find(Text) != std::string::npos)
+                Found.push_back(Row);
+        return Found;
+    };
+    const std::vector<std::string> Warnings = RowOf("warning", "Warning: Using calculated goals");
+    ASSERT_EQ(Warnings.size(), 2u);  // one per file
+    EXPECT_NE(Warnings[0].find("<td class=\"number count\">3</td>"), std::string::npos) << Warnings[0];
+    for (const char* Package :
+         {"Package #   1 (SO8)</span>, ", "Package #   2 (SO14)</span>, ", "Package #   3 (SO16)</span>\n"})
+        EXPECT_NE(Warnings[0].find(Package), std::string::npos) << Package;
+    EXPECT_NE(Warnings[1].find("<td class=\"number count\">1</td>"), std::string::npos) << Warnings[1];
+    const std::vector<std::string> Errors = RowOf("error", "Error: Using calculated goals");
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(Errors[0].find("<td class=\"number count\">2</td>"), std::string::npos) << Errors[0];
+    EXPECT_NE(Html.find("(5 messages)"), std::string::npos);
+    // The document keeps one row per message.
+    const std::string XML = Report.XMLText();
+    size_t Messages = 0;
+    for (size_t At = XML.find("<text>Warning: Using calculated goals</text>"); At != std::string::npos;
+         At = XML.find("<text>Warning: Using calculated goals</text>", At + 1))
+        ++Messages;
+    EXPECT_EQ(Messages, 4u);
+}
+
+// Catches a second report of the same minute replacing the first, and a report that lands
+// somewhere else (the current folder) without a word when its folder cannot be made.
+TEST_F(BatchReportTest, AnEarlierReportStaysAndAMissingFolderIsAnError) {
+    const std::string Name = Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am.html");
+    std::vector<std::string> Written;
+    for (int Run = 0; Run < 3; ++Run) {
+        TBatchReport Report(cBatchReportTitle);
+        Report.AddInputFile("/run" + std::to_string(Run) + ".csv", 0, 0, 0);
+        Written.push_back(Report.WriteToFile(Name, false));
+    }
+    EXPECT_EQ(Written, (std::vector<std::string>{
+                           Name, Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am (2).html"),
+                           Folder.File("Tessaly - Batch Report 2024-Mar-05, 09.07 am (3).html")}));
+    for (int Run = 0; Run < 3; ++Run)
+        EXPECT_NE(FileBytes(Written[Run]).find("/run" + std::to_string(Run) + ".csv"), std::string::npos);
+
+    Client->TestMode = true;  // the same in test mode, by the ".xml" name
+    TBatchReport Xml(cBatchReportTitle);
+    Xml.AddInputFile("/a.csv", 0, 0, 0);
+    hostimpl::testing::WriteBytes(Folder.File("t.xml"), "earlier");
+    EXPECT_EQ(Xml.WriteToFile(Folder.File("t.html"), false), Folder.File("t (2).xml"));
+    EXPECT_EQ(FileBytes(Folder.File("t.xml")), "earlier");
+
+    hostimpl::testing::WriteBytes(Folder.File("blocker"), "a file where the folder should be");
+    TBatchReport Blocked(cBatchReportTitle);
+    Blocked.AddInputFile("/a.csv", 0, 0, 0);
+    EXPECT_EQ(Blocked.WriteToFile(Folder.File("blocker/out/r.html"), true), "");
+    EXPECT_TRUE(OpenRequests().empty());
+    ASSERT_FALSE(MessageLines().empty());
+    EXPECT_NE(MessageLines().back().find("[Error] The batch report could not be written: its folder \"" +
+                                         Folder.File("blocker/out") + "\" could not be created"),
+              std::string::npos)
+        << MessageLines().back();
 }
 
 // Catches sections written for files without messages, or a table row missing for such a file.

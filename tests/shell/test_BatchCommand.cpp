@@ -47,7 +47,8 @@ std::vector<std::string> FilesBelow(const std::string& Folder) {
 }
 
 // Catches files of other types, sub-folders, wrong patterns or an unstable order getting into a
-// run, and a default output folder that is not the first file's folder + "Output/".
+// run, a folder named without its separator read as a file, and a default output folder that is
+// not the first file's folder + "Output/".
 TEST(CollectPackageListFiles, CollectsTheListFilesTheNameMeans) {
     TScratchFolder Folder;
     for (const char* Name : {"b.csv", "A.CSV", "c.xls", "d.xlsx", "e.xls1", "f.txt", "sub/g.csv"}) {
@@ -65,7 +66,7 @@ TEST(CollectPackageListFiles, CollectsTheListFilesTheNameMeans) {
         {F + "*.csv", {F + "A.CSV", F + "b.csv"}},
         {F + "?.XLS", {F + "c.xls"}},
         {F + "b.csv", {F + "b.csv"}},
-        {Folder.Path(), {}},  // a folder without its separator names the folder itself
+        {Folder.Path(), {F + "A.CSV", F + "b.csv", F + "c.xls"}},  // an existing folder without its separator
         {F + "d.xlsx", {}},
         {F + "missing.csv", {}},
         {"", {}},
@@ -148,7 +149,7 @@ TEST_F(BatchCommandTest, ParametersSelectWhatTheRunWrites) {
 
 // Catches a headless road that shows a dialog, runs without a list, or fails in silence: without
 // "FileName" and without a display the command fails with its reason in the Messages panel (in
-// test mode it does nothing), and an empty "FileName" does nothing.
+// test mode it does nothing), an empty "FileName" does nothing, and one that finds no list fails.
 TEST_F(BatchCommandTest, WithoutAListTheCommandRunsNothing) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);  // nobody could see the dialog
     EXPECT_THROW(RunBatchPCBLibCreate("OutputFolder=" + Folder.File("out")), std::runtime_error);
@@ -162,10 +163,14 @@ TEST_F(BatchCommandTest, WithoutAListTheCommandRunsNothing) {
     unsetenv("TESSALY_TEST_MODE");
     RunBatchPCBLibCreate("FileName=|OutputFolder=" + Folder.File("out"));
     EXPECT_EQ(MessageLines().size(), 1u);
-    RunBatchPCBLibCreate("FileName=" + Folder.File("nothing") + "/|OutputFolder=" + Folder.File("out"));
+    // A name that finds no list fails the command, saying so.
+    EXPECT_THROW(
+        RunBatchPCBLibCreate("FileName=" + Folder.File("nothing") + "/|OutputFolder=" + Folder.File("out")),
+        std::runtime_error);
     EXPECT_FALSE(fs::exists(Folder.File("out")));
     ASSERT_EQ(MessageLines().size(), 2u);
-    EXPECT_NE(MessageLines()[1].find("No package list file"), std::string::npos);
+    EXPECT_NE(MessageLines()[1].find("[Error] No package list file for"), std::string::npos)
+        << MessageLines()[1];
 }
 
 // Catches a plug-in that cannot run a batch in the real host program: the README's command over
@@ -191,8 +196,8 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
          {"DISPLAY", ""},
          {"WAYLAND_DISPLAY", ""}});
     EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
-    EXPECT_NE(Result.Output.find("[Information] Batch: " + std::to_string(Packages) +
-                                 " footprint(s) written into " + std::to_string(Libraries.size()) +
+    EXPECT_NE(Result.Output.find("] Batch: " + std::to_string(Packages) + " footprint(s) written into " +
+                                 std::to_string(Libraries.size()) +
                                  " PcbLib file(s); 0 fatal error(s), 0 error(s)"),
               std::string::npos)
         << Result.Output;
@@ -201,6 +206,116 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
     EXPECT_EQ(std::vector<std::string>(Files.begin() + 1, Files.end()), Libraries);
     EXPECT_EQ(FileBytes(Folder.File("out/soic.PcbLib")),
               FileBytes(test::GoldenFile("batch/examples_soic.PcbLib")));
+}
+
+// The host program over one list file, without a display, in test mode (raw XML reports).
+class BatchFailureTest : public ::testing::Test {
+protected:
+    hostimpl::testing::TProgramResult Host(const std::string& AParameters) {
+        return hostimpl::testing::RunProgram(TESSALY_HOST_EXE, {"BatchPCBLibCreate", AParameters},
+                                             {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
+                                              {"TESSALY_CONFIG_DIR", Folder.File("config")},
+                                              {"TESSALY_TEST_MODE", "1"},
+                                              {"DISPLAY", ""},
+                                              {"WAYLAND_DISPLAY", ""}});
+    }
+    // A SOIC list of these rows (after the header), each a file of its own.
+    std::string List(const std::vector<std::string>& Rows) {
+        const std::string File = Folder.File("lists/parts" + std::to_string(++FLists) + ".csv");
+        std::string Text = cSoicList.substr(0, cSoicList.find('\n', cSoicList.find('\n') + 1) + 1);
+        for (const std::string& Row : Rows) Text += Row + "\n";
+        WriteBytes(File, Text);
+        return File;
+    }
+    int FLists = 0;
+
+    TScratchFolder Folder;
+    const std::string Out = Folder.File("out");
+    const std::string Good = "SO8,,Acme,MPC8,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,";
+    const std::string TurnedRound =
+        "SO8T,,Acme,MPC8,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,4.5,4.0,4.8,5.0,1.75,0.1,";
+};
+
+// Catches a batch that exits 0 after failing (no list, a list of another format, an output
+// folder that cannot be made, rows refused, nothing written) or that prints only its counts: each
+// failure exits non-zero with an error line naming the file, the package and the fields.
+TEST_F(BatchFailureTest, FailuresExitNonZeroWithTheirErrorLines) {
+    fs::create_directories(Folder.File("lists"));
+    WriteBytes(Folder.File("lists/book.xlsx"), "PK");
+    WriteBytes(Folder.File("blocker"), "a file where the output folder should be");
+    const struct {
+        const char* Label;
+        std::string Parameters;
+        std::vector<std::string> Lines;  // each in the output
+    } Cases[] = {
+        {"missing list",
+         "FileName=" + Folder.File("lists/none.csv") + "|OutputFolder=" + Out,
+         {"[Error] The package list file \"" + Folder.File("lists/none.csv") + "\" does not exist"}},
+        {"workbook of another format",
+         "FileName=" + Folder.File("lists/book.xlsx") + "|OutputFolder=" + Out,
+         {"[Error] The file \"" + Folder.File("lists/book.xlsx") +
+          "\" is not a package list: only .csv and .xls files are read (save the workbook as .xls or .csv)"}},
+        {"output folder",
+         "FileName=" + List({Good}) + "|OutputFolder=" + Folder.File("blocker/out"),
+         {"[Error] The output folder \"" + Folder.File("blocker/out") + "\" could not be created"}},
+        {"a refused row",
+         "FileName=" + List({Good, TurnedRound}) + "|OutputFolder=" + Out,
+         {"[Error] " + Folder.File("lists/parts2.csv") +
+              ", Package #2 (SO8T): Invalid range in fields Emin and Emax: the minimum 4.5 is above the "
+              "maximum 4",
+          "[Error] Batch: 1 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 2 error(s)"}},
+        {"nothing written",
+         "FileName=" + List({TurnedRound}) + "|OutputFolder=" + Out,
+         {"[Error] Batch: 0 footprint(s) written"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        const auto Result = Host(Case.Parameters);
+        EXPECT_NE(Result.ExitCode, 0) << Result.Output;
+        for (const std::string& Line : Case.Lines)
+            EXPECT_NE(Result.Output.find(Line), std::string::npos) << Result.Output;
+        EXPECT_NE(Result.Output.find("tessaly-host: the command \"BatchPCBLibCreate\" failed"),
+                  std::string::npos);
+    }
+    EXPECT_FALSE(fs::exists(Folder.File("blocker/out")));
+}
+
+// Catches warnings that fail a run that did its work, identical warnings repeated for every
+// package, unknown names and values taken in silence, a folder named without its separator left
+// unread, and a second report of the same minute replacing the first.
+TEST_F(BatchFailureTest, WarningsAloneSucceedAndRepeatGroupedOnce) {
+    // Fillet goals without their land values, three times: one warning line with its count.
+    const std::string Partial = ",,Acme,MPC8,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,";
+    std::string Text =
+        "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,PinCount,Pitch,DensityLevel,"
+        "Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,AbsentPins,JTmin\n";
+    for (const char* Name : {"SO8A", "SO8B", "SO8C"}) Text += Name + Partial + ",0.3\n";
+    fs::create_directories(Folder.File("lists"));
+    WriteBytes(Folder.File("lists/parts.csv"), Text);
+    const std::string Parameters = "FileName=" + Folder.File("lists") + "|OutputFolder=" + Out +
+                                   "|NamingMethod=eNamingMethod_ByMagic|Colour=Blue";
+    const auto First = Host(Parameters);
+    EXPECT_EQ(First.ExitCode, 0) << First.Output;
+    for (const std::string& Line : std::vector<std::string>{
+             "[Warning] Unknown parameter \"Colour\" of \"BatchPCBLibCreate\" ignored; the parameters are "
+             "\"ConfirmPcbLibDeletion\", \"FootprintMode\"",
+             "[Warning] Unknown \"NamingMethod\" \"eNamingMethod_ByMagic\": "
+             "\"eNamingMethod_InputFile_FootprintName\" "
+             "is used; the naming methods are \"eNamingMethod_CurrentPcbLib_FootprintName\"",
+             "[Warning] " + Folder.File("lists/parts.csv") +
+                 ", 3 packages (Package #1 (SO8A), Package #2 (SO8B), Package #3 (SO8C)): One or more Solder "
+                 "Fillet",
+             std::string("[Warning] Batch: 3 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 0 "
+                         "error(s), "
+                         "3 warning(s)")})
+        EXPECT_NE(First.Output.find(Line), std::string::npos) << Line << "\n" << First.Output;
+    EXPECT_EQ(First.Output.find("Package #1 (SO8A): One or more"), std::string::npos);
+
+    const auto Second = Host(Parameters);
+    EXPECT_EQ(Second.ExitCode, 0) << Second.Output;
+    int Reports = 0;
+    for (const std::string& File : FilesBelow(Out)) Reports += File.rfind("Tessaly - Batch Report ", 0) == 0;
+    EXPECT_EQ(Reports, 2) << ::testing::PrintToString(FilesBelow(Out));
 }
 
 // Catches the batch dialog waiting, in a host without a display, for a user who cannot see it:

@@ -72,9 +72,11 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
     // The families built so far in the wizard's order, each with its package picture and pages.
-    const QStringList Names = {"BGA",        "BQFP",   "CFP",   "CQFP",  "DPAK", "LCC",
-                               "LGA",        "PLCC",   "PQFP",  "SOIC",  "SOJ",  "SOP/TSOP",
-                               "SOT143/343", "SOT223", "SOT23", "SOT89", "SOTFL"};
+    const QStringList Names = {"BGA",  "BQFP",       "CAPAE",  "CFP",   "Chip Array", "DFN",   "CHIP",
+                               "CQFP", "DPAK",       "LCC",    "LGA",   "MELF",       "MOLDED", "PLCC",
+                               "PQFN", "PQFP",       "PSON",   "QFN",   "QFN-2ROW",   "SODFL", "SOIC",
+                               "SOJ",  "SON",        "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOT89",
+                               "SOTFL", "WIRE WOUND"};
     ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
     for (int I = 0; I < Names.size(); ++I) {
         EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
@@ -102,7 +104,7 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
 TEST_F(FormTessalyTest, FinishOnTheFirstPackagePageWritesTheFootprint) {
     const std::string Target = Folder.File("out");
     TForm_Tessaly Form(Target, false, true);
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
@@ -127,7 +129,7 @@ TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
     std::string Footprint;
     {
         TForm_Tessaly Form(Target, false, true);
-        Form.FamilyList()->setCurrentItem(Form.FamilyList()->topLevelItem(0));
+        Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
         Form.Flow().SetGenerateStepModel(true);  // what the "Generate STEP Model Preview" box does
@@ -155,16 +157,19 @@ TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
     EXPECT_GT(Model.Solids, 1);
 }
 
-// Catches the command answering "True" for a wizard closed by Cancel.
-TEST_F(FormTessalyTest, CommandCancelledAnswersFalse) {
-    QTimer::singleShot(0, [] {
-        for (QWidget* W : QApplication::topLevelWidgets())
-            if (auto* Form = dynamic_cast<TForm_Tessaly*>(W); Form && Form->isVisible())
-                Form->Wizard()->OnCancelClick(Form->Wizard());
-    });
+// Catches the wizard opened where nobody can see it (the offscreen platform draws into memory)
+// and waiting there for ever: the command fails, saying why. With a display, see
+// test_WizardOnDisplay.cpp.
+TEST_F(FormTessalyTest, CommandWithoutAVisibleDisplayFailsSayingSo) {
     std::string Parameters = "TargetFileName=" + Folder.File("x");
-    ExecutePCBLibCreateWizard(nullptr, Parameters);
-    EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x") + "|Result=False");
+    EXPECT_THROW(ExecutePCBLibCreateWizard(nullptr, Parameters), host::HostError);
+    EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x"));
+    ASSERT_EQ(Client->Messages()->Lines().size(), 1u);
+    EXPECT_EQ(Client->Messages()->Lines()[0].ToText().rfind(
+                  "[Error] The wizard \"PCBLibCreate\" needs a display", 0),
+              0u);
+    for (QWidget* Window : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<TForm_Tessaly*>(Window), nullptr);
 }
 
 // A page of the wizard as it first shows: the family's page Page (-1: the family list).
@@ -185,7 +190,9 @@ bool SaveShots(std::initializer_list<TShot> Shots) {
         Form.FamilyList()->setCurrentItem(
             Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
-        for (int I = 0; I <= Shot.Page; ++I) Form.Wizard()->GoForward();
+        // A page past the family's own: the destination page.
+        for (int I = 0; I <= Shot.Page && Form.Flow().ActivePage() < Form.Flow().DestinationPage(); ++I)
+            Form.Wizard()->GoForward();
         QApplication::processEvents();
         EXPECT_TRUE(Form.grab().save(Target + "/" + Shot.File)) << Shot.File;
     }
@@ -193,16 +200,40 @@ bool SaveShots(std::initializer_list<TShot> Shots) {
 }
 
 // Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family page and the first page of each transistor family
-// there, with two of the pages they share (wizard-family.png, wizard-sot23-package.png ...). docs/
-// shows the pictures made this way.
+// with QT_QPA_PLATFORM=xcb), saves the family page, the SOIC package and silkscreen pages, the
+// destination page (a page past the family's last), the first page of each transistor family
+// with two of the pages they share, a page of each no-lead family and of each two-terminal and
+// array family (wizard-family.png, wizard-soic-package.png, wizard-destination.png,
+// wizard-sot23-package.png, wizard-capae-mechanical.png ...). docs/ shows the pictures made this
+// way, at the wizard's default size.
 TEST_F(FormTessalyTest, Screenshots) {
-    if (!SaveShots({TShot{"SOT23", -1, "wizard-family.png"}, TShot{"SOT223", 1, "wizard-sot223-package2.png"},
+    if (!SaveShots({TShot{"SOIC", 0, "wizard-soic-package.png"},
+                    TShot{"SOIC", 7, "wizard-soic-silkscreen.png"},
+                    TShot{"SOIC", 99, "wizard-destination.png"},
+                    TShot{"SOT23", -1, "wizard-family.png"},
+                    TShot{"SOT223", 1, "wizard-sot223-package2.png"},
                     TShot{"SOT23", 0, "wizard-sot23-package.png"},
                     TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
                     TShot{"SOTFL", 0, "wizard-sotfl-package.png"},
                     TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
-                    TShot{"SOT23", 9, "wizard-sot23-mechanical.png"}}))
+                    TShot{"SOT23", 9, "wizard-sot23-mechanical.png"},
+                    TShot{"QFN", 1, "wizard-qfn-package2.png"},
+                    TShot{"PQFN", 4, "wizard-pqfn-fillets.png"},
+                    TShot{"QFN-2ROW", 6, "wizard-qfn2row-footprint.png"},
+                    TShot{"SON", 7, "wizard-son-paste.png"},
+                    TShot{"PSON", 1, "wizard-pson-package2.png"},
+                    TShot{"DFN", 1, "wizard-dfn-package2.png"},
+                    TShot{"CHIP", 0, "wizard-chip2pinsm-package.png"},
+                    TShot{"CHIP", 2, "wizard-chip2pinsm-fillets.png"},
+                    TShot{"Chip Array", 0, "wizard-chiparray-package.png"},
+                    TShot{"Chip Array", 5, "wizard-chiparray-footprint.png"},
+                    TShot{"MOLDED", 0, "wizard-molded-package.png"},
+                    TShot{"MELF", 0, "wizard-melf-package.png"},
+                    TShot{"WIRE WOUND", 0, "wizard-precisionwirewound-package.png"},
+                    TShot{"CAPAE", 0, "wizard-capae-package.png"},
+                    TShot{"CAPAE", 7, "wizard-capae-mechanical.png"},
+                    TShot{"SODFL", 0, "wizard-sodfl-package.png"},
+                    TShot{"SODFL", 6, "wizard-sodfl-silkscreen.png"}}))
         GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
 }
 

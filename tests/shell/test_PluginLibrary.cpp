@@ -85,8 +85,9 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
             "The batch dialog of \"BatchPCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); give "
             "the package list files with \"FileName\" to run without one.");
         EXPECT_EQ(Messages[1].Text,
-                  "The wizard \"PCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY); use "
-                  "\"BatchPCBLibCreate\" with \"FileName\" to run without one.");
+                  "The wizard \"PCBLibCreate\" needs a display (DISPLAY or WAYLAND_DISPLAY, and not the "
+                  "offscreen or minimal Qt platform); use \"BatchPCBLibCreate\" with \"FileName\" to run "
+                  "without one.");
         EXPECT_EQ(Module->ReceiveNotification(
                       host::MakeHostRef<test::FakeNotification>(host::cShutdownNotification)),
                   host::S_OK_CODE);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,16 +16,29 @@
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
 #include "families/bqfp/GeneratorController_BQFP.h"
+#include "families/capae/GeneratorController_CAPAE.h"
 #include "families/cfp/GeneratorController_CFP.h"
+#include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
+#include "families/chiparray/GeneratorController_ChipArray.h"
 #include "families/common/pages/PinOrderList.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
+#include "families/dfn/GeneratorController_DFN.h"
 #include "families/dpak/GeneratorController_DPAK.h"
 #include "families/lcc/GeneratorController_LeadlessCC.h"
+#include "families/melfcomponents/GeneratorController_MELFComponents.h"
+#include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
 #include "families/plcc/GeneratorController_PLCCsq.h"
+#include "families/pqfn/GeneratorController_PQFN.h"
+#include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
+#include "families/pson/GeneratorController_PSON.h"
+#include "families/qfn/GeneratorController_QFN.h"
+#include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/qfp/GeneratorController_QFP.h"
+#include "families/sodfl/GeneratorController_SODFL.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/soic/pages/Frame_SOIC_Package.h"
 #include "families/soicj/GeneratorController_SOICJ.h"
+#include "families/son/GeneratorController_SON.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "families/sot23/GeneratorController_SOT23.h"
@@ -36,6 +50,7 @@
 #include "shell/Form_Tessaly.h"
 #include "support/HostTestSupport.h"
 #include "ui/XPButton.h"
+#include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPTabs.h"
 #include "ui/XPTreeList.h"
@@ -178,11 +193,14 @@ TEST_F(WizardMatchesBatchTest, RefusedValuesWhileTypingLeaveTheWizardRunning) {
 }
 
 // What the user types on one package page: edits by name, then the pin-order list (a designator
-// typed on each row, or the focused row's designator moved down once).
+// typed on each row, or the focused row's designator moved down once), then the entries chosen in
+// lists (by the list's name) and the buttons clicked (by name).
 struct TTypedPage {
     TValues Edits;
     std::vector<std::string> PinOrder = {};
     bool MoveFirstDesignatorDown = false;
+    std::vector<std::pair<std::string, int>> Choices = {};
+    std::vector<std::string> Clicks = {};
 };
 
 struct TTypedFamily {
@@ -257,6 +275,16 @@ TEST_P(TypedFamilyTest, TypedPagesGiveTheBatchRowsFootprint) {
             }
             if (!Page.PinOrder.empty() || Page.MoveFirstDesignatorDown)
                 TypePinOrder(Frame->findChild<TXPTreeList*>("TreeList_PinOrder"), Page);
+            for (const auto& [Name, Index] : Page.Choices) {
+                auto* List = Frame->findChild<TXPComboBox*>(QString::fromStdString(Name));
+                ASSERT_NE(List, nullptr) << Name;
+                List->SetItemIndex(Index);
+            }
+            for (const std::string& Name : Page.Clicks) {
+                auto* Button = Frame->findChild<QWidget*>(QString::fromStdString(Name));
+                ASSERT_NE(Button, nullptr) << Name;
+                QTest::mouseClick(Button, Qt::LeftButton);
+            }
             Form.Wizard()->GoForward();
         }
         // On through the other pages, each read as it is left, to Finish on the last one.
@@ -342,6 +370,145 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TTypedFamily>& Info) {
         std::string Name = Info.param.Name;
         return Name.substr(0, Name.find('/'));
+    });
+
+// The two-terminal and array families, with their kinds and polarity pins chosen.
+INSTANTIATE_TEST_SUITE_P(
+    TwoTerminalFamilies, TypedFamilyTest,
+    ::testing::Values(
+        TTypedFamily{"CHIP", Make<TGeneratorController_Chip2PinSM>,
+                     {{{{"ecLmax", "1.75"}, {"ecLmin", "1.45"}, {"ecWmax", "0.95"}, {"ecWmin", "0.65"},
+                        {"ecTmax", "0.5"}, {"ecTmin", "0.2"}, {"ecAmax", "0.9"}},
+                       {}, false, {{"ComboBox_PackageType", 3}}, {"RadioButton_Pin2Positive"}}},
+                     {{"PackageType", "D"}, {"PolarityPin", "2"}, {"DensityLevel", "N"}, {"Lmin", "1.45"},
+                      {"Lmax", "1.75"}, {"Wmin", "0.65"}, {"Wmax", "0.95"}, {"Tmin", "0.2"}, {"Tmax", "0.5"},
+                      {"Amax", "0.9"}}},
+        // The concave shape's example body, then its terminations typed.
+        TTypedFamily{"Chip Array", Make<TGeneratorController_ChipArray>,
+                     {{{}, {}, false, {{"cbHullSideType", 1}}},
+                      {{{"ecBmin", "0.2"}, {"ecBmax", "0.4"}, {"ecLmin", "0.15"}, {"ecLmax", "0.35"},
+                        {"ecPitchE", "0.8"}, {"ecPinCount", "8"}}}},
+                     {{"PackageType", "Concave"}, {"DensityLevel", "N"}, {"Dmin", "3.0"}, {"Dmax", "3.4"},
+                      {"Emin", "1.4"}, {"Emax", "1.8"}, {"Bmin", "0.2"}, {"Bmax", "0.4"}, {"B1min", "0"},
+                      {"B1max", "0"}, {"Lmin", "0.15"}, {"Lmax", "0.35"}, {"Amin", "0"}, {"Amax", "0.6"},
+                      {"PinCount", "8"}, {"Pitch", "0.8"}}},
+        TTypedFamily{"MOLDED", Make<TGeneratorController_MoldedComponents>,
+                     {{{{"ecLmax", "3.7"}, {"ecLmin", "3.3"}, {"ecWmax", "3.0"}, {"ecWmin", "2.6"},
+                        {"ecTmin", "0.5"}, {"ecTmax", "1.1"}, {"ecTWmax", "2.3"}, {"ecTWmin", "2.1"},
+                        {"ecAmax", "2.1"}},
+                       {}, false, {}, {"RadioButton_Pin1Positive"}}},
+                     {{"PackageType", "C"}, {"PolarityPin", "1"}, {"DensityLevel", "N"}, {"Lmin", "3.3"},
+                      {"Lmax", "3.7"}, {"Wmin", "2.6"}, {"Wmax", "3.0"}, {"Tmin", "0.5"}, {"Tmax", "1.1"},
+                      {"TWmin", "2.1"}, {"TWmax", "2.3"}, {"Amax", "2.1"}}},
+        TTypedFamily{"MELF", Make<TGeneratorController_MELFComponents>,
+                     {{{{"ecLmin", "3.3"}, {"ecLmax", "3.7"}, {"ecWmin", "1.45"}, {"ecWmax", "1.65"},
+                        {"ecTmin", "0.25"}, {"ecTmax", "0.5"}},
+                       {}, false, {{"ComboBox_PackageType", 0}}, {"RadioButton_Pin2Cathode"}}},
+                     {{"PackageType", "D"}, {"Cathode", "2"}, {"DensityLevel", "N"}, {"Lmin", "3.3"},
+                      {"Lmax", "3.7"}, {"Wmin", "1.45"}, {"Wmax", "1.65"}, {"Tmin", "0.25"}, {"Tmax", "0.5"}}},
+        TTypedFamily{"WIRE WOUND", Make<TGeneratorController_PrecisionWireWound>,
+                     {{{{"ecLmin", "1.8"}, {"ecLmax", "2.3"}, {"ecWmin", "1.4"}, {"ecWmax", "1.75"},
+                        {"ecTmin", "0.25"}, {"ecTmax", "0.5"}, {"ecTWmin", "1.0"}, {"ecTWmax", "1.25"},
+                        {"ecAmax", "1.52"}},
+                       {}, false, {}, {"RadioButton_Pin1Positive"}}},
+                     {{"PolarityPin", "1"}, {"DensityLevel", "N"}, {"Lmin", "1.8"}, {"Lmax", "2.3"},
+                      {"Wmin", "1.4"}, {"Wmax", "1.75"}, {"Tmin", "0.25"}, {"Tmax", "0.5"}, {"TWmin", "1.0"},
+                      {"TWmax", "1.25"}, {"Amax", "1.52"}}},
+        TTypedFamily{"CAPAE", Make<TGeneratorController_CAPAE>,
+                     {{{{"ecLmax", "7.6"}, {"ecLmin", "7.0"}, {"ecL1max", "6.75"}, {"ecL1min", "6.45"},
+                        {"ecWmax", "6.75"}, {"ecWmin", "6.45"}, {"ecTmin", "1.7"}, {"ecTmax", "2.1"},
+                        {"ecTWmin", "0.55"}, {"ecTWmax", "0.85"}, {"ecDmax", "6.5"}, {"ecDmin", "6.1"},
+                        {"ecAmax", "5.7"}}},
+                      {},
+                      {{}, {}, false, {{"cbDensityLevel", 1}}}},
+                     {{"DensityLevel", "N"}, {"Lmin", "7.0"}, {"Lmax", "7.6"}, {"L1min", "6.45"}, {"L1max", "6.75"},
+                      {"Wmin", "6.45"}, {"Wmax", "6.75"}, {"Tmin", "1.7"}, {"Tmax", "2.1"}, {"TWmin", "0.55"},
+                      {"TWmax", "0.85"}, {"Dmin", "6.1"}, {"Dmax", "6.5"}, {"Amax", "5.7"}}},
+        TTypedFamily{"SODFL", Make<TGeneratorController_SODFL>,
+                     {{{{"ecE1min", "2.5"}, {"ecE1max", "2.8"}, {"ecDmin", "1.5"}, {"ecDmax", "1.8"},
+                        {"ecBmin", "0.8"}, {"ecBmax", "1.0"}, {"ecLmin", "0.4"}, {"ecLmax", "0.8"},
+                        {"ecEmin", "3.4"}, {"ecEmax", "3.8"}, {"ecAmax", "1.1"}}}},
+                     {{"DensityLevel", "N"}, {"Bmin", "0.8"}, {"Bmax", "1.0"}, {"Lmin", "0.4"}, {"Lmax", "0.8"},
+                      {"Emin", "3.4"}, {"Emax", "3.8"}, {"Dmin", "1.5"}, {"Dmax", "1.8"}, {"E1min", "2.5"},
+                      {"E1max", "2.8"}, {"Amax", "1.1"}}}),
+    [](const ::testing::TestParamInfo<TTypedFamily>& Info) {
+        std::string Name = Info.param.Name;
+        Name.erase(std::remove(Name.begin(), Name.end(), ' '), Name.end());
+        return Name;
+    });
+// clang-format on
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    NoLeadFamilies, TypedFamilyTest,
+    ::testing::Values(
+        TTypedFamily{"QFN", Make<TGeneratorController_QFN>,
+                     {{{{"ecEmin", "2.9"}, {"ecEmax", "3.1"}, {"ecDmin", "2.9"}, {"ecDmax", "3.1"},
+                        {"ecAmax", "0.8"}, {"ecA1Min", "0"}}},
+                      {{{"edNEref", "4"}, {"edNDref", "4"}, {"ecPitchE", "0.5"}, {"ecPitchD", "0.5"},
+                        {"ecBmin", "0.18"}, {"ecBmax", "0.3"}, {"ecLmin", "0.3"}, {"ecLmax", "0.5"},
+                        {"ecE2min", "1.3"}, {"ecE2max", "1.5"}, {"ecD2min", "1.3"}, {"ecD2max", "1.5"},
+                        {"ecA3min", "0.2"}, {"ecA3max", "0.2"}}}},
+                     {{"DensityLevel", "N"}, {"PinCountE", "4"}, {"PinCountD", "4"}, {"PitchE", "0.5"},
+                      {"PitchD", "0.5"}, {"Emin", "2.9"}, {"Emax", "3.1"}, {"Dmin", "2.9"}, {"Dmax", "3.1"},
+                      {"Lmin", "0.3"}, {"Lmax", "0.5"}, {"Bmin", "0.18"}, {"Bmax", "0.3"}, {"Amax", "0.8"},
+                      {"A1min", "0"}, {"cmin", "0.2"}, {"cmax", "0.2"}, {"E2min", "1.3"}, {"E2max", "1.5"},
+                      {"D2min", "1.3"}, {"D2max", "1.5"}, {"Pin1", "S2"}}},
+        TTypedFamily{"PQFN", Make<TGeneratorController_PQFN>,
+                     {{{{"ecEmin", "2.9"}, {"ecEmax", "3.1"}, {"ecDmin", "2.9"}, {"ecDmax", "3.1"},
+                        {"ecAmax", "0.9"}, {"ecA1Min", "0"}}},
+                      {{{"edNEref", "4"}, {"edNDref", "4"}, {"ecPitchE", "0.5"}, {"ecPitchD", "0.5"},
+                        {"ecBmin", "0.18"}, {"ecBmax", "0.3"}, {"ecLmin", "0.3"}, {"ecLmax", "0.5"},
+                        {"ecL1min", "0.05"}, {"ecL1max", "0.1"}, {"ecE2min", "1.2"}, {"ecE2max", "1.4"},
+                        {"ecD2min", "1.2"}, {"ecD2max", "1.4"}}}},
+                     {{"DensityLevel", "N"}, {"PinCountE", "4"}, {"PinCountD", "4"}, {"PitchE", "0.5"},
+                      {"PitchD", "0.5"}, {"Emin", "2.9"}, {"Emax", "3.1"}, {"Dmin", "2.9"}, {"Dmax", "3.1"},
+                      {"Lmin", "0.3"}, {"Lmax", "0.5"}, {"L1min", "0.05"}, {"L1max", "0.1"}, {"Bmin", "0.18"},
+                      {"Bmax", "0.3"}, {"Amax", "0.9"}, {"A1min", "0"}, {"E2min", "1.2"}, {"E2max", "1.4"},
+                      {"D2min", "1.2"}, {"D2max", "1.4"}, {"Pin1", "S2"}}},
+        TTypedFamily{"QFN-2ROW", Make<TGeneratorController_QFN2ROW>,
+                     {{{{"ecDmin", "8.8"}, {"ecDmax", "9.2"}, {"ecAmax", "1"}, {"ecA1Min", "0"},
+                        {"ecNref", "96"}}},
+                      {{{"ecBmin", "0.25"}, {"ecBmax", "0.33"}, {"ecLmin", "0.4"}, {"ecLmax", "0.6"},
+                        {"ecPitch", "0.5"}, {"ecPitch1", "1"}, {"ecD2min", "3.4"}, {"ecD2max", "3.6"}}}},
+                     {{"DensityLevel", "N"}, {"PinCount", "96"}, {"Pitch", "0.5"}, {"RowSpacing", "1"},
+                      {"Dmin", "8.8"}, {"Dmax", "9.2"}, {"Lmin", "0.4"}, {"Lmax", "0.6"}, {"Bmin", "0.25"},
+                      {"Bmax", "0.33"}, {"Amax", "1"}, {"A1min", "0"}, {"D2min", "3.4"}, {"D2max", "3.6"}}},
+        TTypedFamily{"SON", Make<TGeneratorController_SON>,
+                     {{{{"ecEmin", "1.9"}, {"ecEmax", "2.1"}, {"ecDmin", "1.9"}, {"ecDmax", "2.1"},
+                        {"ecAmax", "0.8"}, {"ecA1Min", "0"}, {"ecCount", "6"}}},
+                      {{{"ecBmin", "0.25"}, {"ecBmax", "0.35"}, {"ecLmin", "0.2"}, {"ecLmax", "0.3"},
+                        {"ecPitchE", "0.65"}, {"ecE2min", "0.9"}, {"ecE2max", "1.1"}, {"ecD2min", "1.5"},
+                        {"ecD2max", "1.7"}}}},
+                     {{"DensityLevel", "N"}, {"PinCount", "6"}, {"Pitch", "0.65"}, {"Emin", "1.9"},
+                      {"Emax", "2.1"}, {"Dmin", "1.9"}, {"Dmax", "2.1"}, {"Lmin", "0.2"}, {"Lmax", "0.3"},
+                      {"Bmin", "0.25"}, {"Bmax", "0.35"}, {"Amax", "0.8"}, {"A1min", "0"}, {"E2min", "0.9"},
+                      {"E2max", "1.1"}, {"D2min", "1.5"}, {"D2max", "1.7"}, {"AbsentPins", ""}}},
+        TTypedFamily{"PSON", Make<TGeneratorController_PSON>,
+                     {{{{"ecEmin", "1.9"}, {"ecEmax", "2.1"}, {"ecDmin", "1.9"}, {"ecDmax", "2.1"},
+                        {"ecAmax", "0.8"}, {"ecA1Min", "0"}, {"ecCount", "8"}}},
+                      {{{"ecBmin", "0.18"}, {"ecBmax", "0.3"}, {"ecLmin", "0.25"}, {"ecLmax", "0.45"},
+                        {"ecL1min", "0"}, {"ecL1max", "0.1"}, {"ecPitchE", "0.5"}, {"ecE2min", "0.5"},
+                        {"ecE2max", "0.7"}, {"ecD2min", "1.1"}, {"ecD2max", "1.3"}}}},
+                     {{"DensityLevel", "N"}, {"PinCount", "8"}, {"Pitch", "0.5"}, {"Emin", "1.9"},
+                      {"Emax", "2.1"}, {"Dmin", "1.9"}, {"Dmax", "2.1"}, {"Lmin", "0.25"}, {"Lmax", "0.45"},
+                      {"L1min", "0"}, {"L1max", "0.1"}, {"Bmin", "0.18"}, {"Bmax", "0.3"}, {"Amax", "0.8"},
+                      {"A1min", "0"}, {"E2min", "0.5"}, {"E2max", "0.7"}, {"D2min", "1.1"}, {"D2max", "1.3"},
+                      {"AbsentPins", ""}}},
+        TTypedFamily{"DFN", Make<TGeneratorController_DFN>,
+                     {{{{"ecEmin", "0.95"}, {"ecEmax", "1.05"}, {"ecDmin", "0.55"}, {"ecDmax", "0.65"},
+                        {"ecAmax", "0.45"}, {"ecA1Min", "0"}}},
+                      {{{"ecB1min", "0.1"}, {"ecB1max", "0.2"}, {"ecL1min", "0.2"}, {"ecL1max", "0.3"},
+                        {"ecB2min", "0.45"}, {"ecB2max", "0.55"}, {"ecL2min", "0.2"}, {"ecL2max", "0.3"},
+                        {"ecPitch", "0.35"}, {"ecPitch1", "0.65"}, {"ecPitch2", "0.325"}}}},
+                     {{"DensityLevel", "N"}, {"PinCount", "3"}, {"Emin", "0.95"}, {"Emax", "1.05"},
+                      {"Dmin", "0.55"}, {"Dmax", "0.65"}, {"b1min", "0.1"}, {"b1max", "0.2"}, {"L1min", "0.2"},
+                      {"L1max", "0.3"}, {"b2min", "0.45"}, {"b2max", "0.55"}, {"L2min", "0.2"}, {"L2max", "0.3"},
+                      {"Amax", "0.45"}, {"Amin", "0.35"}, {"A1max", "0.05"}, {"A1min", "0"}, {"e1", "0.65"},
+                      {"e2", "0.325"}, {"e", "0.35"}}}),
+    [](const ::testing::TestParamInfo<TTypedFamily>& Info) {
+        std::string Name = Info.param.Name;
+        return Name == "QFN-2ROW" ? std::string("QFN2ROW") : Name;
     });
 // clang-format on
 

@@ -16,4 +16,8 @@ bool UpdatingGoldenFiles();
 // writes Actual there instead.
 void ExpectMatchesGolden(const std::string& Actual, const std::string& Relative);
 
+// The same for a file of the source tree that a program writes and a test keeps true
+// (docs/package-lists.md): Relative to the source folder.
+void ExpectMatchesSourceFile(const std::string& Actual, const std::string& Relative);
+
 }  // namespace tessaly::test

@@ -26,16 +26,11 @@ TXPEdit* FindEdit(const std::vector<TXPEdit*>& Edits, const char* Name) {
 // ---- Heel spacing ----
 
 THeelSpacingPage::THeelSpacingPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> Smin,
-                                   TValueRef<long double> Smax, std::vector<TPagePicture> Pictures)
+                                   TValueRef<long double> Smax, std::vector<TPagePicture> Pictures,
+                                   THeelSpacingTexts Texts)
     : TFamilyPage(AGenerator, true) {
-    AddLabel(
-        "The minimum heel spacing is calculated by subtracting twice the Maximum Lead Length Range from the "
-        "Minimum Body Width Range.",
-        16, 8, 420, true);
-    AddLabel(
-        "The maximum heel spacing is calculated by adding the tolerance on the inner distance between the "
-        "heels of the opposing rows of leads to the minimum heel spacing.",
-        16, 64, 420, true);
+    AddLabel(Texts.Minimum, 16, 8, 420, true);
+    AddLabel(Texts.Maximum, 16, 64, 420, true);
     checkbox_HeelSpacing = AddCheckBox("checkbox_HeelSpacing", cUseCalculatedValues, true, 16, 128, nullptr);
     ecSmin = AddEdit("ecSmin", "S Minimum", "0mm", 16, 156, false, 100);
     ecSmax = AddEdit("ecSmax", "S Maximum", "0mm", 16, 184, false, 100);
@@ -48,7 +43,16 @@ THeelSpacingPage::THeelSpacingPage(TFamilyGeneratorBase& AGenerator, TValueRef<l
 
 // ---- Solder fillets ----
 
-TFilletsPage::TFilletsPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> SideGoal)
+TFilletsPage::TFilletsPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> SideGoal,
+                           std::array<const char*, 3> Pictures)
+    : TFilletsPage(AGenerator,
+                   {AGenerator.PackageDef()->JTmin, AGenerator.PackageDef()->JHmin, std::move(SideGoal),
+                    AGenerator.FootprintDef()->CalculateFootprintValuesFromFillets,
+                    AGenerator.PackageDef()->DensityLevel},
+                   Pictures) {}
+
+TFilletsPage::TFilletsPage(TFamilyGeneratorBase& AGenerator, TFilletValues Values,
+                           std::array<const char*, 3> Pictures)
     : TFamilyPage(AGenerator, true), FGen(AGenerator) {
     AddLabel(
         "Solder fillet refers to the shape of the solder joint between the component lead and the PCB pad. "
@@ -63,9 +67,9 @@ TFilletsPage::TFilletsPage(TFamilyGeneratorBase& AGenerator, TValueRef<long doub
     ecJTmin = AddEdit("ecJTmin", "Toe Fillet (JT Min)", "0.25mm", 16, 116, false, 120);
     ecJHmin = AddEdit("ecJHmin", "Heel Fillet (JH Min)", "0.25mm", 260, 116, false, 120);
     ecJSmin = AddEdit("ecJSmin", "Side Fillet (JS Min)", "0.25mm", 504, 116, false, 120);
-    AddPicture("SOIC_FILLETTOE_PNG", 16, 146, 230, 170);
-    AddPicture("SOIC_FILLETHEEL_PNG", 260, 146, 230, 170);
-    AddPicture("SOIC_FILLETSIDE_PNG", 504, 146, 230, 170);
+    AddPicture(Pictures[0], 16, 146, 230, 170);
+    AddPicture(Pictures[1], 260, 146, 230, 170);
+    AddPicture(Pictures[2], 504, 146, 230, 170);
     checkbox_Fillets = AddCheckBox("checkbox_Fillets", "Use default values", true, 16, 330, nullptr);
     cbDensityLevel = AddComboBox("cbDensityLevel", "Board density Level", 16, 356, 150);
     {
@@ -74,14 +78,11 @@ TFilletsPage::TFilletsPage(TFamilyGeneratorBase& AGenerator, TValueRef<long doub
     }
     cbDensityLevel->OnChange = [this](QObject*) { cbDensityLevelChange(); };
 
-    TPackageDefinition& Pkg = *AGenerator.PackageDef();
-    BindLength(ecJTmin, Pkg.JTmin);
-    BindLength(ecJHmin, Pkg.JHmin);
-    BindLength(ecJSmin, std::move(SideGoal));
-    BindSwitch(checkbox_Fillets, AGenerator.FootprintDef()->CalculateFootprintValuesFromFillets,
-               {ecJTmin, ecJHmin, ecJSmin})
-        .NotRead();
-    BindItemIndex(cbDensityLevel, Pkg.DensityLevel).NotRead();
+    BindLength(ecJTmin, std::move(Values.Toe));
+    BindLength(ecJHmin, std::move(Values.Heel));
+    BindLength(ecJSmin, std::move(Values.Side));
+    BindSwitch(checkbox_Fillets, std::move(Values.UseDefaults), {ecJTmin, ecJHmin, ecJSmin}).NotRead();
+    BindItemIndex(cbDensityLevel, std::move(Values.Level)).NotRead();
 }
 
 void TFilletsPage::UpdateFromDensityLevel() {
@@ -134,7 +135,11 @@ TXPEdit* TPackageCalcPage::Edit(const char* Name) const { return FindEdit(Edits,
 
 // ---- IPC tolerances ----
 
-TTolerancesPage::TTolerancesPage(TFamilyGeneratorBase& AGenerator) : TFamilyPage(AGenerator, true) {
+TTolerancesPage::TTolerancesPage(TFamilyGeneratorBase& AGenerator)
+    : TTolerancesPage(AGenerator, AGenerator.FootprintDef()->CYExcess) {}
+
+TTolerancesPage::TTolerancesPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> CourtyardExcess)
+    : TFamilyPage(AGenerator, true) {
     AddLabel(
         "IPC\u00AE specifies certain tolerances for a number of standardized surface-mount package types. "
         "These tolerances are assumed by this wizard in order to calculate a corresponding PCB footprint.",
@@ -171,7 +176,7 @@ TTolerancesPage::TTolerancesPage(TFamilyGeneratorBase& AGenerator) : TFamilyPage
     TFootprintDefinition& Fp = *AGenerator.FootprintDef();
     BindLength(ecF, Pkg.F);
     BindLength(ecP, Pkg.P);
-    BindLength(ecCYExcess, Fp.CYExcess);
+    BindLength(ecCYExcess, std::move(CourtyardExcess));
     // The box stands for both switches; it shows the first.
     BindSwitch(checkbox_Tolerances, Fp.CalculateDefaultTolerances, {ecF, ecP, ecCYExcess}).AfterRead([&Fp] {
         Fp.CalculateCourtyardExcess = Fp.CalculateDefaultTolerances;
@@ -229,7 +234,8 @@ void TFootprintCalcPage::ControlsWritten() {
 
 // ---- Silkscreen ----
 
-TSilkscreenPage::TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<TPagePicture> Pictures)
+TSilkscreenPage::TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<TPagePicture> Pictures,
+                                 std::optional<TValueRef<long double>> LineWidth)
     : TFamilyPage(AGenerator, true) {
     AddLabel(
         "The recommended silkscreen dimensions have been calculated based on the above selection of package "
@@ -249,8 +255,9 @@ TSilkscreenPage::TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<T
     TFootprintDefinition& Fp = *AGenerator.FootprintDef();
     BindLength(ecFootprint_R1, Fp.R1ref);
     BindLength(ecFootprint_R2, Fp.R2ref);
-    BindLength(ecSilkscreenWidth, Property(AGenerator, &TFootprintGenerator::SilkscreenWidth,
-                                           &TFootprintGenerator::SetSilkscreenWidth));
+    BindLength(ecSilkscreenWidth, LineWidth ? std::move(*LineWidth)
+                                            : Property(AGenerator, &TFootprintGenerator::SilkscreenWidth,
+                                                       &TFootprintGenerator::SetSilkscreenWidth));
     BindSwitch(checkbox_SilkscreenDimension, Fp.CalculateSilkscreen, {ecFootprint_R1, ecFootprint_R2});
 }
 

@@ -10,7 +10,9 @@
 // whenever a page is written.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,22 +27,38 @@ struct TPageValue {
     TValueRef<long double> Value;
 };
 
+// How the page explains the two values: from which package ranges each is calculated.
+struct THeelSpacingTexts {
+    const char* Minimum =
+        "The minimum heel spacing is calculated by subtracting twice the Maximum Lead Length Range from the "
+        "Minimum Body Width Range.";
+    const char* Maximum =
+        "The maximum heel spacing is calculated by adding the tolerance on the inner distance between the "
+        "heels of the opposing rows of leads to the minimum heel spacing.";
+};
+
 class THeelSpacingPage : public TFamilyPage {
 public:
     THeelSpacingPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> Smin,
-                     TValueRef<long double> Smax, std::vector<TPagePicture> Pictures = {});
+                     TValueRef<long double> Smax, std::vector<TPagePicture> Pictures = {},
+                     THeelSpacingTexts Texts = {});
 
     TXPCheckBox* checkbox_HeelSpacing = nullptr;
     TXPEdit* ecSmin = nullptr;
     TXPEdit* ecSmax = nullptr;
 };
 
+// The toe, heel and side pictures of the gull-wing leads.
+inline constexpr std::array<const char*, 3> cGullWingFilletPictures = {
+    "SOIC_FILLETTOE_PNG", "SOIC_FILLETHEEL_PNG", "SOIC_FILLETSIDE_PNG"};
+
 // The goals and the density level. The level list is stored by its change, which loads the
 // level's goals; the page reads the three goal edits only. SideGoal is where the side goal edit
 // goes (SOT143/343 keeps two).
 class TFilletsPage : public TFamilyPage {
 public:
-    TFilletsPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> SideGoal);
+    TFilletsPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> SideGoal,
+                 std::array<const char*, 3> Pictures = cGullWingFilletPictures);
     void cbDensityLevelChange();
 
     TXPEdit* ecJTmin = nullptr;
@@ -50,10 +68,19 @@ public:
     TXPComboBox* cbDensityLevel = nullptr;
 
 protected:
+    // Where a family keeps the goals, the "Use default values" switch and the level the list shows.
+    struct TFilletValues {
+        TValueRef<long double> Toe, Heel, Side;
+        TValueRef<bool> UseDefaults;
+        TValueRef<int32_t> Level;
+    };
+    TFilletsPage(TFamilyGeneratorBase& AGenerator, TFilletValues Values, std::array<const char*, 3> Pictures);
+
     void ControlsWritten() override;
+    // The chosen level into the records, with its goals while the defaults are used.
+    virtual void UpdateFromDensityLevel();
 
 private:
-    void UpdateFromDensityLevel();
     TFamilyGeneratorBase& FGen;
 };
 
@@ -71,6 +98,8 @@ public:
 class TTolerancesPage : public TFamilyPage {
 public:
     explicit TTolerancesPage(TFamilyGeneratorBase& AGenerator);
+    // A family that keeps its courtyard excess elsewhere than in the footprint record.
+    TTolerancesPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> CourtyardExcess);
 
     TXPCheckBox* checkbox_Tolerances = nullptr;
     TXPEdit* ecF = nullptr;
@@ -104,7 +133,9 @@ private:
 
 class TSilkscreenPage : public TFamilyPage {
 public:
-    TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<TPagePicture> Pictures = {});
+    // The line width is the generator's unless LineWidth names another field.
+    TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<TPagePicture> Pictures = {},
+                    std::optional<TValueRef<long double>> LineWidth = {});
 
     TXPEdit* ecFootprint_R1 = nullptr;
     TXPEdit* ecFootprint_R2 = nullptr;

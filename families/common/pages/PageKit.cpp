@@ -1,5 +1,6 @@
 #include "families/common/pages/PageKit.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -57,12 +58,23 @@ int32_t ReadInteger(const TXPEdit& Edit) {
     return *Value;
 }
 
+void FitComboToItems(TXPComboBox& Combo) {
+    const QFontMetrics Metrics(Combo.font());
+    int Widest = 0;
+    for (int Index = 0; Index < Combo.Items().Count(); ++Index)
+        Widest = std::max(Widest, Metrics.horizontalAdvance(Combo.Items().Strings(Index)));
+    // The text's margins and the drop-down button.
+    const int Needed = Widest + 12 + Combo.height();
+    if (Combo.width() < Needed) Combo.resize(Needed, Combo.height());
+}
+
 void FillDensityLevelCombo(TXPComboBox& Combo) {
     Combo.Items().Clear();
     Combo.Items().AddObject("Level A - Low density", 0);
     Combo.Items().AddObject("Level B - Medium density", 1);
     Combo.Items().AddObject("Level C - High density", 2);
     Combo.SetItemIndex(1);
+    FitComboToItems(Combo);
 }
 
 void FillLayerCombo(TXPComboBox& Combo, bool (*Filter)(TV6_Layer), TV6_Layer Current) {
@@ -78,6 +90,7 @@ void FillLayerCombo(TXPComboBox& Combo, bool (*Filter)(TV6_Layer), TV6_Layer Cur
     // A layer that is not listed selects nothing: the page then refuses to store a layer rather
     // than store one the user did not choose.
     Combo.SetItemIndex(Selected);
+    FitComboToItems(Combo);
 }
 
 TV6_Layer SelectedLayer(TXPComboBox& Combo) {
@@ -214,7 +227,7 @@ TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Val
         [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); });
 }
 
-TControlBinding& TFamilyPage::BindCheck(TXPCheckBox* Box, TValueRef<bool> Value) {
+TControlBinding& TFamilyPage::BindCheck(TXPCheckControl* Box, TValueRef<bool> Value) {
     return AddBinding(
         Box, [Box, Set = Value.Set] { Set(Box->GetChecked()); },
         [Box, Get = Value.Get] { Box->SetChecked(Get()); });
@@ -298,7 +311,10 @@ TXPLabel* TFamilyPage::AddLabel(const QString& Caption, int X, int Y, int Width,
     if (WordWrap) {
         Label->SetAutoSize(false);
         Label->SetWordWrap(true);
-        Label->setGeometry(X, Y, Width, 48);
+        // As high as the text needs in the screen font, three lines at least.
+        const QRect Text =
+            QFontMetrics(Label->font()).boundingRect(QRect(0, 0, Width, 10000), Qt::TextWordWrap, Caption);
+        Label->setGeometry(X, Y, Width, std::max(48, Text.height() + 2));
     } else {
         Label->move(X, Y);
         if (Width > 0) Label->resize(Width, Label->height());
@@ -453,15 +469,25 @@ void TFamilyPage::UpdatePictures() {
 
 void TFamilyPage::EditEnter(QObject* Sender) { FLastControl = qobject_cast<QWidget*>(Sender); }
 
-void TFamilyPage::EditExit(QObject*) {
-    if (!ValidatePage()) FocusLastControl();
+void TFamilyPage::EditExit(QObject* Sender) {
+    if (!ValidatePage()) {
+        FocusLastControl();
+        return;
+    }
+    ShowAsRead(Sender);
 }
 
-void TFamilyPage::EditKeyUp(QObject*, int& Key, TShiftState) {
+void TFamilyPage::EditKeyUp(QObject* Sender, int& Key, TShiftState) {
     if (Key == VK_TAB || Key == VK_RETURN) {
-        ValidatePage();
+        if (ValidatePage()) ShowAsRead(Sender);
         Key = 0;
     }
+}
+
+void TFamilyPage::ShowAsRead(QObject* Sender) {
+    auto* Control = qobject_cast<QWidget*>(Sender);
+    TControlBinding* Binding = Control ? BindingOf(Control) : nullptr;
+    if (Binding != nullptr && Binding->FWrites) Binding->Write();
 }
 
 void TFamilyPage::FocusLastControl() {

@@ -20,6 +20,7 @@
 namespace tessaly {
 
 class TXPEdit;
+class TXPCheckControl;
 class TXPCheckBox;
 class TXPRadioButton;
 class TXPComboBox;
@@ -41,6 +42,9 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component);
 
 // A length edit's text and back: "1.27mm"; a bare number counts as millimetres.
 QString LengthText(long double Value);
+
+// Widens Combo to show its longest item whole (never narrower than it is).
+void FitComboToItems(TXPComboBox& Combo);
 long double ReadLength(const TXPEdit& Edit);  // raises EInvalidLengthText
 // A whole number edit: digits with an optional sign, nothing else; raises std::invalid_argument.
 int32_t ReadInteger(const TXPEdit& Edit);
@@ -149,7 +153,8 @@ protected:
     // A whole number; a fraction or a text is invalid.
     TControlBinding& BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value);
     TControlBinding& BindText(TXPEdit* Edit, TValueRef<std::string> Value);
-    TControlBinding& BindCheck(TXPCheckBox* Box, TValueRef<bool> Value);
+    // A check box, or a radio button (checked or not).
+    TControlBinding& BindCheck(TXPCheckControl* Box, TValueRef<bool> Value);
     // The selected entry's index; reading with nothing selected is invalid.
     TControlBinding& BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value);
     // The selected entry's layer; not written (a layer list shows what was chosen).
@@ -204,6 +209,8 @@ protected:
 
     void EditEnter(QObject* Sender);
     void EditExit(QObject* Sender);
+    // A value typed into Sender and read shows as the page shows every value ("7.4" as "7.4mm").
+    void ShowAsRead(QObject* Sender);
     void EditKeyUp(QObject* Sender, int& Key, TShiftState Shift);
     void FocusLastControl();
 

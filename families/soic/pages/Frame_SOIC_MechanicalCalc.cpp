@@ -62,7 +62,7 @@ TFrame_MechanicalCalc::TFrame_MechanicalCalc(TFootprintGenerator_SOIC& AGenerato
         AddCheckBox("CheckBox_ComponentBody", "Use calculated values", true, 32, 268, nullptr, 200);
     ecWidth = AddEdit("ecWidth", "Width", "0mm", 32, 290, false, 40);
     FBodyLabels.push_back(LastLabel(this));
-    ecLength = AddEdit("ecLength", "Length", "0mm", 200, 290, false, 40);
+    ecLength = AddEdit("ecLength", "Length", "0mm", 190, 290, false, 50);
     FBodyLabels.push_back(LastLabel(this));
     cbComponentBodyLayer = AddComboBox("cbComponentBodyLayer", "Layer", 370, 268, 70);
     FBodyLabels.push_back(LastLabel(this));

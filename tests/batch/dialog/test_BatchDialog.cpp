@@ -11,7 +11,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,10 +23,12 @@
 #include "batch/dialog/Form_AddFile_Messages.h"
 #include "batch/dialog/Form_OpenTemplate.h"
 #include "batch/dialog/Form_Tessaly_Batch.h"
+#include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/host/HostUtil.h"
 #include "core/host/VFS.h"
 #include "families/FamilyRegistry.h"
+#include "host/modeler/Modeler.h"
 #include "host/src/HostClient.h"
 #include "support/HostExports.h"
 #include "support/HostTestSupport.h"
@@ -255,6 +259,70 @@ TEST_F(BatchDialogTest, WholeRunsStopInTheMiddleAndStartAgain) {
     ASSERT_FALSE(Second.empty()) << ::testing::PrintToString(FilesBelow(Out()));
     EXPECT_EQ(Second.find("Not generated"), std::string::npos);
     EXPECT_NE(Second.find("SO8"), std::string::npos);
+}
+
+// Catches a run with STEP models on that leaves a footprint without its model file, writes one the
+// kernel cannot read, leaves models in the temporary folder or puts them anywhere but the model
+// folder, or saves libraries whose model bodies lose their model once the files have moved.
+TEST_F(BatchDialogTest, StepModelsGoToTheModelFolderAndTheLibrariesKeepThem) {
+    const std::string Temporary = Folder.File("tmp");
+    fs::create_directories(Temporary);
+    setenv("TMPDIR", Temporary.c_str(), 1);
+    WriteBytes(Lists("qfn.csv"), ReadText(cSource + "/examples/csv/qfn.csv"));
+    TForm_TessalyBatch Form;
+    Form.SetFootprintMode(eEndUserCode);
+    Show(Form);
+    ChosenFiles = {QString::fromStdString(Lists("a.csv")), QString::fromStdString(Lists("qfn.csv"))};
+    QTest::mouseClick(Form.AddFilesButton(), Qt::LeftButton);
+    QTest::mouseClick(Form.GenerateSTEPModelCheckBox(), Qt::LeftButton);
+    ASSERT_TRUE(Form.ModelFolderEdit()->isEnabled());
+    const std::string Models = Lists("STEP Models");
+    EXPECT_EQ(Form.ModelFolderEdit()->GetText().toStdString(), Models + "/");
+    QTest::mouseClick(Form.StartStopButton(), Qt::LeftButton);
+    unsetenv("TMPDIR");
+    ASSERT_FALSE(Form.RunInProgress());
+    EXPECT_EQ(Form.OverallProgressBar()->GetPosition(), 100);
+    EXPECT_FALSE(AnyMessageHas("[Error]")) << ::testing::PrintToString(MessageLines());
+
+    // Every footprint of the two lists, by the libraries the run saved.
+    std::vector<std::pair<std::string, std::string>> Made;  // library, footprint
+    for (const std::string& File : FilesBelow(Out())) {
+        if (fs::path(File).extension() != ".PcbLib") continue;
+        auto Document = Client->OpenDocument("PCBLIB", Out(File));
+        ASSERT_TRUE(Document) << File;
+        auto Iterator = GetPcbServer()->GetPCBLibraryByPath(Out(File))->LibraryIterator_Create();
+        for (auto Component = Iterator->FirstPCBObject(); Component; Component = Iterator->NextPCBObject())
+            Made.emplace_back(Out(File), Component->GetState_Pattern());
+    }
+    ASSERT_EQ(Made.size(), 3u + 7u);  // three SOICs and the QFN list's seven
+
+    // One valid model per footprint in the model folder, none left in the temporary folder.
+    std::vector<std::string> Expected;
+    for (const auto& [Library, Footprint] : Made) Expected.push_back(Footprint + ".step");
+    std::sort(Expected.begin(), Expected.end());
+    EXPECT_EQ(FilesBelow(Models), Expected);
+    EXPECT_TRUE(FilesBelow(Temporary).empty()) << ::testing::PrintToString(FilesBelow(Temporary));
+    std::map<std::string, modeler::TExtent> Extents;
+    for (const std::string& File : FilesBelow(Models)) {
+        const modeler::TStepFileSummary Model = modeler::ReadStepFileSummary(Models + "/" + File);
+        EXPECT_TRUE(Model.Valid) << File;
+        EXPECT_NE(Model.Schema.find("AUTOMOTIVE_DESIGN"), std::string::npos) << File;
+        Extents[fs::path(File).stem().string()] = Model.Extent;
+    }
+
+    // The libraries hold their models: with the model folder moved away, each footprint's model
+    // still comes out of its library, where the footprint puts it.
+    fs::rename(Models, Folder.File("moved"));
+    for (const auto& [Library, Footprint] : Made) {
+        const std::string Exported = Folder.File("exported.step");
+        ASSERT_TRUE(ExportFootprintModelToFile(FootprintModelRequest(Library, Footprint), Exported))
+            << Footprint << ": " << ::testing::PrintToString(MessageLines());
+        const modeler::TExtent Placed = modeler::ReadStepFileSummary(Exported).Extent;
+        const modeler::TExtent& Model = Extents[Footprint];
+        EXPECT_NEAR(Placed.SizeX(), Model.SizeX(), 1e-4) << Footprint;
+        EXPECT_NEAR(Placed.SizeY(), Model.SizeY(), 1e-4) << Footprint;
+        EXPECT_NEAR(Placed.ZMax, Model.ZMax, 1e-4) << Footprint;
+    }
 }
 
 // Catches a file added twice, a file of no known family or reader getting into the list, problems

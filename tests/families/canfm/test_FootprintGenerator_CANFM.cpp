@@ -74,7 +74,8 @@ TEST(CANFMBandTest, PadsByDrill) {
 // Catches a flange end radius that is not positive taken as it is: the error is posted and the
 // radius made positive.
 TEST_F(CANFMChainTest, FlangeShorterThanItsHoles) {
-    Calculate(ChangeRow(test::TO3Row(), {{"Dmax", "10"}, {"Q", "12"}, {"Emax", "10"}}));
+    Calculate(ChangeRow(test::TO3Row(),
+                        {{"Dmin", "9.5"}, {"Dmax", "10"}, {"Q", "12"}, {"Emin", "9.5"}, {"Emax", "10"}}));
     EXPECT_NEAR(Fp().R3ref, 1.0L, cTight);
     EXPECT_EQ(Texts(),
               std::vector<std::string>{"Error: Dmax must be greater than Qref, error calculating R3 (13)"});

@@ -90,15 +90,13 @@ TEST_F(CFPDrawingTest, AbsentPinsLeaveGaps) {
     ExpectAt(D.Pads.at("9"), Fp().Cref, -1 * 1.27L);
 }
 
-// Catches an odd count whose extra pin lands in the first row.
-TEST_F(CFPDrawingTest, OddPinCountPutsTheExtraPinInTheSecondRow) {
+// Catches an odd pin count drawn one row a pin short, its last pad outside the courtyard: the
+// calculation is refused and nothing is drawn.
+TEST_F(CFPDrawingTest, OddPinCountIsRefusedAndNotDrawn) {
     SetPins(9);
     Generator->CalculateEverything();
-    const TDrawing D = DrawInFreeComponent(*Generator);
-    ASSERT_EQ(D.Pads.size(), 9u);
-    ExpectAt(D.Pads.at("4"), 0, -3 * 1.27L);
-    ExpectAt(D.Pads.at("9"), Fp().Cref, 0);
-    ExpectAt(D.Pads.at("5"), Fp().Cref, -4 * 1.27L);
+    EXPECT_TRUE(Generator->CalculationRefused());
+    EXPECT_THROW(DrawInFreeComponent(*Generator), EFootprintOutputError);
 }
 
 // Catches long silkscreen sides drawn between pads of a narrow inner span, and the full-size dot

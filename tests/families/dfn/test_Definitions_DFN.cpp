@@ -75,7 +75,7 @@ TEST_F(DFNStoreTest, EmptyStoreGivesTheDefaultPackage) {
     EXPECT_DOUBLE_EQ(P.Dmin, 0.55);
     EXPECT_DOUBLE_EQ(P.Emax, 1.05);
     EXPECT_DOUBLE_EQ(P.Amax, 0.45);
-    EXPECT_DOUBLE_EQ(P.Amin, 0.6);  // above Amax, as stored
+    EXPECT_DOUBLE_EQ(P.Amin, 0.4);  // below Amax: no page shows it
     EXPECT_DOUBLE_EQ(P.e2, 0.325);
     EXPECT_EQ(P.DensityLevel, 1);
     EXPECT_EQ(P.F, 0);

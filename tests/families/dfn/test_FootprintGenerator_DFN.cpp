@@ -15,12 +15,7 @@ constexpr long double cTight = 1e-12L;
 
 class DFNChainTest : public ::testing::Test {
 protected:
-    DFNChainTest() {
-        Generator.SetMessageManager(&Messages);
-        // The stored Amin (0.6) lies above Amax (0.45); nothing uses it, and a check of every min/max
-        // pair would refuse the package for it.
-        Pkg().Amin = 0.4L;
-    }
+    DFNChainTest() { Generator.SetMessageManager(&Messages); }
 
     TDFNPackageDefinition& Pkg() { return *Generator.PackageDef(); }
     TDFNFootprintDefinition& Fp() { return *Generator.FootprintDef(); }

@@ -36,8 +36,6 @@ protected:
         Generator = std::make_unique<TFootprintGenerator_DFN>("DFN", HostRef<host::IExternalForm>{}, nullptr,
                                                               false, eStoreMode_Batch);
         Generator->SetMessageManager(&Messages);
-        // The stored Amin (0.6) lies above Amax; nothing draws it.
-        Pkg().Amin = 0.4L;
         Generator->FootprintDef()->SetMaxHeight(Pkg().Amax);
     }
     void TearDown() override {

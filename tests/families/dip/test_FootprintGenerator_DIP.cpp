@@ -110,7 +110,7 @@ TEST_P(DIPRuleTest, Rule) {
 INSTANTIATE_TEST_SUITE_P(Rules, DIPRuleTest, ::testing::Values(
     // A bent lead thinner than 0.2 drills 0.6 and makes 1.2 pads.
     TRuleCase{"ThinLead",
-              [](auto& P, auto&) { P.Bmax = 0.15L; },
+              [](auto& P, auto&) { P.Bmin = 0.1L; P.Bmax = 0.15L; },
               [](const auto& F) { EXPECT_NEAR(F.DrillSize, 0.6L, cTight); EXPECT_NEAR(F.Xref, 1.2L, cTight); }},
     // A peg of 0.5 by 0.25: sqrt(0.5^2 + 0.35^2) truncated drills 0.6, the table gives 1.0 pads.
     TRuleCase{"PegLead",

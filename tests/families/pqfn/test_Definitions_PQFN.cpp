@@ -93,6 +93,8 @@ TEST_F(PQFNStoreTest, EmptyStoreGivesTheDefaultPackageAndPattern) {
     EXPECT_EQ(P.Lmin, 0.45);
     EXPECT_EQ(P.L1max, 0.15);
     EXPECT_EQ(P.Emax, 4.1);
+    EXPECT_EQ(P.E2min, 2.1);
+    EXPECT_EQ(P.E2max, 2.3);
     EXPECT_EQ(P.Amax, 1.0);
     EXPECT_EQ(P.Periphery, 0.0);
     EXPECT_EQ(F.NEref, 4);

@@ -127,14 +127,23 @@ TEST_F(PQFNChainTest, NamedExampleWithItsThermalPad) {
               "PQFN, 16-Leads, Body 4.00x4.00mm, Pitch 0.50mm, Thermal Pad 2.00x2.00mm, IPC Medium Density");
 }
 
-// Catches negative pad lengths drawn: the stored default thermal range (QFN's, 3.85 to 4.15 mm on a
-// 4 mm body) pushes the inner span past the outer one, and the pattern is refused naming Y.
-TEST_F(PQFNChainTest, StoredDefaultThermalPadLeavesNoRoomForThePads) {
+// Catches negative pad lengths drawn: a thermal range wider than the 4 mm body (3.85 to 4.15 mm)
+// pushes the inner span past the outer one, and the pattern is refused naming Y.
+TEST_F(PQFNChainTest, ThermalPadWiderThanTheBodyLeavesNoRoomForThePads) {
+    Pkg().E2min = 3.85L;
+    Pkg().E2max = 4.15L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Invalid quantity -0.25 in field Y"});
     EXPECT_TRUE(Fp().PeripheralPadTrimmed);
     EXPECT_NEAR(Fp().GEmin, 4.4L, cTight);
+}
+
+// Catches start values the calculation refuses, which would open the wizard's first page invalid.
+TEST_F(PQFNChainTest, StartValuesGiveAFootprint) {
+    Generator.CalculateEverything();
+    EXPECT_FALSE(Generator.CalculationRefused()) << ::testing::PrintToString(MessageTexts());
+    EXPECT_GT(Fp().Yref, 0);
 }
 
 // Catches a refused value that does not name the periphery.

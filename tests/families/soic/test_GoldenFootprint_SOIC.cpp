@@ -138,18 +138,13 @@ TEST_F(SOICDrawingTest, AbsentPinsLeaveGapsAndKeepTheNumbering) {
     EXPECT_NEAR(D.Pads.at("9").YSize, 3.0L, cCoordTolerance);
 }
 
-// Catches an odd pin count whose extra pad lands in the wrong row, or a centre not taken from the
-// shorter row.
-TEST_F(SOICDrawingTest, OddPinCountPutsTheExtraPadInTheSecondRow) {
+// Catches an odd pin count drawn one row a pad short, with its last pad outside the courtyard:
+// the calculation is refused and nothing is drawn.
+TEST_F(SOICDrawingTest, OddPinCountIsRefusedAndNotDrawn) {
     SetPackage(7, 1.27L);
     Soic->CalculateEverything();
-    const TDrawing D = Draw(*Soic);
-    const long double C = Soic->FootprintDef()->Cref;
-    ASSERT_EQ(D.Pads.size(), 7u);
-    ExpectAt(D.Pads.at("3"), 0.0L, -2 * 1.27L);
-    ExpectAt(D.Pads.at("7"), C, 0.0L);
-    ExpectAt(D.Pads.at("4"), C, -3 * 1.27L);
-    EXPECT_NEAR(Soic->OriginY(), -1.27L, 1e-12L);
+    EXPECT_TRUE(Soic->CalculationRefused());
+    EXPECT_THROW(Draw(*Soic), EFootprintOutputError);
 }
 
 // Catches pin-1 marks that stay at pad position 1 when the pin order moves pin 1 elsewhere.

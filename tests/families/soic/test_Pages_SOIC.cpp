@@ -87,7 +87,8 @@ TEST_F(SOICPagesTest, GeneratorMakesTenPagesAndRefusesForeignFrames) {
     EXPECT_FALSE(Generator->SetState_FrameControls(&Foreign));
 }
 
-// Catches a page that loads or parses the wrong field, or loses the unit of a typed length.
+// Catches a page that loads or parses the wrong field, loses the unit of a typed length, or shows
+// a typed value otherwise than the values beside it ("7.4" next to "7.6mm").
 TEST_F(SOICPagesTest, TypedLengthsAreParsedIntoTheirFields) {
     auto& P = ShowPage<TFrame_SOICPackage>(0);
     EXPECT_EQ(P.ecHmin->Text().toStdString(), LengthToStr(Pkg().Hmin, false));
@@ -100,6 +101,7 @@ TEST_F(SOICPagesTest, TypedLengthsAreParsedIntoTheirFields) {
          {Case{"20mil", 0.508L, "0.508mm"}, Case{"7.5", 7.5L, "7.5mm"}, Case{"7.6mm", 7.6L, "7.6mm"}}) {
         TypeAndEnter(P.ecEmin, C.Typed);
         EXPECT_NEAR(static_cast<double>(Pkg().Emin), static_cast<double>(C.Expected), 1e-9) << C.Typed;
+        EXPECT_EQ(P.ecEmin->Text().toStdString(), C.Shown) << C.Typed;
         EXPECT_TRUE(Generator->SetState_FrameControls(&P));
         EXPECT_EQ(P.ecEmin->Text().toStdString(), C.Shown) << C.Typed;
     }

@@ -256,6 +256,7 @@ TEST_F(SOT23ChainTest, CalculationWithoutRoundOffKeepsThePitch) {
 
 // Catches a G equal to the assembly width treated as too short (trimmed, with a warning).
 TEST_F(SOT23ChainTest, GEqualToTheAssemblyWidthIsNotTrimmed) {
+    Pkg().E1min = 0.3L;
     Pkg().E1max = 0.35L;  // the calculated G
     Generator.CalculateEverything();
     EXPECT_NEAR(Fp().Gmin, 0.35L, cTight);

@@ -4,26 +4,55 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "batch/BatchManager.h"
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
+#include "core/MessageManager.h"
 #include "core/RunModeler.h"
+#include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
+#include "families/bga/Definitions_BGA.h"
+#include "families/bqfp/Definitions_BQFP.h"
+#include "families/capae/Definitions_CAPAE.h"
+#include "families/cfp/Definitions_CFP.h"
+#include "families/chip2pinsm/Definitions_Chip2PinSM.h"
+#include "families/chiparray/Definitions_ChipArray.h"
+#include "families/cqfp/Definitions_CQFP.h"
+#include "families/dfn/Definitions_DFN.h"
+#include "families/dpak/Definitions_DPAK.h"
+#include "families/lcc/Definitions_LeadlessCC.h"
+#include "families/lga/Definitions_LGA.h"
+#include "families/melfcomponents/Definitions_MELFComponents.h"
+#include "families/moldedcomponents/Definitions_MoldedComponents.h"
+#include "families/plcc/Definitions_PLCCsq.h"
+#include "families/pqfn/Definitions_PQFN.h"
+#include "families/precisionwirewound/Definitions_PrecisionWireWound.h"
+#include "families/pson/Definitions_PSON.h"
+#include "families/qfn/Definitions_QFN.h"
+#include "families/qfn2row/Definitions_QFN2ROW.h"
+#include "families/qfp/Definitions_QFP.h"
+#include "families/sodfl/Definitions_SODFL.h"
 #include "families/soic/Definitions_SOIC.h"
+#include "families/soicj/Definitions_SOICJ.h"
+#include "families/son/Definitions_SON.h"
 #include "families/sot143_343/Definitions_SOT143_343.h"
 #include "families/sot223/Definitions_SOT223.h"
 #include "families/sot23/Definitions_SOT23.h"
+#include "families/sot89/Definitions_SOT89.h"
 #include "families/sotfl/Definitions_SOTFL.h"
 #include "host/modeler/Modeler.h"
 #include "host/src/HostClient.h"
 #include "host/src/ModelExport.h"
+#include "host/src/ModelStore.h"
 #include "host/src/PcbObjects.h"
 #include "support/HostTestSupport.h"
 
@@ -32,8 +61,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using host::HostRef;
+using hostimpl::testing::FileBytes;
 using hostimpl::testing::TScratchFolder;
 using hostimpl::testing::WriteBytes;
+
+// The families whose generators send no model parameters.
+const std::string cThroughHoleFamilies[] = {"DIP", "SIP", "ZIP", "FM", "CAN", "CAN-FM", "PCY"};
 
 // The substitute host with its PCB server and the families, the temporary folder inside a scratch
 // folder so that cached models of one test never meet another's.
@@ -63,57 +96,242 @@ protected:
         hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
 };
 
-// A built family and what its package record says the model must measure.
-struct TBuiltFamily {
-    const char* PackageType;
-    // Lead tip to lead tip across the rows, body length along them, height.
-    std::function<void(TPackageDefinition&, double&, double&, double&)> Record;
+// What a family's package record says its model must measure: x across the footprint's rows (lead
+// tip to lead tip, or the body where nothing reaches out of it), y along them, z the height. A body
+// size the model takes from the component body is rounded to the grid, so it gets a tolerance.
+struct TExpectedExtent {
+    double X = 0, Y = 0, Z = 0;
+    double XTolerance = 1e-4, YTolerance = 1e-4;
 };
 
-void PrintTo(const TBuiltFamily& Family, std::ostream* Out) { *Out << Family.PackageType; }
+// A family whose generator sends model parameters, with the measures of its default record.
+// Prepare, when given, does what the wizard's pages do to the default record before a footprint
+// is made.
+struct TModelFamily {
+    const char* PackageType;
+    std::function<TExpectedExtent(TFootprintGenerator&)> Expected;
+    std::function<void(TFootprintGenerator&)> Prepare;
+};
+
+void PrintTo(const TModelFamily& Family, std::ostream* Out) { *Out << Family.PackageType; }
 
 template <class TRecord>
-std::function<void(TPackageDefinition&, double&, double&, double&)> Measures(bool SpanIsH, bool SpanIsMax) {
-    return [=](TPackageDefinition& Base, double& Span, double& Length, double& Height) {
-        auto& Pkg = dynamic_cast<TRecord&>(Base);
-        if constexpr (std::is_same_v<TRecord, TSOICPackageDefinition>) {
-            if (SpanIsH) Span = static_cast<double>((Pkg.Hmin + Pkg.Hmax) / 2);
-        } else {
-            Span = static_cast<double>(SpanIsMax ? Pkg.Emax : (Pkg.Emin + Pkg.Emax) / 2);
-        }
-        Length = static_cast<double>(Pkg.Dmax);
-        Height = static_cast<double>(Pkg.Amax);
-    };
+TRecord& Record(TFootprintGenerator& Generator) {
+    return dynamic_cast<TRecord&>(*Generator.PackageDef());
 }
 
-const TBuiltFamily cBuiltFamilies[] = {
-    {"SOIC", Measures<TSOICPackageDefinition>(true, false)},
-    {"SOP", Measures<TSOICPackageDefinition>(true, false)},
-    {"SOT23", Measures<TSOT23PackageDefinition>(false, true)},
-    {"SOT223", Measures<TSOT223PackageDefinition>(false, false)},
-    {"SOT143_343", Measures<TSOT143_343PackageDefinition>(false, false)},
-    {"SOTFL", Measures<TSOTFLPackageDefinition>(false, false)},
+double Mean(long double Min, long double Max) { return static_cast<double>((Min + Max) / 2); }
+double Value(long double V) { return static_cast<double>(V); }
+
+constexpr double cGrid = 0.1;  // a component body size rounded to the grid
+
+template <class TRecord>
+TModelFamily Family(const char* PackageType, std::function<TExpectedExtent(TRecord&)> Expected,
+                    std::function<void(TFootprintGenerator&)> Prepare = nullptr) {
+    return {PackageType, [Expected](TFootprintGenerator& G) { return Expected(Record<TRecord>(G)); },
+            Prepare};
+}
+
+template <class TRecord>
+void SquareThermalPad(TFootprintGenerator& G) {
+    auto& P = Record<TRecord>(G);
+    P.E2min = P.D2min;
+    P.E2max = P.D2max;
+}
+
+const TModelFamily cModelFamilies[] = {
+    // Leads on two sides, or on one side and a tab.
+    Family<TSOICPackageDefinition>(
+        "SOIC",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Hmin, P.Hmax), Value(P.Dmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    Family<TSOICPackageDefinition>(
+        "SOP",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Hmin, P.Hmax), Value(P.Dmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    Family<TSOICJPackageDefinition>(
+        "SOJ",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Emin, P.Emax), Value(P.Dmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    Family<TSOT23PackageDefinition>(
+        "SOT23",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    Family<TSOT223PackageDefinition>(
+        "SOT223",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Emin, P.Emax), Value(P.Dmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    Family<TSOT143_343PackageDefinition>(
+        "SOT143_343",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Emin, P.Emax), Value(P.Dmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    Family<TSOTFLPackageDefinition>(
+        "SOTFL",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Emin, P.Emax), Value(P.Dmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    Family<TCFPPackageDefinition>("CFP",
+                                  [](auto& P) {
+                                      return TExpectedExtent{Value(P.Dfmax), Value(P.Dmax), Value(P.Amax)};
+                                  }),
+    Family<TSODFLPackageDefinition>(
+        "SODFL",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Emin, P.Emax), Value(P.Dmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    // The tab plate lies under the body, which stands on it: the height counts from the board.
+    Family<TDPAKPackageDefinition>(
+        "DPAK",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Hmin, P.Hmax), Value(P.Emax), Value(P.A1min + P.Amax), 1e-4, cGrid};
+        }),
+    Family<TSOT89PackageDefinition>("SOT89",
+                                    [](auto& P) {
+                                        return TExpectedExtent{Value(P.Hmax), Value(P.Dmax), Value(P.Amax)};
+                                    }),
+    // Leads on four sides.
+    Family<TQFPPackageDefinition>(
+        "QFP",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Emin, P.Emax), Mean(P.Dmin, P.Dmax), Value(P.Amax)};
+        }),
+    Family<TBQFPPackageDefinition>("BQFP",
+                                   [](auto& P) {
+                                       return TExpectedExtent{Value(P.Dmax), Value(P.Dmax), Value(P.Amax)};
+                                   }),
+    Family<TCQFPPackageDefinition>("CQFP",
+                                   [](auto& P) {
+                                       return TExpectedExtent{Value(P.Dfmax), Value(P.Dfmax), Value(P.Amax)};
+                                   }),
+    // The stored defaults put 20 leads on each side of a 9 mm body, which no model can hold (the
+    // modeler refuses it, ModelerRefusesTheDefaultPlccLeadCount); the sizes are the 20-lead
+    // PLCC's, five leads a side.
+    Family<TPLCCPackageDefinition>(
+        "PLCC",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Emin, P.Emax), Mean(P.Dmin, P.Dmax), Value(P.Amax)};
+        },
+        [](TFootprintGenerator& G) {
+            auto& P = Record<TPLCCPackageDefinition>(G);
+            auto& F = dynamic_cast<TPLCCFootprintDefinition&>(*G.FootprintDef());
+            P.NDref = P.NEref = F.NDref = F.NEref = 5;
+        }),
+    // No leads: the body is the extent. The stored QFN and PQFN defaults give a thermal pad as wide
+    // as the body (E2 3.85 .. 4.15), which pushes the lands off it (and leaves the PQFN's no
+    // length); the pad is taken square, at the defaults' D2.
+    Family<TQFNPackageDefinition>(
+        "QFN",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax), cGrid, cGrid};
+        },
+        SquareThermalPad<TQFNPackageDefinition>),
+    Family<TPQFNPackageDefinition>(
+        "PQFN",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax), cGrid, cGrid};
+        },
+        SquareThermalPad<TPQFNPackageDefinition>),
+    Family<TQFN2ROWPackageDefinition>("QFN-2ROW",
+                                      [](auto& P) {
+                                          return TExpectedExtent{Value(P.Dmax), Value(P.Dmax), Value(P.Amax)};
+                                      }),
+    Family<TSONPackageDefinition>(
+        "SON",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax), cGrid, cGrid};
+        }),
+    Family<TPSONPackageDefinition>(
+        "PSON",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax), cGrid, cGrid};
+        }),
+    Family<TDFNPackageDefinition>("DFN",
+                                  [](auto& P) {
+                                      return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax)};
+                                  }),
+    // The lid's top is the overall height.
+    Family<TLeadlessCCPackageDefinition>(
+        "LCC",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.A1max)};
+        }),
+    // Two terminals and arrays, along x.
+    Family<TChip2PinSMPackageDefinition>(
+        "Chip2PinSM",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Lmax), Value(P.Wmax), Value(P.Amax), cGrid, cGrid};
+        }),
+    // The pitch the lands use is the record's, as the package page sets it.
+    Family<TChipArrayPackageDefinition>(
+        "Chip Array",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax), cGrid, cGrid};
+        },
+        [](TFootprintGenerator& G) {
+            dynamic_cast<TChipArrayFootprintDefinition&>(*G.FootprintDef()).Pref =
+                Record<TChipArrayPackageDefinition>(G).Pitch;
+        }),
+    Family<TMoldedComponentsPackageDefinition>(
+        "Molded",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Lmax), Value(P.Wmax), Value(P.Amax), cGrid, cGrid};
+        }),
+    // A cylinder lying on the board: as high as it is wide.
+    Family<TMELFComponentsPackageDefinition>(
+        "MELF",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Lmin, P.Lmax), Mean(P.Wmin, P.Wmax), Mean(P.Wmin, P.Wmax)};
+        }),
+    Family<TPrecisionWireWoundPackageDefinition>(
+        "PrecisionWireWound",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Lmin, P.Lmax), Mean(P.Wmin, P.Wmax), Value(P.Amax)};
+        }),
+    Family<TCAPAEPackageDefinition>(
+        "CAPAE",
+        [](auto& P) {
+            return TExpectedExtent{Mean(P.Lmin, P.Lmax), Value(P.Wmax), Value(P.Amax), 1e-4, cGrid};
+        }),
+    // Grid arrays.
+    Family<TBGAPackageDefinition>(
+        "BGA",
+        [](auto& P) {
+            return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax), cGrid, cGrid};
+        }),
+    Family<TLGAPackageDefinition>("LGA",
+                                  [](auto& P) {
+                                      return TExpectedExtent{Value(P.Emax), Value(P.Dmax), Value(P.Amax)};
+                                  }),
 };
 
-class DefaultModelTest : public ModelerRoadTest, public ::testing::WithParamInterface<TBuiltFamily> {};
+class DefaultModelTest : public ModelerRoadTest, public ::testing::WithParamInterface<TModelFamily> {};
 
-// Catches a built family whose default model the modeler refuses, measures other than its package
+// Catches a family whose default model the modeler refuses, measures other than its package
 // record, or places off the footprint: exported from the library, the model is centred on the
-// footprint's reference point and a lead lies under every pad.
+// footprint's reference point and a lead, terminal or ball lies under every pad.
 TEST_P(DefaultModelTest, DefaultModelMatchesThePackageAndItsPads) {
     auto Controller = CreateGeneratorController(nullptr, GetParam().PackageType);
     ASSERT_TRUE(Controller);
     TFootprintGenerator& Generator = *Controller->Generator();
+    TMessageManager Messages;
+    Generator.SetMessageManager(&Messages);
+    if (GetParam().Prepare) GetParam().Prepare(Generator);
     Generator.CalculateEverything();
+    ASSERT_EQ(Messages.ErrorCount(), 0) << Messages.GetLastMessage();
     const std::string File = Generator.GenerateStepModel();
     ASSERT_FALSE(File.empty()) << LastMessage();
-    double Span = 0, Length = 0, Height = 0;
-    GetParam().Record(*Generator.PackageDef(), Span, Length, Height);
+    const TExpectedExtent Expected = GetParam().Expected(Generator);
     const modeler::TStepFileSummary Model = modeler::ReadStepFileSummary(File);
     EXPECT_TRUE(Model.Valid);
-    EXPECT_NEAR(Model.Extent.SizeX(), Span, 1e-4);
-    EXPECT_NEAR(Model.Extent.SizeY(), Length, 0.1);  // the body length is rounded to the grid
-    EXPECT_NEAR(Model.Extent.ZMax, Height, 1e-4);
+    EXPECT_NEAR(Model.Extent.SizeX(), Expected.X, Expected.XTolerance);
+    EXPECT_NEAR(Model.Extent.SizeY(), Expected.Y, Expected.YTolerance);
+    EXPECT_NEAR(Model.Extent.ZMax, Expected.Z, 1e-4);
     EXPECT_NEAR(Model.Extent.ZMin, 0, 1e-4);
 
     Generator.SetComponentBodySTEPEnabled(true);
@@ -126,7 +344,8 @@ TEST_P(DefaultModelTest, DefaultModelMatchesThePackageAndItsPads) {
     EXPECT_NEAR(Placed.XMin + Placed.XMax, 0, 1e-4);
     EXPECT_NEAR(Placed.YMin + Placed.YMax, 0, 1e-4);
 
-    // Every pad centre lies on a lead: a solid of the model other than the body (the largest).
+    // Every pad lies on a lead, terminal or ball: a solid of the model other than the body (the
+    // largest). Lands reach past a no-lead terminal's end, so their overlap counts, by a margin.
     std::vector<modeler::TPlanRect> Solids = modeler::StepFilePlan(Exported);
     std::sort(Solids.begin(), Solids.end(), [](const auto& A, const auto& B) {
         return (A.XMax - A.XMin) * (A.YMax - A.YMin) > (B.XMax - B.XMin) * (B.YMax - B.YMin);
@@ -143,16 +362,65 @@ TEST_P(DefaultModelTest, DefaultModelMatchesThePackageAndItsPads) {
         ++Pads;
         const double X = hostimpl::CoordToMillimetres(Pad->GetState_XLocation());
         const double Y = hostimpl::CoordToMillimetres(Pad->GetState_YLocation());
+        const bool Turned = std::fmod(std::abs(Pad->GetState_Rotation()), 180) > 45;
+        double HalfX = hostimpl::CoordToMillimetres(Pad->GetState_TopXSize()) / 2;
+        double HalfY = hostimpl::CoordToMillimetres(Pad->GetState_TopYSize()) / 2;
+        if (Turned) std::swap(HalfX, HalfY);
         const bool OnLead = std::any_of(Solids.begin(), Solids.end(), [&](const modeler::TPlanRect& R) {
-            return X >= R.XMin - 0.05 && X <= R.XMax + 0.05 && Y >= R.YMin - 0.05 && Y <= R.YMax + 0.05;
+            const double Across = std::min(X + HalfX, R.XMax) - std::max(X - HalfX, R.XMin);
+            const double Along = std::min(Y + HalfY, R.YMax) - std::max(Y - HalfY, R.YMin);
+            return Across > 0.05 && Along > 0.05;
         });
         EXPECT_TRUE(OnLead) << "pad " << Pad->GetState_Name() << " at " << X << ", " << Y;
     }
     EXPECT_GT(Pads, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuiltFamilies, DefaultModelTest, ::testing::ValuesIn(cBuiltFamilies),
-                         [](const auto& Info) { return std::string(Info.param.PackageType); });
+INSTANTIATE_TEST_SUITE_P(EveryModelFamily, DefaultModelTest, ::testing::ValuesIn(cModelFamilies),
+                         [](const auto& Info) {
+                             std::string Name;
+                             for (const char* C = Info.param.PackageType; *C; ++C)
+                                 if (std::isalnum(static_cast<unsigned char>(*C))) Name += *C;
+                             return Name;
+                         });
+
+// Catches a family's generator that the modeler's table leaves out: every registered family but the
+// through-hole ones has its default model tested above.
+TEST_F(ModelerRoadTest, EveryFamilyWithModelParametersIsTested) {
+    std::set<std::string> Tested;
+    for (const TModelFamily& Family : cModelFamilies) Tested.insert(UpperCase(Family.PackageType));
+    for (const auto& Entry : GeneratorControllerClasses()) {
+        const bool ThroughHole = std::find(std::begin(cThroughHoleFamilies), std::end(cThroughHoleFamilies),
+                                           Entry.PackageType) != std::end(cThroughHoleFamilies);
+        EXPECT_NE(Tested.count(Entry.PackageType) == 1, ThroughHole) << Entry.PackageType;
+    }
+    EXPECT_EQ(Tested.size(), std::size(cModelFamilies));
+}
+
+// Catches a through-hole family asking the modeler for a model: their footprints carry extruded
+// and cylinder bodies, and their generators send no model parameters.
+TEST_F(ModelerRoadTest, ThroughHoleFamiliesAskForNoModel) {
+    for (const std::string& PackageType : cThroughHoleFamilies) {
+        auto Controller = CreateGeneratorController(nullptr, PackageType);
+        ASSERT_TRUE(Controller) << PackageType;
+        TFootprintGenerator& Generator = *Controller->Generator();
+        Generator.CalculateEverything();
+        EXPECT_EQ(Generator.GenerateStepModel(), "") << PackageType;
+    }
+    EXPECT_TRUE(fs::is_empty(Temporary));
+    EXPECT_TRUE(Client->Messages()->Lines().empty());
+}
+
+// Catches the PLCC's stored defaults (20 leads on each side of a 9 mm body) made into a model whose
+// leads run off the body's ends and into each other: no file, and the message names the count.
+TEST_F(ModelerRoadTest, ModelerRefusesTheDefaultPlccLeadCount) {
+    auto Controller = CreateGeneratorController(nullptr, "PLCC");
+    TFootprintGenerator& Generator = *Controller->Generator();
+    Generator.CalculateEverything();
+    EXPECT_EQ(Generator.GenerateStepModel(), "");
+    EXPECT_NE(LastMessage().find("\"PinCountD\" (\"20\")"), std::string::npos) << LastMessage();
+    EXPECT_TRUE(fs::is_empty(Temporary));
+}
 
 ino_t FileIdentity(const std::string& File) {
     struct stat Status {};
@@ -196,7 +464,8 @@ TEST_F(ModelerRoadTest, ModelCacheInTheTemporaryFolder) {
 }
 
 // Catches a batch with STEP models on that leaves a footprint without its model file, writes one
-// the kernel cannot read, or puts it anywhere but the model folder.
+// the kernel cannot read, or puts it anywhere but the model folder, and a saved library whose
+// model body holds anything but that model.
 TEST_F(ModelerRoadTest, BatchWithStepModelsWritesOneModelPerFootprint) {
     const std::string List = Folder.File("soic.csv");
     WriteBytes(List,
@@ -222,6 +491,20 @@ TEST_F(ModelerRoadTest, BatchWithStepModelsWritesOneModelPerFootprint) {
         EXPECT_NEAR(Model.Extent.SizeX(), Span, 1e-4) << Name;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(Models), {}), 3);
+
+    const std::string Library = Folder.File("out/soic.PcbLib");
+    ASSERT_TRUE(Client->OpenDocument("PCBLIB", Library)) << LastMessage();
+    for (const auto& [Name, Span] : Expected) {
+        auto Footprint = hostimpl::OurObject<hostimpl::TLibComponent>(
+            GetPcbServer()->GetPCBLibraryByPath(Library)->GetComponentByName(Name));
+        ASSERT_TRUE(Footprint) << Name;
+        std::string Held;
+        for (const auto& Primitive : Footprint->Primitives())
+            if (auto Body = std::dynamic_pointer_cast<hostimpl::TComponentBody>(Primitive))
+                if (Body->ModelObject() && Body->ModelObject()->Data().Packed)
+                    Held = hostimpl::UnpackModel(*Body->ModelObject()->Data().Packed);
+        EXPECT_EQ(Held, FileBytes(Models + "/" + Name + ".step")) << Name;
+    }
 }
 
 }  // namespace

@@ -220,6 +220,17 @@ TEST(FamilyModelsTest, UnusableParametersWriteNoFileAndNameTheParameter) {
          "LeadThickness=0.15|TabWidth=0.825|Pitch=1.9|PitchE=1.7|LargePins=5",
          "\"LargePins\""},
         {"BQFP", "Height=4.57|bodyLength=10|BodyWidth=[1,2", "\"BodyWidth\""},
+        // Rows longer than the body's side: leads off its ends, into the next side's.
+        {"PQFP",
+         "Height=2.45|LeadSpanE=17.2|LeadSpanD=23.2|BodyWidth=14|bodyLength=20|PinCountD=40|PinCountE=20|"
+         "LeadLength=0.88|LeadWidth=0.3|Pitch=0.65|LeadThickness=0.1",
+         "\"PinCountD\" (\"40\") leads at a \"Pitch\" of 0.65 make a row 25.65 mm long, longer than the "
+         "body's "
+         "side (\"bodyLength\" 20)"},
+        {"Chip Array",
+         "Height=0.5|BodyWidth=1.6|bodyLength=3.2|HullSideType=0|LeadWidth=0.4|LeadLength=0.3|"
+         "LeadThickness=0.05|Pitch=1.27|PinCount=8",
+         "\"PinCount\""},
         {"QFN",
          "Height=0.9|BodyWidth=5|bodyLength=5|LeadWidth=0.25|LeadLength=2.6|PinHeight=0.2|PitchE=0.5|PitchD="
          "0.5|"
@@ -250,6 +261,40 @@ TEST(FamilyModelsTest, UnusableParametersWriteNoFileAndNameTheParameter) {
         EXPECT_EQ(FileBytes(File), "an earlier model");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder.Path()), {}), 1);
+}
+
+// Catches a SOT89 row with one lead length (the family sends that length's tolerance, 0, as the
+// lead thickness) refused a model: its leads get the usual thickness.
+TEST(FamilyModelsTest, Sot89LeadsWithoutThicknessGetTheUsualOne) {
+    TScratchFolder Folder;
+    const std::string File = Folder.File("sot89.step");
+    WriteStepModel("SOT89",
+                   "Width=4.25|Height=1.6|BodyWidth=2.6|bodyLength=4.6|TabWidth=1.8|TabLength=1.2|"
+                   "TabOverhang=0.58|LeadThickness=0|LeadLength=1.2|LeadWidth=0.56|Pitch=1.5",
+                   File);
+    const TStepFileSummary Summary = ReadStepFileSummary(File);
+    EXPECT_TRUE(Summary.Valid);
+    EXPECT_EQ(Summary.Solids, 5);
+    EXPECT_NEAR(Summary.Extent.SizeX(), 4.25, 1e-4);
+}
+
+// Catches a model whose bytes depend on when, or after what, it was written: a library that holds
+// its models would then differ from one batch run to the next.
+TEST(FamilyModelsTest, TheSameModelGivesTheSameBytes) {
+    TScratchFolder Folder;
+    std::filesystem::create_directories(Folder.File("first"));
+    std::filesystem::create_directories(Folder.File("second"));
+    // The second time in the other order, after other models were made and freed.
+    for (size_t I = 0; I < std::size(cFamilies); ++I)
+        WriteStepModel(cFamilies[I].Generator, cFamilies[I].Parameters,
+                       Folder.File("first/" + std::to_string(I)));
+    for (size_t I = std::size(cFamilies); I-- > 0;)
+        WriteStepModel(cFamilies[I].Generator, cFamilies[I].Parameters,
+                       Folder.File("second/" + std::to_string(I)));
+    for (size_t I = 0; I < std::size(cFamilies); ++I)
+        EXPECT_EQ(FileBytes(Folder.File("first/" + std::to_string(I))),
+                  FileBytes(Folder.File("second/" + std::to_string(I))))
+            << cFamilies[I].Generator;
 }
 
 // Catches a model written into a folder that does not exist being reported as made.

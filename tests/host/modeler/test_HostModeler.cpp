@@ -130,10 +130,26 @@ TEST_F(HostModelerTest, ExportRefusesWhatItCannotWrite) {
     EXPECT_FALSE(hostimpl::ExportFootprintModel(Empty, Folder.File("empty.step"), Messages));
     EXPECT_NE(Messages.Lines().back().MessageText.find("has no 3D body"), std::string::npos);
 
+    // The library holds its model: the file may go.
     std::filesystem::remove(Model);
     const std::string Out = Folder.File("parts.step");
+    ASSERT_TRUE(ExportFootprintModelToFile(Request, Out)) << LastMessage();
+    EXPECT_NEAR(modeler::ReadStepFileSummary(Out).Extent.SizeX(), 10.3, 1e-4);
+
+    // A library of format 1 names the file only: gone, the export fails and keeps what is there.
+    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
+    ASSERT_TRUE(Library->LibraryLoaderSaver_Create()->SaveLibrary(Library, Path));
+    std::string Text = FileBytes(Path);
+    ASSERT_EQ(Text.rfind("TESSALY-PCBLIB 2\n", 0), 0u);
+    Text.replace(0, 16, "TESSALY-PCBLIB 1");
+    const size_t Data = Text.find(" model.data=");
+    ASSERT_NE(Data, std::string::npos);
+    Text.erase(Data, Text.find(' ', Data + 1) - Data);
+    const std::string Old = Folder.File("old.PcbLib");
+    WriteBytes(Old, Text);
+    ASSERT_TRUE(Client->OpenDocument("PCBLIB", Old)) << LastMessage();
     WriteBytes(Out, "kept");
-    EXPECT_FALSE(ExportFootprintModelToFile(Request, Out));
+    EXPECT_FALSE(ExportFootprintModelToFile(FootprintModelRequest(Old, "PARTS"), Out));
     EXPECT_NE(LastMessage().find(Model + "\" does not exist"), std::string::npos) << LastMessage();
     EXPECT_EQ(FileBytes(Out), "kept");
 }

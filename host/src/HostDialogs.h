@@ -1,0 +1,50 @@
+// The host's dialogs: message boxes and questions as real modal dialogs whenever a user can see
+// them, the question of what becomes of changed documents when a command ends, and what is said
+// when nobody can be asked.
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "host/api/Client.h"
+
+namespace tessaly::hostimpl {
+
+class THostClient;
+
+// A window shown now could be seen. With a GUI application: its platform is not the offscreen or
+// minimal one (which draw into memory). Before one exists: QT_QPA_PLATFORM names a platform other
+// than those two, or it is unset and DISPLAY or WAYLAND_DISPLAY is set.
+bool RealDisplayAvailable();
+
+// A widget application to show dialogs with: the running one, else one made here on the real
+// display and kept until the program ends. False when there is no real display, the running
+// application shows no widgets, or the display cannot be reached.
+bool EnsureDialogApplication();
+
+// A modal message box: Caption as its title, the icon of Type, the buttons of Buttons (OK, Cancel,
+// Yes, No) with DefaultButton focused; Escape answers Cancel, else No, else OK. Needs
+// EnsureDialogApplication().
+host::TDialogButton ShowMessageBox(const std::string& Caption, const std::string& Message,
+                                   host::TDialogType Type, uint32_t Buttons,
+                                   host::TDialogButton DefaultButton);
+
+enum class TUnsavedChoice { eSave, eDiscard };
+
+// Asks about one changed document when the command has ended: Save or Discard.
+using TUnsavedQuestion = std::function<TUnsavedChoice(const std::string& Path)>;
+
+// The question as a modal dialog ("Save changes to ... ?", Save and Discard). Needs
+// EnsureDialogApplication().
+TUnsavedChoice AskSaveChanges(const std::string& Path);
+
+// What becomes of the documents a command left changed: with ASave each is saved; otherwise, when
+// Ask is given (a user can be asked), each is saved or dropped as the user answers; otherwise each
+// is named on Err as unsaved. Saves are named on Out, failures on Err. False when a document stays
+// changed without the user's word or could not be saved: nothing is lost in silence. A saved
+// document is never named unsaved.
+bool SettleChangedDocuments(THostClient& Client, bool ASave, const TUnsavedQuestion& Ask, std::ostream& Out,
+                            std::ostream& Err);
+
+}  // namespace tessaly::hostimpl

@@ -1,0 +1,329 @@
+// The wizard and the host's dialogs on a real display: the program starts its own X server (Xvfb,
+// on a display it picks free) and shows everything there, as a user would see it. Without Xvfb
+// every test is skipped, saying why.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Coordinates.h"
+#include "core/host/HostUtil.h"
+#include "families/soic/pages/Frame_SOIC_Package.h"
+#include "host/src/HostClient.h"
+#include "host/src/HostDialogs.h"
+#include "shell/DuplicateFootprintDialog.h"
+#include "shell/Form_Tessaly.h"
+#include "shell/WizardCommand.h"
+#include "support/HostTestSupport.h"
+#include "ui/ServerDialog.h"
+#include "ui/XPButton.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPTabs.h"
+#include "ui/XPWizard.h"
+
+namespace tessaly {
+namespace {
+
+using host::HostRef;
+using hostimpl::testing::TScratchFolder;
+
+// ---- The display ----
+
+std::string gNoDisplay;  // why the tests cannot run; empty when the display is up
+pid_t gServer = 0;
+
+// Starts Xvfb on a free display (it writes the display's number to the pipe once it takes
+// connections) and points DISPLAY at it.
+void StartDisplay() {
+    int Pipe[2];
+    if (pipe(Pipe) != 0) {
+        gNoDisplay = "no pipe for Xvfb";
+        return;
+    }
+    const std::string Fd = std::to_string(Pipe[1]);
+    std::vector<std::string> Args = {"Xvfb",         "-displayfd", Fd,    "-screen", "0",
+                                     "1280x1024x24", "-nolisten",  "tcp", "-noreset"};
+    std::vector<char*> Argv;
+    for (std::string& Arg : Args) Argv.push_back(Arg.data());
+    Argv.push_back(nullptr);
+    gServer = fork();
+    if (gServer == 0) {
+        // The server goes with this program, however it ends.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(Pipe[0]);
+        const int Null = open("/dev/null", O_WRONLY);
+        if (Null >= 0) dup2(Null, 2);
+        execvp("Xvfb", Argv.data());
+        _exit(127);
+    }
+    close(Pipe[1]);
+    if (gServer < 0) {
+        gNoDisplay = "Xvfb could not be started";
+        gServer = 0;
+        close(Pipe[0]);
+        return;
+    }
+    std::string Number;
+    pollfd Ready{Pipe[0], POLLIN, 0};
+    char Buffer[32];
+    while (poll(&Ready, 1, 10000) > 0) {
+        const ssize_t Count = read(Pipe[0], Buffer, sizeof Buffer);
+        if (Count <= 0) break;
+        Number.append(Buffer, static_cast<size_t>(Count));
+        if (Number.find('\n') != std::string::npos) break;
+    }
+    close(Pipe[0]);
+    while (!Number.empty() && (Number.back() == '\n' || Number.back() == ' ')) Number.pop_back();
+    if (Number.empty()) {
+        gNoDisplay = "Xvfb did not start (scripts/install-deps.sh installs it)";
+        return;
+    }
+    setenv("DISPLAY", (":" + Number).c_str(), 1);
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+}
+
+void StopDisplay() {
+    if (gServer == 0) return;
+    kill(gServer, SIGTERM);
+    int Status = 0;
+    waitpid(gServer, &Status, 0);
+}
+
+// Runs Act on the first visible window of class T that Match takes, as soon as one shows: the
+// modal dialogs run their own event loops, in which the timer fires. Answers whether it acted.
+template <class T>
+std::shared_ptr<bool> WhenShown(std::function<bool(T*)> Match, std::function<void(T*)> Act) {
+    auto Done = std::make_shared<bool>(false);
+    auto* Timer = new QTimer(qApp);
+    auto Started = std::make_shared<int>(0);
+    QObject::connect(Timer, &QTimer::timeout, [=] {
+        for (QWidget* Widget : QApplication::topLevelWidgets()) {
+            auto* Window = dynamic_cast<T*>(Widget);
+            if (!Window || !Window->isVisible() || !Match(Window)) continue;
+            Timer->stop();
+            Timer->deleteLater();
+            *Done = true;
+            Act(Window);
+            return;
+        }
+        if (++*Started > 500) {  // 10 s: let the test fail instead of waiting for ever
+            Timer->stop();
+            Timer->deleteLater();
+            for (QWidget* Widget : QApplication::topLevelWidgets())
+                if (Widget->isVisible() && Widget->isModal()) Widget->close();
+        }
+    });
+    Timer->start(20);
+    return Done;
+}
+
+template <class T>
+std::shared_ptr<bool> WhenShown(std::function<void(T*)> Act) {
+    return WhenShown<T>([](T*) { return true; }, std::move(Act));
+}
+
+// The widgets of class T below Parent (the controls have no meta-object of their own, so
+// findChildren cannot tell them).
+template <class T>
+std::vector<T*> Children(QObject* Parent) {
+    std::vector<T*> Found;
+    for (QWidget* Widget : Parent->findChildren<QWidget*>())
+        if (auto* Child = dynamic_cast<T*>(Widget)) Found.push_back(Child);
+    return Found;
+}
+
+class WizardOnDisplayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!gNoDisplay.empty()) GTEST_SKIP() << "no display: " << gNoDisplay;
+        Client->StartServer("PCB");
+        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+    }
+    void TearDown() override { SetHostClient(nullptr); }
+
+    // The form on the first package page of SOIC.
+    static void ToFirstPackagePage(TForm_Tessaly& Form) {
+        Form.show();
+        const QList<QTreeWidgetItem*> Soic = Form.FamilyList()->findItems("SOIC", Qt::MatchExactly);
+        ASSERT_FALSE(Soic.isEmpty());
+        Form.FamilyList()->setCurrentItem(Soic.first());
+        Form.Wizard()->GoForward();
+        Form.Wizard()->GoForward();
+    }
+
+    TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client =
+        std::make_shared<hostimpl::THostClient>(hostimpl::THostSettings{
+            Folder.Path(), std::string(TESSALY_SOURCE_DIR) + "/resources", Folder.Path()});
+};
+
+// Catches the host answering the wizard's warning itself where a user could see it: the user who
+// typed a bad value sees the box, with its caption, and the wizard stays on the page.
+TEST_F(WizardOnDisplayTest, AnInvalidPageShowsTheWarningBox) {
+    EXPECT_TRUE(DisplayAvailable());
+    EXPECT_TRUE(Client->GetDialogService()->CanAskUser());
+    TForm_Tessaly Form("", false, false);
+    ToFirstPackagePage(Form);
+    const int32_t Page = Form.Flow().ActivePage();
+    auto* Package = dynamic_cast<TFrame_SOICPackage*>(Form.Flow().Pages()[static_cast<size_t>(Page)].Frame);
+    ASSERT_NE(Package, nullptr);
+    Package->ecBmin->SetText("abc");
+    QString Title, Text;
+    const auto Seen = WhenShown<QMessageBox>([&](QMessageBox* Box) {
+        Title = Box->windowTitle();
+        Text = Box->text();
+        Box->button(QMessageBox::Ok)->click();
+    });
+    Form.Wizard()->GoForward();
+    EXPECT_TRUE(*Seen);
+    EXPECT_EQ(Title, "Tessaly");
+    EXPECT_EQ(Text, "Invalid data on page, please review it...");
+    EXPECT_EQ(Form.Flow().ActivePage(), Page);
+    EXPECT_TRUE(Client->Messages()->Lines().empty());  // asked, not noted
+}
+
+// Catches a second footprint of a name written into an existing library without asking: the
+// library is chosen with "..." (which chooses "Existing PcbLib File"), Finish asks for another
+// name, and the footprint goes in under the name entered.
+TEST_F(WizardOnDisplayTest, FinishIntoALibraryHoldingTheNameAsksForAnother) {
+    const std::string Target = Folder.File("existing");
+    std::string Footprint;
+    {
+        TForm_Tessaly First(Target, false, true);
+        ToFirstPackagePage(First);
+        First.Wizard()->OnFinishClick(First.Wizard());
+        ASSERT_TRUE(First.Flow().FootprintWritten());
+        Footprint = First.Flow().SelectedGenerator()->Footprint();
+    }
+    while (!Client->State()->Documents.empty())
+        Client->State()->CloseDocument(Client->State()->Documents.back());
+    const std::string Library = Target + ".PcbLib";
+    ASSERT_TRUE(std::filesystem::exists(Library));
+
+    TForm_Tessaly Form("", false, true);
+    ToFirstPackagePage(Form);
+    while (Form.Flow().ActivePage() < Form.Flow().DestinationPage()) Form.Wizard()->GoForward();
+    ASSERT_EQ(Form.Flow().Destination().Kind, TLibraryKind::eNewPcbLib);
+    TXPButton* Browse = nullptr;
+    for (TXPButton* Button : Children<TXPButton>(&Form))
+        if (Button->toolTip() == "Browse for an existing PcbLib file") Browse = Button;
+    ASSERT_NE(Browse, nullptr);
+    const auto Chosen = WhenShown<QFileDialog>([&](QFileDialog* Dialog) {
+        // As a user types the name: the dialog's own file list may still be loading.
+        auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(Name, nullptr);
+        Name->setText(QString::fromStdString(Library));
+        QMetaObject::invokeMethod(Dialog, "accept");
+    });
+    Browse->Click();
+    ASSERT_TRUE(*Chosen);
+    EXPECT_EQ(Form.Flow().Destination().Kind, TLibraryKind::eExistingPcbLib);
+    EXPECT_EQ(Form.Flow().Destination().ExistingPcbLib, Library);
+
+    QString Question;
+    const auto Asked = WhenShown<TForm_FootprintExists>([&](TForm_FootprintExists* Dialog) {
+        for (QLabel* Label : Dialog->findChildren<QLabel*>())
+            if (Label->text().contains("already exists")) Question = Label->text();
+        Children<TXPEdit>(Dialog).at(0)->SetText("RENAMED-8N");
+        for (TXPButton* Button : Children<TXPButton>(Dialog))
+            if (Button->GetCaption() == "Ok") Button->Click();
+    });
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    EXPECT_TRUE(*Asked);
+    EXPECT_EQ(Question.toStdString(),
+              "The PcbLib footprint \"" + Footprint + "\" already exists in the library");
+    ASSERT_TRUE(Form.Flow().FootprintWritten());
+    auto Written = GetPcbServer()->GetPCBLibraryByPath(Library);
+    ASSERT_TRUE(Written);
+    EXPECT_TRUE(Written->GetComponentByName(Footprint));
+    EXPECT_TRUE(Written->GetComponentByName("RENAMED-8N"));
+}
+
+// Catches the command answering "True" for a wizard closed by Cancel.
+TEST_F(WizardOnDisplayTest, CommandCancelledAnswersFalse) {
+    WhenShown<TForm_Tessaly>([](TForm_Tessaly* Form) { Form->Wizard()->OnCancelClick(Form->Wizard()); });
+    std::string Parameters = "TargetFileName=" + Folder.File("x");
+    ExecutePCBLibCreateWizard(nullptr, Parameters);
+    EXPECT_EQ(Parameters, "TargetFileName=" + Folder.File("x") + "|Result=False");
+}
+
+// Catches the host's questions answered for the user on a display, with the wrong buttons, or
+// with Escape taken as yes; and the question of unsaved documents at the end not asked.
+TEST_F(WizardOnDisplayTest, TheHostsQuestionsAreRealDialogs) {
+    QString Title;
+    QMessageBox::StandardButtons Buttons;
+    WhenShown<QMessageBox>([&](QMessageBox* Box) {
+        Title = Box->windowTitle();
+        Buttons = Box->standardButtons();
+        Box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(
+        Client->GetDialogService()->ShowMessageDialog("Tessaly", "Delete?", host::TDialogType::eWarning,
+                                                      host::eButtonYes | host::eButtonNo, host::eButtonNo),
+        host::eButtonYes);
+    EXPECT_EQ(Title, "Tessaly");
+    EXPECT_EQ(Buttons, QMessageBox::Yes | QMessageBox::No);
+    WhenShown<QMessageBox>([](QMessageBox* Box) { QTest::keyClick(Box, Qt::Key_Escape); });
+    EXPECT_EQ(
+        Client->GetDialogService()->ShowMessageDialog("Tessaly", "Delete?", host::TDialogType::eWarning,
+                                                      host::eButtonYes | host::eButtonNo, host::eButtonYes),
+        host::eButtonNo);
+
+    QString Text;
+    WhenShown<QMessageBox>([&](QMessageBox* Box) {
+        Text = Box->text();
+        Box->button(QMessageBox::Save)->click();
+    });
+    EXPECT_EQ(hostimpl::AskSaveChanges("/tmp/lib.PcbLib"), hostimpl::TUnsavedChoice::eSave);
+    EXPECT_EQ(Text, "Save the changes to \"/tmp/lib.PcbLib\"?");
+    WhenShown<QMessageBox>([](QMessageBox* Box) { Box->button(QMessageBox::Discard)->click(); });
+    EXPECT_EQ(hostimpl::AskSaveChanges("/tmp/lib.PcbLib"), hostimpl::TUnsavedChoice::eDiscard);
+    EXPECT_TRUE(Client->Messages()->Lines().empty());
+}
+
+}  // namespace
+}  // namespace tessaly
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    bool Listing = false;
+    for (int I = 1; I < argc; ++I) Listing = Listing || std::string(argv[I]) == "--gtest_list_tests";
+    std::unique_ptr<QApplication> Application;
+    if (!Listing) {
+        tessaly::StartDisplay();
+        if (tessaly::gNoDisplay.empty()) {
+            static int Argc = 1;
+            static char Name[] = "test_wizard_display";
+            static char* Argv[] = {Name, nullptr};
+            // The test answers Qt's own file dialog; a desktop's would be out of its reach.
+            QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+            Application = std::make_unique<QApplication>(Argc, Argv);
+            std::setlocale(LC_ALL, "C");
+        }
+    }
+    const int Result = RUN_ALL_TESTS();
+    Application.reset();
+    tessaly::StopDisplay();
+    return Result;
+}

@@ -1,0 +1,435 @@
+#include "tools/PackageListReference.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
+#include <string_view>
+#include <utility>
+
+#include "batch/PackageListFileFactory.h"
+#include "batch/controllers/ColumnMeanings.h"
+#include "batch/controllers/FootprintAndLibraryNaming_Types.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
+#include "core/Definitions_BaseTypes.h"
+#include "core/FamilyGenerator.h"
+#include "core/MessageManager.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Read for every family by the batch and the controller base, not by the family: described once,
+// in their own section.
+constexpr std::array<std::string_view, 7> cEveryFamilyColumns = {
+    "FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode",
+    "QuenrowCode",   "PCBLibrary",           "DrawingNote"};
+
+constexpr const char* cNotDescribed = "(not described)";
+
+bool IsEveryFamilyColumn(std::string_view Column) {
+    return std::find(cEveryFamilyColumns.begin(), cEveryFamilyColumns.end(), Column) !=
+           cEveryFamilyColumns.end();
+}
+
+// The columns a controller asked a row for, in the order of first asking, with what it read them as.
+class TColumnLog : public TPackageColumnWatcher {
+public:
+    struct TSeen {
+        std::string Column, Unit, Meaning;
+        size_t Asked = 0;                       // order of first asking
+        size_t Read = static_cast<size_t>(-1);  // order of first reading
+    };
+
+    void ColumnAsked(std::string_view Name) override { Find(Name); }
+    void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning, bool) override {
+        TSeen& Seen = Find(Name);
+        if (Seen.Read == static_cast<size_t>(-1)) Seen.Read = FReadCount++;
+        if (Seen.Unit.empty()) Seen.Unit = Unit;
+        if (Seen.Meaning.empty()) Seen.Meaning = Meaning;
+    }
+
+    const std::vector<TSeen>& Columns() const { return FColumns; }
+    // In the order the controller reads them (what a row's reader reads first comes first); the
+    // columns it only looks for, in the order it looks.
+    std::vector<TSeen> InReadingOrder() const {
+        std::vector<TSeen> Columns = FColumns;
+        std::stable_sort(Columns.begin(), Columns.end(), [](const TSeen& A, const TSeen& B) {
+            return A.Read != B.Read ? A.Read < B.Read : A.Asked < B.Asked;
+        });
+        return Columns;
+    }
+    const TSeen* Get(std::string_view Name) const {
+        for (const TSeen& Seen : FColumns)
+            if (Seen.Column == Name) return &Seen;
+        return nullptr;
+    }
+
+private:
+    TSeen& Find(std::string_view Name) {
+        for (TSeen& Seen : FColumns)
+            if (Seen.Column == Name) return Seen;
+        FColumns.push_back({std::string(Name), "", "", FColumns.size()});
+        return FColumns.back();
+    }
+    std::vector<TSeen> FColumns;
+    size_t FReadCount = 0;
+};
+
+// ARow with AColumn replaced by AValue, or left out without one.
+std::unique_ptr<TPackage> RowWith(const TPackage& ARow, std::string_view AColumn,
+                                  const std::optional<std::string>& AValue) {
+    auto Row = std::make_unique<TPackage>(ARow.PackageNumber());
+    std::vector<std::string> Names;
+    ARow.GetState_Names(&Names);
+    for (const std::string& Name : Names)
+        if (!SameText(Name, AColumn)) Row->SetState_Value(Name, ARow.FindValue(Name)->Value());
+    if (AValue) Row->SetState_Value(AColumn, *AValue);
+    return Row;
+}
+
+struct TFillResult {
+    bool Passed = false;
+    std::vector<std::string> Messages;
+};
+
+// Fills a fresh controller of APackageType from ARow and calculates: passed when nothing was
+// refused on the way. ALog (may be null) watches the row.
+TFillResult FillAndCalculate(const std::string& APackageType, const TPackage& ARow, TColumnLog* ALog) {
+    TMessageManager Messages;
+    std::unique_ptr<TGeneratorController> Controller = CreateGeneratorController(&Messages, APackageType);
+    TFillResult Result;
+    if (Controller) {
+        ARow.SetColumnWatcher(ALog);
+        Result.Passed = Controller->FillGeneratorFromPackage(&Messages, ARow);
+        ARow.SetColumnWatcher(nullptr);
+        if (TFootprintGenerator* Generator = Controller->Generator(); Result.Passed && Generator) {
+            Generator->SetMessageManager(&Messages);
+            Generator->CalculateEverything();
+            Generator->SetMessageManager(nullptr);
+            const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Generator);
+            Result.Passed = !(Family && Family->CalculationRefused());
+        }
+        Result.Passed = Result.Passed && Messages.ErrorCount() + Messages.FatalErrorCount() == 0;
+    }
+    for (int32_t I = 0; I < Messages.MessageItemCount(); ++I)
+        Result.Messages.push_back(Messages.GetMessageItem(I)->MessageStr());
+    return Result;
+}
+
+bool Mentions(const TFillResult& AResult, const std::string& AText) {
+    for (const std::string& Message : AResult.Messages)
+        if (Message.find(AText) != std::string::npos) return true;
+    return false;
+}
+
+// A value that reads as the unit, to see which further columns a row with the column makes the
+// controller ask for.
+std::string TrialValue(std::string_view AUnit) {
+    if (AUnit == "M, N or L") return "N";
+    if (AUnit == "True or False") return "False";
+    return "1";
+}
+
+// "<X>min" gives ("X", "min"), "<X>max" ("X", "max").
+std::optional<std::pair<std::string, std::string>> PairPart(const std::string& Column) {
+    if (Column.size() <= 3) return std::nullopt;
+    const std::string Suffix = Column.substr(Column.size() - 3);
+    if (Suffix != "min" && Suffix != "max") return std::nullopt;
+    return std::make_pair(Column.substr(0, Column.size() - 3), Suffix);
+}
+
+// The meaning of one bound of a pair: "Lead width (B), minimum"; a note after ";" stays last.
+std::string WithBound(const std::string& Meaning, const std::string& Bound) {
+    const std::string Word = Bound == "min" ? ", minimum" : ", maximum";
+    const size_t Note = Meaning.find(';');
+    if (Note == std::string::npos) return Meaning + Word;
+    return Meaning.substr(0, Note) + Word + Meaning.substr(Note);
+}
+
+std::string Capitalised(std::string Text) {
+    if (!Text.empty() && Text[0] >= 'a' && Text[0] <= 'z') Text[0] = static_cast<char>(Text[0] - 'a' + 'A');
+    return Text;
+}
+
+TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage& AExample,
+                                std::vector<std::string>& AProblems) {
+    TFamilyReference Family;
+    Family.PackageType = APackageType;
+    std::unique_ptr<TGeneratorController> Controller = CreateGeneratorController(nullptr, APackageType);
+    if (!Controller || !Controller->Generator()) {
+        AProblems.push_back(APackageType + ": the factory makes no controller with a generator");
+        return Family;
+    }
+    TFootprintGenerator& Generator = *Controller->Generator();
+    Family.Name = Generator.GetGeneratorName();
+    Family.Description = Generator.GetGeneratorDescription();
+    Family.Packages = Generator.GetIncludedPackages();
+
+    TColumnLog Log;
+    const TFillResult Example = FillAndCalculate(APackageType, AExample, &Log);
+    if (!Example.Passed) {
+        std::string Why;
+        for (const std::string& Message : Example.Messages) Why += "; " + Message;
+        AProblems.push_back(APackageType + ": its example row is refused" + Why);
+        return Family;
+    }
+    // The columns the example row gives (a value, or an empty cell), and the rows without one or
+    // two of them: what fails without a column is required, unless it goes with another (E2t
+    // with D2t) and the row without both passes. A row without some that makes the controller
+    // ask for further columns (the thermal pad's ranges without its land) is kept as a base for
+    // the probes below.
+    std::vector<std::string> Given;
+    {
+        std::vector<std::string> Names;
+        AExample.GetState_Names(&Names);
+        for (const std::string& Name : Names)
+            if (!IsEveryFamilyColumn(Name)) Given.push_back(Name);
+    }
+    std::vector<std::unique_ptr<TPackage>> Bases;
+    Bases.push_back(AExample.Clone());
+    const auto Probe = [&](std::unique_ptr<TPackage> Row) {
+        const size_t Known = Log.Columns().size();
+        TFillResult Result = FillAndCalculate(APackageType, *Row, &Log);
+        if (Log.Columns().size() > Known) Bases.push_back(std::move(Row));
+        return Result;
+    };
+    std::map<std::string, TFillResult> Without;
+    for (const std::string& Name : Given) Without[Name] = Probe(RowWith(AExample, Name, std::nullopt));
+    std::set<std::string> Required, MayBeEmpty;
+    for (const std::string& Name : Given) {
+        if (!Mentions(Without[Name], "Field \"" + Name + "\" not found")) continue;
+        bool WithAnother = false;
+        for (const std::string& Other : Given) {
+            if (Other == Name || Without[Other].Passed) continue;
+            WithAnother = Probe(RowWith(*RowWith(AExample, Name, std::nullopt), Other, std::nullopt)).Passed;
+            if (WithAnother) break;
+        }
+        if (WithAnother) continue;
+        Required.insert(Name);
+        if (!AExample.ValueExists(Name) ||
+            FillAndCalculate(APackageType, *RowWith(AExample, Name, ""), nullptr).Passed)
+            MayBeEmpty.insert(Name);
+    }
+
+    // Columns asked, or read, only when others are in the row (a thermal pad, land values, a
+    // complete set of fillet goals): each base row with each run of up to four of the columns
+    // asked so far that it lacks, in the order they were first asked, until no further one is.
+    // Texts (pin orders, names) would need values of their own kind: they are left out.
+    for (size_t Known = 0; Known != Log.Columns().size();) {
+        Known = Log.Columns().size();
+        for (const std::unique_ptr<TPackage>& Base : Bases) {
+            std::vector<TColumnLog::TSeen> Columns;
+            for (const TColumnLog::TSeen& Seen : Log.Columns()) {
+                const std::optional<TColumnMeaning> Common = CommonColumnMeaning(Seen.Column);
+                if (Seen.Unit != "text" && !(Common && Common->Unit == "text") &&
+                    !Base->ValueExists(Seen.Column))
+                    Columns.push_back(Seen);
+            }
+            for (size_t Length = 1; Length <= 4; ++Length) {
+                for (size_t First = 0; First + Length <= Columns.size(); ++First) {
+                    std::unique_ptr<TPackage> Row = Base->Clone();
+                    for (size_t I = First; I < First + Length; ++I)
+                        Row = RowWith(*Row, Columns[I].Column, TrialValue(Columns[I].Unit));
+                    FillAndCalculate(APackageType, *Row, &Log);
+                }
+            }
+        }
+    }
+
+    std::map<std::string, TColumnMeaning, std::less<>> Own;
+    const std::vector<TColumnMeaning> OwnMeanings = Controller->ColumnMeanings();
+    for (const TColumnMeaning& Meaning : OwnMeanings) Own.emplace(std::string(Meaning.Column), Meaning);
+
+    for (const TColumnLog::TSeen& Seen : Log.InReadingOrder()) {
+        if (IsEveryFamilyColumn(Seen.Column)) continue;
+        TReferenceColumn Column;
+        Column.Column = Seen.Column;
+        Column.Unit = Seen.Unit;
+        const std::optional<TColumnMeaning> Common = CommonColumnMeaning(Seen.Column);
+        const auto Pair = PairPart(Seen.Column);
+        const TColumnLog::TSeen* Partner =
+            Pair ? Log.Get(Pair->first + (Pair->second == "min" ? "max" : "min")) : nullptr;
+        if (auto Found = Own.find(Seen.Column); Found != Own.end()) {
+            Column.Meaning = Found->second.Meaning;
+            if (!Found->second.Unit.empty()) Column.Unit = Found->second.Unit;
+        } else if (!Seen.Meaning.empty()) {
+            // The first field of a pair carries the meaning of both.
+            Column.Meaning = Pair && Partner ? WithBound(Seen.Meaning, Pair->second) : Seen.Meaning;
+        } else if (Pair && Pair->second == "max" && Partner && !Partner->Meaning.empty()) {
+            Column.Meaning = WithBound(Partner->Meaning, "max");
+        } else if (Common) {
+            Column.Meaning = Common->Meaning;
+        } else if (const auto Symbol = Pair ? CommonSymbolMeaning(Pair->first) : std::nullopt) {
+            Column.Meaning = WithBound(std::string(Symbol->Meaning), Pair->second);
+        }
+        if (Common && !Common->Unit.empty() && Own.find(Seen.Column) == Own.end()) Column.Unit = Common->Unit;
+        // A gap shows on the page, for the family's author to fill (TStoredField::Means,
+        // TGeneratorController::ColumnMeanings); it keeps no family out of the reference.
+        if (Column.Meaning.empty()) Column.Meaning = cNotDescribed;
+        if (Column.Unit.empty()) Column.Unit = cNotDescribed;
+        Column.Meaning = Capitalised(Column.Meaning);
+
+        Column.Required = Required.count(Seen.Column) > 0;
+        Column.MayBeEmpty = MayBeEmpty.count(Seen.Column) > 0;
+        Family.Columns.push_back(std::move(Column));
+    }
+    // What a row must give first, then what it may.
+    std::stable_partition(Family.Columns.begin(), Family.Columns.end(),
+                          [](const TReferenceColumn& Column) { return Column.Required; });
+    return Family;
+}
+
+// The anchor a Markdown viewer gives the heading Text: lower case, blanks as "-".
+std::string Anchor(const std::string& Text) {
+    std::string Result;
+    for (char Ch : LowerCase(Text)) {
+        if (Ch == ' ')
+            Result += '-';
+        else if ((Ch >= 'a' && Ch <= 'z') || (Ch >= '0' && Ch <= '9') || Ch == '-' || Ch == '_')
+            Result += Ch;
+    }
+    return Result;
+}
+
+std::string Required(const TReferenceColumn& AColumn) {
+    if (!AColumn.Required) return "no";
+    return AColumn.MayBeEmpty ? "yes (the cell may be empty)" : "yes";
+}
+
+// The library each naming method writes a row's footprint into.
+constexpr std::array<std::string_view, cNamingMethodCount> cNamingMethodLibraries = {
+    "the host's current library (opened with `--open`)",
+    "the host's current library",
+    "the host's current library",
+    "one per list file: `<output>/<list file name>.PcbLib`",
+    "one per footprint: `<output>/<footprint name>.PcbLib`",
+    "`<output>/<PCBLibrary>.PcbLib`; with Manufacturer \"IPC Code\" in the IPC-7350 series folders",
+    "as the one before, rows of other manufacturers than \"IPC Code\" left out",
+    "`<output>/<PCBLibrary>.PcbLib`",
+    "`<output>/<package type folder>/<footprint name>.PcbLib`",
+    "`<output>/<Manufacturer>/<Manufacturer> Footprints.PcbLib`",
+    "`<output>/<Manufacturer>/<footprint name>.PcbLib`",
+};
+
+}  // namespace
+
+std::map<std::string, std::unique_ptr<TPackage>> ExampleRows(const std::string& AFolder) {
+    std::vector<fs::path> Files;
+    std::error_code Error;
+    for (fs::directory_iterator It(AFolder, Error), End; !Error && It != End; It.increment(Error))
+        if (It->is_regular_file()) Files.push_back(It->path());
+    std::sort(Files.begin(), Files.end());
+    std::map<std::string, std::unique_ptr<TPackage>> Rows;
+    for (const fs::path& File : Files) {
+        std::unique_ptr<TPackageListFile> Reader = CreatePackageListFile(nullptr, File.extension().string());
+        if (!Reader || !Reader->LoadFromFile(nullptr, File.string()) || Reader->PackageCount() == 0) continue;
+        Rows.emplace(UpperCase(Reader->PackageType()), Reader->GetPackage(0)->Clone());
+    }
+    return Rows;
+}
+
+std::vector<TFamilyReference> DescribeRegisteredFamilies(
+    const std::map<std::string, std::unique_ptr<TPackage>>& AExampleRows,
+    std::vector<std::string>& AProblems) {
+    std::vector<TFamilyReference> Families;
+    for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
+        const auto Example = AExampleRows.find(Entry.PackageType);
+        if (Example == AExampleRows.end()) {
+            AProblems.push_back(Entry.PackageType + ": no example package list in examples/csv/ names it");
+            continue;
+        }
+        Families.push_back(DescribeFamily(Entry.PackageType, *Example->second, AProblems));
+    }
+    return Families;
+}
+
+std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies) {
+    std::string Text;
+    const auto Line = [&](const std::string& AText = "") { Text += AText + "\n"; };
+
+    Line("# Package list columns");
+    Line();
+    Line(
+        "<!-- Generated from the registered families by tessaly-package-lists: do not edit. "
+        "scripts/make-package-lists.sh rewrites it; a test compares it. -->");
+    Line();
+    Line("A package list names its family in its first cell, the names of its columns in its second row");
+    Line("(in any order, letter case ignored), and one package per following row: a `.csv` file, or the");
+    Line("first sheet of an `.xls` workbook. Lengths are millimetres, written with \".\" as the decimal");
+    Line("separator. An empty cell is a value the row does not give. A row that lacks a required column,");
+    Line("or holds a value that does not read as its unit, is reported with its file, row and column and");
+    Line("makes no footprint; so is a row whose values cannot make a right footprint: a minimum above its");
+    Line("maximum, a negative size, an odd pin count where the pins stand on two equal rows. The other rows");
+    Line("still make their footprints.");
+    Line();
+    Line("| first cell | family | packages |");
+    Line("|---|---|---|");
+    for (const TFamilyReference& Family : AFamilies)
+        Line("| `" + Family.PackageType + "` | [" + Family.Name + "](#" + Anchor(Family.PackageType) + ") " +
+             Family.Description + " | " + Family.Packages + " |");
+    Line();
+
+    Line("## Density levels");
+    Line();
+    Line("The column \"DensityLevel\" takes a letter, which also ends every calculated footprint name:");
+    Line();
+    Line("| letter | land protrusion | IPC-7351 |");
+    Line("|---|---|---|");
+    const std::array<std::string_view, 3> Protrusions = {"most", "nominal", "least"};
+    for (size_t Level = 0; Level < DensityLevelLetters.size(); ++Level)
+        Line("| `" + std::string(1, DensityLevelLetters[Level]) + "` | " + std::string(Protrusions[Level]) +
+             " | " + std::string(DensityLevelNames[Level]) + " |");
+    Line();
+
+    Line("## Names and libraries");
+    Line();
+    Line(
+        "The parameter \"NamingMethod\" of \"BatchPCBLibCreate\" picks the column that names each footprint");
+    Line("and the library it goes into. An empty name cell gives the calculated IPC-7351 name. The columns");
+    Line("a method needs are required in every row; the others may be left out.");
+    Line();
+    Line("| \"NamingMethod\" | footprint name | library |");
+    Line("|---|---|---|");
+    for (size_t Method = 0; Method < cNamingMethodCount; ++Method)
+        Line("| `" + std::string(NamingMethodToText(static_cast<TNamingMethod>(Method))) + "` | \"" +
+             std::string(NamingMethodNameColumns[Method]) + "\" | " +
+             std::string(cNamingMethodLibraries[Method]) + " |");
+    Line();
+
+    Line("## Columns of every family");
+    Line();
+    Line("| column | meaning | unit | required |");
+    Line("|---|---|---|---|");
+    for (std::string_view Column : cEveryFamilyColumns) {
+        const std::optional<TColumnMeaning> Meaning = CommonColumnMeaning(Column);
+        const std::string Needed = Column == "FootprintDescription" ? "yes (the cell may be empty)"
+                                   : Column == "DrawingNote"        ? "no"
+                                                                    : "by the naming method";
+        Line("| `" + std::string(Column) + "` | " + std::string(Meaning ? Meaning->Meaning : "") + " | " +
+             std::string(Meaning ? Meaning->Unit : "") + " | " + Needed + " |");
+    }
+    Line();
+
+    for (const TFamilyReference& Family : AFamilies) {
+        Line("## " + Family.PackageType);
+        Line();
+        Line(Family.Name + ": " + Family.Description + ". First cell: `" + Family.PackageType +
+             "`. Packages: " + Family.Packages + ".");
+        Line();
+        Line("| column | meaning | unit | required |");
+        Line("|---|---|---|---|");
+        for (const TReferenceColumn& Column : Family.Columns)
+            Line("| `" + Column.Column + "` | " + Column.Meaning + " | " + Column.Unit + " | " +
+                 Required(Column) + " |");
+        Line();
+    }
+    return Text;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,48 @@
+// The column reference of package lists (docs/package-lists.md), made from the families registered
+// in the controller factory. Each family's columns are found by reading its example row (the first
+// row of its list in examples/csv/) through its controller with a column watcher on the row: every
+// column the controller asks for, what it reads it as (its field's unit and meaning), and whether
+// the row is refused without it. Nothing is written by hand per family but the meanings in its
+// field tables, so a family's columns, units and requirements cannot drift from what it reads.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Package.h"
+
+namespace tessaly {
+
+struct TReferenceColumn {
+    std::string Column;
+    std::string Meaning;
+    std::string Unit;
+    bool Required = false;    // the row is refused without the column
+    bool MayBeEmpty = false;  // a required column whose cell may be empty
+};
+
+struct TFamilyReference {
+    std::string PackageType;                // the first cell of a list, as registered
+    std::string Name;                       // the generator's name ("SOIC")
+    std::string Description;                // its description
+    std::string Packages;                   // the packages it includes
+    std::vector<TReferenceColumn> Columns;  // the required ones first, each in the order read
+};
+
+// The first package row of every package list (.csv, .xls) directly in AFolder, by package type
+// upper-cased; the first file (by name) of a type counts.
+std::map<std::string, std::unique_ptr<TPackage>> ExampleRows(const std::string& AFolder);
+
+// The reference of every registered family, in the factory's order. AProblems receives what keeps
+// a family out of it: no example row, or an example row the family refuses. A column without a
+// meaning or a unit is listed as "(not described)".
+std::vector<TFamilyReference> DescribeRegisteredFamilies(
+    const std::map<std::string, std::unique_ptr<TPackage>>& AExampleRows,
+    std::vector<std::string>& AProblems);
+
+// The whole page, in Markdown.
+std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies);
+
+}  // namespace tessaly
