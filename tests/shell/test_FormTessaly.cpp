@@ -72,11 +72,11 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
     // The families built so far in the wizard's order, each with its package picture and pages.
-    const QStringList Names = {"BGA",  "BQFP",       "CAPAE",  "CFP",   "Chip Array", "DFN",   "CHIP",
-                               "CQFP", "DPAK",       "LCC",    "LGA",   "MELF",       "MOLDED", "PLCC",
-                               "PQFN", "PQFP",       "PSON",   "QFN",   "QFN-2ROW",   "SODFL", "SOIC",
-                               "SOJ",  "SON",        "SOP/TSOP", "SOT143/343", "SOT223", "SOT23", "SOT89",
-                               "SOTFL", "WIRE WOUND"};
+    const QStringList Names = {"BGA",        "BQFP",   "CAPAE", "CFP",   "Chip Array", "DFN",
+                               "CHIP",       "CQFP",   "DPAK",  "LCC",   "LGA",        "MELF",
+                               "MOLDED",     "PLCC",   "PQFN",  "PQFP",  "PSON",       "QFN",
+                               "QFN-2ROW",   "SODFL",  "SOIC",  "SOJ",   "SON",        "SOP/TSOP",
+                               "SOT143/343", "SOT223", "SOT23", "SOT89", "SOTFL",      "WIRE WOUND"};
     ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
     for (int I = 0; I < Names.size(); ++I) {
         EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
