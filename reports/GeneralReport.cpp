@@ -4,7 +4,9 @@
 #include <libxml/tree.h>
 #include <libxml/uri.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xpathInternals.h>
 #include <libxslt/documents.h>
+#include <libxslt/extensions.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xslt.h>
@@ -235,9 +237,106 @@ std::string StylesheetExtension(xmlDoc* Stylesheet) {
     return ".html";
 }
 
-// Transforms Source by the stylesheet document (which it takes over) into text. The transform
-// may neither write files, create folders nor use the network. Raises with libxslt's message.
-std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
+// The element children of Node named Name, in order.
+std::vector<xmlNode*> ChildElements(xmlNode* Node, const char* Name) {
+    std::vector<xmlNode*> Children;
+    for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next)
+        if (Child->type == XML_ELEMENT_NODE && xmlStrEqual(Child->name, X(Name))) Children.push_back(Child);
+    return Children;
+}
+
+std::string NodeText(xmlNode* Node) {
+    xmlChar* Content = xmlNodeGetContent(Node);
+    std::string Text = FromXml(Content);
+    xmlFree(Content);
+    return Text;
+}
+
+constexpr const char* cGroupSizeAttribute = "group_size";
+
+// Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives,
+// and knows each group's rows for the stylesheet's "rows" function (see TransformToText).
+class TRowGroupMarks {
+public:
+    TRowGroupMarks(xmlDoc* Document, const std::string& Heading, const std::vector<size_t>& KeyCells) {
+        if (Heading.empty() || !Document) return;
+        std::vector<xmlNode*> Tables;
+        CollectTables(xmlDocGetRootElement(Document), Tables);
+        for (xmlNode* Table : Tables) {
+            const std::vector<xmlNode*> Headings = ChildElements(Table, "columns");
+            const std::vector<xmlNode*> Columns =
+                Headings.empty() ? std::vector<xmlNode*>() : ChildElements(Headings[0], "column");
+            if (Columns.empty() || NodeText(Columns[0]) != Heading) continue;
+            // Each group's rows in order, by their key.
+            std::unordered_map<std::string, std::vector<xmlNode*>> Groups;
+            for (xmlNode* Row : ChildElements(Table, "row")) {
+                const std::vector<xmlNode*> Cells = ChildElements(Row, "cell");
+                std::string Key;
+                for (size_t Cell : KeyCells) {
+                    if (Cell >= 1 && Cell <= Cells.size()) Key += NodeText(Cells[Cell - 1]);
+                    Key += '\x1f';
+                }
+                Groups[std::move(Key)].push_back(Row);
+            }
+            for (auto& [Key, Rows] : Groups) {
+                xmlSetProp(Rows.front(), X(cGroupSizeAttribute), X(std::to_string(Rows.size())));
+                FMarked.push_back(Rows.front());
+                FRows.emplace(Rows.front(), std::move(Rows));
+            }
+        }
+    }
+    ~TRowGroupMarks() {
+        for (xmlNode* Row : FMarked) xmlUnsetProp(Row, X(cGroupSizeAttribute));
+    }
+    TRowGroupMarks(const TRowGroupMarks&) = delete;
+    TRowGroupMarks& operator=(const TRowGroupMarks&) = delete;
+
+    // The rows of the group whose first row is Row, in order; null for any other node.
+    const std::vector<xmlNode*>* RowsOf(xmlNode* Row) const {
+        const auto Found = FRows.find(Row);
+        return Found == FRows.end() ? nullptr : &Found->second;
+    }
+
+private:
+    // Tables hold no tables: the walk stops at each.
+    static void CollectTables(xmlNode* Node, std::vector<xmlNode*>& Tables) {
+        for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next) {
+            if (Child->type != XML_ELEMENT_NODE) continue;
+            if (xmlStrEqual(Child->name, X("table")))
+                Tables.push_back(Child);
+            else
+                CollectTables(Child, Tables);
+        }
+    }
+    std::vector<xmlNode*> FMarked;
+    std::unordered_map<xmlNode*, std::vector<xmlNode*>> FRows;
+};
+
+// The namespace of the functions a transformation offers the stylesheet.
+constexpr const char* cRowGroupsNamespace = "urn:tessaly:row-groups";
+
+// rows(): the rows of the group the context row begins (see TRowGroupMarks), an empty node-set
+// for any other node. The group's rows are known, so a stylesheet needs no key to find them: a
+// key table's node-sets check each node they take against those they hold, which makes a group
+// of n rows cost n * n steps.
+void GroupRowsFunction(xmlXPathParserContextPtr Parser, int Arguments) {
+    if (Arguments != 0) {
+        xmlXPathSetArityError(Parser);
+        return;
+    }
+    xsltTransformContextPtr Transform = xsltXPathGetTransformContext(Parser);
+    const auto* Marks = Transform ? static_cast<const TRowGroupMarks*>(Transform->_private) : nullptr;
+    const std::vector<xmlNode*>* Rows = Marks ? Marks->RowsOf(Parser->context->node) : nullptr;
+    xmlNodeSetPtr Set = xmlXPathNodeSetCreate(nullptr);
+    if (Set && Rows)
+        for (xmlNode* Row : *Rows) xmlXPathNodeSetAddUnique(Set, Row);
+    valuePush(Parser, xmlXPathWrapNodeSet(Set));
+}
+
+// Transforms Source by the stylesheet document (which it takes over) into text, with the row
+// groups of Marks. The transform may neither write files, create folders nor use the network.
+// Raises with libxslt's message.
+std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGroupMarks& Marks) {
     TXmlErrorCapture Capture;
     TGuardedLoading Loading;
     TStylesheetPtr Style(xsltParseStylesheetDoc(StylesheetDoc.get()));
@@ -255,6 +354,8 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
                                       XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
         xsltSetSecurityPrefs(Prefs, Option, xsltSecurityForbid);
     xsltSetCtxtSecurityPrefs(Prefs, Context);
+    Context->_private = const_cast<TRowGroupMarks*>(&Marks);
+    xsltRegisterExtFunction(Context, X("rows"), X(cRowGroupsNamespace), GroupRowsFunction);
 
     TDocPtr Result(xsltApplyStylesheetUser(Style.get(), Source, nullptr, nullptr, nullptr, Context));
     const bool Failed = !Result || Context->state != XSLT_STATE_OK;
@@ -276,72 +377,6 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
 }
 
 // Writes Text to a new temporary file and moves it onto Target; true when Target now holds it.
-// The element children of Node named Name, in order.
-std::vector<xmlNode*> ChildElements(xmlNode* Node, const char* Name) {
-    std::vector<xmlNode*> Children;
-    for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next)
-        if (Child->type == XML_ELEMENT_NODE && xmlStrEqual(Child->name, X(Name))) Children.push_back(Child);
-    return Children;
-}
-
-std::string NodeText(xmlNode* Node) {
-    xmlChar* Content = xmlNodeGetContent(Node);
-    std::string Text = FromXml(Content);
-    xmlFree(Content);
-    return Text;
-}
-
-constexpr const char* cGroupSizeAttribute = "group_size";
-
-// Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives.
-class TRowGroupMarks {
-public:
-    TRowGroupMarks(xmlDoc* Document, const std::string& Heading, const std::vector<size_t>& KeyCells) {
-        if (Heading.empty() || !Document) return;
-        std::vector<xmlNode*> Tables;
-        CollectTables(xmlDocGetRootElement(Document), Tables);
-        for (xmlNode* Table : Tables) {
-            const std::vector<xmlNode*> Headings = ChildElements(Table, "columns");
-            const std::vector<xmlNode*> Columns =
-                Headings.empty() ? std::vector<xmlNode*>() : ChildElements(Headings[0], "column");
-            if (Columns.empty() || NodeText(Columns[0]) != Heading) continue;
-            // Each group's first row and its size.
-            std::unordered_map<std::string, std::pair<xmlNode*, size_t>> Groups;
-            for (xmlNode* Row : ChildElements(Table, "row")) {
-                const std::vector<xmlNode*> Cells = ChildElements(Row, "cell");
-                std::string Key;
-                for (size_t Cell : KeyCells) {
-                    if (Cell >= 1 && Cell <= Cells.size()) Key += NodeText(Cells[Cell - 1]);
-                    Key += '\x1f';
-                }
-                ++Groups.try_emplace(std::move(Key), Row, 0).first->second.second;
-            }
-            for (const auto& [Key, Group] : Groups) {
-                xmlSetProp(Group.first, X(cGroupSizeAttribute), X(std::to_string(Group.second)));
-                FMarked.push_back(Group.first);
-            }
-        }
-    }
-    ~TRowGroupMarks() {
-        for (xmlNode* Row : FMarked) xmlUnsetProp(Row, X(cGroupSizeAttribute));
-    }
-    TRowGroupMarks(const TRowGroupMarks&) = delete;
-    TRowGroupMarks& operator=(const TRowGroupMarks&) = delete;
-
-private:
-    // Tables hold no tables: the walk stops at each.
-    static void CollectTables(xmlNode* Node, std::vector<xmlNode*>& Tables) {
-        for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next) {
-            if (Child->type != XML_ELEMENT_NODE) continue;
-            if (xmlStrEqual(Child->name, X("table")))
-                Tables.push_back(Child);
-            else
-                CollectTables(Child, Tables);
-        }
-    }
-    std::vector<xmlNode*> FMarked;
-};
-
 bool WriteThroughTemporary(const std::string& Text, const std::string& Target) {
     const std::string Temporary = CreateTempFile();
     if (Temporary.empty()) throw EGeneralReportException("No temporary file could be made for " + Target);
@@ -732,7 +767,7 @@ std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
         if (!Stylesheet) throw EGeneralReportException(Error);
         Target = VFS_ChangeFileExt(OutputFileName, StylesheetExtension(Stylesheet.get()));
         const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells);
-        Text = TransformToText(FXMLDocument, std::move(Stylesheet));
+        Text = TransformToText(FXMLDocument, std::move(Stylesheet), Marks);
     } catch (const EGeneralReportException& Error) {
         ShowMessageDialog("Tessaly", "Error using " + XSLFileName + "\n\n" + Error.what(),
                           host::TDialogType::eError, host::eButtonOK);
@@ -746,7 +781,7 @@ std::string TGeneralReport::WriteToString(const std::string& XSLFileName) {
     TDocPtr Stylesheet = ReadStylesheetDocument(XSLFileName, Error);
     if (!Stylesheet) throw EGeneralReportException(Error);
     const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells);
-    return TransformToText(FXMLDocument, std::move(Stylesheet));
+    return TransformToText(FXMLDocument, std::move(Stylesheet), Marks);
 }
 
 std::string TGeneralReport::WriteToFile(

@@ -6,22 +6,24 @@
   Cell styles arrive in the report as "html_style" attributes such as "width:13.3%; text-align:centre]";
   they are applied with the closing "]" dropped and "centre" read as "center".
 -->
-<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
+                xmlns:group="urn:tessaly:row-groups" exclude-result-prefixes="group">
 
   <xsl:param name="file_extension">html</xsl:param>
 
   <xsl:output method="html" encoding="UTF-8" indent="yes" doctype-system="about:legacy-compat"/>
 
-  <xsl:key name="section-by-title" match="section" use="title"/>
+  <!-- Sections sit only at the report's top level: the key's table is made without walking
+       every row of the report. -->
+  <xsl:key name="section-by-title" match="/report/section" use="title"/>
 
   <!-- The rows of a message table ("Error and Warning Type", "Affected footprint", "Description")
-       by their table, kind and text: identical messages of one file show as one row with their
+       with the same kind and text: identical messages of one file show as one row with their
        count and the packages they affect. While the report is transformed, the first row of each
        such group carries "group_size" (the XML written keeps every message as it was made and
-       has no such mark); the group's other rows are looked up once, from its first row, so the
-       page stays linear in its rows however large a group is. -->
-  <xsl:key name="same-message" match="table[columns/column[1]/text = 'Error and Warning Type']/row"
-           use="concat(generate-id(..), '|', cell[1], '|', cell[3])"/>
+       has no such mark), and group:rows() gives that row's group, so the page stays linear in its
+       rows however large a group is (a key would not: each row it files is checked against every
+       row filed under the same value). -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -257,7 +259,7 @@
                   <span class="keep-blanks"><xsl:apply-templates select="cell[2]/node()"/></span>
                 </xsl:when>
                 <xsl:otherwise>
-                  <xsl:for-each select="key('same-message', concat(generate-id(..), '|', cell[1], '|', cell[3]))">
+                  <xsl:for-each select="group:rows()">
                     <xsl:if test="position() &gt; 1">, </xsl:if>
                     <span class="keep-blanks"><xsl:apply-templates select="cell[2]/node()"/></span>
                   </xsl:for-each>
