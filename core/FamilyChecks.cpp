@@ -34,9 +34,8 @@ void TValueChecks::NoteImplausibleInput(bool Implausible) {
 namespace {
 
 // "Emin" and "Emax" are one pair of prefix "E"; the suffixes are written in lower case.
-std::optional<std::string> PairPrefix(const std::string& Name, std::string_view Suffix) {
-    if (Name.size() <= Suffix.size() || Name.compare(Name.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
-        return std::nullopt;
+std::optional<std::string_view> PairPrefix(std::string_view Name, std::string_view Suffix) {
+    if (Name.size() <= Suffix.size() || !Name.ends_with(Suffix)) return std::nullopt;
     return Name.substr(0, Name.size() - Suffix.size());
 }
 
@@ -49,26 +48,26 @@ constexpr long double cSameLength = 1e-9L;
 bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
     bool Result = true;
     for (const TRecordLength& Min : Lengths) {
-        const std::optional<std::string> Prefix = PairPrefix(Min.Column, "min");
+        const std::optional<std::string_view> Prefix = PairPrefix(Min.Column, "min");
         if (!Prefix) continue;
         const TRecordLength* Max = nullptr;
         for (const TRecordLength& Candidate : Lengths)
-            if (Candidate.Column == *Prefix + "max") Max = &Candidate;
+            if (PairPrefix(Candidate.Column, "max") == Prefix) Max = &Candidate;
         // A value the host cannot place is refused already, by its own check.
         if (Max == nullptr || !IsHostLength(Min.Value) || !IsHostLength(Max->Value)) continue;
         bool Negative = false;
         for (const TRecordLength* Size : {&Min, Max}) {
             if (Size->Value >= 0) continue;
-            ReportImplausible(InvalidQuantity(FloatToStr(Size->Value), Size->Column) +
+            ReportImplausible(InvalidQuantity(FloatToStr(Size->Value), std::string(Size->Column)) +
                               ": a size cannot be negative");
             Negative = true;
         }
         if (Negative) {
             Result = false;
         } else if (Min.Value > Max->Value + cSameLength && Max->Value != 0) {
-            ReportImplausible("Invalid range in fields " + Min.Column + " and " + Max->Column +
-                              ": the minimum " + FloatToStr(Min.Value) + " is above the maximum " +
-                              FloatToStr(Max->Value));
+            ReportImplausible("Invalid range in fields " + std::string(Min.Column) + " and " +
+                              std::string(Max->Column) + ": the minimum " + FloatToStr(Min.Value) +
+                              " is above the maximum " + FloatToStr(Max->Value));
             Result = false;
         }
     }

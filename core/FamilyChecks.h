@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -42,7 +43,7 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 // One length of a package record as the plausibility checks see it: the package list column that
 // supplies it (empty: none; then its value name for the wizard's sake is not checked) and its value.
 struct TRecordLength {
-    std::string Column;
+    std::string_view Column;  // the field table's, which lives as long as the program
     long double Value = 0;
 };
 
