@@ -420,27 +420,28 @@ namespace {
 
 // Our primitive behind the wrapper, or null. A footprint adds many primitives, and a cast down
 // from the shared virtual base searches the whole class tree: the kinds we make are recognised
-// by their exact type first.
+// by their exact type first, by the address of its type's record (a type compared by name costs a
+// text comparison for each kind it is not; a type with another record goes the long way).
 std::shared_ptr<TPrimitive> OurPrimitive(const HostRef<host::IPCB_Primitive>& Primitive) {
     host::IPCB_Primitive* object = Primitive.Get();
-    const std::type_info& type = typeid(*object);
+    const std::type_info* type = &typeid(*object);
     void* whole = dynamic_cast<void*>(object);  // the complete object: no search
     TPrimitive* ours = nullptr;
-    if (type == typeid(TTrack))
+    if (type == &typeid(TTrack))
         ours = static_cast<TTrack*>(whole);
-    else if (type == typeid(TPad))
+    else if (type == &typeid(TPad))
         ours = static_cast<TPad*>(whole);
-    else if (type == typeid(TArc))
+    else if (type == &typeid(TArc))
         ours = static_cast<TArc*>(whole);
-    else if (type == typeid(TVia))
+    else if (type == &typeid(TVia))
         ours = static_cast<TVia*>(whole);
-    else if (type == typeid(TText))
+    else if (type == &typeid(TText))
         ours = static_cast<TText*>(whole);
-    else if (type == typeid(TFill))
+    else if (type == &typeid(TFill))
         ours = static_cast<TFill*>(whole);
-    else if (type == typeid(TRegion))
+    else if (type == &typeid(TRegion))
         ours = static_cast<TRegion*>(whole);
-    else if (type == typeid(TComponentBody))
+    else if (type == &typeid(TComponentBody))
         ours = static_cast<TComponentBody*>(whole);
     else
         return OurObject<TPrimitive>(Primitive);
