@@ -150,7 +150,12 @@
   <!-- Summary chips: the first table listing source files gives a count of files and the sum of
        each of its other columns. -->
   <xsl:template name="summary">
-    <xsl:variable name="files" select="(//table[columns/column[1]/text = 'Source file path'])[1]"/>
+    <!-- Looked for where reports put their tables first: a search of the whole report visits
+         every cell of every table. -->
+    <xsl:variable name="files-in-sections"
+                  select="(/report/section/table | /report/table)[columns/column[1]/text = 'Source file path'][1]"/>
+    <xsl:variable name="files" select="$files-in-sections |
+        (/report[not($files-in-sections)]//table[columns/column[1]/text = 'Source file path'])[1]"/>
     <xsl:if test="$files">
       <div class="summary">
         <div class="chip">
@@ -207,7 +212,8 @@
           <li>
             <a href="#section-{count(preceding-sibling::section) + 1}"><xsl:value-of select="title"/></a>
             <xsl:if test="starts-with(title, $file-section-prefix)">
-              <xsl:variable name="n" select="count(.//row)"/>
+              <!-- A file's messages are the rows of its section's table. -->
+              <xsl:variable name="n" select="count(table/row)"/>
               <span class="meta"> (<xsl:value-of select="$n"/> message<xsl:if test="$n != 1">s</xsl:if>)</span>
             </xsl:if>
           </li>
@@ -219,8 +225,9 @@
   <!-- ===== Tables ===== -->
 
   <!-- The table's column headings go down to its rows and cells as a parameter: a step up and
-       back down ("../../columns") walks every row of the table, once per cell. -->
-  <xsl:template match="table[columns/column[1]/text = 'Error and Warning Type'][row[1]/@group_size]">
+       back down ("../../columns") walks every row of the table, once per cell. The pattern has
+       one predicate: one with two is matched by evaluating it over the whole report. -->
+  <xsl:template match="table[columns/column[1]/text = 'Error and Warning Type' and row[1]/@group_size]">
     <xsl:variable name="columns" select="columns/column"/>
     <xsl:variable name="first-row" select="row[1]"/>
     <table class="report-table messages">
