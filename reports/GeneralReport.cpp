@@ -252,6 +252,23 @@ std::string NodeText(xmlNode* Node) {
     return Text;
 }
 
+bool IsElement(const xmlNode* Node, const char* Name) {
+    return Node->type == XML_ELEMENT_NODE && xmlStrEqual(Node->name, X(Name));
+}
+
+// Appends the node's text as NodeText gives it.
+void AppendNodeText(xmlNode* Node, std::string& Text) {
+    for (xmlNode* Child = Node->children; Child; Child = Child->next) {
+        if (Child->type == XML_TEXT_NODE || Child->type == XML_CDATA_SECTION_NODE) {
+            if (Child->content) Text += reinterpret_cast<const char*>(Child->content);
+        } else if (Child->type == XML_ELEMENT_NODE) {
+            AppendNodeText(Child, Text);
+        } else if (Child->type == XML_ENTITY_REF_NODE) {
+            Text += NodeText(Child);
+        }
+    }
+}
+
 constexpr const char* cGroupSizeAttribute = "group_size";
 
 // Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives,
@@ -267,16 +284,22 @@ public:
             const std::vector<xmlNode*> Columns =
                 Headings.empty() ? std::vector<xmlNode*>() : ChildElements(Headings[0], "column");
             if (Columns.empty() || NodeText(Columns[0]) != Heading) continue;
-            // Each group's rows in order, by their key.
+            // Each group's rows in order, by their key. One text holds each row's key in turn:
+            // a row costs no allocation unless it starts a group.
             std::unordered_map<std::string, std::vector<xmlNode*>> Groups;
-            for (xmlNode* Row : ChildElements(Table, "row")) {
-                const std::vector<xmlNode*> Cells = ChildElements(Row, "cell");
-                std::string Key;
+            std::vector<xmlNode*> Cells;
+            std::string Key;
+            for (xmlNode* Row = Table->children; Row; Row = Row->next) {
+                if (!IsElement(Row, "row")) continue;
+                Cells.clear();
+                for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
+                    if (IsElement(Cell, "cell")) Cells.push_back(Cell);
+                Key.clear();
                 for (size_t Cell : KeyCells) {
-                    if (Cell >= 1 && Cell <= Cells.size()) Key += NodeText(Cells[Cell - 1]);
+                    if (Cell >= 1 && Cell <= Cells.size()) AppendNodeText(Cells[Cell - 1], Key);
                     Key += '\x1f';
                 }
-                Groups[std::move(Key)].push_back(Row);
+                Groups.try_emplace(Key).first->second.push_back(Row);
             }
             for (auto& [Key, Rows] : Groups) {
                 xmlSetProp(Rows.front(), X(cGroupSizeAttribute), X(std::to_string(Rows.size())));
