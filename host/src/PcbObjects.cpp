@@ -384,23 +384,23 @@ void TPlacedComponent::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
 std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind) {
     switch (Kind) {
         case host::eArcObject:
-            return std::make_shared<TArc>();
+            return MakePooled<TArc>();
         case host::ePadObject:
-            return std::make_shared<TPad>();
+            return MakePooled<TPad>();
         case host::eViaObject:
-            return std::make_shared<TVia>();
+            return MakePooled<TVia>();
         case host::eTrackObject:
-            return std::make_shared<TTrack>();
+            return MakePooled<TTrack>();
         case host::eTextObject:
-            return std::make_shared<TText>();
+            return MakePooled<TText>();
         case host::eFillObject:
-            return std::make_shared<TFill>();
+            return MakePooled<TFill>();
         case host::eRegionObject:
-            return std::make_shared<TRegion>();
+            return MakePooled<TRegion>();
         case host::eComponentBodyObject:
-            return std::make_shared<TComponentBody>();
+            return MakePooled<TComponentBody>();
         case host::eComponentObject:
-            return std::make_shared<TPlacedComponent>();
+            return MakePooled<TPlacedComponent>();
         default:
             throw HostError("The PCB server makes no object of kind " + std::to_string(Kind));
     }

@@ -20,6 +20,7 @@
 
 #include "host/api/Pcb.h"
 #include "host/src/PrimitiveFields.h"
+#include "host/src/PrimitivePool.h"
 
 namespace tessaly::hostimpl {
 
@@ -115,7 +116,7 @@ public:
     TCoord GetState_XLocation() override { return FX; }
     void SetState_YLocation(TCoord Y) override { FY = Y; }
     TCoord GetState_YLocation() override { return FY; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TText>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TText>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
@@ -145,7 +146,7 @@ public:
     double GetState_EndAngle() override { return FEndAngle; }
     void SetState_LineWidth(TCoord Width) override { FLineWidth = Width; }
     TCoord GetState_LineWidth() override { return FLineWidth; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TArc>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TArc>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
@@ -194,7 +195,7 @@ public:
     TCoord GetState_BotYSize() override { return FBotYSize; }
     host::TV7_PadCache GetState_Cache() override { return FCache; }
     void SetState_Cache(const host::TV7_PadCache& Cache) override { FCache = Cache; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TPad>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TPad>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
@@ -229,7 +230,7 @@ public:
     bool GetState_IsTenting() override { return FTenting; }
     void SetState_IsTenting_Top(bool On) override { FTentingTop = On; }
     bool GetState_IsTenting_Top() override { return FTentingTop; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TVia>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TVia>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
@@ -255,7 +256,7 @@ public:
     TCoord GetState_X2Location() override { return FX2; }
     void SetState_Y2Location(TCoord V) override { FY2 = V; }
     TCoord GetState_Y2Location() override { return FY2; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TFill>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TFill>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
@@ -282,7 +283,7 @@ public:
     TCoord GetState_Y2() override { return FY2; }
     void SetState_Width(TCoord V) override { FWidth = V; }
     TCoord GetState_Width() override { return FWidth; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TTrack>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TTrack>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
@@ -303,7 +304,7 @@ public:
     host::TRegionKind GetState_Kind() override { return FRegionKind; }
     void SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) override;
     HostRef<host::IPCB_Contour> GetOutlineContour() override;
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TRegion>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TRegion>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
@@ -375,7 +376,7 @@ public:
     void MoveByXY(TCoord DX, TCoord DY) override { MoveBy(DX, DY); }
     void MoveToXY(TCoord X, TCoord Y) override;
 
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TComponentBody>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TComponentBody>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
     // As stored, for drawing: the outline, the model's reference point and the model.
@@ -420,7 +421,7 @@ public:
     bool SaveModelToFile(const std::string& FileName) override;
     const std::shared_ptr<TLibComponent>& LoadedFootprint() const { return FLoaded; }
 
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TPlacedComponent>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TPlacedComponent>(*this); }
     void MoveBy(int64_t, int64_t) override {}
 
 protected:
