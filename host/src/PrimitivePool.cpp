@@ -1,5 +1,7 @@
 #include "host/src/PrimitivePool.h"
 
+#include <sys/mman.h>
+
 #include <array>
 #include <cstdint>
 #include <mutex>
@@ -9,7 +11,7 @@ namespace tessaly::hostimpl {
 namespace {
 
 // A power of two, and slabs are aligned to it: a block finds its slab by its address.
-constexpr std::size_t cSlabBytes = 64 * 1024;
+constexpr std::size_t cSlabBytes = 256 * 1024;
 constexpr std::size_t cGrain = 16;  // block sizes are multiples of it, and so are their places
 constexpr std::size_t cClasses = cLargestPooledBlock / cGrain;
 
@@ -58,13 +60,25 @@ public:
         if (Slab->Live == 0 && (Slab->Prev || Slab->Next)) {
             Unlink(First, Slab);
             Slab->~TSlab();
-            ::operator delete(Slab, std::align_val_t(cSlabBytes));
+            ::munmap(Slab, cSlabBytes);
         }
     }
 
 private:
+    // Slabs are mapped from the system apart from the general heap, which they would cut into
+    // pieces (an aligned block of the heap leaves its unaligned ends behind), and an emptied slab
+    // goes straight back.
     static TSlab* NewSlab(std::size_t BlockBytes) {
-        auto* Slab = new (::operator new(cSlabBytes, std::align_val_t(cSlabBytes))) TSlab;
+        // Twice the size, then the ends around an aligned slab cut off.
+        void* Mapped =
+            ::mmap(nullptr, 2 * cSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (Mapped == MAP_FAILED) throw std::bad_alloc();
+        const auto Start = reinterpret_cast<std::uintptr_t>(Mapped);
+        const std::uintptr_t Aligned = (Start + cSlabBytes - 1) & ~(cSlabBytes - 1);
+        if (Aligned > Start) ::munmap(Mapped, Aligned - Start);
+        if (const std::uintptr_t End = Start + 2 * cSlabBytes; End > Aligned + cSlabBytes)
+            ::munmap(reinterpret_cast<void*>(Aligned + cSlabBytes), End - Aligned - cSlabBytes);
+        auto* Slab = new (reinterpret_cast<void*>(Aligned)) TSlab;
         Slab->BlockBytes = BlockBytes;
         Slab->Used = cFirstBlock;
         return Slab;

@@ -2,8 +2,8 @@
 // footprint and freed together when it closes. Freed one by one into the general heap they leave it
 // cut into small pieces for everything made after (a batch's report took half as long again to
 // build and transform), and each free costs the heap's bookkeeping. Here blocks of one size come
-// from slabs of their own, a freed block goes back to its slab's list, and a slab whose blocks are
-// all free goes back to the heap whole.
+// from slabs of their own, mapped apart from the heap; a freed block goes back to its slab's list,
+// and a slab whose blocks are all free goes back to the system.
 #pragma once
 
 #include <cstddef>
