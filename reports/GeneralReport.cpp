@@ -84,6 +84,17 @@ std::string XmlSafeText(const std::string& Text) {
     return Result;
 }
 
+// The text itself when XmlSafeText would leave it as it is (plain ASCII, as nearly every text of a
+// report is), else its safe copy in Buffer: no copy for each cell.
+const std::string& XmlSafe(const std::string& Text, std::string& Buffer) {
+    for (const char Char : Text) {
+        const auto Byte = static_cast<unsigned char>(Char);
+        if (Byte >= 0x80 || (Byte < 0x20 && Byte != '\t' && Byte != '\n' && Byte != '\r'))
+            return Buffer = XmlSafeText(Text);
+    }
+    return Text;
+}
+
 // Collects the messages of libxml2 and libxslt while alive; the earlier handlers come back after.
 class TXmlErrorCapture {
 public:
@@ -454,6 +465,13 @@ TBaseReport::TBaseReport(const std::string& Title, const std::string& Filename) 
     xmlInitParser();
     FXMLDocument = xmlNewDoc(X("1.0"));
     if (!FXMLDocument) throw std::bad_alloc();
+    // Element and attribute names kept once in the document's dictionary, not copied into each of
+    // a batch report's hundred thousand rows and cells.
+    FXMLDocument->dict = xmlDictCreate();
+    if (!FXMLDocument->dict) {
+        xmlFreeDoc(FXMLDocument);
+        throw std::bad_alloc();
+    }
     FCurrentNode = xmlNewDocNode(FXMLDocument, nullptr, X("report"), nullptr);
     xmlDocSetRootElement(FXMLDocument, FCurrentNode);
     AddTextElement("title", Title);
@@ -470,7 +488,8 @@ xmlNode* TBaseReport::AddElement(const std::string& Name) {
 xmlNode* TBaseReport::AddTextElement(const std::string& Name, const std::string& Text) {
     assert(FCurrentNode != nullptr);
     // xmlNewTextChild escapes the content itself.
-    return xmlNewTextChild(FCurrentNode, nullptr, X(Name), X(XmlSafeText(Text)));
+    std::string Buffer;
+    return xmlNewTextChild(FCurrentNode, nullptr, X(Name), X(XmlSafe(Text, Buffer)));
 }
 
 void TBaseReport::Descend(xmlNode* Node) { FCurrentNode = Node; }
@@ -609,7 +628,8 @@ void TGeneralReport::WriteTableType(const std::string& TableType) {
 
 void TGeneralReport::StartRow(const std::string& HtmlStyle) {
     xmlNode* Row = AddElement("row");
-    if (!HtmlStyle.empty()) xmlSetProp(Row, X("html_style"), X(XmlSafeText(HtmlStyle)));
+    std::string Buffer;
+    if (!HtmlStyle.empty()) xmlSetProp(Row, X("html_style"), X(XmlSafe(HtmlStyle, Buffer)));
     Descend(Row);
 }
 
@@ -620,7 +640,8 @@ void TGeneralReport::EndRow() {
 
 void TGeneralReport::StartCell(const std::string& HtmlStyle) {
     xmlNode* Cell = AddElement("cell");
-    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafeText(HtmlStyle)));
+    std::string Buffer;
+    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafe(HtmlStyle, Buffer)));
     Descend(Cell);
 }
 
@@ -632,7 +653,8 @@ void TGeneralReport::EndCell() {
 void TGeneralReport::WriteCell(const std::string& Str, const std::string& HtmlStyle) {
     Require("row", "WriteCell");
     xmlNode* Cell = AddTextElement("cell", Str);
-    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafeText(HtmlStyle)));
+    std::string Buffer;
+    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafe(HtmlStyle, Buffer)));
 }
 
 void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
