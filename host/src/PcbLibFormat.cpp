@@ -19,6 +19,20 @@ using host::HostError;
 
 void TFieldWriter::Text(std::string_view Name, std::string& V) {
     if (const TFieldDefault* Default = NextDefault(); Default && Default->Text == V) return;
+    // A text without a character to escape (a pad's name, nearly always) goes in as it is.
+    const bool Plain = std::none_of(V.begin(), V.end(), [](char Ch) {
+        const auto Code = static_cast<unsigned char>(Ch);
+        return Code < 0x20 || Code == 0x7F || Ch == '"' || Ch == '\\';
+    });
+    if (Plain) {
+        Room(Name.size() + 4 + V.size());
+        PutName(Name);
+        FLine[FUsed++] = '"';
+        std::memcpy(FLine.data() + FUsed, V.data(), V.size());
+        FUsed += V.size();
+        FLine[FUsed++] = '"';
+        return;
+    }
     Finish();
     FLine += ' ';
     FLine += Name;
