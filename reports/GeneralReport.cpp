@@ -668,6 +668,20 @@ void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
     EndRow();
 }
 
+void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
+                                  const std::vector<std::string>& HtmlStyles) {
+    static const std::string cNoStyle;
+    StartRow();
+    size_t Index = 0;
+    for (const std::string* Text : Texts) {
+        StartCell(Index < HtmlStyles.size() ? HtmlStyles[Index] : cNoStyle);
+        AddTextElement("text", *Text);
+        EndCell();
+        ++Index;
+    }
+    EndRow();
+}
+
 void TGeneralReport::StartList() { Descend(AddElement("list")); }
 
 void TGeneralReport::EndList() {
