@@ -51,6 +51,7 @@ struct TRecordLength {
 template <class TRecord>
 std::vector<TRecordLength> RecordLengths(const TRecord& Record) {
     std::vector<TRecordLength> Lengths;
+    Lengths.reserve(TRecord::StoredFields().Fields().size());
     for (const auto& Field : TRecord::StoredFields().Fields()) {
         if (Field.Type() != eStoredType_Double) continue;
         Lengths.push_back({Field.Column(), std::get<long double>(Field.Get(Record))});

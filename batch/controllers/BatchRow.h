@@ -247,11 +247,15 @@ template <class TFootprint>
 std::vector<TLandOverride<TFootprint>> DualRowLandOverrides(
     std::vector<TLandOverride<TFootprint>> AfterX = {}, std::vector<TLandOverride<TFootprint>> AtEnd = {}) {
     using B = TFootprintDefinition;
-    std::vector<TLandOverride<TFootprint>> Groups = {
-        {{"Z", "G", "Y"}, {&TFootprint::ZmaxGiven, &TFootprint::GminGiven, &TFootprint::YrefGiven}},
-        {{"C"}, {&TFootprint::CrefGiven}},
-        {{"X"}, {&TFootprint::XmaxGiven}},
-    };
+    std::vector<TLandOverride<TFootprint>> Groups;
+    Groups.reserve(8 + AfterX.size() + AtEnd.size());
+    Groups.insert(
+        Groups.end(),
+        {
+            {{"Z", "G", "Y"}, {&TFootprint::ZmaxGiven, &TFootprint::GminGiven, &TFootprint::YrefGiven}},
+            {{"C"}, {&TFootprint::CrefGiven}},
+            {{"X"}, {&TFootprint::XmaxGiven}},
+        });
     Groups.insert(Groups.end(), AfterX.begin(), AfterX.end());
     Groups.insert(Groups.end(), {
                                     {{"CYExcess"}, {&B::CYExcessGiven}},

@@ -458,6 +458,8 @@ void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive)
     // no set alive for each of a library's thousands of footprints.
     if (FPrimitives.size() < cSearchedPrimitives) {
         if (!FAdded.empty()) FAdded.clear();
+        // Room for a small footprint's primitives at once, not in steps of one, two, four ...
+        if (FPrimitives.empty()) FPrimitives.reserve(cFirstPrimitives);
         for (const auto& p : FPrimitives)
             if (p.get() == ours.get()) return;
         FPrimitives.push_back(ours);

@@ -508,6 +508,7 @@ private:
     // component holds (a ball grid has thousands); rebuilt when FPrimitives grew by another way.
     // Only components of cSearchedPrimitives or more have one.
     static constexpr size_t cSearchedPrimitives = 64;
+    static constexpr size_t cFirstPrimitives = 16;
     std::unordered_set<const TPrimitive*> FAdded;
 };
 
