@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TCANPackageDefinition>& TCANPackageDefinition::StoredFields() {
@@ -20,24 +22,13 @@ const TStoredFieldTable<TCANPackageDefinition>& TCANPackageDefinition::StoredFie
 
 const TStoredFieldTable<TCANFootprintDefinition>& TCANFootprintDefinition::StoredFields() {
     using R = TCANFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>({
         {"C", &R::Cref, 0.0L},
         {"D", &R::Dmax, 0.0L},
         {"J", &R::Jref, 0.0L},
         {"K", &R::Kref, 0.0L},
         {"X", &R::Xref, 0.0L},
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    }));
     return Table;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TCANFMPackageDefinition>& TCANFMPackageDefinition::StoredFields() {
@@ -22,11 +24,7 @@ const TStoredFieldTable<TCANFMPackageDefinition>& TCANFMPackageDefinition::Store
 
 const TStoredFieldTable<TCANFMFootprintDefinition>& TCANFMFootprintDefinition::StoredFields() {
     using R = TCANFMFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>({
         {"DrillSizeP", &R::DrillSizeP, 0.0L},
         {"C", &R::Cref, 0.0L},
         {"Q", &R::Qref, 0.0L},
@@ -36,14 +34,7 @@ const TStoredFieldTable<TCANFMFootprintDefinition>& TCANFMFootprintDefinition::S
         {"R3", &R::R3ref, 0.0L},
         {"S", &R::Sref, 0.0L},
         {"X", &R::Xref, 0.0L},
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    }));
     return Table;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TFMPackageDefinition>& TFMPackageDefinition::StoredFields() {
@@ -32,30 +34,22 @@ const TStoredFieldTable<TFMPackageDefinition>& TFMPackageDefinition::StoredField
 
 const TStoredFieldTable<TFMFootprintDefinition>& TFMFootprintDefinition::StoredFields() {
     using R = TFMFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
-        {"Y", &R::Yref, 0.0L},
-        {"L2", &R::L2ref, 0.0L},
-        {"DrillSizeP", &R::DrillSizeP, 0.0L},
-        {"P", &R::Pref, 0.0L},
-        {"Q", &R::Qref, 0.0L},
-        {"C1", &R::C1ref, 0.0L},
-        {"C2", &R::C2ref, 0.0L},
-        {"C", &R::Cref, 0.0L},
-        {"X", &R::Xref, 0.0L},
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-        {"H1", &R::H1ref, 0.0L},
-        {"B2", &R::B2ref, 0.0L},
-    });
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>(
+        {
+            {"Y", &R::Yref, 0.0L},
+            {"L2", &R::L2ref, 0.0L},
+            {"DrillSizeP", &R::DrillSizeP, 0.0L},
+            {"P", &R::Pref, 0.0L},
+            {"Q", &R::Qref, 0.0L},
+            {"C1", &R::C1ref, 0.0L},
+            {"C2", &R::C2ref, 0.0L},
+            {"C", &R::Cref, 0.0L},
+            {"X", &R::Xref, 0.0L},
+        },
+        {
+            {"H1", &R::H1ref, 0.0L},
+            {"B2", &R::B2ref, 0.0L},
+        }));
     return Table;
 }
 

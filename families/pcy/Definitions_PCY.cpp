@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TPCYPackageDefinition>& TPCYPackageDefinition::StoredFields() {
@@ -36,24 +38,13 @@ const TStoredFieldTable<TPCYPackageDefinition>& TPCYPackageDefinition::StoredFie
 
 const TStoredFieldTable<TPCYFootprintDefinition>& TPCYFootprintDefinition::StoredFields() {
     using R = TPCYFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>({
         {"D", &R::Dmax, 0.0L},
         {"E", &R::Emax, 0.0L},
         {"X", &R::Xref, 0.0L},
         {"Y", &R::Yref, 0.0L},
         {"r", &R::Rref, 0.0L},
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    }));
     return Table;
 }
 
