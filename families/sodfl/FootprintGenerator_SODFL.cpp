@@ -21,17 +21,8 @@ using host::HostRef;
 namespace {
 
 // Captions after "SODFL", and the instructions, in page order.
-constexpr std::array<TPageText, 9> cPageTexts = {{
-    {"Package Dimensions", "Enter the required package values."},
-    cPage_HeelSpacing,
-    cPage_SolderFillets,
-    {"Component Tolerances", "Enter the required package values."},
-    cPage_IPCTolerances,
-    cPage_FootprintDimensions,
-    cPage_SilkscreenDimensions,
-    cPage_MechanicalInformation,
-    cPage_FootprintDescription,
-}};
+constexpr std::array<TPageText, 9> cPageTexts =
+    TwoTerminalPageTexts(cPage_HeelSpacing, "Enter the required package values.");
 
 // Far below any tolerance a body is made to, far above the rounding error of a land width.
 constexpr long double cSizeNoise = 1e-9L;
@@ -45,13 +36,7 @@ TFootprintGenerator_SODFL::TFootprintGenerator_SODFL(const std::string& ADefsPre
                                                      TExternalFormComponent* AModelPainterComponent,
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "SODFL");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("SODFL127P600-8N");
-    // Last: the first page calculates when it is made.
-    if (CreateFrames) CreatePages("SODFL");
+    SetUpPages(cPageTexts, "SODFL", "SODFL127P600-8N", "SODFL", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_SODFL::PageTexts() { return cPageTexts; }
@@ -105,14 +90,6 @@ bool TFootprintGenerator_SODFL::GetState_FilletValues(int32_t DensityLevel) {
     SetPrefix("SODFL");
     Fp.DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
-}
-
-bool TFootprintGenerator_SODFL::CheckPackageValues() {
-    const TSODFLPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
 }
 
 long double TFootprintGenerator_SODFL::GetCourtyardExcessForDensityLevel(int32_t DensityLevel) {

@@ -41,13 +41,7 @@ TFootprintGenerator_SOT143_343::TFootprintGenerator_SOT143_343(
     const std::string& ADefsPrefix, const HostRef<host::IExternalForm>& AModelPainter,
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    const std::vector<TPageText> Texts = SOTPageTexts(false);
-    FFrames.assign(Texts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(Texts, "SOT143/343");
-    SetFootprint("SOT143_343127P600-8N");
-    // Last: the first page runs the chain on the records as they now are.
-    if (CreateFrames) CreatePages("SOT143_343");
+    SetUpPages(SOTPageTexts(false), "SOT143/343", "SOT143_343127P600-8N", "SOT143_343", CreateFrames);
 }
 
 // ---- Texts and pages ----

@@ -33,14 +33,7 @@ TFootprintGenerator_SOT223::TFootprintGenerator_SOT223(const std::string& ADefsP
                                                        TExternalFormComponent* AModelPainterComponent,
                                                        bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    const std::vector<TPageText> Texts = SOTPageTexts(false);
-    FFrames.assign(Texts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(Texts, "SOT223");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("SOT223127P600-8N");
-    // Last: the first page runs the chain on the records as they now are.
-    if (CreateFrames) CreatePages("SOT223");
+    SetUpPages(SOTPageTexts(false), "SOT223", "SOT223127P600-8N", "SOT223", CreateFrames);
 }
 
 // ---- Texts and pages ----

@@ -41,14 +41,7 @@ TFootprintGenerator_SOT23::TFootprintGenerator_SOT23(const std::string& ADefsPre
                                                      TExternalFormComponent* AModelPainterComponent,
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    const std::vector<TPageText> Texts = SOTPageTexts(true);
-    FFrames.assign(Texts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(Texts, "SOT23");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("SOT23127P600-8N");
-    // Last: the first page runs the chain on the records as they now are.
-    if (CreateFrames) CreatePages("SOT23");
+    SetUpPages(SOTPageTexts(true), "SOT23", "SOT23127P600-8N", "SOT23", CreateFrames);
 }
 
 // ---- Texts and pages ----

@@ -40,14 +40,7 @@ TFootprintGenerator_SOTFL::TFootprintGenerator_SOTFL(const std::string& ADefsPre
                                                      TExternalFormComponent* AModelPainterComponent,
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    const std::vector<TPageText> Texts = SOTPageTexts(false);
-    FFrames.assign(Texts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(Texts, cFootprintPrefix);
-    // A placeholder until the chain runs.
-    SetFootprint("SOTFL127P600-8N");
-    // Last: the first page runs the chain on the records as they now are.
-    if (CreateFrames) CreatePages("SOTFL");
+    SetUpPages(SOTPageTexts(false), cFootprintPrefix, "SOTFL127P600-8N", "SOTFL", CreateFrames);
 }
 
 // ---- Texts and pages ----
