@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
@@ -78,17 +79,9 @@ TFilletGoalRow TFootprintGenerator_SODFL::FilletGoals(int32_t DensityLevel) cons
 }
 
 bool TFootprintGenerator_SODFL::GetState_FilletValues(int32_t DensityLevel) {
-    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
-    TSODFLFootprintDefinition& Fp = *FootprintDef();
-    if (Fp.CalculateFootprintValuesFromFillets) {
-        const TFilletGoalRow Row = FilletGoals(DensityLevel);
-        TSODFLPackageDefinition& Pkg = *PackageDef();
-        Pkg.JTmin = Row.Toe;
-        Pkg.JHmin = Row.Heel;
-        Pkg.JSmin = Row.Side;
-    }
+    if (!TakeFilletGoals(*this, SmallChipFilletGoals, DensityLevel, FootprintDef()->DensityLevel))
+        return false;
     SetPrefix("SODFL");
-    Fp.DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
 }
 

@@ -208,8 +208,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintName() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal family letters, whatever the prefix holds.
-    Fp.Footprint = LeadedPackageName("SOT", Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
-                                     Hundredths(Pkg.Amax), "", Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
@@ -219,10 +218,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
     if (!IsValidDensityLevel(Pkg.DensityLevel) || Pkg.CompSubType < 0 ||
         Pkg.CompSubType >= static_cast<int32_t>(cVariantNames.size()))
         return;  // refused by the package check before any description is made
-    // The body as length by lead span.
-    Fp.Description = LeadedPackageDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg.Nref,
-                                              Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax), "",
-                                              Pkg.Pitch, "", Pkg.DensityLevel);
+    Fp.Description = SOTDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg, Pkg.Nref);
 }
 
 // ---- Drawing ----
