@@ -297,9 +297,30 @@ std::string Anchor(const std::string& Text) {
     return Result;
 }
 
-std::string Required(const TReferenceColumn& AColumn) {
-    if (!AColumn.Required) return "no";
-    return AColumn.MayBeEmpty ? "yes (the cell may be empty)" : "yes";
+// Text as a JSON string literal.
+std::string JsonString(std::string_view AText) {
+    static constexpr char cHex[] = "0123456789abcdef";
+    std::string Result = "\"";
+    for (const char Ch : AText) {
+        const auto Byte = static_cast<unsigned char>(Ch);
+        if (Ch == '"' || Ch == '\\') {
+            Result += '\\';
+            Result += Ch;
+        } else if (Byte < 0x20) {
+            Result += "\\u00";
+            Result += cHex[Byte >> 4];
+            Result += cHex[Byte & 0xF];
+        } else {
+            Result += Ch;
+        }
+    }
+    return Result + '"';
+}
+
+std::string ColumnJson(const TReferenceColumn& AColumn) {
+    return "{\"column\": " + JsonString(AColumn.Column) + ", \"meaning\": " + JsonString(AColumn.Meaning) +
+           ", \"unit\": " + JsonString(AColumn.Unit) +
+           ", \"required\": " + JsonString(RequirementText(AColumn)) + "}";
 }
 
 // The library each naming method writes a row's footprint into.
@@ -347,6 +368,30 @@ std::vector<TFamilyReference> DescribeRegisteredFamilies(
         Families.push_back(DescribeFamily(Entry.PackageType, *Example->second, AProblems));
     }
     return Families;
+}
+
+std::vector<TReferenceColumn> EveryFamilyColumns() {
+    std::vector<TReferenceColumn> Columns;
+    for (std::string_view Name : cEveryFamilyColumns) {
+        TReferenceColumn Column;
+        Column.Column = std::string(Name);
+        if (const std::optional<TColumnMeaning> Meaning = CommonColumnMeaning(Name)) {
+            Column.Meaning = std::string(Meaning->Meaning);
+            Column.Unit = std::string(Meaning->Unit);
+        }
+        // The description's column must be there; the note is never needed; the names and
+        // libraries are needed when the naming method takes them.
+        Column.Required = Column.MayBeEmpty = Name == "FootprintDescription";
+        Column.ByNamingMethod = !Column.Required && Name != "DrawingNote";
+        Columns.push_back(std::move(Column));
+    }
+    return Columns;
+}
+
+std::string RequirementText(const TReferenceColumn& AColumn) {
+    if (AColumn.ByNamingMethod) return "by the naming method";
+    if (!AColumn.Required) return "no";
+    return AColumn.MayBeEmpty ? "yes (the cell may be empty)" : "yes";
 }
 
 std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies) {
@@ -406,14 +451,9 @@ std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies)
     Line();
     Line("| column | meaning | unit | required |");
     Line("|---|---|---|---|");
-    for (std::string_view Column : cEveryFamilyColumns) {
-        const std::optional<TColumnMeaning> Meaning = CommonColumnMeaning(Column);
-        const std::string Needed = Column == "FootprintDescription" ? "yes (the cell may be empty)"
-                                   : Column == "DrawingNote"        ? "no"
-                                                                    : "by the naming method";
-        Line("| `" + std::string(Column) + "` | " + std::string(Meaning ? Meaning->Meaning : "") + " | " +
-             std::string(Meaning ? Meaning->Unit : "") + " | " + Needed + " |");
-    }
+    for (const TReferenceColumn& Column : EveryFamilyColumns())
+        Line("| `" + Column.Column + "` | " + Column.Meaning + " | " + Column.Unit + " | " +
+             RequirementText(Column) + " |");
     Line();
 
     for (const TFamilyReference& Family : AFamilies) {
@@ -426,10 +466,31 @@ std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies)
         Line("|---|---|---|---|");
         for (const TReferenceColumn& Column : Family.Columns)
             Line("| `" + Column.Column + "` | " + Column.Meaning + " | " + Column.Unit + " | " +
-                 Required(Column) + " |");
+                 RequirementText(Column) + " |");
         Line();
     }
     return Text;
+}
+
+std::string PackageListsJson(const std::vector<TFamilyReference>& AFamilies) {
+    const auto Columns = [](const std::vector<TReferenceColumn>& AColumns) {
+        std::string Text = "[";
+        for (size_t I = 0; I < AColumns.size(); ++I)
+            Text += std::string(I == 0 ? "\n" : ",\n") + "      " + ColumnJson(AColumns[I]);
+        return Text + "]";
+    };
+    std::string Text =
+        "{\n  \"everyFamilyColumns\": " + Columns(EveryFamilyColumns()) + ",\n  \"families\": [";
+    for (size_t I = 0; I < AFamilies.size(); ++I) {
+        const TFamilyReference& Family = AFamilies[I];
+        Text += std::string(I == 0 ? "\n" : ",\n") +
+                "    {\"packageType\": " + JsonString(Family.PackageType) +
+                ", \"name\": " + JsonString(Family.Name) +
+                ", \"description\": " + JsonString(Family.Description) +
+                ", \"packages\": " + JsonString(Family.Packages) +
+                ",\n     \"columns\": " + Columns(Family.Columns) + "}";
+    }
+    return Text + "]\n}\n";
 }
 
 }  // namespace tessaly

@@ -19,8 +19,9 @@ struct TReferenceColumn {
     std::string Column;
     std::string Meaning;
     std::string Unit;
-    bool Required = false;    // the row is refused without the column
-    bool MayBeEmpty = false;  // a required column whose cell may be empty
+    bool Required = false;        // the row is refused without the column
+    bool MayBeEmpty = false;      // a required column whose cell may be empty
+    bool ByNamingMethod = false;  // required when the naming method names footprints or libraries by it
 };
 
 struct TFamilyReference {
@@ -42,7 +43,20 @@ std::vector<TFamilyReference> DescribeRegisteredFamilies(
     const std::map<std::string, std::unique_ptr<TPackage>>& AExampleRows,
     std::vector<std::string>& AProblems);
 
+// The columns the batch reads for every family (names, libraries, the note), not listed with each.
+std::vector<TReferenceColumn> EveryFamilyColumns();
+
+// Whether a row needs the column, as the reference says it: "yes", "yes (the cell may be empty)",
+// "by the naming method" or "no".
+std::string RequirementText(const TReferenceColumn& AColumn);
+
 // The whole page, in Markdown.
 std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies);
+
+// The same reference for programs (the package list templates are made from it), as JSON:
+// {"everyFamilyColumns": [COLUMN...], "families": [{"packageType", "name", "description",
+// "packages", "columns": [COLUMN...]}...]}, each COLUMN {"column", "meaning", "unit", "required"}
+// with "required" as RequirementText.
+std::string PackageListsJson(const std::vector<TFamilyReference>& AFamilies);
 
 }  // namespace tessaly
