@@ -157,7 +157,7 @@ std::string Capitalised(std::string Text) {
     return Text;
 }
 
-TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage& AExample,
+TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleList& AExamples,
                                 std::vector<std::string>& AProblems) {
     TFamilyReference Family;
     Family.PackageType = APackageType;
@@ -171,6 +171,7 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
     Family.Description = Generator.GetGeneratorDescription();
     Family.Packages = Generator.GetIncludedPackages();
 
+    const TPackage& AExample = *AExamples.front();
     TColumnLog Log;
     const TFillResult Example = FillAndCalculate(APackageType, AExample, &Log);
     if (!Example.Passed) {
@@ -178,18 +179,6 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
         for (const std::string& Message : Example.Messages) Why += "; " + Message;
         AProblems.push_back(APackageType + ": its example row is refused" + Why);
         return Family;
-    }
-    // The columns the example row gives (a value, or an empty cell), and the rows without one or
-    // two of them: what fails without a column is required, unless it goes with another (E2t
-    // with D2t) and the row without both passes. A row without some that makes the controller
-    // ask for further columns (the thermal pad's ranges without its land) is kept as a base for
-    // the probes below.
-    std::vector<std::string> Given;
-    {
-        std::vector<std::string> Names;
-        AExample.GetState_Names(&Names);
-        for (const std::string& Name : Names)
-            if (!IsEveryFamilyColumn(Name)) Given.push_back(Name);
     }
     std::vector<std::unique_ptr<TPackage>> Bases;
     Bases.push_back(AExample.Clone());
@@ -199,22 +188,50 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
         if (Log.Columns().size() > Known) Bases.push_back(std::move(Row));
         return Result;
     };
-    std::map<std::string, TFillResult> Without;
-    for (const std::string& Name : Given) Without[Name] = Probe(RowWith(AExample, Name, std::nullopt));
+    // The columns AGiven of ARow, and the rows without one or two of them: what fails without a
+    // column is required, unless it goes with another (E2t with D2t) and the row without both
+    // passes. A row without some that makes the controller ask for further columns (the thermal
+    // pad's ranges without its land) is kept as a base for the probes below.
     std::set<std::string> Required, MayBeEmpty;
-    for (const std::string& Name : Given) {
-        if (!Mentions(Without[Name], "Field \"" + Name + "\" not found")) continue;
-        bool WithAnother = false;
-        for (const std::string& Other : Given) {
-            if (Other == Name || Without[Other].Passed) continue;
-            WithAnother = Probe(RowWith(*RowWith(AExample, Name, std::nullopt), Other, std::nullopt)).Passed;
-            if (WithAnother) break;
+    const auto FindRequired = [&](const TPackage& ARow, const std::vector<std::string>& AGiven) {
+        std::map<std::string, TFillResult> Without;
+        for (const std::string& Name : AGiven) Without[Name] = Probe(RowWith(ARow, Name, std::nullopt));
+        for (const std::string& Name : AGiven) {
+            if (!Mentions(Without[Name], "Field \"" + Name + "\" not found")) continue;
+            bool WithAnother = false;
+            for (const std::string& Other : AGiven) {
+                if (Other == Name || Without[Other].Passed) continue;
+                WithAnother = Probe(RowWith(*RowWith(ARow, Name, std::nullopt), Other, std::nullopt)).Passed;
+                if (WithAnother) break;
+            }
+            if (WithAnother) continue;
+            Required.insert(Name);
+            if (!ARow.ValueExists(Name) ||
+                FillAndCalculate(APackageType, *RowWith(ARow, Name, ""), nullptr).Passed)
+                MayBeEmpty.insert(Name);
         }
-        if (WithAnother) continue;
-        Required.insert(Name);
-        if (!AExample.ValueExists(Name) ||
-            FillAndCalculate(APackageType, *RowWith(AExample, Name, ""), nullptr).Passed)
-            MayBeEmpty.insert(Name);
+    };
+    // The columns the example row gives (a value, or an empty cell).
+    std::vector<std::string> Given;
+    {
+        std::vector<std::string> Names;
+        AExample.GetState_Names(&Names);
+        for (const std::string& Name : Names)
+            if (!IsEveryFamilyColumn(Name)) Given.push_back(Name);
+    }
+    FindRequired(AExample, Given);
+    // The list's other rows: a column read only for some packages (the polarity pin of a
+    // capacitor, not of a resistor) is found, and how it is needed, on the first row that reads it.
+    for (size_t I = 1; I < AExamples.size(); ++I) {
+        const size_t Known = Log.Columns().size();
+        if (!FillAndCalculate(APackageType, *AExamples[I], &Log).Passed) continue;
+        std::vector<std::string> New;
+        for (size_t C = Known; C < Log.Columns().size(); ++C)
+            if (AExamples[I]->FindValue(Log.Columns()[C].Column) != nullptr)
+                New.push_back(Log.Columns()[C].Column);
+        if (New.empty()) continue;
+        Bases.push_back(AExamples[I]->Clone());
+        FindRequired(*AExamples[I], New);
     }
 
     // Columns asked, or read, only when others are in the row (a thermal pad, land values, a
@@ -340,32 +357,40 @@ constexpr std::array<std::string_view, cNamingMethodCount> cNamingMethodLibrarie
 
 }  // namespace
 
-std::map<std::string, std::unique_ptr<TPackage>> ExampleRows(const std::string& AFolder) {
+TExampleLists ExampleLists(const std::string& AFolder) {
     std::vector<fs::path> Files;
     std::error_code Error;
     for (fs::directory_iterator It(AFolder, Error), End; !Error && It != End; It.increment(Error))
         if (It->is_regular_file()) Files.push_back(It->path());
     std::sort(Files.begin(), Files.end());
-    std::map<std::string, std::unique_ptr<TPackage>> Rows;
+    TExampleLists Lists;
     for (const fs::path& File : Files) {
         std::unique_ptr<TPackageListFile> Reader = CreatePackageListFile(nullptr, File.extension().string());
         if (!Reader || !Reader->LoadFromFile(nullptr, File.string()) || Reader->PackageCount() == 0) continue;
-        Rows.emplace(UpperCase(Reader->PackageType()), Reader->GetPackage(0)->Clone());
+        const std::string Type = UpperCase(Reader->PackageType());
+        if (Lists.count(Type) > 0) continue;
+        TExampleList& Rows = Lists[Type];
+        for (int32_t I = 0; I < Reader->PackageCount(); ++I) Rows.push_back(Reader->GetPackage(I)->Clone());
     }
+    return Lists;
+}
+
+std::map<std::string, std::unique_ptr<TPackage>> ExampleRows(const std::string& AFolder) {
+    std::map<std::string, std::unique_ptr<TPackage>> Rows;
+    for (auto& [Type, List] : ExampleLists(AFolder)) Rows.emplace(Type, std::move(List.front()));
     return Rows;
 }
 
-std::vector<TFamilyReference> DescribeRegisteredFamilies(
-    const std::map<std::string, std::unique_ptr<TPackage>>& AExampleRows,
-    std::vector<std::string>& AProblems) {
+std::vector<TFamilyReference> DescribeRegisteredFamilies(const TExampleLists& AExamples,
+                                                         std::vector<std::string>& AProblems) {
     std::vector<TFamilyReference> Families;
     for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
-        const auto Example = AExampleRows.find(Entry.PackageType);
-        if (Example == AExampleRows.end()) {
+        const auto Example = AExamples.find(Entry.PackageType);
+        if (Example == AExamples.end() || Example->second.empty()) {
             AProblems.push_back(Entry.PackageType + ": no example package list in examples/csv/ names it");
             continue;
         }
-        Families.push_back(DescribeFamily(Entry.PackageType, *Example->second, AProblems));
+        Families.push_back(DescribeFamily(Entry.PackageType, Example->second, AProblems));
     }
     return Families;
 }

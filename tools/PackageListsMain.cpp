@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     const std::string Folder = Arguments.empty() ? TESSALY_EXAMPLES_DIR : Arguments.front();
     tessaly::RegisterGeneratorControllerClasses();
     std::vector<std::string> Problems;
-    const auto Families = tessaly::DescribeRegisteredFamilies(tessaly::ExampleRows(Folder), Problems);
+    const auto Families = tessaly::DescribeRegisteredFamilies(tessaly::ExampleLists(Folder), Problems);
     for (const std::string& Problem : Problems) std::cerr << "tessaly-package-lists: " << Problem << "\n";
     if (!Problems.empty()) return 1;
     std::cout << (Json ? tessaly::PackageListsJson(Families) : tessaly::PackageListsMarkdown(Families));

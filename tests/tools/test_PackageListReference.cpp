@@ -33,19 +33,20 @@ protected:
 TEST_F(PackageListReferenceTest, DocsPageMatchesTheRegisteredFamilies) {
     std::vector<std::string> Problems;
     const std::vector<TFamilyReference> Families =
-        DescribeRegisteredFamilies(ExampleRows(cExamples), Problems);
+        DescribeRegisteredFamilies(ExampleLists(cExamples), Problems);
     EXPECT_TRUE(Problems.empty()) << ::testing::PrintToString(Problems);
     EXPECT_EQ(Families.size(), GeneratorControllerClasses().size());
     test::ExpectMatchesSourceFile(PackageListsMarkdown(Families), "docs/package-lists.md");
 }
 
-// Catches the reading of a family going wrong: a column it reads left out, an optional column
-// called required or the other way round, a column whose cell may be empty, units and meanings of
-// a pair's bounds, and the columns every family shares listed with each family.
+// Catches the reading of a family going wrong: a column it reads left out (also one read only for
+// some packages of the family, found on a later row of its list), an optional column called
+// required or the other way round, a column whose cell may be empty, units and meanings of a
+// pair's bounds, and the columns every family shares listed with each family.
 TEST_F(PackageListReferenceTest, ColumnsComeFromWhatTheFamilyReads) {
     std::vector<std::string> Problems;
     const std::vector<TFamilyReference> Families =
-        DescribeRegisteredFamilies(ExampleRows(cExamples), Problems);
+        DescribeRegisteredFamilies(ExampleLists(cExamples), Problems);
     const auto Soic = std::find_if(Families.begin(), Families.end(),
                                    [](const TFamilyReference& F) { return F.PackageType == "SOIC"; });
     ASSERT_NE(Soic, Families.end());
@@ -76,6 +77,14 @@ TEST_F(PackageListReferenceTest, ColumnsComeFromWhatTheFamilyReads) {
             EXPECT_EQ(Column->Meaning, Case.Meaning);
         }
     }
+    // The first chip row is a resistor, which has no polarity; the capacitors below it need the
+    // column, with the cell empty or a pin.
+    const auto Chip = std::find_if(Families.begin(), Families.end(),
+                                   [](const TFamilyReference& F) { return F.PackageType == "CHIP2PINSM"; });
+    ASSERT_NE(Chip, Families.end());
+    const TReferenceColumn* Polarity = FindColumn(*Chip, "PolarityPin");
+    ASSERT_NE(Polarity, nullptr);
+    EXPECT_EQ(RequirementText(*Polarity), "yes (the cell may be empty)");
     for (const char* Shared : {"FootprintName", "FootprintDescription", "Manufacturer", "DrawingNote"})
         EXPECT_EQ(FindColumn(*Soic, Shared), nullptr) << Shared;
     EXPECT_TRUE(std::is_partitioned(Soic->Columns.begin(), Soic->Columns.end(),
@@ -85,7 +94,7 @@ TEST_F(PackageListReferenceTest, ColumnsComeFromWhatTheFamilyReads) {
 // Catches a family registered without an example row going unnoticed.
 TEST_F(PackageListReferenceTest, AFamilyWithoutExampleIsAProblem) {
     std::vector<std::string> Problems;
-    auto Rows = ExampleRows(cExamples);
+    auto Rows = ExampleLists(cExamples);
     Rows.erase("SOTFL");
     DescribeRegisteredFamilies(Rows, Problems);
     ASSERT_EQ(Problems.size(), 1u);
