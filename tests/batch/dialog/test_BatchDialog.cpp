@@ -510,12 +510,12 @@ TEST_F(BatchDialogTest, WithoutADisplayEveryQuestionTakesItsDefault) {
         {QString::fromStdString(Lists("a.csv")), QString::fromStdString(Lists("a.csv"))});
     EXPECT_TRUE(AnyMessageHas(Lists("a.csv") + ": Fatal Error: This file has already been added"));
 
-    // The chooser's default answer is OK with the first family, whose template is not there yet.
+    // The chooser's default answer is OK with the first family, whose template no application
+    // can show without a display.
     QTest::mouseClick(Form.OpenTemplateButton(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(AnyMessageHas("Template Type: BGA (answered OK)"));
-    EXPECT_TRUE(AnyMessageHas("BGA (Ball Grid Array).xls\" not found"));
-    Form.OpenTemplate(23);
-    EXPECT_TRUE(AnyMessageHas("No display to open"));
+    EXPECT_TRUE(AnyMessageHas("No display to open \"" + ModuleFolder() + std::string(cTemplatesFolder) +
+                              "BGA (Ball Grid Array).xls\" on"));
 }
 
 // Catches the command's road leaving the dialog without the footprint mode, freeing it while its
