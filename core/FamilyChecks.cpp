@@ -47,6 +47,10 @@ std::optional<std::string> PairPrefix(const std::string& Name, std::string_view 
     return Name.substr(0, Name.size() - Suffix.size());
 }
 
+// Two lengths closer than this are one: a value typed on a page and the same value stored from a
+// list or a default may differ in their last binary digits ("6.72" read as a double or not).
+constexpr long double cSameLength = 1e-9L;
+
 }  // namespace
 
 bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
@@ -68,7 +72,7 @@ bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
         }
         if (Negative) {
             Result = false;
-        } else if (Min.Value > Max->Value && Max->Value != 0) {
+        } else if (Min.Value > Max->Value + cSameLength && Max->Value != 0) {
             ReportImplausible("Invalid range in fields " + Min.Column + " and " + Max->Column +
                               ": the minimum " + FloatToStr(Min.Value) + " is above the maximum " +
                               FloatToStr(Max->Value));

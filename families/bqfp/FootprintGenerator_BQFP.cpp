@@ -80,6 +80,8 @@ TFootprintGenerator_BQFP::TFootprintGenerator_BQFP(const std::string& ADefsPrefi
     if (CreateFrames) SetFrameTexts(cPageTexts, "BQFP");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("QFP127P600-8N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("BQFP");
 }
 
 std::span<const TPageText> TFootprintGenerator_BQFP::PageTexts() { return cPageTexts; }

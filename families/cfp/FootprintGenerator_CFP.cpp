@@ -109,6 +109,8 @@ TFootprintGenerator_CFP::TFootprintGenerator_CFP(const std::string& ADefsPrefix,
     if (CreateFrames) SetFrameTexts(cPageTexts, "CFP");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("CFP127P600-8N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("CFP");
 }
 
 std::span<const TPageText> TFootprintGenerator_CFP::PageTexts() { return cPageTexts; }

@@ -118,6 +118,8 @@ TFootprintGenerator_CQFP::TFootprintGenerator_CQFP(const std::string& ADefsPrefi
     if (CreateFrames) SetFrameTexts(cPageTexts, "CQFP");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("CQFP127P600-8N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("CQFP");
 }
 
 std::span<const TPageText> TFootprintGenerator_CQFP::PageTexts() { return cPageTexts; }

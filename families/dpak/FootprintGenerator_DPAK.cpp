@@ -84,6 +84,8 @@ TFootprintGenerator_DPAK::TFootprintGenerator_DPAK(const std::string& ADefsPrefi
     if (CreateFrames) SetFrameTexts(cPageTexts, "DPAK");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("TO228P970-3N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("DPAK");
 }
 
 std::span<const TPageText> TFootprintGenerator_DPAK::PageTexts() { return cPageTexts; }

@@ -58,6 +58,8 @@ TFootprintGenerator_LeadlessCC::TFootprintGenerator_LeadlessCC(
     if (CreateFrames) SetFrameTexts(cPageTexts, "Leadless Chip Carrier");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("LCC127P762X762X223-16N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("LCC");
 }
 
 std::span<const TPageText> TFootprintGenerator_LeadlessCC::PageTexts() { return cPageTexts; }

@@ -37,8 +37,8 @@ constexpr std::array<TSquarePair, 6> cSquarePairs = {{
 const TStoredFieldTable<TPLCCPackageDefinition>& TPLCCPackageDefinition::StoredFields() {
     using R = TPLCCPackageDefinition;
     using B = TPackageDefinition;
-    // The defaults describe one package: a square 80-lead PLCC of pitch 1.27 mm, its body 8.89 to
-    // 9.04 mm on each side.
+    // The defaults describe one package: a square 20-lead PLCC of pitch 1.27 mm, its body 8.89 to
+    // 9.04 mm on each side. Five leads a side: the 1.27 mm pitch fits no more on that body.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
         NoColumn(TPackageField{"SDmin", &R::SDmin, 5.78L}),
         NoColumn(TPackageField{"SDmax", &R::SDmax, 6.53L}),
@@ -62,8 +62,8 @@ const TStoredFieldTable<TPLCCPackageDefinition>& TPLCCPackageDefinition::StoredF
         {"E2max", &R::E2max, 7.87L},
         {"Amax", &R::Amax, 4.57L},
         {"A1min", &R::A1min, 0.58L},
-        {"PinCountD", &R::NDref, 20},
-        {"PinCountE", &R::NEref, 20},
+        {"PinCountD", &R::NDref, 5},
+        {"PinCountE", &R::NEref, 5},
         {"Pitch", &R::Pitch, 1.27L},
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
@@ -111,8 +111,8 @@ const TStoredFieldTable<TPLCCFootprintDefinition>& TPLCCFootprintDefinition::Sto
     // The pattern of the default package as stored by an earlier version; the chain recomputes it.
     static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(
         std::vector<TFootprintField>{
-            NoColumn(TFootprintField{"PinCountE", &R::NEref, 20}),
-            NoColumn(TFootprintField{"PinCountD", &R::NDref, 20}),
+            NoColumn(TFootprintField{"PinCountE", &R::NEref, 5}),
+            NoColumn(TFootprintField{"PinCountD", &R::NDref, 5}),
             {"ZE", &R::ZEmax, 10.8L},
             {"ZD", &R::ZDmax, 10.8L},
             {"GE", &R::GEmin, 6.2L},

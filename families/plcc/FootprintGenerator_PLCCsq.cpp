@@ -69,6 +69,8 @@ TFootprintGenerator_PLCCsq::TFootprintGenerator_PLCCsq(const std::string& ADefsP
     }
     // A placeholder until the first calculation names the footprint.
     SetFootprint("QFP127P600-8N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("PLCC");
 }
 
 std::span<const TPageText> TFootprintGenerator_PLCCsq::PageTexts() { return cPageTexts; }

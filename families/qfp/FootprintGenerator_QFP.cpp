@@ -62,6 +62,8 @@ TFootprintGenerator_QFP::TFootprintGenerator_QFP(const std::string& ADefsPrefix,
     if (CreateFrames) SetFrameTexts(cPageTexts, "PQFP");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("QFP127P600-8N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("QFP");
 }
 
 std::span<const TPageText> TFootprintGenerator_QFP::PageTexts() { return cPageTexts; }

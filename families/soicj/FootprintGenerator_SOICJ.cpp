@@ -59,6 +59,8 @@ TFootprintGenerator_SOICJ::TFootprintGenerator_SOICJ(const std::string& ADefsPre
     if (CreateFrames) SetFrameTexts(cPageTexts, "SOJ");
     // A placeholder, of another prefix, until the next calculation names the footprint.
     SetFootprint("SOICJ127P600-8N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("SOJ");
 }
 
 std::span<const TPageText> TFootprintGenerator_SOICJ::PageTexts() { return cPageTexts; }

@@ -56,6 +56,8 @@ TFootprintGenerator_SOT89::TFootprintGenerator_SOT89(const std::string& ADefsPre
     if (CreateFrames) SetFrameTexts(cPageTexts, "SOT89");
     // A placeholder until the first calculation names the footprint.
     SetFootprint("SOT89127P600-8N");
+    // The pages last: the first one runs the chain, which names the footprint.
+    if (CreateFrames) CreatePages("SOT89");
 }
 
 std::span<const TPageText> TFootprintGenerator_SOT89::PageTexts() { return cPageTexts; }

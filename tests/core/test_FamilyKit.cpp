@@ -150,6 +150,14 @@ TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
     } Cases[] = {
         {"plausible", [](TSizedPackage&) {}, true, {}},
         {"equal bounds", [](TSizedPackage& P) { P.Wmin = P.Wmax = 1.1L; }, true, {}},
+        // A value typed on a page is read as a double; the stored maximum kept all its digits.
+        {"equal bounds read apart",
+         [](TSizedPackage& P) {
+             P.Wmin = 6.72L;
+             P.Wmax = static_cast<long double>(6.72);
+         },
+         true,
+         {}},
         {"optional pair absent or given", [](TSizedPackage& P) { P.Tmax = 0.3L; }, true, {}},
         {"single length and computed pair",
          [](TSizedPackage& P) {

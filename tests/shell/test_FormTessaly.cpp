@@ -72,10 +72,11 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
                                                                        "sop/tsop");
     TForm_Tessaly Form("", false, false);
     // The families built so far in the wizard's order, each with its package picture and pages.
-    const QStringList Names = {"BGA",   "CAPAE",  "Chip Array", "DFN",      "CHIP",       "LGA",
-                               "MELF",  "MOLDED", "PQFN",       "PSON",     "QFN",        "QFN-2ROW",
-                               "SODFL", "SOIC",   "SON",        "SOP/TSOP", "SOT143/343", "SOT223",
-                               "SOT23", "SOTFL",  "WIRE WOUND"};
+    const QStringList Names = {"BGA",        "BQFP",   "CAPAE", "CFP",   "Chip Array", "DFN",
+                               "CHIP",       "CQFP",   "DPAK",  "LCC",   "LGA",        "MELF",
+                               "MOLDED",     "PLCC",   "PQFN",  "PQFP",  "PSON",       "QFN",
+                               "QFN-2ROW",   "SODFL",  "SOIC",  "SOJ",   "SON",        "SOP/TSOP",
+                               "SOT143/343", "SOT223", "SOT23", "SOT89", "SOTFL",      "WIRE WOUND"};
     ASSERT_EQ(Form.FamilyList()->topLevelItemCount(), Names.size());
     for (int I = 0; I < Names.size(); ++I) {
         EXPECT_EQ(Form.FamilyList()->topLevelItem(I)->text(0), Names[I]);
@@ -171,51 +172,21 @@ TEST_F(FormTessalyTest, CommandWithoutAVisibleDisplayFailsSayingSo) {
         EXPECT_EQ(dynamic_cast<TForm_Tessaly*>(Window), nullptr);
 }
 
-// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family page, the SOIC package and silkscreen pages, the
-// destination page (a page past the family's last), the first page of each transistor family
-// with two of the pages they share, a page of each no-lead family and of each two-terminal and
-// array family (wizard-family.png, wizard-soic-package.png, wizard-destination.png,
-// wizard-sot23-package.png, wizard-capae-mechanical.png ...). docs/ shows the pictures made this
-// way, at the wizard's default size.
-TEST_F(FormTessalyTest, Screenshots) {
+// A page of the wizard as it first shows: the family's page Page (-1: the family list).
+struct TShot {
+    const char* Family;
+    int Page;  // among the family's pages
+    const char* File;
+};
+
+// Saves each shot into the folder TESSALY_WIZARD_SCREENSHOTS names; false without one.
+bool SaveShots(std::initializer_list<TShot> Shots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
-    if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
-    struct TShot {
-        const char* Family;
-        int Page;  // among the family's pages
-        const char* File;
-    };
-    for (const TShot& Shot : {TShot{"SOIC", 0, "wizard-soic-package.png"},
-                              TShot{"SOIC", 7, "wizard-soic-silkscreen.png"},
-                              TShot{"SOIC", 99, "wizard-destination.png"},
-                              TShot{"SOT23", -1, "wizard-family.png"},
-                              TShot{"SOT223", 1, "wizard-sot223-package2.png"},
-                              TShot{"SOT23", 0, "wizard-sot23-package.png"},
-                              TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
-                              TShot{"SOTFL", 0, "wizard-sotfl-package.png"},
-                              TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
-                              TShot{"SOT23", 9, "wizard-sot23-mechanical.png"},
-                              TShot{"QFN", 1, "wizard-qfn-package2.png"},
-                              TShot{"PQFN", 4, "wizard-pqfn-fillets.png"},
-                              TShot{"QFN-2ROW", 6, "wizard-qfn2row-footprint.png"},
-                              TShot{"SON", 7, "wizard-son-paste.png"},
-                              TShot{"PSON", 1, "wizard-pson-package2.png"},
-                              TShot{"DFN", 1, "wizard-dfn-package2.png"},
-                              TShot{"CHIP", 0, "wizard-chip2pinsm-package.png"},
-                              TShot{"CHIP", 2, "wizard-chip2pinsm-fillets.png"},
-                              TShot{"Chip Array", 0, "wizard-chiparray-package.png"},
-                              TShot{"Chip Array", 5, "wizard-chiparray-footprint.png"},
-                              TShot{"MOLDED", 0, "wizard-molded-package.png"},
-                              TShot{"MELF", 0, "wizard-melf-package.png"},
-                              TShot{"WIRE WOUND", 0, "wizard-precisionwirewound-package.png"},
-                              TShot{"CAPAE", 0, "wizard-capae-package.png"},
-                              TShot{"CAPAE", 7, "wizard-capae-mechanical.png"},
-                              TShot{"SODFL", 0, "wizard-sodfl-package.png"},
-                              TShot{"SODFL", 6, "wizard-sodfl-silkscreen.png"}}) {
+    if (Target.isEmpty()) return false;
+    for (const TShot& Shot : Shots) {
         TForm_Tessaly Form("", false, false);
         Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
         Form.FamilyList()->setCurrentItem(
             Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
@@ -225,6 +196,56 @@ TEST_F(FormTessalyTest, Screenshots) {
         QApplication::processEvents();
         EXPECT_TRUE(Form.grab().save(Target + "/" + Shot.File)) << Shot.File;
     }
+    return true;
+}
+
+// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
+// with QT_QPA_PLATFORM=xcb), saves the family page, the SOIC package and silkscreen pages, the
+// destination page (a page past the family's last), the first page of each transistor family
+// with two of the pages they share, a page of each no-lead family and of each two-terminal and
+// array family (wizard-family.png, wizard-soic-package.png, wizard-destination.png,
+// wizard-sot23-package.png, wizard-capae-mechanical.png ...). docs/ shows the pictures made this
+// way, at the wizard's default size.
+TEST_F(FormTessalyTest, Screenshots) {
+    if (!SaveShots({TShot{"SOIC", 0, "wizard-soic-package.png"},
+                    TShot{"SOIC", 7, "wizard-soic-silkscreen.png"},
+                    TShot{"SOIC", 99, "wizard-destination.png"},
+                    TShot{"SOT23", -1, "wizard-family.png"},
+                    TShot{"SOT223", 1, "wizard-sot223-package2.png"},
+                    TShot{"SOT23", 0, "wizard-sot23-package.png"},
+                    TShot{"SOT143/343", 0, "wizard-sot143_343-package.png"},
+                    TShot{"SOTFL", 0, "wizard-sotfl-package.png"},
+                    TShot{"SOTFL", 6, "wizard-sotfl-footprint.png"},
+                    TShot{"SOT23", 9, "wizard-sot23-mechanical.png"},
+                    TShot{"QFN", 1, "wizard-qfn-package2.png"},
+                    TShot{"PQFN", 4, "wizard-pqfn-fillets.png"},
+                    TShot{"QFN-2ROW", 6, "wizard-qfn2row-footprint.png"},
+                    TShot{"SON", 7, "wizard-son-paste.png"},
+                    TShot{"PSON", 1, "wizard-pson-package2.png"},
+                    TShot{"DFN", 1, "wizard-dfn-package2.png"},
+                    TShot{"CHIP", 0, "wizard-chip2pinsm-package.png"},
+                    TShot{"CHIP", 2, "wizard-chip2pinsm-fillets.png"},
+                    TShot{"Chip Array", 0, "wizard-chiparray-package.png"},
+                    TShot{"Chip Array", 5, "wizard-chiparray-footprint.png"},
+                    TShot{"MOLDED", 0, "wizard-molded-package.png"},
+                    TShot{"MELF", 0, "wizard-melf-package.png"},
+                    TShot{"WIRE WOUND", 0, "wizard-precisionwirewound-package.png"},
+                    TShot{"CAPAE", 0, "wizard-capae-package.png"},
+                    TShot{"CAPAE", 7, "wizard-capae-mechanical.png"},
+                    TShot{"SODFL", 0, "wizard-sodfl-package.png"},
+                    TShot{"SODFL", 6, "wizard-sodfl-silkscreen.png"}}))
+        GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
+}
+
+// The same for a page of each quad, flat-pack, J-lead, castellated and tab family.
+TEST_F(FormTessalyTest, QuadFamilyScreenshots) {
+    if (!SaveShots({TShot{"PQFP", 1, "wizard-qfp-package2.png"},
+                    TShot{"BQFP", 6, "wizard-bqfp-footprint.png"},
+                    TShot{"CQFP", 1, "wizard-cqfp-package2.png"}, TShot{"CFP", 0, "wizard-cfp-package.png"},
+                    TShot{"SOJ", 0, "wizard-soj-package.png"}, TShot{"PLCC", 0, "wizard-plcc-package.png"},
+                    TShot{"LCC", 1, "wizard-lcc-package2.png"}, TShot{"DPAK", 0, "wizard-dpak-package.png"},
+                    TShot{"SOT89", 2, "wizard-sot89-fillets.png"}}))
+        GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
 }
 
 }  // namespace

@@ -15,25 +15,34 @@
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
+#include "families/bqfp/GeneratorController_BQFP.h"
 #include "families/capae/GeneratorController_CAPAE.h"
+#include "families/cfp/GeneratorController_CFP.h"
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "families/chiparray/GeneratorController_ChipArray.h"
 #include "families/common/pages/PinOrderList.h"
+#include "families/cqfp/GeneratorController_CQFP.h"
 #include "families/dfn/GeneratorController_DFN.h"
+#include "families/dpak/GeneratorController_DPAK.h"
+#include "families/lcc/GeneratorController_LeadlessCC.h"
 #include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
+#include "families/plcc/GeneratorController_PLCCsq.h"
 #include "families/pqfn/GeneratorController_PQFN.h"
 #include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
 #include "families/pson/GeneratorController_PSON.h"
 #include "families/qfn/GeneratorController_QFN.h"
 #include "families/qfn2row/GeneratorController_QFN2ROW.h"
+#include "families/qfp/GeneratorController_QFP.h"
 #include "families/sodfl/GeneratorController_SODFL.h"
 #include "families/soic/GeneratorController_SOIC.h"
 #include "families/soic/pages/Frame_SOIC_Package.h"
+#include "families/soicj/GeneratorController_SOICJ.h"
 #include "families/son/GeneratorController_SON.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "families/sot23/GeneratorController_SOT23.h"
+#include "families/sot89/GeneratorController_SOT89.h"
 #include "families/sotfl/GeneratorController_SOTFL.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
@@ -501,6 +510,93 @@ INSTANTIATE_TEST_SUITE_P(
         std::string Name = Info.param.Name;
         return Name == "QFN-2ROW" ? std::string("QFN2ROW") : Name;
     });
+// clang-format on
+
+// The quad, flat-pack, J-lead, castellated and tab families: a package typed into their package
+// pages, each row the batch's list of the same package (with a body typed once, its minimum equals
+// its maximum; BQFP and SOJ start at density level A).
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    QuadFamilies, TypedFamilyTest,
+    ::testing::Values(
+        TTypedFamily{"PQFP", Make<TGeneratorController_QFP>,
+                     {{{{"ecAmax", "3.4"}, {"ecA1Min", "0.25"}, {"ecEmin", "16.9"}, {"ecEmax", "17.5"},
+                        {"ecDmin", "22.9"}, {"ecDmax", "23.5"}}},
+                      {{{"ecBmin", "0.3"}, {"ecBmax", "0.45"}, {"ecLmin", "0.73"}, {"ecLmax", "1.03"},
+                        {"ecPitch", "0.8"}, {"ecE1min", "13.9"}, {"ecE1max", "14.1"}, {"ecD1min", "19.9"},
+                        {"ecD1max", "20.1"}, {"edNEref", "16"}, {"edNDref", "24"}}}},
+                     {{"PinCountE", "16"}, {"PinCountD", "24"}, {"Pitch", "0.8"}, {"Emin", "16.9"}, {"Emax", "17.5"},
+                      {"Dmin", "22.9"}, {"Dmax", "23.5"}, {"Lmin", "0.73"}, {"Lmax", "1.03"}, {"Bmin", "0.3"},
+                      {"Bmax", "0.45"}, {"E1min", "13.9"}, {"E1max", "14.1"}, {"D1min", "19.9"}, {"D1max", "20.1"},
+                      {"Amax", "3.4"}, {"A1min", "0.25"}, {"Pin1", "S2"}, {"DensityLevel", "N"}}},
+        TTypedFamily{"BQFP", Make<TGeneratorController_BQFP>,
+                     {{{{"ecDmin", "15.24"}, {"ecDmax", "15.5"}, {"ecAmax", "4.06"}, {"ecA1Min", "0.51"}}},
+                      {{{"ecBmin", "0.2"}, {"ecBmax", "0.3"}, {"ecLmin", "0.51"}, {"ecLmax", "0.76"},
+                        {"ecPitch", "0.635"}, {"ecD1min", "12.57"}, {"ecD1max", "12.83"}, {"edNref", "68"}}}},
+                     {{"PinCount", "68"}, {"Pitch", "0.635"}, {"Dmin", "15.24"}, {"Dmax", "15.5"}, {"Lmin", "0.51"},
+                      {"Lmax", "0.76"}, {"Bmin", "0.2"}, {"Bmax", "0.3"}, {"D1min", "12.57"}, {"D1max", "12.83"},
+                      {"Amax", "4.06"}, {"A1min", "0.51"}, {"Pin1", "S"}, {"DensityLevel", "M"}}},
+        TTypedFamily{"CQFP", Make<TGeneratorController_CQFP>,
+                     {{{{"ecAmax", "3.3"}, {"ecA1Min", "0.25"}, {"ecD1min", "16.3"}, {"ecD1max", "16.7"}}},
+                      {{{"ecBmin", "0.38"}, {"ecBmax", "0.51"}, {"ecPitch", "1.27"}, {"edNref", "44"}}}},
+                     {{"PinCount", "44"}, {"Pitch", "1.27"}, {"Bmin", "0.38"}, {"Bmax", "0.51"}, {"D1min", "16.3"},
+                      {"D1max", "16.7"}, {"Amax", "3.3"}, {"A1min", "0.25"}, {"Pin1", "S"}, {"DensityLevel", "N"}}},
+        TTypedFamily{"CFP", Make<TGeneratorController_CFP>,
+                     {{{{"ecAmax", "2.03"}, {"ecA1Min", "0.1"}, {"ecE1max", "6.6"}, {"ecDmax", "6.6"},
+                        {"ecAbsentPins", "3,8"}}},
+                      {{{"ecBmin", "0.38"}, {"ecBmax", "0.48"}, {"ecPitch", "1.27"}, {"edNref", "10"}}}},
+                     {{"PinCount", "10"}, {"Pitch", "1.27"}, {"Dmin", "6.6"}, {"Dmax", "6.6"}, {"E1min", "6.6"},
+                      {"E1max", "6.6"}, {"Bmin", "0.38"}, {"Bmax", "0.48"}, {"Amax", "2.03"}, {"A1min", "0.1"},
+                      {"AbsentPins", "3,8"}, {"DensityLevel", "N"}}},
+        TTypedFamily{"SOJ", Make<TGeneratorController_SOICJ>,
+                     {{{{"ecEmin", "8.38"}, {"ecEmax", "8.76"}, {"ecE1max", "7.75"}, {"ecDmax", "12.95"},
+                        {"ecAmax", "3.76"}, {"ecA1Min", "0.64"}, {"ecBmin", "0.38"}, {"ecBmax", "0.51"},
+                        {"ecLmin", "1.52"}, {"ecLmax", "2.04"}, {"edN", "20"}, {"ecPitch", "1.27"}}}},
+                     {{"PinCount", "20"}, {"Pitch", "1.27"}, {"Emin", "8.38"}, {"Emax", "8.76"}, {"Lmin", "1.52"},
+                      {"Lmax", "2.04"}, {"Bmin", "0.38"}, {"Bmax", "0.51"}, {"E1min", "7.75"}, {"E1max", "7.75"},
+                      {"Dmin", "12.95"}, {"Dmax", "12.95"}, {"Amax", "3.76"}, {"A1min", "0.64"}, {"AbsentPins", ""},
+                      {"DensityLevel", "M"}}},
+        TTypedFamily{"PLCC", Make<TGeneratorController_PLCCsq>,
+                     {{{{"ecAmax", "4.57"}, {"ecA1Min", "0.51"}, {"ecD1min", "8.89"}, {"ecD1max", "9.04"},
+                        {"ecE1min", "8.89"}, {"ecE1max", "9.04"}}},
+                      {{{"ecBmin", "0.33"}, {"ecBmax", "0.53"}, {"ecLmin", "1.5"}, {"ecLmax", "2"}, {"ecPitch", "1.27"},
+                        {"ecDmin", "9.78"}, {"ecDmax", "10.03"}, {"ecEmin", "9.78"}, {"ecEmax", "10.03"},
+                        {"edNref", "5"}, {"eeNref", "5"}}}},
+                     {{"PinCountE", "5"}, {"PinCountD", "5"}, {"Pitch", "1.27"}, {"Emin", "9.78"}, {"Emax", "10.03"},
+                      {"Dmin", "9.78"}, {"Dmax", "10.03"}, {"Lmin", "1.5"}, {"Lmax", "2"}, {"Bmin", "0.33"},
+                      {"Bmax", "0.53"}, {"E1min", "8.89"}, {"E1max", "9.04"}, {"D1min", "8.89"}, {"D1max", "9.04"},
+                      {"Amax", "4.57"}, {"A1min", "0.51"}, {"Pin1", "C"}, {"DensityLevel", "N"}}},
+        TTypedFamily{"LCC", Make<TGeneratorController_LeadlessCC>,
+                     {{{{"ecEmin", "8.69"}, {"ecEmax", "9.09"}, {"ecDmin", "8.69"}, {"ecDmax", "9.09"},
+                        {"ecA1max", "2.29"}, {"ecAmax", "1.91"}}},
+                      {{{"ecBmin", "0.56"}, {"ecBmax", "0.71"}, {"ecLmin", "1.15"}, {"ecLmax", "1.39"},
+                        {"ecL1min", "1.96"}, {"ecL1max", "2.36"}, {"ecPitch", "1.27"}, {"edNDref", "5"},
+                        {"edNEref", "5"}}}},
+                     {{"PinCountE", "5"}, {"PinCountD", "5"}, {"Pitch", "1.27"}, {"Emin", "8.69"}, {"Emax", "9.09"},
+                      {"Dmin", "8.69"}, {"Dmax", "9.09"}, {"Lmin", "1.15"}, {"Lmax", "1.39"}, {"L1min", "1.96"},
+                      {"L1max", "2.36"}, {"Bmin", "0.56"}, {"Bmax", "0.71"}, {"A2max", "1.91"}, {"Amax", "2.29"},
+                      {"Pin1", "C1"}, {"DensityLevel", "N"}}},
+        TTypedFamily{"DPAK", Make<TGeneratorController_DPAK>,
+                     {{{{"ecHmin", "9.4"}, {"ecHmax", "10.4"}, {"ecEmax", "6.73"}, {"ecDmax", "6.22"},
+                        {"ecAmax", "2.39"}, {"ecA1Min", "0"}}},
+                      {{{"ecBmin", "0.64"}, {"ecBmax", "0.89"}, {"ecLmin", "1.4"}, {"ecLmax", "1.78"},
+                        {"ecB3min", "4.95"}, {"ecB3max", "5.46"}, {"ecD1min", "5.21"}, {"ecD1max", "5.71"},
+                        {"ecL3min", "0.89"}, {"ecE", "2.29"}}}},
+                     {{"PinCount", "4"}, {"TabNumber", "4"}, {"TrimmedPins", "2"}, {"Pitch", "2.29"}, {"Hmin", "9.4"},
+                      {"Hmax", "10.4"}, {"Bmin", "0.64"}, {"Bmax", "0.89"}, {"Lmin", "1.4"}, {"Lmax", "1.78"},
+                      {"Dmin", "6.2"}, {"Dmax", "6.22"}, {"Emin", "6.72"}, {"Emax", "6.73"}, {"L2min", "5.21"},
+                      {"L2max", "5.71"}, {"B2min", "4.95"}, {"B2max", "5.46"}, {"L3min", "0.89"}, {"Amax", "2.39"},
+                      {"A1min", "0"}, {"DensityLevel", "N"}}},
+        TTypedFamily{"SOT89", Make<TGeneratorController_SOT89>,
+                     {{{{"ecEmin", "2.4"}, {"ecEmax", "2.6"}, {"ecDmin", "4.4"}, {"ecDmax", "4.6"}, {"ecAmax", "1.5"}}},
+                      {{{"ecHmin", "4"}, {"ecHmax", "4.25"}, {"ecBmin", "0.38"}, {"ecBmax", "0.48"}, {"ecB1min", "0.45"},
+                        {"ecB1max", "0.55"}, {"ecD1min", "1.6"}, {"ecD1max", "1.8"}, {"ecLmin", "0.8"},
+                        {"ecLmax", "1.2"}, {"ecH1min", "2.5"}, {"ecH1max", "2.8"}, {"ecPitch", "1.5"}}}},
+                     {{"PinCount", "3"}, {"PinOrder", ""}, {"Pitch", "1.5"}, {"Hmin", "4"}, {"Hmax", "4.25"}, {"H1min", "2.5"},
+                      {"H1max", "2.8"}, {"Lmin", "0.8"}, {"Lmax", "1.2"}, {"Bmin", "0.38"}, {"Bmax", "0.48"},
+                      {"B1min", "0.45"}, {"B1max", "0.55"}, {"Dmin", "4.4"}, {"Dmax", "4.6"}, {"D1min", "1.6"},
+                      {"D1max", "1.8"}, {"Emin", "2.4"}, {"Emax", "2.6"}, {"Amax", "1.5"}, {"DensityLevel", "N"}}}),
+    [](const ::testing::TestParamInfo<TTypedFamily>& Info) { return std::string(Info.param.Name); });
 // clang-format on
 
 }  // namespace

@@ -566,12 +566,17 @@ TEST_F(BatchDialogTest, Screenshot) {
     Form.SetFootprintMode(eEndUserCode);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    // Copies of the example lists, so that the picture shows a user's folders and not the build's.
     QStringList Files;
+    fs::create_directories(Folder.File("Package lists"));
     for (const char* Name : {"csv/soic.csv", "csv/sop.csv", "csv/sot23.csv", "csv/sot143_343.csv",
-                             "csv/sot223.csv", "csv/sotfl.csv", "xls/soic.xls"})
-        Files << QString::fromStdString(cSource + "/examples/" + Name);
+                             "csv/sot223.csv", "csv/sotfl.csv", "xls/soic.xls"}) {
+        const std::string Copy = Folder.File("Package lists/" + fs::path(Name).filename().string());
+        fs::copy_file(cSource + "/examples/" + Name, Copy, fs::copy_options::overwrite_existing);
+        Files << QString::fromStdString(Copy);
+    }
     Form.AddPackageListFiles(Files);
-    Form.OutputFolderEdit()->SetText(QString::fromStdString(Folder.File("libraries")));
+    Form.OutputFolderEdit()->SetText(QString::fromStdString(Folder.File("Libraries")));
     Form.FileList()->Items(1)->SetSelected(true);
     QImage Shot;
     QTimer Watcher;

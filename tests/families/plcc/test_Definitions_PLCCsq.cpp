@@ -64,7 +64,7 @@ TEST_F(PLCCStoreTest, EDefaultsToTheStoredD) {
         EXPECT_EQ(P.Emax, 10.03);
         EXPECT_EQ(P.E1max, 9.04);
         EXPECT_EQ(P.E2min, 7.87);
-        EXPECT_EQ(P.NEref, 20);
+        EXPECT_EQ(P.NEref, 5);
         EXPECT_EQ(P.DensityLevel, 1);
     }
     Store().Values[{"PLCC Package Data", "Dmin"}] = 12.3L;
@@ -85,7 +85,7 @@ TEST_F(PLCCStoreTest, PinOneStartsAtTheCentre) {
     Footprint.Export_ToOptionsManager("PLCC");
     TFootprintGenerator_PLCCsq Generator("PLCC", {}, nullptr, false);
     EXPECT_EQ(Generator.FootprintDef()->Pin1, "C");
-    EXPECT_FALSE(Generator.ValidatePin1Location());  // 20 leads on the top side: no centre pad
+    EXPECT_TRUE(Generator.ValidatePin1Location());  // 5 leads on the top side: a centre pad
 }
 
 }  // namespace

@@ -76,19 +76,19 @@ TEST_P(PLCCLevelTest, DefaultPackageGivesTheWorkedExample) {
     // The mean span lies a hair below 9.905, its 18-digit image at it: two decimals give 9.91.
     EXPECT_EQ(
         Generator.Desc(),
-        std::string("Leaded Chip Carrier, 80-Leads, Body 9.91x9.91mm, Pitch 1.270mm, ") + Case.DensityName);
+        std::string("Leaded Chip Carrier, 20-Leads, Body 9.91x9.91mm, Pitch 1.270mm, ") + Case.DensityName);
     EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Levels, PLCCLevelTest, ::testing::Values(
-    TLevelCase{0, 0.10L,  0.55L, 0.05L, 0.5L,  11.15L, 5.55L, 2.8L, 0.65L, "PLCC127P990X990X457-80M",
+    TLevelCase{0, 0.10L,  0.55L, 0.05L, 0.5L,  11.15L, 5.55L, 2.8L, 0.65L, "PLCC127P990X990X457-20M",
                "IPC Low Density"},
     // The worked example: Z 10.75, G 5.75, Y 2.5, C 8.25, X 0.65, R 4.95; the mean span times 100
     // comes to the half exactly and names 990, the even neighbour.
-    TLevelCase{1, 0.00L,  0.35L, 0.03L, 0.25L, 10.75L, 5.75L, 2.5L, 0.65L, "PLCC127P990X990X457-80N",
+    TLevelCase{1, 0.00L,  0.35L, 0.03L, 0.25L, 10.75L, 5.75L, 2.5L, 0.65L, "PLCC127P990X990X457-20N",
                "IPC Medium Density"},
-    TLevelCase{2, -0.10L, 0.15L, 0.01L, 0.1L,  10.35L, 5.95L, 2.2L, 0.6L,  "PLCC127P990X990X457-80L",
+    TLevelCase{2, -0.10L, 0.15L, 0.01L, 0.1L,  10.35L, 5.95L, 2.2L, 0.6L,  "PLCC127P990X990X457-20L",
                "IPC High Density"}));
 // clang-format on
 
@@ -142,11 +142,13 @@ TEST_F(PLCCChainTest, FilletSwitchOffKeepsTheGoalsButNotTheLetter) {
     Generator.CalculateEverything();
     EXPECT_EQ(Pkg().JTmin, -0.22L);
     EXPECT_EQ(Pkg().JHmin, 0.37L);
-    EXPECT_EQ(Generator.Footprint(), "PLCC127P990X990X457-80M");
+    EXPECT_EQ(Generator.Footprint(), "PLCC127P990X990X457-20M");
 }
 
 // Catches the pin-1 check answering for the wrong code or count.
 TEST_F(PLCCChainTest, PinOneAtTheCentreNeedsAnOddTopSide) {
+    EXPECT_TRUE(Generator.ValidatePin1Location());
+    Pkg().NEref = 20;
     EXPECT_FALSE(Generator.ValidatePin1Location());
     Pkg().NEref = 21;
     EXPECT_TRUE(Generator.ValidatePin1Location());
@@ -235,7 +237,7 @@ TEST(PLCCTexts, ModelParameters) {
         Probe.GetModelParameters(),
         "LeadSpanD=9.905|LeadSpanE=9.905|Height=4.57|StandoffHeight=0.58|BodyWidth=9.04|bodyLength=9.04|"
         "FilletRadius=0.08|DraftAngle=0.10471975511966|LeadWidth=0.43|LeadLength=1.75|"
-        "LeadThickness=0.2|Pitch=1.27|PinCountD=20|PinCountE=20|MarkLocation=5");
+        "LeadThickness=0.2|Pitch=1.27|PinCountD=5|PinCountE=5|MarkLocation=5");
     Probe.FootprintDef()->Pin1 = "c";
     EXPECT_NE(Probe.GetModelParameters().find("MarkLocation=0"), std::string::npos);
 }

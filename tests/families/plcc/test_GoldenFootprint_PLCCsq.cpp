@@ -129,7 +129,7 @@ TEST_F(PLCCDrawingTest, OutlinesHaveTheirPinOneCornerCut) {
 // ---- Golden files ----
 
 // Catches any change in the complete default PLCC as saved to its library file: the default
-// outline with the five leads a side it is drawn for (the stored counts, 20 a side, do not fit it).
+// outline with its five leads a side.
 TEST_F(PLCCDrawingTest, DefaultPLCCMatchesTheGoldenFile) {
     SetLeads(5, 5);
     Generator->CalculateEverything();

@@ -209,18 +209,11 @@ const TModelFamily cModelFamilies[] = {
                                    [](auto& P) {
                                        return TExpectedExtent{Value(P.Dfmax), Value(P.Dfmax), Value(P.Amax)};
                                    }),
-    // The stored defaults put 20 leads on each side of a 9 mm body, which no model can hold (the
-    // modeler refuses it, ModelerRefusesTheDefaultPlccLeadCount); the sizes are the 20-lead
-    // PLCC's, five leads a side.
+    // The stored defaults: the 20-lead PLCC, five leads a side.
     Family<TPLCCPackageDefinition>(
         "PLCC",
         [](auto& P) {
             return TExpectedExtent{Mean(P.Emin, P.Emax), Mean(P.Dmin, P.Dmax), Value(P.Amax)};
-        },
-        [](TFootprintGenerator& G) {
-            auto& P = Record<TPLCCPackageDefinition>(G);
-            auto& F = dynamic_cast<TPLCCFootprintDefinition&>(*G.FootprintDef());
-            P.NDref = P.NEref = F.NDref = F.NEref = 5;
         }),
     // No leads: the body is the extent. The stored QFN and PQFN defaults give a thermal pad as wide
     // as the body (E2 3.85 .. 4.15), which pushes the lands off it (and leaves the PQFN's no
@@ -411,11 +404,14 @@ TEST_F(ModelerRoadTest, ThroughHoleFamiliesAskForNoModel) {
     EXPECT_TRUE(Client->Messages()->Lines().empty());
 }
 
-// Catches the PLCC's stored defaults (20 leads on each side of a 9 mm body) made into a model whose
-// leads run off the body's ends and into each other: no file, and the message names the count.
-TEST_F(ModelerRoadTest, ModelerRefusesTheDefaultPlccLeadCount) {
+// Catches 20 leads on each side of the PLCC's default 9 mm body made into a model whose leads run
+// off the body's ends and into each other: no file, and the message names the count.
+TEST_F(ModelerRoadTest, ModelerRefusesTooManyPlccLeadsForTheBody) {
     auto Controller = CreateGeneratorController(nullptr, "PLCC");
     TFootprintGenerator& Generator = *Controller->Generator();
+    auto& F = dynamic_cast<TPLCCFootprintDefinition&>(*Generator.FootprintDef());
+    auto& P = Record<TPLCCPackageDefinition>(Generator);
+    P.NDref = P.NEref = F.NDref = F.NEref = 20;
     Generator.CalculateEverything();
     EXPECT_EQ(Generator.GenerateStepModel(), "");
     EXPECT_NE(LastMessage().find("\"PinCountD\" (\"20\")"), std::string::npos) << LastMessage();

@@ -1,0 +1,123 @@
+#include "families/bqfp/pages/BQFPPages.h"
+
+#include "core/base/NumberText.h"
+#include "families/common/pages/PageFactory.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPLabels.h"
+
+namespace tessaly {
+
+namespace {
+
+const std::vector<TPagePicture> cPackagePictures = {FixedPicture("BQFP_PACKAGETOP_PNG"),
+                                                    FixedPicture("BQFP_PACKAGESIDE_PNG")};
+
+}  // namespace
+
+TFrame_BQFPPackage::TFrame_BQFPPackage(TFootprintGenerator_BQFP& AGenerator)
+    : TPin1LocationPage(AGenerator, AGenerator.FootprintDef()->Pin1, cPin1CornerOrCentreOfTop) {
+    AGenerator.CalculateEverything();
+    TBQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
+    AddSection("Overall Dimensions", 16, 8, 420);
+    std::tie(ecDmin, ecDmax) = AddRange("ecDmin", "ecDmax", "Lead Span Range (D)", 16, 32, "");
+    ecAmax = AddEdit("ecAmax", "Maximum Height (A)", "", 16, 86, true, 200);
+    ecA1Min = AddEdit("ecA1Min", "Minimum Standoff Height (A1)", "", 16, 114, true, 200);
+    AddPin1Location(16, 150);
+    AddPictures(cPackagePictures);
+
+    BindLength(ecAmax, Pkg.Amax);
+    BindLength(ecA1Min, Pkg.A1min);
+    BindLength(ecDmin, Pkg.Dmin);
+    BindLength(ecDmax, Pkg.Dmax);
+}
+
+TFrame_BQFPPackage2::TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator)
+    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    TBQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
+    TBQFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
+    AddSection("Pin Information", 16, 8, 420);
+    std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 32);
+    std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 80);
+    ecPitch = AddEdit("ecPitch", "Pitch (e)", "", 16, 134, true, 200);
+    std::tie(ecD1min, ecD1max) = AddRange("ecD1min", "ecD1max", "Body Size Range (D1)", 16, 166, "");
+    edNref = AddEdit("edNref", "Number of pins", "", 16, 220, true, 200);
+    Label_Nm = AddLabel("This package has 0 leads", 16, 254, 420);
+    AddPictures(cPackagePictures);
+
+    BindLength(ecBmin, Pkg.Bmin);
+    BindLength(ecBmax, Pkg.Bmax);
+    BindLength(ecLmin, Pkg.Lmin);
+    BindLength(ecLmax, Pkg.Lmax);
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] {
+        Fp.SetMaxHeight(Pkg.Amax);
+        Fp.Pref = Pkg.Pitch;
+    });
+    BindLength(ecD1min, Pkg.D1min);
+    BindLength(ecD1max, Pkg.D1max);
+    BindInteger(edNref, Pkg.Nref).AfterRead([&Pkg, &Fp] { Fp.Nref = Pkg.Nref; });
+}
+
+bool TFrame_BQFPPackage2::ValidatePage() {
+    const int32_t Typed = EditInteger(*edNref);
+    const int32_t Leads = Typed <= 3 ? 4 : Typed - Typed % 4;
+    SetEditInteger(*edNref, Leads);
+    FGen.PackageDef()->Nref = Leads;
+    return TFamilyPage::ValidatePage();
+}
+
+void TFrame_BQFPPackage2::UpdateLeadCountLabel() {
+    Label_Nm->SetCaption(LeadCountText(EditInteger(*edNref), FGen.ValidatePin1Location(), cPin1HintTopSide));
+}
+
+TFrame_BQFPPackageCalc::TFrame_BQFPPackageCalc(TFootprintGenerator_BQFP& AGenerator)
+    : TPackageCalcPage(
+          AGenerator,
+          {{"ecCD", "Tolerance on the overall width of the component, including leads",
+            AGenerator.PackageDef()->CD},
+           {"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
+            AGenerator.PackageDef()->CS},
+           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
+
+TFrame_BQFPFootprintCalc::TFrame_BQFPFootprintCalc(TFootprintGenerator_BQFP& AGenerator)
+    : TLandPatternPage(AGenerator,
+                       {{"ecFootprint_X", "X", AGenerator.FootprintDef()->Xmax},
+                        {"ecFootprint_Y", "Y", AGenerator.FootprintDef()->Yref},
+                        {"ecFootprint_C", "C", AGenerator.FootprintDef()->Cref, true}},
+                       {"leads", 3, [&AGenerator] { return AGenerator.PackageDef()->Nref; },
+                        [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
+                       true, [&AGenerator] { return AGenerator.FootprintDef()->OverlongPadsTrimmed; },
+                       {FixedPicture("BQFP_FOOTPRINTCALC_PNG")}) {}
+
+TFrame_BQFPSilkscreen::TFrame_BQFPSilkscreen(TFootprintGenerator_BQFP& AGenerator)
+    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    AddLabel(
+        "The recommended silkscreen dimensions have been calculated based on the above selection of package "
+        "and dimensions.",
+        16, 8, 420, true);
+    AddLabel(
+        "On this page you can further refine the silkscreen aspect by defining the used line width and by "
+        "modifying the calculated silkscreen dimensions.",
+        16, 58, 420, true);
+    ecSilkscreenWidth = AddEdit("ecSilkscreenWidth", "Silkscreen Line Width", "0mm", 16, 116, true, 150);
+    Label_R1R1 = AddLabel("The footprint has a silkscreen (R1 and R2) of 0.00mm", 16, 152, 420);
+    AddPictures({FixedPicture("BQFP_SILKSCREEN_PNG")});
+
+    BindLength(ecSilkscreenWidth, Property(AGenerator, &TFootprintGenerator::SilkscreenWidth,
+                                           &TFootprintGenerator::SetSilkscreenWidth));
+}
+
+void TFrame_BQFPSilkscreen::ControlsWritten() {
+    Label_R1R1->SetCaption(QString::fromStdString("The footprint has a silkscreen (R1 and R2) of " +
+                                                  FormatFixed(FGen.FootprintDef()->R1ref, 2) + "mm"));
+}
+
+void RegisterBQFPPages() {
+    static TPageFactory<TFootprintGenerator_BQFP, TFrame_BQFPPackage, TFrame_BQFPPackage2,
+                        TFrame_BQFPHeelSpacing, TFrame_BQFPFillets, TFrame_BQFPPackageCalc,
+                        TFrame_BQFPTolerances, TFrame_BQFPFootprintCalc, TFrame_BQFPSilkscreen,
+                        TFrame_BQFPMechanicalCalc, TFrame_BQFPCompDetails>
+        Pages;
+    SetFamilyPageFactory("BQFP", &Pages);
+}
+
+}  // namespace tessaly

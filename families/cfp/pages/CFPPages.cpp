@@ -1,0 +1,109 @@
+#include "families/cfp/pages/CFPPages.h"
+
+#include "families/common/pages/PageFactory.h"
+#include "ui/XPCheckControls.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPLabels.h"
+
+namespace tessaly {
+
+namespace {
+
+const std::vector<TPagePicture> cPackagePictures = {FixedPicture("CFP_PACKAGETOP_PNG"),
+                                                    FixedPicture("CFP_PACKAGESIDE_PNG")};
+
+}  // namespace
+
+TFrame_CFPPackage::TFrame_CFPPackage(TFootprintGenerator_CFP& AGenerator) : TFamilyPage(AGenerator, true) {
+    AGenerator.CalculateEverything();
+    TCFPPackageDefinition& Pkg = *AGenerator.PackageDef();
+    TCFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
+    AddSection("Overall Dimensions", 16, 8, 420);
+    ecAmax = AddEdit("ecAmax", "Maximum Height (A)", "", 16, 32, true, 200);
+    ecA1Min = AddEdit("ecA1Min", "Minimum Standoff Height (A1)", "", 16, 60, true, 200);
+    ecE1max = AddEdit("ecE1max", "Maximum Body Width (E1)", "", 16, 88, true, 200);
+    ecDmax = AddEdit("ecDmax", "Maximum Body Length (D)", "", 16, 116, true, 200);
+    ecAbsentPins = AddEdit("ecAbsentPins", "Absent Pins", "", 16, 144, true, 200);
+    AddPictures(cPackagePictures);
+
+    BindLength(ecE1max, Pkg.E1max).AfterRead([&Pkg] { Pkg.E1min = Pkg.E1max; });
+    BindLength(ecDmax, Pkg.Dmax).AfterRead([&Pkg] { Pkg.Dmin = Pkg.Dmax; });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecA1Min, Pkg.A1min);
+    BindText(ecAbsentPins, Pkg.AbsentPins).AfterRead([&AGenerator, &Pkg] {
+        AGenerator.SetAbsentPinsText(Pkg.AbsentPins);
+    });
+}
+
+TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
+    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    TCFPPackageDefinition& Pkg = *AGenerator.PackageDef();
+    TCFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
+    AddSection("Pin Information", 16, 8, 420);
+    std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 32);
+    ecPitch = AddEdit("ecPitch", "Pitch (e)", "", 16, 86, true, 200);
+    edNref = AddEdit("edNref", "Number of pins", "", 16, 114, true, 200);
+    checkbox_CalculateDfandLf =
+        AddCheckBox("checkbox_CalculateDfandLf", "Use calculated values", true, 16, 150, nullptr);
+    std::tie(ecLfmin, ecLfmax) = AddRange("ecLfmin", "ecLfmax", "Lead Length Range (L)", 16, 176);
+    std::tie(ecDfmin, ecDfmax) = AddRange("ecDfmin", "ecDfmax", "Lead Span Range (Df)", 16, 224);
+    for (TXPEdit* Edit : {ecLfmin, ecLfmax, ecDfmin, ecDfmax}) Edit->setEnabled(false);
+    Label_Nm = AddLabel("This package has 0 leads", 16, 284, 420);
+    AddPictures(cPackagePictures);
+
+    BindLength(ecBmin, Pkg.Bmin);
+    BindLength(ecBmax, Pkg.Bmax);
+    BindLength(ecLfmin, Pkg.Lmin);
+    BindLength(ecLfmax, Pkg.Lmax);
+    BindLength(ecDfmin, Pkg.Dfmin);
+    BindLength(ecDfmax, Pkg.Dfmax);
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] { Fp.Pref = Pkg.Pitch; });
+    BindInteger(edNref, Pkg.Nref).AfterRead([&Pkg, &Fp] { Fp.Nref = Pkg.Nref; });
+    BindSwitch(checkbox_CalculateDfandLf, Pkg.CalculateDfandLf, {ecLfmin, ecLfmax, ecDfmin, ecDfmax});
+}
+
+bool TFrame_CFPPackage2::ValidatePage() {
+    const int32_t Typed = EditInteger(*edNref);
+    const int32_t Pins = Typed < 2 ? 2 : Typed - Typed % 2;
+    SetEditInteger(*edNref, Pins);
+    FGen.PackageDef()->Nref = Pins;
+    return TFamilyPage::ValidatePage();
+}
+
+void TFrame_CFPPackage2::UpdateLeadCountLabel() { Label_Nm->SetCaption(LeadCountText(EditInteger(*edNref))); }
+
+TFrame_CFPPackageCalc::TFrame_CFPPackageCalc(TFootprintGenerator_CFP& AGenerator)
+    : TPackageCalcPage(
+          AGenerator,
+          {{"ecCDf", "Tolerance on the overall width of the component, including leads",
+            AGenerator.PackageDef()->CDf},
+           {"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
+            AGenerator.PackageDef()->CS},
+           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
+
+TFrame_CFPFootprintCalc::TFrame_CFPFootprintCalc(TFootprintGenerator_CFP& AGenerator)
+    : TLandPatternPage(AGenerator,
+                       {{"ecFootprint_X", "X", AGenerator.FootprintDef()->Xmax},
+                        {"ecFootprint_Y", "Y", AGenerator.FootprintDef()->Yref},
+                        {"ecFootprint_C", "C", AGenerator.FootprintDef()->Cref, true}},
+                       {"pads", 2, [&AGenerator] { return AGenerator.PackageDef()->Nref; },
+                        [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
+                       true, [&AGenerator] { return AGenerator.FootprintDef()->OverlongPadsTrimmed; },
+                       {FixedPicture("CFP_FOOTPRINTCALC_PNG")}) {}
+
+TFrame_CFPSilkscreen::TFrame_CFPSilkscreen(TFootprintGenerator_CFP& AGenerator)
+    : TSilkscreenPage(AGenerator, {FixedPicture("CFP_SILKSCREEN_PNG")}) {
+    ecFootprint_R1->setObjectName("ecR1");
+    ecFootprint_R2->setObjectName("ecR2");
+}
+
+void RegisterCFPPages() {
+    static TPageFactory<TFootprintGenerator_CFP, TFrame_CFPPackage, TFrame_CFPPackage2, TFrame_CFPHeelSpacing,
+                        TFrame_CFPFillets, TFrame_CFPPackageCalc, TFrame_CFPTolerances,
+                        TFrame_CFPFootprintCalc, TFrame_CFPSilkscreen, TFrame_CFPMechanicalCalc,
+                        TFrame_CFPCompDetails>
+        Pages;
+    SetFamilyPageFactory("CFP", &Pages);
+}
+
+}  // namespace tessaly

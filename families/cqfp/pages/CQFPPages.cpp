@@ -1,0 +1,104 @@
+#include "families/cqfp/pages/CQFPPages.h"
+
+#include "families/common/pages/PageFactory.h"
+#include "ui/XPCheckControls.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPLabels.h"
+
+namespace tessaly {
+
+namespace {
+
+const std::vector<TPagePicture> cPackagePictures = {FixedPicture("CQFP_PACKAGETOP_PNG"),
+                                                    FixedPicture("CQFP_PACKAGESIDE_PNG")};
+
+}  // namespace
+
+TFrame_CQFPPackage::TFrame_CQFPPackage(TFootprintGenerator_CQFP& AGenerator)
+    : TPin1LocationPage(AGenerator, AGenerator.FootprintDef()->Pin1, cPin1CornerOrCentreOfTop) {
+    AGenerator.CalculateEverything();
+    TCQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
+    AddSection("Overall Dimensions", 16, 8, 420);
+    ecAmax = AddEdit("ecAmax", "Maximum Height (A)", "", 16, 32, true, 200);
+    ecA1Min = AddEdit("ecA1Min", "Minimum Standoff Height (A1)", "", 16, 60, true, 200);
+    std::tie(ecD1min, ecD1max) = AddRange("ecD1min", "ecD1max", "Body Range (D1)", 16, 92, "");
+    AddPin1Location(16, 150);
+    AddPictures(cPackagePictures);
+
+    BindLength(ecAmax, Pkg.Amax);
+    BindLength(ecA1Min, Pkg.A1min);
+    BindLength(ecD1min, Pkg.D1min);
+    BindLength(ecD1max, Pkg.D1max);
+}
+
+TFrame_CQFPPackage2::TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator)
+    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    TCQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
+    TCQFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
+    AddSection("Pin Information", 16, 8, 420);
+    std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (b)", 16, 32);
+    ecPitch = AddEdit("ecPitch", "Pitch (e)", "", 16, 86, true, 200);
+    edNref = AddEdit("edNref", "Number of pins", "", 16, 114, true, 200);
+    checkbox_CalculateDfandLf =
+        AddCheckBox("checkbox_CalculateDfandLf", "Use calculated values", true, 16, 150, nullptr);
+    std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 176);
+    std::tie(ecDmin, ecDmax) = AddRange("ecDmin", "ecDmax", "Lead Span Range (D)", 16, 224);
+    for (TXPEdit* Edit : {ecLmin, ecLmax, ecDmin, ecDmax}) Edit->setEnabled(false);
+    Label_Nm = AddLabel("This package has 0 leads", 16, 284, 420);
+    AddPictures(cPackagePictures);
+
+    BindLength(ecBmin, Pkg.Bmin);
+    BindLength(ecBmax, Pkg.Bmax);
+    BindLength(ecLmin, Pkg.Lfmin);
+    BindLength(ecLmax, Pkg.Lfmax);
+    BindLength(ecDmin, Pkg.Dfmin);
+    BindLength(ecDmax, Pkg.Dfmax);
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] {
+        Fp.SetMaxHeight(Pkg.Amax);
+        Fp.Pref = Pkg.Pitch;
+    });
+    BindInteger(edNref, Pkg.Nref).AfterRead([&Pkg, &Fp] { Fp.Nref = Pkg.Nref; });
+    BindSwitch(checkbox_CalculateDfandLf, Fp.CalculateDfandLf, {ecLmin, ecLmax, ecDmin, ecDmax});
+}
+
+bool TFrame_CQFPPackage2::ValidatePage() {
+    const int32_t Typed = EditInteger(*edNref);
+    const int32_t Leads = Typed < 4 ? 4 : Typed - Typed % 4;
+    SetEditInteger(*edNref, Leads);
+    FGen.PackageDef()->Nref = Leads;
+    return TFamilyPage::ValidatePage();
+}
+
+void TFrame_CQFPPackage2::UpdateLeadCountLabel() {
+    Label_Nm->SetCaption(LeadCountText(EditInteger(*edNref), FGen.ValidatePin1Location(), cPin1HintTopSide));
+}
+
+TFrame_CQFPPackageCalc::TFrame_CQFPPackageCalc(TFootprintGenerator_CQFP& AGenerator)
+    : TPackageCalcPage(
+          AGenerator,
+          {{"ecCD", "Tolerance on the overall width of the component, including leads",
+            AGenerator.PackageDef()->CDf},
+           {"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
+            AGenerator.PackageDef()->CS},
+           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
+
+TFrame_CQFPFootprintCalc::TFrame_CQFPFootprintCalc(TFootprintGenerator_CQFP& AGenerator)
+    : TLandPatternPage(AGenerator,
+                       {{"ecFootprint_X", "X", AGenerator.FootprintDef()->Xmax},
+                        {"ecFootprint_Y", "Y", AGenerator.FootprintDef()->Yref},
+                        {"ecFootprint_C", "C", AGenerator.FootprintDef()->Cref, true}},
+                       {"leads", 3, [&AGenerator] { return AGenerator.PackageDef()->Nref; },
+                        [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
+                       true, [&AGenerator] { return AGenerator.FootprintDef()->OverlongPadsTrimmed; },
+                       {FixedPicture("CQFP_FOOTPRINTCALC_PNG")}) {}
+
+void RegisterCQFPPages() {
+    static TPageFactory<TFootprintGenerator_CQFP, TFrame_CQFPPackage, TFrame_CQFPPackage2,
+                        TFrame_CQFPHeelSpacing, TFrame_CQFPFillets, TFrame_CQFPPackageCalc,
+                        TFrame_CQFPTolerances, TFrame_CQFPFootprintCalc, TFrame_CQFPSilkscreen,
+                        TFrame_CQFPMechanicalCalc, TFrame_CQFPCompDetails>
+        Pages;
+    SetFamilyPageFactory("CQFP", &Pages);
+}
+
+}  // namespace tessaly

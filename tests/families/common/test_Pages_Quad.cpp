@@ -1,0 +1,402 @@
+// The wizard pages of the quad, flat-pack, J-lead, castellated and tab families (QFP, BQFP, CQFP,
+// CFP, SOJ, PLCC, LCC, DPAK, SOT89), driven as a user would: values typed, boxes ticked, rows
+// clicked; then read back from the generator's records.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/base/NumberText.h"
+#include "core/host/HostUtil.h"
+#include "families/bqfp/pages/BQFPPages.h"
+#include "families/cfp/pages/CFPPages.h"
+#include "families/cqfp/pages/CQFPPages.h"
+#include "families/dpak/pages/DPAKPages.h"
+#include "families/lcc/pages/LCCPages.h"
+#include "families/plcc/pages/PLCCPages.h"
+#include "families/qfp/pages/QFPPages.h"
+#include "families/soicj/pages/SOICJPages.h"
+#include "families/sot89/pages/SOT89Pages.h"
+#include "support/FakeHost.h"
+#include "ui/XPCheckControls.h"
+#include "ui/XPCombo.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPLabels.h"
+#include "ui/XPTreeList.h"
+
+namespace tessaly {
+namespace {
+
+class QuadPagesTest : public ::testing::Test {
+protected:
+    QuadPagesTest() {
+        SetHostClient(host::HostRef<host::IClient>(Client));
+        RegisterQFPPages();
+        RegisterBQFPPages();
+        RegisterCQFPPages();
+        RegisterCFPPages();
+        RegisterSOICJPages();
+        RegisterPLCCPages();
+        RegisterLCCPages();
+        RegisterDPAKPages();
+        RegisterSOT89Pages();
+    }
+    ~QuadPagesTest() override { SetHostClient({}); }
+
+    template <class TGen>
+    static std::unique_ptr<TGen> Make(const char* Prefix) {
+        return std::make_unique<TGen>(Prefix, host::HostRef<host::IExternalForm>{}, nullptr, true,
+                                      eStoreMode_Batch);
+    }
+
+    // The nine families with their page counts.
+    static std::vector<std::pair<std::unique_ptr<TFootprintGenerator>, int>> AllFamilies() {
+        std::vector<std::pair<std::unique_ptr<TFootprintGenerator>, int>> Families;
+        Families.emplace_back(Make<TFootprintGenerator_QFP>("QFP"), 11);
+        Families.emplace_back(Make<TFootprintGenerator_BQFP>("BQFP"), 10);
+        Families.emplace_back(Make<TFootprintGenerator_CQFP>("CQFP"), 10);
+        Families.emplace_back(Make<TFootprintGenerator_CFP>("CFP"), 10);
+        Families.emplace_back(Make<TFootprintGenerator_SOICJ>("SOJ"), 9);
+        Families.emplace_back(Make<TFootprintGenerator_PLCCsq>("PLCC"), 10);
+        Families.emplace_back(Make<TFootprintGenerator_LeadlessCC>("LCC"), 10);
+        Families.emplace_back(Make<TFootprintGenerator_DPAK>("DPAK"), 10);
+        Families.emplace_back(Make<TFootprintGenerator_SOT89>("SOT89"), 9);
+        return Families;
+    }
+
+    template <class TPage>
+    static TPage& Page(TFootprintGenerator& Gen, int32_t Index) {
+        auto* P = dynamic_cast<TPage*>(Gen.GetFrameInformation(Index).Frame);
+        EXPECT_NE(P, nullptr) << "page " << Index;
+        return *P;
+    }
+
+    // Shows the page in a window so that typing, clicks and focus work, and loads it.
+    template <class TPage>
+    static TPage& Show(TFootprintGenerator& Gen, int32_t Index) {
+        TPage& P = Page<TPage>(Gen, Index);
+        P.show();
+        P.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
+        EXPECT_TRUE(Gen.SetState_FrameControls(&P));
+        return P;
+    }
+
+    // The text typed over the edit's, then Enter (which validates the page).
+    static void Type(TXPEdit* Edit, const char* Text) {
+        Edit->setFocus();
+        Edit->SelectAll();
+        QTest::keyClick(Edit, Qt::Key_Delete);
+        QTest::keyClicks(Edit, Text);
+        QTest::keyClick(Edit, Qt::Key_Return);
+    }
+
+    static QString PictureOf(const QWidget& Page) {
+        const auto* Picture = Page.findChild<QLabel*>("Image");
+        return Picture == nullptr ? QString() : Picture->property("resourceName").toString();
+    }
+
+    // The "Use calculated ..." (or "Use default ...", "Use suggested ...") boxes of a page.
+    static std::vector<TXPCheckBox*> CalculationBoxes(const QWidget& Page) {
+        std::vector<TXPCheckBox*> Boxes;
+        for (TXPCheckBox* Box : ChildrenOf<TXPCheckBox>(&Page))
+            if (Box->GetCaption().startsWith("Use ")) Boxes.push_back(Box);
+        return Boxes;
+    }
+
+    static void SetCalculationSwitches(TFootprintGenerator& Gen, bool On) {
+        TFootprintDefinition& Fp = *Gen.FootprintDef();
+        for (bool* Switch :
+             {&Fp.CalculateAssembly, &Fp.CalculateComponentBody, &Fp.CalculateCompTolerances,
+              &Fp.CalculateHeelSpacings, &Fp.CalculateFootprintValuesFromFillets,
+              &Fp.CalculateDefaultTolerances, &Fp.CalculateSilkscreen, &Fp.CalculateCourtyard,
+              &Fp.CalculateCourtyardExcess, &Fp.CalculateFootprintNameAndDescription, &Fp.CalculateFootprint})
+            *Switch = On;
+        if (auto* Cqfp = dynamic_cast<TFootprintGenerator_CQFP*>(&Gen))
+            Cqfp->FootprintDef()->CalculateDfandLf = On;
+        if (auto* Cfp = dynamic_cast<TFootprintGenerator_CFP*>(&Gen))
+            Cfp->PackageDef()->CalculateDfandLf = On;
+        Gen.SetAssemblyEnabled(true);
+        Gen.SetCourtyardEnabled(true);
+        Gen.SetComponentBodyEnabled(true);
+    }
+
+    std::shared_ptr<test::FakeClient> Client = std::make_shared<test::FakeClient>();
+};
+
+// Catches a page of any family that does not load or read back its own values, a missing picture,
+// or a page list of the wrong length.
+TEST_F(QuadPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
+    for (const auto& [Gen, Count] : AllFamilies()) {
+        const std::string Family = Gen->GetGeneratorName();
+        ASSERT_EQ(Gen->GetFrameCount(), Count) << Family;
+        EXPECT_EQ(Gen->GetFrameInformation(-1).Frame, nullptr);
+        EXPECT_EQ(Gen->GetFrameInformation(Count).Frame, nullptr);
+        for (int32_t I = 0; I < Count; ++I) {
+            TFrame* Frame = Gen->GetFrameInformation(I).Frame;
+            ASSERT_NE(Frame, nullptr) << Family << " " << I;
+            EXPECT_TRUE(Gen->SetState_FrameControls(Frame)) << Family << " " << I;
+            EXPECT_TRUE(Gen->GetState_FrameControls(Frame)) << Family << " " << I;
+            for (const QLabel* Picture : static_cast<QWidget*>(Frame)->findChildren<QLabel*>("Image"))
+                EXPECT_FALSE(Picture->pixmap().isNull())
+                    << Family << " " << I << " "
+                    << Picture->property("resourceName").toString().toStdString();
+        }
+        EXPECT_FALSE(dynamic_cast<TFamilyGeneratorBase&>(*Gen).CalculationRefused()) << Family;
+    }
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches a page that opens with "Use calculated ..." ticked (its values locked) while the stored
+// switch is off, or unticked while it is on.
+TEST_F(QuadPagesTest, CalculationBoxesShowTheStoredSwitches) {
+    for (const auto& [Gen, Count] : AllFamilies()) {
+        const std::string Family = Gen->GetGeneratorName();
+        for (bool On : {false, true}) {
+            SetCalculationSwitches(*Gen, On);
+            for (int32_t I = 0; I < Count; ++I) {
+                TFrame* Page = Gen->GetFrameInformation(I).Frame;
+                ASSERT_TRUE(Gen->SetState_FrameControls(Page)) << Family << " " << I;
+                const std::vector<TXPCheckBox*> Boxes = CalculationBoxes(*Page);
+                for (const TXPCheckBox* Box : Boxes)
+                    EXPECT_EQ(Box->GetChecked(), On)
+                        << Family << " " << I << " " << Box->objectName().toStdString();
+                // Nothing a switch governs stays locked while every switch is off.
+                if (On || Boxes.empty()) continue;
+                for (const TXPEdit* Edit : ChildrenOf<TXPEdit>(Page)) {
+                    if (!Edit->isVisibleTo(Page)) continue;
+                    EXPECT_TRUE(Edit->isEnabled())
+                        << Family << " " << I << " " << Edit->objectName().toStdString();
+                }
+            }
+        }
+    }
+}
+
+// Catches a lead-count label that counts the wrong sides or misses the pin-1 hint, a label refreshed
+// from a count that does not convert, and thermal land edits shown without a thermal pad.
+TEST_F(QuadPagesTest, QFPLeadCountAndThermalLand) {
+    auto Gen = Make<TFootprintGenerator_QFP>("QFP");
+    auto& Package = Show<TFrame_QFPPackage>(*Gen, 0);
+    QTest::mouseClick(Package.RadioButton_CenterOfE, Qt::LeftButton);
+    EXPECT_EQ(Gen->FootprintDef()->Pin1, "C1");
+    auto& Pins = Show<TFrame_QFPPackage2>(*Gen, 1);
+    Type(Pins.edNEref, "21");
+    Type(Pins.edNDref, "30");
+    EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 102 leads");
+    Type(Pins.edNEref, "20");
+    EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 100 leads.  Check location of Pin 1 on side E.");
+    Pins.edNDref->SetText("12a");
+    EXPECT_FALSE(Gen->GetState_FrameControls(&Pins));
+    EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 100 leads.  Check location of Pin 1 on side E.");
+    Pins.edNDref->SetText("30");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&Pins));
+    EXPECT_EQ(Gen->FootprintDef()->NEref, 20);
+
+    auto& Footprint = Show<TFrame_QFPFootprintCalc>(*Gen, 7);
+    EXPECT_FALSE(Footprint.Edit("ecFootprint_X2")->isVisible());
+    EXPECT_EQ(Footprint.EditLabel("ecFootprint_X")->GetCaption(), "X");
+    EXPECT_EQ(PictureOf(Footprint), "QFP_2FOOTPRINTCALC_BITMAP");
+    EXPECT_TRUE(
+        Footprint.Label_Heading->GetCaption().startsWith("The footprint has 100 leads and a pitch (P) of"));
+    auto& Thermal = Show<TFrame_QFPPackage3>(*Gen, 2);
+    EXPECT_FALSE(Thermal.ecE2min->isEnabled());
+    QTest::mouseClick(Thermal.checkbox_ThermalPad, Qt::LeftButton);
+    EXPECT_TRUE(Gen->PackageDef()->ThermalPadExists);
+    EXPECT_TRUE(Thermal.ecE2min->isEnabled());
+    Show<TFrame_QFPFootprintCalc>(*Gen, 7);
+    EXPECT_TRUE(Footprint.Edit("ecFootprint_X2")->isVisible());
+    EXPECT_EQ(Footprint.EditLabel("ecFootprint_X")->GetCaption(), "X1");
+    EXPECT_EQ(Footprint.EditLabel("ecFootprint_Y")->GetCaption(), "Y1");
+    EXPECT_EQ(PictureOf(Footprint), "QFP_1FOOTPRINTCALC_BITMAP");
+}
+
+// Catches a lead count left as typed where the family places only some counts.
+TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
+    struct TCase {
+        std::function<std::unique_ptr<TFootprintGenerator>()> Make;
+        const char* Edit;
+        const char* Typed;
+        const char* Shown;
+    };
+    // clang-format off
+    const TCase Cases[] = {
+        {[] { return Make<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "150", "148"},
+        {[] { return Make<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "3",   "4"},
+        {[] { return Make<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "abc", "4"},
+        {[] { return Make<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "46",  "44"},
+        {[] { return Make<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "2",   "4"},
+        {[] { return Make<TFootprintGenerator_CFP>("CFP"); },     "edNref", "7",   "6"},
+        {[] { return Make<TFootprintGenerator_CFP>("CFP"); },     "edNref", "1",   "2"},
+        {[] { return Make<TFootprintGenerator_PLCCsq>("PLCC"); }, "edNref", "0",   "1"},
+        {[] { return Make<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "x",   "1"},
+    };
+    // clang-format on
+    for (const TCase& C : Cases) {
+        auto Gen = C.Make();
+        auto& Pins = Show<TFamilyPage>(*Gen, 1);
+        auto* Edit = Pins.findChild<TXPEdit*>(C.Edit);
+        ASSERT_NE(Edit, nullptr);
+        Type(Edit, C.Typed);
+        EXPECT_EQ(Edit->Text(), C.Shown) << Gen->GetGeneratorName() << " " << C.Typed;
+    }
+    // The count reaches both records, and the pin-1 hint follows an even count a side.
+    auto Gen = Make<TFootprintGenerator_BQFP>("BQFP");
+    Gen->FootprintDef()->Pin1 = "C";
+    auto& Pins = Show<TFrame_BQFPPackage2>(*Gen, 1);
+    Type(Pins.edNref, "148");
+    EXPECT_EQ(Gen->FootprintDef()->Nref, 148);
+    EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 148 leads");
+    Type(Pins.edNref, "144");
+    EXPECT_EQ(Pins.Label_Nm->GetCaption(),
+              "This package has 144 leads.  Check location of Pin 1 on top side.");
+}
+
+// Catches a square PLCC edit that sets one direction only, or a second edit of a pair left showing.
+TEST_F(QuadPagesTest, PLCCOneEditSetsBothDirections) {
+    auto Gen = Make<TFootprintGenerator_PLCCsq>("PLCC");
+    TPLCCPackageDefinition& Pkg = *Gen->PackageDef();
+    TPLCCFootprintDefinition& Fp = *Gen->FootprintDef();
+    auto& Spacing = Show<TFrame_PLCCsqHeelSpacing>(*Gen, 2);
+    QTest::mouseClick(Spacing.checkbox_HeelSpacing, Qt::LeftButton);
+    Type(Spacing.Edit("ecSmin"), "5.5");
+    EXPECT_DOUBLE_EQ(static_cast<double>(Pkg.SDmin), 5.5);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Pkg.SEmin), 5.5);
+
+    auto& Silkscreen = Show<TFrame_PLCCsqSilkscreen>(*Gen, 7);
+    EXPECT_FALSE(Silkscreen.ecFootprint_R2->isVisible());
+    QTest::mouseClick(Silkscreen.checkbox_SilkscreenDimension, Qt::LeftButton);
+    Type(Silkscreen.findChild<TXPEdit*>("ecFootprint_R"), "6");
+    EXPECT_DOUBLE_EQ(static_cast<double>(Fp.R1ref), 6.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Fp.R2ref), 6.0);
+
+    auto& Mechanical = Show<TFrame_PLCCsqMechanicalCalc>(*Gen, 8);
+    EXPECT_FALSE(Mechanical.ecV2->isVisible());
+    QTest::mouseClick(Mechanical.CheckBox_Courtyard, Qt::LeftButton);
+    Type(Mechanical.findChild<TXPEdit*>("ecV"), "13");
+    EXPECT_DOUBLE_EQ(static_cast<double>(Fp.V1ref), 13.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(Fp.V2ref), 13.0);
+
+    // The row-spacing way stays out of sight.
+    auto& Pins = Show<TFrame_PLCCsqPackage2>(*Gen, 1);
+    EXPECT_FALSE(Pins.ecD2min->isVisible());
+    EXPECT_FALSE(Pins.RadioButton_UseNonIPCFormulas->isVisible());
+    EXPECT_TRUE(Fp.CalculateUsingIPCFormula);
+}
+
+// Catches the pin-1 layout not reaching the LCC pages: its longer terminal and pad, the pictures.
+TEST_F(QuadPagesTest, LCCPagesFollowThePinOneLayout) {
+    auto Gen = Make<TFootprintGenerator_LeadlessCC>("LCC");
+    ASSERT_EQ(Gen->FootprintDef()->Pin1, "C1");
+    auto& Pins = Show<TFrame_LeadlessCCPackage2>(*Gen, 1);
+    EXPECT_TRUE(Pins.ecL1min->isVisible());
+    EXPECT_EQ(PictureOf(Pins), "LCC_1Package2_PNG");
+    auto& Footprint = Show<TFrame_LeadlessCCFootprintCalc>(*Gen, 6);
+    EXPECT_TRUE(Footprint.Edit("ecY2")->isVisible());
+    EXPECT_EQ(Footprint.EditLabel("ecY1")->GetCaption(), "Y1");
+    EXPECT_EQ(PictureOf(Footprint), "LCC_1FOOTPRINTCALC_BITMAP");
+
+    auto& Package = Show<TFrame_LeadlessCCPackage>(*Gen, 0);
+    QTest::mouseClick(Package.RadioButton_SideOfD, Qt::LeftButton);
+    EXPECT_EQ(Gen->FootprintDef()->Pin1, "S2");
+    Show<TFrame_LeadlessCCPackage2>(*Gen, 1);
+    EXPECT_FALSE(Pins.ecL1min->isVisible());
+    EXPECT_FALSE(Pins.Label_L1->isVisible());
+    EXPECT_EQ(PictureOf(Pins), "LCC_2Package2_PNG");
+    Show<TFrame_LeadlessCCFootprintCalc>(*Gen, 6);
+    EXPECT_FALSE(Footprint.Edit("ecY2")->isVisible());
+    EXPECT_EQ(Footprint.EditLabel("ecY1")->GetCaption(), "Y");
+    EXPECT_EQ(PictureOf(Footprint), "LCC_2FOOTPRINTCALC_BITMAP");
+    EXPECT_TRUE(Footprint.Label_Heading->GetCaption().startsWith("The footprint has 20 pads"));
+}
+
+// Catches a pin table that does not follow the pin count, a click that does not mark a lead, or a
+// tab designator that is not stored.
+TEST_F(QuadPagesTest, DPAKPinTableAndTabDesignator) {
+    auto Gen = Make<TFootprintGenerator_DPAK>("DPAK");
+    auto& Package = Show<TFrame_DPAKPackage>(*Gen, 0);
+    TXPTreeList& Table = *Package.TreeList_PinOptions;
+    ASSERT_EQ(Package.ecNref->Text(), "4");
+    ASSERT_EQ(Table.Count(), 3);
+    EXPECT_EQ(Table.Items(1)->Strings(TFrame_DPAKPackage::Column_IsTrimmed), "True");
+    EXPECT_EQ(Package.cbTabDesignator->GetText(), "4");
+
+    Type(Package.ecNref, "5");
+    EXPECT_EQ(Gen->PackageDef()->Nref, 4);
+    ASSERT_EQ(Table.Count(), 4);
+    EXPECT_EQ(Table.Items(1)->Strings(TFrame_DPAKPackage::Column_IsTrimmed), "True");  // kept
+    EXPECT_EQ(Package.cbTabDesignator->Items().Count(), 5);
+    EXPECT_EQ(Package.cbTabDesignator->GetText(), "5");
+    EXPECT_EQ(Gen->PackageDef()->TabNumber, 5);
+    EXPECT_EQ(Gen->FootprintDef()->TabNumber, 5);
+
+    // A click on a row flips its mark; the name counts the pads at the next calculation.
+    const QRect Row = Table.GetCellRect(Table.Items(2), TFrame_DPAKPackage::Column_PadDesignator);
+    QTest::mouseClick(&Table, Qt::LeftButton, {}, Row.center());
+    EXPECT_EQ(Table.Items(2)->Strings(TFrame_DPAKPackage::Column_IsTrimmed), "True");
+    EXPECT_EQ(Gen->PackageDef()->TrimmedPins, "2,3");
+    EXPECT_EQ(Gen->FootprintDef()->TrimmedPins, "2,3");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&Package));
+    EXPECT_TRUE(Gen->Footprint().ends_with("-3N")) << Gen->Footprint();
+    auto& Footprint = Show<TFrame_DPAKFootprintCalc>(*Gen, 6);
+    EXPECT_TRUE(
+        Footprint.Label_Heading->GetCaption().startsWith("The footprint has 3 pads and a pitch (P) of"));
+
+    Package.cbTabDesignator->SetItemIndex(1);
+    EXPECT_EQ(Gen->PackageDef()->TabNumber, 2);
+    Package.ecNref->SetText("four");
+    EXPECT_FALSE(Gen->GetState_FrameControls(&Package));
+}
+
+// Catches the shared pages' special cases in the families that have them: a body typed once as
+// both minimum and maximum, absent pins, a pin count that is no whole number, reversed SOT89 pins,
+// the BQFP silkscreen size.
+TEST_F(QuadPagesTest, FamilyPagesOwnRules) {
+    auto Cfp = Make<TFootprintGenerator_CFP>("CFP");
+    auto& CfpPackage = Show<TFrame_CFPPackage>(*Cfp, 0);
+    Type(CfpPackage.ecE1max, "6.6");
+    Type(CfpPackage.ecAbsentPins, "3,8");
+    EXPECT_DOUBLE_EQ(static_cast<double>(Cfp->PackageDef()->E1min), 6.6);
+    EXPECT_EQ(Cfp->PackageDef()->AbsentPins, "3,8");
+    EXPECT_EQ(Cfp->FootprintDef()->AbsentPins(), (std::vector<std::string>{"3", "8"}));
+    auto& CfpPins = Show<TFrame_CFPPackage2>(*Cfp, 1);
+    EXPECT_FALSE(CfpPins.ecDfmin->isEnabled());
+    QTest::mouseClick(CfpPins.checkbox_CalculateDfandLf, Qt::LeftButton);
+    EXPECT_FALSE(Cfp->PackageDef()->CalculateDfandLf);
+    EXPECT_TRUE(CfpPins.ecDfmin->isEnabled());
+
+    auto Soj = Make<TFootprintGenerator_SOICJ>("SOJ");
+    auto& SojPackage = Show<TFrame_SOICJPackage>(*Soj, 0);
+    SojPackage.ecEmin->SetText("8.4");
+    SojPackage.edN->SetText("20.5");
+    EXPECT_FALSE(Soj->GetState_FrameControls(&SojPackage));
+    EXPECT_DOUBLE_EQ(static_cast<double>(Soj->PackageDef()->Emin), 8.4);
+    Type(SojPackage.edN, "24");
+    EXPECT_EQ(Soj->FootprintDef()->Nref, 24);
+    auto& SojFootprint = Show<TFrame_SOICJFootprintCalc>(*Soj, 5);
+    EXPECT_TRUE(SojFootprint.Label_Heading->GetCaption().startsWith("The footprint has 24 pads"));
+
+    auto Sot = Make<TFootprintGenerator_SOT89>("SOT89");
+    auto& SotPackage = Show<TFrame_SOT89Package>(*Sot, 0);
+    EXPECT_TRUE(Sot->Footprint().starts_with("SOT89-")) << Sot->Footprint();
+    QTest::mouseClick(SotPackage.checkbox_ReversePins, Qt::LeftButton);
+    EXPECT_TRUE(Sot->PackageDef()->ReversePins);
+    EXPECT_TRUE(Sot->Footprint().starts_with("SOT89R-")) << Sot->Footprint();
+    auto& SotFootprint = Show<TFrame_SOT89FootprintCalc>(*Sot, 5);
+    EXPECT_TRUE(
+        SotFootprint.Label_Heading->GetCaption().startsWith("The footprint has 3 leads and a pitch (P) of "));
+
+    auto Bqfp = Make<TFootprintGenerator_BQFP>("BQFP");
+    Bqfp->CalculateEverything();
+    auto& BqfpSilkscreen = Show<TFrame_BQFPSilkscreen>(*Bqfp, 7);
+    EXPECT_EQ(BqfpSilkscreen.Label_R1R1->GetCaption(),
+              QString::fromStdString("The footprint has a silkscreen (R1 and R2) of " +
+                                     FormatFixed(Bqfp->FootprintDef()->R1ref, 2) + "mm"));
+}
+
+}  // namespace
+}  // namespace tessaly
