@@ -15,6 +15,7 @@
 #include "families/qfn/GeneratorController_QFN.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -24,30 +25,15 @@ namespace {
 
 using host::HostRef;
 using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectMatchesGolden;
 using test::Inspect;
 using test::TDrawing;
 
-class QFNDrawingTest : public ::testing::Test {
+class QFNDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_QFN> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_QFN>("QFN", HostRef<host::IExternalForm>{}, nullptr,
-                                                              false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TQFNPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TQFNFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    QFNDrawingTest() : TGeneratorDrawingTest("QFN") {}
 
     // The pin counts, pitches and height as the batch copies them into the pattern.
     void SetPins(int32_t PerSideE, int32_t PerSideD) {
@@ -68,8 +54,6 @@ protected:
         SetPins(5, 5);
     }
 
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
     // The vias of the land pattern drawn into a free component.
     size_t CountVias() {
         auto Server = GetPcbServer();
@@ -83,12 +67,6 @@ protected:
         Server->DestroyPCBLibComp(Component);
         return Vias;
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_QFN> Generator;
 };
 
 // Catches pads numbered clockwise or from the wrong corner, lying the wrong way, off their side's
