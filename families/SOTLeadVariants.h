@@ -65,7 +65,6 @@ std::vector<TStoredField<R>> WithSOTGoalFields(std::vector<TStoredField<R>> Head
 template <class R>
 std::vector<TStoredField<R>> SOTVariantFootprintFields(std::initializer_list<TStoredField<R>> AfterPref) {
     using F = TStoredField<R>;
-    using B = TFootprintDefinition;
     std::vector<F> Fields = {
         F{"PinCount", &R::Nref, 3}.WithColumn(""),
         {"Z", &R::Zmax, 8.2L},
@@ -76,18 +75,9 @@ std::vector<TStoredField<R>> SOTVariantFootprintFields(std::initializer_list<TSt
         F{"Pref", &R::Pref, 2.3L}.WithColumn(""),
     };
     Fields.insert(Fields.end(), AfterPref.begin(), AfterPref.end());
+    Fields = WithSmallPatternOutlineFields(std::move(Fields));
     constexpr int32_t cLastVariant = static_cast<int32_t>(cSOTVariantLeadCounts.size()) - 1;
-    Fields.insert(Fields.end(), {
-                                    {"CYExcess", &B::CYExcess, 0.25L},
-                                    {"V1", &B::V1ref, 8.7L},
-                                    {"V2", &B::V2ref, 7.2L},
-                                    {"R1", &B::R1ref, 2.8L},
-                                    {"R2", &B::R2ref, 6.7L},
-                                    {"A", &B::Aref, 3.7L},
-                                    {"B", &B::Bref, 6.7L},
-                                    F{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}.WithColumn(""),
-                                    F{"CompSubType", &R::CompSubType, 0, 0, cLastVariant}.WithColumn(""),
-                                });
+    Fields.push_back(F{"CompSubType", &R::CompSubType, 0, 0, cLastVariant}.WithColumn(""));
     return Fields;
 }
 
