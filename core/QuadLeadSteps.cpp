@@ -16,6 +16,18 @@ constexpr int32_t cMessageID_PadsTrimmed = 14;
 
 }  // namespace
 
+void CheckOutlineLengths(TValueChecks& Checks, const TFootprintDefinition& Fp, bool ThermalLand) {
+    Checks.HostLengths({{"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref}});
+    if (ThermalLand) Checks.HostLengths({{"E2t", Fp.E2tref}, {"D2t", Fp.D2tref}});
+    Checks.HostLengths(
+        {{"ComponentBodyWidth", Fp.ComponentBodyWidth}, {"ComponentBodyLength", Fp.ComponentBodyLength}});
+}
+
 bool Pin1LocationDrawable(const std::string& Pin1, const char* SideCode, const char* CentreCode,
                           int32_t TopRowCount) {
     return Pin1 == SideCode || (Pin1 == CentreCode && IsOdd(TopRowCount));

@@ -1,9 +1,9 @@
-// The steps that the four-sided families (QFP, LeadlessCC, PLCCsq, BQFP, CQFP) and the formed-lead
-// flat packs (CQFP, CFP) repeat, as functions: the family's step passes its own fields, spans,
-// goal and rounding and keeps its own order of steps. The families with a lead count per side
-// name their records' fields as QFP does (NEref and NDref; Emin, Dmin, CE, CD, CSE, CSD, CB, Lmin,
-// Lmax, Bmin, Bmax; ZEmax, ZDmax, GEmin, GDmin, Xmax, Yref, CEref, CDref and the Given flags
-// ZmaxGiven ... CrefGiven); the square ones count all their leads in Nref.
+// The checks and steps that the four-sided families (QFP, LeadlessCC, PLCCsq, BQFP, CQFP) and the
+// flat packs with two facing rows (CFP, SOICJ) repeat, as functions: the family's step passes its
+// own fields, spans, goal and rounding and keeps its own order of steps. The families with a lead
+// count per side name their records' fields as QFP does (NEref and NDref; Emin, Dmin, CE, CD, CSE,
+// CSD, CB, Lmin, Lmax, Bmin, Bmax; ZEmax, ZDmax, GEmin, GDmin, Xmax, Yref, CEref, CDref and the
+// Given flags ZmaxGiven ... CrefGiven); the others count all their leads in Nref.
 //
 // Each step leaves its result alone while the record's switch for it is off or the value was
 // given, exactly as the steps it replaces. Lengths are millimetres as long double.
@@ -58,6 +58,31 @@ void CheckQuadPads(TValueChecks& Checks, const TFootprint& Fp, long double Pitch
     Checks.DrawableSize(Fp.Xmax, "X");
     Checks.DrawableSize(Fp.Yref, "Y");
 }
+
+// The same for two facing rows of pads (CFP, SOICJ): the pin count in 1..MaxPinCount, and the
+// pads' pitch Pref in place of the package's.
+template <class TPackage>
+bool CheckTwoRowPackage(TFootprintGenerator& Generator, const TPackage& Pkg, int32_t MaxPinCount) {
+    TValueChecks Checks(Generator);
+    Checks.PackageRecord(Pkg);
+    Checks.PinCount(Pkg.Nref, 1, MaxPinCount);
+    Checks.Positive(Pkg.Pitch, "Pitch");
+    Checks.DensityLevel(Pkg.DensityLevel);
+    return Checks.Passed();
+}
+
+template <class TFootprint>
+void CheckTwoRowPads(TValueChecks& Checks, const TFootprint& Fp, int32_t MaxPinCount) {
+    Checks.PinCount(Fp.Nref, 1, MaxPinCount);
+    Checks.DrawableSize(Fp.Pref, "Pref");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    Checks.DrawableSize(Fp.Yref, "Y");
+}
+
+// The outlines' lengths that the host must be able to place, after the family's own: the
+// silkscreen R1, R2, the courtyard V1, V2, the assembly outline A, B, the thermal land E2t, D2t of a
+// family that draws one (ThermalLand), and the body's width and length.
+void CheckOutlineLengths(TValueChecks& Checks, const TFootprintDefinition& Fp, bool ThermalLand);
 
 // Whether pin 1 can be drawn as Pin1 codes it: at the side (SideCode) always, at the centre of the
 // top row (CentreCode) only over an odd count there, a centre lead.

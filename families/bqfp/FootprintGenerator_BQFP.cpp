@@ -108,16 +108,8 @@ bool TFootprintGenerator_BQFP::CheckLandValues() {
     const TBQFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
-    Checks.HostLengths({{"Z", Fp.Zmax},
-                        {"C", Fp.Cref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    Checks.HostLengths({{"Z", Fp.Zmax}, {"C", Fp.Cref}});
+    CheckOutlineLengths(Checks, Fp, false);
     return Checks.Passed();
 }
 

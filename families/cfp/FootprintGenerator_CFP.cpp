@@ -138,31 +138,15 @@ std::unique_ptr<QImage> TFootprintGenerator_CFP::GetState_PackageBitmap() {
 // ---- Checks ----
 
 bool TFootprintGenerator_CFP::CheckPackageValues() {
-    const TCFPPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.PinCount(Pkg.Nref, 1, cMaxCFPPinCount);
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
+    return CheckTwoRowPackage(*this, *PackageDef(), cMaxCFPPinCount);
 }
 
 bool TFootprintGenerator_CFP::CheckLandValues() {
     const TCFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    Checks.PinCount(Fp.Nref, 1, cMaxCFPPinCount);
-    Checks.DrawableSize(Fp.Pref, "Pref");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.HostLengths({{"C", Fp.Cref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    CheckTwoRowPads(Checks, Fp, cMaxCFPPinCount);
+    Checks.HostLengths({{"C", Fp.Cref}});
+    CheckOutlineLengths(Checks, Fp, false);
     return Checks.Passed();
 }
 

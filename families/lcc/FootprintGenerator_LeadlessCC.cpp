@@ -91,20 +91,8 @@ bool TFootprintGenerator_LeadlessCC::CheckLandValues() {
     TValueChecks Checks(*this);
     CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
     if (Fp.Pin1 == cPin1_CentreOfE) Checks.DrawableSize(Fp.Y1ref, "Y1ref");
-    Checks.HostLengths({{"CE", Fp.CEref},
-                        {"CD", Fp.CDref},
-                        {"TEref", Fp.TEref},
-                        {"TDref", Fp.TDref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"E2t", Fp.E2tref},
-                        {"D2t", Fp.D2tref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}, {"TEref", Fp.TEref}, {"TDref", Fp.TDref}});
+    CheckOutlineLengths(Checks, Fp, true);
     return Checks.Passed();
 }
 

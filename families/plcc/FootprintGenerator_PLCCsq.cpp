@@ -103,16 +103,8 @@ bool TFootprintGenerator_PLCCsq::CheckLandValues() {
     const TPLCCFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
-    Checks.HostLengths({{"CE", Fp.CEref},
-                        {"CD", Fp.CDref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}});
+    CheckOutlineLengths(Checks, Fp, false);
     return Checks.Passed();
 }
 

@@ -87,18 +87,8 @@ bool TFootprintGenerator_QFP::CheckLandValues() {
     const TQFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
-    Checks.HostLengths({{"CE", Fp.CEref},
-                        {"CD", Fp.CDref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"E2t", Fp.E2tref},
-                        {"D2t", Fp.D2tref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}});
+    CheckOutlineLengths(Checks, Fp, true);
     return Checks.Passed();
 }
 

@@ -15,6 +15,7 @@
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
 #include "core/QuadDrawing.h"
+#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -85,32 +86,15 @@ std::unique_ptr<QImage> TFootprintGenerator_SOICJ::GetState_PackageBitmap() {
 // ---- Checks ----
 
 bool TFootprintGenerator_SOICJ::CheckPackageValues() {
-    const TSOICJPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.PinCount(Pkg.Nref, 1, cMaxSOICJPinCount);
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
+    return CheckTwoRowPackage(*this, *PackageDef(), cMaxSOICJPinCount);
 }
 
 bool TFootprintGenerator_SOICJ::CheckLandValues() {
     const TSOICJFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    Checks.PinCount(Fp.Nref, 1, cMaxSOICJPinCount);
-    Checks.DrawableSize(Fp.Pref, "Pref");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.HostLengths({{"C", Fp.Cref},
-                        {"G", Fp.Gmin},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    CheckTwoRowPads(Checks, Fp, cMaxSOICJPinCount);
+    Checks.HostLengths({{"C", Fp.Cref}, {"G", Fp.Gmin}});
+    CheckOutlineLengths(Checks, Fp, false);
     return Checks.Passed();
 }
 
