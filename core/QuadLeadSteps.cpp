@@ -66,6 +66,14 @@ void Calc_QuadCourtyard(TFootprintDefinition& Fp, long double OuterSpanE, long d
     Fp.V2ref = OuterSpanD + 2 * Fp.CYExcess;
 }
 
+std::string QuadPackageName(const std::string& Prefix, long double Pitch, long double SpanE,
+                            long double SpanD, long double Height, const std::string& Suffix, int64_t Pins,
+                            const std::string& Letter) {
+    return Prefix + IntToStr(Hundredths(Pitch)) + "P" + IntToStr(Hundredths(SpanE)) + "X" +
+           IntToStr(Hundredths(SpanD)) + "X" + IntToStr(Hundredths(Height)) + Suffix + "-" + IntToStr(Pins) +
+           Letter;
+}
+
 std::string ThermalLandDescription(bool ThermalPadExists, long double E2t, long double D2t) {
     if (!ThermalPadExists) return "";
     return ", Thermal Pad " + FormatFixed(E2t, 2) + "x" + FormatFixed(D2t, 2) + "mm";

@@ -184,6 +184,12 @@ void Calc_SilkscreenInsidePads(TFootprintDefinition& Fp, long double InnerSpanE,
 // courtyard excess. Not while the courtyard step is off or the courtyard was given.
 void Calc_QuadCourtyard(TFootprintDefinition& Fp, long double OuterSpanE, long double OuterSpanD);
 
+// "<Prefix><Pitch>P<SpanE>X<SpanD>X<Height><Suffix>-<Pins><Letter>" with the lengths in whole
+// hundredths of a millimetre (Hundredths): the IPC name of a four-sided package.
+std::string QuadPackageName(const std::string& Prefix, long double Pitch, long double SpanE,
+                            long double SpanD, long double Height, const std::string& Suffix, int64_t Pins,
+                            const std::string& Letter);
+
 // ", Thermal Pad <E2t>x<D2t>mm" with two decimals, whatever the sizes, for a package with a
 // thermal pad; empty for one without: the description's part for its thermal land.
 std::string ThermalLandDescription(bool ThermalPadExists, long double E2t, long double D2t);

@@ -255,10 +255,9 @@ void TFootprintGenerator_BQFP::CalculateFootprintName() {
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // "C" after the prefix for pin 1 at the centre of the top row; the lead span twice.
-    const std::string Span = IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax)));
-    Fp.Footprint = Prefix() + (Fp.Pin1 == cPin1_Centre ? "C" : "") + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   Span + "X" + Span + "X" + IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) +
-                   Fp.DensityLevel;
+    const long double Span = Mean(Pkg.Dmin, Pkg.Dmax);
+    Fp.Footprint = QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_Centre ? "C" : ""), Pkg.Pitch, Span, Span,
+                                   Pkg.Amax, "", Pkg.Nref, Fp.DensityLevel);
 }
 
 // The "body" figures are the lead span; the pitch has three decimals.

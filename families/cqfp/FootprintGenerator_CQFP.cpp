@@ -312,11 +312,10 @@ void TFootprintGenerator_CQFP::CalculateFootprintName() {
     const TCQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The thermal pad counts as a pin; the body is square, so the formed lead span twice.
-    const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
-    const std::string Span = IntToStr(Hundredths(Mean(Pkg.Dfmin, Pkg.Dfmax)));
-    Fp.Footprint = Prefix() + IntToStr(Hundredths(Pkg.Pitch)) + "P" + Span + "X" + Span + "X" +
-                   IntToStr(Hundredths(Pkg.Amax)) + Suffix + "-" + IntToStr(Pins) + Fp.DensityLevel;
+    const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Span, Span, Pkg.Amax,
+                                   Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_CQFP::CalculateFootprintDescription() {

@@ -245,11 +245,10 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    Fp.Footprint = Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : "") + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
-                   IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" + IntToStr(Hundredths(Pkg.A1max)) +
-                   (Pkg.ThermalPadExists ? "_HS" : "") + "-" + IntToStr(Pins) +
-                   DensityLevelLetter(Pkg.DensityLevel);
+    Fp.Footprint =
+        QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : ""), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax),
+                        Mean(Pkg.Dmin, Pkg.Dmax), Pkg.A1max, Pkg.ThermalPadExists ? "_HS" : "", Pins,
+                        DensityLevelLetter(Pkg.DensityLevel));
 }
 
 // The pin count without the thermal pad; the pad's sizes whatever they are, zero included.

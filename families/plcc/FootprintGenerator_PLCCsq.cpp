@@ -270,10 +270,8 @@ void TFootprintGenerator_PLCCsq::CalculateFootprintName() {
     const TPLCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     const int64_t Leads = 2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref};
-    Fp.Footprint = Prefix() + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
-                   IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" + IntToStr(Hundredths(Pkg.Amax)) +
-                   "-" + IntToStr(Leads) + Fp.DensityLevel;
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax),
+                                   Pkg.Amax, "", Leads, Fp.DensityLevel);
 }
 
 // The body figures are the lead spans E and D, not the body sizes; the pitch has three decimals.

@@ -237,12 +237,9 @@ void TFootprintGenerator_QFP::CalculateFootprintName() {
     const TQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The thermal pad counts as a pin.
-    const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    Fp.Footprint = Prefix() + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
-                   IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" + IntToStr(Hundredths(Pkg.Amax)) +
-                   Suffix + "-" + IntToStr(Pins) + Fp.DensityLevel;
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax),
+                                   Pkg.Amax, Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_QFP::CalculateFootprintDescription() {
