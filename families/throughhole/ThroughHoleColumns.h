@@ -60,20 +60,36 @@ void SetAbsentPins(TFootprintDefinition& Footprint, const std::string& CommaText
 // DrillSizeGiven keep a given height or drill. The controller reads the override groups in the same
 // order.
 
-// Lands, the outlines' fields, then Tail: the table of a record without heights of its own (DIP).
+// How a family reads the silkscreen outline's columns "R1", "R2".
+enum TSilkscreenColumns {
+    eSilkscreen_Given,        // a given outline replaces the calculated one
+    eSilkscreen_FollowsBody,  // read only: the outline follows the body (CAN, CAN-FM, PCY)
+};
+
+// Lands, the outlines' fields (CYExcess, V1, V2, R1, R2, A, B), then Tail: the table of a record
+// without heights of its own (DIP).
 template <class TFootprint>
 std::vector<TStoredField<TFootprint>> WithOutlineFields(
-    std::vector<TStoredField<TFootprint>> Lands, std::initializer_list<TStoredField<TFootprint>> Tail = {}) {
+    std::vector<TStoredField<TFootprint>> Lands, TSilkscreenColumns Silkscreen = eSilkscreen_Given,
+    std::initializer_list<TStoredField<TFootprint>> Tail = {}) {
     using B = TFootprintDefinition;
-    Lands.insert(Lands.end(), {
-                                  {"CYExcess", &B::CYExcess, 0.0L},
-                                  {"V1", &B::V1ref, 0.0L},
-                                  {"V2", &B::V2ref, 0.0L},
-                                  {"R1", &B::R1ref, 0.0L},
-                                  {"R2", &B::R2ref, 0.0L},
-                                  {"A", &B::Aref, 0.0L},
-                                  {"B", &B::Bref, 0.0L},
-                              });
+    using F = TStoredField<TFootprint>;
+    const bool FollowsBody = Silkscreen == eSilkscreen_FollowsBody;
+    Lands.insert(
+        Lands.end(),
+        {
+            {"CYExcess", &B::CYExcess, 0.0L},
+            {"V1", &B::V1ref, 0.0L},
+            {"V2", &B::V2ref, 0.0L},
+            F{"R1", &B::R1ref, 0.0L}.Means(
+                FollowsBody ? "Silkscreen outline width; with R2 (read only: the outline follows the body)"
+                            : ""),
+            F{"R2", &B::R2ref, 0.0L}.Means(
+                FollowsBody ? "Silkscreen outline length; with R1 (read only: the outline follows the body)"
+                            : ""),
+            {"A", &B::Aref, 0.0L},
+            {"B", &B::Bref, 0.0L},
+        });
     Lands.insert(Lands.end(), Tail.begin(), Tail.end());
     return Lands;
 }
@@ -81,7 +97,7 @@ std::vector<TStoredField<TFootprint>> WithOutlineFields(
 // The field table's fields: the heights and the drill, Lands, the outlines, then Tail.
 template <class TFootprint>
 std::vector<TStoredField<TFootprint>> ThroughHoleFootprintFields(
-    std::initializer_list<TStoredField<TFootprint>> Lands,
+    std::initializer_list<TStoredField<TFootprint>> Lands, TSilkscreenColumns Silkscreen = eSilkscreen_Given,
     std::initializer_list<TStoredField<TFootprint>> Tail = {}) {
     using R = TFootprint;
     using B = TFootprintDefinition;
@@ -91,7 +107,7 @@ std::vector<TStoredField<TFootprint>> ThroughHoleFootprintFields(
         {"DrillSize", &R::DrillSize, 0.0L},
     };
     Fields.insert(Fields.end(), Lands.begin(), Lands.end());
-    return WithOutlineFields<R>(std::move(Fields), Tail);
+    return WithOutlineFields<R>(std::move(Fields), Silkscreen, Tail);
 }
 
 // The override groups of the heights and the drill (MaxHeight; StandoffHeight; DrillSize), then

@@ -77,6 +77,10 @@ TEST_F(PackageListReferenceTest, DocsPageMatchesTheRegisteredFamilies) {
     const auto& [Families, Problems] = Reference();
     EXPECT_TRUE(Problems.empty()) << ::testing::PrintToString(Problems);
     EXPECT_EQ(Families.size(), GeneratorControllerClasses().size());
+    for (const TFamilyReference& Family : Families)
+        for (const TReferenceColumn& Column : Family.Columns)
+            EXPECT_TRUE(Column.Meaning != "(not described)" && Column.Unit != "(not described)")
+                << Family.PackageType << ": " << Column.Column;
     test::ExpectMatchesSourceFile(PackageListsMarkdown(Families), "docs/package-lists.md");
 }
 
