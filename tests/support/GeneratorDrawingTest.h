@@ -57,6 +57,10 @@ protected:
     // "families/<Stem>.PcbLib".
     void ExpectCalculatedMatchesGolden(const std::string& Stem) {
         Generator->CalculateEverything();
+        ExpectWrittenMatchesGolden(Stem);
+    }
+    // The same for the footprint as the records stand, calculated already.
+    void ExpectWrittenMatchesGolden(const std::string& Stem) {
         const std::string Path = Folder.File(Stem + ".PcbLib");
         GenerateFootprintInNewPcbLib(*Generator, Path, true);
         ExpectMatchesGolden(hostimpl::testing::FileBytes(Path), "families/" + Stem + ".PcbLib");

@@ -25,11 +25,9 @@
 namespace tessaly {
 namespace {
 
-using hostimpl::testing::FileBytes;
 using test::cCoordTolerance;
 using test::ExpectAt;
 using test::ExpectExtent;
-using test::ExpectMatchesGolden;
 using test::ExtentOf;
 using test::MM;
 using test::TDrawing;
@@ -222,9 +220,7 @@ TEST_F(ChipArrayDrawingTest, OddPinCountWritesNoFootprint) {
 // Catches any change in the complete default array as saved to its library file.
 TEST_F(ChipArrayDrawingTest, DefaultChipArrayMatchesTheGoldenFile) {
     Preset(htFlat, 'N');
-    const std::string Path = Folder.File("chiparray_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/chiparray_default.PcbLib");
+    ExpectWrittenMatchesGolden("chiparray_default");
 }
 
 }  // namespace

@@ -18,11 +18,9 @@
 namespace tessaly {
 namespace {
 
-using hostimpl::testing::FileBytes;
 using test::cCoordTolerance;
 using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::TDrawing;
 
 class PQFNDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_PQFN> {
@@ -66,9 +64,7 @@ TEST_F(PQFNDrawingTest, LandsEndInsideTheBody) {
 TEST_F(PQFNDrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "PQFN50P400X400X100_HS-17N");
-    const std::string Path = Folder.File("pqfn_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/pqfn_default.PcbLib");
+    ExpectWrittenMatchesGolden("pqfn_default");
 }
 
 }  // namespace

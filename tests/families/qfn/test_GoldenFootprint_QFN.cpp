@@ -24,10 +24,8 @@ namespace tessaly {
 namespace {
 
 using host::HostRef;
-using hostimpl::testing::FileBytes;
 using test::cCoordTolerance;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::Inspect;
 using test::TDrawing;
 
@@ -336,9 +334,7 @@ TEST_F(QFNDrawingTest, DefaultMatchesTheGoldenFile) {
     Fp().SetMaxHeight(Pkg().Amax);
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "QFN50P400X400X80_HS-15N");
-    const std::string Path = Folder.File("qfn_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/qfn_default.PcbLib");
+    ExpectWrittenMatchesGolden("qfn_default");
 }
 
 // Catches any change in a complete QFN-20 with its thermal pad and vias as saved to its library file.
@@ -346,9 +342,7 @@ TEST_F(QFNDrawingTest, QFN20MatchesTheGoldenFile) {
     SetQFN20();
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "QFN50P400X400X80_HS-21N");
-    const std::string Path = Folder.File("qfn_20.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/qfn_20.PcbLib");
+    ExpectWrittenMatchesGolden("qfn_20");
 }
 
 }  // namespace

@@ -20,10 +20,8 @@
 namespace tessaly {
 namespace {
 
-using hostimpl::testing::FileBytes;
 using test::cCoordTolerance;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::ExpectTrack;
 using test::MM;
 using test::TDrawing;
@@ -287,9 +285,7 @@ TEST_F(SOT143DrawingTest, BatchRowIsWrittenOrRefusedWithTheField) {
 TEST_F(SOT143DrawingTest, DefaultSOT143MatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT190P237X120-4N");
-    const std::string Path = Folder.File("sot143_343_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot143_343_default.PcbLib");
+    ExpectWrittenMatchesGolden("sot143_343_default");
 }
 
 // Catches any change in a complete SOT343 with two large leads as saved to its library file.
@@ -319,9 +315,7 @@ TEST_F(SOT143DrawingTest, SOT343WithTwoLargeLeadsMatchesTheGoldenFile) {
     Fp().SetMaxHeight(1.1L);
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT130P210X110-4N");
-    const std::string Path = Folder.File("sot143_343_sot343.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot143_343_sot343.PcbLib");
+    ExpectWrittenMatchesGolden("sot143_343_sot343");
 }
 
 }  // namespace

@@ -23,10 +23,8 @@ namespace tessaly {
 namespace {
 
 using host::HostRef;
-using hostimpl::testing::FileBytes;
 using test::cCoordTolerance;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::Inspect;
 using test::TDrawing;
 
@@ -277,9 +275,7 @@ TEST_F(SOT23DrawingTest, DefaultThreeLeadMatchesTheGoldenFile) {
     Fp().SetMaxHeight(Pkg().Amax);  // as the batch sets it
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT95P245X110-3N");
-    const std::string Path = Folder.File("sot23_3lead_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot23_3lead_default.PcbLib");
+    ExpectWrittenMatchesGolden("sot23_3lead_default");
 }
 
 // Catches any change in a complete 6-lead SOT23 as saved to its library file.
@@ -302,9 +298,7 @@ TEST_F(SOT23DrawingTest, SixLeadMatchesTheGoldenFile) {
     Fp().SetMaxHeight(1.45L);
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT95P280X145-6N");
-    const std::string Path = Folder.File("sot23_6lead.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot23_6lead.PcbLib");
+    ExpectWrittenMatchesGolden("sot23_6lead");
 }
 
 }  // namespace
