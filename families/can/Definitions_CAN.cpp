@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TCANPackageDefinition>& TCANPackageDefinition::StoredFields() {
@@ -39,28 +41,17 @@ const TStoredFieldTable<TCANPackageDefinition>& TCANPackageDefinition::StoredFie
 
 const TStoredFieldTable<TCANFootprintDefinition>& TCANFootprintDefinition::StoredFields() {
     using R = TCANFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
-        TStoredField<R>{"C", &R::Cref, 0.0L}.Means(
-            "Lead circle diameter, or distance between opposite lead rows, that the pads are placed on "
-            "(C)"),
-        TStoredField<R>{"D", &R::Dmax, 0.0L}.Means("Body diameter as drawn (D)"),
-        TStoredField<R>{"J", &R::Jref, 0.0L}.Means("Tab width as drawn (J); 0: no tab"),
-        TStoredField<R>{"K", &R::Kref, 0.0L}.Means("Tab length as drawn (K); 0: no tab"),
-        TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad diameter (X)"),
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        TStoredField<R>{"R1", &B::R1ref, 0.0L}.Means(
-            "Silkscreen outline width; with R2 (read only: the outline follows the body)"),
-        TStoredField<R>{"R2", &B::R2ref, 0.0L}.Means(
-            "Silkscreen outline length; with R1 (read only: the outline follows the body)"),
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>(
+        {
+            TStoredField<R>{"C", &R::Cref, 0.0L}.Means(
+                "Lead circle diameter, or distance between opposite lead rows, that the pads are placed on "
+                "(C)"),
+            TStoredField<R>{"D", &R::Dmax, 0.0L}.Means("Body diameter as drawn (D)"),
+            TStoredField<R>{"J", &R::Jref, 0.0L}.Means("Tab width as drawn (J); 0: no tab"),
+            TStoredField<R>{"K", &R::Kref, 0.0L}.Means("Tab length as drawn (K); 0: no tab"),
+            TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad diameter (X)"),
+        },
+        eSilkscreen_FollowsBody));
     return Table;
 }
 

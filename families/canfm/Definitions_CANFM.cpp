@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TCANFMPackageDefinition>& TCANFMPackageDefinition::StoredFields() {
@@ -46,30 +48,19 @@ const TStoredFieldTable<TCANFMPackageDefinition>& TCANFMPackageDefinition::Store
 
 const TStoredFieldTable<TCANFMFootprintDefinition>& TCANFMFootprintDefinition::StoredFields() {
     using R = TCANFMFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
-        TStoredField<R>{"DrillSizeP", &R::DrillSizeP, 0.0L}.Means("Drill diameter of the mounting holes"),
-        TStoredField<R>{"C", &R::Cref, 0.0L}.Means("Lead circle diameter (C)"),
-        TStoredField<R>{"Q", &R::Qref, 0.0L}.Means("Distance between the mounting holes (Q)"),
-        TStoredField<R>{"P", &R::Pref, 0.0L}.Means("Mounting-hole diameter as drawn (P)"),
-        TStoredField<R>{"P1", &R::P1ref, 0.0L}.Means("Pad size of the mounting holes (P1)"),
-        TStoredField<R>{"R", &R::Rref, 0.0L}.Means("Radius of the flange's middle part (R)"),
-        TStoredField<R>{"R3", &R::R3ref, 0.0L}.Means("Radius of the flange ends (R3)"),
-        TStoredField<R>{"S", &R::Sref, 0.0L}.Means("Two-lead column to the right mounting hole (S)"),
-        TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Lead pad size (X)"),
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        TStoredField<R>{"R1", &B::R1ref, 0.0L}.Means(
-            "Silkscreen outline width; with R2 (read only: the outline follows the body)"),
-        TStoredField<R>{"R2", &B::R2ref, 0.0L}.Means(
-            "Silkscreen outline length; with R1 (read only: the outline follows the body)"),
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>(
+        {
+            TStoredField<R>{"DrillSizeP", &R::DrillSizeP, 0.0L}.Means("Drill diameter of the mounting holes"),
+            TStoredField<R>{"C", &R::Cref, 0.0L}.Means("Lead circle diameter (C)"),
+            TStoredField<R>{"Q", &R::Qref, 0.0L}.Means("Distance between the mounting holes (Q)"),
+            TStoredField<R>{"P", &R::Pref, 0.0L}.Means("Mounting-hole diameter as drawn (P)"),
+            TStoredField<R>{"P1", &R::P1ref, 0.0L}.Means("Pad size of the mounting holes (P1)"),
+            TStoredField<R>{"R", &R::Rref, 0.0L}.Means("Radius of the flange's middle part (R)"),
+            TStoredField<R>{"R3", &R::R3ref, 0.0L}.Means("Radius of the flange ends (R3)"),
+            TStoredField<R>{"S", &R::Sref, 0.0L}.Means("Two-lead column to the right mounting hole (S)"),
+            TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Lead pad size (X)"),
+        },
+        eSilkscreen_FollowsBody));
     return Table;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TDIPPackageDefinition>& TDIPPackageDefinition::StoredFields() {
@@ -28,20 +30,12 @@ const TStoredFieldTable<TDIPPackageDefinition>& TDIPPackageDefinition::StoredFie
 
 const TStoredFieldTable<TDIPFootprintDefinition>& TDIPFootprintDefinition::StoredFields() {
     using R = TDIPFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
+    static const TStoredFieldTable<R> Table(WithOutlineFields<R>({
         {"DrillSize", &R::DrillSize, 0.0L},
         TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad size along the row (X)"),
         TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Pad size across the row (Y)"),
         TStoredField<R>{"C", &R::Cref, 0.0L}.Means("Distance between the centres of the two pad rows (C)"),
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    }));
     return Table;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TFMPackageDefinition>& TFMPackageDefinition::StoredFields() {
@@ -92,36 +94,29 @@ const TStoredFieldTable<TFMPackageDefinition>& TFMPackageDefinition::StoredField
 
 const TStoredFieldTable<TFMFootprintDefinition>& TFMFootprintDefinition::StoredFields() {
     using R = TFMFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
-        TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Lead pad size across the lead row (Y)"),
-        TStoredField<R>{"L2", &R::L2ref, 0.0L}.Means("Tab length (L2), in place of L2min and L2max"),
-        TStoredField<R>{"DrillSizeP", &R::DrillSizeP, 0.0L}.Means(
-            "Drill diameter of the tab's mounting hole; makes the package a flat one"),
-        TStoredField<R>{"P", &R::Pref, 0.0L}.Means("Mounting-hole diameter (P); with Q"),
-        TStoredField<R>{"Q", &R::Qref, 0.0L}.Means(
-            "Tab's outer end to the centre of the mounting hole (Q); with P"),
-        TStoredField<R>{"C1", &R::C1ref, 0.0L}.Means(
-            "Second lead row to the tab-side end of the body outline (C1); makes the package a dual-row "
-            "one"),
-        TStoredField<R>{"C2", &R::C2ref, 0.0L}.Means(
-            "Distance between the two lead rows (C2); makes the package a dual-row one"),
-        TStoredField<R>{"C", &R::Cref, 0.0L}.Means(
-            "First lead row to the tab-side end of the body outline (C)"),
-        TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Lead pad size along the lead row (X)"),
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-        TStoredField<R>{"H1", &R::H1ref, 0.0L}.Means("Tab thickness (H1); not above A when A is given"),
-        TStoredField<R>{"B2", &R::B2ref, 0.0L}.Means("Tab width (B2)"),
-    });
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>(
+        {
+            TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Lead pad size across the lead row (Y)"),
+            TStoredField<R>{"L2", &R::L2ref, 0.0L}.Means("Tab length (L2), in place of L2min and L2max"),
+            TStoredField<R>{"DrillSizeP", &R::DrillSizeP, 0.0L}.Means(
+                "Drill diameter of the tab's mounting hole; makes the package a flat one"),
+            TStoredField<R>{"P", &R::Pref, 0.0L}.Means("Mounting-hole diameter (P); with Q"),
+            TStoredField<R>{"Q", &R::Qref, 0.0L}.Means(
+                "Tab's outer end to the centre of the mounting hole (Q); with P"),
+            TStoredField<R>{"C1", &R::C1ref, 0.0L}.Means(
+                "Second lead row to the tab-side end of the body outline (C1); makes the package a dual-row "
+                "one"),
+            TStoredField<R>{"C2", &R::C2ref, 0.0L}.Means(
+                "Distance between the two lead rows (C2); makes the package a dual-row one"),
+            TStoredField<R>{"C", &R::Cref, 0.0L}.Means(
+                "First lead row to the tab-side end of the body outline (C)"),
+            TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Lead pad size along the lead row (X)"),
+        },
+        eSilkscreen_Given,
+        {
+            TStoredField<R>{"H1", &R::H1ref, 0.0L}.Means("Tab thickness (H1); not above A when A is given"),
+            TStoredField<R>{"B2", &R::B2ref, 0.0L}.Means("Tab width (B2)"),
+        }));
     return Table;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TPCYPackageDefinition>& TPCYPackageDefinition::StoredFields() {
@@ -40,26 +42,15 @@ const TStoredFieldTable<TPCYPackageDefinition>& TPCYPackageDefinition::StoredFie
 
 const TStoredFieldTable<TPCYFootprintDefinition>& TPCYFootprintDefinition::StoredFields() {
     using R = TPCYFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
-        TStoredField<R>{"D", &R::Dmax, 0.0L}.Means("Body diameter as drawn (D)"),
-        TStoredField<R>{"E", &R::Emax, 0.0L}.Means("Body depth as drawn (E)"),
-        TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad size across the lead column (X); with Y"),
-        TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Pad size along the lead column (Y); with X"),
-        TStoredField<R>{"r", &R::Rref, 0.0L}.Means("Radius of the lead arc (r); 0: a straight column"),
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        TStoredField<R>{"R1", &B::R1ref, 0.0L}.Means(
-            "Silkscreen outline width; with R2 (read only: the outline follows the body)"),
-        TStoredField<R>{"R2", &B::R2ref, 0.0L}.Means(
-            "Silkscreen outline length; with R1 (read only: the outline follows the body)"),
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>(
+        {
+            TStoredField<R>{"D", &R::Dmax, 0.0L}.Means("Body diameter as drawn (D)"),
+            TStoredField<R>{"E", &R::Emax, 0.0L}.Means("Body depth as drawn (E)"),
+            TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad size across the lead column (X); with Y"),
+            TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Pad size along the lead column (Y); with X"),
+            TStoredField<R>{"r", &R::Rref, 0.0L}.Means("Radius of the lead arc (r); 0: a straight column"),
+        },
+        eSilkscreen_FollowsBody));
     return Table;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TSIPPackageDefinition>& TSIPPackageDefinition::StoredFields() {
@@ -42,24 +44,13 @@ const TStoredFieldTable<TSIPPackageDefinition>& TSIPPackageDefinition::StoredFie
 
 const TStoredFieldTable<TSIPFootprintDefinition>& TSIPFootprintDefinition::StoredFields() {
     using R = TSIPFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>({
         TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Pad size across the row (Y)"),
         TStoredField<R>{"P", &R::Pref, 0.0L}.Means("Diameter of the body's mounting hole (P); with Q"),
         TStoredField<R>{"Q", &R::Qref, 0.0L}.Means("Body top to the centre of the mounting hole (Q); with P"),
         TStoredField<R>{"C", &R::Cref, 0.0L}.Means("Body front face to the pad row (C)"),
         TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad size along the row (X)"),
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    }));
     return Table;
 }
 

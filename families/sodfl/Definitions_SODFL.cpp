@@ -73,22 +73,14 @@ TSODFLFootprintDefinition::TSODFLFootprintDefinition() {
 
 const TStoredFieldTable<TSODFLFootprintDefinition>& TSODFLFootprintDefinition::StoredFields() {
     using R = TSODFLFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
-        {"Z", &R::Zmax, 8.2L},
-        {"G", &R::Gmin, 3.4L},
-        {"X", &R::Xmax, 1.0L},
-        {"Y", &R::Yref, 2.4L},
-        {"C", &R::Cref, 5.8L},
-        {"CYExcess", &B::CYExcess, 0.25L},
-        {"V1", &B::V1ref, 8.7L},
-        {"V2", &B::V2ref, 7.2L},
-        {"R1", &B::R1ref, 2.8L},
-        {"R2", &B::R2ref, 6.7L},
-        {"A", &B::Aref, 3.7L},
-        {"B", &B::Bref, 6.7L},
-        NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}),
-    }));
+    static const TStoredFieldTable<R> Table(
+        WithFootprintSwitchFields(WithSmallPatternOutlineFields(std::vector<TFootprintField>{
+            {"Z", &R::Zmax, 8.2L},
+            {"G", &R::Gmin, 3.4L},
+            {"X", &R::Xmax, 1.0L},
+            {"Y", &R::Yref, 2.4L},
+            {"C", &R::Cref, 5.8L},
+        })));
     return Table;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TZIPPackageDefinition>& TZIPPackageDefinition::StoredFields() {
@@ -70,24 +72,13 @@ const TStoredFieldTable<TZIPPackageDefinition>& TZIPPackageDefinition::StoredFie
 
 const TStoredFieldTable<TZIPFootprintDefinition>& TZIPFootprintDefinition::StoredFields() {
     using R = TZIPFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>({
         TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Pad size across the rows (Y)"),
         TStoredField<R>{"C1", &R::C1ref, 0.0L}.Means("Body front face to pad row B (C1)"),
         TStoredField<R>{"C2", &R::C2ref, 0.0L}.Means("Distance between the two pad rows (C2)"),
         TStoredField<R>{"C", &R::Cref, 0.0L}.Means("Body front face to pad row A (C)"),
         TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad size along the rows (X)"),
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    }));
     return Table;
 }
 
