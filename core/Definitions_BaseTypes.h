@@ -316,6 +316,12 @@ private:
     int32_t FMax = INT32_MAX;
 };
 
+// The field as the store keeps it, but no package-list column supplies it.
+template <class TField>
+TField NoColumn(const TField& Field) {
+    return Field.WithColumn("");
+}
+
 bool StoredValueAccepted(const TStoredValue& Value, TStoredType Type, int32_t Min, int32_t Max);
 
 template <class TRecord>

@@ -7,12 +7,6 @@ namespace {
 using TPackageField = TStoredField<TBQFPPackageDefinition>;
 using TFootprintField = TStoredField<TBQFPFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----

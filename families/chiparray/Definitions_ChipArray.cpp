@@ -13,12 +13,6 @@ namespace {
 using TPackageField = TStoredField<TChipArrayPackageDefinition>;
 using TFootprintField = TStoredField<TChipArrayFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 // The example package of a shape.
 struct THullPreset {
     long double Dmin, Dmax, Emin, Emax, Bmin, Bmax, B1min, B1max, Lmin, Lmax, Amin, Amax;

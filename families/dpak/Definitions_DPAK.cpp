@@ -11,12 +11,6 @@ namespace {
 using TPackageField = TStoredField<TDPAKPackageDefinition>;
 using TFootprintField = TStoredField<TDPAKFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 std::vector<TFootprintField> StoredFootprintFields() {
     using R = TDPAKFootprintDefinition;
     using B = TFootprintDefinition;

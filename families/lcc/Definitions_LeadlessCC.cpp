@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TLeadlessCCPackageDefinition>;
 using TFootprintField = TStoredField<TLeadlessCCFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----

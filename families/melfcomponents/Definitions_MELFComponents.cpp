@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TMELFComponentsPackageDefinition>;
 using TFootprintField = TStoredField<TMELFComponentsFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----

@@ -10,12 +10,6 @@ namespace {
 using TPackageField = TStoredField<TPLCCPackageDefinition>;
 using TFootprintField = TStoredField<TPLCCFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 // The E side of each range and the D side whose value it takes when the store has none.
 struct TSquarePair {
     const char* EName;

@@ -10,12 +10,6 @@ namespace {
 using TPackageField = TStoredField<TSOICJPackageDefinition>;
 using TFootprintField = TStoredField<TSOICJFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----

@@ -12,9 +12,6 @@ namespace {
 
 using TPackageField = TStoredField<TSONPackageDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-TPackageField NoColumn(const TPackageField& Field) { return Field.WithColumn(""); }
-
 }  // namespace
 
 // ---- Package ----

@@ -13,12 +13,6 @@ namespace {
 using TPackageField = TStoredField<TSOT23PackageDefinition>;
 using TFootprintField = TStoredField<TSOT23FootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it by that name.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 std::optional<int32_t> SOT23SubTypeOfLeadCount(int32_t LeadCount) { return SOTSubTypeOfLeadCount(LeadCount); }

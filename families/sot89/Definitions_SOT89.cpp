@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TSOT89PackageDefinition>;
 using TFootprintField = TStoredField<TSOT89FootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 // A load starts with three leads, whatever the store holds.
 constexpr int32_t cStartLeadCount = 3;
 

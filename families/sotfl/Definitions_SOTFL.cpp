@@ -12,12 +12,6 @@ namespace {
 using TPackageField = TStoredField<TSOTFLPackageDefinition>;
 using TFootprintField = TStoredField<TSOTFLFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it by that name.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 std::optional<int32_t> SOTFLSubTypeOfLeadCount(int32_t LeadCount) { return SOTSubTypeOfLeadCount(LeadCount); }
