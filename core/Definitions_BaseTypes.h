@@ -317,6 +317,12 @@ private:
     int32_t FMax = INT32_MAX;
 };
 
+// The field as the store keeps it, but no package-list column supplies it.
+template <class TField>
+TField NoColumn(const TField& Field) {
+    return Field.WithColumn("");
+}
+
 bool StoredValueAccepted(const TStoredValue& Value, TStoredType Type, int32_t Min, int32_t Max);
 
 template <class TRecord>
@@ -377,6 +383,27 @@ std::vector<TStoredField<TRecord>> WithFootprintSwitchFields(
         AHead.push_back(TStoredField<TRecord>(Switch.Name, Switch.Member, true).WithColumn(""));
     AHead.insert(AHead.end(), ATail.begin(), ATail.end());
     return AHead;
+}
+
+// ALands, then the courtyard excess, the courtyard, silkscreen and assembly outlines and the height,
+// with the start values of the small pattern that SOT223, SOT23, SOTFL and SODFL store until their
+// chain first runs; the height has no column.
+template <class TRecord>
+std::vector<TStoredField<TRecord>> WithSmallPatternOutlineFields(std::vector<TStoredField<TRecord>> ALands) {
+    using B = TFootprintDefinition;
+    ALands.insert(
+        ALands.end(),
+        {
+            {"CYExcess", &B::CYExcess, 0.25L},
+            {"V1", &B::V1ref, 8.7L},
+            {"V2", &B::V2ref, 7.2L},
+            {"R1", &B::R1ref, 2.8L},
+            {"R2", &B::R2ref, 6.7L},
+            {"A", &B::Aref, 3.7L},
+            {"B", &B::Bref, 6.7L},
+            TStoredField<TRecord>{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}.WithColumn(""),
+        });
+    return ALands;
 }
 
 // The persistent fields of one record class, in write order.

@@ -36,7 +36,8 @@ enum TDensityLetterRule {
 // record's JTmin, JHmin, JSmin; Letter (the footprint record's density letter, which ends the
 // footprint name) becomes "M", "N" or "L" as Rule says. A level outside 0..2 is refused through the
 // generator's messages ("Invalid quantity <level> in field DensityLevel", code 0) and changes
-// nothing: false. True otherwise.
+// nothing: false. True otherwise. The SOT families and SODFL take their goals so too, and set
+// their prefix after it.
 bool TakeFilletGoals(TFootprintGenerator& Generator, const TFilletGoalTable& Table, int32_t DensityLevel,
                      std::string& Letter, TDensityLetterRule Rule = eDensityLetter_Always);
 

@@ -36,6 +36,17 @@ void TFamilyGeneratorBase::CreatePages(const std::string& AFamily) {
         FFrames[I].Frame = FPageFactory->CreatePage(*this, static_cast<int32_t>(I));
 }
 
+void TFamilyGeneratorBase::SetUpPages(std::span<const TPageText> Texts, std::string_view CaptionPrefix,
+                                      const std::string& Placeholder, const std::string& AFamily,
+                                      bool CreateFrames) {
+    SetPrefix(DefsPrefix());
+    FFrames.assign(Texts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(Texts, CaptionPrefix);
+    SetFootprint(Placeholder);
+    // Last: the first page calculates when it is made.
+    if (CreateFrames) CreatePages(AFamily);
+}
+
 void TFamilyGeneratorBase::FreePages() {
     if (FPageFactory == nullptr) return;
     for (TFrameInfo& Info : FFrames) {

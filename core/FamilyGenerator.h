@@ -127,6 +127,12 @@ protected:
     // order; none without one. Call it last in the family's constructor: the first page's
     // constructor runs the chain.
     void CreatePages(const std::string& AFamily);
+    // What a family's constructor does last: the footprint name's prefix from the options prefix,
+    // one page entry for each of Texts (with its caption after CaptionPrefix when CreateFrames), the
+    // Placeholder name until the first calculation names the footprint, and the pages (CreatePages
+    // with AFamily when CreateFrames).
+    void SetUpPages(std::span<const TPageText> Texts, std::string_view CaptionPrefix,
+                    const std::string& Placeholder, const std::string& AFamily, bool CreateFrames);
     // Frees the pages; the destructor does it too. A family whose destructor stores its records
     // calls it first, so that no page outlives what it shows.
     void FreePages();

@@ -16,6 +16,7 @@
 // Lengths are millimetres as long double.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -58,6 +59,44 @@ std::string TwoTerminalName(const std::string& Prefix, long double Length, long 
 // checked the level.
 std::string TwoTerminalDescription(const std::string& TypeText, int32_t Leads, long double Length,
                                    long double Width, int32_t DensityLevel);
+
+// ---- Drawing ----
+
+// Land "1" centred on (0, CentreY) and land "2" on (C, CentreY) on the top layer, each a pad X wide
+// and Y long turned by 90 degrees, so that it runs Y along the axis and X across it.
+void PlaceTwoTerminalLands(const host::HostRef<host::IPCB_LibComponent>& Component, host::TShape Shape,
+                           long double C, long double X, long double Y, long double CentreY);
+
+// When the footprint record enables it: the courtyard V1ref x V2ref centred on (CX, CY) and its
+// centre cross, 1 mm long or the shorter assembly side when that is shorter.
+void DrawTwoTerminalCourtyard(const host::HostRef<host::IPCB_LibComponent>& Component,
+                              const TFootprintDefinition& Footprint, long double CX, long double CY);
+
+// The polarity band of an assembly outline Aref x Bref centred on (CX, CY): a fill across its whole
+// height, 0.1345 Aref wide, at the end of pin "1" or "2"; none for any other Polarity. Not drawn
+// while the assembly is off.
+void DrawAssemblyPolarityBand(const host::HostRef<host::IPCB_LibComponent>& Component,
+                              const TFootprintDefinition& Footprint, long double CX, long double CY,
+                              const std::string& Polarity);
+
+// ---- Pages ----
+
+// The nine pages' texts of a two-terminal family in page order, the family's own where they differ:
+// the heel spacing page and the instructions of the component tolerance page.
+constexpr std::array<TPageText, 9> TwoTerminalPageTexts(TPageText HeelSpacingPage,
+                                                        const char* ToleranceInstructions) {
+    return {{
+        {"Package Dimensions", "Enter the required package values."},
+        HeelSpacingPage,
+        cPage_SolderFillets,
+        {"Component Tolerances", ToleranceInstructions},
+        cPage_IPCTolerances,
+        cPage_FootprintDimensions,
+        cPage_SilkscreenDimensions,
+        cPage_MechanicalInformation,
+        cPage_FootprintDescription,
+    }};
+}
 
 // ---- The chain ----
 
@@ -142,9 +181,15 @@ protected:
     virtual TTwoTerminalInputs LandInputs() const = 0;
     // The family's goals at the level (0..2).
     virtual TFilletGoalRow FilletGoals(int32_t DensityLevel) const = 0;
-    // Reports every package value the chain cannot work with; true when there is none. Starts with
-    // TValueChecks::PackageRecord.
-    virtual bool CheckPackageValues() = 0;
+    // Reports every package value the chain cannot work with; true when there is none: the package
+    // record's checks (TValueChecks::PackageRecord) and the density level.
+    virtual bool CheckPackageValues() {
+        const TPackage& Pkg = *this->PackageDef();
+        TValueChecks Checks(*this);
+        Checks.PackageRecord(Pkg);
+        Checks.DensityLevel(Pkg.DensityLevel);
+        return Checks.Passed();
+    }
 
     // The family's own steps; each tests its own switch and Given flag first.
     virtual void Calc_CompTolerances() = 0;
@@ -224,6 +269,15 @@ protected:
         Fp.ComponentBodyLength = RoundToLandGrid(In.BodyWidthMax, In.OutlineGrid);
     }
 
+    // The drawing's frame: the origin at the middle of the lands, (C / 2, -X / 2), land 1 at x = 0
+    // and land 2 at x = C, both of Shape, their upper edges on y = 0.
+    void PlaceCentredLands(const host::HostRef<host::IPCB_LibComponent>& PcbComp, host::TShape Shape) {
+        const TFootprint& Fp = *this->FootprintDef();
+        this->SetOriginX(Fp.Cref / 2);
+        this->SetOriginY(-Fp.Xmax / 2);
+        PlaceTwoTerminalLands(PcbComp, Shape, Fp.Cref, Fp.Xmax, Fp.Yref, -Fp.Xmax / 2);
+    }
+
     // The lands must be drawable and their centre distance a host length.
     bool CheckLandValues() override {
         const TFootprint& Fp = *this->FootprintDef();
@@ -234,24 +288,5 @@ protected:
         return Checks.Passed();
     }
 };
-
-// ---- Drawing ----
-
-// Land "1" centred on (0, CentreY) and land "2" on (C, CentreY) on the top layer, each a pad X wide
-// and Y long turned by 90 degrees, so that it runs Y along the axis and X across it.
-void PlaceTwoTerminalLands(const host::HostRef<host::IPCB_LibComponent>& Component, host::TShape Shape,
-                           long double C, long double X, long double Y, long double CentreY);
-
-// When the footprint record enables it: the courtyard V1ref x V2ref centred on (CX, CY) and its
-// centre cross, 1 mm long or the shorter assembly side when that is shorter.
-void DrawTwoTerminalCourtyard(const host::HostRef<host::IPCB_LibComponent>& Component,
-                              const TFootprintDefinition& Footprint, long double CX, long double CY);
-
-// The polarity band of an assembly outline Aref x Bref centred on (CX, CY): a fill across its whole
-// height, 0.1345 Aref wide, at the end of pin "1" or "2"; none for any other Polarity. Not drawn
-// while the assembly is off.
-void DrawAssemblyPolarityBand(const host::HostRef<host::IPCB_LibComponent>& Component,
-                              const TFootprintDefinition& Footprint, long double CX, long double CY,
-                              const std::string& Polarity);
 
 }  // namespace tessaly

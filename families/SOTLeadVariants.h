@@ -1,13 +1,16 @@
 // The lead-count variants that the small-outline transistor families share (SOT23 and its flat-lead
-// form SOTFL): the footprint record's CompSubType indexes this table. Also the silkscreen step the
-// two compute alike from their variant, and the batch row's lead count and 3-lead pin order.
+// form SOTFL): the footprint record's CompSubType indexes this table. Also the fields the two store
+// alike, the silkscreen step they compute alike from their variant, and the batch row's lead count
+// and 3-lead pin order.
 #pragma once
 
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/controllers/BatchRow.h"
 #include "core/Definitions_BaseTypes.h"
@@ -29,6 +32,53 @@ inline std::optional<int32_t> SOTSubTypeOfLeadCount(int32_t LeadCount) {
 inline std::optional<int32_t> SOTLeadCountOfSubType(int32_t SubType) {
     if (SubType < 0 || SubType >= static_cast<int32_t>(cSOTVariantLeadCounts.size())) return std::nullopt;
     return cSOTVariantLeadCounts[static_cast<size_t>(SubType)];
+}
+
+// The package record's fields: Head, then what the two store alike after the pitch (the 3-lead
+// variant's pad designators, the tolerances and fillet goals with their start values, the component
+// tolerances CE, CS, CB without a column), then Tail. The record names PinNumbers, CE, CS and CB.
+template <class R>
+std::vector<TStoredField<R>> WithSOTGoalFields(std::vector<TStoredField<R>> Head,
+                                               std::initializer_list<TStoredField<R>> Tail) {
+    using B = TPackageDefinition;
+    Head.insert(Head.end(), {
+                                StoredArrayElementField("PinANumber", &R::PinNumbers, 0, 1),
+                                StoredArrayElementField("PinBNumber", &R::PinNumbers, 1, 2),
+                                StoredArrayElementField("PinCNumber", &R::PinNumbers, 2, 3),
+                                {"F", &B::F, 0.1L},
+                                {"P", &B::P, 0.1L},
+                                {"JTmin", &B::JTmin, 0.38L},
+                                {"JHmin", &B::JHmin, 0.34L},
+                                {"JSmin", &B::JSmin, 0.03L},
+                                TStoredField<R>{"CE", &R::CE, 0.3L}.WithColumn(""),
+                                TStoredField<R>{"CS", &R::CS, 0.37L}.WithColumn(""),
+                                TStoredField<R>{"CB", &R::CB, 0.1L}.WithColumn(""),
+                            });
+    Head.insert(Head.end(), Tail.begin(), Tail.end());
+    return Head;
+}
+
+// The footprint record's fields before the switches (WithFootprintSwitchFields): the pad count, the
+// lands, Pref, AfterPref, the outlines and the height, each with the start value of a plausible
+// pattern that the chain recomputes, and the variant (an unknown one read back is the 3-lead one).
+// Only the lands, the courtyard excess and the outlines have columns.
+template <class R>
+std::vector<TStoredField<R>> SOTVariantFootprintFields(std::initializer_list<TStoredField<R>> AfterPref) {
+    using F = TStoredField<R>;
+    std::vector<F> Fields = {
+        F{"PinCount", &R::Nref, 3}.WithColumn(""),
+        {"Z", &R::Zmax, 8.2L},
+        {"G", &R::Gmin, 3.4L},
+        {"X", &R::Xmax, 1.0L},
+        {"Y", &R::Yref, 2.4L},
+        {"C", &R::Cref, 5.8L},
+        F{"Pref", &R::Pref, 2.3L}.WithColumn(""),
+    };
+    Fields.insert(Fields.end(), AfterPref.begin(), AfterPref.end());
+    Fields = WithSmallPatternOutlineFields(std::move(Fields));
+    constexpr int32_t cLastVariant = static_cast<int32_t>(cSOTVariantLeadCounts.size()) - 1;
+    Fields.push_back(F{"CompSubType", &R::CompSubType, 0, 0, cLastVariant}.WithColumn(""));
+    return Fields;
 }
 
 // R1 x R2, the silkscreen. The 3-lead variant: two strokes inward from the body's right edge, above

@@ -1,13 +1,34 @@
-// The wizard pages of the small-outline transistor families (SOT223, SOT23, SOT143/343, SOTFL):
-// the same pages and texts, each caption after the family's prefix. SOT23 has a round-off page
-// after the heel spacing.
+// The texts of the small-outline transistor families (SOT223, SOT23, SOT143/343, SOTFL): their
+// wizard pages, the same pages and texts, each caption after the family's prefix (SOT23 has a
+// round-off page after the heel spacing), and their footprint names and descriptions.
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/FamilyGenerator.h"
+#include "core/FamilySteps.h"
 
 namespace tessaly {
+
+// "<Prefix><pitch>P<mean lead span>X<height>-<Leads><Letter>", the figures in hundredths: the
+// footprint name of a package record with Pitch, Emin..Emax and Amax.
+template <class TPackage>
+std::string SOTFootprintName(const std::string& Prefix, const TPackage& Pkg, int32_t Leads,
+                             const std::string& Letter) {
+    return LeadedPackageName(Prefix, Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
+                             Hundredths(Pkg.Amax), "", Leads, Letter);
+}
+
+// The description: the body as its mean length (Dmin..Dmax) by the mean lead span, not the body
+// width, with SpanNote after it, and the pitch. The caller has checked the level.
+template <class TPackage>
+std::string SOTDescription(const std::string& Type, const TPackage& Pkg, int32_t Leads,
+                           const std::string& SpanNote = "") {
+    return LeadedPackageDescription(Type, Leads, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax), SpanNote,
+                                    Pkg.Pitch, "", Pkg.DensityLevel);
+}
 
 inline std::vector<TPageText> SOTPageTexts(bool WithRoundOffPage) {
     constexpr const char* cPackageValues = "Enter the required package values.";

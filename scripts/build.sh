@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds the project into build/ (or $TESSALY_BUILD_DIR).
+# Configures and builds the project into build/ (or $TESSALY_BUILD_DIR): every target, or only those
+# TESSALY_BUILD_TARGETS names (separated by spaces).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TESSALY_BUILD_DIR:-$root/build}"
@@ -12,4 +13,6 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
 else
   cmake -S "$root" -B "$build" -DTESSALY_WERROR="$werror" >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)"
+targets=()
+for target in ${TESSALY_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
+cmake --build "$build" -j"$(nproc)" "${targets[@]}"

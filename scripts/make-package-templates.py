@@ -1,303 +1,252 @@
 #!/usr/bin/env python3
 """Writes the package list templates that the batch dialog opens, into resources/templates/.
 
-One workbook per package family the batch generates: its 'Data' sheet is a package list ready to
-fill in (the package type in the first cell, the field names in the second row, example rows from
-examples/csv/ below), its 'Legend' sheet explains every field the family reads. Also writes
-"Batch Reference.html", the page the dialog's 'Help On...' opens, with one section per family.
-The build copies the folder to "Templates" beside the plug-in library. Only needed when a family
-or its columns change: the build reads the committed files. Needs xlwt (Debian: apt-get install
-python3-xlwt; run it with the system Python, /usr/bin/python3, where that package installs).
+One workbook per template the dialog offers (the file names of PackageListTemplates in
+batch/dialog/BatchDialogTables.h): its 'Data' sheet is a package list ready to fill in (the
+family's first cell, the field names in the second row, the rows of the family's list in
+examples/csv/ below), its 'Legend' sheet explains every field. Also writes "Batch Reference.html",
+the page the dialog's 'Help On...' opens, with a section per family whose anchor is its help topic.
 
-Usage: scripts/make-package-templates.py [output folder]
+The fields, their meanings, units and whether a row needs them come from what each registered
+family reads: the JSON of `tessaly-package-lists --json` (built into build-test/, or
+$TESSALY_BUILD_DIR, when no --reference file is given). A test compares every template's legend
+with the families, so run this after adding or changing a family. The build copies the folder to
+"Templates" beside the plug-in library and reads the committed files, never this script.
+
+Needs xlwt (Debian: apt-get install python3-xlwt; run it with the system Python, /usr/bin/python3,
+where that package installs).
+
+Usage: scripts/make-package-templates.py [--reference REFERENCE.json] [OUTPUT_FOLDER]
 """
 
+import argparse
 import csv
 import html
+import json
 import os
+import re
+import subprocess
 import sys
+import urllib.parse
 
 import xlwt
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-ROOT = os.path.join(HERE, "..")
+ROOT = os.path.normpath(os.path.join(HERE, ".."))
 DEFAULT_OUT = os.path.join(ROOT, "resources", "templates")
+EXAMPLES = os.path.join(ROOT, "examples", "csv")
+TABLES = os.path.join(ROOT, "batch", "dialog", "BatchDialogTables.h")
+REFERENCE_PAGE = "Batch Reference.html"
 
-REQUIRED = "required"
-OPTIONAL = "optional"
-
-# ---- Fields every family shares ----
-
-NAMING = [
-    ("FootprintName", OPTIONAL,
-     "Footprint name when footprints are named by footprint name; empty: the calculated IPC-7351 name"),
-    ("FootprintDescription", REQUIRED,
-     "Footprint description (the column is required, a cell may be empty: then the calculated one)"),
-    ("Manufacturer", OPTIONAL,
-     "Manufacturer: names the folder and library when libraries are made per manufacturer; \"IPC Code\" "
-     "puts the library of a PCBLibrary row into the IPC-7350 series folders"),
-    ("ManufPkgCode", OPTIONAL,
-     "Footprint name when footprints are named by manufacturer package code; empty: the calculated name"),
-    ("QuenrowCode", OPTIONAL,
-     "Footprint name when footprints are named by Quenrow code; empty: the calculated name"),
-    ("PCBLibrary", OPTIONAL,
-     "Library name (sub-folders allowed) when libraries are made per PCBLibrary field"),
-    ("DensityLevel", REQUIRED, "Density level: M (most), N (nominal) or L (least material)"),
-    ("DrawingNote", OPTIONAL, "Note shown with the footprint"),
-]
-
-BODY = [
-    ("Amax", REQUIRED, "Maximum package height (A), mm"),
-    ("A1min", REQUIRED, "Minimum standoff height (A1), mm"),
-]
-
-FILLETS = [
-    ("JTmin", OPTIONAL, "Toe solder fillet goal, mm; give all three goals (or the land values they "
-                        "replace) or none"),
-    ("JHmin", OPTIONAL, "Heel solder fillet goal, mm"),
-    ("JSmin", OPTIONAL, "Side solder fillet goal, mm"),
-]
-
-LANDS = [
-    ("Z", OPTIONAL, "Outer land span (Z), mm: given with G and Y, the three replace the calculated lands"),
-    ("G", OPTIONAL, "Inner land span (G), mm"),
-    ("Y", OPTIONAL, "Pad length (Y), mm"),
-    ("C", OPTIONAL, "Pad centre distance between the rows (C), mm"),
-    ("X", OPTIONAL, "Pad width (X), mm"),
-    ("CYExcess", OPTIONAL, "Courtyard excess, mm"),
-    ("F", OPTIONAL, "Fabrication tolerance, mm (given with P)"),
-    ("P", OPTIONAL, "Placement tolerance, mm (given with F)"),
-    ("V1", OPTIONAL, "Courtyard width, mm (given with V2)"),
-    ("V2", OPTIONAL, "Courtyard length, mm"),
-    ("R1", OPTIONAL, "Silkscreen outline width, mm (given with R2)"),
-    ("R2", OPTIONAL, "Silkscreen outline length, mm"),
-    ("A", OPTIONAL, "Assembly outline width, mm (given with B)"),
-    ("B", OPTIONAL, "Assembly outline length, mm"),
-]
-
-# ---- The families ----
-
-SMALL_OUTLINE = NAMING + [
-    ("PinCount", REQUIRED, "Number of leads, the thermal pad not counted"),
-    ("Pitch", REQUIRED, "Lead pitch (e), mm"),
-    ("Hmin", REQUIRED, "Overall width across the leads, tip to tip (H), minimum, mm"),
-    ("Hmax", REQUIRED, "Overall width across the leads (H), maximum, mm"),
-    ("Lmin", REQUIRED, "Lead foot length (L), minimum, mm"),
-    ("Lmax", REQUIRED, "Lead foot length (L), maximum, mm"),
-    ("Bmin", REQUIRED, "Lead width (B), minimum, mm"),
-    ("Bmax", REQUIRED, "Lead width (B), maximum, mm"),
-    ("Emin", REQUIRED, "Body width across the lead rows (E), minimum, mm"),
-    ("Emax", REQUIRED, "Body width (E), maximum, mm"),
-    ("Dmin", REQUIRED, "Body length along the lead rows (D), minimum, mm"),
-    ("Dmax", REQUIRED, "Body length (D), maximum, mm"),
-] + BODY + [
-    ("E2min", OPTIONAL, "Exposed thermal pad width (E2), minimum, mm; give all four E2/D2 values or none"),
-    ("E2max", OPTIONAL, "Exposed thermal pad width (E2), maximum, mm"),
-    ("D2min", OPTIONAL, "Exposed thermal pad length (D2), minimum, mm"),
-    ("D2max", OPTIONAL, "Exposed thermal pad length (D2), maximum, mm"),
-    ("AbsentPins", REQUIRED, "Pin numbers without a lead, comma-separated (the column is required, the cell "
-                             "may be empty)"),
-    ("PinOrder", OPTIONAL, "Pad names in pin order, comma-separated, one per pin"),
-] + FILLETS + LANDS + [
-    ("E2t", OPTIONAL, "Thermal pad land width, mm (given with D2t)"),
-    ("D2t", OPTIONAL, "Thermal pad land length, mm"),
-]
-
-SOT23 = NAMING + [
-    ("PinCount", REQUIRED, "Number of leads: 3, 4, 5, 6 or 8"),
-    ("Pitch", REQUIRED, "Lead pitch (e), mm"),
-    ("Pitch1", REQUIRED, "Overall pitch between the outer leads of a row (e1), mm"),
-    ("Emin", REQUIRED, "Lead span, toe to toe (E), minimum, mm"),
-    ("Emax", REQUIRED, "Lead span (E), maximum, mm"),
-    ("Lmin", REQUIRED, "Lead foot length (L), minimum, mm"),
-    ("Lmax", REQUIRED, "Lead foot length (L), maximum, mm"),
-    ("Bmin", REQUIRED, "Lead width (b), minimum, mm"),
-    ("Bmax", REQUIRED, "Lead width (b), maximum, mm"),
-    ("E1min", REQUIRED, "Body width (E1), minimum, mm"),
-    ("E1max", REQUIRED, "Body width (E1), maximum, mm"),
-    ("Dmin", REQUIRED, "Body length (D), minimum, mm"),
-    ("Dmax", REQUIRED, "Body length (D), maximum, mm"),
-] + BODY + [
-    ("PinOrder", REQUIRED, "3 leads: the pad names at top left, bottom left and right, comma-separated"),
-    ("RoundOff", OPTIONAL, "Grid the pitch is rounded to, mm (more than 0)"),
-] + FILLETS + LANDS
-
-SOT223 = NAMING + [
-    ("PinCount", REQUIRED, "Number of leads including the tab (the tab is the last pin)"),
-    ("Pitch", REQUIRED, "Pitch of the thin leads (e), mm"),
-    ("Pitch1", REQUIRED, "Distance between the first and the last thin lead (e1), mm"),
-    ("Emin", REQUIRED, "Lead span, thin lead toe to tab toe (E), minimum, mm"),
-    ("Emax", REQUIRED, "Lead span (E), maximum, mm"),
-    ("Lmin", REQUIRED, "Lead foot length (L), minimum, mm"),
-    ("Lmax", REQUIRED, "Lead foot length (L), maximum, mm"),
-    ("Bmin", REQUIRED, "Thin lead width (b), minimum, mm"),
-    ("Bmax", REQUIRED, "Thin lead width (b), maximum, mm"),
-    ("B2min", REQUIRED, "Tab width (b2), minimum, mm"),
-    ("B2max", REQUIRED, "Tab width (b2), maximum, mm"),
-    ("E1min", REQUIRED, "Body width (E1), minimum, mm"),
-    ("E1max", REQUIRED, "Body width (E1), maximum, mm"),
-    ("Dmin", REQUIRED, "Body length (D), minimum, mm"),
-    ("Dmax", REQUIRED, "Body length (D), maximum, mm"),
-] + BODY + [
-    ("PinOrder", OPTIONAL, "Pad names in pin order, comma-separated, one per pin"),
-] + FILLETS + [
-    ("JS2min", OPTIONAL, "Side solder fillet goal of the tab, mm"),
-] + LANDS + [
-    ("X2", OPTIONAL, "Tab pad width (X2), mm"),
-]
-
-SOT143_343 = NAMING + [
-    ("PackageType", REQUIRED, "Variant: 143 or 343"),
-    ("Pitch", REQUIRED, "Pitch of two thin leads of a column (e), mm"),
-    ("Pitch1", REQUIRED, "Pitch between the large lead and the thin lead of its column (e1), mm; "
-                         "may be left out when PitchOffset is given"),
-    ("PitchOffset", OPTIONAL, "How much closer the large lead sits to its neighbour than the pitch (e2), mm"),
-    ("PinOrder", REQUIRED, "Pin numbers at the lead positions A, B, C, D, comma-separated"),
-    ("LargePinLocation", OPTIONAL, "Pin numbers of the large leads, comma-separated; empty: position A"),
-    ("Bmin", REQUIRED, "Thin lead width (b), minimum, mm"),
-    ("Bmax", REQUIRED, "Thin lead width (b), maximum, mm"),
-    ("B2min", REQUIRED, "Large lead width (b2), minimum, mm"),
-    ("B2max", REQUIRED, "Large lead width (b2), maximum, mm"),
-    ("Lmin", REQUIRED, "Lead foot length (L), minimum, mm"),
-    ("Lmax", REQUIRED, "Lead foot length (L), maximum, mm"),
-    ("Emin", REQUIRED, "Lead span, toe to toe (E), minimum, mm"),
-    ("Emax", REQUIRED, "Lead span (E), maximum, mm"),
-    ("Dmin", REQUIRED, "Body length (D), minimum, mm"),
-    ("Dmax", REQUIRED, "Body length (D), maximum, mm"),
-    ("E1min", REQUIRED, "Body width (E1), minimum, mm"),
-    ("E1max", REQUIRED, "Body width (E1), maximum, mm"),
-] + BODY + [
-    ("JTmin", OPTIONAL, "Toe solder fillet goal, mm"),
-    ("JHmin", OPTIONAL, "Heel solder fillet goal, mm"),
-    ("JS1min", OPTIONAL, "Side solder fillet goal of the thin leads, mm"),
-    ("JS2min", OPTIONAL, "Side solder fillet goal of the large leads, mm"),
-] + LANDS + [
-    ("X2", OPTIONAL, "Large lead pad width (X2), mm"),
-]
-
-SOTFL = NAMING + [
-    ("PinCount", REQUIRED, "Number of leads: 3, 4, 5, 6 or 8"),
-    ("Pitch", REQUIRED, "Lead pitch (e), mm"),
-    ("Emin", REQUIRED, "Lead span, toe to toe (E), minimum, mm"),
-    ("Emax", REQUIRED, "Lead span (E), maximum, mm"),
-    ("LPmin", REQUIRED, "Flat lead length outside the body (Lp), minimum, mm"),
-    ("LPmax", REQUIRED, "Flat lead length (Lp), maximum, mm"),
-    ("Bmin", REQUIRED, "Lead width (b), minimum, mm"),
-    ("Bmax", REQUIRED, "Lead width (b), maximum, mm"),
-    ("Dmin", REQUIRED, "Body length (D), minimum, mm"),
-    ("Dmax", REQUIRED, "Body length (D), maximum, mm"),
-    ("E1min", REQUIRED, "Body width (E1), minimum, mm"),
-    ("E1max", REQUIRED, "Body width (E1), maximum, mm"),
-    ("Amin", REQUIRED, "Minimum package height, mm"),
-    ("Amax", REQUIRED, "Maximum package height (A), mm"),
-    ("PinOrder", OPTIONAL, "3 leads: the pad names at top left, bottom left and right, comma-separated"),
-] + FILLETS + LANDS
-
-# (package type, help topic, template file name, example list, legend)
-FAMILIES = [
-    ("SOIC", "SOIC", "SOIC (Small Outline Integrated Package).xls", "soic.csv", SMALL_OUTLINE),
-    ("SOP", "SOP", "SOP (Small outline Package) - Gullwing Leads.xls", "sop.csv", SMALL_OUTLINE),
-    ("SOT23", "SOT23", "SOT23 (Small Outline Transistor).xls", "sot23.csv", SOT23),
-    ("SOT143_343", "SOT143/343", "SOT143_343 (Small Outline Transistor).xls", "sot143_343.csv", SOT143_343),
-    ("SOT223", "SOT223", "SOT223 (Small Outline Transistor).xls", "sot223.csv", SOT223),
-    ("SOTFL", "SOTFL", "SOTFL (Small Outline Transistor Flat-Lead).xls", "sotfl.csv", SOTFL),
-]
+# Template captions and help topics whose family's first cell is not the caption in capitals.
+FAMILY_OF_NAME = {
+    "CHIP": "CHIP2PINSM",
+    "PQFP": "QFP",
+    "MELF DIODE/RESISTOR": "MELF",
+    "MOLDED CAP/IND/DIODE": "MOLDED",
+    "SOT143/343": "SOT143_343",
+    "WIRE WOUND": "PRECISIONWIREWOUND",
+}
 
 
-def cell_value(text):
-    """Numbers as numeric cells, as a spreadsheet user would enter them."""
+def family_of(name):
+    return FAMILY_OF_NAME.get(name, name.upper())
+
+
+def dialog_tables():
+    """The dialog's templates [(file name, caption)] and help topics, as the dialog has them."""
+    with open(TABLES, encoding="utf-8") as f:
+        text = f.read()
+
+    def array(name):
+        found = re.search(r"std::array<[^,]+,\s*(\d+)>\s+" + name + r"\{\{(.*?)\}\};", text, re.S)
+        if not found:
+            sys.exit("make-package-templates: no table %s in %s" % (name, TABLES))
+        return int(found.group(1)), found.group(2)
+
+    size, body = array("PackageListTemplates")
+    templates = re.findall(r'\{"([^"]+)",\s*"([^"]+)"\}', body)
+    topic_count, body = array("HelpTopics")
+    topics = re.findall(r'"([^"]+)"', body)
+    if len(templates) != size or len(topics) != topic_count:
+        sys.exit("make-package-templates: could not read the tables of " + TABLES)
+    return templates, topics
+
+
+def build_reference():
+    """The JSON of tessaly-package-lists, built as scripts/make-package-lists.sh builds it."""
+    build = os.environ.get("TESSALY_BUILD_DIR", os.path.join(ROOT, "build-test"))
+    if not os.path.isfile(os.path.join(build, "CMakeCache.txt")):
+        env = dict(os.environ, TESSALY_BUILD_DIR=build, TESSALY_BUILD_TYPE="Debug")
+        subprocess.run([os.path.join(ROOT, "scripts", "build.sh")], env=env, check=True,
+                       stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "--build", build, "--target", "tessaly-package-lists"], check=True,
+                   stdout=subprocess.DEVNULL)
+    run = subprocess.run([os.path.join(build, "bin", "tessaly-package-lists"), "--json", EXAMPLES],
+                         check=True, stdout=subprocess.PIPE)
+    return json.loads(run.stdout.decode("utf-8"))
+
+
+def example_lists():
+    """Every example list by its first cell in capitals: (first cell, field names, rows)."""
+    lists = {}
+    for name in sorted(os.listdir(EXAMPLES)):
+        if not name.endswith(".csv"):
+            continue
+        with open(os.path.join(EXAMPLES, name), newline="", encoding="utf-8") as f:
+            rows = list(csv.reader(f))
+        key = rows[0][0].strip().upper()
+        if key in lists:
+            sys.exit("make-package-templates: two example lists of %s in %s" % (key, EXAMPLES))
+        lists[key] = (rows[0][0].strip(), rows[1], rows[2:])
+    return lists
+
+
+def cell_value(text, unit):
+    """Numbers as numeric cells, as a spreadsheet user would enter them; texts ("1,2,3") as texts."""
+    if unit == "text":
+        return text
     try:
-        return float(text) if text.strip() else None
+        return float(text)
     except ValueError:
         return text
 
 
-def read_example(name):
-    with open(os.path.join(ROOT, "examples", "csv", name), newline="", encoding="utf-8") as f:
-        rows = list(csv.reader(f))
-    return rows[0][0], rows[1], rows[2:]
+def template_fields(family, every_family, names):
+    """The Data sheet's fields: the example's, then every other one the family reads."""
+    known = {c["column"]: c for c in every_family + family["columns"]}
+    unknown = [n for n in names if n not in known]
+    if unknown:
+        sys.exit("make-package-templates: the %s example gives fields its family does not read: %s"
+                 % (family["packageType"], ", ".join(unknown)))
+    fields = [known[n] for n in names]
+    fields += [c for c in every_family + family["columns"] if c["column"] not in names]
+    return fields
 
 
-def legend_names(legend):
-    return [field for field, _, _ in legend]
-
-
-def write_template(out, family):
-    package_type, _, file_name, example, legend = family
-    example_type, names, rows = read_example(example)
-    assert example_type == package_type, (example, example_type)
-    unknown = [n for n in names if n not in legend_names(legend)]
-    assert not unknown, (file_name, unknown)
+def write_template(out, file_name, family, every_family, example):
+    first_cell, names, rows = example
+    fields = template_fields(family, every_family, names)
 
     book = xlwt.Workbook(encoding="utf-8")
     bold = xlwt.easyxf("font: bold on")
     data = book.add_sheet("Data")
-    data.write(0, 0, package_type, bold)
-    for c, name in enumerate(names):
-        data.write(1, c, name, bold)
-        data.col(c).width = 256 * max(10, len(name) + 2)
+    data.write(0, 0, first_cell, bold)
+    for c, field in enumerate(fields):
+        data.write(1, c, field["column"], bold)
+        data.col(c).width = 256 * max(10, len(field["column"]) + 2)
     for r, row in enumerate(rows):
         for c, text in enumerate(row):
-            # Pin lists stay texts: "1,2,3" is not a number.
-            value = text if names[c] in ("PinOrder", "AbsentPins", "LargePinLocation", "PackageType") \
-                else cell_value(text)
-            if value not in (None, ""):
-                data.write(2 + r, c, value)
+            if text.strip():
+                data.write(2 + r, c, cell_value(text, fields[c]["unit"]))
 
-    sheet = book.add_sheet("Legend")
-    for c, caption in enumerate(("Field", "Column", "Meaning")):
-        sheet.write(0, c, caption, bold)
-    for r, (field, need, meaning) in enumerate(legend):
-        sheet.write(1 + r, 0, field)
-        sheet.write(1 + r, 1, need)
-        sheet.write(1 + r, 2, meaning)
-    sheet.col(0).width = 256 * 22
-    sheet.col(1).width = 256 * 10
-    sheet.col(2).width = 256 * 100
+    legend = book.add_sheet("Legend")
+    for c, caption in enumerate(("Field", "Meaning", "Unit", "Required")):
+        legend.write(0, c, caption, bold)
+    for r, field in enumerate(fields):
+        for c, key in enumerate(("column", "meaning", "unit", "required")):
+            legend.write(1 + r, c, field[key])
+    for c, width in enumerate((22, 100, 14, 26)):
+        legend.col(c).width = 256 * width
 
     path = os.path.join(out, file_name)
     book.save(path)
     print("wrote", path)
 
 
-def write_reference(out):
+def column_table(columns):
+    parts = ["<table><tr><th>Field</th><th>Meaning</th><th>Unit</th><th>Required</th></tr>"]
+    for c in columns:
+        parts.append("<tr><td><code>%s</code></td><td>%s</td><td>%s</td><td>%s</td></tr>"
+                     % tuple(html.escape(c[key]) for key in ("column", "meaning", "unit", "required")))
+    parts.append("</table>")
+    return parts
+
+
+def write_reference(out, sections, every_family):
+    """sections: (anchor, heading, family, template file name or None), in the page's order."""
     parts = [
         "<!DOCTYPE html>",
         '<html lang="en"><head><meta charset="utf-8"><title>Tessaly batch reference</title>',
-        "<style>body{font-family:sans-serif;margin:2em;max-width:60em}"
-        "table{border-collapse:collapse}td,th{border:1px solid #bbb;padding:2px 6px;text-align:left}"
-        "th{background:#eee}</style></head><body>",
+        "<style>body{font-family:sans-serif;margin:2em;max-width:70em}"
+        "table{border-collapse:collapse}td,th{border:1px solid #bbb;padding:2px 6px;text-align:left;"
+        "vertical-align:top}th{background:#eee}</style></head><body>",
+        "<!-- Generated by scripts/make-package-templates.py from the registered families: "
+        "do not edit. -->",
         "<h1>Package lists</h1>",
-        "<p>A package list is a .csv or .xls file (first sheet) of one package family: its first cell names "
-        "the package type, its second row the field names, and every following row is one package. Lengths "
-        "are in millimetres, with \".\" as the decimal separator. A template per family is in this folder; "
-        "its 'Data' sheet is a list ready to fill in, its 'Legend' sheet explains the fields.</p>",
+        "<p>A package list is a .csv file, or the first sheet of an .xls workbook, of one package "
+        "family: its first cell names the family, its second row the field names (in any order, "
+        "letter case ignored), and every following row is one package. Lengths are in millimetres, "
+        "written with \".\" as the decimal separator. An empty cell is a value the row does not "
+        "give. A row that lacks a required field, or holds a value that does not read as its unit, "
+        "is reported with its file, row and field and makes no footprint; the other rows still make "
+        "theirs.</p>",
+        "<p>This folder holds a template for each family whose section names one: its 'Data' "
+        "sheet is a list ready to fill in, with example packages, its 'Legend' sheet explains the "
+        "fields.</p>",
         "<p>Families: " + ", ".join(
-            '<a href="#%s">%s</a>' % (html.escape(topic), html.escape(topic)) for _, topic, _, _, _ in FAMILIES)
-        + ". Lists of other families are reported as unsupported.</p>",
+            '<a href="#%s">%s</a>' % (html.escape(urllib.parse.quote(anchor, safe="/-_")), html.escape(heading))
+            for anchor, heading, _, _ in sections) + ".</p>",
+        '<h2 id="columns">Fields of every family</h2>',
+        "<p>The naming method of the batch picks the field that names each footprint and the "
+        "library it goes into; the fields it needs are required in every row. An empty name gives "
+        "the calculated IPC-7351 name.</p>",
     ]
-    for package_type, topic, file_name, _, legend in FAMILIES:
-        parts.append('<h2 id="%s">%s</h2>' % (html.escape(topic), html.escape(topic)))
-        parts.append("<p>Package type (first cell): <b>%s</b>. Template: %s.</p>"
-                     % (html.escape(package_type), html.escape(file_name)))
-        parts.append("<table><tr><th>Field</th><th>Column</th><th>Meaning</th></tr>")
-        for field, need, meaning in legend:
-            parts.append("<tr><td>%s</td><td>%s</td><td>%s</td></tr>"
-                         % (html.escape(field), need, html.escape(meaning)))
-        parts.append("</table>")
+    parts += column_table(every_family)
+    for anchor, heading, family, file_name in sections:
+        parts.append('<h2 id="%s">%s</h2>' % (html.escape(anchor), html.escape(heading)))
+        if family["name"] or family["description"]:
+            parts.append("<p>%s: %s. Packages: %s.</p>" % tuple(
+                html.escape(family[key]) for key in ("name", "description", "packages")))
+        parts.append("<p>First cell: <code>%s</code>. %s</p>" % (
+            html.escape(family["packageType"]),
+            "Template: %s." % html.escape(file_name) if file_name else "No template."))
+        parts += column_table(family["columns"])
     parts.append("</body></html>")
-    path = os.path.join(out, "Batch Reference.html")
+    path = os.path.join(out, REFERENCE_PAGE)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
         f.write("\n".join(parts) + "\n")
     print("wrote", path)
 
 
 def main():
-    out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
-    os.makedirs(out, exist_ok=True)
-    for family in FAMILIES:
-        write_template(out, family)
-    write_reference(out)
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--reference", help="the JSON of tessaly-package-lists --json")
+    parser.add_argument("out", nargs="?", default=DEFAULT_OUT, help="output folder")
+    args = parser.parse_args()
+
+    if args.reference:
+        with open(args.reference, encoding="utf-8") as f:
+            reference = json.load(f)
+    else:
+        reference = build_reference()
+    families = {f["packageType"]: f for f in reference["families"]}
+    every_family = reference["everyFamilyColumns"]
+    templates, topics = dialog_tables()
+    examples = example_lists()
+
+    topic_of = {}
+    for topic in topics:
+        if family_of(topic) not in families:
+            sys.exit("make-package-templates: help topic %s names no registered family" % topic)
+        topic_of[family_of(topic)] = topic
+
+    os.makedirs(args.out, exist_ok=True)
+    sections = []
+    for file_name, caption in templates:
+        key = family_of(caption)
+        if key not in families:
+            sys.exit("make-package-templates: template %s names no registered family" % caption)
+        if key not in examples:
+            sys.exit("make-package-templates: no example list in %s starts with %s" % (EXAMPLES, key))
+        write_template(args.out, file_name, families[key], every_family, examples[key])
+        sections.append((topic_of.get(key, caption), caption, families[key], file_name))
+    # Families the batch reads that have no template.
+    covered = {family_of(caption) for _, caption in templates}
+    for family in reference["families"]:
+        if family["packageType"] not in covered:
+            sections.append((family["packageType"], family["packageType"], family, None))
+    write_reference(args.out, sections, every_family)
 
 
 if __name__ == "__main__":

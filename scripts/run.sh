@@ -4,7 +4,8 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh"
+# The host, the plug-in and the templates beside it: the tests are scripts/test.sh's.
+TESSALY_BUILD_TARGETS="tessaly-host tessaly tessaly_batch_templates" "$root/scripts/build.sh"
 build="${TESSALY_BUILD_DIR:-$root/build}"
 out="${TESSALY_OUTPUT_DIR:-$root/out}"
 unset DISPLAY WAYLAND_DISPLAY

@@ -157,7 +157,7 @@ std::string Capitalised(std::string Text) {
     return Text;
 }
 
-TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage& AExample,
+TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleList& AExamples,
                                 std::vector<std::string>& AProblems) {
     TFamilyReference Family;
     Family.PackageType = APackageType;
@@ -171,6 +171,7 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
     Family.Description = Generator.GetGeneratorDescription();
     Family.Packages = Generator.GetIncludedPackages();
 
+    const TPackage& AExample = *AExamples.front();
     TColumnLog Log;
     const TFillResult Example = FillAndCalculate(APackageType, AExample, &Log);
     if (!Example.Passed) {
@@ -178,18 +179,6 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
         for (const std::string& Message : Example.Messages) Why += "; " + Message;
         AProblems.push_back(APackageType + ": its example row is refused" + Why);
         return Family;
-    }
-    // The columns the example row gives (a value, or an empty cell), and the rows without one or
-    // two of them: what fails without a column is required, unless it goes with another (E2t
-    // with D2t) and the row without both passes. A row without some that makes the controller
-    // ask for further columns (the thermal pad's ranges without its land) is kept as a base for
-    // the probes below.
-    std::vector<std::string> Given;
-    {
-        std::vector<std::string> Names;
-        AExample.GetState_Names(&Names);
-        for (const std::string& Name : Names)
-            if (!IsEveryFamilyColumn(Name)) Given.push_back(Name);
     }
     std::vector<std::unique_ptr<TPackage>> Bases;
     Bases.push_back(AExample.Clone());
@@ -199,22 +188,50 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TPackage&
         if (Log.Columns().size() > Known) Bases.push_back(std::move(Row));
         return Result;
     };
-    std::map<std::string, TFillResult> Without;
-    for (const std::string& Name : Given) Without[Name] = Probe(RowWith(AExample, Name, std::nullopt));
+    // The columns AGiven of ARow, and the rows without one or two of them: what fails without a
+    // column is required, unless it goes with another (E2t with D2t) and the row without both
+    // passes. A row without some that makes the controller ask for further columns (the thermal
+    // pad's ranges without its land) is kept as a base for the probes below.
     std::set<std::string> Required, MayBeEmpty;
-    for (const std::string& Name : Given) {
-        if (!Mentions(Without[Name], "Field \"" + Name + "\" not found")) continue;
-        bool WithAnother = false;
-        for (const std::string& Other : Given) {
-            if (Other == Name || Without[Other].Passed) continue;
-            WithAnother = Probe(RowWith(*RowWith(AExample, Name, std::nullopt), Other, std::nullopt)).Passed;
-            if (WithAnother) break;
+    const auto FindRequired = [&](const TPackage& ARow, const std::vector<std::string>& AGiven) {
+        std::map<std::string, TFillResult> Without;
+        for (const std::string& Name : AGiven) Without[Name] = Probe(RowWith(ARow, Name, std::nullopt));
+        for (const std::string& Name : AGiven) {
+            if (!Mentions(Without[Name], "Field \"" + Name + "\" not found")) continue;
+            bool WithAnother = false;
+            for (const std::string& Other : AGiven) {
+                if (Other == Name || Without[Other].Passed) continue;
+                WithAnother = Probe(RowWith(*RowWith(ARow, Name, std::nullopt), Other, std::nullopt)).Passed;
+                if (WithAnother) break;
+            }
+            if (WithAnother) continue;
+            Required.insert(Name);
+            if (!ARow.ValueExists(Name) ||
+                FillAndCalculate(APackageType, *RowWith(ARow, Name, ""), nullptr).Passed)
+                MayBeEmpty.insert(Name);
         }
-        if (WithAnother) continue;
-        Required.insert(Name);
-        if (!AExample.ValueExists(Name) ||
-            FillAndCalculate(APackageType, *RowWith(AExample, Name, ""), nullptr).Passed)
-            MayBeEmpty.insert(Name);
+    };
+    // The columns the example row gives (a value, or an empty cell).
+    std::vector<std::string> Given;
+    {
+        std::vector<std::string> Names;
+        AExample.GetState_Names(&Names);
+        for (const std::string& Name : Names)
+            if (!IsEveryFamilyColumn(Name)) Given.push_back(Name);
+    }
+    FindRequired(AExample, Given);
+    // The list's other rows: a column read only for some packages (the polarity pin of a
+    // capacitor, not of a resistor) is found, and how it is needed, on the first row that reads it.
+    for (size_t I = 1; I < AExamples.size(); ++I) {
+        const size_t Known = Log.Columns().size();
+        if (!FillAndCalculate(APackageType, *AExamples[I], &Log).Passed) continue;
+        std::vector<std::string> New;
+        for (size_t C = Known; C < Log.Columns().size(); ++C)
+            if (AExamples[I]->FindValue(Log.Columns()[C].Column) != nullptr)
+                New.push_back(Log.Columns()[C].Column);
+        if (New.empty()) continue;
+        Bases.push_back(AExamples[I]->Clone());
+        FindRequired(*AExamples[I], New);
     }
 
     // Columns asked, or read, only when others are in the row (a thermal pad, land values, a
@@ -297,9 +314,30 @@ std::string Anchor(const std::string& Text) {
     return Result;
 }
 
-std::string Required(const TReferenceColumn& AColumn) {
-    if (!AColumn.Required) return "no";
-    return AColumn.MayBeEmpty ? "yes (the cell may be empty)" : "yes";
+// Text as a JSON string literal.
+std::string JsonString(std::string_view AText) {
+    static constexpr char cHex[] = "0123456789abcdef";
+    std::string Result = "\"";
+    for (const char Ch : AText) {
+        const auto Byte = static_cast<unsigned char>(Ch);
+        if (Ch == '"' || Ch == '\\') {
+            Result += '\\';
+            Result += Ch;
+        } else if (Byte < 0x20) {
+            Result += "\\u00";
+            Result += cHex[Byte >> 4];
+            Result += cHex[Byte & 0xF];
+        } else {
+            Result += Ch;
+        }
+    }
+    return Result + '"';
+}
+
+std::string ColumnJson(const TReferenceColumn& AColumn) {
+    return "{\"column\": " + JsonString(AColumn.Column) + ", \"meaning\": " + JsonString(AColumn.Meaning) +
+           ", \"unit\": " + JsonString(AColumn.Unit) +
+           ", \"required\": " + JsonString(RequirementText(AColumn)) + "}";
 }
 
 // The library each naming method writes a row's footprint into.
@@ -319,34 +357,66 @@ constexpr std::array<std::string_view, cNamingMethodCount> cNamingMethodLibrarie
 
 }  // namespace
 
-std::map<std::string, std::unique_ptr<TPackage>> ExampleRows(const std::string& AFolder) {
+TExampleLists ExampleLists(const std::string& AFolder) {
     std::vector<fs::path> Files;
     std::error_code Error;
     for (fs::directory_iterator It(AFolder, Error), End; !Error && It != End; It.increment(Error))
         if (It->is_regular_file()) Files.push_back(It->path());
     std::sort(Files.begin(), Files.end());
-    std::map<std::string, std::unique_ptr<TPackage>> Rows;
+    TExampleLists Lists;
     for (const fs::path& File : Files) {
         std::unique_ptr<TPackageListFile> Reader = CreatePackageListFile(nullptr, File.extension().string());
         if (!Reader || !Reader->LoadFromFile(nullptr, File.string()) || Reader->PackageCount() == 0) continue;
-        Rows.emplace(UpperCase(Reader->PackageType()), Reader->GetPackage(0)->Clone());
+        const std::string Type = UpperCase(Reader->PackageType());
+        if (Lists.count(Type) > 0) continue;
+        TExampleList& Rows = Lists[Type];
+        for (int32_t I = 0; I < Reader->PackageCount(); ++I) Rows.push_back(Reader->GetPackage(I)->Clone());
     }
+    return Lists;
+}
+
+std::map<std::string, std::unique_ptr<TPackage>> ExampleRows(const std::string& AFolder) {
+    std::map<std::string, std::unique_ptr<TPackage>> Rows;
+    for (auto& [Type, List] : ExampleLists(AFolder)) Rows.emplace(Type, std::move(List.front()));
     return Rows;
 }
 
-std::vector<TFamilyReference> DescribeRegisteredFamilies(
-    const std::map<std::string, std::unique_ptr<TPackage>>& AExampleRows,
-    std::vector<std::string>& AProblems) {
+std::vector<TFamilyReference> DescribeRegisteredFamilies(const TExampleLists& AExamples,
+                                                         std::vector<std::string>& AProblems) {
     std::vector<TFamilyReference> Families;
     for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
-        const auto Example = AExampleRows.find(Entry.PackageType);
-        if (Example == AExampleRows.end()) {
+        const auto Example = AExamples.find(Entry.PackageType);
+        if (Example == AExamples.end() || Example->second.empty()) {
             AProblems.push_back(Entry.PackageType + ": no example package list in examples/csv/ names it");
             continue;
         }
-        Families.push_back(DescribeFamily(Entry.PackageType, *Example->second, AProblems));
+        Families.push_back(DescribeFamily(Entry.PackageType, Example->second, AProblems));
     }
     return Families;
+}
+
+std::vector<TReferenceColumn> EveryFamilyColumns() {
+    std::vector<TReferenceColumn> Columns;
+    for (std::string_view Name : cEveryFamilyColumns) {
+        TReferenceColumn Column;
+        Column.Column = std::string(Name);
+        if (const std::optional<TColumnMeaning> Meaning = CommonColumnMeaning(Name)) {
+            Column.Meaning = std::string(Meaning->Meaning);
+            Column.Unit = std::string(Meaning->Unit);
+        }
+        // The description's column must be there; the note is never needed; the names and
+        // libraries are needed when the naming method takes them.
+        Column.Required = Column.MayBeEmpty = Name == "FootprintDescription";
+        Column.ByNamingMethod = !Column.Required && Name != "DrawingNote";
+        Columns.push_back(std::move(Column));
+    }
+    return Columns;
+}
+
+std::string RequirementText(const TReferenceColumn& AColumn) {
+    if (AColumn.ByNamingMethod) return "by the naming method";
+    if (!AColumn.Required) return "no";
+    return AColumn.MayBeEmpty ? "yes (the cell may be empty)" : "yes";
 }
 
 std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies) {
@@ -406,14 +476,9 @@ std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies)
     Line();
     Line("| column | meaning | unit | required |");
     Line("|---|---|---|---|");
-    for (std::string_view Column : cEveryFamilyColumns) {
-        const std::optional<TColumnMeaning> Meaning = CommonColumnMeaning(Column);
-        const std::string Needed = Column == "FootprintDescription" ? "yes (the cell may be empty)"
-                                   : Column == "DrawingNote"        ? "no"
-                                                                    : "by the naming method";
-        Line("| `" + std::string(Column) + "` | " + std::string(Meaning ? Meaning->Meaning : "") + " | " +
-             std::string(Meaning ? Meaning->Unit : "") + " | " + Needed + " |");
-    }
+    for (const TReferenceColumn& Column : EveryFamilyColumns())
+        Line("| `" + Column.Column + "` | " + Column.Meaning + " | " + Column.Unit + " | " +
+             RequirementText(Column) + " |");
     Line();
 
     for (const TFamilyReference& Family : AFamilies) {
@@ -426,10 +491,31 @@ std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies)
         Line("|---|---|---|---|");
         for (const TReferenceColumn& Column : Family.Columns)
             Line("| `" + Column.Column + "` | " + Column.Meaning + " | " + Column.Unit + " | " +
-                 Required(Column) + " |");
+                 RequirementText(Column) + " |");
         Line();
     }
     return Text;
+}
+
+std::string PackageListsJson(const std::vector<TFamilyReference>& AFamilies) {
+    const auto Columns = [](const std::vector<TReferenceColumn>& AColumns) {
+        std::string Text = "[";
+        for (size_t I = 0; I < AColumns.size(); ++I)
+            Text += std::string(I == 0 ? "\n" : ",\n") + "      " + ColumnJson(AColumns[I]);
+        return Text + "]";
+    };
+    std::string Text =
+        "{\n  \"everyFamilyColumns\": " + Columns(EveryFamilyColumns()) + ",\n  \"families\": [";
+    for (size_t I = 0; I < AFamilies.size(); ++I) {
+        const TFamilyReference& Family = AFamilies[I];
+        Text += std::string(I == 0 ? "\n" : ",\n") +
+                "    {\"packageType\": " + JsonString(Family.PackageType) +
+                ", \"name\": " + JsonString(Family.Name) +
+                ", \"description\": " + JsonString(Family.Description) +
+                ", \"packages\": " + JsonString(Family.Packages) +
+                ",\n     \"columns\": " + Columns(Family.Columns) + "}";
+    }
+    return Text + "]\n}\n";
 }
 
 }  // namespace tessaly

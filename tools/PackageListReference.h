@@ -19,8 +19,9 @@ struct TReferenceColumn {
     std::string Column;
     std::string Meaning;
     std::string Unit;
-    bool Required = false;    // the row is refused without the column
-    bool MayBeEmpty = false;  // a required column whose cell may be empty
+    bool Required = false;        // the row is refused without the column
+    bool MayBeEmpty = false;      // a required column whose cell may be empty
+    bool ByNamingMethod = false;  // required when the naming method names footprints or libraries by it
 };
 
 struct TFamilyReference {
@@ -31,18 +32,38 @@ struct TFamilyReference {
     std::vector<TReferenceColumn> Columns;  // the required ones first, each in the order read
 };
 
-// The first package row of every package list (.csv, .xls) directly in AFolder, by package type
+// The package rows of one list, in its order.
+using TExampleList = std::vector<std::unique_ptr<TPackage>>;
+using TExampleLists = std::map<std::string, TExampleList>;
+
+// Every package row of every package list (.csv, .xls) directly in AFolder, by package type
 // upper-cased; the first file (by name) of a type counts.
+TExampleLists ExampleLists(const std::string& AFolder);
+
+// The first package row of each of those lists.
 std::map<std::string, std::unique_ptr<TPackage>> ExampleRows(const std::string& AFolder);
 
-// The reference of every registered family, in the factory's order. AProblems receives what keeps
-// a family out of it: no example row, or an example row the family refuses. A column without a
-// meaning or a unit is listed as "(not described)".
-std::vector<TFamilyReference> DescribeRegisteredFamilies(
-    const std::map<std::string, std::unique_ptr<TPackage>>& AExampleRows,
-    std::vector<std::string>& AProblems);
+// The reference of every registered family, in the factory's order, from its example list: the
+// first row shows what a row needs, the others add the columns read only for some packages.
+// AProblems receives what keeps a family out of it: no example list, or a first row the family
+// refuses. A column without a meaning or a unit is listed as "(not described)".
+std::vector<TFamilyReference> DescribeRegisteredFamilies(const TExampleLists& AExamples,
+                                                         std::vector<std::string>& AProblems);
+
+// The columns the batch reads for every family (names, libraries, the note), not listed with each.
+std::vector<TReferenceColumn> EveryFamilyColumns();
+
+// Whether a row needs the column, as the reference says it: "yes", "yes (the cell may be empty)",
+// "by the naming method" or "no".
+std::string RequirementText(const TReferenceColumn& AColumn);
 
 // The whole page, in Markdown.
 std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies);
+
+// The same reference for programs (the package list templates are made from it), as JSON:
+// {"everyFamilyColumns": [COLUMN...], "families": [{"packageType", "name", "description",
+// "packages", "columns": [COLUMN...]}...]}, each COLUMN {"column", "meaning", "unit", "required"}
+// with "required" as RequirementText.
+std::string PackageListsJson(const std::vector<TFamilyReference>& AFamilies);
 
 }  // namespace tessaly

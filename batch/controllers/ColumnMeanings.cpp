@@ -5,6 +5,8 @@ namespace tessaly {
 namespace {
 
 // clang-format off
+// A unit given here holds also where the column reference finds a column asked for but never read
+// (a group a row gives only whole, such as the fillet goals).
 constexpr TColumnMeaning cCommonColumns[] = {
     // Read by the batch for every family: names, description, libraries.
     {"FootprintName", "Footprint name when footprints are named by footprint name; empty: the calculated IPC-7351 name", "text"},
@@ -23,9 +25,9 @@ constexpr TColumnMeaning cCommonColumns[] = {
     {"Amax", "Package height (A), maximum"},
     {"A1min", "Standoff height (A1), minimum"},
     // Solder fillet goals: all of a family's goals, or none (else the calculated goals, with a warning).
-    {"JTmin", "Solder fillet goal at the toe"},
-    {"JHmin", "Solder fillet goal at the heel"},
-    {"JSmin", "Solder fillet goal at the side"},
+    {"JTmin", "Solder fillet goal at the toe", "mm"},
+    {"JHmin", "Solder fillet goal at the heel", "mm"},
+    {"JSmin", "Solder fillet goal at the side", "mm"},
     // Land, outline and tolerance values that replace the calculated ones.
     {"Z", "Outer land span, outer pad edge to outer pad edge (Z); with G and Y"},
     {"G", "Inner land span, inner pad edge to inner pad edge (G); with Z and Y"},
@@ -54,10 +56,10 @@ constexpr TColumnMeaning cCommonColumns[] = {
     {"X2Y2_Paste", "Paste mask expansion of the thermal pad"},
     {"X_Paste", "Paste window width on each pin pad; with Y_Paste"},
     {"Y_Paste", "Paste window length on each pin pad; with X_Paste"},
-    {"X2_Paste", "Width of each paste window on the thermal pad; with Y2_Paste"},
-    {"Y2_Paste", "Length of each paste window on the thermal pad; with X2_Paste"},
-    {"FillCountE", "Paste windows across the thermal pad; with FillCountD"},
-    {"FillCountD", "Paste windows along the thermal pad; with FillCountE"},
+    {"X2_Paste", "Width of each paste window on the thermal pad; with Y2_Paste", "mm"},
+    {"Y2_Paste", "Length of each paste window on the thermal pad; with X2_Paste", "mm"},
+    {"FillCountE", "Paste windows across the thermal pad; with FillCountD", "whole number"},
+    {"FillCountD", "Paste windows along the thermal pad; with FillCountE", "whole number"},
     {"Fill_Gap", "Gap between the paste windows on the thermal pad (absent: 0.2 mm)"},
     // Quad packages: the E sides (top and bottom) and the D sides (left and right).
     {"PinCountE", "Pins on each E side (top and bottom)", "whole number"},

@@ -16,6 +16,12 @@ struct TColumnMeaning {
     std::string_view Unit = {};  // empty: as the column is read ("mm" for a length ...)
 };
 
+// "Pin1" as the families whose codes are "S" and "C" read it (BQFP, CQFP, PLCC), in their
+// controllers' ColumnMeanings; the other families' is the common one.
+inline constexpr TColumnMeaning cPin1SideOrCentreMeaning = {
+    "Pin1", "Where pin 1 is: S the top of the left side, C the middle of the top side (either letter case)",
+    "text"};
+
 // The meaning every family gives Column, or none. Columns compare exactly.
 std::optional<TColumnMeaning> CommonColumnMeaning(std::string_view Column);
 

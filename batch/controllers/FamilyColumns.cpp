@@ -6,10 +6,7 @@
 
 namespace tessaly {
 
-namespace {
-
 // Footprint fields the options store does not keep, so they have a column table of their own.
-// Start values are not used.
 const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns() {
     using B = TFootprintDefinition;
     static const TStoredFieldTable<B> Table{
@@ -24,8 +21,6 @@ const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns() {
     };
     return Table;
 }
-
-}  // namespace
 
 void ReadThermalPadColumns(TBatchRow& Row, TFootprintDefinition& Footprint, long double FillGapDefault) {
     for (std::string_view Column : {"ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder",

@@ -48,6 +48,12 @@ TLandOverride<TFootprint> ThermalLandOverride() {
     return {{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}};
 }
 
+// The columns of the thermal pad's vias, masks and paste windows, in the base footprint record:
+// "ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder", "X2Y2_Solder", "XY_Paste",
+// "X2Y2_Paste", "X_Paste", "Y_Paste", "X2_Paste", "Y2_Paste", "FillCountE", "FillCountD",
+// "Fill_Gap". The options store keeps none of them; start values are not used.
+const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns();
+
 // The thermal pad's settings of the footprint record, each read when the row has it: "ViaCountE",
 // "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder", "X2Y2_Solder", "XY_Paste", "X2Y2_Paste"; the
 // pairs "X_Paste" and "Y_Paste", "X2_Paste" and "Y2_Paste", "FillCountE" and "FillCountD" whole

@@ -13,12 +13,6 @@ namespace {
 using TPackageField = TStoredField<TBGAPackageDefinition>;
 using TFootprintField = TStoredField<TBGAFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 // Reads every field of Table; the field named Follower takes, as its default, the value just read
 // for Leader: a store written before the second pitch existed gives the same pitch both ways.
 template <class TRecord>

@@ -7,12 +7,6 @@ namespace {
 using TPackageField = TStoredField<TBQFPPackageDefinition>;
 using TFootprintField = TStoredField<TBQFPFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -25,18 +19,21 @@ const TStoredFieldTable<TBQFPPackageDefinition>& TBQFPPackageDefinition::StoredF
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
         NoColumn(TPackageField{"Smin", &R::Smin, 11.83L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 12.25L}),
-        {"Bmin", &R::Bmin, 0.2L},
+        TPackageField{"Bmin", &R::Bmin, 0.2L}.Means("Lead width (B)"),
         {"Bmax", &R::Bmax, 0.3L},
-        {"Lmin", &R::Lmin, 0.51L},
+        TPackageField{"Lmin", &R::Lmin, 0.51L}.Means("Lead foot length (L)"),
         {"Lmax", &R::Lmax, 0.76L},
-        {"Dmin", &R::Dmin, 13.35L},
+        TPackageField{"Dmin", &R::Dmin, 13.35L}.Means(
+            "Lead span, toe to toe across the body (D); the same both ways"),
         {"Dmax", &R::Dmax, 13.58L},
-        {"D1min", &R::D1min, 10.23L},
+        TPackageField{"D1min", &R::D1min, 10.23L}.Means(
+            "Body size without the bumpers (D1); the body is square"),
         {"D1max", &R::D1max, 10.23L},
         {"Amax", &R::Amax, 2.54L},
         {"A1min", &R::A1min, 0.1L},
-        {"PinCount", &R::Nref, 44},
-        {"Pitch", &R::Pitch, 0.635L},
+        TPackageField{"PinCount", &R::Nref, 44}.Means(
+            "Number of leads, all four sides together: a multiple of 4"),
+        TPackageField{"Pitch", &R::Pitch, 0.635L}.Means("Lead pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         {"JTmin", &B::JTmin, 0.62L},

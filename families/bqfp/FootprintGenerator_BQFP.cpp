@@ -18,6 +18,7 @@
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
 #include "core/QuadDrawing.h"
+#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -40,9 +41,6 @@ constexpr std::array<TPageText, 10> cPageTexts = {{
     cPage_MechanicalInformation,
     cPage_FootprintDescription,
 }};
-
-constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
-constexpr int32_t cMessageID_PadsTrimmed = 14;
 
 // This family rounds inline: to the nearest multiple of Grid, an exact half to the even multiple.
 long double RoundHalfEven(long double Value, long double Grid) { return Grid * Round(Value / Grid); }
@@ -99,41 +97,19 @@ std::unique_ptr<QImage> TFootprintGenerator_BQFP::GetState_PackageBitmap() {
 }
 
 bool TFootprintGenerator_BQFP::ValidatePin1Location() const {
-    const std::string& Pin1 = FootprintDef()->Pin1;
-    return Pin1 == cPin1_Side || (Pin1 == cPin1_Centre && IsOdd(PackageDef()->Nref / 4));
+    return Pin1LocationDrawable(FootprintDef()->Pin1, cPin1_Side, cPin1_Centre, PackageDef()->Nref / 4);
 }
 
 // ---- Checks ----
 
-bool TFootprintGenerator_BQFP::CheckPackageValues() {
-    const TBQFPPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    // The pads are placed Nref div 4 a side: another count would leave sides empty or lay pads
-    // over one another.
-    if (!IsQuadLeadCount(Pkg.Nref)) Checks.Refuse(Pkg.Nref, "PinCount");
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
-}
+bool TFootprintGenerator_BQFP::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_BQFP::CheckLandValues() {
     const TBQFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    if (!IsQuadLeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
-    Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.HostLengths({{"Z", Fp.Zmax},
-                        {"C", Fp.Cref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    Checks.HostLengths({{"Z", Fp.Zmax}, {"C", Fp.Cref}});
+    CheckOutlineLengths(Checks, Fp, false);
     return Checks.Passed();
 }
 
@@ -227,13 +203,7 @@ void TFootprintGenerator_BQFP::Calc_Gmin() {
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (Fp.GminGiven) return;
     Fp.Gmin = FloorToGrid(HeelLandSpan(Pkg.Smax, Pkg.JHmin, Pkg.CS, Pkg.F, Pkg.P), 0.1L);
-    Fp.OverlongPadsTrimmed = false;
-    // The pads may not reach under the body.
-    if (Fp.Gmin < Fp.Aref) {
-        Fp.Gmin = Fp.Aref;
-        AddWarning(cOverlongPadsWarning, cMessageID_PadsTrimmed);
-        Fp.OverlongPadsTrimmed = true;
-    }
+    Fp.OverlongPadsTrimmed = RaiseSpanToBody(*this, Fp.Gmin, Fp.Aref);
 }
 
 void TFootprintGenerator_BQFP::Calc_Xmax() {
@@ -252,8 +222,7 @@ void TFootprintGenerator_BQFP::Calc_Yref() {
 
 void TFootprintGenerator_BQFP::Calc_Cref() {
     TBQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.Cref = Fp.Gmin + Fp.Yref;
+    tessaly::Calc_Cref(Fp.Cref, Fp.CrefGiven, Fp, Fp.Yref, Fp.Gmin);
 }
 
 void TFootprintGenerator_BQFP::Calc_SilkscreenValues() {
@@ -264,8 +233,7 @@ void TFootprintGenerator_BQFP::Calc_SilkscreenValues() {
 
 void TFootprintGenerator_BQFP::Calc_CourtyardValues() {
     TBQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.V2ref = Fp.Zmax + 2 * Fp.CYExcess;
+    Calc_QuadCourtyard(Fp, Fp.Zmax, Fp.Zmax);
 }
 
 void TFootprintGenerator_BQFP::Calc_ComponentBodyValues() {
@@ -287,10 +255,9 @@ void TFootprintGenerator_BQFP::CalculateFootprintName() {
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // "C" after the prefix for pin 1 at the centre of the top row; the lead span twice.
-    const std::string Span = IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax)));
-    Fp.Footprint = Prefix() + (Fp.Pin1 == cPin1_Centre ? "C" : "") + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   Span + "X" + Span + "X" + IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) +
-                   Fp.DensityLevel;
+    const long double Span = Mean(Pkg.Dmin, Pkg.Dmax);
+    Fp.Footprint = QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_Centre ? "C" : ""), Pkg.Pitch, Span, Span,
+                                   Pkg.Amax, "", Pkg.Nref, Fp.DensityLevel);
 }
 
 // The "body" figures are the lead span; the pitch has three decimals.
@@ -402,16 +369,10 @@ void TFootprintGenerator_BQFP::GenerateFootprintInPcbLibComponent(
     SetOriginY(OY);
 
     // Pads, counter-clockwise from the top of the left row; the dot above pin 1 when it is placed.
-    TPoint2f Pin1;
-    for (const TQuadPad& Pad : QuadPadRing(OX, OY, C, C, PerSide, PerSide, Pkg.Pitch,
-                                           QuadFirstPadNumber(Fp.Pin1 == cPin1_Centre, PerSide))) {
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Pad.X, Pad.Y, Fp.Xmax, Fp.Yref, Pad.Rotation,
-                             IntToStr(Pad.Number), 0, NewPad);
-        if (Pad.Number != 1) continue;
-        Pin1 = Point2f(Pad.X, Pad.Y);
-        DrawPin1DotAbove(PcbComp, Pad.X, Pad.Y, (Side ? Fp.Xmax : Fp.Yref) / 2);
-    }
+    const TPoint2f Pin1 = DrawQuadPads(PcbComp, Fp.PadShape,
+                                       QuadPadRing(OX, OY, C, C, PerSide, PerSide, Pkg.Pitch,
+                                                   QuadFirstPadNumber(Fp.Pin1 == cPin1_Centre, PerSide)),
+                                       Fp.Xmax, Fp.Yref, (Side ? Fp.Xmax : Fp.Yref) / 2);
 
     if (Fp.SilkscreenEnabled) {
         const long double W = Fp.SilkscreenWidth;

@@ -20,6 +20,8 @@ public:
     // calculation.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override { return {cPin1SideOrCentreMeaning}; }
+
 protected:
     void CreateGenerator() override;
 };

@@ -2,42 +2,56 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TCANPackageDefinition>& TCANPackageDefinition::StoredFields() {
     using R = TCANPackageDefinition;
     static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"PinCount", &R::PinCount, 0}, {"Dmin", &R::Dmin, 0.0L},           {"Dmax", &R::Dmax, 0.0L},
-        {"D1min", &R::D1min, 0.0L},    {"D1max", &R::D1max, 0.0L},         {"Alpha", &R::Alpha, 0.0L},
-        {"Beta", &R::Beta, 0.0L},      {"Bmax", &R::Bmax, 0.0L},           {"Cmin", &R::Cmin, 0.0L},
-        {"Cmax", &R::Cmax, 0.0L},      {"Jmin", &R::Jmin, 0.0L},           {"Jmax", &R::Jmax, 0.0L},
-        {"Kmin", &R::Kmin, 0.0L},      {"Kmax", &R::Kmax, 0.0L},           {"Lmin", &R::Lmin, 0.0L},
-        {"Lmax", &R::Lmax, 0.0L},      {"Pitch", &R::Pitch, 0.0L},         {"Amax", &R::Amax, 0.0L},
-        {"A1max", &R::A1max, 0.0L},    {"AbsentPins", &R::AbsentPins, ""},
+        TStoredField<R>{"PinCount", &R::PinCount, 0}.Means("Number of lead positions, absent ones included"),
+        TStoredField<R>{"Dmin", &R::Dmin, 0.0L}.Means("Body diameter (D)"),
+        {"Dmax", &R::Dmax, 0.0L},
+        TStoredField<R>{"D1min", &R::D1min, 0.0L}.Means("Diameter of the upper body part (D1)"),
+        {"D1max", &R::D1max, 0.0L},
+        TStoredField<R>{"Alpha", &R::Alpha, 0.0L}.Means(
+            "Direction of the tab, clockwise from the -x direction", "degrees"),
+        TStoredField<R>{"Beta", &R::Beta, 0.0L}.Means(
+            "Angle between neighbouring leads on the circle; leads on a circle only", "degrees"),
+        TStoredField<R>{"Bmax", &R::Bmax, 0.0L}.Means("Lead diameter (b), maximum"),
+        TStoredField<R>{"Cmin", &R::Cmin, 0.0L}.Means(
+            "Lead circle diameter, or the distance between opposite lead rows of a square (C)"),
+        {"Cmax", &R::Cmax, 0.0L},
+        TStoredField<R>{"Jmin", &R::Jmin, 0.0L}.Means("Tab width (J)"),
+        {"Jmax", &R::Jmax, 0.0L},
+        TStoredField<R>{"Kmin", &R::Kmin, 0.0L}.Means("Tab length beyond the body (K)"),
+        {"Kmax", &R::Kmax, 0.0L},
+        TStoredField<R>{"Lmin", &R::Lmin, 0.0L}.Means("Lead length (L); no calculation uses it"),
+        {"Lmax", &R::Lmax, 0.0L},
+        TStoredField<R>{"Pitch", &R::Pitch, 0.0L}.Means(
+            "Lead pitch along a side of a square; given, the leads stand on a square, else on a circle "
+            "(e)"),
+        {"Amax", &R::Amax, 0.0L},
+        TStoredField<R>{"A1max", &R::A1max, 0.0L}.Means(
+            "Height of the flange at the bottom of the body (A1), maximum"),
+        {"AbsentPins", &R::AbsentPins, ""},
     });
     return Table;
 }
 
 const TStoredFieldTable<TCANFootprintDefinition>& TCANFootprintDefinition::StoredFields() {
     using R = TCANFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
-        {"C", &R::Cref, 0.0L},
-        {"D", &R::Dmax, 0.0L},
-        {"J", &R::Jref, 0.0L},
-        {"K", &R::Kref, 0.0L},
-        {"X", &R::Xref, 0.0L},
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>(
+        {
+            TStoredField<R>{"C", &R::Cref, 0.0L}.Means(
+                "Lead circle diameter, or distance between opposite lead rows, that the pads are placed on "
+                "(C)"),
+            TStoredField<R>{"D", &R::Dmax, 0.0L}.Means("Body diameter as drawn (D)"),
+            TStoredField<R>{"J", &R::Jref, 0.0L}.Means("Tab width as drawn (J); 0: no tab"),
+            TStoredField<R>{"K", &R::Kref, 0.0L}.Means("Tab length as drawn (K); 0: no tab"),
+            TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad diameter (X)"),
+        },
+        eSilkscreen_FollowsBody));
     return Table;
 }
 

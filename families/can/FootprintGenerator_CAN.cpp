@@ -116,9 +116,7 @@ bool TFootprintGenerator_CAN::CheckPackageValues() {
 bool TFootprintGenerator_CAN::CheckLandValues() {
     const TCANFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckStoredLengths(
-        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
-    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    CheckLengthsAndDrill(Checks, Fp);
     Checks.DrawableSize(Fp.Xref, "X");
     Checks.DrawableSize(Fp.Dmax, "D");
     Checks.DrawableSize(Fp.D1max, "D1max");
@@ -146,7 +144,7 @@ void TFootprintGenerator_CAN::CalculateEverything() {
     Calc_DrillSize();
     Calc_Pads();
     Calc_AssemblyValues();
-    Calc_ComponentBodyValues();
+    Calc_BodyFromAssembly(*FootprintDef());
     Calc_PinDiameter();
     Calc_SilkscreenValues();
     Calc_D1max();
@@ -207,13 +205,6 @@ void TFootprintGenerator_CAN::Calc_AssemblyValues() {
     TCANFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
     Fp.Aref = Fp.Bref = RoundUpToGrid(PackageDef()->Dmax, 0.05L);
-}
-
-void TFootprintGenerator_CAN::Calc_ComponentBodyValues() {
-    TCANFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    Fp.ComponentBodyWidth = Fp.Aref;
-    Fp.ComponentBodyLength = Fp.Bref;
 }
 
 void TFootprintGenerator_CAN::Calc_PinDiameter() {

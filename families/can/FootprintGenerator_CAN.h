@@ -47,7 +47,6 @@ protected:
     // smaller; else a warning.
     void Calc_Pads();
     void Calc_AssemblyValues();
-    void Calc_ComponentBodyValues();
     void Calc_PinDiameter();
     void Calc_SilkscreenValues();
     void Calc_D1max();

@@ -50,20 +50,12 @@ bool TGeneratorController_CAN::FillGeneratorFromPackage(TMessageManager* AMessag
     Fp.SetMaxHeight(Pkg.Amax);
 
     using R = TCANFootprintDefinition;
-    using B = TFootprintDefinition;
     ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
-                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
-                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
-                                                    {{"C"}, {&R::CrefGiven}},
-                                                    {{"D"}, {&R::DmaxGiven}},
-                                                    {{"J"}, {&R::JrefGiven}},
-                                                    {{"K"}, {&R::KrefGiven}},
-                                                    {{"X"}, {&R::XrefGiven}},
-                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
-                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
-                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
-                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+                      ThroughHoleLandOverrides<R>({{{"C"}, {&R::CrefGiven}},
+                                                   {{"D"}, {&R::DmaxGiven}},
+                                                   {{"J"}, {&R::JrefGiven}},
+                                                   {{"K"}, {&R::KrefGiven}},
+                                                   {{"X"}, {&R::XrefGiven}}}));
     return Row.Passed() && Result;
 }
 

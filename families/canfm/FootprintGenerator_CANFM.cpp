@@ -94,9 +94,7 @@ bool TFootprintGenerator_CANFM::CheckPackageValues() {
 bool TFootprintGenerator_CANFM::CheckLandValues() {
     const TCANFMFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckStoredLengths(
-        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
-    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    CheckLengthsAndDrill(Checks, Fp);
     Checks.DrawableSize(Fp.DrillSizeP, "DrillSizeP");
     Checks.DrawableSize(Fp.Xref, "X");
     Checks.DrawableSize(Fp.P1ref, "P1");
@@ -121,7 +119,7 @@ void TFootprintGenerator_CANFM::CalculateEverything() {
     Calc_P1ref();
     Calc_Pads();
     Calc_AssemblyValues();
-    Calc_ComponentBodyValues();
+    Calc_BodyFromAssembly(*FootprintDef());
     Calc_PinDiameter();
     Calc_SilkscreenValues();
     Calc_D1max();
@@ -181,13 +179,6 @@ void TFootprintGenerator_CANFM::Calc_AssemblyValues() {
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
     Fp.Aref = RoundUpToGrid(Pkg.Dmax, 0.05L);
     Fp.Bref = RoundUpToGrid(Pkg.Emax, 0.05L);
-}
-
-void TFootprintGenerator_CANFM::Calc_ComponentBodyValues() {
-    TCANFMFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    Fp.ComponentBodyWidth = Fp.Aref;
-    Fp.ComponentBodyLength = Fp.Bref;
 }
 
 void TFootprintGenerator_CANFM::Calc_PinDiameter() {

@@ -41,7 +41,6 @@ protected:
     void Calc_P1ref();
     void Calc_Pads();
     void Calc_AssemblyValues();
-    void Calc_ComponentBodyValues();
     void Calc_PinDiameter();
     void Calc_SilkscreenValues();
     void Calc_D1max();

@@ -57,24 +57,16 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
     Fp.SetMaxHeight(Pkg.Amax);
 
     using R = TCANFMFootprintDefinition;
-    using B = TFootprintDefinition;
     ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
-                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
-                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
-                                                    {{"DrillSizeP"}, {&R::DrillSizePGiven}},
-                                                    {{"C"}, {&R::CrefGiven}},
-                                                    {{"Q"}, {&R::QrefGiven}},
-                                                    {{"P"}, {&R::PrefGiven}},
-                                                    {{"P1"}, {&R::P1refGiven}},
-                                                    {{"R"}, {&R::RrefGiven}},
-                                                    {{"R3"}, {&R::R3refGiven}},
-                                                    {{"S"}, {&R::SrefGiven}},
-                                                    {{"X"}, {&R::XrefGiven}},
-                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
-                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
-                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
-                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+                      ThroughHoleLandOverrides<R>({{{"DrillSizeP"}, {&R::DrillSizePGiven}},
+                                                   {{"C"}, {&R::CrefGiven}},
+                                                   {{"Q"}, {&R::QrefGiven}},
+                                                   {{"P"}, {&R::PrefGiven}},
+                                                   {{"P1"}, {&R::P1refGiven}},
+                                                   {{"R"}, {&R::RrefGiven}},
+                                                   {{"R3"}, {&R::R3refGiven}},
+                                                   {{"S"}, {&R::SrefGiven}},
+                                                   {{"X"}, {&R::XrefGiven}}}));
     return Row.Passed() && Result;
 }
 

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TCAPAEPackageDefinition>;
 using TFootprintField = TStoredField<TCAPAEFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -26,17 +20,17 @@ const TStoredFieldTable<TCAPAEPackageDefinition>& TCAPAEPackageDefinition::Store
     using B = TPackageDefinition;
     // The defaults describe a 4 mm can on a 4.3 mm plate, 6.3 mm high, at the most land protrusion.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Lmin", &R::Lmin, 4.4L},
+        TPackageField{"Lmin", &R::Lmin, 4.4L}.Means("Lead span, over both lead ends (L)"),
         {"Lmax", &R::Lmax, 4.8L},
-        {"L1min", &R::L1min, 4.1L},
+        TPackageField{"L1min", &R::L1min, 4.1L}.Means("Body length, the base plate along the lead axis (L1)"),
         {"L1max", &R::L1max, 4.5L},
-        {"Wmin", &R::Wmin, 4.1L},
+        TPackageField{"Wmin", &R::Wmin, 4.1L}.Means("Body width, the base plate across the lead axis (W)"),
         {"Wmax", &R::Wmax, 4.5L},
         NoColumn(TPackageField{"Smin", &R::Smin, 0.3L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 0.65L}),
-        {"Tmin", &R::Tmin, 1.6L},
+        TPackageField{"Tmin", &R::Tmin, 1.6L}.Means("Lead length (T)"),
         {"Tmax", &R::Tmax, 2.0L},
-        {"TWmin", &R::TWmin, 0.5L},
+        TPackageField{"TWmin", &R::TWmin, 0.5L}.Means("Lead width (TW)"),
         {"TWmax", &R::TWmax, 0.8L},
         {"Amax", &R::Amax, 6.3L},
         // A batch row's standoff is always 0.
@@ -50,7 +44,7 @@ const TStoredFieldTable<TCAPAEPackageDefinition>& TCAPAEPackageDefinition::Store
         NoColumn(TPackageField{"CS", &R::CS, 0.35L}),
         NoColumn(TPackageField{"CW", &R::CW, 0.2L}),
         StoredDensityLevelField<R>(eDensityLevelA),
-        {"Dmin", &R::Dmin, 3.5L},
+        TPackageField{"Dmin", &R::Dmin, 3.5L}.Means("Can diameter (D)"),
         {"Dmax", &R::Dmax, 4.5L},
     });
     return Table;

@@ -21,17 +21,8 @@ using host::HostRef;
 namespace {
 
 // Captions after "CAPAE Component", and the instructions, in page order.
-constexpr std::array<TPageText, 9> cPageTexts = {{
-    {"Package Dimensions", "Enter the required package values."},
-    cPage_HeelSpacing,
-    cPage_SolderFillets,
-    {"Component Tolerances", "Enter the required package values."},
-    cPage_IPCTolerances,
-    cPage_FootprintDimensions,
-    cPage_SilkscreenDimensions,
-    cPage_MechanicalInformation,
-    cPage_FootprintDescription,
-}};
+constexpr std::array<TPageText, 9> cPageTexts =
+    TwoTerminalPageTexts(cPage_HeelSpacing, "Enter the required package values.");
 
 // Cans from this height take the tall table.
 constexpr long double cTallCan = 10.0L;
@@ -49,13 +40,7 @@ TFootprintGenerator_CAPAE::TFootprintGenerator_CAPAE(const std::string& ADefsPre
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPadShape(host::eRectangular);
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "CAPAE Component");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("CAPAE127P600-8N");
-    // Last: the first page calculates when it is made.
-    if (CreateFrames) CreatePages("CAPAE");
+    SetUpPages(cPageTexts, "CAPAE Component", "CAPAE127P600-8N", "CAPAE", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_CAPAE::PageTexts() { return cPageTexts; }
@@ -97,14 +82,6 @@ TFilletGoalRow TFootprintGenerator_CAPAE::FilletGoals(int32_t DensityLevel) cons
     const TFilletGoalTable& Table =
         PackageDef()->Amax >= cTallCan ? ElectrolyticTallFilletGoals : ElectrolyticFilletGoals;
     return Table[static_cast<size_t>(DensityLevel)];
-}
-
-bool TFootprintGenerator_CAPAE::CheckPackageValues() {
-    const TCAPAEPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
 }
 
 long double TFootprintGenerator_CAPAE::GetCourtyardExcessForDensityLevel(int32_t DensityLevel) {
@@ -199,15 +176,11 @@ void TFootprintGenerator_CAPAE::GenerateFootprintInPcbLibComponent(
 
     const TCAPAEPackageDefinition& Pkg = *PackageDef();
     const TCAPAEFootprintDefinition& Fp = *FootprintDef();
-    const long double C = Fp.Cref;
     const long double X = Fp.Xmax;
-    const long double OX = C / 2;
-    const long double OY = -X / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
 
     // Always rectangular, whatever the pad shape says.
-    PlaceTwoTerminalLands(PcbComp, host::eRectangular, C, X, Fp.Yref, OY);
+    PlaceCentredLands(PcbComp, host::eRectangular);
+    const long double OX = OriginX(), OY = OriginY();
 
     // The base plate with its corners on the side of land 1 chamfered; the sides stop 0.3 short of
     // the lands.

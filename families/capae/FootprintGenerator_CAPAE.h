@@ -71,7 +71,6 @@ protected:
     TTwoTerminalInputs LandInputs() const override;
     // ElectrolyticTallFilletGoals from a height of 10 mm, else ElectrolyticFilletGoals.
     TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
-    bool CheckPackageValues() override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

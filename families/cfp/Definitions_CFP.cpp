@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TCFPPackageDefinition>;
 using TFootprintField = TStoredField<TCFPFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -24,22 +18,24 @@ const TStoredFieldTable<TCFPPackageDefinition>& TCFPPackageDefinition::StoredFie
     using B = TPackageDefinition;
     // The defaults describe one package: 10 pins of pitch 1.27 mm on a 7.36 x 5.08 mm body.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Dmin", &R::Dmin, 7.36L},
+        TPackageField{"Dmin", &R::Dmin, 7.36L}.Means("Body length along the lead rows (D)"),
         {"Dmax", &R::Dmax, 7.36L},
         NoColumn(TPackageField{"Smin", &R::Smin, 6.46L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 7.26L}),
-        {"Dfmin", &R::Dfmin, 9.0L},
+        TPackageField{"Dfmin", &R::Dfmin, 9.0L}.Means(
+            "Formed lead span, toe to toe across both rows (Df); without Dfmin, Dfmax, Lmin and "
+            "Lmax, Df and L follow from the body width"),
         {"Dfmax", &R::Dfmax, 9.6L},
-        {"E1min", &R::E1min, 5.08L},
+        TPackageField{"E1min", &R::E1min, 5.08L}.Means("Body width across the lead rows (E1)"),
         {"E1max", &R::E1max, 5.08L},
-        {"Lmin", &R::Lmin, 0.9L},
+        TPackageField{"Lmin", &R::Lmin, 0.9L}.Means("Formed lead foot length (L)"),
         {"Lmax", &R::Lmax, 1.27L},
-        {"Pitch", &R::Pitch, 1.27L},
+        TPackageField{"Pitch", &R::Pitch, 1.27L}.Means("Lead pitch (e)"),
         {"Amax", &R::Amax, 2.5L},
         {"A1min", &R::A1min, 0.1L},
-        {"Bmin", &R::Bmin, 0.25L},
+        TPackageField{"Bmin", &R::Bmin, 0.25L}.Means("Lead width (B)"),
         {"Bmax", &R::Bmax, 0.35L},
-        {"PinCount", &R::Nref, 10},
+        TPackageField{"PinCount", &R::Nref, 10}.Means("Number of leads, both rows together"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         {"JTmin", &B::JTmin, 0.39L},

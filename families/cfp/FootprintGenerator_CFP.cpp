@@ -13,6 +13,8 @@
 #include "core/FootprintUtilities.h"
 #include "core/GridRounding.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
+#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -136,31 +138,15 @@ std::unique_ptr<QImage> TFootprintGenerator_CFP::GetState_PackageBitmap() {
 // ---- Checks ----
 
 bool TFootprintGenerator_CFP::CheckPackageValues() {
-    const TCFPPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.PinCount(Pkg.Nref, 1, cMaxCFPPinCount);
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
+    return CheckTwoRowPackage(*this, *PackageDef(), cMaxCFPPinCount);
 }
 
 bool TFootprintGenerator_CFP::CheckLandValues() {
     const TCFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    Checks.PinCount(Fp.Nref, 1, cMaxCFPPinCount);
-    Checks.DrawableSize(Fp.Pref, "Pref");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.HostLengths({{"C", Fp.Cref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    CheckTwoRowPads(Checks, Fp, cMaxCFPPinCount);
+    Checks.HostLengths({{"C", Fp.Cref}});
+    CheckOutlineLengths(Checks, Fp, false);
     return Checks.Passed();
 }
 
@@ -252,12 +238,8 @@ void TFootprintGenerator_CFP::Calc_Lf() {
 }
 
 void TFootprintGenerator_CFP::Calc_CompTolerances() {
-    const TCFPFootprintDefinition& Fp = *FootprintDef();
     TCFPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateCompTolerances) return;
-    if (!Fp.ZmaxGiven) Pkg.CDf = Pkg.Dfmax - Pkg.Dfmin;
-    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(Pkg.Dfmax - Pkg.Dfmin, Pkg.Lmax - Pkg.Lmin);
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Calc_FormedLeadCompTolerances(Pkg, *FootprintDef(), Pkg.Lmin, Pkg.Lmax);
 }
 
 // Half the pin count taken to a whole number with halves to even: an odd count's longer row.
@@ -336,45 +318,21 @@ void TFootprintGenerator_CFP::GenerateFootprintInPcbLibComponent(
 
     // Pad 1 top left, down the first row, then up the second row from the bottom. An absent pin
     // leaves a gap; no other pad moves or is renumbered.
-    const auto Pad = [&](int32_t Pin, long double PadX, long double PadY) {
-        if (IsAbsentPin(Pin)) return;
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, PadX, PadY, Fp.Xmax, Fp.Yref, 90,
-                             IntToStr(Pin), 0, NewPad);
-    };
-    for (int32_t I = 1; I <= H; ++I) Pad(I, 0, -(I - 1) * P);
-    for (int32_t I = N; I >= H + 1; --I) Pad(I, C, -(N - I) * P);
+    DrawTwoRowPads(*this, PcbComp, Fp.PadShape, N, P, C, Fp.Xmax, Fp.Yref);
 
     if (Fp.SilkscreenEnabled) {
         const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
         const long double W = Fp.SilkscreenWidth;
-        // Across a narrow inner span only the short sides, which the pads do not touch.
-        if (Fp.Gmin >= 1.2L) {
-            CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
-        } else {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
-        }
+        DrawTwoRowSilkscreenOutline(PcbComp, S, W, Fp.Gmin);
         long double MX, MY, MRadius, MWidth;
         if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth))
             CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
         // The dot beyond the outer end of pad 1, along the row.
-        long double DotRadius, DotWidth, DotGap;
-        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, Fp.R1ref < 1.6001L);
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, Fp.Xmax / 2 + DotGap + DotRadius + DotWidth / 2,
-                             DotRadius, 0, 360, DotWidth);
+        DrawPin1DotAbove(PcbComp, 0, 0, Fp.Xmax / 2, Fp.R1ref < 1.6001L);
     }
 
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    if (Fp.AssemblyEnabled) {
-        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-        const long double W = Fp.AssemblyWidth;
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
-        long double MX, MY, MRadius, MWidth;
-        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, W, MWidth))
-            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
-    }
+    DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY);
 
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TChip2PinSMPackageDefinition>;
 using TFootprintField = TStoredField<TChip2PinSMFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -26,13 +20,15 @@ const TStoredFieldTable<TChip2PinSMPackageDefinition>& TChip2PinSMPackageDefinit
     using B = TPackageDefinition;
     // The defaults describe a 1.0 x 0.5 mm chip (size code 0402), 0.6 mm high.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Lmin", &R::Lmin, 0.9L},
+        TPackageField{"Lmin", &R::Lmin, 0.9L}.Means(
+            "Body length, outer end of one termination to the outer end of the other (L)"),
         {"Lmax", &R::Lmax, 1.1L},
-        {"Wmin", &R::Wmin, 0.4L},
+        TPackageField{"Wmin", &R::Wmin, 0.4L}.Means("Body width (W)"),
         {"Wmax", &R::Wmax, 0.6L},
         NoColumn(TPackageField{"Smin", &R::Smin, 0.3L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 0.65L}),
-        {"Tmin", &R::Tmin, 0.1L},
+        TPackageField{"Tmin", &R::Tmin, 0.1L}.Means(
+            "Termination band length, one metallised end along L (T)"),
         {"Tmax", &R::Tmax, 0.3L},
         {"Amax", &R::Amax, 0.6L},
         // A batch row's standoff is always 0.

@@ -21,17 +21,8 @@ using host::HostRef;
 namespace {
 
 // Captions after "Chip Component", and the instructions, in page order.
-constexpr std::array<TPageText, 9> cPageTexts = {{
-    {"Package Dimensions", "Enter the required package values."},
-    cPage_HeelSpacing,
-    cPage_SolderFillets,
-    {"Component Tolerances", "Enter the required package values."},
-    cPage_IPCTolerances,
-    cPage_FootprintDimensions,
-    cPage_SilkscreenDimensions,
-    cPage_MechanicalInformation,
-    cPage_FootprintDescription,
-}};
+constexpr std::array<TPageText, 9> cPageTexts =
+    TwoTerminalPageTexts(cPage_HeelSpacing, "Enter the required package values.");
 
 constexpr std::array<const char*, 4> cSubTypePrefixes = {"CAPC", "INDC", "RESC", "DIOC"};
 constexpr std::array<const char*, 4> cSubTypeTexts = {"Chip Capacitor", "Chip Inductor", "Chip Resistor",
@@ -55,13 +46,7 @@ TFootprintGenerator_Chip2PinSM::TFootprintGenerator_Chip2PinSM(
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
     : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPadShape(host::eRectangular);
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "Chip Component");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("Chip2PinSM127P600-8N");
-    // Last: the first page calculates when it is made.
-    if (CreateFrames) CreatePages("Chip2PinSM");
+    SetUpPages(cPageTexts, "Chip Component", "Chip2PinSM127P600-8N", "Chip2PinSM", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_Chip2PinSM::PageTexts() { return cPageTexts; }
@@ -108,14 +93,6 @@ TFilletGoalRow TFootprintGenerator_Chip2PinSM::FilletGoals(int32_t DensityLevel)
     const bool Small =
         Mean(Pkg.Lmin, Pkg.Lmax) < 1.6L - cSizeNoise || Mean(Pkg.Wmin, Pkg.Wmax) < 0.8L - cSizeNoise;
     return (Small ? SmallChipFilletGoals : ChipFilletGoals)[static_cast<size_t>(DensityLevel)];
-}
-
-bool TFootprintGenerator_Chip2PinSM::CheckPackageValues() {
-    const TChip2PinSMPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
 }
 
 long double TFootprintGenerator_Chip2PinSM::GetCourtyardExcessForDensityLevel(int32_t DensityLevel) {
@@ -231,12 +208,9 @@ void TFootprintGenerator_Chip2PinSM::GenerateFootprintInPcbLibComponent(
     const long double X = Fp.Xmax;
     const long double Y = Fp.Yref;
     const long double T = RoundToGrid(Mean(Pkg.Tmin, Pkg.Tmax), 0.01L);  // the body's terminations
-    const long double CX = C / 2;
-    const long double CY = -X / 2;
-    SetOriginX(CX);
-    SetOriginY(CY);
 
-    PlaceTwoTerminalLands(PcbComp, host::eRectangular, C, X, Y, CY);
+    PlaceCentredLands(PcbComp, host::eRectangular);
+    const long double CX = OriginX(), CY = OriginY();
 
     if (Fp.SilkscreenEnabled) {
         const long double W = Fp.SilkscreenWidth;

@@ -68,7 +68,6 @@ protected:
     // SmallChipFilletGoals when the mean length is below 1.6 or the mean width below 0.8 (beyond
     // rounding noise: a 1.6 x 0.8 chip is not small), else ChipFilletGoals.
     TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
-    bool CheckPackageValues() override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

@@ -17,6 +17,13 @@ public:
     // being read all the same. The standoff is 0.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PackageType", "C capacitor, I inductor, R resistor, D diode (either letter case)"},
+                {"PolarityPin",
+                 "Terminal with the polarity mark: empty, 1 or 2; a diode's cathode, 1 or 2; not read for a "
+                 "resistor"}};
+    }
+
 protected:
     void CreateGenerator() override;
 };

@@ -13,12 +13,6 @@ namespace {
 using TPackageField = TStoredField<TChipArrayPackageDefinition>;
 using TFootprintField = TStoredField<TChipArrayFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 // The example package of a shape.
 struct THullPreset {
     long double Dmin, Dmax, Emin, Emax, Bmin, Bmax, B1min, B1max, Lmin, Lmax, Amin, Amax;
@@ -146,20 +140,24 @@ const TStoredFieldTable<TChipArrayPackageDefinition>& TChipArrayPackageDefinitio
             Record.DensityLevel = std::string(1, static_cast<char>(Code >= 'L' && Code <= 'N' ? Code : 'N'));
         });
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Dmin", &R::Dmin, 3.05L},
+        TPackageField{"Dmin", &R::Dmin, 3.05L}.Means("Body length, along the rows of terminations (D)"),
         {"Dmax", &R::Dmax, 3.35L},
-        {"Emin", &R::Emin, 1.4L},
+        TPackageField{"Emin", &R::Emin, 1.4L}.Means(
+            "Overall width, outer end of a termination to the outer end of the opposite one (E)"),
         {"Emax", &R::Emax, 1.8L},
-        {"Bmin", &R::Bmin, 0.25L},
+        TPackageField{"Bmin", &R::Bmin, 0.25L}.Means("Termination width, along the row (B)"),
         {"Bmax", &R::Bmax, 0.55L},
-        {"B1min", &R::B1min, 0.0L},
+        TPackageField{"B1min", &R::B1min, 0.0L}.Means(
+            "Width of the four end terminations (B1); the ConvexS shape only"),
         {"B1max", &R::B1max, 0.0L},
-        {"Lmin", &R::Lmin, 0.3L},
+        TPackageField{"Lmin", &R::Lmin, 0.3L}.Means(
+            "Termination length, across the row from its outer end inwards (L)"),
         {"Lmax", &R::Lmax, 0.5L},
         {"Amin", &R::Amin, 0.0L},
         {"Amax", &R::Amax, 1.0L},
-        {"PinCount", &R::PinCount, 8, 2, cMaxChipArrayPinCount},
-        {"Pitch", &R::Pitch, 0.8L},
+        TPackageField{"PinCount", &R::PinCount, 8, 2, cMaxChipArrayPinCount}.Means(
+            "Number of terminations, both rows together"),
+        TPackageField{"Pitch", &R::Pitch, 0.8L}.Means("Termination pitch along a row (e)"),
         // The controller reads the shape and the letter itself, and the row gives no goals.
         NoColumn(PackageType),
         NoColumn(Letter),

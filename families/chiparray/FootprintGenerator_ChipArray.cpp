@@ -43,16 +43,10 @@ TFootprintGenerator_ChipArray::TFootprintGenerator_ChipArray(
     const std::string& ADefsPrefix, const HostRef<host::IExternalForm>& AModelPainter,
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
     SetPadShape(host::eRectangular);
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "ChipArray");
     SetComponentBodyWidth(RoundUpToGrid(PackageDef()->Emax, 0.01L));
     SetComponentBodyLength(RoundUpToGrid(PackageDef()->Dmax, 0.01L));
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("CAF-80P160X100-8N");
-    // Last: the first page calculates when it is made.
-    if (CreateFrames) CreatePages("ChipArray");
+    SetUpPages(cPageTexts, "ChipArray", "CAF-80P160X100-8N", "ChipArray", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_ChipArray::PageTexts() { return cPageTexts; }

@@ -18,6 +18,15 @@ public:
     // fails the row, the rest being read all the same. No land value, goal or pin order is read.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    // Amin and Amax are two heights, not the bounds of one.
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PackageType",
+                 "Termination shape: Flat, Concave, ConvexE or ConvexS (either letter case; anything else is "
+                 "Flat); loads that shape's example package, which the row's values then replace"},
+                {"Amin", "Standoff height, the body's underside above the board"},
+                {"Amax", "Overall height (A)"}};
+    }
+
 protected:
     void CreateGenerator() override;
 };

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TCQFPPackageDefinition>;
 using TFootprintField = TStoredField<TCQFPFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -28,22 +22,24 @@ const TStoredFieldTable<TCQFPPackageDefinition>& TCQFPPackageDefinition::StoredF
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
         NoColumn(TPackageField{"Smin", &R::Smin, 30.96L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 31.57L}),
-        {"Bmin", &R::Bmin, 0.12L},
+        TPackageField{"Bmin", &R::Bmin, 0.12L}.Means("Lead width (b)"),
         {"Bmax", &R::Bmax, 0.25L},
         NoColumn(TPackageField{"Lfmin", &R::Lfmin, 1.02L}),
         NoColumn(TPackageField{"Lfmax", &R::Lfmax, 1.27L}),
         NoColumn(TPackageField{"Dfmin", &R::Dfmin, 33.5L}),
         NoColumn(TPackageField{"Dfmax", &R::Dfmax, 34.0L}),
-        {"D1min", &R::D1min, 28.21L},
+        TPackageField{"D1min", &R::D1min, 28.21L}.Means("Body size (D1); the body is square"),
         {"D1max", &R::D1max, 28.71L},
-        {"E2min", &R::E2min, 0.0L},
+        TPackageField{"E2min", &R::E2min, 0.0L}.Means(
+            "Exposed thermal pad width (E2); all four E2 and D2 values, or none"),
         {"E2max", &R::E2max, 0.0L},
-        {"D2min", &R::D2min, 0.0L},
+        TPackageField{"D2min", &R::D2min, 0.0L}.Means("Exposed thermal pad length (D2)"),
         {"D2max", &R::D2max, 0.0L},
         {"Amax", &R::Amax, 3.1L},
         {"A1min", &R::A1min, 0.25L},
-        {"PinCount", &R::Nref, 148},
-        {"Pitch", &R::Pitch, 0.635L},
+        TPackageField{"PinCount", &R::Nref, 148}.Means(
+            "Number of leads, all four sides together: a multiple of 4"),
+        TPackageField{"Pitch", &R::Pitch, 0.635L}.Means("Lead pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         {"JTmin", &B::JTmin, 0.39L},

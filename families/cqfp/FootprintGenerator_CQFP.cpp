@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
 #include "core/QuadDrawing.h"
+#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -42,9 +44,6 @@ constexpr std::array<TPageText, 10> cPageTexts = {{
     cPage_MechanicalInformation,
     cPage_FootprintDescription,
 }};
-
-constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
-constexpr int32_t cMessageID_PadsTrimmed = 14;
 
 constexpr long double cNone = -std::numeric_limits<long double>::infinity();
 constexpr long double cAll = std::numeric_limits<long double>::infinity();
@@ -139,42 +138,19 @@ std::unique_ptr<QImage> TFootprintGenerator_CQFP::GetState_PackageBitmap() {
 }
 
 bool TFootprintGenerator_CQFP::ValidatePin1Location() const {
-    const std::string& Pin1 = FootprintDef()->Pin1;
-    return Pin1 == cPin1_Side || (Pin1 == cPin1_Centre && IsOdd(PackageDef()->Nref / 4));
+    return Pin1LocationDrawable(FootprintDef()->Pin1, cPin1_Side, cPin1_Centre, PackageDef()->Nref / 4);
 }
 
 // ---- Checks ----
 
-bool TFootprintGenerator_CQFP::CheckPackageValues() {
-    const TCQFPPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    // The pads are placed Nref div 4 a side: another count would leave sides empty or lay pads
-    // over one another.
-    if (!IsQuadLeadCount(Pkg.Nref)) Checks.Refuse(Pkg.Nref, "PinCount");
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
-}
+bool TFootprintGenerator_CQFP::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_CQFP::CheckLandValues() {
     const TCQFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    if (!IsQuadLeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
-    Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.HostLengths({{"C", Fp.Cref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"E2t", Fp.E2tref},
-                        {"D2t", Fp.D2tref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    Checks.HostLengths({{"C", Fp.Cref}});
+    CheckOutlineLengths(Checks, Fp, true);
     return Checks.Passed();
 }
 
@@ -256,19 +232,14 @@ void TFootprintGenerator_CQFP::Calc_Lf() {
 
 // The body is square: one size for both sides of the outline.
 void TFootprintGenerator_CQFP::Calc_AssemblyValues() {
-    TCQFPFootprintDefinition& Fp = *FootprintDef();
     const TCQFPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = Fp.Bref = RoundToGrid(Mean(Pkg.D1min, Pkg.D1max), 0.01L);
+    const long double Body = Mean(Pkg.D1min, Pkg.D1max);
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Body, Body, 0.01L);
 }
 
 void TFootprintGenerator_CQFP::Calc_CompTolerances() {
-    const TCQFPFootprintDefinition& Fp = *FootprintDef();
     TCQFPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateCompTolerances) return;
-    if (!Fp.ZmaxGiven) Pkg.CDf = Pkg.Dfmax - Pkg.Dfmin;
-    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(Pkg.Dfmax - Pkg.Dfmin, Pkg.Lfmax - Pkg.Lfmin);
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Calc_FormedLeadCompTolerances(Pkg, *FootprintDef(), Pkg.Lfmin, Pkg.Lfmax);
 }
 
 void TFootprintGenerator_CQFP::Calc_HeelSpacings() {
@@ -292,60 +263,40 @@ void TFootprintGenerator_CQFP::Calc_Gmin() {
     const TCQFPPackageDefinition& Pkg = *PackageDef();
     if (Fp.GminGiven) return;
     Fp.Gmin = RoundToGrid(HeelLandSpan(Pkg.Smax, Pkg.JHmin, Pkg.CS, Pkg.F, Pkg.P), 0.1L);
-    Fp.OverlongPadsTrimmed = false;
-    // The pads may not reach under the body; the raised span is not rounded again.
-    if (Fp.Gmin < Fp.Aref) {
-        Fp.Gmin = Fp.Aref;
-        AddWarning(cOverlongPadsWarning, cMessageID_PadsTrimmed);
-        Fp.OverlongPadsTrimmed = true;
-    }
+    Fp.OverlongPadsTrimmed = RaiseSpanToBody(*this, Fp.Gmin, Fp.Aref);
 }
 
-// The thermal land keeps 0.3 mm to the inner edge of the pad rows, without a warning.
+// The thermal land keeps 0.3 mm to the inner edge of the pad rows, all four G apart.
 void TFootprintGenerator_CQFP::Calc_ThermalPad() {
     TCQFPFootprintDefinition& Fp = *FootprintDef();
     const TCQFPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
-    if (!Pkg.ThermalPadExists || std::fabs(Pkg.E2max) <= 0.01L || std::fabs(Pkg.D2max) <= 0.01L) {
-        Fp.E2tref = 0;
-        Fp.D2tref = 0;
-    } else {
-        Fp.E2tref = std::min(RoundToGrid(Pkg.E2max, 0.01L), Fp.Gmin - 0.6L);
-        Fp.D2tref = std::min(RoundToGrid(Pkg.D2max, 0.01L), Fp.Gmin - 0.6L);
-    }
-    if (!(Fp.E2tref > 0)) Fp.E2tref = 0;
-    if (!(Fp.D2tref > 0)) Fp.D2tref = 0;
+    Calc_ThermalLand(Fp, Pkg.ThermalPadExists, Pkg.E2max, Pkg.D2max, Fp.Gmin, Fp.Gmin);
 }
 
 void TFootprintGenerator_CQFP::Calc_Xmax() {
     TCQFPFootprintDefinition& Fp = *FootprintDef();
     const TCQFPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundToGrid(SideLandWidth(Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+    tessaly::Calc_Xmax(Fp.Xmax, Fp.XmaxGiven, Fp, Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg, 0.05L);
 }
 
 void TFootprintGenerator_CQFP::Calc_Yref() {
     TCQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
-    Fp.Yref = RoundToGrid((Fp.Zmax - Fp.Gmin) / 2, 0.05L);
+    tessaly::Calc_Yref(Fp.Yref, Fp.YrefGiven, Fp, Fp.Zmax, Fp.Gmin);
 }
 
 void TFootprintGenerator_CQFP::Calc_Cref() {
     TCQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.Cref = Fp.Yref + Fp.Gmin;
+    tessaly::Calc_Cref(Fp.Cref, Fp.CrefGiven, Fp, Fp.Yref, Fp.Gmin);
 }
 
 void TFootprintGenerator_CQFP::Calc_SilkscreenValues() {
     TCQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
-    Fp.R1ref = Fp.R2ref = RoundToGrid(Fp.Gmin - 0.8L, 0.05L);
+    Calc_SilkscreenInsidePads(Fp, Fp.Gmin, Fp.Gmin);
 }
 
 void TFootprintGenerator_CQFP::Calc_CourtyardValues() {
     TCQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.V2ref = Fp.Zmax + 2 * Fp.CYExcess;
+    Calc_QuadCourtyard(Fp, Fp.Zmax, Fp.Zmax);
 }
 
 void TFootprintGenerator_CQFP::Calc_ComponentBodyValues() {
@@ -361,11 +312,10 @@ void TFootprintGenerator_CQFP::CalculateFootprintName() {
     const TCQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The thermal pad counts as a pin; the body is square, so the formed lead span twice.
-    const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
-    const std::string Span = IntToStr(Hundredths(Mean(Pkg.Dfmin, Pkg.Dfmax)));
-    Fp.Footprint = Prefix() + IntToStr(Hundredths(Pkg.Pitch)) + "P" + Span + "X" + Span + "X" +
-                   IntToStr(Hundredths(Pkg.Amax)) + Suffix + "-" + IntToStr(Pins) + Fp.DensityLevel;
+    const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Span, Span, Pkg.Amax,
+                                   Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_CQFP::CalculateFootprintDescription() {
@@ -373,13 +323,11 @@ void TFootprintGenerator_CQFP::CalculateFootprintDescription() {
     const TCQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    std::string Thermal;
-    if (Pkg.ThermalPadExists)
-        Thermal = ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
     // The "body" figures are the formed lead span; the lead count without the thermal pad.
     const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
-    Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.Nref, Span, Span, "", Pkg.Pitch, Thermal, Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription(
+        Prefix(), Pkg.Nref, Span, Span, "", Pkg.Pitch,
+        ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);
 }
 
 std::string TFootprintGenerator_CQFP::GetModelParameters() {
@@ -417,16 +365,11 @@ void TFootprintGenerator_CQFP::GenerateFootprintInPcbLibComponent(
     const long double H = RoundToGrid((N - 4) * Pitch / 4, 0.01L) / 2;
 
     // Pads, counter-clockwise from the top of the left row; the dot above pin 1 when it is placed.
-    long double Pin1X = 0;
-    for (const TQuadPad& Pad : QuadPadRing(OX, OY, C, C, PerSide, PerSide, Pitch,
-                                           QuadFirstPadNumber(Fp.Pin1 == cPin1_Centre, PerSide))) {
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Pad.X, Pad.Y, Fp.Xmax, Fp.Yref, Pad.Rotation,
-                             IntToStr(Pad.Number), 0, NewPad);
-        if (Pad.Number != 1) continue;
-        Pin1X = Pad.X;
-        DrawPin1DotAbove(PcbComp, Pad.X, Pad.Y, (Side ? Fp.Xmax : Fp.Yref) / 2);
-    }
+    const long double Pin1X = DrawQuadPads(PcbComp, Fp.PadShape,
+                                           QuadPadRing(OX, OY, C, C, PerSide, PerSide, Pitch,
+                                                       QuadFirstPadNumber(Fp.Pin1 == cPin1_Centre, PerSide)),
+                                           Fp.Xmax, Fp.Yref, (Side ? Fp.Xmax : Fp.Yref) / 2)
+                                  .x;
 
     GenerateThermalPad(PcbComp, N + 1, false, false);
 
@@ -475,14 +418,7 @@ void TFootprintGenerator_CQFP::GenerateFootprintInPcbLibComponent(
 
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
 
-    if (Fp.AssemblyEnabled) {
-        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-        const long double W = Fp.AssemblyWidth;
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
-        long double MX, MY, MRadius, MWidth;
-        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, W, MWidth))
-            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, Side ? MX : Pin1X, MY, MRadius, 0, 360, MWidth);
-    }
+    DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY, Side ? std::nullopt : std::optional(Pin1X));
 
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }

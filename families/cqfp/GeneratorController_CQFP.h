@@ -21,6 +21,8 @@ public:
     // that is not a positive multiple of 4 is refused by the calculation.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override { return {cPin1SideOrCentreMeaning}; }
+
 protected:
     void CreateGenerator() override;
 };

@@ -23,26 +23,33 @@ const TStoredFieldTable<TDFNPackageDefinition>& TDFNPackageDefinition::StoredFie
     // and no page shows it: it stays below Amax, so that a check of the range never refuses a
     // package the user cannot mend.
     static const TStoredFieldTable<R> Table{
-        {"Dmin", &R::Dmin, 0.55L},
+        TStoredField<R>{"Dmin", &R::Dmin, 0.55L}.Means("Body length along the lead columns (D)"),
         {"Dmax", &R::Dmax, 0.65L},
-        {"Emin", &R::Emin, 0.95L},
+        TStoredField<R>{"Emin", &R::Emin, 0.95L}.Means("Body width across the two lead columns (E)"),
         {"Emax", &R::Emax, 1.05L},
-        {"b1min", &R::b1min, 0.1L},
+        TStoredField<R>{"b1min", &R::b1min, 0.1L}.Means(
+            "Width of the small leads (b1); 3- and 4-lead packages"),
         {"b1max", &R::b1max, 0.2L},
-        {"L1min", &R::L1min, 0.2L},
+        TStoredField<R>{"L1min", &R::L1min, 0.2L}.Means(
+            "Length of the small leads (L1); 3- and 4-lead packages"),
         {"L1max", &R::L1max, 0.3L},
-        {"b2min", &R::b2min, 0.45L},
+        TStoredField<R>{"b2min", &R::b2min, 0.45L}.Means(
+            "Width of the large leads (b2); 2- and 3-lead packages"),
         {"b2max", &R::b2max, 0.55L},
-        {"L2min", &R::L2min, 0.2L},
+        TStoredField<R>{"L2min", &R::L2min, 0.2L}.Means(
+            "Length of the large leads (L2); 2- and 3-lead packages"),
         {"L2max", &R::L2max, 0.3L},
         {"Amax", &R::Amax, 0.45L},
         {"Amin", &R::Amin, 0.4L},
         {"A1max", &R::A1max, 0.05L},
         {"A1min", &R::A1min, 0.0L},
         {"PinCount", &R::PinCount, 3, cMinDFNPinCount, cMaxDFNPinCount},
-        {"e1", &R::e1, 0.65L},
-        {"e2", &R::e2, 0.325L},
-        {"e", &R::e, 0.35L},
+        TStoredField<R>{"e1", &R::e1, 0.65L}.Means(
+            "Distance between the left and the right lead column (e1)"),
+        TStoredField<R>{"e2", &R::e2, 0.325L}.Means(
+            "Distance from the body centre to the right lead column (e2)"),
+        TStoredField<R>{"e", &R::e, 0.35L}.Means(
+            "Pitch of the two leads of one column (e); 3- and 4-lead packages"),
         StoredDensityLevelField<R>(),
         // The batch reads no goal: the density level's or the wizard's stands.
         TStoredField<R>{"Periphery", &R::Periphery, 0.0L}.WithColumn(""),

@@ -17,6 +17,10 @@ public:
     // with "Field "PinCount" is <n>. It must be 2, 3, or 4".
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PinCount", "Number of leads: 2, 3 or 4; picks the package type"}};
+    }
+
     TFootprintGenerator_DFN& DFNGenerator() const { return FamilyGenerator<TFootprintGenerator_DFN>(); }
 
 protected:

@@ -2,22 +2,25 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TDIPPackageDefinition>& TDIPPackageDefinition::StoredFields() {
     using R = TDIPPackageDefinition;
     static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"Emin", &R::Emin, 0.0L},
+        TStoredField<R>{"Emin", &R::Emin, 0.0L}.Means(
+            "Body width across the two rows (E); rows closer than it mean peg leads under the body"),
         {"Emax", &R::Emax, 0.0L},
-        {"Dmin", &R::Dmin, 0.0L},
+        TStoredField<R>{"Dmin", &R::Dmin, 0.0L}.Means("Body length along the rows (D)"),
         {"Dmax", &R::Dmax, 0.0L},
-        {"Bmin", &R::Bmin, 0.0L},
+        TStoredField<R>{"Bmin", &R::Bmin, 0.0L}.Means("Lead width (b)"),
         {"Bmax", &R::Bmax, 0.0L},
         {"cmin", &R::cmin, 0.0L},
         {"cmax", &R::cmax, 0.0L},
         {"RowSpacing", &R::RowSpacing, 0.0L},
-        {"PinCount", &R::PinCount, 0},
-        {"Pitch", &R::Pitch, 0.0L},
+        TStoredField<R>{"PinCount", &R::PinCount, 0}.Means("Number of pin positions, absent ones included"),
+        TStoredField<R>{"Pitch", &R::Pitch, 0.0L}.Means("Pin pitch within a row (e)"),
         {"Amax", &R::Amax, 0.0L},
         {"A1min", &R::A1min, 0.0L},
         {"AbsentPins", &R::AbsentPins, ""},
@@ -27,20 +30,12 @@ const TStoredFieldTable<TDIPPackageDefinition>& TDIPPackageDefinition::StoredFie
 
 const TStoredFieldTable<TDIPFootprintDefinition>& TDIPFootprintDefinition::StoredFields() {
     using R = TDIPFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
+    static const TStoredFieldTable<R> Table(WithOutlineFields<R>({
         {"DrillSize", &R::DrillSize, 0.0L},
-        {"X", &R::Xref, 0.0L},
-        {"Y", &R::Yref, 0.0L},
-        {"C", &R::Cref, 0.0L},
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+        TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad size along the row (X)"),
+        TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Pad size across the row (Y)"),
+        TStoredField<R>{"C", &R::Cref, 0.0L}.Means("Distance between the centres of the two pad rows (C)"),
+    }));
     return Table;
 }
 

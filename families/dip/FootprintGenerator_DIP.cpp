@@ -10,6 +10,7 @@
 #include "core/GridRounding.h"
 #include "core/Pin1Markers.h"
 #include "core/base/NumberText.h"
+#include "families/throughhole/ThroughHoleChecks.h"
 #include "families/throughhole/ThroughHoleDrawing.h"
 #include "families/throughhole/ThroughHoleLands.h"
 
@@ -26,9 +27,6 @@ constexpr int cFirstPegLeadDrillTenths = 4;
 // The notch in the silkscreen's top side.
 constexpr long double cNotchRadius = 0.635L;
 constexpr long double cNotchWidth = 0.2L;
-
-// An assembly edge this close to the origin's axis draws no assembly outline and no body.
-constexpr long double cDegenerateEdge = 0.001L;
 
 }  // namespace
 
@@ -63,9 +61,7 @@ bool TFootprintGenerator_DIP::CheckPackageValues() {
 bool TFootprintGenerator_DIP::CheckLandValues() {
     const TDIPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckStoredLengths(
-        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
-    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    CheckLengthsAndDrill(Checks, Fp);
     Checks.DrawableSize(Fp.Xref, "X");
     Checks.DrawableSize(Fp.Yref, "Y");
     Checks.Positive(Fp.Cref, "C");
@@ -79,7 +75,7 @@ void TFootprintGenerator_DIP::CalculateEverything() {
     Calc_Yref();
     Calc_Cref();
     Calc_AssemblyValues();
-    Calc_ComponentBodyValues();
+    Calc_BodyFromAssembly(*FootprintDef());
     Calc_SilkscreenValues();
     Calc_CourtyardExcess();
     Calc_CourtyardValues();
@@ -123,13 +119,6 @@ void TFootprintGenerator_DIP::Calc_AssemblyValues() {
         Fp.PackageType == eDIP_Normal && Pkg.cmin > 0 && Pkg.RowSpacing > 0 && Pkg.Emax > InsideLeads;
     Fp.Aref = RoundToGrid(BodyPastLeads ? InsideLeads : Pkg.Emax, 0.05L);
     Fp.Bref = RoundToGrid(Pkg.Dmax, 0.05L);
-}
-
-void TFootprintGenerator_DIP::Calc_ComponentBodyValues() {
-    TDIPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    Fp.ComponentBodyWidth = Fp.Aref;
-    Fp.ComponentBodyLength = Fp.Bref;
 }
 
 void TFootprintGenerator_DIP::Calc_SilkscreenValues() {
@@ -217,10 +206,7 @@ void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
             CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
     }
 
-    const bool BodyDrawable =
-        std::fabs(A.Left - OX) > cDegenerateEdge && std::fabs(A.Right - OX) > cDegenerateEdge &&
-        std::fabs(A.Top - OY) > cDegenerateEdge && std::fabs(A.Bottom - OY) > cDegenerateEdge;
-    if (BodyDrawable) {
+    if (BodyClearOfOrigin(A.Left, A.Top, A.Right, A.Bottom, OX, OY)) {
         if (Fp.AssemblyEnabled) {
             CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
                                        Fp.AssemblyWidth);

@@ -32,7 +32,6 @@ protected:
     void Calc_Yref();
     void Calc_Cref();
     void Calc_AssemblyValues();
-    void Calc_ComponentBodyValues();
     void Calc_SilkscreenValues();
     void Calc_CourtyardValues();
 

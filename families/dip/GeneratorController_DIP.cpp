@@ -53,16 +53,11 @@ bool TGeneratorController_DIP::FillGeneratorFromPackage(TMessageManager* AMessag
     SetAbsentPins(Fp, Pkg.AbsentPins);
 
     using R = TDIPFootprintDefinition;
-    using B = TFootprintDefinition;
     ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"DrillSize"}, {&R::DrillSizeGiven}},
-                                                    {{"Y"}, {&R::YrefGiven}},
-                                                    {{"C"}, {&R::CrefGiven}},
-                                                    {{"X"}, {&R::XrefGiven}},
-                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
-                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
-                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
-                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+                      WithOutlineOverrides<R>({{{"DrillSize"}, {&R::DrillSizeGiven}},
+                                               {{"Y"}, {&R::YrefGiven}},
+                                               {{"C"}, {&R::CrefGiven}},
+                                               {{"X"}, {&R::XrefGiven}}}));
     return Row.Passed() && Result;
 }
 

@@ -11,12 +11,6 @@ namespace {
 using TPackageField = TStoredField<TDPAKPackageDefinition>;
 using TFootprintField = TStoredField<TDPAKFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 std::vector<TFootprintField> StoredFootprintFields() {
     using R = TDPAKFootprintDefinition;
     using B = TFootprintDefinition;
@@ -24,13 +18,15 @@ std::vector<TFootprintField> StoredFootprintFields() {
     // before "CalculateFootprintNameAndDescription"), then the silkscreen's as well.
     std::vector<TFootprintField> Fields{
         NoColumn(TFootprintField{"PinCount", &R::Nref, 3}),
-        {"Z", &R::Zmax, 10.6L},
+        TFootprintField{"Z", &R::Zmax, 10.6L}.Means(
+            "Outer land span, outer end of the lead pads to the outer end of the tab pad (Z); "
+            "with G, Y1 and Y2"),
         NoColumn(TFootprintField{"G1", &R::G1min, 6.8L}),
         NoColumn(TFootprintField{"G2", &R::G2min, -3.2L}),
-        {"Y1", &R::Y1max, 1.9L},
-        {"Y2", &R::Y2max, 6.9L},
-        {"X1", &R::X1max, 0.95L},
-        {"X2", &R::X2max, 6.8L},
+        TFootprintField{"Y1", &R::Y1max, 1.9L}.Means("Lead pad length (Y1); with Z, G and Y2"),
+        TFootprintField{"Y2", &R::Y2max, 6.9L}.Means("Tab pad length (Y2); with Z, G and Y1"),
+        TFootprintField{"X1", &R::X1max, 0.95L}.Means("Lead pad width (X1)"),
+        TFootprintField{"X2", &R::X2max, 6.8L}.Means("Tab pad width (X2)"),
         NoColumn(TFootprintField{"C1", &R::C1ref, 4.35L}),
         NoColumn(TFootprintField{"C2", &R::C2ref, 1.85L}),
         NoColumn(TFootprintField{"Pref", &R::Pref, 2.28L}),
@@ -78,35 +74,41 @@ const TStoredFieldTable<TDPAKPackageDefinition>& TDPAKPackageDefinition::StoredF
     // The defaults describe one package: a D-PAK of three leads at pitch 2.28 mm, lead 2 trimmed
     // and the tab numbered 4.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Hmin", &R::Hmin, 9.55L},
+        TPackageField{"Hmin", &R::Hmin, 9.55L}.Means(
+            "Overall length, lead tips to the far end of the tab (H)"),
         {"Hmax", &R::Hmax, 9.85L},
         NoColumn(TPackageField{"S1min", &R::S1min, 7.55L}),
         NoColumn(TPackageField{"S1max", &R::S1max, 8.32L}),
         NoColumn(TPackageField{"S2min", &R::S2min, -2.45L}),
         NoColumn(TPackageField{"S2max", &R::S2max, -1.68L}),
-        {"Bmin", &R::Bmin, 0.65L},
+        TPackageField{"Bmin", &R::Bmin, 0.65L}.Means("Lead width (B)"),
         {"Bmax", &R::Bmax, 0.85L},
-        {"Dmin", &R::Dmin, 6.2L},
+        TPackageField{"Dmin", &R::Dmin, 6.2L}.Means("Body length, from the lead side to the tab side (D)"),
         {"Dmax", &R::Dmax, 6.2L},
-        {"Emin", &R::Emin, 6.72L},
+        TPackageField{"Emin", &R::Emin, 6.72L}.Means("Body width, along the lead column (E)"),
         {"Emax", &R::Emax, 6.72L},
-        {"Lmin", &R::Lmin, 0.5L},
+        TPackageField{"Lmin", &R::Lmin, 0.5L}.Means("Lead foot length (L)"),
         {"Lmax", &R::Lmax, 1.0L},
-        {"L2min", &R::L2min, 5.5L},
+        TPackageField{"L2min", &R::L2min, 5.5L}.Means(
+            "Tab length along the package (L2); without L2min and L2max, L3 plus L4"),
         {"L2max", &R::L2max, 6.0L},
-        {"B2min", &R::B2min, 6.22L},
+        TPackageField{"B2min", &R::B2min, 6.22L}.Means("Tab width (B2)"),
         {"B2max", &R::B2max, 6.72L},
-        {"L3min", &R::L3min, 1.17L},
+        TPackageField{"L3min", &R::L3min, 1.17L}.Means("Tab overhang beyond the body (L3)"),
         {"L3max", &R::L3max, 0.0L},
-        {"L4min", &R::L4min, 0.0L},
+        TPackageField{"L4min", &R::L4min, 0.0L}.Means(
+            "Tab length under the body (L4); with L3 it gives the tab length when the row has no "
+            "L2min, L2max"),
         {"L4max", &R::L4max, 0.0L},
         {"Amax", &R::Amax, 2.38L},
         {"A1min", &R::A1min, 0.0L},
         // A package list gives the pin count with the tab.
         NoColumn(TPackageField{"PinCount", &R::Nref, 3}),
-        {"TrimmedPins", &R::TrimmedPins, "2"},
-        {"TabNumber", &R::TabNumber, 4},
-        {"Pitch", &R::Pitch, 2.28L},
+        TPackageField{"TrimmedPins", &R::TrimmedPins, "2"}.Means(
+            "Lead numbers without a pad (trimmed leads), comma-separated; the column must be "
+            "there, the cell may be empty"),
+        TPackageField{"TabNumber", &R::TabNumber, 4}.Means("Pad number of the tab pad"),
+        TPackageField{"Pitch", &R::Pitch, 2.28L}.Means("Lead pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         {"JTmin", &B::JTmin, 0.36L},
@@ -152,7 +154,12 @@ const TStoredFieldTable<TDPAKFootprintDefinition>& TDPAKFootprintDefinition::Bat
     using R = TDPAKFootprintDefinition;
     static const TStoredFieldTable<R> Table([] {
         std::vector<TFootprintField> Fields = StoredFootprintFields();
-        Fields.insert(Fields.end(), {{"G", &R::Gmin, 0.0L}, {"C", &R::Cref, 0.0L}, {"AX", &R::AXref, 0.0L}});
+        Fields.insert(Fields.end(),
+                      {TFootprintField{"G", &R::Gmin, 0.0L}.Means(
+                           "Inner land span (G); with Z, Y1 and Y2, from which the pads follow"),
+                       TFootprintField{"C", &R::Cref, 0.0L}.Means(
+                           "Distance from the centre of the lead pads to the centre of the tab pad (C)"),
+                       {"AX", &R::AXref, 0.0L}});
         return Fields;
     }());
     return Table;

@@ -20,6 +20,20 @@ public:
     // still read to its end.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    // The goals and "AX" come only with other columns, so the column reference finds them asked
+    // for but not read: their units are given here.
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PinCount", "Number of pins, the tab included"},
+                {"JH1min", "Solder fillet goal at the heel of the leads", "mm"},
+                {"JH2min", "Solder fillet goal at the heel of the tab", "mm"},
+                {"JS1min", "Solder fillet goal at the side of the leads", "mm"},
+                {"JS2min", "Solder fillet goal at the side of the tab", "mm"},
+                {"AX",
+                 "Distance from the inner edge of the tab pad back to the near edge of the body (AX); read "
+                 "with A and B",
+                 "mm"}};
+    }
+
 protected:
     void CreateGenerator() override;
 };

@@ -20,9 +20,6 @@ using host::HostRef;
 
 namespace {
 
-// An assembly edge this close to the origin's axis draws no assembly outline and no body.
-constexpr long double cDegenerateEdge = 0.001L;
-
 // The mounting hole's copper ring is this much smaller than its hole.
 constexpr long double cMountingCopperInset = 0.3L;
 
@@ -34,35 +31,16 @@ constexpr uint8_t cBodyR = 50, cBodyG = 53, cBodyB = 67;
 
 }  // namespace
 
-TFootprintGenerator_FM::TFootprintGenerator_FM(const std::string& ADefsPrefix,
-                                               const HostRef<host::IExternalForm>& AModelPainter,
-                                               TExternalFormComponent* AModelPainterComponent,
-                                               bool CreateFrames, TStoreMode AStoreMode)
-    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
-
 long double TFootprintGenerator_FM::PinX(int32_t Pin) const {
     return DualRow() && IsOdd(Pin) ? -FootprintDef()->C2ref : 0.0L;
 }
 
 // ---- Calculation ----
 
-bool TFootprintGenerator_FM::CheckPackageValues() {
-    const TFMPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.PinCount(Pkg.PinCount, 1, cMaxThroughHolePinCount);
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    return Checks.Passed();
-}
-
 bool TFootprintGenerator_FM::CheckLandValues() {
     const TFMFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckStoredLengths(
-        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
-    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
-    Checks.DrawableSize(Fp.Xref, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    CheckPadValues(Checks);
     // The mounting hole's copper is smaller than its hole: a hole of 0.3 or less has none.
     if (Fp.Qref != 0 && Fp.DrillSizeP != 0 && !(Fp.DrillSizeP > cMountingCopperInset))
         Checks.Refuse(Fp.DrillSizeP, "DrillSizeP");
@@ -94,15 +72,6 @@ void TFootprintGenerator_FM::CalculateEverything() {
     FinishChain();
 }
 
-void TFootprintGenerator_FM::Calc_CourtyardExcess() { Calc_FixedCourtyardExcess(*FootprintDef()); }
-
-void TFootprintGenerator_FM::Calc_DrillSize() {
-    TFMFootprintDefinition& Fp = *FootprintDef();
-    const TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.DrillSizeGiven) return;
-    Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
-}
-
 // Only a flat package's tab is screwed to the board.
 void TFootprintGenerator_FM::Calc_DrillSizeP() {
     TFMFootprintDefinition& Fp = *FootprintDef();
@@ -118,27 +87,6 @@ void TFootprintGenerator_FM::Calc_Xref() {
     if (Fp.XrefGiven) return;
     const long double Pad = ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize);
     Fp.Xref = DualRow() ? Pad : PadTrimmedToPitch(Pad, Pkg.Pitch);
-}
-
-void TFootprintGenerator_FM::Calc_Yref() {
-    TFMFootprintDefinition& Fp = *FootprintDef();
-    const TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.YrefGiven) return;
-    Fp.Yref = 2 * ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize) - Fp.Xref;
-}
-
-void TFootprintGenerator_FM::Calc_Pref() {
-    TFMFootprintDefinition& Fp = *FootprintDef();
-    const TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.PrefGiven || !(Pkg.Pmin > 0 || Pkg.Pmax > 0)) return;
-    Fp.Pref = RoundToGrid(Mean(Pkg.Pmin, Pkg.Pmax), 0.05L);
-}
-
-void TFootprintGenerator_FM::Calc_Qref() {
-    TFMFootprintDefinition& Fp = *FootprintDef();
-    const TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.QrefGiven || !(Pkg.Qmin > 0 || Pkg.Qmax > 0)) return;
-    Fp.Qref = RoundToGrid(Mean(Pkg.Qmin, Pkg.Qmax), 0.05L);
 }
 
 // Standing: the row's distance from the tab's outer face; flat: from the mounting hole, plus the
@@ -176,20 +124,8 @@ void TFootprintGenerator_FM::Calc_C2ref() {
     Fp.C2ref = Fp.C1ref - Fp.Cref;
 }
 
-// Standing, the outline across the row is the body's thickness; flat, its whole length.
-void TFootprintGenerator_FM::Calc_AssemblyValues() {
-    TFMFootprintDefinition& Fp = *FootprintDef();
-    const TFMPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = RoundUpToGrid(Flat() ? Pkg.Dmax : Pkg.Hmax, 0.05L);
-    Fp.Bref = RoundUpToGrid(Pkg.Emax, 0.05L);
-}
-
-void TFootprintGenerator_FM::Calc_ComponentBodyValues() {
-    TFMFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    Fp.ComponentBodyWidth = Fp.Aref;
-    Fp.ComponentBodyLength = Fp.Bref;
+long double TFootprintGenerator_FM::AssemblyAcross() const {
+    return Flat() ? PackageDef()->Dmax : PackageDef()->Hmax;
 }
 
 // The tab is what the overall length has more than the body.
@@ -230,14 +166,13 @@ void TFootprintGenerator_FM::Calc_B2ref() {
 void TFootprintGenerator_FM::Calc_SilkscreenValues() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     const TFMPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
-    if (Flat()) {
-        Fp.R1ref = RoundUpToGrid(Pkg.Dmax + 0.8L, 0.1L);
-        Fp.R2ref = RoundUpToGrid(Pkg.Emax + 0.8L, 0.1L);
-    } else {
-        Fp.R1ref = RoundUpToGrid(Pkg.Hmax, 0.1L);
-        Fp.R2ref = RoundUpToGrid(Pkg.Emax, 0.1L);
+    if (!Flat()) {
+        TInLineGenerator::Calc_SilkscreenValues();
+        return;
     }
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundUpToGrid(Pkg.Dmax + 0.8L, 0.1L);
+    Fp.R2ref = RoundUpToGrid(Pkg.Emax + 0.8L, 0.1L);
 }
 
 void TFootprintGenerator_FM::Calc_MaxHeight() {
@@ -303,13 +238,7 @@ void TFootprintGenerator_FM::GenerateFootprintInPcbLibComponent(
 
     // K1 keeps the silkscreen off the pads at x = 0, K2 off those at x = -C2, K3 off the tab copper.
     TRect2f K1, K2, K3;
-    for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
-        if (IsAbsentPin(Pin)) continue;
-        const long double X = PinX(Pin), Y = -(Pin - 1) * Pkg.Pitch;
-        CreateThroughHolePad(PcbComp, InLinePadShape(Pin), X, Y, Fp.Yref, Fp.Xref, 0, IntToStr(Pin),
-                             Fp.DrillSize);
-        AddPadKeepOut(DualRow() && IsOdd(Pin) ? K2 : K1, X, Y, Fp.Yref, Fp.Xref);
-    }
+    PlaceInLinePads(PcbComp, K1, K2);
 
     const long double BT = OY + Fp.Bref / 2, BB = OY - Fp.Bref / 2;
     if (Fp.Qref != 0 && Fp.DrillSizeP != 0) {
@@ -327,9 +256,7 @@ void TFootprintGenerator_FM::GenerateFootprintInPcbLibComponent(
     if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, K1, K2, K3);
 
     const long double BL = Fp.Cref - Fp.Aref, BR = Fp.Cref;
-    const bool BodyDrawable = std::fabs(BL - OX) > cDegenerateEdge && std::fabs(BR - OX) > cDegenerateEdge &&
-                              std::fabs(BT - OY) > cDegenerateEdge && std::fabs(BB - OY) > cDegenerateEdge;
-    if (BodyDrawable) {
+    if (BodyClearOfOrigin(BL, BT, BR, BB, OX, OY)) {
         if (Fp.AssemblyEnabled) DrawAssembly(PcbComp);
         if (Fp.ComponentBodyEnabled) DrawBody(PcbComp);
     }
@@ -431,7 +358,6 @@ void TFootprintGenerator_FM::DrawAssembly(const HostRef<host::IPCB_LibComponent>
 }
 
 void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    const TFMPackageDefinition& Pkg = *PackageDef();
     const TFMFootprintDefinition& Fp = *FootprintDef();
     const TV6_Layer Layer = Fp.ComponentBodyLayer;
     const long double OY = OriginY();
@@ -443,13 +369,7 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
 
     // Flat leads bend down from the body's end; standing ones go straight down, or jog from under
     // the body's middle to the second row.
-    const long double LeadStart = Flat() ? BL : (DualRow() ? Fp.Cref - Fp.Aref / 2 : 0);
-    for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
-        if (IsAbsentPin(Pin)) continue;
-        const long double Y = -(Pin - 1) * Pkg.Pitch;
-        CreateThroughHoleBodyInComponent(PcbComp, Flat() ? 0 : 1, Layer, PinX(Pin), Y, LeadStart, Y, Standoff,
-                                         Height, Fp.DrillSize, Fp.PinWidth, Fp.PinWidth1, Fp.PinThickness);
-    }
+    DrawInLineLeads(PcbComp, Flat() ? 0 : 1, Flat() ? BL : (DualRow() ? Fp.Cref - Fp.Aref / 2 : 0));
 
     const auto Extrude = [&](const std::vector<TPoint2f>& Outline, long double From, long double To,
                              uint8_t R, uint8_t G, uint8_t B) {

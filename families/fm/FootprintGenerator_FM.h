@@ -11,41 +11,33 @@
 // <name>" (code 0), and nothing is drawn.
 #pragma once
 
-#include "core/FamilyGenerator.h"
 #include "core/Geometry.h"
 #include "families/fm/Definitions_FM.h"
+#include "families/throughhole/InLineGenerator.h"
 
 namespace tessaly {
 
-class TFootprintGenerator_FM : public TFamilyGenerator<TFMPackageDefinition, TFMFootprintDefinition> {
+class TFootprintGenerator_FM : public TInLineGenerator<TFMPackageDefinition, TFMFootprintDefinition> {
 public:
-    TFootprintGenerator_FM(const std::string& ADefsPrefix,
-                           const host::HostRef<host::IExternalForm>& AModelPainter,
-                           TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
-                           TStoreMode AStoreMode = eStoreMode_Batch);
+    using TInLineGenerator::TInLineGenerator;
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
     // The x of a lead pad: in a dual-row package the odd pins lie in the row away from the tab.
-    long double PinX(int32_t Pin) const;
+    long double PinX(int32_t Pin) const override;
 
 protected:
-    // 0.25 whatever the density level.
-    void Calc_CourtyardExcess() override;
+    bool InSecondRow(int32_t Pin) const override { return DualRow() && IsOdd(Pin); }
+    // Standing, the outline across the row is the body's thickness; flat, its whole length.
+    long double AssemblyAcross() const override;
 
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
-    void Calc_DrillSize();
     void Calc_DrillSizeP();
     void Calc_Xref();
-    void Calc_Yref();
-    void Calc_Pref();
-    void Calc_Qref();
     void Calc_Cref();
     void Calc_C1ref();
     void Calc_C2ref();
-    void Calc_AssemblyValues();
-    void Calc_ComponentBodyValues();
     void Calc_L2ref();
     void Calc_H1ref();
     void Calc_PinDimensions();
@@ -55,7 +47,6 @@ protected:
     void Calc_StandoffHeight();
     void Calc_CourtyardValues();
 
-    bool CheckPackageValues();
     bool CheckLandValues() override;
 
 private:

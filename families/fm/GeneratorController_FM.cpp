@@ -124,28 +124,19 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     SetAbsentPins(Fp, Pkg.AbsentPins);
 
     using R = TFMFootprintDefinition;
-    using B = TFootprintDefinition;
     ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
-                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
-                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
-                                                    {{"Y"}, {&R::YrefGiven}},
-                                                    {{"L2"}, {&R::L2refGiven}},
-                                                    {{"DrillSizeP"}, {&R::DrillSizePGiven}},
-                                                    {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
-                                                    {{"C1"}, {&R::C1refGiven}},
-                                                    {{"C2"}, {&R::C2refGiven}}});
+                      HeightAndDrillOverrides<R>({{{"Y"}, {&R::YrefGiven}},
+                                                  {{"L2"}, {&R::L2refGiven}},
+                                                  {{"DrillSizeP"}, {&R::DrillSizePGiven}},
+                                                  {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
+                                                  {{"C1"}, {&R::C1refGiven}},
+                                                  {{"C2"}, {&R::C2refGiven}}}));
     // A second row's distance is measured against the first's ("C" becomes required).
     if (Row.Exists("C") || Fp.C1refGiven || Fp.C2refGiven) {
         Fp.CrefGiven = true;
         Row.Read(Fp, "C");
     }
-    ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"X"}, {&R::XrefGiven}},
-                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
-                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
-                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
-                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, WithOutlineOverrides<R>({{{"X"}, {&R::XrefGiven}}}));
     if (Row.Exists("H1")) {
         Fp.H1refGiven = true;
         // The tab is part of the body's thickness.

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TLeadlessCCPackageDefinition>;
 using TFootprintField = TStoredField<TLeadlessCCFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -24,30 +18,31 @@ const TStoredFieldTable<TLeadlessCCPackageDefinition>& TLeadlessCCPackageDefinit
     using B = TPackageDefinition;
     // The defaults describe one package: a 20-terminal LCC of pitch 1.27 mm, 8.89 mm square.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Dmin", &R::Dmin, 8.69L},
+        TPackageField{"Dmin", &R::Dmin, 8.69L}.Means("Body length, top to bottom (D)"),
         {"Dmax", &R::Dmax, 9.09L},
         NoColumn(TPackageField{"D1min", &R::D1min, 5.91L}),
         NoColumn(TPackageField{"D1max", &R::D1max, 6.43L}),
-        {"Emin", &R::Emin, 8.69L},
+        TPackageField{"Emin", &R::Emin, 8.69L}.Means("Body width, left to right (E)"),
         {"Emax", &R::Emax, 9.09L},
         NoColumn(TPackageField{"E1min", &R::E1min, 5.91L}),
         NoColumn(TPackageField{"E1max", &R::E1max, 6.43L}),
-        {"E2min", &R::E2min, 0.0L},
+        TPackageField{"E2min", &R::E2min, 0.0L}.Means(
+            "Thermal pad width, left to right (E2); all four E2 and D2 values, or none"),
         {"E2max", &R::E2max, 0.0L},
-        {"D2min", &R::D2min, 0.0L},
+        TPackageField{"D2min", &R::D2min, 0.0L}.Means("Thermal pad length, top to bottom (D2)"),
         {"D2max", &R::D2max, 0.0L},
-        {"Bmin", &R::Bmin, 0.56L},
+        TPackageField{"Bmin", &R::Bmin, 0.56L}.Means("Terminal width (B)"),
         {"Bmax", &R::Bmax, 1.04L},
-        {"Lmin", &R::Lmin, 1.15L},
+        TPackageField{"Lmin", &R::Lmin, 1.15L}.Means("Terminal length (L)"),
         {"Lmax", &R::Lmax, 1.39L},
-        {"L1min", &R::L1min, 1.96L},
+        TPackageField{"L1min", &R::L1min, 1.96L}.Means("Length of the pin 1 terminal (L1)"),
         {"L1max", &R::L1max, 2.36L},
         TPackageField{"Amax", &R::Amax, 2.23L}.WithColumn("A2max"),
         TPackageField{"A1max", &R::A1max, 2.54L}.WithColumn("Amax"),
         NoColumn(TPackageField{"A2min", &R::A2min, 0.0L}),
         {"PinCountD", &R::NDref, 5},
         {"PinCountE", &R::NEref, 5},
-        {"Pitch", &R::Pitch, 1.27L},
+        TPackageField{"Pitch", &R::Pitch, 1.27L}.Means("Terminal pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         NoColumn(TPackageField{"CD", &R::CD, 0.4L}),

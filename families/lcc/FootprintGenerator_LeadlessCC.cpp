@@ -14,6 +14,7 @@
 #include "core/FootprintUtilities.h"
 #include "core/GridRounding.h"
 #include "core/QuadDrawing.h"
+#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -77,47 +78,21 @@ std::unique_ptr<QImage> TFootprintGenerator_LeadlessCC::GetState_PackageBitmap()
 }
 
 bool TFootprintGenerator_LeadlessCC::ValidatePin1Location() const {
-    const std::string& Pin1 = FootprintDef()->Pin1;
-    return Pin1 == cPin1_SideOfD || (Pin1 == cPin1_CentreOfE && IsOdd(PackageDef()->NEref));
+    return Pin1LocationDrawable(FootprintDef()->Pin1, cPin1_SideOfD, cPin1_CentreOfE, PackageDef()->NEref);
 }
 
 // ---- Checks ----
 
 // A side without terminals would leave the pad numbers to wrap at a count of nothing.
-bool TFootprintGenerator_LeadlessCC::CheckPackageValues() {
-    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.PinCount(Pkg.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
-    Checks.PinCount(Pkg.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
-}
+bool TFootprintGenerator_LeadlessCC::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_LeadlessCC::CheckLandValues() {
     const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    Checks.PinCount(Fp.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
-    Checks.PinCount(Fp.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
-    Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
     if (Fp.Pin1 == cPin1_CentreOfE) Checks.DrawableSize(Fp.Y1ref, "Y1ref");
-    Checks.HostLengths({{"CE", Fp.CEref},
-                        {"CD", Fp.CDref},
-                        {"TEref", Fp.TEref},
-                        {"TDref", Fp.TDref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"E2t", Fp.E2tref},
-                        {"D2t", Fp.D2tref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}, {"TEref", Fp.TEref}, {"TDref", Fp.TDref}});
+    CheckOutlineLengths(Checks, Fp, true);
     return Checks.Passed();
 }
 
@@ -189,48 +164,25 @@ void TFootprintGenerator_LeadlessCC::Calc_ComponentBodyValues() {
 }
 
 void TFootprintGenerator_LeadlessCC::Calc_CompTolerances() {
-    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
-    TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateCompTolerances) return;
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
-    if (!Fp.ZmaxGiven) {
-        Pkg.CE = Pkg.Emax - Pkg.Emin;
-        Pkg.CD = Pkg.Dmax - Pkg.Dmin;
-    }
-    if (!Fp.GminGiven) {
-        Pkg.CSD = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, LRange);
-        Pkg.CSE = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, LRange);
-    }
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef());
 }
 
-// The spacing of the terminals' inner ends across each direction.
+// The spacing of the terminals' inner ends across each direction, kept in E1 and D1.
 void TFootprintGenerator_LeadlessCC::Calc_HeelSpacings() {
-    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
     TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.E1min = Pkg.Emin - 2 * Pkg.Lmax;
-    Pkg.E1max = Pkg.E1min + Pkg.CSE;
-    Pkg.D1min = Pkg.Dmin - 2 * Pkg.Lmax;
-    Pkg.D1max = Pkg.D1min + Pkg.CSD;
+    Calc_QuadHeelSpacings(Pkg, *FootprintDef(), Pkg.E1min, Pkg.E1max, Pkg.D1min, Pkg.D1max);
 }
 
 // The heel goal at the body edge.
 void TFootprintGenerator_LeadlessCC::Calc_Zmax() {
-    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    if (Fp.ZmaxGiven) return;
-    Fp.ZEmax = RoundToGrid(ToeLandSpan(Pkg.Emin, Pkg.JHmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
-    Fp.ZDmax = RoundToGrid(ToeLandSpan(Pkg.Dmin, Pkg.JHmin, Pkg.CD, Pkg.F, Pkg.P), 0.05L);
+    Calc_QuadZmax(*FootprintDef(), Pkg, Pkg.JHmin, RoundToGrid);
 }
 
 // The toe goal at the terminals' inner ends; no lower limit and no warning.
 void TFootprintGenerator_LeadlessCC::Calc_Gmin() {
-    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    if (Fp.GminGiven) return;
-    Fp.GEmin = RoundToGrid(HeelLandSpan(Pkg.E1max, Pkg.JTmin, Pkg.CSE, Pkg.F, Pkg.P), 0.05L);
-    Fp.GDmin = RoundToGrid(HeelLandSpan(Pkg.D1max, Pkg.JTmin, Pkg.CSD, Pkg.F, Pkg.P), 0.05L);
+    Calc_QuadGmin(*FootprintDef(), Pkg, Pkg.E1max, Pkg.D1max, Pkg.JTmin, RoundToGrid, 0.05L);
 }
 
 // Always; the silkscreen's corner marks are measured from these.
@@ -241,20 +193,10 @@ void TFootprintGenerator_LeadlessCC::Calc_Tref() {
     Fp.TDref = RoundToGrid((Pkg.NDref - 1) * Pkg.Pitch, 0.01L);
 }
 
-// The thermal land keeps 0.3 mm to the inner edge of each pad row and is never negative.
 void TFootprintGenerator_LeadlessCC::Calc_ThermalPad() {
     TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
-    if (!Pkg.ThermalPadExists || std::fabs(Pkg.E2max) <= 0.01L || std::fabs(Pkg.D2max) <= 0.01L) {
-        Fp.E2tref = 0;
-        Fp.D2tref = 0;
-    } else {
-        Fp.E2tref = std::min(RoundToGrid(Pkg.E2max, 0.01L), Fp.GEmin - 0.6L);
-        Fp.D2tref = std::min(RoundToGrid(Pkg.D2max, 0.01L), Fp.GDmin - 0.6L);
-    }
-    if (!(Fp.E2tref > 0)) Fp.E2tref = 0;
-    if (!(Fp.D2tref > 0)) Fp.D2tref = 0;
+    Calc_ThermalLand(Fp, Pkg.ThermalPadExists, Pkg.E2max, Pkg.D2max, Fp.GEmin, Fp.GDmin);
 }
 
 void TFootprintGenerator_LeadlessCC::Calc_Xmax() {
@@ -278,12 +220,7 @@ void TFootprintGenerator_LeadlessCC::Calc_Yref() {
         Fp.Y1ref = Fp.Yref + cMaxPin1PadExtension;
 }
 
-void TFootprintGenerator_LeadlessCC::Calc_Cref() {
-    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.CEref = Fp.Yref + Fp.GEmin;
-    Fp.CDref = Fp.Yref + Fp.GDmin;
-}
+void TFootprintGenerator_LeadlessCC::Calc_Cref() { Calc_QuadCref(*FootprintDef()); }
 
 // The body outline on the 0.1 grid, 0.1 beyond it on each side.
 void TFootprintGenerator_LeadlessCC::Calc_SilkscreenValues() {
@@ -296,9 +233,7 @@ void TFootprintGenerator_LeadlessCC::Calc_SilkscreenValues() {
 
 void TFootprintGenerator_LeadlessCC::Calc_CourtyardValues() {
     TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.ZEmax + 2 * Fp.CYExcess;
-    Fp.V2ref = Fp.ZDmax + 2 * Fp.CYExcess;
+    Calc_QuadCourtyard(Fp, Fp.ZEmax, Fp.ZDmax);
 }
 
 // ---- Name, description, model ----
@@ -310,11 +245,10 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    Fp.Footprint = Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : "") + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
-                   IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" + IntToStr(Hundredths(Pkg.A1max)) +
-                   (Pkg.ThermalPadExists ? "_HS" : "") + "-" + IntToStr(Pins) +
-                   DensityLevelLetter(Pkg.DensityLevel);
+    Fp.Footprint =
+        QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : ""), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax),
+                        Mean(Pkg.Dmin, Pkg.Dmax), Pkg.A1max, Pkg.ThermalPadExists ? "_HS" : "", Pins,
+                        DensityLevelLetter(Pkg.DensityLevel));
 }
 
 // The pin count without the thermal pad; the pad's sizes whatever they are, zero included.
@@ -323,13 +257,11 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintDescription() {
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    std::string Thermal;
-    if (Pkg.ThermalPadExists)
-        Thermal = ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
     Fp.Description = Prefix() + ", " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
                      "-Pins, Body " + FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "x" +
                      FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "mmx" + FormatFixed(Pkg.A1max, 2) +
-                     "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) + "mm" + Thermal + ", " +
+                     "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) + "mm" +
+                     ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref) + ", " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
 

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TMELFComponentsPackageDefinition>;
 using TFootprintField = TStoredField<TMELFComponentsFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -26,13 +20,13 @@ const TStoredFieldTable<TMELFComponentsPackageDefinition>& TMELFComponentsPackag
     using B = TPackageDefinition;
     // The defaults describe a MiniMELF diode, 3.5 x 1.65 mm.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Lmin", &R::Lmin, 3.3L},
+        TPackageField{"Lmin", &R::Lmin, 3.3L}.Means("Body length, end cap to end cap (L)"),
         {"Lmax", &R::Lmax, 3.7L},
-        {"Wmin", &R::Wmin, 1.6L},
+        TPackageField{"Wmin", &R::Wmin, 1.6L}.Means("Body diameter (W); also the height"),
         {"Wmax", &R::Wmax, 1.7L},
         NoColumn(TPackageField{"Smin", &R::Smin, 2.2L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 2.65L}),
-        {"Tmin", &R::Tmin, 0.41L},
+        TPackageField{"Tmin", &R::Tmin, 0.41L}.Means("End cap (band) length (T)"),
         {"Tmax", &R::Tmax, 0.55L},
         // A package row gives no height and no standoff: the height is the diameter.
         NoColumn(TPackageField{"Amax", &R::Amax, 1.7L}),

@@ -18,17 +18,9 @@ using host::HostRef;
 namespace {
 
 // Captions after "MELF Component", and the instructions, in page order.
-constexpr std::array<TPageText, 9> cPageTexts = {{
-    {"Package Dimensions", "Enter the required package values."},
-    {"Package Heel Spacing", "Enter the required heel spacing values."},
-    cPage_SolderFillets,
-    {"Component Tolerances", "Enter the required component tolerance values."},
-    cPage_IPCTolerances,
-    cPage_FootprintDimensions,
-    cPage_SilkscreenDimensions,
-    cPage_MechanicalInformation,
-    cPage_FootprintDescription,
-}};
+constexpr std::array<TPageText, 9> cPageTexts =
+    TwoTerminalPageTexts({"Package Heel Spacing", "Enter the required heel spacing values."},
+                         "Enter the required component tolerance values.");
 
 constexpr std::array<const char*, 2> cSubTypePrefixes = {"DIOMELF", "RESMELF"};
 constexpr std::array<const char*, 2> cSubTypeTexts = {"MELF Diode", "MELF Resistor"};
@@ -50,13 +42,7 @@ TFootprintGenerator_MELFComponents::TFootprintGenerator_MELFComponents(
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
     : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPadShape(host::eRectangular);
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "MELF Component");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("DIOMELF3516N");
-    // Last: the first page calculates when it is made.
-    if (CreateFrames) CreatePages("MELFComponents");
+    SetUpPages(cPageTexts, "MELF Component", "DIOMELF3516N", "MELFComponents", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_MELFComponents::PageTexts() { return cPageTexts; }
@@ -96,14 +82,6 @@ TTwoTerminalInputs TFootprintGenerator_MELFComponents::LandInputs() const {
 
 TFilletGoalRow TFootprintGenerator_MELFComponents::FilletGoals(int32_t DensityLevel) const {
     return MELFFilletGoals[static_cast<size_t>(DensityLevel)];
-}
-
-bool TFootprintGenerator_MELFComponents::CheckPackageValues() {
-    const TMELFComponentsPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
 }
 
 void TFootprintGenerator_MELFComponents::Calc_CompTolerances() {
@@ -224,14 +202,8 @@ void TFootprintGenerator_MELFComponents::GenerateFootprintInPcbLibComponent(
     RequireDrawableValues();
 
     const TMELFComponentsFootprintDefinition& Fp = *FootprintDef();
-    const long double C = Fp.Cref;
-    const long double X = Fp.Xmax;
-    const long double OX = C / 2;
-    const long double OY = -X / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
-
-    PlaceTwoTerminalLands(PcbComp, Fp.PadShape, C, X, Fp.Yref, OY);
+    PlaceCentredLands(PcbComp, Fp.PadShape);
+    const long double OX = OriginX(), OY = OriginY();
 
     if (Fp.SilkscreenEnabled) {
         const long double S = Fp.SilkscreenWidth;

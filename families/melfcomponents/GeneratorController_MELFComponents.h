@@ -17,6 +17,11 @@ public:
     // the same.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PackageType", "D diode, R resistor (either letter case)"},
+                {"Cathode", "Cathode terminal of a diode: 1 or 2; not read for a resistor"}};
+    }
+
 protected:
     void CreateGenerator() override;
 };

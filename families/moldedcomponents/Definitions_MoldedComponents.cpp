@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TMoldedComponentsPackageDefinition>;
 using TFootprintField = TStoredField<TMoldedComponentsFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -27,15 +21,16 @@ TMoldedComponentsPackageDefinition::StoredFields() {
     using B = TPackageDefinition;
     // The defaults describe a 3.2 x 1.6 mm molded capacitor (tantalum case A), 1.8 mm high.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Lmin", &R::Lmin, 3.0L},
+        TPackageField{"Lmin", &R::Lmin, 3.0L}.Means(
+            "Body length, end to end of the molded body along the terminals (L)"),
         {"Lmax", &R::Lmax, 3.4L},
-        {"Wmin", &R::Wmin, 1.4L},
+        TPackageField{"Wmin", &R::Wmin, 1.4L}.Means("Body width (W)"),
         {"Wmax", &R::Wmax, 1.8L},
         NoColumn(TPackageField{"Smin", &R::Smin, 0.8L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 1.74L}),
-        {"Tmin", &R::Tmin, 0.5L},
+        TPackageField{"Tmin", &R::Tmin, 0.5L}.Means("Termination length under the body, along L (T)"),
         {"Tmax", &R::Tmax, 1.1L},
-        {"TWmin", &R::TWmin, 1.17L},
+        TPackageField{"TWmin", &R::TWmin, 1.17L}.Means("Termination width, across L (TW)"),
         {"TWmax", &R::TWmax, 1.21L},
         {"Amax", &R::Amax, 1.8L},
         // A package row gives no standoff.

@@ -19,17 +19,9 @@ using host::HostRef;
 namespace {
 
 // Captions after "Molded Component", and the instructions, in page order.
-constexpr std::array<TPageText, 9> cPageTexts = {{
-    {"Package Dimensions", "Enter the required package values."},
-    {"Package Toe Spacing", "Enter the required heel spacing values."},
-    cPage_SolderFillets,
-    {"Component Tolerances", "Enter the required component tolerance values."},
-    cPage_IPCTolerances,
-    cPage_FootprintDimensions,
-    cPage_SilkscreenDimensions,
-    cPage_MechanicalInformation,
-    cPage_FootprintDescription,
-}};
+constexpr std::array<TPageText, 9> cPageTexts =
+    TwoTerminalPageTexts({"Package Toe Spacing", "Enter the required heel spacing values."},
+                         "Enter the required component tolerance values.");
 
 constexpr std::array<const char*, 3> cSubTypePrefixes = {"CAPM", "INDM", "DIOM"};
 constexpr std::array<const char*, 3> cSubTypeTexts = {"Molded Capacitor", "Molded Inductor", "Molded Diode"};
@@ -52,13 +44,7 @@ TFootprintGenerator_MoldedComponents::TFootprintGenerator_MoldedComponents(
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
     : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPadShape(host::eRectangular);
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "Molded Component");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("CAPM3216X18N");
-    // Last: the first page calculates when it is made.
-    if (CreateFrames) CreatePages("MoldedComponents");
+    SetUpPages(cPageTexts, "Molded Component", "CAPM3216X18N", "MoldedComponents", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_MoldedComponents::PageTexts() { return cPageTexts; }
@@ -101,14 +87,6 @@ TTwoTerminalInputs TFootprintGenerator_MoldedComponents::LandInputs() const {
 
 TFilletGoalRow TFootprintGenerator_MoldedComponents::FilletGoals(int32_t DensityLevel) const {
     return MoldedBodyFilletGoals[static_cast<size_t>(DensityLevel)];
-}
-
-bool TFootprintGenerator_MoldedComponents::CheckPackageValues() {
-    const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
 }
 
 void TFootprintGenerator_MoldedComponents::Calc_CompTolerances() {
@@ -202,12 +180,9 @@ void TFootprintGenerator_MoldedComponents::GenerateFootprintInPcbLibComponent(
     const long double C = Fp.Cref;
     const long double X = Fp.Xmax;
     const long double Y = Fp.Yref;
-    const long double OX = C / 2;
-    const long double OY = -X / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
 
-    PlaceTwoTerminalLands(PcbComp, Fp.PadShape, C, X, Y, OY);
+    PlaceCentredLands(PcbComp, Fp.PadShape);
+    const long double OX = OriginX(), OY = OriginY();
 
     if (Fp.SilkscreenEnabled) {
         const long double SW = Fp.SilkscreenWidth;

@@ -17,6 +17,11 @@ public:
     // the same. The standoff keeps its start value.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PackageType", "C capacitor, I inductor, D diode (either letter case)"},
+                {"PolarityPin", "Terminal with the polarity mark: empty, 1 or 2; a diode's cathode, 1 or 2"}};
+    }
+
 protected:
     void CreateGenerator() override;
 };

@@ -1,7 +1,8 @@
 // The batch conventions that the controllers of the no-lead families share, on TBatchRow: a column
-// that names a choice, the thermal pad's package ranges and its via, mask and paste columns, the
-// periphery goal of the pull-back families, the fillet goals that land values may stand in for, and
-// a pin count that the family can place.
+// that names a choice, the thermal pad's package ranges, the periphery goal of the pull-back
+// families, the fillet goals that land values may stand in for, and a pin count that the family can
+// place. The thermal pad's via, mask and paste columns are read as the quad families read them
+// (batch/controllers/FamilyColumns.h: ThermalPadColumns, ReadThermalPadColumns).
 //
 // A controller keeps its own columns, their order and the groups its Part gives; these readings add
 // their messages to the row as TBatchRow does (missing values code 1, bad values code 0, the fillet
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "batch/controllers/BatchRow.h"
+#include "batch/controllers/FamilyColumns.h"
 #include "core/Definitions_BaseTypes.h"
 
 namespace tessaly {
@@ -38,17 +40,6 @@ bool CheckPinCountColumn(TBatchRow& Row, std::string_view Column, int32_t Count,
 // every column of Ranges is read (required) in their order.
 template <class TRecord>
 void ReadThermalPadRanges(TBatchRow& Row, TRecord& Package, std::initializer_list<std::string_view> Ranges);
-
-// The columns of the thermal pad's vias, masks and paste windows, in the base footprint record:
-// "ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder", "X2Y2_Solder", "XY_Paste",
-// "X2Y2_Paste", "X_Paste", "Y_Paste", "X2_Paste", "Y2_Paste", "FillCountE", "FillCountD",
-// "Fill_Gap". The options store keeps none of them; start values are not used.
-const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns();
-
-// The quad families' reading of those columns: each of the vias and masks when the row has it; the
-// pairs "X_Paste"/"Y_Paste", "X2_Paste"/"Y2_Paste", "FillCountE"/"FillCountD" whole when the row has
-// either half; "Fill_Gap" when the row has it, else Fill_Gap := 0.2.
-void ReadThermalPadColumns(TBatchRow& Row, TFootprintDefinition& Footprint);
 
 // The pull-back families' goal: when the row has "Periphery", it is read into Record's field of that
 // column and the chain keeps it (CalculateFootprintValuesFromFillets := false).

@@ -77,9 +77,7 @@ bool TFootprintGenerator_PCY::CheckLandValues() {
     const TPCYPackageDefinition& Pkg = *PackageDef();
     const TPCYFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckStoredLengths(
-        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
-    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    CheckLengthsAndDrill(Checks, Fp);
     Checks.DrawableSize(Fp.Xref, "X");
     Checks.DrawableSize(Fp.Yref, "Y");
     Checks.DrawableSize(Fp.Dmax, "D");
@@ -101,7 +99,7 @@ void TFootprintGenerator_PCY::CalculateEverything() {
     Calc_DrillSize();
     Calc_Pads();
     Calc_AssemblyValues();
-    Calc_ComponentBodyValues();
+    Calc_BodyFromAssembly(*FootprintDef());
     Calc_PinDimensions();
     Calc_SilkscreenValues();
     Calc_Heights();
@@ -151,13 +149,6 @@ void TFootprintGenerator_PCY::Calc_AssemblyValues() {
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
     Fp.Aref = RoundUpToGrid(Pkg.Emax, 0.05L);
     Fp.Bref = RoundUpToGrid(Pkg.Dmax, 0.05L);
-}
-
-void TFootprintGenerator_PCY::Calc_ComponentBodyValues() {
-    TPCYFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    Fp.ComponentBodyWidth = Fp.Aref;
-    Fp.ComponentBodyLength = Fp.Bref;
 }
 
 // Without the lead's sizes, a given drill stands for them.

@@ -43,7 +43,6 @@ protected:
     // Round pads; on a straight column too tight for them, narrowed along it and widened across.
     void Calc_Pads();
     void Calc_AssemblyValues();
-    void Calc_ComponentBodyValues();
     void Calc_PinDimensions();
     void Calc_SilkscreenValues();
     void Calc_Heights();

@@ -50,19 +50,11 @@ bool TGeneratorController_PCY::FillGeneratorFromPackage(TMessageManager* AMessag
     Fp.SetMaxHeight(Pkg.Amax);
 
     using R = TPCYFootprintDefinition;
-    using B = TFootprintDefinition;
     ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
-                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
-                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
-                                                    {{"D"}, {&R::DmaxGiven}},
-                                                    {{"E"}, {&R::EmaxGiven}},
-                                                    {{"X", "Y"}, {&R::XrefGiven, &R::YrefGiven}},
-                                                    {{"r"}, {&R::RrefGiven}},
-                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
-                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
-                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
-                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+                      ThroughHoleLandOverrides<R>({{{"D"}, {&R::DmaxGiven}},
+                                                   {{"E"}, {&R::EmaxGiven}},
+                                                   {{"X", "Y"}, {&R::XrefGiven, &R::YrefGiven}},
+                                                   {{"r"}, {&R::RrefGiven}}}));
     return Row.Passed() && Result;
 }
 

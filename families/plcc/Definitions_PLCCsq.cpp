@@ -10,12 +10,6 @@ namespace {
 using TPackageField = TStoredField<TPLCCPackageDefinition>;
 using TFootprintField = TStoredField<TPLCCFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 // The E side of each range and the D side whose value it takes when the store has none.
 struct TSquarePair {
     const char* EName;
@@ -44,27 +38,34 @@ const TStoredFieldTable<TPLCCPackageDefinition>& TPLCCPackageDefinition::StoredF
         NoColumn(TPackageField{"SDmax", &R::SDmax, 6.53L}),
         NoColumn(TPackageField{"SEmin", &R::SEmin, 5.78L}),
         NoColumn(TPackageField{"SEmax", &R::SEmax, 6.53L}),
-        {"Bmin", &R::Bmin, 0.33L},
+        TPackageField{"Bmin", &R::Bmin, 0.33L}.Means("Lead width (B)"),
         {"Bmax", &R::Bmax, 0.53L},
-        {"Lmin", &R::Lmin, 1.5L},
+        TPackageField{"Lmin", &R::Lmin, 1.5L}.Means(
+            "Lead length (L); without Lmin and Lmax the pads are placed from the spans and E2, D2"),
         {"Lmax", &R::Lmax, 2.0L},
-        {"Dmin", &R::Dmin, 9.78L},
+        TPackageField{"Dmin", &R::Dmin, 9.78L}.Means(
+            "Lead span, outside to outside of the top and bottom lead rows (D)"),
         {"Dmax", &R::Dmax, 10.03L},
-        {"Emin", &R::Emin, 9.78L},
+        TPackageField{"Emin", &R::Emin, 9.78L}.Means(
+            "Lead span, outside to outside of the left and right lead columns (E)"),
         {"Emax", &R::Emax, 10.03L},
-        {"D1min", &R::D1min, 8.89L},
+        TPackageField{"D1min", &R::D1min, 8.89L}.Means("Body size, top to bottom (D1)"),
         {"D1max", &R::D1max, 9.04L},
-        {"E1min", &R::E1min, 8.89L},
+        TPackageField{"E1min", &R::E1min, 8.89L}.Means("Body size, left to right (E1)"),
         {"E1max", &R::E1max, 9.04L},
-        {"D2min", &R::D2min, 7.87L},
+        TPackageField{"D2min", &R::D2min, 7.87L}.Means(
+            "Row spacing: centre distance of the top and bottom lead rows where the J leads rest "
+            "on the board (D2); read when the row gives neither Lmin nor Lmax"),
         {"D2max", &R::D2max, 7.87L},
-        {"E2min", &R::E2min, 7.87L},
+        TPackageField{"E2min", &R::E2min, 7.87L}.Means(
+            "Row spacing: centre distance of the left and right lead columns where the J leads "
+            "rest on the board (E2); read when the row gives neither Lmin nor Lmax"),
         {"E2max", &R::E2max, 7.87L},
         {"Amax", &R::Amax, 4.57L},
         {"A1min", &R::A1min, 0.58L},
         {"PinCountD", &R::NDref, 5},
         {"PinCountE", &R::NEref, 5},
-        {"Pitch", &R::Pitch, 1.27L},
+        TPackageField{"Pitch", &R::Pitch, 1.27L}.Means("Lead pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         {"JTmin", &B::JTmin, -0.22L},

@@ -16,6 +16,7 @@
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
 #include "core/QuadDrawing.h"
+#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -90,42 +91,20 @@ std::unique_ptr<QImage> TFootprintGenerator_PLCCsq::GetState_PackageBitmap() {
 }
 
 bool TFootprintGenerator_PLCCsq::ValidatePin1Location() const {
-    const std::string& Pin1 = FootprintDef()->Pin1;
-    return Pin1 == cPin1_Side || (Pin1 == cPin1_Centre && IsOdd(PackageDef()->NEref));
+    return Pin1LocationDrawable(FootprintDef()->Pin1, cPin1_Side, cPin1_Centre, PackageDef()->NEref);
 }
 
 // ---- Checks ----
 
 // A side without leads would leave the pad numbers to divide by a count of nothing.
-bool TFootprintGenerator_PLCCsq::CheckPackageValues() {
-    const TPLCCPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.PinCount(Pkg.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
-    Checks.PinCount(Pkg.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
-}
+bool TFootprintGenerator_PLCCsq::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_PLCCsq::CheckLandValues() {
     const TPLCCFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    Checks.PinCount(Fp.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
-    Checks.PinCount(Fp.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
-    Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.HostLengths({{"CE", Fp.CEref},
-                        {"CD", Fp.CDref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}});
+    CheckOutlineLengths(Checks, Fp, false);
     return Checks.Passed();
 }
 
@@ -188,38 +167,18 @@ void TFootprintGenerator_PLCCsq::Calc_ComponentBodyValues() {
 }
 
 void TFootprintGenerator_PLCCsq::Calc_CompTolerances() {
-    const TPLCCFootprintDefinition& Fp = *FootprintDef();
-    TPLCCPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateCompTolerances) return;
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
-    if (!Fp.ZmaxGiven) {
-        Pkg.CE = Pkg.Emax - Pkg.Emin;
-        Pkg.CD = Pkg.Dmax - Pkg.Dmin;
-    }
-    if (!Fp.GminGiven) {
-        Pkg.CSD = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, LRange);
-        Pkg.CSE = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, LRange);
-    }
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef());
 }
 
 void TFootprintGenerator_PLCCsq::Calc_HeelSpacings() {
-    const TPLCCFootprintDefinition& Fp = *FootprintDef();
     TPLCCPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
-    Pkg.SEmax = Pkg.SEmin + Pkg.CSE;
-    Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
-    Pkg.SDmax = Pkg.SDmin + Pkg.CSD;
+    Calc_QuadHeelSpacings(Pkg, *FootprintDef(), Pkg.SEmin, Pkg.SEmax, Pkg.SDmin, Pkg.SDmax);
 }
 
 // The heel goal at the outer land edge.
 void TFootprintGenerator_PLCCsq::Calc_Zmax() {
-    TPLCCFootprintDefinition& Fp = *FootprintDef();
     const TPLCCPackageDefinition& Pkg = *PackageDef();
-    if (Fp.ZmaxGiven) return;
-    Fp.ZDmax = RoundToGrid(ToeLandSpan(Pkg.Dmin, Pkg.JHmin, Pkg.CD, Pkg.F, Pkg.P), 0.05L);
-    Fp.ZEmax = RoundToGrid(ToeLandSpan(Pkg.Emin, Pkg.JHmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
+    Calc_QuadZmax(*FootprintDef(), Pkg, Pkg.JHmin, RoundToGrid);
 }
 
 void TFootprintGenerator_PLCCsq::Calc_LandRoad() {
@@ -236,11 +195,8 @@ void TFootprintGenerator_PLCCsq::Calc_LandRoad() {
 
 // The toe goal at the inner land edge. G is never raised to the body and nothing is warned.
 void TFootprintGenerator_PLCCsq::Calc_Gmin() {
-    TPLCCFootprintDefinition& Fp = *FootprintDef();
     const TPLCCPackageDefinition& Pkg = *PackageDef();
-    if (Fp.GminGiven) return;
-    Fp.GDmin = RoundToGrid(HeelLandSpan(Pkg.SDmax, Pkg.JTmin, Pkg.CSD, Pkg.F, Pkg.P), 0.05L);
-    Fp.GEmin = RoundToGrid(HeelLandSpan(Pkg.SEmax, Pkg.JTmin, Pkg.CSE, Pkg.F, Pkg.P), 0.05L);
+    Calc_QuadGmin(*FootprintDef(), Pkg, Pkg.SEmax, Pkg.SDmax, Pkg.JTmin, RoundToGrid, 0.05L);
 }
 
 // One pad length for all four sides, the longer of the two; the side with the shorter one keeps
@@ -257,12 +213,7 @@ void TFootprintGenerator_PLCCsq::Calc_Yref() {
         Fp.GDmin = Fp.ZDmax - 2 * Fp.Yref;
 }
 
-void TFootprintGenerator_PLCCsq::Calc_Cref() {
-    TPLCCFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.CDref = Fp.Yref + Fp.GDmin;
-    Fp.CEref = Fp.Yref + Fp.GEmin;
-}
+void TFootprintGenerator_PLCCsq::Calc_Cref() { Calc_QuadCref(*FootprintDef()); }
 
 // The pad centres from the mid row spacing, the heel goal out and the toe goal in, less half the
 // span's range, plus F and P; rounded up to 0.1.
@@ -304,16 +255,12 @@ void TFootprintGenerator_PLCCsq::Calc_Xmax() {
 
 void TFootprintGenerator_PLCCsq::Calc_SilkscreenValues() {
     TPLCCFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
-    Fp.R1ref = RoundToGrid(Fp.GEmin - 0.8L, 0.05L);
-    Fp.R2ref = RoundToGrid(Fp.GDmin - 0.8L, 0.05L);
+    Calc_SilkscreenInsidePads(Fp, Fp.GEmin, Fp.GDmin);
 }
 
 void TFootprintGenerator_PLCCsq::Calc_CourtyardValues() {
     TPLCCFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.ZEmax + 2 * Fp.CYExcess;
-    Fp.V2ref = Fp.ZDmax + 2 * Fp.CYExcess;
+    Calc_QuadCourtyard(Fp, Fp.ZEmax, Fp.ZDmax);
 }
 
 // ---- Name, description, model ----
@@ -323,10 +270,8 @@ void TFootprintGenerator_PLCCsq::CalculateFootprintName() {
     const TPLCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     const int64_t Leads = 2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref};
-    Fp.Footprint = Prefix() + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
-                   IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" + IntToStr(Hundredths(Pkg.Amax)) +
-                   "-" + IntToStr(Leads) + Fp.DensityLevel;
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax),
+                                   Pkg.Amax, "", Leads, Fp.DensityLevel);
 }
 
 // The body figures are the lead spans E and D, not the body sizes; the pitch has three decimals.
@@ -379,13 +324,10 @@ void TFootprintGenerator_PLCCsq::GenerateFootprintInPcbLibComponent(
 
     // Pads, counter-clockwise from the top of the left column; the dot above pin 1 right after it,
     // whether or not the silkscreen is drawn.
-    for (const TQuadPad& Pad : QuadPadRing(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Pkg.Pitch,
-                                           QuadFirstPadNumber(Centre, Fp.NEref))) {
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Pad.X, Pad.Y, Fp.Xmax, Fp.Yref, Pad.Rotation,
-                             IntToStr(Pad.Number), 0, NewPad);
-        if (Pad.Number == 1) DrawPin1DotAbove(PcbComp, Pad.X, Pad.Y, (Centre ? Fp.Yref : Fp.Xmax) / 2);
-    }
+    DrawQuadPads(PcbComp, Fp.PadShape,
+                 QuadPadRing(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Pkg.Pitch,
+                             QuadFirstPadNumber(Centre, Fp.NEref)),
+                 Fp.Xmax, Fp.Yref, (Centre ? Fp.Yref : Fp.Xmax) / 2);
 
     if (Fp.SilkscreenEnabled) {
         const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);

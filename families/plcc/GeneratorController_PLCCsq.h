@@ -21,6 +21,8 @@ public:
     // columns gets a warning (code 3), keeps the calculated goals, and is still read to its end.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override { return {cPin1SideOrCentreMeaning}; }
+
 protected:
     void CreateGenerator() override;
 };

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TPrecisionWireWoundPackageDefinition>;
 using TFootprintField = TStoredField<TPrecisionWireWoundFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -27,15 +21,16 @@ TPrecisionWireWoundPackageDefinition::StoredFields() {
     using B = TPackageDefinition;
     // The defaults describe a 2.5 x 2.32 mm inductor (size 1008), 2.29 mm high.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Lmin", &R::Lmin, 2.2L},
+        TPackageField{"Lmin", &R::Lmin, 2.2L}.Means(
+            "Body length, outer end of one termination to the outer end of the other (L)"),
         {"Lmax", &R::Lmax, 2.8L},
-        {"Wmin", &R::Wmin, 2.1L},
+        TPackageField{"Wmin", &R::Wmin, 2.1L}.Means("Body width (W)"),
         {"Wmax", &R::Wmax, 2.54L},
         NoColumn(TPackageField{"Smin", &R::Smin, 0.9L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 1.62L}),
-        {"Tmin", &R::Tmin, 0.37L},
+        TPackageField{"Tmin", &R::Tmin, 0.37L}.Means("Termination length along the body (T)"),
         {"Tmax", &R::Tmax, 0.65L},
-        {"TWmin", &R::TWmin, 1.95L},
+        TPackageField{"TWmin", &R::TWmin, 1.95L}.Means("Termination width across the body (TW)"),
         {"TWmax", &R::TWmax, 2.11L},
         {"Amax", &R::Amax, 2.29L},
         // A package row gives no standoff.

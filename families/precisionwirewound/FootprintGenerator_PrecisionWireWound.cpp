@@ -19,17 +19,9 @@ using host::HostRef;
 namespace {
 
 // Captions after "Precision Wire Wound", and the instructions, in page order.
-constexpr std::array<TPageText, 9> cPageTexts = {{
-    {"Package Dimensions", "Enter the required package values."},
-    {"Heel Spacing", "Enter the required heel spacing values."},
-    cPage_SolderFillets,
-    {"Component Tolerances", "Enter the required component tolerance values."},
-    cPage_IPCTolerances,
-    cPage_FootprintDimensions,
-    cPage_SilkscreenDimensions,
-    cPage_MechanicalInformation,
-    cPage_FootprintDescription,
-}};
+constexpr std::array<TPageText, 9> cPageTexts =
+    TwoTerminalPageTexts({"Heel Spacing", "Enter the required heel spacing values."},
+                         "Enter the required component tolerance values.");
 
 // Bodies from this length take the longer toe goals.
 constexpr long double cLongBody = 3.85L;
@@ -49,13 +41,7 @@ TFootprintGenerator_PrecisionWireWound::TFootprintGenerator_PrecisionWireWound(
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
     : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPadShape(host::eRectangular);
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "Precision Wire Wound");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("INDP2523X23N");
-    // Last: the first page calculates when it is made.
-    if (CreateFrames) CreatePages("PrecisionWireWound");
+    SetUpPages(cPageTexts, "Precision Wire Wound", "INDP2523X23N", "PrecisionWireWound", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_PrecisionWireWound::PageTexts() { return cPageTexts; }
@@ -101,14 +87,6 @@ TFilletGoalRow TFootprintGenerator_PrecisionWireWound::FilletGoals(int32_t Densi
     return {.Toe = Toe[Level],
             .Heel = WireWoundHeelFilletGoals[Level],
             .Side = WireWoundSideFilletGoals[WireWoundSideGoalRow(Pkg.TWmin, Pkg.TWmax)][Level]};
-}
-
-bool TFootprintGenerator_PrecisionWireWound::CheckPackageValues() {
-    const TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
 }
 
 void TFootprintGenerator_PrecisionWireWound::Calc_CompTolerances() {
@@ -198,12 +176,9 @@ void TFootprintGenerator_PrecisionWireWound::GenerateFootprintInPcbLibComponent(
     const long double C = Fp.Cref;
     const long double X = Fp.Xmax;
     const long double Y = Fp.Yref;
-    const long double OX = C / 2;
-    const long double OY = -X / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
 
-    PlaceTwoTerminalLands(PcbComp, Fp.PadShape, C, X, Y, OY);
+    PlaceCentredLands(PcbComp, Fp.PadShape);
+    const long double OX = OriginX(), OY = OriginY();
 
     if (Fp.SilkscreenEnabled) {
         const long double SW = Fp.SilkscreenWidth;

@@ -83,7 +83,6 @@ protected:
 
     TTwoTerminalInputs LandInputs() const override;
     TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
-    bool CheckPackageValues() override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

@@ -16,6 +16,10 @@ public:
     // being read all the same. The standoff keeps its start value.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
+    std::vector<TColumnMeaning> ColumnMeanings() const override {
+        return {{"PolarityPin", "Terminal with the polarity mark: empty, 1 or 2"}};
+    }
+
 protected:
     void CreateGenerator() override;
 };

@@ -12,9 +12,6 @@ namespace {
 using TPackageField = TStoredField<TPSONPackageDefinition>;
 using TFootprintField = TStoredField<TPSONFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-TPackageField NoColumn(const TPackageField& Field) { return Field.WithColumn(""); }
-
 }  // namespace
 
 // ---- Package ----
@@ -28,27 +25,33 @@ const TStoredFieldTable<TPSONPackageDefinition>& TPSONPackageDefinition::StoredF
     // The defaults describe a 10-pin package 2.5 by 3.5 mm, 1.0 mm high, pulled back up to 0.15,
     // without a thermal pad.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Bmin", &D::Bmin, 0.18L},
+        TPackageField{"Bmin", &D::Bmin, 0.18L}.Means("Terminal width (B)"),
         {"Bmax", &D::Bmax, 0.3L},
-        {"Lmin", &D::Lmin, 0.45L},
+        TPackageField{"Lmin", &D::Lmin, 0.45L}.Means("Terminal length (L)"),
         {"Lmax", &D::Lmax, 0.65L},
-        {"L1min", &D::L1min, 0.0L},
+        TPackageField{"L1min", &D::L1min, 0.0L}.Means(
+            "Pull-back, a terminal's outer end to the body edge (L1)"),
         {"L1max", &D::L1max, 0.15L},
-        {"Emin", &D::Emin, 2.4L},
+        TPackageField{"Emin", &D::Emin, 2.4L}.Means(
+            "Body width across the terminal rows, the terminal span before the pull-back (E)"),
         {"Emax", &D::Emax, 2.6L},
-        {"Dmin", &D::Dmin, 3.4L},
+        TPackageField{"Dmin", &D::Dmin, 3.4L}.Means("Body length along the terminal rows (D)"),
         {"Dmax", &D::Dmax, 3.6L},
-        {"E2min", &D::E2min, 0.0L},
+        TPackageField{"E2min", &D::E2min, 0.0L}.Means(
+            "Exposed thermal pad width across the rows (E2); all four E2 and D2 values, or none"),
         {"E2max", &D::E2max, 0.0L},
-        {"D2min", &D::D2min, 0.0L},
+        TPackageField{"D2min", &D::D2min, 0.0L}.Means("Exposed thermal pad length along the rows (D2)"),
         {"D2max", &D::D2max, 0.0L},
         {"Amax", &D::Amax, 1.0L},
         {"A1min", &D::A1min, 0.0L},
-        {"PinCount", &D::PinCount, 10},
-        {"Pitch", &D::Pitch, 0.5L},
+        TPackageField{"PinCount", &D::PinCount, 10}.Means(
+            "Number of terminals, both rows together, the thermal pad not counted"),
+        TPackageField{"Pitch", &D::Pitch, 0.5L}.Means("Terminal pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
-        {"Periphery", &R::Periphery, 0.0L},
+        TPackageField{"Periphery", &R::Periphery, 0.0L}.Means(
+            "Solder fillet goal around each terminal, the family's only goal; given, it stands instead "
+            "of the density level's"),
         NoColumn(TPackageField{"CE", &D::CE, 0.66L}),
         NoColumn(TPackageField{"CS", &D::CS, 1.4L}),
         NoColumn(TPackageField{"CB", &D::CB, 0.2L}),

@@ -112,12 +112,96 @@ public:
     bool CalculatePowerPadFootprintDimensions = true;
 };
 
+// The start values of a quad no-lead package record that the families give apart: its default
+// package's lead, body, thermal pad and height, and its pins on an E side.
+struct TQuadNoLeadPackageStarts {
+    long double Lmin, Lmax, L1max;
+    long double Emin, Emax, Dmin, Dmax;
+    long double E2min, E2max, D2min, D2max;
+    long double Amax, A1min;
+    int32_t PinCountE;
+};
+
+// The stored fields of a quad no-lead package record R, in write order: the heel spacings (no
+// column), the leads, the power and ground bars, the body and the thermal pad, the heights, then
+// AfterHeights; the pin counts and pitches, the tolerances F and P, then AfterTolerances; the
+// component tolerances (no column), the chamfer, the density level and whether there are bars (no
+// column). Each with the column's meaning, and the family's start values where it gives them.
+template <class R>
+std::vector<TStoredField<R>> QuadNoLeadPackageFields(const TQuadNoLeadPackageStarts& Starts,
+                                                     std::initializer_list<TStoredField<R>> AfterHeights,
+                                                     std::initializer_list<TStoredField<R>> AfterTolerances);
+
 // The stored fields of a quad no-lead footprint record R (TQFNFootprintDefinition or a record
 // derived from it), in write order, with the start value of "PinCountE" that the family gives.
 template <class R>
 std::vector<TStoredField<R>> QuadNoLeadFootprintFields(int32_t PinCountEStart);
 
 // ---- Template definitions ----
+
+template <class R>
+std::vector<TStoredField<R>> QuadNoLeadPackageFields(const TQuadNoLeadPackageStarts& Starts,
+                                                     std::initializer_list<TStoredField<R>> AfterHeights,
+                                                     std::initializer_list<TStoredField<R>> AfterTolerances) {
+    using Q = TQuadNoLeadPackageDefinition;
+    using B = TPackageDefinition;
+    using F = TStoredField<R>;
+    std::vector<F> Fields = {
+        F{"SEmin", &Q::SEmin, 2.35L}.WithColumn(""),
+        F{"SEmax", &Q::SEmax, 2.99L}.WithColumn(""),
+        F{"SDmin", &Q::SDmin, 2.35L}.WithColumn(""),
+        F{"SDmax", &Q::SDmax, 2.99L}.WithColumn(""),
+        F{"Bmin", &Q::Bmin, 0.18L}.Means("Lead width (b)"),
+        {"Bmax", &Q::Bmax, 0.3L},
+        F{"Lmin", &Q::Lmin, Starts.Lmin}.Means("Lead length (L)"),
+        {"Lmax", &Q::Lmax, Starts.Lmax},
+        F{"L1min", &Q::L1min, 0.0L}.Means("Lead pull-back from the body edge (L1)"),
+        {"L1max", &Q::L1max, Starts.L1max},
+        F{"L2", &Q::L2, 0.0L}.Means("Width of the power and ground bars (L2)"),
+        F{"B2", &Q::B2, 0.0L}.Means("Length of the first power bar (B2)"),
+        F{"B3", &Q::B3, 0.0L}.Means("Length of the second power bar (B3)"),
+        F{"B4", &Q::B4, 0.0L}.Means("Length of the first ground bar (B4)"),
+        F{"B5", &Q::B5, 0.0L}.Means("Length of the second ground bar (B5)"),
+        F{"G3", &Q::G3min, 1.7L}.Means("Spacing of the first power bars, inner edge to inner edge (G3)"),
+        F{"G4", &Q::G4min, 0.7L}.Means("Spacing of the second power bars, inner edge to inner edge (G4)"),
+        F{"G5", &Q::G5min, 1.7L}.Means("Spacing of the first ground bars, inner edge to inner edge (G5)"),
+        F{"G6", &Q::G6min, 0.7L}.Means("Spacing of the second ground bars, inner edge to inner edge (G6)"),
+        F{"Emin", &Q::Emin, Starts.Emin}.Means("Body span along x (E)"),
+        {"Emax", &Q::Emax, Starts.Emax},
+        F{"Dmin", &Q::Dmin, Starts.Dmin}.Means("Body span along y (D)"),
+        {"Dmax", &Q::Dmax, Starts.Dmax},
+        F{"E2min", &Q::E2min, Starts.E2min}.Means("Thermal pad width along x (E2)"),
+        {"E2max", &Q::E2max, Starts.E2max},
+        F{"D2min", &Q::D2min, Starts.D2min}.Means("Thermal pad length along y (D2)"),
+        {"D2max", &Q::D2max, Starts.D2max},
+        {"Amax", &Q::Amax, Starts.Amax},
+        {"A1min", &Q::A1min, Starts.A1min},
+    };
+    Fields.insert(Fields.end(), AfterHeights.begin(), AfterHeights.end());
+    Fields.insert(
+        Fields.end(),
+        {
+            F{"PinCountE", &Q::NEref, Starts.PinCountE}.Means("Pins on each E side (top and bottom)"),
+            F{"PinCountD", &Q::NDref, 4}.Means("Pins on each D side (left and right)"),
+            F{"PitchE", &Q::PitchE, 0.5L}.Means("Pin pitch along the E sides (e)"),
+            F{"PitchD", &Q::PitchD, 0.5L}.Means("Pin pitch along the D sides (e1)"),
+            {"F", &B::F, 0.1L},
+            {"P", &B::P, 0.1L},
+        });
+    Fields.insert(Fields.end(), AfterTolerances.begin(), AfterTolerances.end());
+    Fields.insert(Fields.end(),
+                  {
+                      F{"CD", &Q::CD, 0.3L}.WithColumn(""),
+                      F{"CE", &Q::CE, 0.3L}.WithColumn(""),
+                      F{"CSD", &Q::CSD, 0.64L}.WithColumn(""),
+                      F{"CSE", &Q::CSE, 0.64L}.WithColumn(""),
+                      F{"CB", &Q::CB, 0.12L}.WithColumn(""),
+                      F{"CH", &Q::CH, 0.0L}.Means("Chamfer of the body corners; 0: square corners"),
+                      StoredDensityLevelField<R>(),
+                      F{"PowerBarsExist", &Q::PowerBarsExist, false}.WithColumn(""),
+                  });
+    return Fields;
+}
 
 template <class R>
 std::vector<TStoredField<R>> QuadNoLeadFootprintFields(int32_t PinCountEStart) {

@@ -73,7 +73,7 @@ bool FillQuadNoLeadRecords(TBatchRow& Row, TPackage& Pkg, TQFNFootprintDefinitio
     ReadLandOverrides(Row, Pkg, Fp, QuadNoLeadLandOverrides());
     // A given thermal land is drawn whatever the package columns said.
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
-    ReadThermalPadColumns(Row, Fp);
+    ReadThermalPadColumns(Row, Fp, 0.2L);
     return Row.Passed();
 }
 

@@ -11,12 +11,6 @@ namespace {
 using TPackageField = TStoredField<TQFN2ROWPackageDefinition>;
 using TFootprintField = TStoredField<TQFN2ROWFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----

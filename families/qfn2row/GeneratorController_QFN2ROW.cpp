@@ -100,7 +100,7 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
         Pkg.ThermalPadExists = true;
         Fp.E2tref = Fp.D2tref;
     }
-    ReadThermalPadColumns(Row, Fp);
+    ReadThermalPadColumns(Row, Fp, 0.2L);
     return Row.Passed() && Result;
 }
 

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TQFPPackageDefinition>;
 using TFootprintField = TStoredField<TQFPFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -28,27 +22,30 @@ const TStoredFieldTable<TQFPPackageDefinition>& TQFPPackageDefinition::StoredFie
         NoColumn(TPackageField{"SEmax", &R::SEmax, 15.55L}),
         NoColumn(TPackageField{"SDmin", &R::SDmin, 20.85L}),
         NoColumn(TPackageField{"SDmax", &R::SDmax, 21.55L}),
-        {"Bmin", &R::Bmin, 0.22L},
+        TPackageField{"Bmin", &R::Bmin, 0.22L}.Means("Lead width (B)"),
         {"Bmax", &R::Bmax, 0.38L},
-        {"Lmin", &R::Lmin, 0.7L},
+        TPackageField{"Lmin", &R::Lmin, 0.7L}.Means("Lead foot length (L)"),
         {"Lmax", &R::Lmax, 1.05L},
-        {"Emin", &R::Emin, 16.95L},
+        TPackageField{"Emin", &R::Emin, 16.95L}.Means(
+            "Lead span, toe to toe of the left and right lead rows (E)"),
         {"Emax", &R::Emax, 17.45L},
-        {"Dmin", &R::Dmin, 22.95L},
+        TPackageField{"Dmin", &R::Dmin, 22.95L}.Means(
+            "Lead span, toe to toe of the top and bottom lead rows (D)"),
         {"Dmax", &R::Dmax, 23.45L},
-        {"E1min", &R::E1min, 14.0L},
+        TPackageField{"E1min", &R::E1min, 14.0L}.Means("Body width, left to right (E1)"),
         {"E1max", &R::E1max, 14.0L},
-        {"D1min", &R::D1min, 20.0L},
+        TPackageField{"D1min", &R::D1min, 20.0L}.Means("Body length, top to bottom (D1)"),
         {"D1max", &R::D1max, 20.0L},
-        {"E2min", &R::E2min, 0.0L},
+        TPackageField{"E2min", &R::E2min, 0.0L}.Means(
+            "Exposed thermal pad width, left to right (E2); all four E2 and D2 values, or none"),
         {"E2max", &R::E2max, 0.0L},
-        {"D2min", &R::D2min, 0.0L},
+        TPackageField{"D2min", &R::D2min, 0.0L}.Means("Exposed thermal pad length, top to bottom (D2)"),
         {"D2max", &R::D2max, 0.0L},
         {"Amax", &R::Amax, 2.45L},
         {"A1min", &R::A1min, 0.25L},
         {"PinCountE", &R::NEref, 20},
         {"PinCountD", &R::NDref, 30},
-        {"Pitch", &R::Pitch, 0.65L},
+        TPackageField{"Pitch", &R::Pitch, 0.65L}.Means("Lead pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         {"JTmin", &B::JTmin, 0.39L},

@@ -1,11 +1,8 @@
 #include "families/qfp/FootprintGenerator_QFP.h"
 
 #include <QImage>
-#include <algorithm>
 #include <array>
-#include <cmath>
-#include <utility>
-#include <vector>
+#include <optional>
 
 #include "core/FamilyChecks.h"
 #include "core/FamilyConventions.h"
@@ -18,6 +15,7 @@
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
 #include "core/QuadDrawing.h"
+#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -41,9 +39,6 @@ constexpr std::array<TPageText, 11> cPageTexts = {{
     cPage_MechanicalInformation,
     cPage_FootprintDescription,
 }};
-
-constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
-constexpr int32_t cMessageID_PadsTrimmed = 14;
 
 // A package this thin (mm) or thinner is a thin one: "T" in front of its name.
 constexpr long double cThinPackageHeight = 1.6001L;
@@ -81,43 +76,19 @@ std::unique_ptr<QImage> TFootprintGenerator_QFP::GetState_PackageBitmap() {
 }
 
 bool TFootprintGenerator_QFP::ValidatePin1Location() const {
-    const std::string& Pin1 = FootprintDef()->Pin1;
-    return Pin1 == cPin1_SideOfD || (Pin1 == cPin1_CentreOfE && IsOdd(PackageDef()->NEref));
+    return Pin1LocationDrawable(FootprintDef()->Pin1, cPin1_SideOfD, cPin1_CentreOfE, PackageDef()->NEref);
 }
 
 // ---- Checks ----
 
-bool TFootprintGenerator_QFP::CheckPackageValues() {
-    const TQFPPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.PinCount(Pkg.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
-    Checks.PinCount(Pkg.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
-}
+bool TFootprintGenerator_QFP::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_QFP::CheckLandValues() {
     const TQFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    Checks.PinCount(Fp.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
-    Checks.PinCount(Fp.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
-    Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.HostLengths({{"CE", Fp.CEref},
-                        {"CD", Fp.CDref},
-                        {"R1", Fp.R1ref},
-                        {"R2", Fp.R2ref},
-                        {"V1", Fp.V1ref},
-                        {"V2", Fp.V2ref},
-                        {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"E2t", Fp.E2tref},
-                        {"D2t", Fp.D2tref},
-                        {"ComponentBodyWidth", Fp.ComponentBodyWidth},
-                        {"ComponentBodyLength", Fp.ComponentBodyLength}});
+    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}});
+    CheckOutlineLengths(Checks, Fp, true);
     return Checks.Passed();
 }
 
@@ -189,75 +160,36 @@ void TFootprintGenerator_QFP::Calc_AssemblyValues() {
 }
 
 void TFootprintGenerator_QFP::Calc_CompTolerances() {
-    const TQFPFootprintDefinition& Fp = *FootprintDef();
-    TQFPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateCompTolerances) return;
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
-    if (!Fp.ZmaxGiven) {
-        Pkg.CE = Pkg.Emax - Pkg.Emin;
-        Pkg.CD = Pkg.Dmax - Pkg.Dmin;
-    }
-    if (!Fp.GminGiven) {
-        Pkg.CSD = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, LRange);
-        Pkg.CSE = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, LRange);
-    }
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef());
 }
 
-// The largest heel spacing is the smallest plus its tolerance, not Emax - 2 Lmin.
 void TFootprintGenerator_QFP::Calc_HeelSpacings() {
-    const TQFPFootprintDefinition& Fp = *FootprintDef();
     TQFPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
-    Pkg.SEmax = Pkg.SEmin + Pkg.CSE;
-    Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
-    Pkg.SDmax = Pkg.SDmin + Pkg.CSD;
+    Calc_QuadHeelSpacings(Pkg, *FootprintDef(), Pkg.SEmin, Pkg.SEmax, Pkg.SDmin, Pkg.SDmax);
 }
 
 // Both spans truncated to the 0.05 grid: the pads never reach beyond the goals.
 void TFootprintGenerator_QFP::Calc_Zmax() {
-    TQFPFootprintDefinition& Fp = *FootprintDef();
     const TQFPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.ZmaxGiven) return;
-    Fp.ZEmax = TruncToGrid(ToeLandSpan(Pkg.Emin, Pkg.JTmin, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
-    Fp.ZDmax = TruncToGrid(ToeLandSpan(Pkg.Dmin, Pkg.JTmin, Pkg.CD, Pkg.F, Pkg.P), 0.05L);
+    Calc_QuadZmax(*FootprintDef(), Pkg, Pkg.JTmin, TruncToGrid);
 }
 
 // Truncated to 0.05 below a pitch of 0.6 mm, else to 0.1; an inner span that would put the pads
-// under the body is raised to the assembly outline of its direction (not rounded again).
+// under the body is raised to the assembly outline of its direction.
 void TFootprintGenerator_QFP::Calc_Gmin() {
     TQFPFootprintDefinition& Fp = *FootprintDef();
     const TQFPPackageDefinition& Pkg = *PackageDef();
     if (Fp.GminGiven) return;
-    const long double Grid = Pkg.Pitch < 0.6L ? 0.05L : 0.1L;
-    Fp.GEmin = TruncToGrid(HeelLandSpan(Pkg.SEmax, Pkg.JHmin, Pkg.CSE, Pkg.F, Pkg.P), Grid);
-    Fp.GDmin = TruncToGrid(HeelLandSpan(Pkg.SDmax, Pkg.JHmin, Pkg.CSD, Pkg.F, Pkg.P), Grid);
-    Fp.OverlongPadsTrimmed = false;
-    for (const auto& [Span, Body] :
-         {std::pair<long double*, long double>{&Fp.GEmin, Fp.Aref}, {&Fp.GDmin, Fp.Bref}}) {
-        if (*Span < Body) {
-            *Span = Body;
-            AddWarning(cOverlongPadsWarning, cMessageID_PadsTrimmed);
-            Fp.OverlongPadsTrimmed = true;
-        }
-    }
+    Calc_QuadGmin(Fp, Pkg, Pkg.SEmax, Pkg.SDmax, Pkg.JHmin, TruncToGrid, Pkg.Pitch < 0.6L ? 0.05L : 0.1L);
+    const bool TrimmedE = RaiseSpanToBody(*this, Fp.GEmin, Fp.Aref);
+    const bool TrimmedD = RaiseSpanToBody(*this, Fp.GDmin, Fp.Bref);
+    Fp.OverlongPadsTrimmed = TrimmedE || TrimmedD;
 }
 
-// The thermal land keeps 0.3 mm to the inner edge of each pad row, without a warning.
 void TFootprintGenerator_QFP::Calc_ThermalPad() {
     TQFPFootprintDefinition& Fp = *FootprintDef();
     const TQFPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
-    if (!Pkg.ThermalPadExists || std::fabs(Pkg.E2max) <= 0.01L || std::fabs(Pkg.D2max) <= 0.01L) {
-        Fp.E2tref = 0;
-        Fp.D2tref = 0;
-    } else {
-        Fp.E2tref = std::min(RoundToGrid(Pkg.E2max, 0.01L), Fp.GEmin - 0.6L);
-        Fp.D2tref = std::min(RoundToGrid(Pkg.D2max, 0.01L), Fp.GDmin - 0.6L);
-    }
-    if (!(Fp.E2tref > 0)) Fp.E2tref = 0;
-    if (!(Fp.D2tref > 0)) Fp.D2tref = 0;
+    Calc_ThermalLand(Fp, Pkg.ThermalPadExists, Pkg.E2max, Pkg.D2max, Fp.GEmin, Fp.GDmin);
 }
 
 // Finest pitches truncate to 0.01; at 0.31 up to 0.41 mm the denser levels round up to 0.05.
@@ -277,29 +209,19 @@ void TFootprintGenerator_QFP::Calc_Xmax() {
 // The D spans alone set the pad length of all four sides.
 void TFootprintGenerator_QFP::Calc_Yref() {
     TQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
-    Fp.Yref = RoundToGrid((Fp.ZDmax - Fp.GDmin) / 2, 0.05L);
+    tessaly::Calc_Yref(Fp.Yref, Fp.YrefGiven, Fp, Fp.ZDmax, Fp.GDmin);
 }
 
-void TFootprintGenerator_QFP::Calc_Cref() {
-    TQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
-    Fp.CEref = Fp.GEmin + Fp.Yref;
-    Fp.CDref = Fp.GDmin + Fp.Yref;
-}
+void TFootprintGenerator_QFP::Calc_Cref() { Calc_QuadCref(*FootprintDef()); }
 
 void TFootprintGenerator_QFP::Calc_SilkscreenValues() {
     TQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
-    Fp.R1ref = RoundToGrid(Fp.GEmin - 0.8L, 0.05L);
-    Fp.R2ref = RoundToGrid(Fp.GDmin - 0.8L, 0.05L);
+    Calc_SilkscreenInsidePads(Fp, Fp.GEmin, Fp.GDmin);
 }
 
 void TFootprintGenerator_QFP::Calc_CourtyardValues() {
     TQFPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.ZEmax + 2 * Fp.CYExcess;
-    Fp.V2ref = Fp.ZDmax + 2 * Fp.CYExcess;
+    Calc_QuadCourtyard(Fp, Fp.ZEmax, Fp.ZDmax);
 }
 
 void TFootprintGenerator_QFP::Calc_ComponentBodyValues() {
@@ -315,12 +237,9 @@ void TFootprintGenerator_QFP::CalculateFootprintName() {
     const TQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The thermal pad counts as a pin.
-    const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    Fp.Footprint = Prefix() + IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
-                   IntToStr(Hundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" + IntToStr(Hundredths(Pkg.Amax)) +
-                   Suffix + "-" + IntToStr(Pins) + Fp.DensityLevel;
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax),
+                                   Pkg.Amax, Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_QFP::CalculateFootprintDescription() {
@@ -328,13 +247,10 @@ void TFootprintGenerator_QFP::CalculateFootprintDescription() {
     const TQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    std::string Thermal;
-    if (Pkg.ThermalPadExists)
-        Thermal = ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
     // The lead count without the thermal pad.
-    Fp.Description =
-        LeadedPackageDescription(Prefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Mean(Pkg.E1min, Pkg.E1max),
-                                 Mean(Pkg.D1min, Pkg.D1max), "", Pkg.Pitch, Thermal, Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription(
+        Prefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Mean(Pkg.E1min, Pkg.E1max), Mean(Pkg.D1min, Pkg.D1max), "",
+        Pkg.Pitch, ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);
 }
 
 std::string TFootprintGenerator_QFP::GetModelParameters() {
@@ -373,16 +289,11 @@ void TFootprintGenerator_QFP::GenerateFootprintInPcbLibComponent(
     SetOriginY(OY);
 
     // Pads, counter-clockwise from the top of the left column; the dot above pin 1 when it is placed.
-    long double Pin1X = 0;
-    for (const TQuadPad& Pad : QuadPadRing(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Pkg.Pitch,
-                                           QuadFirstPadNumber(CentreOfE, Fp.NEref))) {
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Pad.X, Pad.Y, Fp.Xmax, Fp.Yref, Pad.Rotation,
-                             IntToStr(Pad.Number), 0, NewPad);
-        if (Pad.Number != 1) continue;
-        Pin1X = Pad.X;
-        DrawPin1DotAbove(PcbComp, Pad.X, Pad.Y, (CentreOfE ? Fp.Yref : Fp.Xmax) / 2);
-    }
+    const long double Pin1X = DrawQuadPads(PcbComp, Fp.PadShape,
+                                           QuadPadRing(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref,
+                                                       Pkg.Pitch, QuadFirstPadNumber(CentreOfE, Fp.NEref)),
+                                           Fp.Xmax, Fp.Yref, (CentreOfE ? Fp.Yref : Fp.Xmax) / 2)
+                                  .x;
 
     const int32_t Leads = 2 * Fp.NEref + 2 * Fp.NDref;
     GenerateThermalPad(PcbComp, Leads + 1, false, false);
@@ -413,15 +324,7 @@ void TFootprintGenerator_QFP::GenerateFootprintInPcbLibComponent(
 
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
 
-    if (Fp.AssemblyEnabled) {
-        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-        const long double W = Fp.AssemblyWidth;
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
-        long double MX, MY, MRadius, MWidth;
-        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, W, MWidth))
-            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, CentreOfE ? Pin1X : MX, MY, MRadius, 0, 360,
-                                 MWidth);
-    }
+    DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY, CentreOfE ? std::optional(Pin1X) : std::nullopt);
 
     // The body outline closed on itself, from its bottom-left corner.
     const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);

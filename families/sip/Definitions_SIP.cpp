@@ -2,20 +2,41 @@
 
 #include <vector>
 
+#include "families/throughhole/ThroughHoleColumns.h"
+
 namespace tessaly {
 
 const TStoredFieldTable<TSIPPackageDefinition>& TSIPPackageDefinition::StoredFields() {
     using R = TSIPPackageDefinition;
     static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"PinCount", &R::PinCount, 0},      {"Pitch", &R::Pitch, 0.0L}, {"Pitch1", &R::Pitch1, 0.0L},
-        {"Emin", &R::Emin, 0.0L},           {"Emax", &R::Emax, 0.0L},   {"Dmin", &R::Dmin, 0.0L},
-        {"Dmax", &R::Dmax, 0.0L},           {"L1min", &R::L1min, 0.0L}, {"L1max", &R::L1max, 0.0L},
-        {"Amin", &R::Amin, 0.0L},           {"Amax", &R::Amax, 0.0L},   {"Bmin", &R::Bmin, 0.0L},
-        {"Bmax", &R::Bmax, 0.0L},           {"B1min", &R::B1min, 0.0L}, {"B1max", &R::B1max, 0.0L},
-        {"Hmin", &R::Hmin, 0.0L},           {"Hmax", &R::Hmax, 0.0L},   {"H2min", &R::H2min, 0.0L},
-        {"H2max", &R::H2max, 0.0L},         {"Pmin", &R::Pmin, 0.0L},   {"Pmax", &R::Pmax, 0.0L},
-        {"Qmin", &R::Qmin, 0.0L},           {"Qmax", &R::Qmax, 0.0L},   {"Nmin", &R::Nmin, 0.0L},
-        {"Nmax", &R::Nmax, 0.0L},           {"cmin", &R::cmin, 0.0L},   {"cmax", &R::cmax, 0.0L},
+        TStoredField<R>{"PinCount", &R::PinCount, 0}.Means("Number of pin positions, absent ones included"),
+        TStoredField<R>{"Pitch", &R::Pitch, 0.0L}.Means("Pin pitch along the row (e)"),
+        TStoredField<R>{"Pitch1", &R::Pitch1, 0.0L}.Means(
+            "Length of the row, first to last pin position; the outlines are centred on its middle"),
+        TStoredField<R>{"Emin", &R::Emin, 0.0L}.Means("Body length along the row (E)"),
+        {"Emax", &R::Emax, 0.0L},
+        TStoredField<R>{"Dmin", &R::Dmin, 0.0L}.Means("Body height, underside to top (D)"),
+        {"Dmax", &R::Dmax, 0.0L},
+        TStoredField<R>{"L1min", &R::L1min, 0.0L}.Means("Standoff, the board to the body's underside (L1)"),
+        {"L1max", &R::L1max, 0.0L},
+        TStoredField<R>{"Amin", &R::Amin, 0.0L}.Means("Overall height above the board (A)"),
+        {"Amax", &R::Amax, 0.0L},
+        TStoredField<R>{"Bmin", &R::Bmin, 0.0L}.Means("Lead width where the lead enters the hole (B)"),
+        {"Bmax", &R::Bmax, 0.0L},
+        TStoredField<R>{"B1min", &R::B1min, 0.0L}.Means("Lead width above the board, at the shoulder (B1)"),
+        {"B1max", &R::B1max, 0.0L},
+        TStoredField<R>{"Hmin", &R::Hmin, 0.0L}.Means("Body thickness across the row (H)"),
+        {"Hmax", &R::Hmax, 0.0L},
+        TStoredField<R>{"H2min", &R::H2min, 0.0L}.Means("Body front face to the lead centre line (H2)"),
+        {"H2max", &R::H2max, 0.0L},
+        TStoredField<R>{"Pmin", &R::Pmin, 0.0L}.Means("Diameter of the body's mounting hole (P)"),
+        {"Pmax", &R::Pmax, 0.0L},
+        TStoredField<R>{"Qmin", &R::Qmin, 0.0L}.Means("Body top to the centre of the mounting hole (Q)"),
+        {"Qmax", &R::Qmax, 0.0L},
+        TStoredField<R>{"Nmin", &R::Nmin, 0.0L}.Means("Body front face to the near face of the leads (N)"),
+        {"Nmax", &R::Nmax, 0.0L},
+        {"cmin", &R::cmin, 0.0L},
+        {"cmax", &R::cmax, 0.0L},
         {"AbsentPins", &R::AbsentPins, ""},
     });
     return Table;
@@ -23,24 +44,13 @@ const TStoredFieldTable<TSIPPackageDefinition>& TSIPPackageDefinition::StoredFie
 
 const TStoredFieldTable<TSIPFootprintDefinition>& TSIPFootprintDefinition::StoredFields() {
     using R = TSIPFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
-        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
-        {"DrillSize", &R::DrillSize, 0.0L},
-        {"Y", &R::Yref, 0.0L},
-        {"P", &R::Pref, 0.0L},
-        {"Q", &R::Qref, 0.0L},
-        {"C", &R::Cref, 0.0L},
-        {"X", &R::Xref, 0.0L},
-        {"CYExcess", &B::CYExcess, 0.0L},
-        {"V1", &B::V1ref, 0.0L},
-        {"V2", &B::V2ref, 0.0L},
-        {"R1", &B::R1ref, 0.0L},
-        {"R2", &B::R2ref, 0.0L},
-        {"A", &B::Aref, 0.0L},
-        {"B", &B::Bref, 0.0L},
-    });
+    static const TStoredFieldTable<R> Table(ThroughHoleFootprintFields<R>({
+        TStoredField<R>{"Y", &R::Yref, 0.0L}.Means("Pad size across the row (Y)"),
+        TStoredField<R>{"P", &R::Pref, 0.0L}.Means("Diameter of the body's mounting hole (P); with Q"),
+        TStoredField<R>{"Q", &R::Qref, 0.0L}.Means("Body top to the centre of the mounting hole (Q); with P"),
+        TStoredField<R>{"C", &R::Cref, 0.0L}.Means("Body front face to the pad row (C)"),
+        TStoredField<R>{"X", &R::Xref, 0.0L}.Means("Pad size along the row (X)"),
+    }));
     return Table;
 }
 

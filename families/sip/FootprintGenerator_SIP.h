@@ -10,41 +10,25 @@
 // quantity <value> in field <name>" (code 0), and nothing is drawn.
 #pragma once
 
-#include "core/FamilyGenerator.h"
 #include "families/sip/Definitions_SIP.h"
+#include "families/throughhole/InLineGenerator.h"
 
 namespace tessaly {
 
-class TFootprintGenerator_SIP : public TFamilyGenerator<TSIPPackageDefinition, TSIPFootprintDefinition> {
+class TFootprintGenerator_SIP : public TInLineGenerator<TSIPPackageDefinition, TSIPFootprintDefinition> {
 public:
-    TFootprintGenerator_SIP(const std::string& ADefsPrefix,
-                            const host::HostRef<host::IExternalForm>& AModelPainter,
-                            TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
-                            TStoreMode AStoreMode = eStoreMode_Batch);
+    using TInLineGenerator::TInLineGenerator;
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
 protected:
-    // 0.25 whatever the density level.
-    void Calc_CourtyardExcess() override;
-
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
-    void Calc_DrillSize();
     void Calc_Xref();
-    void Calc_Yref();
-    void Calc_AssemblyValues();
-    void Calc_ComponentBodyValues();
     void Calc_Cref();
-    void Calc_Pref();
-    void Calc_Qref();
-    void Calc_SilkscreenValues();
     void Calc_MaxHeight();
     void Calc_StandoffHeight();
     void Calc_CourtyardValues();
-
-    bool CheckPackageValues();
-    bool CheckLandValues() override;
 };
 
 }  // namespace tessaly

@@ -57,19 +57,11 @@ bool TGeneratorController_SIP::FillGeneratorFromPackage(TMessageManager* AMessag
     SetAbsentPins(Fp, Pkg.AbsentPins);
 
     using R = TSIPFootprintDefinition;
-    using B = TFootprintDefinition;
     ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
-                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
-                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
-                                                    {{"Y"}, {&R::YrefGiven}},
-                                                    {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
-                                                    {{"C"}, {&R::CrefGiven}},
-                                                    {{"X"}, {&R::XrefGiven}},
-                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
-                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
-                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
-                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+                      ThroughHoleLandOverrides<R>({{{"Y"}, {&R::YrefGiven}},
+                                                   {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
+                                                   {{"C"}, {&R::CrefGiven}},
+                                                   {{"X"}, {&R::XrefGiven}}}));
     return Row.Passed() && Result;
 }
 

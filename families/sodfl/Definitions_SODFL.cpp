@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TSODFLPackageDefinition>;
 using TFootprintField = TStoredField<TSODFLFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it through the table.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -28,15 +22,15 @@ const TStoredFieldTable<TSODFLPackageDefinition>& TSODFLPackageDefinition::Store
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
         NoColumn(TPackageField{"Smin", &R::Smin, 1.1L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 1.47L}),
-        {"Bmin", &R::Bmin, 1.95L},
+        TPackageField{"Bmin", &R::Bmin, 1.95L}.Means("Lead width, across the lead axis (b)"),
         {"Bmax", &R::Bmax, 2.2L},
-        {"Lmin", &R::Lmin, 0.75L},
+        TPackageField{"Lmin", &R::Lmin, 0.75L}.Means("Lead length (L)"),
         {"Lmax", &R::Lmax, 1.5L},
-        {"Emin", &R::Emin, 5.1L},
+        TPackageField{"Emin", &R::Emin, 5.1L}.Means("Lead span, over both leads along the lead axis (E)"),
         {"Emax", &R::Emax, 5.6L},
-        {"Dmin", &R::Dmin, 3.3L},
+        TPackageField{"Dmin", &R::Dmin, 3.3L}.Means("Body length, across the lead axis (D)"),
         {"Dmax", &R::Dmax, 3.95L},
-        {"E1min", &R::E1min, 4.05L},
+        TPackageField{"E1min", &R::E1min, 4.05L}.Means("Body width, along the lead axis (E1)"),
         {"E1max", &R::E1max, 4.6L},
         {"Amax", &R::Amax, 1.1L},
         NoColumn(TPackageField{"Amin", &R::Amin, 0.9L}),
@@ -73,22 +67,14 @@ TSODFLFootprintDefinition::TSODFLFootprintDefinition() {
 
 const TStoredFieldTable<TSODFLFootprintDefinition>& TSODFLFootprintDefinition::StoredFields() {
     using R = TSODFLFootprintDefinition;
-    using B = TFootprintDefinition;
-    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
-        {"Z", &R::Zmax, 8.2L},
-        {"G", &R::Gmin, 3.4L},
-        {"X", &R::Xmax, 1.0L},
-        {"Y", &R::Yref, 2.4L},
-        {"C", &R::Cref, 5.8L},
-        {"CYExcess", &B::CYExcess, 0.25L},
-        {"V1", &B::V1ref, 8.7L},
-        {"V2", &B::V2ref, 7.2L},
-        {"R1", &B::R1ref, 2.8L},
-        {"R2", &B::R2ref, 6.7L},
-        {"A", &B::Aref, 3.7L},
-        {"B", &B::Bref, 6.7L},
-        NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}),
-    }));
+    static const TStoredFieldTable<R> Table(
+        WithFootprintSwitchFields(WithSmallPatternOutlineFields(std::vector<TFootprintField>{
+            {"Z", &R::Zmax, 8.2L},
+            {"G", &R::Gmin, 3.4L},
+            {"X", &R::Xmax, 1.0L},
+            {"Y", &R::Yref, 2.4L},
+            {"C", &R::Cref, 5.8L},
+        })));
     return Table;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
@@ -21,17 +22,8 @@ using host::HostRef;
 namespace {
 
 // Captions after "SODFL", and the instructions, in page order.
-constexpr std::array<TPageText, 9> cPageTexts = {{
-    {"Package Dimensions", "Enter the required package values."},
-    cPage_HeelSpacing,
-    cPage_SolderFillets,
-    {"Component Tolerances", "Enter the required package values."},
-    cPage_IPCTolerances,
-    cPage_FootprintDimensions,
-    cPage_SilkscreenDimensions,
-    cPage_MechanicalInformation,
-    cPage_FootprintDescription,
-}};
+constexpr std::array<TPageText, 9> cPageTexts =
+    TwoTerminalPageTexts(cPage_HeelSpacing, "Enter the required package values.");
 
 // Far below any tolerance a body is made to, far above the rounding error of a land width.
 constexpr long double cSizeNoise = 1e-9L;
@@ -45,13 +37,7 @@ TFootprintGenerator_SODFL::TFootprintGenerator_SODFL(const std::string& ADefsPre
                                                      TExternalFormComponent* AModelPainterComponent,
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TTwoTerminalGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "SODFL");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("SODFL127P600-8N");
-    // Last: the first page calculates when it is made.
-    if (CreateFrames) CreatePages("SODFL");
+    SetUpPages(cPageTexts, "SODFL", "SODFL127P600-8N", "SODFL", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_SODFL::PageTexts() { return cPageTexts; }
@@ -93,26 +79,10 @@ TFilletGoalRow TFootprintGenerator_SODFL::FilletGoals(int32_t DensityLevel) cons
 }
 
 bool TFootprintGenerator_SODFL::GetState_FilletValues(int32_t DensityLevel) {
-    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
-    TSODFLFootprintDefinition& Fp = *FootprintDef();
-    if (Fp.CalculateFootprintValuesFromFillets) {
-        const TFilletGoalRow Row = FilletGoals(DensityLevel);
-        TSODFLPackageDefinition& Pkg = *PackageDef();
-        Pkg.JTmin = Row.Toe;
-        Pkg.JHmin = Row.Heel;
-        Pkg.JSmin = Row.Side;
-    }
+    if (!TakeFilletGoals(*this, SmallChipFilletGoals, DensityLevel, FootprintDef()->DensityLevel))
+        return false;
     SetPrefix("SODFL");
-    Fp.DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
-}
-
-bool TFootprintGenerator_SODFL::CheckPackageValues() {
-    const TSODFLPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
 }
 
 long double TFootprintGenerator_SODFL::GetCourtyardExcessForDensityLevel(int32_t DensityLevel) {

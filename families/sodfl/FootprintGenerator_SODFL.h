@@ -58,7 +58,6 @@ protected:
 
     TTwoTerminalInputs LandInputs() const override;
     TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
-    bool CheckPackageValues() override;
 
     void Calc_CompTolerances() override;
     // Also held by a given gap.

@@ -12,12 +12,6 @@ namespace {
 using TPackageField = TStoredField<TSOICPackageDefinition>;
 using TFootprintField = TStoredField<TSOICFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 std::string DumpLine(const std::string& Name, size_t Width, const std::string& Value) {
     std::string Line = Name;
     if (Line.size() < Width) Line.append(Width - Line.size(), ' ');

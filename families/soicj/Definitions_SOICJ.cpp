@@ -10,12 +10,6 @@ namespace {
 using TPackageField = TStoredField<TSOICJPackageDefinition>;
 using TFootprintField = TStoredField<TSOICJFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -28,24 +22,28 @@ const TStoredFieldTable<TSOICJPackageDefinition>& TSOICJPackageDefinition::Store
     // twice the lead length's ranges, kept as the double nearest to it.
     const long double HeelSpacingTolerance = static_cast<double>(std::sqrt(0.3L * 0.3L + 2 * 0.52L * 0.52L));
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Dmin", &R::Dmin, 13.0L},
+        TPackageField{"Dmin", &R::Dmin, 13.0L}.Means("Body length along the lead rows (D)"),
         {"Dmax", &R::Dmax, 13.0L},
-        {"E1min", &R::E1min, 7.62L},
+        TPackageField{"E1min", &R::E1min, 7.62L}.Means("Body width across the lead rows (E1)"),
         {"E1max", &R::E1max, 7.62L},
-        {"Emin", &R::Emin, 8.51L},
+        TPackageField{"Emin", &R::Emin, 8.51L}.Means(
+            "Overall width across the J bends of both lead rows, the lead span (E)"),
         {"Emax", &R::Emax, 8.81L},
-        {"E2min", &R::E2min, 0.0L},
+        TPackageField{"E2min", &R::E2min, 0.0L}.Means(
+            "Row spacing: centre distance of the two lead rows where the J leads rest on the "
+            "board (E2); read when the row gives neither Lmin nor Lmax"),
         {"E2max", &R::E2max, 0.0L},
         NoColumn(TPackageField{"Smin", &R::Smin, 4.43L}),
         NoColumn(TPackageField{"Smax", &R::Smax, 5.22L}),
-        {"Lmin", &R::Lmin, 1.52L},
+        TPackageField{"Lmin", &R::Lmin, 1.52L}.Means(
+            "Lead length (L); without Lmin and Lmax the pads are placed from E and E2"),
         {"Lmax", &R::Lmax, 2.04L},
-        {"Bmin", &R::Bmin, 0.36L},
+        TPackageField{"Bmin", &R::Bmin, 0.36L}.Means("Lead width (B)"),
         {"Bmax", &R::Bmax, 0.51L},
         {"Amax", &R::Amax, 3.56L},
         {"A1min", &R::A1min, 0.635L},
-        {"Pitch", &R::Pitch, 1.27L},
-        {"PinCount", &R::Nref, 20},
+        TPackageField{"Pitch", &R::Pitch, 1.27L}.Means("Lead pitch (e)"),
+        TPackageField{"PinCount", &R::Nref, 20}.Means("Number of leads, both rows together"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         NoColumn(TPackageField{"CS", &R::CS, HeelSpacingTolerance}),

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TSOT143_343PackageDefinition>;
 using TFootprintField = TStoredField<TSOT143_343FootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 constexpr const char* cJS2minName = "JS2min";
 
 }  // namespace

@@ -41,13 +41,7 @@ TFootprintGenerator_SOT143_343::TFootprintGenerator_SOT143_343(
     const std::string& ADefsPrefix, const HostRef<host::IExternalForm>& AModelPainter,
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    const std::vector<TPageText> Texts = SOTPageTexts(false);
-    FFrames.assign(Texts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(Texts, "SOT143/343");
-    SetFootprint("SOT143_343127P600-8N");
-    // Last: the first page runs the chain on the records as they now are.
-    if (CreateFrames) CreatePages("SOT143_343");
+    SetUpPages(SOTPageTexts(false), "SOT143/343", "SOT143_343127P600-8N", "SOT143_343", CreateFrames);
 }
 
 // ---- Texts and pages ----
@@ -214,8 +208,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintName() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal family letters, whatever the prefix holds.
-    Fp.Footprint = LeadedPackageName("SOT", Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
-                                     Hundredths(Pkg.Amax), "", Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
@@ -225,10 +218,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
     if (!IsValidDensityLevel(Pkg.DensityLevel) || Pkg.CompSubType < 0 ||
         Pkg.CompSubType >= static_cast<int32_t>(cVariantNames.size()))
         return;  // refused by the package check before any description is made
-    // The body as length by lead span.
-    Fp.Description = LeadedPackageDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg.Nref,
-                                              Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax), "",
-                                              Pkg.Pitch, "", Pkg.DensityLevel);
+    Fp.Description = SOTDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg, Pkg.Nref);
 }
 
 // ---- Drawing ----

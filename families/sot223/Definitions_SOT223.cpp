@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TSOT223PackageDefinition>;
 using TFootprintField = TStoredField<TSOT223FootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 // ---- Package ----
@@ -89,27 +83,19 @@ TSOT223FootprintDefinition::TSOT223FootprintDefinition() {
 
 const TStoredFieldTable<TSOT223FootprintDefinition>& TSOT223FootprintDefinition::StoredFields() {
     using R = TSOT223FootprintDefinition;
-    using B = TFootprintDefinition;
     // Fixed numbers of a plausible pattern; the chain recomputes them from the package.
-    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
-        NoColumn(TFootprintField{"PinCount", &R::PinCount, 4}),
-        {"Z", &R::Zmax, 8.2L},
-        {"G", &R::Gmin, 3.4L},
-        {"X", &R::Xmax, 1.0L},
-        TFootprintField{"X2", &R::X2max, 3.3L}.Means("Tab pad width (X2)"),
-        {"Y", &R::Yref, 2.4L},
-        {"C", &R::Cref, 5.8L},
-        NoColumn(TFootprintField{"Pref", &R::Pref, 2.3L}),
-        NoColumn(TFootprintField{"P1ref", &R::P1ref, 4.6L}),
-        {"CYExcess", &B::CYExcess, 0.25L},
-        {"V1", &B::V1ref, 8.7L},
-        {"V2", &B::V2ref, 7.2L},
-        {"R1", &B::R1ref, 2.8L},
-        {"R2", &B::R2ref, 6.7L},
-        {"A", &B::Aref, 3.7L},
-        {"B", &B::Bref, 6.7L},
-        NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}),
-    }));
+    static const TStoredFieldTable<R> Table(
+        WithFootprintSwitchFields(WithSmallPatternOutlineFields(std::vector<TFootprintField>{
+            NoColumn(TFootprintField{"PinCount", &R::PinCount, 4}),
+            {"Z", &R::Zmax, 8.2L},
+            {"G", &R::Gmin, 3.4L},
+            {"X", &R::Xmax, 1.0L},
+            TFootprintField{"X2", &R::X2max, 3.3L}.Means("Tab pad width (X2)"),
+            {"Y", &R::Yref, 2.4L},
+            {"C", &R::Cref, 5.8L},
+            NoColumn(TFootprintField{"Pref", &R::Pref, 2.3L}),
+            NoColumn(TFootprintField{"P1ref", &R::P1ref, 4.6L}),
+        })));
     return Table;
 }
 

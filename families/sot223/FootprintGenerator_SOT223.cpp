@@ -10,6 +10,7 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
 #include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
@@ -33,14 +34,7 @@ TFootprintGenerator_SOT223::TFootprintGenerator_SOT223(const std::string& ADefsP
                                                        TExternalFormComponent* AModelPainterComponent,
                                                        bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    const std::vector<TPageText> Texts = SOTPageTexts(false);
-    FFrames.assign(Texts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(Texts, "SOT223");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("SOT223127P600-8N");
-    // Last: the first page runs the chain on the records as they now are.
-    if (CreateFrames) CreatePages("SOT223");
+    SetUpPages(SOTPageTexts(false), "SOT223", "SOT223127P600-8N", "SOT223", CreateFrames);
 }
 
 // ---- Texts and pages ----
@@ -130,11 +124,9 @@ void TFootprintGenerator_SOT223::CalculateEverything() {
 }
 
 bool TFootprintGenerator_SOT223::GetState_FilletValues(int32_t DensityLevel) {
-    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
-    if (FootprintDef()->CalculateFootprintValuesFromFillets)
-        ApplyFilletGoals(*PackageDef(), GullWingFilletGoals, DensityLevel);
+    if (!TakeFilletGoals(*this, GullWingFilletGoals, DensityLevel, FootprintDef()->DensityLevel))
+        return false;
     SetPrefix("SOT223");
-    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
 }
 
@@ -181,8 +173,7 @@ void TFootprintGenerator_SOT223::Calc_SilkscreenValues() {
 void TFootprintGenerator_SOT223::CalculateFootprintName() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateFootprintNameAndDescription) return;
-    SetFootprint(LeadedPackageName("SOT", Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
-                                   Hundredths(Pkg.Amax), "", Pkg.PinCount, FootprintDef()->DensityLevel));
+    SetFootprint(SOTFootprintName("SOT", Pkg, Pkg.PinCount, FootprintDef()->DensityLevel));
 }
 
 void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
@@ -190,9 +181,7 @@ void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.PinCount, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax),
-                                 " (avg)", Pkg.Pitch, "", Pkg.DensityLevel);
+    Fp.Description = SOTDescription(Prefix(), Pkg, Pkg.PinCount, " (avg)");
 }
 
 // ---- Drawing ----

@@ -13,12 +13,6 @@ namespace {
 using TPackageField = TStoredField<TSOT23PackageDefinition>;
 using TFootprintField = TStoredField<TSOT23FootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it by that name.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 std::optional<int32_t> SOT23SubTypeOfLeadCount(int32_t LeadCount) { return SOTSubTypeOfLeadCount(LeadCount); }
@@ -40,39 +34,32 @@ TSOT23PackageDefinition::TSOT23PackageDefinition() {
 const TStoredFieldTable<TSOT23PackageDefinition>& TSOT23PackageDefinition::StoredFields() {
     using R = TSOT23PackageDefinition;
     // The defaults describe one complete package: a 3-lead SOT23, 2.9 by 1.3 mm body, 1.1 mm high.
-    static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        NoColumn(TPackageField{"Smin", &R::Smin, 1.1L}),
-        NoColumn(TPackageField{"Smax", &R::Smax, 1.47L}),
-        TPackageField{"Bmin", &R::Bmin, 0.36L}.Means("Lead width (b)"),
-        {"Bmax", &R::Bmax, 0.46L},
-        TPackageField{"Lmin", &R::Lmin, 0.45L}.Means("Lead foot length (L)"),
-        {"Lmax", &R::Lmax, 0.6L},
-        TPackageField{"Emin", &R::Emin, 2.3L}.Means("Lead span, toe to toe (E)"),
-        {"Emax", &R::Emax, 2.6L},
-        TPackageField{"Dmin", &R::Dmin, 2.8L}.Means("Body length (D)"),
-        {"Dmax", &R::Dmax, 3.0L},
-        TPackageField{"E1min", &R::E1min, 1.2L}.Means("Body width (E1)"),
-        {"E1max", &R::E1max, 1.4L},
-        {"Amax", &R::Amax, 1.1L},
-        {"A1min", &R::A1min, 0.05L},
-        {"PinCount", &R::Nref, 3},
-        TPackageField{"Pitch", &R::Pitch, 0.95L}.Means("Lead pitch (e)"),
-        TPackageField{"Pitch1", &R::Pitch1, 1.9L}.Means(
-            "Overall pitch between the outer leads of a row (e1)"),
-        StoredArrayElementField("PinANumber", &R::PinNumbers, 0, 1),
-        StoredArrayElementField("PinBNumber", &R::PinNumbers, 1, 2),
-        StoredArrayElementField("PinCNumber", &R::PinNumbers, 2, 3),
-        {"F", &TPackageDefinition::F, 0.1L},
-        {"P", &TPackageDefinition::P, 0.1L},
-        {"JTmin", &TPackageDefinition::JTmin, 0.38L},
-        {"JHmin", &TPackageDefinition::JHmin, 0.34L},
-        {"JSmin", &TPackageDefinition::JSmin, 0.03L},
-        NoColumn(TPackageField{"CE", &R::CE, 0.3L}),
-        NoColumn(TPackageField{"CS", &R::CS, 0.37L}),
-        NoColumn(TPackageField{"CB", &R::CB, 0.1L}),
-        TPackageField{"RoundOff", &R::RoundOff, 0.05L}.Means("Grid the pitch is rounded to (more than 0)"),
-        StoredDensityLevelField<R>(),
-    });
+    static const TStoredFieldTable<R> Table(WithSOTGoalFields(
+        std::vector<TPackageField>{
+            NoColumn(TPackageField{"Smin", &R::Smin, 1.1L}),
+            NoColumn(TPackageField{"Smax", &R::Smax, 1.47L}),
+            TPackageField{"Bmin", &R::Bmin, 0.36L}.Means("Lead width (b)"),
+            {"Bmax", &R::Bmax, 0.46L},
+            TPackageField{"Lmin", &R::Lmin, 0.45L}.Means("Lead foot length (L)"),
+            {"Lmax", &R::Lmax, 0.6L},
+            TPackageField{"Emin", &R::Emin, 2.3L}.Means("Lead span, toe to toe (E)"),
+            {"Emax", &R::Emax, 2.6L},
+            TPackageField{"Dmin", &R::Dmin, 2.8L}.Means("Body length (D)"),
+            {"Dmax", &R::Dmax, 3.0L},
+            TPackageField{"E1min", &R::E1min, 1.2L}.Means("Body width (E1)"),
+            {"E1max", &R::E1max, 1.4L},
+            {"Amax", &R::Amax, 1.1L},
+            {"A1min", &R::A1min, 0.05L},
+            {"PinCount", &R::Nref, 3},
+            TPackageField{"Pitch", &R::Pitch, 0.95L}.Means("Lead pitch (e)"),
+            TPackageField{"Pitch1", &R::Pitch1, 1.9L}.Means(
+                "Overall pitch between the outer leads of a row (e1)"),
+        },
+        {
+            TPackageField{"RoundOff", &R::RoundOff, 0.05L}.Means(
+                "Grid the pitch is rounded to (more than 0)"),
+            StoredDensityLevelField<R>(),
+        }));
     return Table;
 }
 
@@ -104,29 +91,8 @@ TSOT23FootprintDefinition::TSOT23FootprintDefinition() {
 
 const TStoredFieldTable<TSOT23FootprintDefinition>& TSOT23FootprintDefinition::StoredFields() {
     using R = TSOT23FootprintDefinition;
-    using B = TFootprintDefinition;
-    // Fixed numbers of a plausible pattern; the chain recomputes them from the package.
-    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
-        NoColumn(TFootprintField{"PinCount", &R::Nref, 3}),
-        {"Z", &R::Zmax, 8.2L},
-        {"G", &R::Gmin, 3.4L},
-        {"X", &R::Xmax, 1.0L},
-        {"Y", &R::Yref, 2.4L},
-        {"C", &R::Cref, 5.8L},
-        NoColumn(TFootprintField{"Pref", &R::Pref, 2.3L}),
-        NoColumn(TFootprintField{"P1ref", &R::P1ref, 4.6L}),
-        {"CYExcess", &B::CYExcess, 0.25L},
-        {"V1", &B::V1ref, 8.7L},
-        {"V2", &B::V2ref, 7.2L},
-        {"R1", &B::R1ref, 2.8L},
-        {"R2", &B::R2ref, 6.7L},
-        {"A", &B::Aref, 3.7L},
-        {"B", &B::Bref, 6.7L},
-        NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}),
-        // An unknown variant read back becomes the 3-lead one.
-        NoColumn(
-            TFootprintField{"CompSubType", &R::CompSubType, eSOT23_3Leads, eSOT23_3Leads, eSOT23_8Leads}),
-    }));
+    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(
+        SOTVariantFootprintFields<R>({NoColumn(TFootprintField{"P1ref", &R::P1ref, 4.6L})})));
     return Table;
 }
 

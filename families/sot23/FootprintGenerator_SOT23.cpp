@@ -10,6 +10,7 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
 #include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
@@ -41,14 +42,7 @@ TFootprintGenerator_SOT23::TFootprintGenerator_SOT23(const std::string& ADefsPre
                                                      TExternalFormComponent* AModelPainterComponent,
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    const std::vector<TPageText> Texts = SOTPageTexts(true);
-    FFrames.assign(Texts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(Texts, "SOT23");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("SOT23127P600-8N");
-    // Last: the first page runs the chain on the records as they now are.
-    if (CreateFrames) CreatePages("SOT23");
+    SetUpPages(SOTPageTexts(true), "SOT23", "SOT23127P600-8N", "SOT23", CreateFrames);
 }
 
 // ---- Texts and pages ----
@@ -169,11 +163,9 @@ void TFootprintGenerator_SOT23::Calc_RoundOff() {
 }
 
 bool TFootprintGenerator_SOT23::GetState_FilletValues(int32_t DensityLevel) {
-    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
-    if (FootprintDef()->CalculateFootprintValuesFromFillets)
-        ApplyFilletGoals(*PackageDef(), GullWingFilletGoals, DensityLevel);
+    if (!TakeFilletGoals(*this, GullWingFilletGoals, DensityLevel, FootprintDef()->DensityLevel))
+        return false;
     SetPrefix("SOT23");
-    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
 }
 
@@ -211,8 +203,7 @@ void TFootprintGenerator_SOT23::CalculateFootprintName() {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal "SOT", not the family prefix.
-    Fp.Footprint = LeadedPackageName("SOT", Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
-                                     Hundredths(Pkg.Amax), "", Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
@@ -220,9 +211,7 @@ void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    // The second body figure is the mean lead span, not the body width.
-    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.Nref, Mean(Pkg.Dmin, Pkg.Dmax),
-                                              Mean(Pkg.Emin, Pkg.Emax), "", Pkg.Pitch, "", Pkg.DensityLevel);
+    Fp.Description = SOTDescription(Prefix(), Pkg, Pkg.Nref);
 }
 
 // ---- Drawing ----

@@ -9,12 +9,6 @@ namespace {
 using TPackageField = TStoredField<TSOT89PackageDefinition>;
 using TFootprintField = TStoredField<TSOT89FootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 // A load starts with three leads, whatever the store holds.
 constexpr int32_t cStartLeadCount = 3;
 
@@ -23,13 +17,19 @@ std::vector<TFootprintField> StoredFootprintFields() {
     using B = TFootprintDefinition;
     // The pattern of a SOT89 as stored by an earlier version; the chain recomputes it.
     return WithFootprintSwitchFields(std::vector<TFootprintField>{
-        {"Z", &R::Zmax, 5.2L},
-        {"X1", &R::X1max, 0.6L},
-        {"X2", &R::X2max, 0.6L},
-        {"X3", &R::X3max, 1.9L},
-        {"Y1", &R::Y1ref, 1.4L},
-        {"Y2", &R::Y2ref, 2.2L},
-        {"Y3", &R::Y3ref, 4.35L},
+        TFootprintField{"Z", &R::Zmax, 5.2L}.Means(
+            "Outer land span, outer end of the lead pads to the far end of the tab land (Z); with Y1, "
+            "Y2 and Y3"),
+        TFootprintField{"X1", &R::X1max, 0.6L}.Means("Pad width of the outer leads (X1)"),
+        TFootprintField{"X2", &R::X2max, 0.6L}.Means(
+            "Width of the centre lead's pad and of the narrow ends of the tab land (X2)"),
+        TFootprintField{"X3", &R::X3max, 1.9L}.Means("Full width of the tab land (X3)"),
+        TFootprintField{"Y1", &R::Y1ref, 1.4L}.Means("Pad length of the outer leads (Y1); with Z, Y2 and Y3"),
+        TFootprintField{"Y2", &R::Y2ref, 2.2L}.Means(
+            "Outer end of the lead pads to where the tab land reaches its full width (Y2); with Z, Y1 "
+            "and Y3"),
+        TFootprintField{"Y3", &R::Y3ref, 4.35L}.Means(
+            "Outer end of the lead pads to where the tab land narrows again (Y3); with Z, Y1 and Y2"),
         NoColumn(TFootprintField{"Y_X2", &R::Y_X2, 1.8L}),
         NoColumn(TFootprintField{"Y_X3", &R::Y_X3, 3.2L}),
         NoColumn(TFootprintField{"C1ref", &R::C1ref, 0.2L}),
@@ -55,27 +55,28 @@ const TStoredFieldTable<TSOT89PackageDefinition>& TSOT89PackageDefinition::Store
     using B = TPackageDefinition;
     // The defaults describe one package: a three-lead SOT89 of pitch 1.5 mm on a 4.5 x 2.45 mm body.
     static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        {"Hmin", &R::Hmin, 3.94L},
+        TPackageField{"Hmin", &R::Hmin, 3.94L}.Means("Lead span, lead tips to the far end of the tab (H)"),
         {"Hmax", &R::Hmax, 4.25L},
-        {"H1min", &R::H1min, 2.6L},
+        TPackageField{"H1min", &R::H1min, 2.6L}.Means(
+            "Tab length, from the far end of the lead span (H1); without H1min and H1max, 2.6 to 2.85"),
         {"H1max", &R::H1max, 2.85L},
-        {"Lmin", &R::Lmin, 0.89L},
+        TPackageField{"Lmin", &R::Lmin, 0.89L}.Means("Lead length (L)"),
         {"Lmax", &R::Lmax, 1.2L},
-        {"Bmin", &R::Bmin, 0.36L},
+        TPackageField{"Bmin", &R::Bmin, 0.36L}.Means("Width of the outer leads (B)"),
         {"Bmax", &R::Bmax, 0.48L},
-        {"B1min", &R::B1min, 0.44L},
+        TPackageField{"B1min", &R::B1min, 0.44L}.Means("Width of the centre lead (B1)"),
         {"B1max", &R::B1max, 0.56L},
-        {"Dmin", &R::Dmin, 4.4L},
+        TPackageField{"Dmin", &R::Dmin, 4.4L}.Means("Body length, along the lead column (D)"),
         {"Dmax", &R::Dmax, 4.6L},
-        {"D1min", &R::D1min, 1.62L},
+        TPackageField{"D1min", &R::D1min, 1.62L}.Means("Tab width (D1)"),
         {"D1max", &R::D1max, 1.83L},
-        {"Emin", &R::Emin, 2.29L},
+        TPackageField{"Emin", &R::Emin, 2.29L}.Means("Body width, from the lead side to the tab side (E)"),
         {"Emax", &R::Emax, 2.6L},
         {"Amax", &R::Amax, 1.6L},
         NoColumn(TPackageField{"A1min", &R::A1min, 0.0L}),
         // The list's "PinCount" is the layout's.
         NoColumn(TPackageField{"PinCount", &R::Nref, 3}),
-        {"Pitch", &R::Pitch, 1.5L},
+        TPackageField{"Pitch", &R::Pitch, 1.5L}.Means("Lead pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},
         NoColumn(TPackageField{"CH", &R::CH, 0.31L}),
@@ -85,9 +86,10 @@ const TStoredFieldTable<TSOT89PackageDefinition>& TSOT89PackageDefinition::Store
         NoColumn(TPackageField{"CD1", &R::CD1, 0.21L}),
         {"JTmin", &B::JTmin, 0.36L},
         {"JHmin", &B::JHmin, 0.09L},
-        {"JS1min", &R::JS1min, 0.03L},
-        {"JS2min", &R::JS2min, -0.01L},
-        {"JS3min", &R::JS3min, 0.01L},
+        TPackageField{"JS1min", &R::JS1min, 0.03L}.Means("Solder fillet goal at the side of the outer leads"),
+        TPackageField{"JS2min", &R::JS2min, -0.01L}.Means(
+            "Solder fillet goal at the side of the centre lead"),
+        TPackageField{"JS3min", &R::JS3min, 0.01L}.Means("Solder fillet goal at the side of the tab"),
         StoredDensityLevelField<R>(),
         NoColumn(TPackageField{"ReversePins", &R::ReversePins, false}),
     });
@@ -121,8 +123,14 @@ const TStoredFieldTable<TSOT89FootprintDefinition>& TSOT89FootprintDefinition::B
     using R = TSOT89FootprintDefinition;
     static const TStoredFieldTable<R> Table([] {
         std::vector<TFootprintField> Fields = StoredFootprintFields();
-        Fields.insert(Fields.end(),
-                      {{"Z2", &R::Z2max, 0.0L}, {"Alpha", &R::Alpha, 45}, {"BO", &R::BodyOffset, 0.0L}});
+        Fields.insert(
+            Fields.end(),
+            {{"Z2", &R::Z2max, 0.0L},
+             TFootprintField{"Alpha", &R::Alpha, 45}.Means(
+                 "Angle of the step from the centre lead's pad to the full-width tab land: 45 or 90; with Z",
+                 "whole degrees"),
+             TFootprintField{"BO", &R::BodyOffset, 0.0L}.Means(
+                 "Distance from the outer end of the lead pads to the near edge of the body (BO)")});
         return Fields;
     }());
     return Table;

@@ -12,12 +12,6 @@ namespace {
 using TPackageField = TStoredField<TSOTFLPackageDefinition>;
 using TFootprintField = TStoredField<TSOTFLFootprintDefinition>;
 
-// The field as the store keeps it, but no package-list column supplies it by that name.
-template <class TField>
-TField NoColumn(const TField& Field) {
-    return Field.WithColumn("");
-}
-
 }  // namespace
 
 std::optional<int32_t> SOTFLSubTypeOfLeadCount(int32_t LeadCount) { return SOTSubTypeOfLeadCount(LeadCount); }
@@ -38,36 +32,26 @@ const TStoredFieldTable<TSOTFLPackageDefinition>& TSOTFLPackageDefinition::Store
     using R = TSOTFLPackageDefinition;
     // The defaults describe one complete package: a 3-lead flat-lead part, 1.6 by 0.88 mm body,
     // 0.5 mm pitch, 0.73 mm high.
-    static const TStoredFieldTable<R> Table(std::vector<TPackageField>{
-        NoColumn(TPackageField{"Smin", &R::Smin, 1.1L}),
-        NoColumn(TPackageField{"Smax", &R::Smax, 1.47L}),
-        TPackageField{"Bmin", &R::Bmin, 0.23L}.Means("Lead width (b)"),
-        {"Bmax", &R::Bmax, 0.25L},
-        TPackageField{"LPmin", &R::LPmin, 0.42L}.Means("Flat lead length outside the body (Lp)"),
-        {"LPmax", &R::LPmax, 0.46L},
-        TPackageField{"Emin", &R::Emin, 1.55L}.Means("Lead span, toe to toe (E)"),
-        {"Emax", &R::Emax, 1.65L},
-        TPackageField{"Dmin", &R::Dmin, 1.55L}.Means("Body length (D)"),
-        {"Dmax", &R::Dmax, 1.65L},
-        TPackageField{"E1min", &R::E1min, 0.83L}.Means("Body width (E1)"),
-        {"E1max", &R::E1max, 0.93L},
-        {"Amax", &R::Amax, 0.73L},
-        TPackageField{"Amin", &R::Amin, 0.63L}.Means("Package height (A)"),
-        {"PinCount", &R::Nref, 3},
-        TPackageField{"Pitch", &R::Pitch, 0.5L}.Means("Lead pitch (e)"),
-        StoredArrayElementField("PinANumber", &R::PinNumbers, 0, 1),
-        StoredArrayElementField("PinBNumber", &R::PinNumbers, 1, 2),
-        StoredArrayElementField("PinCNumber", &R::PinNumbers, 2, 3),
-        {"F", &TPackageDefinition::F, 0.1L},
-        {"P", &TPackageDefinition::P, 0.1L},
-        {"JTmin", &TPackageDefinition::JTmin, 0.38L},
-        {"JHmin", &TPackageDefinition::JHmin, 0.34L},
-        {"JSmin", &TPackageDefinition::JSmin, 0.03L},
-        NoColumn(TPackageField{"CE", &R::CE, 0.3L}),
-        NoColumn(TPackageField{"CS", &R::CS, 0.37L}),
-        NoColumn(TPackageField{"CB", &R::CB, 0.1L}),
-        StoredDensityLevelField<R>(),
-    });
+    static const TStoredFieldTable<R> Table(WithSOTGoalFields(
+        std::vector<TPackageField>{
+            NoColumn(TPackageField{"Smin", &R::Smin, 1.1L}),
+            NoColumn(TPackageField{"Smax", &R::Smax, 1.47L}),
+            TPackageField{"Bmin", &R::Bmin, 0.23L}.Means("Lead width (b)"),
+            {"Bmax", &R::Bmax, 0.25L},
+            TPackageField{"LPmin", &R::LPmin, 0.42L}.Means("Flat lead length outside the body (Lp)"),
+            {"LPmax", &R::LPmax, 0.46L},
+            TPackageField{"Emin", &R::Emin, 1.55L}.Means("Lead span, toe to toe (E)"),
+            {"Emax", &R::Emax, 1.65L},
+            TPackageField{"Dmin", &R::Dmin, 1.55L}.Means("Body length (D)"),
+            {"Dmax", &R::Dmax, 1.65L},
+            TPackageField{"E1min", &R::E1min, 0.83L}.Means("Body width (E1)"),
+            {"E1max", &R::E1max, 0.93L},
+            {"Amax", &R::Amax, 0.73L},
+            TPackageField{"Amin", &R::Amin, 0.63L}.Means("Package height (A)"),
+            {"PinCount", &R::Nref, 3},
+            TPackageField{"Pitch", &R::Pitch, 0.5L}.Means("Lead pitch (e)"),
+        },
+        {StoredDensityLevelField<R>()}));
     return Table;
 }
 
@@ -91,28 +75,7 @@ TSOTFLFootprintDefinition::TSOTFLFootprintDefinition() {
 
 const TStoredFieldTable<TSOTFLFootprintDefinition>& TSOTFLFootprintDefinition::StoredFields() {
     using R = TSOTFLFootprintDefinition;
-    using B = TFootprintDefinition;
-    // Fixed numbers of a larger pattern; the chain recomputes them from the package.
-    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(std::vector<TFootprintField>{
-        NoColumn(TFootprintField{"PinCount", &R::Nref, 3}),
-        {"Z", &R::Zmax, 8.2L},
-        {"G", &R::Gmin, 3.4L},
-        {"X", &R::Xmax, 1.0L},
-        {"Y", &R::Yref, 2.4L},
-        {"C", &R::Cref, 5.8L},
-        NoColumn(TFootprintField{"Pref", &R::Pref, 2.3L}),
-        {"CYExcess", &B::CYExcess, 0.25L},
-        {"V1", &B::V1ref, 8.7L},
-        {"V2", &B::V2ref, 7.2L},
-        {"R1", &B::R1ref, 2.8L},
-        {"R2", &B::R2ref, 6.7L},
-        {"A", &B::Aref, 3.7L},
-        {"B", &B::Bref, 6.7L},
-        NoColumn(TFootprintField{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.8L}),
-        // An unknown variant read back becomes the 3-lead one.
-        NoColumn(
-            TFootprintField{"CompSubType", &R::CompSubType, eSOTFL_3Leads, eSOTFL_3Leads, eSOTFL_8Leads}),
-    }));
+    static const TStoredFieldTable<R> Table(WithFootprintSwitchFields(SOTVariantFootprintFields<R>({})));
     return Table;
 }
 

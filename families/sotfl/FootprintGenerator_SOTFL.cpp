@@ -11,6 +11,7 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
+#include "core/FamilyConventions.h"
 #include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
@@ -40,14 +41,7 @@ TFootprintGenerator_SOTFL::TFootprintGenerator_SOTFL(const std::string& ADefsPre
                                                      TExternalFormComponent* AModelPainterComponent,
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    const std::vector<TPageText> Texts = SOTPageTexts(false);
-    FFrames.assign(Texts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(Texts, cFootprintPrefix);
-    // A placeholder until the chain runs.
-    SetFootprint("SOTFL127P600-8N");
-    // Last: the first page runs the chain on the records as they now are.
-    if (CreateFrames) CreatePages("SOTFL");
+    SetUpPages(SOTPageTexts(false), cFootprintPrefix, "SOTFL127P600-8N", "SOTFL", CreateFrames);
 }
 
 // ---- Texts and pages ----
@@ -149,11 +143,9 @@ void TFootprintGenerator_SOTFL::CalculateEverything() {
 }
 
 bool TFootprintGenerator_SOTFL::GetState_FilletValues(int32_t DensityLevel) {
-    if (!TValueChecks(*this).DensityLevel(DensityLevel)) return false;
-    if (FootprintDef()->CalculateFootprintValuesFromFillets)
-        ApplyFilletGoals(*PackageDef(), SmallChipFilletGoals, DensityLevel);
+    if (!TakeFilletGoals(*this, SmallChipFilletGoals, DensityLevel, FootprintDef()->DensityLevel))
+        return false;
     SetPrefix(cFootprintPrefix);
-    FootprintDef()->DensityLevel = DensityLevelLetter(DensityLevel);
     return true;
 }
 
@@ -208,9 +200,7 @@ void TFootprintGenerator_SOTFL::CalculateFootprintName() {
     TSOTFLFootprintDefinition& Fp = *FootprintDef();
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    Fp.Footprint =
-        LeadedPackageName(cFootprintPrefix, Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
-                          Hundredths(Pkg.Amax), "", Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName(cFootprintPrefix, Pkg, Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
@@ -218,8 +208,7 @@ void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.Nref, Mean(Pkg.Dmin, Pkg.Dmax),
-                                              Mean(Pkg.Emin, Pkg.Emax), "", Pkg.Pitch, "", Pkg.DensityLevel);
+    Fp.Description = SOTDescription(Prefix(), Pkg, Pkg.Nref);
 }
 
 // ---- Drawing ----

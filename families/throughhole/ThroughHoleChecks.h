@@ -1,7 +1,8 @@
-// The refusal of values whose outline cannot be drawn at all: a tab wider than its body, a lead arc
-// shorter than its lead column, a flange whose outline circles have no common tangent. The
-// trigonometry of such an outline would give no number; the family reports the fields that do not
-// fit together and draws nothing.
+// The land checks the through-hole families share: every stored length of the footprint record a
+// length the host can place, and a drill that makes a hole. And the refusal of values whose outline
+// cannot be drawn at all: a tab wider than its body, a lead arc shorter than its lead column, a
+// flange whose outline circles have no common tangent. The trigonometry of such an outline would
+// give no number; the family reports the fields that do not fit together and draws nothing.
 #pragma once
 
 #include <initializer_list>
@@ -9,9 +10,21 @@
 #include <string_view>
 #include <utility>
 
+#include "core/FamilyChecks.h"
+
 namespace tessaly {
 
 class TFootprintGenerator;
+
+// Refuses, into Checks, each stored length of the footprint record that the host cannot place, in
+// the order of its field table, then a DrillSize that is not a drawable size. The family checks its
+// pads and outlines after it.
+template <class TFootprint>
+void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp) {
+    CheckStoredLengths(
+        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
+    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+}
 
 // Reports "Invalid geometry: <Reason> (<field> <value>, ...)" (code 0) as an error of the generator
 // unless Fits; answers Fits.

@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/controllers/BatchRow.h"
 #include "core/Definitions_BaseTypes.h"
@@ -50,5 +51,95 @@ bool AnyPositive(const TBatchRow& Row, std::initializer_list<std::string_view> C
 
 // The footprint's absent pins from a comma list ("AbsentPins").
 void SetAbsentPins(TFootprintDefinition& Footprint, const std::string& CommaText);
+
+// ---- The land values a row gives ----
+//
+// A through-hole footprint record stores, in this order, the heights and the drill (MaxHeight,
+// StandoffHeight, DrillSize), the family's own land values, and the outlines every family reads
+// alike (CYExcess, V1, V2, R1, R2, A, B); its flags MaxHeightGiven, StandoffHeightGiven and
+// DrillSizeGiven keep a given height or drill. The controller reads the override groups in the same
+// order.
+
+// How a family reads the silkscreen outline's columns "R1", "R2".
+enum TSilkscreenColumns {
+    eSilkscreen_Given,        // a given outline replaces the calculated one
+    eSilkscreen_FollowsBody,  // read only: the outline follows the body (CAN, CAN-FM, PCY)
+};
+
+// Lands, the outlines' fields (CYExcess, V1, V2, R1, R2, A, B), then Tail: the table of a record
+// without heights of its own (DIP).
+template <class TFootprint>
+std::vector<TStoredField<TFootprint>> WithOutlineFields(
+    std::vector<TStoredField<TFootprint>> Lands, TSilkscreenColumns Silkscreen = eSilkscreen_Given,
+    std::initializer_list<TStoredField<TFootprint>> Tail = {}) {
+    using B = TFootprintDefinition;
+    using F = TStoredField<TFootprint>;
+    const bool FollowsBody = Silkscreen == eSilkscreen_FollowsBody;
+    Lands.insert(
+        Lands.end(),
+        {
+            {"CYExcess", &B::CYExcess, 0.0L},
+            {"V1", &B::V1ref, 0.0L},
+            {"V2", &B::V2ref, 0.0L},
+            F{"R1", &B::R1ref, 0.0L}.Means(
+                FollowsBody ? "Silkscreen outline width; with R2 (read only: the outline follows the body)"
+                            : ""),
+            F{"R2", &B::R2ref, 0.0L}.Means(
+                FollowsBody ? "Silkscreen outline length; with R1 (read only: the outline follows the body)"
+                            : ""),
+            {"A", &B::Aref, 0.0L},
+            {"B", &B::Bref, 0.0L},
+        });
+    Lands.insert(Lands.end(), Tail.begin(), Tail.end());
+    return Lands;
+}
+
+// The field table's fields: the heights and the drill, Lands, the outlines, then Tail.
+template <class TFootprint>
+std::vector<TStoredField<TFootprint>> ThroughHoleFootprintFields(
+    std::initializer_list<TStoredField<TFootprint>> Lands, TSilkscreenColumns Silkscreen = eSilkscreen_Given,
+    std::initializer_list<TStoredField<TFootprint>> Tail = {}) {
+    using R = TFootprint;
+    using B = TFootprintDefinition;
+    std::vector<TStoredField<R>> Fields = {
+        {"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 0.0L},
+        {"StandoffHeight", &B::StandoffHeight, &B::SetStandoffHeight, 0.0L},
+        {"DrillSize", &R::DrillSize, 0.0L},
+    };
+    Fields.insert(Fields.end(), Lands.begin(), Lands.end());
+    return WithOutlineFields<R>(std::move(Fields), Silkscreen, Tail);
+}
+
+// The override groups of the heights and the drill (MaxHeight; StandoffHeight; DrillSize), then
+// Lands.
+template <class TFootprint>
+std::vector<TLandOverride<TFootprint>> HeightAndDrillOverrides(
+    std::initializer_list<TLandOverride<TFootprint>> Lands) {
+    using R = TFootprint;
+    std::vector<TLandOverride<R>> Groups = {{{"MaxHeight"}, {&R::MaxHeightGiven}},
+                                            {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
+                                            {{"DrillSize"}, {&R::DrillSizeGiven}}};
+    Groups.insert(Groups.end(), Lands.begin(), Lands.end());
+    return Groups;
+}
+
+// Lands, then the outlines' override groups: CYExcess; V1, V2; R1, R2; A, B.
+template <class TFootprint>
+std::vector<TLandOverride<TFootprint>> WithOutlineOverrides(std::vector<TLandOverride<TFootprint>> Lands) {
+    using B = TFootprintDefinition;
+    Lands.insert(Lands.end(), {{{"CYExcess"}, {&B::CYExcessGiven}},
+                               {{"V1", "V2"}, {&B::CourtyardGiven}},
+                               {{"R1", "R2"}, {&B::SilkscreenGiven}},
+                               {{"A", "B"}, {&B::AssemblyGiven}}});
+    return Lands;
+}
+
+// The heights and the drill, Lands, then the outlines: the whole list of a family that reads its
+// land values in one go.
+template <class TFootprint>
+std::vector<TLandOverride<TFootprint>> ThroughHoleLandOverrides(
+    std::initializer_list<TLandOverride<TFootprint>> Lands) {
+    return WithOutlineOverrides(HeightAndDrillOverrides(Lands));
+}
 
 }  // namespace tessaly

@@ -25,6 +25,9 @@ constexpr long double cBarWidth = cBarInside + cBarOutside;
 // Half the hole in eight bands on each side of its axis.
 constexpr int cHoleBands = 8;
 
+// An assembly edge this close to the origin's axis draws no assembly outline and no body.
+constexpr long double cDegenerateEdge = 0.001L;
+
 }  // namespace
 
 host::TShape InLinePadShape(int32_t Pin) { return Pin == 1 ? host::eRectangular : host::eRounded; }
@@ -38,6 +41,12 @@ void CreateThroughHolePad(const HostRef<host::IPCB_LibComponent>& Component, hos
 
 void AddPadKeepOut(TRect2f& KeepOut, long double X, long double Y, long double XSize, long double YSize) {
     ExtendRect2f(KeepOut, X, Y, XSize, YSize, cThroughHolePadClearance);
+}
+
+bool BodyClearOfOrigin(long double Left, long double Top, long double Right, long double Bottom,
+                       long double OriginX, long double OriginY) {
+    return std::fabs(Left - OriginX) > cDegenerateEdge && std::fabs(Right - OriginX) > cDegenerateEdge &&
+           std::fabs(Top - OriginY) > cDegenerateEdge && std::fabs(Bottom - OriginY) > cDegenerateEdge;
 }
 
 void DrawCourtyardAndCross(const HostRef<host::IPCB_LibComponent>& Component,

@@ -89,6 +89,11 @@ void DrawInLinePin1Dot(const host::HostRef<host::IPCB_LibComponent>& Component, 
                        long double PadLength, long double OutlineLeft, long double OutlineTop,
                        long double Width);
 
+// Whether a body outline Left..Right by Top..Bottom is drawn at all (its assembly outline and its 3D
+// body): none of its edges lies within 0.001 of the axes through the origin (OriginX, OriginY).
+bool BodyClearOfOrigin(long double Left, long double Top, long double Right, long double Bottom,
+                       long double OriginX, long double OriginY);
+
 // The corners (Left, Top), (Left, Bottom), (Right, Bottom), (Right, Top) as an outline.
 std::vector<TPoint2f> BlockOutline(long double Left, long double Top, long double Right, long double Bottom);
 

@@ -64,6 +64,15 @@ void Calc_FixedCourtyardExcess(TFootprintDefinition& Footprint);
 void Calc_SideCourtyard(TFootprintDefinition& Footprint, long double& VOffsetX, long double Front,
                         long double Back, long double Length);
 
+// The 3D body over the assembly outline (A across the row, B along it), when the footprint's switch
+// is on.
+template <class TFootprint>
+void Calc_BodyFromAssembly(TFootprint& Fp) {
+    if (!Fp.CalculateComponentBody) return;
+    Fp.ComponentBodyWidth = Fp.Aref;
+    Fp.ComponentBodyLength = Fp.Bref;
+}
+
 // The 3D lead sizes from the package's ranges, each the mean on 0.01 and each only when both ends of
 // its range are positive: PinWidth1 from B1 (above the board), PinWidth from B (in the hole),
 // PinThickness from c. Answers whether the thickness was set.

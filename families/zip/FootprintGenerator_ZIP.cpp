@@ -1,10 +1,8 @@
 #include "families/zip/FootprintGenerator_ZIP.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/ComponentBodies.h"
-#include "core/FamilyChecks.h"
 #include "core/FamilySteps.h"
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
@@ -16,19 +14,6 @@ namespace tessaly {
 
 using host::HostRef;
 
-namespace {
-
-// An assembly edge this close to the origin's axis draws no assembly outline and no body.
-constexpr long double cDegenerateEdge = 0.001L;
-
-}  // namespace
-
-TFootprintGenerator_ZIP::TFootprintGenerator_ZIP(const std::string& ADefsPrefix,
-                                                 const HostRef<host::IExternalForm>& AModelPainter,
-                                                 TExternalFormComponent* AModelPainterComponent,
-                                                 bool CreateFrames, TStoreMode AStoreMode)
-    : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
-
 bool TFootprintGenerator_ZIP::InRowA(int32_t Pin) const {
     return FootprintDef()->PackageType == eZIP_Even ? IsOdd(Pin) : IsEven(Pin);
 }
@@ -38,26 +23,6 @@ long double TFootprintGenerator_ZIP::PinX(int32_t Pin) const {
 }
 
 // ---- Calculation ----
-
-bool TFootprintGenerator_ZIP::CheckPackageValues() {
-    const TZIPPackageDefinition& Pkg = *PackageDef();
-    TValueChecks Checks(*this);
-    Checks.PackageRecord(Pkg);
-    Checks.PinCount(Pkg.PinCount, 1, cMaxThroughHolePinCount);
-    Checks.Positive(Pkg.Pitch, "Pitch");
-    return Checks.Passed();
-}
-
-bool TFootprintGenerator_ZIP::CheckLandValues() {
-    const TZIPFootprintDefinition& Fp = *FootprintDef();
-    TValueChecks Checks(*this);
-    CheckStoredLengths(
-        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
-    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
-    Checks.DrawableSize(Fp.Xref, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    return Checks.Passed();
-}
 
 void TFootprintGenerator_ZIP::CalculateEverything() {
     if (!StartChain(CheckPackageValues())) return;
@@ -81,43 +46,12 @@ void TFootprintGenerator_ZIP::CalculateEverything() {
     FinishChain();
 }
 
-void TFootprintGenerator_ZIP::Calc_CourtyardExcess() { Calc_FixedCourtyardExcess(*FootprintDef()); }
-
-void TFootprintGenerator_ZIP::Calc_DrillSize() {
-    TZIPFootprintDefinition& Fp = *FootprintDef();
-    const TZIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.DrillSizeGiven) return;
-    Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
-}
-
 // Not trimmed to the pitch: consecutive pins are in different rows.
 void TFootprintGenerator_ZIP::Calc_Xref() {
     TZIPFootprintDefinition& Fp = *FootprintDef();
     const TZIPPackageDefinition& Pkg = *PackageDef();
     if (Fp.XrefGiven) return;
     Fp.Xref = ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize);
-}
-
-void TFootprintGenerator_ZIP::Calc_Yref() {
-    TZIPFootprintDefinition& Fp = *FootprintDef();
-    const TZIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.YrefGiven) return;
-    Fp.Yref = 2 * ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize) - Fp.Xref;
-}
-
-void TFootprintGenerator_ZIP::Calc_AssemblyValues() {
-    TZIPFootprintDefinition& Fp = *FootprintDef();
-    const TZIPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = RoundUpToGrid(Pkg.Hmax, 0.05L);
-    Fp.Bref = RoundUpToGrid(Pkg.Emax, 0.05L);
-}
-
-void TFootprintGenerator_ZIP::Calc_ComponentBodyValues() {
-    TZIPFootprintDefinition& Fp = *FootprintDef();
-    if (!Fp.CalculateComponentBody) return;
-    Fp.ComponentBodyWidth = Fp.Aref;
-    Fp.ComponentBodyLength = Fp.Bref;
 }
 
 // An even package's rows lie symmetric to the body's middle (unrounded); an odd one's row A is
@@ -151,14 +85,6 @@ void TFootprintGenerator_ZIP::Calc_C2ref() {
     if (Fp.C2refGiven) return;
     Fp.C2ref =
         Fp.PackageType == eZIP_Even ? RoundToGrid(PackageDef()->RowSpacing, 0.01L) : Fp.C1ref - Fp.Cref;
-}
-
-void TFootprintGenerator_ZIP::Calc_SilkscreenValues() {
-    TZIPFootprintDefinition& Fp = *FootprintDef();
-    const TZIPPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
-    Fp.R1ref = RoundUpToGrid(Pkg.Hmax, 0.1L);
-    Fp.R2ref = RoundUpToGrid(Pkg.Emax, 0.1L);
 }
 
 void TFootprintGenerator_ZIP::Calc_MaxHeight() {
@@ -199,21 +125,13 @@ void TFootprintGenerator_ZIP::GenerateFootprintInPcbLibComponent(
     const TZIPPackageDefinition& Pkg = *PackageDef();
     const TZIPFootprintDefinition& Fp = *FootprintDef();
     const bool Even = Fp.PackageType == eZIP_Even;
-    const int32_t N = Pkg.PinCount;
-    const long double P = Pkg.Pitch;
     const long double OX = -Fp.C2ref / 2;
     const long double OY = -Pkg.Pitch1 / 2;
     SetOriginX(OX);
     SetOriginY(OY);
 
     TRect2f KeepOutA, KeepOutB;
-    for (int32_t Pin = 1; Pin <= N; ++Pin) {
-        if (IsAbsentPin(Pin)) continue;
-        const long double X = PinX(Pin), Y = -(Pin - 1) * P;
-        CreateThroughHolePad(PcbComp, InLinePadShape(Pin), X, Y, Fp.Yref, Fp.Xref, 0, IntToStr(Pin),
-                             Fp.DrillSize);
-        AddPadKeepOut(InRowA(Pin) ? KeepOutA : KeepOutB, X, Y, Fp.Yref, Fp.Xref);
-    }
+    PlaceInLinePads(PcbComp, KeepOutA, KeepOutB);
 
     const long double SL = Fp.Cref - Fp.R1ref, SR = Fp.Cref;
     const long double ST = OY + Fp.R2ref / 2, SB = OY - Fp.R2ref / 2;
@@ -226,9 +144,7 @@ void TFootprintGenerator_ZIP::GenerateFootprintInPcbLibComponent(
         DrawInLinePin1Dot(PcbComp, PinX(1), Fp.Xref, SL, ST, Fp.SilkscreenWidth);
     }
 
-    const bool BodyDrawable = std::fabs(AL - OX) > cDegenerateEdge && std::fabs(AR - OX) > cDegenerateEdge &&
-                              std::fabs(AT - OY) > cDegenerateEdge && std::fabs(AB - OY) > cDegenerateEdge;
-    if (BodyDrawable) {
+    if (BodyClearOfOrigin(AL, AT, AR, AB, OX, OY)) {
         if (Fp.AssemblyEnabled)
             CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, AL, AT, AR, AB, Fp.AssemblyWidth);
         if (Fp.ComponentBodyEnabled) {
@@ -236,14 +152,7 @@ void TFootprintGenerator_ZIP::GenerateFootprintInPcbLibComponent(
                                           Fp.MaxHeight(), host::eBoardSide_Top, Fp.ComponentBodyLayer, 50, 53,
                                           67);
             // Each lead leaves the body under its middle and jogs to its row.
-            const long double Middle = Fp.Cref - Fp.Aref / 2;
-            for (int32_t Pin = 1; Pin <= N; ++Pin) {
-                if (IsAbsentPin(Pin)) continue;
-                const long double Y = -(Pin - 1) * P;
-                CreateThroughHoleBodyInComponent(PcbComp, 1, Fp.ComponentBodyLayer, PinX(Pin), Y, Middle, Y,
-                                                 Fp.StandoffHeight(), Fp.MaxHeight(), Fp.DrillSize,
-                                                 Fp.PinWidth, Fp.PinWidth1, Fp.PinThickness);
-            }
+            DrawInLineLeads(PcbComp, 1, Fp.Cref - Fp.Aref / 2);
         }
     }
 

@@ -10,17 +10,14 @@
 // quantity <value> in field <name>" (code 0), and nothing is drawn.
 #pragma once
 
-#include "core/FamilyGenerator.h"
+#include "families/throughhole/InLineGenerator.h"
 #include "families/zip/Definitions_ZIP.h"
 
 namespace tessaly {
 
-class TFootprintGenerator_ZIP : public TFamilyGenerator<TZIPPackageDefinition, TZIPFootprintDefinition> {
+class TFootprintGenerator_ZIP : public TInLineGenerator<TZIPPackageDefinition, TZIPFootprintDefinition> {
 public:
-    TFootprintGenerator_ZIP(const std::string& ADefsPrefix,
-                            const host::HostRef<host::IExternalForm>& AModelPainter,
-                            TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
-                            TStoreMode AStoreMode = eStoreMode_Batch);
+    using TInLineGenerator::TInLineGenerator;
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
@@ -28,28 +25,19 @@ public:
     // Row A (x = 0) holds the odd pins of an even package and the even pins of an odd one; row B
     // (x = -C2) the others.
     bool InRowA(int32_t Pin) const;
-    long double PinX(int32_t Pin) const;
+    long double PinX(int32_t Pin) const override;
 
 protected:
-    // 0.25 whatever the density level.
-    void Calc_CourtyardExcess() override;
+    bool InSecondRow(int32_t Pin) const override { return !InRowA(Pin); }
 
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
-    void Calc_DrillSize();
     void Calc_Xref();
-    void Calc_Yref();
-    void Calc_AssemblyValues();
-    void Calc_ComponentBodyValues();
     void Calc_Cref();
     void Calc_C1ref();
     void Calc_C2ref();
-    void Calc_SilkscreenValues();
     void Calc_MaxHeight();
     void Calc_StandoffHeight();
     void Calc_CourtyardValues();
-
-    bool CheckPackageValues();
-    bool CheckLandValues() override;
 };
 
 }  // namespace tessaly

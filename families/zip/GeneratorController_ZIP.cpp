@@ -78,25 +78,16 @@ bool TGeneratorController_ZIP::FillGeneratorFromPackage(TMessageManager* AMessag
     SetAbsentPins(Fp, Pkg.AbsentPins);
 
     using R = TZIPFootprintDefinition;
-    using B = TFootprintDefinition;
-    ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"MaxHeight"}, {&R::MaxHeightGiven}},
-                                                    {{"StandoffHeight"}, {&R::StandoffHeightGiven}},
-                                                    {{"DrillSize"}, {&R::DrillSizeGiven}},
-                                                    {{"Y"}, {&R::YrefGiven}},
-                                                    {{"C1"}, {&R::C1refGiven}},
-                                                    {{"C2"}, {&R::C2refGiven}}});
+    ReadLandOverrides(
+        Row, Pkg, Fp,
+        HeightAndDrillOverrides<R>(
+            {{{"Y"}, {&R::YrefGiven}}, {{"C1"}, {&R::C1refGiven}}, {{"C2"}, {&R::C2refGiven}}}));
     // Row B placed by its own distance needs row A's ("C" becomes required).
     if (Row.Exists("C") || Fp.C1refGiven || (Fp.C2refGiven && Odd)) {
         Fp.CrefGiven = true;
         Row.Read(Fp, "C");
     }
-    ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<R>>{{{"X"}, {&R::XrefGiven}},
-                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
-                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
-                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
-                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, WithOutlineOverrides<R>({{{"X"}, {&R::XrefGiven}}}));
     return Row.Passed() && Result;
 }
 

@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "batch/BatchManager.h"
+#include "batch/PackageListFileFactory.h"
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "batch/dialog/BatchDialogTables.h"
 #include "core/Coordinates.h"
 #include "core/Definitions_BaseTypes.h"
+#include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
@@ -251,6 +254,55 @@ TEST_F(BatchManagerTest, CsvAndXlsListsGiveTheSameLibraries) {
         EXPECT_EQ(FileBytes(Folder.File("csv") + Library), FileBytes(Folder.File("xls") + Library));
     }
     EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+// Catches a template of the batch dialog that is missing from resources/templates/, or that a user
+// filling it in would see refused or read otherwise than its example list: every template's Data
+// sheet, read as the .xls list it is, makes a footprint of each of its rows with no error (the
+// examples' own calculation warnings, such as trimmed pads, may stay), and the same library as the
+// list of its family in examples/csv/, whose rows it holds (its further fields left empty).
+TEST_F(BatchManagerTest, EveryTemplateIsAListTheBatchReadsWithoutError) {
+    std::map<std::string, std::string> Examples;  // by first cell, upper-cased
+    for (const auto& Entry : fs::directory_iterator(cSource + "/examples/csv")) {
+        std::istringstream Text(FileBytes(Entry.path().string()));
+        std::string FirstCell;
+        std::getline(Text, FirstCell);
+        if (!FirstCell.empty() && FirstCell.back() == '\r') FirstCell.pop_back();
+        Examples[UpperCase(FirstCell)] = Entry.path().string();
+    }
+    std::vector<std::string> Files, ExampleFiles;
+    for (const TPackageListTemplate& Template : PackageListTemplates) {
+        Files.push_back(cSource + "/resources/templates/" + std::string(Template.FileName));
+        EXPECT_TRUE(fs::is_regular_file(Files.back())) << Files.back();
+    }
+    Run(Files, eNamingMethod_InputFile_FootprintName, true, Folder.File("templates"));
+    fs::create_directories(Folder.File("examples"));
+    for (const std::string& File : Files) {
+        SCOPED_TRACE(File);
+        std::unique_ptr<TPackageListFile> List = CreatePackageListFile(nullptr, ".xls");
+        ASSERT_TRUE(List && List->LoadFromFile(nullptr, File));
+        EXPECT_GT(List->PackageCount(), 0);
+        const TInputFileDetail* Row = FileRow(File);
+        ASSERT_NE(Row, nullptr);
+        EXPECT_EQ(Row->FatalErrorCount, 0);
+        EXPECT_EQ(Row->ErrorCount, 0);
+        const std::string Library = Folder.File("templates/" + fs::path(File).stem().string() + ".PcbLib");
+        ASSERT_TRUE(fs::exists(Library));
+        EXPECT_EQ(ComponentNames(Library).size(), static_cast<size_t>(List->PackageCount()));
+        // The example list under the template's name, so that both libraries have one name.
+        const auto Example = Examples.find(UpperCase(List->PackageType()));
+        ASSERT_NE(Example, Examples.end()) << List->PackageType();
+        ExampleFiles.push_back(Folder.File("examples/" + fs::path(File).stem().string() + ".csv"));
+        fs::copy_file(Example->second, ExampleFiles.back());
+    }
+    Run(ExampleFiles, eNamingMethod_InputFile_FootprintName, true, Folder.File("examples-out"));
+    for (const std::string& File : Files) {
+        const std::string Library = fs::path(File).stem().string() + ".PcbLib";
+        // Compared whole, not printed: libraries are long.
+        EXPECT_TRUE(FileBytes(Folder.File("templates/" + Library)) ==
+                    FileBytes(Folder.File("examples-out/" + Library)))
+            << Library;
+    }
 }
 
 // Catches a run that depends on what ran before: values the wizard stored for the family, or the

@@ -24,6 +24,7 @@
 #include "host/src/PcbObjects.h"
 #include "shell/Form_Tessaly.h"
 #include "support/HostTestSupport.h"
+#include "support/WizardAndBatch.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
@@ -34,29 +35,8 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::TScratchFolder;
+using test::SavedLines;
 using TValues = std::vector<std::pair<std::string, std::string>>;
-
-QApplication& GridArrayApplication() {
-    static int Argc = 1;
-    static char Name[] = "test_wizard";
-    static char* Argv[] = {Name, nullptr};
-    static QApplication* App = qApp ? qobject_cast<QApplication*>(qApp) : new QApplication(Argc, Argv);
-    return *App;
-}
-
-// The saved file's component of that name as its primitive lines, in file order.
-std::vector<std::string> SavedLines(const std::string& Path, const std::string& Name) {
-    auto Library = hostimpl::LoadPcbLibFile(Path);
-    std::vector<std::string> Lines;
-    for (const auto& Component : Library->Components()) {
-        if (Component->GetState_Pattern() != Name) continue;
-        for (const auto& Primitive : Component->Primitives())
-            Lines.push_back(hostimpl::PrimitiveToLine(*Primitive));
-    }
-    return Lines;
-}
 
 // The package as typed on the first page and as a package list gives it.
 struct TGridPackage {
@@ -85,22 +65,13 @@ struct TGridArrayCase {
 
 void PrintTo(const TGridArrayCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-class WizardGridArrayTest : public ::testing::TestWithParam<TGridArrayCase> {
+class WizardGridArrayTest : public test::TWizardHostTest,
+                            public ::testing::WithParamInterface<TGridArrayCase> {
 protected:
-    void SetUp() override {
-        GridArrayApplication();
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-    }
-    void TearDown() override { SetHostClient(nullptr); }
-
     static void Type(QWidget* Page, const char* Name, const char* Text) {
         auto* Edit = Page->findChild<TXPEdit*>(Name);
         ASSERT_NE(Edit, nullptr) << Name;
-        Edit->setFocus();
-        Edit->SelectAll();
-        QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Return);
+        test::TypeInto(Edit, Text);
     }
 
     template <class T>
@@ -110,10 +81,6 @@ protected:
         ASSERT_TRUE(Control->isEnabled()) << Name;
         QTest::mouseClick(Control, Qt::LeftButton);
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
 };
 
 // Catches a page that stores a typed value, a list entry or a step count in the wrong field, a
@@ -126,15 +93,8 @@ TEST_P(WizardGridArrayTest, FilledPagesGiveTheBatchRowsFootprint) {
     std::string WizardName;
     {
         TForm_Tessaly Form(Target, false, true);
-        Form.show();
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-        const auto Rows = Form.FamilyList()->findItems(Case.Family, Qt::MatchExactly);
-        ASSERT_EQ(Rows.size(), 1);
-        Form.FamilyList()->setCurrentItem(Rows[0]);
-        Form.Wizard()->GoForward();
-        Form.Wizard()->GoForward();
-        TFootprintGenerator* Generator = Form.Flow().SelectedGenerator();
+        TFootprintGenerator* Generator = test::OpenFamily(Form, Case.Family);
+        ASSERT_NE(Generator, nullptr);
         ASSERT_EQ(Generator->GetGeneratorName(), Case.Family);
         auto Page = [Generator](int32_t Index) {
             auto* Frame = static_cast<QWidget*>(Generator->GetFrameInformation(Index).Frame);
@@ -200,14 +160,9 @@ TEST_P(WizardGridArrayTest, FilledPagesGiveTheBatchRowsFootprint) {
     const bool Filled = Controller->FillGeneratorFromPackage(&Messages, Row);
     ASSERT_EQ(Messages.MessageItemCount(), 0) << Messages.GetLastMessage();
     ASSERT_TRUE(Filled);
-    Controller->Generator()->CalculateEverything();
-    const std::string BatchName = Controller->Generator()->Footprint();
     const std::string BatchPath = Folder.File("batch.PcbLib");
-    auto Document = Client->OpenDocument("PCBLIB", BatchPath);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(BatchPath);
-    ASSERT_TRUE(Library);
-    ASSERT_TRUE(Controller->CreateFootprintFromPackage(&Messages, BatchName, Library, Row, false, ""));
-    ASSERT_TRUE(Document->DoFileSave("PCBLIB"));
+    const std::string BatchName = test::SaveBatchFootprint(*Client, *Controller, Row, Messages, BatchPath);
+    ASSERT_FALSE(BatchName.empty());
 
     EXPECT_EQ(WizardName, BatchName);
     const auto WizardLines = SavedLines(Target + ".PcbLib", WizardName);

@@ -49,6 +49,7 @@
 #include "host/src/PcbObjects.h"
 #include "shell/Form_Tessaly.h"
 #include "support/HostTestSupport.h"
+#include "support/WizardAndBatch.h"
 #include "ui/XPButton.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
@@ -59,43 +60,11 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::TScratchFolder;
+using test::SavedLines;
+using test::TypeInto;
 using TValues = std::vector<std::pair<std::string, std::string>>;
 
-QApplication& WizardApplication() {
-    static int Argc = 1;
-    static char Name[] = "test_wizard";
-    static char* Argv[] = {Name, nullptr};
-    static QApplication* App = qApp ? qobject_cast<QApplication*>(qApp) : new QApplication(Argc, Argv);
-    return *App;
-}
-
-// The saved file's component of that name as its primitive lines, in file order.
-std::vector<std::string> SavedLines(const std::string& Path, const std::string& Name) {
-    auto Library = hostimpl::LoadPcbLibFile(Path);
-    std::vector<std::string> Lines;
-    for (const auto& Component : Library->Components()) {
-        if (Component->GetState_Pattern() != Name) continue;
-        for (const auto& Primitive : Component->Primitives())
-            Lines.push_back(hostimpl::PrimitiveToLine(*Primitive));
-    }
-    return Lines;
-}
-
-class WizardMatchesBatchTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        WizardApplication();
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-    }
-    void TearDown() override { SetHostClient(nullptr); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-};
+class WizardMatchesBatchTest : public test::TWizardHostTest {};
 
 // Catches the wizard and the batch computing different footprints from the same package values.
 TEST_F(WizardMatchesBatchTest, TypedSOICPackageGivesTheBatchRowsFootprint) {
@@ -109,15 +78,10 @@ TEST_F(WizardMatchesBatchTest, TypedSOICPackageGivesTheBatchRowsFootprint) {
     std::string WizardName;
     {
         TForm_Tessaly Form(Target, false, true);
-        Form.show();
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-        Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
-        Form.Wizard()->GoForward();
-        Form.Wizard()->GoForward();
-        ASSERT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOIC");
-        auto* Page =
-            dynamic_cast<TFrame_SOICPackage*>(Form.Flow().SelectedGenerator()->GetFrameInformation(0).Frame);
+        TFootprintGenerator* Generator = test::OpenFamily(Form, "SOIC");
+        ASSERT_NE(Generator, nullptr);
+        ASSERT_EQ(Generator->GetGeneratorName(), "SOIC");
+        auto* Page = dynamic_cast<TFrame_SOICPackage*>(Generator->GetFrameInformation(0).Frame);
         ASSERT_NE(Page, nullptr);
         ASSERT_TRUE(Page->isVisible());
         // Body first, so that no value in between is refused (that road has its own test below).
@@ -126,15 +90,10 @@ TEST_F(WizardMatchesBatchTest, TypedSOICPackageGivesTheBatchRowsFootprint) {
             {Page->ecHmin, "5.8"}, {Page->ecHmax, "6.2"},  {Page->ecAmax, "1.75"}, {Page->ecA1Min, "0.1"},
             {Page->edN, "8"},      {Page->ecBmin, "0.31"}, {Page->ecBmax, "0.51"}, {Page->ecLmin, "0.4"},
             {Page->ecLmax, "1.27"}};
-        for (const auto& [Edit, Text] : Edits) {
-            Edit->setFocus();
-            Edit->SelectAll();
-            QTest::keyClicks(Edit, QString::fromStdString(Text));
-            QTest::keyClick(Edit, Qt::Key_Return);
-        }
+        for (const auto& [Edit, Text] : Edits) TypeInto(Edit, Text);
         Form.Wizard()->OnFinishClick(Form.Wizard());
         ASSERT_TRUE(Form.Flow().FootprintWritten());
-        WizardName = Form.Flow().SelectedGenerator()->Footprint();
+        WizardName = Generator->Footprint();
     }
 
     // The batch, from a row of the same values.
@@ -145,14 +104,9 @@ TEST_F(WizardMatchesBatchTest, TypedSOICPackageGivesTheBatchRowsFootprint) {
     auto Controller = TGeneratorController::Make<TGeneratorController_SOIC>();
     TMessageManager Messages;
     ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Row));
-    Controller->Generator()->CalculateEverything();
-    const std::string BatchName = Controller->Generator()->Footprint();
     const std::string BatchPath = Folder.File("batch.PcbLib");
-    auto Document = Client->OpenDocument("PCBLIB", BatchPath);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(BatchPath);
-    ASSERT_TRUE(Library);
-    ASSERT_TRUE(Controller->CreateFootprintFromPackage(&Messages, BatchName, Library, Row, false, ""));
-    ASSERT_TRUE(Document->DoFileSave("PCBLIB"));
+    const std::string BatchName = test::SaveBatchFootprint(*Client, *Controller, Row, Messages, BatchPath);
+    ASSERT_FALSE(BatchName.empty());
 
     EXPECT_EQ(WizardName, BatchName);
     const auto WizardLines = SavedLines(Target + ".PcbLib", WizardName);
@@ -164,31 +118,16 @@ TEST_F(WizardMatchesBatchTest, TypedSOICPackageGivesTheBatchRowsFootprint) {
 // the default wide body) escaping from the preview through the event loop and ending the host.
 TEST_F(WizardMatchesBatchTest, RefusedValuesWhileTypingLeaveTheWizardRunning) {
     TForm_Tessaly Form(Folder.File("wizard"), false, true);
-    Form.show();
-    Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
-    Form.Wizard()->GoForward();
-    Form.Wizard()->GoForward();
-    auto* Page =
-        dynamic_cast<TFrame_SOICPackage*>(Form.Flow().SelectedGenerator()->GetFrameInformation(0).Frame);
+    TFootprintGenerator* Generator = test::OpenFamily(Form, "SOIC");
+    ASSERT_NE(Generator, nullptr);
+    auto* Page = dynamic_cast<TFrame_SOICPackage*>(Generator->GetFrameInformation(0).Frame);
     ASSERT_NE(Page, nullptr);
-    for (const auto& [Edit, Text] :
-         std::vector<std::pair<TXPEdit*, std::string>>{{Page->ecHmin, "5.8"}, {Page->ecHmax, "6.2"}}) {
-        Edit->setFocus();
-        Edit->SelectAll();
-        QTest::keyClicks(Edit, QString::fromStdString(Text));
-        QTest::keyClick(Edit, Qt::Key_Return);
-    }
+    TypeInto(Page->ecHmin, "5.8");
+    TypeInto(Page->ecHmax, "6.2");
     EXPECT_TRUE(Form.isVisible());
     // Typing on to a consistent narrow package makes the page valid again.
-    for (const auto& [Edit, Text] :
-         std::vector<std::pair<TXPEdit*, std::string>>{{Page->ecEmin, "3.8"}, {Page->ecEmax, "4.0"}}) {
-        Edit->setFocus();
-        Edit->SelectAll();
-        QTest::keyClicks(Edit, QString::fromStdString(Text));
-        QTest::keyClick(Edit, Qt::Key_Return);
-    }
+    TypeInto(Page->ecEmin, "3.8");
+    TypeInto(Page->ecEmax, "4.0");
     EXPECT_TRUE(Page->GetState_Controls());
 }
 
@@ -214,13 +153,6 @@ void PrintTo(const TTypedFamily& Family, std::ostream* Out) { *Out << Family.Nam
 
 class TypedFamilyTest : public WizardMatchesBatchTest, public ::testing::WithParamInterface<TTypedFamily> {
 protected:
-    static void Type(TXPEdit* Edit, const std::string& Text) {
-        Edit->setFocus();
-        Edit->SelectAll();
-        QTest::keyClicks(Edit, QString::fromStdString(Text));
-        QTest::keyClick(Edit, Qt::Key_Return);
-    }
-
     static void TypePinOrder(TXPTreeList* List, const TTypedPage& Page) {
         ASSERT_TRUE(List->isVisible());
         for (size_t Row = 0; Row < Page.PinOrder.size(); ++Row) {
@@ -253,15 +185,8 @@ TEST_P(TypedFamilyTest, TypedPagesGiveTheBatchRowsFootprint) {
     std::string WizardName;
     {
         TForm_Tessaly Form(Target, false, true);
-        Form.show();
-        Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
-        const auto Rows = Form.FamilyList()->findItems(Family.Name, Qt::MatchExactly);
-        ASSERT_EQ(Rows.size(), 1);
-        Form.FamilyList()->setCurrentItem(Rows[0]);
-        Form.Wizard()->GoForward();
-        Form.Wizard()->GoForward();
-        TFootprintGenerator* Generator = Form.Flow().SelectedGenerator();
+        TFootprintGenerator* Generator = test::OpenFamily(Form, Family.Name);
+        ASSERT_NE(Generator, nullptr);
         ASSERT_EQ(Generator->GetGeneratorName(), Family.Name);
         for (size_t Index = 0; Index < Family.Pages.size(); ++Index) {
             auto* Frame =
@@ -271,7 +196,7 @@ TEST_P(TypedFamilyTest, TypedPagesGiveTheBatchRowsFootprint) {
             for (const auto& [Name, Text] : Page.Edits) {
                 auto* Edit = Frame->findChild<TXPEdit*>(QString::fromStdString(Name));
                 ASSERT_NE(Edit, nullptr) << Name;
-                Type(Edit, Text);
+                TypeInto(Edit, Text);
             }
             if (!Page.PinOrder.empty() || Page.MoveFirstDesignatorDown)
                 TypePinOrder(Frame->findChild<TXPTreeList*>("TreeList_PinOrder"), Page);
@@ -300,14 +225,9 @@ TEST_P(TypedFamilyTest, TypedPagesGiveTheBatchRowsFootprint) {
     auto Controller = Family.MakeController();
     TMessageManager Messages;
     ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Row));
-    Controller->Generator()->CalculateEverything();
-    const std::string BatchName = Controller->Generator()->Footprint();
     const std::string BatchPath = Folder.File("batch.PcbLib");
-    auto Document = Client->OpenDocument("PCBLIB", BatchPath);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(BatchPath);
-    ASSERT_TRUE(Library);
-    ASSERT_TRUE(Controller->CreateFootprintFromPackage(&Messages, BatchName, Library, Row, false, ""));
-    ASSERT_TRUE(Document->DoFileSave("PCBLIB"));
+    const std::string BatchName = test::SaveBatchFootprint(*Client, *Controller, Row, Messages, BatchPath);
+    ASSERT_FALSE(BatchName.empty());
 
     EXPECT_EQ(WizardName, BatchName);
     const auto WizardLines = SavedLines(Target + ".PcbLib", WizardName);

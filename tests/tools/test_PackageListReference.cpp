@@ -1,11 +1,16 @@
 // The column reference of package lists, made from the families registered in the plug-in.
+#include <freexl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "batch/dialog/BatchDialogTables.h"
+#include "core/base/NumberText.h"
 #include "families/FamilyRegistry.h"
 #include "support/Golden.h"
 #include "tools/PackageListReference.h"
@@ -25,27 +30,66 @@ class PackageListReferenceTest : public ::testing::Test {
 protected:
     void SetUp() override { RegisterGeneratorControllerClasses(); }
     void TearDown() override { ClearGeneratorControllerClasses(); }
+
+    // The reference of the examples, made once: it runs every family many times.
+    struct TReference {
+        std::vector<TFamilyReference> Families;
+        std::vector<std::string> Problems;
+    };
+    static const TReference& Reference() {
+        static const TReference Made = [] {
+            TReference Result;
+            Result.Families = DescribeRegisteredFamilies(ExampleLists(cExamples), Result.Problems);
+            return Result;
+        }();
+        return Made;
+    }
 };
+
+// The texts of one sheet of a workbook, row by row, without the empty cells at the ends of rows.
+std::vector<std::vector<std::string>> SheetTexts(const std::string& AFile, unsigned short ASheet) {
+    std::vector<std::vector<std::string>> Rows;
+    const void* Book = nullptr;
+    if (freexl_open(AFile.c_str(), &Book) != FREEXL_OK) return Rows;
+    unsigned int RowCount = 0;
+    unsigned short ColumnCount = 0;
+    if (freexl_select_active_worksheet(Book, ASheet) == FREEXL_OK &&
+        freexl_worksheet_dimensions(Book, &RowCount, &ColumnCount) == FREEXL_OK) {
+        for (unsigned int Row = 0; Row < RowCount; ++Row) {
+            std::vector<std::string>& Texts = Rows.emplace_back();
+            for (unsigned short Column = 0; Column < ColumnCount; ++Column) {
+                FreeXL_CellValue Value{};
+                const bool Text = freexl_get_cell_value(Book, Row, Column, &Value) == FREEXL_OK &&
+                                  (Value.type == FREEXL_CELL_TEXT || Value.type == FREEXL_CELL_SST_TEXT);
+                Texts.push_back(Text ? Value.value.text_value : "");
+            }
+            while (!Texts.empty() && Texts.back().empty()) Texts.pop_back();
+        }
+    }
+    freexl_close(Book);
+    return Rows;
+}
 
 // Catches a page that no longer says what the families read: a family registered or changed
 // without the page regenerated (scripts/make-package-lists.sh, or TESSALY_UPDATE_GOLDEN=1), a
 // family without an example list, a column without a meaning or a unit.
 TEST_F(PackageListReferenceTest, DocsPageMatchesTheRegisteredFamilies) {
-    std::vector<std::string> Problems;
-    const std::vector<TFamilyReference> Families =
-        DescribeRegisteredFamilies(ExampleRows(cExamples), Problems);
+    const auto& [Families, Problems] = Reference();
     EXPECT_TRUE(Problems.empty()) << ::testing::PrintToString(Problems);
     EXPECT_EQ(Families.size(), GeneratorControllerClasses().size());
+    for (const TFamilyReference& Family : Families)
+        for (const TReferenceColumn& Column : Family.Columns)
+            EXPECT_TRUE(Column.Meaning != "(not described)" && Column.Unit != "(not described)")
+                << Family.PackageType << ": " << Column.Column;
     test::ExpectMatchesSourceFile(PackageListsMarkdown(Families), "docs/package-lists.md");
 }
 
-// Catches the reading of a family going wrong: a column it reads left out, an optional column
-// called required or the other way round, a column whose cell may be empty, units and meanings of
-// a pair's bounds, and the columns every family shares listed with each family.
+// Catches the reading of a family going wrong: a column it reads left out (also one read only for
+// some packages of the family, found on a later row of its list), an optional column called
+// required or the other way round, a column whose cell may be empty, units and meanings of a
+// pair's bounds, and the columns every family shares listed with each family.
 TEST_F(PackageListReferenceTest, ColumnsComeFromWhatTheFamilyReads) {
-    std::vector<std::string> Problems;
-    const std::vector<TFamilyReference> Families =
-        DescribeRegisteredFamilies(ExampleRows(cExamples), Problems);
+    const std::vector<TFamilyReference>& Families = Reference().Families;
     const auto Soic = std::find_if(Families.begin(), Families.end(),
                                    [](const TFamilyReference& F) { return F.PackageType == "SOIC"; });
     ASSERT_NE(Soic, Families.end());
@@ -76,16 +120,64 @@ TEST_F(PackageListReferenceTest, ColumnsComeFromWhatTheFamilyReads) {
             EXPECT_EQ(Column->Meaning, Case.Meaning);
         }
     }
+    // The first chip row is a resistor, which has no polarity; the capacitors below it need the
+    // column, with the cell empty or a pin.
+    const auto Chip = std::find_if(Families.begin(), Families.end(),
+                                   [](const TFamilyReference& F) { return F.PackageType == "CHIP2PINSM"; });
+    ASSERT_NE(Chip, Families.end());
+    const TReferenceColumn* Polarity = FindColumn(*Chip, "PolarityPin");
+    ASSERT_NE(Polarity, nullptr);
+    EXPECT_EQ(RequirementText(*Polarity), "yes (the cell may be empty)");
     for (const char* Shared : {"FootprintName", "FootprintDescription", "Manufacturer", "DrawingNote"})
         EXPECT_EQ(FindColumn(*Soic, Shared), nullptr) << Shared;
     EXPECT_TRUE(std::is_partitioned(Soic->Columns.begin(), Soic->Columns.end(),
                                     [](const TReferenceColumn& C) { return C.Required; }));
 }
 
+// Catches package list templates that no longer say what the families read: a family registered
+// or changed without scripts/make-package-templates.py run again. The Data sheet of every template
+// of the batch dialog offers each field its family reads, and its Legend sheet explains them in
+// the Data sheet's order with the reference's meaning, unit and requirement.
+TEST_F(PackageListReferenceTest, TemplatesExplainWhatTheFamiliesRead) {
+    const std::vector<TFamilyReference>& Families = Reference().Families;
+    const std::vector<TReferenceColumn> EveryFamily = EveryFamilyColumns();
+    for (const TPackageListTemplate& Template : PackageListTemplates) {
+        const std::string File =
+            std::string(TESSALY_SOURCE_DIR) + "/resources/templates/" + std::string(Template.FileName);
+        SCOPED_TRACE(File);
+        const auto Data = SheetTexts(File, 0);
+        ASSERT_GE(Data.size(), 2u);
+        ASSERT_FALSE(Data[0].empty());
+        const auto Family = std::find_if(Families.begin(), Families.end(), [&](const TFamilyReference& F) {
+            return F.PackageType == UpperCase(Data[0][0]);
+        });
+        ASSERT_NE(Family, Families.end()) << Data[0][0];
+
+        using TLegendRow = std::tuple<std::string, std::string, std::string>;  // meaning, unit, required
+        std::map<std::string, TLegendRow> Expected;
+        for (const auto* Columns : {&EveryFamily, &Family->Columns})
+            for (const TReferenceColumn& Column : *Columns)
+                Expected[Column.Column] = {Column.Meaning, Column.Unit, RequirementText(Column)};
+        std::map<std::string, TLegendRow> Legend;
+        std::vector<std::string> LegendFields;
+        const auto LegendRows = SheetTexts(File, 1);
+        ASSERT_FALSE(LegendRows.empty());
+        EXPECT_EQ(LegendRows[0], (std::vector<std::string>{"Field", "Meaning", "Unit", "Required"}));
+        for (size_t Row = 1; Row < LegendRows.size(); ++Row) {
+            std::vector<std::string> Cells = LegendRows[Row];
+            Cells.resize(4);
+            LegendFields.push_back(Cells[0]);
+            Legend[Cells[0]] = {Cells[1], Cells[2], Cells[3]};
+        }
+        EXPECT_EQ(Legend, Expected) << "rewrite the templates: scripts/make-package-templates.py";
+        EXPECT_EQ(Data[1], LegendFields);
+    }
+}
+
 // Catches a family registered without an example row going unnoticed.
 TEST_F(PackageListReferenceTest, AFamilyWithoutExampleIsAProblem) {
     std::vector<std::string> Problems;
-    auto Rows = ExampleRows(cExamples);
+    auto Rows = ExampleLists(cExamples);
     Rows.erase("SOTFL");
     DescribeRegisteredFamilies(Rows, Problems);
     ASSERT_EQ(Problems.size(), 1u);

@@ -32,7 +32,10 @@ TFrame_BQFPPackage::TFrame_BQFPPackage(TFootprintGenerator_BQFP& AGenerator)
 }
 
 TFrame_BQFPPackage2::TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator)
-    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    : TLeadCountPage(
+          AGenerator, [this] { return EditInteger(*edNref); },
+          [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintTopSide),
+      FGen(AGenerator) {
     TBQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
     TBQFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
@@ -41,7 +44,7 @@ TFrame_BQFPPackage2::TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator)
     ecPitch = AddEdit("ecPitch", "Pitch (e)", "", 16, 134, true, 200);
     std::tie(ecD1min, ecD1max) = AddRange("ecD1min", "ecD1max", "Body Size Range (D1)", 16, 166, "");
     edNref = AddEdit("edNref", "Number of pins", "", 16, 220, true, 200);
-    Label_Nm = AddLabel("This package has 0 leads", 16, 254, 420);
+    AddLeadCountLabel(16, 254);
     AddPictures(cPackagePictures);
 
     BindLength(ecBmin, Pkg.Bmin);
@@ -58,35 +61,14 @@ TFrame_BQFPPackage2::TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator)
 }
 
 bool TFrame_BQFPPackage2::ValidatePage() {
-    const int32_t Typed = EditInteger(*edNref);
-    const int32_t Leads = Typed <= 3 ? 4 : Typed - Typed % 4;
-    SetEditInteger(*edNref, Leads);
-    FGen.PackageDef()->Nref = Leads;
+    FGen.PackageDef()->Nref = FitEditCount(*edNref, 4);
     return TFamilyPage::ValidatePage();
 }
 
-void TFrame_BQFPPackage2::UpdateLeadCountLabel() {
-    Label_Nm->SetCaption(LeadCountText(EditInteger(*edNref), FGen.ValidatePin1Location(), cPin1HintTopSide));
-}
-
 TFrame_BQFPPackageCalc::TFrame_BQFPPackageCalc(TFootprintGenerator_BQFP& AGenerator)
-    : TPackageCalcPage(
-          AGenerator,
-          {{"ecCD", "Tolerance on the overall width of the component, including leads",
-            AGenerator.PackageDef()->CD},
-           {"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
-            AGenerator.PackageDef()->CS},
-           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
-
-TFrame_BQFPFootprintCalc::TFrame_BQFPFootprintCalc(TFootprintGenerator_BQFP& AGenerator)
-    : TLandPatternPage(AGenerator,
-                       {{"ecFootprint_X", "X", AGenerator.FootprintDef()->Xmax},
-                        {"ecFootprint_Y", "Y", AGenerator.FootprintDef()->Yref},
-                        {"ecFootprint_C", "C", AGenerator.FootprintDef()->Cref, true}},
-                       {"leads", 3, [&AGenerator] { return AGenerator.PackageDef()->Nref; },
-                        [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
-                       true, [&AGenerator] { return AGenerator.FootprintDef()->OverlongPadsTrimmed; },
-                       {FixedPicture("BQFP_FOOTPRINTCALC_PNG")}) {}
+    : TPackageCalcPage(AGenerator, LeadTolerances("ecCD", AGenerator.PackageDef()->CD,
+                                                  AGenerator.PackageDef()->CS, AGenerator.PackageDef()->CB)) {
+}
 
 TFrame_BQFPSilkscreen::TFrame_BQFPSilkscreen(TFootprintGenerator_BQFP& AGenerator)
     : TFamilyPage(AGenerator, true), FGen(AGenerator) {

@@ -16,19 +16,15 @@ public:
 };
 
 // Leads, pitch, body and the lead count of all four sides.
-class TFrame_BQFPPackage2 final : public TFamilyPage {
+class TFrame_BQFPPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator);
     // Makes the lead count a multiple of 4 (at least 4) before the page is read.
     bool ValidatePage() override;
 
     TXPEdit *ecBmin, *ecBmax, *ecLmin, *ecLmax, *ecPitch, *ecD1min, *ecD1max, *edNref;
-    TXPLabel* Label_Nm;
 
 private:
-    void ControlsRead() override { UpdateLeadCountLabel(); }
-    void ControlsWritten() override { UpdateLeadCountLabel(); }
-    void UpdateLeadCountLabel();
     TFootprintGenerator_BQFP& FGen;
 };
 
@@ -55,9 +51,10 @@ public:
     explicit TFrame_BQFPTolerances(TFootprintGenerator_BQFP& AGenerator) : TTolerancesPage(AGenerator) {}
 };
 
-class TFrame_BQFPFootprintCalc final : public TLandPatternPage {
+class TFrame_BQFPFootprintCalc final : public TPadSpacingLandPage<TFootprintGenerator_BQFP> {
 public:
-    explicit TFrame_BQFPFootprintCalc(TFootprintGenerator_BQFP& AGenerator);
+    explicit TFrame_BQFPFootprintCalc(TFootprintGenerator_BQFP& AGenerator)
+        : TPadSpacingLandPage(AGenerator, "leads", 3, "BQFP_FOOTPRINTCALC_PNG") {}
 };
 
 // The line width only: the outline follows the bumpers, and its size R1 is told in a label.

@@ -36,7 +36,7 @@ TFrame_CFPPackage::TFrame_CFPPackage(TFootprintGenerator_CFP& AGenerator) : TFam
 }
 
 TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
-    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    : TLeadCountPage(AGenerator, [this] { return EditInteger(*edNref); }), FGen(AGenerator) {
     TCFPPackageDefinition& Pkg = *AGenerator.PackageDef();
     TCFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
@@ -48,7 +48,7 @@ TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
     std::tie(ecLfmin, ecLfmax) = AddRange("ecLfmin", "ecLfmax", "Lead Length Range (L)", 16, 176);
     std::tie(ecDfmin, ecDfmax) = AddRange("ecDfmin", "ecDfmax", "Lead Span Range (Df)", 16, 224);
     for (TXPEdit* Edit : {ecLfmin, ecLfmax, ecDfmin, ecDfmax}) Edit->setEnabled(false);
-    Label_Nm = AddLabel("This package has 0 leads", 16, 284, 420);
+    AddLeadCountLabel(16, 284);
     AddPictures(cPackagePictures);
 
     BindLength(ecBmin, Pkg.Bmin);
@@ -63,33 +63,14 @@ TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
 }
 
 bool TFrame_CFPPackage2::ValidatePage() {
-    const int32_t Typed = EditInteger(*edNref);
-    const int32_t Pins = Typed < 2 ? 2 : Typed - Typed % 2;
-    SetEditInteger(*edNref, Pins);
-    FGen.PackageDef()->Nref = Pins;
+    FGen.PackageDef()->Nref = FitEditCount(*edNref, 2);
     return TFamilyPage::ValidatePage();
 }
 
-void TFrame_CFPPackage2::UpdateLeadCountLabel() { Label_Nm->SetCaption(LeadCountText(EditInteger(*edNref))); }
-
 TFrame_CFPPackageCalc::TFrame_CFPPackageCalc(TFootprintGenerator_CFP& AGenerator)
-    : TPackageCalcPage(
-          AGenerator,
-          {{"ecCDf", "Tolerance on the overall width of the component, including leads",
-            AGenerator.PackageDef()->CDf},
-           {"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
-            AGenerator.PackageDef()->CS},
-           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
-
-TFrame_CFPFootprintCalc::TFrame_CFPFootprintCalc(TFootprintGenerator_CFP& AGenerator)
-    : TLandPatternPage(AGenerator,
-                       {{"ecFootprint_X", "X", AGenerator.FootprintDef()->Xmax},
-                        {"ecFootprint_Y", "Y", AGenerator.FootprintDef()->Yref},
-                        {"ecFootprint_C", "C", AGenerator.FootprintDef()->Cref, true}},
-                       {"pads", 2, [&AGenerator] { return AGenerator.PackageDef()->Nref; },
-                        [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
-                       true, [&AGenerator] { return AGenerator.FootprintDef()->OverlongPadsTrimmed; },
-                       {FixedPicture("CFP_FOOTPRINTCALC_PNG")}) {}
+    : TPackageCalcPage(AGenerator, LeadTolerances("ecCDf", AGenerator.PackageDef()->CDf,
+                                                  AGenerator.PackageDef()->CS, AGenerator.PackageDef()->CB)) {
+}
 
 TFrame_CFPSilkscreen::TFrame_CFPSilkscreen(TFootprintGenerator_CFP& AGenerator)
     : TSilkscreenPage(AGenerator, {FixedPicture("CFP_SILKSCREEN_PNG")}) {

@@ -16,7 +16,7 @@ public:
     TXPEdit *ecAmax, *ecA1Min, *ecE1max, *ecDmax, *ecAbsentPins;
 };
 
-class TFrame_CFPPackage2 final : public TFamilyPage {
+class TFrame_CFPPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator);
     // Makes the pin count even (at least 2) before the page is read.
@@ -24,12 +24,8 @@ public:
 
     TXPEdit *ecBmin, *ecBmax, *ecLfmin, *ecLfmax, *ecDfmin, *ecDfmax, *ecPitch, *edNref;
     TXPCheckBox* checkbox_CalculateDfandLf;
-    TXPLabel* Label_Nm;
 
 private:
-    void ControlsRead() override { UpdateLeadCountLabel(); }
-    void ControlsWritten() override { UpdateLeadCountLabel(); }
-    void UpdateLeadCountLabel();
     TFootprintGenerator_CFP& FGen;
 };
 
@@ -56,9 +52,10 @@ public:
     explicit TFrame_CFPTolerances(TFootprintGenerator_CFP& AGenerator) : TTolerancesPage(AGenerator) {}
 };
 
-class TFrame_CFPFootprintCalc final : public TLandPatternPage {
+class TFrame_CFPFootprintCalc final : public TPadSpacingLandPage<TFootprintGenerator_CFP> {
 public:
-    explicit TFrame_CFPFootprintCalc(TFootprintGenerator_CFP& AGenerator);
+    explicit TFrame_CFPFootprintCalc(TFootprintGenerator_CFP& AGenerator)
+        : TPadSpacingLandPage(AGenerator, "pads", 2, "CFP_FOOTPRINTCALC_PNG") {}
 };
 
 // The shared page under CFP's names, ecR1 and ecR2.

@@ -67,12 +67,34 @@ int32_t EditInteger(const TXPEdit& Edit) { return ParseInt32(Edit.Text().toStdSt
 
 void SetEditInteger(TXPEdit& Edit, int32_t Count) { Edit.SetText(QString::number(Count)); }
 
+int32_t FitEditCount(TXPEdit& Edit, int32_t Multiple) {
+    const int32_t Typed = EditInteger(Edit);
+    const int32_t Count = Typed < Multiple ? Multiple : Typed - Typed % Multiple;
+    SetEditInteger(Edit, Count);
+    return Count;
+}
+
 TValueRef<long double> BothDirections(long double& First, long double& Second) {
     return {[&First] { return First; },
             [&First, &Second](const long double& Value) {
                 First = Value;
                 Second = Value;
             }};
+}
+
+TLeadCountPage::TLeadCountPage(TFamilyGeneratorBase& AGenerator, std::function<int32_t()> Count,
+                               std::function<bool()> Pin1Valid, const char* Hint)
+    : TFamilyPage(AGenerator, true),
+      FCount(std::move(Count)),
+      FPin1Valid(std::move(Pin1Valid)),
+      FHint(Hint) {}
+
+void TLeadCountPage::AddLeadCountLabel(int X, int Y) {
+    Label_Nm = AddLabel("This package has 0 leads", X, Y, 420);
+}
+
+void TLeadCountPage::UpdateLeadCountLabel() {
+    Label_Nm->SetCaption(LeadCountText(FCount(), !FPin1Valid || FPin1Valid(), FHint));
 }
 
 // ---- Spacing ----
@@ -107,6 +129,19 @@ TSpacingPage::TSpacingPage(TFamilyGeneratorBase& AGenerator, const TSpacingTexts
 }
 
 TXPEdit* TSpacingPage::Edit(const char* Name) const { return FindEdit(Edits, Name); }
+
+// ---- Tolerances ----
+
+std::vector<TPageValue> LeadTolerances(const char* SpanName, TValueRef<long double> Span,
+                                       TValueRef<long double> Heels, TValueRef<long double> Width) {
+    std::vector<TPageValue> Rows;
+    Rows.push_back(
+        {SpanName, "Tolerance on the overall width of the component, including leads", std::move(Span)});
+    Rows.push_back({"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
+                    std::move(Heels)});
+    Rows.push_back({"ecCB", "Tolerance on the width of the component leads", std::move(Width)});
+    return Rows;
+}
 
 // ---- Fillets ----
 

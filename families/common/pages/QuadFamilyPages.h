@@ -1,8 +1,10 @@
 // What the pages of the quad, flat-pack, J-lead, castellated and tab families (QFP, BQFP, CQFP, CFP,
 // SOICJ, PLCCsq, LeadlessCC, DPAK, SOT89) share beyond CommonPages.h: the pin-1 location of a
-// four-sided package page, the lead-count label, a heel (or toe) spacing page with as many edits as
-// the family has spacings, a fillets page with five goals, the footprint dimensions page with its
-// pad shape, and one edit standing for both directions of a square package.
+// four-sided package page, the lead-count label and the page that keeps it, a typed count made to
+// fit, a heel (or toe) spacing page with as many edits as the family has spacings, the three
+// tolerances of the leads, a fillets page with five goals, the footprint dimensions page with its
+// pad shape (and the one of a single pad size and spacing), and one edit standing for both
+// directions of a square package.
 #pragma once
 
 #include <QString>
@@ -68,8 +70,34 @@ int32_t EditInteger(const TXPEdit& Edit);
 // Writes Count into the edit as a plain number.
 void SetEditInteger(TXPEdit& Edit, int32_t Count);
 
+// The count an edit holds brought down to a multiple of Multiple, at least Multiple, and written
+// back: a count the pattern can place. A page makes its count fit before it is read.
+int32_t FitEditCount(TXPEdit& Edit, int32_t Multiple);
+
 // One edit for both directions of a square package: it shows First and sets both.
 TValueRef<long double> BothDirections(long double& First, long double& Second);
+
+// A package page that tells its lead count below its edits (Label_Nm, LeadCountText), afresh
+// whenever the page is read or written: Count adds up the page's count edits as typed; Pin1Valid
+// (none: always) tells whether pin 1 can be drawn as chosen, Hint follows the count when it cannot.
+class TLeadCountPage : public TFamilyPage {
+public:
+    TXPLabel* Label_Nm = nullptr;
+
+protected:
+    TLeadCountPage(TFamilyGeneratorBase& AGenerator, std::function<int32_t()> Count,
+                   std::function<bool()> Pin1Valid = nullptr, const char* Hint = "");
+    // The label at (X, Y), in the page's tab order where it is made.
+    void AddLeadCountLabel(int X, int Y);
+    void ControlsRead() override { UpdateLeadCountLabel(); }
+    void ControlsWritten() override { UpdateLeadCountLabel(); }
+    void UpdateLeadCountLabel();
+
+private:
+    std::function<int32_t()> FCount;
+    std::function<bool()> FPin1Valid;
+    const char* FHint;
+};
 
 // ---- Spacing ----
 
@@ -92,6 +120,13 @@ public:
     TXPCheckBox* checkbox_HeelSpacing = nullptr;
     std::vector<TXPEdit*> Edits;
 };
+
+// ---- Tolerances ----
+
+// The package tolerance page's rows of a leaded package: the overall width's tolerance (SpanName:
+// "ecCD", "ecCDf", "ecCE"), the heels' inner distance's ("ecCS") and the lead width's ("ecCB").
+std::vector<TPageValue> LeadTolerances(const char* SpanName, TValueRef<long double> Span,
+                                       TValueRef<long double> Heels, TValueRef<long double> Width);
 
 // ---- Fillets ----
 
@@ -180,6 +215,31 @@ private:
     TFamilyGeneratorBase& FGen;
     TLandHeading FHeading;
     std::function<bool()> FPadsTrimmed;
+};
+
+// The footprint dimensions of a pattern with one pad size and one pad spacing, X, Y and C
+// ("ecFootprint_X", "ecFootprint_Y", "ecFootprint_C"), with the pad shape: the heading counts the
+// package's Nref as Noun and gives the pitch with Decimals; the trim warning shows for a footprint
+// record that keeps OverlongPadsTrimmed.
+template <class TGenerator>
+class TPadSpacingLandPage : public TLandPatternPage {
+public:
+    TPadSpacingLandPage(TGenerator& AGenerator, const char* Noun, int Decimals, const char* Picture)
+        : TLandPatternPage(AGenerator,
+                           {{"ecFootprint_X", "X", AGenerator.FootprintDef()->Xmax},
+                            {"ecFootprint_Y", "Y", AGenerator.FootprintDef()->Yref},
+                            {"ecFootprint_C", "C", AGenerator.FootprintDef()->Cref, true}},
+                           {Noun, Decimals, [&AGenerator] { return AGenerator.PackageDef()->Nref; },
+                            [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
+                           true, PadsTrimmed(AGenerator), {FixedPicture(Picture)}) {}
+
+private:
+    static std::function<bool()> PadsTrimmed(TGenerator& AGenerator) {
+        if constexpr (requires { AGenerator.FootprintDef()->OverlongPadsTrimmed; })
+            return [&AGenerator] { return AGenerator.FootprintDef()->OverlongPadsTrimmed; };
+        else
+            return nullptr;
+    }
 };
 
 // ---- Helpers for a page made of a shared one ----

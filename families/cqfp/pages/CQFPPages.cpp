@@ -32,7 +32,10 @@ TFrame_CQFPPackage::TFrame_CQFPPackage(TFootprintGenerator_CQFP& AGenerator)
 }
 
 TFrame_CQFPPackage2::TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator)
-    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    : TLeadCountPage(
+          AGenerator, [this] { return EditInteger(*edNref); },
+          [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintTopSide),
+      FGen(AGenerator) {
     TCQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
     TCQFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
@@ -44,7 +47,7 @@ TFrame_CQFPPackage2::TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator)
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 176);
     std::tie(ecDmin, ecDmax) = AddRange("ecDmin", "ecDmax", "Lead Span Range (D)", 16, 224);
     for (TXPEdit* Edit : {ecLmin, ecLmax, ecDmin, ecDmax}) Edit->setEnabled(false);
-    Label_Nm = AddLabel("This package has 0 leads", 16, 284, 420);
+    AddLeadCountLabel(16, 284);
     AddPictures(cPackagePictures);
 
     BindLength(ecBmin, Pkg.Bmin);
@@ -62,35 +65,14 @@ TFrame_CQFPPackage2::TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator)
 }
 
 bool TFrame_CQFPPackage2::ValidatePage() {
-    const int32_t Typed = EditInteger(*edNref);
-    const int32_t Leads = Typed < 4 ? 4 : Typed - Typed % 4;
-    SetEditInteger(*edNref, Leads);
-    FGen.PackageDef()->Nref = Leads;
+    FGen.PackageDef()->Nref = FitEditCount(*edNref, 4);
     return TFamilyPage::ValidatePage();
 }
 
-void TFrame_CQFPPackage2::UpdateLeadCountLabel() {
-    Label_Nm->SetCaption(LeadCountText(EditInteger(*edNref), FGen.ValidatePin1Location(), cPin1HintTopSide));
-}
-
 TFrame_CQFPPackageCalc::TFrame_CQFPPackageCalc(TFootprintGenerator_CQFP& AGenerator)
-    : TPackageCalcPage(
-          AGenerator,
-          {{"ecCD", "Tolerance on the overall width of the component, including leads",
-            AGenerator.PackageDef()->CDf},
-           {"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
-            AGenerator.PackageDef()->CS},
-           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
-
-TFrame_CQFPFootprintCalc::TFrame_CQFPFootprintCalc(TFootprintGenerator_CQFP& AGenerator)
-    : TLandPatternPage(AGenerator,
-                       {{"ecFootprint_X", "X", AGenerator.FootprintDef()->Xmax},
-                        {"ecFootprint_Y", "Y", AGenerator.FootprintDef()->Yref},
-                        {"ecFootprint_C", "C", AGenerator.FootprintDef()->Cref, true}},
-                       {"leads", 3, [&AGenerator] { return AGenerator.PackageDef()->Nref; },
-                        [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
-                       true, [&AGenerator] { return AGenerator.FootprintDef()->OverlongPadsTrimmed; },
-                       {FixedPicture("CQFP_FOOTPRINTCALC_PNG")}) {}
+    : TPackageCalcPage(AGenerator, LeadTolerances("ecCD", AGenerator.PackageDef()->CDf,
+                                                  AGenerator.PackageDef()->CS, AGenerator.PackageDef()->CB)) {
+}
 
 void RegisterCQFPPages() {
     static TPageFactory<TFootprintGenerator_CQFP, TFrame_CQFPPackage, TFrame_CQFPPackage2,

@@ -15,7 +15,7 @@ public:
     TXPEdit *ecAmax, *ecA1Min, *ecD1min, *ecD1max;
 };
 
-class TFrame_CQFPPackage2 final : public TFamilyPage {
+class TFrame_CQFPPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator);
     // Makes the lead count a multiple of 4 (at least 4) before the page is read.
@@ -23,12 +23,8 @@ public:
 
     TXPEdit *ecBmin, *ecBmax, *ecLmin, *ecLmax, *ecDmin, *ecDmax, *ecPitch, *edNref;
     TXPCheckBox* checkbox_CalculateDfandLf;
-    TXPLabel* Label_Nm;
 
 private:
-    void ControlsRead() override { UpdateLeadCountLabel(); }
-    void ControlsWritten() override { UpdateLeadCountLabel(); }
-    void UpdateLeadCountLabel();
     TFootprintGenerator_CQFP& FGen;
 };
 
@@ -55,9 +51,10 @@ public:
     explicit TFrame_CQFPTolerances(TFootprintGenerator_CQFP& AGenerator) : TTolerancesPage(AGenerator) {}
 };
 
-class TFrame_CQFPFootprintCalc final : public TLandPatternPage {
+class TFrame_CQFPFootprintCalc final : public TPadSpacingLandPage<TFootprintGenerator_CQFP> {
 public:
-    explicit TFrame_CQFPFootprintCalc(TFootprintGenerator_CQFP& AGenerator);
+    explicit TFrame_CQFPFootprintCalc(TFootprintGenerator_CQFP& AGenerator)
+        : TPadSpacingLandPage(AGenerator, "leads", 3, "CQFP_FOOTPRINTCALC_PNG") {}
 };
 
 class TFrame_CQFPSilkscreen final : public TSilkscreenPage {

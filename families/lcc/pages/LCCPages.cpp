@@ -37,7 +37,10 @@ TFrame_LeadlessCCPackage::TFrame_LeadlessCCPackage(TFootprintGenerator_LeadlessC
 }
 
 TFrame_LeadlessCCPackage2::TFrame_LeadlessCCPackage2(TFootprintGenerator_LeadlessCC& AGenerator)
-    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    : TLeadCountPage(
+          AGenerator, [this] { return 2 * EditInteger(*edNDref) + 2 * EditInteger(*edNEref); },
+          [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintSideE),
+      FGen(AGenerator) {
     TLeadlessCCPackageDefinition& Pkg = *AGenerator.PackageDef();
     TLeadlessCCFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
@@ -54,7 +57,7 @@ TFrame_LeadlessCCPackage2::TFrame_LeadlessCCPackage2(TFootprintGenerator_Leadles
     ecPitch = AddEdit("ecPitch", "Pitch (e)", "", 16, 278, true, 200);
     edNDref = AddEdit("edNDref", "Number of pins (D)", "", 16, 306, true, 200);
     edNEref = AddEdit("edNEref", "Number of pins (E)", "", 16, 334, true, 200);
-    Label_Nm = AddLabel("This package has 0 leads", 16, 366, 420);
+    AddLeadCountLabel(16, 366);
     AddPictures({{[&AGenerator] {
                       return std::string(PinOneAtCentre(AGenerator) ? "LCC_1Package2_PNG"
                                                                     : "LCC_2Package2_PNG");
@@ -82,11 +85,6 @@ void TFrame_LeadlessCCPackage2::ControlsWritten() {
                                                       Lbl_Pin1LengthRange_Max, ecL1min, ecL1max})
         W->setVisible(Centre);
     UpdateLeadCountLabel();
-}
-
-void TFrame_LeadlessCCPackage2::UpdateLeadCountLabel() {
-    Label_Nm->SetCaption(LeadCountText(2 * EditInteger(*edNDref) + 2 * EditInteger(*edNEref),
-                                       FGen.ValidatePin1Location(), cPin1HintSideE));
 }
 
 TFrame_LeadlessCCHeelSpacing::TFrame_LeadlessCCHeelSpacing(TFootprintGenerator_LeadlessCC& AGenerator)

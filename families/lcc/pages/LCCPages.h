@@ -15,18 +15,16 @@ public:
     TXPEdit *ecEmin, *ecEmax, *ecDmin, *ecDmax, *ecA1max, *ecAmax;
 };
 
-class TFrame_LeadlessCCPackage2 final : public TFamilyPage {
+class TFrame_LeadlessCCPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_LeadlessCCPackage2(TFootprintGenerator_LeadlessCC& AGenerator);
 
     TXPEdit *ecBmin, *ecBmax, *ecLmin, *ecLmax, *ecL1min, *ecL1max, *ecD2min, *ecD2max, *ecE2min, *ecE2max;
     TXPEdit *ecPitch, *edNDref, *edNEref;
-    TXPLabel *Label_L1, *Lbl_Pin1LengthRange_Min, *Lbl_Pin1LengthRange_Max, *Label_Nm;
+    TXPLabel *Label_L1, *Lbl_Pin1LengthRange_Min, *Lbl_Pin1LengthRange_Max;
 
 private:
-    void ControlsRead() override { UpdateLeadCountLabel(); }
     void ControlsWritten() override;
-    void UpdateLeadCountLabel();
     TFootprintGenerator_LeadlessCC& FGen;
 };
 

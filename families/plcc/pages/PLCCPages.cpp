@@ -45,7 +45,10 @@ TFrame_PLCCsqPackage::TFrame_PLCCsqPackage(TFootprintGenerator_PLCCsq& AGenerato
 }
 
 TFrame_PLCCsqPackage2::TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenerator)
-    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    : TLeadCountPage(
+          AGenerator, [this] { return 2 * EditInteger(*edNref) + 2 * EditInteger(*eeNref); },
+          [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintTopSide),
+      FGen(AGenerator) {
     TPLCCPackageDefinition& Pkg = *AGenerator.PackageDef();
     TPLCCFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
@@ -56,7 +59,7 @@ TFrame_PLCCsqPackage2::TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenera
     std::tie(ecEmin, ecEmax) = AddRange("ecEmin", "ecEmax", "Lead Span Range (E)", 16, 214, "");
     edNref = AddEdit("edNref", "Number of pins(D)", "", 16, 268, true, 200);
     eeNref = AddEdit("eeNref", "Number of pins(E)", "", 16, 296, true, 200);
-    Label_Nm = AddLabel("This package has 0 leads", 16, 330, 420);
+    AddLeadCountLabel(16, 330);
     // The row-spacing way: shown by nothing, the wizard keeps to the way the record holds.
     RadioButton_UseIPCFormulas = AddRadioButton("RadioButton_UseIPCFormulas", "Lead Length Range (L)", true,
                                                 16, 356, [this] { RadioButton_UseIPCFormulasClick(); });
@@ -94,11 +97,8 @@ TFrame_PLCCsqPackage2::TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenera
 
 bool TFrame_PLCCsqPackage2::ValidatePage() {
     TPLCCPackageDefinition& Pkg = *FGen.PackageDef();
-    for (auto [Edit, Count] : {std::pair{edNref, &Pkg.NDref}, std::pair{eeNref, &Pkg.NEref}}) {
-        const int32_t Leads = std::max(1, EditInteger(*Edit));
-        SetEditInteger(*Edit, Leads);
-        *Count = Leads;
-    }
+    for (auto [Edit, Count] : {std::pair{edNref, &Pkg.NDref}, std::pair{eeNref, &Pkg.NEref}})
+        *Count = FitEditCount(*Edit, 1);
     return TFamilyPage::ValidatePage();
 }
 
@@ -119,11 +119,6 @@ void TFrame_PLCCsqPackage2::ControlsWritten() {
     UpdateLeadCountLabel();
 }
 
-void TFrame_PLCCsqPackage2::UpdateLeadCountLabel() {
-    Label_Nm->SetCaption(LeadCountText(2 * EditInteger(*edNref) + 2 * EditInteger(*eeNref),
-                                       FGen.ValidatePin1Location(), cPin1HintTopSide));
-}
-
 TFrame_PLCCsqHeelSpacing::TFrame_PLCCsqHeelSpacing(TFootprintGenerator_PLCCsq& AGenerator)
     : TSpacingPage(AGenerator, cToeSpacingTexts,
                    {{"ecSmin", "S Minimum",
@@ -135,11 +130,9 @@ TFrame_PLCCsqHeelSpacing::TFrame_PLCCsqHeelSpacing(TFootprintGenerator_PLCCsq& A
 TFrame_PLCCsqPackageCalc::TFrame_PLCCsqPackageCalc(TFootprintGenerator_PLCCsq& AGenerator)
     : TPackageCalcPage(
           AGenerator,
-          {{"ecCD", "Tolerance on the overall width of the component, including leads",
-            BothDirections(AGenerator.PackageDef()->CD, AGenerator.PackageDef()->CE)},
-           {"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
-            BothDirections(AGenerator.PackageDef()->CSE, AGenerator.PackageDef()->CSD)},
-           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
+          LeadTolerances("ecCD", BothDirections(AGenerator.PackageDef()->CD, AGenerator.PackageDef()->CE),
+                         BothDirections(AGenerator.PackageDef()->CSE, AGenerator.PackageDef()->CSD),
+                         AGenerator.PackageDef()->CB)) {}
 
 TFrame_PLCCsqFootprintCalc::TFrame_PLCCsqFootprintCalc(TFootprintGenerator_PLCCsq& AGenerator)
     : TLandPatternPage(

@@ -16,7 +16,7 @@ public:
     TXPEdit *ecAmax, *ecA1Min, *ecD1min, *ecD1max, *ecE1min, *ecE1max;
 };
 
-class TFrame_PLCCsqPackage2 final : public TFamilyPage {
+class TFrame_PLCCsqPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenerator);
     // Raises a lead count below 1 to 1 before the page is read.
@@ -26,12 +26,9 @@ public:
     TXPEdit *ecBmin, *ecBmax, *ecLmin, *ecLmax, *ecPitch, *ecDmin, *ecDmax, *ecEmin, *ecEmax;
     TXPEdit *edNref, *eeNref, *ecD2min, *ecD2max;
     TXPRadioButton *RadioButton_UseIPCFormulas, *RadioButton_UseNonIPCFormulas;
-    TXPLabel* Label_Nm;
 
 private:
-    void ControlsRead() override { UpdateLeadCountLabel(); }
     void ControlsWritten() override;
-    void UpdateLeadCountLabel();
     TFootprintGenerator_PLCCsq& FGen;
 };
 

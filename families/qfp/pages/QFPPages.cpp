@@ -36,7 +36,9 @@ TFrame_QFPPackage::TFrame_QFPPackage(TFootprintGenerator_QFP& AGenerator)
 }
 
 TFrame_QFPPackage2::TFrame_QFPPackage2(TFootprintGenerator_QFP& AGenerator)
-    : TFamilyPage(AGenerator, true), FGen(AGenerator) {
+    : TLeadCountPage(
+          AGenerator, [this] { return 2 * EditInteger(*edNDref) + 2 * EditInteger(*edNEref); },
+          [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintSideE) {
     TQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
     TQFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
@@ -47,7 +49,7 @@ TFrame_QFPPackage2::TFrame_QFPPackage2(TFootprintGenerator_QFP& AGenerator)
     std::tie(ecD1min, ecD1max) = AddRange("ecD1min", "ecD1max", "Body Length Range (D1)", 16, 214, "");
     edNEref = AddEdit("edNEref", "Number of pins (E)", "", 16, 268, true, 200);
     edNDref = AddEdit("edNDref", "Number of pins (D)", "", 16, 296, true, 200);
-    Label_Nm = AddLabel("This package has 0 leads", 16, 330, 420);
+    AddLeadCountLabel(16, 330);
     AddPictures(cPackagePictures);
 
     BindLength(ecBmin, Pkg.Bmin);
@@ -67,11 +69,6 @@ TFrame_QFPPackage2::TFrame_QFPPackage2(TFootprintGenerator_QFP& AGenerator)
         Fp.NEref = Pkg.NEref;
         Fp.NDref = Pkg.NDref;
     });
-}
-
-void TFrame_QFPPackage2::UpdateLeadCountLabel() {
-    Label_Nm->SetCaption(LeadCountText(2 * EditInteger(*edNDref) + 2 * EditInteger(*edNEref),
-                                       FGen.ValidatePin1Location(), cPin1HintSideE));
 }
 
 TFrame_QFPPackage3::TFrame_QFPPackage3(TFootprintGenerator_QFP& AGenerator) : TFamilyPage(AGenerator, true) {

@@ -17,19 +17,12 @@ public:
 };
 
 // Leads, pitch and body; the label counts the leads of all four sides.
-class TFrame_QFPPackage2 final : public TFamilyPage {
+class TFrame_QFPPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_QFPPackage2(TFootprintGenerator_QFP& AGenerator);
 
     TXPEdit *ecBmin, *ecBmax, *ecLmin, *ecLmax, *ecPitch, *ecE1min, *ecE1max, *ecD1min, *ecD1max;
     TXPEdit *edNEref, *edNDref;
-    TXPLabel* Label_Nm;
-
-private:
-    void ControlsRead() override { UpdateLeadCountLabel(); }
-    void ControlsWritten() override { UpdateLeadCountLabel(); }
-    void UpdateLeadCountLabel();
-    TFootprintGenerator_QFP& FGen;
 };
 
 // The thermal pad: its sizes are typed only while "Add Thermal Pad" is ticked.

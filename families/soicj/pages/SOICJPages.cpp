@@ -38,22 +38,9 @@ TFrame_SOICJPackage::TFrame_SOICJPackage(TFootprintGenerator_SOICJ& AGenerator)
 }
 
 TFrame_SOICJPackageCalc::TFrame_SOICJPackageCalc(TFootprintGenerator_SOICJ& AGenerator)
-    : TPackageCalcPage(
-          AGenerator,
-          {{"ecCE", "Tolerance on the overall width of the component, including leads",
-            AGenerator.PackageDef()->CE},
-           {"ecCS", "Tolerance on the inner distance between the heels of the opposing rows of leads",
-            AGenerator.PackageDef()->CS},
-           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
-
-TFrame_SOICJFootprintCalc::TFrame_SOICJFootprintCalc(TFootprintGenerator_SOICJ& AGenerator)
-    : TLandPatternPage(AGenerator,
-                       {{"ecFootprint_X", "X", AGenerator.FootprintDef()->Xmax},
-                        {"ecFootprint_Y", "Y", AGenerator.FootprintDef()->Yref},
-                        {"ecFootprint_C", "C", AGenerator.FootprintDef()->Cref, true}},
-                       {"pads", 2, [&AGenerator] { return AGenerator.PackageDef()->Nref; },
-                        [&AGenerator] { return AGenerator.PackageDef()->Pitch; }},
-                       true, nullptr, {FixedPicture("SOICJ_FOOTPRINTCALC_PNG")}) {}
+    : TPackageCalcPage(AGenerator, LeadTolerances("ecCE", AGenerator.PackageDef()->CE,
+                                                  AGenerator.PackageDef()->CS, AGenerator.PackageDef()->CB)) {
+}
 
 void RegisterSOICJPages() {
     static TPageFactory<TFootprintGenerator_SOICJ, TFrame_SOICJPackage, TFrame_SOICJHeelSpacing,

@@ -38,9 +38,10 @@ public:
     explicit TFrame_SOICJTolerances(TFootprintGenerator_SOICJ& AGenerator) : TTolerancesPage(AGenerator) {}
 };
 
-class TFrame_SOICJFootprintCalc final : public TLandPatternPage {
+class TFrame_SOICJFootprintCalc final : public TPadSpacingLandPage<TFootprintGenerator_SOICJ> {
 public:
-    explicit TFrame_SOICJFootprintCalc(TFootprintGenerator_SOICJ& AGenerator);
+    explicit TFrame_SOICJFootprintCalc(TFootprintGenerator_SOICJ& AGenerator)
+        : TPadSpacingLandPage(AGenerator, "pads", 2, "SOICJ_FOOTPRINTCALC_PNG") {}
 };
 
 class TFrame_SOICJSilkscreen final : public TSilkscreenPage {

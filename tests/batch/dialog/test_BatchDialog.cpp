@@ -461,36 +461,37 @@ TEST_F(BatchDialogTest, ChoicesFollowTheModeAndTheStore) {
 }
 
 // Catches templates that are missing beside the plug-in, that a user could not load as package
-// lists, or that the menu, the chooser or the help open at the wrong place.
+// lists, a reference page without a section for a help topic, or a menu, chooser or help that
+// opens at the wrong place.
 TEST_F(BatchDialogTest, TemplatesAndHelpOpenBesideThePlugin) {
     TForm_TessalyBatch Form;
     const std::string Templates = ModuleFolder() + std::string(cTemplatesFolder);
-    int Found = 0;
     for (const TPackageListTemplate& Template : PackageListTemplates) {
         const std::string Path = Templates + std::string(Template.FileName);
-        if (!fs::exists(Path)) continue;
-        ++Found;
+        EXPECT_TRUE(fs::is_regular_file(Path)) << Path;
         EXPECT_TRUE(Form.AddPackageListFile(Path)) << Path;
     }
-    EXPECT_EQ(Found, 6);  // SOIC, SOP, SOT23, SOT143/343, SOT223 and SOTFL
     EXPECT_EQ(Form.AddFileMessagesForm()->MessageCount(), 0) << Form.AddFileMessagesForm()->MessagesText();
+    const std::string Page = ReadText(Templates + "Batch Reference.html");
+    for (std::string_view Topic : HelpTopics)
+        EXPECT_NE(Page.find("id=\"" + std::string(Topic) + "\""), std::string::npos) << Topic;
 
     ChooserIndex = 23;  // "SOIC"
     Show(Form);
     QTest::mouseClick(Form.OpenTemplateButton(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(Form.OpenTemplateButton()->isEnabled());
-    Form.OpenTemplateMenu()->actions().at(0)->trigger();  // "BGA": no template yet
+    Form.OpenTemplateMenu()->actions().at(0)->trigger();  // "BGA"
     ChooserIndex = 25;                                    // "SOT143/343"
     QTest::mouseClick(Form.HelpOnButton(), Qt::LeftButton, {}, QPoint(10, 10));
 
-    ASSERT_EQ(OpenedUrls.size(), 2u);
+    ASSERT_EQ(OpenedUrls.size(), 3u);
     EXPECT_EQ(OpenedUrls[0], QUrl::fromLocalFile(QString::fromStdString(
                                  Templates + "SOIC (Small Outline Integrated Package).xls")));
-    EXPECT_EQ(OpenedUrls[1].toLocalFile().toStdString(), Templates + "Batch Reference.html");
-    EXPECT_EQ(OpenedUrls[1].fragment(), "SOT143/343");
-    EXPECT_TRUE(AnyMessageHas("Template file \"" + Templates + "BGA (Ball Grid Array).xls\" not found"));
-    EXPECT_TRUE(AnyMessageHas("Tessaly Batch Mode"));
-    EXPECT_NE(ReadText(Templates + "Batch Reference.html").find("id=\"SOT143/343\""), std::string::npos);
+    EXPECT_EQ(OpenedUrls[1],
+              QUrl::fromLocalFile(QString::fromStdString(Templates + "BGA (Ball Grid Array).xls")));
+    EXPECT_EQ(OpenedUrls[2].toLocalFile().toStdString(), Templates + "Batch Reference.html");
+    EXPECT_EQ(OpenedUrls[2].fragment(), "SOT143/343");
+    EXPECT_FALSE(AnyMessageHas("not found"));
 }
 
 // Catches a dialog that blocks or answers silently with nobody to answer: with no display every
@@ -509,12 +510,12 @@ TEST_F(BatchDialogTest, WithoutADisplayEveryQuestionTakesItsDefault) {
         {QString::fromStdString(Lists("a.csv")), QString::fromStdString(Lists("a.csv"))});
     EXPECT_TRUE(AnyMessageHas(Lists("a.csv") + ": Fatal Error: This file has already been added"));
 
-    // The chooser's default answer is OK with the first family, whose template is not there yet.
+    // The chooser's default answer is OK with the first family, whose template no application
+    // can show without a display.
     QTest::mouseClick(Form.OpenTemplateButton(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_TRUE(AnyMessageHas("Template Type: BGA (answered OK)"));
-    EXPECT_TRUE(AnyMessageHas("BGA (Ball Grid Array).xls\" not found"));
-    Form.OpenTemplate(23);
-    EXPECT_TRUE(AnyMessageHas("No display to open"));
+    EXPECT_TRUE(AnyMessageHas("No display to open \"" + ModuleFolder() + std::string(cTemplatesFolder) +
+                              "BGA (Ball Grid Array).xls\" on"));
 }
 
 // Catches the command's road leaving the dialog without the footprint mode, freeing it while its

@@ -16,6 +16,7 @@
 #include "families/bga/GeneratorController_BGA.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -24,9 +25,7 @@ namespace {
 
 using host::HostRef;
 using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectMatchesGolden;
 using test::ExpectTrack;
@@ -63,30 +62,9 @@ TPackage MemoryRow() {
 
 // ---- The substitute host with its PCB server ----
 
-class BGADrawingTest : public ::testing::Test {
+class BGADrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_BGA> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_BGA>("BGA", HostRef<host::IExternalForm>{}, nullptr,
-                                                              false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TBGAPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TBGAFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_BGA> Generator;
+    BGADrawingTest() : TGeneratorDrawingTest("BGA") {}
 };
 
 // Catches pads out of place, named or sized wrongly, an outline, chamfer or dot away from where the
@@ -301,9 +279,7 @@ TEST_F(BGADrawingTest, ControllerWritesTheRowsFootprintIntoALibrary) {
 TEST_F(BGADrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "BGA81C100P9X9_1100X1100X350");
-    const std::string Path = Folder.File("bga_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/bga_default.PcbLib");
+    ExpectWrittenMatchesGolden("bga_default");
 }
 
 // Catches any change in a complete depopulated BGA, read from a package row, as saved to its file.

@@ -11,6 +11,7 @@
 #include "core/Ipc7351.h"
 #include "core/MessageManager.h"
 #include "families/capae/FootprintGenerator_CAPAE.h"
+#include "support/GeneratorExpectations.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -258,8 +259,7 @@ TEST_F(CAPAEChainTest, IdentityAndPages) {
     EXPECT_EQ(Generator.GetFrameInformation(0).Caption, "");  // no pages, no texts
 
     TFootprintGenerator_CAPAE Wizard("CAPAE", {}, nullptr, true, eStoreMode_Batch);
-    ASSERT_EQ(Wizard.GetFrameCount(), 9);
-    const std::string More = " \n\rYou can review and modify them here.";
+    const std::string& More = test::cReviewSentence;
     const std::vector<std::pair<std::string, std::string>> Expected = {
         {"CAPAE Component Package Dimensions", "Enter the required package values."},
         {"CAPAE Component Package Heel Spacing", "Enter the heel spacing values."},
@@ -275,13 +275,7 @@ TEST_F(CAPAEChainTest, IdentityAndPages) {
         {"CAPAE Component Footprint Description",
          "The footprint values can now be inferred from the package dimensions." + More},
     };
-    for (int32_t I = 0; I < 9; ++I) {
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Caption, Expected[static_cast<size_t>(I)].first);
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Instructions, Expected[static_cast<size_t>(I)].second);
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Frame, nullptr);
-    }
-    EXPECT_EQ(Wizard.GetFrameInformation(9).Caption, "");
-    EXPECT_EQ(Wizard.GetFrameInformation(-1).Caption, "");
+    test::ExpectPageTexts(Wizard, Expected);
 }
 
 // ---- Refused input ----
@@ -289,11 +283,7 @@ TEST_F(CAPAEChainTest, IdentityAndPages) {
 // Catches values that index the tables out of range, overflow host coordinates or give lands that
 // cannot be drawn being calculated all the same.
 TEST_F(CAPAEChainTest, RefusedInputLeavesThePatternAlone) {
-    struct TCase {
-        void (*Spoil)(TFootprintGenerator_CAPAE&);
-        const char* Message;
-    };
-    const std::vector<TCase> Cases = {
+    const std::vector<test::TSpoiltRecord<TFootprintGenerator_CAPAE>> Cases = {
         {[](TFootprintGenerator_CAPAE& G) { G.PackageDef()->DensityLevel = 3; },
          "Error: Invalid quantity 3 in field DensityLevel"},
         {[](TFootprintGenerator_CAPAE& G) { G.PackageDef()->Dmax = 1e7L; },
@@ -314,16 +304,7 @@ TEST_F(CAPAEChainTest, RefusedInputLeavesThePatternAlone) {
          },
          "Error: Invalid quantity 0 in field Y"},
     };
-    for (const TCase& Case : Cases) {
-        TMessageManager CaseMessages;
-        TFootprintGenerator_CAPAE Spoilt("CAPAE", {}, nullptr, false, eStoreMode_Batch);
-        Spoilt.SetMessageManager(&CaseMessages);
-        Case.Spoil(Spoilt);
-        Spoilt.CalculateEverything();
-        EXPECT_TRUE(Spoilt.CalculationRefused()) << Case.Message;
-        EXPECT_EQ(CaseMessages.GetLastMessage(), Case.Message);
-        EXPECT_EQ(CaseMessages.GetMessageItem(CaseMessages.MessageItemCount() - 1)->MessageID(), 0);
-    }
+    test::ExpectEachRefused("CAPAE", Cases);
     // A level out of range changes no goal, letter or name.
     EXPECT_FALSE(Generator.GetState_FilletValues(-1));
     EXPECT_EQ(Pkg().JTmin, 0.43L);

@@ -15,6 +15,7 @@
 #include "families/capae/GeneratorController_CAPAE.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/TwoTerminalDrawing.h"
@@ -22,37 +23,18 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectExtent;
-using test::ExpectMatchesGolden;
 using test::ExpectTrack;
 using test::ExtentOf;
 using test::Inspect;
 using test::MM;
 using test::TDrawing;
 
-class CAPAEDrawingTest : public ::testing::Test {
+class CAPAEDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_CAPAE> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_CAPAE>("CAPAE", HostRef<host::IExternalForm>{},
-                                                                nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TCAPAEPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TCAPAEFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
+    CAPAEDrawingTest() : TGeneratorDrawingTest("CAPAE") {}
 
     void SetWorkedExample() {
         Pkg().Lmin = 7.0L;
@@ -68,12 +50,6 @@ protected:
         Pkg().Amax = 5.7L;
         Pkg().DensityLevel = 1;
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_CAPAE> Generator;
 };
 
 // Catches lands out of place, of the wrong size or shape, a chamfer on the wrong side, sides that
@@ -192,42 +168,26 @@ TEST_F(CAPAEDrawingTest, StepModelAndSwitches) {
 // Catches refused input written as a footprint all the same.
 TEST_F(CAPAEDrawingTest, RefusedInputWritesNoFootprint) {
     Pkg().DensityLevel = 5;
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("refused.PcbLib");
-    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Generator, Path, true), EFootprintOutputError);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-    ASSERT_TRUE(Library);
-    EXPECT_FALSE(Library->GetComponentByName(Generator->Footprint()));
+    ExpectRefusedInputWritesNoFootprint();
 }
 
 // Catches a package row that does not reach the library as the footprint it describes.
 TEST_F(CAPAEDrawingTest, ControllerWritesARowIntoALibrary) {
-    auto Controller = TGeneratorController::Make<TGeneratorController_CAPAE>();
-    TPackage Row(1);
-    for (const auto& [Name, Value] : std::vector<std::pair<std::string, std::string>>{{"Tmin", "1.7"},
-                                                                                      {"Tmax", "2.1"},
-                                                                                      {"Lmin", "7.0"},
-                                                                                      {"Lmax", "7.6"},
-                                                                                      {"L1min", "6.45"},
-                                                                                      {"L1max", "6.75"},
-                                                                                      {"Wmin", "6.45"},
-                                                                                      {"Wmax", "6.75"},
-                                                                                      {"TWmin", "0.55"},
-                                                                                      {"TWmax", "0.85"},
-                                                                                      {"Dmin", "6.2"},
-                                                                                      {"Dmax", "6.4"},
-                                                                                      {"Amax", "5.7"},
-                                                                                      {"DensityLevel", "N"}})
-        Row.SetState_Value(Name, Value);
-    ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Row));
-    Controller->Generator()->CalculateEverything();
-    const std::string Name = Controller->Generator()->Footprint();
-    EXPECT_EQ(Name, "CAPAE7366X57N");
-    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
-    ASSERT_TRUE(Library);
-    ASSERT_TRUE(Controller->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, ""));
-    const auto Component = Library->GetComponentByName(Name);
+    const auto Component = WriteRowIntoLibrary<TGeneratorController_CAPAE>({{"Tmin", "1.7"},
+                                                                            {"Tmax", "2.1"},
+                                                                            {"Lmin", "7.0"},
+                                                                            {"Lmax", "7.6"},
+                                                                            {"L1min", "6.45"},
+                                                                            {"L1max", "6.75"},
+                                                                            {"Wmin", "6.45"},
+                                                                            {"Wmax", "6.75"},
+                                                                            {"TWmin", "0.55"},
+                                                                            {"TWmax", "0.85"},
+                                                                            {"Dmin", "6.2"},
+                                                                            {"Dmax", "6.4"},
+                                                                            {"Amax", "5.7"},
+                                                                            {"DensityLevel", "N"}},
+                                                                           "CAPAE7366X57N");
     ASSERT_TRUE(Component);
     const TDrawing D = Inspect(Component);
     ExpectAt(D.Pads.at("1"), -2.975L, 0.0L);
@@ -239,12 +199,7 @@ TEST_F(CAPAEDrawingTest, ControllerWritesARowIntoALibrary) {
 // ---- Golden file: the whole default footprint in a new library ----
 
 // Catches any change in the complete default capacitor as saved to its library file.
-TEST_F(CAPAEDrawingTest, DefaultCAPAEMatchesTheGoldenFile) {
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("capae_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/capae_default.PcbLib");
-}
+TEST_F(CAPAEDrawingTest, DefaultCAPAEMatchesTheGoldenFile) { ExpectCalculatedMatchesGolden("capae_default"); }
 
 }  // namespace
 }  // namespace tessaly

@@ -10,6 +10,7 @@
 #include "core/Ipc7351.h"
 #include "core/MessageManager.h"
 #include "families/chip2pinsm/FootprintGenerator_Chip2PinSM.h"
+#include "support/GeneratorExpectations.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -351,7 +352,7 @@ TEST_F(Chip2PinSMChainTest, IdentityAndPages) {
     EXPECT_EQ(Generator.GetFrameInformation(0).Caption, "");  // no pages, no texts
 
     TFootprintGenerator_Chip2PinSM Wizard("Chip2PinSM", {}, nullptr, true, eStoreMode_Batch);
-    ASSERT_EQ(Wizard.GetFrameCount(), 9);
+    const std::string& More = test::cReviewSentence;
     const std::vector<std::pair<std::string, std::string>> Expected = {
         {"Chip Component Package Dimensions", "Enter the required package values."},
         {"Chip Component Package Heel Spacing", "Enter the heel spacing values."},
@@ -359,26 +360,15 @@ TEST_F(Chip2PinSMChainTest, IdentityAndPages) {
         {"Chip Component Component Tolerances", "Enter the required package values."},
         {"Chip Component IPC Tolerances", "Enter the required tolerance values."},
         {"Chip Component Footprint Dimensions",
-         "The footprint dimensions can now be inferred from the package dimensions. \n\rYou can review and "
-         "modify them here."},
+         "The footprint dimensions can now be inferred from the package dimensions." + More},
         {"Chip Component Silkscreen Dimensions",
-         "The silkscreen dimensions can now be inferred from the package dimensions. \n\rYou can review and "
-         "modify them here."},
+         "The silkscreen dimensions can now be inferred from the package dimensions." + More},
         {"Chip Component Courtyard, Assembly and Component Body Information",
-         "The mechanical dimensions can now be inferred from the package dimensions. \n\rYou can review and "
-         "modify them here."},
+         "The mechanical dimensions can now be inferred from the package dimensions." + More},
         {"Chip Component Footprint Description",
-         "The footprint values can now be inferred from the package dimensions. \n\rYou can review and "
-         "modify "
-         "them here."},
+         "The footprint values can now be inferred from the package dimensions." + More},
     };
-    for (int32_t I = 0; I < 9; ++I) {
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Caption, Expected[static_cast<size_t>(I)].first);
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Instructions, Expected[static_cast<size_t>(I)].second);
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Frame, nullptr);
-    }
-    EXPECT_EQ(Wizard.GetFrameInformation(9).Caption, "");
-    EXPECT_EQ(Wizard.GetFrameInformation(-1).Caption, "");
+    test::ExpectPageTexts(Wizard, Expected);
 }
 
 // ---- Refused input ----
@@ -386,11 +376,7 @@ TEST_F(Chip2PinSMChainTest, IdentityAndPages) {
 // Catches values that index the tables out of range, overflow host coordinates or give lands that
 // cannot be drawn being calculated all the same.
 TEST_F(Chip2PinSMChainTest, RefusedInputLeavesThePatternAlone) {
-    struct TCase {
-        void (*Spoil)(TFootprintGenerator_Chip2PinSM&);
-        const char* Message;
-    };
-    const std::vector<TCase> Cases = {
+    const std::vector<test::TSpoiltRecord<TFootprintGenerator_Chip2PinSM>> Cases = {
         {[](TFootprintGenerator_Chip2PinSM& G) { G.PackageDef()->DensityLevel = 3; },
          "Error: Invalid quantity 3 in field DensityLevel"},
         {[](TFootprintGenerator_Chip2PinSM& G) { G.PackageDef()->Lmax = 1e6L; },
@@ -411,16 +397,7 @@ TEST_F(Chip2PinSMChainTest, RefusedInputLeavesThePatternAlone) {
          },
          "Error: Invalid quantity -0.06 in field Y"},
     };
-    for (const TCase& Case : Cases) {
-        TMessageManager CaseMessages;
-        TFootprintGenerator_Chip2PinSM Spoilt("Chip2PinSM", {}, nullptr, false, eStoreMode_Batch);
-        Spoilt.SetMessageManager(&CaseMessages);
-        Case.Spoil(Spoilt);
-        Spoilt.CalculateEverything();
-        EXPECT_TRUE(Spoilt.CalculationRefused()) << Case.Message;
-        EXPECT_EQ(CaseMessages.GetLastMessage(), Case.Message);
-        EXPECT_EQ(CaseMessages.GetMessageItem(CaseMessages.MessageItemCount() - 1)->MessageID(), 0);
-    }
+    test::ExpectEachRefused("Chip2PinSM", Cases);
     // A level out of range changes no goal, letter or name.
     Pkg().DensityLevel = -1;
     EXPECT_FALSE(Generator.GetState_FilletValues(-1));

@@ -16,6 +16,7 @@
 #include "families/chip2pinsm/GeneratorController_Chip2PinSM.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/TwoTerminalDrawing.h"
@@ -23,42 +24,17 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectExtent;
-using test::ExpectMatchesGolden;
 using test::ExtentOf;
 using test::Inspect;
 using test::MM;
 using test::TDrawing;
 
-class Chip2PinSMDrawingTest : public ::testing::Test {
+class Chip2PinSMDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_Chip2PinSM> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_Chip2PinSM>(
-            "Chip2PinSM", HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TChip2PinSMPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TChip2PinSMFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_Chip2PinSM> Generator;
+    Chip2PinSMDrawingTest() : TGeneratorDrawingTest("Chip2PinSM") {}
 };
 
 // Catches lands out of place or of the wrong size, shape or rotation, outlines off the centre, a
@@ -179,39 +155,23 @@ TEST_F(Chip2PinSMDrawingTest, StepModelAndSwitches) {
 // Catches refused input written as a footprint all the same.
 TEST_F(Chip2PinSMDrawingTest, RefusedInputWritesNoFootprint) {
     Pkg().DensityLevel = 5;
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("refused.PcbLib");
-    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Generator, Path, true), EFootprintOutputError);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-    ASSERT_TRUE(Library);
-    EXPECT_FALSE(Library->GetComponentByName(Generator->Footprint()));
+    ExpectRefusedInputWritesNoFootprint();
 }
 
 // Catches a package row that does not reach the library as the footprint it describes.
 TEST_F(Chip2PinSMDrawingTest, ControllerWritesARowIntoALibrary) {
-    auto Controller = TGeneratorController::Make<TGeneratorController_Chip2PinSM>();
-    TPackage Row(1);
-    for (const auto& [Name, Value] :
-         std::vector<std::pair<std::string, std::string>>{{"Tmin", "0.25"},
-                                                          {"Tmax", "0.65"},
-                                                          {"Lmin", "3.0"},
-                                                          {"Lmax", "3.2"},
-                                                          {"Wmin", "1.45"},
-                                                          {"Wmax", "1.75"},
-                                                          {"Amax", "0.65"},
-                                                          {"DensityLevel", "N"},
-                                                          {"PackageType", "R"},
-                                                          {"FootprintDescription", ""}})
-        Row.SetState_Value(Name, Value);
-    ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Row));
-    Controller->Generator()->CalculateEverything();
-    const std::string Name = Controller->Generator()->Footprint();
-    EXPECT_EQ(Name, "RESC3116X06N");
-    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
-    ASSERT_TRUE(Library);
-    ASSERT_TRUE(Controller->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, ""));
-    const auto Component = Library->GetComponentByName(Name);
+    const auto Component =
+        WriteRowIntoLibrary<TGeneratorController_Chip2PinSM>({{"Tmin", "0.25"},
+                                                              {"Tmax", "0.65"},
+                                                              {"Lmin", "3.0"},
+                                                              {"Lmax", "3.2"},
+                                                              {"Wmin", "1.45"},
+                                                              {"Wmax", "1.75"},
+                                                              {"Amax", "0.65"},
+                                                              {"DensityLevel", "N"},
+                                                              {"PackageType", "R"},
+                                                              {"FootprintDescription", ""}},
+                                                             "RESC3116X06N");
     ASSERT_TRUE(Component);
     const TDrawing D = Inspect(Component);
     // C 2.8, X 1.75, Y 1.1 around the reference point.
@@ -227,10 +187,7 @@ TEST_F(Chip2PinSMDrawingTest, ControllerWritesARowIntoALibrary) {
 
 // Catches any change in the complete default chip as saved to its library file.
 TEST_F(Chip2PinSMDrawingTest, DefaultChip2PinSMMatchesTheGoldenFile) {
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("chip2pinsm_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/chip2pinsm_default.PcbLib");
+    ExpectCalculatedMatchesGolden("chip2pinsm_default");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/MessageManager.h"
 #include "families/chiparray/FootprintGenerator_ChipArray.h"
+#include "support/GeneratorExpectations.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -199,8 +200,7 @@ TEST_F(ChipArrayChainTest, IdentityAndPages) {
     EXPECT_EQ(Generator.GetFrameInformation(0).Caption, "");  // no pages, no texts
 
     TFootprintGenerator_ChipArray Wizard("Chip Array", {}, nullptr, true, eStoreMode_Batch);
-    ASSERT_EQ(Wizard.GetFrameCount(), 9);
-    const std::string More = " \n\rYou can review and modify them here.";
+    const std::string& More = test::cReviewSentence;
     const std::vector<std::pair<std::string, std::string>> Expected = {
         {"ChipArray Package Dimensions", "Enter the required package values."},
         {"ChipArray Package Pin Dimension", "Enter the required pin dimensions."},
@@ -216,13 +216,7 @@ TEST_F(ChipArrayChainTest, IdentityAndPages) {
         {"ChipArray Footprint Description",
          "The footprint values can now be inferred from the package dimensions." + More},
     };
-    for (int32_t I = 0; I < 9; ++I) {
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Caption, Expected[static_cast<size_t>(I)].first);
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Instructions, Expected[static_cast<size_t>(I)].second);
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Frame, nullptr);
-    }
-    EXPECT_EQ(Wizard.GetFrameInformation(9).Caption, "");
-    EXPECT_EQ(Wizard.GetFrameInformation(-1).Caption, "");
+    test::ExpectPageTexts(Wizard, Expected);
 }
 
 // ---- Refused input ----

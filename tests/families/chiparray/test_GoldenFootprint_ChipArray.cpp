@@ -16,6 +16,7 @@
 #include "families/chiparray/GeneratorController_ChipArray.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -24,14 +25,9 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectExtent;
-using test::ExpectMatchesGolden;
 using test::ExtentOf;
 using test::MM;
 using test::TDrawing;
@@ -40,23 +36,9 @@ using test::TDrawing;
 // width away from it.
 const long double cDotOffset = std::sqrt(0.3L * 0.3L / 2);
 
-class ChipArrayDrawingTest : public ::testing::Test {
+class ChipArrayDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_ChipArray> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_ChipArray>(
-            "Chip Array", HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TChipArrayPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TChipArrayFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
+    ChipArrayDrawingTest() : TGeneratorDrawingTest("Chip Array") {}
 
     // A shape's preset at a density letter, its pitch the lands' as a row gives it, calculated.
     void Preset(TChipArrayHullType Shape, char Letter, int32_t Pins = 8) {
@@ -67,12 +49,6 @@ protected:
         Generator->CalculateEverything();
         ASSERT_FALSE(Generator->CalculationRefused());
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_ChipArray> Generator;
 };
 
 // Catches lands out of place, in the wrong order or of the wrong size, a pin-1 dot on its land or
@@ -244,9 +220,7 @@ TEST_F(ChipArrayDrawingTest, OddPinCountWritesNoFootprint) {
 // Catches any change in the complete default array as saved to its library file.
 TEST_F(ChipArrayDrawingTest, DefaultChipArrayMatchesTheGoldenFile) {
     Preset(htFlat, 'N');
-    const std::string Path = Folder.File("chiparray_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/chiparray_default.PcbLib");
+    ExpectWrittenMatchesGolden("chiparray_default");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "families/dfn/FootprintGenerator_DFN.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -19,32 +20,19 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
 using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class DFNDrawingTest : public ::testing::Test {
+class DFNDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_DFN> {
 protected:
+    DFNDrawingTest() : TGeneratorDrawingTest("DFN") {}
+
     void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_DFN>("DFN", HostRef<host::IExternalForm>{}, nullptr,
-                                                              false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
+        TGeneratorDrawingTest::SetUp();
         Generator->FootprintDef()->SetMaxHeight(Pkg().Amax);
     }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TDFNPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TDFNFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
 
     TDrawing Draw() {
         Generator->CalculateEverything();
@@ -63,12 +51,6 @@ protected:
         Pkg().e = Pkg().e1 = 0.65L;
         Pkg().e2 = 0.325L;
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_DFN> Generator;
 };
 
 // Catches pads away from their columns, a small lead's land not turned, the large pad misnamed, a
@@ -151,9 +133,7 @@ TEST_F(DFNDrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_FALSE(Generator->CalculationRefused()) << ::testing::PrintToString(test::MessageTexts(Messages));
     ASSERT_EQ(Generator->Footprint(), "DFN65P100X45-3N");
-    const std::string Path = Folder.File("dfn_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/dfn_default.PcbLib");
+    ExpectWrittenMatchesGolden("dfn_default");
 }
 
 }  // namespace

@@ -11,45 +11,28 @@
 #include "families/dpak/FootprintGenerator_DPAK.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
 using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
 using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class DPAKDrawingTest : public ::testing::Test {
+class DPAKDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_DPAK> {
 protected:
+    DPAKDrawingTest() : TGeneratorDrawingTest("DPAK") {}
+
     void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_DPAK>("DPAK", HostRef<host::IExternalForm>{},
-                                                               nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
+        TGeneratorDrawingTest::SetUp();
         // The stored goals: the documented pattern of the default package.
         Fp().CalculateFootprintValuesFromFillets = false;
     }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TDPAKPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TDPAKFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_DPAK> Generator;
 };
 
 // Catches pads out of place, turned the wrong way or given the record's pad shape, the trimmed lead
@@ -131,9 +114,7 @@ TEST_F(DPAKDrawingTest, StepModelLiesOnTheDrawnPads) {
 TEST_F(DPAKDrawingTest, DefaultDPAKMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "DPAK228P970X238-3N");
-    const std::string Path = Folder.File("dpak_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/dpak_default.PcbLib");
+    ExpectWrittenMatchesGolden("dpak_default");
 }
 
 }  // namespace

@@ -9,40 +9,20 @@
 #include "families/lga/FootprintGenerator_LGA.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class LGADrawingTest : public ::testing::Test {
+class LGADrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_LGA> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_LGA>("LGA", HostRef<host::IExternalForm>{}, nullptr,
-                                                              false, eStoreMode_Batch);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    std::unique_ptr<TFootprintGenerator_LGA> Generator;
+    LGADrawingTest() : TGeneratorDrawingTest("LGA") {}
 };
 
 // Catches pads that ignore the chosen shape, and a pin-1 dot away from the outline's corner (or
@@ -87,9 +67,7 @@ TEST_F(LGADrawingTest, StepModelComesFromTheModeler) {
 TEST_F(LGADrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "LGA81C100P9X9_1100X1100X350");
-    const std::string Path = Folder.File("lga_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/lga_default.PcbLib");
+    ExpectWrittenMatchesGolden("lga_default");
 }
 
 }  // namespace

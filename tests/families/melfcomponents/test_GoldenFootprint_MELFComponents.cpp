@@ -14,6 +14,7 @@
 #include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/TwoTerminalDrawing.h"
@@ -21,11 +22,8 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
 using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectExtent;
 using test::ExpectMatchesGolden;
@@ -34,26 +32,9 @@ using test::ExtentOf;
 using test::MM;
 using test::TDrawing;
 
-class MELFDrawingTest : public ::testing::Test {
+class MELFDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_MELFComponents> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_MELFComponents>(
-            "MELF", HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TMELFComponentsFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    std::unique_ptr<TFootprintGenerator_MELFComponents> Generator;
+    MELFDrawingTest() : TGeneratorDrawingTest("MELF") {}
 };
 
 // Corners as drawn, smallest first.

@@ -12,6 +12,7 @@
 #include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/TwoTerminalDrawing.h"
@@ -19,11 +20,8 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
 using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectExtent;
 using test::ExpectMatchesGolden;
@@ -32,29 +30,9 @@ using test::ExtentOf;
 using test::MM;
 using test::TDrawing;
 
-class MoldedDrawingTest : public ::testing::Test {
+class MoldedDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_MoldedComponents> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_MoldedComponents>(
-            "Molded", HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TMoldedComponentsPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TMoldedComponentsFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_MoldedComponents> Generator;
+    MoldedDrawingTest() : TGeneratorDrawingTest("Molded") {}
 };
 
 // Catches lands out of place, an outline that is not the body's, a dot off its place or of the wrong

@@ -11,29 +11,24 @@
 #include "families/pqfn/FootprintGenerator_PQFN.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
 using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class PQFNDrawingTest : public ::testing::Test {
+class PQFNDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_PQFN> {
 protected:
+    PQFNDrawingTest() : TGeneratorDrawingTest("PQFN") {}
+
     void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_PQFN>("PQFN", HostRef<host::IExternalForm>{},
-                                                               nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
+        TGeneratorDrawingTest::SetUp();
         // The stored defaults with a thermal pad that clears the lands (the stored range is QFN's and
         // leaves no room for them).
         auto& Pkg = *Generator->PackageDef();
@@ -41,16 +36,6 @@ protected:
         Pkg.E2max = Pkg.D2max = 2.1L;
         Generator->FootprintDef()->SetMaxHeight(Pkg.Amax);
     }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_PQFN> Generator;
 };
 
 // Catches PQFN drawn otherwise than QFN: the lands inside the body outline, the silkscreen marks on
@@ -79,9 +64,7 @@ TEST_F(PQFNDrawingTest, LandsEndInsideTheBody) {
 TEST_F(PQFNDrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "PQFN50P400X400X100_HS-17N");
-    const std::string Path = Folder.File("pqfn_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/pqfn_default.PcbLib");
+    ExpectWrittenMatchesGolden("pqfn_default");
 }
 
 }  // namespace

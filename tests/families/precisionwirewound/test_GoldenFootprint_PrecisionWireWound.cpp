@@ -12,6 +12,7 @@
 #include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/TwoTerminalDrawing.h"
@@ -19,11 +20,8 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
 using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectExtent;
 using test::ExpectMatchesGolden;
@@ -32,22 +30,9 @@ using test::ExtentOf;
 using test::MM;
 using test::TDrawing;
 
-class WireWoundDrawingTest : public ::testing::Test {
+class WireWoundDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_PrecisionWireWound> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_PrecisionWireWound>(
-            "PrecisionWireWound", HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TPrecisionWireWoundPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TPrecisionWireWoundFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
+    WireWoundDrawingTest() : TGeneratorDrawingTest("PrecisionWireWound") {}
 
     // The Part's long body: C 3.5, X 3.35, Y 1.9, outline 4.2 x 4.0.
     void LongBody() {
@@ -62,11 +47,6 @@ protected:
         Pkg().Amax = 3.0L;
         Generator->CalculateEverything();
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    std::unique_ptr<TFootprintGenerator_PrecisionWireWound> Generator;
 };
 
 // Catches lands out of place, silkscreen where the lands leave no room, and the polarity bar or

@@ -12,6 +12,7 @@
 #include "families/pson/FootprintGenerator_PSON.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -19,36 +20,14 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
 using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class PSONDrawingTest : public ::testing::Test {
+class PSONDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_PSON> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_PSON>("PSON", HostRef<host::IExternalForm>{},
-                                                               nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TPSONPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_PSON> Generator;
+    PSONDrawingTest() : TGeneratorDrawingTest("PSON") {}
 };
 
 // Catches PSON drawn otherwise than SON: the pads from the pull-back spans in two rows, the thermal
@@ -90,9 +69,7 @@ TEST_F(PSONDrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_FALSE(Generator->CalculationRefused()) << ::testing::PrintToString(test::MessageTexts(Messages));
     ASSERT_EQ(Generator->Footprint(), "PSON50P250X100-10N");
-    const std::string Path = Folder.File("pson_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/pson_default.PcbLib");
+    ExpectWrittenMatchesGolden("pson_default");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "families/qfn/GeneratorController_QFN.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -23,31 +24,14 @@ namespace tessaly {
 namespace {
 
 using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::Inspect;
 using test::TDrawing;
 
-class QFNDrawingTest : public ::testing::Test {
+class QFNDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_QFN> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_QFN>("QFN", HostRef<host::IExternalForm>{}, nullptr,
-                                                              false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TQFNPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TQFNFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    QFNDrawingTest() : TGeneratorDrawingTest("QFN") {}
 
     // The pin counts, pitches and height as the batch copies them into the pattern.
     void SetPins(int32_t PerSideE, int32_t PerSideD) {
@@ -68,8 +52,6 @@ protected:
         SetPins(5, 5);
     }
 
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
     // The vias of the land pattern drawn into a free component.
     size_t CountVias() {
         auto Server = GetPcbServer();
@@ -83,12 +65,6 @@ protected:
         Server->DestroyPCBLibComp(Component);
         return Vias;
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_QFN> Generator;
 };
 
 // Catches pads numbered clockwise or from the wrong corner, lying the wrong way, off their side's
@@ -358,9 +334,7 @@ TEST_F(QFNDrawingTest, DefaultMatchesTheGoldenFile) {
     Fp().SetMaxHeight(Pkg().Amax);
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "QFN50P400X400X80_HS-15N");
-    const std::string Path = Folder.File("qfn_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/qfn_default.PcbLib");
+    ExpectWrittenMatchesGolden("qfn_default");
 }
 
 // Catches any change in a complete QFN-20 with its thermal pad and vias as saved to its library file.
@@ -368,9 +342,7 @@ TEST_F(QFNDrawingTest, QFN20MatchesTheGoldenFile) {
     SetQFN20();
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "QFN50P400X400X80_HS-21N");
-    const std::string Path = Folder.File("qfn_20.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/qfn_20.PcbLib");
+    ExpectWrittenMatchesGolden("qfn_20");
 }
 
 }  // namespace

@@ -11,43 +11,21 @@
 #include "families/qfn2row/FootprintGenerator_QFN2ROW.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
 using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class QFN2ROWDrawingTest : public ::testing::Test {
+class QFN2ROWDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_QFN2ROW> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_QFN2ROW>("QFN-2ROW", HostRef<host::IExternalForm>{},
-                                                                  nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TQFN2ROWPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TQFN2ROWFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_QFN2ROW> Generator;
+    QFN2ROWDrawingTest() : TGeneratorDrawingTest("QFN-2ROW") {}
 };
 
 // Catches a ring numbered clockwise or from another corner, the inner ring not numbered on after
@@ -112,9 +90,7 @@ TEST_F(QFN2ROWDrawingTest, DefaultMatchesTheGoldenFile) {
     Fp().SetMaxHeight(Pkg().Amax);
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "QFN50P1000X1000X120_HS-129N");
-    const std::string Path = Folder.File("qfn2row_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/qfn2row_default.PcbLib");
+    ExpectWrittenMatchesGolden("qfn2row_default");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/GridRounding.h"
 #include "core/MessageManager.h"
 #include "families/sodfl/FootprintGenerator_SODFL.h"
+#include "support/GeneratorExpectations.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -194,8 +195,7 @@ TEST_F(SODFLChainTest, IdentityAndPages) {
     EXPECT_EQ(Generator.GetFrameInformation(0).Caption, "");  // no pages, no texts
 
     TFootprintGenerator_SODFL Wizard("SODFL", {}, nullptr, true, eStoreMode_Batch);
-    ASSERT_EQ(Wizard.GetFrameCount(), 9);
-    const std::string More = " \n\rYou can review and modify them here.";
+    const std::string& More = test::cReviewSentence;
     const std::vector<std::pair<std::string, std::string>> Expected = {
         {"SODFL Package Dimensions", "Enter the required package values."},
         {"SODFL Package Heel Spacing", "Enter the heel spacing values."},
@@ -211,13 +211,7 @@ TEST_F(SODFLChainTest, IdentityAndPages) {
         {"SODFL Footprint Description",
          "The footprint values can now be inferred from the package dimensions." + More},
     };
-    for (int32_t I = 0; I < 9; ++I) {
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Caption, Expected[static_cast<size_t>(I)].first);
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Instructions, Expected[static_cast<size_t>(I)].second);
-        EXPECT_EQ(Wizard.GetFrameInformation(I).Frame, nullptr);
-    }
-    EXPECT_EQ(Wizard.GetFrameInformation(9).Caption, "");
-    EXPECT_EQ(Wizard.GetFrameInformation(-1).Caption, "");
+    test::ExpectPageTexts(Wizard, Expected);
 }
 
 // ---- Refused input ----
@@ -225,11 +219,7 @@ TEST_F(SODFLChainTest, IdentityAndPages) {
 // Catches values that index the tables out of range, overflow host coordinates or give lands that
 // cannot be drawn being calculated all the same.
 TEST_F(SODFLChainTest, RefusedInputLeavesThePatternAlone) {
-    struct TCase {
-        void (*Spoil)(TFootprintGenerator_SODFL&);
-        const char* Message;
-    };
-    const std::vector<TCase> Cases = {
+    const std::vector<test::TSpoiltRecord<TFootprintGenerator_SODFL>> Cases = {
         {[](TFootprintGenerator_SODFL& G) { G.PackageDef()->DensityLevel = -1; },
          "Error: Invalid quantity -1 in field DensityLevel"},
         {[](TFootprintGenerator_SODFL& G) { G.PackageDef()->E1max = -6000; },
@@ -250,16 +240,7 @@ TEST_F(SODFLChainTest, RefusedInputLeavesThePatternAlone) {
          },
          "Error: Invalid quantity 10000000 in field C"},
     };
-    for (const TCase& Case : Cases) {
-        TMessageManager CaseMessages;
-        TFootprintGenerator_SODFL Spoilt("SODFL", {}, nullptr, false, eStoreMode_Batch);
-        Spoilt.SetMessageManager(&CaseMessages);
-        Case.Spoil(Spoilt);
-        Spoilt.CalculateEverything();
-        EXPECT_TRUE(Spoilt.CalculationRefused()) << Case.Message;
-        EXPECT_EQ(CaseMessages.GetLastMessage(), Case.Message);
-        EXPECT_EQ(CaseMessages.GetMessageItem(CaseMessages.MessageItemCount() - 1)->MessageID(), 0);
-    }
+    test::ExpectEachRefused("SODFL", Cases);
     // A level out of range sets no goal, letter or prefix.
     EXPECT_FALSE(Generator.GetState_FilletValues(3));
     EXPECT_EQ(Pkg().JTmin, 0.38L);

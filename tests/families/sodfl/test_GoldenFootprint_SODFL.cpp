@@ -15,6 +15,7 @@
 #include "families/sodfl/GeneratorController_SODFL.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/TwoTerminalDrawing.h"
@@ -22,43 +23,18 @@
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectExtent;
-using test::ExpectMatchesGolden;
 using test::ExpectTrack;
 using test::ExtentOf;
 using test::Inspect;
 using test::MM;
 using test::TDrawing;
 
-class SODFLDrawingTest : public ::testing::Test {
+class SODFLDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_SODFL> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_SODFL>("SODFL", HostRef<host::IExternalForm>{},
-                                                                nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TSODFLPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TSODFLFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_SODFL> Generator;
+    SODFLDrawingTest() : TGeneratorDrawingTest("SODFL") {}
 };
 
 // Catches lands out of place or of the wrong size or shape, sides that run into the lands, a dot of
@@ -160,40 +136,24 @@ TEST_F(SODFLDrawingTest, StepModelAndSwitches) {
 // Catches refused input written as a footprint all the same.
 TEST_F(SODFLDrawingTest, RefusedInputWritesNoFootprint) {
     Pkg().DensityLevel = 5;
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("refused.PcbLib");
-    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Generator, Path, true), EFootprintOutputError);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-    ASSERT_TRUE(Library);
-    EXPECT_FALSE(Library->GetComponentByName(Generator->Footprint()));
+    ExpectRefusedInputWritesNoFootprint();
 }
 
 // Catches a package row that does not reach the library as the footprint it describes.
 TEST_F(SODFLDrawingTest, ControllerWritesARowIntoALibrary) {
-    auto Controller = TGeneratorController::Make<TGeneratorController_SODFL>();
-    TPackage Row(1);
-    for (const auto& [Name, Value] : std::vector<std::pair<std::string, std::string>>{{"Bmin", "1.95"},
-                                                                                      {"Bmax", "2.2"},
-                                                                                      {"Lmin", "0.75"},
-                                                                                      {"Lmax", "1.5"},
-                                                                                      {"Emin", "5.1"},
-                                                                                      {"Emax", "5.6"},
-                                                                                      {"Dmin", "3.3"},
-                                                                                      {"Dmax", "3.95"},
-                                                                                      {"E1min", "4.05"},
-                                                                                      {"E1max", "4.6"},
-                                                                                      {"Amax", "1.1"},
-                                                                                      {"DensityLevel", "N"}})
-        Row.SetState_Value(Name, Value);
-    ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Row));
-    Controller->Generator()->CalculateEverything();
-    const std::string Name = Controller->Generator()->Footprint();
-    EXPECT_EQ(Name, "SODFL535X110-2N");
-    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
-    ASSERT_TRUE(Library);
-    ASSERT_TRUE(Controller->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, ""));
-    const auto Component = Library->GetComponentByName(Name);
+    const auto Component = WriteRowIntoLibrary<TGeneratorController_SODFL>({{"Bmin", "1.95"},
+                                                                            {"Bmax", "2.2"},
+                                                                            {"Lmin", "0.75"},
+                                                                            {"Lmax", "1.5"},
+                                                                            {"Emin", "5.1"},
+                                                                            {"Emax", "5.6"},
+                                                                            {"Dmin", "3.3"},
+                                                                            {"Dmax", "3.95"},
+                                                                            {"E1min", "4.05"},
+                                                                            {"E1max", "4.6"},
+                                                                            {"Amax", "1.1"},
+                                                                            {"DensityLevel", "N"}},
+                                                                           "SODFL535X110-2N");
     ASSERT_TRUE(Component);
     const TDrawing D = Inspect(Component);
     ExpectAt(D.Pads.at("1"), -2.025L, 0.0L);
@@ -204,12 +164,7 @@ TEST_F(SODFLDrawingTest, ControllerWritesARowIntoALibrary) {
 // ---- Golden file: the whole default footprint in a new library ----
 
 // Catches any change in the complete default diode as saved to its library file.
-TEST_F(SODFLDrawingTest, DefaultSODFLMatchesTheGoldenFile) {
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("sodfl_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sodfl_default.PcbLib");
-}
+TEST_F(SODFLDrawingTest, DefaultSODFLMatchesTheGoldenFile) { ExpectCalculatedMatchesGolden("sodfl_default"); }
 
 }  // namespace
 }  // namespace tessaly

@@ -9,6 +9,7 @@
 #include "core/MessageManager.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "families/sop/FootprintGenerator_SOP.h"
+#include "support/GeneratorExpectations.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -369,15 +370,7 @@ TEST(SOICTexts, GeneratorTextsAndPlaceholderNames) {
 // Catches a page list that shrinks without pages, and an index outside it read past the end.
 TEST(SOICTexts, WithoutPagesTenEmptyEntries) {
     TFootprintGenerator_SOIC Generator("SOIC", {}, nullptr, false, eStoreMode_Batch);
-    EXPECT_EQ(Generator.GetFrameCount(), 10);
-    for (int32_t Index : {0, 9, 10, -1}) {
-        const TFrameInfo Info = Generator.GetFrameInformation(Index);
-        EXPECT_EQ(Info.Frame, nullptr);
-        EXPECT_EQ(Info.Caption, "");
-        EXPECT_EQ(Info.Instructions, "");
-    }
-    EXPECT_FALSE(Generator.GetState_FrameControls(nullptr));
-    EXPECT_FALSE(Generator.SetState_FrameControls(nullptr));
+    test::ExpectEmptyPageEntries(Generator, 10);
 }
 
 // Catches a caption or instruction out of place, and SOP pages that keep SOIC captions.

@@ -14,17 +14,15 @@
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
 using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
 using test::ExpectMatchesGolden;
 using test::Inspect;
@@ -34,45 +32,26 @@ using test::TPadSeen;
 
 // ---- The substitute host with its PCB server ----
 
-class SOICDrawingTest : public ::testing::Test {
+class SOICDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_SOIC> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Soic = std::make_unique<TFootprintGenerator_SOIC>("SOIC", HostRef<host::IExternalForm>{}, nullptr,
-                                                          false, eStoreMode_Batch);
-        Soic->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Soic.reset();
-        SetHostClient(nullptr);
-    }
-
-    // The land pattern drawn into a free component, coordinates as the drawing gives them.
-    TDrawing Draw(TFootprintGenerator_SOIC& Generator) { return DrawInFreeComponent(Generator); }
+    SOICDrawingTest() : TGeneratorDrawingTest("SOIC") {}
 
     // The package as the batch controller leaves it: the pattern's pin count and pitch copied.
     void SetPackage(int32_t Pins, long double Pitch) {
-        Soic->PackageDef()->Nref = Pins;
-        Soic->PackageDef()->Pitch = Pitch;
-        Soic->FootprintDef()->Nref = Pins;
-        Soic->FootprintDef()->Pref = Pitch;
+        Generator->PackageDef()->Nref = Pins;
+        Generator->PackageDef()->Pitch = Pitch;
+        Generator->FootprintDef()->Nref = Pins;
+        Generator->FootprintDef()->Pref = Pitch;
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_SOIC> Soic;
 };
 
 // Catches pads out of place or of the wrong size, marks drawn at the wrong corner, outlines off
 // centre or on the wrong layer, and a missing body: the default package, drawn as computed.
 TEST_F(SOICDrawingTest, DefaultPackageIsDrawnAsComputed) {
-    Soic->CalculateEverything();
-    const TDrawing D = Draw(*Soic);
-    EXPECT_NEAR(Soic->OriginX(), 4.75L, 1e-12L);
-    EXPECT_NEAR(Soic->OriginY(), -4.445L, 1e-12L);
+    Generator->CalculateEverything();
+    const TDrawing D = Draw();
+    EXPECT_NEAR(Generator->OriginX(), 4.75L, 1e-12L);
+    EXPECT_NEAR(Generator->OriginY(), -4.445L, 1e-12L);
 
     ASSERT_EQ(D.Pads.size(), 16u);
     for (int Pin = 1; Pin <= 8; ++Pin) ExpectAt(D.Pads.at(std::to_string(Pin)), 0.0L, -(Pin - 1) * 1.27L);
@@ -120,13 +99,13 @@ TEST_F(SOICDrawingTest, DefaultPackageIsDrawnAsComputed) {
 // Catches absent pins that shift the numbering of the others or that take the thermal pad's number.
 TEST_F(SOICDrawingTest, AbsentPinsLeaveGapsAndKeepTheNumbering) {
     SetPackage(8, 1.27L);
-    Soic->PackageDef()->ThermalPadExists = true;
-    Soic->PackageDef()->E2max = 2.0L;
-    Soic->PackageDef()->D2max = 3.0L;
-    Soic->SetAbsentPinsText("3,6");
-    Soic->CalculateEverything();
-    const TDrawing D = Draw(*Soic);
-    const long double C = Soic->FootprintDef()->Cref;
+    Generator->PackageDef()->ThermalPadExists = true;
+    Generator->PackageDef()->E2max = 2.0L;
+    Generator->PackageDef()->D2max = 3.0L;
+    Generator->SetAbsentPinsText("3,6");
+    Generator->CalculateEverything();
+    const TDrawing D = Draw();
+    const long double C = Generator->FootprintDef()->Cref;
     EXPECT_EQ(D.Pads.size(), 7u);
     EXPECT_EQ(D.Pads.count("3"), 0u);
     EXPECT_EQ(D.Pads.count("6"), 0u);
@@ -142,19 +121,19 @@ TEST_F(SOICDrawingTest, AbsentPinsLeaveGapsAndKeepTheNumbering) {
 // the calculation is refused and nothing is drawn.
 TEST_F(SOICDrawingTest, OddPinCountIsRefusedAndNotDrawn) {
     SetPackage(7, 1.27L);
-    Soic->CalculateEverything();
-    EXPECT_TRUE(Soic->CalculationRefused());
-    EXPECT_THROW(Draw(*Soic), EFootprintOutputError);
+    Generator->CalculateEverything();
+    EXPECT_TRUE(Generator->CalculationRefused());
+    EXPECT_THROW(Draw(), EFootprintOutputError);
 }
 
 // Catches pin-1 marks that stay at pad position 1 when the pin order moves pin 1 elsewhere.
 TEST_F(SOICDrawingTest, PinOneAtTheEndOfTheFirstRowMovesBothMarks) {
     SetPackage(8, 1.27L);
     std::string Error;
-    ASSERT_TRUE(Soic->FootprintDef()->SetPinOrder("2,3,4,1,5,6,7,8", 8, Error)) << Error;
-    Soic->CalculateEverything();
-    const TDrawing D = Draw(*Soic);
-    const auto& Fp = *Soic->FootprintDef();
+    ASSERT_TRUE(Generator->FootprintDef()->SetPinOrder("2,3,4,1,5,6,7,8", 8, Error)) << Error;
+    Generator->CalculateEverything();
+    const TDrawing D = Draw();
+    const auto& Fp = *Generator->FootprintDef();
     ExpectAt(D.Pads.at("1"), 0.0L, -3 * 1.27L);
     const auto Silk = D.ArcsOn(eV6_TopOverlay);
     ASSERT_EQ(Silk.size(), 2u);
@@ -169,11 +148,11 @@ TEST_F(SOICDrawingTest, PinOneAtTheEndOfTheFirstRowMovesBothMarks) {
 
 // Catches silkscreen drawn across a wide thermal land, and the trimmed-land warning not reported.
 TEST_F(SOICDrawingTest, WideThermalPadRemovesSilkscreenSidesAndMarker) {
-    Soic->PackageDef()->ThermalPadExists = true;
-    Soic->PackageDef()->E2max = 7.5L;
-    Soic->PackageDef()->D2max = 8.0L;
-    Soic->CalculateEverything();
-    const TDrawing D = Draw(*Soic);
+    Generator->PackageDef()->ThermalPadExists = true;
+    Generator->PackageDef()->E2max = 7.5L;
+    Generator->PackageDef()->D2max = 8.0L;
+    Generator->CalculateEverything();
+    const TDrawing D = Draw();
     // E2t 7.0 >= R1 - 0.8: no long sides; D2t 8.0 < R2 - 0.8: short sides stay; both within 3.8 of
     // the outline: no marker, only the dot.
     const auto Silk = D.TracksOn(eV6_TopOverlay);
@@ -187,22 +166,17 @@ TEST_F(SOICDrawingTest, WideThermalPadRemovesSilkscreenSidesAndMarker) {
 
 // Catches refused input written as a footprint all the same, or left half-drawn in the library.
 TEST_F(SOICDrawingTest, RefusedInputWritesNoFootprint) {
-    Soic->PackageDef()->Pitch = 0;
-    Soic->FootprintDef()->Pref = 0;
-    Soic->CalculateEverything();
-    const std::string Path = Folder.File("refused.PcbLib");
-    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Soic, Path, true), EFootprintOutputError);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-    ASSERT_TRUE(Library);
-    EXPECT_FALSE(Library->GetComponentByName(Soic->Footprint()));
+    Generator->PackageDef()->Pitch = 0;
+    Generator->FootprintDef()->Pref = 0;
+    ExpectRefusedInputWritesNoFootprint();
     EXPECT_EQ(Messages.ErrorCount(), 2);  // Pitch, then Pref when drawing
 }
 
 // Catches a pattern read from the store that was never calculated and cannot be drawn (no pads).
 TEST_F(SOICDrawingTest, UncalculatedPatternWithoutPadsIsRefused) {
-    Soic->FootprintDef()->Nref = 0;
+    Generator->FootprintDef()->Nref = 0;
     auto Component = GetPcbServer()->CreatePCBLibComp();
-    EXPECT_THROW(Soic->GenerateFootprintInPcbLibComponent(Component), EFootprintOutputError);
+    EXPECT_THROW(Generator->GenerateFootprintInPcbLibComponent(Component), EFootprintOutputError);
     EXPECT_EQ(Inspect(Component).Primitives, 0u);
     GetPcbServer()->DestroyPCBLibComp(Component);
     EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field PinCount");
@@ -211,12 +185,7 @@ TEST_F(SOICDrawingTest, UncalculatedPatternWithoutPadsIsRefused) {
 // ---- Golden files: whole footprints in a new library ----
 
 // Catches any change in the complete default SOIC-16 as saved to its library file.
-TEST_F(SOICDrawingTest, DefaultSOICMatchesTheGoldenFile) {
-    Soic->CalculateEverything();
-    const std::string Path = Folder.File("soic_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Soic, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/soic_default.PcbLib");
-}
+TEST_F(SOICDrawingTest, DefaultSOICMatchesTheGoldenFile) { ExpectCalculatedMatchesGolden("soic_default"); }
 
 // Catches any change in a complete thin-shrink SOP with an exposed pad as saved to its library.
 TEST_F(SOICDrawingTest, ExposedPadTSSOPMatchesTheGoldenFile) {

@@ -13,6 +13,7 @@
 #include "families/son/FootprintGenerator_SON.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -21,12 +22,9 @@ namespace tessaly {
 namespace {
 
 using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
 using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::ExpectTrack;
 using test::MM;
 using test::TDrawing;
@@ -38,22 +36,9 @@ struct TPasteSeen {
     size_t Vias = 0;
 };
 
-class SONDrawingTest : public ::testing::Test {
+class SONDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_SON> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_SON>("SON", HostRef<host::IExternalForm>{}, nullptr,
-                                                              false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TSONPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TSONFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    SONDrawingTest() : TGeneratorDrawingTest("SON") {}
 
     void SetPins(int32_t Count, long double Pitch) {
         Pkg().PinCount = Count;
@@ -133,12 +118,6 @@ protected:
         EXPECT_NEAR(MM(Fill->GetState_Y2Location()), CY - Along / 2, cCoordTolerance);
         EXPECT_EQ(Fill->GetState_V7Layer(), ToV7Layer(eV6_TopPaste));
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_SON> Generator;
 };
 
 // Catches pads numbered the wrong way round a row, lying the wrong way, or off their pitch; a thermal
@@ -278,9 +257,7 @@ TEST_F(SONDrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_FALSE(Generator->CalculationRefused()) << ::testing::PrintToString(test::MessageTexts(Messages));
     ASSERT_EQ(Generator->Footprint(), "SON127P750X265-16N");
-    const std::string Path = Folder.File("son_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/son_default.PcbLib");
+    ExpectWrittenMatchesGolden("son_default");
 }
 
 // Catches any change in the thermal pad with its paste windows and vias as saved: the second worked
@@ -289,9 +266,7 @@ TEST_F(SONDrawingTest, PowerPackageMatchesTheGoldenFile) {
     SetPowerSON8();
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SON127P600X100_HS-9N");
-    const std::string Path = Folder.File("son_power.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/son_power.PcbLib");
+    ExpectWrittenMatchesGolden("son_power");
 }
 
 }  // namespace

@@ -13,50 +13,24 @@
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::ExpectTrack;
 using test::MM;
 using test::TDrawing;
 
 // ---- The substitute host with its PCB server ----
 
-class SOT143DrawingTest : public ::testing::Test {
+class SOT143DrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_SOT143_343> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_SOT143_343>(
-            "SOT143_343", HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TSOT143_343PackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TSOT143_343FootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-
-    // The land pattern drawn into a free component, coordinates as the drawing gives them.
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_SOT143_343> Generator;
+    SOT143DrawingTest() : TGeneratorDrawingTest("SOT143_343") {}
 };
 
 // Catches pads out of place or of the wrong size, the large lead not moved towards its neighbour,
@@ -260,12 +234,7 @@ TEST_F(SOT143DrawingTest, NoModelFallsBackToTheExtrudedBody) {
 // Catches refused input written as a footprint all the same.
 TEST_F(SOT143DrawingTest, RefusedInputWritesNoFootprint) {
     Pkg().Pitch = 0;
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("refused.PcbLib");
-    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Generator, Path, true), EFootprintOutputError);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-    ASSERT_TRUE(Library);
-    EXPECT_FALSE(Library->GetComponentByName(Generator->Footprint()));
+    ExpectRefusedInputWritesNoFootprint();
 }
 
 // ---- The batch road: a row into a library ----
@@ -316,9 +285,7 @@ TEST_F(SOT143DrawingTest, BatchRowIsWrittenOrRefusedWithTheField) {
 TEST_F(SOT143DrawingTest, DefaultSOT143MatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT190P237X120-4N");
-    const std::string Path = Folder.File("sot143_343_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot143_343_default.PcbLib");
+    ExpectWrittenMatchesGolden("sot143_343_default");
 }
 
 // Catches any change in a complete SOT343 with two large leads as saved to its library file.
@@ -348,9 +315,7 @@ TEST_F(SOT143DrawingTest, SOT343WithTwoLargeLeadsMatchesTheGoldenFile) {
     Fp().SetMaxHeight(1.1L);
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT130P210X110-4N");
-    const std::string Path = Folder.File("sot143_343_sot343.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot143_343_sot343.PcbLib");
+    ExpectWrittenMatchesGolden("sot143_343_sot343");
 }
 
 }  // namespace

@@ -13,19 +13,15 @@
 #include "families/sot223/GeneratorController_SOT223.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::Inspect;
 using test::MM;
 using test::TDrawing;
@@ -58,27 +54,9 @@ void ExpectExtent(const TExtent& E, long double Left, long double Bottom, long d
 
 // ---- The substitute host with its PCB server ----
 
-class SOT223DrawingTest : public ::testing::Test {
+class SOT223DrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_SOT223> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_SOT223>("SOT223", HostRef<host::IExternalForm>{},
-                                                                 nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_SOT223> Generator;
+    SOT223DrawingTest() : TGeneratorDrawingTest("SOT223") {}
 };
 
 // Catches pads out of place, of the wrong size, shape or rotation, a tab beside the wrong lead, a dot
@@ -185,12 +163,7 @@ TEST_F(SOT223DrawingTest, SwitchedOffOutlinesAndBodyAreNotDrawn) {
 // Catches refused input written as a footprint all the same, or left half-drawn in the library.
 TEST_F(SOT223DrawingTest, RefusedInputWritesNoFootprint) {
     Generator->PackageDef()->PinCount = -1;
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("refused.PcbLib");
-    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Generator, Path, true), EFootprintOutputError);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-    ASSERT_TRUE(Library);
-    EXPECT_FALSE(Library->GetComponentByName(Generator->Footprint()));
+    ExpectRefusedInputWritesNoFootprint();
     EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity -1 in field PinCount");
 }
 
@@ -249,10 +222,7 @@ TEST_F(SOT223DrawingTest, ControllerWritesARowIntoALibrary) {
 
 // Catches any change in the complete default SOT223 as saved to its library file.
 TEST_F(SOT223DrawingTest, DefaultSOT223MatchesTheGoldenFile) {
-    Generator->CalculateEverything();
-    const std::string Path = Folder.File("sot223_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot223_default.PcbLib");
+    ExpectCalculatedMatchesGolden("sot223_default");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/MessageManager.h"
 #include "families/sot23/FootprintGenerator_SOT23.h"
+#include "support/GeneratorExpectations.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -409,15 +410,7 @@ TEST(SOT23Texts, GeneratorTextsAndPlaceholderName) {
 // Catches a page list that shrinks without pages, and an index outside it read past the end.
 TEST(SOT23Texts, WithoutPagesElevenEmptyEntries) {
     TFootprintGenerator_SOT23 Generator("SOT23", {}, nullptr, false, eStoreMode_Batch);
-    EXPECT_EQ(Generator.GetFrameCount(), 11);
-    for (int32_t Index : {0, 10, 11, -1}) {
-        const TFrameInfo Info = Generator.GetFrameInformation(Index);
-        EXPECT_EQ(Info.Frame, nullptr);
-        EXPECT_EQ(Info.Caption, "");
-        EXPECT_EQ(Info.Instructions, "");
-    }
-    EXPECT_FALSE(Generator.GetState_FrameControls(nullptr));
-    EXPECT_FALSE(Generator.SetState_FrameControls(nullptr));
+    test::ExpectEmptyPageEntries(Generator, 11);
 }
 
 // Catches a caption or instruction out of place.

@@ -15,6 +15,7 @@
 #include "families/sot23/GeneratorController_SOT23.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -22,48 +23,22 @@ namespace tessaly {
 namespace {
 
 using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::Inspect;
 using test::TDrawing;
 
 // ---- The substitute host with its PCB server ----
 
-class SOT23DrawingTest : public ::testing::Test {
+class SOT23DrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_SOT23> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_SOT23>("SOT23", HostRef<host::IExternalForm>{},
-                                                                nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TSOT23PackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TSOT23FootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    SOT23DrawingTest() : TGeneratorDrawingTest("SOT23") {}
 
     void SetLeads(int32_t Leads) {
         Pkg().Nref = Leads;
         Fp().Nref = Leads;
         Fp().CompSubType = *SOT23SubTypeOfLeadCount(Leads);
     }
-
-    // The land pattern drawn into a free component.
-    TDrawing Draw() { return DrawInFreeComponent(*Generator); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_SOT23> Generator;
 };
 
 // Catches pads out of place, of the wrong size or shape, strokes that run into the right pad, a dot
@@ -300,9 +275,7 @@ TEST_F(SOT23DrawingTest, DefaultThreeLeadMatchesTheGoldenFile) {
     Fp().SetMaxHeight(Pkg().Amax);  // as the batch sets it
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT95P245X110-3N");
-    const std::string Path = Folder.File("sot23_3lead_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot23_3lead_default.PcbLib");
+    ExpectWrittenMatchesGolden("sot23_3lead_default");
 }
 
 // Catches any change in a complete 6-lead SOT23 as saved to its library file.
@@ -325,9 +298,7 @@ TEST_F(SOT23DrawingTest, SixLeadMatchesTheGoldenFile) {
     Fp().SetMaxHeight(1.45L);
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT95P280X145-6N");
-    const std::string Path = Folder.File("sot23_6lead.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot23_6lead.PcbLib");
+    ExpectWrittenMatchesGolden("sot23_6lead");
 }
 
 }  // namespace

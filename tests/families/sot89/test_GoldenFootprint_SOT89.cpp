@@ -13,40 +13,24 @@
 #include "families/sot89/FootprintGenerator_SOT89.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::Inspect;
 using test::MM;
 using test::TDrawing;
 
 using TContourPoints = std::vector<std::pair<long double, long double>>;
 
-class SOT89DrawingTest : public ::testing::Test {
+class SOT89DrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_SOT89> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_SOT89>("SOT89", HostRef<host::IExternalForm>{},
-                                                                nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TSOT89PackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TSOT89FootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    SOT89DrawingTest() : TGeneratorDrawingTest("SOT89") {}
 
     // The drawing, and the outline of its one copper region.
     TDrawing Draw(TContourPoints& Land) {
@@ -75,12 +59,6 @@ protected:
             EXPECT_NEAR(Land[I].second, Expected[I].second, cCoordTolerance) << I;
         }
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_SOT89> Generator;
 };
 
 // Catches pads out of place or misnamed, the tab land's outline off its corners, the reference
@@ -162,9 +140,7 @@ TEST_F(SOT89DrawingTest, GivenSquareStepAndFullWidthEndMakeARectangle) {
 TEST_F(SOT89DrawingTest, DefaultSOT89MatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "SOT89-150P410X160-3N");
-    const std::string Path = Folder.File("sot89_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Generator, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sot89_default.PcbLib");
+    ExpectWrittenMatchesGolden("sot89_default");
 }
 
 }  // namespace

@@ -12,19 +12,15 @@
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
 
-using host::HostRef;
-using hostimpl::testing::FileBytes;
-using hostimpl::testing::TScratchFolder;
 using test::cCoordTolerance;
-using test::DrawInFreeComponent;
 using test::ExpectAt;
-using test::ExpectMatchesGolden;
 using test::MM;
 using test::TDrawing;
 using test::TPadSeen;
@@ -32,8 +28,8 @@ using test::TPadSeen;
 // Exposes the model parameters, which the modeler bridge asks for.
 class TProbeGenerator : public TFootprintGenerator_SOTFL {
 public:
-    TProbeGenerator() : TFootprintGenerator_SOTFL("SOTFL", {}, nullptr, false, eStoreMode_Batch) {}
     using TFootprintGenerator_SOTFL::GetModelParameters;
+    using TFootprintGenerator_SOTFL::TFootprintGenerator_SOTFL;
 
     // A lead-count variant, as the package page and the batch set it.
     void SetLeads(int32_t Leads) {
@@ -45,36 +41,19 @@ public:
 
 // ---- The substitute host with its PCB server ----
 
-class SOTFLDrawingTest : public ::testing::Test {
+class SOTFLDrawingTest : public test::TGeneratorDrawingTest<TProbeGenerator> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Sotfl = std::make_unique<TProbeGenerator>();
-        Sotfl->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Sotfl.reset();
-        SetHostClient(nullptr);
-    }
-
-    TDrawing Draw() { return DrawInFreeComponent(*Sotfl); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TProbeGenerator> Sotfl;
+    SOTFLDrawingTest() : TGeneratorDrawingTest("SOTFL") {}
 };
 
 // Catches pads out of place, of the wrong size or shape, brackets or dot off their marks, outlines
 // off centre or on the wrong layer, and a missing body: the default 3-lead package as computed.
 TEST_F(SOTFLDrawingTest, DefaultThreeLeadPackageIsDrawnAsComputed) {
-    Sotfl->SetPadShape(host::eRounded);  // ignored: flat leads get rectangles
-    Sotfl->CalculateEverything();
+    Generator->SetPadShape(host::eRounded);  // ignored: flat leads get rectangles
+    Generator->CalculateEverything();
     const TDrawing D = Draw();
-    EXPECT_NEAR(Sotfl->OriginX(), 0.675L, 1e-12L);
-    EXPECT_NEAR(Sotfl->OriginY(), -0.5L, 1e-12L);
+    EXPECT_NEAR(Generator->OriginX(), 0.675L, 1e-12L);
+    EXPECT_NEAR(Generator->OriginY(), -0.5L, 1e-12L);
 
     ASSERT_EQ(D.PadList.size(), 3u);
     EXPECT_EQ(D.PadList[0].Name, "1");
@@ -138,15 +117,15 @@ TEST_F(SOTFLDrawingTest, ThreeLeadPinOrderMovesNamesDotAndModelMark) {
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.MarkLocation);
-        Sotfl->PackageDef()->PinNumbers = Case.Order;
-        Sotfl->CalculateEverything();
+        Generator->PackageDef()->PinNumbers = Case.Order;
+        Generator->CalculateEverything();
         const TDrawing D = Draw();
         ASSERT_EQ(D.PadList.size(), 3u);
         for (size_t I = 0; I < 3; ++I) EXPECT_EQ(D.PadList[I].Name, std::to_string(Case.Order[I]));
         const auto Dots = D.ArcsOn(eV6_TopOverlay);
         ASSERT_EQ(Dots.size(), 1u);
         ExpectAt(Dots[0], Case.DotX, Case.DotY);
-        EXPECT_EQ(Sotfl->GetModelParameters(),
+        EXPECT_EQ(Generator->GetModelParameters(),
                   "Height=0.73|StandoffHeight=0|BodyWidth=0.93|bodyLength=1.65|LeadSpan=1.6|LeadWidth=0.24|"
                   "LeadLength=0.44|LeadThickness=0.2|Pitch=0.5|PinCount=3|MarkLocation=" +
                       std::to_string(Case.MarkLocation));
@@ -182,12 +161,12 @@ TEST_F(SOTFLDrawingTest, TwoColumnVariantsNumberDownTheLeftAndUpTheRight) {
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Leads);
-        Sotfl->SetLeads(Case.Leads);
-        Sotfl->CalculateEverything();
-        ASSERT_FALSE(Sotfl->CalculationRefused());
+        Generator->SetLeads(Case.Leads);
+        Generator->CalculateEverything();
+        ASSERT_FALSE(Generator->CalculationRefused());
         const TDrawing D = Draw();
-        const long double C = Sotfl->FootprintDef()->Cref;
-        EXPECT_NEAR(Sotfl->OriginY(), Case.OriginY, 1e-12L);
+        const long double C = Generator->FootprintDef()->Cref;
+        EXPECT_NEAR(Generator->OriginY(), Case.OriginY, 1e-12L);
         ASSERT_EQ(D.PadList.size(), Case.Pads.size());
         for (size_t I = 0; I < Case.Pads.size(); ++I) {
             EXPECT_EQ(D.PadList[I].Name, Case.Pads[I].Name);
@@ -204,11 +183,11 @@ TEST_F(SOTFLDrawingTest, TwoColumnVariantsNumberDownTheLeftAndUpTheRight) {
 // Catches a silkscreen rectangle drawn off centre or in the wrong size between wide columns, and
 // silkscreen drawn although it is switched off.
 TEST_F(SOTFLDrawingTest, SilkscreenRectangleBetweenWideColumnsAndSwitchedOff) {
-    Sotfl->SetLeads(6);
-    Sotfl->FootprintDef()->GminGiven = true;
-    Sotfl->FootprintDef()->Gmin = 1.55L;
-    Sotfl->CalculateEverything();
-    const auto& F = *Sotfl->FootprintDef();
+    Generator->SetLeads(6);
+    Generator->FootprintDef()->GminGiven = true;
+    Generator->FootprintDef()->Gmin = 1.55L;
+    Generator->CalculateEverything();
+    const auto& F = *Generator->FootprintDef();
     ASSERT_NEAR(F.R1ref, 0.8L, 1e-12L);
     const auto Silk = Draw().TracksOn(eV6_TopOverlay);
     ASSERT_EQ(Silk.size(), 4u);
@@ -219,7 +198,7 @@ TEST_F(SOTFLDrawingTest, SilkscreenRectangleBetweenWideColumnsAndSwitchedOff) {
     EXPECT_NEAR(Silk[1].Y1, -0.5L - 0.85L, cCoordTolerance);
     EXPECT_NEAR(Silk[3].X1, OX + 0.4L, cCoordTolerance);
 
-    Sotfl->SetSilkscreenEnabled(false);
+    Generator->SetSilkscreenEnabled(false);
     const TDrawing Off = Draw();
     EXPECT_TRUE(Off.TracksOn(eV6_TopOverlay).empty());
     EXPECT_TRUE(Off.ArcsOn(eV6_TopOverlay).empty());
@@ -228,8 +207,8 @@ TEST_F(SOTFLDrawingTest, SilkscreenRectangleBetweenWideColumnsAndSwitchedOff) {
 // Catches a footprint left without a body when the STEP model is asked for and none comes.
 TEST_F(SOTFLDrawingTest, StepModelWithoutModelerFallsBackToTheExtrudedBody) {
     Client->StepModeler()->SetAvailable(false);
-    Sotfl->CalculateEverything();
-    Sotfl->SetComponentBodySTEPEnabled(true);
+    Generator->CalculateEverything();
+    Generator->SetComponentBodySTEPEnabled(true);
     const TDrawing D = Draw();
     ASSERT_EQ(D.Bodies.size(), 1u);
     EXPECT_NEAR(MM(D.Bodies[0]->GetOverallHeight()), 0.73L, cCoordTolerance);
@@ -237,31 +216,24 @@ TEST_F(SOTFLDrawingTest, StepModelWithoutModelerFallsBackToTheExtrudedBody) {
 
 // Catches refused input written as a footprint all the same.
 TEST_F(SOTFLDrawingTest, RefusedInputWritesNoFootprint) {
-    Sotfl->FootprintDef()->CompSubType = 9;
-    Sotfl->CalculateEverything();
-    const std::string Path = Folder.File("refused.PcbLib");
-    EXPECT_THROW(GenerateFootprintInNewPcbLib(*Sotfl, Path, true), EFootprintOutputError);
-    auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-    ASSERT_TRUE(Library);
-    EXPECT_FALSE(Library->GetComponentByName(Sotfl->Footprint()));
+    Generator->FootprintDef()->CompSubType = 9;
+    ExpectRefusedInputWritesNoFootprint();
 }
 
 // ---- Golden files: whole footprints in a new library ----
 
 // Catches any change in the complete default 3-lead footprint as saved to its library file.
 TEST_F(SOTFLDrawingTest, DefaultSOTFLMatchesTheGoldenFile) {
-    Sotfl->FootprintDef()->SetMaxHeight(Sotfl->PackageDef()->Amax);  // as the package page sets it
-    Sotfl->CalculateEverything();
-    ASSERT_EQ(Sotfl->Footprint(), "SOTFL50P160X73-3N");
-    const std::string Path = Folder.File("sotfl_default.PcbLib");
-    GenerateFootprintInNewPcbLib(*Sotfl, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sotfl_default.PcbLib");
+    Generator->FootprintDef()->SetMaxHeight(Generator->PackageDef()->Amax);  // as the package page sets it
+    Generator->CalculateEverything();
+    ASSERT_EQ(Generator->Footprint(), "SOTFL50P160X73-3N");
+    ExpectWrittenMatchesGolden("sotfl_default");
 }
 
 // Catches any change in a complete 6-lead footprint with its silkscreen rectangle.
 TEST_F(SOTFLDrawingTest, SixLeadSOTFLMatchesTheGoldenFile) {
     // A 6-lead 0.5 mm part, 1.6 by 1.2 mm body, 0.6 mm high.
-    auto& P = *Sotfl->PackageDef();
+    auto& P = *Generator->PackageDef();
     P.Emin = 1.5L;
     P.Emax = 1.7L;
     P.Dmin = 1.5L;
@@ -274,13 +246,11 @@ TEST_F(SOTFLDrawingTest, SixLeadSOTFLMatchesTheGoldenFile) {
     P.LPmax = 0.3L;
     P.Amin = 0.5L;
     P.Amax = 0.6L;
-    Sotfl->SetLeads(6);
-    Sotfl->FootprintDef()->SetMaxHeight(P.Amax);
-    Sotfl->CalculateEverything();
-    ASSERT_EQ(Sotfl->Footprint(), "SOTFL50P160X60-6N");
-    const std::string Path = Folder.File("sotfl_6leads.PcbLib");
-    GenerateFootprintInNewPcbLib(*Sotfl, Path, true);
-    ExpectMatchesGolden(FileBytes(Path), "families/sotfl_6leads.PcbLib");
+    Generator->SetLeads(6);
+    Generator->FootprintDef()->SetMaxHeight(P.Amax);
+    Generator->CalculateEverything();
+    ASSERT_EQ(Generator->Footprint(), "SOTFL50P160X60-6N");
+    ExpectWrittenMatchesGolden("sotfl_6leads");
 }
 
 }  // namespace
