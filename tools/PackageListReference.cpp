@@ -227,8 +227,7 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
         if (!FillAndCalculate(APackageType, *AExamples[I], &Log).Passed) continue;
         std::vector<std::string> New;
         for (size_t C = Known; C < Log.Columns().size(); ++C)
-            if (AExamples[I]->FindValue(Log.Columns()[C].Column))
-                New.push_back(Log.Columns()[C].Column);
+            if (AExamples[I]->FindValue(Log.Columns()[C].Column)) New.push_back(Log.Columns()[C].Column);
         if (New.empty()) continue;
         Bases.push_back(AExamples[I]->Clone());
         FindRequired(*AExamples[I], New);
