@@ -171,7 +171,11 @@ void AddMessage(TMessageManager& AMessages, TMessageType AType, const std::strin
 
 // The index of the first named header field that a row has no value for, or npos. Only a CSV
 // line shorter than its header has one: every other row holds a value, perhaps empty, per field.
-size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPackage& ARow) {
+size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPackage& ARow,
+                         const TPackageColumns* AHeaderColumns) {
+    // A row on its list's columns, all of which name the header, lacks none unless it is short.
+    if (AHeaderColumns != nullptr && ARow.Columns() == AHeaderColumns && ARow.HasEveryColumn())
+        return std::string::npos;
     for (size_t I = 0; I < AFieldNames.size(); ++I)
         if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I])) return I;
     return std::string::npos;
@@ -228,7 +232,8 @@ std::string PackageReportLabel(const TPackage& APackage) {
     std::string Number = IntToStr(APackage.PackageNumber());
     if (Number.size() < 4) Number.insert(0, 4 - Number.size(), ' ');
     std::string Label = "Package #" + Number;
-    if (const TPackageValue* Name = APackage.FindValue("FootprintName")) Label += " (" + Name->Value() + ")";
+    if (const std::optional<std::string_view> Name = APackage.FindValue("FootprintName"))
+        Label += " (" + std::string(*Name) + ")";
     return Label;
 }
 
@@ -407,11 +412,17 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const T
         FBatchReport->AddPackageDetail(AFileName, "", LastMessage, eMessage_Other);
         return;
     }
+    // The columns the list's rows share, when every name of its header is one of them.
+    FHeaderColumns =
+        AReader.PackageCount() > 0 && AReader.GetPackage(0) ? AReader.GetPackage(0)->Columns() : nullptr;
+    for (const std::string& Name : AReader.FieldNames())
+        if (FHeaderColumns && !Name.empty() && FHeaderColumns->Find(Name) < 0) FHeaderColumns = nullptr;
     for (int32_t J = 0; J < AReader.PackageCount(); ++J) {
         if (Stopped()) break;
         if (const TPackage* Package = AReader.GetPackage(J))
             AddPackageToGroups(AFileName, *Controller, *Package, AReader.FieldNames(), AnyTargetExists);
     }
+    FHeaderColumns = nullptr;
 }
 
 void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
@@ -420,7 +431,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
     FMessageManager.Clear();
     std::unique_ptr<TPackage> Clone = APackage.Clone();
     const TPackage* Row = Clone.get();
-    const size_t Missing = FirstMissingField(AFieldNames, *Row);
+    const size_t Missing = FirstMissingField(AFieldNames, *Row, FHeaderColumns);
     AController.ClearGenerator();
     std::string Name;
     std::string Path;
@@ -431,10 +442,12 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         ReportPackageMessages(Row, ASourceFileName);
         return;
     }
-    FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
-                                     std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),
-                                     std::move(Clone));
-    if (FileExists(Path)) AnyTargetExists = true;
+    // A library's file is looked for once, with its group's first row.
+    if (FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
+                                         std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),
+                                         std::move(Clone)) &&
+        FileExists(Path))
+        AnyTargetExists = true;
     // The row goes through on the values it has; pass 2 brings its other messages.
     if (Missing != std::string::npos) {
         FMessageManager.Clear();
@@ -523,6 +536,11 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
             return false;
 
         case eNamingMethod_InputFile_FootprintName: {
+            // Every row of a list gets its list's library: made once a list.
+            if (ASourceFileName == FListLibrarySource && !FListLibraryPath.empty()) {
+                APath = FListLibraryPath;
+                return true;
+            }
             const std::string ListName = fs::path(WithSlashes(ASourceFileName)).filename().string();
             const std::optional<std::string> File = LibraryFileName(ListName);
             if (!File) {
@@ -532,6 +550,8 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                 return false;
             }
             APath = FOutputFolder + *File;
+            FListLibrarySource = ASourceFileName;
+            FListLibraryPath = APath;
             return true;
         }
 

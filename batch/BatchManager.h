@@ -134,6 +134,11 @@ private:
     TPackageGroupList FPackageGroupList;
     std::vector<std::string> FSelectedFiles;
     std::string FOutputFolder;
+    // While a list is read: the columns its rows share, when they hold every name of its header.
+    const TPackageColumns* FHeaderColumns = nullptr;
+    // The library path of the last list named by eNamingMethod_InputFile_FootprintName.
+    std::string FListLibrarySource;
+    std::string FListLibraryPath;
     bool FReportEnabled;
     bool FOpenReport;
     TNamingMethod FNamingMethod;

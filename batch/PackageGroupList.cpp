@@ -6,27 +6,46 @@
 
 namespace tessaly {
 
-void TPackageGroupList::AddPackageInfo(const std::string& APcbLibName, std::string AFootprintName,
+bool TPackageGroupList::AddPackageInfo(const std::string& APcbLibName, std::string AFootprintName,
                                        std::string ASourceFileName, std::string AGeneratorPrefix,
                                        std::unique_ptr<TPackage> APackage) {
-    auto Place = std::lower_bound(
-        FPackageGroups.begin(), FPackageGroups.end(), APcbLibName,
-        [](const auto& Group, const std::string& Name) { return CompareText(Group.first, Name) < 0; });
-    if (Place == FPackageGroups.end() || CompareText(Place->first, APcbLibName) != 0)
-        Place = FPackageGroups.emplace(Place, APcbLibName, std::make_unique<TPackageGroup>());
-    Place->second->AddPackageInfo(std::move(AFootprintName), std::move(ASourceFileName),
-                                  std::move(AGeneratorPrefix), std::move(APackage));
+    const auto [Found, New] = FIndex.try_emplace(UpperCase(APcbLibName), FPackageGroups.size());
+    if (New) {
+        FPackageGroups.emplace_back(APcbLibName, std::make_unique<TPackageGroup>());
+        FSorted = FPackageGroups.size() < 2 ||
+                  (FSorted && CompareText(FPackageGroups[FPackageGroups.size() - 2].first, APcbLibName) < 0);
+    }
+    FPackageGroups[Found->second].second->AddPackageInfo(std::move(AFootprintName),
+                                                         std::move(ASourceFileName),
+                                                         std::move(AGeneratorPrefix), std::move(APackage));
+    return New;
 }
 
-void TPackageGroupList::Clear() { FPackageGroups.clear(); }
+void TPackageGroupList::Sort() const {
+    if (FSorted) return;
+    // Paths of one group compare equal, so no two groups do: the order is complete.
+    std::sort(FPackageGroups.begin(), FPackageGroups.end(),
+              [](const auto& A, const auto& B) { return CompareText(A.first, B.first) < 0; });
+    for (size_t Index = 0; Index < FPackageGroups.size(); ++Index)
+        FIndex[UpperCase(FPackageGroups[Index].first)] = Index;
+    FSorted = true;
+}
+
+void TPackageGroupList::Clear() {
+    FPackageGroups.clear();
+    FIndex.clear();
+    FSorted = true;
+}
 
 std::string TPackageGroupList::GetPackageGroupName(int32_t AIndex) const {
     if (AIndex < 0 || AIndex >= PackageGroupCount()) return {};
+    Sort();
     return FPackageGroups[static_cast<size_t>(AIndex)].first;
 }
 
 TPackageGroup* TPackageGroupList::GetPackageGroup(int32_t AIndex) const {
     if (AIndex < 0 || AIndex >= PackageGroupCount()) return nullptr;
+    Sort();
     return FPackageGroups[static_cast<size_t>(AIndex)].second.get();
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,8 @@ public:
     TPackageGroupList(const TPackageGroupList&) = delete;
     TPackageGroupList& operator=(const TPackageGroupList&) = delete;
 
-    // Appends the package to the group of APcbLibName, made at its sorted place when new.
-    void AddPackageInfo(const std::string& APcbLibName, std::string AFootprintName,
+    // Appends the package to the group of APcbLibName, made when new; answers whether it was new.
+    bool AddPackageInfo(const std::string& APcbLibName, std::string AFootprintName,
                         std::string ASourceFileName, std::string AGeneratorPrefix,
                         std::unique_ptr<TPackage> APackage);
     void Clear();
@@ -35,7 +36,14 @@ public:
     TPackageGroup* GetPackageGroup(int32_t AIndex) const;
 
 private:
-    std::vector<std::pair<std::string, std::unique_ptr<TPackageGroup>>> FPackageGroups;
+    // Groups are found by their folded path and sorted once, when first asked for by index: a
+    // library per footprint makes a group per row, and a sorted insertion each would cost the
+    // square of the rows.
+    void Sort() const;
+
+    mutable std::vector<std::pair<std::string, std::unique_ptr<TPackageGroup>>> FPackageGroups;
+    mutable std::unordered_map<std::string, size_t> FIndex;  // folded path -> place in FPackageGroups
+    mutable bool FSorted = true;
 };
 
 }  // namespace tessaly

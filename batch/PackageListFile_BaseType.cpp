@@ -72,8 +72,9 @@ uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName) {
     return Size;
 }
 
-void TPackageListValueBudget::SpendValue(std::string_view AName, std::string_view AText) {
-    FBytes += kPackageValueBytes + static_cast<int64_t>(AName.size() + AText.size());
+void TPackageListValueBudget::SpendRow(size_t AValues, size_t ATextBytes) {
+    FBytes += kPackageRowBytes + kPackageValueBytes * static_cast<int64_t>(AValues) +
+              static_cast<int64_t>(ATextBytes);
     if (FBytes > kMaxPackageListBytes)
         throw TPackageListFileError("File " + Quoted(FFileName) +
                                     " holds more values than a package list may (over " +

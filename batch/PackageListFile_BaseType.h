@@ -34,11 +34,12 @@ enum TPackageListFileMessageID : int32_t {
 inline constexpr uintmax_t kMaxPackageListFileBytes = 32u * 1024 * 1024;
 inline constexpr int32_t kMaxPackageListPackages = 65536;  // the rows of an .xls sheet, less two
 inline constexpr int32_t kMaxPackageListFieldNames = 16384;
-// The memory the stored rows of one file may take: every value costs its name, its text and
-// kPackageValueBytes of bookkeeping (a row's map node and its two strings), so a header of many
-// long names is paid for on every row.
+// The memory the stored rows of one file may take: a row keeps its texts back to back and the
+// place of each value, and shares the header's names with the other rows, so every row costs
+// kPackageRowBytes and every value its text and kPackageValueBytes more.
 inline constexpr int64_t kMaxPackageListBytes = 64 * 1024 * 1024;
-inline constexpr int64_t kPackageValueBytes = 112;
+inline constexpr int64_t kPackageRowBytes = 128;
+inline constexpr int64_t kPackageValueBytes = 8;
 
 // Raised while reading a file; LoadFromFile and the probe turn it into a fatal message with code 4.
 // The text names the file, and the line, row or cell where that helps.
@@ -117,8 +118,8 @@ std::unique_ptr<TPackageListFile> NewPackageListFile() {
 class TPackageListValueBudget {
 public:
     explicit TPackageListValueBudget(const std::string& AFileName) : FFileName(AFileName) {}
-    // One value under AName holding AText.
-    void SpendValue(std::string_view AName, std::string_view AText);
+    // One row with AValues values of ATextBytes characters in all.
+    void SpendRow(size_t AValues, size_t ATextBytes);
     // Raises when APackageNumber is past kMaxPackageListPackages.
     void CheckPackageNumber(int64_t APackageNumber) const;
 

@@ -260,6 +260,13 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             }
         }
 
+        // The rows share the header's columns; a name that differs from an earlier one only in
+        // case is that column, whose first value stays.
+        const auto Columns = std::make_shared<TPackageColumns>(Names);
+        std::vector<int32_t> ColumnOf;
+        ColumnOf.reserve(Names.size());
+        for (const std::string& Name : Names) ColumnOf.push_back(Columns->Find(Name));
+
         TPackageListValueBudget Budget(AFileName);
         std::vector<std::unique_ptr<TPackage>> Packages;
         Packages.reserve(Lines.size() - 2);
@@ -267,10 +274,13 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             const auto Number = static_cast<int32_t>(LineIndex - 1);
             Budget.CheckPackageNumber(Number);
             const std::vector<std::string> Values = SplitValues(Lines[LineIndex], Names.size());
-            // Paid before anything is stored: each value stores its field name once more.
-            for (size_t j = 0; j < Values.size(); ++j) Budget.SpendValue(Names[j], Values[j]);
-            auto Package = std::make_unique<TPackage>(Number);
-            for (size_t j = 0; j < Values.size(); ++j) Package->SetState_Value(Names[j], Values[j]);
+            size_t TextBytes = 0;
+            for (const std::string& Value : Values) TextBytes += Value.size();
+            // Paid before anything is stored.
+            Budget.SpendRow(Values.size(), TextBytes);
+            auto Package = std::make_unique<TPackage>(Number, Columns);
+            Package->Reserve(Values.size(), TextBytes);
+            for (size_t j = 0; j < Values.size(); ++j) Package->SetState_ValueAt(ColumnOf[j], Values[j]);
             Packages.push_back(std::move(Package));
         }
         SetLoaded(TypeValues[0], std::move(Packages), Names);

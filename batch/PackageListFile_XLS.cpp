@@ -276,6 +276,8 @@ public:
         FRowCount = ARowCount;
         FNames.assign(AColumnCount, std::string());
         FTexts.assign(AColumnCount, std::string());
+        FColumns.reset();
+        FColumnOf.clear();
     }
 
     void Cell(uint32_t ARow, uint32_t AColumn, std::string_view AText) {
@@ -335,12 +337,29 @@ private:
     void AddPackage() {
         const auto Number = static_cast<int32_t>(FRow - 1);
         FBudget.CheckPackageNumber(Number);
+        if (!FColumns) {
+            // The rows share the named columns; a name that differs from an earlier one only in
+            // case is that column, whose first value stays.
+            std::vector<std::string> Named;
+            for (const std::string& Name : FNames)
+                if (!Name.empty()) Named.push_back(Name);
+            FColumns = std::make_shared<TPackageColumns>(Named);
+            for (const std::string& Name : FNames)
+                FColumnOf.push_back(Name.empty() ? -1 : FColumns->Find(Name));
+        }
         // Paid before anything is stored: every named column stores a value, also an empty one.
+        size_t Values = 0;
+        size_t TextBytes = 0;
+        for (size_t Column = 0; Column < FNames.size(); ++Column) {
+            if (FColumnOf[Column] < 0) continue;
+            ++Values;
+            TextBytes += FTexts[Column].size();
+        }
+        FBudget.SpendRow(Values, TextBytes);
+        auto Package = std::make_unique<TPackage>(Number, FColumns);
+        Package->Reserve(Values, TextBytes);
         for (size_t Column = 0; Column < FNames.size(); ++Column)
-            if (!FNames[Column].empty()) FBudget.SpendValue(FNames[Column], FTexts[Column]);
-        auto Package = std::make_unique<TPackage>(Number);
-        for (size_t Column = 0; Column < FNames.size(); ++Column)
-            if (!FNames[Column].empty()) Package->SetState_Value(FNames[Column], FTexts[Column]);
+            if (FColumnOf[Column] >= 0) Package->SetState_ValueAt(FColumnOf[Column], FTexts[Column]);
         FPackages.push_back(std::move(Package));
     }
 
@@ -353,6 +372,8 @@ private:
     std::string FDuplicate;
     std::string FPackageType;
     std::vector<std::string> FNames;
+    std::shared_ptr<TPackageColumns> FColumns;  // the named columns, once the first row is kept
+    std::vector<int32_t> FColumnOf;             // by sheet column: its column, -1 without a name
     std::vector<std::string> FTexts;
     std::vector<std::unique_ptr<TPackage>> FPackages;
 };

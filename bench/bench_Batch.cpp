@@ -437,9 +437,10 @@ int main(int argc, char** argv) {
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--lists") {
         const std::string Family = argc == 5 ? argv[4] : "soic";
-        const auto Writer = Family == "qfn"   ? WriteQfnLists
-                            : Family == "qfp" ? WriteQfpLists
-                                              : WriteSoicLists;
+        const auto Writer = Family == "qfn"    ? WriteQfnLists
+                            : Family == "qfp"  ? WriteQfpLists
+                            : Family == "chip" ? WriteChipLists
+                                               : WriteSoicLists;
         for (const std::string& List : Writer(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
         return 0;
     }

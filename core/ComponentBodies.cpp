@@ -30,6 +30,8 @@ TExtrudedBody PrepareExtruded(const std::vector<TPoint2f>& Points, long double S
     TExtrudedBody Body;
     Body.Standoff = LengthToCoord(RoundToGrid(StandoffHeight, 0.01L), "Body standoff height");
     Body.Overall = LengthToCoord(RoundUpToGrid(OverallHeight, 0.01L), "Body overall height");
+    Body.Xs.reserve(Points.size());
+    Body.Ys.reserve(Points.size());
     for (const TPoint2f& P : Points) {
         Body.Xs.push_back(LengthToCoord(P.x, "Body outline point x"));
         Body.Ys.push_back(LengthToCoord(P.y, "Body outline point y"));

@@ -65,6 +65,12 @@ bool FitsCoordinate(long double X) {
     return CoordinateOf(X, Coord);
 }
 
+std::optional<int32_t> TryMillimetresToCoord(long double X) {
+    int32_t Coord = 0;
+    if (!CoordinateOf(X, Coord)) return std::nullopt;
+    return Coord;
+}
+
 double CoordToMils(int32_t Coord) { return RoundToDecimals(static_cast<double>(Coord / kUnitsPerMil), 3); }
 
 int32_t MilsToCoord(double Mils) { return ToCoordinate(static_cast<double>(Mils * kUnitsPerMil)); }

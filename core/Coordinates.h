@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,8 @@ int32_t MillimetresToCoord(long double X);
 double CoordToMillimetres(int32_t C);
 // True when X mm has a 32-bit host coordinate.
 bool FitsCoordinate(long double X);
+// X mm as a host coordinate, or empty when it has none: both of the above in one conversion.
+std::optional<int32_t> TryMillimetresToCoord(long double X);
 // The same two conversions under the names the unit texts use.
 inline int32_t MMToCoord(double MM) { return MillimetresToCoord(MM); }
 inline double CoordToMM(int32_t Coord) { return CoordToMillimetres(Coord); }

@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -409,8 +410,12 @@ std::vector<TStoredField<TRecord>> WithSmallPatternOutlineFields(std::vector<TSt
 template <class TRecord>
 class TStoredFieldTable {
 public:
-    TStoredFieldTable(std::initializer_list<TStoredField<TRecord>> AFields) : FFields(AFields) {}
-    explicit TStoredFieldTable(std::vector<TStoredField<TRecord>> AFields) : FFields(std::move(AFields)) {}
+    TStoredFieldTable(std::initializer_list<TStoredField<TRecord>> AFields) : FFields(AFields) {
+        IndexColumns();
+    }
+    explicit TStoredFieldTable(std::vector<TStoredField<TRecord>> AFields) : FFields(std::move(AFields)) {
+        IndexColumns();
+    }
 
     std::span<const TStoredField<TRecord>> Fields() const { return FFields; }
 
@@ -419,6 +424,13 @@ public:
         for (const auto& Field : FFields)
             if (Field.Name() == AName) return &Field;
         return nullptr;
+    }
+
+    // The first field whose batch column is AColumn (exact text, not empty), or null. Every value
+    // a batch row reads comes through here, so the columns are indexed.
+    const TStoredField<TRecord>* FindColumn(std::string_view AColumn) const {
+        const auto It = FColumns.find(AColumn);
+        return It == FColumns.end() ? nullptr : &FFields[It->second];
     }
 
     void Export(const TRecord& Record, host::IOptionsWriter& Writer, const std::string& Section) const {
@@ -443,7 +455,19 @@ public:
     }
 
 private:
+    struct TColumnHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view Column) const { return std::hash<std::string_view>{}(Column); }
+    };
+
+    void IndexColumns() {
+        for (size_t Index = 0; Index < FFields.size(); ++Index)
+            if (!FFields[Index].Column().empty()) FColumns.emplace(FFields[Index].Column(), Index);
+    }
+
     std::vector<TStoredField<TRecord>> FFields;
+    std::unordered_map<std::string, size_t, TColumnHash, std::equal_to<>>
+        FColumns;  // the first field of each
 };
 
 }  // namespace tessaly

@@ -1,7 +1,6 @@
 #include "core/FamilyChecks.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "core/Coordinates.h"
 #include "core/FamilyGenerator.h"
@@ -15,13 +14,7 @@ std::string InvalidQuantity(const std::string& Value, const std::string& Field) 
 }
 
 bool IsHostLength(long double Value) {
-    if (!std::isfinite(Value)) return false;
-    try {
-        MMToCoord(static_cast<double>(Value));
-    } catch (const std::out_of_range&) {
-        return false;
-    }
-    return true;
+    return std::isfinite(Value) && TryMillimetresToCoord(static_cast<double>(Value)).has_value();
 }
 
 void TValueChecks::Refuse(const std::string& ValueText, const std::string& Field) {
@@ -41,9 +34,8 @@ void TValueChecks::NoteImplausibleInput(bool Implausible) {
 namespace {
 
 // "Emin" and "Emax" are one pair of prefix "E"; the suffixes are written in lower case.
-std::optional<std::string> PairPrefix(const std::string& Name, std::string_view Suffix) {
-    if (Name.size() <= Suffix.size() || Name.compare(Name.size() - Suffix.size(), Suffix.size(), Suffix) != 0)
-        return std::nullopt;
+std::optional<std::string_view> PairPrefix(std::string_view Name, std::string_view Suffix) {
+    if (Name.size() <= Suffix.size() || !Name.ends_with(Suffix)) return std::nullopt;
     return Name.substr(0, Name.size() - Suffix.size());
 }
 
@@ -56,26 +48,26 @@ constexpr long double cSameLength = 1e-9L;
 bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
     bool Result = true;
     for (const TRecordLength& Min : Lengths) {
-        const std::optional<std::string> Prefix = PairPrefix(Min.Column, "min");
+        const std::optional<std::string_view> Prefix = PairPrefix(Min.Column, "min");
         if (!Prefix) continue;
         const TRecordLength* Max = nullptr;
         for (const TRecordLength& Candidate : Lengths)
-            if (Candidate.Column == *Prefix + "max") Max = &Candidate;
+            if (PairPrefix(Candidate.Column, "max") == Prefix) Max = &Candidate;
         // A value the host cannot place is refused already, by its own check.
         if (Max == nullptr || !IsHostLength(Min.Value) || !IsHostLength(Max->Value)) continue;
         bool Negative = false;
         for (const TRecordLength* Size : {&Min, Max}) {
             if (Size->Value >= 0) continue;
-            ReportImplausible(InvalidQuantity(FloatToStr(Size->Value), Size->Column) +
+            ReportImplausible(InvalidQuantity(FloatToStr(Size->Value), std::string(Size->Column)) +
                               ": a size cannot be negative");
             Negative = true;
         }
         if (Negative) {
             Result = false;
         } else if (Min.Value > Max->Value + cSameLength && Max->Value != 0) {
-            ReportImplausible("Invalid range in fields " + Min.Column + " and " + Max->Column +
-                              ": the minimum " + FloatToStr(Min.Value) + " is above the maximum " +
-                              FloatToStr(Max->Value));
+            ReportImplausible("Invalid range in fields " + std::string(Min.Column) + " and " +
+                              std::string(Max->Column) + ": the minimum " + FloatToStr(Min.Value) +
+                              " is above the maximum " + FloatToStr(Max->Value));
             Result = false;
         }
     }
@@ -90,25 +82,32 @@ bool TValueChecks::PinsOnTheirRows(int32_t Count) {
     return false;
 }
 
-bool TValueChecks::Check(bool Ok, const std::string& ValueText, const std::string& Field) {
-    if (!Ok) Refuse(ValueText, Field);
+// The value's text is made only for a refusal: a check that passes, as nearly all do, costs a
+// comparison, not a number's text.
+template <class TText>
+bool TValueChecks::Check(bool Ok, TText&& ValueText, const std::string& Field) {
+    if (!Ok) Refuse(ValueText(), Field);
     return Ok;
 }
 
 bool TValueChecks::PinCount(int32_t Count, int32_t Min, int32_t Max, const std::string& Field) {
-    return Check(Count >= Min && Count <= Max, IntToStr(Count), Field);
+    return Check(
+        Count >= Min && Count <= Max, [&] { return IntToStr(Count); }, Field);
 }
 
 bool TValueChecks::DensityLevel(int32_t Level, const std::string& Field) {
-    return Check(IsValidDensityLevel(Level), IntToStr(Level), Field);
+    return Check(
+        IsValidDensityLevel(Level), [&] { return IntToStr(Level); }, Field);
 }
 
 bool TValueChecks::Positive(long double Value, const std::string& Field) {
-    return Check(Value > 0, FloatToStr(Value), Field);
+    return Check(
+        Value > 0, [&] { return FloatToStr(Value); }, Field);
 }
 
 bool TValueChecks::HostLength(long double Value, const std::string& Field) {
-    return Check(IsHostLength(Value), FloatToStr(Value), Field);
+    return Check(
+        IsHostLength(Value), [&] { return FloatToStr(Value); }, Field);
 }
 
 bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths) {
@@ -118,7 +117,8 @@ bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long
 }
 
 bool TValueChecks::DrawableSize(long double Value, const std::string& Field) {
-    return Check(IsDrawableSize(Value), FloatToStr(Value), Field);
+    return Check(
+        IsDrawableSize(Value), [&] { return FloatToStr(Value); }, Field);
 }
 
 }  // namespace tessaly

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -42,7 +43,7 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 // One length of a package record as the plausibility checks see it: the package list column that
 // supplies it (empty: none; then its value name for the wizard's sake is not checked) and its value.
 struct TRecordLength {
-    std::string Column;
+    std::string_view Column;  // the field table's, which lives as long as the program
     long double Value = 0;
 };
 
@@ -50,6 +51,7 @@ struct TRecordLength {
 template <class TRecord>
 std::vector<TRecordLength> RecordLengths(const TRecord& Record) {
     std::vector<TRecordLength> Lengths;
+    Lengths.reserve(TRecord::StoredFields().Fields().size());
     for (const auto& Field : TRecord::StoredFields().Fields()) {
         if (Field.Type() != eStoredType_Double) continue;
         Lengths.push_back({Field.Column(), std::get<long double>(Field.Get(Record))});
@@ -135,7 +137,8 @@ public:
     bool DrawableSize(long double Value, const std::string& Field);
 
 private:
-    bool Check(bool Ok, const std::string& ValueText, const std::string& Field);
+    template <class TText>
+    bool Check(bool Ok, TText&& ValueText, const std::string& Field);
     // An error of its own text (code 0).
     void ReportImplausible(const std::string& Text);
     // Tells a family generator whether its chain is to be refused at its end; any other generator

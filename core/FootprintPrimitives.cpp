@@ -40,9 +40,9 @@ void AddTrack(const HostRef<host::IPCB_LibComponent>& Component, host::TV7_Layer
 // value": the records' start value, or a length the host cannot hold.
 bool MaskExpansionCoord(long double Millimetres, int32_t& Coord) {
     if (Millimetres == cNoMaskExpansionOverride) return false;
-    const double Value = static_cast<double>(Millimetres);
-    if (!FitsCoordinate(Value)) return false;
-    Coord = MillimetresToCoord(Value);
+    const std::optional<int32_t> Value = TryMillimetresToCoord(static_cast<double>(Millimetres));
+    if (!Value) return false;
+    Coord = *Value;
     return true;
 }
 
@@ -65,11 +65,11 @@ std::vector<std::string> SplitTextLines(const std::string& Text) {
 }  // namespace
 
 int32_t LengthToCoord(long double Millimetres, std::string_view Field) {
-    const double Value = static_cast<double>(Millimetres);
-    if (!FitsCoordinate(Value))
+    const std::optional<int32_t> Coord = TryMillimetresToCoord(static_cast<double>(Millimetres));
+    if (!Coord)
         throw std::out_of_range(std::string(Field) + " " + FloatToStr(Millimetres) +
                                 " mm is beyond the host's coordinate range");
-    return MillimetresToCoord(Value);
+    return *Coord;
 }
 
 host::HostRef<host::IPCB_ServerInterface> RequirePcbServer() {

@@ -12,9 +12,14 @@
 // Everything runs on the host's user-interface thread, one footprint at a time.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "core/Geometry.h"
@@ -38,16 +43,38 @@ int32_t LengthToCoord(long double Millimetres, std::string_view Field);
 // that made its component.
 host::HostRef<host::IPCB_ServerInterface> RequirePcbServer();
 
+// The interface T of a primitive, or null. A cast across the interfaces of a host object walks its
+// whole class tree, which cost more than anything else in making a pad; every primitive interface
+// has IPCB_Primitive as a virtual base, so in all objects of one class T lies at the same distance
+// from it, and the distance found for the last class asked is used again while that class lasts.
+template <class T>
+T* PrimitiveInterface(host::IPCB_Primitive* Primitive) {
+    struct TLastClass {
+        const std::type_info* Class = nullptr;
+        std::ptrdiff_t Offset = 0;
+    };
+    thread_local TLastClass Last;
+    const std::type_info& Class = typeid(*Primitive);
+    if (&Class == Last.Class) {
+        T* Found = std::launder(reinterpret_cast<T*>(reinterpret_cast<char*>(Primitive) + Last.Offset));
+        assert(Found == dynamic_cast<T*>(Primitive));
+        return Found;
+    }
+    T* Found = dynamic_cast<T*>(Primitive);
+    if (Found) Last = {&Class, reinterpret_cast<char*>(Found) - reinterpret_cast<char*>(Primitive)};
+    return Found;
+}
+
 // A new free object of that kind from the PCB server, as the interface of its kind; host::HostError
 // when the server answers none or another kind.
 template <class T>
 host::HostRef<T> NewPcbObject(host::TObjectId Kind) {
-    const host::HostRef<T> Object = RequirePcbServer()
-                                        ->PCBObjectFactory(Kind, host::eNoDimension, host::eCreate_Default)
-                                        .template As<T>();
+    const host::HostRef<host::IPCB_Primitive> Primitive =
+        RequirePcbServer()->PCBObjectFactory(Kind, host::eNoDimension, host::eCreate_Default);
+    T* Object = Primitive ? PrimitiveInterface<T>(Primitive.Get()) : nullptr;
     if (!Object)
         throw host::HostError("The host's PCB server made no object of kind " + std::to_string(Kind));
-    return Object;
+    return host::HostRef<T>(std::shared_ptr<T>(Primitive.Shared(), Object));
 }
 
 // ---- Context of the footprint being drawn ----

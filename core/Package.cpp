@@ -1,5 +1,6 @@
 #include "core/Package.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -72,9 +73,82 @@ bool ParseListInteger(std::string_view Text, int32_t& Partial) {
 
 }  // namespace
 
-bool TPackage::NameLess::operator()(std::string_view A, std::string_view B) const {
-    return CompareText(A, B) < 0;
+// ---- TPackageColumns ----
+
+namespace {
+
+char FoldChar(char Ch) { return (Ch >= 'a' && Ch <= 'z') ? static_cast<char>(Ch - 'a' + 'A') : Ch; }
+
+// The length and the first, middle and last letters as CompareText folds them: column names of
+// one list differ there nearly always, and a name is hashed on every value a row reads.
+size_t FoldedHash(std::string_view Text) {
+    uint64_t Key = Text.size();
+    if (!Text.empty()) {
+        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text.front()));
+        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text[Text.size() / 2]));
+        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text.back()));
+    }
+    Key *= 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(Key >> 32);
 }
+
+bool SameFolded(std::string_view A, std::string_view B) {
+    if (A.size() != B.size()) return false;
+    if (A == B) return true;
+    for (size_t I = 0; I < A.size(); ++I)
+        if (A[I] != B[I] && FoldChar(A[I]) != FoldChar(B[I])) return false;
+    return true;
+}
+
+}  // namespace
+
+TPackageColumns::TPackageColumns(const std::vector<std::string>& ANames) {
+    FNames.reserve(ANames.size());
+    Rehash(ANames.size());
+    for (const std::string& Name : ANames) Add(Name);
+}
+
+int32_t TPackageColumns::Find(std::string_view AName) const {
+    if (FSlots.empty()) return -1;
+    const size_t Mask = FSlots.size() - 1;
+    for (size_t Slot = FoldedHash(AName) & Mask;; Slot = (Slot + 1) & Mask) {
+        const int32_t Index = FSlots[Slot];
+        if (Index < 0) return -1;
+        if (SameFolded(FNames[static_cast<size_t>(Index)], AName)) return Index;
+    }
+}
+
+int32_t TPackageColumns::Add(std::string_view AName) {
+    const int32_t Found = Find(AName);
+    if (Found >= 0) return Found;
+    // At most half the slots used, so that a probe ends soon.
+    if (2 * (FNames.size() + 1) > FSlots.size()) Rehash(FNames.size() + 1);
+    const auto Index = static_cast<int32_t>(FNames.size());
+    FNames.emplace_back(AName);
+    const size_t Mask = FSlots.size() - 1;
+    size_t Slot = FoldedHash(AName) & Mask;
+    while (FSlots[Slot] >= 0) Slot = (Slot + 1) & Mask;
+    FSlots[Slot] = Index;
+    return Index;
+}
+
+void TPackageColumns::Rehash(size_t ANames) {
+    size_t Slots = 16;
+    while (Slots < 2 * ANames) Slots *= 2;
+    if (Slots <= FSlots.size()) return;
+    FSlots.assign(Slots, -1);
+    const size_t Mask = Slots - 1;
+    for (size_t Index = 0; Index < FNames.size(); ++Index) {
+        size_t Slot = FoldedHash(FNames[Index]) & Mask;
+        while (FSlots[Slot] >= 0) Slot = (Slot + 1) & Mask;
+        FSlots[Slot] = static_cast<int32_t>(Index);
+    }
+}
+
+// ---- TPackage ----
+
+TPackage::TPackage(int32_t APackageNumber, std::shared_ptr<TPackageColumns> AColumns)
+    : FPackageNumber(APackageNumber), FColumns(std::move(AColumns)) {}
 
 std::unique_ptr<TPackage> TPackage::Clone() const {
     auto Copy = std::make_unique<TPackage>(*this);
@@ -85,31 +159,81 @@ std::unique_ptr<TPackage> TPackage::Clone() const {
 bool TPackage::GetState_Names(std::vector<std::string>* ANames) const {
     if (ANames == nullptr) return false;
     ANames->clear();
-    for (const auto& Entry : FValues) ANames->push_back(Entry.first);
+    for (size_t Column = 0; Column < FSpans.size(); ++Column)
+        if (FSpans[Column].Start != cAbsent) ANames->push_back(FColumns->Name(Column));
+    std::sort(ANames->begin(), ANames->end(),
+              [](const std::string& A, const std::string& B) { return CompareText(A, B) < 0; });
     return true;
 }
 
 void TPackage::SetState_Value(std::string_view AName, std::string_view AValue) {
-    if (FValues.find(AName) != FValues.end()) return;
-    FValues.emplace(std::string(AName), TPackageValue(std::string(AValue)));
+    int32_t Column = FColumns ? FColumns->Find(AName) : -1;
+    if (Column < 0) {
+        // A name the shared set lacks: this row takes a set of its own first.
+        if (!FColumns)
+            FColumns = std::make_shared<TPackageColumns>();
+        else if (FColumns.use_count() > 1)
+            FColumns = std::make_shared<TPackageColumns>(*FColumns);
+        Column = FColumns->Add(AName);
+    }
+    SetState_ValueAt(Column, AValue);
 }
 
-const TPackageValue* TPackage::FindValue(std::string_view AName) const {
+void TPackage::SetState_ValueAt(int32_t AColumn, std::string_view AValue) {
+    const auto Column = static_cast<size_t>(AColumn);
+    if (Column < FSpans.size() && FSpans[Column].Start != cAbsent) return;
+    if (Column >= FSpans.size()) FSpans.resize(Column + 1, TSpan{cAbsent, 0});
+    FSpans[Column] = TSpan{static_cast<uint32_t>(FText.size()), static_cast<uint32_t>(AValue.size())};
+    FText.append(AValue);
+}
+
+void TPackage::Reserve(size_t AValues, size_t ATextBytes) {
+    FSpans.reserve(AValues);
+    FText.reserve(ATextBytes);
+}
+
+std::optional<std::string_view> TPackage::ValueAt(int32_t AColumn) const {
+    if (AColumn < 0 || static_cast<size_t>(AColumn) >= FSpans.size()) return std::nullopt;
+    const TSpan Span = FSpans[static_cast<size_t>(AColumn)];
+    if (Span.Start == cAbsent) return std::nullopt;
+    return std::string_view(FText).substr(Span.Start, Span.Length);
+}
+
+std::optional<std::string_view> TPackage::FindValue(std::string_view AName) const {
     if (FWatcher != nullptr) FWatcher->ColumnAsked(AName);
-    auto It = FValues.find(AName);
-    if (It == FValues.end() && SameText(AName, kPinCountName)) It = FValues.find(kPinCountAlias);
-    return It == FValues.end() ? nullptr : &It->second;
+    if (!FColumns) return std::nullopt;
+    std::optional<std::string_view> Value = ValueAt(FColumns->Find(AName));
+    if (!Value && SameText(AName, kPinCountName)) Value = ValueAt(FColumns->Find(kPinCountAlias));
+    return Value;
+}
+
+bool TPackage::HasEveryColumn() const {
+    if (!FColumns) return true;
+    if (FSpans.size() < FColumns->Count()) return false;
+    for (const TSpan& Span : FSpans)
+        if (Span.Start == cAbsent) return false;
+    return true;
 }
 
 bool TPackage::ValueExists(std::string_view AName) const {
-    const TPackageValue* Value = FindValue(AName);
-    return Value != nullptr && !Value->Value().empty();
+    const std::optional<std::string_view> Value = FindValue(AName);
+    return Value && !Value->empty();
+}
+
+std::optional<std::string_view> TPackage::Lookup(TMessageManager* AMessageManager, std::string_view AName,
+                                                 bool Required, bool& AResult) const {
+    std::optional<std::string_view> Value = FindValue(AName);
+    AResult = Value || !Required;
+    if (!Value && Required && AMessageManager != nullptr) {
+        AMessageManager->AddError("Field " + Quoted(AName) + " not found", 1);
+    }
+    return Value;
 }
 
 bool TPackage::GetState_ValueAsString(TMessageManager* AMessageManager, std::string_view AName,
                                       std::string& AValue, bool Required) const {
-    if (const TPackageValue* Value = FindValue(AName)) {
-        AValue = Value->Value();
+    if (const std::optional<std::string_view> Value = FindValue(AName)) {
+        AValue.assign(*Value);
         return true;
     }
     AValue.clear();
@@ -122,8 +246,9 @@ bool TPackage::GetState_ValueAsString(TMessageManager* AMessageManager, std::str
 
 bool TPackage::GetState_ValueAsInteger(TMessageManager* AMessageManager, std::string_view AName,
                                        int32_t& AValue, bool Required) const {
-    std::string Text;
-    if (!GetState_ValueAsString(AMessageManager, AName, Text, Required)) return false;
+    bool Result = false;
+    const std::string_view Text = Lookup(AMessageManager, AName, Required, Result).value_or("");
+    if (!Result) return false;
     if (!Required && Text.empty()) return true;
     if (ParseListInteger(Text, AValue)) return true;
     ReportInvalid(AMessageManager, "Integer", Text, AName);
@@ -132,8 +257,9 @@ bool TPackage::GetState_ValueAsInteger(TMessageManager* AMessageManager, std::st
 
 bool TPackage::GetState_ValueAsDouble(TMessageManager* AMessageManager, std::string_view AName,
                                       long double& AValue, bool Required) const {
-    std::string Text;
-    if (!GetState_ValueAsString(AMessageManager, AName, Text, Required)) return false;
+    bool Result = false;
+    const std::string_view Text = Lookup(AMessageManager, AName, Required, Result).value_or("");
+    if (!Result) return false;
     if (!Required && Text.empty()) return true;
     const std::optional<long double> Number = ParseDecimal(Text);
     if (Number && std::isfinite(*Number)) {
@@ -146,16 +272,18 @@ bool TPackage::GetState_ValueAsDouble(TMessageManager* AMessageManager, std::str
 
 bool TPackage::GetState_ValueAsBoolean(TMessageManager* AMessageManager, std::string_view AName, bool& AValue,
                                        bool Required) const {
-    std::string Text;
-    if (!GetState_ValueAsString(AMessageManager, AName, Text, Required)) return false;
+    bool Result = false;
+    const std::string_view Text = Lookup(AMessageManager, AName, Required, Result).value_or("");
+    if (!Result) return false;
     AValue = SameText(Text, "True");
     return true;
 }
 
 bool TPackage::GetState_ValueAsDensityLevel(TMessageManager* AMessageManager, std::string_view AName,
                                             int32_t& AValue, bool Required) const {
-    std::string Text;
-    if (!GetState_ValueAsString(AMessageManager, AName, Text, Required)) return false;
+    bool Result = false;
+    const std::string_view Text = Lookup(AMessageManager, AName, Required, Result).value_or("");
+    if (!Result) return false;
     if (!Required && Text.empty()) return true;
     static constexpr std::string_view kLetters[] = {"M", "N", "L"};
     for (int32_t Level = 0; Level < 3; ++Level) {

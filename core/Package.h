@@ -3,8 +3,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -27,14 +27,28 @@ public:
                             bool IntoPackage) = 0;
 };
 
-class TPackageValue {
+// The column names that the rows of one list share, each once (ASCII case-insensitively: the first
+// spelling stays), with a hash index, so that finding a column costs one hash of its name however
+// many columns the list has. Rows hold a shared, unchanging set; a row that gets a name its set
+// lacks takes a copy of its own first.
+class TPackageColumns {
 public:
-    explicit TPackageValue(std::string AValue = {}) : FValue(std::move(AValue)) {}
-    const std::string& Value() const { return FValue; }
-    void SetValue(std::string AValue) { FValue = std::move(AValue); }
+    TPackageColumns() = default;
+    // Each name once, in order; a later name equal to an earlier one but for case is dropped.
+    explicit TPackageColumns(const std::vector<std::string>& ANames);
+
+    size_t Count() const { return FNames.size(); }
+    const std::string& Name(size_t AIndex) const { return FNames[AIndex]; }
+    // The index of the column named AName (any case), or -1.
+    int32_t Find(std::string_view AName) const;
+    // The index of AName, added at the end when it is new.
+    int32_t Add(std::string_view AName);
 
 private:
-    std::string FValue;
+    void Rehash(size_t ASlots);
+
+    std::vector<std::string> FNames;
+    std::vector<int32_t> FSlots;  // open addressing on the folded name: a column index or -1
 };
 
 // Names compare ASCII case-insensitively and each name occurs once: the first value given for a
@@ -47,11 +61,18 @@ private:
 // "Invalid quantity "<text>" in ... field "<name>"" (code 0) for a bad one. Numbers read with
 // "." as decimal separator whatever the process locale. The getters do not range-check lengths:
 // they cannot tell a length from another real, so the callers that build coordinates do.
+//
+// A row keeps its values' texts back to back in one string, by column of its shared column set:
+// a list of ten thousand rows stores its names once, not once a row.
 class TPackage {
 public:
     explicit TPackage(int32_t APackageNumber) : FPackageNumber(APackageNumber) {}
+    // A row of a list whose columns are AColumns (shared with the list's other rows).
+    TPackage(int32_t APackageNumber, std::shared_ptr<TPackageColumns> AColumns);
 
     int32_t PackageNumber() const { return FPackageNumber; }
+    // The column set the row shares with its list (null for a row without values).
+    const TPackageColumns* Columns() const { return FColumns.get(); }
 
     // A new row with the same number and a copy of every name and value, owned by the caller; it
     // has no watcher.
@@ -66,9 +87,19 @@ public:
 
     // Adds the value unless the name (in any case) is already present.
     void SetState_Value(std::string_view AName, std::string_view AValue);
+    // The same for the column AColumn of the row's column set (a list's reader, which knows it).
+    void SetState_ValueAt(int32_t AColumn, std::string_view AValue);
+    // Room for AValues values of ATextBytes characters in all, so that a reader's rows take no
+    // more than they hold.
+    void Reserve(size_t AValues, size_t ATextBytes);
 
-    // The value object of a name (with the "PinCount" alias), or null. The row keeps ownership.
-    const TPackageValue* FindValue(std::string_view AName) const;
+    // The value of a name (with the "PinCount" alias), or empty when the row lacks it. The view is
+    // valid until the row changes.
+    std::optional<std::string_view> FindValue(std::string_view AName) const;
+
+    // The row has a value, perhaps empty, for every name of its list's columns (and of its own):
+    // only a CSV line shorter than its header has not.
+    bool HasEveryColumn() const;
 
     // The name (or alias) is present and its text is not empty.
     bool ValueExists(std::string_view AName) const;
@@ -99,13 +130,24 @@ public:
                                       int32_t& AValue, bool Required) const;
 
 private:
-    struct NameLess {
-        using is_transparent = void;
-        bool operator()(std::string_view A, std::string_view B) const;
+    // Where a column's text lies in FText; an absent value has Start cAbsent.
+    struct TSpan {
+        uint32_t Start;
+        uint32_t Length;
     };
+    static constexpr uint32_t cAbsent = UINT32_MAX;
+
+    // The text of column AColumn, or empty when the row has no value there.
+    std::optional<std::string_view> ValueAt(int32_t AColumn) const;
+    // A present value, without a message when it is missing.
+    std::optional<std::string_view> Lookup(TMessageManager* AMessageManager, std::string_view AName,
+                                           bool Required, bool& AResult) const;
 
     int32_t FPackageNumber;
-    std::map<std::string, TPackageValue, NameLess> FValues;
+    // Shared with the list's other rows; changed in place only while this row is its one holder.
+    std::shared_ptr<TPackageColumns> FColumns;
+    std::string FText;
+    std::vector<TSpan> FSpans;  // by column; shorter than the column set when the last ones are absent
     mutable TPackageColumnWatcher* FWatcher = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "reports/BatchReport.h"
 
 #include <filesystem>
+#include <map>
 #include <system_error>
 
 #include "core/base/ParameterList.h"
@@ -132,15 +133,20 @@ void TBatchReport::BuildContent() {
     EndTable();
     EndSection();
 
+    // A row per message: its cells' texts and styles made once, not for each row.
+    const std::vector<std::string> MessageStyles{cStyleType, cStyleFootprint, cStyleDescription};
+    std::map<TDetailType, std::string> Labels;
     for (const auto& [FileName, Detail] : FInputFiles) {
         if (Detail->PackageDetails.empty()) continue;
         StartSection("Errors and Warnings for file \"" + FileName + "\"");
         StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {ctSuppressTitle});
         for (const auto& [PackageName, Package] : Detail->PackageDetails)
-            for (size_t Index = 0; Index < Package->Messages.size(); ++Index)
-                WriteRow(
-                    {DetailTypeLabel(Package->DetailTypes[Index]), PackageName, Package->Messages[Index]},
-                    {cStyleType, cStyleFootprint, cStyleDescription});
+            for (size_t Index = 0; Index < Package->Messages.size(); ++Index) {
+                const TDetailType Type = Package->DetailTypes[Index];
+                auto Label = Labels.find(Type);
+                if (Label == Labels.end()) Label = Labels.emplace(Type, DetailTypeLabel(Type)).first;
+                WriteTextRow({&Label->second, &PackageName, &Package->Messages[Index]}, MessageStyles);
+            }
         EndTable();
         EndSection();
     }

@@ -4,7 +4,9 @@
 #include <libxml/tree.h>
 #include <libxml/uri.h>
 #include <libxml/xmlerror.h>
+#include <libxml/xpathInternals.h>
 #include <libxslt/documents.h>
+#include <libxslt/extensions.h>
 #include <libxslt/security.h>
 #include <libxslt/transform.h>
 #include <libxslt/xslt.h>
@@ -80,6 +82,17 @@ std::string XmlSafeText(const std::string& Text) {
         }
     }
     return Result;
+}
+
+// The text itself when XmlSafeText would leave it as it is (plain ASCII, as nearly every text of a
+// report is), else its safe copy in Buffer: no copy for each cell.
+const std::string& XmlSafe(const std::string& Text, std::string& Buffer) {
+    for (const char Char : Text) {
+        const auto Byte = static_cast<unsigned char>(Char);
+        if (Byte >= 0x80 || (Byte < 0x20 && Byte != '\t' && Byte != '\n' && Byte != '\r'))
+            return Buffer = XmlSafeText(Text);
+    }
+    return Text;
 }
 
 // Collects the messages of libxml2 and libxslt while alive; the earlier handlers come back after.
@@ -235,9 +248,129 @@ std::string StylesheetExtension(xmlDoc* Stylesheet) {
     return ".html";
 }
 
-// Transforms Source by the stylesheet document (which it takes over) into text. The transform
-// may neither write files, create folders nor use the network. Raises with libxslt's message.
-std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
+// The element children of Node named Name, in order.
+std::vector<xmlNode*> ChildElements(xmlNode* Node, const char* Name) {
+    std::vector<xmlNode*> Children;
+    for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next)
+        if (Child->type == XML_ELEMENT_NODE && xmlStrEqual(Child->name, X(Name))) Children.push_back(Child);
+    return Children;
+}
+
+std::string NodeText(xmlNode* Node) {
+    xmlChar* Content = xmlNodeGetContent(Node);
+    std::string Text = FromXml(Content);
+    xmlFree(Content);
+    return Text;
+}
+
+bool IsElement(const xmlNode* Node, const char* Name) {
+    return Node->type == XML_ELEMENT_NODE && xmlStrEqual(Node->name, X(Name));
+}
+
+// Appends the node's text as NodeText gives it.
+void AppendNodeText(xmlNode* Node, std::string& Text) {
+    for (xmlNode* Child = Node->children; Child; Child = Child->next) {
+        if (Child->type == XML_TEXT_NODE || Child->type == XML_CDATA_SECTION_NODE) {
+            if (Child->content) Text += reinterpret_cast<const char*>(Child->content);
+        } else if (Child->type == XML_ELEMENT_NODE) {
+            AppendNodeText(Child, Text);
+        } else if (Child->type == XML_ENTITY_REF_NODE) {
+            Text += NodeText(Child);
+        }
+    }
+}
+
+constexpr const char* cGroupSizeAttribute = "group_size";
+
+// Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives,
+// and knows each group's rows for the stylesheet's "rows" function (see TransformToText).
+class TRowGroupMarks {
+public:
+    TRowGroupMarks(xmlDoc* Document, const std::string& Heading, const std::vector<size_t>& KeyCells) {
+        if (Heading.empty() || !Document) return;
+        std::vector<xmlNode*> Tables;
+        CollectTables(xmlDocGetRootElement(Document), Tables);
+        for (xmlNode* Table : Tables) {
+            const std::vector<xmlNode*> Headings = ChildElements(Table, "columns");
+            const std::vector<xmlNode*> Columns =
+                Headings.empty() ? std::vector<xmlNode*>() : ChildElements(Headings[0], "column");
+            if (Columns.empty() || NodeText(Columns[0]) != Heading) continue;
+            // Each group's rows in order, by their key. One text holds each row's key in turn:
+            // a row costs no allocation unless it starts a group.
+            std::unordered_map<std::string, std::vector<xmlNode*>> Groups;
+            std::vector<xmlNode*> Cells;
+            std::string Key;
+            for (xmlNode* Row = Table->children; Row; Row = Row->next) {
+                if (!IsElement(Row, "row")) continue;
+                Cells.clear();
+                for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
+                    if (IsElement(Cell, "cell")) Cells.push_back(Cell);
+                Key.clear();
+                for (size_t Cell : KeyCells) {
+                    if (Cell >= 1 && Cell <= Cells.size()) AppendNodeText(Cells[Cell - 1], Key);
+                    Key += '\x1f';
+                }
+                Groups.try_emplace(Key).first->second.push_back(Row);
+            }
+            for (auto& [Key, Rows] : Groups) {
+                xmlSetProp(Rows.front(), X(cGroupSizeAttribute), X(std::to_string(Rows.size())));
+                FMarked.push_back(Rows.front());
+                FRows.emplace(Rows.front(), std::move(Rows));
+            }
+        }
+    }
+    ~TRowGroupMarks() {
+        for (xmlNode* Row : FMarked) xmlUnsetProp(Row, X(cGroupSizeAttribute));
+    }
+    TRowGroupMarks(const TRowGroupMarks&) = delete;
+    TRowGroupMarks& operator=(const TRowGroupMarks&) = delete;
+
+    // The rows of the group whose first row is Row, in order; null for any other node.
+    const std::vector<xmlNode*>* RowsOf(xmlNode* Row) const {
+        const auto Found = FRows.find(Row);
+        return Found == FRows.end() ? nullptr : &Found->second;
+    }
+
+private:
+    // Tables hold no tables: the walk stops at each.
+    static void CollectTables(xmlNode* Node, std::vector<xmlNode*>& Tables) {
+        for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next) {
+            if (Child->type != XML_ELEMENT_NODE) continue;
+            if (xmlStrEqual(Child->name, X("table")))
+                Tables.push_back(Child);
+            else
+                CollectTables(Child, Tables);
+        }
+    }
+    std::vector<xmlNode*> FMarked;
+    std::unordered_map<xmlNode*, std::vector<xmlNode*>> FRows;
+};
+
+// The namespace of the functions a transformation offers the stylesheet.
+constexpr const char* cRowGroupsNamespace = "urn:tessaly:row-groups";
+
+// rows(): the rows of the group the context row begins (see TRowGroupMarks), an empty node-set
+// for any other node. The group's rows are known, so a stylesheet needs no key to find them: a
+// key table's node-sets check each node they take against those they hold, which makes a group
+// of n rows cost n * n steps.
+void GroupRowsFunction(xmlXPathParserContextPtr Parser, int Arguments) {
+    if (Arguments != 0) {
+        xmlXPathSetArityError(Parser);
+        return;
+    }
+    xsltTransformContextPtr Transform = xsltXPathGetTransformContext(Parser);
+    const auto* Marks = Transform ? static_cast<const TRowGroupMarks*>(Transform->_private) : nullptr;
+    const std::vector<xmlNode*>* Rows = Marks ? Marks->RowsOf(Parser->context->node) : nullptr;
+    xmlNodeSetPtr Set = xmlXPathNodeSetCreate(nullptr);
+    if (Set && Rows)
+        for (xmlNode* Row : *Rows) xmlXPathNodeSetAddUnique(Set, Row);
+    valuePush(Parser, xmlXPathWrapNodeSet(Set));
+}
+
+// Transforms Source by the stylesheet document (which it takes over) into text, with the row
+// groups of Marks. The transform may neither write files, create folders nor use the network.
+// Raises with libxslt's message.
+std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGroupMarks& Marks) {
     TXmlErrorCapture Capture;
     TGuardedLoading Loading;
     TStylesheetPtr Style(xsltParseStylesheetDoc(StylesheetDoc.get()));
@@ -255,6 +388,8 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
                                       XSLT_SECPREF_READ_NETWORK, XSLT_SECPREF_WRITE_NETWORK})
         xsltSetSecurityPrefs(Prefs, Option, xsltSecurityForbid);
     xsltSetCtxtSecurityPrefs(Prefs, Context);
+    Context->_private = const_cast<TRowGroupMarks*>(&Marks);
+    xsltRegisterExtFunction(Context, X("rows"), X(cRowGroupsNamespace), GroupRowsFunction);
 
     TDocPtr Result(xsltApplyStylesheetUser(Style.get(), Source, nullptr, nullptr, nullptr, Context));
     const bool Failed = !Result || Context->state != XSLT_STATE_OK;
@@ -276,72 +411,6 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc) {
 }
 
 // Writes Text to a new temporary file and moves it onto Target; true when Target now holds it.
-// The element children of Node named Name, in order.
-std::vector<xmlNode*> ChildElements(xmlNode* Node, const char* Name) {
-    std::vector<xmlNode*> Children;
-    for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next)
-        if (Child->type == XML_ELEMENT_NODE && xmlStrEqual(Child->name, X(Name))) Children.push_back(Child);
-    return Children;
-}
-
-std::string NodeText(xmlNode* Node) {
-    xmlChar* Content = xmlNodeGetContent(Node);
-    std::string Text = FromXml(Content);
-    xmlFree(Content);
-    return Text;
-}
-
-constexpr const char* cGroupSizeAttribute = "group_size";
-
-// Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives.
-class TRowGroupMarks {
-public:
-    TRowGroupMarks(xmlDoc* Document, const std::string& Heading, const std::vector<size_t>& KeyCells) {
-        if (Heading.empty() || !Document) return;
-        std::vector<xmlNode*> Tables;
-        CollectTables(xmlDocGetRootElement(Document), Tables);
-        for (xmlNode* Table : Tables) {
-            const std::vector<xmlNode*> Headings = ChildElements(Table, "columns");
-            const std::vector<xmlNode*> Columns =
-                Headings.empty() ? std::vector<xmlNode*>() : ChildElements(Headings[0], "column");
-            if (Columns.empty() || NodeText(Columns[0]) != Heading) continue;
-            // Each group's first row and its size.
-            std::unordered_map<std::string, std::pair<xmlNode*, size_t>> Groups;
-            for (xmlNode* Row : ChildElements(Table, "row")) {
-                const std::vector<xmlNode*> Cells = ChildElements(Row, "cell");
-                std::string Key;
-                for (size_t Cell : KeyCells) {
-                    if (Cell >= 1 && Cell <= Cells.size()) Key += NodeText(Cells[Cell - 1]);
-                    Key += '\x1f';
-                }
-                ++Groups.try_emplace(std::move(Key), Row, 0).first->second.second;
-            }
-            for (const auto& [Key, Group] : Groups) {
-                xmlSetProp(Group.first, X(cGroupSizeAttribute), X(std::to_string(Group.second)));
-                FMarked.push_back(Group.first);
-            }
-        }
-    }
-    ~TRowGroupMarks() {
-        for (xmlNode* Row : FMarked) xmlUnsetProp(Row, X(cGroupSizeAttribute));
-    }
-    TRowGroupMarks(const TRowGroupMarks&) = delete;
-    TRowGroupMarks& operator=(const TRowGroupMarks&) = delete;
-
-private:
-    // Tables hold no tables: the walk stops at each.
-    static void CollectTables(xmlNode* Node, std::vector<xmlNode*>& Tables) {
-        for (xmlNode* Child = Node ? Node->children : nullptr; Child; Child = Child->next) {
-            if (Child->type != XML_ELEMENT_NODE) continue;
-            if (xmlStrEqual(Child->name, X("table")))
-                Tables.push_back(Child);
-            else
-                CollectTables(Child, Tables);
-        }
-    }
-    std::vector<xmlNode*> FMarked;
-};
-
 bool WriteThroughTemporary(const std::string& Text, const std::string& Target) {
     const std::string Temporary = CreateTempFile();
     if (Temporary.empty()) throw EGeneralReportException("No temporary file could be made for " + Target);
@@ -396,6 +465,13 @@ TBaseReport::TBaseReport(const std::string& Title, const std::string& Filename) 
     xmlInitParser();
     FXMLDocument = xmlNewDoc(X("1.0"));
     if (!FXMLDocument) throw std::bad_alloc();
+    // Element and attribute names kept once in the document's dictionary, not copied into each of
+    // a batch report's hundred thousand rows and cells.
+    FXMLDocument->dict = xmlDictCreate();
+    if (!FXMLDocument->dict) {
+        xmlFreeDoc(FXMLDocument);
+        throw std::bad_alloc();
+    }
     FCurrentNode = xmlNewDocNode(FXMLDocument, nullptr, X("report"), nullptr);
     xmlDocSetRootElement(FXMLDocument, FCurrentNode);
     AddTextElement("title", Title);
@@ -412,7 +488,8 @@ xmlNode* TBaseReport::AddElement(const std::string& Name) {
 xmlNode* TBaseReport::AddTextElement(const std::string& Name, const std::string& Text) {
     assert(FCurrentNode != nullptr);
     // xmlNewTextChild escapes the content itself.
-    return xmlNewTextChild(FCurrentNode, nullptr, X(Name), X(XmlSafeText(Text)));
+    std::string Buffer;
+    return xmlNewTextChild(FCurrentNode, nullptr, X(Name), X(XmlSafe(Text, Buffer)));
 }
 
 void TBaseReport::Descend(xmlNode* Node) { FCurrentNode = Node; }
@@ -551,7 +628,8 @@ void TGeneralReport::WriteTableType(const std::string& TableType) {
 
 void TGeneralReport::StartRow(const std::string& HtmlStyle) {
     xmlNode* Row = AddElement("row");
-    if (!HtmlStyle.empty()) xmlSetProp(Row, X("html_style"), X(XmlSafeText(HtmlStyle)));
+    std::string Buffer;
+    if (!HtmlStyle.empty()) xmlSetProp(Row, X("html_style"), X(XmlSafe(HtmlStyle, Buffer)));
     Descend(Row);
 }
 
@@ -562,7 +640,8 @@ void TGeneralReport::EndRow() {
 
 void TGeneralReport::StartCell(const std::string& HtmlStyle) {
     xmlNode* Cell = AddElement("cell");
-    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafeText(HtmlStyle)));
+    std::string Buffer;
+    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafe(HtmlStyle, Buffer)));
     Descend(Cell);
 }
 
@@ -574,7 +653,8 @@ void TGeneralReport::EndCell() {
 void TGeneralReport::WriteCell(const std::string& Str, const std::string& HtmlStyle) {
     Require("row", "WriteCell");
     xmlNode* Cell = AddTextElement("cell", Str);
-    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafeText(HtmlStyle)));
+    std::string Buffer;
+    if (!HtmlStyle.empty()) xmlSetProp(Cell, X("html_style"), X(XmlSafe(HtmlStyle, Buffer)));
 }
 
 void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
@@ -584,6 +664,20 @@ void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
         StartCell(Index < HtmlStyles.size() ? HtmlStyles[Index] : std::string());
         WriteText(Values[Index]);
         EndCell();
+    }
+    EndRow();
+}
+
+void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
+                                  const std::vector<std::string>& HtmlStyles) {
+    static const std::string cNoStyle;
+    StartRow();
+    size_t Index = 0;
+    for (const std::string* Text : Texts) {
+        StartCell(Index < HtmlStyles.size() ? HtmlStyles[Index] : cNoStyle);
+        AddTextElement("text", *Text);
+        EndCell();
+        ++Index;
     }
     EndRow();
 }
@@ -732,7 +826,7 @@ std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
         if (!Stylesheet) throw EGeneralReportException(Error);
         Target = VFS_ChangeFileExt(OutputFileName, StylesheetExtension(Stylesheet.get()));
         const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells);
-        Text = TransformToText(FXMLDocument, std::move(Stylesheet));
+        Text = TransformToText(FXMLDocument, std::move(Stylesheet), Marks);
     } catch (const EGeneralReportException& Error) {
         ShowMessageDialog("Tessaly", "Error using " + XSLFileName + "\n\n" + Error.what(),
                           host::TDialogType::eError, host::eButtonOK);
@@ -746,7 +840,7 @@ std::string TGeneralReport::WriteToString(const std::string& XSLFileName) {
     TDocPtr Stylesheet = ReadStylesheetDocument(XSLFileName, Error);
     if (!Stylesheet) throw EGeneralReportException(Error);
     const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells);
-    return TransformToText(FXMLDocument, std::move(Stylesheet));
+    return TransformToText(FXMLDocument, std::move(Stylesheet), Marks);
 }
 
 std::string TGeneralReport::WriteToFile(

@@ -129,6 +129,9 @@ public:
     void WriteCell(const std::string& Str, const std::string& HtmlStyle = "");
     // One cell per value, each holding one "text"; styles apply by index while there are some.
     void WriteRow(const std::vector<TReportValue>& Values, const std::vector<std::string>& HtmlStyles = {});
+    // The same for texts, without copies of them: a report's many message rows.
+    void WriteTextRow(std::initializer_list<const std::string*> Texts,
+                      const std::vector<std::string>& HtmlStyles);
 
     void StartList();
     void EndList();

@@ -88,7 +88,7 @@ std::unique_ptr<TPackage> RowWith(const TPackage& ARow, std::string_view AColumn
     std::vector<std::string> Names;
     ARow.GetState_Names(&Names);
     for (const std::string& Name : Names)
-        if (!SameText(Name, AColumn)) Row->SetState_Value(Name, ARow.FindValue(Name)->Value());
+        if (!SameText(Name, AColumn)) Row->SetState_Value(Name, *ARow.FindValue(Name));
     if (AValue) Row->SetState_Value(AColumn, *AValue);
     return Row;
 }
@@ -227,8 +227,7 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
         if (!FillAndCalculate(APackageType, *AExamples[I], &Log).Passed) continue;
         std::vector<std::string> New;
         for (size_t C = Known; C < Log.Columns().size(); ++C)
-            if (AExamples[I]->FindValue(Log.Columns()[C].Column) != nullptr)
-                New.push_back(Log.Columns()[C].Column);
+            if (AExamples[I]->FindValue(Log.Columns()[C].Column)) New.push_back(Log.Columns()[C].Column);
         if (New.empty()) continue;
         Bases.push_back(AExamples[I]->Clone());
         FindRequired(*AExamples[I], New);

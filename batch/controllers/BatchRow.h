@@ -18,6 +18,7 @@
 // getters of TPackage), the fillet warnings code 3.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -45,9 +46,7 @@ inline constexpr int32_t cMessageID_CalculationProblem = 13;
 template <class TRecord>
 const TStoredField<TRecord>* FindBatchColumn(const TStoredFieldTable<TRecord>& ATable,
                                              std::string_view AColumn) {
-    for (const auto& Field : ATable.Fields())
-        if (!Field.Column().empty() && Field.Column() == AColumn) return &Field;
-    return nullptr;
+    return ATable.FindColumn(AColumn);
 }
 
 // The unit a column of a package list is written in, by the type of the field it is read into:
@@ -158,11 +157,31 @@ enum TWhenReplaced {
     eOptionalWhenReplaced,  // read when the row has it anyway, not required
 };
 
+// Up to N items kept in place. The column groups below are built for every row a controller
+// reads; a vector per group would cost an allocation each time.
+template <class T, size_t N>
+class TInlineList {
+public:
+    TInlineList() = default;
+    TInlineList(std::initializer_list<T> AItems) {
+        if (AItems.size() > N) throw std::logic_error("More items than an inline list holds");
+        for (const T& Item : AItems) FItems[FCount++] = Item;
+    }
+    const T* begin() const { return FItems.data(); }
+    const T* end() const { return FItems.data() + FCount; }
+    size_t size() const { return FCount; }
+    bool empty() const { return FCount == 0; }
+
+private:
+    std::array<T, N> FItems{};
+    size_t FCount = 0;
+};
+
 // Package columns that land values can stand in for: needed unless every column of ReplacedBy is
 // in the row.
 struct TReplaceableColumns {
-    std::vector<std::string_view> Columns;
-    std::vector<std::string_view> ReplacedBy;
+    TInlineList<std::string_view, 6> Columns;
+    TInlineList<std::string_view, 6> ReplacedBy;
 };
 
 // Each group in order, each column counted.
@@ -216,9 +235,9 @@ TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDef
 // keeps them; tolerance values (F, P) are package values and switch the default tolerances off.
 template <class TFootprint>
 struct TLandOverride {
-    std::vector<std::string_view> Columns;
-    std::vector<bool TFootprint::*> Given;  // land values: the flags set
-    bool Tolerances = false;                // the columns are the package's tolerances
+    TInlineList<std::string_view, 8> Columns;
+    TInlineList<bool TFootprint::*, 4> Given;  // land values: the flags set
+    bool Tolerances = false;                   // the columns are the package's tolerances
 };
 
 // The groups every dual-row family reads, in their order: Z, G, Y; C; X; then AfterX (a second
@@ -228,11 +247,15 @@ template <class TFootprint>
 std::vector<TLandOverride<TFootprint>> DualRowLandOverrides(
     std::vector<TLandOverride<TFootprint>> AfterX = {}, std::vector<TLandOverride<TFootprint>> AtEnd = {}) {
     using B = TFootprintDefinition;
-    std::vector<TLandOverride<TFootprint>> Groups = {
-        {{"Z", "G", "Y"}, {&TFootprint::ZmaxGiven, &TFootprint::GminGiven, &TFootprint::YrefGiven}},
-        {{"C"}, {&TFootprint::CrefGiven}},
-        {{"X"}, {&TFootprint::XmaxGiven}},
-    };
+    std::vector<TLandOverride<TFootprint>> Groups;
+    Groups.reserve(8 + AfterX.size() + AtEnd.size());
+    Groups.insert(
+        Groups.end(),
+        {
+            {{"Z", "G", "Y"}, {&TFootprint::ZmaxGiven, &TFootprint::GminGiven, &TFootprint::YrefGiven}},
+            {{"C"}, {&TFootprint::CrefGiven}},
+            {{"X"}, {&TFootprint::XmaxGiven}},
+        });
     Groups.insert(Groups.end(), AfterX.begin(), AfterX.end());
     Groups.insert(Groups.end(), {
                                     {{"CYExcess"}, {&B::CYExcessGiven}},

@@ -1,10 +1,14 @@
 #include "core/base/NumberText.h"
 
 #include <algorithm>
+#include <array>
+#include <cfenv>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <locale>
 #include <stdexcept>
 
@@ -31,8 +35,80 @@ struct TDecimalImage {
     int Exponent = 0;
 };
 
+constexpr uint64_t kPow10[20] = {1ULL,
+                                 10ULL,
+                                 100ULL,
+                                 1000ULL,
+                                 10000ULL,
+                                 100000ULL,
+                                 1000000ULL,
+                                 10000000ULL,
+                                 100000000ULL,
+                                 1000000000ULL,
+                                 10000000000ULL,
+                                 100000000000ULL,
+                                 1000000000000ULL,
+                                 10000000000000ULL,
+                                 100000000000000ULL,
+                                 1000000000000000ULL,
+                                 10000000000000000ULL,
+                                 100000000000000000ULL,
+                                 1000000000000000000ULL,
+                                 10000000000000000000ULL};
+
+// The 18 digits of the decimal image, exactly as the full conversion rounds them (to nearest,
+// ties to even), for a normal value from 0.01 to 10^17: the 64-bit mantissa times a power of ten
+// fits 128 bits, so the digits and the rest come out of one product and one shift. False for any
+// other value.
+bool ShortDecimalImage18(long double Value, TDecimalImage& Image) {
+    static_assert(std::numeric_limits<long double>::digits == 64, "the 80-bit extended type");
+    unsigned char Bytes[10];
+    std::memcpy(Bytes, &Value, sizeof Bytes);
+    uint64_t Mantissa = 0;
+    std::memcpy(&Mantissa, Bytes, sizeof Mantissa);
+    const int Biased = (Bytes[8] | (Bytes[9] << 8)) & 0x7FFF;
+    if (Biased == 0 || Biased == 0x7FFF || (Mantissa >> 63) == 0) return false;
+    const int Shift = 16383 + 63 - Biased;  // Value = Mantissa / 2^Shift
+    if (Shift <= 0 || Shift >= 127) return false;
+    // log10(2) ~ 0.30103: a first guess of the decimal exponent, corrected below.
+    int Exponent = ((63 - Shift) * 30103) / 100000;
+    for (int Attempt = 0; Attempt < 3; ++Attempt) {
+        const int Scale = 17 - Exponent;
+        if (Scale < 0 || Scale > 19) return false;
+        const unsigned __int128 Product = static_cast<unsigned __int128>(Mantissa) * kPow10[Scale];
+        unsigned __int128 Digits = Product >> Shift;
+        if (Digits < kPow10[17]) {
+            --Exponent;
+            continue;
+        }
+        if (Digits >= kPow10[18]) {
+            ++Exponent;
+            continue;
+        }
+        const unsigned __int128 Rest = Product - (Digits << Shift);
+        const unsigned __int128 Half = static_cast<unsigned __int128>(1) << (Shift - 1);
+        if (Rest > Half || (Rest == Half && (Digits & 1) != 0)) ++Digits;
+        if (Digits == kPow10[18]) {
+            Digits = kPow10[17];
+            ++Exponent;
+        }
+        char Text[18];
+        auto Left = static_cast<uint64_t>(Digits);
+        for (int Index = 17; Index >= 0; --Index) {
+            Text[Index] = static_cast<char>('0' + Left % 10);
+            Left /= 10;
+        }
+        Image.Negative = (Bytes[9] & 0x80) != 0;
+        Image.Digits.assign(Text, sizeof Text);
+        Image.Exponent = Exponent;
+        return true;
+    }
+    return false;
+}
+
 // The value's decimal image to 18 significant digits, the precision of the 80-bit type.
 TDecimalImage DecimalImage18(long double Value) {
+    if (TDecimalImage Image; ShortDecimalImage18(Value, Image)) return Image;
     char Buffer[64];
     const auto Result =
         std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::scientific, 17);
@@ -114,14 +190,84 @@ std::optional<T> ParseInteger(std::string_view Text) {
     return Value;
 }
 
+// Powers of ten that a long double holds exactly (5^27 < 2^64).
+constexpr int kExactPowersOfTen = 28;
+constexpr std::array<long double, kExactPowersOfTen> kPowersOfTen = [] {
+    std::array<long double, kExactPowersOfTen> Powers{};
+    long double Power = 1;
+    for (long double& Entry : Powers) {
+        Entry = Power;
+        Power *= 10;
+    }
+    return Powers;
+}();
+
+// A trimmed decimal text without exponent (a sign, digits, at most one ".", at least one digit)
+// whose digits, leading zeros aside, number at most 19 and whose fraction has at most 27 of them:
+// its digits and the power of ten are both exact long doubles, so their one, correctly rounded
+// quotient is the value from_chars would give, at a fraction of its cost. Empty for any other
+// text, which the full reading then takes.
+std::optional<long double> ShortDecimal(std::string_view Text) {
+    size_t I = 0;
+    bool Negative = false;
+    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
+    uint64_t Digits = 0;
+    int Count = 0;
+    int Significant = 0;
+    int Fraction = -1;  // digits after the ".", once it is passed
+    for (; I < Text.size(); ++I) {
+        const char C = Text[I];
+        if (C == '.') {
+            if (Fraction >= 0) return std::nullopt;
+            Fraction = 0;
+            continue;
+        }
+        if (!IsDigit(C)) return std::nullopt;
+        ++Count;
+        if (Digits != 0 || C != '0') ++Significant;
+        Digits = Digits * 10 + static_cast<uint64_t>(C - '0');
+        if (Fraction >= 0) ++Fraction;
+    }
+    if (Count == 0 || Significant > 19 || Fraction >= kExactPowersOfTen) return std::nullopt;
+    long double Value = static_cast<long double>(Digits);
+    if (Fraction > 0) Value /= kPowersOfTen[static_cast<size_t>(Fraction)];
+    return Negative ? -Value : Value;
+}
+
+// Long doubles are the x87 unit's, and its control word holds their rounding mode (fegetround
+// reads that word too): read in place, with the rounding instruction itself, it saves two library
+// calls for each coordinate of a footprint.
+#if defined(__x86_64__) || defined(__i386__)
+bool RoundsToNearest() {
+    unsigned short Control = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(Control));
+    return (Control & 0x0C00) == 0;
+}
+
+int64_t RoundInMode(long double Value) {
+    int64_t Result = 0;
+    __asm__("fistpll %0" : "=m"(Result) : "t"(Value) : "st");
+    return Result;
+}
+#else
+bool RoundsToNearest() { return std::fegetround() == FE_TONEAREST; }
+
+int64_t RoundInMode(long double Value) { return std::llrint(Value); }
+#endif
+
 }  // namespace
 
 int64_t Round(long double Value) {
+    // Rounding to nearest is the processor's own rounding, ties to even: one instruction for the
+    // coordinates of every primitive. Any other rounding mode takes the way below.
+    if (std::fabs(Value) < 0x1p62L && RoundsToNearest()) return RoundInMode(Value);
     if (std::isnan(Value)) throw std::out_of_range("Round: not a number");
     const long double Floor = std::floor(Value);
     const long double Fraction = Value - Floor;  // exact
     long double Result = Floor;
-    if (Fraction > 0.5L || (Fraction == 0.5L && std::fmod(Floor, 2.0L) != 0)) Result = Floor + 1;
+    // A half needs a value below 2^63 (every long double beyond is whole), so Floor's parity is
+    // that of its integer.
+    if (Fraction > 0.5L || (Fraction == 0.5L && (static_cast<int64_t>(Floor) & 1) != 0)) Result = Floor + 1;
     return CheckedToInt64(Result, "Round");
 }
 
@@ -198,6 +344,7 @@ std::string IntToStr(int64_t Value) {
 
 std::optional<long double> ParseDecimal(std::string_view Text) {
     Text = TrimBlanks(Text);
+    if (const std::optional<long double> Short = ShortDecimal(Text)) return Short;
     size_t I = 0;
     const auto SkipDigits = [&]() {
         const size_t Start = I;

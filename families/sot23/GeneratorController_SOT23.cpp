@@ -66,7 +66,7 @@ bool TGeneratorController_SOT23::FillGeneratorFromPackage(TMessageManager* AMess
         Fp.CalculateRoundOff = true;
         // The pitch is divided by the grid.
         if (Row.Read(Pkg, "RoundOff") && !(Pkg.RoundOff > 0))
-            Row.Refuse("Invalid quantity \"" + APackage.FindValue("RoundOff")->Value() +
+            Row.Refuse("Invalid quantity \"" + std::string(*APackage.FindValue("RoundOff")) +
                        "\" in field \"RoundOff\"");
     }
     return Row.Passed() && Result;

@@ -17,6 +17,62 @@ namespace tessaly::hostimpl {
 
 using host::HostError;
 
+void TFieldWriter::Text(std::string_view Name, std::string& V) {
+    if (const TFieldDefault* Default = NextDefault(); Default && Default->Text == V) return;
+    // A text without a character to escape (a pad's name, nearly always) goes in as it is.
+    const bool Plain = std::none_of(V.begin(), V.end(), [](char Ch) {
+        const auto Code = static_cast<unsigned char>(Ch);
+        return Code < 0x20 || Code == 0x7F || Ch == '"' || Ch == '\\';
+    });
+    if (Plain) {
+        Room(Name.size() + 4 + V.size());
+        PutName(Name);
+        FLine[FUsed++] = '"';
+        std::memcpy(FLine.data() + FUsed, V.data(), V.size());
+        FUsed += V.size();
+        FLine[FUsed++] = '"';
+        return;
+    }
+    Finish();
+    FLine += ' ';
+    FLine += Name;
+    FLine += '=';
+    AppendQuotedText(FLine, V);
+    FUsed = FLine.size();
+}
+
+void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
+    if (NextDefault() && V.empty()) return;
+    Room(Name.size() + 2);
+    PutName(Name);
+    for (size_t i = 0; i < V.size(); ++i) {
+        Room(2 * cIntegerRoom + 2);
+        if (i > 0) FLine[FUsed++] = ';';
+        PutNumber(V[i].X);
+        FLine[FUsed++] = ',';
+        PutNumber(V[i].Y);
+    }
+}
+
+void TFieldWriter::Model(std::string_view Name, TPackedModel& V) {
+    if (NextDefault() && !V) return;
+    Finish();
+    FLine += ' ';
+    FLine += Name;
+    FLine += '=';
+    if (V) FLine += PackedModelText(*V);
+    FUsed = FLine.size();
+}
+
+void TFieldWriter::PutDouble(std::string_view Name, double Value) {
+    Finish();
+    FLine += ' ';
+    FLine += Name;
+    FLine += '=';
+    AppendDoubleText(FLine, Value);
+    FUsed = FLine.size();
+}
+
 namespace {
 
 struct TKindName {
@@ -54,102 +110,21 @@ std::string LayerListToText(const std::vector<uint32_t>& Layers) {
     return text;
 }
 
-// Appends " name=value" for every field, in the order the object lists them, to the end of Line;
-// Finish() must follow the last field. Libraries of many thousand footprints are written through
-// it, so numbers are formatted straight into the text: its room is made ahead, and what was not
-// used goes at Finish().
-class TLineWriter : public IFieldVisitor {
-public:
-    explicit TLineWriter(std::string& Line, int Version = cPcbLibVersion)
-        : FLine(Line), FUsed(Line.size()), FVersion(Version) {}
-    void Coord(const char* Name, TCoord& V) override { PutInteger(Name, V); }
-    void Integer(const char* Name, int32_t& V) override { PutInteger(Name, V); }
-    void Layer(const char* Name, host::TV7_Layer& V) override { PutInteger(Name, V.ID); }
-    void Double(const char* Name, double& V) override {
-        Finish();
-        AppendDoubleText(Start(Name), V);
-        FUsed = FLine.size();
-    }
-    void Boolean(const char* Name, bool& V) override {
-        Room(std::strlen(Name) + 3);
-        PutName(Name);
-        FLine[FUsed++] = V ? '1' : '0';
-    }
-    void Text(const char* Name, std::string& V) override {
-        Finish();
-        AppendQuotedText(Start(Name), V);
-        FUsed = FLine.size();
-    }
-    void Points(const char* Name, std::vector<TPoint>& V) override {
-        Room(std::strlen(Name) + 2);
-        PutName(Name);
-        for (size_t i = 0; i < V.size(); ++i) {
-            Room(2 * cIntegerRoom + 2);
-            if (i > 0) FLine[FUsed++] = ';';
-            PutNumber(V[i].X);
-            FLine[FUsed++] = ',';
-            PutNumber(V[i].Y);
-        }
-    }
-    void Model(const char* Name, TPackedModel& V) override {
-        if (FVersion < 2) return;
-        Finish();
-        Start(Name) += V ? PackedModelText(*V) : std::string();
-        FUsed = FLine.size();
-    }
-    void Finish() { FLine.resize(FUsed); }
-
-private:
-    static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
-
-    std::string& Start(const char* Name) {
-        FLine += ' ';
-        FLine += Name;
-        FLine += '=';
-        return FLine;
-    }
-    void Room(size_t Bytes) {
-        // Within the text's capacity, which grows by doubling; only the new bytes are filled.
-        if (FUsed + Bytes > FLine.size()) FLine.resize(FUsed + Bytes + 256);
-    }
-    // " name=", with room made.
-    void PutName(const char* Name) {
-        const size_t length = std::strlen(Name);
-        FLine[FUsed++] = ' ';
-        std::memcpy(FLine.data() + FUsed, Name, length);
-        FUsed += length;
-        FLine[FUsed++] = '=';
-    }
-    template <class T>
-    void PutNumber(T Value) {
-        char* at = FLine.data() + FUsed;
-        FUsed = static_cast<size_t>(std::to_chars(at, at + cIntegerRoom, Value).ptr - FLine.data());
-    }
-    template <class T>
-    void PutInteger(const char* Name, T Value) {
-        Room(std::strlen(Name) + 2 + cIntegerRoom);
-        PutName(Name);
-        PutNumber(Value);
-    }
-
-    std::string& FLine;
-    size_t FUsed;
-    int FVersion;
-};
-
 // The readable form: coordinates also in millimetres.
 class TListingWriter : public IFieldVisitor {
 public:
     explicit TListingWriter(std::string& Line) : FLine(Line) {}
-    void Coord(const char* Name, TCoord& V) override {
+    void Coord(std::string_view Name, TCoord& V) override {
         Add(Name, CoordToMillimetreText(V) + " mm (" + std::to_string(V) + ")");
     }
-    void Integer(const char* Name, int32_t& V) override { Add(Name, std::to_string(V)); }
-    void Layer(const char* Name, host::TV7_Layer& V) override { Add(Name, QuoteText(ClassicLayerName(V))); }
-    void Double(const char* Name, double& V) override { Add(Name, DoubleToText(V)); }
-    void Boolean(const char* Name, bool& V) override { Add(Name, V ? "true" : "false"); }
-    void Text(const char* Name, std::string& V) override { Add(Name, QuoteText(V)); }
-    void Points(const char* Name, std::vector<TPoint>& V) override {
+    void Integer(std::string_view Name, int32_t& V) override { Add(Name, std::to_string(V)); }
+    void Layer(std::string_view Name, host::TV7_Layer& V) override {
+        Add(Name, QuoteText(ClassicLayerName(V)));
+    }
+    void Double(std::string_view Name, double& V) override { Add(Name, DoubleToText(V)); }
+    void Boolean(std::string_view Name, bool& V) override { Add(Name, V ? "true" : "false"); }
+    void Text(std::string_view Name, std::string& V) override { Add(Name, QuoteText(V)); }
+    void Points(std::string_view Name, std::vector<TPoint>& V) override {
         std::string text = "[";
         for (size_t i = 0; i < V.size(); ++i) {
             if (i > 0) text += ", ";
@@ -157,12 +132,12 @@ public:
         }
         Add(Name, text + "] mm");
     }
-    void Model(const char* Name, TPackedModel& V) override {
+    void Model(std::string_view Name, TPackedModel& V) override {
         Add(Name, V ? "held (" + std::to_string(V->size()) + " bytes packed)" : "none");
     }
 
 private:
-    void Add(const char* Name, const std::string& Value) {
+    void Add(std::string_view Name, const std::string& Value) {
         FLine += ' ';
         FLine += Name;
         FLine += '=';
@@ -213,38 +188,52 @@ std::string SplitLine(std::string_view Line, std::map<std::string, TFieldValue, 
     return keyword;
 }
 
+// Reads the fields of one line into an object. With MissingKeepsValue (a version 2 primitive
+// line), a field the line leaves out keeps the object's value, a new primitive's; otherwise every
+// field is required.
 class TLineReader : public IFieldVisitor {
 public:
-    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, int Version)
-        : FFields(Fields), FVersion(Version) {}
+    // Version is the file's; with MissingKeepsValue (a primitive line from version 3), a field the
+    // line leaves out keeps the object's value, a new primitive's.
+    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, int Version, bool MissingKeepsValue)
+        : FFields(Fields), FVersion(Version), FMissingKeepsValue(MissingKeepsValue) {}
 
-    void Coord(const char* Name, TCoord& V) override {
-        V = static_cast<TCoord>(ReadInteger(Name, INT32_MIN, INT32_MAX));
+    void Coord(std::string_view Name, TCoord& V) override {
+        if (const std::string* text = Bare(Name))
+            V = static_cast<TCoord>(ReadInteger(Name, *text, INT32_MIN, INT32_MAX));
     }
-    void Integer(const char* Name, int32_t& V) override {
-        V = static_cast<int32_t>(ReadInteger(Name, INT32_MIN, INT32_MAX));
+    void Integer(std::string_view Name, int32_t& V) override {
+        if (const std::string* text = Bare(Name))
+            V = static_cast<int32_t>(ReadInteger(Name, *text, INT32_MIN, INT32_MAX));
     }
-    void Layer(const char* Name, host::TV7_Layer& V) override {
-        V = host::TV7_Layer(static_cast<uint32_t>(ReadInteger(Name, 0, UINT32_MAX)));
+    void Layer(std::string_view Name, host::TV7_Layer& V) override {
+        if (const std::string* text = Bare(Name))
+            V = host::TV7_Layer(static_cast<uint32_t>(ReadInteger(Name, *text, 0, UINT32_MAX)));
     }
-    void Double(const char* Name, double& V) override {
-        auto value = TextToDouble(Bare(Name));
+    void Double(std::string_view Name, double& V) override {
+        const std::string* text = Bare(Name);
+        if (!text) return;
+        auto value = TextToDouble(*text);
         if (!value) throw TLineError{"bad number in field \"" + std::string(Name) + "\""};
         V = *value;
     }
-    void Boolean(const char* Name, bool& V) override {
-        const std::string& text = Bare(Name);
-        if (text != "0" && text != "1")
+    void Boolean(std::string_view Name, bool& V) override {
+        const std::string* text = Bare(Name);
+        if (!text) return;
+        if (*text != "0" && *text != "1")
             throw TLineError{"field \"" + std::string(Name) + "\" must be 0 or 1"};
-        V = text == "1";
+        V = *text == "1";
     }
-    void Text(const char* Name, std::string& V) override {
-        TFieldValue& field = Take(Name);
-        if (!field.Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must be a quoted text"};
-        V = field.Text;
+    void Text(std::string_view Name, std::string& V) override {
+        TFieldValue* field = Take(Name);
+        if (!field) return;
+        if (!field->Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must be a quoted text"};
+        V = field->Text;
     }
-    void Points(const char* Name, std::vector<TPoint>& V) override {
-        const std::string& text = Bare(Name);
+    void Points(std::string_view Name, std::vector<TPoint>& V) override {
+        const std::string* found = Bare(Name);
+        if (!found) return;
+        const std::string& text = *found;
         V.clear();
         if (text.empty()) return;
         size_t start = 0;
@@ -263,12 +252,14 @@ public:
         }
     }
 
-    void Model(const char* Name, TPackedModel& V) override {
-        V.reset();
+    void Model(std::string_view Name, TPackedModel& V) override {
+        // Version 1 holds no models: a body names its file alone.
         if (FVersion < 2) return;
-        const std::string& text = Bare(Name);
-        if (text.empty()) return;
-        std::optional<std::string> packed = PackedModelFromText(text);
+        const std::string* text = Bare(Name);
+        if (!text) return;
+        V.reset();
+        if (text->empty()) return;
+        std::optional<std::string> packed = PackedModelFromText(*text);
         if (!packed) throw TLineError{"field \"" + std::string(Name) + "\" holds no whole packed model"};
         V = std::make_shared<const std::string>(std::move(*packed));
     }
@@ -280,25 +271,31 @@ public:
     }
 
 private:
-    TFieldValue& Take(const char* Name) {
-        auto it = FFields.find(std::string_view(Name));
-        if (it == FFields.end()) throw TLineError{"missing field \"" + std::string(Name) + "\""};
+    // The field, or null when the line leaves it out and may.
+    TFieldValue* Take(std::string_view Name) {
+        auto it = FFields.find(Name);
+        if (it == FFields.end()) {
+            if (FMissingKeepsValue) return nullptr;
+            throw TLineError{"missing field \"" + std::string(Name) + "\""};
+        }
         it->second.Used = true;
-        return it->second;
+        return &it->second;
     }
-    const std::string& Bare(const char* Name) {
-        TFieldValue& field = Take(Name);
-        if (field.Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must not be quoted"};
-        return field.Text;
+    const std::string* Bare(std::string_view Name) {
+        TFieldValue* field = Take(Name);
+        if (!field) return nullptr;
+        if (field->Quoted) throw TLineError{"field \"" + std::string(Name) + "\" must not be quoted"};
+        return &field->Text;
     }
-    int64_t ReadInteger(const char* Name, int64_t Min, int64_t Max) {
-        auto value = TextToInteger(Bare(Name));
+    int64_t ReadInteger(std::string_view Name, const std::string& Text, int64_t Min, int64_t Max) {
+        auto value = TextToInteger(Text);
         if (!value || *value < Min || *value > Max)
             throw TLineError{"bad integer in field \"" + std::string(Name) + "\""};
         return *value;
     }
     std::map<std::string, TFieldValue, std::less<>>& FFields;
     int FVersion;
+    bool FMissingKeepsValue;
 };
 
 std::vector<uint32_t> ParseLayerList(const std::string& Text, const char* Name) {
@@ -363,18 +360,7 @@ struct TFootprintFields {
     }
 };
 
-std::string HeaderLine(int Version) { return std::string(cPcbLibMagic) + " " + std::to_string(Version); }
-
-// The lowest version that holds the library: 2 when a body holds a STEP model.
-int LibraryVersion(TLibrary& Library) {
-    for (const auto& component : Library.Components())
-        for (const auto& primitive : component->Primitives()) {
-            if (primitive->GetState_ObjectId() != host::eComponentBodyObject) continue;
-            const auto body = std::dynamic_pointer_cast<TComponentBody>(primitive);
-            if (body && body->ModelObject() && body->ModelObject()->Data().Packed) return 2;
-        }
-    return 1;
-}
+std::string HeaderLine() { return std::string(cPcbLibMagic) + " " + std::to_string(cPcbLibVersion); }
 
 std::string CannotOpen(const std::string& FileName, const std::string& Why) {
     return "Cannot open the library \"" + FileName + "\": " + Why;
@@ -384,21 +370,60 @@ std::string CannotOpen(const std::string& FileName, const std::string& Why) {
 
 namespace {
 
-void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive, int Version) {
-    Out += KindKeyword(Primitive.GetState_ObjectId());
-    TLineWriter writer(Out, Version);
-    Primitive.VisitFields(writer);
+// Takes down a new primitive's values, field by field (see TFieldDefaults).
+class TDefaultsRecorder : public IFieldVisitor {
+public:
+    explicit TDefaultsRecorder(TFieldDefaults& Defaults) : FDefaults(Defaults) {}
+    void Coord(std::string_view, TCoord& V) override { Add(static_cast<uint32_t>(V)); }
+    void Integer(std::string_view, int32_t& V) override { Add(static_cast<uint32_t>(V)); }
+    void Layer(std::string_view, host::TV7_Layer& V) override { Add(V.ID); }
+    void Double(std::string_view, double& V) override {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &V, sizeof bits);
+        Add(bits);
+    }
+    void Boolean(std::string_view, bool& V) override { Add(V ? 1 : 0); }
+    void Text(std::string_view, std::string& V) override { FDefaults.push_back({0, V}); }
+    void Points(std::string_view, std::vector<TPoint>&) override { Add(0); }
+    void Model(std::string_view, TPackedModel&) override { Add(0); }
+
+private:
+    void Add(uint64_t Bits) { FDefaults.push_back({Bits, {}}); }
+    TFieldDefaults& FDefaults;
+};
+
+// The values of a new primitive of each kind the file knows.
+const TFieldDefaults& DefaultsOf(host::TObjectId Kind) {
+    static const std::map<host::TObjectId, TFieldDefaults> cDefaults = [] {
+        std::map<host::TObjectId, TFieldDefaults> defaults;
+        for (const auto& k : cKindNames) {
+            TDefaultsRecorder recorder(defaults[k.Kind]);
+            MakePrimitive(k.Kind)->VisitFields(recorder);
+        }
+        return defaults;
+    }();
+    static const TFieldDefaults cNone;
+    const auto found = cDefaults.find(Kind);
+    return found == cDefaults.end() ? cNone : found->second;
+}
+
+// The primitive's line; in a file (OmitDefaults) without the fields a new primitive of its kind
+// has with the same values, which the reader gives it back.
+void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive, bool OmitDefaults) {
+    const host::TObjectId kind = Primitive.GetState_ObjectId();
+    Out += KindKeyword(kind);
+    TFieldWriter writer(Out, OmitDefaults ? &DefaultsOf(kind) : nullptr);
+    Primitive.WriteFields(writer);
     writer.Finish();
 }
 
 // The file text of a library into Text; Flush, when given, is called after each footprint and
 // may take what Text holds so far, so that the whole text never needs to be in memory.
 void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<void(std::string&)>& Flush) {
-    const int version = LibraryVersion(Library);
-    Text += HeaderLine(version);
+    Text += HeaderLine();
     Text += "\nBOARD";
     {
-        TLineWriter writer(Text);
+        TFieldWriter writer(Text);
         BoardFields(Library.Board()).Visit(writer);
         writer.Finish();
     }
@@ -407,12 +432,12 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
         TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
                                 component->GetState_Height()};
         Text += "FOOTPRINT";
-        TLineWriter writer(Text);
+        TFieldWriter writer(Text);
         fields.Visit(writer);
         writer.Finish();
         Text += '\n';
         for (const auto& primitive : component->Primitives()) {
-            AppendPrimitiveLine(Text, *primitive, version);
+            AppendPrimitiveLine(Text, *primitive, true);
             Text += '\n';
         }
         if (Flush) Flush(Text);
@@ -424,7 +449,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<v
 
 std::string PrimitiveToLine(TPrimitive& Primitive) {
     std::string line;
-    AppendPrimitiveLine(line, Primitive, cPcbLibVersion);
+    AppendPrimitiveLine(line, Primitive, false);
     return line;
 }
 
@@ -473,7 +498,9 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             }
             std::map<std::string, TFieldValue, std::less<>> fields;
             const std::string keyword = SplitLine(line, fields);
-            TLineReader reader(fields, static_cast<int>(*version));
+            // From version 3 a primitive line leaves out what a new primitive of its kind has.
+            const bool primitiveLine = keyword != "BOARD" && keyword != "FOOTPRINT";
+            TLineReader reader(fields, static_cast<int>(*version), primitiveLine && *version >= 3);
             host::TObjectId kind{};
             if (keyword == "BOARD") {
                 if (boardSeen || component) throw TLineError{"BOARD must come once, before the footprints"};
@@ -624,8 +651,7 @@ std::string ComponentSummary(TLibComponent& Component) {
 
 void WriteLibraryListing(TLibrary& Library, std::ostream& Out, TListing Listing) {
     TBoard& board = Library.Board();
-    Out << "Library " << QuoteText(board.GetState_FileName()) << " (" << HeaderLine(LibraryVersion(Library))
-        << ")\n";
+    Out << "Library " << QuoteText(board.GetState_FileName()) << " (" << HeaderLine() << ")\n";
     TBoardFields fields = BoardFields(board);
     Out << "Display unit: " << (fields.Unit == host::eMetric ? "metric" : "imperial") << "\n";
     std::string mechanical;

@@ -11,10 +11,10 @@
 namespace tessaly::hostimpl {
 
 inline constexpr const char* cPcbLibMagic = "TESSALY-PCBLIB";
-// The versions this host reads. It writes the lowest that holds the library: 2 only when a body
-// holds a STEP model, so libraries without one stay readable by hosts that know only version 1.
+// The version written; every version from the first up to it is read. Version 2 added the STEP
+// model a body holds, version 3 leaves out of a primitive line what a new primitive has.
+inline constexpr int cPcbLibVersion = 3;
 inline constexpr int cPcbLibFirstVersion = 1;
-inline constexpr int cPcbLibVersion = 2;
 
 // The file text of a library.
 std::string PcbLibToText(TLibrary& Library);

@@ -60,16 +60,27 @@ std::vector<TPoint> ContourPoints(const HostRef<host::IPCB_Contour>& Contour) {
     return points;
 }
 
-void TPrimitive::VisitFields(IFieldVisitor& Visitor) {
+template <class TVisitor>
+void TPrimitive::SharedFields(TVisitor& Visitor) {
     Visitor.Layer("layer", FLayer);
     Visitor.Double("soldermask", FSolderMaskExpansion);
     VisitEnum(Visitor, "soldermaskmode", FSolderMaskMode);
     Visitor.Double("pastemask", FPasteMaskExpansion);
     VisitEnum(Visitor, "pastemaskmode", FPasteMaskMode);
+}
+
+void TPrimitive::VisitFields(IFieldVisitor& Visitor) {
+    SharedFields(Visitor);
     VisitOwnFields(Visitor);
 }
 
-void TText::VisitOwnFields(IFieldVisitor& V) {
+void TPrimitive::WriteFields(TFieldWriter& Writer) {
+    SharedFields(Writer);
+    WriteOwnFields(Writer);
+}
+
+template <class TVisitor>
+void TText::Fields(TVisitor& V) {
     V.Text("text", FText);
     V.Coord("width", FWidth);
     V.Coord("size", FSize);
@@ -82,7 +93,8 @@ void TText::MoveBy(int64_t DX, int64_t DY) {
     FY = ShiftCoord(FY, DY);
 }
 
-void TArc::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TArc::Fields(TVisitor& V) {
     V.Coord("cx", FCenterX);
     V.Coord("cy", FCenterY);
     V.Coord("radius", FRadius);
@@ -96,7 +108,8 @@ void TArc::MoveBy(int64_t DX, int64_t DY) {
     FCenterY = ShiftCoord(FCenterY, DY);
 }
 
-void TPad::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TPad::Fields(TVisitor& V) {
     V.Text("name", FName);
     V.Coord("x", FX);
     V.Coord("y", FY);
@@ -125,7 +138,8 @@ void TPad::MoveBy(int64_t DX, int64_t DY) {
     FY = ShiftCoord(FY, DY);
 }
 
-void TVia::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TVia::Fields(TVisitor& V) {
     V.Coord("x", FX);
     V.Coord("y", FY);
     V.Coord("size", FSize);
@@ -139,7 +153,8 @@ void TVia::MoveBy(int64_t DX, int64_t DY) {
     FY = ShiftCoord(FY, DY);
 }
 
-void TFill::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TFill::Fields(TVisitor& V) {
     V.Coord("x1", FX1);
     V.Coord("y1", FY1);
     V.Coord("x2", FX2);
@@ -153,7 +168,8 @@ void TFill::MoveBy(int64_t DX, int64_t DY) {
     FY2 = ShiftCoord(FY2, DY);
 }
 
-void TTrack::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TTrack::Fields(TVisitor& V) {
     V.Coord("x1", FX1);
     V.Coord("y1", FY1);
     V.Coord("x2", FX2);
@@ -174,7 +190,8 @@ void TRegion::SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) {
 
 HostRef<host::IPCB_Contour> TRegion::GetOutlineContour() { return Ref(std::make_shared<TContour>(FOutline)); }
 
-void TRegion::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TRegion::Fields(TVisitor& V) {
     VisitEnum(V, "kind", FRegionKind);
     V.Points("outline", FOutline);
 }
@@ -290,7 +307,8 @@ void TComponentBody::MoveBy(int64_t DX, int64_t DY) {
     FLocationY = ShiftCoord(FLocationY, DY);
 }
 
-void TComponentBody::VisitOwnFields(IFieldVisitor& V) {
+template <class TVisitor>
+void TComponentBody::Fields(TVisitor& V) {
     VisitEnum(V, "projection", FProjection);
     VisitEnum(V, "kind", FRegionKind);
     V.Coord("standoff", FStandoff);
@@ -330,28 +348,59 @@ bool TPlacedComponent::SaveModelToFile(const std::string& FileName) {
     return FLoaded && FModelWriter && FModelWriter(*FLoaded, FileName);
 }
 
-void TPlacedComponent::VisitOwnFields(IFieldVisitor& V) { V.Text("pattern", FPattern); }
+template <class TVisitor>
+void TPlacedComponent::Fields(TVisitor& V) {
+    V.Text("pattern", FPattern);
+}
+
+// Each kind walks its one field list with either visitor.
+void TText::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TText::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TArc::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TArc::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TPad::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TPad::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TVia::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TVia::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TFill::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TFill::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TTrack::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TTrack::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TRegion::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TRegion::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TComponentBody::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TComponentBody::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
+
+void TPlacedComponent::VisitOwnFields(IFieldVisitor& Visitor) { Fields(Visitor); }
+void TPlacedComponent::WriteOwnFields(TFieldWriter& Writer) { Fields(Writer); }
 
 std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind) {
     switch (Kind) {
         case host::eArcObject:
-            return std::make_shared<TArc>();
+            return MakePooled<TArc>();
         case host::ePadObject:
-            return std::make_shared<TPad>();
+            return MakePooled<TPad>();
         case host::eViaObject:
-            return std::make_shared<TVia>();
+            return MakePooled<TVia>();
         case host::eTrackObject:
-            return std::make_shared<TTrack>();
+            return MakePooled<TTrack>();
         case host::eTextObject:
-            return std::make_shared<TText>();
+            return MakePooled<TText>();
         case host::eFillObject:
-            return std::make_shared<TFill>();
+            return MakePooled<TFill>();
         case host::eRegionObject:
-            return std::make_shared<TRegion>();
+            return MakePooled<TRegion>();
         case host::eComponentBodyObject:
-            return std::make_shared<TComponentBody>();
+            return MakePooled<TComponentBody>();
         case host::eComponentObject:
-            return std::make_shared<TPlacedComponent>();
+            return MakePooled<TPlacedComponent>();
         default:
             throw HostError("The PCB server makes no object of kind " + std::to_string(Kind));
     }
@@ -371,27 +420,28 @@ namespace {
 
 // Our primitive behind the wrapper, or null. A footprint adds many primitives, and a cast down
 // from the shared virtual base searches the whole class tree: the kinds we make are recognised
-// by their exact type first.
+// by their exact type first, by the address of its type's record (a type compared by name costs a
+// text comparison for each kind it is not; a type with another record goes the long way).
 std::shared_ptr<TPrimitive> OurPrimitive(const HostRef<host::IPCB_Primitive>& Primitive) {
     host::IPCB_Primitive* object = Primitive.Get();
-    const std::type_info& type = typeid(*object);
+    const std::type_info* type = &typeid(*object);
     void* whole = dynamic_cast<void*>(object);  // the complete object: no search
     TPrimitive* ours = nullptr;
-    if (type == typeid(TTrack))
+    if (type == &typeid(TTrack))
         ours = static_cast<TTrack*>(whole);
-    else if (type == typeid(TPad))
+    else if (type == &typeid(TPad))
         ours = static_cast<TPad*>(whole);
-    else if (type == typeid(TArc))
+    else if (type == &typeid(TArc))
         ours = static_cast<TArc*>(whole);
-    else if (type == typeid(TVia))
+    else if (type == &typeid(TVia))
         ours = static_cast<TVia*>(whole);
-    else if (type == typeid(TText))
+    else if (type == &typeid(TText))
         ours = static_cast<TText*>(whole);
-    else if (type == typeid(TFill))
+    else if (type == &typeid(TFill))
         ours = static_cast<TFill*>(whole);
-    else if (type == typeid(TRegion))
+    else if (type == &typeid(TRegion))
         ours = static_cast<TRegion*>(whole);
-    else if (type == typeid(TComponentBody))
+    else if (type == &typeid(TComponentBody))
         ours = static_cast<TComponentBody*>(whole);
     else
         return OurObject<TPrimitive>(Primitive);
@@ -404,6 +454,17 @@ void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive)
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
     auto ours = OurPrimitive(Primitive);
     if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
+    // A footprint of a few dozen primitives is searched directly: cheaper than a set, and it keeps
+    // no set alive for each of a library's thousands of footprints.
+    if (FPrimitives.size() < cSearchedPrimitives) {
+        if (!FAdded.empty()) FAdded.clear();
+        // Room for a small footprint's primitives at once, not in steps of one, two, four ...
+        if (FPrimitives.empty()) FPrimitives.reserve(cFirstPrimitives);
+        for (const auto& p : FPrimitives)
+            if (p.get() == ours.get()) return;
+        FPrimitives.push_back(ours);
+        return;
+    }
     if (FAdded.size() != FPrimitives.size()) {
         FAdded.clear();
         for (const auto& p : FPrimitives) FAdded.insert(p.get());

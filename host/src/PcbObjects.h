@@ -1,9 +1,10 @@
 // The in-memory PCB objects of the substitute host: primitives, bodies and models, footprints
 // (library components), boards with their layer stacks, and libraries.
 //
-// Every primitive lists its properties once, through VisitFields; the file format, the text
-// listing, the comparison and the copies all walk that one list, so a property added there is
-// saved, shown and compared without further code.
+// Every primitive lists its properties once, in a template walked by any visitor (VisitFields) and,
+// for saving, by the text writer directly (WriteFields); the file format, the text listing, the
+// comparison and the copies all walk that one list, so a property added there is saved, shown and
+// compared without further code.
 #pragma once
 
 #include <array>
@@ -12,12 +13,14 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "host/api/Pcb.h"
-#include "host/src/ModelStore.h"
+#include "host/src/PrimitiveFields.h"
+#include "host/src/PrimitivePool.h"
 
 namespace tessaly::hostimpl {
 
@@ -36,33 +39,6 @@ struct TRefOf {
 template <class T>
 TRefOf<T> Ref(std::shared_ptr<T> Object) {
     return {std::move(Object)};
-}
-
-struct TPoint {
-    TCoord X = 0, Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-// One property of a primitive, by name and type. Readers and writers implement it.
-class IFieldVisitor {
-public:
-    virtual ~IFieldVisitor() = default;
-    virtual void Coord(const char* Name, TCoord& Value) = 0;  // a length or position
-    virtual void Integer(const char* Name, int32_t& Value) = 0;
-    virtual void Layer(const char* Name, host::TV7_Layer& Value) = 0;
-    virtual void Double(const char* Name, double& Value) = 0;
-    virtual void Boolean(const char* Name, bool& Value) = 0;
-    virtual void Text(const char* Name, std::string& Value) = 0;
-    virtual void Points(const char* Name, std::vector<TPoint>& Value) = 0;
-    // A STEP model the body holds (empty: none).
-    virtual void Model(const char* Name, TPackedModel& Value) = 0;
-};
-
-template <class E>
-void VisitEnum(IFieldVisitor& Visitor, const char* Name, E& Value) {
-    int32_t number = static_cast<int32_t>(Value);
-    Visitor.Integer(Name, number);
-    Value = static_cast<E>(number);
 }
 
 // Adds a shift to a coordinate; a result outside the 32-bit range raises HostError.
@@ -104,11 +80,19 @@ public:
 
     // Every property, the shared ones first.
     void VisitFields(IFieldVisitor& Visitor);
+    // The same, appended as text: the one list, without a call per field.
+    void WriteFields(TFieldWriter& Writer);
     virtual std::shared_ptr<TPrimitive> Clone() const = 0;
     virtual void MoveBy(int64_t DX, int64_t DY) = 0;
 
 protected:
+    // Each kind defines both through the one template of its fields.
     virtual void VisitOwnFields(IFieldVisitor& Visitor) = 0;
+    virtual void WriteOwnFields(TFieldWriter& Writer) = 0;
+
+private:
+    template <class TVisitor>
+    void SharedFields(TVisitor& Visitor);
 
 private:
     host::TObjectId FKind;
@@ -132,13 +116,17 @@ public:
     TCoord GetState_XLocation() override { return FX; }
     void SetState_YLocation(TCoord Y) override { FY = Y; }
     TCoord GetState_YLocation() override { return FY; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TText>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TText>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     std::string FText;
     TCoord FWidth = 100000, FSize = 600000, FX = 0, FY = 0;
 };
@@ -158,13 +146,17 @@ public:
     double GetState_EndAngle() override { return FEndAngle; }
     void SetState_LineWidth(TCoord Width) override { FLineWidth = Width; }
     TCoord GetState_LineWidth() override { return FLineWidth; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TArc>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TArc>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TCoord FCenterX = 0, FCenterY = 0, FRadius = 0;
     double FStartAngle = 0, FEndAngle = 360;
     TCoord FLineWidth = 100000;
@@ -203,13 +195,17 @@ public:
     TCoord GetState_BotYSize() override { return FBotYSize; }
     host::TV7_PadCache GetState_Cache() override { return FCache; }
     void SetState_Cache(const host::TV7_PadCache& Cache) override { FCache = Cache; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TPad>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TPad>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     host::TShape FTopShape = host::eRounded, FMidShape = host::eRounded, FBotShape = host::eRounded;
     double FRotation = 0;
     std::string FName;
@@ -234,13 +230,17 @@ public:
     bool GetState_IsTenting() override { return FTenting; }
     void SetState_IsTenting_Top(bool On) override { FTentingTop = On; }
     bool GetState_IsTenting_Top() override { return FTentingTop; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TVia>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TVia>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TCoord FSize = 500000, FHoleSize = 280000, FX = 0, FY = 0;
     bool FTenting = false, FTentingTop = false;
 };
@@ -256,13 +256,17 @@ public:
     TCoord GetState_X2Location() override { return FX2; }
     void SetState_Y2Location(TCoord V) override { FY2 = V; }
     TCoord GetState_Y2Location() override { return FY2; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TFill>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TFill>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TCoord FX1 = 0, FY1 = 0, FX2 = 0, FY2 = 0;
 };
 
@@ -279,13 +283,17 @@ public:
     TCoord GetState_Y2() override { return FY2; }
     void SetState_Width(TCoord V) override { FWidth = V; }
     TCoord GetState_Width() override { return FWidth; }
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TTrack>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TTrack>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TCoord FX1 = 0, FY1 = 0, FX2 = 0, FY2 = 0, FWidth = 100000;
 };
 
@@ -296,13 +304,17 @@ public:
     host::TRegionKind GetState_Kind() override { return FRegionKind; }
     void SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) override;
     HostRef<host::IPCB_Contour> GetOutlineContour() override;
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TRegion>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TRegion>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     host::TRegionKind FRegionKind = host::eRegionKind_Copper;
     std::vector<TPoint> FOutline;  // closed by the host: the first point is not repeated
 };
@@ -364,7 +376,7 @@ public:
     void MoveByXY(TCoord DX, TCoord DY) override { MoveBy(DX, DY); }
     void MoveToXY(TCoord X, TCoord Y) override;
 
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TComponentBody>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TComponentBody>(*this); }
     void MoveBy(int64_t DX, int64_t DY) override;
 
     // As stored, for drawing: the outline, the model's reference point and the model.
@@ -374,8 +386,12 @@ public:
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     host::TBoardSide FProjection = host::eBoardSide_Top;
     host::TRegionKind FRegionKind = host::eRegionKind_Copper;
     TCoord FStandoff = 0, FOverall = 0;
@@ -405,13 +421,17 @@ public:
     bool SaveModelToFile(const std::string& FileName) override;
     const std::shared_ptr<TLibComponent>& LoadedFootprint() const { return FLoaded; }
 
-    std::shared_ptr<TPrimitive> Clone() const override { return std::make_shared<TPlacedComponent>(*this); }
+    std::shared_ptr<TPrimitive> Clone() const override { return MakePooled<TPlacedComponent>(*this); }
     void MoveBy(int64_t, int64_t) override {}
 
 protected:
     void VisitOwnFields(IFieldVisitor& Visitor) override;
+    void WriteOwnFields(TFieldWriter& Writer) override;
 
 private:
+    template <class TVisitor>
+    void Fields(TVisitor& Visitor);
+
     TResolver FResolver;
     TModelWriter FModelWriter;
     HostRef<host::IPCB_Board> FBoard;
@@ -486,6 +506,9 @@ private:
     std::vector<std::shared_ptr<TPrimitive>> FPrimitives;
     // The primitives already added, so that adding one stays constant time however many the
     // component holds (a ball grid has thousands); rebuilt when FPrimitives grew by another way.
+    // Only components of cSearchedPrimitives or more have one.
+    static constexpr size_t cSearchedPrimitives = 64;
+    static constexpr size_t cFirstPrimitives = 16;
     std::unordered_set<const TPrimitive*> FAdded;
 };
 

@@ -6,22 +6,24 @@
   Cell styles arrive in the report as "html_style" attributes such as "width:13.3%; text-align:centre]";
   they are applied with the closing "]" dropped and "centre" read as "center".
 -->
-<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+<xsl:stylesheet version="1.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform"
+                xmlns:group="urn:tessaly:row-groups" exclude-result-prefixes="group">
 
   <xsl:param name="file_extension">html</xsl:param>
 
   <xsl:output method="html" encoding="UTF-8" indent="yes" doctype-system="about:legacy-compat"/>
 
-  <xsl:key name="section-by-title" match="section" use="title"/>
+  <!-- Sections sit only at the report's top level: the key's table is made without walking
+       every row of the report. -->
+  <xsl:key name="section-by-title" match="/report/section" use="title"/>
 
   <!-- The rows of a message table ("Error and Warning Type", "Affected footprint", "Description")
-       by their table, kind and text: identical messages of one file show as one row with their
+       with the same kind and text: identical messages of one file show as one row with their
        count and the packages they affect. While the report is transformed, the first row of each
        such group carries "group_size" (the XML written keeps every message as it was made and
-       has no such mark); the group's other rows are looked up once, from its first row, so the
-       page stays linear in its rows however large a group is. -->
-  <xsl:key name="same-message" match="table[columns/column[1]/text = 'Error and Warning Type']/row"
-           use="concat(generate-id(..), '|', cell[1], '|', cell[3])"/>
+       has no such mark), and group:rows() gives that row's group, so the page stays linear in its
+       rows however large a group is (a key would not: each row it files is checked against every
+       row filed under the same value). -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -148,7 +150,12 @@
   <!-- Summary chips: the first table listing source files gives a count of files and the sum of
        each of its other columns. -->
   <xsl:template name="summary">
-    <xsl:variable name="files" select="(//table[columns/column[1]/text = 'Source file path'])[1]"/>
+    <!-- Looked for where reports put their tables first: a search of the whole report visits
+         every cell of every table. -->
+    <xsl:variable name="files-in-sections"
+                  select="(/report/section/table | /report/table)[columns/column[1]/text = 'Source file path'][1]"/>
+    <xsl:variable name="files" select="$files-in-sections |
+        (/report[not($files-in-sections)]//table[columns/column[1]/text = 'Source file path'])[1]"/>
     <xsl:if test="$files">
       <div class="summary">
         <div class="chip">
@@ -205,7 +212,8 @@
           <li>
             <a href="#section-{count(preceding-sibling::section) + 1}"><xsl:value-of select="title"/></a>
             <xsl:if test="starts-with(title, $file-section-prefix)">
-              <xsl:variable name="n" select="count(.//row)"/>
+              <!-- A file's messages are the rows of its section's table. -->
+              <xsl:variable name="n" select="count(table/row)"/>
               <span class="meta"> (<xsl:value-of select="$n"/> message<xsl:if test="$n != 1">s</xsl:if>)</span>
             </xsl:if>
           </li>
@@ -217,8 +225,9 @@
   <!-- ===== Tables ===== -->
 
   <!-- The table's column headings go down to its rows and cells as a parameter: a step up and
-       back down ("../../columns") walks every row of the table, once per cell. -->
-  <xsl:template match="table[columns/column[1]/text = 'Error and Warning Type'][row[1]/@group_size]">
+       back down ("../../columns") walks every row of the table, once per cell. The pattern has
+       one predicate: one with two is matched by evaluating it over the whole report. -->
+  <xsl:template match="table[columns/column[1]/text = 'Error and Warning Type' and row[1]/@group_size]">
     <xsl:variable name="columns" select="columns/column"/>
     <xsl:variable name="first-row" select="row[1]"/>
     <table class="report-table messages">
@@ -257,7 +266,7 @@
                   <span class="keep-blanks"><xsl:apply-templates select="cell[2]/node()"/></span>
                 </xsl:when>
                 <xsl:otherwise>
-                  <xsl:for-each select="key('same-message', concat(generate-id(..), '|', cell[1], '|', cell[3]))">
+                  <xsl:for-each select="group:rows()">
                     <xsl:if test="position() &gt; 1">, </xsl:if>
                     <span class="keep-blanks"><xsl:apply-templates select="cell[2]/node()"/></span>
                   </xsl:for-each>

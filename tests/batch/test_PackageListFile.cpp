@@ -239,12 +239,11 @@ TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
     std::filesystem::resize_file(Huge, kMaxPackageListFileBytes + 1);  // sparse: costs no disk
     std::string ManyLines = "SOIC\nName\n";
     ManyLines.append(static_cast<size_t>(kMaxPackageListPackages) + 1, '\n');
-    // 4,096 names of 2,000 characters: each row of empty values would store 8 MB of names.
-    std::string LongNames = "SOIC\n";
-    for (int Name = 0; Name < 4096; ++Name)
-        LongNames += (Name > 0 ? "," : "") + std::to_string(Name) + std::string(2000, 'n');
-    LongNames += "\n";
-    for (int Row = 0; Row < 10; ++Row) LongNames += std::string(4095, ',') + "\n";
+    // 16,384 names and 520 rows of empty values: each row would keep the places of 16,384 values.
+    std::string ManyValues = "SOIC\n";
+    for (int Name = 0; Name < 16384; ++Name) ManyValues += (Name > 0 ? "," : "") + std::to_string(Name);
+    ManyValues += "\n";
+    for (int Row = 0; Row < 520; ++Row) ManyValues += std::string(16383, ',') + "\n";
 
     const std::vector<std::pair<std::string, std::string>> Cases = {
         {Folder.Path(""), "Cannot read file \"%FILE%\": not a regular file"},
@@ -252,7 +251,7 @@ TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
         {Huge, "File \"%FILE%\" is too large for a package list (33554433 bytes, at most 33554432)"},
         {Folder.Write("lines.csv", ManyLines),
          "File \"%FILE%\" has too many lines for a package list (more than 65538)"},
-        {Folder.Write("names.csv", LongNames),
+        {Folder.Write("values.csv", ManyValues),
          "File \"%FILE%\" holds more values than a package list may (over 64 MB once read)"},
     };
     for (const auto& [FileName, Text] : Cases) {

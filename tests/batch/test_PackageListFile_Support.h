@@ -49,8 +49,8 @@ private:
 // The value of a field, or "<absent>" when the row has none.
 inline std::string ValueOf(const TPackage* APackage, const std::string& AName) {
     if (APackage == nullptr) return "<no package>";
-    const TPackageValue* Value = APackage->FindValue(AName);
-    return Value != nullptr ? Value->Value() : "<absent>";
+    const std::optional<std::string_view> Value = APackage->FindValue(AName);
+    return Value ? std::string(*Value) : "<absent>";
 }
 
 inline std::vector<std::string> NamesOf(const TPackage* APackage) {

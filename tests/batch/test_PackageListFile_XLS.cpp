@@ -213,10 +213,10 @@ TEST(PackageListFileXLS, TheChildsStreamIsCheckedAndBounded) {
     EXPECT_EQ(Cells, (Strings{"0:0=SOIC", "1:0=Name", "1:2=Pitch", "3:2=1.27"}));
 
     const std::string Damaged = "File \"list.xls\" is a damaged Excel 97-2003 workbook (.xls)";
-    // A header with 40 long names and one cell on every row: each row would store 40 values.
+    // A header with 160 names and one cell on every row: each row would store 160 values.
     TSnapshot Wide;
-    Wide.Sheet(65536, 40).Cell(0, 0, "SOIC");
-    for (uint32_t Column = 0; Column < 40; ++Column) Wide.Cell(1, Column, "Field" + std::to_string(Column));
+    Wide.Sheet(65536, 160).Cell(0, 0, "SOIC");
+    for (uint32_t Column = 0; Column < 160; ++Column) Wide.Cell(1, Column, "Field" + std::to_string(Column));
     for (uint32_t Row = 2; Row < 65536; ++Row) Wide.Cell(Row, 0, "1");
     Wide.End();
     const std::string TooManyCells = [] {

@@ -255,8 +255,42 @@ TEST(PackageNames, SortedNamesAndClone) {
     Copy->SetState_Value("d", "4");
     EXPECT_TRUE(Copy->ValueExists("A"));
     EXPECT_FALSE(Row.ValueExists("d"));
-    ASSERT_NE(Copy->FindValue("b"), nullptr);
-    EXPECT_NE(Copy->FindValue("b"), Row.FindValue("b"));
+    ASSERT_TRUE(Copy->FindValue("b"));
+    EXPECT_EQ(*Copy->FindValue("b"), "2");
+    EXPECT_NE(Copy->FindValue("b")->data(), Row.FindValue("b")->data());
+}
+
+// Catches rows of one list that share their columns seeing each other's values or names: a name
+// given to one row, a short row, a header name repeated in another case, and the "Nref" alias.
+TEST(PackageNames, RowsSharingTheirColumnsStayApart) {
+    auto Columns = std::make_shared<TPackageColumns>(std::vector<std::string>{"Pitch", "PITCH", "Nref", "X"});
+    EXPECT_EQ(Columns->Count(), 3u);
+    EXPECT_EQ(Columns->Find("pitch"), 0);
+    EXPECT_EQ(Columns->Find("x"), 2);
+    EXPECT_EQ(Columns->Find("Y"), -1);
+
+    TPackage Full(1, Columns);
+    Full.SetState_ValueAt(0, "1.27");
+    Full.SetState_ValueAt(Columns->Find("PITCH"), "0.65");  // the first value stays
+    Full.SetState_ValueAt(1, "8");
+    Full.SetState_ValueAt(2, "");
+    TPackage Short(2, Columns);
+    Short.SetState_ValueAt(0, "0.5");
+    Short.SetState_Value("Extra", "e");
+
+    EXPECT_EQ(*Full.FindValue("pitch"), "1.27");
+    EXPECT_EQ(*Full.FindValue("PinCount"), "8");
+    EXPECT_TRUE(Full.FindValue("X"));
+    EXPECT_FALSE(Full.ValueExists("X"));
+    EXPECT_FALSE(Full.FindValue("Extra"));
+    EXPECT_EQ(*Short.FindValue("Extra"), "e");
+    EXPECT_FALSE(Short.FindValue("X"));
+    EXPECT_FALSE(Short.FindValue("PinCount"));
+    EXPECT_EQ(Columns->Count(), 3u);
+
+    std::vector<std::string> Names;
+    Short.GetState_Names(&Names);
+    EXPECT_EQ(Names, (std::vector<std::string>{"Extra", "Pitch"}));
 }
 
 }  // namespace

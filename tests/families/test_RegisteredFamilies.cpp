@@ -32,12 +32,12 @@ std::unique_ptr<TPackage> With(const TPackage& Row, const std::string& Column, c
     Copy->SetState_Value(Column, Value);
     std::vector<std::string> Names;
     Row.GetState_Names(&Names);
-    for (const std::string& Name : Names) Copy->SetState_Value(Name, Row.FindValue(Name)->Value());
+    for (const std::string& Name : Names) Copy->SetState_Value(Name, *Row.FindValue(Name));
     return Copy;
 }
 
 // The columns a controller reads into its package record's fields (those the value checks see).
-class TPackageColumns : public TPackageColumnWatcher {
+class TReadColumns : public TPackageColumnWatcher {
 public:
     void ColumnAsked(std::string_view) override {}
     void ColumnRead(std::string_view Name, std::string_view, std::string_view, bool IntoPackage) override {
@@ -57,7 +57,7 @@ struct TImplausibleRow {
 // made negative (a pair whose minimum is 0 is left: a maximum of 0 means "not given"), and an odd
 // pin count for a family whose pins stand on two equal rows.
 std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGeneratorController& Controller) {
-    TPackageColumns Read;
+    TReadColumns Read;
     Example.SetColumnWatcher(&Read);
     Controller.FillGeneratorFromPackage(nullptr, Example);
     Example.SetColumnWatcher(nullptr);
@@ -73,8 +73,8 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGenerator
             !Example.GetState_ValueAsDouble(nullptr, Max, MaxValue, true) ||
             !(0 < MinValue && MinValue < MaxValue))
             continue;
-        const std::string MinText = Example.FindValue(Min)->Value(),
-                          MaxText = Example.FindValue(Max)->Value();
+        const std::string MinText = std::string(*Example.FindValue(Min)),
+                          MaxText = std::string(*Example.FindValue(Max));
         Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
                         "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
         Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),

@@ -4,11 +4,16 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "host/src/ModelStore.h"
 #include "host/src/PcbLibFormat.h"
+#include "support/EarlierPcbLibText.h"
+#include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly::hostimpl::testing {
@@ -39,6 +44,93 @@ TEST_F(PcbLibFormatTest, RoundTripKeepsEveryPropertyOfEveryPrimitiveKind) {
     // Saving again gives the same bytes: nothing drifts on a second round.
     SavePcbLibFile(*loaded, Folder.File("again.PcbLib"));
     EXPECT_EQ(FileBytes(Folder.File("again.PcbLib")), FileBytes(path));
+}
+
+// Catches a version 1 or 2 library read otherwise than its version 3 text says: every line with
+// all its fields gives the same library, and version 1 the same but for the models it cannot hold.
+TEST_F(PcbLibFormatTest, EarlierVersionsReadAsTheirVersionThreeText) {
+    const std::string text = PcbLibToText(*Library);
+    ASSERT_EQ(text.substr(0, text.find('\n')), "TESSALY-PCBLIB 3");
+    for (int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        const std::string earlier = EarlierPcbLibText(*Library, version);
+        ASSERT_GT(earlier.size(), text.size());
+        EXPECT_EQ(earlier.find(" model.data=") != std::string::npos, version == 2);
+        const std::string path = Folder.File("v" + std::to_string(version) + ".PcbLib");
+        WriteBytes(path, earlier);
+        auto loaded = LoadPcbLibFile(path);
+        ExpectSampleLibrary(*loaded, ModelFile);
+        std::string expected = text;
+        if (version == 1) {
+            // The one held model is named by its file alone.
+            size_t data = 0;
+            do data = expected.find(" model.data=", data) + std::strlen(" model.data=");
+            while (expected[data] == ' ');
+            expected.erase(data, expected.find(' ', data) - data);
+        }
+        EXPECT_EQ(PcbLibToText(*loaded), expected);
+    }
+}
+
+// Catches a golden library of version 1 (as the earlier hosts wrote it: every primitive kind, a
+// batch's footprints, bodies with models) read otherwise than its version 3 golden file says: each
+// reads back as the same library, which saves as that file byte for byte.
+TEST(PcbLibGoldenVersionsTest, Version1GoldenLibrariesReadAsTheirVersion3GoldenFiles) {
+    const std::pair<const char*, const char*> goldens[] = {
+        {"test_footprint.v1.PcbLib", "core/test_footprint.PcbLib"},
+        {"examples_soic.v1.PcbLib", "batch/examples_soic.PcbLib"},
+        {"can_to39.v1.PcbLib", "families/can_to39.PcbLib"},
+    };
+    for (const auto& [old, golden] : goldens) {
+        SCOPED_TRACE(old);
+        const std::string path = std::string(TESSALY_SOURCE_DIR) + "/tests/host/data/" + old;
+        ASSERT_EQ(FileBytes(path).rfind("TESSALY-PCBLIB 1\n", 0), 0u);
+        const std::string current = FileBytes(test::GoldenFile(golden));
+        ASSERT_EQ(current.rfind("TESSALY-PCBLIB 3\n", 0), 0u);
+        EXPECT_EQ(PcbLibToText(*LoadPcbLibFile(path)), current);
+    }
+}
+
+// Catches the values a version 3 line leaves out drifting from those the format names: a new
+// primitive of each kind, with all its fields, and as a file line (nothing but its keyword).
+TEST(PcbLibDefaultsTest, ANewPrimitiveOfEachKindHasTheFormatsValues) {
+    const std::string shared = " layer=0 soldermask=0 soldermaskmode=1 pastemask=0 pastemaskmode=1";
+    const std::pair<host::TObjectId, std::string> kinds[] = {
+        {host::ePadObject,
+         "PAD" + shared +
+             " name=\"\" x=0 y=0 rotation=0 hole=0 topshape=1 topx=600000 topy=600000 midshape=1 midx=600000 "
+             "midy=600000 botshape=1 botx=600000 boty=600000 cache.solder=40000 cache.soldervalid=1 "
+             "cache.paste=0 cache.pastevalid=1 cache.planegap=200000 cache.reliefwidth=100000 "
+             "cache.reliefentries=4"},
+        {host::eTrackObject, "TRACK" + shared + " x1=0 y1=0 x2=0 y2=0 width=100000"},
+        {host::eArcObject, "ARC" + shared + " cx=0 cy=0 radius=0 start=0 end=360 width=100000"},
+        {host::eFillObject, "FILL" + shared + " x1=0 y1=0 x2=0 y2=0"},
+        {host::eRegionObject, "REGION" + shared + " kind=0 outline="},
+        {host::eViaObject, "VIA" + shared + " x=0 y=0 size=500000 hole=280000 tenting=0 tentingtop=0"},
+        {host::eTextObject, "TEXT" + shared + " text=\"\" width=100000 size=600000 x=0 y=0"},
+        {host::eComponentBodyObject,
+         "BODY" + shared +
+             " projection=0 kind=0 standoff=0 overall=0 color=8421504 x=0 y=0 outline= model=0"},
+        {host::eComponentObject, "COMPONENT" + shared + " pattern=\"\""},
+    };
+    TLibrary library;
+    auto component = std::make_shared<TLibComponent>();
+    library.AppendComponent(component);
+    for (const auto& [kind, line] : kinds) {
+        auto primitive = MakePrimitive(kind);
+        EXPECT_EQ(PrimitiveToLine(*primitive), line);
+        component->Primitives().push_back(primitive);
+    }
+    const std::string text = PcbLibToText(library);
+    for (const auto& [kind, line] : kinds) {
+        const std::string keyword = line.substr(0, line.find(' '));
+        EXPECT_NE(text.find("\n" + keyword + "\n"), std::string::npos) << keyword << " in\n" << text;
+    }
+    auto loaded = PcbLibFromText(text, "defaults.PcbLib");
+    ASSERT_EQ(loaded->Components().size(), 1u);
+    ASSERT_EQ(loaded->Components()[0]->Primitives().size(), std::size(kinds));
+    for (size_t i = 0; i < std::size(kinds); ++i)
+        EXPECT_EQ(PrimitiveToLine(*loaded->Components()[0]->Primitives()[i]), kinds[i].second);
 }
 
 // Catches a save that leaves its temporary file behind or does not replace an older file.
@@ -72,8 +164,7 @@ TPackedModel FirstHeldModel(TLibrary& Library) {
 }
 
 // Catches a library whose model bodies still need the file they were loaded from (a batch moves
-// it into its model folder, the temporary folder is emptied), or one that holds a model and still
-// claims version 1, or one without models that needlessly takes version 2.
+// it into its model folder, the temporary folder is emptied).
 TEST_F(PcbLibFormatTest, ALibraryHoldsItsModelsWhereverTheirFilesGo) {
     const std::string path = Folder.File("models.PcbLib");
     SavePcbLibFile(*Library, path);
@@ -82,53 +173,47 @@ TEST_F(PcbLibFormatTest, ALibraryHoldsItsModelsWhereverTheirFilesGo) {
     const TPackedModel model = FirstHeldModel(*loaded);
     ASSERT_TRUE(model);
     EXPECT_EQ(UnpackModel(*model), "ISO-10303-21;\nEND-ISO-10303-21;\n");
-    EXPECT_EQ(FileBytes(path).rfind("TESSALY-PCBLIB 2\n", 0), 0u);
-
-    // Without a model body the library stays at version 1, and reads back the same.
-    for (const auto& component : loaded->Components())
-        std::erase_if(component->Primitives(), [](const auto& Primitive) {
-            auto body = std::dynamic_pointer_cast<TComponentBody>(Primitive);
-            return body && body->ModelObject() && body->ModelObject()->Data().Packed;
-        });
-    const std::string text = PcbLibToText(*loaded);
-    EXPECT_EQ(text.rfind("TESSALY-PCBLIB 1\n", 0), 0u);
-    EXPECT_EQ(text.find("model.data"), std::string::npos);
-    EXPECT_EQ(PcbLibToText(*PcbLibFromText(text, "v1")), text);
+    EXPECT_EQ(FileBytes(path).rfind("TESSALY-PCBLIB 3\n", 0), 0u);
 }
 
-// Catches a damaged model in a library read as if whole, or the model field of one version
-// accepted in the other.
-TEST_F(PcbLibFormatTest, ModelDataIsCheckedAndBelongsToVersion2) {
-    const std::string good = PcbLibToText(*Library);
-    // The field of the body that holds a model (the cylinder's and the extruded one's are empty).
-    size_t at = 0;
-    do at = good.find(" model.data=", at) + std::strlen(" model.data=");
-    while (good[at] == ' ');
-    const size_t end = good.find(' ', at);
-    const std::string data = good.substr(at, end - at);
-    const auto withData = [&](const std::string& Data) {
-        return good.substr(0, at) + Data + good.substr(end);
-    };
-    const std::string version1 = "TESSALY-PCBLIB 1" + good.substr(16);
-    const std::string withoutField = good.substr(0, at - std::strlen(" model.data=")) + good.substr(end);
-    const std::vector<TRefusedCase> cases = {
-        {"not base64", withData("@@@@"), "field \"model.data\" holds no whole packed model"},
-        {"cut short", withData(data.substr(0, data.size() - 8)), "holds no whole packed model"},
-        {"not packed", withData("SVNPLTEwMzAzLTIx"), "holds no whole packed model"},
-        {"data in version 1", version1, "unknown field \"model.data\""},
-        {"version 2 without it", withoutField, "missing field \"model.data\""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        try {
-            PcbLibFromText(c.Content, "lib.PcbLib");
-            ADD_FAILURE() << "loaded";
-        } catch (const HostError& e) {
-            EXPECT_NE(std::string(e.what()).find(c.Why), std::string::npos) << e.what();
+// Catches a damaged model in a library read as if whole, or the model field of version 2 accepted
+// in version 1 or left out there.
+TEST_F(PcbLibFormatTest, ModelDataIsCheckedAndBelongsToVersion2On) {
+    for (const std::string& good : {EarlierPcbLibText(*Library, 2), PcbLibToText(*Library)}) {
+        SCOPED_TRACE(good.substr(0, good.find('\n')));
+        // The field of the body that holds a model (the cylinder's and the extruded one's are empty).
+        size_t at = 0;
+        do at = good.find(" model.data=", at) + std::strlen(" model.data=");
+        while (good[at] == ' ');
+        const size_t end = good.find(' ', at);
+        const std::string data = good.substr(at, end - at);
+        const auto withData = [&](const std::string& Data) {
+            return good.substr(0, at) + Data + good.substr(end);
+        };
+        std::vector<TRefusedCase> cases = {
+            {"not base64", withData("@@@@"), "field \"model.data\" holds no whole packed model"},
+            {"cut short", withData(data.substr(0, data.size() - 8)), "holds no whole packed model"},
+            {"not packed", withData("SVNPLTEwMzAzLTIx"), "holds no whole packed model"},
+        };
+        if (good.rfind("TESSALY-PCBLIB 2\n", 0) == 0) {
+            const std::string withoutField =
+                good.substr(0, at - std::strlen(" model.data=")) + good.substr(end);
+            cases.push_back(
+                {"data in version 1", "TESSALY-PCBLIB 1" + good.substr(16), "unknown field \"model.data\""});
+            cases.push_back({"version 2 without it", withoutField, "missing field \"model.data\""});
         }
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.Name);
+            try {
+                PcbLibFromText(c.Content, "lib.PcbLib");
+                ADD_FAILURE() << "loaded";
+            } catch (const HostError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.Why), std::string::npos) << e.what();
+            }
+        }
+        // A model body without a held model (a version 1 library's) writes an empty field.
+        EXPECT_NO_THROW(PcbLibFromText(withData(""), "lib.PcbLib"));
     }
-    // A model body without a held model (a version 1 library's) writes an empty field.
-    EXPECT_NO_THROW(PcbLibFromText(withData(""), "lib.PcbLib"));
 }
 
 // Catches a library written in pieces that differs from its text, e.g. at a piece's border.
@@ -182,7 +267,7 @@ TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeft
         {"empty", "", "not a Tessaly PcbLib file"},
         {"foreign", "PK\x03\x04 binary library of another program", "not a Tessaly PcbLib file"},
         {"bom", "\xEF\xBB\xBF" + good, "not a Tessaly PcbLib file"},
-        {"newer", "TESSALY-PCBLIB 3\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nEND\n",
+        {"newer", "TESSALY-PCBLIB 4\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nEND\n",
          "unsupported format version"},
         {"no version", "TESSALY-PCBLIB x\nEND\n", "unsupported format version"},
         {"no end", withoutEnd, "truncated"},
@@ -191,6 +276,18 @@ TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeft
          "unknown field \"shiny\""},
         {"unknown record", "TESSALY-PCBLIB 1\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nWIDGET a=1\nEND\n",
          "unknown record"},
+        // Lines of versions 1 and 2 carry every field; from version 3 only primitive lines leave
+        // some out.
+        {"version 1 field missing",
+         "TESSALY-PCBLIB 1\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nFOOTPRINT pattern=\"a\" "
+         "description=\"\" height=0\nTRACK layer=1\nEND\n",
+         "missing field \"soldermask\""},
+        {"version 2 field missing",
+         "TESSALY-PCBLIB 2\nBOARD unit=0 mechanical=\"\" displayed=\"\"\nFOOTPRINT pattern=\"a\" "
+         "description=\"\" height=0\nTRACK layer=1\nEND\n",
+         "missing field \"soldermask\""},
+        {"board field missing", "TESSALY-PCBLIB 3\nBOARD unit=0 displayed=\"\"\nEND\n",
+         "missing field \"mechanical\""},
         {"text after end", good + "PAD\n", "after the end marker"},
     };
     for (const auto& c : cases) {
@@ -268,6 +365,25 @@ TEST(HostNumberTextTest, DoublesReadBackExactlyAndCoordinatesShowInMillimetres) 
     EXPECT_EQ(CoordToMillimetreText(-196850), "-0.5000");
     EXPECT_EQ(CoordToMillimetreText(0), "0.0000");
     EXPECT_EQ(CoordToMillimetreText(-2147483648LL), "-5454.6085");
+}
+
+// Catches a saved angle written otherwise than its shortest text: whole numbers take a short way
+// to their text, which must be the same one, up to where the exponent form would be shorter.
+TEST(HostNumberTextTest, SavedDoublesAreTheirShortestText) {
+    std::vector<double> Values = {-0.0, 0.5, -0.5, 99999.5, 1e5, -1e5, 123456, 1e21, 2.5e-7};
+    for (int whole = -2000; whole <= 2000; ++whole) Values.push_back(whole);
+    for (double whole = 2000; whole < 200000; whole = whole * 1.37 + 1) {
+        Values.push_back(std::floor(whole));
+        Values.push_back(-std::floor(whole));
+    }
+    for (double power : {1e3, 1e4, 2e4, 1e5})
+        Values.insert(Values.end(), {power - 1, power, power + 1, -power});
+    for (double v : Values) {
+        TArc arc;
+        arc.SetState_StartAngle(v);
+        EXPECT_NE(PrimitiveToLine(arc).find(" start=" + DoubleToText(v) + " "), std::string::npos)
+            << DoubleToText(v) << ": " << PrimitiveToLine(arc);
+    }
 }
 
 // Catches quoting that loses or corrupts characters of names and descriptions.

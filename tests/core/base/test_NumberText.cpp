@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <locale>
+#include <optional>
+#include <random>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/base/NumberText.h"
 
@@ -32,8 +40,14 @@ TEST(NumberTextTest, RoundTakesHalvesToEven) {
         {1e18L, 1000000000000000000},
         {4503599627370497.5L, 4503599627370498},
     };
-    for (const auto& Case : Cases)
-        EXPECT_EQ(Round(Case.Value), Case.Expected) << static_cast<double>(Case.Value);
+    // Whatever rounding mode the process was left in.
+    for (const int Mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        std::fesetround(Mode);
+        for (const auto& Case : Cases)
+            EXPECT_EQ(Round(Case.Value), Case.Expected)
+                << static_cast<double>(Case.Value) << " mode " << Mode;
+    }
+    std::fesetround(FE_TONEAREST);
 }
 
 // Catches undefined conversions of values that have no 64-bit integer.
@@ -141,6 +155,76 @@ TEST(NumberTextTest, ParseDecimalReadsOnlyWholeDecimalTexts) {
     const char* Refused[] = {"",  "   ", "1,5", "1.2.3", "abc",  "nan", "inf", "-inf", "1e",     "e5",
                              ".", "+",   "-",   "1 000", "0x10", "5mm", "+-5", "--5",  "1e99999"};
     for (const char* Text : Refused) EXPECT_FALSE(ParseDecimal(Text).has_value()) << Text;
+}
+
+// Catches a short decimal read to another long double than the full conversion gives: random
+// texts of up to 20 digits with up to 28 after the point, signs and leading zeros, each compared
+// bit for bit with from_chars.
+TEST(NumberTextTest, ParseDecimalReadsShortTextsAsTheFullConversionDoes) {
+    std::mt19937_64 Random(14);
+    for (int Case = 0; Case < 200000; ++Case) {
+        const int Digits = 1 + static_cast<int>(Random() % 20);
+        const int Point = static_cast<int>(Random() % (Digits + 9));  // past Digits: no point
+        std::string Text = Random() % 4 == 0 ? "-" : "";
+        for (int Digit = 0; Digit < Digits; ++Digit) {
+            if (Digit == Point) Text += '.';
+            // Zeros often, so that leading and trailing ones and zero itself come up.
+            Text += static_cast<char>('0' + (Random() % 3 == 0 ? 0 : Random() % 10));
+        }
+        if (Point == Digits) Text += '.';
+        if (Random() % 8 == 0) {
+            // Small values: the digits after nine zeros of fraction.
+            std::erase(Text, '.');
+            Text.insert(Text[0] == '-' ? 1 : 0, "0.000000000");
+        }
+        long double Expected = 0;
+        std::from_chars(Text.data(), Text.data() + Text.size(), Expected);
+        const std::optional<long double> Value = ParseDecimal(Text);
+        ASSERT_TRUE(Value) << Text;
+        ASSERT_EQ(std::memcmp(&*Value, &Expected, 10), 0) << Text;
+    }
+}
+
+// Catches a decimal image other than the full conversion's 18 digits: FormatFixed with just
+// enough decimals for all 18 digits shows the image whole. Random values from 0.001 to 10^19 of
+// both signs, and ties at the 18th digit, which go to the even neighbour.
+TEST(NumberTextTest, DecimalImagesAreTheFullConversionsEighteenDigits) {
+    const auto Expected = [](long double Value) {
+        char Buffer[64];
+        const auto End =
+            std::to_chars(Buffer, Buffer + sizeof Buffer, Value, std::chars_format::scientific, 17);
+        const std::string Text(Buffer, End.ptr);
+        const bool Negative = Text[0] == '-';
+        std::string Digits;
+        size_t At = Negative ? 1 : 0;
+        for (; Text[At] != 'e'; ++At)
+            if (Text[At] != '.') Digits += Text[At];
+        const int Exponent = std::stoi(Text.substr(At + 1));
+        if (Exponent > 17) return std::make_pair(std::string(), -1);
+        std::string Fixed = Negative ? "-" : "";
+        if (Exponent >= 0)
+            Fixed += Digits.substr(0, static_cast<size_t>(Exponent) + 1) + "." +
+                     Digits.substr(static_cast<size_t>(Exponent) + 1);
+        else
+            Fixed += "0." + std::string(static_cast<size_t>(-Exponent - 1), '0') + Digits;
+        if (Fixed.back() == '.') Fixed.pop_back();
+        return std::make_pair(Fixed, 17 - Exponent);
+    };
+    std::vector<long double> Values = {1e17L + 0.5L, 1e17L + 1.5L, -(1e17L + 2.5L), 0.01L, 0.015L, 99.995L,
+                                       1e18L + 5,    1e18L + 15,   123456789.125L,  0.1L,  7.4L,   5.38L};
+    std::mt19937_64 Random(18);
+    std::uniform_real_distribution<double> Decades(-3, 19);
+    for (int Case = 0; Case < 200000; ++Case) {
+        const long double Magnitude = std::pow(10.0L, static_cast<long double>(Decades(Random)));
+        // Random low bits, so that the mantissa is not a double's.
+        const long double Value = Magnitude * (1 + static_cast<long double>(Random() >> 11) * 0x1p-60L);
+        Values.push_back(Random() % 2 == 0 ? Value : -Value);
+    }
+    for (const long double Value : Values) {
+        const auto [Fixed, Decimals] = Expected(Value);
+        if (Decimals < 0) continue;  // above 10^17 the image has integer digits only
+        ASSERT_EQ(FormatFixed(Value, Decimals), Fixed) << static_cast<double>(Value);
+    }
 }
 
 // Catches overflow read as a wrapped value and partial reads of integer texts.

@@ -103,7 +103,9 @@ TEST_F(DPAKDrawingTest, StepModelLiesOnTheDrawnPads) {
     ASSERT_NE(Body, std::string::npos);
     const std::string Line = Text.substr(Body, Text.find('\n', Body) - Body);
     EXPECT_NE(Line.find("model=1"), std::string::npos) << Line;
-    EXPECT_NE(Line.find(" x=0 y=0 "), std::string::npos) << Line;
+    // At the origin: the line leaves out a place a new body has.
+    EXPECT_EQ(Line.find(" x="), std::string::npos) << Line;
+    EXPECT_EQ(Line.find(" y="), std::string::npos) << Line;
 }
 
 // ---- Golden files ----

@@ -42,7 +42,7 @@ inline TPackage ChangeRow(const TPackage& Row, TRowValues Changes,
     for (const std::string& Name : Names) {
         bool Gone = false;
         for (const char* R : Removed) Gone = Gone || Name == R;
-        if (!Gone) Changed.SetState_Value(Name, Row.FindValue(Name)->Value());
+        if (!Gone) Changed.SetState_Value(Name, *Row.FindValue(Name));
     }
     return Changed;
 }
@@ -67,8 +67,8 @@ protected:
         Generator.SetMessageManager(&Messages);
         Generator.SetFootprint(Name);
         Generator.CalculateEverything();
-        if (const TPackageValue* Description = Row.FindValue("FootprintDescription"))
-            Generator.SetDesc(Description->Value());
+        if (const std::optional<std::string_view> Description = Row.FindValue("FootprintDescription"))
+            Generator.SetDesc(std::string(*Description));
         const std::string Path = Folder.File(Name + ".PcbLib");
         GenerateFootprintInNewPcbLib(Generator, Path, true);
         Generator.SetMessageManager(nullptr);

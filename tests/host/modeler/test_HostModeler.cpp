@@ -12,6 +12,7 @@
 #include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
 #include "host/src/ModelExport.h"
+#include "support/EarlierPcbLibText.h"
 #include "support/HostTestSupport.h"
 
 namespace tessaly {
@@ -139,12 +140,9 @@ TEST_F(HostModelerTest, ExportRefusesWhatItCannotWrite) {
     // A library of format 1 names the file only: gone, the export fails and keeps what is there.
     auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
     ASSERT_TRUE(Library->LibraryLoaderSaver_Create()->SaveLibrary(Library, Path));
-    std::string Text = FileBytes(Path);
-    ASSERT_EQ(Text.rfind("TESSALY-PCBLIB 2\n", 0), 0u);
-    Text.replace(0, 16, "TESSALY-PCBLIB 1");
-    const size_t Data = Text.find(" model.data=");
-    ASSERT_NE(Data, std::string::npos);
-    Text.erase(Data, Text.find(' ', Data + 1) - Data);
+    ASSERT_NE(FileBytes(Path).find(" model.data="), std::string::npos);
+    const std::string Text = hostimpl::testing::EarlierPcbLibText(*hostimpl::LoadPcbLibFile(Path), 1);
+    ASSERT_EQ(Text.find(" model.data="), std::string::npos);
     const std::string Old = Folder.File("old.PcbLib");
     WriteBytes(Old, Text);
     ASSERT_TRUE(Client->OpenDocument("PCBLIB", Old)) << LastMessage();

@@ -1,0 +1,178 @@
+// The properties of a primitive as one list of named fields, and the writer that saves them as
+// text: every primitive lists its fields once, for any visitor (PcbObjects.h).
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "host/api/Pcb.h"
+#include "host/src/ModelStore.h"
+
+namespace tessaly::hostimpl {
+
+using host::TCoord;
+
+struct TPoint {
+    TCoord X = 0, Y = 0;
+    friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// One property of a primitive, by name and type. Readers and writers implement it.
+class IFieldVisitor {
+public:
+    virtual ~IFieldVisitor() = default;
+    virtual void Coord(std::string_view Name, TCoord& Value) = 0;  // a length or position
+    virtual void Integer(std::string_view Name, int32_t& Value) = 0;
+    virtual void Layer(std::string_view Name, host::TV7_Layer& Value) = 0;
+    virtual void Double(std::string_view Name, double& Value) = 0;
+    virtual void Boolean(std::string_view Name, bool& Value) = 0;
+    virtual void Text(std::string_view Name, std::string& Value) = 0;
+    virtual void Points(std::string_view Name, std::vector<TPoint>& Value) = 0;
+    // A STEP model the body holds (empty: none).
+    virtual void Model(std::string_view Name, TPackedModel& Value) = 0;
+};
+
+template <class E>
+void VisitEnum(IFieldVisitor& Visitor, std::string_view Name, E& Value) {
+    int32_t number = static_cast<int32_t>(Value);
+    Visitor.Integer(Name, number);
+    Value = static_cast<E>(number);
+}
+
+// The values of a new primitive of one kind, field by field in the order its list visits them:
+// numbers by their bits, texts as they are, point lists and models empty.
+struct TFieldDefault {
+    uint64_t Bits = 0;
+    std::string Text;
+};
+using TFieldDefaults = std::vector<TFieldDefault>;
+
+// " name=value" for every field, appended to the end of Line in the order the fields come;
+// Finish() must follow the last field. Libraries of many thousand footprints are saved through it,
+// so numbers are formatted straight into the text: its room is made ahead, and what was not used
+// goes at Finish(). Final, so that a primitive's field list walked with it directly (WriteFields)
+// is compiled into plain appends.
+class TFieldWriter final : public IFieldVisitor {
+public:
+    explicit TFieldWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
+    // With Defaults, a field whose value is its default is left out (the file's primitive lines);
+    // Defaults must outlive the writer.
+    TFieldWriter(std::string& Line, const TFieldDefaults* Defaults)
+        : FLine(Line), FUsed(Line.size()), FDefaults(Defaults) {}
+
+    [[gnu::always_inline]] void Coord(std::string_view Name, TCoord& V) override {
+        if (!IsDefault(static_cast<uint32_t>(V))) PutInteger(Name, V);
+    }
+    [[gnu::always_inline]] void Integer(std::string_view Name, int32_t& V) override {
+        if (!IsDefault(static_cast<uint32_t>(V))) PutInteger(Name, V);
+    }
+    [[gnu::always_inline]] void Layer(std::string_view Name, host::TV7_Layer& V) override {
+        if (!IsDefault(V.ID)) PutInteger(Name, V.ID);
+    }
+    void Double(std::string_view Name, double& V) override {
+        uint64_t bits = 0;
+        std::memcpy(&bits, &V, sizeof bits);
+        if (IsDefault(bits)) return;
+        // Whole numbers below 100000 (angles, rotations, zero expansions) read the same in the
+        // shortest form as integers, which are much cheaper to write; -0 keeps its sign there.
+        if (V > -100000 && V < 100000 && V == static_cast<double>(static_cast<int32_t>(V)) &&
+            !(V == 0 && std::signbit(V))) {
+            PutInteger(Name, static_cast<int32_t>(V));
+            return;
+        }
+        PutDouble(Name, V);
+    }
+    void Boolean(std::string_view Name, bool& V) override {
+        if (IsDefault(V ? 1 : 0)) return;
+        Room(Name.size() + 3);
+        PutName(Name);
+        FLine[FUsed++] = V ? '1' : '0';
+    }
+    void Text(std::string_view Name, std::string& V) override;
+    void Points(std::string_view Name, std::vector<TPoint>& V) override;
+    void Model(std::string_view Name, TPackedModel& V) override;
+    void Finish() { FLine.resize(FUsed); }
+
+private:
+    static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
+
+    // Steps to the next field's default; true when the value is that default.
+    bool IsDefault(uint64_t Bits) {
+        if (!FDefaults) return false;
+        const size_t field = FField++;
+        return field < FDefaults->size() && (*FDefaults)[field].Bits == Bits;
+    }
+    const TFieldDefault* NextDefault() {
+        if (!FDefaults) return nullptr;
+        const size_t field = FField++;
+        return field < FDefaults->size() ? &(*FDefaults)[field] : nullptr;
+    }
+
+    [[gnu::always_inline]] void Room(size_t Bytes) {
+        // Within the text's capacity, which grows by doubling; only the new bytes are filled.
+        if (FUsed + Bytes > FLine.size()) FLine.resize(FUsed + Bytes + 256);
+    }
+    // " name=", with room made.
+    [[gnu::always_inline]] void PutName(std::string_view Name) {
+        char* at = FLine.data() + FUsed;
+        *at++ = ' ';
+        std::memcpy(at, Name.data(), Name.size());
+        at[Name.size()] = '=';
+        FUsed += Name.size() + 2;
+    }
+    // Decimal digits two at a time, as std::to_chars writes them, but small enough to be inlined
+    // into every field.
+    template <class T>
+    [[gnu::always_inline]] void PutNumber(T Value) {
+        static constexpr char cPairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        char* at = FLine.data() + FUsed;
+        uint32_t rest = static_cast<uint32_t>(Value);
+        if constexpr (std::is_signed_v<T>) {
+            if (Value < 0) {
+                *at++ = '-';
+                rest = 0u - rest;
+            }
+        }
+        int digits = 1;
+        for (uint32_t bound = 10; digits < 10 && rest >= bound; bound *= 10) ++digits;
+        char* end = at + digits;
+        char* put = end;
+        while (rest >= 100) {
+            const uint32_t pair = rest % 100;
+            rest /= 100;
+            put -= 2;
+            std::memcpy(put, cPairs + 2 * pair, 2);
+        }
+        if (rest >= 10) {
+            put -= 2;
+            std::memcpy(put, cPairs + 2 * rest, 2);
+        } else {
+            *--put = static_cast<char>('0' + rest);
+        }
+        FUsed = static_cast<size_t>(end - FLine.data());
+    }
+    // Inlined into a primitive's field list, where each name's length is a constant.
+    template <class T>
+    [[gnu::always_inline]] void PutInteger(std::string_view Name, T Value) {
+        Room(Name.size() + 2 + cIntegerRoom);
+        PutName(Name);
+        PutNumber(Value);
+    }
+    void PutDouble(std::string_view Name, double Value);
+
+    std::string& FLine;
+    size_t FUsed;
+    const TFieldDefaults* FDefaults = nullptr;
+    size_t FField = 0;  // the next field's place in FDefaults
+};
+
+}  // namespace tessaly::hostimpl

@@ -1,0 +1,129 @@
+#include "host/src/PrimitivePool.h"
+
+#include <sys/mman.h>
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <new>
+
+namespace tessaly::hostimpl {
+namespace {
+
+// A power of two, and slabs are aligned to it: a block finds its slab by its address.
+constexpr std::size_t cSlabBytes = 256 * 1024;
+constexpr std::size_t cGrain = 16;  // block sizes are multiples of it, and so are their places
+constexpr std::size_t cClasses = cLargestPooledBlock / cGrain;
+
+// The head of a slab; its blocks follow.
+struct TSlab {
+    TSlab* Prev = nullptr;  // among the slabs of its size with room
+    TSlab* Next = nullptr;
+    void* Freed = nullptr;  // freed blocks, each holding the next
+    std::size_t BlockBytes = 0;
+    std::size_t Used = 0;  // bytes from the slab's start handed out so far, freed or not
+    std::size_t Live = 0;  // blocks in use
+    bool HasRoom = false;  // in its size's list
+};
+
+constexpr std::size_t cFirstBlock = (sizeof(TSlab) + cGrain - 1) / cGrain * cGrain;
+
+class TPool {
+public:
+    void* Allocate(std::size_t Class) {
+        std::lock_guard Lock(FMutex);
+        TSlab*& First = FWithRoom[Class];
+        if (!First) Link(First, NewSlab((Class + 1) * cGrain));
+        TSlab* Slab = First;
+        void* Block = Slab->Freed;
+        if (Block) {
+            Slab->Freed = *static_cast<void**>(Block);
+        } else {
+            Block = reinterpret_cast<char*>(Slab) + Slab->Used;
+            Slab->Used += Slab->BlockBytes;
+        }
+        ++Slab->Live;
+        if (!Slab->Freed && Slab->Used + Slab->BlockBytes > cSlabBytes) Unlink(First, Slab);
+        return Block;
+    }
+
+    void Free(void* Block, std::size_t Class) {
+        auto* Slab = reinterpret_cast<TSlab*>(reinterpret_cast<std::uintptr_t>(Block) & ~(cSlabBytes - 1));
+        std::lock_guard Lock(FMutex);
+        *static_cast<void**>(Block) = Slab->Freed;
+        Slab->Freed = Block;
+        --Slab->Live;
+        TSlab*& First = FWithRoom[Class];
+        if (!Slab->HasRoom) Link(First, Slab);
+        // An empty slab goes back, unless it is the only one with room: one made and freed again
+        // and again would cost a slab each time.
+        if (Slab->Live == 0 && (Slab->Prev || Slab->Next)) {
+            Unlink(First, Slab);
+            Slab->~TSlab();
+            ::munmap(Slab, cSlabBytes);
+        }
+    }
+
+private:
+    // Slabs are mapped from the system apart from the general heap, which they would cut into
+    // pieces (an aligned block of the heap leaves its unaligned ends behind), and an emptied slab
+    // goes straight back.
+    static TSlab* NewSlab(std::size_t BlockBytes) {
+        // Twice the size, then the ends around an aligned slab cut off.
+        void* Mapped =
+            ::mmap(nullptr, 2 * cSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (Mapped == MAP_FAILED) throw std::bad_alloc();
+        const auto Start = reinterpret_cast<std::uintptr_t>(Mapped);
+        const std::uintptr_t Aligned = (Start + cSlabBytes - 1) & ~(cSlabBytes - 1);
+        if (Aligned > Start) ::munmap(Mapped, Aligned - Start);
+        if (const std::uintptr_t End = Start + 2 * cSlabBytes; End > Aligned + cSlabBytes)
+            ::munmap(reinterpret_cast<void*>(Aligned + cSlabBytes), End - Aligned - cSlabBytes);
+        auto* Slab = new (reinterpret_cast<void*>(Aligned)) TSlab;
+        Slab->BlockBytes = BlockBytes;
+        Slab->Used = cFirstBlock;
+        return Slab;
+    }
+    static void Link(TSlab*& First, TSlab* Slab) {
+        Slab->Prev = nullptr;
+        Slab->Next = First;
+        if (First) First->Prev = Slab;
+        First = Slab;
+        Slab->HasRoom = true;
+    }
+    static void Unlink(TSlab*& First, TSlab* Slab) {
+        if (Slab->Prev)
+            Slab->Prev->Next = Slab->Next;
+        else
+            First = Slab->Next;
+        if (Slab->Next) Slab->Next->Prev = Slab->Prev;
+        Slab->Prev = Slab->Next = nullptr;
+        Slab->HasRoom = false;
+    }
+
+    std::mutex FMutex;
+    std::array<TSlab*, cClasses> FWithRoom{};  // by size class
+};
+
+// Never destroyed: primitives held by objects that outlive it at exit still free their blocks.
+TPool& Pool() {
+    static TPool* const Instance = new TPool;
+    return *Instance;
+}
+
+}  // namespace
+
+void* AllocatePrimitiveBlock(std::size_t Bytes) {
+    if (Bytes == 0 || Bytes > cLargestPooledBlock) return ::operator new(Bytes);
+    return Pool().Allocate((Bytes - 1) / cGrain);
+}
+
+void FreePrimitiveBlock(void* Block, std::size_t Bytes) noexcept {
+    if (!Block) return;
+    if (Bytes == 0 || Bytes > cLargestPooledBlock) {
+        ::operator delete(Block);
+        return;
+    }
+    Pool().Free(Block, (Bytes - 1) / cGrain);
+}
+
+}  // namespace tessaly::hostimpl
