@@ -34,6 +34,11 @@ int32_t ToCoordinate(double Product) {
 }
 
 bool CoordinateOf(long double X, int32_t& Coord) {
+    // Zero is every pad's hole and many a line's end: no division for it.
+    if (X == 0) {
+        Coord = 0;
+        return true;
+    }
     const long double Units = X * 10000.0L / 0.0254L;
     if (!std::isfinite(Units) || std::fabs(Units) > 4.0e9L) return false;
     const int64_t Rounded = Round(Units);

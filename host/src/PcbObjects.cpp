@@ -1,6 +1,7 @@
 #include "host/src/PcbObjects.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <typeinfo>
@@ -450,6 +451,33 @@ std::shared_ptr<TPrimitive> OurPrimitive(const HostRef<host::IPCB_Primitive>& Pr
 
 }  // namespace
 
+void TPrimitiveSet::Clear() {
+    FSlots.clear();
+    FCount = 0;
+}
+
+bool TPrimitiveSet::Insert(const TPrimitive* Primitive) {
+    if (2 * (FCount + 1) > FSlots.size()) {
+        std::vector<const TPrimitive*> Old(FSlots.size() < 64 ? 128 : 2 * FSlots.size(), nullptr);
+        Old.swap(FSlots);
+        FCount = 0;
+        for (const TPrimitive* Kept : Old)
+            if (Kept) Insert(Kept);
+    }
+    const size_t Mask = FSlots.size() - 1;
+    // Objects lie at least 16 bytes apart: the low bits say nothing.
+    size_t Slot = static_cast<size_t>(
+                      ((reinterpret_cast<std::uintptr_t>(Primitive) >> 4) * 0x9E3779B97F4A7C15ULL) >> 32) &
+                  Mask;
+    for (;; Slot = (Slot + 1) & Mask) {
+        if (FSlots[Slot] == Primitive) return false;
+        if (!FSlots[Slot]) break;
+    }
+    FSlots[Slot] = Primitive;
+    ++FCount;
+    return true;
+}
+
 void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) {
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
     auto ours = OurPrimitive(Primitive);
@@ -457,7 +485,7 @@ void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive)
     // A footprint of a few dozen primitives is searched directly: cheaper than a set, and it keeps
     // no set alive for each of a library's thousands of footprints.
     if (FPrimitives.size() < cSearchedPrimitives) {
-        if (!FAdded.empty()) FAdded.clear();
+        if (!FAdded.Empty()) FAdded.Clear();
         // Room for a small footprint's primitives at once, not in steps of one, two, four ...
         if (FPrimitives.empty()) FPrimitives.reserve(cFirstPrimitives);
         for (const auto& p : FPrimitives)
@@ -465,11 +493,11 @@ void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive)
         FPrimitives.push_back(ours);
         return;
     }
-    if (FAdded.size() != FPrimitives.size()) {
-        FAdded.clear();
-        for (const auto& p : FPrimitives) FAdded.insert(p.get());
+    if (FAdded.Size() != FPrimitives.size()) {
+        FAdded.Clear();
+        for (const auto& p : FPrimitives) FAdded.Insert(p.get());
     }
-    if (FAdded.insert(ours.get()).second) FPrimitives.push_back(ours);
+    if (FAdded.Insert(ours.get())) FPrimitives.push_back(ours);
 }
 
 void TComponentNameIndex::Add(const std::shared_ptr<TLibComponent>& Component) {

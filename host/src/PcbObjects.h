@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "host/api/Pcb.h"
@@ -474,6 +473,21 @@ private:
     std::unordered_map<std::string, std::vector<std::shared_ptr<TLibComponent>>> FEntries;
 };
 
+// The primitives of a large component, each once, by their addresses: open addressing in one
+// block (a set with a node per primitive costs an allocation and a node's memory for each).
+class TPrimitiveSet {
+public:
+    size_t Size() const { return FCount; }
+    bool Empty() const { return FCount == 0; }
+    void Clear();
+    // True when Primitive was not in the set.
+    bool Insert(const TPrimitive* Primitive);
+
+private:
+    std::vector<const TPrimitive*> FSlots;  // a power of two of them, at most half in use; null: free
+    size_t FCount = 0;
+};
+
 class TLibComponent : public host::IPCB_LibComponent {
 public:
     // The name of a component in a library is filed anew in the library's name index.
@@ -509,7 +523,7 @@ private:
     // Only components of cSearchedPrimitives or more have one.
     static constexpr size_t cSearchedPrimitives = 64;
     static constexpr size_t cFirstPrimitives = 16;
-    std::unordered_set<const TPrimitive*> FAdded;
+    TPrimitiveSet FAdded;
 };
 
 class TLayerObject : public virtual host::IPCB_LayerObject {};

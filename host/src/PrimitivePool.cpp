@@ -3,9 +3,11 @@
 #include <sys/mman.h>
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <thread>
 
 namespace tessaly::hostimpl {
 namespace {
@@ -28,10 +30,23 @@ struct TSlab {
 
 constexpr std::size_t cFirstBlock = (sizeof(TSlab) + cGrain - 1) / cGrain * cGrain;
 
+// The host makes and frees its objects on one thread; a lock held for a few instructions on each of
+// a library's million blocks costs less as a flag than as a mutex, and waits by yielding.
+class TSpinLock {
+public:
+    void lock() {
+        while (FTaken.test_and_set(std::memory_order_acquire)) std::this_thread::yield();
+    }
+    void unlock() { FTaken.clear(std::memory_order_release); }
+
+private:
+    std::atomic_flag FTaken = ATOMIC_FLAG_INIT;
+};
+
 class TPool {
 public:
     void* Allocate(std::size_t Class) {
-        std::lock_guard Lock(FMutex);
+        std::lock_guard Lock(FLock);
         TSlab*& First = FWithRoom[Class];
         if (!First) Link(First, NewSlab((Class + 1) * cGrain));
         TSlab* Slab = First;
@@ -49,7 +64,7 @@ public:
 
     void Free(void* Block, std::size_t Class) {
         auto* Slab = reinterpret_cast<TSlab*>(reinterpret_cast<std::uintptr_t>(Block) & ~(cSlabBytes - 1));
-        std::lock_guard Lock(FMutex);
+        std::lock_guard Lock(FLock);
         *static_cast<void**>(Block) = Slab->Freed;
         Slab->Freed = Block;
         --Slab->Live;
@@ -100,7 +115,7 @@ private:
         Slab->HasRoom = false;
     }
 
-    std::mutex FMutex;
+    TSpinLock FLock;
     std::array<TSlab*, cClasses> FWithRoom{};  // by size class
 };
 

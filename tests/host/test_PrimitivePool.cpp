@@ -68,5 +68,26 @@ TEST(PrimitivePoolTest, PrimitivesAndTheirClonesLiveApart) {
     EXPECT_EQ(Copy->GetState_XLocation(), 1234);
 }
 
+// Catches a primitive added twice kept twice, in a small footprint and in one of thousands of
+// primitives (their set of addresses grown many times), or one added after others were taken out
+// of the list another way refused as a duplicate.
+TEST(LibComponentTest, AComponentKeepsEachPrimitiveOnce) {
+    for (const size_t Count : {10u, 5000u}) {
+        SCOPED_TRACE(Count);
+        TLibComponent Component;
+        std::vector<HostRef<host::IPCB_Primitive>> Added;
+        for (size_t I = 0; I < Count; ++I) {
+            Added.push_back(Ref(MakePrimitive(I % 2 ? host::ePadObject : host::eTrackObject)));
+            Component.AddPCBObject(Added.back());
+        }
+        for (const auto& Primitive : Added) Component.AddPCBObject(Primitive);
+        EXPECT_EQ(Component.Primitives().size(), Count);
+        Component.Primitives().pop_back();
+        Component.AddPCBObject(Added.back());
+        EXPECT_EQ(Component.Primitives().size(), Count);
+        EXPECT_EQ(Component.Primitives().back().get(), OurObject<TPrimitive>(Added.back()).get());
+    }
+}
+
 }  // namespace
 }  // namespace tessaly::hostimpl::testing
