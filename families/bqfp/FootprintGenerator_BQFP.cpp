@@ -73,13 +73,7 @@ TFootprintGenerator_BQFP::TFootprintGenerator_BQFP(const std::string& ADefsPrefi
                                                    TExternalFormComponent* AModelPainterComponent,
                                                    bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "BQFP");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("QFP127P600-8N");
-    // The pages last: the first one runs the chain, which names the footprint.
-    if (CreateFrames) CreatePages("BQFP");
+    SetUpPages(cPageTexts, "BQFP", "QFP127P600-8N", "BQFP", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_BQFP::PageTexts() { return cPageTexts; }

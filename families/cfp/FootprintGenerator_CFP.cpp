@@ -104,15 +104,9 @@ TFootprintGenerator_CFP::TFootprintGenerator_CFP(const std::string& ADefsPrefix,
                                                  TExternalFormComponent* AModelPainterComponent,
                                                  bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
     SetPadShape(host::eRounded);
     SetAbsentPinsText(PackageDef()->AbsentPins);
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "CFP");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("CFP127P600-8N");
-    // The pages last: the first one runs the chain, which names the footprint.
-    if (CreateFrames) CreatePages("CFP");
+    SetUpPages(cPageTexts, "CFP", "CFP127P600-8N", "CFP", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_CFP::PageTexts() { return cPageTexts; }

@@ -112,13 +112,7 @@ TFootprintGenerator_CQFP::TFootprintGenerator_CQFP(const std::string& ADefsPrefi
                                                    bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPadShape(host::eRounded);
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "CQFP");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("CQFP127P600-8N");
-    // The pages last: the first one runs the chain, which names the footprint.
-    if (CreateFrames) CreatePages("CQFP");
+    SetUpPages(cPageTexts, "CQFP", "CQFP127P600-8N", "CQFP", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_CQFP::PageTexts() { return cPageTexts; }

@@ -78,14 +78,8 @@ TFootprintGenerator_DPAK::TFootprintGenerator_DPAK(const std::string& ADefsPrefi
                                                    TExternalFormComponent* AModelPainterComponent,
                                                    bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
     SetTrimmedPinsText(PackageDef()->TrimmedPins);
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "DPAK");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("TO228P970-3N");
-    // The pages last: the first one runs the chain, which names the footprint.
-    if (CreateFrames) CreatePages("DPAK");
+    SetUpPages(cPageTexts, "DPAK", "TO228P970-3N", "DPAK", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_DPAK::PageTexts() { return cPageTexts; }

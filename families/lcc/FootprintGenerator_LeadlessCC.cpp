@@ -54,13 +54,7 @@ TFootprintGenerator_LeadlessCC::TFootprintGenerator_LeadlessCC(
     const std::string& ADefsPrefix, const HostRef<host::IExternalForm>& AModelPainter,
     TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "Leadless Chip Carrier");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("LCC127P762X762X223-16N");
-    // The pages last: the first one runs the chain, which names the footprint.
-    if (CreateFrames) CreatePages("LCC");
+    SetUpPages(cPageTexts, "Leadless Chip Carrier", "LCC127P762X762X223-16N", "LCC", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_LeadlessCC::PageTexts() { return cPageTexts; }

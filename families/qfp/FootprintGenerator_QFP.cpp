@@ -52,13 +52,7 @@ TFootprintGenerator_QFP::TFootprintGenerator_QFP(const std::string& ADefsPrefix,
                                                  TExternalFormComponent* AModelPainterComponent,
                                                  bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "PQFP");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("QFP127P600-8N");
-    // The pages last: the first one runs the chain, which names the footprint.
-    if (CreateFrames) CreatePages("QFP");
+    SetUpPages(cPageTexts, "PQFP", "QFP127P600-8N", "QFP", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_QFP::PageTexts() { return cPageTexts; }

@@ -51,13 +51,7 @@ TFootprintGenerator_SOT89::TFootprintGenerator_SOT89(const std::string& ADefsPre
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
     SetPadShape(host::eRectangular);
-    SetPrefix(DefsPrefix());
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) SetFrameTexts(cPageTexts, "SOT89");
-    // A placeholder until the first calculation names the footprint.
-    SetFootprint("SOT89127P600-8N");
-    // The pages last: the first one runs the chain, which names the footprint.
-    if (CreateFrames) CreatePages("SOT89");
+    SetUpPages(cPageTexts, "SOT89", "SOT89127P600-8N", "SOT89", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_SOT89::PageTexts() { return cPageTexts; }

@@ -91,7 +91,7 @@ TEST_P(SOT89LevelTest, DefaultPackageGivesTheWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(Levels, SOT89LevelTest, ::testing::Values(
     TLevelCase{0, 0.56L, 0.18L,  0.03L,  0.04L,  0.06L,  0.5L,  5.4L, 0.6L, 0.7L, 2.0L, 1.6L, 3.4L, 5.6L,
                "SOT89-150P410X160-3M"},
-    // The worked example: Z 5.0, X 0.6, 0.6 and 1.9, Y1 1.4, the tab part 3.2 and the pin-2 pad 1.8,
+    // The worked example: Z 5.0, X 0.6, 0.6 and 1.9, Y1 1.4, the tab's own length 3.2 and the pin-2 pad 1.8,
     // Y2 2.45, Y3 4.35, C1 0.2, C2 2.7; the mean span 4.095 lies a hair above the half and names 410.
     TLevelCase{1, 0.36L, 0.09L,  0.03L,  -0.01L, 0.01L,  0.25L, 5.0L, 0.6L, 0.6L, 1.9L, 1.4L, 3.2L, 5.1L,
                "SOT89-150P410X160-3N"},
