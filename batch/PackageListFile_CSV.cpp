@@ -154,10 +154,24 @@ std::string DecodeText(const std::string& ABytes, const std::string& AFileName) 
 
 std::vector<std::string> TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues) {
     std::vector<std::string> Values;
+    SplitValues(ALine, AMaxValues, Values);
+    return Values;
+}
+
+void TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues,
+                                       std::vector<std::string>& AValues) {
+    size_t Count = 0;
+    // The next value, in a string kept from an earlier row where there is one.
+    const auto Next = [&]() -> std::string& {
+        if (Count == AValues.size()) AValues.emplace_back();
+        std::string& Value = AValues[Count++];
+        Value.clear();
+        return Value;
+    };
     size_t Pos = 0;
     const size_t Size = ALine.size();
-    while (Pos < Size && Values.size() < AMaxValues) {
-        std::string Value;
+    while (Pos < Size && Count < AMaxValues) {
+        std::string& Value = Next();
         if (ALine[Pos] == '"') {
             ++Pos;
             while (Pos < Size) {
@@ -176,12 +190,11 @@ std::vector<std::string> TPackageListFile_CSV::SplitValues(std::string_view ALin
         const size_t Comma = ALine.find(',', Pos);
         const size_t End = Comma == std::string_view::npos ? Size : Comma;
         Value.append(ALine.substr(Pos, End - Pos));
-        Values.push_back(std::move(Value));
         if (Comma == std::string_view::npos) break;
         Pos = Comma + 1;
-        if (Pos == Size && Values.size() < AMaxValues) Values.emplace_back();
+        if (Pos == Size && Count < AMaxValues) Next();
     }
-    return Values;
+    AValues.resize(Count);
 }
 
 std::vector<std::string> TPackageListFile_CSV::ReadLines(const std::string& AFileName, size_t AMaxLines,
@@ -270,10 +283,11 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         TPackageListValueBudget Budget(AFileName);
         std::vector<std::unique_ptr<TPackage>> Packages;
         Packages.reserve(Lines.size() - 2);
+        std::vector<std::string> Values;
         for (size_t LineIndex = 2; LineIndex < Lines.size(); ++LineIndex) {
             const auto Number = static_cast<int32_t>(LineIndex - 1);
             Budget.CheckPackageNumber(Number);
-            const std::vector<std::string> Values = SplitValues(Lines[LineIndex], Names.size());
+            SplitValues(Lines[LineIndex], Names.size(), Values);
             size_t TextBytes = 0;
             for (const std::string& Value : Values) TextBytes += Value.size();
             // Paid before anything is stored.

@@ -31,6 +31,8 @@ public:
     // as it stands; a quote that never closes runs to the end of the line. A comma at the end adds
     // an empty last value; an empty line has no values.
     static std::vector<std::string> SplitValues(std::string_view ALine, size_t AMaxValues);
+    // The same into AValues, whose strings are reused: a list's rows then take no allocation each.
+    static void SplitValues(std::string_view ALine, size_t AMaxValues, std::vector<std::string>& AValues);
 
     // The file's lines as UTF-8, at most AMaxLines of them; with ARefuseMore, more lines than that
     // raise TPackageListFileError. Raises TPackageListFileError on any read, encoding or binary-

@@ -19,7 +19,8 @@ void ReadTwoTerminalOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Foo
     SwitchOnCalculation(Footprint);
     ReadFilletGoals(Row, Package, Footprint, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}},
                     eNotReadWhenReplaced);
-    ReadLandOverrides(Row, Package, Footprint, DualRowLandOverrides<TFootprint>());
+    static const auto cLandOverrides = DualRowLandOverrides<TFootprint>();
+    ReadLandOverrides(Row, Package, Footprint, cLandOverrides);
 }
 
 }  // namespace tessaly

@@ -268,6 +268,8 @@ std::vector<TLandOverride<TFootprint>> DualRowLandOverrides(
     return Groups;
 }
 
+// Callers keep their tables in statics: a table built per row is a heap block of over a kilobyte,
+// and each such block has the heap sort all its small freed blocks again.
 template <class TPackage, class TFootprint>
 void ReadLandOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Footprint,
                        const std::vector<TLandOverride<TFootprint>>& Groups) {

@@ -193,13 +193,13 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
 
     using B = TFootprintDefinition;
     using F = TBGAFootprintDefinition;
-    ReadLandOverrides(Row, Pkg, Fp,
-                      std::vector<TLandOverride<F>>{{{"X"}, {&F::XrefGiven}},
-                                                    {{"C1", "C2"}, {&F::CrefGiven}},
-                                                    {{"CYExcess"}, {&B::CYExcessGiven}},
-                                                    {{"V1", "V2"}, {&B::CourtyardGiven}},
-                                                    {{"R1", "R2"}, {&B::SilkscreenGiven}},
-                                                    {{"A", "B"}, {&B::AssemblyGiven}}});
+    static const auto cLandOverrides = std::vector<TLandOverride<F>>{{{"X"}, {&F::XrefGiven}},
+                                                                     {{"C1", "C2"}, {&F::CrefGiven}},
+                                                                     {{"CYExcess"}, {&B::CYExcessGiven}},
+                                                                     {{"V1", "V2"}, {&B::CourtyardGiven}},
+                                                                     {{"R1", "R2"}, {&B::SilkscreenGiven}},
+                                                                     {{"A", "B"}, {&B::AssemblyGiven}}};
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

@@ -40,7 +40,8 @@ bool TGeneratorController_BQFP::FillGeneratorFromPackage(TMessageManager* AMessa
     SwitchOnCalculation(Fp);
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced);
-    ReadLandOverrides(Row, Pkg, Fp, DualRowLandOverrides<TBQFPFootprintDefinition>());
+    static const auto cLandOverrides = DualRowLandOverrides<TBQFPFootprintDefinition>();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();
 }
 

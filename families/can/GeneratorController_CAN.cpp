@@ -50,12 +50,12 @@ bool TGeneratorController_CAN::FillGeneratorFromPackage(TMessageManager* AMessag
     Fp.SetMaxHeight(Pkg.Amax);
 
     using R = TCANFootprintDefinition;
-    ReadLandOverrides(Row, Pkg, Fp,
-                      ThroughHoleLandOverrides<R>({{{"C"}, {&R::CrefGiven}},
-                                                   {{"D"}, {&R::DmaxGiven}},
-                                                   {{"J"}, {&R::JrefGiven}},
-                                                   {{"K"}, {&R::KrefGiven}},
-                                                   {{"X"}, {&R::XrefGiven}}}));
+    static const auto cLandOverrides = ThroughHoleLandOverrides<R>({{{"C"}, {&R::CrefGiven}},
+                                                                    {{"D"}, {&R::DmaxGiven}},
+                                                                    {{"J"}, {&R::JrefGiven}},
+                                                                    {{"K"}, {&R::KrefGiven}},
+                                                                    {{"X"}, {&R::XrefGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

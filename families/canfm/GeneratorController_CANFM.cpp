@@ -57,16 +57,16 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
     Fp.SetMaxHeight(Pkg.Amax);
 
     using R = TCANFMFootprintDefinition;
-    ReadLandOverrides(Row, Pkg, Fp,
-                      ThroughHoleLandOverrides<R>({{{"DrillSizeP"}, {&R::DrillSizePGiven}},
-                                                   {{"C"}, {&R::CrefGiven}},
-                                                   {{"Q"}, {&R::QrefGiven}},
-                                                   {{"P"}, {&R::PrefGiven}},
-                                                   {{"P1"}, {&R::P1refGiven}},
-                                                   {{"R"}, {&R::RrefGiven}},
-                                                   {{"R3"}, {&R::R3refGiven}},
-                                                   {{"S"}, {&R::SrefGiven}},
-                                                   {{"X"}, {&R::XrefGiven}}}));
+    static const auto cLandOverrides = ThroughHoleLandOverrides<R>({{{"DrillSizeP"}, {&R::DrillSizePGiven}},
+                                                                    {{"C"}, {&R::CrefGiven}},
+                                                                    {{"Q"}, {&R::QrefGiven}},
+                                                                    {{"P"}, {&R::PrefGiven}},
+                                                                    {{"P1"}, {&R::P1refGiven}},
+                                                                    {{"R"}, {&R::RrefGiven}},
+                                                                    {{"R3"}, {&R::R3refGiven}},
+                                                                    {{"S"}, {&R::SrefGiven}},
+                                                                    {{"X"}, {&R::XrefGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

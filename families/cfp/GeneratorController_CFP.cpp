@@ -42,7 +42,8 @@ bool TGeneratorController_CFP::FillGeneratorFromPackage(TMessageManager* AMessag
     SwitchOnCalculation(Fp);
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
-    ReadLandOverrides(Row, Pkg, Fp, DualRowLandOverrides<TCFPFootprintDefinition>());
+    static const auto cLandOverrides = DualRowLandOverrides<TCFPFootprintDefinition>();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();
 }
 

@@ -45,9 +45,9 @@ bool TGeneratorController_CQFP::FillGeneratorFromPackage(TMessageManager* AMessa
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
-    ReadLandOverrides(Row, Pkg, Fp,
-                      DualRowLandOverrides<TCQFPFootprintDefinition>(
-                          {}, {ThermalLandOverride<TCQFPFootprintDefinition>()}));
+    static const auto cLandOverrides =
+        DualRowLandOverrides<TCQFPFootprintDefinition>({}, {ThermalLandOverride<TCQFPFootprintDefinition>()});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
     // Kept for the thermal pad; the CQFP drawing places its thermal vias by the pad size.
     ReadThermalPadColumns(Row, Fp, 0.2L);

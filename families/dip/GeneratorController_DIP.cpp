@@ -53,11 +53,11 @@ bool TGeneratorController_DIP::FillGeneratorFromPackage(TMessageManager* AMessag
     SetAbsentPins(Fp, Pkg.AbsentPins);
 
     using R = TDIPFootprintDefinition;
-    ReadLandOverrides(Row, Pkg, Fp,
-                      WithOutlineOverrides<R>({{{"DrillSize"}, {&R::DrillSizeGiven}},
-                                               {{"Y"}, {&R::YrefGiven}},
-                                               {{"C"}, {&R::CrefGiven}},
-                                               {{"X"}, {&R::XrefGiven}}}));
+    static const auto cLandOverrides = WithOutlineOverrides<R>({{{"DrillSize"}, {&R::DrillSizeGiven}},
+                                                                {{"Y"}, {&R::YrefGiven}},
+                                                                {{"C"}, {&R::CrefGiven}},
+                                                                {{"X"}, {&R::XrefGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

@@ -124,19 +124,21 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     SetAbsentPins(Fp, Pkg.AbsentPins);
 
     using R = TFMFootprintDefinition;
-    ReadLandOverrides(Row, Pkg, Fp,
-                      HeightAndDrillOverrides<R>({{{"Y"}, {&R::YrefGiven}},
-                                                  {{"L2"}, {&R::L2refGiven}},
-                                                  {{"DrillSizeP"}, {&R::DrillSizePGiven}},
-                                                  {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
-                                                  {{"C1"}, {&R::C1refGiven}},
-                                                  {{"C2"}, {&R::C2refGiven}}}));
+    static const auto cLandOverrides =
+        HeightAndDrillOverrides<R>({{{"Y"}, {&R::YrefGiven}},
+                                    {{"L2"}, {&R::L2refGiven}},
+                                    {{"DrillSizeP"}, {&R::DrillSizePGiven}},
+                                    {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
+                                    {{"C1"}, {&R::C1refGiven}},
+                                    {{"C2"}, {&R::C2refGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // A second row's distance is measured against the first's ("C" becomes required).
     if (Row.Exists("C") || Fp.C1refGiven || Fp.C2refGiven) {
         Fp.CrefGiven = true;
         Row.Read(Fp, "C");
     }
-    ReadLandOverrides(Row, Pkg, Fp, WithOutlineOverrides<R>({{{"X"}, {&R::XrefGiven}}}));
+    static const auto cOutlineOverrides = WithOutlineOverrides<R>({{{"X"}, {&R::XrefGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cOutlineOverrides);
     if (Row.Exists("H1")) {
         Fp.H1refGiven = true;
         // The tab is part of the body's thickness.
@@ -144,7 +146,8 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
             Row.Refuse("Illegal value " + Quoted(FloatToStr(Fp.H1ref)) +
                        " in field \"H1\" (value should be less than in field \"A\")");
     }
-    ReadLandOverrides(Row, Pkg, Fp, std::vector<TLandOverride<R>>{{{"B2"}, {&R::B2refGiven}}});
+    static const auto cTabOverrides = std::vector<TLandOverride<R>>{{{"B2"}, {&R::B2refGiven}}};
+    ReadLandOverrides(Row, Pkg, Fp, cTabOverrides);
     return Row.Passed() && Result;
 }
 

@@ -53,9 +53,9 @@ bool TGeneratorController_LeadlessCC::FillGeneratorFromPackage(TMessageManager* 
     // The goals pair with the spans by their column names, as in the other families.
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
                     eNotReadWhenReplaced);
-    ReadLandOverrides(Row, Pkg, Fp,
-                      QuadLandOverrides<TLeadlessCCFootprintDefinition>(
-                          {}, {ThermalLandOverride<TLeadlessCCFootprintDefinition>()}));
+    static const auto cLandOverrides = QuadLandOverrides<TLeadlessCCFootprintDefinition>(
+        {}, {ThermalLandOverride<TLeadlessCCFootprintDefinition>()});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
     // Read for the record; this family draws its thermal pad with the host's own vias and masks.
     ReadThermalPadColumns(Row, Fp, 0.2L);

@@ -50,11 +50,12 @@ bool TGeneratorController_PCY::FillGeneratorFromPackage(TMessageManager* AMessag
     Fp.SetMaxHeight(Pkg.Amax);
 
     using R = TPCYFootprintDefinition;
-    ReadLandOverrides(Row, Pkg, Fp,
-                      ThroughHoleLandOverrides<R>({{{"D"}, {&R::DmaxGiven}},
-                                                   {{"E"}, {&R::EmaxGiven}},
-                                                   {{"X", "Y"}, {&R::XrefGiven, &R::YrefGiven}},
-                                                   {{"r"}, {&R::RrefGiven}}}));
+    static const auto cLandOverrides =
+        ThroughHoleLandOverrides<R>({{{"D"}, {&R::DmaxGiven}},
+                                     {{"E"}, {&R::EmaxGiven}},
+                                     {{"X", "Y"}, {&R::XrefGiven, &R::YrefGiven}},
+                                     {{"r"}, {&R::RrefGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

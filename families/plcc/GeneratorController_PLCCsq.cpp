@@ -49,7 +49,8 @@ bool TGeneratorController_PLCCsq::FillGeneratorFromPackage(TMessageManager* AMes
     // family's heel goal enters Z and its toe goal G.
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
                     eNotReadWhenReplaced);
-    ReadLandOverrides(Row, Pkg, Fp, QuadLandOverrides<TPLCCFootprintDefinition>());
+    static const auto cLandOverrides = QuadLandOverrides<TPLCCFootprintDefinition>();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();
 }
 

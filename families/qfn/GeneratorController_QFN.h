@@ -70,7 +70,8 @@ bool FillQuadNoLeadRecords(TBatchRow& Row, TPackage& Pkg, TQFNFootprintDefinitio
     SwitchOnCalculation(Fp);
 
     if (ReadGoals) ReadGoals();
-    ReadLandOverrides(Row, Pkg, Fp, QuadNoLeadLandOverrides());
+    static const auto cLandOverrides = QuadNoLeadLandOverrides();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // A given thermal land is drawn whatever the package columns said.
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
     ReadThermalPadColumns(Row, Fp, 0.2L);

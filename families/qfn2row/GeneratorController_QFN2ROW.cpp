@@ -94,7 +94,8 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
     SwitchOnCalculation(Fp);
 
     ReadNoLeadFilletGoals(Row, Pkg, Fp, {{"JTmin", {}}, {"JHmin", {}}, {"JSmin", {}}});
-    ReadLandOverrides(Row, Pkg, Fp, QFN2ROWLandOverrides());
+    static const auto cLandOverrides = QFN2ROWLandOverrides();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // A given thermal land is drawn whatever the package columns said; it is square.
     if (Row.Exists("D2t")) {
         Pkg.ThermalPadExists = true;

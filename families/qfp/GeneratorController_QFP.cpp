@@ -53,9 +53,9 @@ bool TGeneratorController_QFP::FillGeneratorFromPackage(TMessageManager* AMessag
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
                     eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
-    ReadLandOverrides(
-        Row, Pkg, Fp,
-        QuadLandOverrides<TQFPFootprintDefinition>({}, {ThermalLandOverride<TQFPFootprintDefinition>()}));
+    static const auto cLandOverrides =
+        QuadLandOverrides<TQFPFootprintDefinition>({}, {ThermalLandOverride<TQFPFootprintDefinition>()});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
     // Kept for the thermal pad; the QFP drawing places its thermal vias by the pad size.
     ReadThermalPadColumns(Row, Fp, 0.1L);

@@ -57,11 +57,12 @@ bool TGeneratorController_SIP::FillGeneratorFromPackage(TMessageManager* AMessag
     SetAbsentPins(Fp, Pkg.AbsentPins);
 
     using R = TSIPFootprintDefinition;
-    ReadLandOverrides(Row, Pkg, Fp,
-                      ThroughHoleLandOverrides<R>({{{"Y"}, {&R::YrefGiven}},
-                                                   {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
-                                                   {{"C"}, {&R::CrefGiven}},
-                                                   {{"X"}, {&R::XrefGiven}}}));
+    static const auto cLandOverrides =
+        ThroughHoleLandOverrides<R>({{{"Y"}, {&R::YrefGiven}},
+                                     {{"P", "Q"}, {&R::PrefGiven, &R::QrefGiven}},
+                                     {{"C"}, {&R::CrefGiven}},
+                                     {{"X"}, {&R::XrefGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

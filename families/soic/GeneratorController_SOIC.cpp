@@ -38,9 +38,9 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
-    ReadLandOverrides(Row, Pkg, Fp,
-                      DualRowLandOverrides<TSOICFootprintDefinition>(
-                          {}, {{{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}}}));
+    static const auto cLandOverrides = DualRowLandOverrides<TSOICFootprintDefinition>(
+        {}, {{{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
     ReadThermalPadColumns(Row, Fp, 0.2L);
     return Row.Passed();

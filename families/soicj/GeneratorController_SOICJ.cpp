@@ -37,7 +37,8 @@ bool TGeneratorController_SOICJ::FillGeneratorFromPackage(TMessageManager* AMess
     SwitchOnCalculation(Fp);
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
-    ReadLandOverrides(Row, Pkg, Fp, DualRowLandOverrides<TSOICJFootprintDefinition>());
+    static const auto cLandOverrides = DualRowLandOverrides<TSOICJFootprintDefinition>();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();
 }
 

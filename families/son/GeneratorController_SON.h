@@ -67,7 +67,8 @@ bool FillDualNoLeadRecords(TBatchRow& Row, TPackage& Pkg, TSONFootprintDefinitio
     Fp.CalculateFill = true;
 
     if (ReadGoals) ReadGoals();
-    ReadLandOverrides(Row, Pkg, Fp, DualNoLeadLandOverrides());
+    static const auto cLandOverrides = DualNoLeadLandOverrides();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // A given thermal land is drawn whatever the package columns said.
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
     ReadDualNoLeadPasteColumns(Row, Fp);

@@ -121,9 +121,9 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
                     {"JS2min"}, [&] {
                         if (!Row.TryRead(Pkg, "JS2min", !Row.Exists("X2"))) Pkg.JS2min = Pkg.JS1min;
                     });
-    ReadLandOverrides(Row, Pkg, Fp,
-                      DualRowLandOverrides<TSOT143_343FootprintDefinition>(
-                          {{{"X2"}, {&TSOT143_343FootprintDefinition::X2maxGiven}}}));
+    static const auto cLandOverrides = DualRowLandOverrides<TSOT143_343FootprintDefinition>(
+        {{{"X2"}, {&TSOT143_343FootprintDefinition::X2maxGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

@@ -57,9 +57,9 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
                         });
     if (Goals == eFilletGoals_Invalid) Pkg.JS2min = 0;
 
-    ReadLandOverrides(Row, Pkg, Fp,
-                      DualRowLandOverrides<TSOT223FootprintDefinition>(
-                          {{{"X2"}, {&TSOT223FootprintDefinition::X2maxGiven}}}));
+    static const auto cLandOverrides = DualRowLandOverrides<TSOT223FootprintDefinition>(
+        {{{"X2"}, {&TSOT223FootprintDefinition::X2maxGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

@@ -60,7 +60,8 @@ bool TGeneratorController_SOT23::FillGeneratorFromPackage(TMessageManager* AMess
     Fp.CalculateRoundOff = false;
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced);
-    ReadLandOverrides(Row, Pkg, Fp, DualRowLandOverrides<TSOT23FootprintDefinition>());
+    static const auto cLandOverrides = DualRowLandOverrides<TSOT23FootprintDefinition>();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
 
     if (Row.Exists("RoundOff")) {
         Fp.CalculateRoundOff = true;

@@ -51,7 +51,8 @@ bool TGeneratorController_SOTFL::FillGeneratorFromPackage(TMessageManager* AMess
     SwitchOnCalculation(Fp);
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced);
-    ReadLandOverrides(Row, Pkg, Fp, DualRowLandOverrides<TSOTFLFootprintDefinition>());
+    static const auto cLandOverrides = DualRowLandOverrides<TSOTFLFootprintDefinition>();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
 }
 

@@ -78,16 +78,16 @@ bool TGeneratorController_ZIP::FillGeneratorFromPackage(TMessageManager* AMessag
     SetAbsentPins(Fp, Pkg.AbsentPins);
 
     using R = TZIPFootprintDefinition;
-    ReadLandOverrides(
-        Row, Pkg, Fp,
-        HeightAndDrillOverrides<R>(
-            {{{"Y"}, {&R::YrefGiven}}, {{"C1"}, {&R::C1refGiven}}, {{"C2"}, {&R::C2refGiven}}}));
+    static const auto cLandOverrides = HeightAndDrillOverrides<R>(
+        {{{"Y"}, {&R::YrefGiven}}, {{"C1"}, {&R::C1refGiven}}, {{"C2"}, {&R::C2refGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // Row B placed by its own distance needs row A's ("C" becomes required).
     if (Row.Exists("C") || Fp.C1refGiven || (Fp.C2refGiven && Odd)) {
         Fp.CrefGiven = true;
         Row.Read(Fp, "C");
     }
-    ReadLandOverrides(Row, Pkg, Fp, WithOutlineOverrides<R>({{{"X"}, {&R::XrefGiven}}}));
+    static const auto cOutlineOverrides = WithOutlineOverrides<R>({{{"X"}, {&R::XrefGiven}}});
+    ReadLandOverrides(Row, Pkg, Fp, cOutlineOverrides);
     return Row.Passed() && Result;
 }
 

@@ -458,7 +458,7 @@ void TPrimitiveSet::Clear() {
 
 bool TPrimitiveSet::Insert(const TPrimitive* Primitive) {
     if (2 * (FCount + 1) > FSlots.size()) {
-        std::vector<const TPrimitive*> Old(FSlots.size() < 64 ? 128 : 2 * FSlots.size(), nullptr);
+        decltype(FSlots) Old(FSlots.size() < 64 ? 128 : 2 * FSlots.size(), nullptr);
         Old.swap(FSlots);
         FCount = 0;
         for (const TPrimitive* Kept : Old)
@@ -542,7 +542,8 @@ void TLibComponent::SetState_Pattern(const std::string& Name) {
 }
 
 HostRef<host::IPCB_GroupIterator> TLibComponent::GroupIterator_Create() {
-    return Ref(std::make_shared<TGroupIterator>(FPrimitives));
+    return Ref(std::make_shared<TGroupIterator>(
+        std::vector<std::shared_ptr<TPrimitive>>(FPrimitives.begin(), FPrimitives.end())));
 }
 
 std::shared_ptr<TLibComponent> TLibComponent::Clone() const {

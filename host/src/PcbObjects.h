@@ -443,6 +443,12 @@ std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind);
 
 class TLibrary;
 
+// A component's primitives. Their block comes from the primitive slabs: grown in the general heap,
+// a component's list would be a block of a kilobyte or more per footprint, and each such block has
+// the heap sort all its small freed blocks again.
+using TPrimitiveList =
+    std::vector<std::shared_ptr<TPrimitive>, TPrimitiveAllocator<std::shared_ptr<TPrimitive>>>;
+
 class TGroupIterator : public host::IPCB_GroupIterator {
 public:
     explicit TGroupIterator(std::vector<std::shared_ptr<TPrimitive>> Items) : FItems(std::move(Items)) {}
@@ -484,7 +490,8 @@ public:
     bool Insert(const TPrimitive* Primitive);
 
 private:
-    std::vector<const TPrimitive*> FSlots;  // a power of two of them, at most half in use; null: free
+    std::vector<const TPrimitive*, TPrimitiveAllocator<const TPrimitive*>>
+        FSlots;  // a power of two of them, at most half in use; null: free
     size_t FCount = 0;
 };
 
@@ -503,7 +510,7 @@ public:
     HostRef<host::IPCB_GroupIterator> GroupIterator_Create() override;
     void GroupIterator_Destroy(const HostRef<host::IPCB_GroupIterator>&) override {}
 
-    std::vector<std::shared_ptr<TPrimitive>>& Primitives() { return FPrimitives; }
+    TPrimitiveList& Primitives() { return FPrimitives; }
     // A deep copy: pattern, description, height and copies of every primitive; no board, no library.
     std::shared_ptr<TLibComponent> Clone() const;
     void MoveBy(int64_t DX, int64_t DY);
@@ -517,7 +524,7 @@ private:
     std::string FPattern, FDescription;
     TCoord FHeight = 0;
     HostRef<host::IPCB_Board> FBoard;
-    std::vector<std::shared_ptr<TPrimitive>> FPrimitives;
+    TPrimitiveList FPrimitives;
     // The primitives already added, so that adding one stays constant time however many the
     // component holds (a ball grid has thousands); rebuilt when FPrimitives grew by another way.
     // Only components of cSearchedPrimitives or more have one.

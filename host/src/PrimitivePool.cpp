@@ -16,6 +16,8 @@ namespace {
 constexpr std::size_t cSlabBytes = 256 * 1024;
 constexpr std::size_t cGrain = 16;  // block sizes are multiples of it, and so are their places
 constexpr std::size_t cClasses = cLargestPooledBlock / cGrain;
+constexpr std::size_t cRegionBytes = 2 * 1024 * 1024;  // a huge page; a power of two of slabs
+constexpr std::size_t cKeptEmptySlabs = 2048;          // 512 MB
 
 // The head of a slab; its blocks follow.
 struct TSlab {
@@ -70,33 +72,61 @@ public:
         --Slab->Live;
         TSlab*& First = FWithRoom[Class];
         if (!Slab->HasRoom) Link(First, Slab);
-        // An empty slab goes back, unless it is the only one with room: one made and freed again
-        // and again would cost a slab each time.
+        // An empty slab goes, unless it is the only one with room: one made and freed again and
+        // again would cost a slab each time.
         if (Slab->Live == 0 && (Slab->Prev || Slab->Next)) {
             Unlink(First, Slab);
             Slab->~TSlab();
-            ::munmap(Slab, cSlabBytes);
+            KeepOrUnmap(Slab);
         }
     }
 
 private:
-    // Slabs are mapped from the system apart from the general heap, which they would cut into
-    // pieces (an aligned block of the heap leaves its unaligned ends behind), and an emptied slab
-    // goes straight back.
-    static TSlab* NewSlab(std::size_t BlockBytes) {
-        // Twice the size, then the ends around an aligned slab cut off.
-        void* Mapped =
-            ::mmap(nullptr, 2 * cSlabBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (Mapped == MAP_FAILED) throw std::bad_alloc();
-        const auto Start = reinterpret_cast<std::uintptr_t>(Mapped);
-        const std::uintptr_t Aligned = (Start + cSlabBytes - 1) & ~(cSlabBytes - 1);
-        if (Aligned > Start) ::munmap(Mapped, Aligned - Start);
-        if (const std::uintptr_t End = Start + 2 * cSlabBytes; End > Aligned + cSlabBytes)
-            ::munmap(reinterpret_cast<void*>(Aligned + cSlabBytes), End - Aligned - cSlabBytes);
-        auto* Slab = new (reinterpret_cast<void*>(Aligned)) TSlab;
+    // Slabs are cut from regions mapped from the system apart from the general heap, which they
+    // would cut into pieces (an aligned block of the heap leaves its unaligned ends behind). A
+    // region is asked for huge pages: a library's million primitives then cost a page fault and an
+    // address translation per 2 MB rather than per 4 kB.
+    TSlab* NewSlab(std::size_t BlockBytes) {
+        if (FEmpty) {
+            void* Kept = FEmpty;
+            FEmpty = *static_cast<void**>(Kept);
+            --FEmptyCount;
+            return StartSlab(Kept, BlockBytes);
+        }
+        if (FRegionNext == FRegionEnd) {
+            // Twice the size, then the ends around an aligned region cut off.
+            void* Mapped =
+                ::mmap(nullptr, 2 * cRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (Mapped == MAP_FAILED) throw std::bad_alloc();
+            const auto Start = reinterpret_cast<std::uintptr_t>(Mapped);
+            const std::uintptr_t Aligned = (Start + cRegionBytes - 1) & ~(cRegionBytes - 1);
+            if (Aligned > Start) ::munmap(Mapped, Aligned - Start);
+            if (const std::uintptr_t End = Start + 2 * cRegionBytes; End > Aligned + cRegionBytes)
+                ::munmap(reinterpret_cast<void*>(Aligned + cRegionBytes), End - Aligned - cRegionBytes);
+            ::madvise(reinterpret_cast<void*>(Aligned), cRegionBytes, MADV_HUGEPAGE);
+            FRegionNext = Aligned;
+            FRegionEnd = Aligned + cRegionBytes;
+        }
+        const std::uintptr_t Aligned = FRegionNext;
+        FRegionNext += cSlabBytes;
+        return StartSlab(reinterpret_cast<void*>(Aligned), BlockBytes);
+    }
+    static TSlab* StartSlab(void* Memory, std::size_t BlockBytes) {
+        auto* Slab = new (Memory) TSlab;
         Slab->BlockBytes = BlockBytes;
         Slab->Used = cFirstBlock;
         return Slab;
+    }
+    // Emptied slabs are kept for the next library of a batch, which would otherwise fault in every
+    // page of new ones; past cKeptEmptySlabs they go back to the system.
+    void KeepOrUnmap(void* Slab) {
+        if (FEmptyCount >= cKeptEmptySlabs) {
+            ::munmap(Slab, cSlabBytes);
+            return;
+        }
+        *static_cast<void**>(Slab) = FEmpty;
+        FEmpty = Slab;
+        ++FEmptyCount;
     }
     static void Link(TSlab*& First, TSlab* Slab) {
         Slab->Prev = nullptr;
@@ -117,6 +147,9 @@ private:
 
     TSpinLock FLock;
     std::array<TSlab*, cClasses> FWithRoom{};  // by size class
+    void* FEmpty = nullptr;                    // kept empty slabs, each holding the next
+    std::size_t FEmptyCount = 0;
+    std::uintptr_t FRegionNext = 0, FRegionEnd = 0;
 };
 
 // Never destroyed: primitives held by objects that outlive it at exit still free their blocks.

@@ -1,9 +1,10 @@
-// Memory for the host's primitives. A library holds many thousand of them, made footprint by
-// footprint and freed together when it closes. Freed one by one into the general heap they leave it
-// cut into small pieces for everything made after (a batch's report took half as long again to
-// build and transform), and each free costs the heap's bookkeeping. Here blocks of one size come
-// from slabs of their own, mapped apart from the heap; a freed block goes back to its slab's list,
-// and a slab whose blocks are all free goes back to the system.
+// Memory for the host's primitives and the lists of a component's primitives. A library holds
+// many thousand of them, made footprint by footprint and freed together when it closes. Freed one
+// by one into the general heap they leave it cut into small pieces for everything made after (a
+// batch's report took half as long again to build and transform), and each free costs the heap's
+// bookkeeping. Here blocks of one size come from slabs of their own, mapped apart from the heap; a
+// freed block goes back to its slab's list, and a slab whose blocks are all free is kept for the
+// next library (up to 512 MB of them) or goes back to the system.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +14,7 @@
 namespace tessaly::hostimpl {
 
 // Largest block the slabs serve; larger ones come from the general heap.
-inline constexpr std::size_t cLargestPooledBlock = 512;
+inline constexpr std::size_t cLargestPooledBlock = 4096;
 
 // A block of Bytes (any size), aligned for any primitive; raises std::bad_alloc.
 void* AllocatePrimitiveBlock(std::size_t Bytes);
