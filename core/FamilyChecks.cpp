@@ -51,8 +51,10 @@ bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
         const std::optional<std::string_view> Prefix = PairPrefix(Min.Column, "min");
         if (!Prefix) continue;
         const TRecordLength* Max = nullptr;
+        // "max" is as long as "min": only a column of the same length can be the pair.
         for (const TRecordLength& Candidate : Lengths)
-            if (PairPrefix(Candidate.Column, "max") == Prefix) Max = &Candidate;
+            if (Candidate.Column.size() == Min.Column.size() && PairPrefix(Candidate.Column, "max") == Prefix)
+                Max = &Candidate;
         // A value the host cannot place is refused already, by its own check.
         if (Max == nullptr || !IsHostLength(Min.Value) || !IsHostLength(Max->Value)) continue;
         bool Negative = false;

@@ -1,6 +1,7 @@
 #include "reports/BatchReport.h"
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <system_error>
 
@@ -78,7 +79,19 @@ void TPackageDetail::AddMessage(const std::string& AMessage, TDetailType ADetail
 
 void TInputFileDetail::AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
                                         TDetailType ADetailType, const std::string& AMessage) {
-    auto Found = PackageDetails.find(APackageName);
+    // Rows come in order, so a package is most often the last one or goes after it: then no
+    // search down the tree is needed.
+    const TCaseInsensitiveLess Less;
+    auto Found = PackageDetails.end();
+    if (!PackageDetails.empty()) {
+        const auto Last = std::prev(PackageDetails.end());
+        if (Less(Last->first, APackageName))
+            Found = PackageDetails.emplace_hint(PackageDetails.end(), APackageName,
+                                                std::make_unique<TPackageDetail>(AFileName));
+        else if (!Less(APackageName, Last->first))
+            Found = Last;
+    }
+    if (Found == PackageDetails.end()) Found = PackageDetails.find(APackageName);
     if (Found == PackageDetails.end())
         Found = PackageDetails.emplace(APackageName, std::make_unique<TPackageDetail>(AFileName)).first;
     Found->second->AddMessage(AMessage, ADetailType);

@@ -17,7 +17,6 @@ constexpr std::size_t cSlabBytes = 256 * 1024;
 constexpr std::size_t cGrain = 16;  // block sizes are multiples of it, and so are their places
 constexpr std::size_t cClasses = cLargestPooledBlock / cGrain;
 constexpr std::size_t cRegionBytes = 2 * 1024 * 1024;  // a huge page; a power of two of slabs
-constexpr std::size_t cKeptEmptySlabs = 2048;          // 512 MB
 
 // The head of a slab; its blocks follow.
 struct TSlab {
@@ -72,27 +71,21 @@ public:
         --Slab->Live;
         TSlab*& First = FWithRoom[Class];
         if (!Slab->HasRoom) Link(First, Slab);
-        // An empty slab goes, unless it is the only one with room: one made and freed again and
-        // again would cost a slab each time.
+        // An empty slab goes back, unless it is the only one with room: one made and freed again
+        // and again would cost a slab each time.
         if (Slab->Live == 0 && (Slab->Prev || Slab->Next)) {
             Unlink(First, Slab);
             Slab->~TSlab();
-            KeepOrUnmap(Slab);
+            ::munmap(Slab, cSlabBytes);
         }
     }
 
 private:
     // Slabs are cut from regions mapped from the system apart from the general heap, which they
-    // would cut into pieces (an aligned block of the heap leaves its unaligned ends behind). A
-    // region is asked for huge pages: a library's million primitives then cost a page fault and an
-    // address translation per 2 MB rather than per 4 kB.
+    // would cut into pieces (an aligned block of the heap leaves its unaligned ends behind), and an
+    // emptied slab goes straight back. A region is asked for huge pages: a library's million
+    // primitives then cost a page fault and an address translation per 2 MB rather than per 4 kB.
     TSlab* NewSlab(std::size_t BlockBytes) {
-        if (FEmpty) {
-            void* Kept = FEmpty;
-            FEmpty = *static_cast<void**>(Kept);
-            --FEmptyCount;
-            return StartSlab(Kept, BlockBytes);
-        }
         if (FRegionNext == FRegionEnd) {
             // Twice the size, then the ends around an aligned region cut off.
             void* Mapped =
@@ -117,17 +110,6 @@ private:
         Slab->Used = cFirstBlock;
         return Slab;
     }
-    // Emptied slabs are kept for the next library of a batch, which would otherwise fault in every
-    // page of new ones; past cKeptEmptySlabs they go back to the system.
-    void KeepOrUnmap(void* Slab) {
-        if (FEmptyCount >= cKeptEmptySlabs) {
-            ::munmap(Slab, cSlabBytes);
-            return;
-        }
-        *static_cast<void**>(Slab) = FEmpty;
-        FEmpty = Slab;
-        ++FEmptyCount;
-    }
     static void Link(TSlab*& First, TSlab* Slab) {
         Slab->Prev = nullptr;
         Slab->Next = First;
@@ -147,8 +129,6 @@ private:
 
     TSpinLock FLock;
     std::array<TSlab*, cClasses> FWithRoom{};  // by size class
-    void* FEmpty = nullptr;                    // kept empty slabs, each holding the next
-    std::size_t FEmptyCount = 0;
     std::uintptr_t FRegionNext = 0, FRegionEnd = 0;
 };
 

@@ -3,8 +3,8 @@
 // by one into the general heap they leave it cut into small pieces for everything made after (a
 // batch's report took half as long again to build and transform), and each free costs the heap's
 // bookkeeping. Here blocks of one size come from slabs of their own, mapped apart from the heap; a
-// freed block goes back to its slab's list, and a slab whose blocks are all free is kept for the
-// next library (up to 512 MB of them) or goes back to the system.
+// freed block goes back to its slab's list, and a slab whose blocks are all free goes back to the
+// system.
 #pragma once
 
 #include <cstddef>
