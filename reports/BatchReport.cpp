@@ -102,11 +102,16 @@ TBatchReport::TBatchReport(const std::string& ATitle) : TGeneralReport(ATitle, "
     GroupRowsForStylesheet("Error and Warning Type", {1, 3});
 }
 
+TBatchReport::TInputFiles::iterator TBatchReport::FindInputFile(const std::string& AFileName) {
+    if (FLastFile == FInputFiles.end() || FLastFile->first != AFileName) FLastFile = FInputFiles.find(AFileName);
+    return FLastFile;
+}
+
 void TBatchReport::AddInputFile(const std::string& AFileName, int32_t AFatalErrorCount, int32_t AErrorCount,
                                 int32_t AWarningCount) {
-    auto Found = FInputFiles.find(AFileName);
+    auto Found = FindInputFile(AFileName);
     if (Found == FInputFiles.end())
-        Found = FInputFiles.emplace(AFileName, std::make_unique<TInputFileDetail>()).first;
+        FLastFile = Found = FInputFiles.emplace(AFileName, std::make_unique<TInputFileDetail>()).first;
     Found->second->FatalErrorCount += AFatalErrorCount;
     Found->second->ErrorCount += AErrorCount;
     Found->second->WarningCount += AWarningCount;
@@ -114,7 +119,7 @@ void TBatchReport::AddInputFile(const std::string& AFileName, int32_t AFatalErro
 
 void TBatchReport::AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
                                     const std::string& APackageMessage, TDetailType ADetailType) {
-    auto Found = FInputFiles.find(AFileName);
+    const auto Found = FindInputFile(AFileName);
     if (Found != FInputFiles.end())
         Found->second->AddPackageDetail(AFileName, APackageName, ADetailType, APackageMessage);
 }

@@ -94,9 +94,15 @@ public:
     }
 
 private:
-    void BuildContent();
+    using TInputFiles = std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>;
 
-    std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess> FInputFiles;
+    void BuildContent();
+    // The file's entry, or end(). A run reports the rows of one file after another, so the last
+    // file found is tried first, by plain comparison.
+    TInputFiles::iterator FindInputFile(const std::string& AFileName);
+
+    TInputFiles FInputFiles;
+    TInputFiles::iterator FLastFile = FInputFiles.end();
 };
 
 // The report's file name in a folder: "Tessaly - Batch Report <date>.html", the date written

@@ -668,18 +668,64 @@ void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
     EndRow();
 }
 
+const unsigned char* TGeneralReport::Intern(const std::string& Text, TInterned& Memo) {
+    if (Memo.Interned && Memo.Text == Text) return Memo.Interned;
+    std::string Buffer;
+    const std::string& Safe = XmlSafe(Text, Buffer);
+    const xmlChar* Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
+    if (!Interned) throw std::bad_alloc();
+    Memo.Text = Text;
+    Memo.Interned = Interned;
+    return Interned;
+}
+
+namespace {
+
+const xmlChar* InternName(xmlDoc* Document, const char* Name) {
+    const xmlChar* Interned = xmlDictLookup(Document->dict, X(Name), -1);
+    if (!Interned) throw std::bad_alloc();
+    return Interned;
+}
+
+// The nodes of a row made directly, their names and texts taken from the dictionary: no name is
+// looked up and no text copied for each node. libxml2 frees every node as usual and leaves
+// dictionary strings alone.
+xmlNode* NewChildElement(xmlNode* Parent, const xmlChar* Name) {
+    xmlNode* Node = xmlNewDocNodeEatName(Parent->doc, nullptr, const_cast<xmlChar*>(Name), nullptr);
+    if (!Node) throw std::bad_alloc();
+    return xmlAddChild(Parent, Node);
+}
+
+void AddDictText(xmlNode* Parent, const xmlChar* Text) {
+    xmlNode* Node = xmlNewDocText(Parent->doc, nullptr);
+    if (!Node) throw std::bad_alloc();
+    Node->content = const_cast<xmlChar*>(Text);
+    xmlAddChild(Parent, Node);
+}
+
+}  // namespace
+
 void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
                                   const std::vector<std::string>& HtmlStyles) {
-    static const std::string cNoStyle;
-    StartRow();
+    assert(FCurrentNode != nullptr);
+    if (FRowTexts.size() < Texts.size()) FRowTexts.resize(Texts.size());
+    if (FRowStyles.size() < HtmlStyles.size()) FRowStyles.resize(HtmlStyles.size());
+    if (!FRowNames.Row)
+        FRowNames = {InternName(FXMLDocument, "row"), InternName(FXMLDocument, "cell"),
+                     InternName(FXMLDocument, "text"), InternName(FXMLDocument, "html_style")};
+    xmlNode* Row = NewChildElement(FCurrentNode, FRowNames.Row);
     size_t Index = 0;
     for (const std::string* Text : Texts) {
-        StartCell(Index < HtmlStyles.size() ? HtmlStyles[Index] : cNoStyle);
-        AddTextElement("text", *Text);
-        EndCell();
+        xmlNode* Cell = NewChildElement(Row, FRowNames.Cell);
+        if (Index < HtmlStyles.size() && !HtmlStyles[Index].empty()) {
+            xmlAttr* Style =
+                xmlNewNsPropEatName(Cell, nullptr, const_cast<xmlChar*>(FRowNames.Style), nullptr);
+            if (!Style) throw std::bad_alloc();
+            AddDictText(reinterpret_cast<xmlNode*>(Style), Intern(HtmlStyles[Index], FRowStyles[Index]));
+        }
+        AddDictText(NewChildElement(Cell, FRowNames.Text), Intern(*Text, FRowTexts[Index]));
         ++Index;
     }
-    EndRow();
 }
 
 void TGeneralReport::StartList() { Descend(AddElement("list")); }

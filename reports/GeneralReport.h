@@ -129,7 +129,8 @@ public:
     void WriteCell(const std::string& Str, const std::string& HtmlStyle = "");
     // One cell per value, each holding one "text"; styles apply by index while there are some.
     void WriteRow(const std::vector<TReportValue>& Values, const std::vector<std::string>& HtmlStyles = {});
-    // The same for texts, without copies of them: a report's many message rows.
+    // The same for texts, without copies of them: a report's many message rows. The texts and
+    // styles are kept in the document's dictionary, once however many rows repeat them.
     void WriteTextRow(std::initializer_list<const std::string*> Texts,
                       const std::vector<std::string>& HtmlStyles);
 
@@ -191,10 +192,27 @@ protected:
     }
 
 private:
+    // A dictionary copy of Text, made XML-safe; Memo remembers the last text so that a column
+    // repeating its text looks nothing up.
+    struct TInterned {
+        std::string Text;
+        const unsigned char* Interned = nullptr;
+    };
+    const unsigned char* Intern(const std::string& Text, TInterned& Memo);
+
     void StartTableOf(const std::string& Title, const std::vector<TColumnHeading>& ColumnHeadings,
                       TTableOptions TableOptions);
     std::string FGroupHeading;
     std::vector<size_t> FGroupKeyCells;
+    std::vector<TInterned> FRowStyles;
+    std::vector<TInterned> FRowTexts;
+    // The dictionary's names of a row's nodes, found at its first row.
+    struct TRowNames {
+        const unsigned char* Row = nullptr;
+        const unsigned char* Cell = nullptr;
+        const unsigned char* Text = nullptr;
+        const unsigned char* Style = nullptr;
+    } FRowNames;
 };
 
 // The design-templates folder + "report_html_default.xsl".

@@ -260,18 +260,11 @@
               <xsl:if test="cell[2]/@html_style">
                 <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(cell[2]/@html_style, ']'), ']')"/></xsl:attribute>
               </xsl:if>
-              <xsl:choose>
-                <!-- A message of one package needs no look-up. -->
-                <xsl:when test="@group_size = 1">
-                  <span class="keep-blanks"><xsl:apply-templates select="cell[2]/node()"/></span>
-                </xsl:when>
-                <xsl:otherwise>
-                  <xsl:for-each select="group:rows()">
-                    <xsl:if test="position() &gt; 1">, </xsl:if>
-                    <span class="keep-blanks"><xsl:apply-templates select="cell[2]/node()"/></span>
-                  </xsl:for-each>
-                </xsl:otherwise>
-              </xsl:choose>
+              <!-- The footprint cells hold their labels as text. The group's first row is this
+                   one; the others follow, each after a comma (a test of position() for each
+                   label costs more than the label). -->
+              <span class="keep-blanks"><xsl:value-of select="cell[2]"/></span>
+              <xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each>
             </td>
             <xsl:apply-templates select="cell[3]">
               <xsl:with-param name="columns" select="$columns"/>
