@@ -103,7 +103,8 @@ TBatchReport::TBatchReport(const std::string& ATitle) : TGeneralReport(ATitle, "
 }
 
 TBatchReport::TInputFiles::iterator TBatchReport::FindInputFile(const std::string& AFileName) {
-    if (FLastFile == FInputFiles.end() || FLastFile->first != AFileName) FLastFile = FInputFiles.find(AFileName);
+    if (FLastFile == FInputFiles.end() || FLastFile->first != AFileName)
+        FLastFile = FInputFiles.find(AFileName);
     return FLastFile;
 }
 
