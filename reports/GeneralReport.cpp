@@ -283,7 +283,8 @@ void AppendNodeText(xmlNode* Node, std::string& Text) {
 constexpr const char* cGroupSizeAttribute = "group_size";
 
 // Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives,
-// and knows each group's rows for the stylesheet's "rows" function (see TransformToText).
+// and knows each group's rows and each table's first rows for the stylesheet's "rows" and
+// "first-rows" functions (see TransformToText).
 class TRowGroupMarks {
 public:
     TRowGroupMarks(xmlDoc* Document, const std::string& Heading, const std::vector<size_t>& KeyCells) {
@@ -298,6 +299,7 @@ public:
             // Each group's rows in order, by their key. One text holds each row's key in turn:
             // a row costs no allocation unless it starts a group.
             std::unordered_map<std::string, std::vector<xmlNode*>> Groups;
+            std::vector<xmlNode*> FirstRows;
             std::vector<xmlNode*> Cells;
             std::string Key;
             for (xmlNode* Row = Table->children; Row; Row = Row->next) {
@@ -310,8 +312,11 @@ public:
                     if (Cell >= 1 && Cell <= Cells.size()) AppendNodeText(Cells[Cell - 1], Key);
                     Key += '\x1f';
                 }
-                Groups.try_emplace(Key).first->second.push_back(Row);
+                const auto [Group, New] = Groups.try_emplace(Key);
+                Group->second.push_back(Row);
+                if (New) FirstRows.push_back(Row);
             }
+            FFirstRows.emplace(Table, std::move(FirstRows));
             for (auto& [Key, Rows] : Groups) {
                 xmlSetProp(Rows.front(), X(cGroupSizeAttribute), X(std::to_string(Rows.size())));
                 FMarked.push_back(Rows.front());
@@ -330,6 +335,11 @@ public:
         const auto Found = FRows.find(Row);
         return Found == FRows.end() ? nullptr : &Found->second;
     }
+    // The first rows of Table's groups, in order; null for any other node.
+    const std::vector<xmlNode*>* FirstRowsOf(xmlNode* Table) const {
+        const auto Found = FFirstRows.find(Table);
+        return Found == FFirstRows.end() ? nullptr : &Found->second;
+    }
 
 private:
     // Tables hold no tables: the walk stops at each.
@@ -344,6 +354,7 @@ private:
     }
     std::vector<xmlNode*> FMarked;
     std::unordered_map<xmlNode*, std::vector<xmlNode*>> FRows;
+    std::unordered_map<xmlNode*, std::vector<xmlNode*>> FFirstRows;
 };
 
 // The namespace of the functions a transformation offers the stylesheet.
@@ -353,14 +364,15 @@ constexpr const char* cRowGroupsNamespace = "urn:tessaly:row-groups";
 // for any other node. The group's rows are known, so a stylesheet needs no key to find them: a
 // key table's node-sets check each node they take against those they hold, which makes a group
 // of n rows cost n * n steps.
-void GroupRowsFunction(xmlXPathParserContextPtr Parser, int Arguments) {
+template <const std::vector<xmlNode*>* (TRowGroupMarks::*Of)(xmlNode*) const>
+void RowSetFunction(xmlXPathParserContextPtr Parser, int Arguments) {
     if (Arguments != 0) {
         xmlXPathSetArityError(Parser);
         return;
     }
     xsltTransformContextPtr Transform = xsltXPathGetTransformContext(Parser);
     const auto* Marks = Transform ? static_cast<const TRowGroupMarks*>(Transform->_private) : nullptr;
-    const std::vector<xmlNode*>* Rows = Marks ? Marks->RowsOf(Parser->context->node) : nullptr;
+    const std::vector<xmlNode*>* Rows = Marks ? (Marks->*Of)(Parser->context->node) : nullptr;
     xmlNodeSetPtr Set = xmlXPathNodeSetCreate(nullptr);
     if (Set && Rows)
         for (xmlNode* Row : *Rows) xmlXPathNodeSetAddUnique(Set, Row);
@@ -389,7 +401,10 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGro
         xsltSetSecurityPrefs(Prefs, Option, xsltSecurityForbid);
     xsltSetCtxtSecurityPrefs(Prefs, Context);
     Context->_private = const_cast<TRowGroupMarks*>(&Marks);
-    xsltRegisterExtFunction(Context, X("rows"), X(cRowGroupsNamespace), GroupRowsFunction);
+    xsltRegisterExtFunction(Context, X("rows"), X(cRowGroupsNamespace),
+                            RowSetFunction<&TRowGroupMarks::RowsOf>);
+    xsltRegisterExtFunction(Context, X("first-rows"), X(cRowGroupsNamespace),
+                            RowSetFunction<&TRowGroupMarks::FirstRowsOf>);
 
     TDocPtr Result(xsltApplyStylesheetUser(Style.get(), Source, nullptr, nullptr, nullptr, Context));
     const bool Failed = !Result || Context->state != XSLT_STATE_OK;
@@ -668,17 +683,6 @@ void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
     EndRow();
 }
 
-const unsigned char* TGeneralReport::Intern(const std::string& Text, TInterned& Memo) {
-    if (Memo.Interned && Memo.Text == Text) return Memo.Interned;
-    std::string Buffer;
-    const std::string& Safe = XmlSafe(Text, Buffer);
-    const xmlChar* Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
-    if (!Interned) throw std::bad_alloc();
-    Memo.Text = Text;
-    Memo.Interned = Interned;
-    return Interned;
-}
-
 namespace {
 
 const xmlChar* InternName(xmlDoc* Document, const char* Name) {
@@ -687,23 +691,41 @@ const xmlChar* InternName(xmlDoc* Document, const char* Name) {
     return Interned;
 }
 
-// The nodes of a row made directly, their names and texts taken from the dictionary: no name is
-// looked up and no text copied for each node. libxml2 frees every node as usual and leaves
-// dictionary strings alone.
+// The nodes of a row made directly, their names taken from the dictionary: no name is looked up
+// for each node. libxml2 frees every node as usual and leaves dictionary strings alone.
 xmlNode* NewChildElement(xmlNode* Parent, const xmlChar* Name) {
     xmlNode* Node = xmlNewDocNodeEatName(Parent->doc, nullptr, const_cast<xmlChar*>(Name), nullptr);
     if (!Node) throw std::bad_alloc();
     return xmlAddChild(Parent, Node);
 }
 
-void AddDictText(xmlNode* Parent, const xmlChar* Text) {
-    xmlNode* Node = xmlNewDocText(Parent->doc, nullptr);
-    if (!Node) throw std::bad_alloc();
-    Node->content = const_cast<xmlChar*>(Text);
+}  // namespace
+
+// A new text is the node's own copy; from its second row in a row, the dictionary's (kinds,
+// messages and styles repeat for thousands of rows, while a dictionary of every package label
+// would cost more to fill and to free than the copies).
+void TGeneralReport::AddRowText(xmlNode* Parent, const std::string& Text, TInterned& Memo) {
+    xmlNode* Node = nullptr;
+    if (Memo.Text != Text) {
+        Memo.Text = Text;
+        Memo.Interned = nullptr;
+        std::string Buffer;
+        const std::string& Safe = XmlSafe(Text, Buffer);
+        Node = xmlNewDocTextLen(Parent->doc, X(Safe), static_cast<int>(Safe.size()));
+        if (!Node) throw std::bad_alloc();
+    } else {
+        if (!Memo.Interned) {
+            std::string Buffer;
+            const std::string& Safe = XmlSafe(Text, Buffer);
+            Memo.Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
+            if (!Memo.Interned) throw std::bad_alloc();
+        }
+        Node = xmlNewDocText(Parent->doc, nullptr);
+        if (!Node) throw std::bad_alloc();
+        Node->content = const_cast<xmlChar*>(Memo.Interned);
+    }
     xmlAddChild(Parent, Node);
 }
-
-}  // namespace
 
 void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
                                   const std::vector<std::string>& HtmlStyles) {
@@ -721,9 +743,9 @@ void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Text
             xmlAttr* Style =
                 xmlNewNsPropEatName(Cell, nullptr, const_cast<xmlChar*>(FRowNames.Style), nullptr);
             if (!Style) throw std::bad_alloc();
-            AddDictText(reinterpret_cast<xmlNode*>(Style), Intern(HtmlStyles[Index], FRowStyles[Index]));
+            AddRowText(reinterpret_cast<xmlNode*>(Style), HtmlStyles[Index], FRowStyles[Index]);
         }
-        AddDictText(NewChildElement(Cell, FRowNames.Text), Intern(*Text, FRowTexts[Index]));
+        AddRowText(NewChildElement(Cell, FRowNames.Text), *Text, FRowTexts[Index]);
         ++Index;
     }
 }

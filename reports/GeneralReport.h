@@ -129,8 +129,8 @@ public:
     void WriteCell(const std::string& Str, const std::string& HtmlStyle = "");
     // One cell per value, each holding one "text"; styles apply by index while there are some.
     void WriteRow(const std::vector<TReportValue>& Values, const std::vector<std::string>& HtmlStyles = {});
-    // The same for texts, without copies of them: a report's many message rows. The texts and
-    // styles are kept in the document's dictionary, once however many rows repeat them.
+    // The same for texts, without copies of them: a report's many message rows. A text or style
+    // that repeats the one above it in its column is kept once in the document's dictionary.
     void WriteTextRow(std::initializer_list<const std::string*> Texts,
                       const std::vector<std::string>& HtmlStyles);
 
@@ -192,13 +192,13 @@ protected:
     }
 
 private:
-    // A dictionary copy of Text, made XML-safe; Memo remembers the last text so that a column
-    // repeating its text looks nothing up.
+    // The last text of a row column, and its dictionary copy once a row repeated it.
     struct TInterned {
         std::string Text;
         const unsigned char* Interned = nullptr;
     };
-    const unsigned char* Intern(const std::string& Text, TInterned& Memo);
+    // Adds Text, made XML-safe, as Parent's text (see WriteTextRow).
+    void AddRowText(_xmlNode* Parent, const std::string& Text, TInterned& Memo);
 
     void StartTableOf(const std::string& Title, const std::vector<TColumnHeading>& ColumnHeadings,
                       TTableOptions TableOptions);

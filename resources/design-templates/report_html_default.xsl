@@ -23,7 +23,8 @@
        such group carries "group_size" (the XML written keeps every message as it was made and
        has no such mark), and group:rows() gives that row's group, so the page stays linear in its
        rows however large a group is (a key would not: each row it files is checked against every
-       row filed under the same value). -->
+       row filed under the same value). group:first-rows() gives a table's marked rows in order,
+       without a test of each row for its mark. -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -249,7 +250,7 @@
         </tr>
       </thead>
       <tbody>
-        <xsl:for-each select="row[@group_size]">
+        <xsl:for-each select="group:first-rows()">
           <tr>
             <xsl:call-template name="message-kind"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
             <td class="rownum"><xsl:value-of select="position()"/></td>
