@@ -1,6 +1,7 @@
 #include "reports/GeneralReport.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/uri.h>
 #include <libxml/xmlerror.h>
@@ -16,6 +17,7 @@
 #include <cassert>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <unordered_map>
@@ -691,14 +693,6 @@ const xmlChar* InternName(xmlDoc* Document, const char* Name) {
     return Interned;
 }
 
-// The nodes of a row made directly, their names taken from the dictionary: no name is looked up
-// for each node. libxml2 frees every node as usual and leaves dictionary strings alone.
-xmlNode* NewChildElement(xmlNode* Parent, const xmlChar* Name) {
-    xmlNode* Node = xmlNewDocNodeEatName(Parent->doc, nullptr, const_cast<xmlChar*>(Name), nullptr);
-    if (!Node) throw std::bad_alloc();
-    return xmlAddChild(Parent, Node);
-}
-
 }  // namespace
 
 // A new text is the node's own copy; from its second row in a row, the dictionary's (kinds,
@@ -727,6 +721,62 @@ void TGeneralReport::AddRowText(xmlNode* Parent, const std::string& Text, TInter
     xmlAddChild(Parent, Node);
 }
 
+const unsigned char* TGeneralReport::InternText(const std::string& Text, TInterned& Memo) {
+    if (Memo.Interned && Memo.Text == Text) return Memo.Interned;
+    std::string Buffer;
+    const std::string& Safe = XmlSafe(Text, Buffer);
+    const xmlChar* Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
+    if (!Interned) throw std::bad_alloc();
+    Memo.Text = Text;
+    Memo.Interned = Interned;
+    return Interned;
+}
+
+// A message row's element and attribute nodes are cut from large blocks instead of one heap
+// block each, and leave the document with their rows before libxml2 frees it (see
+// ~TGeneralReport). Their names and attribute values are the dictionary's. Text nodes stay
+// libxml2's own: a transformation that strips blank text frees them.
+void* TGeneralReport::NewRowNode(size_t Size) {
+    static constexpr size_t cBlockSize = 64 * 1024;
+    Size = (Size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (FRowBlocks.empty() || FRowBlockFree + Size > cBlockSize) {
+        FRowBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(cBlockSize));
+        FRowBlockFree = 0;
+    }
+    void* Node = FRowBlocks.back().get() + FRowBlockFree;
+    FRowBlockFree += Size;
+    return std::memset(Node, 0, Size);
+}
+
+xmlNode* TGeneralReport::NewRowElement(xmlNode* Parent, const unsigned char* Name) {
+    auto* Node = static_cast<xmlNode*>(NewRowNode(sizeof(xmlNode)));
+    Node->type = XML_ELEMENT_NODE;
+    Node->name = Name;
+    Node->doc = Parent->doc;
+    Node->parent = Parent;
+    if (Parent->last) {
+        Node->prev = Parent->last;
+        Parent->last->next = Node;
+    } else {
+        Parent->children = Node;
+    }
+    Parent->last = Node;
+    return Node;
+}
+
+TGeneralReport::~TGeneralReport() {
+    for (xmlNode* Row : FArenaRows) {
+        xmlUnlinkNode(Row);
+        xmlFreePropList(Row->properties);  // none unless a transformation's mark was left
+        Row->properties = nullptr;
+        for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
+            for (xmlNode* Text = Cell->children; Text; Text = Text->next) {
+                xmlFreeNodeList(Text->children);
+                Text->children = Text->last = nullptr;
+            }
+    }
+}
+
 void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
                                   const std::vector<std::string>& HtmlStyles) {
     assert(FCurrentNode != nullptr);
@@ -735,17 +785,29 @@ void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Text
     if (!FRowNames.Row)
         FRowNames = {InternName(FXMLDocument, "row"), InternName(FXMLDocument, "cell"),
                      InternName(FXMLDocument, "text"), InternName(FXMLDocument, "html_style")};
-    xmlNode* Row = NewChildElement(FCurrentNode, FRowNames.Row);
+    // Room first: nothing may throw once the row is in the document.
+    if (FArenaRows.size() == FArenaRows.capacity()) FArenaRows.reserve(2 * FArenaRows.size() + 64);
+    xmlNode* Row = NewRowElement(FCurrentNode, FRowNames.Row);
+    FArenaRows.push_back(Row);
     size_t Index = 0;
     for (const std::string* Text : Texts) {
-        xmlNode* Cell = NewChildElement(Row, FRowNames.Cell);
+        xmlNode* Cell = NewRowElement(Row, FRowNames.Cell);
         if (Index < HtmlStyles.size() && !HtmlStyles[Index].empty()) {
-            xmlAttr* Style =
-                xmlNewNsPropEatName(Cell, nullptr, const_cast<xmlChar*>(FRowNames.Style), nullptr);
-            if (!Style) throw std::bad_alloc();
-            AddRowText(reinterpret_cast<xmlNode*>(Style), HtmlStyles[Index], FRowStyles[Index]);
+            auto* Style = static_cast<xmlAttr*>(NewRowNode(sizeof(xmlAttr)));
+            Style->type = XML_ATTRIBUTE_NODE;
+            Style->name = FRowNames.Style;
+            Style->doc = Cell->doc;
+            Style->parent = Cell;
+            auto* Value = static_cast<xmlNode*>(NewRowNode(sizeof(xmlNode)));
+            Value->type = XML_TEXT_NODE;
+            Value->name = xmlStringText;
+            Value->content = const_cast<xmlChar*>(InternText(HtmlStyles[Index], FRowStyles[Index]));
+            Value->doc = Cell->doc;
+            Value->parent = reinterpret_cast<xmlNode*>(Style);
+            Style->children = Style->last = Value;
+            Cell->properties = Style;
         }
-        AddRowText(NewChildElement(Cell, FRowNames.Text), *Text, FRowTexts[Index]);
+        AddRowText(NewRowElement(Cell, FRowNames.Text), *Text, FRowTexts[Index]);
         ++Index;
     }
 }

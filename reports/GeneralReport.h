@@ -5,6 +5,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -104,6 +105,7 @@ protected:
 class TGeneralReport : public TBaseReport {
 public:
     using TBaseReport::TBaseReport;
+    ~TGeneralReport() override;
 
     void StartSection(const std::string& SectionName);
     void EndSection();
@@ -199,6 +201,11 @@ private:
     };
     // Adds Text, made XML-safe, as Parent's text (see WriteTextRow).
     void AddRowText(_xmlNode* Parent, const std::string& Text, TInterned& Memo);
+    // The dictionary copy of Text, made XML-safe.
+    const unsigned char* InternText(const std::string& Text, TInterned& Memo);
+    // Zeroed room for one node of a row (see WriteTextRow).
+    void* NewRowNode(size_t Size);
+    _xmlNode* NewRowElement(_xmlNode* Parent, const unsigned char* Name);
 
     void StartTableOf(const std::string& Title, const std::vector<TColumnHeading>& ColumnHeadings,
                       TTableOptions TableOptions);
@@ -213,6 +220,11 @@ private:
         const unsigned char* Text = nullptr;
         const unsigned char* Style = nullptr;
     } FRowNames;
+    // The blocks the rows' element and attribute nodes are cut from, and the rows, which leave
+    // the document before libxml2 frees it.
+    std::vector<std::unique_ptr<std::byte[]>> FRowBlocks;
+    size_t FRowBlockFree = 0;
+    std::vector<_xmlNode*> FArenaRows;
 };
 
 // The design-templates folder + "report_html_default.xsl".

@@ -219,6 +219,31 @@ TEST_F(GeneralReportTest, OutputExtensionComesFromTheStylesheet) {
     EXPECT_FALSE(FileExists(Folder.File("out.csv")));
 }
 
+// Catches text rows that differ from the same rows written cell by cell (their nodes are made
+// directly, repeated texts shared), and a report that cannot be freed after a stylesheet stripped
+// blank text from it (libxml2 then frees those nodes itself).
+TEST_F(GeneralReportTest, TextRowsMatchWrittenRowsAndSurviveStrippedBlanks) {
+    const std::vector<std::vector<std::string>> Rows{
+        {"Kind", " ", "a & <b>"}, {"Kind", " ", "a & <b>"}, {"Other\x01", "", "\xC3\xA9"}};
+    const std::vector<std::string> Styles{"s1", "", "s3"};
+    TGeneralReport Texts("Title", "");
+    TGeneralReport Cells("Title", "");
+    for (TGeneralReport* Report : {&Texts, &Cells}) Report->StartTable("T", {"A", "B", "C"}, {});
+    for (const auto& Row : Rows) {
+        Texts.WriteTextRow({&Row[0], &Row[1], &Row[2]}, Styles);
+        Cells.WriteRow({Row[0], Row[1], Row[2]}, Styles);
+    }
+    for (TGeneralReport* Report : {&Texts, &Cells}) Report->EndTable();
+    EXPECT_EQ(Body(Texts), Body(Cells));
+
+    const std::string Stripping = Folder.File("strip.xsl");
+    WriteStylesheet(Stripping, "<xsl:strip-space elements=\"*\"/>",
+                    "<xsl:for-each select=\"//row/cell\">[<xsl:value-of select=\"@html_style\"/>|"
+                    "<xsl:value-of select=\".\"/>]</xsl:for-each>");
+    EXPECT_EQ(Texts.WriteToString(Stripping),
+              "[s1|Kind][|][s3|a & <b>][s1|Kind][|][s3|a & <b>][s1|Other][|][s3|\xC3\xA9]");
+}
+
 // Catches a missing stylesheet that writes anything, answers a path, or does not tell the user.
 TEST_F(GeneralReportTest, MissingStylesheetShowsItsMessageAndWritesNothing) {
     TGeneralReport Report("Title", "");
