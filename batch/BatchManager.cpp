@@ -229,11 +229,19 @@ std::optional<TMessageType> KindOfMessageText(std::string_view Text) {
 }  // namespace
 
 std::string PackageReportLabel(const TPackage& APackage) {
-    std::string Number = IntToStr(APackage.PackageNumber());
-    if (Number.size() < 4) Number.insert(0, 4 - Number.size(), ' ');
-    std::string Label = "Package #" + Number;
-    if (const std::optional<std::string_view> Name = APackage.FindValue("FootprintName"))
-        Label += " (" + std::string(*Name) + ")";
+    // Made in one piece: a label for every package with a message.
+    const std::string Number = IntToStr(APackage.PackageNumber());
+    const std::optional<std::string_view> Name = APackage.FindValue("FootprintName");
+    std::string Label;
+    Label.reserve(16 + Number.size() + (Name ? Name->size() : 0));
+    Label += "Package #";
+    if (Number.size() < 4) Label.append(4 - Number.size(), ' ');
+    Label += Number;
+    if (Name) {
+        Label += " (";
+        Label += *Name;
+        Label += ')';
+    }
     return Label;
 }
 

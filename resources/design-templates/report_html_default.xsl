@@ -273,7 +273,8 @@
             <td class="number count"><xsl:value-of select="@group_size"/></td>
           </tr>
         </xsl:for-each>
-        <xsl:if test="not(row)">
+        <!-- row[1]: the test stops at the first row instead of gathering every row. -->
+        <xsl:if test="not(row[1])">
           <tr><td class="empty" colspan="{count($columns) + 2}">No entries.</td></tr>
         </xsl:if>
       </tbody>
@@ -318,7 +319,7 @@
         <xsl:apply-templates select="row">
           <xsl:with-param name="columns" select="$columns"/>
         </xsl:apply-templates>
-        <xsl:if test="not(row)">
+        <xsl:if test="not(row[1])">
           <tr><td class="empty" colspan="{count(columns/column) + 1}">No entries.</td></tr>
         </xsl:if>
       </tbody>
