@@ -693,52 +693,26 @@ const xmlChar* InternName(xmlDoc* Document, const char* Name) {
     return Interned;
 }
 
+// Blank text is what a transformation that strips space removes from the document and frees.
+bool IsBlankText(const std::string& Text) { return Text.find_first_not_of(" \t\n\r") == std::string::npos; }
+
 }  // namespace
 
-// A new text is the node's own copy; from its second row in a row, the dictionary's (kinds,
-// messages and styles repeat for thousands of rows, while a dictionary of every package label
-// would cost more to fill and to free than the copies).
-void TGeneralReport::AddRowText(xmlNode* Parent, const std::string& Text, TInterned& Memo) {
-    xmlNode* Node = nullptr;
-    if (Memo.Text != Text) {
-        Memo.Text = Text;
-        Memo.Interned = nullptr;
-        std::string Buffer;
-        const std::string& Safe = XmlSafe(Text, Buffer);
-        Node = xmlNewDocTextLen(Parent->doc, X(Safe), static_cast<int>(Safe.size()));
-        if (!Node) throw std::bad_alloc();
-    } else {
-        if (!Memo.Interned) {
-            std::string Buffer;
-            const std::string& Safe = XmlSafe(Text, Buffer);
-            Memo.Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
-            if (!Memo.Interned) throw std::bad_alloc();
-        }
-        Node = xmlNewDocText(Parent->doc, nullptr);
-        if (!Node) throw std::bad_alloc();
-        Node->content = const_cast<xmlChar*>(Memo.Interned);
-    }
-    xmlAddChild(Parent, Node);
-}
-
-const unsigned char* TGeneralReport::InternText(const std::string& Text, TInterned& Memo) {
-    if (Memo.Interned && Memo.Text == Text) return Memo.Interned;
-    std::string Buffer;
-    const std::string& Safe = XmlSafe(Text, Buffer);
-    const xmlChar* Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
-    if (!Interned) throw std::bad_alloc();
-    Memo.Text = Text;
-    Memo.Interned = Interned;
-    return Interned;
-}
-
-// A message row's element and attribute nodes are cut from large blocks instead of one heap
-// block each, and leave the document with their rows before libxml2 frees it (see
-// ~TGeneralReport). Their names and attribute values are the dictionary's. Text nodes stay
-// libxml2's own: a transformation that strips blank text frees them.
+// A message row's nodes are cut from large blocks instead of one heap block each, and leave the
+// document with their rows before libxml2 frees it (see ~TGeneralReport). Their names are the
+// dictionary's; so are texts and styles that repeat the one above them in their column (kinds,
+// messages and styles repeat for thousands of rows), while other texts are copied into the
+// blocks (a dictionary of every package label would cost more to fill and to free). Blank text
+// stays libxml2's own node: a transformation that strips space frees it.
 void* TGeneralReport::NewRowNode(size_t Size) {
     static constexpr size_t cBlockSize = 64 * 1024;
     Size = (Size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (Size > cBlockSize) {  // a huge text: a block of its own, before the one in use
+        auto Block = std::make_unique<std::byte[]>(Size);
+        void* Node = Block.get();
+        FRowBlocks.insert(FRowBlocks.empty() ? FRowBlocks.end() : FRowBlocks.end() - 1, std::move(Block));
+        return Node;
+    }
     if (FRowBlocks.empty() || FRowBlockFree + Size > cBlockSize) {
         FRowBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(cBlockSize));
         FRowBlockFree = 0;
@@ -764,16 +738,61 @@ xmlNode* TGeneralReport::NewRowElement(xmlNode* Parent, const unsigned char* Nam
     return Node;
 }
 
+void TGeneralReport::NewRowText(xmlNode* Parent, const unsigned char* Content) {
+    auto* Node = static_cast<xmlNode*>(NewRowNode(sizeof(xmlNode)));
+    Node->type = XML_TEXT_NODE;
+    Node->name = xmlStringText;
+    Node->content = const_cast<xmlChar*>(Content);
+    Node->doc = Parent->doc;
+    Node->parent = Parent;
+    Parent->children = Parent->last = Node;
+}
+
+void TGeneralReport::AddRowText(xmlNode* Parent, const std::string& Text, TInterned& Memo) {
+    if (Memo.Interned && Memo.Text == Text) return NewRowText(Parent, Memo.Interned);
+    std::string Buffer;
+    const std::string& Safe = XmlSafe(Text, Buffer);
+    if (IsBlankText(Safe)) {
+        xmlNode* Node = xmlNewDocTextLen(Parent->doc, X(Safe), static_cast<int>(Safe.size()));
+        if (!Node) throw std::bad_alloc();
+        xmlAddChild(Parent, Node);
+        return;
+    }
+    if (Memo.Text == Text) {
+        Memo.Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
+        if (!Memo.Interned) throw std::bad_alloc();
+        return NewRowText(Parent, Memo.Interned);
+    }
+    Memo.Text = Text;
+    Memo.Interned = nullptr;
+    auto* Copy = static_cast<xmlChar*>(NewRowNode(Safe.size() + 1));  // zeroed: ends in NUL
+    std::memcpy(Copy, Safe.data(), Safe.size());
+    NewRowText(Parent, Copy);
+}
+
+const unsigned char* TGeneralReport::InternText(const std::string& Text, TInterned& Memo) {
+    if (Memo.Interned && Memo.Text == Text) return Memo.Interned;
+    std::string Buffer;
+    const std::string& Safe = XmlSafe(Text, Buffer);
+    const xmlChar* Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
+    if (!Interned) throw std::bad_alloc();
+    Memo.Text = Text;
+    Memo.Interned = Interned;
+    return Interned;
+}
+
 TGeneralReport::~TGeneralReport() {
     for (xmlNode* Row : FArenaRows) {
         xmlUnlinkNode(Row);
         xmlFreePropList(Row->properties);  // none unless a transformation's mark was left
         Row->properties = nullptr;
+        // Only blank texts are libxml2's nodes (when no transformation stripped them).
         for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
-            for (xmlNode* Text = Cell->children; Text; Text = Text->next) {
-                xmlFreeNodeList(Text->children);
-                Text->children = Text->last = nullptr;
-            }
+            for (xmlNode* Text = Cell->children; Text; Text = Text->next)
+                if (Text->children && xmlIsBlankNode(Text->children)) {
+                    xmlFreeNodeList(Text->children);
+                    Text->children = Text->last = nullptr;
+                }
     }
 }
 

@@ -203,9 +203,10 @@ private:
     void AddRowText(_xmlNode* Parent, const std::string& Text, TInterned& Memo);
     // The dictionary copy of Text, made XML-safe.
     const unsigned char* InternText(const std::string& Text, TInterned& Memo);
-    // Zeroed room for one node of a row (see WriteTextRow).
+    // Zeroed room for one node or text of a row (see AddRowText).
     void* NewRowNode(size_t Size);
     _xmlNode* NewRowElement(_xmlNode* Parent, const unsigned char* Name);
+    void NewRowText(_xmlNode* Parent, const unsigned char* Content);  // Parent's only child
 
     void StartTableOf(const std::string& Title, const std::vector<TColumnHeading>& ColumnHeadings,
                       TTableOptions TableOptions);
@@ -220,8 +221,8 @@ private:
         const unsigned char* Text = nullptr;
         const unsigned char* Style = nullptr;
     } FRowNames;
-    // The blocks the rows' element and attribute nodes are cut from, and the rows, which leave
-    // the document before libxml2 frees it.
+    // The blocks the rows' nodes are cut from, and the rows, which leave the document before
+    // libxml2 frees it.
     std::vector<std::unique_ptr<std::byte[]>> FRowBlocks;
     size_t FRowBlockFree = 0;
     std::vector<_xmlNode*> FArenaRows;

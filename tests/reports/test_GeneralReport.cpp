@@ -220,11 +220,14 @@ TEST_F(GeneralReportTest, OutputExtensionComesFromTheStylesheet) {
 }
 
 // Catches text rows that differ from the same rows written cell by cell (their nodes are made
-// directly, repeated texts shared), and a report that cannot be freed after a stylesheet stripped
-// blank text from it (libxml2 then frees those nodes itself).
+// directly, repeated texts shared, a text longer than a block of nodes), and a report that cannot
+// be freed after a stylesheet stripped blank text from it (libxml2 then frees those nodes itself).
 TEST_F(GeneralReportTest, TextRowsMatchWrittenRowsAndSurviveStrippedBlanks) {
-    const std::vector<std::vector<std::string>> Rows{
-        {"Kind", " ", "a & <b>"}, {"Kind", " ", "a & <b>"}, {"Other\x01", "", "\xC3\xA9"}};
+    const std::string Long(100000, 'x');
+    const std::vector<std::vector<std::string>> Rows{{"Kind", " ", "a & <b>"},
+                                                     {"Kind", " ", "a & <b>"},
+                                                     {"Other\x01", "", "\xC3\xA9"},
+                                                     {"Kind", Long, "z"}};
     const std::vector<std::string> Styles{"s1", "", "s3"};
     TGeneralReport Texts("Title", "");
     TGeneralReport Cells("Title", "");
@@ -241,7 +244,9 @@ TEST_F(GeneralReportTest, TextRowsMatchWrittenRowsAndSurviveStrippedBlanks) {
                     "<xsl:for-each select=\"//row/cell\">[<xsl:value-of select=\"@html_style\"/>|"
                     "<xsl:value-of select=\".\"/>]</xsl:for-each>");
     EXPECT_EQ(Texts.WriteToString(Stripping),
-              "[s1|Kind][|][s3|a & <b>][s1|Kind][|][s3|a & <b>][s1|Other][|][s3|\xC3\xA9]");
+              "[s1|Kind][|][s3|a & <b>][s1|Kind][|][s3|a & <b>][s1|Other][|][s3|"
+              "\xC3\xA9][s1|Kind][|" +
+                  Long + "][s3|z]");
 }
 
 // Catches a missing stylesheet that writes anything, answers a path, or does not tell the user.
