@@ -64,12 +64,9 @@ std::vector<std::string> SplitTextLines(const std::string& Text) {
 
 }  // namespace
 
-int32_t LengthToCoord(long double Millimetres, std::string_view Field) {
-    const std::optional<int32_t> Coord = TryMillimetresToCoord(static_cast<double>(Millimetres));
-    if (!Coord)
-        throw std::out_of_range(std::string(Field) + " " + FloatToStr(Millimetres) +
-                                " mm is beyond the host's coordinate range");
-    return *Coord;
+void ThrowLengthBeyondCoordinates(long double Millimetres, std::string_view Field) {
+    throw std::out_of_range(std::string(Field) + " " + FloatToStr(Millimetres) +
+                            " mm is beyond the host's coordinate range");
 }
 
 host::HostRef<host::IPCB_ServerInterface> RequirePcbServer() {

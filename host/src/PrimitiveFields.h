@@ -53,18 +53,40 @@ struct TFieldDefault {
 };
 using TFieldDefaults = std::vector<TFieldDefault>;
 
-// " name=value" for every field, appended to the end of Line in the order the fields come;
+// " name=value" for every field, appended to the end of Text in the order the fields come;
 // Finish() must follow the last field. Libraries of many thousand footprints are saved through it,
-// so numbers are formatted straight into the text: its room is made ahead, and what was not used
-// goes at Finish(). Final, so that a primitive's field list walked with it directly (WriteFields)
-// is compiled into plain appends.
+// so numbers are formatted straight into the text: the text is kept longer than what was written,
+// with room made ahead for many lines at once, and what was not used goes at Finish(). Final, so
+// that a primitive's field list walked with it directly (WriteFields) is compiled into plain
+// appends.
 class TFieldWriter final : public IFieldVisitor {
 public:
-    explicit TFieldWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
+    explicit TFieldWriter(std::string& Text) : FLine(Text), FUsed(Text.size()) {}
     // With Defaults, a field whose value is its default is left out (the file's primitive lines);
-    // Defaults must outlive the writer.
-    TFieldWriter(std::string& Line, const TFieldDefaults* Defaults)
-        : FLine(Line), FUsed(Line.size()), FDefaults(Defaults) {}
+    // Defaults must outlive the writer's use of them.
+    TFieldWriter(std::string& Text, const TFieldDefaults* Defaults) : FLine(Text), FUsed(Text.size()) {
+        UseDefaults(Defaults);
+    }
+
+    // The fields that follow start a new list of defaults (none: every field is written).
+    void UseDefaults(const TFieldDefaults* Defaults) {
+        FNextDefault = Defaults ? Defaults->data() : nullptr;
+        FDefaultsEnd = Defaults ? Defaults->data() + Defaults->size() : nullptr;
+    }
+    // Bytes as they are (a keyword, a line's end).
+    void Raw(std::string_view Bytes) {
+        Room(Bytes.size());
+        std::memcpy(FLine.data() + FUsed, Bytes.data(), Bytes.size());
+        FUsed += Bytes.size();
+    }
+    [[gnu::always_inline]] void Raw(char Byte) {
+        Room(1);
+        FLine[FUsed++] = Byte;
+    }
+    // What was written since the text was last taken (Rewind), without a Finish().
+    std::string_view Written() const { return {FLine.data(), FUsed}; }
+    // The text was taken: writing starts again at its beginning.
+    void Rewind() { FUsed = 0; }
 
     [[gnu::always_inline]] void Coord(std::string_view Name, TCoord& V) override {
         if (!IsDefault(static_cast<uint32_t>(V))) PutInteger(Name, V);
@@ -75,7 +97,7 @@ public:
     [[gnu::always_inline]] void Layer(std::string_view Name, host::TV7_Layer& V) override {
         if (!IsDefault(V.ID)) PutInteger(Name, V.ID);
     }
-    void Double(std::string_view Name, double& V) override {
+    [[gnu::always_inline]] void Double(std::string_view Name, double& V) override {
         uint64_t bits = 0;
         std::memcpy(&bits, &V, sizeof bits);
         if (IsDefault(bits)) return;
@@ -97,27 +119,24 @@ public:
     void Text(std::string_view Name, std::string& V) override;
     void Points(std::string_view Name, std::vector<TPoint>& V) override;
     void Model(std::string_view Name, TPackedModel& V) override;
+    // The text ends where the writing stopped; the writer may go on after it.
     void Finish() { FLine.resize(FUsed); }
 
 private:
     static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
 
     // Steps to the next field's default; true when the value is that default.
-    bool IsDefault(uint64_t Bits) {
-        if (!FDefaults) return false;
-        const size_t field = FField++;
-        return field < FDefaults->size() && (*FDefaults)[field].Bits == Bits;
+    [[gnu::always_inline]] bool IsDefault(uint64_t Bits) {
+        if (FNextDefault == FDefaultsEnd) return false;
+        return (FNextDefault++)->Bits == Bits;
     }
-    const TFieldDefault* NextDefault() {
-        if (!FDefaults) return nullptr;
-        const size_t field = FField++;
-        return field < FDefaults->size() ? &(*FDefaults)[field] : nullptr;
-    }
+    const TFieldDefault* NextDefault() { return FNextDefault == FDefaultsEnd ? nullptr : FNextDefault++; }
 
     [[gnu::always_inline]] void Room(size_t Bytes) {
-        // Within the text's capacity, which grows by doubling; only the new bytes are filled.
-        if (FUsed + Bytes > FLine.size()) FLine.resize(FUsed + Bytes + 256);
+        if (FUsed + Bytes > FLine.size()) Grow(Bytes);
     }
+    // Makes room for the next Bytes and, at once, for many lines after them.
+    void Grow(size_t Bytes);
     // " name=", with room made.
     [[gnu::always_inline]] void PutName(std::string_view Name) {
         char* at = FLine.data() + FUsed;
@@ -171,8 +190,9 @@ private:
 
     std::string& FLine;
     size_t FUsed;
-    const TFieldDefaults* FDefaults = nullptr;
-    size_t FField = 0;  // the next field's place in FDefaults
+    // The next field's default and the end of the list (both null: no defaults).
+    const TFieldDefault* FNextDefault = nullptr;
+    const TFieldDefault* FDefaultsEnd = nullptr;
 };
 
 }  // namespace tessaly::hostimpl
