@@ -84,7 +84,7 @@ namespace {
 
 struct TKindName {
     host::TObjectId Kind;
-    const char* Keyword;
+    std::string_view Keyword;
 };
 
 constexpr TKindName cKindNames[] = {
@@ -93,7 +93,7 @@ constexpr TKindName cKindNames[] = {
     {host::eTextObject, "TEXT"}, {host::eComponentBodyObject, "BODY"}, {host::eComponentObject, "COMPONENT"},
 };
 
-const char* KindKeyword(host::TObjectId Kind) {
+std::string_view KindKeyword(host::TObjectId Kind) {
     for (const auto& k : cKindNames)
         if (k.Kind == Kind) return k.Keyword;
     return "UNKNOWN";
@@ -399,8 +399,8 @@ private:
     TFieldDefaults& FDefaults;
 };
 
-// The values of a new primitive of each kind the file knows, by the kind's place in cKindNames.
-const TFieldDefaults& DefaultsAt(size_t KindPlace) {
+// The values of a new primitive of each kind the file knows, in the order of cKindNames.
+const std::vector<TFieldDefaults>& KindDefaults() {
     static const std::vector<TFieldDefaults> cDefaults = [] {
         std::vector<TFieldDefaults> defaults(std::size(cKindNames));
         for (size_t i = 0; i < std::size(cKindNames); ++i) {
@@ -409,12 +409,13 @@ const TFieldDefaults& DefaultsAt(size_t KindPlace) {
         }
         return defaults;
     }();
-    return cDefaults[KindPlace];
+    return cDefaults;
 }
 
-// The primitive's line through Writer; in a file (OmitDefaults) without the fields a new primitive
-// of its kind has with the same values, which the reader gives it back.
-void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive, bool OmitDefaults) {
+// The primitive's line through Writer; in a file (Defaults: KindDefaults()) without the fields a
+// new primitive of its kind has with the same values, which the reader gives it back.
+void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive,
+                        const std::vector<TFieldDefaults>* Defaults) {
     const host::TObjectId kind = Primitive.GetState_ObjectId();
     size_t place = 0;
     while (place < std::size(cKindNames) && cKindNames[place].Kind != kind) ++place;
@@ -423,7 +424,7 @@ void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive, bool OmitDe
         Writer.UseDefaults(nullptr);
     } else {
         Writer.Raw(cKindNames[place].Keyword);
-        Writer.UseDefaults(OmitDefaults ? &DefaultsAt(place) : nullptr);
+        Writer.UseDefaults(Defaults ? &(*Defaults)[place] : nullptr);
     }
     Primitive.WriteFields(Writer);
 }
@@ -438,6 +439,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk,
     TFieldWriter writer(Text);
     BoardFields(Library.Board()).Visit(writer);
     writer.Raw('\n');
+    const std::vector<TFieldDefaults>& defaults = KindDefaults();
     for (const auto& component : Library.Components()) {
         TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
                                 component->GetState_Height()};
@@ -446,7 +448,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk,
         fields.Visit(writer);
         writer.Raw('\n');
         for (const auto& primitive : component->Primitives()) {
-            WritePrimitiveLine(writer, *primitive, true);
+            WritePrimitiveLine(writer, *primitive, &defaults);
             writer.Raw('\n');
         }
         if (Sink && writer.Written().size() >= Chunk) {
@@ -463,7 +465,7 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk,
 std::string PrimitiveToLine(TPrimitive& Primitive) {
     std::string line;
     TFieldWriter writer(line);
-    WritePrimitiveLine(writer, Primitive, false);
+    WritePrimitiveLine(writer, Primitive, nullptr);
     writer.Finish();
     return line;
 }
@@ -690,7 +692,7 @@ void WriteLibraryListing(TLibrary& Library, std::ostream& Out, TListing Listing)
         Out << "  Height: " << CoordToMillimetreText(height) << " mm (" << height << ")\n";
         Out << "  Primitives: " << component->Primitives().size() << "\n";
         for (const auto& primitive : component->Primitives()) {
-            std::string line = std::string("  ") + KindKeyword(primitive->GetState_ObjectId());
+            std::string line = "  " + std::string(KindKeyword(primitive->GetState_ObjectId()));
             TListingWriter writer(line);
             primitive->VisitFields(writer);
             Out << line << "\n";
