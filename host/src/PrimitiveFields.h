@@ -2,6 +2,7 @@
 // text: every primitive lists its fields once, for any visitor (PcbObjects.h).
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -159,6 +160,25 @@ private:
             if (Value < 0) {
                 *at++ = '-';
                 rest = 0u - rest;
+            }
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            // Below 10^8, nearly every value: its eight digits (leading zeros too) made side by side
+            // in one word, first digit lowest, by splitting every lane in two with one multiplication
+            // (exact for lanes below 10000, then below 100); then the leading zeros are shifted out.
+            // The room made holds the whole word.
+            if (rest < 100000000) {
+                const uint32_t high = rest / 10000;
+                uint64_t word = high | (static_cast<uint64_t>(rest - high * 10000) << 32);
+                uint64_t upper = (word * 10486 >> 20) & 0x0000007F0000007FULL;  // lanes / 100
+                word = upper | ((word - upper * 100) << 16);
+                upper = (word * 103 >> 10) & 0x000F000F000F000FULL;  // lanes / 10
+                word = upper | ((word - upper * 10) << 8);
+                const int leading = word == 0 ? 7 : std::countr_zero(word) / 8;
+                word = (word | 0x3030303030303030ULL) >> (8 * leading);
+                std::memcpy(at, &word, 8);
+                FUsed = static_cast<size_t>(at + 8 - leading - FLine.data());
+                return;
             }
         }
         int digits = 1;
