@@ -33,27 +33,13 @@ int32_t ToCoordinate(double Product) {
     return static_cast<int32_t>(Coord);
 }
 
-bool CoordinateOf(long double X, int32_t& Coord) {
-    // Zero is every pad's hole and many a line's end: no division for it.
-    if (X == 0) {
-        Coord = 0;
-        return true;
-    }
-    const long double Units = X * 10000.0L / 0.0254L;
-    if (!std::isfinite(Units) || std::fabs(Units) > 4.0e9L) return false;
-    const int64_t Rounded = Round(Units);
-    if (Rounded < INT32_MIN || Rounded > INT32_MAX) return false;
-    Coord = static_cast<int32_t>(Rounded);
-    return true;
-}
-
 bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
 
 }  // namespace
 
 int32_t MillimetresToCoord(long double X) {
     int32_t Coord = 0;
-    if (!CoordinateOf(X, Coord))
+    if (!MillimetresToCoordIfAny(X, Coord))
         throw std::out_of_range("The length " + FloatToStr(X) + " mm has no host coordinate");
     return Coord;
 }
@@ -67,13 +53,7 @@ double CoordToMillimetres(int32_t C) {
 
 bool FitsCoordinate(long double X) {
     int32_t Coord = 0;
-    return CoordinateOf(X, Coord);
-}
-
-std::optional<int32_t> TryMillimetresToCoord(long double X) {
-    int32_t Coord = 0;
-    if (!CoordinateOf(X, Coord)) return std::nullopt;
-    return Coord;
+    return MillimetresToCoordIfAny(X, Coord);
 }
 
 double CoordToMils(int32_t Coord) { return RoundToDecimals(static_cast<double>(Coord / kUnitsPerMil), 3); }

@@ -3,12 +3,14 @@
 // Unit texts: "0.65mm", "25.4mil"; "." is the decimal separator in both directions.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Layers.h"
+#include "core/base/NumberText.h"
 #include "host/api/Pcb.h"
 
 namespace tessaly {
@@ -24,8 +26,27 @@ int32_t MillimetresToCoord(long double X);
 double CoordToMillimetres(int32_t C);
 // True when X mm has a 32-bit host coordinate.
 bool FitsCoordinate(long double X);
-// X mm as a host coordinate, or empty when it has none: both of the above in one conversion.
-std::optional<int32_t> TryMillimetresToCoord(long double X);
+// X mm as a host coordinate into Coord, or false when it has none: both of the above in one
+// conversion, inline, as every length of every primitive drawn takes it.
+inline bool MillimetresToCoordIfAny(long double X, int32_t& Coord) {
+    // Zero is every pad's hole and many a line's end: no division for it.
+    if (X == 0) {
+        Coord = 0;
+        return true;
+    }
+    const long double Units = X * 10000.0L / 0.0254L;
+    if (!std::isfinite(Units) || std::fabs(Units) > 4.0e9L) return false;
+    const int64_t Rounded = Round(Units);
+    if (Rounded < INT32_MIN || Rounded > INT32_MAX) return false;
+    Coord = static_cast<int32_t>(Rounded);
+    return true;
+}
+// X mm as a host coordinate, or empty when it has none.
+inline std::optional<int32_t> TryMillimetresToCoord(long double X) {
+    int32_t Coord = 0;
+    if (!MillimetresToCoordIfAny(X, Coord)) return std::nullopt;
+    return Coord;
+}
 // The same two conversions under the names the unit texts use.
 inline int32_t MMToCoord(double MM) { return MillimetresToCoord(MM); }
 inline double CoordToMM(int32_t Coord) { return CoordToMillimetres(Coord); }

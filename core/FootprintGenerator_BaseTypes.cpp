@@ -160,6 +160,8 @@ int32_t TFootprintGenerator::GetPin1Location(int32_t APinCount) const {
 
 bool TFootprintGenerator::IsAbsentPin(int32_t APin) const {
     const std::vector<std::string>& Absent = FFootprintDef->AbsentPins();
+    // Asked for every pad drawn; nearly always no pin is absent.
+    if (Absent.empty()) return false;
     return std::find(Absent.begin(), Absent.end(), IntToStr(APin)) != Absent.end();
 }
 

@@ -1,6 +1,7 @@
 #include "core/FootprintPrimitives.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/Coordinates.h"
 #include "core/base/NumberText.h"
@@ -64,12 +65,9 @@ std::vector<std::string> SplitTextLines(const std::string& Text) {
 
 }  // namespace
 
-int32_t LengthToCoord(long double Millimetres, std::string_view Field) {
-    const std::optional<int32_t> Coord = TryMillimetresToCoord(static_cast<double>(Millimetres));
-    if (!Coord)
-        throw std::out_of_range(std::string(Field) + " " + FloatToStr(Millimetres) +
-                                " mm is beyond the host's coordinate range");
-    return *Coord;
+void ThrowLengthBeyondCoordinates(long double Millimetres, std::string_view Field) {
+    throw std::out_of_range(std::string(Field) + " " + FloatToStr(Millimetres) +
+                            " mm is beyond the host's coordinate range");
 }
 
 host::HostRef<host::IPCB_ServerInterface> RequirePcbServer() {
@@ -199,7 +197,7 @@ void CreatePadInComponent(const HostRef<host::IPCB_LibComponent>& Component, hos
     const int32_t YCoord = LengthToCoord(Y, "Pad Y location");
     const int32_t XSizeCoord = LengthToCoord(XSize, "Pad X size");
     const int32_t YSizeCoord = LengthToCoord(YSize, "Pad Y size");
-    const HostRef<host::IPCB_Pad> NewPad = NewPcbObject<host::IPCB_Pad>(host::ePadObject);
+    HostRef<host::IPCB_Pad> NewPad = NewPcbObject<host::IPCB_Pad>(host::ePadObject);
     NewPad->SetState_BotShape(Shape);
     NewPad->SetState_MidShape(Shape);
     NewPad->SetState_TopShape(Shape);
@@ -216,7 +214,7 @@ void CreatePadInComponent(const HostRef<host::IPCB_LibComponent>& Component, hos
     NewPad->SetState_BotXSize(XSizeCoord);
     NewPad->SetState_BotYSize(YSizeCoord);
     Component->AddPCBObject(NewPad);
-    Pad = NewPad;
+    Pad = std::move(NewPad);
 }
 
 void CreateViaInComponent(const HostRef<host::IPCB_LibComponent>& Component, bool Tenting, bool TentingTop,

@@ -22,6 +22,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "core/Coordinates.h"
 #include "core/Geometry.h"
 #include "core/Layers.h"
 #include "host/api/Pcb.h"
@@ -34,9 +35,17 @@ constexpr long double cTextLinePitch = 2.15L;
 // The start value of the footprint records' solder mask fields: "leave the host's own value".
 constexpr long double cNoMaskExpansionOverride = 40000.0L;
 
+// Raises the std::out_of_range of LengthToCoord.
+[[noreturn]] void ThrowLengthBeyondCoordinates(long double Millimetres, std::string_view Field);
+
 // Millimetres (taken to double first) as a host coordinate. A length without one raises
 // std::out_of_range: "<Field> <value> mm is beyond the host's coordinate range".
-int32_t LengthToCoord(long double Millimetres, std::string_view Field);
+inline int32_t LengthToCoord(long double Millimetres, std::string_view Field) {
+    int32_t Coord = 0;
+    if (!MillimetresToCoordIfAny(static_cast<double>(Millimetres), Coord))
+        ThrowLengthBeyondCoordinates(Millimetres, Field);
+    return Coord;
+}
 
 // The host's PCB server; host::HostError when it is not running. Asked afresh, except while a
 // footprint is being drawn (from BeginLibraryComponent to EndLibraryComponent): then the server

@@ -234,33 +234,11 @@ std::optional<long double> ShortDecimal(std::string_view Text) {
     return Negative ? -Value : Value;
 }
 
-// Long doubles are the x87 unit's, and its control word holds their rounding mode (fegetround
-// reads that word too): read in place, with the rounding instruction itself, it saves two library
-// calls for each coordinate of a footprint.
-#if defined(__x86_64__) || defined(__i386__)
-bool RoundsToNearest() {
-    unsigned short Control = 0;
-    __asm__ volatile("fnstcw %0" : "=m"(Control));
-    return (Control & 0x0C00) == 0;
-}
-
-int64_t RoundInMode(long double Value) {
-    int64_t Result = 0;
-    __asm__("fistpll %0" : "=m"(Result) : "t"(Value) : "st");
-    return Result;
-}
-#else
-bool RoundsToNearest() { return std::fegetround() == FE_TONEAREST; }
-
-int64_t RoundInMode(long double Value) { return std::llrint(Value); }
-#endif
-
 }  // namespace
 
-int64_t Round(long double Value) {
-    // Rounding to nearest is the processor's own rounding, ties to even: one instruction for the
-    // coordinates of every primitive. Any other rounding mode takes the way below.
-    if (std::fabs(Value) < 0x1p62L && RoundsToNearest()) return RoundInMode(Value);
+int64_t RoundOtherwise(long double Value) {
+    // The fast way, when it is one: the processor's rounding while it rounds to nearest.
+    if (std::fabs(Value) < 0x1p62L && std::fegetround() == FE_TONEAREST) return std::llrint(Value);
     if (std::isnan(Value)) throw std::out_of_range("Round: not a number");
     const long double Floor = std::floor(Value);
     const long double Fraction = Value - Floor;  // exact

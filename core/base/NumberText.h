@@ -4,6 +4,7 @@
 // Nothing here reads the process locale: conversions go through std::to_chars/from_chars.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,9 +12,28 @@
 
 namespace tessaly {
 
+// Round for a value beyond 2^62 or under another rounding mode than to nearest.
+int64_t RoundOtherwise(long double Value);
+
 // Nearest integer, halves to the even neighbour (the processor's default rounding).
 // Raises std::out_of_range for NaN and for results outside int64_t.
-int64_t Round(long double Value);
+inline int64_t Round(long double Value) {
+    // Long doubles are the x87 unit's, and its control word holds their rounding mode: read in
+    // place, and rounding to nearest by its own instruction, every coordinate of a footprint is
+    // rounded without a call.
+#if defined(__x86_64__) || defined(__i386__)
+    if (std::fabs(Value) < 0x1p62L) {
+        unsigned short Control = 0;
+        __asm__ volatile("fnstcw %0" : "=m"(Control));
+        if ((Control & 0x0C00) == 0) {
+            int64_t Result = 0;
+            __asm__("fistpll %0" : "=m"(Result) : "t"(Value) : "st");
+            return Result;
+        }
+    }
+#endif
+    return RoundOtherwise(Value);
+}
 
 // Truncation toward zero. Raises std::out_of_range like Round.
 int64_t Trunc(long double Value);

@@ -64,6 +64,13 @@ void TFieldWriter::Model(std::string_view Name, TPackedModel& V) {
     FUsed = FLine.size();
 }
 
+void TFieldWriter::Grow(size_t Bytes) {
+    // The new room is filled once, all of the text's memory at a time, and the memory at least
+    // doubles: the fill costs a few instructions per byte saved, not one resize per line.
+    if (FUsed + Bytes > FLine.capacity()) FLine.reserve(std::max(FUsed + Bytes + 256, 2 * FLine.capacity()));
+    FLine.resize(FLine.capacity());
+}
+
 void TFieldWriter::PutDouble(std::string_view Name, double Value) {
     Finish();
     FLine += ' ';
@@ -77,7 +84,7 @@ namespace {
 
 struct TKindName {
     host::TObjectId Kind;
-    const char* Keyword;
+    std::string_view Keyword;
 };
 
 constexpr TKindName cKindNames[] = {
@@ -86,7 +93,7 @@ constexpr TKindName cKindNames[] = {
     {host::eTextObject, "TEXT"}, {host::eComponentBodyObject, "BODY"}, {host::eComponentObject, "COMPONENT"},
 };
 
-const char* KindKeyword(host::TObjectId Kind) {
+std::string_view KindKeyword(host::TObjectId Kind) {
     for (const auto& k : cKindNames)
         if (k.Kind == Kind) return k.Keyword;
     return "UNKNOWN";
@@ -392,70 +399,80 @@ private:
     TFieldDefaults& FDefaults;
 };
 
-// The values of a new primitive of each kind the file knows.
-const TFieldDefaults& DefaultsOf(host::TObjectId Kind) {
-    static const std::map<host::TObjectId, TFieldDefaults> cDefaults = [] {
-        std::map<host::TObjectId, TFieldDefaults> defaults;
-        for (const auto& k : cKindNames) {
-            TDefaultsRecorder recorder(defaults[k.Kind]);
-            MakePrimitive(k.Kind)->VisitFields(recorder);
+// The values of a new primitive of each kind the file knows, in the order of cKindNames.
+const std::vector<TFieldDefaults>& KindDefaults() {
+    static const std::vector<TFieldDefaults> cDefaults = [] {
+        std::vector<TFieldDefaults> defaults(std::size(cKindNames));
+        for (size_t i = 0; i < std::size(cKindNames); ++i) {
+            TDefaultsRecorder recorder(defaults[i]);
+            MakePrimitive(cKindNames[i].Kind)->VisitFields(recorder);
         }
         return defaults;
     }();
-    static const TFieldDefaults cNone;
-    const auto found = cDefaults.find(Kind);
-    return found == cDefaults.end() ? cNone : found->second;
+    return cDefaults;
 }
 
-// The primitive's line; in a file (OmitDefaults) without the fields a new primitive of its kind
-// has with the same values, which the reader gives it back.
-void AppendPrimitiveLine(std::string& Out, TPrimitive& Primitive, bool OmitDefaults) {
+// The primitive's line through Writer; in a file (Defaults: KindDefaults()) without the fields a
+// new primitive of its kind has with the same values, which the reader gives it back.
+void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive,
+                        const std::vector<TFieldDefaults>* Defaults) {
     const host::TObjectId kind = Primitive.GetState_ObjectId();
-    Out += KindKeyword(kind);
-    TFieldWriter writer(Out, OmitDefaults ? &DefaultsOf(kind) : nullptr);
-    Primitive.WriteFields(writer);
-    writer.Finish();
+    size_t place = 0;
+    while (place < std::size(cKindNames) && cKindNames[place].Kind != kind) ++place;
+    if (place == std::size(cKindNames)) {
+        Writer.Raw("UNKNOWN");
+        Writer.UseDefaults(nullptr);
+    } else {
+        Writer.Raw(cKindNames[place].Keyword);
+        Writer.UseDefaults(Defaults ? &(*Defaults)[place] : nullptr);
+    }
+    Primitive.WriteFields(Writer);
 }
 
-// The file text of a library into Text; Flush, when given, is called after each footprint and
-// may take what Text holds so far, so that the whole text never needs to be in memory.
-void WritePcbLibText(TLibrary& Library, std::string& Text, const std::function<void(std::string&)>& Flush) {
+// The file text of a library into Text; Sink, when given, is handed the text written so far after
+// a footprint once it holds Chunk bytes or more, and takes it, so that the whole text never needs
+// to be in memory.
+void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk,
+                     const std::function<void(std::string_view)>& Sink) {
     Text += HeaderLine();
     Text += "\nBOARD";
-    {
-        TFieldWriter writer(Text);
-        BoardFields(Library.Board()).Visit(writer);
-        writer.Finish();
-    }
-    Text += '\n';
+    TFieldWriter writer(Text);
+    BoardFields(Library.Board()).Visit(writer);
+    writer.Raw('\n');
+    const std::vector<TFieldDefaults>& defaults = KindDefaults();
     for (const auto& component : Library.Components()) {
         TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
                                 component->GetState_Height()};
-        Text += "FOOTPRINT";
-        TFieldWriter writer(Text);
+        writer.Raw("FOOTPRINT");
+        writer.UseDefaults(nullptr);
         fields.Visit(writer);
-        writer.Finish();
-        Text += '\n';
+        writer.Raw('\n');
         for (const auto& primitive : component->Primitives()) {
-            AppendPrimitiveLine(Text, *primitive, true);
-            Text += '\n';
+            WritePrimitiveLine(writer, *primitive, &defaults);
+            writer.Raw('\n');
         }
-        if (Flush) Flush(Text);
+        if (Sink && writer.Written().size() >= Chunk) {
+            Sink(writer.Written());
+            writer.Rewind();
+        }
     }
-    Text += "END\n";
+    writer.Raw("END\n");
+    writer.Finish();
 }
 
 }  // namespace
 
 std::string PrimitiveToLine(TPrimitive& Primitive) {
     std::string line;
-    AppendPrimitiveLine(line, Primitive, false);
+    TFieldWriter writer(line);
+    WritePrimitiveLine(writer, Primitive, nullptr);
+    writer.Finish();
     return line;
 }
 
 std::string PcbLibToText(TLibrary& Library) {
     std::string text;
-    WritePcbLibText(Library, text, nullptr);
+    WritePcbLibText(Library, text, 0, nullptr);
     return text;
 }
 
@@ -523,6 +540,7 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
                 auto primitive = MakePrimitive(kind);
                 primitive->VisitFields(reader);
                 reader.CheckAllUsed();
+                primitive->Listed = true;
                 component->Primitives().push_back(primitive);
             } else {
                 throw TLineError{"unknown record \"" + keyword + "\""};
@@ -547,11 +565,7 @@ void SavePcbLibFile(TLibrary& Library, const std::string& Path) {
         TAtomicFileWriter file(Path);
         std::string text;
         text.reserve(2 * cChunk);
-        WritePcbLibText(Library, text, [&](std::string& Text) {
-            if (Text.size() < cChunk) return;
-            file.Write(Text);
-            Text.clear();
-        });
+        WritePcbLibText(Library, text, cChunk, [&](std::string_view Written) { file.Write(Written); });
         file.Write(text);
         file.Commit();
     } catch (const HostError& e) {
@@ -678,7 +692,7 @@ void WriteLibraryListing(TLibrary& Library, std::ostream& Out, TListing Listing)
         Out << "  Height: " << CoordToMillimetreText(height) << " mm (" << height << ")\n";
         Out << "  Primitives: " << component->Primitives().size() << "\n";
         for (const auto& primitive : component->Primitives()) {
-            std::string line = std::string("  ") + KindKeyword(primitive->GetState_ObjectId());
+            std::string line = "  " + std::string(KindKeyword(primitive->GetState_ObjectId()));
             TListingWriter writer(line);
             primitive->VisitFields(writer);
             Out << line << "\n";

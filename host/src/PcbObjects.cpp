@@ -482,22 +482,29 @@ void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive)
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
     auto ours = OurPrimitive(Primitive);
     if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
+    if (!ours->Listed) {
+        // New to every list, as nearly every primitive is: nothing to search.
+        ours->Listed = true;
+        // Room for a small footprint's primitives at once, not in steps of one, two, four ...
+        if (FPrimitives.empty()) FPrimitives.reserve(cFirstPrimitives);
+        if (!FAdded.Empty()) FAdded.Insert(ours.get());
+        FPrimitives.push_back(std::move(ours));
+        return;
+    }
     // A footprint of a few dozen primitives is searched directly: cheaper than a set, and it keeps
     // no set alive for each of a library's thousands of footprints.
     if (FPrimitives.size() < cSearchedPrimitives) {
         if (!FAdded.Empty()) FAdded.Clear();
-        // Room for a small footprint's primitives at once, not in steps of one, two, four ...
-        if (FPrimitives.empty()) FPrimitives.reserve(cFirstPrimitives);
         for (const auto& p : FPrimitives)
             if (p.get() == ours.get()) return;
-        FPrimitives.push_back(ours);
+        FPrimitives.push_back(std::move(ours));
         return;
     }
     if (FAdded.Size() != FPrimitives.size()) {
         FAdded.Clear();
         for (const auto& p : FPrimitives) FAdded.Insert(p.get());
     }
-    if (FAdded.Insert(ours.get())) FPrimitives.push_back(ours);
+    if (FAdded.Insert(ours.get())) FPrimitives.push_back(std::move(ours));
 }
 
 void TComponentNameIndex::Add(const std::shared_ptr<TLibComponent>& Component) {
@@ -551,7 +558,10 @@ std::shared_ptr<TLibComponent> TLibComponent::Clone() const {
     copy->FPattern = FPattern;
     copy->FDescription = FDescription;
     copy->FHeight = FHeight;
-    for (const auto& p : FPrimitives) copy->FPrimitives.push_back(p->Clone());
+    for (const auto& p : FPrimitives) {
+        copy->FPrimitives.push_back(p->Clone());
+        copy->FPrimitives.back()->Listed = true;
+    }
     return copy;
 }
 

@@ -84,6 +84,10 @@ public:
     virtual std::shared_ptr<TPrimitive> Clone() const = 0;
     virtual void MoveBy(int64_t DX, int64_t DY) = 0;
 
+    // Set when the primitive goes into a component's list (a copy keeps it): one that never went
+    // is in no list, and a component adds it without searching its list for it.
+    bool Listed = false;
+
 protected:
     // Each kind defines both through the one template of its fields.
     virtual void VisitOwnFields(IFieldVisitor& Visitor) = 0;

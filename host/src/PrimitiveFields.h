@@ -2,6 +2,7 @@
 // text: every primitive lists its fields once, for any visitor (PcbObjects.h).
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -53,18 +54,40 @@ struct TFieldDefault {
 };
 using TFieldDefaults = std::vector<TFieldDefault>;
 
-// " name=value" for every field, appended to the end of Line in the order the fields come;
+// " name=value" for every field, appended to the end of Text in the order the fields come;
 // Finish() must follow the last field. Libraries of many thousand footprints are saved through it,
-// so numbers are formatted straight into the text: its room is made ahead, and what was not used
-// goes at Finish(). Final, so that a primitive's field list walked with it directly (WriteFields)
-// is compiled into plain appends.
+// so numbers are formatted straight into the text: the text is kept longer than what was written,
+// with room made ahead for many lines at once, and what was not used goes at Finish(). Final, so
+// that a primitive's field list walked with it directly (WriteFields) is compiled into plain
+// appends.
 class TFieldWriter final : public IFieldVisitor {
 public:
-    explicit TFieldWriter(std::string& Line) : FLine(Line), FUsed(Line.size()) {}
+    explicit TFieldWriter(std::string& Text) : FLine(Text), FUsed(Text.size()) {}
     // With Defaults, a field whose value is its default is left out (the file's primitive lines);
-    // Defaults must outlive the writer.
-    TFieldWriter(std::string& Line, const TFieldDefaults* Defaults)
-        : FLine(Line), FUsed(Line.size()), FDefaults(Defaults) {}
+    // Defaults must outlive the writer's use of them.
+    TFieldWriter(std::string& Text, const TFieldDefaults* Defaults) : FLine(Text), FUsed(Text.size()) {
+        UseDefaults(Defaults);
+    }
+
+    // The fields that follow start a new list of defaults (none: every field is written).
+    void UseDefaults(const TFieldDefaults* Defaults) {
+        FNextDefault = Defaults ? Defaults->data() : nullptr;
+        FDefaultsEnd = Defaults ? Defaults->data() + Defaults->size() : nullptr;
+    }
+    // Bytes as they are (a keyword, a line's end).
+    void Raw(std::string_view Bytes) {
+        Room(Bytes.size());
+        std::memcpy(FLine.data() + FUsed, Bytes.data(), Bytes.size());
+        FUsed += Bytes.size();
+    }
+    [[gnu::always_inline]] void Raw(char Byte) {
+        Room(1);
+        FLine[FUsed++] = Byte;
+    }
+    // What was written since the text was last taken (Rewind), without a Finish().
+    std::string_view Written() const { return {FLine.data(), FUsed}; }
+    // The text was taken: writing starts again at its beginning.
+    void Rewind() { FUsed = 0; }
 
     [[gnu::always_inline]] void Coord(std::string_view Name, TCoord& V) override {
         if (!IsDefault(static_cast<uint32_t>(V))) PutInteger(Name, V);
@@ -75,7 +98,7 @@ public:
     [[gnu::always_inline]] void Layer(std::string_view Name, host::TV7_Layer& V) override {
         if (!IsDefault(V.ID)) PutInteger(Name, V.ID);
     }
-    void Double(std::string_view Name, double& V) override {
+    [[gnu::always_inline]] void Double(std::string_view Name, double& V) override {
         uint64_t bits = 0;
         std::memcpy(&bits, &V, sizeof bits);
         if (IsDefault(bits)) return;
@@ -97,27 +120,24 @@ public:
     void Text(std::string_view Name, std::string& V) override;
     void Points(std::string_view Name, std::vector<TPoint>& V) override;
     void Model(std::string_view Name, TPackedModel& V) override;
+    // The text ends where the writing stopped; the writer may go on after it.
     void Finish() { FLine.resize(FUsed); }
 
 private:
     static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
 
     // Steps to the next field's default; true when the value is that default.
-    bool IsDefault(uint64_t Bits) {
-        if (!FDefaults) return false;
-        const size_t field = FField++;
-        return field < FDefaults->size() && (*FDefaults)[field].Bits == Bits;
+    [[gnu::always_inline]] bool IsDefault(uint64_t Bits) {
+        if (FNextDefault == FDefaultsEnd) return false;
+        return (FNextDefault++)->Bits == Bits;
     }
-    const TFieldDefault* NextDefault() {
-        if (!FDefaults) return nullptr;
-        const size_t field = FField++;
-        return field < FDefaults->size() ? &(*FDefaults)[field] : nullptr;
-    }
+    const TFieldDefault* NextDefault() { return FNextDefault == FDefaultsEnd ? nullptr : FNextDefault++; }
 
     [[gnu::always_inline]] void Room(size_t Bytes) {
-        // Within the text's capacity, which grows by doubling; only the new bytes are filled.
-        if (FUsed + Bytes > FLine.size()) FLine.resize(FUsed + Bytes + 256);
+        if (FUsed + Bytes > FLine.size()) Grow(Bytes);
     }
+    // Makes room for the next Bytes and, at once, for many lines after them.
+    void Grow(size_t Bytes);
     // " name=", with room made.
     [[gnu::always_inline]] void PutName(std::string_view Name) {
         char* at = FLine.data() + FUsed;
@@ -140,6 +160,25 @@ private:
             if (Value < 0) {
                 *at++ = '-';
                 rest = 0u - rest;
+            }
+        }
+        if constexpr (std::endian::native == std::endian::little) {
+            // Below 10^8, nearly every value: its eight digits (leading zeros too) made side by side
+            // in one word, first digit lowest, by splitting every lane in two with one multiplication
+            // (exact for lanes below 10000, then below 100); then the leading zeros are shifted out.
+            // The room made holds the whole word.
+            if (rest < 100000000) {
+                const uint32_t high = rest / 10000;
+                uint64_t word = high | (static_cast<uint64_t>(rest - high * 10000) << 32);
+                uint64_t upper = (word * 10486 >> 20) & 0x0000007F0000007FULL;  // lanes / 100
+                word = upper | ((word - upper * 100) << 16);
+                upper = (word * 103 >> 10) & 0x000F000F000F000FULL;  // lanes / 10
+                word = upper | ((word - upper * 10) << 8);
+                const int leading = word == 0 ? 7 : std::countr_zero(word) / 8;
+                word = (word | 0x3030303030303030ULL) >> (8 * leading);
+                std::memcpy(at, &word, 8);
+                FUsed = static_cast<size_t>(at + 8 - leading - FLine.data());
+                return;
             }
         }
         int digits = 1;
@@ -171,8 +210,9 @@ private:
 
     std::string& FLine;
     size_t FUsed;
-    const TFieldDefaults* FDefaults = nullptr;
-    size_t FField = 0;  // the next field's place in FDefaults
+    // The next field's default and the end of the list (both null: no defaults).
+    const TFieldDefault* FNextDefault = nullptr;
+    const TFieldDefault* FDefaultsEnd = nullptr;
 };
 
 }  // namespace tessaly::hostimpl

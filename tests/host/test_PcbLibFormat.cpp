@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -383,6 +384,21 @@ TEST(HostNumberTextTest, SavedDoublesAreTheirShortestText) {
         arc.SetState_StartAngle(v);
         EXPECT_NE(PrimitiveToLine(arc).find(" start=" + DoubleToText(v) + " "), std::string::npos)
             << DoubleToText(v) << ": " << PrimitiveToLine(arc);
+    }
+}
+
+// Catches a saved coordinate written otherwise than its decimal text: values below 10^8 take a
+// short way to their digits, so each side of every digit count and of 10^8 is tried, with its sign.
+TEST(HostNumberTextTest, SavedCoordinatesAreTheirDecimalText) {
+    std::vector<int64_t> Values = {0, INT32_MAX, INT32_MIN, 123456789, 20406080, 7000001};
+    for (int64_t power = 1; power <= 1000000000; power *= 10)
+        for (int64_t v : {power - 1, power, power + 1, 2 * power - 1})
+            if (v <= INT32_MAX) Values.insert(Values.end(), {v, -v});
+    for (int64_t v : Values) {
+        TTrack track;
+        track.SetState_X1(static_cast<TCoord>(v));
+        EXPECT_NE(PrimitiveToLine(track).find(" x1=" + std::to_string(v) + " "), std::string::npos)
+            << v << ": " << PrimitiveToLine(track);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <vector>
 
+#include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
 #include "host/src/PrimitivePool.h"
 
@@ -86,6 +87,23 @@ TEST(LibComponentTest, AComponentKeepsEachPrimitiveOnce) {
         Component.AddPCBObject(Added.back());
         EXPECT_EQ(Component.Primitives().size(), Count);
         EXPECT_EQ(Component.Primitives().back().get(), OurObject<TPrimitive>(Added.back()).get());
+    }
+}
+
+// Catches a primitive that went into a list without AddPCBObject (read from a file, or in a copy of
+// a component) taken for a new one and kept twice when added again.
+TEST(LibComponentTest, PrimitivesListedAnotherWayAreNotAddedAgain) {
+    const auto Library = PcbLibFromText(
+        "TESSALY-PCBLIB 3\nBOARD unit=0 mechanical=\"\" displayed=\"\"\n"
+        "FOOTPRINT pattern=\"A\" description=\"\" height=0\nTRACK layer=33\nPAD layer=1 name=\"1\"\nEND\n",
+        "read.PcbLib");
+    TLibComponent& Read = *Library->Components().front();
+    const auto Copy = Read.Clone();
+    for (TLibComponent* Component : {&Read, Copy.get()}) {
+        const std::vector<std::shared_ptr<TPrimitive>> Listed(Component->Primitives().begin(),
+                                                              Component->Primitives().end());
+        for (const auto& Primitive : Listed) Component->AddPCBObject(Ref(Primitive));
+        EXPECT_EQ(Component->Primitives().size(), 2u);
     }
 }
 
