@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -221,7 +222,9 @@ public:
     template <RecordBaseOf<TRecord> TOwner>
     TStoredField(std::string_view AName, long double TOwner::*Member, long double AStartValue)
         : TStoredField(AName, TStoredValue(AStartValue), MemberGetter<long double>(Member),
-                       MemberSetter<long double>(Member)) {}
+                       MemberSetter<long double>(Member)) {
+        FMember = static_cast<long double TRecord::*>(Member);
+    }
 
     // An integer outside AMin..AMax read from the store gives the start value instead.
     template <RecordBaseOf<TRecord> TOwner>
@@ -229,6 +232,7 @@ public:
                  int32_t AMin = INT32_MIN, int32_t AMax = INT32_MAX)
         : TStoredField(AName, TStoredValue(AStartValue), MemberGetter<int32_t>(Member),
                        MemberSetter<int32_t>(Member)) {
+        FMember = static_cast<int32_t TRecord::*>(Member);
         FMin = AMin;
         FMax = AMax;
     }
@@ -236,12 +240,16 @@ public:
     template <RecordBaseOf<TRecord> TOwner>
     TStoredField(std::string_view AName, bool TOwner::*Member, bool AStartValue)
         : TStoredField(AName, TStoredValue(AStartValue), MemberGetter<bool>(Member),
-                       MemberSetter<bool>(Member)) {}
+                       MemberSetter<bool>(Member)) {
+        FMember = static_cast<bool TRecord::*>(Member);
+    }
 
     template <RecordBaseOf<TRecord> TOwner>
     TStoredField(std::string_view AName, std::string TOwner::*Member, std::string_view AStartValue)
         : TStoredField(AName, TStoredValue(std::string(AStartValue)), MemberGetter<std::string>(Member),
-                       MemberSetter<std::string>(Member)) {}
+                       MemberSetter<std::string>(Member)) {
+        FMember = static_cast<std::string TRecord::*>(Member);
+    }
 
     // A length reached through a getter and a setter (MaxHeight, which rounds on the way in).
     template <RecordBaseOf<TRecord> TOwner>
@@ -294,6 +302,33 @@ public:
         FSetter(Record, Accepts(Value) ? Value : FStartValue);
     }
 
+    // The member of a field that names one, of type TValue (the field's type); null for a field
+    // reached through a getter and a setter. A batch row reads every value into a field, and the
+    // member takes it without a round trip through TStoredValue.
+    template <class TValue>
+    TValue TRecord::*Member() const {
+        const auto* Member = std::get_if<TValue TRecord::*>(&FMember);
+        return Member != nullptr ? *Member : nullptr;
+    }
+    // Set for a field with a Member of type TValue.
+    template <class TValue>
+    void SetMember(TRecord& Record, TValue Value) const {
+        Record.*Member<TValue>() = AcceptsValue(Value) ? std::move(Value) : std::get<TValue>(FStartValue);
+    }
+    // Set to the start value: every generator starts so, field by field.
+    void Reset(TRecord& Record) const {
+        if (const auto M = Member<long double>())
+            Record.*M = std::get<long double>(FStartValue);
+        else if (const auto M = Member<int32_t>())
+            Record.*M = std::get<int32_t>(FStartValue);
+        else if (const auto M = Member<bool>())
+            Record.*M = std::get<bool>(FStartValue);
+        else if (const auto M = Member<std::string>())
+            Record.*M = std::get<std::string>(FStartValue);
+        else
+            FSetter(Record, FStartValue);
+    }
+
 private:
     template <class TValue, class TMember>
     static TGetter MemberGetter(TMember Member) {
@@ -306,6 +341,12 @@ private:
         return [M](TRecord& R, const TStoredValue& V) { R.*M = std::get<TValue>(V); };
     }
 
+    // Accepts, typed.
+    static bool AcceptsValue(long double Value) { return std::isfinite(Value); }
+    bool AcceptsValue(int32_t Value) const { return Value >= FMin && Value <= FMax; }
+    static bool AcceptsValue(bool) { return true; }
+    static bool AcceptsValue(const std::string&) { return true; }
+
     std::string FName;
     std::string FColumn;
     std::string FMeaning;
@@ -313,6 +354,9 @@ private:
     TStoredValue FStartValue;
     TGetter FGetter;
     TSetter FSetter;
+    std::variant<std::monostate, long double TRecord::*, int32_t TRecord::*, bool TRecord::*,
+                 std::string TRecord::*>
+        FMember;
     int32_t FMin = INT32_MIN;
     int32_t FMax = INT32_MAX;
 };
@@ -429,8 +473,13 @@ public:
     // The first field whose batch column is AColumn (exact text, not empty), or null. Every value
     // a batch row reads comes through here, so the columns are indexed.
     const TStoredField<TRecord>* FindColumn(std::string_view AColumn) const {
-        const auto It = FColumns.find(AColumn);
-        return It == FColumns.end() ? nullptr : &FFields[It->second];
+        const size_t Mask = FColumnSlots.size() - 1;
+        for (size_t Slot = ColumnHash(AColumn) & Mask;; Slot = (Slot + 1) & Mask) {
+            const int32_t Index = FColumnSlots[Slot];
+            if (Index < 0) return nullptr;
+            const TStoredField<TRecord>& Field = FFields[static_cast<size_t>(Index)];
+            if (Field.Column() == AColumn) return &Field;
+        }
     }
 
     void Export(const TRecord& Record, host::IOptionsWriter& Writer, const std::string& Section) const {
@@ -443,7 +492,7 @@ public:
     }
 
     void ResetToStartValues(TRecord& Record) const {
-        for (const auto& Field : FFields) Field.Set(Record, Field.StartValue());
+        for (const auto& Field : FFields) Field.Reset(Record);
     }
 
     // Through the host's store; nothing happens without a host client or options manager.
@@ -455,19 +504,35 @@ public:
     }
 
 private:
-    struct TColumnHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view Column) const { return std::hash<std::string_view>{}(Column); }
-    };
+    // The length and the first, middle and last characters: the columns of one table differ there
+    // nearly always, and this is hashed on every value a row reads.
+    static size_t ColumnHash(std::string_view Column) {
+        uint64_t Key = Column.size();
+        if (!Column.empty()) {
+            Key = (Key << 8) | static_cast<unsigned char>(Column.front());
+            Key = (Key << 8) | static_cast<unsigned char>(Column[Column.size() / 2]);
+            Key = (Key << 8) | static_cast<unsigned char>(Column.back());
+        }
+        return static_cast<size_t>((Key * 0x9E3779B97F4A7C15ULL) >> 32);
+    }
 
+    // Open addressing, at most half the slots used: the first field of each column.
     void IndexColumns() {
-        for (size_t Index = 0; Index < FFields.size(); ++Index)
-            if (!FFields[Index].Column().empty()) FColumns.emplace(FFields[Index].Column(), Index);
+        size_t Slots = 16;
+        while (Slots < 2 * FFields.size()) Slots *= 2;
+        FColumnSlots.assign(Slots, -1);
+        const size_t Mask = Slots - 1;
+        for (size_t Index = 0; Index < FFields.size(); ++Index) {
+            const std::string& Column = FFields[Index].Column();
+            if (Column.empty() || FindColumn(Column) != nullptr) continue;
+            size_t Slot = ColumnHash(Column) & Mask;
+            while (FColumnSlots[Slot] >= 0) Slot = (Slot + 1) & Mask;
+            FColumnSlots[Slot] = static_cast<int32_t>(Index);
+        }
     }
 
     std::vector<TStoredField<TRecord>> FFields;
-    std::unordered_map<std::string, size_t, TColumnHash, std::equal_to<>>
-        FColumns;  // the first field of each
+    std::vector<int32_t> FColumnSlots;  // a field index or -1
 };
 
 }  // namespace tessaly

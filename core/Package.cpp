@@ -27,6 +27,11 @@ void ReportInvalid(TMessageManager* AMessageManager, std::string_view Kind, std:
     AMessageManager->AddError(Message, 0);
 }
 
+// Out of the getters' way: they run on every value a row reads, this once per missing one.
+void ReportNotFound(TMessageManager* AMessageManager, std::string_view AName) {
+    if (AMessageManager != nullptr) AMessageManager->AddError("Field " + Quoted(AName) + " not found", 1);
+}
+
 int HexDigit(char Ch) {
     if (Ch >= '0' && Ch <= '9') return Ch - '0';
     if (Ch >= 'a' && Ch <= 'f') return Ch - 'a' + 10;
@@ -79,22 +84,23 @@ namespace {
 
 char FoldChar(char Ch) { return (Ch >= 'a' && Ch <= 'z') ? static_cast<char>(Ch - 'a' + 'A') : Ch; }
 
-// The length and the first, middle and last letters as CompareText folds them: column names of
-// one list differ there nearly always, and a name is hashed on every value a row reads.
-size_t FoldedHash(std::string_view Text) {
+// The length and the first, middle and last letters with the case bit cleared (names equal as
+// CompareText folds them hash alike): column names of one list differ there nearly always, and a
+// name is hashed on every value a row reads.
+uint32_t FoldedHash(std::string_view Text) {
+    constexpr unsigned char cNoCaseBit = 0xDF;
     uint64_t Key = Text.size();
     if (!Text.empty()) {
-        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text.front()));
-        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text[Text.size() / 2]));
-        Key = (Key << 8) | static_cast<unsigned char>(FoldChar(Text.back()));
+        Key = (Key << 8) | (static_cast<unsigned char>(Text.front()) & cNoCaseBit);
+        Key = (Key << 8) | (static_cast<unsigned char>(Text[Text.size() / 2]) & cNoCaseBit);
+        Key = (Key << 8) | (static_cast<unsigned char>(Text.back()) & cNoCaseBit);
     }
     Key *= 0x9E3779B97F4A7C15ULL;
-    return static_cast<size_t>(Key >> 32);
+    return static_cast<uint32_t>(Key >> 32);
 }
 
 bool SameFolded(std::string_view A, std::string_view B) {
     if (A.size() != B.size()) return false;
-    if (A == B) return true;
     for (size_t I = 0; I < A.size(); ++I)
         if (A[I] != B[I] && FoldChar(A[I]) != FoldChar(B[I])) return false;
     return true;
@@ -111,10 +117,12 @@ TPackageColumns::TPackageColumns(const std::vector<std::string>& ANames) {
 int32_t TPackageColumns::Find(std::string_view AName) const {
     if (FSlots.empty()) return -1;
     const size_t Mask = FSlots.size() - 1;
-    for (size_t Slot = FoldedHash(AName) & Mask;; Slot = (Slot + 1) & Mask) {
-        const int32_t Index = FSlots[Slot];
-        if (Index < 0) return -1;
-        if (SameFolded(FNames[static_cast<size_t>(Index)], AName)) return Index;
+    const uint32_t Hash = FoldedHash(AName);
+    for (size_t Slot = Hash & Mask;; Slot = (Slot + 1) & Mask) {
+        const TSlot& Probe = FSlots[Slot];
+        if (Probe.Index < 0) return -1;
+        if (Probe.Hash == Hash && SameFolded(FNames[static_cast<size_t>(Probe.Index)], AName))
+            return Probe.Index;
     }
 }
 
@@ -126,9 +134,10 @@ int32_t TPackageColumns::Add(std::string_view AName) {
     const auto Index = static_cast<int32_t>(FNames.size());
     FNames.emplace_back(AName);
     const size_t Mask = FSlots.size() - 1;
-    size_t Slot = FoldedHash(AName) & Mask;
-    while (FSlots[Slot] >= 0) Slot = (Slot + 1) & Mask;
-    FSlots[Slot] = Index;
+    const uint32_t Hash = FoldedHash(AName);
+    size_t Slot = Hash & Mask;
+    while (FSlots[Slot].Index >= 0) Slot = (Slot + 1) & Mask;
+    FSlots[Slot] = TSlot{Index, Hash};
     return Index;
 }
 
@@ -136,12 +145,13 @@ void TPackageColumns::Rehash(size_t ANames) {
     size_t Slots = 16;
     while (Slots < 2 * ANames) Slots *= 2;
     if (Slots <= FSlots.size()) return;
-    FSlots.assign(Slots, -1);
+    FSlots.assign(Slots, TSlot{-1, 0});
     const size_t Mask = Slots - 1;
     for (size_t Index = 0; Index < FNames.size(); ++Index) {
-        size_t Slot = FoldedHash(FNames[Index]) & Mask;
-        while (FSlots[Slot] >= 0) Slot = (Slot + 1) & Mask;
-        FSlots[Slot] = static_cast<int32_t>(Index);
+        const uint32_t Hash = FoldedHash(FNames[Index]);
+        size_t Slot = Hash & Mask;
+        while (FSlots[Slot].Index >= 0) Slot = (Slot + 1) & Mask;
+        FSlots[Slot] = TSlot{static_cast<int32_t>(Index), Hash};
     }
 }
 
@@ -192,18 +202,11 @@ void TPackage::Reserve(size_t AValues, size_t ATextBytes) {
     FText.reserve(ATextBytes);
 }
 
-std::optional<std::string_view> TPackage::ValueAt(int32_t AColumn) const {
-    if (AColumn < 0 || static_cast<size_t>(AColumn) >= FSpans.size()) return std::nullopt;
-    const TSpan Span = FSpans[static_cast<size_t>(AColumn)];
-    if (Span.Start == cAbsent) return std::nullopt;
-    return std::string_view(FText).substr(Span.Start, Span.Length);
-}
-
 std::optional<std::string_view> TPackage::FindValue(std::string_view AName) const {
     if (FWatcher != nullptr) FWatcher->ColumnAsked(AName);
     if (!FColumns) return std::nullopt;
     std::optional<std::string_view> Value = ValueAt(FColumns->Find(AName));
-    if (!Value && SameText(AName, kPinCountName)) Value = ValueAt(FColumns->Find(kPinCountAlias));
+    if (!Value && SameFolded(AName, kPinCountName)) Value = ValueAt(FColumns->Find(kPinCountAlias));
     return Value;
 }
 
@@ -224,9 +227,7 @@ std::optional<std::string_view> TPackage::Lookup(TMessageManager* AMessageManage
                                                  bool Required, bool& AResult) const {
     std::optional<std::string_view> Value = FindValue(AName);
     AResult = Value || !Required;
-    if (!Value && Required && AMessageManager != nullptr) {
-        AMessageManager->AddError("Field " + Quoted(AName) + " not found", 1);
-    }
+    if (!Value && Required) ReportNotFound(AMessageManager, AName);
     return Value;
 }
 
@@ -238,7 +239,7 @@ bool TPackage::GetState_ValueAsString(TMessageManager* AMessageManager, std::str
     }
     AValue.clear();
     if (Required && AMessageManager != nullptr) {
-        AMessageManager->AddError("Field " + Quoted(AName) + " not found", 1);
+        ReportNotFound(AMessageManager, AName);
         return false;
     }
     return !Required;

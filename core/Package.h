@@ -45,10 +45,17 @@ public:
     int32_t Add(std::string_view AName);
 
 private:
+    // A column index (or -1: free) with its name's hash, so that a probe compares names only
+    // when the hashes agree.
+    struct TSlot {
+        int32_t Index;
+        uint32_t Hash;
+    };
+
     void Rehash(size_t ASlots);
 
     std::vector<std::string> FNames;
-    std::vector<int32_t> FSlots;  // open addressing on the folded name: a column index or -1
+    std::vector<TSlot> FSlots;  // open addressing on the folded name
 };
 
 // Names compare ASCII case-insensitively and each name occurs once: the first value given for a
@@ -138,7 +145,12 @@ private:
     static constexpr uint32_t cAbsent = UINT32_MAX;
 
     // The text of column AColumn, or empty when the row has no value there.
-    std::optional<std::string_view> ValueAt(int32_t AColumn) const;
+    std::optional<std::string_view> ValueAt(int32_t AColumn) const {
+        if (AColumn < 0 || static_cast<size_t>(AColumn) >= FSpans.size()) return std::nullopt;
+        const TSpan Span = FSpans[static_cast<size_t>(AColumn)];
+        if (Span.Start == cAbsent) return std::nullopt;
+        return std::string_view(FText.data() + Span.Start, Span.Length);
+    }
     // A present value, without a message when it is missing.
     std::optional<std::string_view> Lookup(TMessageManager* AMessageManager, std::string_view AName,
                                            bool Required, bool& AResult) const;

@@ -58,22 +58,22 @@ bool TBatchRow::TryDouble(std::string_view Column, long double& Value, bool Requ
     return FPackage.GetState_ValueAsDouble(FMessages, Column, Value, Required);
 }
 
-bool TBatchRow::ReadValue(std::string_view Column, bool DensityLevel, TStoredValue& Value) {
-    switch (StoredTypeOf(Value)) {
-        case eStoredType_Double:
-            return FPackage.GetState_ValueAsDouble(FMessages, Column, std::get<long double>(Value), true);
-        case eStoredType_Integer:
-            // Lists write the density level as its letter, the store as its number.
-            return DensityLevel
-                       ? FPackage.GetState_ValueAsDensityLevel(FMessages, Column, std::get<int32_t>(Value),
-                                                               true)
-                       : FPackage.GetState_ValueAsInteger(FMessages, Column, std::get<int32_t>(Value), true);
-        case eStoredType_Boolean:
-            return FPackage.GetState_ValueAsBoolean(FMessages, Column, std::get<bool>(Value), true);
-        case eStoredType_String:
-            return FPackage.GetState_ValueAsString(FMessages, Column, std::get<std::string>(Value), true);
-    }
-    return false;
+bool TBatchRow::ReadValue(std::string_view Column, bool, long double& Value) {
+    return FPackage.GetState_ValueAsDouble(FMessages, Column, Value, true);
+}
+
+bool TBatchRow::ReadValue(std::string_view Column, bool DensityLevel, int32_t& Value) {
+    // Lists write the density level as its letter, the store as its number.
+    return DensityLevel ? FPackage.GetState_ValueAsDensityLevel(FMessages, Column, Value, true)
+                        : FPackage.GetState_ValueAsInteger(FMessages, Column, Value, true);
+}
+
+bool TBatchRow::ReadValue(std::string_view Column, bool, bool& Value) {
+    return FPackage.GetState_ValueAsBoolean(FMessages, Column, Value, true);
+}
+
+bool TBatchRow::ReadValue(std::string_view Column, bool, std::string& Value) {
+    return FPackage.GetState_ValueAsString(FMessages, Column, Value, true);
 }
 
 void TBatchRow::Error(const std::string& Text, int32_t Code) {

@@ -120,18 +120,46 @@ private:
     template <class TRecord>
     bool ReadField(const TStoredFieldTable<TRecord>& Table, TRecord& Record, std::string_view Column,
                    bool Required) {
+        // With no watcher to tell, an absent optional column needs no field.
+        if (!Required && FPackage.ColumnWatcher() == nullptr && !Exists(Column)) return true;
         const TStoredField<TRecord>* Field = FindBatchColumn(Table, Column);
         if (Field != nullptr) Describe(Column, *Field);
         if (!Required && !Exists(Column)) return true;
         if (Field == nullptr)
             throw std::logic_error("No field reads the column \"" + std::string(Column) + "\"");
-        TStoredValue Value = Field->Get(Record);
-        if (!ReadValue(Column, Field->Name() == "DensityLevel", Value)) return false;
-        Field->Set(Record, Value);
+        switch (Field->Type()) {
+            case eStoredType_Double:
+                return ReadMember<long double>(*Field, Record, Column);
+            case eStoredType_Integer:
+                return ReadMember<int32_t>(*Field, Record, Column);
+            case eStoredType_Boolean:
+                return ReadMember<bool>(*Field, Record, Column);
+            case eStoredType_String:
+                return ReadMember<std::string>(*Field, Record, Column);
+        }
+        return false;
+    }
+    // Straight into the field's member; through the field's getter and setter when it has none.
+    template <class TValue, class TRecord>
+    bool ReadMember(const TStoredField<TRecord>& Field, TRecord& Record, std::string_view Column) {
+        const bool DensityLevel = std::is_same_v<TValue, int32_t> && Field.Name() == "DensityLevel";
+        if (Field.template Member<TValue>() == nullptr) {
+            TStoredValue Value = Field.Get(Record);
+            if (!ReadValue(Column, DensityLevel, std::get<TValue>(Value))) return false;
+            Field.Set(Record, Value);
+            return true;
+        }
+        // A package getter that succeeds sets the whole value, so it needs no start.
+        TValue Value{};
+        if (!ReadValue(Column, DensityLevel, Value)) return false;
+        Field.SetMember(Record, std::move(Value));
         return true;
     }
-    // Value by its type from the column, required; a density level as its letter.
-    bool ReadValue(std::string_view Column, bool DensityLevel, TStoredValue& Value);
+    // The value of the column by its type, required; a density level as its letter.
+    bool ReadValue(std::string_view Column, bool DensityLevel, long double& Value);
+    bool ReadValue(std::string_view Column, bool DensityLevel, int32_t& Value);
+    bool ReadValue(std::string_view Column, bool DensityLevel, bool& Value);
+    bool ReadValue(std::string_view Column, bool DensityLevel, std::string& Value);
     // Tells the row's column watcher, if any, what the column is read as.
     void Describe(std::string_view Column, std::string_view Unit, std::string_view Meaning = {},
                   bool IntoPackage = false) const;

@@ -170,6 +170,66 @@ TEST(BatchRow, LandOverridesSetTheirFlagsAndFailOnBadValues) {
                                                   }));
 }
 
+// ---- Reads through a field table ----
+
+struct TTypedFootprint : TFootprintDefinition {
+    int32_t Rows = 0;
+    bool Mirrored = false;
+    std::string Label;
+    static const TStoredFieldTable<TTypedFootprint>& StoredFields() {
+        using B = TFootprintDefinition;
+        using R = TTypedFootprint;
+        static const TStoredFieldTable<TTypedFootprint> Table = {
+            {"Rows", &R::Rows, 2, 1, 9},
+            {"Mirrored", &R::Mirrored, false},
+            {"Label", &R::Label, "start"},
+            TStoredField<R>{"MaxHeight", &B::MaxHeight, &B::SetMaxHeight, 1.0L}.WithColumn("Amax"),
+            TStoredField<R>{"Hidden", &R::Rows, 2}.WithColumn(""),
+        };
+        return Table;
+    }
+};
+
+// Catches a typed read that skips the field's range (an out-of-range whole number must give the
+// start value), a getter-and-setter field written around its setter, a failed read that still
+// changes the field, and a field found by its value name instead of its column.
+TEST(BatchRow, ReadsEachTypeIntoItsFieldAsTheTableSays) {
+    TTypedFootprint Fp;
+    Fp.Label = "old";
+    const TPackage Good =
+        MakeRow({{"Rows", "4"}, {"Mirrored", "TRUE"}, {"Label", "abc"}, {"Amax", "1.2341"}});
+    TBatchRow Row(Good, nullptr);
+    EXPECT_TRUE(Row.Read(Fp, {"Rows", "Mirrored", "Label", "Amax"}));
+    EXPECT_EQ(Fp.Rows, 4);
+    EXPECT_TRUE(Fp.Mirrored);
+    EXPECT_EQ(Fp.Label, "abc");
+    EXPECT_NEAR(static_cast<double>(Fp.MaxHeight()), 1.24, 1e-12);
+
+    const TPackage OutOfRange = MakeRow({{"Rows", "12"}});
+    TBatchRow RangeRow(OutOfRange, nullptr);
+    EXPECT_TRUE(RangeRow.Read(Fp, "Rows"));
+    EXPECT_EQ(Fp.Rows, 2);
+
+    Fp.Rows = 5;
+    const TPackage Bad = MakeRow({{"Rows", "4x"}, {"Amax", "high"}});
+    TMessageManager Messages;
+    TBatchRow BadRow(Bad, &Messages);
+    EXPECT_FALSE(BadRow.Read(Fp, {"Rows", "Amax", "Label"}));
+    EXPECT_EQ(Fp.Rows, 5);
+    EXPECT_NEAR(static_cast<double>(Fp.MaxHeight()), 1.24, 1e-12);
+    EXPECT_EQ(Fp.Label, "abc");
+    EXPECT_EQ(test::MessageTexts(Messages, true),
+              (std::vector<std::string>{
+                  "Error: Invalid quantity \"4x\" in Integer field \"Rows\" (0)",
+                  "Error: Invalid quantity \"high\" in Real field \"Amax\" (0)",
+                  "Error: Field \"Label\" not found (1)",
+              }));
+
+    EXPECT_THROW(BadRow.Read(Fp, "MaxHeight"), std::logic_error);
+    EXPECT_THROW(BadRow.Read(Fp, "Hidden"), std::logic_error);
+    EXPECT_TRUE(BadRow.Read(Fp, "Hidden", false));  // optional and absent: nothing to read
+}
+
 // Catches a switch of the stored list left off after a row: the row would skip a step.
 TEST(BatchRow, SwitchOnCalculationTurnsOnEveryStoredSwitch) {
     TRowFootprint Fp;
