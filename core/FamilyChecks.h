@@ -29,42 +29,58 @@ bool IsHostLength(long double Value);
 // A positive length the host can place: a pad size or a pitch.
 inline bool IsDrawableSize(long double Value) { return Value > 0 && IsHostLength(Value); }
 
+// A pair of a record's lengths whose package list columns are <X>min and <X>max (see TValueChecks),
+// by their places in a list of columns.
+struct TLengthPair {
+    size_t Min = 0;
+    size_t Max = 0;
+};
+
+// The pairs among Columns, in the order of their minimums; an empty column is in none.
+std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns);
+
+// What the checks of a package record need of its field table, found once per record class: its
+// length fields in table order, the min/max pairs among them and its integer "PinCount" field.
+template <class TRecord>
+class TRecordCheckFields {
+public:
+    static const TRecordCheckFields& Of() {
+        static const TRecordCheckFields Fields;
+        return Fields;
+    }
+
+    std::vector<const TStoredField<TRecord>*> Lengths;
+    std::vector<TLengthPair> Pairs;  // places in Lengths
+    const TStoredField<TRecord>* PinCount = nullptr;
+
+private:
+    TRecordCheckFields() {
+        std::vector<std::string_view> Columns;
+        for (const auto& Field : TRecord::StoredFields().Fields()) {
+            if (Field.Type() != eStoredType_Double) continue;
+            Lengths.push_back(&Field);
+            Columns.push_back(Field.Column());
+        }
+        Pairs = FindLengthPairs(Columns);
+        const auto* Pins = TRecord::StoredFields().Find("PinCount");
+        if (Pins != nullptr && Pins->Type() == eStoredType_Integer) PinCount = Pins;
+    }
+};
+
+// The stored length of a field of TRecord's table.
+template <class TRecord>
+long double StoredLength(const TStoredField<TRecord>& Field, const TRecord& Record) {
+    return std::get<long double>(Field.Get(Record));
+}
+
 // Calls Refuse(value text, field name) for every length field of the record's table that the host
 // cannot place.
 template <class TRecord, class TRefuse>
 void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
-    for (const auto& Field : TRecord::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        const long double Value = std::get<long double>(Field.Get(Record));
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field.Name());
+    for (const TStoredField<TRecord>* Field : TRecordCheckFields<TRecord>::Of().Lengths) {
+        const long double Value = StoredLength(*Field, Record);
+        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field->Name());
     }
-}
-
-// One length of a package record as the plausibility checks see it: the package list column that
-// supplies it (empty: none; then its value name for the wizard's sake is not checked) and its value.
-struct TRecordLength {
-    std::string_view Column;  // the field table's, which lives as long as the program
-    long double Value = 0;
-};
-
-// The lengths of a record's field table, in its order.
-template <class TRecord>
-std::vector<TRecordLength> RecordLengths(const TRecord& Record) {
-    std::vector<TRecordLength> Lengths;
-    Lengths.reserve(TRecord::StoredFields().Fields().size());
-    for (const auto& Field : TRecord::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        Lengths.push_back({Field.Column(), std::get<long double>(Field.Get(Record))});
-    }
-    return Lengths;
-}
-
-// The stored pin count of a record: its integer field named "PinCount", if it has one.
-template <class TRecord>
-std::optional<int32_t> RecordPinCount(const TRecord& Record) {
-    const auto* Field = TRecord::StoredFields().Find("PinCount");
-    if (Field == nullptr || Field->Type() != eStoredType_Integer) return std::nullopt;
-    return std::get<int32_t>(Field->Get(Record));
 }
 
 // Collects the values one check of a family refuses. Each refusal goes to the generator's linked
@@ -106,20 +122,29 @@ public:
     // instead. False when anything was refused.
     template <class TRecord>
     bool PackageRecord(const TRecord& Record) {
+        const TRecordCheckFields<TRecord>& Fields = TRecordCheckFields<TRecord>::Of();
         bool Result = true;
         CheckStoredLengths(Record, [&](const std::string& Value, const std::string& Field) {
             Refuse(Value, Field);
             Result = false;
         });
-        bool Plausible = PlausibleSizes(RecordLengths(Record));
-        if (const std::optional<int32_t> Pins = RecordPinCount(Record))
-            Plausible = PinsOnTheirRows(*Pins) && Plausible;
+        bool Plausible = true;
+        for (const TLengthPair& Pair : Fields.Pairs) {
+            const TStoredField<TRecord>& Min = *Fields.Lengths[Pair.Min];
+            const TStoredField<TRecord>& Max = *Fields.Lengths[Pair.Max];
+            Plausible = PlausibleSize(Min.Column(), StoredLength(Min, Record), Max.Column(),
+                                      StoredLength(Max, Record)) &&
+                        Plausible;
+        }
+        if (Fields.PinCount != nullptr)
+            Plausible = PinsOnTheirRows(std::get<int32_t>(Fields.PinCount->Get(Record))) && Plausible;
         NoteImplausibleInput(!Plausible);
         return Result && Plausible;
     }
 
-    // The min/max pairs of Lengths (see above); each refusal is an error naming its fields.
-    bool PlausibleSizes(std::span<const TRecordLength> Lengths);
+    // One min/max pair (see above); each refusal is an error naming its fields.
+    bool PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
+                       long double Max);
     // An odd Count refused ("PinCount") when the generator's pins stand on two equal rows.
     bool PinsOnTheirRows(int32_t Count);
 
