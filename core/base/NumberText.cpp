@@ -64,11 +64,19 @@ constexpr uint64_t kPow10[20] = {1ULL,
                                  1000000000000000000ULL,
                                  10000000000000000000ULL};
 
+// The 18 significant digits of a value as one integer from 10^17 to 10^18 - 1: value = Digits x
+// 10^(Exponent - 17).
+struct TDecimal18 {
+    bool Negative = false;
+    uint64_t Digits = 0;
+    int Exponent = 0;
+};
+
 // The 18 digits of the decimal image, exactly as the full conversion rounds them (to nearest,
 // ties to even), for a normal value from 0.01 to 10^17: the 64-bit mantissa times a power of ten
 // fits 128 bits, so the digits and the rest come out of one product and one shift. False for any
 // other value.
-bool ShortDecimalImage18(long double Value, TDecimalImage& Image) {
+bool ShortDecimal18(long double Value, TDecimal18& Decimal) {
     static_assert(std::numeric_limits<long double>::digits == 64, "the 80-bit extended type");
     unsigned char Bytes[10];
     std::memcpy(Bytes, &Value, sizeof Bytes);
@@ -100,19 +108,58 @@ bool ShortDecimalImage18(long double Value, TDecimalImage& Image) {
             Digits = kPow10[17];
             ++Exponent;
         }
-        char Text[18];
-        auto Left = static_cast<uint64_t>(Digits);
-        for (int Index = 17; Index >= 0; --Index) {
-            Text[Index] = static_cast<char>('0' + Left % 10);
-            Left /= 10;
-        }
-        Image.Negative = (Bytes[9] & 0x80) != 0;
-        std::memcpy(Image.Buffer.data(), Text, sizeof Text);
-        Image.Count = static_cast<int>(sizeof Text);
-        Image.Exponent = Exponent;
+        Decimal.Negative = (Bytes[9] & 0x80) != 0;
+        Decimal.Digits = static_cast<uint64_t>(Digits);
+        Decimal.Exponent = Exponent;
         return true;
     }
     return false;
+}
+
+// ShortDecimal18 as the digits' text.
+bool ShortDecimalImage18(long double Value, TDecimalImage& Image) {
+    TDecimal18 Decimal;
+    if (!ShortDecimal18(Value, Decimal)) return false;
+    uint64_t Left = Decimal.Digits;
+    for (int Index = 17; Index >= 0; --Index) {
+        Image.Buffer[static_cast<size_t>(Index)] = static_cast<char>('0' + Left % 10);
+        Left /= 10;
+    }
+    Image.Negative = Decimal.Negative;
+    Image.Count = 18;
+    Image.Exponent = Decimal.Exponent;
+    return true;
+}
+
+// FormatFixed where the cut falls inside the 18 digits of ShortDecimal18, as for nearly every
+// length with a few decimals: the kept digits, rounded half away from zero, are the text's digits
+// as one integer, and no digit text is made twice. False, making nothing, for any other value.
+bool ShortFixedText(long double Value, int Decimals, std::string& Text) {
+    TDecimal18 Decimal;
+    if (Decimals > 17 || !ShortDecimal18(Value, Decimal)) return false;
+    const int Keep = Decimal.Exponent + Decimals + 1;  // digits before the cut
+    if (Keep >= 18) return false;
+    uint64_t Units = 0;  // the result in units of 10^-Decimals
+    if (Keep >= 0) {
+        const uint64_t Cut = kPow10[18 - Keep];
+        Units = Decimal.Digits / Cut + (Decimal.Digits % Cut >= Cut / 2 ? 1 : 0);
+    }
+    const uint64_t Scale = kPow10[Decimals];
+    char Buffer[48];
+    char* End = Buffer;
+    if (Decimal.Negative && Units != 0) *End++ = '-';
+    End = std::to_chars(End, Buffer + sizeof Buffer, Units / Scale).ptr;
+    if (Decimals > 0) {
+        *End++ = '.';
+        uint64_t Fraction = Units % Scale;
+        for (int Index = Decimals - 1; Index >= 0; --Index) {
+            End[Index] = static_cast<char>('0' + Fraction % 10);
+            Fraction /= 10;
+        }
+        End += Decimals;
+    }
+    Text.assign(Buffer, End);
+    return true;
 }
 
 // The value's decimal image to 18 significant digits, the precision of the 80-bit type.
@@ -337,6 +384,7 @@ std::string FloatToStr(long double Value) {
 std::string FormatFixed(long double Value, int Decimals) {
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     Decimals = std::clamp(Decimals, 0, kMaxFixedDecimals);
+    if (std::string Text; ShortFixedText(Value, Decimals, Text)) return Text;
     TDecimalImage Image = DecimalImage18(Value);
     if (Image.Count > 0) RoundImage(Image, Image.Exponent + Decimals + 1);
     if (Image.Count == 0) Image.Exponent = 0;
