@@ -26,8 +26,12 @@ constexpr long double cSameLength = 1e-9L;
 
 }  // namespace
 
-std::string InvalidQuantity(const std::string& Value, const std::string& Field) {
-    return "Invalid quantity " + Value + " in field " + Field;
+std::string InvalidQuantity(std::string_view Value, std::string_view Field) {
+    std::string Text = "Invalid quantity ";
+    Text += Value;
+    Text += " in field ";
+    Text += Field;
+    return Text;
 }
 
 bool IsHostLength(long double Value) {
@@ -36,7 +40,7 @@ bool IsHostLength(long double Value) {
     return std::isfinite(Value) && TryMillimetresToCoord(static_cast<double>(Value)).has_value();
 }
 
-void TValueChecks::Refuse(const std::string& ValueText, const std::string& Field) {
+void TValueChecks::Refuse(const std::string& ValueText, std::string_view Field) {
     FGenerator.AddError(InvalidQuantity(ValueText, Field), 0);
     FPassed = false;
 }
@@ -73,14 +77,14 @@ bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, st
     bool Negative = false;
     for (const auto& [Column, Value] : {std::pair{MinColumn, Min}, std::pair{MaxColumn, Max}}) {
         if (Value >= 0) continue;
-        ReportImplausible(InvalidQuantity(FloatToStr(Value), std::string(Column)) +
-                          ": a size cannot be negative");
+        ReportImplausible(InvalidQuantity(FloatToStr(Value), Column) + ": a size cannot be negative");
         Negative = true;
     }
     if (Negative) return false;
     if (Min > Max + cSameLength && Max != 0) {
-        ReportImplausible("Invalid range in fields " + std::string(MinColumn) + " and " + std::string(MaxColumn) +
-                          ": the minimum " + FloatToStr(Min) + " is above the maximum " + FloatToStr(Max));
+        ReportImplausible("Invalid range in fields " + std::string(MinColumn) + " and " +
+                          std::string(MaxColumn) + ": the minimum " + FloatToStr(Min) +
+                          " is above the maximum " + FloatToStr(Max));
         return false;
     }
     return true;
@@ -97,27 +101,27 @@ bool TValueChecks::PinsOnTheirRows(int32_t Count) {
 // The value's text is made only for a refusal: a check that passes, as nearly all do, costs a
 // comparison, not a number's text.
 template <class TText>
-bool TValueChecks::Check(bool Ok, TText&& ValueText, const std::string& Field) {
+bool TValueChecks::Check(bool Ok, TText&& ValueText, std::string_view Field) {
     if (!Ok) Refuse(ValueText(), Field);
     return Ok;
 }
 
-bool TValueChecks::PinCount(int32_t Count, int32_t Min, int32_t Max, const std::string& Field) {
+bool TValueChecks::PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field) {
     return Check(
         Count >= Min && Count <= Max, [&] { return IntToStr(Count); }, Field);
 }
 
-bool TValueChecks::DensityLevel(int32_t Level, const std::string& Field) {
+bool TValueChecks::DensityLevel(int32_t Level, std::string_view Field) {
     return Check(
         IsValidDensityLevel(Level), [&] { return IntToStr(Level); }, Field);
 }
 
-bool TValueChecks::Positive(long double Value, const std::string& Field) {
+bool TValueChecks::Positive(long double Value, std::string_view Field) {
     return Check(
         Value > 0, [&] { return FloatToStr(Value); }, Field);
 }
 
-bool TValueChecks::HostLength(long double Value, const std::string& Field) {
+bool TValueChecks::HostLength(long double Value, std::string_view Field) {
     return Check(
         IsHostLength(Value), [&] { return FloatToStr(Value); }, Field);
 }
@@ -128,7 +132,7 @@ bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long
     return Result;
 }
 
-bool TValueChecks::DrawableSize(long double Value, const std::string& Field) {
+bool TValueChecks::DrawableSize(long double Value, std::string_view Field) {
     return Check(
         IsDrawableSize(Value), [&] { return FloatToStr(Value); }, Field);
 }

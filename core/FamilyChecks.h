@@ -21,7 +21,7 @@ namespace tessaly {
 class TFootprintGenerator;
 
 // "Invalid quantity <Value> in field <Field>", the text of a refused value (code 0).
-std::string InvalidQuantity(const std::string& Value, const std::string& Field);
+std::string InvalidQuantity(std::string_view Value, std::string_view Field);
 
 // A length (mm) the host can place: finite and within the 32-bit coordinate range.
 bool IsHostLength(long double Value);
@@ -111,9 +111,9 @@ public:
     bool Passed() const { return FPassed; }
 
     // Refuses a value without a test of its own.
-    void Refuse(const std::string& ValueText, const std::string& Field);
-    void Refuse(long double Value, const std::string& Field) { Refuse(FloatToStr(Value), Field); }
-    void Refuse(int32_t Value, const std::string& Field) { Refuse(IntToStr(Value), Field); }
+    void Refuse(const std::string& ValueText, std::string_view Field);
+    void Refuse(long double Value, std::string_view Field) { Refuse(FloatToStr(Value), Field); }
+    void Refuse(int32_t Value, std::string_view Field) { Refuse(IntToStr(Value), Field); }
 
     // The checks every package record gets: each stored length the host can place, in the order of
     // its field table (a refusal stops the chain), then the plausibility checks above. Implausible
@@ -124,7 +124,7 @@ public:
     bool PackageRecord(const TRecord& Record) {
         const TRecordCheckFields<TRecord>& Fields = TRecordCheckFields<TRecord>::Of();
         bool Result = true;
-        CheckStoredLengths(Record, [&](const std::string& Value, const std::string& Field) {
+        CheckStoredLengths(Record, [&](const std::string& Value, std::string_view Field) {
             Refuse(Value, Field);
             Result = false;
         });
@@ -149,21 +149,21 @@ public:
     bool PinsOnTheirRows(int32_t Count);
 
     // A pin count in Min..Max ("PinCount").
-    bool PinCount(int32_t Count, int32_t Min, int32_t Max, const std::string& Field = "PinCount");
+    bool PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field = "PinCount");
     // A level in 0..2.
-    bool DensityLevel(int32_t Level, const std::string& Field = "DensityLevel");
+    bool DensityLevel(int32_t Level, std::string_view Field = "DensityLevel");
     // More than zero (NaN is not).
-    bool Positive(long double Value, const std::string& Field);
+    bool Positive(long double Value, std::string_view Field);
     // A length the host can place.
-    bool HostLength(long double Value, const std::string& Field);
+    bool HostLength(long double Value, std::string_view Field);
     // Each (field, value) a length the host can place.
     bool HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths);
     // A positive length the host can place: a pad size, a pitch.
-    bool DrawableSize(long double Value, const std::string& Field);
+    bool DrawableSize(long double Value, std::string_view Field);
 
 private:
     template <class TText>
-    bool Check(bool Ok, TText&& ValueText, const std::string& Field);
+    bool Check(bool Ok, TText&& ValueText, std::string_view Field);
     // An error of its own text (code 0).
     void ReportImplausible(const std::string& Text);
     // Tells a family generator whether its chain is to be refused at its end; any other generator

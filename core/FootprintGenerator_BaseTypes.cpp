@@ -169,8 +169,8 @@ bool TFootprintGenerator::IsAbsentPin(int32_t APin) const {
     return std::find(Absent.begin(), Absent.end(), IntToStr(APin)) != Absent.end();
 }
 
-void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix,
-                                     std::string_view AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix, std::string_view AMessage,
+                                     int32_t AMessageID) {
     if (FMessageManager == nullptr) return;
     // The list stores APrefix + AMessage; compared in its two parts, without joining them.
     const auto IsStored = [&](std::string_view Text) {
