@@ -9,29 +9,10 @@
 
 namespace tessaly {
 
-std::string InvalidQuantity(const std::string& Value, const std::string& Field) {
-    return "Invalid quantity " + Value + " in field " + Field;
-}
-
-bool IsHostLength(long double Value) {
-    return std::isfinite(Value) && TryMillimetresToCoord(static_cast<double>(Value)).has_value();
-}
-
-void TValueChecks::Refuse(const std::string& ValueText, const std::string& Field) {
-    FGenerator.AddError(InvalidQuantity(ValueText, Field), 0);
-    FPassed = false;
-}
-
-void TValueChecks::ReportImplausible(const std::string& Text) { FGenerator.AddError(Text, 0); }
-
-void TValueChecks::NoteImplausibleInput(bool Implausible) {
-    if (auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&FGenerator))
-        Family->SetImplausibleInput(Implausible);
-    else if (Implausible)
-        FPassed = false;
-}
-
 namespace {
+
+// Lengths within this many millimetres all have a host coordinate (2^31 units are about 5.45 m).
+constexpr long double cSureHostLength = 5000;
 
 // "Emin" and "Emax" are one pair of prefix "E"; the suffixes are written in lower case.
 std::optional<std::string_view> PairPrefix(std::string_view Name, std::string_view Suffix) {
@@ -45,39 +26,72 @@ constexpr long double cSameLength = 1e-9L;
 
 }  // namespace
 
-bool TValueChecks::PlausibleSizes(std::span<const TRecordLength> Lengths) {
-    bool Result = true;
-    for (const TRecordLength& Min : Lengths) {
-        const std::optional<std::string_view> Prefix = PairPrefix(Min.Column, "min");
+std::string InvalidQuantity(std::string_view Value, std::string_view Field) {
+    std::string Text = "Invalid quantity ";
+    Text += Value;
+    Text += " in field ";
+    Text += Field;
+    return Text;
+}
+
+bool IsHostLength(long double Value) {
+    // Nearly every length is within it: the conversion is left to the rest, and to NaN.
+    if (std::fabs(Value) <= cSureHostLength) return true;
+    return std::isfinite(Value) && TryMillimetresToCoord(static_cast<double>(Value)).has_value();
+}
+
+void TValueChecks::Refuse(const std::string& ValueText, std::string_view Field) {
+    FGenerator.AddError(InvalidQuantity(ValueText, Field), 0);
+    FPassed = false;
+}
+
+void TValueChecks::ReportImplausible(const std::string& Text) { FGenerator.AddError(Text, 0); }
+
+void TValueChecks::NoteImplausibleInput(bool Implausible) {
+    if (TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator())
+        Family->SetImplausibleInput(Implausible);
+    else if (Implausible)
+        FPassed = false;
+}
+
+std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns) {
+    std::vector<TLengthPair> Pairs;
+    for (size_t Min = 0; Min < Columns.size(); ++Min) {
+        const std::optional<std::string_view> Prefix = PairPrefix(Columns[Min], "min");
         if (!Prefix) continue;
-        const TRecordLength* Max = nullptr;
+        std::optional<size_t> Max;
         // "max" is as long as "min": only a column of the same length can be the pair.
-        for (const TRecordLength& Candidate : Lengths)
-            if (Candidate.Column.size() == Min.Column.size() && PairPrefix(Candidate.Column, "max") == Prefix)
-                Max = &Candidate;
-        // A value the host cannot place is refused already, by its own check.
-        if (Max == nullptr || !IsHostLength(Min.Value) || !IsHostLength(Max->Value)) continue;
-        bool Negative = false;
-        for (const TRecordLength* Size : {&Min, Max}) {
-            if (Size->Value >= 0) continue;
-            ReportImplausible(InvalidQuantity(FloatToStr(Size->Value), std::string(Size->Column)) +
-                              ": a size cannot be negative");
-            Negative = true;
-        }
-        if (Negative) {
-            Result = false;
-        } else if (Min.Value > Max->Value + cSameLength && Max->Value != 0) {
-            ReportImplausible("Invalid range in fields " + std::string(Min.Column) + " and " +
-                              std::string(Max->Column) + ": the minimum " + FloatToStr(Min.Value) +
-                              " is above the maximum " + FloatToStr(Max->Value));
-            Result = false;
-        }
+        for (size_t Candidate = 0; Candidate < Columns.size(); ++Candidate)
+            if (Columns[Candidate].size() == Columns[Min].size() &&
+                PairPrefix(Columns[Candidate], "max") == Prefix)
+                Max = Candidate;
+        if (Max) Pairs.push_back({Min, *Max});
     }
-    return Result;
+    return Pairs;
+}
+
+bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
+                                 long double Max) {
+    // A value the host cannot place is refused already, by its own check.
+    if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
+    bool Negative = false;
+    for (const auto& [Column, Value] : {std::pair{MinColumn, Min}, std::pair{MaxColumn, Max}}) {
+        if (Value >= 0) continue;
+        ReportImplausible(InvalidQuantity(FloatToStr(Value), Column) + ": a size cannot be negative");
+        Negative = true;
+    }
+    if (Negative) return false;
+    if (Min > Max + cSameLength && Max != 0) {
+        ReportImplausible("Invalid range in fields " + std::string(MinColumn) + " and " +
+                          std::string(MaxColumn) + ": the minimum " + FloatToStr(Min) +
+                          " is above the maximum " + FloatToStr(Max));
+        return false;
+    }
+    return true;
 }
 
 bool TValueChecks::PinsOnTheirRows(int32_t Count) {
-    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(&FGenerator);
+    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
     if (Family == nullptr || !Family->PinsOnTwoEqualRows() || Count % 2 == 0) return true;
     ReportImplausible(InvalidQuantity(IntToStr(Count), "PinCount") +
                       ": an odd pin count cannot be placed on two equal rows of pads");
@@ -87,27 +101,27 @@ bool TValueChecks::PinsOnTheirRows(int32_t Count) {
 // The value's text is made only for a refusal: a check that passes, as nearly all do, costs a
 // comparison, not a number's text.
 template <class TText>
-bool TValueChecks::Check(bool Ok, TText&& ValueText, const std::string& Field) {
+bool TValueChecks::Check(bool Ok, TText&& ValueText, std::string_view Field) {
     if (!Ok) Refuse(ValueText(), Field);
     return Ok;
 }
 
-bool TValueChecks::PinCount(int32_t Count, int32_t Min, int32_t Max, const std::string& Field) {
+bool TValueChecks::PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field) {
     return Check(
         Count >= Min && Count <= Max, [&] { return IntToStr(Count); }, Field);
 }
 
-bool TValueChecks::DensityLevel(int32_t Level, const std::string& Field) {
+bool TValueChecks::DensityLevel(int32_t Level, std::string_view Field) {
     return Check(
         IsValidDensityLevel(Level), [&] { return IntToStr(Level); }, Field);
 }
 
-bool TValueChecks::Positive(long double Value, const std::string& Field) {
+bool TValueChecks::Positive(long double Value, std::string_view Field) {
     return Check(
         Value > 0, [&] { return FloatToStr(Value); }, Field);
 }
 
-bool TValueChecks::HostLength(long double Value, const std::string& Field) {
+bool TValueChecks::HostLength(long double Value, std::string_view Field) {
     return Check(
         IsHostLength(Value), [&] { return FloatToStr(Value); }, Field);
 }
@@ -118,7 +132,7 @@ bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long
     return Result;
 }
 
-bool TValueChecks::DrawableSize(long double Value, const std::string& Field) {
+bool TValueChecks::DrawableSize(long double Value, std::string_view Field) {
     return Check(
         IsDrawableSize(Value), [&] { return FloatToStr(Value); }, Field);
 }

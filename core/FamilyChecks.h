@@ -21,7 +21,7 @@ namespace tessaly {
 class TFootprintGenerator;
 
 // "Invalid quantity <Value> in field <Field>", the text of a refused value (code 0).
-std::string InvalidQuantity(const std::string& Value, const std::string& Field);
+std::string InvalidQuantity(std::string_view Value, std::string_view Field);
 
 // A length (mm) the host can place: finite and within the 32-bit coordinate range.
 bool IsHostLength(long double Value);
@@ -29,42 +29,58 @@ bool IsHostLength(long double Value);
 // A positive length the host can place: a pad size or a pitch.
 inline bool IsDrawableSize(long double Value) { return Value > 0 && IsHostLength(Value); }
 
+// A pair of a record's lengths whose package list columns are <X>min and <X>max (see TValueChecks),
+// by their places in a list of columns.
+struct TLengthPair {
+    size_t Min = 0;
+    size_t Max = 0;
+};
+
+// The pairs among Columns, in the order of their minimums; an empty column is in none.
+std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns);
+
+// What the checks of a package record need of its field table, found once per record class: its
+// length fields in table order, the min/max pairs among them and its integer "PinCount" field.
+template <class TRecord>
+class TRecordCheckFields {
+public:
+    static const TRecordCheckFields& Of() {
+        static const TRecordCheckFields Fields;
+        return Fields;
+    }
+
+    std::vector<const TStoredField<TRecord>*> Lengths;
+    std::vector<TLengthPair> Pairs;  // places in Lengths
+    const TStoredField<TRecord>* PinCount = nullptr;
+
+private:
+    TRecordCheckFields() {
+        std::vector<std::string_view> Columns;
+        for (const auto& Field : TRecord::StoredFields().Fields()) {
+            if (Field.Type() != eStoredType_Double) continue;
+            Lengths.push_back(&Field);
+            Columns.push_back(Field.Column());
+        }
+        Pairs = FindLengthPairs(Columns);
+        const auto* Pins = TRecord::StoredFields().Find("PinCount");
+        if (Pins != nullptr && Pins->Type() == eStoredType_Integer) PinCount = Pins;
+    }
+};
+
+// The stored length of a field of TRecord's table.
+template <class TRecord>
+long double StoredLength(const TStoredField<TRecord>& Field, const TRecord& Record) {
+    return std::get<long double>(Field.Get(Record));
+}
+
 // Calls Refuse(value text, field name) for every length field of the record's table that the host
 // cannot place.
 template <class TRecord, class TRefuse>
 void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
-    for (const auto& Field : TRecord::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        const long double Value = std::get<long double>(Field.Get(Record));
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field.Name());
+    for (const TStoredField<TRecord>* Field : TRecordCheckFields<TRecord>::Of().Lengths) {
+        const long double Value = StoredLength(*Field, Record);
+        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field->Name());
     }
-}
-
-// One length of a package record as the plausibility checks see it: the package list column that
-// supplies it (empty: none; then its value name for the wizard's sake is not checked) and its value.
-struct TRecordLength {
-    std::string_view Column;  // the field table's, which lives as long as the program
-    long double Value = 0;
-};
-
-// The lengths of a record's field table, in its order.
-template <class TRecord>
-std::vector<TRecordLength> RecordLengths(const TRecord& Record) {
-    std::vector<TRecordLength> Lengths;
-    Lengths.reserve(TRecord::StoredFields().Fields().size());
-    for (const auto& Field : TRecord::StoredFields().Fields()) {
-        if (Field.Type() != eStoredType_Double) continue;
-        Lengths.push_back({Field.Column(), std::get<long double>(Field.Get(Record))});
-    }
-    return Lengths;
-}
-
-// The stored pin count of a record: its integer field named "PinCount", if it has one.
-template <class TRecord>
-std::optional<int32_t> RecordPinCount(const TRecord& Record) {
-    const auto* Field = TRecord::StoredFields().Find("PinCount");
-    if (Field == nullptr || Field->Type() != eStoredType_Integer) return std::nullopt;
-    return std::get<int32_t>(Field->Get(Record));
 }
 
 // Collects the values one check of a family refuses. Each refusal goes to the generator's linked
@@ -95,9 +111,9 @@ public:
     bool Passed() const { return FPassed; }
 
     // Refuses a value without a test of its own.
-    void Refuse(const std::string& ValueText, const std::string& Field);
-    void Refuse(long double Value, const std::string& Field) { Refuse(FloatToStr(Value), Field); }
-    void Refuse(int32_t Value, const std::string& Field) { Refuse(IntToStr(Value), Field); }
+    void Refuse(const std::string& ValueText, std::string_view Field);
+    void Refuse(long double Value, std::string_view Field) { Refuse(FloatToStr(Value), Field); }
+    void Refuse(int32_t Value, std::string_view Field) { Refuse(IntToStr(Value), Field); }
 
     // The checks every package record gets: each stored length the host can place, in the order of
     // its field table (a refusal stops the chain), then the plausibility checks above. Implausible
@@ -106,39 +122,48 @@ public:
     // instead. False when anything was refused.
     template <class TRecord>
     bool PackageRecord(const TRecord& Record) {
+        const TRecordCheckFields<TRecord>& Fields = TRecordCheckFields<TRecord>::Of();
         bool Result = true;
-        CheckStoredLengths(Record, [&](const std::string& Value, const std::string& Field) {
+        CheckStoredLengths(Record, [&](const std::string& Value, std::string_view Field) {
             Refuse(Value, Field);
             Result = false;
         });
-        bool Plausible = PlausibleSizes(RecordLengths(Record));
-        if (const std::optional<int32_t> Pins = RecordPinCount(Record))
-            Plausible = PinsOnTheirRows(*Pins) && Plausible;
+        bool Plausible = true;
+        for (const TLengthPair& Pair : Fields.Pairs) {
+            const TStoredField<TRecord>& Min = *Fields.Lengths[Pair.Min];
+            const TStoredField<TRecord>& Max = *Fields.Lengths[Pair.Max];
+            Plausible = PlausibleSize(Min.Column(), StoredLength(Min, Record), Max.Column(),
+                                      StoredLength(Max, Record)) &&
+                        Plausible;
+        }
+        if (Fields.PinCount != nullptr)
+            Plausible = PinsOnTheirRows(std::get<int32_t>(Fields.PinCount->Get(Record))) && Plausible;
         NoteImplausibleInput(!Plausible);
         return Result && Plausible;
     }
 
-    // The min/max pairs of Lengths (see above); each refusal is an error naming its fields.
-    bool PlausibleSizes(std::span<const TRecordLength> Lengths);
+    // One min/max pair (see above); each refusal is an error naming its fields.
+    bool PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
+                       long double Max);
     // An odd Count refused ("PinCount") when the generator's pins stand on two equal rows.
     bool PinsOnTheirRows(int32_t Count);
 
     // A pin count in Min..Max ("PinCount").
-    bool PinCount(int32_t Count, int32_t Min, int32_t Max, const std::string& Field = "PinCount");
+    bool PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field = "PinCount");
     // A level in 0..2.
-    bool DensityLevel(int32_t Level, const std::string& Field = "DensityLevel");
+    bool DensityLevel(int32_t Level, std::string_view Field = "DensityLevel");
     // More than zero (NaN is not).
-    bool Positive(long double Value, const std::string& Field);
+    bool Positive(long double Value, std::string_view Field);
     // A length the host can place.
-    bool HostLength(long double Value, const std::string& Field);
+    bool HostLength(long double Value, std::string_view Field);
     // Each (field, value) a length the host can place.
     bool HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths);
     // A positive length the host can place: a pad size, a pitch.
-    bool DrawableSize(long double Value, const std::string& Field);
+    bool DrawableSize(long double Value, std::string_view Field);
 
 private:
     template <class TText>
-    bool Check(bool Ok, TText&& ValueText, const std::string& Field);
+    bool Check(bool Ok, TText&& ValueText, std::string_view Field);
     // An error of its own text (code 0).
     void ReportImplausible(const std::string& Text);
     // Tells a family generator whether its chain is to be refused at its end; any other generator

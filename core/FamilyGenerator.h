@@ -85,6 +85,8 @@ public:
     // Frees the pages.
     ~TFamilyGeneratorBase() override;
 
+    TFamilyGeneratorBase* AsFamilyGenerator() override { return this; }
+
     // True when the last calculation refused its input.
     bool CalculationRefused() const { return FCalculationRefused; }
 
@@ -152,10 +154,18 @@ public:
     TFamilyGenerator(const std::string& ADefsPrefix, const host::HostRef<host::IExternalForm>& AModelPainter,
                      TExternalFormComponent* AModelPainterComponent, bool CreateFrames, TStoreMode AStoreMode)
         : TFamilyGeneratorBase(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
-                               std::make_unique<TPackage>(), std::make_unique<TFootprint>(), AStoreMode) {}
+                               NewRecord<TPackage>(AStoreMode), NewRecord<TFootprint>(AStoreMode), AStoreMode,
+                               AStoreMode == eStoreMode_Batch) {}
 
     TPackage* PackageDef() const override { return static_cast<TPackage*>(FPackageDef.get()); }
     TFootprint* FootprintDef() const override { return static_cast<TFootprint*>(FFootprintDef.get()); }
+
+private:
+    // A batch generator's records start as copies (a generator is made for every row).
+    template <class TRecord>
+    static std::unique_ptr<TRecord> NewRecord(TStoreMode AStoreMode) {
+        return AStoreMode == eStoreMode_Batch ? NewBatchStartRecord<TRecord>() : std::make_unique<TRecord>();
+    }
 };
 
 // What the land and outline steps of a dual-row family (two facing rows of pads) are computed from,

@@ -1,5 +1,8 @@
 #include "core/FamilySteps.h"
 
+#include <charconv>
+#include <string_view>
+
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
@@ -11,6 +14,13 @@ namespace {
 
 constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
 constexpr int32_t cMessageID_PadsTrimmed = 14;
+
+// Names and descriptions are built in one string: one heap block each, not one per part.
+void AppendInteger(std::string& Text, int64_t Value) {
+    char Buffer[24];
+    const auto Result = std::to_chars(Buffer, Buffer + sizeof Buffer, Value);
+    Text.append(Buffer, Result.ptr);
+}
 
 }  // namespace
 
@@ -106,16 +116,43 @@ int64_t Hundredths(long double Millimetres) { return Round(Millimetres * 100); }
 std::string LeadedPackageName(const std::string& Prefix, int64_t PitchPart, int64_t SpanPart,
                               int64_t HeightPart, const std::string& Suffix, int64_t Pins,
                               const std::string& Letter) {
-    return Prefix + IntToStr(PitchPart) + "P" + IntToStr(SpanPart) + "X" + IntToStr(HeightPart) + Suffix +
-           "-" + IntToStr(Pins) + Letter;
+    std::string Name;
+    Name.reserve(Prefix.size() + Suffix.size() + Letter.size() + 32);
+    Name += Prefix;
+    AppendInteger(Name, PitchPart);
+    Name += 'P';
+    AppendInteger(Name, SpanPart);
+    Name += 'X';
+    AppendInteger(Name, HeightPart);
+    Name += Suffix;
+    Name += '-';
+    AppendInteger(Name, Pins);
+    Name += Letter;
+    return Name;
 }
 
 std::string LeadedPackageDescription(const std::string& Name, int32_t Leads, long double BodyLength,
                                      long double BodyWidth, const std::string& BodyNote, long double Pitch,
                                      const std::string& Extra, int32_t DensityLevel) {
-    return Name + ", " + IntToStr(Leads) + "-Leads, Body " + FormatFixed(BodyLength, 2) + "x" +
-           FormatFixed(BodyWidth, 2) + "mm" + BodyNote + ", Pitch " + FormatFixed(Pitch, 2) + "mm" + Extra +
-           ", " + std::string(DensityLevelNames[static_cast<size_t>(DensityLevel)]);
+    const std::string_view Level = DensityLevelNames[static_cast<size_t>(DensityLevel)];
+    std::string Text;
+    Text.reserve(Name.size() + BodyNote.size() + Extra.size() + Level.size() + 96);
+    Text += Name;
+    Text += ", ";
+    AppendInteger(Text, Leads);
+    Text += "-Leads, Body ";
+    Text += FormatFixed(BodyLength, 2);
+    Text += 'x';
+    Text += FormatFixed(BodyWidth, 2);
+    Text += "mm";
+    Text += BodyNote;
+    Text += ", Pitch ";
+    Text += FormatFixed(Pitch, 2);
+    Text += "mm";
+    Text += Extra;
+    Text += ", ";
+    Text += Level;
+    return Text;
 }
 
 std::string DensityLevelLetter(int32_t DensityLevel) {

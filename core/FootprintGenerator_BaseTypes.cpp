@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
@@ -13,19 +14,7 @@
 
 namespace tessaly {
 
-TFootprintGenerator::TFootprintGenerator(const std::string& ADefsPrefix,
-                                         const host::HostRef<host::IExternalForm>& AModelPainter,
-                                         TExternalFormComponent* AModelPainterComponent,
-                                         bool /*CreateFrames*/,
-                                         std::unique_ptr<TPackageDefinition> APackageDef,
-                                         std::unique_ptr<TFootprintDefinition> AFootprintDef,
-                                         TStoreMode AStoreMode)
-    : FPackageDef(std::move(APackageDef)), FFootprintDef(std::move(AFootprintDef)), FStoreMode(AStoreMode) {
-    if (!FPackageDef || !FFootprintDef)
-        throw std::invalid_argument("A generator needs both definition records");
-
-    // Drawing defaults first: the import below replaces the ones the family stores.
-    TFootprintDefinition& Def = *FFootprintDef;
+void SetDrawingDefaults(TFootprintDefinition& Def) {
     Def.AssemblyLayer = eV6_Mechanical13;
     Def.AssemblyWidth = 0.1L;
     Def.AssemblyEnabled = true;
@@ -37,11 +26,28 @@ TFootprintGenerator::TFootprintGenerator(const std::string& ADefsPrefix,
     Def.ComponentBodyEnabled = true;
     Def.ComponentBodyLayer = eV6_Mechanical13;
     Def.PadShape = host::eRounded;
+}
+
+TFootprintGenerator::TFootprintGenerator(const std::string& ADefsPrefix,
+                                         const host::HostRef<host::IExternalForm>& AModelPainter,
+                                         TExternalFormComponent* AModelPainterComponent,
+                                         bool /*CreateFrames*/,
+                                         std::unique_ptr<TPackageDefinition> APackageDef,
+                                         std::unique_ptr<TFootprintDefinition> AFootprintDef,
+                                         TStoreMode AStoreMode, bool ARecordsAtBatchStart)
+    : FPackageDef(std::move(APackageDef)), FFootprintDef(std::move(AFootprintDef)), FStoreMode(AStoreMode) {
+    if (!FPackageDef || !FFootprintDef)
+        throw std::invalid_argument("A generator needs both definition records");
 
     if (FStoreMode == eStoreMode_Batch) {
-        FPackageDef->Reset_ToStartValues();
-        FFootprintDef->Reset_ToStartValues();
+        if (!ARecordsAtBatchStart) {
+            SetDrawingDefaults(*FFootprintDef);
+            FPackageDef->Reset_ToStartValues();
+            FFootprintDef->Reset_ToStartValues();
+        }
     } else {
+        // Drawing defaults first: the import replaces the ones the family stores.
+        SetDrawingDefaults(*FFootprintDef);
         FPackageDef->Import_FromOptionsManager(ADefsPrefix);
         FFootprintDef->Import_FromOptionsManager(ADefsPrefix);
     }
@@ -165,13 +171,17 @@ bool TFootprintGenerator::IsAbsentPin(int32_t APin) const {
     return std::find(Absent.begin(), Absent.end(), IntToStr(APin)) != Absent.end();
 }
 
-void TFootprintGenerator::AddMessage(TMessageType AType, const std::string& APrefix,
-                                     const std::string& AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix, std::string_view AMessage,
+                                     int32_t AMessageID) {
     if (FMessageManager == nullptr) return;
-    const std::string Stored = APrefix + AMessage;
+    // The list stores APrefix + AMessage; compared in its two parts, without joining them.
+    const auto IsStored = [&](std::string_view Text) {
+        return Text.size() == APrefix.size() + AMessage.size() && Text.starts_with(APrefix) &&
+               Text.ends_with(AMessage);
+    };
     for (int32_t I = 0; I < FMessageManager->MessageItemCount(); ++I) {
         const TMessageItem* Item = FMessageManager->GetMessageItem(I);
-        if (Item->MessageType() == AType && Item->MessageStr() == Stored && Item->MessageID() == AMessageID)
+        if (Item->MessageType() == AType && Item->MessageID() == AMessageID && IsStored(Item->MessageStr()))
             return;
     }
     switch (AType) {
@@ -190,19 +200,19 @@ void TFootprintGenerator::AddMessage(TMessageType AType, const std::string& APre
     }
 }
 
-void TFootprintGenerator::AddError(const std::string& AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddError(std::string_view AMessage, int32_t AMessageID) {
     AddMessage(eError, "Error: ", AMessage, AMessageID);
 }
 
-void TFootprintGenerator::AddWarning(const std::string& AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddWarning(std::string_view AMessage, int32_t AMessageID) {
     AddMessage(eWarning, "Warning: ", AMessage, AMessageID);
 }
 
-void TFootprintGenerator::AddFatalError(const std::string& AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddFatalError(std::string_view AMessage, int32_t AMessageID) {
     AddMessage(eFatalError, "Fatal Error: ", AMessage, AMessageID);
 }
 
-void TFootprintGenerator::AddComment(const std::string& AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddComment(std::string_view AMessage, int32_t AMessageID) {
     AddMessage(eComment, "", AMessage, AMessageID);
 }
 

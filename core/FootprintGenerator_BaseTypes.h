@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/Definitions_BaseTypes.h"
@@ -21,6 +23,8 @@
 class QImage;
 
 namespace tessaly {
+
+class TFamilyGeneratorBase;
 
 // One wizard page of a generator.
 struct TFrameInfo {
@@ -45,13 +49,14 @@ public:
     // The family hands over its two records, freshly created. Then, in this order: the drawing
     // defaults go into the footprint record, and the stored values (or, in batch mode, the start
     // values) replace them, so stored Enabled flags survive. CreateFrames is for the family: it
-    // creates its pages only when it is set.
+    // creates its pages only when it is set. Records that come ARecordsAtBatchStart (made by
+    // NewBatchStartRecord, in batch mode) went through both steps already and are taken as they are.
     TFootprintGenerator(const std::string& ADefsPrefix,
                         const host::HostRef<host::IExternalForm>& AModelPainter,
                         TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                         std::unique_ptr<TPackageDefinition> APackageDef,
                         std::unique_ptr<TFootprintDefinition> AFootprintDef,
-                        TStoreMode AStoreMode = eStoreMode_OptionsStore);
+                        TStoreMode AStoreMode = eStoreMode_OptionsStore, bool ARecordsAtBatchStart = false);
     TFootprintGenerator(const TFootprintGenerator&) = delete;
     TFootprintGenerator& operator=(const TFootprintGenerator&) = delete;
     // Stores both records when SaveValues is set (not in batch mode). A failing store is not
@@ -150,6 +155,9 @@ public:
         const host::HostRef<host::IPCB_Library>& DestinationPcbLib);
     virtual TPackageDefinition* PackageDef() const;
     virtual TFootprintDefinition* FootprintDef() const;
+    // The generator as a family generator, or null: what a dynamic_cast answers, without its
+    // search of the class tree on every row's checks.
+    virtual TFamilyGeneratorBase* AsFamilyGenerator() { return nullptr; }
 
     // The STEP model file for the current footprint name and model parameters, made by the host's
     // modeler or kept from the last call with the same parameters; empty when there is none.
@@ -172,10 +180,10 @@ public:
     void SetMessageManager(TMessageManager* AMessageManager) { FMessageManager = AMessageManager; }
     // Forward a calculation message to the linked list, unless the same kind, text and code is
     // already listed there (a family's chain may repeat a step). Dropped without a linked list.
-    void AddError(const std::string& AMessage, int32_t AMessageID);
-    void AddWarning(const std::string& AMessage, int32_t AMessageID);
-    void AddFatalError(const std::string& AMessage, int32_t AMessageID);
-    void AddComment(const std::string& AMessage, int32_t AMessageID);
+    void AddError(std::string_view AMessage, int32_t AMessageID);
+    void AddWarning(std::string_view AMessage, int32_t AMessageID);
+    void AddFatalError(std::string_view AMessage, int32_t AMessageID);
+    void AddComment(std::string_view AMessage, int32_t AMessageID);
 
 protected:
     // When CalculateDefaultTolerances is set: F := 0.1 and P := 0.1.
@@ -194,7 +202,7 @@ protected:
     std::unique_ptr<TFootprintDefinition> FFootprintDef;
 
 private:
-    void AddMessage(TMessageType AType, const std::string& APrefix, const std::string& AMessage,
+    void AddMessage(TMessageType AType, std::string_view APrefix, std::string_view AMessage,
                     int32_t AMessageID);
 
     bool FSaveValues = false;
@@ -209,6 +217,24 @@ private:
     TStoreMode FStoreMode = eStoreMode_OptionsStore;
     bool FExported = false;
 };
+
+// The drawing defaults that a generator gives its footprint record before the stored (or start)
+// values replace them: the layers, widths and Enabled flags of the outlines, and the pad shape.
+void SetDrawingDefaults(TFootprintDefinition& Def);
+
+// A new record of class TRecord as a batch generator starts it: made, given the drawing defaults
+// when it is a footprint record, and reset to its start values. The reset walks the record's whole
+// field table, so it is done once per class and every generator of a batch row gets a copy.
+template <class TRecord>
+std::unique_ptr<TRecord> NewBatchStartRecord() {
+    static const std::unique_ptr<const TRecord> Start = [] {
+        auto Record = std::make_unique<TRecord>();
+        if constexpr (std::is_base_of_v<TFootprintDefinition, TRecord>) SetDrawingDefaults(*Record);
+        Record->Reset_ToStartValues();
+        return Record;
+    }();
+    return std::make_unique<TRecord>(*Start);
+}
 
 // A length typed by the user that is no number.
 class EInvalidLengthText : public std::invalid_argument {

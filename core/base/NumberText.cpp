@@ -28,11 +28,19 @@ int64_t CheckedToInt64(long double Whole, const char* What) {
 }
 
 // A finite value as sign, decimal digits and exponent: value = D0.D1D2... x 10^Exponent.
-// Digits may be empty, which means zero.
+// Digits may be empty, which means zero. They are never more than 18 (a carry that adds one
+// follows a cut to fewer), so they live in place: a number's text costs no heap block.
 struct TDecimalImage {
     bool Negative = false;
-    std::string Digits;
+    int Count = 0;  // digits in use
+    std::array<char, 20> Buffer{};
     int Exponent = 0;
+
+    std::string_view Digits() const { return {Buffer.data(), static_cast<size_t>(Count)}; }
+    // Empties the digits when they are all zeros.
+    void ClearZeros() {
+        if (Digits().find_first_not_of('0') == std::string_view::npos) Count = 0;
+    }
 };
 
 constexpr uint64_t kPow10[20] = {1ULL,
@@ -56,11 +64,19 @@ constexpr uint64_t kPow10[20] = {1ULL,
                                  1000000000000000000ULL,
                                  10000000000000000000ULL};
 
+// The 18 significant digits of a value as one integer from 10^17 to 10^18 - 1: value = Digits x
+// 10^(Exponent - 17).
+struct TDecimal18 {
+    bool Negative = false;
+    uint64_t Digits = 0;
+    int Exponent = 0;
+};
+
 // The 18 digits of the decimal image, exactly as the full conversion rounds them (to nearest,
 // ties to even), for a normal value from 0.01 to 10^17: the 64-bit mantissa times a power of ten
 // fits 128 bits, so the digits and the rest come out of one product and one shift. False for any
 // other value.
-bool ShortDecimalImage18(long double Value, TDecimalImage& Image) {
+bool ShortDecimal18(long double Value, TDecimal18& Decimal) {
     static_assert(std::numeric_limits<long double>::digits == 64, "the 80-bit extended type");
     unsigned char Bytes[10];
     std::memcpy(Bytes, &Value, sizeof Bytes);
@@ -92,65 +108,115 @@ bool ShortDecimalImage18(long double Value, TDecimalImage& Image) {
             Digits = kPow10[17];
             ++Exponent;
         }
-        char Text[18];
-        auto Left = static_cast<uint64_t>(Digits);
-        for (int Index = 17; Index >= 0; --Index) {
-            Text[Index] = static_cast<char>('0' + Left % 10);
-            Left /= 10;
-        }
-        Image.Negative = (Bytes[9] & 0x80) != 0;
-        Image.Digits.assign(Text, sizeof Text);
-        Image.Exponent = Exponent;
+        Decimal.Negative = (Bytes[9] & 0x80) != 0;
+        Decimal.Digits = static_cast<uint64_t>(Digits);
+        Decimal.Exponent = Exponent;
         return true;
     }
     return false;
 }
 
+// ShortDecimal18 as the digits' text.
+bool ShortDecimalImage18(long double Value, TDecimalImage& Image) {
+    TDecimal18 Decimal;
+    if (!ShortDecimal18(Value, Decimal)) return false;
+    uint64_t Left = Decimal.Digits;
+    for (int Index = 17; Index >= 0; --Index) {
+        Image.Buffer[static_cast<size_t>(Index)] = static_cast<char>('0' + Left % 10);
+        Left /= 10;
+    }
+    Image.Negative = Decimal.Negative;
+    Image.Count = 18;
+    Image.Exponent = Decimal.Exponent;
+    return true;
+}
+
+// FormatFixed where the cut falls inside the 18 digits of ShortDecimal18, as for nearly every
+// length with a few decimals: the kept digits, rounded half away from zero, are the text's digits
+// as one integer, and no digit text is made twice. False, making nothing, for any other value.
+bool ShortFixedText(long double Value, int Decimals, std::string& Text) {
+    TDecimal18 Decimal;
+    if (Decimals > 17 || !ShortDecimal18(Value, Decimal)) return false;
+    const int Keep = Decimal.Exponent + Decimals + 1;  // digits before the cut
+    if (Keep >= 18) return false;
+    uint64_t Units = 0;  // the result in units of 10^-Decimals
+    if (Keep >= 0) {
+        const uint64_t Cut = kPow10[18 - Keep];
+        Units = Decimal.Digits / Cut + (Decimal.Digits % Cut >= Cut / 2 ? 1 : 0);
+    }
+    const uint64_t Scale = kPow10[Decimals];
+    char Buffer[48];
+    char* End = Buffer;
+    if (Decimal.Negative && Units != 0) *End++ = '-';
+    End = std::to_chars(End, Buffer + sizeof Buffer, Units / Scale).ptr;
+    if (Decimals > 0) {
+        *End++ = '.';
+        uint64_t Fraction = Units % Scale;
+        for (int Index = Decimals - 1; Index >= 0; --Index) {
+            End[Index] = static_cast<char>('0' + Fraction % 10);
+            Fraction /= 10;
+        }
+        End += Decimals;
+    }
+    Text.assign(Buffer, End);
+    return true;
+}
+
 // The value's decimal image to 18 significant digits, the precision of the 80-bit type.
 TDecimalImage DecimalImage18(long double Value) {
-    if (TDecimalImage Image; ShortDecimalImage18(Value, Image)) return Image;
+    TDecimalImage Image;
+    if (ShortDecimalImage18(Value, Image)) return Image;
+    // Zero (an empty pad size, a thermal land of none) is common: no digits, its sign kept.
+    if (Value == 0) {
+        Image.Negative = std::signbit(Value);
+        return Image;
+    }
     char Buffer[64];
     const auto Result =
         std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::scientific, 17);
-    TDecimalImage Image;
     const char* P = Buffer;
     if (P < Result.ptr && *P == '-') {
         Image.Negative = true;
         ++P;
     }
     for (; P < Result.ptr && *P != 'e'; ++P) {
-        if (*P >= '0' && *P <= '9') Image.Digits += *P;
+        if (*P >= '0' && *P <= '9' && Image.Count < static_cast<int>(Image.Buffer.size()))
+            Image.Buffer[static_cast<size_t>(Image.Count++)] = *P;
     }
     if (P < Result.ptr) {
         ++P;  // 'e'
         if (*P == '+') ++P;
         std::from_chars(P, Result.ptr, Image.Exponent);
     }
-    if (Image.Digits.find_first_not_of('0') == std::string::npos) Image.Digits.clear();
+    Image.ClearZeros();
     return Image;
 }
 
 // Keeps the first Keep digits, rounding half away from zero on the decimal digits themselves.
 void RoundImage(TDecimalImage& Image, int Keep) {
-    if (Keep >= static_cast<int>(Image.Digits.size())) return;
+    if (Keep >= Image.Count) return;
     if (Keep < 0) {
-        Image.Digits.clear();
+        Image.Count = 0;
         return;
     }
-    const bool RoundUp = Image.Digits[static_cast<size_t>(Keep)] >= '5';
-    Image.Digits.resize(static_cast<size_t>(Keep));
+    const bool RoundUp = Image.Buffer[static_cast<size_t>(Keep)] >= '5';
+    Image.Count = Keep;
     if (!RoundUp) {
-        if (Image.Digits.find_first_not_of('0') == std::string::npos) Image.Digits.clear();
+        Image.ClearZeros();
         return;
     }
-    for (auto It = Image.Digits.rbegin(); It != Image.Digits.rend(); ++It) {
-        if (*It != '9') {
-            ++*It;
+    for (int Index = Image.Count - 1; Index >= 0; --Index) {
+        char& Digit = Image.Buffer[static_cast<size_t>(Index)];
+        if (Digit != '9') {
+            ++Digit;
             return;
         }
-        *It = '0';
+        Digit = '0';
     }
-    Image.Digits.insert(Image.Digits.begin(), '1');
+    // All nines carried over: one more digit in front, fewer than were there before the cut.
+    std::memmove(Image.Buffer.data() + 1, Image.Buffer.data(), static_cast<size_t>(Image.Count));
+    Image.Buffer[0] = '1';
+    ++Image.Count;
     ++Image.Exponent;
 }
 
@@ -258,12 +324,13 @@ std::string FloatToStr(long double Value) {
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     TDecimalImage Image = DecimalImage18(Value);
     RoundImage(Image, 15);
-    if (Image.Digits.empty()) return "0";
-    Image.Digits.erase(Image.Digits.find_last_not_of('0') + 1);
+    if (Image.Count == 0) return "0";
+    Image.Count = static_cast<int>(Image.Digits().find_last_not_of('0') + 1);
 
-    const std::string& D = Image.Digits;
+    const std::string_view D = Image.Digits();
     const int E = Image.Exponent;
-    std::string Text = Image.Negative ? "-" : "";
+    std::string Text;
+    if (Image.Negative) Text += '-';
     if (E > -5 && E < 15) {
         if (E >= 0) {
             const size_t IntegerDigits = static_cast<size_t>(E) + 1;
@@ -295,18 +362,23 @@ std::string FloatToStr(long double Value) {
 std::string FormatFixed(long double Value, int Decimals) {
     if (!std::isfinite(Value)) return NonFiniteText(Value);
     Decimals = std::clamp(Decimals, 0, kMaxFixedDecimals);
+    if (std::string Text; ShortFixedText(Value, Decimals, Text)) return Text;
     TDecimalImage Image = DecimalImage18(Value);
-    if (!Image.Digits.empty()) RoundImage(Image, Image.Exponent + Decimals + 1);
-    if (Image.Digits.empty()) Image.Exponent = 0;
+    if (Image.Count > 0) RoundImage(Image, Image.Exponent + Decimals + 1);
+    if (Image.Count == 0) Image.Exponent = 0;
 
     // Digit at the power of ten Power.
     const auto DigitAt = [&Image](int Power) {
         const int Index = Image.Exponent - Power;
-        if (Index < 0 || Index >= static_cast<int>(Image.Digits.size())) return '0';
-        return Image.Digits[static_cast<size_t>(Index)];
+        if (Index < 0 || Index >= Image.Count) return '0';
+        return Image.Buffer[static_cast<size_t>(Index)];
     };
-    std::string Text = (Image.Negative && !Image.Digits.empty()) ? "-" : "";
-    for (int Power = std::max(Image.Exponent, 0); Power >= 0; --Power) Text += DigitAt(Power);
+    const bool Minus = Image.Negative && Image.Count > 0;
+    const int Top = std::max(Image.Exponent, 0);
+    std::string Text;
+    Text.reserve(static_cast<size_t>(Minus) + static_cast<size_t>(Top) + 2 + static_cast<size_t>(Decimals));
+    if (Minus) Text += '-';
+    for (int Power = Top; Power >= 0; --Power) Text += DigitAt(Power);
     if (Decimals > 0) {
         Text += '.';
         for (int Power = -1; Power >= -Decimals; --Power) Text += DigitAt(Power);

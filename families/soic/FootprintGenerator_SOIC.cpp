@@ -128,10 +128,8 @@ void TFootprintGenerator_SOIC::CalculateEverything() {
     Calc_AssemblyValues();
     Calc_CompTolerances();
     Calc_HeelSpacings();
-    // A first name and description; only the ones at the end stand.
-    CalculateFootprintName();
-    CalculateFootprintDescription();
-    Calc_HeelSpacings();
+    // The name and description are made once, at the end: no step before reads them, so a first
+    // pair made here (and the heel spacing computed again after it) would change nothing.
     GetState_FilletValues(Level);
     Calc_ValuesFromFillets();
     Calc_CompTolerances();
@@ -245,8 +243,14 @@ void TFootprintGenerator_SOIC::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     std::string Thermal;
-    if (Pkg.ThermalPadExists)
-        Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.E2tref, 2) + "mm";
+    if (Pkg.ThermalPadExists) {
+        Thermal.reserve(40);
+        Thermal += ", Thermal Pad ";
+        Thermal += FormatFixed(Fp.D2tref, 2);
+        Thermal += 'x';
+        Thermal += FormatFixed(Fp.E2tref, 2);
+        Thermal += "mm";
+    }
     Fp.Description =
         LeadedPackageDescription(Prefix(), Pkg.Nref, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax), "",
                                  Pkg.Pitch, Thermal, Pkg.DensityLevel);

@@ -125,6 +125,13 @@ TEST(NumberTextTest, FormatFixedRoundsThe18DigitImageHalfAwayFromZero) {
         {123456789.123456789L, 4, "123456789.1235"},
         {1e20, 2, "100000000000000000000.00"},
         {0.5, 20, "0.50000000000000000000"},
+        // Cuts inside the 18 digits, taken as one integer: a carry into a new digit, one in the
+        // middle, a sign on a result that rounds to zero, nothing kept, the last digit kept.
+        {9.995L, 2, "10.00"},
+        {123456.7896L, 3, "123456.790"},
+        {-0.0149L, 1, "0.0"},
+        {-0.012, 0, "0"},
+        {-0.5L, 17, "-0.50000000000000000"},
     };
     for (const auto& Case : Cases) {
         EXPECT_EQ(FormatFixed(Case.Value, Case.Decimals), Case.Expected) << Case.Expected;
