@@ -13,6 +13,7 @@
 #include "families/bqfp/FootprintGenerator_BQFP.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -28,22 +29,9 @@ using test::ExpectAt;
 using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class BQFPDrawingTest : public ::testing::Test {
+class BQFPDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_BQFP> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_BQFP>("BQFP", HostRef<host::IExternalForm>{},
-                                                               nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TBQFPPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TBQFPFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    BQFPDrawingTest() : TGeneratorDrawingTest("BQFP") {}
 
     // The lead count as the batch controller leaves it: copied into the pattern.
     void SetLeads(int32_t Leads) { Pkg().Nref = Fp().Nref = Leads; }
@@ -54,12 +42,6 @@ protected:
             if (std::fabs(P.x - X) < 1e-9L && std::fabs(P.y - Y) < 1e-9L) return true;
         return false;
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_BQFP> Generator;
 };
 
 // Catches pads out of place or numbered from the wrong corner, pads of the columns not turned, a dot

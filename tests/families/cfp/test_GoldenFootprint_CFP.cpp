@@ -12,6 +12,7 @@
 #include "families/cfp/FootprintGenerator_CFP.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -27,31 +28,12 @@ using test::ExpectAt;
 using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class CFPDrawingTest : public ::testing::Test {
+class CFPDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_CFP> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_CFP>("CFP", HostRef<host::IExternalForm>{}, nullptr,
-                                                              false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TCFPPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TCFPFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    CFPDrawingTest() : TGeneratorDrawingTest("CFP") {}
 
     // The pin count as the batch controller leaves it: copied into the pattern.
     void SetPins(int32_t Pins) { Pkg().Nref = Fp().Nref = Pins; }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_CFP> Generator;
 };
 
 // Catches pads out of place or numbered the wrong way round, the centre off the pattern, and marks

@@ -12,6 +12,7 @@
 #include "families/cqfp/FootprintGenerator_CQFP.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -28,31 +29,12 @@ using test::ExpectMatchesGolden;
 using test::ExpectTrack;
 using test::TDrawing;
 
-class CQFPDrawingTest : public ::testing::Test {
+class CQFPDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_CQFP> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_CQFP>("CQFP", HostRef<host::IExternalForm>{},
-                                                               nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TCQFPPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TCQFPFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    CQFPDrawingTest() : TGeneratorDrawingTest("CQFP") {}
 
     // The lead count as the batch controller leaves it: copied into the pattern.
     void SetLeads(int32_t Leads) { Pkg().Nref = Fp().Nref = Leads; }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_CQFP> Generator;
 };
 
 // Catches pads out of place or numbered from the wrong corner, a thermal pad numbered into the

@@ -11,6 +11,7 @@
 #include "families/lcc/FootprintGenerator_LeadlessCC.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -27,28 +28,9 @@ using test::ExpectMatchesGolden;
 using test::ExpectTrack;
 using test::TDrawing;
 
-class LCCDrawingTest : public ::testing::Test {
+class LCCDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_LeadlessCC> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_LeadlessCC>("LCC", HostRef<host::IExternalForm>{},
-                                                                     nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TLeadlessCCPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TLeadlessCCFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_LeadlessCC> Generator;
+    LCCDrawingTest() : TGeneratorDrawingTest("LCC") {}
 };
 
 // Catches the ring numbered the wrong way round, and the dot away from pin 1's outer end: pin 1 at

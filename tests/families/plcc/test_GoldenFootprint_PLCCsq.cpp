@@ -11,6 +11,7 @@
 #include "families/plcc/FootprintGenerator_PLCCsq.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -26,34 +27,15 @@ using test::ExpectAt;
 using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class PLCCDrawingTest : public ::testing::Test {
+class PLCCDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_PLCCsq> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_PLCCsq>("PLCC", HostRef<host::IExternalForm>{},
-                                                                 nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TPLCCPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TPLCCFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    PLCCDrawingTest() : TGeneratorDrawingTest("PLCC") {}
 
     // The lead counts as the batch controller leaves them: copied into the pattern.
     void SetLeads(int32_t NE, int32_t ND) {
         Pkg().NEref = Fp().NEref = NE;
         Pkg().NDref = Fp().NDref = ND;
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_PLCCsq> Generator;
 };
 
 // Catches the ring numbered the wrong way round, pads out of place or turned, and the dot away

@@ -12,6 +12,7 @@
 #include "families/qfp/FootprintGenerator_QFP.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -27,34 +28,15 @@ using test::ExpectAt;
 using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class QFPDrawingTest : public ::testing::Test {
+class QFPDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_QFP> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_QFP>("QFP", HostRef<host::IExternalForm>{}, nullptr,
-                                                              false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TQFPPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TQFPFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
+    QFPDrawingTest() : TGeneratorDrawingTest("QFP") {}
 
     // The lead counts as the batch controller leaves them: copied into the pattern.
     void SetLeads(int32_t NE, int32_t ND) {
         Pkg().NEref = Fp().NEref = NE;
         Pkg().NDref = Fp().NDref = ND;
     }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_QFP> Generator;
 };
 
 // Catches pads out of place, numbered against the wrong direction or from the wrong corner, a dot

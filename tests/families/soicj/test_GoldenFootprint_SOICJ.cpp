@@ -11,6 +11,7 @@
 #include "families/soicj/FootprintGenerator_SOICJ.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
+#include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 
@@ -26,28 +27,9 @@ using test::ExpectAt;
 using test::ExpectMatchesGolden;
 using test::TDrawing;
 
-class SOICJDrawingTest : public ::testing::Test {
+class SOICJDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenerator_SOICJ> {
 protected:
-    void SetUp() override {
-        Client->StartServer("PCB");
-        SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Generator = std::make_unique<TFootprintGenerator_SOICJ>("SOJ", HostRef<host::IExternalForm>{},
-                                                                nullptr, false, eStoreMode_Batch);
-        Generator->SetMessageManager(&Messages);
-    }
-    void TearDown() override {
-        Generator.reset();
-        SetHostClient(nullptr);
-    }
-
-    TSOICJPackageDefinition& Pkg() { return *Generator->PackageDef(); }
-    TSOICJFootprintDefinition& Fp() { return *Generator->FootprintDef(); }
-
-    TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
-        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    TMessageManager Messages;
-    std::unique_ptr<TFootprintGenerator_SOICJ> Generator;
+    SOICJDrawingTest() : TGeneratorDrawingTest("SOJ") {}
 };
 
 // Catches pads out of place or numbered the wrong way round, the centre off the pattern, and marks
