@@ -9,7 +9,7 @@ packages=(
   libxml2-dev libxslt1-dev libfreexl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev libocct-data-exchange-dev
-  xvfb xauth
+  xvfb xauth xdotool
   clang-format-14
 )
 

@@ -19,7 +19,7 @@ bool IsInvisiblePlatform(const QString& Name) {
            Platform.compare("minimal", Qt::CaseInsensitive) == 0;
 }
 
-// The application the host made for its dialogs; it lives until the program ends.
+// The application the host made for its dialogs; it lives until EndDialogApplication.
 std::unique_ptr<QApplication>& HostApplication() {
     static std::unique_ptr<QApplication> Application;
     return Application;
@@ -59,6 +59,8 @@ bool EnsureDialogApplication() {
     std::setlocale(LC_ALL, "C");  // Qt takes the environment's locale at start
     return RealDisplayAvailable();
 }
+
+void EndDialogApplication() { HostApplication().reset(); }
 
 host::TDialogButton ShowMessageBox(const std::string& Caption, const std::string& Message,
                                    host::TDialogType Type, uint32_t Buttons,

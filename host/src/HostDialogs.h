@@ -19,9 +19,14 @@ class THostClient;
 bool RealDisplayAvailable();
 
 // A widget application to show dialogs with: the running one, else one made here on the real
-// display and kept until the program ends. False when there is no real display, the running
+// display and kept until EndDialogApplication. False when there is no real display, the running
 // application shows no widgets, or the display cannot be reached.
 bool EnsureDialogApplication();
+
+// Ends the application EnsureDialogApplication made, if any. The program calls it before main
+// returns: left to the static destructors, the application would end after Qt's own statics made
+// since (the icon cache of a question's icon), which its clean-up still uses.
+void EndDialogApplication();
 
 // A modal message box: Caption as its title, the icon of Type, the buttons of Buttons (OK, Cancel,
 // Yes, No) with DefaultButton focused; Escape answers Cancel, else No, else OK. Needs

@@ -315,10 +315,13 @@ int Run(const std::vector<std::string>& Args) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
+    int code = 1;
     try {
-        return tessaly::hostimpl::Run(std::vector<std::string>(argv + 1, argv + argc));
+        code = tessaly::hostimpl::Run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& e) {
         std::cerr << "tessaly-host: " << tessaly::hostimpl::ConsoleText(e.what()) << "\n";
-        return 1;
     }
+    // Before the static destructors, while every Qt static its clean-up uses is still there.
+    tessaly::hostimpl::EndDialogApplication();
+    return code;
 }

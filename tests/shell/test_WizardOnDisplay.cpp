@@ -302,6 +302,42 @@ TEST_F(WizardOnDisplayTest, TheHostsQuestionsAreRealDialogs) {
     EXPECT_TRUE(Client->Messages()->Lines().empty());
 }
 
+// The host program runs the wizard on the display; the user clicks Next twice and Finish (the new
+// library's default name, in the current folder) and answers the host's question at exit with the
+// key given. The answer is the host's exit status.
+constexpr const char* cDriveHost = R"(cd "$3" || exit 97
+"$1" PCBLibCreate & host=$!
+shown() { timeout 60 xdotool search --sync --onlyvisible --pid "$host" --name "$1" >/dev/null; }
+if shown '^Tessaly$'; then sleep 1; xdotool key --delay 300 alt+n alt+n alt+f; fi
+if shown '^Tessaly Host$'; then sleep 0.5; xdotool key "$2"; else echo "no question came"; kill "$host"; fi
+wait "$host")";
+
+// Catches the host dying at exit (status 139) after the user answered its question about the
+// library the wizard made: it ends with 0 after Save, the library written, and after Discard, none.
+TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xdotool (scripts/install-deps.sh installs it)";
+    const struct {
+        const char* Key;
+        const char* Said;
+        bool Saved;
+    } Cases[] = {{"Return", "Saved \"", true}, {"Escape", "discarded", false}};
+    for (const auto& Case : Cases) {
+        TScratchFolder Run;
+        const auto Result = hostimpl::testing::RunProgram(
+            "/bin/sh", {"-c", cDriveHost, "drive", TESSALY_HOST_EXE, Case.Key, Run.Path()},
+            {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
+             {"TESSALY_CONFIG_DIR", Run.File("config")},
+             {"TESSALY_TEST_MODE", "1"}});
+        EXPECT_EQ(Result.ExitCode, 0) << Case.Key << "\n" << Result.Output;
+        EXPECT_NE(Result.Output.find(Case.Said), std::string::npos) << Result.Output;
+        bool Written = false;
+        for (const auto& Entry : std::filesystem::directory_iterator(Run.Path()))
+            Written = Written || Entry.path().extension() == ".PcbLib";
+        EXPECT_EQ(Written, Case.Saved) << Case.Key;
+    }
+}
+
 }  // namespace
 }  // namespace tessaly
 
