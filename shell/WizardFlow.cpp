@@ -8,6 +8,7 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
+#include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
 #include "core/host/FileSystem.h"
@@ -378,8 +379,13 @@ void TWizardFlow::CloseLastOpenFile() {
 
 bool TWizardFlow::AskFootprintExists(const std::string& FootprintName, const std::string& LibraryName,
                                      bool AllowRename, std::string& NewName) {
-    if (!ShowFootprintExistsDialog) return false;
-    return ShowFootprintExistsDialog(FootprintName, LibraryName, AllowRename, NewName);
+    if (ShowFootprintExistsDialog)
+        return ShowFootprintExistsDialog(FootprintName, LibraryName, AllowRename, NewName);
+    // Nobody to ask: the answer that writes nothing, said where the user will look.
+    AddHostMessage(cHostMessageWarning, "The PcbLib footprint \"" + FootprintName +
+                                            "\" already exists in the library \"" + LibraryName +
+                                            "\" (answered " + (AllowRename ? "Cancel" : "OK") + ")");
+    return false;
 }
 
 // ---- Finish ----
@@ -402,6 +408,15 @@ bool TWizardFlow::ConfirmFootprintRenamedIfExists() {
                FileExists(FDestination.ExistingPcbLib)) {
         OpenLibraryDocument(FDestination.ExistingPcbLib);
         Library = FLastOpenedPath;
+    } else if (FDestination.Kind == TLibraryKind::eNewPcbLib && !FDestination.NewPcbLib.empty()) {
+        // A "new" library that is a file already, or open in the host, is added to as it stands.
+        Library = PcbLibFileName(FDestination.NewPcbLib);
+        const bool Loaded = GetPcbServer() && GetPcbServer()->GetPCBLibraryByPath(Library);
+        if (!Loaded && !FileExists(Library)) return true;
+        if (!Loaded) {
+            OpenLibraryDocument(Library);
+            Library = FLastOpenedPath;
+        }
     } else {
         return true;
     }

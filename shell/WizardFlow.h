@@ -67,7 +67,7 @@ public:
     TWizardFlow(const TWizardFlow&) = delete;
     TWizardFlow& operator=(const TWizardFlow&) = delete;
 
-    TFootprintExistsDialog ShowFootprintExistsDialog;  // without it the answer is Cancel
+    TFootprintExistsDialog ShowFootprintExistsDialog;  // without it Cancel, noted on the Messages panel
     std::function<void()> OnPagesChanged;              // the page sequence was rebuilt
 
     // ---- Families ----

@@ -14,6 +14,7 @@
 #include "core/FootprintPrimitives.h"
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
+#include "host/src/PcbObjects.h"
 #include "shell/WizardCommand.h"
 #include "shell/WizardFlow.h"
 #include "support/HostTestSupport.h"
@@ -230,6 +231,54 @@ TEST_F(WizardFlowTest, TargetFileNameSkipsTheDestinationAndWritesThere) {
     EXPECT_TRUE(LibraryHolds(Target + ".PcbLib", "PAGED"));
     Flow->EndRun();
     EXPECT_FALSE(LibraryHolds(Target + ".PcbLib", "PCBComponent_1"));
+}
+
+// Catches a command's target library that holds the footprint's name getting a second footprint of
+// that name: Finish asks for another (Cancel writes nothing), whether the library is a file or only
+// open in the host; with nobody to ask, the answer is Cancel and the Messages panel says so.
+TEST_F(WizardFlowTest, TargetLibraryHoldingTheNameAsksForAnother) {
+    auto Count = [this](const std::string& Path, const std::string& Name) {
+        auto Library = hostimpl::OurObject<hostimpl::TLibrary>(GetPcbServer()->GetPCBLibraryByPath(Path));
+        if (!Library) return -1;
+        return static_cast<int>(std::count_if(Library->Components().begin(), Library->Components().end(),
+                                              [&](const auto& C) { return C->GetState_Pattern() == Name; }));
+    };
+    for (const bool OnDisk : {true, false}) {
+        const std::string Target = Folder.File(OnDisk ? "disk" : "open");
+        const std::string Path = Target + ".PcbLib";
+        if (OnDisk) {
+            LibraryFile("disk.PcbLib", {"PAGED"});
+        } else {
+            auto First = MakeFlow(Target, false, false);  // written, not saved: open in the host only
+            NextTo(*First, First->LastPage());
+            ASSERT_TRUE(First->Finish());
+            ASSERT_FALSE(std::filesystem::exists(Path));
+        }
+        Asked.clear();
+        auto Flow = MakeFlow(Target);
+        NextTo(*Flow, Flow->LastPage());
+        Answers = {"<cancel>"};
+        EXPECT_FALSE(Flow->Finish()) << Target;
+        EXPECT_FALSE(Flow->FootprintWritten());
+        Answers = {"PAGED-2"};
+        ASSERT_TRUE(Flow->Finish()) << Target;
+        ASSERT_EQ(Asked.size(), 2u) << Target;
+        EXPECT_EQ(Asked[0].Name, "PAGED");
+        EXPECT_EQ(Asked[0].Library, Path);
+        EXPECT_TRUE(Asked[0].AllowRename);
+        EXPECT_EQ(Count(Path, "PAGED"), 1) << Target;
+        EXPECT_EQ(Count(Path, "PAGED-2"), 1) << Target;
+        EXPECT_TRUE(std::filesystem::exists(Path));
+
+        auto Unasked = MakeFlow(Target);
+        Unasked->ShowFootprintExistsDialog = nullptr;
+        NextTo(*Unasked, Unasked->LastPage());
+        EXPECT_FALSE(Unasked->Finish()) << Target;
+        EXPECT_EQ(Count(Path, "PAGED"), 1) << Target;
+        EXPECT_EQ(WarningsContaining("The PcbLib footprint \"PAGED\" already exists in the library \"" +
+                                     Path + "\" (answered Cancel)"),
+                  1);
+    }
 }
 
 // Catches a new library that cannot be saved being reported as written.

@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +32,7 @@
 #include "families/soic/pages/Frame_SOIC_Package.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostDialogs.h"
+#include "host/src/PcbObjects.h"
 #include "shell/DuplicateFootprintDialog.h"
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
@@ -203,18 +205,39 @@ TEST_F(WizardOnDisplayTest, AnInvalidPageShowsTheWarningBox) {
     EXPECT_TRUE(Client->Messages()->Lines().empty());  // asked, not noted
 }
 
-// Catches a second footprint of a name written into an existing library without asking: the
-// library is chosen with "..." (which chooses "Existing PcbLib File"), Finish asks for another
-// name, and the footprint goes in under the name entered.
+// Catches a second footprint of a name written into a library that holds it without asking: the
+// command's target library, then the library chosen with "..." (which chooses "Existing PcbLib
+// File"); Finish asks for another name, and the footprint goes in under the name entered.
 TEST_F(WizardOnDisplayTest, FinishIntoALibraryHoldingTheNameAsksForAnother) {
     const std::string Target = Folder.File("existing");
     std::string Footprint;
+    // Finish must ask for another name: Name is entered and "Ok" clicked, and the footprint goes in.
+    auto FinishRenaming = [&Footprint](TForm_Tessaly& Form, const char* Name) {
+        auto Question = std::make_shared<QString>();
+        const auto Asked = WhenShown<TForm_FootprintExists>([Question, Name](TForm_FootprintExists* Dialog) {
+            for (QLabel* Label : Dialog->findChildren<QLabel*>())
+                if (Label->text().contains("already exists")) *Question = Label->text();
+            Children<TXPEdit>(Dialog).at(0)->SetText(Name);
+            for (TXPButton* Button : Children<TXPButton>(Dialog))
+                if (Button->GetCaption() == "Ok") Button->Click();
+        });
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_TRUE(*Asked) << Name;
+        EXPECT_EQ(Question->toStdString(),
+                  "The PcbLib footprint \"" + Footprint + "\" already exists in the library");
+        EXPECT_TRUE(Form.Flow().FootprintWritten()) << Name;
+    };
     {
         TForm_Tessaly First(Target, false, true);
         ToFirstPackagePage(First);
         First.Wizard()->OnFinishClick(First.Wizard());
         ASSERT_TRUE(First.Flow().FootprintWritten());
         Footprint = First.Flow().SelectedGenerator()->Footprint();
+    }
+    {
+        TForm_Tessaly Again(Target, false, true);
+        ToFirstPackagePage(Again);
+        FinishRenaming(Again, "TARGET-8N");
     }
     while (!Client->State()->Documents.empty())
         Client->State()->CloseDocument(Client->State()->Documents.back());
@@ -241,23 +264,16 @@ TEST_F(WizardOnDisplayTest, FinishIntoALibraryHoldingTheNameAsksForAnother) {
     EXPECT_EQ(Form.Flow().Destination().Kind, TLibraryKind::eExistingPcbLib);
     EXPECT_EQ(Form.Flow().Destination().ExistingPcbLib, Library);
 
-    QString Question;
-    const auto Asked = WhenShown<TForm_FootprintExists>([&](TForm_FootprintExists* Dialog) {
-        for (QLabel* Label : Dialog->findChildren<QLabel*>())
-            if (Label->text().contains("already exists")) Question = Label->text();
-        Children<TXPEdit>(Dialog).at(0)->SetText("RENAMED-8N");
-        for (TXPButton* Button : Children<TXPButton>(Dialog))
-            if (Button->GetCaption() == "Ok") Button->Click();
-    });
-    Form.Wizard()->OnFinishClick(Form.Wizard());
-    EXPECT_TRUE(*Asked);
-    EXPECT_EQ(Question.toStdString(),
-              "The PcbLib footprint \"" + Footprint + "\" already exists in the library");
-    ASSERT_TRUE(Form.Flow().FootprintWritten());
+    FinishRenaming(Form, "RENAMED-8N");
     auto Written = GetPcbServer()->GetPCBLibraryByPath(Library);
     ASSERT_TRUE(Written);
     EXPECT_TRUE(Written->GetComponentByName(Footprint));
+    EXPECT_TRUE(Written->GetComponentByName("TARGET-8N"));
     EXPECT_TRUE(Written->GetComponentByName("RENAMED-8N"));
+    const auto Names = hostimpl::OurObject<hostimpl::TLibrary>(Written)->Components();
+    EXPECT_EQ(std::count_if(Names.begin(), Names.end(),
+                            [&](const auto& C) { return C->GetState_Pattern() == Footprint; }),
+              1);
 }
 
 // Catches the command answering "True" for a wizard closed by Cancel.
