@@ -156,17 +156,18 @@ void TAtomicFileWriter::Write(std::string_view Data) {
 void TAtomicFileWriter::Commit() {
     if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
     if (::fsync(FFile) != 0) Fail(errno);
-    // mkstemp creates 0600; a library or settings file is an ordinary user file.
+    // Made 0600; a library or settings file is an ordinary user file.
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(FFile, 0666 & ~mask);
-    const int file = std::exchange(FFile, -1);
-    if (::close(file) != 0) Fail(errno);
     // Test hook: TESSALY_TEST_KILL_AT=save-written kills the host with SIGKILL here, as kill -9
     // would, once the temporary file is whole and before it replaces the file. Unset for every user.
     if (const char* at = std::getenv("TESSALY_TEST_KILL_AT"); at && std::strcmp(at, "save-written") == 0)
         std::raise(SIGKILL);
+    // Renamed while still open and locked: closed first, a save of the same file elsewhere could
+    // take it for a dead save's and remove it.
     if (::rename(FTemporary.c_str(), FPath.c_str()) != 0) Fail(errno);
+    ::close(std::exchange(FFile, -1));  // its data reached the disk with fsync
 }
 
 std::string DoubleToText(double Value) {
