@@ -1,16 +1,23 @@
 #include "batch/BatchManager.h"
 
+#include <limits.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "batch/PackageListFileFactory.h"
@@ -82,31 +89,112 @@ bool SamePath(const std::string& A, const std::string& B) {
     return SameText(AbsoluteA.string(), AbsoluteB.string());
 }
 
-// Test hook: a test sets TESSALY_TEST_KILL_AT to the name of one of the points below to have the
-// batch killed there with SIGKILL, as kill -9 or a crash would, and then checks what that death
-// leaves on disk. Unset, as it is for every user, it costs one getenv per library.
+// Test hooks at the points below. TESSALY_TEST_KILL_AT names a point where the batch is killed with
+// SIGKILL, as kill -9 or a crash would, to check what that death leaves on disk.
+// TESSALY_TEST_WAIT_AT names a point where the batch creates the file $TESSALY_TEST_WAIT_FILE.reached
+// and waits (a minute at most) until $TESSALY_TEST_WAIT_FILE exists, so that a test can act while
+// the run stands there. Unset, as they are for every user, they cost two getenv per library.
 //   "replace-written"  the replacement library is complete in its temporary file, not yet renamed
 //   "replace-renamed"  the replacement has just been renamed over the old library
-void KillPointForTests(const char* APoint) {
-    const char* At = std::getenv("TESSALY_TEST_KILL_AT");
-    if (At != nullptr && std::strcmp(At, APoint) == 0) std::raise(SIGKILL);
+//   "library-saved"    a library is saved and counted
+void TestPoint(const char* APoint) {
+    const char* KillAt = std::getenv("TESSALY_TEST_KILL_AT");
+    if (KillAt != nullptr && std::strcmp(KillAt, APoint) == 0) std::raise(SIGKILL);
+    const char* WaitAt = std::getenv("TESSALY_TEST_WAIT_AT");
+    const char* WaitFile = std::getenv("TESSALY_TEST_WAIT_FILE");
+    if (WaitAt == nullptr || WaitFile == nullptr || std::strcmp(WaitAt, APoint) != 0) return;
+    std::ofstream(std::string(WaitFile) + ".reached").close();
+    for (int Tick = 0; Tick < 6000 && !FileExists(WaitFile); ++Tick)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-// A replacement library is built in a hidden file beside the library it replaces, "." + the
-// library's name + ".new", and renamed over it once saved, so the library's path holds the whole
-// old library or the whole new one at every moment. Library names end in ".PcbLib", so no
-// library of a run can have the name of another one's replacement.
+// SIGINT and SIGTERM stop a run as its stop callback does: the handler only notes the signal, and
+// the run stops at its next stop check. A second signal acts as if the run had not caught any.
+volatile std::sig_atomic_t GStopSignal = 0;
+
+extern "C" void NoteStopSignal(int ASignal) { GStopSignal = ASignal; }
+
+constexpr int cStopSignals[] = {SIGINT, SIGTERM};
+
+// For the time of a run: the stop signals caught (unless the process ignores them), and a file
+// growing past the process's size limit an error of the write (EFBIG) rather than the process's end.
+class TRunSignals {
+public:
+    TRunSignals() {
+        GStopSignal = 0;
+        struct sigaction Stop {};
+        Stop.sa_handler = NoteStopSignal;
+        sigemptyset(&Stop.sa_mask);
+        Stop.sa_flags = SA_RESETHAND | SA_RESTART;
+        for (size_t I = 0; I < std::size(cStopSignals); ++I) {
+            sigaction(cStopSignals[I], nullptr, &FEarlier[I]);
+            if (FEarlier[I].sa_handler != SIG_IGN) sigaction(cStopSignals[I], &Stop, nullptr);
+        }
+        struct sigaction Ignore {};
+        Ignore.sa_handler = SIG_IGN;
+        sigemptyset(&Ignore.sa_mask);
+        sigaction(SIGXFSZ, &Ignore, &FEarlierFileSize);
+    }
+    TRunSignals(const TRunSignals&) = delete;
+    TRunSignals& operator=(const TRunSignals&) = delete;
+    ~TRunSignals() {
+        for (size_t I = 0; I < std::size(cStopSignals); ++I)
+            sigaction(cStopSignals[I], &FEarlier[I], nullptr);
+        sigaction(SIGXFSZ, &FEarlierFileSize, nullptr);
+    }
+
+private:
+    struct sigaction FEarlier[std::size(cStopSignals)]{};
+    struct sigaction FEarlierFileSize {};
+};
+
+// A replacement library is built in a hidden file beside the library it replaces and renamed over
+// it once saved, so the library's path holds the whole old library or the whole new one at every
+// moment. Its name is short whatever the library's (".tsy-" + a 64-bit hash of the library's name
+// in hex + ".new"), and the same for every run, so that the host's next save of it finds what a
+// killed save left. Only the run holding the folder's lock writes such files there, so one found
+// by the holder is a dead run's.
+constexpr std::string_view cReplacementPrefix = ".tsy-";
 constexpr std::string_view cReplacementSuffix = ".new";
-// The host saves a file F through a hidden ".F.tmp-XXXXXX" beside it; a killed save leaves it.
+constexpr size_t cReplacementHashDigits = 16;
+// Earlier versions replaced a library through ".<name>.new", which the host saved through a
+// hidden ".F.tmp-XXXXXX" beside it, as it did the library itself; a killed save left it.
+constexpr std::string_view cEarlierReplacementSuffix = ".new";
 constexpr std::string_view cHostSaveInfix = ".tmp-";
 constexpr size_t cHostSaveSuffixLength = 6;
 // What earlier versions moved an existing library aside to while they replaced it.
 constexpr std::string_view cPreviousExtension = ".previous";
 
+std::string ReplacementName(std::string_view ALibraryName) {
+    uint64_t Hash = 14695981039346656037ull;  // FNV-1a
+    for (char Ch : ALibraryName) Hash = (Hash ^ static_cast<unsigned char>(Ch)) * 1099511628211ull;
+    static const char* Hex = "0123456789abcdef";
+    std::string Name(cReplacementPrefix);
+    for (int Shift = 60; Shift >= 0; Shift -= 4) Name += Hex[(Hash >> Shift) & 15];
+    return Name + std::string(cReplacementSuffix);
+}
+
 std::string ReplacementFileName(const std::string& Path) {
     const fs::path Target(Path);
-    return (Target.parent_path() / ("." + Target.filename().string() + std::string(cReplacementSuffix)))
-        .string();
+    return (Target.parent_path() / ReplacementName(Target.filename().string())).string();
+}
+
+bool IsReplacementName(std::string_view AEntry) {
+    return AEntry.size() == cReplacementPrefix.size() + cReplacementHashDigits + cReplacementSuffix.size() &&
+           AEntry.starts_with(cReplacementPrefix) && AEntry.ends_with(cReplacementSuffix) &&
+           AEntry.substr(cReplacementPrefix.size(), cReplacementHashDigits)
+                   .find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// A file an earlier version of the batch moved aside is removed or put back only when it is a
+// library: the host's library files begin with this line.
+bool ReadsAsPcbLib(const fs::path& File) {
+    constexpr std::string_view cHeader = "TESSALY-PCBLIB ";
+    std::ifstream Stream(File, std::ios::binary);
+    std::string Line;
+    if (!std::getline(Stream, Line) || !Line.starts_with(cHeader)) return false;
+    const std::string_view Version = std::string_view(Line).substr(cHeader.size());
+    return !Version.empty() && Version.find_first_not_of("0123456789\r") == std::string_view::npos;
 }
 
 // The library name that a leftover of an earlier, killed run belongs to, or empty: "<name>.previous"
@@ -137,8 +225,8 @@ std::string LeftoverOwner(std::string_view AEntry, bool& APrevious) {
         if (!Name.starts_with('.')) return std::string(Name);
         Name.remove_prefix(1);
     }
-    if (!Name.ends_with(cReplacementSuffix)) return {};
-    Name.remove_suffix(cReplacementSuffix.size());
+    if (!Name.ends_with(cEarlierReplacementSuffix)) return {};
+    Name.remove_suffix(cEarlierReplacementSuffix.size());
     return std::string(Name);
 }
 
@@ -285,6 +373,12 @@ TBatchManager::TBatchManager(const std::vector<std::string>& ASelectedFiles, con
 
 TBatchManager::~TBatchManager() = default;
 
+bool TBatchManager::Stopped() {
+    if (GStopSignal == 0 && !(FIsRunning && !FIsRunning())) return false;
+    FSummary.Stopped = true;
+    return true;
+}
+
 void TBatchManager::UpdateFileProgress(int32_t AProgress) const {
     if (FUpdateFileProgress) FUpdateFileProgress(AProgress);
 }
@@ -321,12 +415,82 @@ void TBatchManager::GeneratePcbLibs_BuildPackageGroupList() {
         UpdateOverallProgress(static_cast<int32_t>(Round((I + 1) * 100 / FileCount)));
         FBatchReport->AddInputFile(FileName, 0, 0, 0);
     }
+    if (!Stopped()) LockLibraryFolders();
     CleanUpInterruptedRuns(AnyTargetExists);
     DecideDeletion(AnyTargetExists);
 }
 
-void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
+void TBatchManager::LockLibraryFolders() {
     if (IsCurrentPcbLibMethod(FNamingMethod)) return;
+    std::set<std::string> Folders;  // in one order for every run
+    for (int32_t G = 0; G < FPackageGroupList.PackageGroupCount(); ++G) {
+        const std::string Path = FPackageGroupList.GetPackageGroupName(G);
+        const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
+        if (Group && Group->PackageInfoCount() > 0 && !IsCurrentPcbLib(Path))
+            Folders.insert(fs::path(Path).parent_path().string());
+    }
+    for (const std::string& Folder : Folders) {
+        const std::string Name = Folder.empty() ? std::string(".") : Folder;
+        // A folder that cannot be made is reported with its libraries in pass 2.
+        std::error_code Error;
+        if (!fs::is_directory(Name, Error)) fs::create_directories(Name, Error);
+        switch (FFolderLocks.Lock(Name)) {
+            case TFolderLocks::eLocked:
+                FLockedFolders.insert(Folder);
+                break;
+            case TFolderLocks::eHeldByOther:
+                FFolderInUse = Name;
+                FFolderLocks.Release();
+                FLockedFolders.clear();
+                return;
+            case TFolderLocks::eNotLockable:
+                break;  // without the lock nothing there is known to be a dead run's: no clean-up
+        }
+    }
+}
+
+std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInName) {
+    const fs::path Root = FOutputFolder.empty() ? fs::path(".") : fs::path(FOutputFolder).parent_path();
+    if (FNameMax == 0) {
+        const long Max = ::pathconf(Root.c_str(), _PC_NAME_MAX);
+        FNameMax = Max > 0 ? Max : NAME_MAX;
+        std::error_code Error;
+        FResolvedOutputFolder = fs::weakly_canonical(fs::absolute(Root, Error), Error).string();
+    }
+    std::vector<std::string> Parts;
+    for (size_t Start = 0; Start <= ARelative.size();) {
+        const size_t Slash = std::min(ARelative.find('/', Start), ARelative.size());
+        if (Slash > Start) Parts.push_back(ARelative.substr(Start, Slash - Start));
+        Start = Slash + 1;
+    }
+    for (size_t I = 0; I < Parts.size(); ++I)
+        if (static_cast<long>(Parts[I].size()) > FNameMax) {
+            AInName = I + 1 == Parts.size();
+            return "the name " + Quoted(Parts[I]) + " is " + IntToStr(static_cast<int64_t>(Parts[I].size())) +
+                   " bytes long, and the file system takes names of at most " +
+                   IntToStr(static_cast<int64_t>(FNameMax)) + " bytes";
+        }
+    fs::path Current = Root;
+    for (size_t I = 0; I < Parts.size(); ++I) {
+        Current /= Parts[I];
+        std::error_code Error;
+        const fs::file_status Status = fs::symlink_status(Current, Error);
+        if (!fs::exists(Status)) break;  // what is missing is made new, inside
+        if (!fs::is_symlink(Status)) continue;
+        const fs::path Resolved = fs::canonical(Current, Error);
+        const fs::path Inside = Resolved.lexically_relative(FResolvedOutputFolder);
+        if (!Error && !Inside.empty() && *Inside.begin() != "..") continue;
+        AInName = I + 1 == Parts.size();
+        return Quoted(Current.string()) + " is a link that leads outside the output folder" +
+               (Error ? std::string() : " (to " + Quoted(Resolved.string()) + ")") +
+               ", and nothing is written through such a link";
+    }
+    return {};
+}
+
+void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
+    // Only where this run holds the lock is every other run that wrote there known to be dead.
+    if (FLockedFolders.empty()) return;
     // Each folder is listed once, whatever the number of libraries in it.
     std::map<std::string, std::map<std::string, const TPackageGroup*>> Folders;
     for (int32_t G = 0; G < FPackageGroupList.PackageGroupCount(); ++G) {
@@ -334,6 +498,7 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
         const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
         if (!Group || Group->PackageInfoCount() == 0 || IsCurrentPcbLib(Path)) continue;
         const fs::path Target(Path);
+        if (!FLockedFolders.count(Target.parent_path().string())) continue;
         Folders[Target.parent_path().string()][Target.filename().string()] = Group;
     }
     for (const auto& [Folder, Libraries] : Folders) {
@@ -342,29 +507,44 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
             std::vector<fs::path> Unfinished;
         };
         std::map<std::string, TLeftovers> Found;
+        std::map<std::string, std::string> Replacements;  // replacement name -> library name
+        for (const auto& Library : Libraries)
+            Replacements.emplace(ReplacementName(Library.first), Library.first);
         std::error_code Error;
         for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : fs::path(Folder), Error), End;
              !Error && It != End; It.increment(Error)) {
+            const std::string Entry = It->path().filename().string();
             bool Previous = false;
-            const std::string Owner = LeftoverOwner(It->path().filename().string(), Previous);
-            if (Owner.empty() || !Libraries.count(Owner)) continue;
+            std::string Owner;
+            if (IsReplacementName(Entry)) {
+                // Any run's, this run's libraries or others': reported with the first library.
+                const auto Replacement = Replacements.find(Entry);
+                Owner = Replacement != Replacements.end() ? Replacement->second : Libraries.begin()->first;
+            } else {
+                Owner = LeftoverOwner(Entry, Previous);
+                if (Owner.empty() || !Libraries.count(Owner)) continue;
+            }
             std::error_code TypeError;
             if (!It->is_regular_file(TypeError)) continue;
+            // A file that is no library is not what an earlier run moved aside.
+            if (Previous && !ReadsAsPcbLib(It->path())) continue;
             (Previous ? Found[Owner].Previous : Found[Owner].Unfinished).push_back(It->path());
         }
         for (auto& [Name, Leftovers] : Found) {
             const TPackageGroup& Group = *Libraries.at(Name);
             const fs::path Target = fs::path(Folder) / Name;
             std::vector<std::string> Notes;
-            const auto Remove = [&Notes](const fs::path& File, const std::string& What) {
+            // ALead names the file's story; the note ends with what became of it.
+            const auto Remove = [&Notes](const fs::path& File, const std::string& ALead) {
                 std::error_code RemoveError;
                 fs::remove(File, RemoveError);
-                Notes.push_back(RemoveError ? What + " " + Quoted(File.string()) +
-                                                  " could not be removed: " + RemoveError.message()
-                                            : What + " " + Quoted(File.string()) + " was removed");
+                Notes.push_back(ALead + " " + Quoted(File.string()) +
+                                (RemoveError ? "; it could not be removed: " + RemoveError.message()
+                                             : std::string("; it was removed")));
             };
+            std::sort(Leftovers.Unfinished.begin(), Leftovers.Unfinished.end());
             for (const fs::path& File : Leftovers.Unfinished)
-                Remove(File, "An earlier run was interrupted while saving: its unfinished file");
+                Remove(File, "An earlier run was interrupted while saving and left its unfinished file");
             // The newest library moved aside is the one that stood at the path last.
             std::sort(Leftovers.Previous.begin(), Leftovers.Previous.end(),
                       [](const fs::path& A, const fs::path& B) {
@@ -390,7 +570,7 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
                 First = 1;
             }
             for (size_t I = First; I < Leftovers.Previous.size(); ++I)
-                Remove(Leftovers.Previous[I], "An earlier run left the replaced PcbLib");
+                Remove(Leftovers.Previous[I], "An earlier run had moved an old copy of this PcbLib aside to");
             // Reported on the library's first row, where its other messages go.
             for (const std::string& Note : Notes) {
                 FMessageManager.Clear();
@@ -524,12 +704,36 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
         if (!APackage.GetState_ValueAsString(&FMessageManager, Field, Value, true)) return false;
         return !Value.empty() || Empty(Field);
     };
+    // The library output folder + ARelative, unless the file system would refuse its name or a
+    // link would take it elsewhere. The fields name what made the folders and the file's name;
+    // none for a folder of the batch's own tables.
+    const auto Place = [&](const std::string& ARelative, std::string_view FolderField,
+                           std::string_view FolderValue, std::string_view NameField,
+                           std::string_view NameValue) {
+        bool InName = false;
+        const std::string Problem = PathProblem(ARelative, InName);
+        if (Problem.empty()) {
+            APath = FOutputFolder + ARelative;
+            return true;
+        }
+        const std::string_view Field = InName ? NameField : FolderField;
+        if (Field.empty())
+            FMessageManager.AddError(
+                "The PcbLib " + Quoted(FOutputFolder + ARelative) + " cannot be written: " + Problem,
+                cMessageID_NotGenerated);
+        else
+            FMessageManager.AddError("Invalid value " + Quoted(InName ? NameValue : FolderValue) +
+                                         " in field " + Quoted(Field) + ": " + Problem,
+                                     cMessageID_InvalidField);
+        return false;
+    };
     // Output folder + folder + the name as a library file.
-    const auto InFolder = [&](const std::string& Folder, std::string_view NameField, std::string_view Name) {
+    const auto InFolder = [&](const std::string& Folder, std::string_view FolderField,
+                              std::string_view FolderValue, std::string_view NameField,
+                              std::string_view Name) {
         const std::optional<std::string> File = LibraryFileName(Name);
         if (!File) return Refuse(NameField, Name);
-        APath = FOutputFolder + Folder + *File;
-        return true;
+        return Place(Folder + *File, FolderField, FolderValue, NameField, Name);
     };
     const std::string_view NameColumn = NamingMethodNameColumns.at(FNamingMethod);
     std::string Name;
@@ -557,14 +761,14 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                     cMessageID_NotGenerated);
                 return false;
             }
-            APath = FOutputFolder + *File;
+            if (!Place(*File, "", "", "", "")) return false;
             FListLibrarySource = ASourceFileName;
             FListLibraryPath = APath;
             return true;
         }
 
         case eNamingMethod_Footprint_FootprintName:
-            return GetFootprintName(AController, APackage, Name) && InFolder("", NameColumn, Name);
+            return GetFootprintName(AController, APackage, Name) && InFolder("", "", "", NameColumn, Name);
 
         case eNamingMethod_LibNameAndOptionalIPC_QuenrowCode:
         case eNamingMethod_LibNameAndIPC_QuenrowCode:
@@ -594,13 +798,12 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
             }
             const std::optional<std::string> Path = LibraryRelativePath(Target);
             if (!Path) return Refuse("PCBLibrary", Library);
-            APath = FOutputFolder + *Path;
-            return true;
+            return Place(*Path, "PCBLibrary", Library, "PCBLibrary", Library);
         }
 
         case eNamingMethod_PkgTypeAndFootprint_QuenrowCode:
             return GetFootprintName(AController, APackage, Name) &&
-                   InFolder(std::string(PackageTypeFolders.at(Type)), NameColumn, Name);
+                   InFolder(std::string(PackageTypeFolders.at(Type)), "", "", NameColumn, Name);
 
         case eNamingMethod_Mfr_MfrCode:
         case eNamingMethod_MfrAndFootprint_MfrCode: {
@@ -609,8 +812,10 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
             const std::optional<std::string> Folder = ManufacturerFolder(Manufacturer);
             if (!Folder) return Refuse("Manufacturer", Manufacturer);
             if (FNamingMethod == eNamingMethod_Mfr_MfrCode)
-                return InFolder(*Folder + "/", "Manufacturer", *Folder + " Footprints");
-            return GetFootprintName(AController, APackage, Name) && InFolder(*Folder + "/", NameColumn, Name);
+                return InFolder(*Folder + "/", "Manufacturer", Manufacturer, "Manufacturer",
+                                *Folder + " Footprints");
+            return GetFootprintName(AController, APackage, Name) &&
+                   InFolder(*Folder + "/", "Manufacturer", Manufacturer, NameColumn, Name);
         }
     }
     FMessageManager.AddError("Unknown naming method " + IntToStr(FNamingMethod), cMessageID_NotGenerated);
@@ -621,6 +826,28 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
 
 void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
     const int32_t GroupCount = FPackageGroupList.PackageGroupCount();
+    if (!FFolderInUse.empty()) {
+        // Once for each list with rows to write: nothing of the run is written.
+        std::set<std::string> Files;
+        for (int32_t G = 0; G < GroupCount; ++G)
+            if (const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G))
+                for (int32_t J = 0; J < Group->PackageInfoCount(); ++J)
+                    if (const TPackageInfo* Info = Group->GetPackageInfo(J))
+                        Files.insert(Info->SourceFileName);
+        for (const std::string& File : Files) {
+            FMessageManager.Clear();
+            FMessageManager.AddFatalError(
+                "Nothing was generated: another batch run is writing into the folder " +
+                    Quoted(FFolderInUse) + "; run this batch again when that one has finished",
+                cMessageID_NotGenerated);
+            const std::string Text = FMessageManager.GetLastMessage();
+            ReportPackageMessages(nullptr, File);
+            FBatchReport->AddPackageDetail(File, "", Text, eError_Fatal);
+            FMessageManager.Clear();
+        }
+        UpdateOverallProgress(100);
+        return;
+    }
     for (int32_t G = 0; G < GroupCount; ++G) {
         const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
         if (!Group) continue;
@@ -630,6 +857,8 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
         }
         CreatePcbLibFromPackageGroup(G, *Group);
     }
+    FFolderLocks.Release();
+    FLockedFolders.clear();
     UpdateOverallProgress(100);
 
     if (!FOpenGeneratedPcbLibs) return;
@@ -740,16 +969,17 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
         Document.Reset();
         std::string Failure = Saved ? std::string() : "could not be saved";
         if (Saved && Replace) {
-            KillPointForTests("replace-written");
+            TestPoint("replace-written");
             // rename replaces the old library in one step: the path never stands empty.
             std::error_code Error;
             fs::rename(Replacement, Path, Error);
             if (Error) Failure = "could not be replaced: " + Error.message();
-            KillPointForTests("replace-renamed");
+            TestPoint("replace-renamed");
         }
         if (Failure.empty()) {
             FSummary.FootprintCount += Added;
             FSummary.PcbLibFiles.push_back(Path);
+            TestPoint("library-saved");
         } else {
             RemoveReplacement();
             ReportGroupNotGenerated(
@@ -845,6 +1075,7 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
     const std::string& AModelFolder) {
     if (ASelectedFiles.empty()) return {};
     if (HostRef<host::IClient> Client = HostClient()) Client->StartServer("PCB");
+    const TRunSignals Signals;
     TBatchManager Manager(ASelectedFiles, AOutputFolder, AReportEnabled, AOpenReport, ANamingMethod,
                           std::move(AUpdateFileProgress), std::move(AUpdateOverallProgress),
                           std::move(AProcessingFileMessage), std::move(AIsRunning), AConfirmPcbLibDeletion,

@@ -13,12 +13,18 @@
 //
 // An existing library is replaced whole: the new one is saved to a hidden file beside it and
 // renamed over it, so a run killed at any moment leaves the old library or the new one at its
-// path, never neither. The next run removes what such a run left beside its libraries and says so.
+// path, never neither. While it writes, a run holds a lock on each folder of its libraries; a
+// second run that finds one of them held writes nothing and says which folder is in use. Holding
+// the locks, a run removes what dead runs left beside its libraries, and says so.
+//
+// Run through GeneratePcbLibsFromFiles, SIGINT and SIGTERM stop a run as its stop callback does:
+// the library in hand is finished and saved, the report written, and the summary says "stopped".
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +34,7 @@
 #include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"
+#include "core/host/FileSystem.h"
 #include "reports/BatchReport.h"
 
 namespace tessaly {
@@ -63,6 +70,7 @@ struct TBatchRunSummary {
     int32_t FatalErrorCount = 0;           // messages that went into the report
     int32_t ErrorCount = 0;
     int32_t WarningCount = 0;
+    bool Stopped = false;  // by the stop callback or a stop signal, before every library was made
     // Every fatal error, error and warning, by file and package in the report's order (comments
     // are left out).
     std::vector<TBatchMessage> Messages;
@@ -98,7 +106,8 @@ public:
     const TBatchRunSummary& Summary() const { return FSummary; }
 
 private:
-    bool Stopped() const { return FIsRunning && !FIsRunning(); }
+    // The stop check; a stop is noted in the summary.
+    bool Stopped();
     void UpdateFileProgress(int32_t AProgress) const;
     void UpdateOverallProgress(int32_t AProgress) const;
 
@@ -112,6 +121,13 @@ private:
     bool GetPcbLibFileName(const std::string& ASourceFileName, TGeneratorController& AController,
                            const TPackage& APackage, std::string& APath);
     void DecideDeletion(bool AnyTargetExists);
+    // Locks the folder of every library of the run, creating it when missing. A folder that
+    // another run holds stops the run before anything is written (FFolderInUse).
+    void LockLibraryFolders();
+    // Why the library path AOutputFolder + ARelative cannot be written, or empty: a name longer
+    // than the file system takes, or a link on the way that leads out of the output folder.
+    // AInName tells whether the trouble is in the file's own name rather than a folder's.
+    std::string PathProblem(const std::string& ARelative, bool& AInName);
     // Removes the files that a killed run left beside this run's libraries, putting back a library
     // it had moved aside and not restored; sets AnyTargetExists when it put one back.
     void CleanUpInterruptedRuns(bool& AnyTargetExists);
@@ -152,6 +168,12 @@ private:
     bool FEnableSTEPModel;
     std::string FModelFolder;
     TBatchRunSummary FSummary;
+    TFolderLocks FFolderLocks;
+    std::set<std::string> FLockedFolders;  // the folders of this run's libraries that it holds
+    std::string FFolderInUse;              // a folder another run holds, or empty
+    // The output folder as the file system resolves it, and its longest file name; found once.
+    std::string FResolvedOutputFolder;
+    long FNameMax = 0;
 };
 
 // Runs one batch over ASelectedFiles: nothing at all when the list is empty; otherwise starts the

@@ -1,5 +1,9 @@
 #include "reports/BatchReport.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -196,23 +200,41 @@ std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenRe
         return {};
     }
     const std::string Extension = Transformed ? StylesheetFileExtension(Stylesheet) : std::string(".xml");
-    const std::string Target = UnusedReportFileName(VFS_ChangeFileExt(AFileName, Extension));
-    const std::string Written = TGeneralReport::WriteToFile(Target, "", false);
-    if (Written.empty())
+    const std::string Target = ClaimReportFileName(VFS_ChangeFileExt(AFileName, Extension));
+    // An empty claim left behind would pass for a report.
+    const auto RemoveClaim = [&Target] {
+        std::error_code Ignored;
+        if (fs::is_regular_file(Target, Ignored) && fs::file_size(Target, Ignored) == 0)
+            fs::remove(Target, Ignored);
+    };
+    std::string Written;
+    try {
+        Written = TGeneralReport::WriteToFile(Target, "", false);
+    } catch (...) {
+        RemoveClaim();
+        throw;
+    }
+    if (Written.empty()) {
+        RemoveClaim();
         ErrorDialog("The batch report could not be written to \"" + Target + "\"", "Tessaly");
+    }
     if (AOpenReport) OpenReport(Written);
     return Written;
 }
 
-std::string UnusedReportFileName(const std::string& AFileName) {
-    std::error_code Error;
-    if (!fs::exists(fs::symlink_status(AFileName, Error))) return AFileName;
+std::string ClaimReportFileName(const std::string& AFileName) {
     const fs::path Path(AFileName);
     const std::string Stem = (Path.parent_path() / Path.stem()).string();
     const std::string Extension = Path.extension().string();
-    for (int Number = 2;; ++Number) {
-        const std::string Candidate = Stem + " (" + std::to_string(Number) + ")" + Extension;
-        if (!fs::exists(fs::symlink_status(Candidate, Error))) return Candidate;
+    for (int Number = 1;; ++Number) {
+        const std::string Candidate =
+            Number == 1 ? AFileName : Stem + " (" + std::to_string(Number) + ")" + Extension;
+        const int File = ::open(Candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (File >= 0) {
+            ::close(File);
+            return Candidate;
+        }
+        if (errno != EEXIST) return AFileName;
     }
 }
 

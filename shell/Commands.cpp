@@ -181,7 +181,8 @@ void ReportBatchMessages(const std::vector<TBatchMessage>& Messages) {
 }
 
 std::string OutputSummary(const TBatchRunSummary& Summary, bool ReportEnabled) {
-    std::string Text = "Batch: " + IntToStr(Summary.FootprintCount) + " footprint(s) written into " +
+    std::string Text = std::string(Summary.Stopped ? "Batch stopped: " : "Batch: ") +
+                       IntToStr(Summary.FootprintCount) + " footprint(s) written into " +
                        IntToStr(static_cast<int64_t>(Summary.PcbLibFiles.size())) + " PcbLib file(s)";
     Text += "; " + IntToStr(Summary.FatalErrorCount) + " fatal error(s), " + IntToStr(Summary.ErrorCount) +
             " error(s), " + IntToStr(Summary.WarningCount) + " warning(s)";
@@ -284,9 +285,10 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
         Files, OutputFolder, ReportEnabled, OpenReport, NamingMethod, nullptr, nullptr, nullptr, nullptr,
         ConfirmPcbLibDeletion, OpenGeneratedPcbLibs, false, "");
     ReportBatchMessages(Summary.Messages);
-    // Warnings alone leave a run that did its work; anything else fails the command.
+    // Warnings alone leave a run that did its work; anything else, a stopped run too, fails the
+    // command.
     const bool Failed = Summary.FatalErrorCount + Summary.ErrorCount > 0 || Summary.FootprintCount == 0 ||
-                        (ReportEnabled && Summary.ReportFileName.empty());
+                        (ReportEnabled && Summary.ReportFileName.empty()) || Summary.Stopped;
     const std::string SummaryText = OutputSummary(Summary, ReportEnabled);
     if (Failed) {
         AddError(SummaryText);

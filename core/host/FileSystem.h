@@ -2,7 +2,11 @@
 // file system (no permission, a broken path) answer false, never raise.
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tessaly {
 
@@ -12,5 +16,27 @@ bool FileExists(const std::string& Path);
 bool FolderExists(const std::string& Path);
 // Anything stands at Path, a dangling link included: writing there would not make a new file.
 bool PathTaken(const std::string& Path);
+
+// Exclusive locks on folders, each held until Release or the object's end. The lock is a flock on
+// the folder itself, which the system drops when the process ends however it ends: a folder that
+// can be locked is one no living process that locks it is writing. One object takes each folder
+// once, whatever spelling of its path it is given.
+class TFolderLocks {
+public:
+    enum TResult { eLocked, eHeldByOther, eNotLockable };
+    TFolderLocks() = default;
+    TFolderLocks(const TFolderLocks&) = delete;
+    TFolderLocks& operator=(const TFolderLocks&) = delete;
+    ~TFolderLocks() { Release(); }
+
+    // Never waits: a folder another process holds answers eHeldByOther at once. eNotLockable: the
+    // folder cannot be opened, or its file system takes no locks.
+    TResult Lock(const std::string& Folder);
+    void Release();
+
+private:
+    std::vector<int> FFolders;                      // open descriptors, each holding its lock
+    std::set<std::pair<uint64_t, uint64_t>> FHeld;  // their device and inode numbers
+};
 
 }  // namespace tessaly

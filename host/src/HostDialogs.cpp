@@ -135,7 +135,13 @@ bool SettleChangedDocuments(THostClient& Client, bool ASave, const TUnsavedQuest
             Err << "tessaly-host: \"" << Path
                 << "\" was changed but not saved; its changes end with this run (--save keeps them)\n";
             Settled = false;
-        } else if (Document->DoFileSave("PCBLIB")) {
+            continue;
+        }
+        const size_t Said = Client.Messages()->Lines().size();
+        if (Document->DoFileSave("PCBLIB")) {
+            // What the save itself said: a file of a dead save that it removed.
+            const auto& Lines = Client.Messages()->Lines();
+            for (size_t I = Said; I < Lines.size(); ++I) Out << ConsoleText(Lines[I].ToText()) << "\n";
             Out << "Saved \"" << Path << "\"\n";
         } else {
             const auto& Lines = Client.Messages()->Lines();

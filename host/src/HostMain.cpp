@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <clocale>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -315,6 +316,9 @@ int Run(const std::vector<std::string>& Args) {
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
+    // A file growing past the size limit (ulimit -f) fails its write, which says so, rather than
+    // ending the host without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     int code = 1;
     try {
         code = tessaly::hostimpl::Run(std::vector<std::string>(argv + 1, argv + argc));

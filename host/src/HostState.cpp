@@ -52,8 +52,14 @@ bool THostDocument::DoFileSave(const std::string& Kind) {
         return false;
     }
     try {
-        SavePcbLibFile(*FLibrary, FPath);
+        const std::string leftover = SavePcbLibFile(*FLibrary, FPath);
         FLibrary->Board().Changed = false;
+        if (!leftover.empty() && FMessages)
+            FMessages->AddHostLine("[Warning]",
+                                   "An earlier save of \"" + FPath +
+                                       "\" was interrupted and left its unfinished file \"" + leftover +
+                                       "\"; it was removed",
+                                   FPath, cWarningImage);
         return true;
     } catch (const host::HostError& e) {
         if (FMessages) FMessages->AddHostLine("[Error]", e.what(), FPath, cErrorImage);

@@ -1,6 +1,7 @@
 #include "host/src/HostSupport.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,6 +55,40 @@ namespace {
 
 std::string ErrorText(int Code) { return std::generic_category().message(Code); }
 
+constexpr std::string_view cTemporaryPrefix = ".tsy-";
+constexpr std::string_view cTemporarySuffix = ".tmp";
+constexpr char cRandomTemporaryName[] = ".tsy-XXXXXX.tmp";  // mkostemps fills in the X's
+
+// ".tsy-" + the 64-bit FNV-1a hash of Name in hex + ".tmp".
+std::string OwnTemporaryName(std::string_view Name) {
+    uint64_t hash = 14695981039346656037ull;
+    for (char ch : Name) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    static const char* hex = "0123456789abcdef";
+    std::string text(cTemporaryPrefix);
+    for (int shift = 60; shift >= 0; shift -= 4) text += hex[(hash >> shift) & 15];
+    return text + std::string(cTemporarySuffix);
+}
+
+// Path still names the file open as File.
+bool NamesFile(const std::string& Path, int File) {
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(File, &opened) == 0 && ::lstat(Path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+// Removes the regular file File when no process holds its lock. The lock is kept until the name is
+// gone, so that no writer takes the file in between.
+bool RemoveIfAbandoned(const std::string& File) {
+    const int file = ::open(File.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    struct stat opened {};
+    const bool removed = ::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &opened) == 0 &&
+                         S_ISREG(opened.st_mode) && NamesFile(File, file) && ::unlink(File.c_str()) == 0;
+    ::close(file);
+    return removed;
+}
+
 }  // namespace
 
 void WriteFileAtomically(const std::string& Path, const std::string& Content) {
@@ -66,11 +101,28 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& Path) : FPath(Path) {
     const fs::path target(Path);
     fs::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    FTemporary = (folder / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
-    FFile = mkstemp(FTemporary.data());
-    if (FFile < 0)
-        throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(errno) +
-                              " (no temporary file in its folder)");
+    const std::string own = (folder / OwnTemporaryName(target.filename().string())).string();
+    // A clean-up elsewhere may take a new file between its creation and its lock; then another
+    // is made.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        FTemporary = own;
+        FFile = ::open(own.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (FFile < 0 && errno == EEXIST) {
+            if (RemoveIfAbandoned(own)) {
+                FRemovedLeftover = own;
+                continue;
+            }
+            FTemporary = (folder / cRandomTemporaryName).string();
+            FFile = ::mkostemps(FTemporary.data(), static_cast<int>(cTemporarySuffix.size()), O_CLOEXEC);
+        }
+        if (FFile < 0)
+            throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(errno) +
+                                  " (no temporary file in its folder)");
+        if (::flock(FFile, LOCK_EX) == 0 && NamesFile(FTemporary, FFile)) return;
+        ::close(FFile);
+        FFile = -1;
+    }
+    throw host::HostError("Cannot write \"" + Path + "\": its temporary file keeps disappearing");
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
@@ -104,17 +156,18 @@ void TAtomicFileWriter::Write(std::string_view Data) {
 void TAtomicFileWriter::Commit() {
     if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
     if (::fsync(FFile) != 0) Fail(errno);
-    // mkstemp creates 0600; a library or settings file is an ordinary user file.
+    // Made 0600; a library or settings file is an ordinary user file.
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(FFile, 0666 & ~mask);
-    const int file = std::exchange(FFile, -1);
-    if (::close(file) != 0) Fail(errno);
     // Test hook: TESSALY_TEST_KILL_AT=save-written kills the host with SIGKILL here, as kill -9
     // would, once the temporary file is whole and before it replaces the file. Unset for every user.
     if (const char* at = std::getenv("TESSALY_TEST_KILL_AT"); at && std::strcmp(at, "save-written") == 0)
         std::raise(SIGKILL);
+    // Renamed while still open and locked: closed first, a save of the same file elsewhere could
+    // take it for a dead save's and remove it.
     if (::rename(FTemporary.c_str(), FPath.c_str()) != 0) Fail(errno);
+    ::close(std::exchange(FFile, -1));  // its data reached the disk with fsync
 }
 
 std::string DoubleToText(double Value) {

@@ -27,6 +27,12 @@ void WriteFileAtomically(const std::string& Path, const std::string& Content);
 // The same, piece by piece: the pieces go to the temporary file as they come, and Commit renames
 // it over Path. A writer destroyed without Commit, or whose Write or Commit failed, removes its
 // temporary file and leaves Path as it was. Write and Commit raise HostError naming Path.
+//
+// The temporary file of Path is ".tsy-<16 hex digits>.tmp" (a hash of Path's name): short whatever
+// the length of that name, and the same for every save of Path. The writer locks it (flock) while
+// it lives, and the system drops the lock when the process dies, so a later save of Path that finds
+// the file unlocked removes what the dead writer left (RemovedLeftover). While a living writer in
+// another process holds it, a random ".tsy-XXXXXX.tmp" serves instead.
 class TAtomicFileWriter {
 public:
     explicit TAtomicFileWriter(const std::string& Path);
@@ -36,11 +42,14 @@ public:
 
     void Write(std::string_view Data);
     void Commit();
+    // The temporary file of an earlier save of Path that died, removed on creation; or empty.
+    const std::string& RemovedLeftover() const { return FRemovedLeftover; }
 
 private:
     [[noreturn]] void Fail(int Code);
     std::string FPath;
     std::string FTemporary;
+    std::string FRemovedLeftover;
     int FFile = -1;
 };
 

@@ -556,7 +556,7 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
     return library;
 }
 
-void SavePcbLibFile(TLibrary& Library, const std::string& Path) {
+std::string SavePcbLibFile(TLibrary& Library, const std::string& Path) {
     if (Path.empty()) throw HostError("Cannot save a library without a file name");
     // Written footprint by footprint: a library of many thousand footprints is never held whole
     // as text.
@@ -568,6 +568,7 @@ void SavePcbLibFile(TLibrary& Library, const std::string& Path) {
         WritePcbLibText(Library, text, cChunk, [&](std::string_view Written) { file.Write(Written); });
         file.Write(text);
         file.Commit();
+        return file.RemovedLeftover();
     } catch (const HostError& e) {
         throw HostError(std::string("Cannot save the library: ") + e.what());
     }

@@ -95,6 +95,7 @@ protected:
                        TNamingMethod Method = eNamingMethod_InputFile_FootprintName, bool Passes2 = true,
                        const std::string& OutputFolder = "") {
         Client->StartServer("PCB");
+        Manager.reset();  // a manager between its passes holds its folders
         Manager = std::make_unique<TBatchManager>(Files, OutputFolder.empty() ? Out() : OutputFolder, false,
                                                   false, Method, nullptr, nullptr, nullptr, nullptr, false,
                                                   false, false, "");
@@ -413,36 +414,48 @@ TEST_F(BatchManagerTest, LibrariesThatCannotBeOpenedAreReportedAndOldOnesReplace
 
 // Catches what a killed run leaves beside a library surviving the next run, or an old library it
 // had moved aside staying lost: the newest one moved aside comes back (and is then replaced),
-// every leftover of this run's libraries goes, each with a warning, and other files stay.
+// every leftover of this run's libraries and any run's replacement file goes, each with a warning
+// that reads, and other files stay, a file moved aside that is no library among them.
 TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
     const std::string File = List("lib.csv", cSoicHeader + Row("New"));
     Run({File});
     const std::string Old = FileBytes(Out() + "lib.PcbLib");
     fs::remove(Out() + "lib.PcbLib");
-    WriteBytes(Out() + "lib.PcbLib (1).previous", "older");
+    WriteBytes(Out() + "lib.PcbLib (1).previous", Old);
     fs::last_write_time(Out() + "lib.PcbLib (1).previous",
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
-    for (const char* Leftover : {".lib.PcbLib.tmp-Ab12Cd", ".lib.PcbLib.new", "..lib.PcbLib.new.tmp-XyZ123"})
+    for (const char* Leftover : {".lib.PcbLib.tmp-Ab12Cd", ".lib.PcbLib.new", "..lib.PcbLib.new.tmp-XyZ123",
+                                 ".tsy-0123456789abcdef.new"})
         WriteBytes(Out() + Leftover, "partial");
-    for (const char* Other : {"other.PcbLib.previous", ".other.PcbLib.tmp-Ab12Cd", "lib.PcbLib.tmp-Ab12Cd"})
+    for (const char* Other : {"other.PcbLib.previous", ".other.PcbLib.tmp-Ab12Cd", "lib.PcbLib.tmp-Ab12Cd",
+                              "lib.PcbLib (2).previous", ".tsy-0123.new"})
         WriteBytes(Out() + Other, "not ours to touch");
     List("lib.csv", cSoicHeader + Row("Newer"));
 
     Run({File});
     EXPECT_EQ(ComponentNames(Out() + "lib.PcbLib"), std::vector<std::string>{"Newer"});
     EXPECT_EQ(FilesBelow(Out()),
-              (std::vector<std::string>{".other.PcbLib.tmp-Ab12Cd", "lib.PcbLib", "lib.PcbLib.tmp-Ab12Cd",
+              (std::vector<std::string>{".other.PcbLib.tmp-Ab12Cd", ".tsy-0123.new", "lib.PcbLib",
+                                        "lib.PcbLib (2).previous", "lib.PcbLib.tmp-Ab12Cd",
                                         "other.PcbLib.previous"}));
     const std::vector<std::string> Lines = Details(File);
-    ASSERT_EQ(Lines.size(), 5u);
+    ASSERT_EQ(Lines.size(), 6u);
     for (const std::string& Line : Lines)
         EXPECT_EQ(Line.rfind("Package #   1 (Newer): Warning: An earlier run", 0), 0u) << Line;
     const std::string All = std::accumulate(Lines.begin(), Lines.end(), std::string());
     EXPECT_NE(All.find("its old file \"" + Out() + "lib.PcbLib.previous\" was put back"), std::string::npos)
         << All;
-    EXPECT_NE(All.find("\"" + Out() + "lib.PcbLib (1).previous\" was removed"), std::string::npos) << All;
-    EXPECT_NE(All.find("\"" + Out() + ".lib.PcbLib.new\" was removed"), std::string::npos) << All;
+    EXPECT_NE(All.find("An earlier run had moved an old copy of this PcbLib aside to \"" + Out() +
+                       "lib.PcbLib (1).previous\"; it was removed"),
+              std::string::npos)
+        << All;
+    EXPECT_NE(All.find("An earlier run was interrupted while saving and left its unfinished file \"" + Out() +
+                       ".lib.PcbLib.new\"; it was removed"),
+              std::string::npos)
+        << All;
+    EXPECT_NE(All.find("\"" + Out() + ".tsy-0123456789abcdef.new\"; it was removed"), std::string::npos)
+        << All;
 
     // With the library in place, a file moved aside is only removed.
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
@@ -450,6 +463,69 @@ TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
     EXPECT_FALSE(fs::exists(Out() + "lib.PcbLib.previous"));
     EXPECT_EQ(ComponentNames(Out() + "lib.PcbLib"), std::vector<std::string>{"Newer"});
     ASSERT_EQ(Details(File).size(), 1u);
+}
+
+// Catches a library written through a link that leads out of the output folder (replacing a file
+// of the user's there) for a "PCBLibrary" folder, a manufacturer's folder or the library itself:
+// the row is refused naming the link; a link that stays inside the output folder is followed.
+TEST_F(BatchManagerTest, LinksOutOfTheOutputFolderAreNotFollowed) {
+    const std::string Outside = Folder.File("outside");
+    fs::create_directories(Outside);
+    fs::create_directories(Out() + "real");
+    WriteBytes(Outside + "/x.PcbLib", "the user's own file");
+    fs::create_directory_symlink(Outside, Out() + "sub");
+    fs::create_directory_symlink(Outside, Out() + "Acme");
+    fs::create_directory_symlink(Out() + "real", Out() + "inner");
+    fs::create_symlink(Outside + "/x.PcbLib", Out() + "x.PcbLib");
+    const struct {
+        TNamingMethod Method;
+        std::string Row;
+        std::string Field;
+        std::string Link;
+    } Cases[] = {
+        {eNamingMethod_LibName_QuenrowCode, Row("A", "Acme", "sub/x"), "\"PCBLibrary\"", "sub"},
+        {eNamingMethod_Mfr_MfrCode, Row("A", "Acme"), "\"Manufacturer\"", "Acme"},
+        {eNamingMethod_LibName_QuenrowCode, Row("A", "Mfr", "x"), "\"PCBLibrary\"", "x.PcbLib"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Link);
+        const std::string File = List("links.csv", cSoicHeader + Case.Row);
+        Run({File}, Case.Method);
+        const std::vector<std::string> Lines = Details(File);
+        ASSERT_EQ(Lines.size(), 1u);
+        EXPECT_NE(Lines[0].find("in field " + Case.Field + ": \"" + Out() + Case.Link +
+                                "\" is a link that leads outside the output folder"),
+                  std::string::npos)
+            << Lines[0];
+        EXPECT_EQ(FilesBelow(Outside), std::vector<std::string>{"x.PcbLib"});
+        EXPECT_EQ(FileBytes(Outside + "/x.PcbLib"), "the user's own file");
+    }
+    const std::string Inside = List("inside.csv", cSoicHeader + Row("A", "Acme", "inner/y"));
+    Run({Inside}, eNamingMethod_LibName_QuenrowCode);
+    EXPECT_TRUE(Details(Inside).empty());
+    EXPECT_EQ(ComponentNames(Out() + "real/y.PcbLib"), std::vector<std::string>{"QC"});
+}
+
+// Catches temporary names that make a valid long name fail when its library is replaced, and a
+// name too long for the file system failing at the save instead of on its row with the limit.
+TEST_F(BatchManagerTest, LongNamesAreSavedOrRefusedOnTheirRow) {
+    const std::string Longest(255 - 7, 'A');  // with ".PcbLib", the longest name the file system takes
+    const std::string TooLong(256 - 7, 'B');
+    const std::string File = List("long.csv", cSoicHeader + Row(Longest) + Row(TooLong));
+    for (int Pass = 0; Pass < 2; ++Pass) {  // the second run replaces the first one's library
+        SCOPED_TRACE(Pass);
+        Run({File}, eNamingMethod_Footprint_FootprintName);
+        EXPECT_EQ(ComponentNames(Out() + Longest + ".PcbLib"), std::vector<std::string>{Longest});
+        const std::vector<std::string> Lines = Details(File);
+        ASSERT_EQ(Lines.size(), 1u);
+        EXPECT_NE(Lines[0].find("Error: Invalid value \"" + TooLong +
+                                "\" in field \"FootprintName\": the name \"" + TooLong +
+                                ".PcbLib\" is 256 bytes long, and the file system takes names of at most "
+                                "255 bytes"),
+                  std::string::npos)
+            << Lines[0];
+        EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{Longest + ".PcbLib"});
+    }
 }
 
 // Catches the current-library methods saving, closing or emptying the user's library, additions

@@ -1,11 +1,16 @@
-// Whole batches in the real host program: killed while they replace a library, adding to the
-// current library, and reading an oversized workbook.
+// Whole batches in the real host program: killed while they replace a library, two at once into
+// one folder, stopped by a signal, past the file size limit, adding to the current library, and
+// reading an oversized workbook.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host/src/PcbLibFormat.h"
@@ -19,6 +24,7 @@ namespace fs = std::filesystem;
 using hostimpl::testing::FileBytes;
 using hostimpl::testing::RunProgram;
 using hostimpl::testing::TProgramResult;
+using hostimpl::testing::TRunningProgram;
 using hostimpl::testing::TScratchFolder;
 using hostimpl::testing::WriteBytes;
 
@@ -58,26 +64,67 @@ std::vector<std::string> Names(const std::string& APrefix, int ACount) {
     return Result;
 }
 
+// The files whose names start with "." in AFolder: what a run left beside its libraries.
+std::vector<std::string> HiddenFilesIn(const std::string& AFolder) {
+    std::vector<std::string> Hidden;
+    for (const std::string& Name : FilesIn(AFolder))
+        if (Name.front() == '.') Hidden.push_back(Name);
+    return Hidden;
+}
+
+std::vector<std::string> ReportsIn(const std::string& AFolder) {
+    std::vector<std::string> Reports;
+    for (const std::string& Name : FilesIn(AFolder))
+        if (Name.rfind("Tessaly - Batch Report ", 0) == 0) Reports.push_back(Name);
+    return Reports;
+}
+
+// Waits (a minute at most) until APath exists.
+bool Appears(const std::string& APath) {
+    for (int Tick = 0; Tick < 6000; ++Tick) {
+        if (fs::exists(APath)) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
 class BatchProgramTest : public ::testing::Test {
 protected:
+    std::map<std::string, std::string> Environment(const std::string& AKillAt = "",
+                                                   const std::string& AWaitAt = "") const {
+        return {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
+                {"TESSALY_CONFIG_DIR", Folder.File("config")},
+                {"TESSALY_TEST_MODE", "1"},
+                {"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
+                {"TESSALY_TEST_KILL_AT", AKillAt},
+                {"TESSALY_TEST_WAIT_AT", AWaitAt},
+                {"TESSALY_TEST_WAIT_FILE", Go}};
+    }
     TProgramResult Host(const std::vector<std::string>& AArgs, const std::string& AKillAt = "") {
-        std::map<std::string, std::string> Environment = {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
-                                                          {"TESSALY_CONFIG_DIR", Folder.File("config")},
-                                                          {"TESSALY_TEST_MODE", "1"},
-                                                          {"DISPLAY", ""},
-                                                          {"WAYLAND_DISPLAY", ""}};
-        Environment["TESSALY_TEST_KILL_AT"] = AKillAt;
-        return RunProgram(TESSALY_HOST_EXE, AArgs, Environment);
+        return RunProgram(TESSALY_HOST_EXE, AArgs, Environment(AKillAt));
+    }
+    std::vector<std::string> BatchArgs(const std::string& AParameters, const std::string& AList = "") const {
+        return {"BatchPCBLibCreate",
+                "FileName=" + (AList.empty() ? List : AList) + "|OutputFolder=" + Out + "|" + AParameters};
     }
     TProgramResult Batch(const std::string& AParameters, const std::string& AKillAt = "") {
-        return Host({"BatchPCBLibCreate", "FileName=" + List + "|OutputFolder=" + Out + "|" + AParameters},
-                    AKillAt);
+        return Host(BatchArgs(AParameters), AKillAt);
     }
+    // A batch that stands at AWaitAt, once there, until Release.
+    std::unique_ptr<TRunningProgram> StartBatch(const std::vector<std::string>& AArgs,
+                                                const std::string& AWaitAt) {
+        auto Program = std::make_unique<TRunningProgram>(TESSALY_HOST_EXE, AArgs, Environment("", AWaitAt));
+        EXPECT_TRUE(Appears(Go + ".reached")) << "the run never reached " << AWaitAt;
+        return Program;
+    }
+    void Release() const { WriteBytes(Go, ""); }
 
     TScratchFolder Folder;
     const std::string List = Folder.File("lib.csv");
     const std::string Out = Folder.File("out");
     const std::string Library = Out + "/lib.PcbLib";
+    const std::string Go = Folder.File("go");  // the file a waiting run waits for
 };
 
 // Catches a kill while a library is replaced leaving no library, half of one or a mix at its path,
@@ -119,13 +166,121 @@ TEST_F(BatchProgramTest, AKilledReplacementLeavesTheOldOrTheNewLibrary) {
         ASSERT_EQ(Files.size(), 2u) << ::testing::PrintToString(Files);
         EXPECT_EQ(Files[0].rfind("Tessaly - Batch Report ", 0), 0u) << Files[0];
         EXPECT_EQ(Files[1], "lib.PcbLib");
-        // Whatever the killed run left is named in the report.
-        if (Files.size() == 2 && std::string(Point.Point) != "replace-renamed") {
+        // Whatever the killed run left is named: its replacement in the report, the host's
+        // unfinished save of it by the host's next save of that file.
+        if (Files.size() == 2 && std::string(Point.Point) == "replace-written") {
             const std::string Report = FileBytes(Out + "/" + Files[0]);
             EXPECT_NE(Report.find("An earlier run was interrupted while saving"), std::string::npos)
                 << Report;
         }
+        if (std::string(Point.Point) == "save-written") {
+            EXPECT_NE(Rerun.Output.find("was interrupted and left its unfinished file"), std::string::npos)
+                << Rerun.Output;
+        }
     }
+}
+
+// Catches two runs into one folder deleting each other's files or both claiming a library that
+// holds one run's footprints: while one run writes the folder (here standing with its replacement
+// saved, not yet renamed), a second one writes nothing there, says which folder is in use and
+// fails; the first one's library and summary are whole, and each run has a report of its own.
+TEST_F(BatchProgramTest, ASecondRunIntoAFolderInUseWritesNothing) {
+    constexpr int cRows = 300;
+    WriteBytes(List, SoicList("Old", 2));
+    ASSERT_EQ(Batch("ReportEnabled=False").ExitCode, 0);
+    const std::string First = Folder.File("a/lib.csv");
+    const std::string Second = Folder.File("b/lib.csv");
+    fs::create_directories(Folder.File("a"));
+    fs::create_directories(Folder.File("b"));
+    WriteBytes(First, SoicList("A", cRows));
+    WriteBytes(Second, SoicList("B", cRows));
+
+    auto Running = StartBatch(BatchArgs("OpenReport=False", First), "replace-written");
+    const std::vector<std::string> Hidden = HiddenFilesIn(Out);
+    ASSERT_EQ(Hidden.size(), 1u) << ::testing::PrintToString(Hidden);  // the first run's replacement
+    const TProgramResult Refused = Host(BatchArgs("OpenReport=False", Second));
+    EXPECT_NE(Refused.ExitCode, 0) << Refused.Output;
+    EXPECT_NE(Refused.Output.find("another batch run is writing into the folder \"" + Out + "\""),
+              std::string::npos)
+        << Refused.Output;
+    EXPECT_NE(Refused.Output.find("Batch: 0 footprint(s) written"), std::string::npos) << Refused.Output;
+    EXPECT_EQ(HiddenFilesIn(Out), Hidden);
+    EXPECT_EQ(ComponentNames(Library), Names("Old", 2));
+
+    Release();
+    const TProgramResult Finished = Running->Wait();
+    EXPECT_EQ(Finished.ExitCode, 0) << Finished.Output;
+    EXPECT_NE(Finished.Output.find("Batch: " + std::to_string(cRows) + " footprint(s) written"),
+              std::string::npos)
+        << Finished.Output;
+    EXPECT_EQ(ComponentNames(Library), Names("A", cRows));
+    EXPECT_TRUE(HiddenFilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
+    EXPECT_EQ(ReportsIn(Out).size(), 2u) << ::testing::PrintToString(FilesIn(Out));
+}
+
+// Catches TERM and Ctrl+C ending a run without a word, a report or its temporary files gone: the
+// run finishes the library in hand, writes no other, writes the report, says "stopped" and fails.
+TEST_F(BatchProgramTest, ASignalStopsTheRunAfterTheLibraryInHand) {
+    const std::string Lists = Folder.File("lists");
+    fs::create_directories(Lists);
+    WriteBytes(Lists + "/a.csv", SoicList("A", 5));
+    WriteBytes(Lists + "/b.csv", SoicList("B", 5));
+    for (const int Signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(Signal);
+        fs::remove_all(Out);
+        fs::remove(Go);
+        fs::remove(Go + ".reached");
+        auto Running = StartBatch(BatchArgs("OpenReport=False", Lists + "/"), "library-saved");
+        ASSERT_EQ(kill(Running->Pid(), Signal), 0);
+        Release();
+        const TProgramResult Stopped = Running->Wait();
+        EXPECT_EQ(Stopped.ExitCode, 1) << Stopped.Output;
+        EXPECT_NE(Stopped.Output.find("Batch stopped: 5 footprint(s) written into 1 PcbLib file(s)"),
+                  std::string::npos)
+            << Stopped.Output;
+        EXPECT_EQ(ComponentNames(Out + "/a.PcbLib"), Names("A", 5));
+        EXPECT_FALSE(fs::exists(Out + "/b.PcbLib"));
+        EXPECT_TRUE(HiddenFilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
+        const std::vector<std::string> Reports = ReportsIn(Out);
+        ASSERT_EQ(Reports.size(), 1u) << ::testing::PrintToString(FilesIn(Out));
+        EXPECT_NE(FileBytes(Out + "/" + Reports[0]).find("Not generated: the run was stopped"),
+                  std::string::npos);
+    }
+}
+
+// Catches a file size limit (ulimit -f) ending the run at once with SIGXFSZ: the save that passes
+// the limit fails with a message naming the library, nothing is left half-written, and the run fails.
+TEST_F(BatchProgramTest, AFileSizeLimitIsAMessage) {
+    WriteBytes(List, SoicList("Big", 40));
+    std::vector<std::string> Args = {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", TESSALY_HOST_EXE};
+    for (const std::string& Arg : BatchArgs("ReportEnabled=False")) Args.push_back(Arg);
+    const TProgramResult Result = RunProgram("/bin/sh", Args, Environment());
+    EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
+    EXPECT_NE(Result.Output.find("File too large"), std::string::npos) << Result.Output;
+    EXPECT_NE(Result.Output.find(Library), std::string::npos) << Result.Output;
+    EXPECT_EQ(FilesIn(Out), std::vector<std::string>{}) << ::testing::PrintToString(FilesIn(Out));
+}
+
+// Catches the host's unfinished file of a killed save of the current library staying beside it for
+// good: the next save of that library removes it and says so.
+TEST_F(BatchProgramTest, TheNextSaveOfALibraryRemovesWhatAKilledSaveLeft) {
+    WriteBytes(List, SoicList("Added", 2));
+    const std::string Current = Folder.File("current.PcbLib");
+    const std::vector<std::string> Args = {
+        "--open", Current, "--save", "BatchPCBLibCreate",
+        "FileName=" + List + "|NamingMethod=eNamingMethod_CurrentPcbLib_FootprintName|ReportEnabled=False"};
+    ASSERT_EQ(Host(Args, "save-written").ExitCode, cKilled);
+    const std::vector<std::string> Left = HiddenFilesIn(Folder.Path());
+    ASSERT_EQ(Left.size(), 1u) << ::testing::PrintToString(FilesIn(Folder.Path()));
+
+    const TProgramResult Saved = Host(Args);
+    EXPECT_EQ(Saved.ExitCode, 0) << Saved.Output;
+    EXPECT_NE(Saved.Output.find("was interrupted and left its unfinished file \"" + Folder.File(Left[0]) +
+                                "\"; it was removed"),
+              std::string::npos)
+        << Saved.Output;
+    EXPECT_TRUE(HiddenFilesIn(Folder.Path()).empty()) << ::testing::PrintToString(FilesIn(Folder.Path()));
+    EXPECT_EQ(ComponentNames(Current), Names("Added", 2));
 }
 
 // Catches footprints added to the current library that nothing saves and nothing mentions: the

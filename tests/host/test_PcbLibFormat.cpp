@@ -260,6 +260,40 @@ TEST_F(PcbLibFormatTest, AnAtomicFileReplacesItsTargetOnlyOnCommit) {
     EXPECT_EQ(files, 2u);  // the model file and the target
 }
 
+// The hidden files in Folder.
+std::vector<std::string> HiddenFiles(const std::string& Folder) {
+    std::vector<std::string> Names;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder))
+        if (entry.path().filename().string().front() == '.') Names.push_back(entry.path().string());
+    return Names;
+}
+
+// Catches a save removing the temporary file of a save that is still writing, leaving one that a
+// dead save left, or a temporary name long enough to make a valid long name fail: a save of a
+// 255-byte name works, removes the unfinished file of an earlier save of it whose writer is gone
+// and answers it, and works beside one whose writer lives, leaving that one alone.
+TEST_F(PcbLibFormatTest, ASaveRemovesOnlyTheTemporaryFileOfADeadSave) {
+    const std::string path = Folder.File(std::string(248, 'L') + ".PcbLib");
+    std::string own;
+    {
+        TAtomicFileWriter living(path);
+        living.Write("partial");
+        ASSERT_EQ(HiddenFiles(Folder.Path()).size(), 1u);
+        own = HiddenFiles(Folder.Path())[0];
+        EXPECT_LT(std::filesystem::path(own).filename().string().size(), 32u);
+        EXPECT_EQ(SavePcbLibFile(*Library, path), "");
+        EXPECT_EQ(HiddenFiles(Folder.Path()), std::vector<std::string>{own});
+        living.Write(" and more");
+    }  // abandoned: its file goes with it
+    EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
+    EXPECT_EQ(FileBytes(path), PcbLibToText(*Library));
+
+    WriteBytes(own, "what a killed save left");
+    EXPECT_EQ(SavePcbLibFile(*Library, path), own);
+    EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
+    EXPECT_EQ(FileBytes(path), PcbLibToText(*Library));
+}
+
 // Catches a foreign, newer, truncated or damaged file being read as a library, or being changed.
 TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeftUntouched) {
     const std::string good = PcbLibToText(*Library);

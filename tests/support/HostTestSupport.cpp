@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,10 +40,9 @@ void WriteBytes(const std::string& Path, const std::string& Bytes) {
     out << Bytes;
 }
 
-TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
-                          const std::map<std::string, std::string>& Environment) {
-    TScratchFolder scratch;
-    const std::string outputFile = scratch.File("output.txt");
+TRunningProgram::TRunningProgram(const std::string& Program, const std::vector<std::string>& Args,
+                                 const std::map<std::string, std::string>& Environment) {
+    FOutputFile = FScratch.File("output.txt");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -60,20 +60,36 @@ TProgramResult RunProgram(const std::string& Program, const std::vector<std::str
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, FOutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
+    if (posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) FPid = pid;
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+TRunningProgram::~TRunningProgram() {
+    if (FPid <= 0) return;
+    kill(FPid, SIGKILL);
+    Wait();
+}
+
+TProgramResult TRunningProgram::Wait() {
     TProgramResult result;
-    if (posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
+    if (FPid > 0) {
         int status = 0;
         rusage usage{};
-        wait4(pid, &status, 0, &usage);
+        wait4(FPid, &status, 0, &usage);
+        FPid = -1;
         result.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         result.PeakKilobytes = usage.ru_maxrss;
     }
-    posix_spawn_file_actions_destroy(&actions);
-    result.Output = FileBytes(outputFile);
+    result.Output = FileBytes(FOutputFile);
     return result;
+}
+
+TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
+                          const std::map<std::string, std::string>& Environment) {
+    return TRunningProgram(Program, Args, Environment).Wait();
 }
 
 }  // namespace tessaly::hostimpl::testing

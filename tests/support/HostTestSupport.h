@@ -28,6 +28,25 @@ struct TProgramResult {
     long PeakKilobytes = 0;  // the largest resident size of the program or any child it waited for
 };
 
+// A program started with arguments (each passed as is) and extra environment variables, its
+// stdout and stderr going to one file. Wait waits for its end; one not waited for is killed.
+class TRunningProgram {
+public:
+    TRunningProgram(const std::string& Program, const std::vector<std::string>& Args,
+                    const std::map<std::string, std::string>& Environment);
+    ~TRunningProgram();
+    TRunningProgram(const TRunningProgram&) = delete;
+    TRunningProgram& operator=(const TRunningProgram&) = delete;
+
+    int Pid() const { return FPid; }
+    TProgramResult Wait();
+
+private:
+    TScratchFolder FScratch;
+    std::string FOutputFile;
+    int FPid = -1;
+};
+
 // Runs a program with arguments (each passed as is) and extra environment variables.
 TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
                           const std::map<std::string, std::string>& Environment);
