@@ -47,6 +47,8 @@ private:
 namespace {
 
 class TPlainInplaceTextEdit : public QLineEdit, public TInplaceEdit {
+    Q_OBJECT
+
 public:
     explicit TPlainInplaceTextEdit(QWidget* Parent) : QLineEdit(Parent) {
         setFrame(false);
@@ -65,6 +67,8 @@ public:
 };
 
 class TPlainInplacePickEdit : public QComboBox, public TInplaceEdit {
+    Q_OBJECT
+
 public:
     TPlainInplacePickEdit(QWidget* Parent, const TTreeListColumn& Column) : QComboBox(Parent) {
         setEditable(!Column.DropDownListStyle);
@@ -1579,3 +1583,5 @@ void TCustomTreeList::SaveToFile(const QString& FileName, bool SelectedOnly) con
 }
 
 }  // namespace tessaly
+
+#include "TreeList.moc"

@@ -251,6 +251,8 @@ struct TTreeListCellDraw {
 using TTreeListCustomDrawCellEvent = std::function<void(QObject* Sender, TTreeListCellDraw& Cell)>;
 
 class TCustomTreeList : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TCustomTreeList(QWidget* Parent = nullptr);
     ~TCustomTreeList() override;
@@ -561,6 +563,8 @@ private:
 
 // The tree list as forms place it.
 class TTreeList : public TCustomTreeList {
+    Q_OBJECT
+
 public:
     explicit TTreeList(QWidget* Parent = nullptr) : TCustomTreeList(Parent) {}
 };
