@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,9 +15,31 @@ namespace tessaly {
 
 namespace {
 
+// The folder dialog answers a typed name that is no folder with its own error box and stays open.
+class TFolderDialog : public QFileDialog {
+    Q_OBJECT
+
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        const QStringList Files = selectedFiles();
+        if (fileMode() == QFileDialog::Directory && !Files.isEmpty() &&
+            !QFileInfo(Files.constFirst()).isDir()) {
+            // The name as typed, not as the dialog resolved it.
+            const auto* Edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const QString Name =
+                Edit != nullptr && !Edit->text().isEmpty() ? Edit->text() : Files.constFirst();
+            QMessageBox::critical(this, windowTitle(), QStringLiteral("\"%1\" is an invalid path").arg(Name));
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
 bool ShowFolderDialog(const TFolderBrowseRequest& Request, QString& Chosen) {
     QWidget* Owner = Request.Owner != nullptr ? Request.Owner->window() : QApplication::activeWindow();
-    QFileDialog Dialog(Owner, Request.Caption);
+    TFolderDialog Dialog(Owner, Request.Caption);
     Dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     Dialog.setFileMode(Request.Options & SelectDirOpt(sdShowFiles) ? QFileDialog::AnyFile
                                                                    : QFileDialog::Directory);
@@ -67,3 +91,5 @@ bool SelectDirectoryExt(const QString& Caption, const QString& Root, QString& Di
 }
 
 }  // namespace tessaly
+
+#include "CommonFileUtils.moc"

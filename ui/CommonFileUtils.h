@@ -38,7 +38,8 @@ struct TFolderBrowseRequest {
 
 // Shows the dialog modally; true and Chosen set when the user confirms a folder. The default
 // shows a folder dialog centred on the monitor of the active window: files only with
-// sdShowFiles, a new-folder button only with sdNewFolder.
+// sdShowFiles, a new-folder button only with sdNewFolder; a typed name that is no folder gets
+// the error box "\"<name>\" is an invalid path" and the dialog stays open.
 using TFolderBrowser = std::function<bool(const TFolderBrowseRequest& Request, QString& Chosen)>;
 TFolderBrowser& FolderBrowser();
 

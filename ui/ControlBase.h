@@ -57,6 +57,8 @@ int PerformXPState(QWidget* Widget, int WParam);
 
 // Base of every windowed control of the library. Controls paint their whole area.
 class TXPCustomControl : public QWidget, public TControlSupport {
+    Q_OBJECT
+
 public:
     explicit TXPCustomControl(QWidget* Parent = nullptr);
 
@@ -89,6 +91,8 @@ private:
 
 // A control that paints over its parent's background while Transparent.
 class TXPCustomTransparentControl : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPCustomTransparentControl(QWidget* Parent = nullptr);
 
@@ -107,6 +111,8 @@ private:
 
 // A hidden object with a message event; handled messages stop there.
 class TCustomWndProcObject : public QObject {
+    Q_OBJECT
+
 public:
     using TMessageEvent = std::function<void(QEvent* Message, bool& Handled)>;
     TMessageEvent OnMessage;

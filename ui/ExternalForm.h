@@ -73,6 +73,8 @@ class TDocumentOptionsView;
 // The form of a document's options: a form shown in the host's options view. Tab past its last
 // control (or in a form without one) goes on in the host's window; its background is the host's.
 class TDocumentOptionsForm : public TFormWithHelp {
+    Q_OBJECT
+
 public:
     explicit TDocumentOptionsForm(QWidget* Parent = nullptr);
 

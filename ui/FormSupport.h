@@ -123,6 +123,8 @@ IModalHost* FindModalHost(QWidget* Widget);
 
 // Dialog base: modal result, design text height, dialog-key routing.
 class TCustomForm : public QDialog, public IModalHost {
+    Q_OBJECT
+
 public:
     explicit TCustomForm(QWidget* Parent = nullptr);
 
@@ -151,6 +153,8 @@ TCustomForm* GetParentForm(QWidget* Widget);
 
 // Page base: a plain container with the shared control services.
 class TFrame : public QWidget, public TControlSupport {
+    Q_OBJECT
+
 public:
     explicit TFrame(QWidget* Parent = nullptr);
 };

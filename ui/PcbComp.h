@@ -13,6 +13,8 @@ namespace tessaly {
 inline constexpr int32_t kMaxEditCoord = 999990000;
 
 class TEditCoord : public TXPEdit {
+    Q_OBJECT
+
 public:
     // Shows "0.0Mil" in mils with State 0.
     explicit TEditCoord(QWidget* Parent = nullptr);

@@ -24,6 +24,8 @@ void CentreOnActiveMonitor(QWidget* Dialog);
 // "."; a help name is the object name, or the class name without its "T". Shift, Ctrl or Alt with
 // F1 goes to the host's hotkeys instead.
 class TFormWithHelp : public TCustomForm {
+    Q_OBJECT
+
 public:
     explicit TFormWithHelp(QWidget* Parent = nullptr);
     ~TFormWithHelp() override;
@@ -46,6 +48,8 @@ protected:
 // of its own the dialog belongs to the host's main window (when the host has one), so that it
 // stays above the host.
 class TServerDialog : public TFormWithHelp {
+    Q_OBJECT
+
 public:
     explicit TServerDialog(QWidget* Owner = nullptr, bool Sizeable = false);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDragMoveEvent>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSaveFile>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <stdexcept>
@@ -20,6 +22,33 @@
 #include "ui/XPScrolls.h"
 
 namespace tessaly {
+
+namespace {
+
+// Typing that pauses longer than this starts a new incremental search (as the combo box's type-ahead).
+constexpr qint64 cSearchPause = 499;
+// A drag held near an edge scrolls a line this often; held on a collapsed row it expands it after
+// the second delay.
+constexpr int cDragScrollInterval = 100;
+constexpr int cDragExpandDelay = 500;
+
+// The busy cursor for the scope, with aoShowHourGlass.
+class TBusyCursor {
+public:
+    explicit TBusyCursor(bool Show) : FShown(Show) {
+        if (FShown) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~TBusyCursor() {
+        if (FShown) QGuiApplication::restoreOverrideCursor();
+    }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+
+private:
+    bool FShown;
+};
+
+}  // namespace
 
 // The modifiers of the input event being handled, for the steps that ask whether Shift is down.
 struct TEventModifiersScope {
@@ -47,6 +76,8 @@ private:
 namespace {
 
 class TPlainInplaceTextEdit : public QLineEdit, public TInplaceEdit {
+    Q_OBJECT
+
 public:
     explicit TPlainInplaceTextEdit(QWidget* Parent) : QLineEdit(Parent) {
         setFrame(false);
@@ -65,6 +96,8 @@ public:
 };
 
 class TPlainInplacePickEdit : public QComboBox, public TInplaceEdit {
+    Q_OBJECT
+
 public:
     TPlainInplacePickEdit(QWidget* Parent, const TTreeListColumn& Column) : QComboBox(Parent) {
         setEditable(!Column.DropDownListStyle);
@@ -283,6 +316,15 @@ TCustomTreeList::TCustomTreeList(QWidget* Parent) : TXPCustomControl(Parent) {
     FVertBar->OnChange = [this](QObject*) { SetTopIndex(FVertBar->GetPosition()); };
     FHorzBar->OnChange = [this](QObject*) { SetLeftCoord(FHorzBar->GetPosition()); };
     FHorzBar->SetSmallChange(16);
+    FDragScrollTimer = new QTimer(this);
+    FDragScrollTimer->setInterval(cDragScrollInterval);
+    connect(FDragScrollTimer, &QTimer::timeout, this, [this] { DragScrollStep(); });
+    FDragExpandTimer = new QTimer(this);
+    FDragExpandTimer->setSingleShot(true);
+    FDragExpandTimer->setInterval(cDragExpandDelay);
+    connect(FDragExpandTimer, &QTimer::timeout, this, [this] {
+        if (FDragNode != nullptr && FDragNode->HasChildren()) FDragNode->SetExpanded(true);
+    });
     resize(250, 150);
 }
 
@@ -501,6 +543,10 @@ void TCustomTreeList::NodeRemoving(TTreeListNode* Node) {
     if (FEditor && FEditor->Node == Node) CloseEditor(false);
     if (FSelectionAnchor == Node) FSelectionAnchor = nullptr;
     if (FPressedNode == Node) FPressedNode = nullptr;
+    if (FDragNode == Node) {
+        FDragNode = nullptr;
+        FDragExpandTimer->stop();
+    }
     const auto Sel = std::find(FSelected.begin(), FSelected.end(), Node);
     if (Sel != FSelected.end()) {
         FSelected.erase(Sel);
@@ -1006,7 +1052,10 @@ void TCustomTreeList::SortNodes() {
         update();
         return;
     }
-    SortLevel(FRoot);
+    {
+        const TBusyCursor Busy((FOptionsEx & aoShowHourGlass) != 0);
+        SortLevel(FRoot);
+    }
     PlaceEditor();
     update();
 }
@@ -1219,6 +1268,18 @@ bool TCustomTreeList::eventFilter(QObject* Watched, QEvent* Event) {
 // Keys ----------------------------------------------------------------------------------------
 
 bool TCustomTreeList::event(QEvent* Event) {
+    switch (Event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+            DragOver(static_cast<QDragMoveEvent*>(Event)->position().toPoint());
+            break;
+        case QEvent::DragLeave:
+        case QEvent::Drop:
+            DragEnded();
+            break;
+        default:
+            break;
+    }
     // With aoTabThrough Tab moves between the cells before Qt can move the focus away.
     if (Event->type() == QEvent::KeyPress && HasOption(aoTabThrough)) {
         auto* K = static_cast<QKeyEvent*>(Event);
@@ -1232,6 +1293,39 @@ bool TCustomTreeList::event(QEvent* Event) {
 }
 
 bool TCustomTreeList::KeyFilter(int, TShiftState) { return true; }
+
+// Drags -----------------------------------------------------------------------------------------
+
+void TCustomTreeList::DragOver(QPoint P) {
+    FDragPoint = P;
+    const QRect Cells = CellsRect();
+    const bool NearEdge = P.y() < Cells.top() + RowHeight() || P.y() > Cells.bottom() - RowHeight();
+    if (!(FOptionsEx & aoDragScroll) || !NearEdge)
+        FDragScrollTimer->stop();
+    else if (!FDragScrollTimer->isActive())
+        FDragScrollTimer->start();
+    TTreeListNode* Node = FOptionsEx & aoDragExpand ? GetHitInfo(P).Node : nullptr;
+    if (Node == FDragNode) return;
+    FDragNode = Node;
+    if (Node != nullptr && Node->HasChildren() && !Node->GetExpanded())
+        FDragExpandTimer->start();
+    else
+        FDragExpandTimer->stop();
+}
+
+void TCustomTreeList::DragScrollStep() {
+    const QRect Cells = CellsRect();
+    if (FDragPoint.y() < Cells.top() + RowHeight())
+        ScrollLines(-1, 0);
+    else if (FDragPoint.y() > Cells.bottom() - RowHeight())
+        ScrollLines(1, 0);
+}
+
+void TCustomTreeList::DragEnded() {
+    FDragScrollTimer->stop();
+    FDragExpandTimer->stop();
+    FDragNode = nullptr;
+}
 
 bool TCustomTreeList::WantsKey(int Key, TShiftState) {
     return Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN || Key == VK_HOME ||
@@ -1354,10 +1448,39 @@ void TCustomTreeList::keyPressEvent(QKeyEvent* Event) {
     }
     char16_t Char = Text[0].unicode();
     if (OnKeyPress) OnKeyPress(this, Char);
+    if (Char == 0) return;
     const TTreeListColumn* C = Columns(FFocusedColumn);
-    if (Char == 0 || FFocusedNode == nullptr || C == nullptr || C->Kind == ckCheck) return;
-    if (!CanEditing(FFocusedNode, FFocusedColumn)) return;
-    StartEdit(QChar(Char));
+    if (FFocusedNode != nullptr && C != nullptr && C->Kind != ckCheck &&
+        CanEditing(FFocusedNode, FFocusedColumn)) {
+        StartEdit(QChar(Char));
+        return;
+    }
+    if (FOptionsEx & aoAutoSearch) AutoSearch(QChar(Char));
+}
+
+bool TCustomTreeList::AutoSearch(QChar Char) {
+    const int Column = Columns(FFocusedColumn) != nullptr ? FFocusedColumn : GetFocusedAbsoluteIndex(0);
+    const std::vector<TTreeListNode*> Rows = VisibleNodes();
+    if (Columns(Column) == nullptr || Rows.empty()) return false;
+    // Typed on without a pause the text grows and the focused row may still match; a new search
+    // begins after it, so that one letter typed again moves on to the next row.
+    const bool Continued =
+        !FSearchText.isEmpty() && FSearchClock.isValid() && FSearchClock.elapsed() <= cSearchPause;
+    FSearchClock.start();
+    const QString Text = (Continued ? FSearchText : QString()) + Char;
+    const int Focused = VisibleRowOf(FFocusedNode);
+    const int From = Continued ? std::max(Focused, 0) : Focused + 1;
+    const int Count = static_cast<int>(Rows.size());
+    for (int I = 0; I < Count; ++I) {
+        TTreeListNode* Node = Rows[static_cast<size_t>((From + I) % Count)];
+        if (CellDisplayText(Node, Column).startsWith(Text, Qt::CaseInsensitive)) {
+            FSearchText = Text;
+            MoveFocus(Node, {});
+            return true;
+        }
+    }
+    if (!Continued) FSearchText.clear();
+    return false;
 }
 
 // Mouse ---------------------------------------------------------------------------------------
@@ -1579,3 +1702,5 @@ void TCustomTreeList::SaveToFile(const QString& FileName, bool SelectedOnly) con
 }
 
 }  // namespace tessaly
+
+#include "TreeList.moc"

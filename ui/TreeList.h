@@ -7,6 +7,7 @@
 // among the visible columns). A node's Index is its position among its siblings.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -205,6 +206,22 @@ inline constexpr TTreeListOptionsEx aoAutoSortRefresh = 1u << 0;
 inline constexpr TTreeListOptionsEx aoMultiSort = 1u << 1;
 // Rows sort by plain text comparison instead of the natural comparator.
 inline constexpr TTreeListOptionsEx aoAnsiSort = 1u << 2;
+// Characters typed into a cell that cannot be edited move the focus to the next row whose text in
+// the focused column starts with them (a pause starts a new search).
+inline constexpr TTreeListOptionsEx aoAutoSearch = 1u << 3;
+// Something dragged over the grid near its top or bottom edge scrolls it.
+inline constexpr TTreeListOptionsEx aoDragScroll = 1u << 4;
+// Something dragged and held over a collapsed row expands it.
+inline constexpr TTreeListOptionsEx aoDragExpand = 1u << 5;
+// The busy cursor shows while the rows are sorted.
+inline constexpr TTreeListOptionsEx aoShowHourGlass = 1u << 6;
+// Named in the grid's defaults; this grid has no band header and no preview rows and always
+// paints through a buffer, so they change nothing.
+inline constexpr TTreeListOptionsEx aoUseBitmap = 1u << 7;
+inline constexpr TTreeListOptionsEx aoBandHeaderWidth = 1u << 8;
+inline constexpr TTreeListOptionsEx aoAutoCalcPreviewLines = 1u << 9;
+inline constexpr TTreeListOptionsEx aoBandSizing = 1u << 10;
+inline constexpr TTreeListOptionsEx aoBandMoving = 1u << 11;
 
 enum TTreeListState { tsNormal, tsEditing, tsColumnSizing };
 
@@ -251,6 +268,8 @@ struct TTreeListCellDraw {
 using TTreeListCustomDrawCellEvent = std::function<void(QObject* Sender, TTreeListCellDraw& Cell)>;
 
 class TCustomTreeList : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TCustomTreeList(QWidget* Parent = nullptr);
     ~TCustomTreeList() override;
@@ -469,6 +488,9 @@ protected:
     void focusInEvent(QFocusEvent* Event) override;
     void focusOutEvent(QFocusEvent* Event) override;
     void leaveEvent(QEvent* Event) override;
+    // Whether a drag may drop is the form's to say (an event filter accepting it); the grid itself
+    // neither accepts nor refuses.
+    void dragEnterEvent(QDragEnterEvent*) override {}
     void changeEvent(QEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
     bool WantsKey(int Key, TShiftState Shift) override;
@@ -507,6 +529,11 @@ private:
     int TotalColumnsWidth() const;
     bool EditorKey(QKeyEvent* Event);
     int VisibleRowOf(const TTreeListNode* Node) const;
+    // With aoAutoSearch: extends the search by Char and focuses the row found; false when none.
+    bool AutoSearch(QChar Char);
+    void DragOver(QPoint P);
+    void DragEnded();
+    void DragScrollStep();
 
     std::vector<std::unique_ptr<TTreeListColumn>> FColumns;
     std::vector<std::unique_ptr<TTreeListNode>> FRoot;
@@ -555,12 +582,22 @@ private:
     int FSizingStartWidth = 0;
     bool FHasEventModifiers = false;
     Qt::KeyboardModifiers FEventModifiers;
+    // Incremental search: the text typed so far and when its last character came.
+    QString FSearchText;
+    QElapsedTimer FSearchClock;
+    // A drag over the grid: where it is, and the row it rests on.
+    QPoint FDragPoint;
+    TTreeListNode* FDragNode = nullptr;
+    QTimer* FDragScrollTimer = nullptr;
+    QTimer* FDragExpandTimer = nullptr;
 
     friend struct TEventModifiersScope;
 };
 
 // The tree list as forms place it.
 class TTreeList : public TCustomTreeList {
+    Q_OBJECT
+
 public:
     explicit TTreeList(QWidget* Parent = nullptr) : TCustomTreeList(Parent) {}
 };

@@ -257,10 +257,7 @@ void TWinXPCustomButton::SetDefault(bool Value) {
             B->update();
         }
     };
-    // findChildren cannot tell these classes apart (they have no meta-object of their own).
-    for (QWidget* W : window()->findChildren<QWidget*>()) {
-        if (auto* B = dynamic_cast<TWinXPCustomButton*>(W)) Recompute(B);
-    }
+    for (TWinXPCustomButton* B : window()->findChildren<TWinXPCustomButton*>()) Recompute(B);
     if (window() == this || parentWidget() == nullptr) Recompute(this);
 }
 

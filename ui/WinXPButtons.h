@@ -38,6 +38,8 @@ inline constexpr int tbPushButtonDefaulted = 6;
 char16_t CaptionAccelerator(const QString& Caption);
 
 class TWinXPCustomButtonControl : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TWinXPCustomButtonControl(QWidget* Parent = nullptr);
     ~TWinXPCustomButtonControl() override;
@@ -98,6 +100,8 @@ private:
 };
 
 class TWinXPCustomButton : public TWinXPCustomButtonControl {
+    Q_OBJECT
+
 public:
     explicit TWinXPCustomButton(QWidget* Parent = nullptr);
     ~TWinXPCustomButton() override;
@@ -165,6 +169,8 @@ void CalcGlyphCaptionLayout(const QRect& Client, const QFont& Font, TXPDrawCapti
                             TButtonLayout Layout, QSize GlyphSize, const QString& Caption);
 
 class TXPCustomBitBtn : public TWinXPCustomButton {
+    Q_OBJECT
+
 public:
     explicit TXPCustomBitBtn(QWidget* Parent = nullptr);
 
@@ -203,6 +209,8 @@ private:
 };
 
 class TXPBitBtn : public TXPCustomBitBtn {
+    Q_OBJECT
+
 public:
     using TXPCustomBitBtn::TXPCustomBitBtn;
 };

@@ -68,9 +68,7 @@ void TXPCustomButton::SetDefault(bool Value) {
     if (FDefault == Value) return;
     FDefault = Value;
     QWidget* Focused = window()->focusWidget();
-    for (QWidget* W : window()->findChildren<QWidget*>()) {
-        auto* B = dynamic_cast<TXPCustomButton*>(W);
-        if (B == nullptr) continue;
+    for (TXPCustomButton* B : window()->findChildren<TXPCustomButton*>()) {
         if (Focused != nullptr)
             B->FocusChanged(Focused);
         else

@@ -15,6 +15,8 @@ enum TMouseState { msEntered, msLeaved };
 using TXPMouseHoverEvent = std::function<void(QObject* Sender, TMouseState State)>;
 
 class TXPCustomButton : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPCustomButton(QWidget* Parent = nullptr);
     ~TXPCustomButton() override;
@@ -113,6 +115,8 @@ private:
 QImage MakeGrayBitmap(const QImage& Bitmap);
 
 class TXPButton : public TXPCustomButton {
+    Q_OBJECT
+
 public:
     explicit TXPButton(QWidget* Parent = nullptr) : TXPCustomButton(Parent) {}
 

@@ -14,6 +14,8 @@ class TXPCustomButtonEdit;
 
 // A speed button that leaves its painting to the edit that owns it.
 class TXPEditButton : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TXPEditButton(TXPCustomButtonEdit* Edit);
 
@@ -55,6 +57,8 @@ public:
 };
 
 class TXPCustomButtonEdit : public TCustomXPEdit {
+    Q_OBJECT
+
 public:
     explicit TXPCustomButtonEdit(QWidget* Parent = nullptr);
 

@@ -13,6 +13,8 @@ namespace tessaly {
 enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 class TXPCheckControl : public TWinXPCustomButtonControl {
+    Q_OBJECT
+
 public:
     explicit TXPCheckControl(QWidget* Parent = nullptr);
 
@@ -55,6 +57,8 @@ private:
 };
 
 class TXPCheckBox : public TXPCheckControl {
+    Q_OBJECT
+
 public:
     explicit TXPCheckBox(QWidget* Parent = nullptr) : TXPCheckControl(Parent) {}
 
@@ -84,6 +88,8 @@ private:
 };
 
 class TXPRadioButton : public TXPCheckControl {
+    Q_OBJECT
+
 public:
     explicit TXPRadioButton(QWidget* Parent = nullptr);
 

@@ -21,6 +21,8 @@ using TComboDrawEvent = std::function<void(QObject* Sender, QPainter& Canvas, co
 
 // The drop-down list: holds the combo box's items and, while open, floats below it.
 class TXPPopupListBox : public TCustomXPListBox {
+    Q_OBJECT
+
 public:
     explicit TXPPopupListBox(TXPCustomComboBox* Combo);
 
@@ -60,6 +62,8 @@ private:
 };
 
 class TXPCustomComboBox : public TXPCustomButtonEdit {
+    Q_OBJECT
+
 public:
     explicit TXPCustomComboBox(QWidget* Parent = nullptr);
     ~TXPCustomComboBox() override;
@@ -187,6 +191,8 @@ private:
 };
 
 class TXPComboBox : public TXPCustomComboBox {
+    Q_OBJECT
+
 public:
     explicit TXPComboBox(QWidget* Parent = nullptr) : TXPCustomComboBox(Parent) {}
 };

@@ -11,6 +11,8 @@
 namespace tessaly {
 
 class TXPDXCustomComboBox : public TXPCustomComboBox, public TInplaceEdit {
+    Q_OBJECT
+
 public:
     explicit TXPDXCustomComboBox(QWidget* Parent = nullptr);
 
@@ -36,12 +38,16 @@ protected:
 };
 
 class TXPDXCombobox : public TXPDXCustomComboBox {
+    Q_OBJECT
+
 public:
     explicit TXPDXCombobox(QWidget* Parent = nullptr) : TXPDXCustomComboBox(Parent) {}
 };
 
 // The tree list's editor of pick columns when the grid uses the library's editors.
 class TInplaceTreeListPickEditW : public TXPDXCombobox {
+    Q_OBJECT
+
 public:
     explicit TInplaceTreeListPickEditW(QWidget* Parent = nullptr) : TXPDXCombobox(Parent) {}
 };

@@ -27,6 +27,8 @@ struct TEditViewData {
 };
 
 class TCustomXPDXEdit : public TCustomXPEdit, public TInplaceEdit {
+    Q_OBJECT
+
 public:
     explicit TCustomXPDXEdit(QWidget* Parent = nullptr);
 
@@ -50,12 +52,16 @@ protected:
 };
 
 class TXPDXEdit : public TCustomXPDXEdit {
+    Q_OBJECT
+
 public:
     explicit TXPDXEdit(QWidget* Parent = nullptr) : TCustomXPDXEdit(Parent) {}
 };
 
 // The tree list's text editor when the grid uses the library's editors.
 class TInplaceTreeListTextEditW : public TXPDXEdit {
+    Q_OBJECT
+
 public:
     explicit TInplaceTreeListTextEditW(QWidget* Parent = nullptr) : TXPDXEdit(Parent) {}
 };
@@ -64,6 +70,8 @@ public:
 using TXPDXEditButton = TXPEditButton;
 
 class TXPDXCustomButtonEdit : public TXPCustomButtonEdit, public TInplaceEdit {
+    Q_OBJECT
+
 public:
     explicit TXPDXCustomButtonEdit(QWidget* Parent = nullptr);
 

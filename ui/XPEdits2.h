@@ -48,6 +48,8 @@ public:
 IEditControl* QueryEditControl(QWidget* Widget);
 
 class TCustomXPEdit : public TXPCustomControl, public TEditControlProvider {
+    Q_OBJECT
+
 public:
     explicit TCustomXPEdit(QWidget* Parent = nullptr);
     ~TCustomXPEdit() override;
@@ -340,6 +342,8 @@ private:
 };
 
 class TXPEdit : public TCustomXPEdit {
+    Q_OBJECT
+
 public:
     explicit TXPEdit(QWidget* Parent = nullptr) : TCustomXPEdit(Parent) {}
 

@@ -10,6 +10,8 @@
 namespace tessaly {
 
 class TXPDirectoryEdit : public TXPCustomButtonEdit {
+    Q_OBJECT
+
 public:
     explicit TXPDirectoryEdit(QWidget* Parent = nullptr);
 

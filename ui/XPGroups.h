@@ -9,6 +9,8 @@ enum TXPGroupBoxOption { xgbIgnoreThemeFont = 1 };
 using TXPGroupBoxOptions = unsigned;
 
 class TXPCustomGroupBox : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPCustomGroupBox(QWidget* Parent = nullptr);
 
@@ -33,6 +35,8 @@ private:
 };
 
 class TXPGroupBox : public TXPCustomGroupBox {
+    Q_OBJECT
+
 public:
     using TXPCustomGroupBox::TXPCustomGroupBox;
 };

@@ -20,6 +20,8 @@ namespace {
 
 // Shows the whole caption over a label too narrow for it.
 class TLabelHintWindow : public QWidget {
+    Q_OBJECT
+
 public:
     TLabelHintWindow(TXPCustomLabel* Label, int BorderWidth)
         : QWidget(Label, Qt::ToolTip), ALabel(Label), BorderWidth(BorderWidth) {}
@@ -369,3 +371,5 @@ void TXPCustomLabel::resizeEvent(QResizeEvent* Event) {
 }
 
 }  // namespace tessaly
+
+#include "XPLabels.moc"

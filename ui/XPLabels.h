@@ -32,6 +32,8 @@ extern std::function<void(const QString&)> XPLabelNavigateInNewWindowHook;
 extern std::function<void(const QString&)> XPLabelOpenExternallyHook;
 
 class TXPCustomLabel : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPCustomLabel(QWidget* Parent = nullptr);
     ~TXPCustomLabel() override;
@@ -122,6 +124,8 @@ private:
 };
 
 class TXPLabel : public TXPCustomLabel {
+    Q_OBJECT
+
 public:
     using TXPCustomLabel::TXPCustomLabel;
 };

@@ -124,6 +124,8 @@ private:
 
 // A plain control that ignores scaling: the filler panels around the embedded bars.
 class TXPNonScaledControl : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPNonScaledControl(QWidget* Parent = nullptr);
     void ChangeScale(int, int) override {}
@@ -133,6 +135,8 @@ protected:
 };
 
 class TCustomXPListBox : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TCustomXPListBox(QWidget* Parent = nullptr);
     ~TCustomXPListBox() override;
@@ -354,6 +358,8 @@ protected:
 };
 
 class TXPListBox : public TCustomXPListBox {
+    Q_OBJECT
+
 public:
     explicit TXPListBox(QWidget* Parent = nullptr) : TCustomXPListBox(Parent) {}
 };

@@ -25,6 +25,8 @@ enum TXPGraphicStretching { xgsNone, xgsStandard, xgsProportional, xgsHorizontal
 int WavyLightness(int L, int i, int n);
 
 class TXPCustomExtPanel : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPCustomExtPanel(QWidget* Parent = nullptr);
 
@@ -123,6 +125,8 @@ private:
 };
 
 class TXPExtPanel : public TXPCustomExtPanel {
+    Q_OBJECT
+
 public:
     using TXPCustomExtPanel::TXPCustomExtPanel;
 };

@@ -26,6 +26,8 @@ public:
 };
 
 class TXPProgressBar : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPProgressBar(QWidget* Parent = nullptr);
 

@@ -31,6 +31,8 @@ enum TXPScrollElem { pseNone, pseStartButton, pseBeforeThumb, pseThumb, pseAfter
 using TScrollEvent = std::function<void(QObject* Sender, TScrollCode ScrollCode, int& ScrollPos)>;
 
 class TCustomXPScrollBar : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TCustomXPScrollBar(QWidget* Parent = nullptr);
 

@@ -17,6 +17,8 @@ class TXPSplitButton;
 // The popup window a PopupControl is shown in: a frameless popup with a thin border; it asks its
 // button to hide it when it closes (a press outside it, Escape, Enter or its close button).
 class TPopupContainer : public TCustomForm {
+    Q_OBJECT
+
 public:
     TPopupContainer(TXPSplitButton* AOwner, QWidget* OwnerWindow);
 
@@ -34,6 +36,8 @@ private:
 };
 
 class TXPSplitButton : public TXPBitBtn {
+    Q_OBJECT
+
 public:
     explicit TXPSplitButton(QWidget* Parent = nullptr);
     ~TXPSplitButton() override;

@@ -55,6 +55,8 @@ private:
 };
 
 class TXPTabSheet : public TXPCustomTransparentControl {
+    Q_OBJECT
+
 public:
     explicit TXPTabSheet(QWidget* Parent = nullptr);
     ~TXPTabSheet() override;
@@ -101,6 +103,8 @@ private:
 };
 
 class TXPCustomPageControl : public TXPCustomTransparentControl {
+    Q_OBJECT
+
 public:
     explicit TXPCustomPageControl(QWidget* Parent = nullptr);
     ~TXPCustomPageControl() override;
@@ -212,6 +216,8 @@ private:
 };
 
 class TXPPageControl : public TXPCustomPageControl {
+    Q_OBJECT
+
 public:
     using TXPCustomPageControl::TXPCustomPageControl;
 };

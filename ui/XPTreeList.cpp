@@ -102,7 +102,9 @@ TXPTreeList::TXPTreeList(QWidget* Parent) : TCustomTreeList(Parent) {
     SetBorderStyle(bsNone);
     SetLookAndFeel(lfFlat);
     SetOptions(aoColumnSizing | aoEditing | aoMultiSelect | aoImmediateEditor | aoAutoWidth | aoAutoSort);
-    SetOptionsEx(aoMultiSort | aoAutoSortRefresh);
+    SetOptionsEx(aoUseBitmap | aoBandHeaderWidth | aoAutoCalcPreviewLines | aoBandSizing | aoBandMoving |
+                 aoDragScroll | aoDragExpand | aoShowHourGlass | aoMultiSort | aoAutoSortRefresh |
+                 aoAutoSearch);
     SetTreeLineColor(clGrayText);
     SetShowGrid(true);
     SetShowRoot(false);

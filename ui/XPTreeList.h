@@ -70,6 +70,8 @@ std::function<QString(const TSaveDialogRequest& Request)>& SaveFileChooser();
 std::function<void(QWidget* Owner, const QString& Text)>& GridErrorReporter();
 
 class TXPTreeList : public TCustomTreeList {
+    Q_OBJECT
+
 public:
     explicit TXPTreeList(QWidget* Parent = nullptr);
     ~TXPTreeList() override;

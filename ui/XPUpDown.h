@@ -35,6 +35,8 @@ public:
 };
 
 class TXPUpDown : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPUpDown(QWidget* Parent = nullptr);
 

@@ -35,6 +35,8 @@ QImage WizardTopBackImage();
 QImage WizardKeyLineImage();
 
 class TXPWizard : public TXPCustomControl {
+    Q_OBJECT
+
 public:
     explicit TXPWizard(QWidget* Parent = nullptr);
     ~TXPWizard() override;

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <functional>
 
 #include "ui/XPExtEdits.h"
 
@@ -116,6 +123,49 @@ TEST_F(DirectoryEditTest, FolderGlyph) {
     EXPECT_EQ(Glyph.size(), QSize(24, 11));
     // The bottom-left pixel is the transparent colour.
     EXPECT_EQ(Glyph.pixel(0, 10), qRgb(255, 0, 255));
+}
+
+// Runs Act on the next modal window of class T, once it shows (while the caller's exec waits).
+template <class T>
+void WhenModal(std::function<void(T*)> Act) {
+    QTimer::singleShot(0, [Act = std::move(Act)] {
+        T* Window = nullptr;
+        if (QTest::qWaitFor(
+                [&Window] { return (Window = qobject_cast<T*>(QApplication::activeModalWidget())); }))
+            Act(Window);
+    });
+}
+
+// Catches a typed folder that does not exist being chosen, closing the dialog, or answered by
+// another message than the browser's own.
+TEST(FolderBrowseDialog, TypedFolderThatDoesNotExistIsAnInvalidPath) {
+    QTemporaryDir Dir;
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("Real"));
+    QString Message;
+    bool StayedOpen = false;
+    WhenModal<QFileDialog>([&](QFileDialog* Dialog) {
+        auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(Name, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog));
+        const auto Type = [Name](const QString& Text) {
+            Name->setFocus();
+            QTest::keyClick(Name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(Name, Text);
+            QTest::keyClick(Name, Qt::Key_Return);
+        };
+        WhenModal<QMessageBox>([&](QMessageBox* Box) {
+            Message = Box->text();
+            Box->button(QMessageBox::Ok)->click();
+        });
+        Type("Missing");
+        StayedOpen = Dialog->isVisible();
+        Type("Real");
+    });
+    QString Directory = Dir.path() + "/Real";  // preselected: the dialog opens in Dir
+    EXPECT_TRUE(SelectDirectoryExt("Select Directory", QString(), Directory, nullptr, SelectDirOpt(sdNewUI)));
+    EXPECT_EQ(Message, "\"Missing\" is an invalid path");
+    EXPECT_TRUE(StayedOpen);
+    EXPECT_EQ(QDir::cleanPath(Directory), QDir::cleanPath(Dir.path() + "/Real"));
 }
 
 }  // namespace

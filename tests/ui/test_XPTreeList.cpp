@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -394,6 +395,97 @@ TEST_F(GridTest, OddRowsAndLocalColour) {
     EXPECT_EQ(FromQColor(Image.pixelColor(Odd.left() + 1, Odd.top() + 2)), 0x00FFCCu);
     EXPECT_EQ(ScaleColor(RGB(200, 100, 10), 0.91), RGB(182, 91, 9));
     EXPECT_EQ(ScaleColor(RGB(200, 100, 10), 2.0), RGB(255, 200, 20));
+}
+
+// Catches typing into cells that cannot be edited doing nothing, a search that does not grow while
+// typed on or start anew after a pause, or one that moves the focus with no row matching.
+TEST_F(GridTest, TypingSearchesCellsThatCannotBeEdited) {
+    const QStringList Names = {"Alpha", "Beta", "Bravo", "Charlie", "beta 2", "Delta", "Echo", "Foxtrot"};
+    for (int R = 0; R < Grid->Count(); ++R) Grid->Items(R)->SetStrings(1, Names[R]);
+    Grid->SetReadOnly(true);
+    QTest::mouseClick(Grid, Qt::LeftButton, {}, Cell(0, 1));
+    const auto Focused = [this] { return Grid->GetFocusedNode()->Strings(1); };
+    QTest::keyClicks(Grid, "b");
+    EXPECT_EQ(Focused(), "Beta");
+    EXPECT_EQ(SelectedRows(), std::vector<int>{1});
+    QTest::keyClicks(Grid, "r");
+    EXPECT_EQ(Focused(), "Bravo");
+    QTest::qWait(600);
+    QTest::keyClicks(Grid, "b");  // anew, after the focused row
+    EXPECT_EQ(Focused(), "beta 2");
+    QTest::qWait(600);
+    QTest::keyClicks(Grid, "b");  // round past the end
+    EXPECT_EQ(Focused(), "Beta");
+    QTest::qWait(600);
+    QTest::keyClicks(Grid, "z");
+    EXPECT_EQ(Focused(), "Beta");
+    QTest::qWait(600);
+    Grid->SetOptionsEx(Grid->GetOptionsEx() & ~aoAutoSearch);
+    QTest::keyClicks(Grid, "c");
+    EXPECT_EQ(Focused(), "Beta");
+}
+
+// Catches sorting without the busy cursor, or a busy cursor left behind or shown without
+// aoShowHourGlass.
+TEST_F(GridTest, BusyCursorWhileSorting) {
+    std::vector<Qt::CursorShape> During;
+    Grid->OnCompare = [&During](QObject*, TTreeListNode* A, TTreeListNode* B, int& Compare) {
+        const QCursor* Cursor = QGuiApplication::overrideCursor();
+        During.push_back(Cursor != nullptr ? Cursor->shape() : Qt::ArrowCursor);
+        Compare = QString::compare(B->Strings(0), A->Strings(0));
+    };
+    Grid->SortNodes();
+    ASSERT_FALSE(During.empty());
+    EXPECT_EQ(During.front(), Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(Grid->Items(0)->Strings(0), "r7c0");
+    During.clear();
+    Grid->SetOptionsEx(Grid->GetOptionsEx() & ~aoShowHourGlass);
+    Grid->SortNodes();
+    ASSERT_FALSE(During.empty());
+    EXPECT_EQ(During.front(), Qt::ArrowCursor);
+}
+
+class TDropAcceptor : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::DragEnter || Event->type() == QEvent::DragMove)
+            static_cast<QDragMoveEvent*>(Event)->acceptProposedAction();
+        return false;
+    }
+};
+
+// Catches a drag held at the grid's lower edge that does not scroll (or goes on after it left),
+// and a drag resting on a collapsed row that does not expand it.
+TEST_F(GridTest, DragScrollsAndExpands) {
+    Fill(30);
+    TTreeListNode* Parent = Grid->Items(2);
+    Parent->AddChild()->SetStrings(0, "child");
+    Parent->SetExpanded(false);
+    // A form taking drops accepts them (here by an event filter); the grid scrolls and expands.
+    Grid->setAcceptDrops(true);
+    TDropAcceptor Acceptor;
+    Grid->installEventFilter(&Acceptor);
+    QMimeData Data;
+    Data.setText("dragged");
+    const auto Drag = [&](QEvent::Type Type, QPoint P) {
+        QDragMoveEvent Event(P, Qt::CopyAction, &Data, Qt::LeftButton, {}, Type);
+        QApplication::sendEvent(Grid, &Event);
+    };
+    const QRect Cells = Grid->CellsRect();
+    Drag(QEvent::DragEnter, Cells.center());
+    Drag(QEvent::DragMove, QPoint(Cells.center().x(), Cells.bottom() - 2));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Grid->GetTopIndex() >= 2; }, 2000));
+    QDragLeaveEvent Leave;
+    QApplication::sendEvent(Grid, &Leave);
+    const int Top = Grid->GetTopIndex();
+    QTest::qWait(300);
+    EXPECT_EQ(Grid->GetTopIndex(), Top);
+    Grid->SetTopIndex(0);
+    Drag(QEvent::DragEnter, Cell(2, 1));
+    EXPECT_TRUE(QTest::qWaitFor([Parent] { return Parent->GetExpanded(); }, 2000));
+    QDropEvent Drop(Cell(2, 1), Qt::CopyAction, &Data, Qt::LeftButton, {});
+    QApplication::sendEvent(Grid, &Drop);
 }
 
 // ---------------------------------------------------------------------------------------------

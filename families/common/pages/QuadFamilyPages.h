@@ -244,14 +244,11 @@ private:
 
 // ---- Helpers for a page made of a shared one ----
 
-// The page's own controls of class T, in the order they were made. (The controls carry no meta
-// object of their own, so Qt's findChildren cannot tell them apart.)
+// The page's own controls of class T, in the order they were made.
 template <class T>
 std::vector<T*> ChildrenOf(const QWidget* Page) {
-    std::vector<T*> Found;
-    for (QWidget* Child : Page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (auto* Control = dynamic_cast<T*>(Child)) Found.push_back(Control);
-    return Found;
+    const QList<T*> Found = Page->findChildren<T*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::vector<T*>(Found.begin(), Found.end());
 }
 
 // The label on Page whose caption is Caption; null when there is none.

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/host/HostUtil.h"
 #include "families/soic/pages/Frame_SOIC_Fillets.h"
@@ -208,6 +211,77 @@ TEST_F(SOICPagesTest, LayerListsOfferTheMechanicalLayersAndStoreTheNumber) {
     }
     P.cbCourtyardLayer->SetItemIndex(3);
     EXPECT_EQ(static_cast<int>(Generator->CourtyardLayer()), 60);
+}
+
+// The label standing left of Control on its row. Found by C++ type, so that the look-up under test
+// is not the one finding it.
+TXPLabel* LabelOf(const QWidget* Control) {
+    TXPLabel* Found = nullptr;
+    for (QWidget* W :
+         Control->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        auto* Label = dynamic_cast<TXPLabel*>(W);
+        if (Label != nullptr && std::abs(Label->y() - Control->y()) <= 4 && Label->x() < Control->x() &&
+            (Found == nullptr || Label->x() > Found->x()))
+            Found = Label;
+    }
+    return Found;
+}
+
+// Catches a feature box that greys another control than its own labels (an edit taken for a
+// label), or that enables the calculated values with the section.
+TEST_F(SOICPagesTest, EachFeatureBoxSwitchesItsOwnLabelsAndEdits) {
+    auto& P = ShowPage<TFrame_MechanicalCalc>(8);
+    struct Section {
+        TXPCheckBox* Feature;
+        TXPCheckBox* Calculated;
+        std::vector<std::pair<QWidget*, QString>> Labelled;  // control, caption of its label
+        std::vector<QWidget*> Values;                        // typed only while not calculated
+    };
+    const std::vector<Section> Sections = {
+        {P.CheckBox_CourtyardEnabled,
+         P.CheckBox_Courtyard,
+         {{P.ecV1, "V1"}, {P.ecV2, "V2"}, {P.ecCourtyardWidth, "Line Width"}, {P.cbCourtyardLayer, "Layer"}},
+         {P.ecV1, P.ecV2}},
+        {P.CheckBox_AssemblyEnabled,
+         P.CheckBox_Assembly,
+         {{P.ecA, "A"}, {P.ecB, "B"}, {P.ecAssemblyWidth, "Line Width"}, {P.cbAssemblyLayer, "Layer"}},
+         {P.ecA, P.ecB}},
+        {P.CheckBox_ComponentBodyEnabled,
+         P.CheckBox_ComponentBody,
+         {{P.ecWidth, "Width"}, {P.ecLength, "Length"}, {P.cbComponentBodyLayer, "Layer"}},
+         {P.ecWidth, P.ecLength}},
+    };
+    // Every control of a section is enabled with the section, but its values only while typed.
+    const auto ExpectSection = [](const Section& S, bool On, const std::string& Where) {
+        SCOPED_TRACE(Where + " " + S.Feature->GetCaption().toStdString());
+        EXPECT_EQ(S.Feature->GetChecked(), On);
+        EXPECT_EQ(S.Calculated->isEnabled(), On);
+        for (const auto& [Control, Caption] : S.Labelled) {
+            const TXPLabel* Label = LabelOf(Control);
+            ASSERT_NE(Label, nullptr) << Caption.toStdString();
+            EXPECT_EQ(Label->GetCaption(), Caption);
+            EXPECT_EQ(Label->isEnabled(), On) << Caption.toStdString();
+            const bool Value = std::find(S.Values.begin(), S.Values.end(), Control) != S.Values.end();
+            EXPECT_EQ(Control->isEnabled(), On && !(Value && S.Calculated->GetChecked()))
+                << Control->objectName().toStdString();
+        }
+    };
+    const auto Click = [](QWidget* Box) { QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(6, 8)); };
+    for (const Section& S : Sections) ExpectSection(S, true, "at start");
+    for (const Section& S : Sections) {
+        Click(S.Feature);
+        for (const Section& Other : Sections) ExpectSection(Other, &Other != &S, "off");
+        Click(S.Feature);
+        for (const Section& Other : Sections) ExpectSection(Other, true, "on again");
+        // With the values typed, the section's edits follow the feature box too.
+        Click(S.Calculated);
+        ASSERT_FALSE(S.Calculated->GetChecked());
+        Click(S.Feature);
+        ExpectSection(S, false, "typed, off");
+        Click(S.Feature);
+        ExpectSection(S, true, "typed, on again");
+        Click(S.Calculated);
+    }
 }
 
 // Catches a thermal pad box that does not reach the footprint page's labels, edits and picture.
