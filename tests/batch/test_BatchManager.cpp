@@ -337,7 +337,8 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     EXPECT_EQ(ComponentNames(Out() + "parts.PcbLib"), (std::vector<std::string>{"Good1", "Good2"}));
     EXPECT_EQ(Details(File),
               (std::vector<std::string>{
-                  "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\"",
+                  "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\": "
+                  "expected a number with a decimal point, such as 1.27 (lengths in millimetres)",
                   "Package #   4 (Good1): Warning: Mapped to an existing footprint name \"Good1\" so "
                   "not added"}));
     ASSERT_NE(FileRow(File), nullptr);
@@ -386,8 +387,13 @@ TEST_F(BatchManagerTest, FilesThatCannotBeReadAreReportedAndTheRunGoesOn) {
     Run({Duplicate, Unsupported, Text, Good});
     EXPECT_EQ(Details(Duplicate),
               std::vector<std::string>{": Fatal Error: Found duplicate Field Name \"Pitch\""});
-    EXPECT_EQ(Details(Unsupported),
-              std::vector<std::string>{": Fatal Error: Unsupported package type \"SOF\""});
+    const std::vector<std::string> Unknown = Details(Unsupported);
+    ASSERT_EQ(Unknown.size(), 1u);
+    EXPECT_TRUE(
+        Unknown[0].starts_with(": Fatal Error: Unsupported package type \"SOF\"; the first cell names the "
+                               "family, one of \"BGA\", \"BQFP\", \"CAN\", \"CAN-FM\", \"CAPAE\""))
+        << Unknown[0];
+    EXPECT_TRUE(Unknown[0].ends_with(", \"SOTFL\", \"ZIP\"")) << Unknown[0];
     EXPECT_EQ(Details(Text), std::vector<std::string>{": Fatal Error: Unsupported file extension \".TXT\""});
     ASSERT_NE(FileRow(Unsupported), nullptr);
     EXPECT_EQ(FileRow(Unsupported)->FatalErrorCount, 1);
