@@ -143,7 +143,8 @@ void PrintMessages(const THostClient& Client) {
 
 int ShowLibrary(const std::string& FileName, TListing Listing) {
     try {
-        auto library = LoadPcbLibFile(FileName);
+        // A listing shows a model's packed size alone: unpacking every model would only prove it.
+        auto library = LoadPcbLibFile(FileName, TModelBudget{.Unpack = false});
         WriteLibraryListing(*library, std::cout, Listing);
         return std::cout.good() ? 0 : Fail("cannot write the listing");
     } catch (const host::HostError& e) {
