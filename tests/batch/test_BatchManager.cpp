@@ -178,12 +178,18 @@ TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
 }
 
 // Catches an empty name column taken as the name: the calculated IPC name names the footprint
-// and, under method 4, its library.
+// and, under method 4, its library; and a report label of such a row with empty brackets.
 TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
     Run({List("parts.csv", cSoicHeader + Row(""))}, eNamingMethod_Footprint_FootprintName);
     EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + "SOIC127P600X175-8N.PcbLib"});
     EXPECT_EQ(ComponentNames(Out() + "SOIC127P600X175-8N.PcbLib"),
               std::vector<std::string>{"SOIC127P600X175-8N"});
+
+    const std::string Twice = List("twice.csv", cSoicHeader + Row("") + Row(""));
+    Run({Twice});
+    EXPECT_EQ(Details(Twice),
+              std::vector<std::string>{"Package #   2 (SOIC127P600X175-8N): Warning: Mapped to an "
+                                       "existing footprint name \"SOIC127P600X175-8N\" so not added"});
 }
 
 // Catches a footprint written with an empty name by a family that calculates none: the row is

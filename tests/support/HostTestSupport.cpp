@@ -40,9 +40,10 @@ void WriteBytes(const std::string& Path, const std::string& Bytes) {
 }
 
 TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
-                          const std::map<std::string, std::string>& Environment) {
+                          const std::map<std::string, std::string>& Environment, bool ErrorsApart) {
     TScratchFolder scratch;
     const std::string outputFile = scratch.File("output.txt");
+    const std::string errorsFile = scratch.File("errors.txt");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -61,7 +62,10 @@ TProgramResult RunProgram(const std::string& Program, const std::vector<std::str
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (ErrorsApart)
+        posix_spawn_file_actions_addopen(&actions, 2, errorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    else
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
     TProgramResult result;
     if (posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
@@ -73,6 +77,7 @@ TProgramResult RunProgram(const std::string& Program, const std::vector<std::str
     }
     posix_spawn_file_actions_destroy(&actions);
     result.Output = FileBytes(outputFile);
+    if (ErrorsApart) result.Errors = FileBytes(errorsFile);
     return result;
 }
 

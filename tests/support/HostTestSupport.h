@@ -24,13 +24,14 @@ void WriteBytes(const std::string& Path, const std::string& Bytes);
 
 struct TProgramResult {
     int ExitCode = -1;       // 128 + the signal for a program killed by one
-    std::string Output;      // stdout and stderr together
+    std::string Output;      // stdout and stderr together, or stdout alone when stderr is kept apart
+    std::string Errors;      // stderr, when kept apart
     long PeakKilobytes = 0;  // the largest resident size of the program or any child it waited for
 };
 
 // Runs a program with arguments (each passed as is) and extra environment variables.
 TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
-                          const std::map<std::string, std::string>& Environment);
+                          const std::map<std::string, std::string>& Environment, bool ErrorsApart = false);
 
 }  // namespace tessaly::hostimpl::testing
 
