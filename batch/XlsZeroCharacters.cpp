@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,9 +38,9 @@ void Require(bool Condition) {
 class TCompoundFile {
 public:
     explicit TCompoundFile(const std::string& AFileName)
-        : FFile(open(AFileName.c_str(), O_RDONLY | O_CLOEXEC)) {
-        Require(FFile >= 0);
-        const off_t Size = lseek(FFile, 0, SEEK_END);
+        : FFile{open(AFileName.c_str(), O_RDONLY | O_CLOEXEC)} {
+        Require(FFile.Fd >= 0);
+        const off_t Size = lseek(FFile.Fd, 0, SEEK_END);
         Require(Size >= 512);
         FFileSize = static_cast<uint64_t>(Size);
         FHeader = ReadAt(0, 512);
@@ -50,11 +51,6 @@ public:
         Require(U16(FHeader, 0x20) == 6);  // mini sectors of 64 bytes
         ReadFat();
     }
-    ~TCompoundFile() {
-        if (FFile >= 0) close(FFile);
-    }
-    TCompoundFile(const TCompoundFile&) = delete;
-    TCompoundFile& operator=(const TCompoundFile&) = delete;
 
     // The stream of the directory entry named AName ("Workbook"), read whole.
     std::string Stream(const std::u16string& AName) {
@@ -93,7 +89,7 @@ private:
     std::string ReadAt(uint64_t AOffset, size_t ASize) const {
         Require(AOffset + ASize <= FFileSize);
         std::string Bytes(ASize, '\0');
-        Require(pread(FFile, Bytes.data(), ASize, static_cast<off_t>(AOffset)) ==
+        Require(pread(FFile.Fd, Bytes.data(), ASize, static_cast<off_t>(AOffset)) ==
                 static_cast<ssize_t>(ASize));
         return Bytes;
     }
@@ -134,7 +130,18 @@ private:
         return Bytes;
     }
 
-    int FFile = -1;
+    // Closed also when the constructor gives up half-way.
+    struct TDescriptor {
+        explicit TDescriptor(int AFd) : Fd(AFd) {}
+        TDescriptor(const TDescriptor&) = delete;
+        TDescriptor& operator=(const TDescriptor&) = delete;
+        ~TDescriptor() {
+            if (Fd >= 0) close(Fd);
+        }
+        int Fd;
+    };
+
+    TDescriptor FFile;
     uint64_t FFileSize = 0;
     size_t FSectorSize = 512;
     std::string FHeader;
@@ -255,6 +262,8 @@ std::optional<TCellPlace> FindZeroCharacter(const std::string& AFileName) {
             }
         }
     } catch (const TNotFollowed&) {
+    } catch (const std::bad_alloc&) {
+        // Only a file built to exhaust the child gets here; the workbook library read it already.
     }
     return std::nullopt;
 }
