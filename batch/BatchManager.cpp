@@ -305,21 +305,22 @@ void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AF
     for (const TKept& Message : Kept) AddMessage(AMessages, Message.Type, Message.Text, Message.ID);
 }
 
-// The kind of a message by its text's prefix; none for a comment.
-std::optional<TMessageType> KindOfMessageText(std::string_view Text) {
+// The kind of a message by its text's prefix; a text without one is a comment.
+TMessageType KindOfMessageText(std::string_view Text) {
     for (const auto& [Kind, Prefix] :
          {std::pair{eFatalError, std::string_view("Fatal Error: ")},
           std::pair{eError, std::string_view("Error: ")}, std::pair{eWarning, std::string_view("Warning: ")}})
         if (Text.substr(0, Prefix.size()) == Prefix) return Kind;
-    return std::nullopt;
+    return eComment;
 }
 
 }  // namespace
 
-std::string PackageReportLabel(const TPackage& APackage) {
+std::string PackageReportLabel(const TPackage& APackage, std::string_view AFootprintName) {
     // Made in one piece: a label for every package with a message.
     const std::string Number = IntToStr(APackage.PackageNumber());
-    const std::optional<std::string_view> Name = APackage.FindValue("FootprintName");
+    std::optional<std::string_view> Name = APackage.FindValue("FootprintName");
+    if (Name && Name->empty()) Name = AFootprintName;
     std::string Label;
     Label.reserve(16 + Number.size() + (Name ? Name->size() : 0));
     Label += "Package #";
@@ -627,7 +628,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         !GetFootprintName(AController, *Clone, Name) ||
         !GetPcbLibFileName(ASourceFileName, AController, *Clone, Path)) {
         if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
-        ReportPackageMessages(Row, ASourceFileName);
+        ReportPackageMessages(Row, ASourceFileName, Name);
         return;
     }
     // A library's file is looked for once, with its group's first row.
@@ -640,7 +641,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
     if (Missing != std::string::npos) {
         FMessageManager.Clear();
         NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
-        ReportPackageMessages(Row, ASourceFileName);
+        ReportPackageMessages(Row, ASourceFileName, Name);
     }
 }
 
@@ -1034,18 +1035,21 @@ void TBatchManager::ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t
 
 // ---- Report ----
 
-void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::string& AFileName) {
+void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
+                                          std::string_view AFootprintName) {
     if (FMessageManager.MessageItemCount() == 0) return;
     FSummary.FatalErrorCount += FMessageManager.FatalErrorCount();
     FSummary.ErrorCount += FMessageManager.ErrorCount();
     FSummary.WarningCount += FMessageManager.WarningCount();
+    FSummary.CommentCount += FMessageManager.MessageItemCount() - FMessageManager.FatalErrorCount() -
+                             FMessageManager.ErrorCount() - FMessageManager.WarningCount();
     FBatchReport->AddInputFile(AFileName, FMessageManager.FatalErrorCount(), FMessageManager.ErrorCount(),
                                FMessageManager.WarningCount());
-    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage));
+    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage, AFootprintName));
 }
 
 void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
-    ReportPackageMessages(AInfo.Package.get(), AInfo.SourceFileName);
+    ReportPackageMessages(AInfo.Package.get(), AInfo.SourceFileName, AInfo.FootprintName);
 }
 
 void TBatchManager::TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName) {
@@ -1086,10 +1090,8 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
     TBatchRunSummary Summary = Manager.Summary();
     for (const auto& [FileName, File] : Manager.BatchReport().InputFiles())
         for (const auto& [Label, Package] : File->PackageDetails)
-            for (const std::string& Text : Package->Messages) {
-                if (const std::optional<TMessageType> Kind = KindOfMessageText(Text))
-                    Summary.Messages.push_back({FileName, Label, *Kind, Text});
-            }
+            for (const std::string& Text : Package->Messages)
+                Summary.Messages.push_back({FileName, Label, KindOfMessageText(Text), Text});
     return Summary;
 }
 

@@ -59,7 +59,7 @@ inline constexpr int32_t cMessageID_ShortRow = 16;
 struct TBatchMessage {
     std::string FileName;          // the list file
     std::string PackageLabel;      // "Package #   7 (SOIC8)", or empty for the file itself
-    TMessageType Kind = eWarning;  // eFatalError, eError or eWarning
+    TMessageType Kind = eWarning;  // eFatalError, eError, eWarning or eComment
     std::string Text;              // with its prefix ("Error: ...")
 };
 
@@ -70,9 +70,9 @@ struct TBatchRunSummary {
     int32_t FatalErrorCount = 0;           // messages that went into the report
     int32_t ErrorCount = 0;
     int32_t WarningCount = 0;
+    int32_t CommentCount = 0;
     bool Stopped = false;  // by the stop callback or a stop signal, before every library was made
-    // Every fatal error, error and warning, by file and package in the report's order (comments
-    // are left out).
+    // Every message of the report, by file and package in the report's order.
     std::vector<TBatchMessage> Messages;
 };
 
@@ -141,7 +141,9 @@ private:
     void ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t AFirst, const std::string& AText,
                                  bool AsWarning);
 
-    void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName);
+    // AFootprintName: the name the row's footprint gets, when it is known.
+    void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
+                               std::string_view AFootprintName = {});
     void ReportPackageInfoMessages(const TPackageInfo& AInfo);
     void TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName);
 
@@ -192,7 +194,8 @@ bool GetCurrentPcbLibFileName(std::string& AFileName);
 bool IsCurrentPcbLib(const std::string& APath);
 
 // The package label of the report: "Package #   7 (SOIC8)", or "Package #   7" for a row without
-// a "FootprintName" field.
-std::string PackageReportLabel(const TPackage& APackage);
+// a "FootprintName" field. A row that leaves the field empty shows AFootprintName, the name its
+// footprint gets, when that is known.
+std::string PackageReportLabel(const TPackage& APackage, std::string_view AFootprintName = {});
 
 }  // namespace tessaly

@@ -29,6 +29,12 @@ enum TPackageListFileMessageID : int32_t {
     ePackageListFile_UnsupportedExtension = 10,
 };
 
+// Message 6 of each format says where the family's name belongs.
+inline constexpr char cNoPackageTypeCSV[] =
+    "No package type found in file: its first line names the family (such as SOIC) in its first value";
+inline constexpr char cNoPackageTypeXLS[] =
+    "No package type found in file: its cell A1 names the family (such as SOIC)";
+
 // Bounds that keep a huge or hostile file from taking the process down. A real list holds a few
 // hundred packages of a few dozen fields.
 inline constexpr uintmax_t kMaxPackageListFileBytes = 32u * 1024 * 1024;

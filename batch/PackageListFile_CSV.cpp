@@ -214,12 +214,12 @@ std::vector<std::string> TPackageListFile_CSV::ReadLines(const std::string& AFil
                                         IntToStr(static_cast<int64_t>(AMaxLines)) + ")");
         }
         const std::string_view Line = std::string_view(Text).substr(Start, End - Start);
-        for (const char C : Line) {
-            if (static_cast<unsigned char>(C) < 0x20 && C != '\t')
-                throw TPackageListFileError("File " + Quoted(AFileName) +
-                                            " is not a text file (binary data on line " +
-                                            IntToStr(static_cast<int64_t>(Lines.size() + 1)) + ")");
-        }
+        // Only a zero byte cannot be text; other control characters are the values' business
+        // (file names replace them, the console escapes them).
+        if (Line.find('\0') != std::string_view::npos)
+            throw TPackageListFileError("File " + Quoted(AFileName) +
+                                        " is not a text file (binary data on line " +
+                                        IntToStr(static_cast<int64_t>(Lines.size() + 1)) + ")");
         Lines.emplace_back(Line);
         Start = End;
         if (Start < Text.size())
@@ -243,7 +243,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         }
         const std::vector<std::string> TypeValues = SplitValues(Lines[0], 1);
         if (TypeValues.empty() || TypeValues[0].empty()) {
-            AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
+            AddFatal(AMessageManager, cNoPackageTypeCSV, ePackageListFile_NoPackageType);
             return false;
         }
 
@@ -318,7 +318,7 @@ bool TPackageListFile_CSV::GetState_PackageTypeFromFile(TMessageManager* AMessag
         }
         const std::vector<std::string> TypeValues = SplitValues(Lines[0], 1);
         if (TypeValues.empty() || TypeValues[0].empty()) {
-            AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
+            AddFatal(AMessageManager, cNoPackageTypeCSV, ePackageListFile_NoPackageType);
             return false;
         }
         APackageType = TypeValues[0];

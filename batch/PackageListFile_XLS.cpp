@@ -15,12 +15,14 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "batch/PackageListFile_XLSInternal.h"
+#include "batch/XlsZeroCharacters.h"
 #include "core/MessageManager.h"
 #include "core/base/NumberText.h"
 
@@ -164,6 +166,16 @@ void SnapshotFirstSheet(int AFile, const std::string& AFileName, bool AFirstCell
         }
     }
     End.Code = 0;
+    if (!AFirstCellOnly) {
+        // Looked for with the workbook library's memory given back: the stream is read again.
+        freexl_close(Book.Handle);
+        Book.Handle = nullptr;
+        if (const std::optional<TCellPlace> Zero = FindZeroCharacter(AFileName)) {
+            End.Row = Zero->Row;
+            End.Column = Zero->Column;
+            return Finish(eSnapshot_ZeroCharacter);
+        }
+    }
     Finish(eSnapshot_Ok);
 }
 
@@ -457,6 +469,13 @@ void TSnapshotReader::Record(const TSnapshotRecord& ARecord, std::string_view AT
             Fail(FFileName, TooManyCells());
         case eSnapshot_TooMuchText:
             Fail(FFileName, cTooMuchText);
+        case eSnapshot_ZeroCharacter:
+            Fail(FFileName, "has a zero character in the text of cell " +
+                                TPackageListFile_XLS::ColumnName(ARecord.Column) +
+                                IntToStr(static_cast<int64_t>(ARecord.Row) + 1) + " (row " +
+                                IntToStr(static_cast<int64_t>(ARecord.Row) + 1) + ", column " +
+                                IntToStr(static_cast<int64_t>(ARecord.Column) + 1) +
+                                "), where the text would be cut short: remove it");
         default:
             Damaged();
     }
@@ -518,7 +537,7 @@ bool TPackageListFile_XLS::Load(TMessageManager* AMessageManager, const std::str
                 AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
                 return false;
             case TSheetLoader::eNoPackageType:
-                AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
+                AddFatal(AMessageManager, cNoPackageTypeXLS, ePackageListFile_NoPackageType);
                 return false;
             case TSheetLoader::eDuplicateName:
                 AddFatal(AMessageManager, "Found duplicate Field Name " + Quoted(Loader.DuplicateName()),
@@ -554,7 +573,7 @@ bool TPackageListFile_XLS::GetState_PackageTypeFromFile(TMessageManager* AMessag
                 AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
                 return false;
             case TSheetLoader::eNoPackageType:
-                AddFatal(AMessageManager, "No package type found in file", ePackageListFile_NoPackageType);
+                AddFatal(AMessageManager, cNoPackageTypeXLS, ePackageListFile_NoPackageType);
                 return false;
             default:
                 break;

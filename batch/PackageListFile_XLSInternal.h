@@ -29,6 +29,7 @@ enum TSnapshotStatus : uint32_t {
     eSnapshot_CellFailed,   // Code: the library's error; Row, Column: the cell
     eSnapshot_TooManyCells,
     eSnapshot_TooMuchText,
+    eSnapshot_ZeroCharacter,  // Row, Column: the first cell whose text holds one
 };
 
 struct TSnapshotRecord {

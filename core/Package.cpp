@@ -15,8 +15,15 @@ namespace {
 constexpr std::string_view kPinCountName = "PinCount";
 constexpr std::string_view kPinCountAlias = "Nref";
 
+// How the getters' "Invalid quantity" errors end: what the field would have taken.
+constexpr std::string_view cExpectedInteger = "a whole number, such as 8";
+constexpr std::string_view cExpectedReal =
+    "a number with a decimal point, such as 1.27 (lengths in millimetres)";
+constexpr std::string_view cExpectedDensityLevel = "M, N or L";
+
+// The message's own text, then what the field would take: "Real field" alone tells a user little.
 void ReportInvalid(TMessageManager* AMessageManager, std::string_view Kind, std::string_view Text,
-                   std::string_view AName) {
+                   std::string_view AName, std::string_view Accepted) {
     if (AMessageManager == nullptr) return;
     std::string Message = "Invalid quantity " + Quoted(Text) + " in ";
     if (!Kind.empty()) {
@@ -24,6 +31,8 @@ void ReportInvalid(TMessageManager* AMessageManager, std::string_view Kind, std:
         Message += ' ';
     }
     Message += "field " + Quoted(AName);
+    Message += ": expected ";
+    Message += Accepted;
     AMessageManager->AddError(Message, 0);
 }
 
@@ -252,7 +261,7 @@ bool TPackage::GetState_ValueAsInteger(TMessageManager* AMessageManager, std::st
     if (!Result) return false;
     if (!Required && Text.empty()) return true;
     if (ParseListInteger(Text, AValue)) return true;
-    ReportInvalid(AMessageManager, "Integer", Text, AName);
+    ReportInvalid(AMessageManager, "Integer", Text, AName, cExpectedInteger);
     return false;
 }
 
@@ -267,7 +276,7 @@ bool TPackage::GetState_ValueAsDouble(TMessageManager* AMessageManager, std::str
         AValue = *Number;
         return true;
     }
-    ReportInvalid(AMessageManager, "Real", Text, AName);
+    ReportInvalid(AMessageManager, "Real", Text, AName, cExpectedReal);
     return false;
 }
 
@@ -294,7 +303,7 @@ bool TPackage::GetState_ValueAsDensityLevel(TMessageManager* AMessageManager, st
         }
     }
     // A bad letter fails even without a manager to hear about it.
-    ReportInvalid(AMessageManager, "", Text, AName);
+    ReportInvalid(AMessageManager, "", Text, AName, cExpectedDensityLevel);
     return false;
 }
 

@@ -77,6 +77,7 @@ bool IsPackageListExtension(const fs::path& Name) {
 constexpr int32_t cErrorImage = 74;
 constexpr int32_t cWarningImage = 75;
 constexpr int32_t cInformationImage = 76;
+constexpr char cSummaryClass[] = "[Summary]";
 
 void AddError(const std::string& AText) { AddToMessagesPanel("[Error]", AText, cErrorImage); }
 void AddWarning(const std::string& AText) { AddToMessagesPanel("[Warning]", AText, cWarningImage); }
@@ -145,17 +146,19 @@ std::string WithoutKindPrefix(const std::string& Text) {
     return Text;
 }
 
-// Every fatal error, error and warning of the run on its own line of the Messages panel, with its
-// file and package; identical warnings of a file share one line that counts their packages.
+// Every message of the run on its own line of the Messages panel, with its file and package;
+// identical warnings (and comments) of a file share one line that counts their packages.
 void ReportBatchMessages(const std::vector<TBatchMessage>& Messages) {
     constexpr size_t cShownPackages = 3;
+    const auto Grouped = [](const TBatchMessage& Message) {
+        return Message.Kind == eWarning || Message.Kind == eComment;
+    };
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> Warnings;
     for (const TBatchMessage& Message : Messages)
-        if (Message.Kind == eWarning)
-            Warnings[{Message.FileName, Message.Text}].push_back(Message.PackageLabel);
+        if (Grouped(Message)) Warnings[{Message.FileName, Message.Text}].push_back(Message.PackageLabel);
     for (const TBatchMessage& Message : Messages) {
         std::string Where = Message.FileName;
-        if (Message.Kind == eWarning) {
+        if (Grouped(Message)) {
             auto Group = Warnings.find({Message.FileName, Message.Text});
             if (Group == Warnings.end()) continue;  // its line is written
             const std::vector<std::string>& Labels = Group->second;
@@ -171,7 +174,10 @@ void ReportBatchMessages(const std::vector<TBatchMessage>& Messages) {
                 Where += ", " + ConsoleLabel(Message.PackageLabel);
             }
             Warnings.erase(Group);
-            AddWarning(Where + ": " + WithoutKindPrefix(Message.Text));
+            if (Message.Kind == eWarning)
+                AddWarning(Where + ": " + WithoutKindPrefix(Message.Text));
+            else
+                AddToMessagesPanel("[Information]", Where + ": " + Message.Text, cInformationImage);
             continue;
         }
         if (!Message.PackageLabel.empty()) Where += ", " + ConsoleLabel(Message.PackageLabel);
@@ -186,6 +192,7 @@ std::string OutputSummary(const TBatchRunSummary& Summary, bool ReportEnabled) {
                        IntToStr(static_cast<int64_t>(Summary.PcbLibFiles.size())) + " PcbLib file(s)";
     Text += "; " + IntToStr(Summary.FatalErrorCount) + " fatal error(s), " + IntToStr(Summary.ErrorCount) +
             " error(s), " + IntToStr(Summary.WarningCount) + " warning(s)";
+    if (Summary.CommentCount > 0) Text += ", " + IntToStr(Summary.CommentCount) + " comment(s)";
     if (!Summary.ReportFileName.empty())
         Text += "; report: " + Summary.ReportFileName;
     else if (ReportEnabled)
@@ -289,12 +296,14 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
     // command.
     const bool Failed = Summary.FatalErrorCount + Summary.ErrorCount > 0 || Summary.FootprintCount == 0 ||
                         (ReportEnabled && Summary.ReportFileName.empty()) || Summary.Stopped;
+    // The summary is a class of its own: a console shows it with the run's output, not among the
+    // errors and warnings above it, whose kind its image repeats.
     const std::string SummaryText = OutputSummary(Summary, ReportEnabled);
     if (Failed) {
-        AddError(SummaryText);
+        AddToMessagesPanel(cSummaryClass, SummaryText, cErrorImage);
         throw std::runtime_error(SummaryText);
     }
-    AddToMessagesPanel(Summary.WarningCount > 0 ? "[Warning]" : "[Information]", SummaryText,
+    AddToMessagesPanel(cSummaryClass, SummaryText,
                        Summary.WarningCount > 0 ? cWarningImage : cInformationImage);
 }
 

@@ -1,5 +1,7 @@
 #include "batch/controllers/GeneratorControllerFactory.h"
 
+#include <algorithm>
+
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -21,7 +23,7 @@ const TGeneratorControllerClassEntry* FindEntry(std::string_view APackageType) {
 
 void RegisterGeneratorControllerClass(std::string_view APackageType, TGeneratorControllerClass AClass) {
     if (AClass == nullptr || FindEntry(APackageType) != nullptr) return;
-    Table().push_back({UpperCase(APackageType), AClass});
+    Table().push_back({UpperCase(APackageType), AClass, std::string(APackageType)});
 }
 
 void ClearGeneratorControllerClasses() { Table().clear(); }
@@ -33,9 +35,17 @@ std::unique_ptr<TGeneratorController> CreateGeneratorController(TMessageManager*
     const std::string Key = UpperCase(APackageType);
     if (const TGeneratorControllerClassEntry* Entry = FindEntry(Key))
         return Entry->GeneratorControllerClass();
-    if (AMessageManager)
-        AMessageManager->AddFatalError("Unsupported package type \"" + Key + "\"",
-                                       cMessageID_UnsupportedPackageType);
+    if (AMessageManager) {
+        // The user's first cell is most likely a misspelt family: name the ones there are.
+        std::vector<std::string> Names;
+        for (const TGeneratorControllerClassEntry& Entry : Table()) Names.push_back(Entry.Name);
+        std::sort(Names.begin(), Names.end(),
+                  [](const std::string& A, const std::string& B) { return CompareText(A, B) < 0; });
+        std::string Text = "Unsupported package type \"" + Key + "\"";
+        for (size_t I = 0; I < Names.size(); ++I)
+            Text += (I == 0 ? "; the first cell names the family, one of \"" : ", \"") + Names[I] + "\"";
+        AMessageManager->AddFatalError(Text, cMessageID_UnsupportedPackageType);
+    }
     return nullptr;
 }
 

@@ -23,6 +23,7 @@ inline constexpr int32_t cMessageID_UnsupportedPackageType = 11;
 struct TGeneratorControllerClassEntry {
     std::string PackageType;  // upper-cased
     TGeneratorControllerClass GeneratorControllerClass = nullptr;
+    std::string Name;  // as registered, for messages
 };
 
 // Appends (APackageType upper-cased, AClass) unless a row with that key, in any letter case,
@@ -37,7 +38,8 @@ const std::vector<TGeneratorControllerClassEntry>& GeneratorControllerClasses();
 
 // A new controller of the first row whose key equals APackageType in any letter case; the name
 // is not trimmed. Without such a row: the fatal error "Unsupported package type "<TYPE>"" (the
-// name upper-cased, code 11) in AMessageManager (may be null) and a null answer.
+// name upper-cased, code 11), followed by the registered types, in AMessageManager (may be null)
+// and a null answer.
 std::unique_ptr<TGeneratorController> CreateGeneratorController(TMessageManager* AMessageManager,
                                                                 std::string_view APackageType);
 

@@ -138,13 +138,31 @@ private:
     host::HostRef<host::ICommandLauncher> FLauncher;
 };
 
+// Errors and warnings go to stderr, everything else (a run's summary among it) to stdout, so that
+// either can be read without the other.
+bool IsComplaint(const TMessageLine& Line) {
+    return Line.MessageClass == "[Error]" || Line.MessageClass == "[Fatal Error]" ||
+           Line.MessageClass == "[Warning]";
+}
+
 void PrintMessages(const THostClient& Client) {
-    for (const auto& line : Client.Messages()->Lines()) std::cout << ConsoleText(line.ToText()) << "\n";
+    for (const auto& line : Client.Messages()->Lines())
+        (IsComplaint(line) ? std::cerr : std::cout) << ConsoleText(line.ToText()) << "\n";
+}
+
+// Why a command failed, in words: the last thing it said, else what its code means.
+std::string FailureReason(const THostClient& Client, size_t First, int32_t Code) {
+    const auto& lines = Client.Messages()->Lines();
+    if (lines.size() > First) return lines.back().MessageText + " (" + HexCode(Code) + ")";
+    if (Code == host::E_NOTIMPL_CODE) return "it is not implemented (" + HexCode(Code) + ")";
+    if (Code == host::E_UNEXPECTED_CODE) return "it stopped on an error (" + HexCode(Code) + ")";
+    return "it answered the code " + HexCode(Code);
 }
 
 int ShowLibrary(const std::string& FileName, TListing Listing) {
     try {
-        auto library = LoadPcbLibFile(FileName);
+        // A listing shows a model's packed size alone: unpacking every model would only prove it.
+        auto library = LoadPcbLibFile(FileName, TModelBudget{.Unpack = false});
         WriteLibraryListing(*library, std::cout, Listing);
         return std::cout.good() ? 0 : Fail("cannot write the listing");
     } catch (const host::HostError& e) {
@@ -249,11 +267,12 @@ int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::
             return Fail("Unknown command \"" + Command + "\" (the plug-in offers: " + offered + ")");
         }
         std::string parameters = Parameters;
+        const size_t before = client->Messages()->Lines().size();
         const int32_t code = plugin.Launcher()->LaunchCommand(name, parameters, nullptr);
         PrintMessages(*client);
         if (parameters != Parameters) std::cout << "Parameters: " << ConsoleText(parameters) << "\n";
         if (code != host::S_OK_CODE)
-            exitCode = Fail("the command \"" + name + "\" failed (" + HexCode(code) + ")");
+            exitCode = Fail("the command \"" + name + "\" failed: " + FailureReason(*client, before, code));
         // What a failed command changed is saved too: it is all the user has of the run. On a
         // display the user says what becomes of each changed document; headless, one that is
         // neither saved with --save nor given up by the user fails the run.

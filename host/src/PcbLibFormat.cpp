@@ -202,8 +202,9 @@ class TLineReader : public IFieldVisitor {
 public:
     // Version is the file's; with MissingKeepsValue (a primitive line from version 3), a field the
     // line leaves out keeps the object's value, a new primitive's.
-    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, int Version, bool MissingKeepsValue)
-        : FFields(Fields), FVersion(Version), FMissingKeepsValue(MissingKeepsValue) {}
+    TLineReader(std::map<std::string, TFieldValue, std::less<>>& Fields, int Version, bool MissingKeepsValue,
+                TModelBudget& Models)
+        : FFields(Fields), FVersion(Version), FMissingKeepsValue(MissingKeepsValue), FModels(Models) {}
 
     void Coord(std::string_view Name, TCoord& V) override {
         if (const std::string* text = Bare(Name))
@@ -266,9 +267,11 @@ public:
         if (!text) return;
         V.reset();
         if (text->empty()) return;
-        std::optional<std::string> packed = PackedModelFromText(*text);
-        if (!packed) throw TLineError{"field \"" + std::string(Name) + "\" holds no whole packed model"};
-        V = std::make_shared<const std::string>(std::move(*packed));
+        try {
+            V = std::make_shared<const std::string>(PackedModelFromText(*text, FModels));
+        } catch (const HostError& e) {
+            throw TLineError{"field \"" + std::string(Name) + "\" " + e.what()};
+        }
     }
 
     // Every field of the line must have been taken: an unknown one means a file we do not understand.
@@ -303,6 +306,7 @@ private:
     std::map<std::string, TFieldValue, std::less<>>& FFields;
     int FVersion;
     bool FMissingKeepsValue;
+    TModelBudget& FModels;
 };
 
 std::vector<uint32_t> ParseLayerList(const std::string& Text, const char* Name) {
@@ -476,7 +480,8 @@ std::string PcbLibToText(TLibrary& Library) {
     return text;
 }
 
-std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::string& FileName) {
+std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::string& FileName,
+                                         TModelBudget Models) {
     std::vector<std::string_view> lines;
     {
         std::string_view rest(Text);
@@ -517,7 +522,7 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
             const std::string keyword = SplitLine(line, fields);
             // From version 3 a primitive line leaves out what a new primitive of its kind has.
             const bool primitiveLine = keyword != "BOARD" && keyword != "FOOTPRINT";
-            TLineReader reader(fields, static_cast<int>(*version), primitiveLine && *version >= 3);
+            TLineReader reader(fields, static_cast<int>(*version), primitiveLine && *version >= 3, Models);
             host::TObjectId kind{};
             if (keyword == "BOARD") {
                 if (boardSeen || component) throw TLineError{"BOARD must come once, before the footprints"};
@@ -574,12 +579,12 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path) {
     }
 }
 
-std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path) {
+std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path, const TModelBudget& Models) {
     const std::string path = NormalisePath(Path);
     if (path.empty()) throw HostError("Cannot open a library without a file name");
     auto text = ReadWholeFile(path);
     if (!text) throw HostError(CannotOpen(path, "the file cannot be read"));
-    auto library = PcbLibFromText(*text, path);
+    auto library = PcbLibFromText(*text, path, Models);
     library->Board().SetFileName(path);
     return library;
 }

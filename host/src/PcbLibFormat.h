@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "host/src/ModelStore.h"
 #include "host/src/PcbObjects.h"
 
 namespace tessaly::hostimpl {
@@ -20,8 +21,9 @@ inline constexpr int cPcbLibFirstVersion = 1;
 std::string PcbLibToText(TLibrary& Library);
 
 // A library from a file text. Raises HostError naming FileName when the text is not ours, of
-// another version, truncated or malformed.
-std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::string& FileName);
+// another version, truncated or malformed, or when its models break Models' bounds.
+std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::string& FileName,
+                                         TModelBudget Models = {});
 
 // Writes the library to Path through a temporary file in the same folder; raises HostError
 // naming the file and leaves an existing file as it was when anything fails. Answers the
@@ -30,7 +32,7 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path);
 
 // Reads a library file; its board takes the normalised path as its file name. Raises HostError
 // naming the file. Never writes.
-std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path);
+std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path, const TModelBudget& Models = {});
 
 // One primitive as its file line ("PAD layer=1 ..."): the canonical text that comparisons use.
 std::string PrimitiveToLine(TPrimitive& Primitive);

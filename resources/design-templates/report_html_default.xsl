@@ -213,14 +213,51 @@
           <li>
             <a href="#section-{count(preceding-sibling::section) + 1}"><xsl:value-of select="title"/></a>
             <xsl:if test="starts-with(title, $file-section-prefix)">
-              <!-- A file's messages are the rows of its section's table. -->
-              <xsl:variable name="n" select="count(table/row)"/>
-              <span class="meta"> (<xsl:value-of select="$n"/> message<xsl:if test="$n != 1">s</xsl:if>)</span>
+              <!-- A file's messages are the rows of its section's table, counted by kind as the
+                   file table counts them (a message without a kind's prefix is a comment). -->
+              <xsl:variable name="rows" select="table/row"/>
+              <xsl:variable name="fatal" select="count($rows[cell[3][starts-with(., 'Fatal Error: ')]])"/>
+              <xsl:variable name="errors" select="count($rows[cell[3][starts-with(., 'Error: ')]])"/>
+              <xsl:variable name="warnings" select="count($rows[cell[3][starts-with(., 'Warning: ')]])"/>
+              <span class="meta">
+                <xsl:text> (</xsl:text>
+                <xsl:call-template name="counted">
+                  <xsl:with-param name="n" select="$fatal"/>
+                  <xsl:with-param name="what">fatal error</xsl:with-param>
+                </xsl:call-template>
+                <xsl:call-template name="counted">
+                  <xsl:with-param name="n" select="$errors"/>
+                  <xsl:with-param name="what">error</xsl:with-param>
+                  <xsl:with-param name="after" select="$fatal"/>
+                </xsl:call-template>
+                <xsl:call-template name="counted">
+                  <xsl:with-param name="n" select="$warnings"/>
+                  <xsl:with-param name="what">warning</xsl:with-param>
+                  <xsl:with-param name="after" select="$fatal + $errors"/>
+                </xsl:call-template>
+                <xsl:call-template name="counted">
+                  <xsl:with-param name="n" select="count($rows) - $fatal - $errors - $warnings"/>
+                  <xsl:with-param name="what">comment</xsl:with-param>
+                  <xsl:with-param name="after" select="$fatal + $errors + $warnings"/>
+                </xsl:call-template>
+                <xsl:text>)</xsl:text>
+              </span>
             </xsl:if>
           </li>
         </xsl:for-each>
       </ol>
     </nav>
+  </xsl:template>
+
+  <!-- "3 errors" when n is above 0, after a comma when counts came before it ("after" above 0). -->
+  <xsl:template name="counted">
+    <xsl:param name="n"/>
+    <xsl:param name="what"/>
+    <xsl:param name="after" select="0"/>
+    <xsl:if test="$n &gt; 0">
+      <xsl:if test="$after &gt; 0">, </xsl:if>
+      <xsl:value-of select="$n"/><xsl:text> </xsl:text><xsl:value-of select="$what"/><xsl:if test="$n != 1">s</xsl:if>
+    </xsl:if>
   </xsl:template>
 
   <!-- ===== Tables ===== -->

@@ -179,12 +179,18 @@ TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
 }
 
 // Catches an empty name column taken as the name: the calculated IPC name names the footprint
-// and, under method 4, its library.
+// and, under method 4, its library; and a report label of such a row with empty brackets.
 TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
     Run({List("parts.csv", cSoicHeader + Row(""))}, eNamingMethod_Footprint_FootprintName);
     EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + "SOIC127P600X175-8N.PcbLib"});
     EXPECT_EQ(ComponentNames(Out() + "SOIC127P600X175-8N.PcbLib"),
               std::vector<std::string>{"SOIC127P600X175-8N"});
+
+    const std::string Twice = List("twice.csv", cSoicHeader + Row("") + Row(""));
+    Run({Twice});
+    EXPECT_EQ(Details(Twice),
+              std::vector<std::string>{"Package #   2 (SOIC127P600X175-8N): Warning: Mapped to an "
+                                       "existing footprint name \"SOIC127P600X175-8N\" so not added"});
 }
 
 // Catches a footprint written with an empty name by a family that calculates none: the row is
@@ -338,7 +344,8 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     EXPECT_EQ(ComponentNames(Out() + "parts.PcbLib"), (std::vector<std::string>{"Good1", "Good2"}));
     EXPECT_EQ(Details(File),
               (std::vector<std::string>{
-                  "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\"",
+                  "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\": "
+                  "expected a number with a decimal point, such as 1.27 (lengths in millimetres)",
                   "Package #   4 (Good1): Warning: Mapped to an existing footprint name \"Good1\" so "
                   "not added"}));
     ASSERT_NE(FileRow(File), nullptr);
@@ -387,8 +394,13 @@ TEST_F(BatchManagerTest, FilesThatCannotBeReadAreReportedAndTheRunGoesOn) {
     Run({Duplicate, Unsupported, Text, Good});
     EXPECT_EQ(Details(Duplicate),
               std::vector<std::string>{": Fatal Error: Found duplicate Field Name \"Pitch\""});
-    EXPECT_EQ(Details(Unsupported),
-              std::vector<std::string>{": Fatal Error: Unsupported package type \"SOF\""});
+    const std::vector<std::string> Unknown = Details(Unsupported);
+    ASSERT_EQ(Unknown.size(), 1u);
+    EXPECT_TRUE(
+        Unknown[0].starts_with(": Fatal Error: Unsupported package type \"SOF\"; the first cell names the "
+                               "family, one of \"BGA\", \"BQFP\", \"CAN\", \"CAN-FM\", \"CAPAE\""))
+        << Unknown[0];
+    EXPECT_TRUE(Unknown[0].ends_with(", \"SOTFL\", \"ZIP\"")) << Unknown[0];
     EXPECT_EQ(Details(Text), std::vector<std::string>{": Fatal Error: Unsupported file extension \".TXT\""});
     ASSERT_NE(FileRow(Unsupported), nullptr);
     EXPECT_EQ(FileRow(Unsupported)->FatalErrorCount, 1);

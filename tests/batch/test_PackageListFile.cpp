@@ -148,6 +148,22 @@ TEST(PackageListFileCSV, DecodesByteOrderMarksAndWindows1252) {
     }
 }
 
+// Catches a control character that is not a zero byte (a bell, an escape, a form feed) refusing the
+// whole list as binary: it is a value like any other, and stays in it.
+TEST(PackageListFileCSV, ControlCharactersAreValues) {
+    TScratchFolder Folder;
+    const std::string FileName =
+        Folder.Write("list.csv", "SOIC\nName,Note\nSO8\aBEL,\x1B[31mred\f\x7F\nSO14\x01,\x1F\n");
+    TMessageManager Messages;
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(&Messages, FileName)) << Messages.GetLastMessage();
+    ASSERT_EQ(File.PackageCount(), 2);
+    EXPECT_EQ(ValueOf(File.GetPackage(0), "Name"), "SO8\aBEL");
+    EXPECT_EQ(ValueOf(File.GetPackage(0), "Note"), "\x1B[31mred\f\x7F");
+    EXPECT_EQ(ValueOf(File.GetPackage(1), "Name"), "SO14\x01");
+    EXPECT_EQ(ValueOf(File.GetPackage(1), "Note"), "\x1F");
+}
+
 // Catches a case-insensitive duplicate check (names differing in case are both allowed) and a
 // row keeping the later of two such values.
 TEST(PackageListFileCSV, NamesDifferingInCaseAreAcceptedAndTheFirstValueStays) {
@@ -168,17 +184,19 @@ struct TFailureCase {
 // Catches a wrong code or text for any load failure, rows or a type left behind by a failed load,
 // and a probe that checks more (or less) than the type.
 TEST(PackageListFileCSV, EveryFailureHasItsCodeAndText) {
+    const std::string NoPackageType =
+        "No package type found in file: its first line names the family (such as SOIC) in its first value";
     const std::vector<TFailureCase> Cases = {
         {"empty file", "", 5, "No packages found in file", false},
         {"type and names only", "SOIC\nName\n", 5, "No packages found in file", false},
-        {"empty type", ",SOIC\nName\nA\n", 6, "No package type found in file", false},
-        {"blank first line", "\nName\nA\n", 6, "No package type found in file", false},
-        {"quoted empty type", "\"\",SOIC\nName\nA\n", 6, "No package type found in file", false},
+        {"empty type", ",SOIC\nName\nA\n", 6, NoPackageType, false},
+        {"blank first line", "\nName\nA\n", 6, NoPackageType, false},
+        {"quoted empty type", "\"\",SOIC\nName\nA\n", 6, NoPackageType, false},
         {"two commas in the names", "SOIC\nName,,Pitch\nA\n", 7, "Missing 1 or more field names", true},
         {"comma ending the names", "SOIC\nName,\nA\n", 7, "Missing 1 or more field names", true},
         {"blank names line", "SOIC\n\nA\n", 7, "Missing 1 or more field names", true},
         {"repeated name", "SOIC\nName,Pitch,Name\nA\n", 8, "Found duplicate Field Name \"Name\"", true},
-        {"binary data", "SOIC\nName\nA\x01\x02\n", 4,
+        {"zero byte in UTF-16", std::string("\xFF\xFES\0\n\0N\0\n\0\0\0", 12), 4,
          "File \"%FILE%\" is not a text file (binary data on line 3)", false},
         {"zero bytes", std::string("SO\0IC\nName\nA\n", 13), 4,
          "File \"%FILE%\" is not a text file (binary data on line 1)", false},

@@ -1,6 +1,8 @@
 // Package list workbooks: the .xls reader, and the same list as CSV and as a workbook.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -77,8 +79,19 @@ TEST(PackageListFileXLS, ReadsTheFirstSheetSkippingEmptyRowsAndUnnamedColumns) {
     EXPECT_EQ(Messages.MessageItemCount(), 0);
 }
 
+// soic_list.xls with "SOIC127P600X175-8N" in cell A3 made "SOIC127", a zero, "600X175-8N".
+std::string WithZeroInFirstName() {
+    std::ifstream Stream(Fixture("soic_list.xls"), std::ios::binary);
+    std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+    const size_t At = Bytes.find("SOIC127P600X175-8N");
+    EXPECT_NE(At, std::string::npos);
+    if (At != std::string::npos) Bytes[At + 7] = '\0';
+    return Bytes;
+}
+
 // Catches a wrong code or text for a workbook that fails to load, rows left behind, a duplicate
-// check that ignores letter case, and a probe that checks more (or less) than the type.
+// check that ignores letter case, a zero character that silently cuts a text short, and a probe
+// that checks more (or less) than the type.
 TEST(PackageListFileXLS, EveryFailureHasItsCodeAndText) {
     TScratchFolder Folder;
     const struct {
@@ -88,7 +101,8 @@ TEST(PackageListFileXLS, EveryFailureHasItsCodeAndText) {
         bool ProbeFindsType;
     } Cases[] = {
         {Fixture("no_packages.xls"), 5, "No packages found in file", false},
-        {Fixture("no_type.xls"), 6, "No package type found in file", false},
+        {Fixture("no_type.xls"), 6,
+         "No package type found in file: its cell A1 names the family (such as SOIC)", false},
         // "Pitch" and "pitch" pass; the second "Pitch" stops the load.
         {Fixture("duplicate_name.xls"), 8, "Found duplicate Field Name \"Pitch\"", true},
         {Folder.Write("text.xls", "SOIC\nName\nA\n"), 4,
@@ -100,6 +114,12 @@ TEST(PackageListFileXLS, EveryFailureHasItsCodeAndText) {
         // 5.5 KB claiming 65,536 x 256 cells: refused without the memory the claim would take.
         {Fixture("oversized.xls"), 4,
          "File \"%FILE%\" is too large to read: its sheets span more cells than a package list may", false},
+        // A zero character in a name: the workbook library's text would end at it.
+        {Folder.Write("zero.xls", WithZeroInFirstName()), 4,
+         "File \"%FILE%\" has a zero character in the text of cell A3 (row 3, column 1), where the text "
+         "would "
+         "be cut short: remove it",
+         true},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.FileName);

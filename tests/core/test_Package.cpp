@@ -173,11 +173,16 @@ TEST(PackageMessages, ExactTexts) {
     int32_t Level = 1;
     std::string Text;
     EXPECT_FALSE(Row.GetState_ValueAsInteger(&Manager, "PinCount", Count, true));
-    EXPECT_EQ(Manager.GetLastMessage(), "Error: Invalid quantity \"8x\" in Integer field \"PinCount\"");
+    EXPECT_EQ(
+        Manager.GetLastMessage(),
+        "Error: Invalid quantity \"8x\" in Integer field \"PinCount\": expected a whole number, such as 8");
     EXPECT_FALSE(Row.GetState_ValueAsDouble(&Manager, "Emin", Length, true));
-    EXPECT_EQ(Manager.GetLastMessage(), "Error: Invalid quantity \"abc\" in Real field \"Emin\"");
+    EXPECT_EQ(Manager.GetLastMessage(),
+              "Error: Invalid quantity \"abc\" in Real field \"Emin\": expected a number with a decimal "
+              "point, such as 1.27 (lengths in millimetres)");
     EXPECT_FALSE(Row.GetState_ValueAsDensityLevel(&Manager, "DensityLevel", Level, true));
-    EXPECT_EQ(Manager.GetLastMessage(), "Error: Invalid quantity \"B\" in field \"DensityLevel\"");
+    EXPECT_EQ(Manager.GetLastMessage(),
+              "Error: Invalid quantity \"B\" in field \"DensityLevel\": expected M, N or L");
     EXPECT_FALSE(Row.GetState_ValueAsDouble(&Manager, "Emax", Length, true));
     EXPECT_EQ(Manager.GetLastMessage(), "Error: Field \"Emax\" not found");
     EXPECT_EQ(Manager.GetMessageItem(3)->MessageID(), 1);

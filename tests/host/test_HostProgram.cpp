@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
+#include "host/src/ModelStore.h"
 #include "host/src/PcbLibFormat.h"
 #include "support/HostTestSupport.h"
 
@@ -34,6 +38,30 @@ protected:
 
 bool Contains(const std::string& Text, const std::string& Part) {
     return Text.find(Part) != std::string::npos;
+}
+
+// A zlib stream of Size zero bytes, packed piece by piece: the bytes are never held whole.
+std::string PackedZeros(size_t Size) {
+    z_stream stream{};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    const std::string piece(1 << 20, '\0');
+    std::string packed, out(1 << 16, '\0');
+    for (size_t left = Size; true;) {
+        const size_t take = std::min(left, piece.size());
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        stream.avail_in = static_cast<uInt>(take);
+        left -= take;
+        int result = Z_OK;
+        do {
+            stream.next_out = reinterpret_cast<Bytef*>(out.data());
+            stream.avail_out = static_cast<uInt>(out.size());
+            result = deflate(&stream, left == 0 ? Z_FINISH : Z_NO_FLUSH);
+            packed.append(out.data(), out.size() - stream.avail_out);
+        } while (stream.avail_out == 0 || (left == 0 && result != Z_STREAM_END));
+        if (left == 0) break;
+    }
+    deflateEnd(&stream);
+    return packed;
 }
 
 // Catches a full listing that leaves out primitives, their properties or their millimetre values,
@@ -79,6 +107,30 @@ TEST_F(HostProgramTest, ShowPrintsALinePerFootprint) {
           "  SOIC-8-EP_3.9x4.9mm: 9 pads 1.4500 x 0.6000 mm to 2.6100 x 3.5000 mm, pad span"})
         EXPECT_TRUE(Contains(result.Output, part)) << part << "\n" << result.Output;
     EXPECT_FALSE(Contains(result.Output, "PAD ")) << result.Output;
+}
+
+// Catches a model past its bound refused as a damaged one, and a listing that unpacks every model
+// of a library (a library of many large models took minutes to list).
+TEST_F(HostProgramTest, AModelPastItsBoundIsRefusedAsTooLargeAndAListingDoesNotUnpackIt) {
+    const std::string path = WriteSample();
+    std::string text = FileBytes(path);
+    // The field of the body that holds a model (the other bodies' are empty).
+    size_t at = 0;
+    do at = text.find(" model.data=", at) + std::strlen(" model.data=");
+    while (text[at] == ' ');
+    text.replace(at, text.find(' ', at) - at, PackedModelText(PackedZeros(cLargestModel + 1)));
+    WriteBytes(path, text);
+
+    auto opened = Run({"--open", path, "Hello"});
+    EXPECT_NE(opened.ExitCode, 0) << opened.Output;
+    EXPECT_TRUE(Contains(opened.Output,
+                         "field \"model.data\" holds a model that unpacks to more than 256 MiB, "
+                         "more than a model may be"))
+        << opened.Output;
+    EXPECT_FALSE(Contains(opened.Output, "whole packed model")) << opened.Output;
+    auto shown = Run({"--show", path});
+    EXPECT_EQ(shown.ExitCode, 0) << shown.Output;
+    EXPECT_TRUE(Contains(shown.Output, "SOIC127P600X175-8N")) << shown.Output;
 }
 
 // Catches a foreign or truncated library shown, opened or rewritten instead of refused with its name.

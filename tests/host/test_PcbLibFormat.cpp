@@ -217,6 +217,50 @@ TEST_F(PcbLibFormatTest, ModelDataIsCheckedAndBelongsToVersion2On) {
     }
 }
 
+// Catches a model past its bound taken for a damaged one, a library whose models together pass
+// theirs read whole however long that takes, and a listing's reader that unpacks models at all.
+TEST_F(PcbLibFormatTest, ModelsAreBoundedOneByOneAndTogether) {
+    const std::string model = PackedModelText(*PackModel(std::string(900, 'x')));
+    const std::string larger = PackedModelText(*PackModel(std::string(1001, 'x')));
+    TModelBudget budget{.LargestModel = 1000, .AllModels = 2000};
+    EXPECT_EQ(PackedModelFromText(model, budget), *PackModel(std::string(900, 'x')));
+    EXPECT_NO_THROW(PackedModelFromText(model, budget));
+    EXPECT_EQ(budget.Used, 1800u);
+    const auto why = [](const std::string& Text, TModelBudget Budget) {
+        try {
+            PackedModelFromText(Text, Budget);
+        } catch (const HostError& e) {
+            return std::string(e.what());
+        }
+        return std::string("taken");
+    };
+    EXPECT_EQ(why(model, budget),
+              "takes the library's models past 2000 bytes unpacked, more than a library may hold");
+    EXPECT_EQ(why(larger, {.LargestModel = 1000}),
+              "holds a model that unpacks to more than 1000 bytes, more than a model may be");
+    EXPECT_EQ(why(larger.substr(0, larger.size() - 4), {}), "holds no whole packed model");
+    // Unproven, a model is taken as it is: even a stream that is no model.
+    EXPECT_EQ(why("SVNPLTEwMzAzLTIx", {.Unpack = false}), "taken");
+    EXPECT_EQ(why("@@@@", {.Unpack = false}), "holds no whole packed model");
+    EXPECT_EQ(ByteSizeText(cLargestModel), "256 MiB");
+    EXPECT_EQ(ByteSizeText(cLargestLibraryModels), "2 GiB");
+
+    // In a library, the refusal names the file, the line and the field.
+    const std::string text = PcbLibToText(*Library);
+    try {
+        PcbLibFromText(text, "lib.PcbLib", {.LargestModel = 8});
+        ADD_FAILURE() << "loaded";
+    } catch (const HostError& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find("lib.PcbLib"), std::string::npos) << what;
+        EXPECT_NE(what.find(": line "), std::string::npos) << what;
+        EXPECT_NE(what.find("field \"model.data\" holds a model that unpacks to more than 8 bytes"),
+                  std::string::npos)
+            << what;
+    }
+    EXPECT_NO_THROW(PcbLibFromText(text, "lib.PcbLib", {.Unpack = false, .LargestModel = 8}));
+}
+
 // Catches a library written in pieces that differs from its text, e.g. at a piece's border.
 TEST_F(PcbLibFormatTest, ALibraryOfManyFootprintsIsSavedAsItsWholeText) {
     const auto components = Library->Components();

@@ -151,7 +151,7 @@ TEST_F(BatchReportTest, HtmlGroupsIdenticalMessagesOfAFile) {
     const std::vector<std::string> Errors = RowOf("error", "Error: Using calculated goals");
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_NE(Errors[0].find("<td class=\"number count\">2</td>"), std::string::npos) << Errors[0];
-    EXPECT_NE(Html.find("(5 messages)"), std::string::npos);
+    EXPECT_NE(Html.find("(2 errors, 3 warnings)"), std::string::npos);
     // The document keeps one row per message.
     const std::string XML = Report.XMLText();
     size_t Messages = 0;

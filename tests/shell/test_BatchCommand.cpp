@@ -211,13 +211,15 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
 // The host program over one list file, without a display, in test mode (raw XML reports).
 class BatchFailureTest : public ::testing::Test {
 protected:
-    hostimpl::testing::TProgramResult Host(const std::string& AParameters) {
+    hostimpl::testing::TProgramResult Host(const std::string& AParameters, bool AErrorsApart = false,
+                                           const std::string& ATestMode = "1") {
         return hostimpl::testing::RunProgram(TESSALY_HOST_EXE, {"BatchPCBLibCreate", AParameters},
                                              {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
                                               {"TESSALY_CONFIG_DIR", Folder.File("config")},
-                                              {"TESSALY_TEST_MODE", "1"},
+                                              {"TESSALY_TEST_MODE", ATestMode},
                                               {"DISPLAY", ""},
-                                              {"WAYLAND_DISPLAY", ""}});
+                                              {"WAYLAND_DISPLAY", ""}},
+                                             AErrorsApart);
     }
     // A SOIC list of these rows (after the header), each a file of its own.
     std::string List(const std::vector<std::string>& Rows) {
@@ -263,10 +265,10 @@ TEST_F(BatchFailureTest, FailuresExitNonZeroWithTheirErrorLines) {
          {"[Error] " + Folder.File("lists/parts2.csv") +
               ", Package #2 (SO8T): Invalid range in fields Emin and Emax: the minimum 4.5 is above the "
               "maximum 4",
-          "[Error] Batch: 1 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 2 error(s)"}},
+          "[Summary] Batch: 1 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 2 error(s)"}},
         {"nothing written",
          "FileName=" + List({TurnedRound}) + "|OutputFolder=" + Out,
-         {"[Error] Batch: 0 footprint(s) written"}},
+         {"[Summary] Batch: 0 footprint(s) written"}},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Label);
@@ -278,6 +280,61 @@ TEST_F(BatchFailureTest, FailuresExitNonZeroWithTheirErrorLines) {
                   std::string::npos);
     }
     EXPECT_FALSE(fs::exists(Folder.File("blocker/out")));
+}
+
+// Catches errors mixed into the output a script reads, a failure that says only its code, and
+// refusals that do not say what a value, a family or a first line should be.
+TEST_F(BatchFailureTest, ErrorsGoToStderrAndSayWhatWouldBeAccepted) {
+    fs::create_directories(Folder.File("lists"));
+    const std::string Parts =
+        List({Good, "SO8X,,Acme,MPC8,8,\"1,27\",X,5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,"});
+    WriteBytes(Folder.File("lists/sof.csv"), "SOF\nFootprintName\nX\n");
+    WriteBytes(Folder.File("lists/blank.csv"), "\nFootprintName\nX\n");
+    const auto Result = Host("FileName=" + Folder.File("lists/") + "|OutputFolder=" + Out, true);
+    EXPECT_NE(Result.ExitCode, 0) << Result.Output << Result.Errors;
+    const std::string Summary =
+        "Batch: 1 footprint(s) written into 1 PcbLib file(s); 2 fatal error(s), 2 error(s), 0 warning(s); "
+        "report: ";
+    EXPECT_NE(Result.Output.find("[Summary] " + Summary), std::string::npos) << Result.Output;
+    for (const char* Kind : {"[Error]", "[Fatal Error]", "[Warning]", "tessaly-host:"})
+        EXPECT_EQ(Result.Output.find(Kind), std::string::npos) << Kind << "\n" << Result.Output;
+    for (const std::string& Line : std::vector<std::string>{
+             "[Error] " + Parts +
+                 ", Package #2 (SO8X): Invalid quantity \"1,27\" in Real field \"Pitch\": expected a "
+                 "number with a decimal point, such as 1.27 (lengths in millimetres)\n",
+             "[Error] " + Parts +
+                 ", Package #2 (SO8X): Invalid quantity \"X\" in field \"DensityLevel\": expected M, "
+                 "N or L\n",
+             "[Fatal Error] " + Folder.File("lists/sof.csv") +
+                 ": Unsupported package type \"SOF\"; the first cell "
+                 "names the family, one of \"BGA\", \"BQFP\", \"CAN\"",
+             "[Fatal Error] " + Folder.File("lists/blank.csv") +
+                 ": No package type found in file: its first line "
+                 "names the family (such as SOIC) in its first value\n",
+             "tessaly-host: the command \"BatchPCBLibCreate\" failed: " + Summary})
+        EXPECT_NE(Result.Errors.find(Line), std::string::npos) << Line << "\n" << Result.Errors;
+    EXPECT_EQ(Result.Errors.find("[Summary]"), std::string::npos) << Result.Errors;
+}
+
+// Catches a comment counted in the report's contents but in no file count, summary or console
+// line: the drill a CAN row had reduced is one comment in each.
+TEST_F(BatchFailureTest, ACommentCountsAlikeInTheReportSummaryAndConsole) {
+    const auto Result = Host("FileName=" + cSource + "/examples/csv/can.csv|OutputFolder=" + Out, true, "0");
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Output << Result.Errors;
+    EXPECT_EQ(Result.Errors, "");
+    for (const std::string& Line :
+         std::vector<std::string>{"[Information] " + cSource +
+                                      "/examples/csv/can.csv, Package #3 (TO18P254X584X533-3): DrillSize "
+                                      "reduced to obtain 0.3 minimum pad clearance\n",
+                                  "[Summary] Batch: 11 footprint(s) written into 1 PcbLib file(s); 0 fatal "
+                                  "error(s), 0 error(s), 0 "
+                                  "warning(s), 1 comment(s); report: "})
+        EXPECT_NE(Result.Output.find(Line), std::string::npos) << Line << "\n" << Result.Output;
+    std::string Report;
+    for (const std::string& File : FilesBelow(Out))
+        if (File.ends_with(".html")) Report = FileBytes(Out + "/" + File);
+    EXPECT_NE(Report.find("can.csv\"</a><span class=\"meta\"> (1 comment)</span>"), std::string::npos)
+        << Report.substr(0, 3000);
 }
 
 // Catches warnings that fail a run that did its work, identical warnings repeated for every
@@ -305,7 +362,7 @@ TEST_F(BatchFailureTest, WarningsAloneSucceedAndRepeatGroupedOnce) {
              "[Warning] " + Folder.File("lists/parts.csv") +
                  ", 3 packages (Package #1 (SO8A), Package #2 (SO8B), Package #3 (SO8C)): One or more Solder "
                  "Fillet",
-             std::string("[Warning] Batch: 3 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 0 "
+             std::string("[Summary] Batch: 3 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 0 "
                          "error(s), "
                          "3 warning(s)")})
         EXPECT_NE(First.Output.find(Line), std::string::npos) << Line << "\n" << First.Output;

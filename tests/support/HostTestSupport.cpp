@@ -41,8 +41,9 @@ void WriteBytes(const std::string& Path, const std::string& Bytes) {
 }
 
 TRunningProgram::TRunningProgram(const std::string& Program, const std::vector<std::string>& Args,
-                                 const std::map<std::string, std::string>& Environment) {
+                                 const std::map<std::string, std::string>& Environment, bool ErrorsApart) {
     FOutputFile = FScratch.File("output.txt");
+    if (ErrorsApart) FErrorsFile = FScratch.File("errors.txt");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         std::string entry = *e;
@@ -61,7 +62,10 @@ TRunningProgram::TRunningProgram(const std::string& Program, const std::vector<s
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, FOutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (ErrorsApart)
+        posix_spawn_file_actions_addopen(&actions, 2, FErrorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    else
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
     if (posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) FPid = pid;
     posix_spawn_file_actions_destroy(&actions);
@@ -84,12 +88,13 @@ TProgramResult TRunningProgram::Wait() {
         result.PeakKilobytes = usage.ru_maxrss;
     }
     result.Output = FileBytes(FOutputFile);
+    if (!FErrorsFile.empty()) result.Errors = FileBytes(FErrorsFile);
     return result;
 }
 
 TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
-                          const std::map<std::string, std::string>& Environment) {
-    return TRunningProgram(Program, Args, Environment).Wait();
+                          const std::map<std::string, std::string>& Environment, bool ErrorsApart) {
+    return TRunningProgram(Program, Args, Environment, ErrorsApart).Wait();
 }
 
 }  // namespace tessaly::hostimpl::testing

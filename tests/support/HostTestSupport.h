@@ -24,16 +24,18 @@ void WriteBytes(const std::string& Path, const std::string& Bytes);
 
 struct TProgramResult {
     int ExitCode = -1;       // 128 + the signal for a program killed by one
-    std::string Output;      // stdout and stderr together
+    std::string Output;      // stdout and stderr together, or stdout alone when stderr is kept apart
+    std::string Errors;      // stderr, when kept apart
     long PeakKilobytes = 0;  // the largest resident size of the program or any child it waited for
 };
 
 // A program started with arguments (each passed as is) and extra environment variables, its
-// stdout and stderr going to one file. Wait waits for its end; one not waited for is killed.
+// stdout and stderr going to one file (or stderr to its own). Wait waits for its end; one not
+// waited for is killed.
 class TRunningProgram {
 public:
     TRunningProgram(const std::string& Program, const std::vector<std::string>& Args,
-                    const std::map<std::string, std::string>& Environment);
+                    const std::map<std::string, std::string>& Environment, bool ErrorsApart = false);
     ~TRunningProgram();
     TRunningProgram(const TRunningProgram&) = delete;
     TRunningProgram& operator=(const TRunningProgram&) = delete;
@@ -44,12 +46,13 @@ public:
 private:
     TScratchFolder FScratch;
     std::string FOutputFile;
+    std::string FErrorsFile;  // empty when stderr goes with stdout
     int FPid = -1;
 };
 
 // Runs a program with arguments (each passed as is) and extra environment variables.
 TProgramResult RunProgram(const std::string& Program, const std::vector<std::string>& Args,
-                          const std::map<std::string, std::string>& Environment);
+                          const std::map<std::string, std::string>& Environment, bool ErrorsApart = false);
 
 }  // namespace tessaly::hostimpl::testing
 

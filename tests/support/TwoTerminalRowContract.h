@@ -180,9 +180,11 @@ TYPED_TEST_P(TwoTerminalRowContract, GoalsBesideTheirLandValuesAndBadGoals) {
 
     EXPECT_TRUE(
         this->Fill(With(TypeParam::Columns(), {{"JTmin", "abc"}, {"JHmin", "0.1"}, {"JSmin", "0.02"}})));
-    EXPECT_EQ(this->MessageTexts(),
-              (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\" (0)",
-                                        cInvalidGoals}));
+    EXPECT_EQ(
+        this->MessageTexts(),
+        (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
+                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
+                                  cInvalidGoals}));
     EXPECT_TRUE(this->Fp().CalculateFootprintValuesFromFillets);
 }
 
@@ -198,7 +200,9 @@ TYPED_TEST_P(TwoTerminalRowContract, PartlyGivenGroupsFail) {
         {{{"V1", "4"}}, {"Error: Field \"V2\" not found (1)"}},
         {{{"R2", "1"}}, {"Error: Field \"R1\" not found (1)"}},
         {{{"B", "1"}}, {"Error: Field \"A\" not found (1)"}},
-        {{{"C", "six"}}, {"Error: Invalid quantity \"six\" in Real field \"C\" (0)"}},
+        {{{"C", "six"}},
+         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a number with a decimal point, such "
+          "as 1.27 (lengths in millimetres) (0)"}},
     };
     for (const TCase& Case : Cases) {
         EXPECT_FALSE(this->Fill(With(TypeParam::Columns(), Case.More)));
@@ -254,10 +258,11 @@ TYPED_TEST_P(TwoTerminalRowContract, MissingAndBadBodyValuesFailTheRow) {
                                         "Error: Field \"DensityLevel\" not found (1)"}));
     const std::string Column = NumberColumn<TypeParam>();
     EXPECT_FALSE(this->Fill(With(TypeParam::Columns(), {{Column, "1,5"}, {"DensityLevel", "A"}})));
-    EXPECT_EQ(
-        this->MessageTexts(),
-        (std::vector<std::string>{"Error: Invalid quantity \"1,5\" in Real field \"" + Column + "\" (0)",
-                                  "Error: Invalid quantity \"A\" in field \"DensityLevel\" (0)"}));
+    EXPECT_EQ(this->MessageTexts(),
+              (std::vector<std::string>{
+                  "Error: Invalid quantity \"1,5\" in Real field \"" + Column +
+                      "\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
+                  "Error: Invalid quantity \"A\" in field \"DensityLevel\": expected M, N or L (0)"}));
 }
 
 REGISTER_TYPED_TEST_SUITE_P(TwoTerminalRowContract, MakesABatchGeneratorThatTakesACompleteRow,

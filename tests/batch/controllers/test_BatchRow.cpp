@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceableColumnsTest, ::testing::Values(
                      {"Error: Field \"Bmin\" not found (1)"}},
     TReplaceableCase{"replaced, bad, not read", {{"X", "0.6"}, {"Bmin", "x"}}, eNotReadWhenReplaced, true, {}},
     TReplaceableCase{"replaced, bad, read anyway", {{"X", "0.6"}, {"Bmin", "x"}}, eOptionalWhenReplaced, false,
-                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\" (0)"}},
+                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)"}},
     TReplaceableCase{"replaced and missing", {{"X", "0.6"}}, eOptionalWhenReplaced, true, {}}));
 // clang-format on
 
@@ -134,12 +134,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilletGoalsTest, ::testing::Values(
                 eFilletGoals_Used, {}},
     TFilletCase{"bad side goal", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "?"}}, eOptionalWhenReplaced,
                 eFilletGoals_Invalid,
-                {"Error: Invalid quantity \"?\" in Real field \"JSmin\" (0)", cInvalid}},
+                {"Error: Invalid quantity \"?\" in Real field \"JSmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
     TFilletCase{"bad goal replaced, not read", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
                 eNotReadWhenReplaced, eFilletGoals_Used, {}},
     TFilletCase{"bad goal replaced, read anyway", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
                 eOptionalWhenReplaced, eFilletGoals_Invalid,
-                {"Error: Invalid quantity \"?\" in Real field \"JTmin\" (0)", cInvalid}}));
+                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}}));
 // clang-format on
 
 // ---- Land values that override the calculation, and the switches ----
@@ -161,13 +161,15 @@ TEST(BatchRow, LandOverridesSetTheirFlagsAndFailOnBadValues) {
     EXPECT_EQ(Pkg.P, 0.05L);
     EXPECT_TRUE(Fp.AssemblyGiven);
     EXPECT_FALSE(Row.Passed());
-    EXPECT_EQ(test::MessageTexts(Messages, true), (std::vector<std::string>{
-                                                      "Error: Field \"Z\" not found (1)",
-                                                      "Error: Field \"Y\" not found (1)",
-                                                      "Error: Field \"F\" not found (1)",
-                                                      "Error: Field \"A\" not found (1)",
-                                                      "Error: Invalid quantity \"x\" in Real field \"B\" (0)",
-                                                  }));
+    EXPECT_EQ(test::MessageTexts(Messages, true),
+              (std::vector<std::string>{
+                  "Error: Field \"Z\" not found (1)",
+                  "Error: Field \"Y\" not found (1)",
+                  "Error: Field \"F\" not found (1)",
+                  "Error: Field \"A\" not found (1)",
+                  "Error: Invalid quantity \"x\" in Real field \"B\": expected a number with a decimal "
+                  "point, such as 1.27 (lengths in millimetres) (0)",
+              }));
 }
 
 // ---- Reads through a field table ----
@@ -220,8 +222,10 @@ TEST(BatchRow, ReadsEachTypeIntoItsFieldAsTheTableSays) {
     EXPECT_EQ(Fp.Label, "abc");
     EXPECT_EQ(test::MessageTexts(Messages, true),
               (std::vector<std::string>{
-                  "Error: Invalid quantity \"4x\" in Integer field \"Rows\" (0)",
-                  "Error: Invalid quantity \"high\" in Real field \"Amax\" (0)",
+                  "Error: Invalid quantity \"4x\" in Integer field \"Rows\": expected a whole number, such "
+                  "as 8 (0)",
+                  "Error: Invalid quantity \"high\" in Real field \"Amax\": expected a number with a decimal "
+                  "point, such as 1.27 (lengths in millimetres) (0)",
                   "Error: Field \"Label\" not found (1)",
               }));
 

@@ -125,9 +125,10 @@ TEST(FamilyColumns, ThermalPadColumnsReadPairsWholeAndDefaultTheGap) {
     EXPECT_EQ(Fp.Fill_Gap, 0.1L);
     EXPECT_FALSE(Row.Passed());
     EXPECT_EQ(test::MessageTexts(Messages, true),
-              (std::vector<std::string>{
-                  "Error: Field \"X_Paste\" not found (1)", "Error: Field \"FillCountE\" not found (1)",
-                  "Error: Invalid quantity \"x\" in Integer field \"FillCountD\" (0)"}));
+              (std::vector<std::string>{"Error: Field \"X_Paste\" not found (1)",
+                                        "Error: Field \"FillCountE\" not found (1)",
+                                        "Error: Invalid quantity \"x\" in Integer field \"FillCountD\": "
+                                        "expected a whole number, such as 8 (0)"}));
 }
 
 // ---- Pin 1 ----

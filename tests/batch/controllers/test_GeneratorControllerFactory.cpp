@@ -42,8 +42,8 @@ TEST_F(GeneratorControllerFactoryTest, PackageTypesSelectTheirControllerInAnyCas
     EXPECT_EQ(Messages.MessageItemCount(), 0);
 }
 
-// Catches a trimmed name, a name reported as read instead of upper-cased, a wrong code or kind,
-// and a crash without a message list.
+// Catches a trimmed name, a name reported as read instead of upper-cased, the known types left
+// out, a wrong code or kind, and a crash without a message list.
 TEST_F(GeneratorControllerFactoryTest, AnUnknownTypeIsAFatalErrorWithCode11) {
     const struct {
         const char* Type;
@@ -54,12 +54,14 @@ TEST_F(GeneratorControllerFactoryTest, AnUnknownTypeIsAFatalErrorWithCode11) {
         {"ChipArray", "Fatal Error: Unsupported package type \"CHIPARRAY\""},
         {"", "Fatal Error: Unsupported package type \"\""},
     };
+    // The known types follow, as registered and in alphabetical order.
+    const std::string Known = "; the first cell names the family, one of \"Chip Array\", \"Test\"";
     for (const auto& Case : Cases) {
         Messages.Clear();
         EXPECT_EQ(CreateGeneratorController(&Messages, Case.Type), nullptr) << Case.Type;
         ASSERT_EQ(Messages.MessageItemCount(), 1) << Case.Type;
         const TMessageItem* Item = Messages.GetMessageItem(0);
-        EXPECT_EQ(Item->MessageStr(), Case.Message);
+        EXPECT_EQ(Item->MessageStr(), Case.Message + Known);
         EXPECT_EQ(Item->MessageType(), eFatalError);
         EXPECT_EQ(Item->MessageID(), 11);
         EXPECT_EQ(Messages.FatalErrorCount(), 1);

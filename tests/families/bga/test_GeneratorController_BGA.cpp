@@ -279,12 +279,12 @@ INSTANTIATE_TEST_SUITE_P(Columns, BGARequiredTest, ::testing::Values(
                   {"Error: Field \"PitchD\" not found", "Error: Field \"PitchE\" not found"}},
     TRequiredCase{"GridColumns", {{"Rows", ""}, {"Columns", "nine"}, {"GridType", ""}, {"MatrixType", ""}, {"DepopulateBalls", ""}},
                   false,
-                  {"Error: Field \"Rows\" not found", "Error: Invalid quantity \"nine\" in Integer field \"Columns\"",
+                  {"Error: Field \"Rows\" not found", "Error: Invalid quantity \"nine\" in Integer field \"Columns\": expected a whole number, such as 8",
                    "Error: Field \"GridType\" not found", "Error: Field \"MatrixType\" not found"}},
     TRequiredCase{"BadDensityLevel", {{"DensityLevel", "X"}}, false,
-                  {"Error: Invalid quantity \"X\" in field \"DensityLevel\""}},
+                  {"Error: Invalid quantity \"X\" in field \"DensityLevel\": expected M, N or L"}},
     TRequiredCase{"BadLand", {{"CYExcess", "wide"}}, false,
-                  {"Error: Invalid quantity \"wide\" in Real field \"CYExcess\""}}
+                  {"Error: Invalid quantity \"wide\" in Real field \"CYExcess\": expected a number with a decimal point, such as 1.27 (lengths in millimetres)"}}
 ), [](const ::testing::TestParamInfo<TRequiredCase>& Info) { return std::string(Info.param.Label); });
 // clang-format on
 

@@ -140,7 +140,8 @@ TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
         {"bad end width on wide ends",
          With(Row(), {{"PackageType", "ConvexS"}, {"B1min", "0,4"}}),
          false,
-         {"Error: Invalid quantity \"0,4\" in Real field \"B1min\" (0)"}},
+         {"Error: Invalid quantity \"0,4\" in Real field \"B1min\": expected a number with a decimal point, "
+          "such as 1.27 (lengths in millimetres) (0)"}},
         {"shape and letter",
          Without(Row(), {"PackageType", "DensityLevel"}),
          false,
@@ -148,8 +149,10 @@ TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
         {"pins and pitch",
          With(Row(), {{"PinCount", "8.5"}, {"Pitch", "x"}}),
          false,
-         {"Error: Invalid quantity \"8.5\" in Integer field \"PinCount\" (0)",
-          "Error: Invalid quantity \"x\" in Real field \"Pitch\" (0)"}},
+         {"Error: Invalid quantity \"8.5\" in Integer field \"PinCount\": expected a whole number, such as 8 "
+          "(0)",
+          "Error: Invalid quantity \"x\" in Real field \"Pitch\": expected a number with a decimal point, "
+          "such as 1.27 (lengths in millimetres) (0)"}},
         {"sizes",
          Without(Row(), {"Dmax", "Amin"}),
          false,

@@ -138,7 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TFillCase{"MalformedOptionalColumn",
                                 With(BaseRow(), {{"L3max", "1,27"}}),
                                 false,
-                                {"Error: Invalid quantity \"1,27\" in Real field \"L3max\""}},
+                                {"Error: Invalid quantity \"1,27\" in Real field \"L3max\": expected a "
+                                 "number with a decimal point, such as 1.27 (lengths in millimetres)"}},
                       TFillCase{
                           "HeelGoalWithoutTheOther",
                           With(BaseRow(),

@@ -88,7 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LGALeadShapeTest,
 // Catches a periphery that is no number passing, and the BGA's ball lists or their mends missing.
 TEST_F(LGAControllerTest, BadPeripheryFailsTheRowAndBallListsWorkAsInBGA) {
     EXPECT_FALSE(Fill(With(ModuleRow(), {{"Periphery", "thin"}})));
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity \"thin\" in Real field \"Periphery\"");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid quantity \"thin\" in Real field \"Periphery\": expected a number with a "
+              "decimal point, such as 1.27 (lengths in millimetres)");
     Messages.Clear();
     ASSERT_TRUE(Fill(With(ModuleRow(), {{"MatrixType", "P"}, {"DepopulateBalls", "F4,M1"}})));
     EXPECT_EQ(Fp().PadArray.BallCount(), 76);

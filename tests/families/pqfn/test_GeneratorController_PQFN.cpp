@@ -70,7 +70,9 @@ TEST_F(PQFNControllerTest, PeripheryColumnReplacesTheLevelsGoal) {
 
     Controller->ClearGenerator();
     EXPECT_FALSE(Fill(PQFN16Row(), {{"Periphery", "wide"}}));
-    EXPECT_EQ(MessageTexts().back(), "Error: Invalid quantity \"wide\" in Real field \"Periphery\" (0)");
+    EXPECT_EQ(MessageTexts().back(),
+              "Error: Invalid quantity \"wide\" in Real field \"Periphery\": expected a number with a "
+              "decimal point, such as 1.27 (lengths in millimetres) (0)");
 }
 
 // Catches a row without a pin-1 location made into a footprint.

@@ -84,8 +84,9 @@ TEST_F(PSONControllerTest, PeripheryColumnReplacesTheLevelsGoal) {
     Controller->ClearGenerator();
     Messages.Clear();
     EXPECT_FALSE(Fill(PSON10Row(), {{"Periphery", "wide"}}));
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"Error: Invalid quantity \"wide\" in Real field \"Periphery\" (0)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "Error: Invalid quantity \"wide\" in Real field \"Periphery\": expected a "
+                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)"});
 }
 
 // Catches D read although the body length is given, and not required when only part of it is.

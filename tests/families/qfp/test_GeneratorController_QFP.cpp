@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"BadCountsAreNamed",
                   With(Without(BaseRow(), {"PinCountE"}), {{"PinCountE", "16.5"}}),
                   false,
-                  {"Error: Invalid quantity \"16.5\" in Integer field \"PinCountE\""}}),
+                  {"Error: Invalid quantity \"16.5\" in Integer field \"PinCountE\": expected a whole "
+                   "number, such as 8"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Catches a given thermal land that still needs the package's thermal columns, or that is not drawn.

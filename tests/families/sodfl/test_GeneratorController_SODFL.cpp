@@ -101,7 +101,8 @@ TEST_F(SODFLControllerTest, LandValuesStandInForPackageColumns) {
         {"a bad b beside X",
          With(Row(), {{"X", "2.25"}, {"Bmin", "wide"}}),
          false,
-         {"Error: Invalid quantity \"wide\" in Real field \"Bmin\" (0)"}},
+         {"Error: Invalid quantity \"wide\" in Real field \"Bmin\": expected a number with a decimal point, "
+          "such as 1.27 (lengths in millimetres) (0)"}},
         {"height and level",
          Without(Row(), {"Amax", "DensityLevel"}),
          false,

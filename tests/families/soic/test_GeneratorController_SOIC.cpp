@@ -122,8 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
             "BadNumbersAreAllNamed",
             With(Without(BaseRow(), {"Pitch", "DensityLevel"}), {{"Pitch", "1,27"}, {"DensityLevel", "X"}}),
             false,
-            {"Error: Invalid quantity \"1,27\" in Real field \"Pitch\"",
-             "Error: Invalid quantity \"X\" in field \"DensityLevel\""}},
+            {"Error: Invalid quantity \"1,27\" in Real field \"Pitch\": expected a number with a decimal "
+             "point, such as 1.27 (lengths in millimetres)",
+             "Error: Invalid quantity \"X\" in field \"DensityLevel\": expected M, N or L"}},
         TFillCase{"ShortPinOrderStopsTheFill",
                   With(BaseRow(), {{"PinOrder", "1,2,3"}}),
                   false,
@@ -135,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"InvalidFilletGoal",
                   With(BaseRow(), {{"JTmin", "0.3"}, {"JHmin", "x"}, {"JSmin", "0.02"}}),
                   true,
-                  {"Error: Invalid quantity \"x\" in Real field \"JHmin\"",
+                  {"Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a number with a decimal "
+                   "point, such as 1.27 (lengths in millimetres)",
                    "Warning: Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet "
                    "values."}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
@@ -207,7 +209,8 @@ TEST(SOICSOPControllers, AreRegisteredWithTheirTypes) {
     EXPECT_EQ(Sop->Generator()->DefsPrefix(), "SOP");
     TMessageManager Messages;
     EXPECT_EQ(CreateGeneratorController(&Messages, "SOF"), nullptr);
-    EXPECT_EQ(Messages.GetLastMessage(), "Fatal Error: Unsupported package type \"SOF\"");
+    EXPECT_TRUE(Messages.GetLastMessage().starts_with("Fatal Error: Unsupported package type \"SOF\"; "))
+        << Messages.GetLastMessage();
     ClearGeneratorControllerClasses();
 }
 

@@ -192,8 +192,9 @@ TEST_F(SONControllerTest, FilletGoals) {
     Controller->ClearGenerator();
     Messages.Clear();
     EXPECT_FALSE(Fill(SON8Row(), {{"JTmin", "0.5"}, {"JHmin", "x"}, {"JSmin", "0"}}));
-    EXPECT_EQ(MessageTexts(),
-              std::vector<std::string>{"Error: Invalid quantity \"x\" in Real field \"JHmin\" (0)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
+                                  "Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a number "
+                                  "with a decimal point, such as 1.27 (lengths in millimetres) (0)"});
 }
 
 }  // namespace

@@ -189,7 +189,9 @@ TEST_F(SOT223ControllerTest, PartlyGivenGroupsFail) {
         {{{"F", "0.1"}}, {"Error: Field \"P\" not found (1)"}},
         {{{"V1", "9"}}, {"Error: Field \"V2\" not found (1)"}},
         {{{"R2", "6"}}, {"Error: Field \"R1\" not found (1)"}},
-        {{{"C", "six"}}, {"Error: Invalid quantity \"six\" in Real field \"C\" (0)"}},
+        {{{"C", "six"}},
+         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a number with a decimal point, such "
+          "as 1.27 (lengths in millimetres) (0)"}},
     };
     for (const TCase& Case : Cases) {
         Controller->ClearGenerator();
@@ -262,9 +264,10 @@ TEST_F(SOT223ControllerTest, CompleteGoalsAreUsedAndTheTabFallsBackToTheSideGoal
 TEST_F(SOT223ControllerTest, InvalidGoalsFallBackToCalculatedOnesWithoutFailingTheRow) {
     EXPECT_TRUE(Fill(
         With(PackageColumns(), {{"JTmin", "abc"}, {"JHmin", "0.4"}, {"JSmin", "0.1"}, {"JS2min", "0.2"}})));
-    EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\" (0)",
-                                        cInvalidGoals}));
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
+                                  "Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
+                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
+                                  cInvalidGoals}));
     EXPECT_TRUE(Fp().CalculateFootprintValuesFromFillets);
     Generator().CalculateEverything();
     EXPECT_EQ(Pkg().JSmin, 0.03L);
@@ -301,7 +304,8 @@ TEST_F(SOT223ControllerTest, CountsPitchesAndLevelsTheFamilyCannotUseFailTheRow)
         {{{"PinCount", "-3"}}, "Error: Invalid quantity -3 in field PinCount (0)"},
         {{{"PinCount", "100000"}}, "Error: Invalid quantity 100000 in field PinCount (0)"},
         {{{"Pitch", "0"}}, "Error: Invalid quantity 0 in field Pitch (0)"},
-        {{{"DensityLevel", "A"}}, "Error: Invalid quantity \"A\" in field \"DensityLevel\" (0)"},
+        {{{"DensityLevel", "A"}},
+         "Error: Invalid quantity \"A\" in field \"DensityLevel\": expected M, N or L (0)"},
     };
     for (const auto& [More, Message] : Cases) {
         Controller->ClearGenerator();

@@ -213,7 +213,9 @@ TEST_F(SOTFLControllerTest, FilletGoalsFromTheRow) {
     // A bad goal: calculated goals, the row still good.
     EXPECT_TRUE(Fill(With(DefaultRow(), {{"JTmin", "abc"}, {"JHmin", "0.1"}, {"JSmin", "0.02"}})));
     EXPECT_EQ(Texts(),
-              (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\"", Invalid}));
+              (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
+                                        "number with a decimal point, such as 1.27 (lengths in millimetres)",
+                                        Invalid}));
     EXPECT_TRUE(Fp().CalculateFootprintValuesFromFillets);
 }
 
