@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +21,7 @@
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
 #include "support/HostTestSupport.h"
+#include "ui/XPImages.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
 
@@ -98,6 +102,57 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     EXPECT_EQ(Form.PageControl()->PageCount(), Form.Flow().PageCount());
     EXPECT_EQ(Form.Wizard()->GetCurrentPage(), 2);
     EXPECT_TRUE(Form.Wizard()->CanFinish());
+}
+
+// Catches the wizard's own pictures missing from the host's wizard-images folder or not shown (the
+// side picture of the first and last page, the caption picture over the family's pages), the
+// family list without its band, and list columns that cut a text or are wider than designed
+// although their texts fit.
+TEST_F(FormTessalyTest, PicturesAndTheFamilyList) {
+    auto WithImages = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), TESSALY_SOURCE_DIR "/resources", Folder.Path()});
+    WithImages->StartServer("PCB");
+    SetHostClient(HostRef<host::IClient>(std::shared_ptr<host::IClient>(WithImages)));
+    TForm_Tessaly Form("", false, false);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    for (const char* Side : {"Panel_StartBitmap", "Panel_FinishBitmap"}) {
+        auto* Panel = Form.findChild<QLabel*>(Side);
+        ASSERT_NE(Panel, nullptr) << Side;
+        const QImage Picture = Panel->pixmap().toImage();
+        EXPECT_EQ(Picture.size(), QSize(130, 360)) << Side;
+        EXPECT_NE(Picture.pixelColor(65, 20), QColor(Qt::white)) << Side;
+    }
+    ASSERT_NE(Form.Wizard()->GetCaptionImages(), nullptr);
+    ASSERT_EQ(Form.Wizard()->GetCaptionImages()->Count(), 1);
+    EXPECT_EQ(Form.Wizard()->GetCaptionImages()->Image(0).size(), QSize(256, 80));
+    Form.Wizard()->GoForward();
+    Form.Wizard()->GoForward();
+    ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
+    EXPECT_FALSE(Form.Wizard()->CaptionImage->pixmap().isNull());
+
+    QTreeWidget* List = Form.FamilyList();
+    auto* Band = Form.findChild<QHeaderView*>("Band_ComponentTypes");
+    ASSERT_NE(Band, nullptr);
+    EXPECT_EQ(Band->model()->headerData(0, Qt::Horizontal).toString(), "Component Types");
+    EXPECT_EQ(Band->geometry().left(), List->geometry().left());
+    EXPECT_EQ(Band->width(), List->width());
+    EXPECT_LT(Band->geometry().bottom(), List->geometry().top());
+    const int Designed[] = {96, 352, 188};
+    int Columns = 0;
+    for (int Column = 0; Column < 3; ++Column) {
+        int Widest = List->fontMetrics().horizontalAdvance(List->headerItem()->text(Column));
+        for (int Row = 0; Row < List->topLevelItemCount(); ++Row)
+            Widest = std::max(Widest,
+                              List->fontMetrics().horizontalAdvance(List->topLevelItem(Row)->text(Column)));
+        EXPECT_GT(List->columnWidth(Column), Widest) << Column;
+        EXPECT_GE(List->columnWidth(Column), Designed[Column]) << Column;
+        if (Widest + 24 < Designed[Column]) {  // with room for the cell's margins
+            EXPECT_EQ(List->columnWidth(Column), Designed[Column]) << Column;
+        }
+        Columns += List->columnWidth(Column);
+    }
+    EXPECT_GE(List->viewport()->width(), Columns);
 }
 
 // Catches Finish on a real family page not writing the footprint the page's values give.
