@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -223,6 +224,37 @@ TEST_F(DialogFrameworkTest, PluginFormsShowInTheHostsWindowAndAnswerThroughTheir
     int32_t Code = 0;
     EXPECT_EQ(Page.GetNotificationCode(Code), host::S_OK_CODE);
     EXPECT_EQ(Code, -1);
+}
+
+// Catches a preview holder that takes the focus without passing it to the form it holds or without
+// telling its owner (OnActivate), or that does either while disabled.
+TEST_F(DialogFrameworkTest, PreviewHolderActivatesItsFormAndTellsItsOwner) {
+    TServerDialog Dialog;
+    auto* Before = new TXPEdit(&Dialog);
+    auto* Holder = new TExternalFormComponent(&Dialog);
+    Holder->setGeometry(0, 30, 100, 50);
+    auto* Held = new QLineEdit;
+    Holder->SetExternalForm(HostRef<host::IExternalForm>(std::make_shared<TExternalForm>(Held, true)));
+    int Activations = 0;
+    QObject* Sender = nullptr;
+    Holder->OnActivate = [&](QObject* From) {
+        ++Activations;
+        Sender = From;
+    };
+    Dialog.show();
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    Before->setFocus();
+    Holder->setFocus();
+    EXPECT_EQ(Activations, 1);
+    EXPECT_EQ(Sender, Holder);
+    EXPECT_TRUE(Held->hasFocus());
+
+    Before->setFocus();
+    Holder->setEnabled(false);
+    Holder->Activate();
+    EXPECT_EQ(Activations, 1);
+    EXPECT_TRUE(Before->hasFocus());
 }
 
 // Catches a holder whose Tab stays inside it instead of going on in the plug-in's form.
