@@ -387,6 +387,7 @@ void TForm_Tessaly::BuildFamilyPage() {
     Layout->addWidget(TreeList_FootprintTypes);
     TreeList_FootprintTypes->setColumnCount(3);
     TreeList_FootprintTypes->setHeaderLabels({"Name", "Description", "Included Packages"});
+    Band->setFixedHeight(TreeList_FootprintTypes->header()->sizeHint().height());  // as high as the headers
     TreeList_FootprintTypes->header()->setStretchLastSection(false);
     TreeList_FootprintTypes->setRootIsDecorated(false);
     TreeList_FootprintTypes->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -138,6 +138,7 @@ TEST_F(FormTessalyTest, PicturesAndTheFamilyList) {
     EXPECT_EQ(Band->geometry().left(), List->geometry().left());
     EXPECT_EQ(Band->width(), List->width());
     EXPECT_LT(Band->geometry().bottom(), List->geometry().top());
+    EXPECT_EQ(Band->height(), List->header()->height());
     const int Designed[] = {96, 352, 188};
     int Columns = 0;
     for (int Column = 0; Column < 3; ++Column) {
