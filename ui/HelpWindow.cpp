@@ -56,17 +56,20 @@ THelpWindow::THelpWindow(QWidget* Owner) : QWidget(Owner, Qt::Window), FBrowser(
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->addWidget(FBrowser);
     resize(760, 620);
+    // The title follows the page shown, also one a link led to.
+    connect(FBrowser, &QTextBrowser::sourceChanged, this, [this] {
+        QString Title = "Help";
+        for (QTextBlock Block = FBrowser->document()->begin(); Block.isValid(); Block = Block.next())
+            if (Block.blockFormat().headingLevel() > 0) {
+                Title = Block.text();
+                break;
+            }
+        setWindowTitle(Title);
+    });
 }
 
 void THelpWindow::ShowPage(const std::string& File) {
     FBrowser->setSource(QUrl::fromLocalFile(QString::fromStdString(File)));
-    QString Title = "Help";
-    for (QTextBlock Block = FBrowser->document()->begin(); Block.isValid(); Block = Block.next())
-        if (Block.blockFormat().headingLevel() > 0) {
-            Title = Block.text();
-            break;
-        }
-    setWindowTitle(Title);
     show();
     raise();
     activateWindow();

@@ -103,9 +103,14 @@ TEST_F(DialogFrameworkTest, F1ShowsTheFocusedControlsHelpPageRendered) {
         << Help->Browser()->toPlainText().toStdString();
     EXPECT_TRUE(Client->ProcessLauncher()->Requests().empty());
 
-    // The page's link, as a click follows it: the other page, at the heading it names.
-    Help->Browser()->setSource(Help->Browser()->source().resolved(QUrl("reference.md#second-part")));
+    // A click on the page's link: the other page, at the heading it names.
+    QTextCursor Link = Help->Browser()->document()->find("reference");
+    ASSERT_FALSE(Link.isNull());
+    Link.setPosition(Link.selectionStart() + 2);
+    QTest::mouseClick(Help->Browser()->viewport(), Qt::LeftButton, {},
+                      Help->Browser()->cursorRect(Link).center());
     EXPECT_EQ(Help->Browser()->source().fileName(), "reference.md");
+    EXPECT_EQ(Help->windowTitle(), "Reference");
     EXPECT_GT(Help->Browser()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(Help->Browser()->cursorForPosition(QPoint(4, 4)).block().text(), "Second part");
 
