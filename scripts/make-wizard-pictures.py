@@ -3,14 +3,15 @@
 SOT143/343, SOTFL), the grid arrays (BGA, LGA), the quad, flat-pack, J-lead, castellated and tab
 families (QFP, BQFP, CQFP, CFP, SOJ, PLCC, LCC, DPAK, SOT89) and the two-terminal and array families
 (chip, chip array, molded, MELF, precision wire-wound, electrolytic, flat-lead diode): package
-outlines, land patterns and solder fillets with their dimension symbols. Standard library only; run
-from anywhere:
+outlines, land patterns and solder fillets with their dimension symbols; and the wizard's own side
+picture (TESSALY_LEFT_X2) and caption picture (TESSALY_TOP_X2), which the host's wizard-images
+folder supplies. Standard library only; run from anywhere:
 
     python3 scripts/make-wizard-pictures.py [OUTPUT_FOLDER]
 
 The default folder is resources/wizard-images beside this script. File names are the picture's
-resource name without its kind suffix, with the extension ".PNG" in capitals; the pictures are
-listed under their resource names in core/resources/pictures.qrc.
+resource name without its kind suffix, with the extension ".PNG" in capitals; the pages' pictures
+are listed under their resource names in core/resources/pictures.qrc.
 """
 
 import math
@@ -2713,6 +2714,81 @@ for shape in ("FLAT", "CONCAVE", "CONVEXE", "CONVEXS"):
     PICTURES["CHIPARRAY_PINDIM_%s" % shape] = lambda s=shape: array_pindim(s)
     if shape != "CONCAVE":
         PICTURES["CHIPARRAY_PACKAGE_%s_SIDE" % shape] = lambda s=shape: array_side(s)
+
+
+# ---- The wizard's own pictures: the side picture of the first and last page and the caption
+# picture above the other pages, drawn at twice the size the wizard shows them ----
+
+NAVY = (10, 36, 106)
+COPPER = (205, 130, 70)
+
+
+def blend(a, b, t):
+    return tuple(int(round(x + (y - x) * t)) for x, y in zip(a, b))
+
+
+def quad_land_pattern(c, cx, cy, half, pads, pad_long, pad_short, body):
+    """A quad land pattern centred on (cx, cy): pads on four sides, the silkscreen corners and
+    the pin-1 dot, the package body between the pad rows."""
+    step = 2 * (half - pad_long) / (pads + 1)
+    for i in range(pads):
+        t = -half + pad_long + (i + 1) * step
+        c.box(cx - half, cy + t - pad_short, cx - half + pad_long, cy + t + pad_short, COPPER, edge=COPPER)
+        c.box(cx + half - pad_long, cy + t - pad_short, cx + half, cy + t + pad_short, COPPER, edge=COPPER)
+        c.box(cx + t - pad_short, cy - half, cx + t + pad_short, cy - half + pad_long, COPPER, edge=COPPER)
+        c.box(cx + t - pad_short, cy + half - pad_long, cx + t + pad_short, cy + half, COPPER, edge=COPPER)
+    inner = half - pad_long - 8
+    c.box(cx - inner, cy - inner, cx + inner, cy + inner, body, edge=body)
+    corner = inner // 3
+    for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+        x, y = cx + sx * inner, cy + sy * inner
+        c.line(x, y, x - sx * corner, y, WHITE, 3)
+        c.line(x, y, x, y - sy * corner, WHITE, 3)
+    dot = max(3, pad_short)
+    c.disc(cx - half + pad_long // 2, cy - half + pad_long // 2, dot, WHITE, edge=WHITE)
+
+
+def wizard_side():
+    """The side picture: a land pattern on a circuit board's blue, under the wizard's name."""
+    c = Canvas(260, 720)
+    for y in range(720):
+        c.fill(0, y, 259, y, blend(NAVY, (60, 112, 170), y / 719))
+    for x in range(10, 260, 24):
+        c.line(x, 0, x, 719, blend(NAVY, (90, 130, 190), 0.25))
+    for y in range(10, 720, 24):
+        c.line(0, y, 259, y, blend(NAVY, (90, 130, 190), 0.25))
+    quad_land_pattern(c, 130, 250, 96, 6, 26, 5, (35, 35, 45))
+    # A two-terminal part and its lands below it.
+    for x in (62, 158):
+        c.box(x, 430, x + 40, 470, COPPER, edge=COPPER)
+    c.box(92, 438, 168, 462, (35, 35, 45), edge=WHITE)
+    c.line(40, 540, 220, 540, WHITE, 2)
+    c.text_centred(130, 600, "TESSALY", WHITE, 4)
+    return c
+
+
+def wizard_caption():
+    """The caption picture: white at its left edge, where the page caption ends, into a light blue
+    that holds a small outline land pattern with its row distance."""
+    c = Canvas(512, 160)
+    light = (205, 220, 245)
+    for x in range(512):
+        c.line(x, 0, x, 159, blend(WHITE, light, min(1.0, x / 300)))
+    for i in range(4):
+        y = 30 + i * 26
+        c.box(330, y - 7, 368, y + 7, COPPER, edge=COPPER)
+        c.box(432, y - 7, 470, y + 7, COPPER, edge=COPPER)
+    c.box(372, 20, 428, 118, (35, 35, 45), edge=(35, 35, 45))
+    c.disc(380, 28, 3, WHITE, edge=WHITE)
+    c.line(349, 122, 349, 152, DIM, dash=2)
+    c.line(451, 122, 451, 152, DIM, dash=2)
+    c.hdim(349, 451, 148, "C", above=True)
+    quad_land_pattern(c, 230, 80, 52, 4, 14, 3, (35, 35, 45))
+    return c
+
+
+PICTURES["TESSALY_LEFT_X2"] = wizard_side
+PICTURES["TESSALY_TOP_X2"] = wizard_caption
 
 
 def main():

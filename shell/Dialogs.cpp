@@ -75,7 +75,9 @@ void TExternalFormComponent::SwitchExternalForm(const host::HostRef<host::IExter
 }
 
 void TExternalFormComponent::Activate() {
-    if (FExternalForm && isEnabled()) FExternalForm->SetFocus();
+    if (!isEnabled()) return;
+    if (FExternalForm) FExternalForm->SetFocus();
+    if (OnActivate) OnActivate(this);
 }
 
 void TExternalFormComponent::SetTransparent(bool Value) {

@@ -25,8 +25,10 @@ public:
     // What the host sees of the panel.
     host::HostRef<host::IExternalFormHolder> Holder() const { return FHolder; }
 
-    // Gives the held form the focus.
+    // Gives the held form the focus, then runs OnActivate; a disabled panel does neither.
     void Activate();
+    // Runs each time the panel is activated: when it takes the focus.
+    TNotifyEvent OnActivate;
 
     // A transparent panel shows its parent's background where the held form leaves it.
     bool Transparent() const { return FTransparent; }

@@ -4,11 +4,17 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyle>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "core/Coordinates.h"
@@ -85,6 +91,9 @@ namespace {
 
 // Marks a page that holds a generator's frame.
 constexpr std::intptr_t cGeneratorPageTag = 0xFFFFFF;
+
+// The family list's columns as designed: name, description, included packages.
+constexpr int cFamilyColumnWidths[] = {96, 352, 188};
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
@@ -345,6 +354,7 @@ TModalResult TForm_Tessaly::ShowModal() {
 
 void TForm_Tessaly::BuildStartPage() {
     Panel_StartBitmap = Place(new QLabel(Sheet_Start), 0, 0, 130, 360);
+    Panel_StartBitmap->setObjectName("Panel_StartBitmap");
     auto* Title = MakeLabel(Sheet_Start, "Tessaly", 150, 16, 500, 30);
     QFont Font = Title->font();
     Font.setPointSize(Font.pointSize() + 6);
@@ -358,14 +368,27 @@ void TForm_Tessaly::BuildStartPage() {
 
 void TForm_Tessaly::BuildFamilyPage() {
     MakeLabel(Sheet_FootprintType, "Select the family of components you wish to create.", 8, 4, 640, 18);
-    // The page's width, so that the longest description and package list show whole, and most of
-    // the families at once.
-    TreeList_FootprintTypes = Place(new QTreeWidget(Sheet_FootprintType), 8, 26, 1060, 300);
+    // The list in one frame with its band, "Component Types", over the column headers.
+    auto* Grid = Place(new QFrame(Sheet_FootprintType), 8, 26, 1060, 300);
+    Grid->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    auto* Band = new QHeaderView(Qt::Horizontal, Grid);
+    Band->setObjectName("Band_ComponentTypes");
+    auto* BandModel = new QStandardItemModel(0, 1, Band);
+    BandModel->setHorizontalHeaderLabels({"Component Types"});
+    Band->setModel(BandModel);
+    Band->setSectionResizeMode(QHeaderView::Stretch);
+    Band->setDefaultAlignment(Qt::AlignCenter);
+    TreeList_FootprintTypes = new QTreeWidget(Grid);
+    TreeList_FootprintTypes->setFrameShape(QFrame::NoFrame);
+    auto* Layout = new QVBoxLayout(Grid);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    Layout->addWidget(Band);
+    Layout->addWidget(TreeList_FootprintTypes);
     TreeList_FootprintTypes->setColumnCount(3);
     TreeList_FootprintTypes->setHeaderLabels({"Name", "Description", "Included Packages"});
-    TreeList_FootprintTypes->setColumnWidth(0, 130);
-    TreeList_FootprintTypes->setColumnWidth(1, 520);
-    TreeList_FootprintTypes->header()->setStretchLastSection(true);
+    Band->setFixedHeight(TreeList_FootprintTypes->header()->sizeHint().height());  // as high as the headers
+    TreeList_FootprintTypes->header()->setStretchLastSection(false);
     TreeList_FootprintTypes->setRootIsDecorated(false);
     TreeList_FootprintTypes->setSelectionBehavior(QAbstractItemView::SelectRows);
     TreeList_FootprintTypes->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -463,6 +486,7 @@ void TForm_Tessaly::BuildDestinationPage() {
 
 void TForm_Tessaly::BuildFinishPage() {
     Panel_FinishBitmap = Place(new QLabel(Sheet_Finish), 0, 0, 130, 360);
+    Panel_FinishBitmap->setObjectName("Panel_FinishBitmap");
     auto* Title = MakeLabel(Sheet_Finish, "The Tessaly is complete", 150, 16, 500, 30);
     QFont Font = Title->font();
     Font.setPointSize(Font.pointSize() + 4);
@@ -493,6 +517,23 @@ void TForm_Tessaly::AddGenerators() {
         Row->setText(1, Q(Generator->GetGeneratorDescription()));
         Row->setText(2, Q(Generator->GetIncludedPackages()));
     }
+    SizeFamilyColumns();
+}
+
+void TForm_Tessaly::SizeFamilyColumns() {
+    QTreeWidget* List = TreeList_FootprintTypes;
+    int Width = 0;
+    for (int Column = 0; Column < List->columnCount(); ++Column) {
+        // The designed width, or the width that shows the column's longest text whole.
+        List->resizeColumnToContents(Column);
+        List->setColumnWidth(Column, std::max(cFamilyColumnWidths[Column], List->columnWidth(Column)));
+        Width += List->columnWidth(Column);
+    }
+    // The frame around the columns and the scroll bar, within the dialog.
+    auto* Grid = static_cast<QFrame*>(List->parentWidget());
+    Width += 2 * (Grid->frameWidth() + List->frameWidth()) +
+             List->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, List->verticalScrollBar());
+    Grid->resize(std::min(Width, width() - 2 * Grid->x()), Grid->height());
 }
 
 // ---- Pages ----

@@ -51,6 +51,7 @@ private:
     void BuildFinishPage();
     void CreateModelPainter();
     void AddGenerators();
+    void SizeFamilyColumns();
     void RebuildGeneratorSheets();
     void UpdateWizardButtons();
     void FamilyChanged();

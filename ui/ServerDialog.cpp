@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <typeinfo>
 
 #include "core/host/HostUtil.h"
+#include "ui/HelpWindow.h"
 
 namespace tessaly {
 
@@ -85,9 +87,15 @@ bool TFormWithHelp::GetHelpFile(QWidget* Control, std::string& FileName) {
 
 void TFormWithHelp::ShowHelpForControl(QWidget* Control) {
     std::string FileName;
-    // A bar would split the request; such a file is not opened.
-    if (!GetHelpFile(Control, FileName) || FileName.empty() || FileName.find('|') != std::string::npos)
+    if (!GetHelpFile(Control, FileName) || FileName.empty()) return;
+    // The plug-in's pages are Markdown, which a desktop may have nothing to open with: they show in
+    // a window of ours.
+    if (QFileInfo(QString::fromStdString(FileName)).suffix().compare("md", Qt::CaseInsensitive) == 0) {
+        ShowHelpPage(FileName, this);
         return;
+    }
+    // A bar would split the request; such a file is not opened.
+    if (FileName.find('|') != std::string::npos) return;
     std::string Parameters = "FileName=" + FileName;
     int32_t Result = 0;
     SendHostProcessMessage("Kestrane:OpenObject", Parameters, Result);

@@ -37,7 +37,8 @@ public:
     virtual bool GetHelpFile(QWidget* Control, std::string& FileName);
     virtual std::string GetHelpName(const QWidget* Control) const;
     virtual std::string GetHelpTopic(const QWidget* Control) const;
-    // Opens the topic's file through the host; nothing without one.
+    // Shows the topic's page in the help window (a Markdown page), or has the host open the
+    // topic's file (any other); nothing without one.
     virtual void ShowHelpForControl(QWidget* Control);
 
 protected:

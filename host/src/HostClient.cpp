@@ -35,7 +35,7 @@ std::string WithTrailingSlash(std::string Folder) {
 
 }  // namespace
 
-THostSettings SettingsFromEnvironment() {
+THostSettings SettingsFromEnvironment(const std::string& PluginFile) {
     THostSettings settings;
     settings.ConfigFolder = ConfigFolder();
     std::string data = EnvironmentValue("TESSALY_DATA_DIR");
@@ -54,9 +54,8 @@ THostSettings SettingsFromEnvironment() {
     }
     settings.DocumentsFolder = NormalisePath(documents);
     std::string help = EnvironmentValue("TESSALY_HELP_DIR");
-#ifdef TESSALY_HOST_HELP_DIR
-    if (help.empty()) help = TESSALY_HOST_HELP_DIR;
-#endif
+    if (help.empty() && !PluginFile.empty())
+        help = (std::filesystem::path(PluginFile).parent_path() / "help").string();
     settings.HelpFolder = help.empty() ? std::string() : NormalisePath(help);
     return settings;
 }

@@ -29,8 +29,8 @@ struct THostSettings {
 
 // Settings from the environment: TESSALY_CONFIG_DIR (else XDG), TESSALY_DATA_DIR (else the data
 // folder of the build), TESSALY_DOCUMENTS_DIR (else ~/Documents or ~), TESSALY_HELP_DIR (else the
-// help pages of the source tree, docs/help).
-THostSettings SettingsFromEnvironment();
+// folder "help" beside PluginFile, where the plug-in's help pages ship; none without a plug-in).
+THostSettings SettingsFromEnvironment(const std::string& PluginFile = {});
 
 class TGUIManager : public host::IGUIManager {
 public:

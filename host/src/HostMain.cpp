@@ -215,7 +215,7 @@ int RenderComponent(const std::string& FileName, const std::string& Name, const 
 }
 
 std::shared_ptr<THostClient> MakeClient() {
-    THostSettings settings = SettingsFromEnvironment();
+    THostSettings settings = SettingsFromEnvironment(PluginPath());
     settings.Echo = &std::cout;
     auto set = [](const char* Name) {
         const char* value = std::getenv(Name);

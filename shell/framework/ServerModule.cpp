@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <stdexcept>
 
@@ -93,6 +94,13 @@ host::HostRef<host::IServerDocument> TServerModule::CreateServerDocumentShowOrHi
 
 host::HostRef<host::IDocumentOptionsView> TServerModule::CreateDocumentOptionsForm(const std::string&) {
     return {};
+}
+
+void TServerModule::DoApplicationIdle() {
+    if (QCoreApplication::instance() == nullptr) return;
+    QCoreApplication::sendPostedEvents();
+    // Deletions wait for the loop that posted them; the host's idle call is that loop's turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 int32_t TServerModule::ApplicationIdle() {

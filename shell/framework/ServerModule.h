@@ -77,8 +77,10 @@ protected:
                                                                                 const std::string& AFileName,
                                                                                 bool AShowInTree);
     virtual host::HostRef<host::IDocumentOptionsView> CreateDocumentOptionsForm(const std::string& AName);
-    // One round of the plug-in's own idle processing; the framework has none.
-    virtual void DoApplicationIdle() {}
+    // One round of the application's idle processing: the work queued for when the event loop
+    // has nothing else to do (deferred calls and deletions) is done now. Nothing without an
+    // application (the headless batch).
+    virtual void DoApplicationIdle();
     // The shut-down hook; overrides call this base.
     virtual void DoShutDown();
     // Runs the shut-down hook when it has not run yet. Called by ~TServerModule; a subclass that

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +17,7 @@
 #include "shell/Dialogs.h"
 #include "support/HostTestSupport.h"
 #include "ui/ExternalForm.h"
+#include "ui/HelpWindow.h"
 #include "ui/ServerDialog.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPPanels.h"
@@ -40,10 +44,6 @@ protected:
     }
     void TearDown() override { SetHostClient(nullptr); }
 
-    void WritePage(const std::string& Topic) {
-        std::ofstream(Folder.File("help/" + Topic + ".md")) << "# Help\n";
-    }
-
     TScratchFolder Folder;
     hostimpl::THostSettings Settings{Folder.Path(), Folder.Path(), Folder.Path()};
     std::shared_ptr<hostimpl::THostClient> Client;
@@ -67,35 +67,67 @@ struct THelpDialog : TServerDialog {
     TXPEdit* Unnamed;
 };
 
-// Catches topics that miss the server, the form or a parent, unnamed controls named wrongly, and
-// F1 that opens nothing or opens help on Shift+F1.
-TEST_F(DialogFrameworkTest, F1OpensTheFocusedControlsHelpPage) {
+// Catches topics that miss the server, the form or a parent, unnamed controls named wrongly, F1
+// that opens nothing or opens help on Shift+F1, a page handed to the desktop (which may have nothing
+// that opens Markdown) instead of shown rendered, and links between pages or to headings that lead
+// nowhere.
+TEST_F(DialogFrameworkTest, F1ShowsTheFocusedControlsHelpPageRendered) {
     THelpDialog Dialog;
     const std::string Server = HostClientAPI()->GetServerName(ModuleBaseName());
     EXPECT_EQ(Dialog.GetHelpTopic(Dialog.Named), Server + ".Dlg.Form_Example.Panel_Values.ecValue");
     EXPECT_EQ(Dialog.GetHelpTopic(Dialog.Unnamed), Server + ".Dlg.Form_Example.Panel_Values.XPEdit");
     EXPECT_EQ(Dialog.GetHelpTopic(&Dialog), Server + ".Dlg.Form_Example");
-    WritePage(Server + ".Dlg.Form_Example");
+    const std::string Page = Folder.File("help/" + Server + ".Dlg.Form_Example.md");
+    std::ofstream(Page) << "# Example dialog\n\nThe values: see the [reference](reference.md#second-part).\n";
+    {
+        std::ofstream Reference(Folder.File("help/reference.md"));
+        Reference << "# Reference\n\n";
+        for (int I = 0; I < 200; ++I) Reference << "Line " << I << ".\n\n";
+        Reference << "## Second part\n\nThe part the link names.\n\n";
+        for (int I = 0; I < 200; ++I) Reference << "More " << I << ".\n\n";
+    }
 
     Dialog.show();
     Dialog.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
     Dialog.Named->setFocus();
     QTest::keyClick(Dialog.Named, Qt::Key_F1);
-    // The nearest page: the dialog's.
-    ASSERT_EQ(Client->ProcessLauncher()->Requests().size(), 1u);
-    EXPECT_EQ(Client->ProcessLauncher()->Requests()[0].Process, "Kestrane:OpenObject");
-    EXPECT_EQ(Client->ProcessLauncher()->Requests()[0].Parameters,
-              "FileName=" + Folder.File("help/" + Server + ".Dlg.Form_Example.md"));
+    // The nearest page, the dialog's, in a window of the dialog's.
+    auto* Help = Dialog.findChild<THelpWindow*>();
+    ASSERT_NE(Help, nullptr);
+    EXPECT_TRUE(Help->isVisible());
+    EXPECT_TRUE(Help->isWindow());
+    EXPECT_EQ(Help->windowTitle(), "Example dialog");
+    EXPECT_EQ(Help->Browser()->source(), QUrl::fromLocalFile(QString::fromStdString(Page)));
+    EXPECT_TRUE(Help->Browser()->toPlainText().startsWith("Example dialog\nThe values: see the reference."))
+        << Help->Browser()->toPlainText().toStdString();
+    EXPECT_TRUE(Client->ProcessLauncher()->Requests().empty());
+
+    // A click on the page's link: the other page, at the heading it names.
+    QTextCursor Link = Help->Browser()->document()->find("reference");
+    ASSERT_FALSE(Link.isNull());
+    Link.setPosition(Link.selectionStart() + 2);
+    QTest::mouseClick(Help->Browser()->viewport(), Qt::LeftButton, {},
+                      Help->Browser()->cursorRect(Link).center());
+    EXPECT_EQ(Help->Browser()->source().fileName(), "reference.md");
+    EXPECT_EQ(Help->windowTitle(), "Reference");
+    EXPECT_GT(Help->Browser()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Help->Browser()->cursorForPosition(QPoint(4, 4)).block().text(), "Second part");
+
+    // F1 again shows the page in the same window.
+    QTest::keyClick(Dialog.Named, Qt::Key_F1);
+    EXPECT_EQ(Dialog.findChildren<THelpWindow*>().size(), 1);
+    EXPECT_EQ(Help->Browser()->source(), QUrl::fromLocalFile(QString::fromStdString(Page)));
 
     QTest::keyClick(Dialog.Named, Qt::Key_F1, Qt::ShiftModifier);
-    EXPECT_EQ(Client->ProcessLauncher()->Requests().size(), 1u);
     EXPECT_EQ(Client->GUIManager()->Keys(), std::vector<int>{VK_F1});
 
     // Without a page the host says so and nothing opens.
-    std::filesystem::remove(Folder.File("help/" + Server + ".Dlg.Form_Example.md"));
+    Help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::filesystem::remove(Page);
     QTest::keyClick(Dialog.Named, Qt::Key_F1);
-    EXPECT_EQ(Client->ProcessLauncher()->Requests().size(), 1u);
+    EXPECT_EQ(Dialog.findChild<THelpWindow*>(), nullptr);
     ASSERT_FALSE(Client->Messages()->Lines().empty());
     EXPECT_NE(Client->Messages()->Lines().back().MessageText.find("No help page for"), std::string::npos);
 }
@@ -197,6 +229,37 @@ TEST_F(DialogFrameworkTest, PluginFormsShowInTheHostsWindowAndAnswerThroughTheir
     int32_t Code = 0;
     EXPECT_EQ(Page.GetNotificationCode(Code), host::S_OK_CODE);
     EXPECT_EQ(Code, -1);
+}
+
+// Catches a preview holder that takes the focus without passing it to the form it holds or without
+// telling its owner (OnActivate), or that does either while disabled.
+TEST_F(DialogFrameworkTest, PreviewHolderActivatesItsFormAndTellsItsOwner) {
+    TServerDialog Dialog;
+    auto* Before = new TXPEdit(&Dialog);
+    auto* Holder = new TExternalFormComponent(&Dialog);
+    Holder->setGeometry(0, 30, 100, 50);
+    auto* Held = new QLineEdit;
+    Holder->SetExternalForm(HostRef<host::IExternalForm>(std::make_shared<TExternalForm>(Held, true)));
+    int Activations = 0;
+    QObject* Sender = nullptr;
+    Holder->OnActivate = [&](QObject* From) {
+        ++Activations;
+        Sender = From;
+    };
+    Dialog.show();
+    Dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    Before->setFocus();
+    Holder->setFocus();
+    EXPECT_EQ(Activations, 1);
+    EXPECT_EQ(Sender, Holder);
+    EXPECT_TRUE(Held->hasFocus());
+
+    Before->setFocus();
+    Holder->setEnabled(false);
+    Holder->Activate();
+    EXPECT_EQ(Activations, 1);
+    EXPECT_TRUE(Before->hasFocus());
 }
 
 // Catches a holder whose Tab stays inside it instead of going on in the plug-in's form.

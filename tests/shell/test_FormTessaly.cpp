@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -18,6 +21,8 @@
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
 #include "support/HostTestSupport.h"
+#include "support/WizardAndBatch.h"
+#include "ui/XPImages.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
 
@@ -100,6 +105,55 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
     EXPECT_TRUE(Form.Wizard()->CanFinish());
 }
 
+// Catches the wizard's own pictures missing from the host's wizard-images folder or not shown (the
+// side picture of the first and last page, the caption picture over the family's pages), the
+// family list without its band, and list columns that cut a text or are wider than designed
+// although their texts fit.
+TEST_F(FormTessalyTest, PicturesAndTheFamilyList) {
+    test::UseHostWithWizardImages(Folder.Path());
+    TForm_Tessaly Form("", false, false);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    for (const char* Side : {"Panel_StartBitmap", "Panel_FinishBitmap"}) {
+        auto* Panel = Form.findChild<QLabel*>(Side);
+        ASSERT_NE(Panel, nullptr) << Side;
+        const QImage Picture = Panel->pixmap().toImage();
+        EXPECT_EQ(Picture.size(), QSize(130, 360)) << Side;
+        EXPECT_NE(Picture.pixelColor(65, 20), QColor(Qt::white)) << Side;
+    }
+    ASSERT_NE(Form.Wizard()->GetCaptionImages(), nullptr);
+    ASSERT_EQ(Form.Wizard()->GetCaptionImages()->Count(), 1);
+    EXPECT_EQ(Form.Wizard()->GetCaptionImages()->Image(0).size(), QSize(256, 80));
+    Form.Wizard()->GoForward();
+    Form.Wizard()->GoForward();
+    ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
+    EXPECT_FALSE(Form.Wizard()->CaptionImage->pixmap().isNull());
+
+    QTreeWidget* List = Form.FamilyList();
+    auto* Band = Form.findChild<QHeaderView*>("Band_ComponentTypes");
+    ASSERT_NE(Band, nullptr);
+    EXPECT_EQ(Band->model()->headerData(0, Qt::Horizontal).toString(), "Component Types");
+    EXPECT_EQ(Band->geometry().left(), List->geometry().left());
+    EXPECT_EQ(Band->width(), List->width());
+    EXPECT_LT(Band->geometry().bottom(), List->geometry().top());
+    EXPECT_EQ(Band->height(), List->header()->height());
+    const int Designed[] = {96, 352, 188};
+    int Columns = 0;
+    for (int Column = 0; Column < 3; ++Column) {
+        int Widest = List->fontMetrics().horizontalAdvance(List->headerItem()->text(Column));
+        for (int Row = 0; Row < List->topLevelItemCount(); ++Row)
+            Widest = std::max(Widest,
+                              List->fontMetrics().horizontalAdvance(List->topLevelItem(Row)->text(Column)));
+        EXPECT_GT(List->columnWidth(Column), Widest) << Column;
+        EXPECT_GE(List->columnWidth(Column), Designed[Column]) << Column;
+        if (Widest + 24 < Designed[Column]) {  // with room for the cell's margins
+            EXPECT_EQ(List->columnWidth(Column), Designed[Column]) << Column;
+        }
+        Columns += List->columnWidth(Column);
+    }
+    EXPECT_GE(List->viewport()->width(), Columns);
+}
+
 // Catches Finish on a real family page not writing the footprint the page's values give.
 TEST_F(FormTessalyTest, FinishOnTheFirstPackagePageWritesTheFootprint) {
     const std::string Target = Folder.File("out");
@@ -172,42 +226,55 @@ TEST_F(FormTessalyTest, CommandWithoutAVisibleDisplayFailsSayingSo) {
         EXPECT_EQ(dynamic_cast<TForm_Tessaly*>(Window), nullptr);
 }
 
-// A page of the wizard as it first shows: the family's page Page (-1: the family list).
+// A page of the wizard as it first shows: the family's page Page (-1: the family list, cWelcome:
+// the first page, cFinish: the last).
 struct TShot {
     const char* Family;
     int Page;  // among the family's pages
     const char* File;
 };
+constexpr int cWelcome = -2;
+constexpr int cFinish = 1000;
 
-// Saves each shot into the folder TESSALY_WIZARD_SCREENSHOTS names; false without one.
+// Saves each shot into the folder TESSALY_WIZARD_SCREENSHOTS names; false without one. The wizard
+// finds its pictures in the repository's wizard images, as tessaly-host does.
 bool SaveShots(std::initializer_list<TShot> Shots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
     if (Target.isEmpty()) return false;
+    TScratchFolder Options;
+    test::UseHostWithWizardImages(Options.Path());
     for (const TShot& Shot : Shots) {
         TForm_Tessaly Form("", false, false);
         Form.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
         Form.FamilyList()->setCurrentItem(
             Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
-        Form.Wizard()->GoForward();
-        // A page past the family's own: the destination page.
-        for (int I = 0; I <= Shot.Page && Form.Flow().ActivePage() < Form.Flow().DestinationPage(); ++I)
+        if (Shot.Page != cWelcome) {
             Form.Wizard()->GoForward();
+            // A page past the family's own: the destination page, or the last.
+            const int Last =
+                Shot.Page == cFinish ? Form.Flow().PageCount() - 1 : Form.Flow().DestinationPage();
+            for (int I = 0; I <= Shot.Page && Form.Flow().ActivePage() < Last; ++I)
+                Form.Wizard()->GoForward();
+        }
         QApplication::processEvents();
         EXPECT_TRUE(Form.grab().save(Target + "/" + Shot.File)) << Shot.File;
     }
     return true;
 }
 
-// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family page, the SOIC package and silkscreen pages, the
-// destination page (a page past the family's last), the first page of each transistor family
-// with two of the pages they share, a page of each no-lead family and of each two-terminal and
-// array family (wizard-family.png, wizard-soic-package.png, wizard-destination.png,
-// wizard-sot23-package.png, wizard-capae-mechanical.png ...). docs/ shows the pictures made this
-// way, at the wizard's default size.
+// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display
+// (scripts/take-wizard-screenshots.sh), saves the first and last pages, the family page, the SOIC
+// package and silkscreen pages, the destination page (a page past the family's last), the first
+// page of each transistor family with two of the pages they share, a page of each no-lead family
+// and of each two-terminal and array family (wizard-welcome.png, wizard-finish.png,
+// wizard-family.png, wizard-soic-package.png, wizard-destination.png, wizard-sot23-package.png,
+// wizard-capae-mechanical.png ...). docs/ shows the pictures made this way, at the wizard's default
+// size.
 TEST_F(FormTessalyTest, Screenshots) {
-    if (!SaveShots({TShot{"SOIC", 0, "wizard-soic-package.png"},
+    if (!SaveShots({TShot{"SOIC", cWelcome, "wizard-welcome.png"},
+                    TShot{"SOIC", cFinish, "wizard-finish.png"},
+                    TShot{"SOIC", 0, "wizard-soic-package.png"},
                     TShot{"SOIC", 7, "wizard-soic-silkscreen.png"},
                     TShot{"SOIC", 99, "wizard-destination.png"},
                     TShot{"SOT23", -1, "wizard-family.png"},

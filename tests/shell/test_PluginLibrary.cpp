@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
 #include <optional>
+#include <sstream>
 #include <vector>
 
+#include "host/src/HostClient.h"
 #include "support/FakeHost.h"
 
 namespace tessaly {
@@ -96,6 +100,39 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
     dlclose(Library);
     Library = nullptr;
     EXPECT_EQ(Client.use_count(), 1);  // unloading the library cleared the cache
+}
+
+// Catches help pages that do not ship beside the plug-in or differ from the repository's (the
+// package list reference is the one a test keeps in step with the families), a wizard page that
+// leads to the developers' guide instead of the reference, and a host that looks for the pages
+// anywhere but beside the plug-in it loads.
+TEST(PluginHelpPages, ShipBesideThePluginAndTheWizardsLeadsToThePackageListReference) {
+    namespace fs = std::filesystem;
+    auto Text = [](const fs::path& File) {
+        std::ostringstream Bytes;
+        Bytes << std::ifstream(File, std::ios::binary).rdbuf();
+        return Bytes.str();
+    };
+    const fs::path Shipped = fs::path(TESSALY_PLUGIN_FILE).parent_path() / "help";
+    const fs::path Docs = fs::path(TESSALY_SOURCE_DIR) / "docs";
+    std::vector<fs::path> Pages = {Docs / "package-lists.md"};
+    for (const auto& Entry : fs::directory_iterator(Docs / "help")) Pages.push_back(Entry.path());
+    for (const fs::path& Page : Pages) {
+        ASSERT_TRUE(fs::exists(Shipped / Page.filename())) << Page.filename();
+        EXPECT_EQ(Text(Shipped / Page.filename()), Text(Page)) << Page.filename();
+    }
+    const std::string Wizard = Text(Shipped / "tessaly.Dlg.Form_Tessaly.md");
+    EXPECT_NE(Wizard.find("](package-lists.md)"), std::string::npos);
+    EXPECT_EQ(Wizard.find("adding-a-family"), std::string::npos);
+
+    TEnvironmentScope NoHelpFolder({"TESSALY_HELP_DIR"});
+    hostimpl::THostSettings Settings = hostimpl::SettingsFromEnvironment(TESSALY_PLUGIN_FILE);
+    EXPECT_EQ(fs::path(Settings.HelpFolder), Shipped);
+    Settings.ConfigFolder = Settings.DocumentsFolder = ::testing::TempDir();
+    auto Client = std::make_shared<hostimpl::THostClient>(Settings);
+    std::string File;
+    ASSERT_TRUE(Client->ClientAPI()->GetHelpTopic("tessaly.Dlg.Form_Tessaly.Pages.Sheet_Start", File));
+    EXPECT_EQ(fs::path(File), Shipped / "tessaly.Dlg.Form_Tessaly.md");
 }
 
 }  // namespace

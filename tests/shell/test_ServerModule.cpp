@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <stdexcept>
 
 #include "core/base/ParameterList.h"
@@ -72,6 +74,25 @@ TEST_F(ServerModuleTest, RunsTheShutDownHookOnTheExactNotificationOrOnceOnReleas
         EXPECT_TRUE(Module.ShutDownExecuted());
     }
     EXPECT_EQ(gShutDowns, 2);  // once per notification, none more on release
+}
+
+// Catches an idle call that leaves the work queued for the application's idle time undone:
+// deferred calls and deferred deletions (the plug-in's forms released this way).
+TEST_F(ServerModuleTest, ApplicationIdleRunsTheQueuedWork) {
+    TTessalyServerModule Module(ClientRef());
+    EXPECT_EQ(Module.ApplicationIdle(), host::S_OK_CODE);  // no application: nothing to run
+    int Argc = 1;
+    char Name[] = "test_shell";
+    char* Argv[] = {Name, nullptr};
+    QCoreApplication App(Argc, Argv);
+    bool Ran = false;
+    QMetaObject::invokeMethod(
+        &App, [&Ran] { Ran = true; }, Qt::QueuedConnection);
+    QPointer<QObject> Released = new QObject;
+    Released->deleteLater();
+    EXPECT_EQ(Module.ApplicationIdle(), host::S_OK_CODE);
+    EXPECT_TRUE(Ran);
+    EXPECT_TRUE(Released.isNull());
 }
 
 // Catches wrong answers of the module's plain operations after start.

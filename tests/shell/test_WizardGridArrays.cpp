@@ -194,14 +194,15 @@ TEST_F(WizardPageFocusTest, FocusOnTheLeftPageDoesNotReadTheNextOneBeforeItLoads
     EXPECT_EQ(Generator->SilkscreenWidth(), 0.2L);
 }
 
-// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display (e.g. xvfb-run
-// with QT_QPA_PLATFORM=xcb), saves the family list and the pages of both families there
+// Not a check: with TESSALY_WIZARD_SCREENSHOTS naming a folder, run under a display
+// (scripts/take-wizard-screenshots.sh), saves the family list and the pages of both families there
 // (wizard-bga-family.png, wizard-bga-layout.png ...),
 // the BGA's layout a selectively depopulated one and the LGA's a staggered grid. docs/ shows the
 // pictures made this way.
 TEST_F(WizardPageFocusTest, Screenshots) {
     const QString Target = qEnvironmentVariable("TESSALY_WIZARD_SCREENSHOTS");
     if (Target.isEmpty()) GTEST_SKIP() << "TESSALY_WIZARD_SCREENSHOTS is not set";
+    test::UseHostWithWizardImages(Folder.Path());
     static const char* const cPages[] = {"package",    "layout",     "pads",
                                          "silkscreen", "mechanical", "description"};
     for (const char* Family : {"BGA", "LGA"}) {

@@ -104,6 +104,16 @@ inline std::string SaveBatchFootprint(hostimpl::THostClient& Client, TGeneratorC
 }
 
 // The wizard tests' host: the one QApplication, the PCB server started in a scratch folder.
+// Makes the host client a new one whose wizard images are the repository's, as tessaly-host finds
+// them (the wizard's own pictures among them), its options in OptionsFolder; answers it.
+inline std::shared_ptr<hostimpl::THostClient> UseHostWithWizardImages(const std::string& OptionsFolder) {
+    auto Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{OptionsFolder, TESSALY_SOURCE_DIR "/resources", OptionsFolder});
+    Client->StartServer("PCB");
+    SetHostClient(host::HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+    return Client;
+}
+
 class TWizardHostTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -102,9 +102,7 @@ void TFilletsPage::ControlsWritten() { cbDensityLevel->setEnabled(checkbox_Fille
 
 // ---- Component tolerances ----
 
-TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TPageValue> Rows,
-                                   bool Hundredths)
-    : TFamilyPage(AGenerator, true) {
+TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator) : TFamilyPage(AGenerator, true) {
     AddLabel(
         "Component manufacturers usually specify the minimum and maximum value for each package dimension. "
         "Component tolerance ranges are derived by subtracting the minimum value from the maximum. These "
@@ -113,6 +111,11 @@ TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector
         16, 8, 720, true);
     checkbox_CompTolerance =
         AddCheckBox("checkbox_CompTolerance", "Use calculated component tolerances", true, 16, 70, nullptr);
+}
+
+TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TPageValue> Rows,
+                                   bool Hundredths)
+    : TPackageCalcPage(AGenerator) {
     int Y = 100;
     for (TPageValue& Row : Rows) {
         TXPEdit* Edit = AddEdit(Row.Name, Row.Label, "0mm", 16, Y, false, 520);
@@ -127,6 +130,33 @@ TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector
             BindLength(Edit, Row.Value);
         }
     }
+    BindEdits(AGenerator);
+}
+
+TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TSideTolerances> SideRows,
+                                   std::vector<TPageValue> Rows)
+    : TPackageCalcPage(AGenerator) {
+    int Y = 100;
+    for (TSideTolerances& Row : SideRows) {
+        AddLabel(Row.Text, 16, Y, 520, true);
+        int X = 16;
+        for (TPageValue& Side : Row.Sides) {
+            Edits.push_back(AddEdit(Side.Name, Side.Label, "0mm", X, Y + 22, false, 70));
+            BindLength(Edits.back(), Side.Value);
+            X += 200;
+        }
+        Y += 62;
+    }
+    for (TPageValue& Row : Rows) {
+        AddLabel(Row.Label, 16, Y, 520, true);
+        Edits.push_back(AddEdit(Row.Name, "", "0mm", 16, Y + 22, false, 0));
+        BindLength(Edits.back(), Row.Value);
+        Y += 62;
+    }
+    BindEdits(AGenerator);
+}
+
+void TPackageCalcPage::BindEdits(TFamilyGeneratorBase& AGenerator) {
     BindSwitch(checkbox_CompTolerance, AGenerator.FootprintDef()->CalculateCompTolerances,
                {Edits.begin(), Edits.end()});
 }

@@ -84,15 +84,29 @@ private:
     TFamilyGeneratorBase& FGen;
 };
 
+// A component tolerance given for each side of a quad package: the row's text, then its edits
+// side by side under it, each with its own label ("Side E", "Side D").
+struct TSideTolerances {
+    const char* Text;
+    std::vector<TPageValue> Sides;
+};
+
 // The component tolerances, one edit per row. Hundredths: shown rounded to 0.01 mm (the field
 // keeps its digits until the page is read back).
 class TPackageCalcPage : public TFamilyPage {
 public:
     TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TPageValue> Rows, bool Hundredths = false);
+    // Rows of side tolerances, then the rows of one edit under their texts.
+    TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TSideTolerances> SideRows,
+                     std::vector<TPageValue> Rows);
     TXPEdit* Edit(const char* Name) const;
 
     TXPCheckBox* checkbox_CompTolerance = nullptr;
     std::vector<TXPEdit*> Edits;
+
+private:
+    explicit TPackageCalcPage(TFamilyGeneratorBase& AGenerator);
+    void BindEdits(TFamilyGeneratorBase& AGenerator);
 };
 
 class TTolerancesPage : public TFamilyPage {

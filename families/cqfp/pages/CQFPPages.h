@@ -54,7 +54,7 @@ public:
 class TFrame_CQFPFootprintCalc final : public TPadSpacingLandPage<TFootprintGenerator_CQFP> {
 public:
     explicit TFrame_CQFPFootprintCalc(TFootprintGenerator_CQFP& AGenerator)
-        : TPadSpacingLandPage(AGenerator, "leads", 3, "CQFP_FOOTPRINTCALC_PNG") {}
+        : TPadSpacingLandPage(AGenerator, "leads", 2, "CQFP_FOOTPRINTCALC_PNG") {}
 };
 
 class TFrame_CQFPSilkscreen final : public TSilkscreenPage {

@@ -98,15 +98,13 @@ TFrame_QFPHeelSpacing::TFrame_QFPHeelSpacing(TFootprintGenerator_QFP& AGenerator
 TFrame_QFPPackageCalc::TFrame_QFPPackageCalc(TFootprintGenerator_QFP& AGenerator)
     : TPackageCalcPage(
           AGenerator,
-          {{"ecCE", "Tolerance on the overall width of the component, including leads: Side E",
-            AGenerator.PackageDef()->CE},
-           {"ecCD", "Tolerance on the overall width of the component, including leads: Side D",
-            AGenerator.PackageDef()->CD},
-           {"ecCSE", "Tolerance on the inner distance between the heels of opposing rows: Side E",
-            AGenerator.PackageDef()->CSE},
-           {"ecCSD", "Tolerance on the inner distance between the heels of opposing rows: Side D",
-            AGenerator.PackageDef()->CSD},
-           {"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
+          {{"Tolerance on the overall width of the component, including leads",
+            {{"ecCE", "Side E", AGenerator.PackageDef()->CE},
+             {"ecCD", "Side D", AGenerator.PackageDef()->CD}}},
+           {"Tolerance on the inner distance between the heels of the opposing rows of leads",
+            {{"ecCSE", "Side E", AGenerator.PackageDef()->CSE},
+             {"ecCSD", "Side D", AGenerator.PackageDef()->CSD}}}},
+          {{"ecCB", "Tolerance on the width of the component leads", AGenerator.PackageDef()->CB}}) {}
 
 TFrame_QFPFootprintCalc::TFrame_QFPFootprintCalc(TFootprintGenerator_QFP& AGenerator)
     : TLandPatternPage(

@@ -215,6 +215,52 @@ TEST_F(QuadPagesTest, QFPLeadCountAndThermalLand) {
     EXPECT_EQ(PictureOf(Footprint), "QFP_1FOOTPRINTCALC_BITMAP");
 }
 
+// Catches QFP tolerance rows in other words than the page's, a side edit under the wrong side's
+// label or bound to another side's value, and a CQFP heading with the pitch to three decimals.
+TEST_F(QuadPagesTest, QFPSideTolerancesAndCQFPHeading) {
+    auto Gen = Make<TFootprintGenerator_QFP>("QFP");
+    SetCalculationSwitches(*Gen, false);
+    TQFPPackageDefinition& Pkg = *Gen->PackageDef();
+    Pkg.CE = 0.11L;
+    Pkg.CD = 0.12L;
+    Pkg.CSE = 0.13L;
+    Pkg.CSD = 0.14L;
+    auto& Tolerances = Show<TFrame_QFPPackageCalc>(*Gen, 5);
+    for (const char* Text :
+         {"Tolerance on the overall width of the component, including leads",
+          "Tolerance on the inner distance between the heels of the opposing rows of leads",
+          "Tolerance on the width of the component leads"})
+        EXPECT_NE(LabelWithCaption(&Tolerances, Text), nullptr) << Text;
+    const struct {
+        const char* Edit;
+        const char* Side;
+        const char* Shown;
+    } Sides[] = {{"ecCE", "Side E", "0.11mm"},
+                 {"ecCD", "Side D", "0.12mm"},
+                 {"ecCSE", "Side E", "0.13mm"},
+                 {"ecCSD", "Side D", "0.14mm"}};
+    for (const auto& Side : Sides) {
+        TXPEdit* Edit = Tolerances.Edit(Side.Edit);
+        ASSERT_NE(Edit, nullptr) << Side.Edit;
+        EXPECT_EQ(Edit->Text(), Side.Shown) << Side.Edit;
+        // The nearest label left of the edit on its row.
+        QString LabelLeftOfIt;
+        int Nearest = -1;
+        for (TXPLabel* Label : ChildrenOf<TXPLabel>(&Tolerances))
+            if (Label->x() < Edit->x() && Label->x() > Nearest && qAbs(Label->y() - Edit->y()) <= 4) {
+                Nearest = Label->x();
+                LabelLeftOfIt = Label->GetCaption();
+            }
+        EXPECT_EQ(LabelLeftOfIt, Side.Side) << Side.Edit;
+    }
+
+    auto Cqfp = Make<TFootprintGenerator_CQFP>("CQFP");
+    Cqfp->PackageDef()->Pitch = 0.635L;
+    auto& Footprint = Show<TFrame_CQFPFootprintCalc>(*Cqfp, 6);
+    EXPECT_TRUE(Footprint.Label_Heading->GetCaption().contains(" and a pitch (P) of 0.64mm. "))
+        << Footprint.Label_Heading->GetCaption().toStdString();
+}
+
 // Catches a lead count left as typed where the family places only some counts.
 TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
     struct TCase {
