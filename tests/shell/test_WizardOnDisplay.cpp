@@ -263,6 +263,40 @@ protected:
         return Form.ShowModal();
     }
 
+    // For each way out of the wizard (Cancel, Alt+C, Escape, the close button): a fresh wizard run
+    // modally, brought by Reach to where it is tried; the way out must end it, and Check sees the
+    // boxes the run showed.
+    static void EachWayOut(
+        const std::function<void(TForm_Tessaly&, TBoxReader&)>& Reach,
+        const std::function<void(const char*, TForm_Tessaly&, const QStringList&)>& Check) {
+        // Keys go where the user left the focus: the window's focus widget.
+        const auto Focused = [](TForm_Tessaly& Form) {
+            return Form.focusWidget() ? Form.focusWidget() : &Form;
+        };
+        const std::vector<std::pair<const char*, std::function<void(TForm_Tessaly&)>>> WaysOut = {
+            {"Cancel", [](TForm_Tessaly& Form) { Click(Form.Wizard()->Button_Cancel); }},
+            {"Alt+C",
+             [&](TForm_Tessaly& Form) { QTest::keyClick(Focused(Form), Qt::Key_C, Qt::AltModifier); }},
+            {"Escape", [&](TForm_Tessaly& Form) { QTest::keyClick(Focused(Form), Qt::Key_Escape); }},
+            {"close button", [](TForm_Tessaly& Form) { Form.close(); }},
+        };
+        for (const auto& [Name, WayOut] : WaysOut) {
+            TBoxReader Boxes;
+            TForm_Tessaly Form("", false, false);
+            bool Stuck = false;
+            const TModalResult Result = RunModal(
+                Form,
+                [&, &WayOut = WayOut] {
+                    Reach(Form, Boxes);
+                    WayOut(Form);
+                },
+                Stuck);
+            EXPECT_FALSE(Stuck) << Name;
+            EXPECT_EQ(Result, mrCancel) << Name;
+            Check(Name, Form, Boxes.Texts);
+        }
+    }
+
     TScratchFolder Folder;
     std::shared_ptr<hostimpl::THostClient> Client =
         std::make_shared<hostimpl::THostClient>(hostimpl::THostSettings{
@@ -349,67 +383,42 @@ TEST_F(WizardOnDisplayTest, ARangeRaisesByItsMinimumFirst) {
 // Catches a wizard that a page of refused values keeps open: after Next was refused, with the
 // focus in a field, Cancel, Alt+C, Escape and the window's close button each end it.
 TEST_F(WizardOnDisplayTest, EveryWayOutEndsTheWizardOnARefusedPage) {
-    const std::vector<std::pair<const char*, std::function<void(TForm_Tessaly&, TXPEdit*)>>> WaysOut = {
-        {"Cancel", [](TForm_Tessaly& Form, TXPEdit*) { Click(Form.Wizard()->Button_Cancel); }},
-        {"Alt+C", [](TForm_Tessaly&, TXPEdit* Edit) { QTest::keyClick(Edit, Qt::Key_C, Qt::AltModifier); }},
-        {"Escape", [](TForm_Tessaly&, TXPEdit* Edit) { QTest::keyClick(Edit, Qt::Key_Escape); }},
-        {"close button", [](TForm_Tessaly& Form, TXPEdit*) { Form.close(); }},
-    };
-    for (const auto& [Name, WayOut] : WaysOut) {
-        TBoxReader Boxes;
-        TForm_Tessaly Form("", false, false);
-        bool Stuck = false;
-        const TModalResult Result = RunModal(
-            Form,
-            [&, &WayOut = WayOut] {
-                TFrame_QFNPackage2* Pins = ToQFNPinPageWithThePadTooWide(Form);
-                if (Pins == nullptr) return;
-                Pins->ecE2min->setFocus(Qt::MouseFocusReason);
-                Click(Form.Wizard()->Button_Next);
-                WaitFor([&] { return !Boxes.Texts.isEmpty(); });
-                Pins->ecE2min->setFocus(Qt::MouseFocusReason);
-                WayOut(Form, Pins->ecE2min);
-            },
-            Stuck);
-        EXPECT_FALSE(Stuck) << Name;
-        EXPECT_EQ(Result, mrCancel) << Name;
-        EXPECT_EQ(Boxes.Texts, QStringList{"Invalid data on page, please review it..."}) << Name;
-    }
+    EachWayOut(
+        [](TForm_Tessaly& Form, TBoxReader& Boxes) {
+            TFrame_QFNPackage2* Pins = ToQFNPinPageWithThePadTooWide(Form);
+            if (Pins == nullptr) return;
+            Pins->ecE2min->setFocus(Qt::MouseFocusReason);
+            Click(Form.Wizard()->Button_Next);
+            WaitFor([&] { return !Boxes.Texts.isEmpty(); });
+            Pins->ecE2min->setFocus(Qt::MouseFocusReason);
+        },
+        [](const char* Name, TForm_Tessaly&, const QStringList& Boxes) {
+            EXPECT_EQ(Boxes, QStringList{"Invalid data on page, please review it..."}) << Name;
+        });
 }
 
-// Catches Finish refusing without naming the value that made it refuse, and a wizard that Cancel
-// or Alt+C cannot end after that refusal.
+// Catches Finish refusing without naming the value that made it refuse, and a wizard that cannot
+// be ended after that refusal.
 TEST_F(WizardOnDisplayTest, RefusedFinishNamesTheValueAndTheWizardStillEnds) {
-    const std::vector<std::pair<const char*, std::function<void(TForm_Tessaly&)>>> WaysOut = {
-        {"Cancel", [](TForm_Tessaly& Form) { Click(Form.Wizard()->Button_Cancel); }},
-        {"Alt+C", [](TForm_Tessaly& Form) { QTest::keyClick(&Form, Qt::Key_C, Qt::AltModifier); }},
-    };
-    for (const auto& [Name, WayOut] : WaysOut) {
-        TBoxReader Boxes;
-        TForm_Tessaly Form("", false, false);
-        bool Stuck = false;
-        const TModalResult Result = RunModal(
-            Form,
-            [&, &WayOut = WayOut] {
-                if (ToQFNWithBodySmallerThanThePad(Form) == nullptr) return;
-                Click(Form.Wizard()->Button_Finish);
-                WaitFor([&] { return !Boxes.Texts.isEmpty(); });
-                WayOut(Form);
-            },
-            Stuck);
-        EXPECT_FALSE(Stuck) << Name;
-        EXPECT_EQ(Result, mrCancel) << Name;
-        ASSERT_EQ(Boxes.Texts.size(), 1) << Name;
-        const QStringList Lines = Boxes.Texts[0].split('\n');
-        ASSERT_GE(Lines.size(), 2) << Boxes.Texts[0].toStdString();
-        EXPECT_TRUE(Lines[0].endsWith("was not drawn: its values are invalid:")) << Lines[0].toStdString();
-        EXPECT_TRUE(Lines[1].startsWith("Invalid quantity")) << Lines[1].toStdString();
-        EXPECT_TRUE(
-            Lines.contains("Invalid range in fields E2max and Emin: the thermal pad's maximum 4.15 is "
-                           "not within the body's minimum 2.9"))
-            << Boxes.Texts[0].toStdString();
-        EXPECT_FALSE(Form.Flow().FootprintWritten()) << Name;
-    }
+    EachWayOut(
+        [](TForm_Tessaly& Form, TBoxReader& Boxes) {
+            if (ToQFNWithBodySmallerThanThePad(Form) == nullptr) return;
+            Click(Form.Wizard()->Button_Finish);
+            WaitFor([&] { return !Boxes.Texts.isEmpty(); });
+        },
+        [](const char* Name, TForm_Tessaly& Form, const QStringList& Boxes) {
+            ASSERT_EQ(Boxes.size(), 1) << Name;
+            const QStringList Lines = Boxes[0].split('\n');
+            ASSERT_GE(Lines.size(), 2) << Boxes[0].toStdString();
+            EXPECT_TRUE(Lines[0].endsWith("was not drawn: its values are invalid:"))
+                << Lines[0].toStdString();
+            EXPECT_TRUE(Lines[1].startsWith("Invalid quantity")) << Lines[1].toStdString();
+            EXPECT_TRUE(
+                Lines.contains("Invalid range in fields E2max and Emin: the thermal pad's maximum 4.15 is "
+                               "not within the body's minimum 2.9"))
+                << Boxes[0].toStdString();
+            EXPECT_FALSE(Form.Flow().FootprintWritten()) << Name;
+        });
 }
 
 // Catches the host answering the wizard's warning itself where a user could see it: the user who
