@@ -1,5 +1,6 @@
 #include "core/FamilyGenerator.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/FootprintOutput.h"
@@ -67,18 +68,42 @@ void TFamilyGeneratorBase::Frame_DrawModel(TFrame* AFrame) {
     if (FPageFactory != nullptr && AFrame != nullptr) FPageFactory->DrawModel(AFrame);
 }
 
+void TFamilyGeneratorBase::ResetToStartValues() {
+    FPackageDef->Reset_ToStartValues();
+    SetDrawingDefaults(*FFootprintDef);
+    FFootprintDef->Reset_ToStartValues();
+    CalculateEverything();
+}
+
+void TFamilyGeneratorBase::MessageReported(TMessageType AType, std::string_view AMessage) {
+    if (AType != eError && AType != eFatalError) return;
+    if (std::find(FReported.begin(), FReported.end(), AMessage) == FReported.end())
+        FReported.emplace_back(AMessage);
+}
+
+void TFamilyGeneratorBase::TakeReported(bool AChainEnded) {
+    if (AChainEnded) FRefusals.clear();
+    for (std::string& Message : FReported)
+        if (std::find(FRefusals.begin(), FRefusals.end(), Message) == FRefusals.end())
+            FRefusals.push_back(std::move(Message));
+    FReported.clear();
+}
+
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
     FCalculationRefused = !PackageValuesPassed || FImplausibleInput;
+    if (!PackageValuesPassed) TakeReported(true);
     return PackageValuesPassed;
 }
 
 void TFamilyGeneratorBase::FinishChain() {
     const bool LandValid = CheckLandValues();
     FCalculationRefused = !LandValid || FImplausibleInput;
+    TakeReported(true);
 }
 
 void TFamilyGeneratorBase::RequireDrawableValues() {
     const bool LandValid = CheckLandValues();
+    TakeReported(false);
     if (FCalculationRefused || !LandValid)
         throw EFootprintOutputError("The footprint \"" + Footprint() +
                                     "\" was not drawn: its values are invalid");

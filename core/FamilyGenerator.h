@@ -24,6 +24,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/FamilySteps.h"
 #include "core/FootprintGenerator_BaseTypes.h"
@@ -89,6 +90,11 @@ public:
 
     // True when the last calculation refused its input.
     bool CalculationRefused() const { return FCalculationRefused; }
+    // The errors of the last calculation and of the drawing checks since, each once and in order
+    // (the values refused and their rules): why it was refused or the footprint cannot be drawn.
+    const std::vector<std::string>& Refusals() const { return FRefusals; }
+    // The records back at the family's start values (the drawing defaults included), calculated.
+    void ResetToStartValues();
 
     // The pins stand on two rows of equal length, half on each, so that an odd pin count cannot
     // be drawn (the value checks refuse it). Yes for the dual-row families; a family whose rows
@@ -139,11 +145,19 @@ protected:
     // calls it first, so that no page outlives what it shows.
     void FreePages();
 
+    void MessageReported(TMessageType AType, std::string_view AMessage) override;
+
     bool FCalculationRefused = false;
     bool FImplausibleInput = false;
 
 private:
+    // The errors reported since the last take become the refusals: in place of the earlier ones
+    // when a chain ended, beside them after a drawing's checks.
+    void TakeReported(bool AChainEnded);
+
     TFamilyPageFactory* FPageFactory = nullptr;
+    std::vector<std::string> FRefusals;
+    std::vector<std::string> FReported;  // since the last take
 };
 
 // TFamilyGeneratorBase with the family's two records, created here, and answered as their own

@@ -171,8 +171,11 @@ bool TFootprintGenerator::IsAbsentPin(int32_t APin) const {
     return std::find(Absent.begin(), Absent.end(), IntToStr(APin)) != Absent.end();
 }
 
+void TFootprintGenerator::MessageReported(TMessageType, std::string_view) {}
+
 void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix, std::string_view AMessage,
                                      int32_t AMessageID) {
+    MessageReported(AType, AMessage);
     if (FMessageManager == nullptr) return;
     // The list stores APrefix + AMessage; compared in its two parts, without joining them.
     const auto IsStored = [&](std::string_view Text) {

@@ -195,6 +195,8 @@ protected:
                                     int32_t PadNumber, bool SwapED, bool UseDefinitionSettings);
     // The parameter string of the family's STEP model; empty means no model.
     virtual std::string GetModelParameters();
+    // Sees every message the generator reports, also without a linked list. Nothing here.
+    virtual void MessageReported(TMessageType AType, std::string_view AMessage);
 
     // The wizard pages in page order; the family sizes it to its page count, also without pages.
     std::vector<TFrameInfo> FFrames;

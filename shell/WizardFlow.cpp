@@ -7,6 +7,7 @@
 
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
+#include "core/FamilyGenerator.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
@@ -49,6 +50,16 @@ bool FolderOfFileExists(const std::string& FileName) {
     const std::string Folder = Slash == std::string::npos ? std::string(".") : FileName.substr(0, Slash + 1);
     std::error_code Error;
     return std::filesystem::is_directory(Folder, Error);
+}
+
+// The errors that refused the generator's last calculation, joined by Separator; empty when none
+// did.
+std::string RefusalTexts(TFootprintGenerator& Generator, const std::string& Separator) {
+    std::string Texts;
+    if (TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator())
+        for (const std::string& Reason : Family->Refusals())
+            Texts += (Texts.empty() ? "" : Separator) + Reason;
+    return Texts;
 }
 
 void ShowWizardWarning(const std::string& Message) {
@@ -130,6 +141,16 @@ TWizardFlow::TWizardFlow(std::string ATargetFileName, bool AReplaceCurrentCompon
 TWizardFlow::~TWizardFlow() = default;
 
 void TWizardFlow::AddGenerator(std::unique_ptr<TFootprintGenerator> Generator) {
+    // Values stored by an earlier run that the family's checks refuse would open the wizard on a
+    // page that refuses itself: the family starts afresh, and says so.
+    TFamilyGeneratorBase* Family = Generator->AsFamilyGenerator();
+    if (Family != nullptr && Family->CalculationRefused()) {
+        const std::string Name = Generator->GetGeneratorName();
+        const std::string Reasons = RefusalTexts(*Generator, "; ");
+        Family->ResetToStartValues();
+        AddHostMessage(cHostMessageWarning, "The stored " + Name + " values fail the checks (" + Reasons +
+                                                "), so " + Name + " starts from its start values");
+    }
     FGenerators.push_back(std::move(Generator));
 }
 
@@ -487,7 +508,9 @@ bool TWizardFlow::Finish() {
     try {
         GenerateIntoDestination(*Generator, LibraryPath);
     } catch (const EFootprintOutputError& Error) {
-        ShowWizardWarning(Error.what());
+        // A refused calculation names the values that made it so.
+        const std::string Reasons = RefusalTexts(*Generator, "\n");
+        ShowWizardWarning(Reasons.empty() ? std::string(Error.what()) : Error.what() + (":\n" + Reasons));
         return false;
     } catch (const host::HostError& Error) {
         ShowWizardWarning(Error.what());

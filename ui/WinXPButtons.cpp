@@ -131,12 +131,13 @@ void TWinXPCustomButtonControl::MouseUpAt(int, int) {
 }
 
 void TWinXPCustomButtonControl::PressAt(QMouseEvent* Event) {
-    if (!hasFocus()) {
-        // Taking the focus must not count as a click.
+    if (window()->focusWidget() != this) {
+        // Taking the focus must not count as a click. A control that keeps the focus (an entry it
+        // refuses) cancels the click; a window not yet active again (after a message box) does not.
         FSpaceDown = true;
         setFocus(Qt::MouseFocusReason);
         FSpaceDown = false;
-        if (!hasFocus()) return;
+        if (window()->focusWidget() != this) return;
     }
     if (!FSpaceDown) {
         const QPoint P = Event->position().toPoint();
@@ -317,7 +318,8 @@ bool TWinXPCustomButton::DialogChar(char16_t Char, TShiftState Shift) {
     if (isEnabled() && isVisible() && (Accelerator || (Char == 13 && FActive) || (Char == 27 && FCancel)) &&
         focusPolicy() != Qt::NoFocus) {
         setFocus(Qt::ShortcutFocusReason);
-        if (hasFocus()) Click();
+        // As a click: a control that keeps the focus cancels it, an inactive window does not.
+        if (window()->focusWidget() == this) Click();
         return true;
     }
     return TWinXPCustomButtonControl::DialogChar(Char, Shift);

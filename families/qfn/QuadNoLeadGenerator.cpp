@@ -96,7 +96,7 @@ bool TQuadNoLeadGenerator::CheckLandValues() {
     Checks.DrawableSize(Fp.PEref, "PEref");
     Checks.DrawableSize(Fp.PDref, "PDref");
     Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    if (!Checks.DrawableSize(Fp.Yref, "Y")) ExplainPadLengthRefused();
     Checks.HostLengths({{"CE", Fp.CEref},
                         {"CD", Fp.CDref},
                         {"R1", Fp.R1ref},
@@ -116,6 +116,23 @@ bool TQuadNoLeadGenerator::CheckLandValues() {
         Checks.HostLengths({{"G3", Fp.G3min}, {"G4", Fp.G4min}, {"G5", Fp.G5min}, {"G6", Fp.G6min}});
     }
     return Checks.Passed();
+}
+
+// The pads lose their length to the thermal pad's clearance: when the thermal pad does not even
+// fit the body, that is what the user has to mend.
+void TQuadNoLeadGenerator::ExplainPadLengthRefused() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    if (!Pkg.ThermalPadExists) return;
+    const struct {
+        const char *PadField, *BodyField;
+        long double Pad, Body;
+    } Spans[] = {{"E2max", "Emin", Pkg.E2max, Pkg.Emin}, {"D2max", "Dmin", Pkg.D2max, Pkg.Dmin}};
+    for (const auto& Span : Spans)
+        if (Span.Pad >= Span.Body)
+            AddError("Invalid range in fields " + std::string(Span.PadField) + " and " + Span.BodyField +
+                         ": the thermal pad's maximum " + FloatToStr(Span.Pad) +
+                         " is not within the body's minimum " + FloatToStr(Span.Body),
+                     0);
 }
 
 // ---- Calculation ----

@@ -99,6 +99,10 @@ protected:
     void CheckQuadPackageValues(TValueChecks& Checks) const;
     // Reports a land value that cannot be drawn; true when there is none.
     bool CheckLandValues() override;
+
+private:
+    // With pads of no length: names the thermal pad span that does not fit the body, if one does not.
+    void ExplainPadLengthRefused();
 };
 
 }  // namespace tessaly

@@ -14,6 +14,7 @@
 
 #include "core/Coordinates.h"
 #include "core/host/HostUtil.h"
+#include "families/qfn/FootprintGenerator_QFN.h"
 #include "host/modeler/Modeler.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbObjects.h"
@@ -152,6 +153,46 @@ TEST_F(FormTessalyTest, PicturesAndTheFamilyList) {
         Columns += List->columnWidth(Column);
     }
     EXPECT_GE(List->viewport()->width(), Columns);
+}
+
+// Catches a wizard that opens a family on values its checks refused in an earlier run (the options
+// store kept them): the family starts from its start values, and the Messages panel says why.
+TEST_F(FormTessalyTest, StoredValuesTheChecksRefuseGiveWayToTheStartValues) {
+    const auto Qfn = [](TForm_Tessaly& Form) {
+        for (const auto& Generator : Form.Flow().Generators())
+            if (Generator->GetGeneratorName() == "QFN")
+                return dynamic_cast<TFootprintGenerator_QFN*>(Generator.get());
+        return static_cast<TFootprintGenerator_QFN*>(nullptr);
+    };
+    long double StartEmin = 0;
+    {
+        TForm_Tessaly Cancelled("", false, false);
+        TFootprintGenerator_QFN* Gen = Qfn(Cancelled);
+        ASSERT_NE(Gen, nullptr);
+        StartEmin = Gen->PackageDef()->Emin;
+        Gen->PackageDef()->Emin = Gen->PackageDef()->Dmin = 2.9L;
+        Gen->PackageDef()->Emax = Gen->PackageDef()->Dmax = 3.1L;
+        Gen->CalculateEverything();
+        ASSERT_TRUE(Gen->CalculationRefused());
+    }
+    const auto Said = [&] {
+        std::vector<std::string> Lines;
+        for (const auto& Line : Client->Messages()->Lines())
+            if (Line.MessageText.find("stored") != std::string::npos) Lines.push_back(Line.ToText());
+        return Lines;
+    };
+    ASSERT_TRUE(Said().empty());
+
+    TForm_Tessaly Next("", false, false);
+    TFootprintGenerator_QFN* Gen = Qfn(Next);
+    ASSERT_NE(Gen, nullptr);
+    EXPECT_FALSE(Gen->CalculationRefused());
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Emin), static_cast<double>(StartEmin), 1e-12);
+    const std::vector<std::string> Lines = Said();
+    ASSERT_EQ(Lines.size(), 1u);
+    EXPECT_NE(Lines[0].find("[Warning]"), std::string::npos) << Lines[0];
+    EXPECT_NE(Lines[0].find("The stored QFN values fail the checks (Invalid"), std::string::npos) << Lines[0];
+    EXPECT_NE(Lines[0].find("), so QFN starts from its start values"), std::string::npos) << Lines[0];
 }
 
 // Catches Finish on a real family page not writing the footprint the page's values give.

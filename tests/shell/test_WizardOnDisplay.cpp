@@ -29,6 +29,8 @@
 
 #include "core/Coordinates.h"
 #include "core/host/HostUtil.h"
+#include "families/common/pages/PageKit.h"
+#include "families/qfn/pages/QFNPages.h"
 #include "families/soic/pages/Frame_SOIC_Package.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostDialogs.h"
@@ -38,6 +40,7 @@
 #include "shell/WizardCommand.h"
 #include "support/HostTestSupport.h"
 #include "ui/ServerDialog.h"
+#include "ui/WinXPButtons.h"
 #include "ui/XPButton.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPTabs.h"
@@ -155,6 +158,45 @@ std::vector<T*> Children(QObject* Parent) {
     return Found;
 }
 
+// Reads every message box that shows and answers it with OK, as a user does.
+class TBoxReader {
+public:
+    TBoxReader() {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            for (QWidget* Widget : QApplication::topLevelWidgets()) {
+                auto* Box = qobject_cast<QMessageBox*>(Widget);
+                if (Box == nullptr || !Box->isVisible()) continue;
+                Texts << Box->text();
+                if (QAbstractButton* Ok = Box->button(QMessageBox::Ok))
+                    Ok->click();
+                else
+                    Box->close();
+            }
+        });
+        FTimer.start(20);
+    }
+    QStringList Texts;
+
+private:
+    QTimer FTimer;
+};
+
+// Typed into a field as a user does: the field takes the focus (the one left sees its exit), its
+// text is selected and overtyped.
+void TypeInto(TXPEdit* Edit, const QString& Text) {
+    Edit->setFocus(Qt::MouseFocusReason);
+    Edit->SelectAll();
+    QTest::keyClicks(Edit, Text);
+}
+
+void Click(QWidget* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
+
+// Waits, with events running, until Done or a few seconds have passed.
+bool WaitFor(const std::function<bool()>& Done) {
+    for (int I = 0; I < 250 && !Done(); ++I) QTest::qWait(20);
+    return Done();
+}
+
 class WizardOnDisplayTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -174,11 +216,212 @@ protected:
         Form.Wizard()->GoForward();
     }
 
+    // The form shown on QFN's first page with the body typed smaller (2.9 to 3.1 mm) than the
+    // thermal pad that the pin page still holds (3.85 to 4.15 mm).
+    static TFrame_QFNPackage* ToQFNWithBodySmallerThanThePad(TForm_Tessaly& Form) {
+        Form.show();
+        Form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+        const QList<QTreeWidgetItem*> Qfn = Form.FamilyList()->findItems("QFN", Qt::MatchExactly);
+        EXPECT_FALSE(Qfn.isEmpty());
+        if (Qfn.isEmpty()) return nullptr;
+        Form.FamilyList()->setCurrentItem(Qfn.first());
+        Click(Form.Wizard()->Button_Next);
+        Click(Form.Wizard()->Button_Next);
+        auto* Package = dynamic_cast<TFrame_QFNPackage*>(ActiveFrame(Form));
+        EXPECT_NE(Package, nullptr);
+        if (Package == nullptr) return nullptr;
+        for (TXPEdit* Edit : {Package->ecEmin, Package->ecDmin}) TypeInto(Edit, "2.9");
+        for (TXPEdit* Edit : {Package->ecEmax, Package->ecDmax}) TypeInto(Edit, "3.1");
+        Package->ecCH->setFocus(Qt::MouseFocusReason);
+        return Package;
+    }
+
+    // ... and then on the pin page, where the thermal pad no longer fits.
+    static TFrame_QFNPackage2* ToQFNPinPageWithThePadTooWide(TForm_Tessaly& Form) {
+        if (ToQFNWithBodySmallerThanThePad(Form) == nullptr) return nullptr;
+        Click(Form.Wizard()->Button_Next);
+        auto* Pins = dynamic_cast<TFrame_QFNPackage2*>(ActiveFrame(Form));
+        EXPECT_NE(Pins, nullptr);
+        return Pins;
+    }
+
+    static TFrame* ActiveFrame(TForm_Tessaly& Form) {
+        return Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame;
+    }
+
+    // Runs the form modally, as the command does, with Act driving it once it shows. A wizard that
+    // does not end within a few seconds is closed and counts as stuck.
+    static TModalResult RunModal(TForm_Tessaly& Form, const std::function<void()>& Act, bool& Stuck) {
+        Stuck = false;
+        WhenShown<TForm_Tessaly>([&](TForm_Tessaly*) {
+            Act();
+            QTimer::singleShot(5000, &Form, [&] {
+                if (!Form.isVisible()) return;
+                Stuck = true;
+                Form.reject();
+            });
+        });
+        return Form.ShowModal();
+    }
+
+    // For each way out of the wizard (Cancel, Alt+C, Escape, the close button): a fresh wizard run
+    // modally, brought by Reach to where it is tried; the way out must end it, and Check sees the
+    // boxes the run showed.
+    static void EachWayOut(
+        const std::function<void(TForm_Tessaly&, TBoxReader&)>& Reach,
+        const std::function<void(const char*, TForm_Tessaly&, const QStringList&)>& Check) {
+        // Keys go where the user left the focus: the window's focus widget.
+        const auto Focused = [](TForm_Tessaly& Form) {
+            return Form.focusWidget() ? Form.focusWidget() : &Form;
+        };
+        const std::vector<std::pair<const char*, std::function<void(TForm_Tessaly&)>>> WaysOut = {
+            {"Cancel", [](TForm_Tessaly& Form) { Click(Form.Wizard()->Button_Cancel); }},
+            {"Alt+C",
+             [&](TForm_Tessaly& Form) { QTest::keyClick(Focused(Form), Qt::Key_C, Qt::AltModifier); }},
+            {"Escape", [&](TForm_Tessaly& Form) { QTest::keyClick(Focused(Form), Qt::Key_Escape); }},
+            {"close button", [](TForm_Tessaly& Form) { Form.close(); }},
+        };
+        for (const auto& [Name, WayOut] : WaysOut) {
+            TBoxReader Boxes;
+            TForm_Tessaly Form("", false, false);
+            bool Stuck = false;
+            const TModalResult Result = RunModal(
+                Form,
+                [&, &WayOut = WayOut] {
+                    Reach(Form, Boxes);
+                    WayOut(Form);
+                },
+                Stuck);
+            EXPECT_FALSE(Stuck) << Name;
+            EXPECT_EQ(Result, mrCancel) << Name;
+            Check(Name, Form, Boxes.Texts);
+        }
+    }
+
     TScratchFolder Folder;
     std::shared_ptr<hostimpl::THostClient> Client =
         std::make_shared<hostimpl::THostClient>(hostimpl::THostSettings{
             Folder.Path(), std::string(TESSALY_SOURCE_DIR) + "/resources", Folder.Path()});
 };
+
+// Catches a page whose refused values trap the user: leaving a field for the next one, or going
+// Back, brings the warning box and takes the focus back; the preview goes blank without saying
+// why; what was typed is lost on the way back; Next lets the refused values through.
+TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
+    TBoxReader Boxes;
+    TForm_Tessaly Form("", false, false);
+    TFrame_QFNPackage2* Pins = ToQFNPinPageWithThePadTooWide(Form);
+    ASSERT_NE(Pins, nullptr);
+    const int32_t PinPage = Form.Flow().ActivePage();
+
+    Pins->ecBmin->setFocus(Qt::MouseFocusReason);
+    TypeInto(Pins->ecLmax, "0.7");
+    Pins->ecE2min->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(Boxes.Texts.isEmpty()) << Boxes.Texts.join("|").toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), Pins->ecE2min);
+    // The preview says why it shows no footprint, naming the value refused.
+    ASSERT_NE(Pins->Label_PreviewRefusal, nullptr);
+    EXPECT_TRUE(Pins->Label_PreviewRefusal->isVisible());
+    const QString Why = Pins->Label_PreviewRefusal->text();
+    EXPECT_TRUE(Why.startsWith("The footprint cannot be drawn:\nInvalid")) << Why.toStdString();
+    EXPECT_TRUE(
+        Why.contains("Invalid range in fields E2max and Emin: the thermal pad's maximum 4.15 is not "
+                     "within the body's minimum 2.9"))
+        << Why.toStdString();
+
+    Click(Form.Wizard()->Button_Back);
+    EXPECT_EQ(Form.Flow().ActivePage(), PinPage - 1);
+    EXPECT_TRUE(Boxes.Texts.isEmpty()) << Boxes.Texts.join("|").toStdString();
+    Click(Form.Wizard()->Button_Next);
+    ASSERT_EQ(Form.Flow().ActivePage(), PinPage);
+    EXPECT_EQ(Pins->ecLmax->Text(), "0.7mm");  // kept on the way back
+
+    Pins->ecE2min->setFocus(Qt::MouseFocusReason);
+    Click(Form.Wizard()->Button_Next);
+    EXPECT_EQ(Form.Flow().ActivePage(), PinPage);
+    EXPECT_EQ(Boxes.Texts, QStringList{"Invalid data on page, please review it..."});
+    EXPECT_TRUE(Pins->Label_PreviewRefusal->isVisible());
+
+    // Mended, the page lets the user on and the preview draws again.
+    TypeInto(Pins->ecE2min, "1.3");
+    TypeInto(Pins->ecE2max, "1.5");
+    TypeInto(Pins->ecD2min, "1.3");
+    TypeInto(Pins->ecD2max, "1.5");
+    Pins->ecPairMin->setFocus(Qt::MouseFocusReason);
+    EXPECT_FALSE(Pins->Label_PreviewRefusal->isVisible()) << Pins->Label_PreviewRefusal->text().toStdString();
+    Click(Form.Wizard()->Button_Next);
+    EXPECT_EQ(Form.Flow().ActivePage(), PinPage + 1);
+    EXPECT_EQ(Boxes.Texts.size(), 1);
+}
+
+// Catches a range that cannot be raised by typing its minimum first: leaving the minimum for the
+// maximum must not hold the focus on the minimum.
+TEST_F(WizardOnDisplayTest, ARangeRaisesByItsMinimumFirst) {
+    TBoxReader Boxes;
+    TForm_Tessaly Form("", false, false);
+    Form.show();
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("QFN", Qt::MatchExactly).value(0));
+    Click(Form.Wizard()->Button_Next);
+    Click(Form.Wizard()->Button_Next);
+    Click(Form.Wizard()->Button_Next);
+    auto* Pins = dynamic_cast<TFrame_QFNPackage2*>(ActiveFrame(Form));
+    ASSERT_NE(Pins, nullptr);
+    auto* Gen = dynamic_cast<TFootprintGenerator_QFN*>(Form.Flow().SelectedGenerator());
+    ASSERT_NE(Gen, nullptr);
+    TypeInto(Pins->ecBmin, "0.35");
+    TypeInto(Pins->ecBmax, "0.45");
+    EXPECT_EQ(QApplication::focusWidget(), Pins->ecBmax);
+    Pins->ecLmin->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(Boxes.Texts.isEmpty()) << Boxes.Texts.join("|").toStdString();
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Bmin), 0.35, 1e-9);
+    EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Bmax), 0.45, 1e-9);
+    EXPECT_FALSE(Gen->CalculationRefused());
+    EXPECT_FALSE(Pins->Label_PreviewRefusal->isVisible());
+}
+
+// Catches a wizard that a page of refused values keeps open: after Next was refused, with the
+// focus in a field, Cancel, Alt+C, Escape and the window's close button each end it.
+TEST_F(WizardOnDisplayTest, EveryWayOutEndsTheWizardOnARefusedPage) {
+    EachWayOut(
+        [](TForm_Tessaly& Form, TBoxReader& Boxes) {
+            TFrame_QFNPackage2* Pins = ToQFNPinPageWithThePadTooWide(Form);
+            if (Pins == nullptr) return;
+            Pins->ecE2min->setFocus(Qt::MouseFocusReason);
+            Click(Form.Wizard()->Button_Next);
+            WaitFor([&] { return !Boxes.Texts.isEmpty(); });
+            Pins->ecE2min->setFocus(Qt::MouseFocusReason);
+        },
+        [](const char* Name, TForm_Tessaly&, const QStringList& Boxes) {
+            EXPECT_EQ(Boxes, QStringList{"Invalid data on page, please review it..."}) << Name;
+        });
+}
+
+// Catches Finish refusing without naming the value that made it refuse, and a wizard that cannot
+// be ended after that refusal.
+TEST_F(WizardOnDisplayTest, RefusedFinishNamesTheValueAndTheWizardStillEnds) {
+    EachWayOut(
+        [](TForm_Tessaly& Form, TBoxReader& Boxes) {
+            if (ToQFNWithBodySmallerThanThePad(Form) == nullptr) return;
+            Click(Form.Wizard()->Button_Finish);
+            WaitFor([&] { return !Boxes.Texts.isEmpty(); });
+        },
+        [](const char* Name, TForm_Tessaly& Form, const QStringList& Boxes) {
+            ASSERT_EQ(Boxes.size(), 1) << Name;
+            const QStringList Lines = Boxes[0].split('\n');
+            ASSERT_GE(Lines.size(), 2) << Boxes[0].toStdString();
+            EXPECT_TRUE(Lines[0].endsWith("was not drawn: its values are invalid:"))
+                << Lines[0].toStdString();
+            EXPECT_TRUE(Lines[1].startsWith("Invalid quantity")) << Lines[1].toStdString();
+            EXPECT_TRUE(
+                Lines.contains("Invalid range in fields E2max and Emin: the thermal pad's maximum 4.15 is "
+                               "not within the body's minimum 2.9"))
+                << Boxes[0].toStdString();
+            EXPECT_FALSE(Form.Flow().FootprintWritten()) << Name;
+        });
+}
 
 // Catches the host answering the wizard's warning itself where a user could see it: the user who
 // typed a bad value sees the box, with its caption, and the wizard stays on the page.

@@ -109,6 +109,12 @@ TFamilyPage::TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AH
         Panel_Preview = new TXPExtPanel(this);
         Panel_Preview->setObjectName("Panel_Preview");
         Panel_Preview->setGeometry(764, 24, 209, 381);
+        Label_PreviewRefusal = new QLabel(Panel_Preview);
+        Label_PreviewRefusal->setObjectName("Label_PreviewRefusal");
+        Label_PreviewRefusal->setWordWrap(true);
+        Label_PreviewRefusal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label_PreviewRefusal->setStyleSheet("QLabel { color: #FF8080; background: transparent; }");
+        Label_PreviewRefusal->hide();
     }
 }
 
@@ -129,11 +135,19 @@ void TFamilyPage::DrawModel() {
         Preview->show();
     }
     // Values that the calculation refuses (a page half typed over) draw no footprint: the preview
-    // goes blank instead of letting the refusal escape through the event loop.
+    // says why instead of letting the refusal escape through the event loop.
     try {
         GenerateFootprintPreview(FGenBase);
-    } catch (const std::exception&) {
+        Label_PreviewRefusal->hide();
+    } catch (const std::exception& Error) {
         ClearFootprintPreview();
+        std::string Text = "The footprint cannot be drawn:";
+        for (const std::string& Reason : FGenBase.Refusals()) Text += "\n" + Reason;
+        if (FGenBase.Refusals().empty()) Text += std::string("\n") + Error.what();
+        Label_PreviewRefusal->setText(QString::fromStdString(Text));
+        Label_PreviewRefusal->setGeometry(Panel_Preview->rect().adjusted(6, 6, -6, -6));
+        Label_PreviewRefusal->show();
+        Label_PreviewRefusal->raise();
     }
 }
 
@@ -470,16 +484,37 @@ void TFamilyPage::UpdatePictures() {
 void TFamilyPage::EditEnter(QObject* Sender) { FLastControl = qobject_cast<QWidget*>(Sender); }
 
 void TFamilyPage::EditExit(QObject* Sender) {
-    if (!ValidatePage()) {
+    QWidget* Now = window()->focusWidget();
+    if (Now == nullptr || !isAncestorOf(Now)) {
+        // Off to the wizard's buttons: what was typed is kept, and nothing holds the user. Back,
+        // Cancel and closing never wait on a field; Next and Finish check the page themselves.
+        GetState_Controls();
+        return;
+    }
+    if (!ReadsAsTyped(Sender)) {
+        ValidatePage();
         FocusLastControl();
         return;
     }
+    // Values that read but that the calculation refuses do not hold the focus: the user may be
+    // on the way to the field that mends them. The preview says what is wrong.
+    GetState_Controls();
+    DrawModel();
     ShowAsRead(Sender);
 }
 
+bool TFamilyPage::ReadsAsTyped(QObject* Sender) {
+    auto* Control = qobject_cast<QWidget*>(Sender);
+    TControlBinding* Binding = Control ? BindingOf(Control) : nullptr;
+    return Binding == nullptr || !Binding->FReads || Guarded([Binding] { Binding->Read(); });
+}
+
 void TFamilyPage::EditKeyUp(QObject* Sender, int& Key, TShiftState) {
-    if (Key == VK_TAB || Key == VK_RETURN) {
+    if (Key == VK_RETURN) {
         if (ValidatePage()) ShowAsRead(Sender);
+        Key = 0;
+    } else if (Key == VK_TAB) {
+        // The Tab moved the focus already, and the field left was checked on its way out.
         Key = 0;
     }
 }

@@ -17,6 +17,8 @@
 #include "ui/FormSupport.h"
 #include "ui/UiTypes.h"
 
+class QLabel;
+
 namespace tessaly {
 
 class TXPEdit;
@@ -130,6 +132,8 @@ public:
 
     TXPExtPanel* Panel_Preview = nullptr;
     TXPLabel* Label_Preview = nullptr;
+    // Over the preview while the footprint cannot be drawn: the values refused and their rules.
+    QLabel* Label_PreviewRefusal = nullptr;
 
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }
@@ -208,7 +212,11 @@ protected:
                      int H = 381);
 
     void EditEnter(QObject* Sender);
+    // Leaving a field for another of the page checks the field's own text: one that does not
+    // read brings the warning box and the focus back. Leaving the page holds no one.
     void EditExit(QObject* Sender);
+    // The field's text reads as its value (and is stored); true for a control bound to none.
+    bool ReadsAsTyped(QObject* Sender);
     // A value typed into Sender and read shows as the page shows every value ("7.4" as "7.4mm").
     void ShowAsRead(QObject* Sender);
     void EditKeyUp(QObject* Sender, int& Key, TShiftState Shift);

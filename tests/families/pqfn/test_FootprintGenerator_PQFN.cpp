@@ -128,13 +128,17 @@ TEST_F(PQFNChainTest, NamedExampleWithItsThermalPad) {
 }
 
 // Catches negative pad lengths drawn: a thermal range wider than the 4 mm body (3.85 to 4.15 mm)
-// pushes the inner span past the outer one, and the pattern is refused naming Y.
+// pushes the inner span past the outer one, and the pattern is refused naming Y and the thermal pad
+// span that does not fit the body.
 TEST_F(PQFNChainTest, ThermalPadWiderThanTheBodyLeavesNoRoomForThePads) {
     Pkg().E2min = 3.85L;
     Pkg().E2max = 4.15L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Invalid quantity -0.25 in field Y"});
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"Error: Invalid quantity -0.25 in field Y",
+                                        "Error: Invalid range in fields E2max and Emin: the thermal "
+                                        "pad's maximum 4.15 is not within the body's minimum 3.9"}));
     EXPECT_TRUE(Fp().PeripheralPadTrimmed);
     EXPECT_NEAR(Fp().GEmin, 4.4L, cTight);
 }
