@@ -24,7 +24,9 @@
        has no such mark), and group:rows() gives that row's group, so the page stays linear in its
        rows however large a group is (a key would not: each row it files is checked against every
        row filed under the same value). group:first-rows() gives a table's marked rows in order,
-       without a test of each row for its mark. -->
+       without a test of each row for its mark. A report built for the page may hold only each
+       group's first row in its table: group:rows() then gives the further rows, made outside the
+       document, of which only the footprint cell (cell[2]) has a text. -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -213,8 +215,9 @@
           <li>
             <a href="#section-{count(preceding-sibling::section) + 1}"><xsl:value-of select="title"/></a>
             <xsl:if test="starts-with(title, $file-section-prefix)">
-              <!-- A file's messages are the rows of its section's table. -->
-              <xsl:variable name="n" select="count(table/row)"/>
+              <!-- A file's messages are the rows of its section's table: each group's size, as
+                   a page's document may hold a group of identical messages as its first row. -->
+              <xsl:variable name="n" select="sum(table/row/@group_size)"/>
               <span class="meta"> (<xsl:value-of select="$n"/> message<xsl:if test="$n != 1">s</xsl:if>)</span>
             </xsl:if>
           </li>
