@@ -28,6 +28,16 @@ protected:
         WriteBytes(ModelFile, "ISO-10303-21;\nEND-ISO-10303-21;\n");
         Library = MakeSampleLibrary(*Server, ModelFile);
     }
+    // Copies of the sample's footprints, named apart, Copies times over.
+    void AppendCopies(int Copies) {
+        const auto components = Library->Components();
+        for (int copy = 0; copy < Copies; ++copy)
+            for (const auto& component : components) {
+                auto clone = component->Clone();
+                clone->SetState_Pattern(component->GetState_Pattern() + "-" + std::to_string(copy));
+                Library->AppendComponent(clone);
+            }
+    }
     TScratchFolder Folder;
     const std::string ModelFile = Folder.File("body.step");
     std::shared_ptr<TPcbServer> Server = std::make_shared<TPcbServer>(std::make_shared<THostState>());
@@ -219,13 +229,7 @@ TEST_F(PcbLibFormatTest, ModelDataIsCheckedAndBelongsToVersion2On) {
 
 // Catches a library written in pieces that differs from its text, e.g. at a piece's border.
 TEST_F(PcbLibFormatTest, ALibraryOfManyFootprintsIsSavedAsItsWholeText) {
-    const auto components = Library->Components();
-    for (int copy = 0; copy < 400; ++copy)
-        for (const auto& component : components) {
-            auto clone = component->Clone();
-            clone->SetState_Pattern(component->GetState_Pattern() + "-" + std::to_string(copy));
-            Library->AppendComponent(clone);
-        }
+    AppendCopies(400);
     const std::string path = Folder.File("many.PcbLib");
     SavePcbLibFile(*Library, path);
     const std::string text = PcbLibToText(*Library);
@@ -238,13 +242,7 @@ TEST_F(PcbLibFormatTest, ALibraryOfManyFootprintsIsSavedAsItsWholeText) {
 // wrong, a copy that brings it back into memory, and one written out while the caller still holds
 // a primitive of it (which it could change after).
 TEST_F(PcbLibFormatTest, FinishedFootprintsAreWrittenOutAndReadBackAsTheirText) {
-    const auto components = Library->Components();
-    for (int copy = 0; copy < 1500; ++copy)
-        for (const auto& component : components) {
-            auto clone = component->Clone();
-            clone->SetState_Pattern(component->GetState_Pattern() + "-" + std::to_string(copy));
-            Library->AppendComponent(clone);
-        }
+    AppendCopies(1500);
     const std::string text = PcbLibToText(*Library);
     ASSERT_GT(text.size(), 3u << 20);  // several pieces of the spool's file, and some in memory
     const auto all = Library->Components();
