@@ -174,6 +174,28 @@ void WriteChipList(const std::string& FileName, int First, int Rows) {
     }
 }
 
+// One DIP package per row, 8 to 40 pins at 300 and 600 mil, varied so that neighbouring rows differ in
+// pins, row spacing, body and absent pins; every name is its own (the family calculates none). Rows
+// from First.
+void WriteDipList(const std::string& FileName, int First, int Rows) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "DIP\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "PinCount,"
+           "Pitch,RowSpacing,Emin,Emax,Dmin,Dmax,Bmin,Bmax,cmin,cmax,Amax,A1min,AbsentPins\n";
+    for (int I = First; I < First + Rows; ++I) {
+        const int Pins = 8 + 2 * (I % 17);
+        const bool Wide = (I / 17) % 2 == 1;
+        const double Spacing = Wide ? 15.24 : 7.62;
+        const double Step = 0.01 * ((I / 34) % 10);
+        const double Emin = (Wide ? 12.95 : 6.10) + Step;
+        const double Dmin = Pins / 2 * 2.54 - 1.0 + Step;
+        Out << "DIP-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Pins << ",2.54,"
+            << Fixed(Spacing, 2) << ',' << Fixed(Emin, 2) << ',' << Fixed(Emin + 1.0, 2) << ','
+            << Fixed(Dmin, 2) << ',' << Fixed(Dmin + 1.5, 2) << ",0.36,0.56,0.20,0.36,"
+            << (Wide ? "6.35" : "5.33") << ",0.38," << (I % 7 == 0 ? "\"2,3\"" : "") << "\n";
+    }
+}
+
 // One BGA package per row on a grid of about Side x Side balls, varied so that neighbouring rows differ
 // in grid, pitch, layout and density: every third a perimeter with its middle ninth removed, every
 // fifth staggered. Every name is its own. Answers the balls written.
@@ -243,6 +265,10 @@ std::vector<std::string> WriteQfpLists(const fs::path& AFolder, int ARows) {
 
 std::vector<std::string> WriteChipLists(const fs::path& AFolder, int ARows) {
     return WriteLists(&WriteChipList, "chip", AFolder, ARows);
+}
+
+std::vector<std::string> WriteDipLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteDipList, "dip", AFolder, ARows);
 }
 
 // ABalls receives the balls of all the lists.
@@ -431,17 +457,27 @@ BENCHMARK(BM_BGABatchWithReport)
     ->Unit(benchmark::kMillisecond);
 
 // "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
-// FOLDER [qfn|qfp|chip]" writes the generated SOIC (or QFN, QFP or chip) lists.
+// FOLDER [qfn|qfp|chip|dip|bgaSIDE]" writes the generated SOIC (or QFN, QFP, chip, DIP, or BGA of
+// about SIDE x SIDE balls) lists, for scripts/bench.sh.
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
     if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--lists") {
         const std::string Family = argc == 5 ? argv[4] : "soic";
-        const auto Writer = Family == "qfn"    ? WriteQfnLists
-                            : Family == "qfp"  ? WriteQfpLists
-                            : Family == "chip" ? WriteChipLists
-                                               : WriteSoicLists;
-        for (const std::string& List : Writer(argv[3], std::atoi(argv[2]))) std::cout << List << "\n";
+        const int Rows = std::atoi(argv[2]);
+        std::vector<std::string> Lists;
+        if (Family.rfind("bga", 0) == 0) {
+            long Balls = 0;
+            Lists = WriteBgaLists(argv[3], Rows, std::atoi(Family.c_str() + 3), Balls);
+        } else {
+            const auto Writer = Family == "qfn"    ? WriteQfnLists
+                                : Family == "qfp"  ? WriteQfpLists
+                                : Family == "chip" ? WriteChipLists
+                                : Family == "dip"  ? WriteDipLists
+                                                   : WriteSoicLists;
+            Lists = Writer(argv[3], Rows);
+        }
+        for (const std::string& List : Lists) std::cout << List << "\n";
         return 0;
     }
     benchmark::Initialize(&argc, argv);

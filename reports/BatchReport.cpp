@@ -141,7 +141,7 @@ void TBatchReport::OpenReport(const std::string& AFileName) {
             Client->ShowDocument(Document);
 }
 
-void TBatchReport::BuildContent() {
+void TBatchReport::BuildContent(bool AGrouped) {
     StartReport();
 
     StartSection("Contents");
@@ -168,7 +168,11 @@ void TBatchReport::BuildContent() {
                 const TDetailType Type = Package->DetailTypes[Index];
                 auto Label = Labels.find(Type);
                 if (Label == Labels.end()) Label = Labels.emplace(Type, DetailTypeLabel(Type)).first;
-                WriteTextRow({&Label->second, &PackageName, &Package->Messages[Index]}, MessageStyles);
+                if (AGrouped)
+                    WriteGroupedTextRow({&Label->second, &PackageName, &Package->Messages[Index]},
+                                        MessageStyles, 2);
+                else
+                    WriteTextRow({&Label->second, &PackageName, &Package->Messages[Index]}, MessageStyles);
             }
         EndTable();
         EndSection();
@@ -178,7 +182,8 @@ void TBatchReport::BuildContent() {
 }
 
 std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenReport) {
-    BuildContent();
+    // The page shows identical messages of a file as one row: only the XML keeps a row for each.
+    BuildContent(!IsTestMode());
     const fs::path Folder = fs::path(AFileName).parent_path();
     std::error_code Error;
     if (!Folder.empty() && !fs::is_directory(Folder, Error)) {

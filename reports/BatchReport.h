@@ -96,7 +96,8 @@ public:
 private:
     using TInputFiles = std::map<std::string, std::unique_ptr<TInputFileDetail>, TCaseInsensitiveLess>;
 
-    void BuildContent();
+    // AGrouped (for a page): identical messages of a file as one row and their further packages.
+    void BuildContent(bool AGrouped);
     // The file's entry, or end(). A run reports the rows of one file after another, so the last
     // file found is tried first, by plain comparison.
     TInputFiles::iterator FindInputFile(const std::string& AFileName);

@@ -289,7 +289,9 @@ constexpr const char* cGroupSizeAttribute = "group_size";
 // "first-rows" functions (see TransformToText).
 class TRowGroupMarks {
 public:
-    TRowGroupMarks(xmlDoc* Document, const std::string& Heading, const std::vector<size_t>& KeyCells) {
+    // Further: rows of a group that the document does not hold, by the group's first row.
+    TRowGroupMarks(xmlDoc* Document, const std::string& Heading, const std::vector<size_t>& KeyCells,
+                   const std::unordered_map<xmlNode*, std::vector<xmlNode*>>& Further) {
         if (Heading.empty() || !Document) return;
         std::vector<xmlNode*> Tables;
         CollectTables(xmlDocGetRootElement(Document), Tables);
@@ -316,6 +318,8 @@ public:
                 }
                 const auto [Group, New] = Groups.try_emplace(Key);
                 Group->second.push_back(Row);
+                if (const auto More = Further.find(Row); More != Further.end())
+                    Group->second.insert(Group->second.end(), More->second.begin(), More->second.end());
                 if (New) FirstRows.push_back(Row);
             }
             FFirstRows.emplace(Table, std::move(FirstRows));
@@ -796,8 +800,8 @@ TGeneralReport::~TGeneralReport() {
     }
 }
 
-void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
-                                  const std::vector<std::string>& HtmlStyles) {
+xmlNode* TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
+                                      const std::vector<std::string>& HtmlStyles) {
     assert(FCurrentNode != nullptr);
     if (FRowTexts.size() < Texts.size()) FRowTexts.resize(Texts.size());
     if (FRowStyles.size() < HtmlStyles.size()) FRowStyles.resize(HtmlStyles.size());
@@ -829,6 +833,45 @@ void TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Text
         AddRowText(NewRowElement(Cell, FRowNames.Text), *Text, FRowTexts[Index]);
         ++Index;
     }
+    return Row;
+}
+
+void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string*> Texts,
+                                         const std::vector<std::string>& HtmlStyles, size_t LabelCell) {
+    assert(FCurrentNode != nullptr && LabelCell >= 1 && LabelCell <= Texts.size());
+    if (FGroupedTable != FCurrentNode) {
+        FGroupedTable = FCurrentNode;
+        FGroupedRows.clear();
+    }
+    // The key as TRowGroupMarks makes it from the document's texts.
+    std::string Key, Buffer;
+    for (size_t Cell : FGroupKeyCells) {
+        if (Cell >= 1 && Cell <= Texts.size()) Key += XmlSafe(*Texts.begin()[Cell - 1], Buffer);
+        Key += '\x1f';
+    }
+    const auto [Group, New] = FGroupedRows.try_emplace(std::move(Key), nullptr);
+    if (New) {
+        Group->second = WriteTextRow(Texts, HtmlStyles);
+        return;
+    }
+    // A row of empty cells up to the label's, outside the document. Its elements carry their place
+    // where libxml2 keeps an element's document order (a negative number in place of content),
+    // after every element of the document, so that a node-set of them sorts in the order made.
+    const auto Ordered = [this](xmlNode* Node) {
+        Node->content = reinterpret_cast<xmlChar*>(-((std::ptrdiff_t{1} << 40) + ++FFurtherOrder));
+        return Node;
+    };
+    auto* Row = Ordered(static_cast<xmlNode*>(NewRowNode(sizeof(xmlNode))));
+    Row->type = XML_ELEMENT_NODE;
+    Row->name = FRowNames.Row;
+    Row->doc = FXMLDocument;
+    xmlNode* Cell = nullptr;
+    for (size_t Index = 1; Index <= LabelCell; ++Index) Cell = Ordered(NewRowElement(Row, FRowNames.Cell));
+    const std::string& Safe = XmlSafe(*Texts.begin()[LabelCell - 1], Buffer);
+    auto* Copy = static_cast<xmlChar*>(NewRowNode(Safe.size() + 1));  // zeroed: ends in NUL
+    std::memcpy(Copy, Safe.data(), Safe.size());
+    NewRowText(Cell, Copy);
+    FGroupFurtherRows[Group->second].push_back(Row);
 }
 
 void TGeneralReport::StartList() { Descend(AddElement("list")); }
@@ -974,7 +1017,7 @@ std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
         TDocPtr Stylesheet = ReadStylesheetDocument(XSLFileName, Error);
         if (!Stylesheet) throw EGeneralReportException(Error);
         Target = VFS_ChangeFileExt(OutputFileName, StylesheetExtension(Stylesheet.get()));
-        const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells);
+        const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells, FGroupFurtherRows);
         Text = TransformToText(FXMLDocument, std::move(Stylesheet), Marks);
     } catch (const EGeneralReportException& Error) {
         ShowMessageDialog("Tessaly", "Error using " + XSLFileName + "\n\n" + Error.what(),
@@ -988,7 +1031,7 @@ std::string TGeneralReport::WriteToString(const std::string& XSLFileName) {
     std::string Error;
     TDocPtr Stylesheet = ReadStylesheetDocument(XSLFileName, Error);
     if (!Stylesheet) throw EGeneralReportException(Error);
-    const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells);
+    const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells, FGroupFurtherRows);
     return TransformToText(FXMLDocument, std::move(Stylesheet), Marks);
 }
 

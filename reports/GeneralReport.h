@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/base/DateTime.h"
@@ -133,8 +134,15 @@ public:
     void WriteRow(const std::vector<TReportValue>& Values, const std::vector<std::string>& HtmlStyles = {});
     // The same for texts, without copies of them: a report's many message rows. A text or style
     // that repeats the one above it in its column is kept once in the document's dictionary.
-    void WriteTextRow(std::initializer_list<const std::string*> Texts,
-                      const std::vector<std::string>& HtmlStyles);
+    _xmlNode* WriteTextRow(std::initializer_list<const std::string*> Texts,
+                           const std::vector<std::string>& HtmlStyles);
+    // For a page only (see GroupRowsForStylesheet): the row as WriteTextRow writes it, unless the
+    // table has a row already with the same texts in the key cells. Then only the text of
+    // LabelCell (1-based) is kept, as one more row of that row's group that a transformation sees
+    // but the document does not hold: a group of thousands of equal messages costs one row. The
+    // raw XML of a report built so keeps only each group's first row.
+    void WriteGroupedTextRow(std::initializer_list<const std::string*> Texts,
+                             const std::vector<std::string>& HtmlStyles, size_t LabelCell);
 
     void StartList();
     void EndList();
@@ -226,6 +234,12 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> FRowBlocks;
     size_t FRowBlockFree = 0;
     std::vector<_xmlNode*> FArenaRows;
+    // WriteGroupedTextRow: the table its rows went into, its rows by their key, and each first
+    // row's further rows, made outside the document.
+    _xmlNode* FGroupedTable = nullptr;
+    std::unordered_map<std::string, _xmlNode*> FGroupedRows;
+    std::unordered_map<_xmlNode*, std::vector<_xmlNode*>> FGroupFurtherRows;
+    std::ptrdiff_t FFurtherOrder = 0;
 };
 
 // The design-templates folder + "report_html_default.xsl".

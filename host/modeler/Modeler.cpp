@@ -289,3 +289,10 @@ void WriteBodiesStepFile(const std::vector<TExportBody>& Bodies, const std::stri
 }
 
 }  // namespace tessaly::modeler
+
+const tessaly::modeler::TModelerFunctions* TessalyModelerFunctions() {
+    using namespace tessaly::modeler;
+    static constexpr TModelerFunctions Functions{&WriteStepModel, &WriteBodiesStepFile, &StepFilePlan,
+                                                 &StepTextPlan};
+    return &Functions;
+}

@@ -2,6 +2,10 @@
 // kernel from a family's generator name and parameter string, and the STEP export of a footprint's
 // component bodies.
 //
+// It is a shared library of its own (libtessaly-modeler.so), which the host loads the first time a
+// model is asked for: a run that makes no model maps none of the kernel. The host reaches it only
+// through the table of TessalyModelerFunctions; programs that test it link it.
+//
 // Models are in millimetres with the footprint's reference point at the origin, the board surface
 // at z = 0 and the body upward; pin 1 lies where the family's footprint puts pad 1.
 // docs/modeler.md lists the generator names and the parameters each one reads.
@@ -78,4 +82,15 @@ struct TExportBody {
 void WriteBodiesStepFile(const std::vector<TExportBody>& Bodies, const std::string& Name,
                          const std::string& OutputFile);
 
+// The functions the host calls, as it finds them in the loaded library by cModelerFunctionsSymbol.
+struct TModelerFunctions {
+    decltype(&modeler::WriteStepModel) WriteStepModel;
+    decltype(&modeler::WriteBodiesStepFile) WriteBodiesStepFile;
+    decltype(&modeler::StepFilePlan) StepFilePlan;
+    decltype(&modeler::StepTextPlan) StepTextPlan;
+};
+inline constexpr char cModelerFunctionsSymbol[] = "TessalyModelerFunctions";
+
 }  // namespace tessaly::modeler
+
+extern "C" const tessaly::modeler::TModelerFunctions* TessalyModelerFunctions();

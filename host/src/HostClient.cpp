@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <map>
 
-#include "host/modeler/Modeler.h"
 #include "host/src/HostDialogs.h"
 #include "host/src/HostSupport.h"
+#include "host/src/ModelerLibrary.h"
 
 extern char** environ;
 
@@ -83,11 +83,15 @@ void TProcessLauncher::SendMessage(const std::string& Process, std::string& Para
     }
 }
 
+bool TStepModeler::IsAvailable() { return FAvailable && LoadedModeler(); }
+
 bool TStepModeler::CreateStepModel(const std::string& GeneratorName, const std::string& Parameters,
                                    const std::string& OutputFile) {
     const std::string path = NormalisePath(OutputFile);
     try {
-        modeler::WriteStepModel(GeneratorName, Parameters, path);
+        const modeler::TModelerFunctions* functions = LoadedModeler();
+        if (!functions) throw host::HostError(ModelerUnavailableText());
+        functions->WriteStepModel(GeneratorName, Parameters, path);
         return true;
     } catch (const std::exception& e) {
         FMessages->AddHostLine("[Error]", "No STEP model of \"" + GeneratorName + "\" was made: " + e.what(),

@@ -82,12 +82,13 @@ private:
     std::shared_ptr<TMessagesPanel> FMessages;
 };
 
-// The host's 3D modeler (host/modeler). A model it cannot make answers false, leaves no file and
-// puts its reason, naming the parameter at fault, in the Messages panel.
+// The host's 3D modeler (host/modeler), its library loaded when it is first asked about. A model it
+// cannot make answers false, leaves no file and puts its reason, naming the parameter at fault, in
+// the Messages panel. Without its library it is unavailable.
 class TStepModeler : public host::IStepModeler {
 public:
     explicit TStepModeler(std::shared_ptr<TMessagesPanel> Messages) : FMessages(std::move(Messages)) {}
-    bool IsAvailable() override { return FAvailable; }
+    bool IsAvailable() override;
     bool CreateStepModel(const std::string& GeneratorName, const std::string& Parameters,
                          const std::string& OutputFile) override;
     // Off: the host answers as one without a modeler.

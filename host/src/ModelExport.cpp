@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <numbers>
 
-#include "host/modeler/Modeler.h"
 #include "host/src/HostSupport.h"
 #include "host/src/ModelStore.h"
+#include "host/src/ModelerLibrary.h"
 
 namespace tessaly::hostimpl {
 
@@ -71,11 +71,13 @@ bool ExportFootprintModel(TLibComponent& Footprint, const std::string& FileName,
         return false;
     }
     try {
+        const modeler::TModelerFunctions* functions = LoadedModeler();
+        if (!functions) throw host::HostError(ModelerUnavailableText());
         std::vector<modeler::TExportBody> bodies;
         for (const auto& primitive : Footprint.Primitives())
             if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
                 bodies.push_back(ExportBody(*body));
-        modeler::WriteBodiesStepFile(bodies, Footprint.GetState_Pattern(), path);
+        functions->WriteBodiesStepFile(bodies, Footprint.GetState_Pattern(), path);
         return true;
     } catch (const std::exception& e) {
         Messages.AddHostLine("[Error]", what + e.what(), path, cErrorImage);
@@ -96,15 +98,18 @@ std::vector<std::vector<TPoint>> ModelPlanOutlines(TComponentBody& Body) {
             static_cast<TCoord>(std::lround(Body.Location().X + (X * c - Y * s) * cCoordPerMillimetre)),
             static_cast<TCoord>(std::lround(Body.Location().Y + (X * s + Y * c) * cCoordPerMillimetre))};
     };
+    // Without the modeler a model is drawn as nothing, as a file that cannot be read.
+    const modeler::TModelerFunctions* functions = LoadedModeler();
+    if (!functions) return outlines;
     std::vector<modeler::TPlanRect> plan;
     if (data.Packed) {
         try {
-            plan = modeler::StepTextPlan(UnpackModel(*data.Packed));
+            plan = functions->StepTextPlan(UnpackModel(*data.Packed));
         } catch (const host::HostError&) {
             // A damaged model is drawn as nothing, as a file that cannot be read.
         }
     } else if (!data.FileName.empty()) {
-        plan = modeler::StepFilePlan(data.FileName);
+        plan = functions->StepFilePlan(data.FileName);
     }
     for (const modeler::TPlanRect& r : plan)
         outlines.push_back({at(r.XMin, r.YMin), at(r.XMax, r.YMin), at(r.XMax, r.YMax), at(r.XMin, r.YMax)});

@@ -403,6 +403,16 @@ private:
     TFieldDefaults& FDefaults;
 };
 
+// A new primitive of Kind with the fields of its line, marked as listed (its component's list is
+// where it goes).
+std::shared_ptr<TPrimitive> ReadPrimitive(host::TObjectId Kind, TLineReader& Reader) {
+    auto primitive = MakePrimitive(Kind);
+    primitive->VisitFields(Reader);
+    Reader.CheckAllUsed();
+    primitive->Listed = true;
+    return primitive;
+}
+
 // The values of a new primitive of each kind the file knows, in the order of cKindNames.
 const std::vector<TFieldDefaults>& KindDefaults() {
     static const std::vector<TFieldDefaults> cDefaults = [] {
@@ -451,9 +461,15 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk,
         writer.UseDefaults(nullptr);
         fields.Visit(writer);
         writer.Raw('\n');
-        for (const auto& primitive : component->Primitives()) {
-            WritePrimitiveLine(writer, *primitive, &defaults);
-            writer.Raw('\n');
+        if (const TSpilledLines* spilled = component->SpilledLines()) {
+            // Written out already, as the lines below would be.
+            spilled->Spool->Read(spilled->Offset, spilled->Bytes,
+                                 [&](std::string_view Lines) { writer.Raw(Lines); });
+        } else {
+            for (const auto& primitive : component->Primitives()) {
+                WritePrimitiveLine(writer, *primitive, &defaults);
+                writer.Raw('\n');
+            }
         }
         if (Sink && writer.Written().size() >= Chunk) {
             Sink(writer.Written());
@@ -472,6 +488,34 @@ std::string PrimitiveToLine(TPrimitive& Primitive) {
     WritePrimitiveLine(writer, Primitive, nullptr);
     writer.Finish();
     return line;
+}
+
+void AppendPrimitiveLines(const TPrimitiveList& Primitives, std::string& Text) {
+    const std::vector<TFieldDefaults>& defaults = KindDefaults();
+    TFieldWriter writer(Text);
+    for (const auto& primitive : Primitives) {
+        WritePrimitiveLine(writer, *primitive, &defaults);
+        writer.Raw('\n');
+    }
+    writer.Finish();
+}
+
+void ReadPrimitiveLines(std::string_view Text, TPrimitiveList& Primitives) {
+    while (!Text.empty()) {
+        const size_t end = std::min(Text.find('\n'), Text.size());
+        const std::string_view line = Text.substr(0, end);
+        Text.remove_prefix(std::min(end + 1, Text.size()));
+        try {
+            std::map<std::string, TFieldValue, std::less<>> fields;
+            const std::string keyword = SplitLine(line, fields);
+            host::TObjectId kind{};
+            if (!KindFromKeyword(keyword, kind)) throw TLineError{"unknown record \"" + keyword + "\""};
+            TLineReader reader(fields, cPcbLibVersion, true);
+            Primitives.push_back(ReadPrimitive(kind, reader));
+        } catch (const TLineError& e) {
+            throw HostError("A footprint written out could not be read back: " + e.Text);
+        }
+    }
 }
 
 std::string PcbLibToText(TLibrary& Library) {
@@ -542,11 +586,7 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
                 library->AppendComponent(component);
             } else if (KindFromKeyword(keyword, kind)) {
                 if (!component) throw TLineError{"a primitive before the first FOOTPRINT"};
-                auto primitive = MakePrimitive(kind);
-                primitive->VisitFields(reader);
-                reader.CheckAllUsed();
-                primitive->Listed = true;
-                component->Primitives().push_back(primitive);
+                component->Primitives().push_back(ReadPrimitive(kind, reader));
             } else {
                 throw TLineError{"unknown record \"" + keyword + "\""};
             }

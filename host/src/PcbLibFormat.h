@@ -5,6 +5,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "host/src/ModelStore.h"
 #include "host/src/PcbObjects.h"
@@ -33,6 +34,11 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path);
 // Reads a library file; its board takes the normalised path as its file name. Raises HostError
 // naming the file. Never writes.
 std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path, const TModelBudget& Models = {});
+
+// The primitives' file lines (each ending in a line feed), appended to Text.
+void AppendPrimitiveLines(const TPrimitiveList& Primitives, std::string& Text);
+// The primitives of such lines appended to Primitives; raises HostError when a line is damaged.
+void ReadPrimitiveLines(std::string_view Text, TPrimitiveList& Primitives);
 
 // One primitive as its file line ("PAD layer=1 ..."): the canonical text that comparisons use.
 std::string PrimitiveToLine(TPrimitive& Primitive);

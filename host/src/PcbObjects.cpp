@@ -1,7 +1,13 @@
 #include "host/src/PcbObjects.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <typeinfo>
@@ -480,6 +486,7 @@ bool TPrimitiveSet::Insert(const TPrimitive* Primitive) {
 
 void TLibComponent::AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) {
     if (!Primitive) throw HostError("AddPCBObject: no primitive given");
+    if (FSpilled) ReadBack();
     auto ours = OurPrimitive(Primitive);
     if (!ours) throw HostError("AddPCBObject: the primitive was not made by this host");
     if (!ours->Listed) {
@@ -549,8 +556,9 @@ void TLibComponent::SetState_Pattern(const std::string& Name) {
 }
 
 HostRef<host::IPCB_GroupIterator> TLibComponent::GroupIterator_Create() {
+    const TPrimitiveList& primitives = Primitives();
     return Ref(std::make_shared<TGroupIterator>(
-        std::vector<std::shared_ptr<TPrimitive>>(FPrimitives.begin(), FPrimitives.end())));
+        std::vector<std::shared_ptr<TPrimitive>>(primitives.begin(), primitives.end())));
 }
 
 std::shared_ptr<TLibComponent> TLibComponent::Clone() const {
@@ -558,6 +566,11 @@ std::shared_ptr<TLibComponent> TLibComponent::Clone() const {
     copy->FPattern = FPattern;
     copy->FDescription = FDescription;
     copy->FHeight = FHeight;
+    // Written out: the copy reads the lines, and this one stays as it is.
+    if (FSpilled) {
+        copy->FPrimitives = ReadSpilledPrimitives(*FSpilled);
+        return copy;
+    }
     for (const auto& p : FPrimitives) {
         copy->FPrimitives.push_back(p->Clone());
         copy->FPrimitives.back()->Listed = true;
@@ -566,7 +579,121 @@ std::shared_ptr<TLibComponent> TLibComponent::Clone() const {
 }
 
 void TLibComponent::MoveBy(int64_t DX, int64_t DY) {
-    for (auto& p : FPrimitives) p->MoveBy(DX, DY);
+    for (auto& p : Primitives()) p->MoveBy(DX, DY);
+}
+
+void TLibComponent::SpillTo(const std::shared_ptr<TFootprintSpool>& Spool) {
+    if (FSpilled || FPrimitives.empty()) return;
+    for (const auto& p : FPrimitives)
+        if (p.use_count() > 1) return;
+    // One text for every footprint: a footprint's lines are written in the memory of the last.
+    static std::string lines;
+    lines.clear();
+    AppendPrimitiveLines(FPrimitives, lines);
+    const uint64_t offset = Spool->Append(lines);
+    FSpilled = TSpilledLines{Spool, offset, lines.size()};
+    TPrimitiveList().swap(FPrimitives);
+    FAdded.Clear();
+}
+
+void TLibComponent::ReadBack() {
+    FPrimitives = ReadSpilledPrimitives(*FSpilled);
+    FSpilled.reset();
+}
+
+TPrimitiveList ReadSpilledPrimitives(const TSpilledLines& Lines) {
+    std::string text;
+    text.reserve(Lines.Bytes);
+    Lines.Spool->Read(Lines.Offset, Lines.Bytes, [&](std::string_view Piece) { text += Piece; });
+    TPrimitiveList primitives;
+    ReadPrimitiveLines(text, primitives);
+    return primitives;
+}
+
+namespace {
+
+// Memory held before the lines go to the file, and the piece of the file read at once.
+constexpr size_t cSpoolPiece = size_t{1} << 20;
+
+// A file without a name, gone when closed: in Folder when its file system has them, else in the
+// temporary folder (named there for a moment only). -1 when none can be made.
+int OpenSpoolFile(const std::string& Folder) {
+    std::error_code error;
+    const std::string temporary = std::filesystem::temp_directory_path(error).string();
+    for (const std::string& folder : {Folder, temporary}) {
+        if (folder.empty()) continue;
+        const int file = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (file >= 0) return file;
+    }
+    if (temporary.empty()) return -1;
+    std::string name = temporary + "/tessaly-footprints-XXXXXX";
+    const int file = ::mkostemp(name.data(), O_CLOEXEC);
+    if (file >= 0) ::unlink(name.c_str());
+    return file;
+}
+
+}  // namespace
+
+TFootprintSpool::~TFootprintSpool() {
+    if (FFile >= 0) ::close(FFile);
+}
+
+uint64_t TFootprintSpool::Append(std::string_view Text) {
+    const uint64_t offset = FOnFile + FPending.size();
+    FPending += Text;
+    if (FPending.size() >= cSpoolPiece) Flush();
+    return offset;
+}
+
+void TFootprintSpool::Flush() {
+    if (FFileFailed) return;
+    if (FFile < 0) FFile = OpenSpoolFile(FFolder);
+    size_t done = 0;
+    while (FFile >= 0 && done < FPending.size()) {
+        const ssize_t written = ::pwrite(FFile, FPending.data() + done, FPending.size() - done,
+                                         static_cast<off_t>(FOnFile + done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) break;
+        done += static_cast<size_t>(written);
+    }
+    // A full disk keeps the lines in memory from then on.
+    if (FFile < 0 || done < FPending.size()) {
+        FFileFailed = true;
+        return;
+    }
+    FOnFile += FPending.size();
+    FPending.clear();
+}
+
+void TFootprintSpool::Read(uint64_t Offset, uint64_t Bytes,
+                           const std::function<void(std::string_view)>& Sink) {
+    while (Bytes > 0 && Offset < FOnFile) {
+        if (Offset < FWindowStart || Offset >= FWindowStart + FWindow.size()) {
+            FWindow.resize(static_cast<size_t>(std::min<uint64_t>(FOnFile - Offset, cSpoolPiece)));
+            size_t done = 0;
+            while (done < FWindow.size()) {
+                const ssize_t got = ::pread(FFile, FWindow.data() + done, FWindow.size() - done,
+                                            static_cast<off_t>(Offset + done));
+                if (got < 0 && errno == EINTR) continue;
+                if (got <= 0) {
+                    FWindow.clear();
+                    throw HostError(std::string("The footprints written out to a temporary file cannot be "
+                                                "read back: ") +
+                                    (got < 0 ? std::strerror(errno) : "the file is shorter than written"));
+                }
+                done += static_cast<size_t>(got);
+            }
+            FWindowStart = Offset;
+        }
+        const uint64_t inWindow = Offset - FWindowStart;
+        const auto piece = static_cast<size_t>(std::min<uint64_t>(Bytes, FWindow.size() - inWindow));
+        Sink(std::string_view(FWindow).substr(static_cast<size_t>(inWindow), piece));
+        Offset += piece;
+        Bytes -= piece;
+    }
+    if (Bytes > 0)
+        Sink(std::string_view(FPending).substr(static_cast<size_t>(Offset - FOnFile),
+                                               static_cast<size_t>(Bytes)));
 }
 
 TLayerStack::TLayerStack() {
@@ -621,7 +748,20 @@ void TLibrary::AppendComponent(const std::shared_ptr<TLibComponent>& Component) 
 }
 
 void TLibrary::SetState_CurrentComponent(const HostRef<host::IPCB_LibComponent>& Component) {
-    FCurrent = OurObject<TLibComponent>(Component);
+    const std::shared_ptr<TLibComponent> previous =
+        std::exchange(FCurrent, OurObject<TLibComponent>(Component));
+    // A footprint left for the next one is finished: written out, it holds no memory while the
+    // library grows.
+    if (previous && previous != FCurrent && previous->Owner == this) previous->SpillTo(Spool());
+}
+
+const std::shared_ptr<TFootprintSpool>& TLibrary::Spool() {
+    if (!FSpool) {
+        const std::string file = FBoard->GetState_FileName();
+        FSpool = std::make_shared<TFootprintSpool>(
+            file.empty() ? std::string() : std::filesystem::path(NormalisePath(file)).parent_path().string());
+    }
+    return FSpool;
 }
 
 void TLibrary::SetCurrentComponentReference(TCoord X, TCoord Y) {

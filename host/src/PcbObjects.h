@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -499,6 +500,43 @@ private:
     size_t FCount = 0;
 };
 
+// The finished footprints of a library as their primitives' file lines, in a temporary file of
+// their own that goes when the last of them does: a library of many thousand footprints (a list
+// of ball grids) keeps in memory only the footprint being drawn. Until the file can be made or
+// written, the lines stay in memory; nothing is lost.
+class TFootprintSpool {
+public:
+    // The file goes into Folder (the library's, so that saving copies within one disk), else into
+    // the temporary folder.
+    explicit TFootprintSpool(std::string Folder) : FFolder(std::move(Folder)) {}
+    ~TFootprintSpool();
+    TFootprintSpool(const TFootprintSpool&) = delete;
+    TFootprintSpool& operator=(const TFootprintSpool&) = delete;
+
+    // Appends Text; answers where it starts.
+    uint64_t Append(std::string_view Text);
+    // Hands the bytes [Offset, Offset + Bytes) to Sink, in pieces; raises HostError when the
+    // file cannot be read.
+    void Read(uint64_t Offset, uint64_t Bytes, const std::function<void(std::string_view)>& Sink);
+
+private:
+    void Flush();
+    std::string FFolder;
+    int FFile = -1;
+    bool FFileFailed = false;  // then everything stays in FPending
+    uint64_t FOnFile = 0;      // bytes in the file; those after them are in FPending
+    std::string FPending;
+    // A piece of the file read ahead: a library is saved footprint by footprint, in order.
+    std::string FWindow;
+    uint64_t FWindowStart = 0;
+};
+
+// Where a component's primitives were written out to.
+struct TSpilledLines {
+    std::shared_ptr<TFootprintSpool> Spool;
+    uint64_t Offset = 0, Bytes = 0;
+};
+
 class TLibComponent : public host::IPCB_LibComponent {
 public:
     // The name of a component in a library is filed anew in the library's name index.
@@ -514,10 +552,21 @@ public:
     HostRef<host::IPCB_GroupIterator> GroupIterator_Create() override;
     void GroupIterator_Destroy(const HostRef<host::IPCB_GroupIterator>&) override {}
 
-    TPrimitiveList& Primitives() { return FPrimitives; }
+    // Read back first when they were written out.
+    TPrimitiveList& Primitives() {
+        if (FSpilled) ReadBack();
+        return FPrimitives;
+    }
     // A deep copy: pattern, description, height and copies of every primitive; no board, no library.
     std::shared_ptr<TLibComponent> Clone() const;
     void MoveBy(int64_t DX, int64_t DY);
+
+    // Writes the primitives out to Spool and frees them, when nothing but this component holds
+    // any of them (a primitive the plug-in still holds could change after); any use of them reads
+    // them back. A finished footprint of a library is written out so.
+    void SpillTo(const std::shared_ptr<TFootprintSpool>& Spool);
+    // Where the primitives are while written out; null while they are in memory.
+    const TSpilledLines* SpilledLines() const { return FSpilled ? &*FSpilled : nullptr; }
 
     TLibrary* Owner = nullptr;  // the library it is registered in
     // While it is one of a library's components: that library's name index and its place there.
@@ -535,7 +584,12 @@ private:
     static constexpr size_t cSearchedPrimitives = 64;
     static constexpr size_t cFirstPrimitives = 16;
     TPrimitiveSet FAdded;
+    std::optional<TSpilledLines> FSpilled;
+    void ReadBack();
 };
+
+// The primitives written out to Lines, read back as new primitives.
+TPrimitiveList ReadSpilledPrimitives(const TSpilledLines& Lines);
 
 class TLayerObject : public virtual host::IPCB_LayerObject {};
 
@@ -637,6 +691,8 @@ private:
     uint64_t FNextSequence = 0;
     std::shared_ptr<TLibComponent> FCurrent;
     TErrorSink FErrorSink;
+    std::shared_ptr<TFootprintSpool> FSpool;  // made when the first footprint is written out
+    const std::shared_ptr<TFootprintSpool>& Spool();
 };
 
 // Our own object behind an interface wrapper, or null when it is not one of ours.

@@ -71,12 +71,20 @@ public:
         --Slab->Live;
         TSlab*& First = FWithRoom[Class];
         if (!Slab->HasRoom) Link(First, Slab);
-        // An empty slab goes back, unless it is the only one with room: one made and freed again
-        // and again would cost a slab each time.
+        // An empty slab is kept for the next blocks of any size, unless it is the only one with
+        // room: one made and freed again and again would cost a slab each time. Kept slabs are
+        // bounded; those beyond go back to the system.
         if (Slab->Live == 0 && (Slab->Prev || Slab->Next)) {
             Unlink(First, Slab);
             Slab->~TSlab();
-            ::munmap(Slab, cSlabBytes);
+            if (FEmptyCount < cKeptEmptySlabs) {
+                auto* Empty = reinterpret_cast<TEmptySlab*>(Slab);
+                Empty->Next = FEmpty;
+                FEmpty = Empty;
+                ++FEmptyCount;
+            } else {
+                ::munmap(Slab, cSlabBytes);
+            }
         }
     }
 
@@ -86,6 +94,12 @@ private:
     // emptied slab goes straight back. A region is asked for huge pages: a library's million
     // primitives then cost a page fault and an address translation per 2 MB rather than per 4 kB.
     TSlab* NewSlab(std::size_t BlockBytes) {
+        // A slab emptied before, already in memory: no page to map and clear again.
+        if (TEmptySlab* Empty = FEmpty) {
+            FEmpty = Empty->Next;
+            --FEmptyCount;
+            return StartSlab(Empty, BlockBytes);
+        }
         if (FRegionNext == FRegionEnd) {
             // Twice the size, then the ends around an aligned region cut off.
             void* Mapped =
@@ -127,8 +141,17 @@ private:
         Slab->HasRoom = false;
     }
 
+    // An emptied slab kept for reuse, holding the next one.
+    struct TEmptySlab {
+        TEmptySlab* Next;
+    };
+    // Kept emptied slabs: the memory of one library's primitives serves the next library's.
+    static constexpr std::size_t cKeptEmptySlabs = 256;
+
     TSpinLock FLock;
     std::array<TSlab*, cClasses> FWithRoom{};  // by size class
+    TEmptySlab* FEmpty = nullptr;
+    std::size_t FEmptyCount = 0;
     std::uintptr_t FRegionNext = 0, FRegionEnd = 0;
 };
 

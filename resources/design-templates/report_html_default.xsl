@@ -24,7 +24,9 @@
        has no such mark), and group:rows() gives that row's group, so the page stays linear in its
        rows however large a group is (a key would not: each row it files is checked against every
        row filed under the same value). group:first-rows() gives a table's marked rows in order,
-       without a test of each row for its mark. -->
+       without a test of each row for its mark. A report built for the page may hold only each
+       group's first row in its table: group:rows() then gives the further rows, made outside the
+       document, of which only the footprint cell (cell[2]) has a text. -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -214,11 +216,13 @@
             <a href="#section-{count(preceding-sibling::section) + 1}"><xsl:value-of select="title"/></a>
             <xsl:if test="starts-with(title, $file-section-prefix)">
               <!-- A file's messages are the rows of its section's table, counted by kind as the
-                   file table counts them (a message without a kind's prefix is a comment). -->
+                   file table counts them (a message without a kind's prefix is a comment): each
+                   group's size, as a page's document may hold a group of identical messages as
+                   its first row. -->
               <xsl:variable name="rows" select="table/row"/>
-              <xsl:variable name="fatal" select="count($rows[cell[3][starts-with(., 'Fatal Error: ')]])"/>
-              <xsl:variable name="errors" select="count($rows[cell[3][starts-with(., 'Error: ')]])"/>
-              <xsl:variable name="warnings" select="count($rows[cell[3][starts-with(., 'Warning: ')]])"/>
+              <xsl:variable name="fatal" select="sum($rows[cell[3][starts-with(., 'Fatal Error: ')]]/@group_size)"/>
+              <xsl:variable name="errors" select="sum($rows[cell[3][starts-with(., 'Error: ')]]/@group_size)"/>
+              <xsl:variable name="warnings" select="sum($rows[cell[3][starts-with(., 'Warning: ')]]/@group_size)"/>
               <span class="meta">
                 <xsl:text> (</xsl:text>
                 <xsl:call-template name="counted">
@@ -236,7 +240,7 @@
                   <xsl:with-param name="after" select="$fatal + $errors"/>
                 </xsl:call-template>
                 <xsl:call-template name="counted">
-                  <xsl:with-param name="n" select="count($rows) - $fatal - $errors - $warnings"/>
+                  <xsl:with-param name="n" select="sum($rows/@group_size) - $fatal - $errors - $warnings"/>
                   <xsl:with-param name="what">comment</xsl:with-param>
                   <xsl:with-param name="after" select="$fatal + $errors + $warnings"/>
                 </xsl:call-template>

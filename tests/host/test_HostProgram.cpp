@@ -246,6 +246,42 @@ TEST_F(HostProgramTest, TheRealPluginRefusesAnUnknownCommand) {
     EXPECT_NE(result.ExitCode, 0) << result.Output;
     EXPECT_TRUE(Contains(result.Output, "Unknown command \"NoSuchCommand\"")) << result.Output;
 }
+
+// Catches the 3D modeler, and the hundred libraries of its kernel, loaded by a run that asks for no
+// model (listing, showing, drawing a footprint without a model, a batch), or not loaded when a model
+// is to be drawn: the dynamic loader names every file it loads.
+TEST_F(HostProgramTest, OnlyARunThatAsksForAModelLoadsTheModeler) {
+    const auto loads = [&](const std::vector<std::string>& Args) {
+        auto result = RunProgram(TESSALY_HOST_EXE, Args,
+                                 {{"TESSALY_PLUGIN", TESSALY_REAL_PLUGIN},
+                                  {"TESSALY_CONFIG_DIR", Folder.File("config")},
+                                  {"LD_DEBUG", "files"},
+                                  {"DISPLAY", ""},
+                                  {"WAYLAND_DISPLAY", ""}});
+        EXPECT_EQ(result.ExitCode, 0) << result.Output;
+        const bool modeler = Contains(result.Output, "libtessaly-modeler.so");
+        EXPECT_EQ(Contains(result.Output, "libTKernel"), modeler) << "the kernel goes with the modeler only";
+        return modeler;
+    };
+    const std::string out = Folder.File("out");
+    EXPECT_FALSE(
+        loads({"BatchPCBLibCreate", "FileName=" + std::string(TESSALY_SOURCE_DIR) +
+                                        "/examples/csv/soic.csv|OutputFolder=" + out + "|OpenReport=False"}));
+    EXPECT_FALSE(loads({"--list"}));
+    EXPECT_FALSE(loads({"--show", out + "/soic.PcbLib"}));
+    EXPECT_FALSE(loads({"--render", out + "/soic.PcbLib", "SOIC127P600X175-8N", Folder.File("soic.png")}));
+    // A body holding a STEP model standing on the board: the drawing shows the model.
+    WriteBytes(Folder.File("body.step"), "ISO-10303-21;\n");
+    TPcbServer server(std::make_shared<THostState>());
+    auto library = MakeSampleLibrary(server, Folder.File("body.step"));
+    for (const auto& primitive : library->Components().front()->Primitives())
+        if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
+            if (body->ModelObject() && body->ModelObject()->Data().Type == host::e3DModelType_Generic)
+                body->ModelObject()->SetState(0, 0, 0, 0);
+    SavePcbLibFile(*library, Folder.File("model.PcbLib"));
+    EXPECT_TRUE(
+        loads({"--render", Folder.File("model.PcbLib"), "SOIC127P600X175-8N", Folder.File("model.png")}));
+}
 #endif
 
 }  // namespace

@@ -28,6 +28,16 @@ protected:
         WriteBytes(ModelFile, "ISO-10303-21;\nEND-ISO-10303-21;\n");
         Library = MakeSampleLibrary(*Server, ModelFile);
     }
+    // Copies of the sample's footprints, named apart, Copies times over.
+    void AppendCopies(int Copies) {
+        const auto components = Library->Components();
+        for (int copy = 0; copy < Copies; ++copy)
+            for (const auto& component : components) {
+                auto clone = component->Clone();
+                clone->SetState_Pattern(component->GetState_Pattern() + "-" + std::to_string(copy));
+                Library->AppendComponent(clone);
+            }
+    }
     TScratchFolder Folder;
     const std::string ModelFile = Folder.File("body.step");
     std::shared_ptr<TPcbServer> Server = std::make_shared<TPcbServer>(std::make_shared<THostState>());
@@ -263,18 +273,51 @@ TEST_F(PcbLibFormatTest, ModelsAreBoundedOneByOneAndTogether) {
 
 // Catches a library written in pieces that differs from its text, e.g. at a piece's border.
 TEST_F(PcbLibFormatTest, ALibraryOfManyFootprintsIsSavedAsItsWholeText) {
-    const auto components = Library->Components();
-    for (int copy = 0; copy < 400; ++copy)
-        for (const auto& component : components) {
-            auto clone = component->Clone();
-            clone->SetState_Pattern(component->GetState_Pattern() + "-" + std::to_string(copy));
-            Library->AppendComponent(clone);
-        }
+    AppendCopies(400);
     const std::string path = Folder.File("many.PcbLib");
     SavePcbLibFile(*Library, path);
     const std::string text = PcbLibToText(*Library);
     ASSERT_GT(text.size(), 4u << 16);  // several pieces
     EXPECT_EQ(FileBytes(path), text);
+}
+
+// Catches a finished footprint written out (and freed) otherwise than saving writes it, lines lost
+// at the borders of what went to the file and what is still in memory, a footprint read back
+// wrong, a copy that brings it back into memory, and one written out while the caller still holds
+// a primitive of it (which it could change after).
+TEST_F(PcbLibFormatTest, FinishedFootprintsAreWrittenOutAndReadBackAsTheirText) {
+    AppendCopies(1500);
+    const std::string text = PcbLibToText(*Library);
+    ASSERT_GT(text.size(), 3u << 20);  // several pieces of the spool's file, and some in memory
+    const auto all = Library->Components();
+    std::vector<std::shared_ptr<TLibComponent>> drawn;  // those with primitives
+    for (const auto& component : all)
+        if (!component->Primitives().empty()) drawn.push_back(component);
+    const auto held = drawn[drawn.size() / 2];
+    const HostRef<host::IPCB_Primitive> kept(
+        std::shared_ptr<host::IPCB_Primitive>(held->Primitives().front()));
+    for (const auto& component : all) Library->SetState_CurrentComponent(Ref(component));
+    ASSERT_TRUE(Library->Components().back()->Primitives().empty());  // the current one: nothing to write
+    size_t spilled = 0;
+    for (const auto& component : all) spilled += component->SpilledLines() != nullptr;
+    EXPECT_EQ(spilled, drawn.size() - 1);  // all but the one whose pad is held
+    EXPECT_EQ(held->SpilledLines(), nullptr);
+
+    EXPECT_EQ(PcbLibToText(*Library), text);
+    const std::string path = Folder.File("spilled.PcbLib");
+    SavePcbLibFile(*Library, path);
+    EXPECT_EQ(FileBytes(path), text);
+
+    const auto& first = all.front();
+    const auto copy = first->Clone();
+    EXPECT_NE(first->SpilledLines(), nullptr);
+    std::vector<std::string> lines, copied;
+    for (const auto& primitive : copy->Primitives()) copied.push_back(PrimitiveToLine(*primitive));
+    for (const auto& primitive : first->Primitives()) lines.push_back(PrimitiveToLine(*primitive));
+    EXPECT_EQ(first->SpilledLines(), nullptr);
+    EXPECT_EQ(lines, copied);
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(PcbLibToText(*Library), text);
 }
 
 // Catches a file written in pieces that replaces its target before it is complete, or leaves its

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,16 +120,22 @@ TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
 // warning each would bury every other message), their count or packages lost, messages of two
 // files or of two kinds merged, and grouping that reaches the XML the Parts define.
 TEST_F(BatchReportTest, HtmlGroupsIdenticalMessagesOfAFile) {
-    TBatchReport Report(cBatchReportTitle);
     const std::string A = "/lists/a.csv", B = "/lists/b.csv";
-    Report.AddInputFile(A, 0, 2, 3);
-    Report.AddInputFile(B, 0, 0, 1);
-    for (const char* Package : {"Package #   1 (SO8)", "Package #   2 (SO14)", "Package #   3 (SO16)"})
-        Report.AddPackageDetail(A, Package, "Warning: Using calculated goals", eWarning_CalculatedJValues);
-    Report.AddPackageDetail(A, "Package #   2 (SO14)", "Error: Using calculated goals", eError_InvalidField);
-    Report.AddPackageDetail(A, "Package #   3 (SO16)", "Error: Using calculated goals", eError_InvalidField);
-    Report.AddPackageDetail(B, "Package #   1 (SO8)", "Warning: Using calculated goals",
-                            eWarning_CalculatedJValues);
+    const auto Fill = [&](TBatchReport& Report) {
+        Report.AddInputFile(A, 0, 2, 3);
+        Report.AddInputFile(B, 0, 0, 1);
+        for (const char* Package : {"Package #   1 (SO8)", "Package #   2 (SO14)", "Package #   3 (SO16)"})
+            Report.AddPackageDetail(A, Package, "Warning: Using calculated goals",
+                                    eWarning_CalculatedJValues);
+        Report.AddPackageDetail(A, "Package #   2 (SO14)", "Error: Using calculated goals",
+                                eError_InvalidField);
+        Report.AddPackageDetail(A, "Package #   3 (SO16)", "Error: Using calculated goals",
+                                eError_InvalidField);
+        Report.AddPackageDetail(B, "Package #   1 (SO8)", "Warning: Using calculated goals",
+                                eWarning_CalculatedJValues);
+    };
+    TBatchReport Report(cBatchReportTitle);
+    Fill(Report);
     const std::string Html = FileBytes(Report.WriteToFile(Folder.File("r.html"), false));
     // The rows of the page, each up to its end.
     std::vector<std::string> Rows;
@@ -152,13 +159,61 @@ TEST_F(BatchReportTest, HtmlGroupsIdenticalMessagesOfAFile) {
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_NE(Errors[0].find("<td class=\"number count\">2</td>"), std::string::npos) << Errors[0];
     EXPECT_NE(Html.find("(2 errors, 3 warnings)"), std::string::npos);
-    // The document keeps one row per message.
-    const std::string XML = Report.XMLText();
+    // The XML written keeps one row per message.
+    Client->TestMode = true;
+    TBatchReport Raw(cBatchReportTitle);
+    Fill(Raw);
+    const std::string XML = FileBytes(Raw.WriteToFile(Folder.File("raw.html"), false));
     size_t Messages = 0;
     for (size_t At = XML.find("<text>Warning: Using calculated goals</text>"); At != std::string::npos;
          At = XML.find("<text>Warning: Using calculated goals</text>", At + 1))
         ++Messages;
     EXPECT_EQ(Messages, 4u);
+}
+
+// Catches a page built with one row per distinct message that differs from the page of the same
+// messages built row by row: a package lost or out of order, a count wrong, groups of two files or
+// kinds merged, texts with markup or control characters shown otherwise.
+TEST_F(BatchReportTest, APageOfGroupedMessagesIsThePageOfAllTheirRows) {
+    const auto Fill = [](TBatchReport& Report) {
+        for (int File = 0; File < 3; ++File) {
+            const std::string Name = "/lists/f" + std::to_string(File) + ".csv";
+            Report.AddInputFile(Name, 0, 40, 80);
+            for (int Row = 0; Row < 60; ++Row) {
+                const std::string Package =
+                    "Package #" + std::to_string(Row) + (Row % 7 == 0 ? " (A&B<\x01>)" : "");
+                Report.AddPackageDetail(Name, Package, "Pads trimmed", eWarning_CalculationProblem);
+                if (Row % 3 == 0)
+                    Report.AddPackageDetail(Name, Package, "Field \"Pitch\" <bad>", eError_InvalidField);
+                if (Row % 4 == 0) Report.AddPackageDetail(Name, Package, "Pads trimmed", eError_InvalidField);
+                if (Row % 5 == 0)
+                    Report.AddPackageDetail(Name, Package, "Only row " + std::to_string(Row),
+                                            eWarning_CalculationProblem);
+            }
+        }
+    };
+    const auto Page = [&](const std::string& Html) {
+        std::string Text = Html;
+        for (size_t At = Text.find(':'); At != std::string::npos; At = Text.find(':', At + 1))
+            if (At >= 2 && At + 5 < Text.size() && std::isdigit(Text[At - 1]) && std::isdigit(Text[At + 1]) &&
+                Text[At + 3] == ':')
+                Text.replace(At - 2, 8, "hh:mm:ss");
+        return Text;
+    };
+    TBatchReport Grouped(cBatchReportTitle);
+    Fill(Grouped);
+    const std::string Written = Grouped.WriteToFile(Folder.File("grouped.html"), false);
+    ASSERT_FALSE(Written.empty());
+    // Every row in the document: built in test mode, then transformed.
+    Client->TestMode = true;
+    TBatchReport Rows(cBatchReportTitle);
+    Fill(Rows);
+    ASSERT_FALSE(Rows.WriteToFile(Folder.File("rows.html"), false).empty());
+    Client->TestMode = false;
+    const std::string Html =
+        FileBytes(Rows.WriteTransformed(Folder.File("rows.html"), DefaultReportStylesheet()));
+    ASSERT_NE(Html.find("<td class=\"number count\">60</td>"), std::string::npos);
+    EXPECT_EQ(Page(FileBytes(Written)), Page(Html));
 }
 
 // Catches a second report of the same minute replacing the first, and a report that lands

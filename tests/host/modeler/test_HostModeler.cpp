@@ -7,11 +7,13 @@
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
+#include "core/RunModeler.h"
 #include "core/host/HostUtil.h"
 #include "host/modeler/Modeler.h"
 #include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
 #include "host/src/ModelExport.h"
+#include "host/src/ModelerLibrary.h"
 #include "support/EarlierPcbLibText.h"
 #include "support/HostTestSupport.h"
 
@@ -180,6 +182,42 @@ TEST_F(HostModelerTest, PreviewDrawsTheModelsPlan) {
     EXPECT_GE(Tip.x(), 0);
     EXPECT_LE(Tip.x(), 400);
     EXPECT_FALSE(hostimpl::RenderFootprint(Footprint, QSize(200, 150)).isNull());
+}
+
+// Catches a host whose modeler library is missing answering otherwise than a host without a
+// modeler (the plug-in then falls back silently to its own bodies), a model or export reported as
+// made, a refusal that does not say why, or a drawing that fails instead of leaving the model out.
+TEST_F(HostModelerTest, WithoutItsLibraryTheHostAnswersAsOneWithoutAModeler) {
+    const std::string Model = Folder.File("soic.step");
+    modeler::WriteStepModel("SOIC", cSoic16, Model);
+    auto Body = std::make_shared<hostimpl::TComponentBody>();
+    Body->SetModel(Body->ModelFactory_FromFilename(Model, false));
+    hostimpl::TLibComponent Footprint;
+    Footprint.AddPCBObject(
+        HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(Body)));
+
+    struct TRestore {
+        ~TRestore() { hostimpl::SetModelerLibraryPath(""); }
+    } Restore;
+    hostimpl::SetModelerLibraryPath(Folder.File("libtessaly-modeler.so"));
+    const size_t Before = Client->Messages()->Lines().size();
+    EXPECT_FALSE(StepModelerAvailable());
+    EXPECT_FALSE(RunModeler("SOIC", cSoic16, Folder.File("run.step")));
+    EXPECT_EQ(Client->Messages()->Lines().size(), Before);  // as the road without a modeler: silent
+
+    EXPECT_FALSE(Client->GetStepModeler()->CreateStepModel("SOIC", cSoic16, Folder.File("direct.step")));
+    EXPECT_NE(LastMessage().find("No STEP model of \"SOIC\" was made: the 3D modeler is not available ("),
+              std::string::npos)
+        << LastMessage();
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("direct.step")));
+    hostimpl::TMessagesPanel Messages;
+    EXPECT_FALSE(hostimpl::ExportFootprintModel(Footprint, Folder.File("out.step"), Messages));
+    EXPECT_NE(Messages.Lines().back().MessageText.find("the 3D modeler is not available"), std::string::npos);
+    EXPECT_TRUE(hostimpl::ModelPlanOutlines(*Body).empty());
+
+    hostimpl::SetModelerLibraryPath("");
+    EXPECT_TRUE(StepModelerAvailable());
+    EXPECT_EQ(hostimpl::ModelPlanOutlines(*Body).size(), 17u);
 }
 
 }  // namespace
