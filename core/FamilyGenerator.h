@@ -62,12 +62,14 @@ inline constexpr TPageText cPage_FootprintDescription = {
 
 class TFamilyGeneratorBase;
 
-// The columns of a record's field table, in its order (fields without a column left out).
+// The columns of a record's field table, in its order (fields without a column left out); none for
+// a record without a table.
 template <class TRecord>
 std::vector<std::string> ColumnNamesOf() {
     std::vector<std::string> Names;
-    for (const auto& Field : TRecord::StoredFields().Fields())
-        if (!Field.Column().empty()) Names.push_back(Field.Column());
+    if constexpr (requires { TRecord::StoredFields(); })
+        for (const auto& Field : TRecord::StoredFields().Fields())
+            if (!Field.Column().empty()) Names.push_back(Field.Column());
     return Names;
 }
 

@@ -60,20 +60,26 @@ TLandShape ShapeOf(const TDrawnLand& Land) {
 
 long double Dot(TPoint A, TPoint B) { return A.X * B.X + A.Y * B.Y; }
 
+struct TSpan {
+    long double Min, Max;
+};
+
+// The extent of a land's core along an axis.
+TSpan Projection(const TLandShape& S, TPoint Axis) {
+    TSpan Span{INFINITY, -INFINITY};
+    for (const TPoint P : S.Corners) {
+        Span.Min = std::min(Span.Min, Dot(P, Axis));
+        Span.Max = std::max(Span.Max, Dot(P, Axis));
+    }
+    return Span;
+}
+
 // The cores are apart along one of the four axes of their sides (two rectangles, so these axes
 // decide).
 bool CoresApart(const TLandShape& A, const TLandShape& B) {
     for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
-        long double MinA = INFINITY, MaxA = -INFINITY, MinB = INFINITY, MaxB = -INFINITY;
-        for (const TPoint P : A.Corners) {
-            MinA = std::min(MinA, Dot(P, Axis));
-            MaxA = std::max(MaxA, Dot(P, Axis));
-        }
-        for (const TPoint P : B.Corners) {
-            MinB = std::min(MinB, Dot(P, Axis));
-            MaxB = std::max(MaxB, Dot(P, Axis));
-        }
-        if (MinB - MaxA > -cTouching || MinA - MaxB > -cTouching) return true;
+        const TSpan OfA = Projection(A, Axis), OfB = Projection(B, Axis);
+        if (OfB.Min - OfA.Max > -cTouching || OfA.Min - OfB.Max > -cTouching) return true;
     }
     return false;
 }
@@ -92,16 +98,8 @@ constexpr std::array<size_t, 4> cRound = {0, 1, 3, 2};
 long double CorePenetration(const TLandShape& A, const TLandShape& B) {
     long double Least = INFINITY;
     for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
-        long double MinA = INFINITY, MaxA = -INFINITY, MinB = INFINITY, MaxB = -INFINITY;
-        for (const TPoint P : A.Corners) {
-            MinA = std::min(MinA, Dot(P, Axis));
-            MaxA = std::max(MaxA, Dot(P, Axis));
-        }
-        for (const TPoint P : B.Corners) {
-            MinB = std::min(MinB, Dot(P, Axis));
-            MaxB = std::max(MaxB, Dot(P, Axis));
-        }
-        Least = std::min(Least, std::min(MaxA, MaxB) - std::max(MinA, MinB));
+        const TSpan OfA = Projection(A, Axis), OfB = Projection(B, Axis);
+        Least = std::min(Least, std::min(OfA.Max, OfB.Max) - std::max(OfA.Min, OfB.Min));
     }
     return Least;
 }

@@ -74,8 +74,12 @@ TEST(LandChecksTest, FindsEachFaultAndOnlyFaults) {
     for (const TLandCase& Case : Cases) {
         const std::optional<TLandFault> Fault = FindLandFault(Case.Lands, Case.Courtyard);
         EXPECT_EQ(Fault.has_value(), Case.Fault.has_value()) << Case.What;
-        if (Fault && Case.Fault) EXPECT_EQ(Fault->Kind, *Case.Fault) << Case.What;
-        if (Fault) EXPECT_FALSE(Fault->Grazing) << Case.What;
+        if (Fault && Case.Fault) {
+            EXPECT_EQ(Fault->Kind, *Case.Fault) << Case.What;
+        }
+        if (Fault) {
+            EXPECT_FALSE(Fault->Grazing) << Case.What;
+        }
     }
 }
 
