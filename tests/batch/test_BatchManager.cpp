@@ -351,19 +351,17 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     EXPECT_FALSE(fs::exists(Out() + "nocolumn.PcbLib"));
 }
 
-// The first row of a family's example list with some values changed (others added), named Name,
-// as a row of a list whose header is Header.
+// The first row of a family's example list with some values changed, named Name, as a row of a
+// list whose header is Header (the example's header at first; the changed columns are added).
 std::string ExampleRow(const std::string& Family, const std::map<std::string, std::string>& Values,
                        const std::string& Name, std::vector<std::string>& Header) {
     auto Reader = CreatePackageListFile(nullptr, ".csv");
     if (!Reader || !Reader->LoadFromFile(nullptr, cSource + "/examples/csv/" + Family + ".csv") ||
         Reader->PackageCount() == 0)
         return {};
-    if (Header.empty()) {
-        Header = Reader->FieldNames();
-        for (const auto& [Column, Value] : Values)
-            if (std::find(Header.begin(), Header.end(), Column) == Header.end()) Header.push_back(Column);
-    }
+    if (Header.empty()) Header = Reader->FieldNames();
+    for (const auto& [Column, Value] : Values)
+        if (std::find(Header.begin(), Header.end(), Column) == Header.end()) Header.push_back(Column);
     std::string Text;
     for (const std::string& Column : Header) {
         const auto Given = Values.find(Column);
@@ -416,6 +414,8 @@ TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
     };
     std::map<std::string, std::string> Lists;
     std::map<std::string, std::vector<std::string>> Headers;
+    // Every case's columns first, so that each list has one header.
+    for (const TImpossibleRow& Case : Cases) ExampleRow(Case.Family, Case.Values, "", Headers[Case.Family]);
     for (size_t I = 0; I < Cases.size(); ++I) {
         std::vector<std::string>& Header = Headers[Cases[I].Family];
         const std::string Row = ExampleRow(Cases[I].Family, Cases[I].Values, "Case" + IntToStr(I), Header);

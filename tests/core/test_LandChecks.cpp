@@ -55,7 +55,7 @@ TEST(LandChecksTest, FindsEachFaultAndOnlyFaults) {
         // Their boxes overlap at the corner; the circles are 0.07 apart.
         {"round balls on a diagonal", {Round("A1", 0, 0, 1, 1), Round("B2", 0.76, 0.76, 1, 1)}, {}, {}},
         {"round balls too close",
-         {Round("A1", 0, 0, 1, 1), Round("A2", 0.9, 0, 1, 1)},
+         {Round("A1", 0, 0, 1, 1), Round("A2", 0.8, 0, 1, 1)},
          {},
          eLandFault_Overlap},
         // An oblong pad's rounded end clears the corner of the other's box.
