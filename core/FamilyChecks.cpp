@@ -159,16 +159,18 @@ bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long
 }
 
 bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength> Pads) {
-    for (const TColumnLength& Pad : Pads) {
-        if (Pad.Value <= 0 || Drill < Pad.Value - cSameLength) continue;
-        FGenerator.AddError(InvalidQuantity(FloatToStr(Drill), "DrillSize") +
-                                ": the drill must be smaller than the pad " + std::string(Pad.Column) + " " +
-                                FloatToStr(Pad.Value),
-                            0);
-        FPassed = false;
-        return false;
-    }
-    return true;
+    // An oblong pad may be narrower than its hole (a trimmed pad); only a hole that takes the pad
+    // whole leaves no copper.
+    const TColumnLength* Largest = nullptr;
+    for (const TColumnLength& Pad : Pads)
+        if (Pad.Value > 0 && (Largest == nullptr || Pad.Value > Largest->Value)) Largest = &Pad;
+    if (Largest == nullptr || Drill < Largest->Value - cSameLength) return true;
+    FGenerator.AddError(InvalidQuantity(FloatToStr(Drill), "DrillSize") +
+                            ": the drill must be smaller than the pad " + std::string(Largest->Column) + " " +
+                            FloatToStr(Largest->Value),
+                        0);
+    FPassed = false;
+    return false;
 }
 
 bool TValueChecks::DrawableSize(long double Value, std::string_view Field) {

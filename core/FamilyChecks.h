@@ -189,7 +189,7 @@ public:
     bool HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths);
     // A positive length the host can place: a pad size, a pitch.
     bool DrawableSize(long double Value, std::string_view Field);
-    // A drill ("DrillSize") smaller than each positive pad size of Pads.
+    // A drill ("DrillSize") smaller than the largest positive pad size of Pads.
     bool DrillInPads(long double Drill, std::span<const TColumnLength> Pads);
 
 private:
