@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -22,7 +23,9 @@
 
 #include "batch/PackageListFileFactory.h"
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "batch/controllers/UnreadColumns.h"
 #include "core/Coordinates.h"
+#include "core/FamilyGenerator.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/Layers.h"
@@ -606,12 +609,26 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const T
         AReader.PackageCount() > 0 && AReader.GetPackage(0) ? AReader.GetPackage(0)->Columns() : nullptr;
     for (const std::string& Name : AReader.FieldNames())
         if (FHeaderColumns && !Name.empty() && FHeaderColumns->Find(Name) < 0) FHeaderColumns = nullptr;
+    TUnreadColumns Unread(AReader.FieldNames());
+    FColumnWatcher = &Unread;
     for (int32_t J = 0; J < AReader.PackageCount(); ++J) {
         if (Stopped()) break;
         if (const TPackage* Package = AReader.GetPackage(J))
             AddPackageToGroups(AFileName, *Controller, *Package, AReader.FieldNames(), AnyTargetExists);
     }
+    FColumnWatcher = nullptr;
     FHeaderColumns = nullptr;
+    if (Stopped()) return;
+    FMessageManager.Clear();
+    const TFamilyGeneratorBase* Family =
+        Controller->Generator() ? Controller->Generator()->AsFamilyGenerator() : nullptr;
+    for (const std::string& Text :
+         Unread.Warnings(AReader.PackageType(), Controller->ColumnMeanings(),
+                         Family != nullptr ? std::span<const std::string>(Family->FamilyColumns().All)
+                                           : std::span<const std::string>()))
+        FMessageManager.AddWarning(Text, cMessageID_InvalidField);
+    ReportPackageMessages(nullptr, AFileName);
+    TransferMessagesToReport(AFileName, "");
 }
 
 void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
@@ -620,6 +637,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
     FMessageManager.Clear();
     std::unique_ptr<TPackage> Clone = APackage.Clone();
     const TPackage* Row = Clone.get();
+    Clone->SetColumnWatcher(FColumnWatcher);
     const size_t Missing = FirstMissingField(AFieldNames, *Row, FHeaderColumns);
     AController.ClearGenerator();
     std::string Name;
@@ -631,6 +649,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         ReportPackageMessages(Row, ASourceFileName, Name);
         return;
     }
+    Clone->SetColumnWatcher(nullptr);
     // A library's file is looked for once, with its group's first row.
     if (FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
                                          std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),

@@ -154,6 +154,8 @@ private:
     std::string FOutputFolder;
     // While a list is read: the columns its rows share, when they hold every name of its header.
     const TPackageColumns* FHeaderColumns = nullptr;
+    // Watches what the rows of the list being read are asked for (pass 1 only).
+    TPackageColumnWatcher* FColumnWatcher = nullptr;
     // The library path of the last list named by eNamingMethod_InputFile_FootprintName.
     std::string FListLibrarySource;
     std::string FListLibraryPath;

@@ -295,6 +295,9 @@ public:
 
     // False for a value of another type, an integer out of range and a length that is not finite.
     bool Accepts(const TStoredValue& Value) const;
+    // The range of an integer field (INT32_MIN and INT32_MAX when it has none).
+    int32_t MinValue() const { return FMin; }
+    int32_t MaxValue() const { return FMax; }
 
     TStoredValue Get(const TRecord& Record) const { return FGetter(Record); }
     // A value that the field does not accept gives the start value instead.

@@ -90,6 +90,32 @@ bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, st
     return true;
 }
 
+bool IsPitchColumn(std::string_view Column) {
+    return Column == "Pitch" || Column == "PitchD" || Column == "PitchE";
+}
+
+bool IsLeadSizeColumn(std::string_view Column) { return Column == "Bmin" || Column == "Bnom"; }
+
+bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
+                                     std::span<const TColumnLength> LeadSizes) {
+    const TColumnLength* Smallest = nullptr;
+    for (const TColumnLength& Size : LeadSizes)
+        if (Size.Value > 0 && IsHostLength(Size.Value) &&
+            (Smallest == nullptr || Size.Value < Smallest->Value))
+            Smallest = &Size;
+    if (Smallest == nullptr) return true;
+    bool Result = true;
+    for (const TColumnLength& Pitch : Pitches) {
+        if (Pitch.Value <= 0 || !IsHostLength(Pitch.Value) || Pitch.Value > Smallest->Value + cSameLength)
+            continue;
+        ReportImplausible(InvalidQuantity(FloatToStr(Pitch.Value), Pitch.Column) +
+                          ": the pitch must be larger than the lead size " + std::string(Smallest->Column) +
+                          " " + FloatToStr(Smallest->Value));
+        Result = false;
+    }
+    return Result;
+}
+
 bool TValueChecks::PinsOnTheirRows(int32_t Count) {
     const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
     if (Family == nullptr || !Family->PinsOnTwoEqualRows() || Count % 2 == 0) return true;
@@ -130,6 +156,21 @@ bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long
     bool Result = true;
     for (const auto& [Field, Value] : Lengths) Result = HostLength(Value, Field) && Result;
     return Result;
+}
+
+bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength> Pads) {
+    // An oblong pad may be narrower than its hole (a trimmed pad); only a hole that takes the pad
+    // whole leaves no copper.
+    const TColumnLength* Largest = nullptr;
+    for (const TColumnLength& Pad : Pads)
+        if (Pad.Value > 0 && (Largest == nullptr || Pad.Value > Largest->Value)) Largest = &Pad;
+    if (Largest == nullptr || Drill < Largest->Value - cSameLength) return true;
+    FGenerator.AddError(InvalidQuantity(FloatToStr(Drill), "DrillSize") +
+                            ": the drill must be smaller than the pad " + std::string(Largest->Column) + " " +
+                            FloatToStr(Largest->Value),
+                        0);
+    FPassed = false;
+    return false;
 }
 
 bool TValueChecks::DrawableSize(long double Value, std::string_view Field) {

@@ -39,6 +39,16 @@ struct TLengthPair {
 // The pairs among Columns, in the order of their minimums; an empty column is in none.
 std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns);
 
+// The columns of a pitch between neighbouring lands, and of the lead or ball size along it.
+bool IsPitchColumn(std::string_view Column);
+bool IsLeadSizeColumn(std::string_view Column);
+
+// A length of a record with its column, for the checks that compare lengths.
+struct TColumnLength {
+    std::string_view Column;
+    long double Value;
+};
+
 // What the checks of a package record need of its field table, found once per record class: its
 // length fields in table order, the min/max pairs among them and its integer "PinCount" field.
 template <class TRecord>
@@ -52,6 +62,10 @@ public:
     std::vector<const TStoredField<TRecord>*> Lengths;
     std::vector<TLengthPair> Pairs;  // places in Lengths
     const TStoredField<TRecord>* PinCount = nullptr;
+    // The pitches of the lands ("Pitch", "PitchD", "PitchE") and the lead or ball sizes across
+    // them ("Bmin", "Bnom").
+    std::vector<const TStoredField<TRecord>*> Pitches;
+    std::vector<const TStoredField<TRecord>*> LeadSizes;
 
 private:
     TRecordCheckFields() {
@@ -60,6 +74,8 @@ private:
             if (Field.Type() != eStoredType_Double) continue;
             Lengths.push_back(&Field);
             Columns.push_back(Field.Column());
+            if (IsPitchColumn(Field.Column())) Pitches.push_back(&Field);
+            if (IsLeadSizeColumn(Field.Column())) LeadSizes.push_back(&Field);
         }
         Pairs = FindLengthPairs(Columns);
         const auto* Pins = TRecord::StoredFields().Find("PinCount");
@@ -102,7 +118,9 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 //    to the family: it means "none" or "not given" for some (a thermal pad, a maximum height the
 //    body gives), and the land checks refuse pads of no size;
 //  - the integer "PinCount" of a family whose pins stand on two equal rows (the dual-row
-//    families; see TFamilyGeneratorBase::PinsOnTwoEqualRows) may not be odd.
+//    families; see TFamilyGeneratorBase::PinsOnTwoEqualRows) may not be odd;
+//  - a pitch ("Pitch", "PitchD", "PitchE") must be above the smallest lead or ball size ("Bmin",
+//    "Bnom").
 // Each refusal names its columns (code 0), in addition to the family's own checks and texts.
 class TValueChecks {
 public:
@@ -138,6 +156,14 @@ public:
         }
         if (Fields.PinCount != nullptr)
             Plausible = PinsOnTheirRows(std::get<int32_t>(Fields.PinCount->Get(Record))) && Plausible;
+        if (!Fields.Pitches.empty() && !Fields.LeadSizes.empty()) {
+            std::vector<TColumnLength> Pitches, LeadSizes;
+            for (const auto* Field : Fields.Pitches)
+                Pitches.push_back({Field->Column(), StoredLength(*Field, Record)});
+            for (const auto* Field : Fields.LeadSizes)
+                LeadSizes.push_back({Field->Column(), StoredLength(*Field, Record)});
+            Plausible = PitchesAboveLeads(Pitches, LeadSizes) && Plausible;
+        }
         NoteImplausibleInput(!Plausible);
         return Result && Plausible;
     }
@@ -147,6 +173,9 @@ public:
                        long double Max);
     // An odd Count refused ("PinCount") when the generator's pins stand on two equal rows.
     bool PinsOnTheirRows(int32_t Count);
+    // Each positive pitch above the smallest positive lead size: lands no farther apart than a
+    // lead is wide would overlap. A size or pitch of zero is the family's to refuse or to read.
+    bool PitchesAboveLeads(std::span<const TColumnLength> Pitches, std::span<const TColumnLength> LeadSizes);
 
     // A pin count in Min..Max ("PinCount").
     bool PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field = "PinCount");
@@ -160,6 +189,8 @@ public:
     bool HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths);
     // A positive length the host can place: a pad size, a pitch.
     bool DrawableSize(long double Value, std::string_view Field);
+    // A drill ("DrillSize") smaller than the largest positive pad size of Pads.
+    bool DrillInPads(long double Drill, std::span<const TColumnLength> Pads);
 
 private:
     template <class TText>

@@ -30,6 +30,11 @@ TFamilyPageFactory* FamilyPageFactory(const std::string& AFamily) {
 
 TFamilyGeneratorBase::~TFamilyGeneratorBase() { FreePages(); }
 
+const TFamilyColumns& TFamilyGeneratorBase::FamilyColumns() const {
+    static const TFamilyColumns None;
+    return None;
+}
+
 void TFamilyGeneratorBase::CreatePages(const std::string& AFamily) {
     FPageFactory = FamilyPageFactory(AFamily);
     if (FPageFactory == nullptr) return;

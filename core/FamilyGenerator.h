@@ -28,6 +28,7 @@
 
 #include "core/FamilySteps.h"
 #include "core/FootprintGenerator_BaseTypes.h"
+#include "core/LandChecks.h"
 
 namespace tessaly {
 
@@ -60,6 +61,38 @@ inline constexpr TPageText cPage_FootprintDescription = {
     "You can review and modify them here."};
 
 class TFamilyGeneratorBase;
+
+// The columns of a record's field table, in its order (fields without a column left out); none for
+// a record without a table.
+template <class TRecord>
+std::vector<std::string> ColumnNamesOf() {
+    std::vector<std::string> Names;
+    if constexpr (requires { TRecord::StoredFields(); })
+        for (const auto& Field : TRecord::StoredFields().Fields())
+            if (!Field.Column().empty()) Names.push_back(Field.Column());
+    return Names;
+}
+
+// The package list columns of a family's two records: all of them, and those that size its lands.
+struct TFamilyColumns {
+    std::vector<std::string> All;  // the package record's, then the footprint record's
+    TLandColumns Land;
+};
+
+// Found once for each pair of records.
+template <class TPackage, class TFootprint>
+const TFamilyColumns& FamilyColumnsOf() {
+    static const TFamilyColumns Columns = [] {
+        TFamilyColumns Found;
+        const std::vector<std::string> Package = ColumnNamesOf<TPackage>();
+        const std::vector<std::string> Footprint = ColumnNamesOf<TFootprint>();
+        Found.Land = FindLandColumns(Package, Footprint);
+        Found.All = Package;
+        Found.All.insert(Found.All.end(), Footprint.begin(), Footprint.end());
+        return Found;
+    }();
+    return Columns;
+}
 
 // A family's wizard pages are widgets in a library of their own, which the headless targets never
 // link; the wizard installs each family's factory under the family's options prefix when it starts
@@ -95,6 +128,10 @@ public:
     const std::vector<std::string>& Refusals() const { return FRefusals; }
     // The records back at the family's start values (the drawing defaults included), calculated.
     void ResetToStartValues();
+
+    // The package list columns of the family's records, and those that size and place its lands,
+    // named when the drawn lands are refused; none here.
+    virtual const TFamilyColumns& FamilyColumns() const;
 
     // The pins stand on two rows of equal length, half on each, so that an odd pin count cannot
     // be drawn (the value checks refuse it). Yes for the dual-row families; a family whose rows
@@ -173,6 +210,7 @@ public:
 
     TPackage* PackageDef() const override { return static_cast<TPackage*>(FPackageDef.get()); }
     TFootprint* FootprintDef() const override { return static_cast<TFootprint*>(FFootprintDef.get()); }
+    const TFamilyColumns& FamilyColumns() const override { return FamilyColumnsOf<TPackage, TFootprint>(); }
 
 private:
     // A batch generator's records start as copies (a generator is made for every row).

@@ -1,8 +1,12 @@
 #include "core/FootprintOutput.h"
 
+#include <optional>
+
 #include "core/Coordinates.h"
+#include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintPrimitives.h"
+#include "core/LandChecks.h"
 #include "core/base/TextUtil.h"
 #include "core/host/HostUtil.h"
 
@@ -46,6 +50,23 @@ void EnableGeneratorLayers(TFootprintGenerator& Generator, const HostRef<host::I
                                   Generator.ComponentBodyLayer());
 }
 
+// Lands that no value check could see as wrong (overlapping, past the courtyard) refuse the drawn
+// footprint, naming the columns to look at; lands that only graze at a corner are warned.
+void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+    const TFootprintDefinition& Footprint = *Generator.FootprintDef();
+    const std::optional<TV7_Layer> Courtyard =
+        Footprint.CourtyardEnabled ? std::optional(ToV7Layer(Footprint.CourtyardLayer)) : std::nullopt;
+    const std::optional<TLandFault> Fault = FindDrawnLandFault(Component, Courtyard);
+    if (!Fault) return;
+    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    const std::string Text =
+        LandFaultText(*Fault, Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{});
+    if (!Fault->Grazing)
+        throw EFootprintOutputError("The footprint " + Quoted(Footprint.Footprint) +
+                                    " was not drawn: " + Text);
+    Generator.AddWarning("The footprint " + Quoted(Footprint.Footprint) + " was drawn, but " + Text, 0);
+}
+
 }  // namespace
 
 HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generator,
@@ -66,6 +87,7 @@ HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generato
             throw EFootprintOutputError("The footprint " + Quoted(Footprint.Footprint) +
                                         " was not added to " + LibraryFileText(Lib));
         Generator.GenerateFootprintInPcbLibComponent(Component);
+        RefuseFaultyLands(Generator, Component);
         if (!Footprint.DrawingNote().empty())
             CreateTextInComponent(Component, Footprint.DrawingNote(), eV6_TopOverlay, Generator.OriginX(),
                                   Generator.OriginY(), cNoteWidth, cNoteSize);

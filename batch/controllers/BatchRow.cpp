@@ -1,5 +1,10 @@
 #include "batch/controllers/BatchRow.h"
 
+#include <cstdint>
+
+#include "core/FamilyChecks.h"
+#include "core/base/NumberText.h"
+
 namespace tessaly {
 
 namespace {
@@ -56,6 +61,16 @@ bool TBatchRow::TryText(std::string_view Column, std::string& Value) {
 bool TBatchRow::TryDouble(std::string_view Column, long double& Value, bool Required) {
     Describe(Column, ColumnUnitOfType(eStoredType_Double));
     return FPackage.GetState_ValueAsDouble(FMessages, Column, Value, Required);
+}
+
+bool TBatchRow::InFieldRange(std::string_view Column, int32_t Value, int32_t Min, int32_t Max) {
+    if (Value >= Min && Value <= Max) return true;
+    std::string Accepted = Max == INT32_MAX ? "a whole number of at least " + IntToStr(Min)
+                           : Min == INT32_MIN
+                               ? "a whole number of at most " + IntToStr(Max)
+                               : "a whole number from " + IntToStr(Min) + " to " + IntToStr(Max);
+    Error(InvalidQuantity(IntToStr(Value), Column) + ": " + Accepted + " is accepted");
+    return false;
 }
 
 bool TBatchRow::ReadValue(std::string_view Column, bool, long double& Value) {

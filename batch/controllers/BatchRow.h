@@ -146,15 +146,23 @@ private:
         if (Field.template Member<TValue>() == nullptr) {
             TStoredValue Value = Field.Get(Record);
             if (!ReadValue(Column, DensityLevel, std::get<TValue>(Value))) return false;
+            if constexpr (std::is_same_v<TValue, int32_t>)
+                if (!InFieldRange(Column, std::get<int32_t>(Value), Field.MinValue(), Field.MaxValue()))
+                    return false;
             Field.Set(Record, Value);
             return true;
         }
         // A package getter that succeeds sets the whole value, so it needs no start.
         TValue Value{};
         if (!ReadValue(Column, DensityLevel, Value)) return false;
+        if constexpr (std::is_same_v<TValue, int32_t>)
+            if (!InFieldRange(Column, Value, Field.MinValue(), Field.MaxValue())) return false;
         Field.SetMember(Record, std::move(Value));
         return true;
     }
+    // A count outside its field's range is refused, never replaced by the start value as the
+    // store does: a row that asks for a 0-row grid must not get the default grid.
+    bool InFieldRange(std::string_view Column, int32_t Value, int32_t Min, int32_t Max);
     // The value of the column by its type, required; a density level as its letter.
     bool ReadValue(std::string_view Column, bool DensityLevel, long double& Value);
     bool ReadValue(std::string_view Column, bool DensityLevel, int32_t& Value);

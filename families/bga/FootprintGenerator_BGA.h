@@ -40,6 +40,9 @@ public:
     TBGAPackageDefinition* PackageDef() const override {
         return static_cast<TBGAPackageDefinition*>(FPackageDef.get());
     }
+    const TFamilyColumns& FamilyColumns() const override {
+        return FamilyColumnsOf<TBGAPackageDefinition, TBGAFootprintDefinition>();
+    }
     TBGAFootprintDefinition* FootprintDef() const override {
         return static_cast<TBGAFootprintDefinition*>(FFootprintDef.get());
     }

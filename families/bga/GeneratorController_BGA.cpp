@@ -142,12 +142,15 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
     Row.Read(Pkg, {"A1min", "Amax"});
     ReadReplaceableColumns(Row, Pkg, {{{"Bnom"}, {"X"}}}, eNotReadWhenReplaced);
 
-    // "Pitch" sets both pitches; without a number there, each is needed on its own.
+    // "Pitch" sets both pitches; without it, each is needed on its own. A "Pitch" that is no
+    // number is refused as such: the row gave a pitch, not the two.
     long double Pitch = 0;
-    if (APackage.GetState_ValueAsDouble(nullptr, "Pitch", Pitch, true))
+    if (!Row.Exists("Pitch"))
+        Row.Read(Pkg, {"PitchD", "PitchE"});
+    else if (Row.TryDouble("Pitch", Pitch, true))
         Pkg.PitchD = Pkg.PitchE = Pitch;
     else
-        Row.Read(Pkg, {"PitchD", "PitchE"});
+        Row.Fail();
     Row.Read(Pkg, {"Rows", "Columns", "Nmax", "PinCount"});
 
     // Texts that are no keyword leave the plain full grid.

@@ -24,6 +24,8 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // An odd count would leave a pin facing no pin, past the body's end.
+    bool PinsOnTwoEqualRows() const override { return true; }
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

@@ -27,6 +27,9 @@ public:
     TLGAPackageDefinition* PackageDef() const override {
         return static_cast<TLGAPackageDefinition*>(FPackageDef.get());
     }
+    const TFamilyColumns& FamilyColumns() const override {
+        return FamilyColumnsOf<TLGAPackageDefinition, TLGAFootprintDefinition>();
+    }
     TLGAFootprintDefinition* FootprintDef() const override {
         return static_cast<TLGAFootprintDefinition*>(FFootprintDef.get());
     }

@@ -26,6 +26,9 @@ public:
     TPQFNPackageDefinition* PackageDef() const override {
         return static_cast<TPQFNPackageDefinition*>(FPackageDef.get());
     }
+    const TFamilyColumns& FamilyColumns() const override {
+        return FamilyColumnsOf<TPQFNPackageDefinition, TPQFNFootprintDefinition>();
+    }
     TPQFNFootprintDefinition* FootprintDef() const override {
         return static_cast<TPQFNFootprintDefinition*>(FFootprintDef.get());
     }

@@ -26,6 +26,9 @@ public:
     TPSONPackageDefinition* PackageDef() const override {
         return static_cast<TPSONPackageDefinition*>(FPackageDef.get());
     }
+    const TFamilyColumns& FamilyColumns() const override {
+        return FamilyColumnsOf<TPSONPackageDefinition, TPSONFootprintDefinition>();
+    }
     TPSONFootprintDefinition* FootprintDef() const override {
         return static_cast<TPSONFootprintDefinition*>(FFootprintDef.get());
     }

@@ -25,6 +25,9 @@ public:
     TQFNPackageDefinition* PackageDef() const override {
         return static_cast<TQFNPackageDefinition*>(FPackageDef.get());
     }
+    const TFamilyColumns& FamilyColumns() const override {
+        return FamilyColumnsOf<TQFNPackageDefinition, TQFNFootprintDefinition>();
+    }
 
     std::string GetGeneratorName() override;
     std::string GetGeneratorDescription() override;

@@ -37,6 +37,8 @@ public:
 
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // An odd count would leave a terminal facing no terminal, past the body's end.
+    bool PinsOnTwoEqualRows() const override { return true; }
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 

@@ -25,6 +25,9 @@ public:
     TSONPackageDefinition* PackageDef() const override {
         return static_cast<TSONPackageDefinition*>(FPackageDef.get());
     }
+    const TFamilyColumns& FamilyColumns() const override {
+        return FamilyColumnsOf<TSONPackageDefinition, TSONFootprintDefinition>();
+    }
 
     // Runs the whole chain; see the step order in the source. Refused input leaves the records as
     // they were and marks the generator so that it draws nothing.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/FamilyChecks.h"
 
@@ -17,13 +18,19 @@ namespace tessaly {
 class TFootprintGenerator;
 
 // Refuses, into Checks, each stored length of the footprint record that the host cannot place, in
-// the order of its field table, then a DrillSize that is not a drawable size. The family checks its
-// pads and outlines after it.
+// the order of its field table, then a DrillSize that is not a drawable size, or not smaller than
+// the lead pads ("X", "Y"): its hole would cut the pad away. The family checks its pads and
+// outlines after it.
 template <class TFootprint>
 void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp) {
     CheckStoredLengths(
         Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
-    Checks.DrawableSize(Fp.DrillSize, "DrillSize");
+    if (!Checks.DrawableSize(Fp.DrillSize, "DrillSize")) return;
+    std::vector<TColumnLength> Pads;
+    for (const std::string_view Column : {"X", "Y"})
+        if (const auto* Field = TFootprint::StoredFields().FindColumn(Column))
+            Pads.push_back({Column, StoredLength(*Field, Fp)});
+    Checks.DrillInPads(Fp.DrillSize, Pads);
 }
 
 // Reports "Invalid geometry: <Reason> (<field> <value>, ...)" (code 0) as an error of the generator

@@ -8,8 +8,10 @@
 #include <map>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/BatchManager.h"
@@ -355,6 +357,149 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     ASSERT_FALSE(Missing.empty());
     EXPECT_EQ(Missing[0], "Package #   1 (A): Error: Field \"Hmin\" not found");
     EXPECT_FALSE(fs::exists(Out() + "nocolumn.PcbLib"));
+}
+
+// The first row of a family's example list with some values changed, named Name, as a row of a
+// list whose header is Header (the example's header at first; the changed columns are added).
+std::string ExampleRow(const std::string& Family, const std::map<std::string, std::string>& Values,
+                       const std::string& Name, std::vector<std::string>& Header) {
+    auto Reader = CreatePackageListFile(nullptr, ".csv");
+    if (!Reader || !Reader->LoadFromFile(nullptr, cSource + "/examples/csv/" + Family + ".csv") ||
+        Reader->PackageCount() == 0)
+        return {};
+    if (Header.empty()) Header = Reader->FieldNames();
+    for (const auto& [Column, Value] : Values)
+        if (std::find(Header.begin(), Header.end(), Column) == Header.end()) Header.push_back(Column);
+    std::string Text;
+    for (const std::string& Column : Header) {
+        const auto Given = Values.find(Column);
+        const std::optional<std::string_view> Example = Reader->GetPackage(0)->FindValue(Column);
+        std::string Value = Column == "FootprintName" ? Name
+                            : Given != Values.end()   ? Given->second
+                                                      : std::string(Example.value_or(""));
+        if (!Text.empty()) Text += ",";
+        Text += "\"" + Value + "\"";
+    }
+    return Text + "\n";
+}
+
+struct TImpossibleRow {
+    std::string Family;
+    std::map<std::string, std::string> Values;
+    std::string Says;  // a part of the row's error
+};
+
+// Catches footprints drawn from values that cannot make one (every land on one spot, a count the
+// family does not take replaced by its start value, a drill filling its pad, lands far outside
+// the courtyard, a pin facing no pin), and refusals that do not name the column to mend.
+TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
+    const std::string Tiny = "1e-308";
+    const std::map<std::string, std::string> BigDrill = {{"DrillSize", "3.0"}, {"X", "1.5"}, {"Y", "1.5"}};
+    const std::vector<TImpossibleRow> Cases = {
+        {"soic", {{"Pitch", Tiny}}, "field Pitch: the pitch must be larger than the lead size Bmin"},
+        {"qfp", {{"Pitch", Tiny}}, "field Pitch: the pitch must be larger"},
+        {"plcc", {{"Pitch", Tiny}}, "field Pitch: the pitch must be larger"},
+        {"son", {{"Pitch", Tiny}}, "field Pitch: the pitch must be larger"},
+        {"dip", {{"Pitch", Tiny}}, "field Pitch: the pitch must be larger"},
+        {"bga", {{"Pitch", Tiny}}, "field PitchD: the pitch must be larger than the lead size Bnom"},
+        {"lga", {{"Pitch", Tiny}}, "field PitchD: the pitch must be larger"},
+        // Millimetres for mils: the pads spread over 150 mm round a 5 mm body.
+        {"soic", {{"Pitch", "50"}}, "reaches past its courtyard (columns "},
+        {"bga", {{"Rows", "0"}}, "in field Rows: a whole number from 1 to 200 is accepted"},
+        {"bga", {{"Rows", "100000"}}, "in field Rows: a whole number from 1 to 200"},
+        {"lga", {{"Rows", "0"}}, "in field Rows: a whole number from 1 to 200"},
+        {"bga", {{"Rows", "1000"}, {"Columns", "1000"}, {"Nmax", "81"}, {"PinCount", "81"}}, "field Columns"},
+        {"dip", BigDrill,
+         "Invalid quantity 3 in field DrillSize: the drill must be smaller than the pad X 1.5"},
+        {"sip", BigDrill, "in field DrillSize: the drill must be smaller than the pad X 1.5"},
+        {"zip", BigDrill, "in field DrillSize: the drill must be smaller than the pad X 1.5"},
+        {"can",
+         {{"DrillSize", "3.0"}, {"X", "1.5"}},
+         "in field DrillSize: the drill must be smaller than the pad X"},
+        {"pcy", BigDrill, "in field DrillSize: the drill must be smaller than the pad X 1.5"},
+        {"dip", {{"PinCount", "9"}}, "Invalid quantity 9 in field PinCount"},
+        {"son", {{"PinCount", "7"}}, "Invalid quantity 7 in field PinCount"},
+    };
+    std::map<std::string, std::string> Lists;
+    std::map<std::string, std::vector<std::string>> Headers;
+    // Every case's columns first, so that each list has one header.
+    for (const TImpossibleRow& Case : Cases) ExampleRow(Case.Family, Case.Values, "", Headers[Case.Family]);
+    for (size_t I = 0; I < Cases.size(); ++I) {
+        std::vector<std::string>& Header = Headers[Cases[I].Family];
+        const std::string Row = ExampleRow(Cases[I].Family, Cases[I].Values, "Case" + IntToStr(I), Header);
+        ASSERT_FALSE(Row.empty()) << Cases[I].Family;
+        Lists[Cases[I].Family] += Row;
+    }
+    std::vector<std::string> Files;
+    for (const auto& [Family, Rows] : Lists) {
+        std::string Text = UpperCase(Family) + "\n";
+        for (const std::string& Column : Headers[Family]) Text += Column + ",";
+        Text.back() = '\n';
+        Files.push_back(List(Family + ".csv", Text + Rows));
+    }
+    Run(Files);
+    for (size_t I = 0; I < Cases.size(); ++I) {
+        const std::string Label = "(Case" + IntToStr(I) + "): Error: ";
+        const std::vector<std::string> Lines = Details(Folder.File(Cases[I].Family + ".csv"));
+        EXPECT_TRUE(std::any_of(Lines.begin(), Lines.end(),
+                                [&](const std::string& Line) {
+                                    return Line.find(Label) != std::string::npos &&
+                                           Line.find(Cases[I].Says) != std::string::npos;
+                                }))
+            << Cases[I].Family << " case " << I << " wants \"" << Cases[I].Says << "\"\n"
+            << ::testing::PrintToString(Lines);
+        const std::string Library = Out() + Cases[I].Family + ".PcbLib";
+        if (fs::exists(Library)) {
+            const std::vector<std::string> Names = ComponentNames(Library);
+            EXPECT_EQ(std::count(Names.begin(), Names.end(), "Case" + IntToStr(I)), 0) << Cases[I].Family;
+        }
+    }
+    EXPECT_GE(Manager->Summary().ErrorCount, static_cast<int32_t>(Cases.size()));
+}
+
+// Catches a pitch that is no number reported as the two pitches it stands for being missing.
+TEST_F(BatchManagerTest, APitchThatIsNoNumberIsNamed) {
+    std::vector<std::string> Header;
+    const std::string Row = ExampleRow("bga", {{"Pitch", "NaN"}}, "NotANumber", Header);
+    std::string Text = "BGA\n";
+    for (const std::string& Column : Header) Text += Column + ",";
+    Text.back() = '\n';
+    const std::string File = List("nan.csv", Text + Row);
+    Run({File});
+    const std::vector<std::string> Lines = Details(File);
+    ASSERT_EQ(Lines.size(), 1u) << ::testing::PrintToString(Lines);
+    EXPECT_NE(Lines[0].find("\"NaN\""), std::string::npos) << Lines[0];
+    EXPECT_NE(Lines[0].find("\"Pitch\""), std::string::npos) << Lines[0];
+}
+
+// Catches a column no family reads ignored without a word, warned once per row instead of once,
+// or warned without the name it was meant to be; the columns every family reads stay unwarned.
+TEST_F(BatchManagerTest, ColumnsTheFamilyDoesNotReadAreWarnedOnce) {
+    const std::string Header = cSoicHeader;
+    std::string Misspelt = Header;
+    Misspelt.replace(Misspelt.find(",Pitch,"), 7, ",Pich,");
+    std::string Blank = Header;
+    Blank.replace(Blank.find(",Pitch,"), 7, ",Pitch ,");
+    const std::string Pich = List("pich.csv", Misspelt + Row("A") + Row("B"));
+    const std::string Spaced = List("spaced.csv", Blank.substr(0, Blank.size() - 1) + ",Remark\n" +
+                                                      Row("A").substr(0, Row("A").size() - 1) + ",x\n");
+    Run({Pich, Spaced});
+    const auto Warnings = [&](const std::string& File) {
+        std::vector<std::string> Found;
+        for (const std::string& Line : Details(File))
+            if (Line.find("is not read by the SOIC family") != std::string::npos) Found.push_back(Line);
+        return Found;
+    };
+    EXPECT_EQ(Warnings(Pich),
+              (std::vector<std::string>{": Warning: Column \"Pich\" is not read by the SOIC "
+                                        "family (did you mean \"Pitch\"?); its values are ignored"}));
+    const std::vector<std::string> SpacedWarnings = Warnings(Spaced);
+    ASSERT_EQ(SpacedWarnings.size(), 2u) << ::testing::PrintToString(Details(Spaced));
+    EXPECT_NE(
+        SpacedWarnings[0].find("Column \"Pitch \" is not read by the SOIC family (did you mean \"Pitch\"?)"),
+        std::string::npos);
+    EXPECT_NE(SpacedWarnings[1].find("Column \"Remark\" is not read by the SOIC family; its values"),
+              std::string::npos);
 }
 
 // Catches a row shorter than its header reported once per missing column instead of once, and a

@@ -181,9 +181,9 @@ TEST_P(DIPRefusedTest, RefusedWithTheField) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Values, DIPRefusedTest, ::testing::Values(
-    TRefusedCase{"OnePin", [](auto& P, auto&) { P.PinCount = 1; }, "Error: Invalid quantity 1 in field PinCount (0)"},
+    TRefusedCase{"NoPins", [](auto& P, auto&) { P.PinCount = 0; }, "Error: Invalid quantity 0 in field PinCount (0)"},
     TRefusedCase{"NegativePins", [](auto& P, auto&) { P.PinCount = -8; }, "Error: Invalid quantity -8 in field PinCount (0)"},
-    TRefusedCase{"ManyPins", [](auto& P, auto&) { P.PinCount = 1001; }, "Error: Invalid quantity 1001 in field PinCount (0)"},
+    TRefusedCase{"ManyPins", [](auto& P, auto&) { P.PinCount = 1002; }, "Error: Invalid quantity 1002 in field PinCount (0)"},
     TRefusedCase{"NoPitch", [](auto& P, auto&) { P.Pitch = 0; }, "Error: Invalid quantity 0 in field Pitch (0)"},
     TRefusedCase{"HugeBody", [](auto& P, auto&) { P.Dmax = 1e9L; }, "Error: Invalid quantity 1000000000 in field Dmax (0)"},
     TRefusedCase{"NoRows", [](auto& P, auto&) { P.RowSpacing = 0; }, "Error: Invalid quantity 0 in field C (0)"},

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/FootprintOutput.h"
 #include "families/dip/GeneratorController_DIP.h"
 #include "families/throughhole/ThroughHoleTestKit.h"
 #include "support/Golden.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -88,14 +91,19 @@ TEST_F(DIPDrawingTest, PDIP8IsDrawnAsComputed) {
     EXPECT_EQ(D.TracksOn(eV6_Mechanical15).size(), 6u);
 }
 
-// Catches an odd count split the wrong way: the extra pin goes into row 2, pin 7 facing pin 1.
-TEST_F(DIPDrawingTest, OddCountPutsTheExtraPinInRowTwo) {
-    const TDrawing D = DrawRow(ChangeRow(PDIP8Row(), {{"PinCount", "7"}}));
-    ASSERT_EQ(D.Pads.size(), 7u);
-    ExpectAt(D.Pads.at("3"), 0, -5.08L);
-    ExpectAt(D.Pads.at("7"), 7.62L, 0);
-    ExpectAt(D.Pads.at("4"), 7.62L, -7.62L);
-    EXPECT_NEAR(Controller->Generator()->OriginY(), -2.54L, 1e-12L);
+// Catches an odd count drawn, the last pin facing none past the end of the body, instead of
+// refused naming the count.
+TEST_F(DIPDrawingTest, OddCountIsRefused) {
+    Controller = TGeneratorController::Make<TGeneratorController_DIP>();
+    ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, ChangeRow(PDIP8Row(), {{"PinCount", "7"}})));
+    Controller->Generator()->SetMessageManager(&Messages);
+    Controller->Generator()->CalculateEverything();
+    EXPECT_TRUE(Controller->DIPGenerator().CalculationRefused());
+    const std::vector<std::string> Texts = test::MessageTexts(Messages);
+    EXPECT_TRUE(std::any_of(Texts.begin(), Texts.end(), [](const std::string& Text) {
+        return Text.find("Invalid quantity 7 in field PinCount") != std::string::npos;
+    })) << ::testing::PrintToString(Texts);
+    EXPECT_THROW(DrawInFreeComponent(*Controller->Generator(), eThroughHolePads), EFootprintOutputError);
 }
 
 // Catches pin 1 left out when absent (it marks the part), and absent pins given leads.

@@ -278,10 +278,10 @@ TEST_P(SONRefusedTest, NamesTheField) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, SONRefusedTest, ::testing::Values(
-    TRefusedCase{"one pin", [](auto& P, auto&) { P.PinCount = 1; },
-                 "Error: Invalid quantity 1 in field PinCount"},
-    TRefusedCase{"too many pins", [](auto& P, auto&) { P.PinCount = 1001; },
-                 "Error: Invalid quantity 1001 in field PinCount"},
+    TRefusedCase{"no pins", [](auto& P, auto&) { P.PinCount = 0; },
+                 "Error: Invalid quantity 0 in field PinCount"},
+    TRefusedCase{"too many pins", [](auto& P, auto&) { P.PinCount = 1002; },
+                 "Error: Invalid quantity 1002 in field PinCount"},
     TRefusedCase{"no pitch", [](auto& P, auto&) { P.Pitch = 0; },
                  "Error: Invalid quantity 0 in field Pitch"},
     TRefusedCase{"density level", [](auto& P, auto&) { P.DensityLevel = 3; },

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -178,17 +179,18 @@ TEST_F(SONDrawingTest, WorkedExampleRunsDownTheFirstRowAndUpTheSecond) {
     EXPECT_EQ(Messages.MessageItemCount(), 0);
 }
 
-// Catches an odd pad put in the first row, or the origin moved with it.
-TEST_F(SONDrawingTest, OddCountPutsTheExtraPadInTheSecondRow) {
+// Catches an odd count drawn, one terminal facing none past the end of the body, instead of
+// refused naming the count.
+TEST_F(SONDrawingTest, OddCountIsRefused) {
     SetSON8();
     SetPins(9, 0.65L);
-    const TDrawing D = Draw();
-    const long double P = 0.65L, C = Fp().Cref;
-    EXPECT_NEAR(Generator->OriginY(), -1.5L * P, 1e-12L);
-    EXPECT_EQ(D.PadOrder, (std::vector<std::string>{"1", "2", "3", "4", "9", "8", "7", "6", "5", "10"}));
-    ExpectAt(D.Pads.at("4"), 0, -3 * P);
-    ExpectAt(D.Pads.at("9"), C, 0);
-    ExpectAt(D.Pads.at("5"), C, -4 * P);
+    Generator->CalculateEverything();
+    EXPECT_TRUE(Generator->CalculationRefused());
+    const std::vector<std::string> Texts = test::MessageTexts(Messages);
+    EXPECT_TRUE(std::any_of(Texts.begin(), Texts.end(), [](const std::string& Text) {
+        return Text.find("Invalid quantity 9 in field PinCount") != std::string::npos;
+    })) << ::testing::PrintToString(Texts);
+    EXPECT_THROW(DrawInFreeComponent(*Generator), EFootprintOutputError);
 }
 
 // Catches an absent pin that moves the others or renames the thermal pad, and the pin-1 marks not

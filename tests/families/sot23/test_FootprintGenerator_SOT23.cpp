@@ -350,7 +350,11 @@ INSTANTIATE_TEST_SUITE_P(
                                         P.RoundOff = -0.05L;
                                     },
                                     "Invalid quantity -0.05 in field RoundOff"},
-                      TBadInputCase{"PitchRoundedToZero", [](TPkg& P, TFp&) { P.Pitch = 0.02L; },
+                      TBadInputCase{"PitchRoundedToZero",
+                                    [](TPkg& P, TFp&) {
+                                        P.Pitch = 0.02L;
+                                        P.Bmin = 0.01L;
+                                    },
                                     "Invalid quantity 0.02 in field Pitch"},
                       TBadInputCase{"NegativePitch", [](TPkg& P, TFp&) { P.Pitch = -0.95L; },
                                     "Invalid quantity -0.95 in field Pitch"},

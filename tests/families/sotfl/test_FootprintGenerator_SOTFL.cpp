@@ -165,7 +165,11 @@ TEST_F(SOTFLChainTest, UnworkableInputIsRefusedAndLeavesTheRecords) {
         {[](auto& G) { G.FootprintDef()->CompSubType = 7; },
          "Error: Invalid quantity 7 in field CompSubType"},
         {[](auto& G) { G.PackageDef()->Nref = 4; }, "Error: Invalid quantity 4 in field PinCount"},
-        {[](auto& G) { G.PackageDef()->Pitch = 0.004L; }, "Error: Invalid quantity 0.004 in field Pitch"},
+        {[](auto& G) {
+             G.PackageDef()->Pitch = 0.004L;
+             G.PackageDef()->Bmin = 0.002L;
+         },
+         "Error: Invalid quantity 0.004 in field Pitch"},
         {[](auto& G) { G.PackageDef()->Pitch = -0.5L; }, "Error: Invalid quantity -0.5 in field Pitch"},
         {[](auto& G) { G.PackageDef()->DensityLevel = 5; },
          "Error: Invalid quantity 5 in field DensityLevel"},

@@ -1,0 +1,338 @@
+#include "core/LandChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <unordered_map>
+
+#include "core/Coordinates.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+namespace {
+
+// Host coordinates hold five decimals of a millimetre: lands that touch within this do not
+// overlap, and a land on the courtyard line is inside it.
+constexpr long double cTouching = 1e-5L;
+
+struct TPoint {
+    long double X, Y;
+};
+
+// A land as a rectangle (its core, which may shrink to a line or a point) widened by a radius
+// all round: a rounded pad is its straight part widened by half its smaller size.
+struct TLandShape {
+    TPoint Centre;
+    TPoint Along, Across;         // unit vectors of the land's own axes
+    long double HalfX, HalfY, R;  // the core's half sizes
+    std::array<TPoint, 4> Corners;
+    // The box it covers.
+    long double Left, Bottom, Right, Top;
+};
+
+TLandShape ShapeOf(const TDrawnLand& Land) {
+    TLandShape S{};
+    const long double Radians = Land.Rotation * std::numbers::pi_v<long double> / 180;
+    S.Centre = {Land.X, Land.Y};
+    S.Along = {std::cos(Radians), std::sin(Radians)};
+    S.Across = {-S.Along.Y, S.Along.X};
+    const long double HalfX = Land.XSize / 2, HalfY = Land.YSize / 2;
+    // Octagonal pads count as their rectangle: the cut corners make them smaller, never larger.
+    S.R = Land.Shape == host::eRounded ? std::min(HalfX, HalfY) : 0;
+    S.HalfX = HalfX - S.R;
+    S.HalfY = HalfY - S.R;
+    size_t I = 0;
+    for (const long double SX : {-1.0L, 1.0L})
+        for (const long double SY : {-1.0L, 1.0L})
+            S.Corners[I++] = {S.Centre.X + SX * S.HalfX * S.Along.X + SY * S.HalfY * S.Across.X,
+                              S.Centre.Y + SX * S.HalfX * S.Along.Y + SY * S.HalfY * S.Across.Y};
+    const long double ExtentX = std::fabs(S.Along.X) * S.HalfX + std::fabs(S.Across.X) * S.HalfY + S.R;
+    const long double ExtentY = std::fabs(S.Along.Y) * S.HalfX + std::fabs(S.Across.Y) * S.HalfY + S.R;
+    S.Left = S.Centre.X - ExtentX;
+    S.Right = S.Centre.X + ExtentX;
+    S.Bottom = S.Centre.Y - ExtentY;
+    S.Top = S.Centre.Y + ExtentY;
+    return S;
+}
+
+long double Dot(TPoint A, TPoint B) { return A.X * B.X + A.Y * B.Y; }
+
+struct TSpan {
+    long double Min, Max;
+};
+
+// The extent of a land's core along an axis.
+TSpan Projection(const TLandShape& S, TPoint Axis) {
+    TSpan Span{INFINITY, -INFINITY};
+    for (const TPoint P : S.Corners) {
+        Span.Min = std::min(Span.Min, Dot(P, Axis));
+        Span.Max = std::max(Span.Max, Dot(P, Axis));
+    }
+    return Span;
+}
+
+// The cores are apart along one of the four axes of their sides (two rectangles, so these axes
+// decide).
+bool CoresApart(const TLandShape& A, const TLandShape& B) {
+    for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
+        const TSpan OfA = Projection(A, Axis), OfB = Projection(B, Axis);
+        if (OfB.Min - OfA.Max > -cTouching || OfA.Min - OfB.Max > -cTouching) return true;
+    }
+    return false;
+}
+
+long double PointToSegment(TPoint P, TPoint A, TPoint B) {
+    const TPoint AB{B.X - A.X, B.Y - A.Y}, AP{P.X - A.X, P.Y - A.Y};
+    const long double Length2 = Dot(AB, AB);
+    const long double T = Length2 > 0 ? std::clamp(Dot(AP, AB) / Length2, 0.0L, 1.0L) : 0;
+    return std::hypot(P.X - (A.X + T * AB.X), P.Y - (A.Y + T * AB.Y));
+}
+
+// Corners in the order that walks round the core.
+constexpr std::array<size_t, 4> cRound = {0, 1, 3, 2};
+
+// How far two intersecting cores reach into each other: the least overlap of their projections.
+long double CorePenetration(const TLandShape& A, const TLandShape& B) {
+    long double Least = INFINITY;
+    for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
+        const TSpan OfA = Projection(A, Axis), OfB = Projection(B, Axis);
+        Least = std::min(Least, std::min(OfA.Max, OfB.Max) - std::max(OfA.Min, OfB.Min));
+    }
+    return Least;
+}
+
+long double CoreDistance(const TLandShape& A, const TLandShape& B) {
+    if (!CoresApart(A, B)) return 0;
+    long double Distance = INFINITY;
+    for (const auto& [From, To] : {std::pair{&A, &B}, std::pair{&B, &A}})
+        for (const TPoint P : From->Corners)
+            for (size_t I = 0; I < 4; ++I)
+                Distance = std::min(
+                    Distance, PointToSegment(P, To->Corners[cRound[I]], To->Corners[cRound[(I + 1) % 4]]));
+    return Distance;
+}
+
+// How deep two lands overlap; 0 when they do not.
+long double OverlapDepth(const TLandShape& A, const TLandShape& B) {
+    if (A.Left >= B.Right - cTouching || B.Left >= A.Right - cTouching || A.Bottom >= B.Top - cTouching ||
+        B.Bottom >= A.Top - cTouching)
+        return 0;
+    const long double Reach = A.R + B.R;
+    if (!CoresApart(A, B)) return Reach + CorePenetration(A, B);
+    const long double Depth = Reach - CoreDistance(A, B);
+    return Depth > cTouching ? Depth : 0;
+}
+
+long double Width(const TDrawnLand& Land) { return std::min(Land.XSize, Land.YSize); }
+
+bool IsMultiLayer(TV7_Layer Layer) { return Layer == ToV7Layer(eV6_MultiLayer); }
+
+bool IsCopper(TV7_Layer Layer) { return IsMultiLayer(Layer) || IsSignalLayer(Layer); }
+
+// The copper layer two lands share, named; empty when they share none.
+std::string SharedCopper(TV7_Layer A, TV7_Layer B) {
+    if (IsMultiLayer(A) && IsMultiLayer(B)) return "every layer";
+    const TV7_Layer Layer = IsMultiLayer(A) ? B : A;
+    if (!IsMultiLayer(A) && !IsMultiLayer(B) && A != B) return {};
+    if (IsTopLayer(Layer)) return "the top layer";
+    if (IsBottomLayer(Layer)) return "the bottom layer";
+    return "a mid layer";
+}
+
+// The pairs of overlapping lands are among those that share a cell of a grid whose cells are twice
+// the lands' middle size: a land covers few cells, and a cell holds few lands unless they overlap.
+std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
+                                      const std::vector<TLandShape>& Shapes,
+                                      const std::vector<size_t>& Copper) {
+    std::optional<TLandFault> Grazing;
+    if (Copper.size() < 2) return Grazing;
+    std::vector<long double> Sizes;
+    Sizes.reserve(Copper.size());
+    long double Left = INFINITY, Bottom = INFINITY, Right = -INFINITY, Top = -INFINITY;
+    for (const size_t I : Copper) {
+        const TLandShape& S = Shapes[I];
+        Sizes.push_back(std::max(S.Right - S.Left, S.Top - S.Bottom));
+        Left = std::min(Left, S.Left);
+        Bottom = std::min(Bottom, S.Bottom);
+        Right = std::max(Right, S.Right);
+        Top = std::max(Top, S.Top);
+    }
+    std::nth_element(Sizes.begin(), Sizes.begin() + Sizes.size() / 2, Sizes.end());
+    // No land covers more than 256 cells a side, however large it is beside the others.
+    const long double Span = std::max(Right - Left, Top - Bottom);
+    const long double Cell = std::max({2 * Sizes[Sizes.size() / 2], Span / 256, cTouching});
+    const auto CellOf = [&](long double Value, long double Origin) {
+        return static_cast<int64_t>(std::floor((Value - Origin) / Cell));
+    };
+    std::unordered_map<int64_t, std::vector<size_t>> Cells;
+    for (const size_t I : Copper) {
+        const TLandShape& S = Shapes[I];
+        const int64_t X1 = CellOf(S.Left, Left), X2 = CellOf(S.Right, Left);
+        const int64_t Y1 = CellOf(S.Bottom, Bottom), Y2 = CellOf(S.Top, Bottom);
+        for (int64_t X = X1; X <= X2; ++X)
+            for (int64_t Y = Y1; Y <= Y2; ++Y) {
+                std::vector<size_t>& Bucket = Cells[X * 1024 + Y];
+                for (const size_t J : Bucket) {
+                    if (Lands[I].Name == Lands[J].Name) continue;
+                    const long double Depth = OverlapDepth(Shapes[I], Shapes[J]);
+                    if (Depth == 0) continue;
+                    const std::string Layer = SharedCopper(Lands[I].Layer, Lands[J].Layer);
+                    if (Layer.empty()) continue;
+                    const bool Grazes = Depth <= std::min(Width(Lands[I]), Width(Lands[J])) / 10;
+                    TLandFault Fault{eLandFault_Overlap, Lands[J].Name, Lands[I].Name, Layer, Depth, Grazes};
+                    if (!Grazes) return Fault;
+                    if (!Grazing) Grazing = Fault;
+                }
+                Bucket.push_back(I);
+            }
+    }
+    return Grazing;
+}
+
+std::string Quote(const std::string& Text) { return "\"" + Text + "\""; }
+
+// The columns among Names that Keep keeps, comma-separated, in the order of the lists.
+template <class TKeep>
+void Collect(std::string& Into, std::span<const std::string> Names, TKeep&& Keep) {
+    for (const std::string& Name : Names) {
+        if (Name.empty() || !Keep(Name)) continue;
+        if (!Into.empty()) Into += ", ";
+        Into += Name;
+    }
+}
+
+bool EndsWithRange(std::string_view Name, size_t& Stem) {
+    for (const std::string_view Suffix : {"min", "max", "nom"})
+        if (Name.size() > Suffix.size() && Name.ends_with(Suffix)) {
+            Stem = Name.size() - Suffix.size();
+            return true;
+        }
+    return false;
+}
+
+// "Bmin", "B1max", "b2min", "Bnom": a lead or ball size.
+bool IsLeadSize(std::string_view Name) {
+    size_t Stem = 0;
+    if (!EndsWithRange(Name, Stem) || (Name[0] != 'B' && Name[0] != 'b')) return false;
+    return Stem == 1 || (Stem == 2 && Name[1] >= '0' && Name[1] <= '9');
+}
+
+// "Smin", "S1max", "SEmin": a span between rows of lands.
+bool IsSpan(std::string_view Name) {
+    size_t Stem = 0;
+    return EndsWithRange(Name, Stem) && Name[0] == 'S' && Stem <= 2;
+}
+
+// "Dmin", "Emax", "Hmin": the body and the lead span ("Lmin": a two-terminal part's length, where
+// no "D" names the body).
+bool IsBodySize(std::string_view Name, bool HasD) {
+    size_t Stem = 0;
+    if (!EndsWithRange(Name, Stem) || Stem != 1) return false;
+    return Name[0] == 'D' || Name[0] == 'E' || Name[0] == 'H' || (Name[0] == 'L' && !HasD);
+}
+
+bool IsPitch(std::string_view Name) { return Name.starts_with("Pitch") || Name == "e" || Name == "e1"; }
+
+bool IsCount(std::string_view Name) {
+    return Name.starts_with("PinCount") || Name == "Rows" || Name == "Columns";
+}
+
+// "X", "Y2", "C", "Z", "G1": land values given whole.
+bool IsLandValue(std::string_view Name) {
+    if (Name.empty() || Name.size() > 2 || std::string_view("XYCZG").find(Name[0]) == std::string_view::npos)
+        return false;
+    return Name.size() == 1 || (Name[1] >= '0' && Name[1] <= '9');
+}
+
+}  // namespace
+
+std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
+                                        const std::optional<TCourtyardBox>& Courtyard) {
+    std::vector<TLandShape> Shapes;
+    Shapes.reserve(Lands.size());
+    std::vector<size_t> Copper;
+    for (size_t I = 0; I < Lands.size(); ++I) {
+        Shapes.push_back(ShapeOf(Lands[I]));
+        if (IsCopper(Lands[I].Layer)) Copper.push_back(I);
+    }
+    if (Courtyard)
+        for (const size_t I : Copper) {
+            const TLandShape& S = Shapes[I];
+            if (S.Left < Courtyard->Left - cTouching || S.Right > Courtyard->Right + cTouching ||
+                S.Bottom < Courtyard->Bottom - cTouching || S.Top > Courtyard->Top + cTouching)
+                return TLandFault{eLandFault_PastCourtyard, Lands[I].Name, {}, {}, 0, false};
+        }
+    return FindOverlap(Lands, Shapes, Copper);
+}
+
+std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                             std::optional<TV7_Layer> CourtyardLayer) {
+    std::vector<TDrawnLand> Lands;
+    std::optional<TCourtyardBox> Courtyard;
+    const auto Take = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        if (!Courtyard) Courtyard = TCourtyardBox{X1, Y1, X1, Y1};
+        Courtyard->Left = std::min({Courtyard->Left, X1, X2});
+        Courtyard->Right = std::max({Courtyard->Right, X1, X2});
+        Courtyard->Bottom = std::min({Courtyard->Bottom, Y1, Y2});
+        Courtyard->Top = std::max({Courtyard->Top, Y1, Y2});
+    };
+    const auto MM = [](int32_t Coord) -> long double { return CoordToMM(Coord); };
+    auto Iterator = Component->GroupIterator_Create();
+    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
+        if (const auto Pad = P.As<host::IPCB_Pad>()) {
+            Lands.push_back({Pad->GetState_Name(), MM(Pad->GetState_XLocation()),
+                             MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
+                             MM(Pad->GetState_TopYSize()), Pad->GetState_Rotation(), Pad->GetState_TopShape(),
+                             MM(Pad->GetState_HoleSize()), Pad->GetState_V7Layer()});
+        } else if (const auto Track = P.As<host::IPCB_Track>()) {
+            if (Track->GetState_V7Layer() == CourtyardLayer)
+                Take(MM(Track->GetState_X1()), MM(Track->GetState_Y1()), MM(Track->GetState_X2()),
+                     MM(Track->GetState_Y2()));
+        } else if (const auto Arc = P.As<host::IPCB_Arc>()) {
+            if (Arc->GetState_V7Layer() == CourtyardLayer) {
+                const long double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
+                const long double R = MM(Arc->GetState_Radius());
+                Take(X - R, Y - R, X + R, Y + R);
+            }
+        }
+    }
+    Component->GroupIterator_Destroy(Iterator);
+    return FindLandFault(Lands, Courtyard);
+}
+
+TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<const std::string> Footprint) {
+    TLandColumns Columns;
+    Collect(Columns.Spacing, Package,
+            [](std::string_view N) { return IsPitch(N) || IsLeadSize(N) || IsSpan(N); });
+    Collect(Columns.Spacing, Footprint, IsLandValue);
+    const bool HasD = std::find(Package.begin(), Package.end(), "Dmin") != Package.end();
+    Collect(Columns.Courtyard, Package,
+            [&](std::string_view N) { return IsPitch(N) || IsCount(N) || IsBodySize(N, HasD); });
+    Collect(Columns.Courtyard, Footprint,
+            [](std::string_view N) { return N == "V1" || N == "V2" || N == "CYExcess"; });
+    return Columns;
+}
+
+std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
+    std::string Text;
+    const std::string* Names = nullptr;
+    switch (Fault.Kind) {
+        case eLandFault_PastCourtyard:
+            Text = "its land " + Quote(Fault.Land) + " reaches past its courtyard";
+            Names = &Columns.Courtyard;
+            break;
+        case eLandFault_Overlap:
+            Text = "its lands " + Quote(Fault.Land) + " and " + Quote(Fault.OtherLand) + " overlap" +
+                   (Fault.Grazing ? " by " + FormatFixed(Fault.Depth, 3) + " mm" : std::string()) + " on " +
+                   Fault.Layer;
+            Names = &Columns.Spacing;
+            break;
+    }
+    if (!Names->empty()) Text += " (columns " + *Names + ")";
+    return Text;
+}
+
+}  // namespace tessaly

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/LandChecks.h"
+
+namespace tessaly {
+namespace {
+
+const TV7_Layer cTop = ToV7Layer(eV6_TopLayer);
+const TV7_Layer cBottom = ToV7Layer(eV6_BottomLayer);
+const TV7_Layer cMulti = ToV7Layer(eV6_MultiLayer);
+
+TDrawnLand Rect(const std::string& Name, long double X, long double Y, long double XSize, long double YSize,
+                long double Rotation = 0, TV7_Layer Layer = cTop) {
+    return {Name, X, Y, XSize, YSize, Rotation, host::eRectangular, 0, Layer};
+}
+
+TDrawnLand Round(const std::string& Name, long double X, long double Y, long double XSize, long double YSize,
+                 long double Hole = 0, TV7_Layer Layer = cTop) {
+    return {Name, X, Y, XSize, YSize, 0, host::eRounded, Hole, Layer};
+}
+
+struct TLandCase {
+    const char* What;
+    std::vector<TDrawnLand> Lands;
+    std::optional<TCourtyardBox> Courtyard;
+    std::optional<TLandFaultKind> Fault;  // none: the lands pass
+};
+
+// Catches overlaps missed or invented: boxes that overlap while their round or rotated shapes do
+// not, lands that only touch, a pad's own pieces, lands on different sides, and courtyards.
+TEST(LandChecksTest, FindsEachFaultAndOnlyFaults) {
+    const TCourtyardBox Box{-2, -2, 2, 2};
+    const std::vector<TLandCase> Cases = {
+        {"rows a pitch apart", {Rect("1", 0, 0, 0.6, 1.5), Rect("2", 1.27, 0, 0.6, 1.5)}, Box, {}},
+        {"every land on one spot",
+         {Rect("1", 0, 0, 0.6, 1.5), Rect("2", 0, 0, 0.6, 1.5)},
+         {},
+         eLandFault_Overlap},
+        {"a pitch below the pad width",
+         {Rect("1", 0, 0, 0.6, 1.5), Rect("2", 0.5, 0, 0.6, 1.5)},
+         {},
+         eLandFault_Overlap},
+        {"edges that touch", {Rect("1", 0, 0, 1, 1), Rect("2", 1, 0, 1, 1)}, {}, {}},
+        {"one pin's two pieces", {Rect("1", 0, 0, 1, 1), Rect("1", 0.5, 0, 1, 1)}, {}, {}},
+        {"top against bottom", {Rect("1", 0, 0, 1, 1), Rect("2", 0, 0, 1, 1, 0, cBottom)}, {}, {}},
+        {"a hole's pad against a top pad",
+         {Round("1", 0, 0, 1.5, 1.5, 0.8, cMulti), Rect("2", 0.5, 0, 1, 1)},
+         {},
+         eLandFault_Overlap},
+        // Their boxes overlap at the corner; the circles are 0.07 apart.
+        {"round balls on a diagonal", {Round("A1", 0, 0, 1, 1), Round("B2", 0.76, 0.76, 1, 1)}, {}, {}},
+        {"round balls too close",
+         {Round("A1", 0, 0, 1, 1), Round("A2", 0.8, 0, 1, 1)},
+         {},
+         eLandFault_Overlap},
+        // An oblong pad's rounded end clears the corner of the other's box.
+        {"oblong ends", {Round("1", 0, 0, 2, 1), Round("2", 1.45, 0.85, 1, 1)}, {}, {}},
+        {"pads turned 45 degrees clear",
+         {Rect("1", 0, 0, 2, 0.4, 45), Rect("2", 0.8, -0.8, 2, 0.4, 45)},
+         {},
+         {}},
+        {"pads turned 45 degrees cross",
+         {Rect("1", 0, 0, 2, 0.4, 45), Rect("2", 0, 0, 2, 0.4, -45)},
+         {},
+         eLandFault_Overlap},
+        {"a land on the courtyard line", {Rect("1", 1.5, 0, 1, 1)}, Box, {}},
+        {"a land past the courtyard", {Rect("1", 0, 75, 1.45, 0.6)}, Box, eLandFault_PastCourtyard},
+    };
+    for (const TLandCase& Case : Cases) {
+        const std::optional<TLandFault> Fault = FindLandFault(Case.Lands, Case.Courtyard);
+        EXPECT_EQ(Fault.has_value(), Case.Fault.has_value()) << Case.What;
+        if (Fault && Case.Fault) {
+            EXPECT_EQ(Fault->Kind, *Case.Fault) << Case.What;
+        }
+        if (Fault) {
+            EXPECT_FALSE(Fault->Grazing) << Case.What;
+        }
+    }
+}
+
+// Catches the rounded ends of two corner lands that meet by 0.05 mm refused like lands on one spot,
+// and a graze found first hiding a deep overlap found later.
+TEST(LandChecksTest, CornerLandsThatGrazeAreToldApart) {
+    // The long lands of a 68-terminal chip carrier at its most protrusion, at the corner of two sides.
+    std::vector<TDrawnLand> Corner = {{"26", -11.575L, -10.16L, 0.85L, 2.55L, 90, host::eRounded, 0, cTop},
+                                      {"27", -10.16L, -11.575L, 0.85L, 2.55L, 0, host::eRounded, 0, cTop}};
+    std::optional<TLandFault> Fault = FindLandFault(Corner, {});
+    ASSERT_TRUE(Fault);
+    EXPECT_TRUE(Fault->Grazing);
+    EXPECT_NEAR(Fault->Depth, 0.85L - std::hypot(0.565L, 0.565L), 1e-9L);
+    EXPECT_EQ(LandFaultText(*Fault, TLandColumns{}),
+              "its lands \"26\" and \"27\" overlap by 0.051 mm on the top layer");
+    Corner.push_back(Rect("28", 5, 5, 1, 1));
+    Corner.push_back(Rect("29", 5.5, 5, 1, 1));
+    Fault = FindLandFault(Corner, {});
+    ASSERT_TRUE(Fault);
+    EXPECT_FALSE(Fault->Grazing);
+    EXPECT_EQ(Fault->Land + Fault->OtherLand, "2829");
+}
+
+// Catches a fault's text that does not name the lands, the layer or the columns to look at.
+TEST(LandChecksTest, FaultTextsNameLandsAndColumns) {
+    const TLandColumns Columns =
+        FindLandColumns(std::vector<std::string>{"PinCount", "Pitch", "Bmin", "Bmax", "Dmin", "Dmax", "Amax"},
+                        std::vector<std::string>{"DrillSize", "X", "Y", "C", "V1", "V2", "CYExcess"});
+    EXPECT_EQ(Columns.Spacing, "Pitch, Bmin, Bmax, X, Y, C");
+    EXPECT_EQ(Columns.Courtyard, "PinCount, Pitch, Dmin, Dmax, V1, V2, CYExcess");
+
+    const std::vector<TDrawnLand> Overlapping = {Rect("1", 0, 0, 1, 1), Rect("2", 0, 0, 1, 1)};
+    EXPECT_EQ(LandFaultText(*FindLandFault(Overlapping, {}), Columns),
+              "its lands \"1\" and \"2\" overlap on the top layer (columns Pitch, Bmin, Bmax, X, Y, C)");
+    const std::vector<TDrawnLand> Far = {Rect("8", 0, 75, 1, 1)};
+    EXPECT_EQ(LandFaultText(*FindLandFault(Far, TCourtyardBox{-1, -1, 1, 1}), TLandColumns{}),
+              "its land \"8\" reaches past its courtyard");
+}
+
+// Catches a grid of many balls that passes no longer, or an overlap among them missed by the
+// cells: a 34 x 34 array at 1.0 mm, then with one ball moved onto its neighbour.
+TEST(LandChecksTest, LargeArraysAreSearchedWhole) {
+    std::vector<TDrawnLand> Balls;
+    for (int Row = 0; Row < 34; ++Row)
+        for (int Column = 0; Column < 34; ++Column)
+            Balls.push_back(
+                Round(std::to_string(Row) + "-" + std::to_string(Column), Column, -Row, 0.5, 0.5));
+    EXPECT_FALSE(FindLandFault(Balls, TCourtyardBox{-1, -34, 34, 1}));
+    Balls[34 * 20 + 17].X += 0.6L;
+    const std::optional<TLandFault> Fault = FindLandFault(Balls, {});
+    ASSERT_TRUE(Fault);
+    EXPECT_EQ(Fault->Kind, eLandFault_Overlap);
+}
+
+}  // namespace
+}  // namespace tessaly
