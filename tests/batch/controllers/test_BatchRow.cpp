@@ -207,10 +207,12 @@ TEST(BatchRow, ReadsEachTypeIntoItsFieldAsTheTableSays) {
     EXPECT_EQ(Fp.Label, "abc");
     EXPECT_NEAR(static_cast<double>(Fp.MaxHeight()), 1.24, 1e-12);
 
+    // A count outside its field's range is refused, not replaced by the start value.
     const TPackage OutOfRange = MakeRow({{"Rows", "12"}});
     TBatchRow RangeRow(OutOfRange, nullptr);
-    EXPECT_TRUE(RangeRow.Read(Fp, "Rows"));
-    EXPECT_EQ(Fp.Rows, 2);
+    EXPECT_FALSE(RangeRow.Read(Fp, "Rows"));
+    EXPECT_FALSE(RangeRow.Passed());
+    EXPECT_EQ(Fp.Rows, 4);
 
     Fp.Rows = 5;
     const TPackage Bad = MakeRow({{"Rows", "4x"}, {"Amax", "high"}});
