@@ -501,6 +501,8 @@ void AppendPrimitiveLines(const TPrimitiveList& Primitives, std::string& Text) {
 }
 
 void ReadPrimitiveLines(std::string_view Text, TPrimitiveList& Primitives) {
+    // Lines this host wrote itself: a model in them was within its bounds when it was read.
+    TModelBudget Models;
     while (!Text.empty()) {
         const size_t end = std::min(Text.find('\n'), Text.size());
         const std::string_view line = Text.substr(0, end);
@@ -510,7 +512,7 @@ void ReadPrimitiveLines(std::string_view Text, TPrimitiveList& Primitives) {
             const std::string keyword = SplitLine(line, fields);
             host::TObjectId kind{};
             if (!KindFromKeyword(keyword, kind)) throw TLineError{"unknown record \"" + keyword + "\""};
-            TLineReader reader(fields, cPcbLibVersion, true);
+            TLineReader reader(fields, cPcbLibVersion, true, Models);
             Primitives.push_back(ReadPrimitive(kind, reader));
         } catch (const TLineError& e) {
             throw HostError("A footprint written out could not be read back: " + e.Text);
