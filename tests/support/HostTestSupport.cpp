@@ -63,7 +63,8 @@ TRunningProgram::TRunningProgram(const std::string& Program, const std::vector<s
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, FOutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (ErrorsApart)
-        posix_spawn_file_actions_addopen(&actions, 2, FErrorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, FErrorsFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     else
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
     pid_t pid = 0;
