@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, BGARequiredTest, ::testing::Values(
     TRequiredCase{"LandReplacesTheBall", {{"Bnom", ""}, {"X", "0.4"}}, true, {}},
     TRequiredCase{"BothPitches", {{"Pitch", ""}, {"PitchD", "0.8"}, {"PitchE", "0.65"}}, true, {}},
     TRequiredCase{"PitchNoNumber", {{"Pitch", "fine"}}, false,
-                  {"Error: Invalid quantity \"fine\" in Real field \"Pitch\""}},
+                  {"Error: Invalid quantity \"fine\" in Real field \"Pitch\": expected a number with a decimal point, such as 1.27 (lengths in millimetres)"}},
     TRequiredCase{"GridColumns", {{"Rows", ""}, {"Columns", "nine"}, {"GridType", ""}, {"MatrixType", ""}, {"DepopulateBalls", ""}},
                   false,
                   {"Error: Field \"Rows\" not found", "Error: Invalid quantity \"nine\" in Integer field \"Columns\": expected a whole number, such as 8",
