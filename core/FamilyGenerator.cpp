@@ -86,6 +86,15 @@ void TFamilyGeneratorBase::MessageReported(TMessageType AType, std::string_view 
         FReported.emplace_back(AMessage);
 }
 
+std::string TFamilyGeneratorBase::RefusalText(std::string_view Separator) const {
+    std::string Text;
+    for (const std::string& Reason : FRefusals) {
+        if (!Text.empty()) Text += Separator;
+        Text += Reason;
+    }
+    return Text;
+}
+
 void TFamilyGeneratorBase::TakeReported(bool AChainEnded) {
     if (AChainEnded) FRefusals.clear();
     for (std::string& Message : FReported)

@@ -54,12 +54,9 @@ bool FolderOfFileExists(const std::string& FileName) {
 
 // The errors that refused the generator's last calculation, joined by Separator; empty when none
 // did.
-std::string RefusalTexts(TFootprintGenerator& Generator, const std::string& Separator) {
-    std::string Texts;
-    if (TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator())
-        for (const std::string& Reason : Family->Refusals())
-            Texts += (Texts.empty() ? "" : Separator) + Reason;
-    return Texts;
+std::string RefusalTexts(TFootprintGenerator& Generator, std::string_view Separator) {
+    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    return Family != nullptr ? Family->RefusalText(Separator) : std::string();
 }
 
 void ShowWizardWarning(const std::string& Message) {

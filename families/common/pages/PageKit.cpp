@@ -141,9 +141,9 @@ void TFamilyPage::DrawModel() {
         Label_PreviewRefusal->hide();
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
-        std::string Text = "The footprint cannot be drawn:";
-        for (const std::string& Reason : FGenBase.Refusals()) Text += "\n" + Reason;
-        if (FGenBase.Refusals().empty()) Text += std::string("\n") + Error.what();
+        const std::string Reasons = FGenBase.RefusalText("\n");
+        const std::string Text =
+            "The footprint cannot be drawn:\n" + (Reasons.empty() ? std::string(Error.what()) : Reasons);
         Label_PreviewRefusal->setText(QString::fromStdString(Text));
         Label_PreviewRefusal->setGeometry(Panel_Preview->rect().adjusted(6, 6, -6, -6));
         Label_PreviewRefusal->show();
