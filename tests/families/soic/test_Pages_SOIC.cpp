@@ -14,12 +14,7 @@
 #include <vector>
 
 #include "core/host/HostUtil.h"
-#include "families/soic/pages/Frame_SOIC_Fillets.h"
-#include "families/soic/pages/Frame_SOIC_FootprintCalc.h"
-#include "families/soic/pages/Frame_SOIC_HeelSpacing.h"
-#include "families/soic/pages/Frame_SOIC_MechanicalCalc.h"
-#include "families/soic/pages/Frame_SOIC_Package.h"
-#include "families/soic/pages/Frame_SOIC_Package2.h"
+#include "families/soic/pages/SOICPages.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
 #include "support/FakeHost.h"
