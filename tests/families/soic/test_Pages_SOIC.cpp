@@ -349,6 +349,17 @@ TEST_F(SOICPagesTest, PreviewMovesOntoThePageAndSurvivesIt) {
     SetPreviewWidgetResolver({});
 }
 
+// Catches SOP pages made while the generator is still SOIC's: the first page's chain then takes
+// SOIC's goals and name prefix for a stored fine-pitch thin package.
+TEST_F(SOICPagesTest, SOPPagesCalculateAsSOP) {
+    Client->Options->Store->Values[{"SOP Package Data", "Pitch"}] = 0.5L;
+    Client->Options->Store->Values[{"SOP Package Data", "Amax"}] = 1.2L;
+    TFootprintGenerator_SOP Sop("SOP", {}, nullptr, true);
+    ASSERT_NE(dynamic_cast<TFrame_SOPPackage*>(Sop.GetFrameInformation(0).Frame), nullptr);
+    EXPECT_EQ(Sop.Prefix(), "TSSOP");
+    EXPECT_NEAR(static_cast<double>(Sop.PackageDef()->JSmin), -0.02, 1e-9);
+}
+
 // Catches an SOP generator that keeps the SOIC package page, or a pitch stored in one record only.
 TEST_F(SOICPagesTest, SOPPackagePageStoresThePitchInBothRecords) {
     TFootprintGenerator_SOP Sop("SOP", {}, nullptr, true, eStoreMode_Batch);
