@@ -1,5 +1,9 @@
 #include "families/soic/pages/SOICPages.h"
 
+#include <initializer_list>
+#include <tuple>
+#include <vector>
+
 #include "ui/XPCheckControls.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPLabels.h"
@@ -115,8 +119,7 @@ TFrame_FootprintCalc::TFrame_FootprintCalc(TFootprintGenerator_SOIC& AGenerator)
 void TFrame_FootprintCalc::ControlsWritten() {
     TLandPatternPage::ControlsWritten();
     const bool ThermalPad = FGen.PackageDef()->ThermalPadExists;
-    for (QWidget* W : {static_cast<QWidget*>(ecFootprint_X2), static_cast<QWidget*>(ecFootprint_Y2),
-                       static_cast<QWidget*>(Label_X2), static_cast<QWidget*>(Label_Y2)})
+    for (QWidget* W : std::initializer_list<QWidget*>{ecFootprint_X2, ecFootprint_Y2, Label_X2, Label_Y2})
         W->setVisible(ThermalPad);
     Label_X->SetCaption(ThermalPad ? "X1" : "X");
     Label_Y->SetCaption(ThermalPad ? "Y1" : "Y");
