@@ -53,16 +53,9 @@ TFootprintGenerator_SOIC::TFootprintGenerator_SOIC(const std::string& ADefsPrefi
                                                    TExternalFormComponent* AModelPainterComponent,
                                                    bool CreateFrames, TStoreMode AStoreMode)
     : TDualRowGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(DefsPrefix());
     FootprintDef()->PadShape = host::eRounded;
     SetAbsentPinsText(PackageDef()->AbsentPins);
-    FFrames.assign(cPageTexts.size(), TFrameInfo{});
-    if (CreateFrames) {
-        SetFrameTexts(cPageTexts, "SOIC");
-        // In page order: the package page runs the chain before the later pages exist.
-        CreatePages("SOIC");
-    }
-    SetFootprint("SOIC127P600-8N");
+    SetUpPages(cPageTexts, "SOIC", "SOIC127P600-8N", "SOIC", CreateFrames);
 }
 
 std::span<const TPageText> TFootprintGenerator_SOIC::PageTexts() { return cPageTexts; }

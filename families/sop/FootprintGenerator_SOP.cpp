@@ -12,16 +12,10 @@ TFootprintGenerator_SOP::TFootprintGenerator_SOP(const std::string& ADefsPrefix,
                                                  const host::HostRef<host::IExternalForm>& AModelPainter,
                                                  TExternalFormComponent* AModelPainterComponent,
                                                  bool CreateFrames, TStoreMode AStoreMode)
-    : TFootprintGenerator_SOIC(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {
-    SetPrefix(ADefsPrefix);
-    // The instructions stay the SOIC pages'.
-    if (CreateFrames) {
-        SetFrameTexts(PageTexts(), "SOP/TSOP");
-        // SOP's pages: its package page with the pitch edit, then SOIC's.
-        FreePages();
-        CreatePages("SOP");
-    }
-    SetFootprint("SOP127P600-8N");
+    : TFootprintGenerator_SOIC(ADefsPrefix, AModelPainter, AModelPainterComponent, false, AStoreMode) {
+    // SOIC's constructor made no pages: SOP's are made now that the generator is SOP's, so that the
+    // package page's chain takes SOP's fillet goals and prefix. The instructions stay SOIC's.
+    SetUpPages(PageTexts(), "SOP/TSOP", "SOP127P600-8N", "SOP", CreateFrames);
 }
 
 std::string TFootprintGenerator_SOP::GetGeneratorName() { return "SOP/TSOP"; }

@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* cUseCalculatedValues = "Use calculated values";
 
+// The component tolerances heading with the sentence that announces the rows.
+QString AnnouncingRows() {
+    return QString(cComponentTolerancesText) + " Three component tolerances are taken into consideration: ";
+}
+
 TXPEdit* FindEdit(const std::vector<TXPEdit*>& Edits, const char* Name) {
     for (TXPEdit* Edit : Edits)
         if (Edit->objectName() == Name) return Edit;
@@ -27,7 +32,7 @@ TXPEdit* FindEdit(const std::vector<TXPEdit*>& Edits, const char* Name) {
 
 THeelSpacingPage::THeelSpacingPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> Smin,
                                    TValueRef<long double> Smax, std::vector<TPagePicture> Pictures,
-                                   THeelSpacingTexts Texts)
+                                   THeelSpacingTexts Texts, TRefresh Refresh)
     : TFamilyPage(AGenerator, true) {
     AddLabel(Texts.Minimum, 16, 8, 420, true);
     AddLabel(Texts.Maximum, 16, 64, 420, true);
@@ -38,7 +43,8 @@ THeelSpacingPage::THeelSpacingPage(TFamilyGeneratorBase& AGenerator, TValueRef<l
 
     BindLength(ecSmin, std::move(Smin));
     BindLength(ecSmax, std::move(Smax));
-    BindSwitch(checkbox_HeelSpacing, AGenerator.FootprintDef()->CalculateHeelSpacings, {ecSmin, ecSmax});
+    BindSwitch(checkbox_HeelSpacing, AGenerator.FootprintDef()->CalculateHeelSpacings, {ecSmin, ecSmax},
+               Refresh);
 }
 
 // ---- Solder fillets ----
@@ -102,20 +108,28 @@ void TFilletsPage::ControlsWritten() { cbDensityLevel->setEnabled(checkbox_Fille
 
 // ---- Component tolerances ----
 
-TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator) : TFamilyPage(AGenerator, true) {
-    AddLabel(
-        "Component manufacturers usually specify the minimum and maximum value for each package dimension. "
-        "Component tolerance ranges are derived by subtracting the minimum value from the maximum. These "
-        "ranges may be adjusted based upon experience from suppliers. Three component tolerances are taken "
-        "into consideration: ",
-        16, 8, 720, true);
+TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, const QString& Heading)
+    : TFamilyPage(AGenerator, true) {
+    AddLabel(Heading, 16, 8, 720, true);
     checkbox_CompTolerance =
         AddCheckBox("checkbox_CompTolerance", "Use calculated component tolerances", true, 16, 70, nullptr);
 }
 
 TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TPageValue> Rows,
                                    bool Hundredths)
-    : TPackageCalcPage(AGenerator) {
+    : TPackageCalcPage(AGenerator, AnnouncingRows()) {
+    AddRows(std::move(Rows), Hundredths);
+    BindEdits(AGenerator);
+}
+
+TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, const char* Heading,
+                                   std::vector<TPageValue> Rows, TRefresh Refresh)
+    : TPackageCalcPage(AGenerator, QString(Heading)) {
+    AddRows(std::move(Rows), false);
+    BindEdits(AGenerator, Refresh);
+}
+
+void TPackageCalcPage::AddRows(std::vector<TPageValue> Rows, bool Hundredths) {
     int Y = 100;
     for (TPageValue& Row : Rows) {
         TXPEdit* Edit = AddEdit(Row.Name, Row.Label, "0mm", 16, Y, false, 520);
@@ -130,12 +144,11 @@ TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector
             BindLength(Edit, Row.Value);
         }
     }
-    BindEdits(AGenerator);
 }
 
 TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TSideTolerances> SideRows,
                                    std::vector<TPageValue> Rows)
-    : TPackageCalcPage(AGenerator) {
+    : TPackageCalcPage(AGenerator, AnnouncingRows()) {
     int Y = 100;
     for (TSideTolerances& Row : SideRows) {
         AddLabel(Row.Text, 16, Y, 520, true);
@@ -156,9 +169,9 @@ TPackageCalcPage::TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector
     BindEdits(AGenerator);
 }
 
-void TPackageCalcPage::BindEdits(TFamilyGeneratorBase& AGenerator) {
+void TPackageCalcPage::BindEdits(TFamilyGeneratorBase& AGenerator, TRefresh Refresh) {
     BindSwitch(checkbox_CompTolerance, AGenerator.FootprintDef()->CalculateCompTolerances,
-               {Edits.begin(), Edits.end()});
+               {Edits.begin(), Edits.end()}, Refresh);
 }
 
 TXPEdit* TPackageCalcPage::Edit(const char* Name) const { return FindEdit(Edits, Name); }

@@ -37,11 +37,12 @@ struct THeelSpacingTexts {
         "heels of the opposing rows of leads to the minimum heel spacing.";
 };
 
+// Refresh: whether unticking the box shows the page again, or leaves the values as they were.
 class THeelSpacingPage : public TFamilyPage {
 public:
     THeelSpacingPage(TFamilyGeneratorBase& AGenerator, TValueRef<long double> Smin,
                      TValueRef<long double> Smax, std::vector<TPagePicture> Pictures = {},
-                     THeelSpacingTexts Texts = {});
+                     THeelSpacingTexts Texts = {}, TRefresh Refresh = eRefreshAlways);
 
     TXPCheckBox* checkbox_HeelSpacing = nullptr;
     TXPEdit* ecSmin = nullptr;
@@ -91,11 +92,20 @@ struct TSideTolerances {
     std::vector<TPageValue> Sides;
 };
 
+// How the component tolerances page starts; most families add the sentence that announces the rows.
+inline constexpr const char* cComponentTolerancesText =
+    "Component manufacturers usually specify the minimum and maximum value for each package dimension. "
+    "Component tolerance ranges are derived by subtracting the minimum value from the maximum. These "
+    "ranges may be adjusted based upon experience from suppliers.";
+
 // The component tolerances, one edit per row. Hundredths: shown rounded to 0.01 mm (the field
 // keeps its digits until the page is read back).
 class TPackageCalcPage : public TFamilyPage {
 public:
     TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TPageValue> Rows, bool Hundredths = false);
+    // Under Heading alone; Refresh as for the heel spacing page.
+    TPackageCalcPage(TFamilyGeneratorBase& AGenerator, const char* Heading, std::vector<TPageValue> Rows,
+                     TRefresh Refresh);
     // Rows of side tolerances, then the rows of one edit under their texts.
     TPackageCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TSideTolerances> SideRows,
                      std::vector<TPageValue> Rows);
@@ -105,8 +115,9 @@ public:
     std::vector<TXPEdit*> Edits;
 
 private:
-    explicit TPackageCalcPage(TFamilyGeneratorBase& AGenerator);
-    void BindEdits(TFamilyGeneratorBase& AGenerator);
+    TPackageCalcPage(TFamilyGeneratorBase& AGenerator, const QString& Heading);
+    void AddRows(std::vector<TPageValue> Rows, bool Hundredths);
+    void BindEdits(TFamilyGeneratorBase& AGenerator, TRefresh Refresh = eRefreshAlways);
 };
 
 class TTolerancesPage : public TFamilyPage {

@@ -1,7 +1,7 @@
-// The SOP package page: the SOIC package page with a pitch edit.
+// The SOP wizard pages: SOIC's, with a package page of SOP's own that has the pitch edit.
 #pragma once
 
-#include "families/soic/pages/Frame_SOIC_Package.h"
+#include "families/soic/pages/SOICPages.h"
 
 namespace tessaly {
 

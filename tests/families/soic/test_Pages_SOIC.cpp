@@ -14,12 +14,7 @@
 #include <vector>
 
 #include "core/host/HostUtil.h"
-#include "families/soic/pages/Frame_SOIC_Fillets.h"
-#include "families/soic/pages/Frame_SOIC_FootprintCalc.h"
-#include "families/soic/pages/Frame_SOIC_HeelSpacing.h"
-#include "families/soic/pages/Frame_SOIC_MechanicalCalc.h"
-#include "families/soic/pages/Frame_SOIC_Package.h"
-#include "families/soic/pages/Frame_SOIC_Package2.h"
+#include "families/soic/pages/SOICPages.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
 #include "support/FakeHost.h"
@@ -186,6 +181,36 @@ TEST_F(SOICPagesTest, HeelSpacingBoxEnablesEditsAndRecalculatesWhenTicked) {
     EXPECT_EQ(P.ecSmin->Text(), Calculated);
 }
 
+// Catches a box that shows the page again when unticked: the values shown stay for typing, even
+// where the records changed behind the page. And the tolerance page taking the heading of the
+// families that announce their rows.
+TEST_F(SOICPagesTest, UntickedCalculationBoxesLeaveTheShownValues) {
+    auto& Heel = ShowPage<TFrame_HeelSpacing>(2);
+    auto& Tolerances = ShowPage<TFrame_PackageCalc>(4);
+    struct Case {
+        TFamilyPage* Page;
+        TXPCheckBox* Box;
+        TXPEdit* Edit;
+        long double& Field;
+    };
+    for (const Case& C :
+         {Case{&Heel, Heel.checkbox_HeelSpacing, Heel.ecSmin, Pkg().Smin},
+          Case{&Tolerances, Tolerances.checkbox_CompTolerance, Tolerances.Edit("ecCH"), Pkg().CH}}) {
+        ASSERT_TRUE(Generator->SetState_FrameControls(C.Page));
+        const QString Shown = C.Edit->Text();
+        C.Field = 3.0L;
+        C.Box->SetChecked(false);
+        EXPECT_TRUE(C.Edit->isEnabled()) << C.Edit->objectName().toStdString();
+        EXPECT_EQ(C.Edit->Text(), Shown) << C.Edit->objectName().toStdString();
+        C.Box->SetChecked(true);
+        EXPECT_EQ(C.Edit->Text(), Shown) << C.Edit->objectName().toStdString();
+    }
+    const auto Labels = Tolerances.findChildren<TXPLabel*>();
+    EXPECT_TRUE(std::any_of(Labels.begin(), Labels.end(), [](const TXPLabel* Label) {
+        return Label->GetCaption() == cComponentTolerancesText;
+    }));
+}
+
 // Catches a level change that does not load the level's goals, and a level list left enabled
 // while the goals are typed.
 TEST_F(SOICPagesTest, DensityLevelLoadsItsFilletGoals) {
@@ -287,6 +312,7 @@ TEST_F(SOICPagesTest, EachFeatureBoxSwitchesItsOwnLabelsAndEdits) {
 // Catches a thermal pad box that does not reach the footprint page's labels, edits and picture.
 TEST_F(SOICPagesTest, ThermalPadSwitchesTheFootprintPage) {
     auto& Pad = ShowPage<TFrame_SOICPackage2>(1);
+    EXPECT_FALSE(Pad.ecE2min->isEnabled());  // no pad, no ranges to type
     Pad.checkbox_ThermalPad->SetChecked(true);
     EXPECT_TRUE(Pad.ecE2min->isEnabled());
     auto& Footprint = ShowPage<TFrame_FootprintCalc>(6);
@@ -321,6 +347,17 @@ TEST_F(SOICPagesTest, PreviewMovesOntoThePageAndSurvivesIt) {
     EXPECT_EQ(Preview->parentWidget(), nullptr);
     delete Preview.data();
     SetPreviewWidgetResolver({});
+}
+
+// Catches SOP pages made while the generator is still SOIC's: the first page's chain then takes
+// SOIC's goals and name prefix for a stored fine-pitch thin package.
+TEST_F(SOICPagesTest, SOPPagesCalculateAsSOP) {
+    Client->Options->Store->Values[{"SOP Package Data", "Pitch"}] = 0.5L;
+    Client->Options->Store->Values[{"SOP Package Data", "Amax"}] = 1.2L;
+    TFootprintGenerator_SOP Sop("SOP", {}, nullptr, true);
+    ASSERT_NE(dynamic_cast<TFrame_SOPPackage*>(Sop.GetFrameInformation(0).Frame), nullptr);
+    EXPECT_EQ(Sop.Prefix(), "TSSOP");
+    EXPECT_NEAR(static_cast<double>(Sop.PackageDef()->JSmin), -0.02, 1e-9);
 }
 
 // Catches an SOP generator that keeps the SOIC package page, or a pitch stored in one record only.
