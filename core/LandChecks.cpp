@@ -33,11 +33,30 @@ struct TLandShape {
     long double Left, Bottom, Right, Top;
 };
 
+// The unit vector at Degrees anticlockwise. Quarter turns, at which nearly every land is drawn,
+// are exact and cheap: the long double sine reduces a right angle's radians the slow way.
+TPoint Direction(long double Degrees) {
+    const long double Turns = Degrees / 90;
+    if (Turns == std::trunc(Turns) && std::fabs(Turns) < 1e9L) {
+        switch ((static_cast<int64_t>(Turns) % 4 + 4) % 4) {
+            case 0:
+                return {1, 0};
+            case 1:
+                return {0, 1};
+            case 2:
+                return {-1, 0};
+            default:
+                return {0, -1};
+        }
+    }
+    const long double Radians = Degrees * std::numbers::pi_v<long double> / 180;
+    return {std::cos(Radians), std::sin(Radians)};
+}
+
 TLandShape ShapeOf(const TDrawnLand& Land) {
     TLandShape S{};
-    const long double Radians = Land.Rotation * std::numbers::pi_v<long double> / 180;
     S.Centre = {Land.X, Land.Y};
-    S.Along = {std::cos(Radians), std::sin(Radians)};
+    S.Along = Direction(Land.Rotation);
     S.Across = {-S.Along.Y, S.Along.X};
     const long double HalfX = Land.XSize / 2, HalfY = Land.YSize / 2;
     // Octagonal pads count as their rectangle: the cut corners make them smaller, never larger.
@@ -282,21 +301,25 @@ std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibC
     const auto MM = [](int32_t Coord) -> long double { return CoordToMM(Coord); };
     auto Iterator = Component->GroupIterator_Create();
     for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        if (const auto Pad = P.As<host::IPCB_Pad>()) {
-            Lands.push_back({Pad->GetState_Name(), MM(Pad->GetState_XLocation()),
-                             MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                             MM(Pad->GetState_TopYSize()), Pad->GetState_Rotation(), Pad->GetState_TopShape(),
-                             MM(Pad->GetState_HoleSize()), Pad->GetState_V7Layer()});
+        // Kind and layer before any cast: a cast to an interface the primitive lacks walks its
+        // whole class graph, and most primitives are neither lands nor courtyard lines.
+        const host::TObjectId Kind = P->GetState_ObjectId();
+        if (Kind == host::ePadObject) {
+            if (const auto Pad = P.As<host::IPCB_Pad>())
+                Lands.push_back(
+                    {Pad->GetState_Name(), MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()),
+                     MM(Pad->GetState_TopXSize()), MM(Pad->GetState_TopYSize()), Pad->GetState_Rotation(),
+                     Pad->GetState_TopShape(), MM(Pad->GetState_HoleSize()), Pad->GetState_V7Layer()});
+        } else if ((Kind != host::eTrackObject && Kind != host::eArcObject) ||
+                   P->GetState_V7Layer() != CourtyardLayer) {
+            continue;
         } else if (const auto Track = P.As<host::IPCB_Track>()) {
-            if (Track->GetState_V7Layer() == CourtyardLayer)
-                Take(MM(Track->GetState_X1()), MM(Track->GetState_Y1()), MM(Track->GetState_X2()),
-                     MM(Track->GetState_Y2()));
+            Take(MM(Track->GetState_X1()), MM(Track->GetState_Y1()), MM(Track->GetState_X2()),
+                 MM(Track->GetState_Y2()));
         } else if (const auto Arc = P.As<host::IPCB_Arc>()) {
-            if (Arc->GetState_V7Layer() == CourtyardLayer) {
-                const long double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
-                const long double R = MM(Arc->GetState_Radius());
-                Take(X - R, Y - R, X + R, Y + R);
-            }
+            const long double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
+            const long double R = MM(Arc->GetState_Radius());
+            Take(X - R, Y - R, X + R, Y + R);
         }
     }
     Component->GroupIterator_Destroy(Iterator);
