@@ -189,8 +189,7 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
         return static_cast<int64_t>(std::floor((Value - Origin) / Cell));
     };
     // Each cell's lands in the order they came, as lists threaded through one array, the cells
-    // found by their key in a table of open addressing: no allocation per cell, and both arrays are
-    // kept for the next footprint.
+    // found by their key in a table of open addressing: two blocks, not one per cell.
     struct TCell {
         int64_t Key;
         int32_t First, Last;  // -1: a free slot
@@ -199,16 +198,15 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
         size_t Land;
         int32_t Next;  // -1: the cell's last land
     };
-    thread_local std::vector<TCell> Table;
-    thread_local std::vector<TEntry> Entries;
     size_t Covered = 0;
     for (const size_t I : Copper) {
         const TLandShape& S = Shapes[I];
         Covered += static_cast<size_t>((CellOf(S.Right, Left) - CellOf(S.Left, Left) + 1) *
                                        (CellOf(S.Top, Bottom) - CellOf(S.Bottom, Bottom) + 1));
     }
-    Table.assign(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
-    Entries.clear();
+    std::vector<TCell> Table(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
+    std::vector<TEntry> Entries;
+    Entries.reserve(Covered);
     const size_t Mask = Table.size() - 1;
     const auto CellAt = [&](int64_t Key) -> TCell& {
         for (size_t Slot = static_cast<size_t>(Key) * 0x9E3779B97F4A7C15ULL >> 20;; ++Slot) {

@@ -20,6 +20,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -161,7 +163,29 @@ using TStylesheetPtr = std::unique_ptr<xsltStylesheet, TStylesheetDeleter>;
 // As libxslt reads stylesheets, but never from the network and without the DTD.
 constexpr int cStylesheetParseOptions = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOCDATA;
 
+// A stylesheet document read for its extension alone, kept for the transformation that nearly always
+// follows (a batch report names its file by the extension, then transforms): the next read of the
+// same file takes it while the file holds the same bytes, instead of parsing them again.
+struct TSparedStylesheet {
+    std::string FileName;
+    std::string Bytes;
+    TDocPtr Document;
+};
+TSparedStylesheet gSparedStylesheet;
+
+// The file's bytes; nullopt when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& FileName) {
+    std::ifstream Stream(FileName, std::ios::binary);
+    std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+    if (!Stream.good() && !Stream.eof()) return std::nullopt;
+    return Bytes;
+}
+
 TDocPtr ReadStylesheetDocument(const std::string& XSLFileName, std::string& Error) {
+    TSparedStylesheet Spared = std::move(gSparedStylesheet);
+    gSparedStylesheet = {};
+    if (Spared.Document && Spared.FileName == XSLFileName && FileBytes(XSLFileName) == Spared.Bytes)
+        return std::move(Spared.Document);
     TXmlErrorCapture Capture;
     TGuardedLoading Loading;
     gAllowedURL = CanonicalURL(X(XSLFileName));
@@ -909,8 +933,13 @@ std::string TGeneralReport::WriteToFile(const std::string& GeneratingDocumentFil
 
 std::string StylesheetFileExtension(const std::string& XSLFileName) {
     std::string Error;
+    // Read before it is parsed: a file changed meanwhile is never spared.
+    std::optional<std::string> Bytes = FileBytes(XSLFileName);
     TDocPtr Stylesheet = VFS_FileExists(XSLFileName) ? ReadStylesheetDocument(XSLFileName, Error) : TDocPtr();
-    return Stylesheet ? StylesheetExtension(Stylesheet.get()) : ".html";
+    if (!Stylesheet) return ".html";
+    std::string Extension = StylesheetExtension(Stylesheet.get());
+    if (Bytes) gSparedStylesheet = {XSLFileName, std::move(*Bytes), std::move(Stylesheet)};
+    return Extension;
 }
 
 std::string DefaultReportStylesheet() { return DesignTemplatesFolder() + cDefaultReportStylesheetName; }
