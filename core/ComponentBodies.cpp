@@ -179,6 +179,7 @@ void CreateThroughHoleBodyInComponent(const HostRef<host::IPCB_LibComponent>& Co
 
     // Every part of the lead is checked before the first is added, so a lead is drawn whole or not at all.
     std::vector<std::variant<TExtrudedBody, TCylinderBody>> Parts;
+    Parts.reserve(4);  // a lead has at most four parts
     const auto Block = [&Parts](const std::vector<TPoint2f>& Outline, long double Bottom, long double Top) {
         Parts.emplace_back(PrepareExtruded(Outline, Bottom, Top));
     };

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <numbers>
-#include <unordered_map>
+#include <typeinfo>
 
 #include "core/Coordinates.h"
 #include "core/base/NumberText.h"
@@ -33,11 +35,30 @@ struct TLandShape {
     long double Left, Bottom, Right, Top;
 };
 
+// The unit vector at Degrees anticlockwise. Quarter turns, at which nearly every land is drawn,
+// are exact and cheap: the long double sine reduces a right angle's radians the slow way.
+TPoint Direction(long double Degrees) {
+    const long double Turns = Degrees / 90;
+    if (Turns == std::trunc(Turns) && std::fabs(Turns) < 1e9L) {
+        switch ((static_cast<int64_t>(Turns) % 4 + 4) % 4) {
+            case 0:
+                return {1, 0};
+            case 1:
+                return {0, 1};
+            case 2:
+                return {-1, 0};
+            default:
+                return {0, -1};
+        }
+    }
+    const long double Radians = Degrees * std::numbers::pi_v<long double> / 180;
+    return {std::cos(Radians), std::sin(Radians)};
+}
+
 TLandShape ShapeOf(const TDrawnLand& Land) {
     TLandShape S{};
-    const long double Radians = Land.Rotation * std::numbers::pi_v<long double> / 180;
     S.Centre = {Land.X, Land.Y};
-    S.Along = {std::cos(Radians), std::sin(Radians)};
+    S.Along = Direction(Land.Rotation);
     S.Across = {-S.Along.Y, S.Along.X};
     const long double HalfX = Land.XSize / 2, HalfY = Land.YSize / 2;
     // Octagonal pads count as their rectangle: the cut corners make them smaller, never larger.
@@ -167,15 +188,43 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
     const auto CellOf = [&](long double Value, long double Origin) {
         return static_cast<int64_t>(std::floor((Value - Origin) / Cell));
     };
-    std::unordered_map<int64_t, std::vector<size_t>> Cells;
+    // Each cell's lands in the order they came, as lists threaded through one array, the cells
+    // found by their key in a table of open addressing: two blocks, not one per cell.
+    struct TCell {
+        int64_t Key;
+        int32_t First, Last;  // -1: a free slot
+    };
+    struct TEntry {
+        size_t Land;
+        int32_t Next;  // -1: the cell's last land
+    };
+    size_t Covered = 0;
+    for (const size_t I : Copper) {
+        const TLandShape& S = Shapes[I];
+        Covered += static_cast<size_t>((CellOf(S.Right, Left) - CellOf(S.Left, Left) + 1) *
+                                       (CellOf(S.Top, Bottom) - CellOf(S.Bottom, Bottom) + 1));
+    }
+    std::vector<TCell> Table(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
+    std::vector<TEntry> Entries;
+    Entries.reserve(Covered);
+    const size_t Mask = Table.size() - 1;
+    const auto CellAt = [&](int64_t Key) -> TCell& {
+        for (size_t Slot = static_cast<size_t>(Key) * 0x9E3779B97F4A7C15ULL >> 20;; ++Slot) {
+            TCell& Found = Table[Slot & Mask];
+            if (Found.First < 0) Found.Key = Key;
+            if (Found.Key == Key) return Found;
+        }
+    };
     for (const size_t I : Copper) {
         const TLandShape& S = Shapes[I];
         const int64_t X1 = CellOf(S.Left, Left), X2 = CellOf(S.Right, Left);
         const int64_t Y1 = CellOf(S.Bottom, Bottom), Y2 = CellOf(S.Top, Bottom);
         for (int64_t X = X1; X <= X2; ++X)
             for (int64_t Y = Y1; Y <= Y2; ++Y) {
-                std::vector<size_t>& Bucket = Cells[X * 1024 + Y];
-                for (const size_t J : Bucket) {
+                TCell& Bucket = CellAt(X * 1024 + Y);
+                for (int32_t Entry = Bucket.First; Entry >= 0;
+                     Entry = Entries[static_cast<size_t>(Entry)].Next) {
+                    const size_t J = Entries[static_cast<size_t>(Entry)].Land;
                     if (Lands[I].Name == Lands[J].Name) continue;
                     const long double Depth = OverlapDepth(Shapes[I], Shapes[J]);
                     if (Depth == 0) continue;
@@ -186,11 +235,45 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
                     if (!Grazes) return Fault;
                     if (!Grazing) Grazing = Fault;
                 }
-                Bucket.push_back(I);
+                const auto Added = static_cast<int32_t>(Entries.size());
+                Entries.push_back({I, -1});
+                if (Bucket.Last >= 0)
+                    Entries[static_cast<size_t>(Bucket.Last)].Next = Added;
+                else
+                    Bucket.First = Added;
+                Bucket.Last = Added;
             }
     }
     return Grazing;
 }
+
+// Casts primitives to the interface T. A cast from the primitive interface walks the object's whole
+// class graph, while a footprint's lands are nearly all of one class: the first cast of a class
+// finds where its T lies from its primitive interface, and the others of that class are moved by
+// as much.
+template <class T>
+class TPrimitiveCast {
+public:
+    host::HostRef<T> operator()(const host::HostRef<host::IPCB_Primitive>& Primitive) {
+        host::IPCB_Primitive* From = Primitive.Get();
+        if (!From) return {};
+        const std::type_info& Class = typeid(*From);
+        T* To = nullptr;
+        if (&Class == FClass) {
+            To = reinterpret_cast<T*>(reinterpret_cast<char*>(From) + FOffset);
+        } else {
+            To = dynamic_cast<T*>(From);
+            if (!To) return {};
+            FClass = &Class;
+            FOffset = reinterpret_cast<char*>(To) - reinterpret_cast<char*>(From);
+        }
+        return host::HostRef<T>(std::shared_ptr<T>(Primitive.Shared(), To));
+    }
+
+private:
+    const std::type_info* FClass = nullptr;
+    std::ptrdiff_t FOffset = 0;
+};
 
 std::string Quote(const std::string& Text) { return "\"" + Text + "\""; }
 
@@ -271,6 +354,7 @@ std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
 std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibComponent>& Component,
                                              std::optional<TV7_Layer> CourtyardLayer) {
     std::vector<TDrawnLand> Lands;
+    Lands.reserve(64);  // a footprint's lands, nearly always
     std::optional<TCourtyardBox> Courtyard;
     const auto Take = [&](long double X1, long double Y1, long double X2, long double Y2) {
         if (!Courtyard) Courtyard = TCourtyardBox{X1, Y1, X1, Y1};
@@ -280,23 +364,30 @@ std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibC
         Courtyard->Top = std::max({Courtyard->Top, Y1, Y2});
     };
     const auto MM = [](int32_t Coord) -> long double { return CoordToMM(Coord); };
+    TPrimitiveCast<host::IPCB_Pad> AsPad;
+    TPrimitiveCast<host::IPCB_Track> AsTrack;
+    TPrimitiveCast<host::IPCB_Arc> AsArc;
     auto Iterator = Component->GroupIterator_Create();
     for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        if (const auto Pad = P.As<host::IPCB_Pad>()) {
-            Lands.push_back({Pad->GetState_Name(), MM(Pad->GetState_XLocation()),
-                             MM(Pad->GetState_YLocation()), MM(Pad->GetState_TopXSize()),
-                             MM(Pad->GetState_TopYSize()), Pad->GetState_Rotation(), Pad->GetState_TopShape(),
-                             MM(Pad->GetState_HoleSize()), Pad->GetState_V7Layer()});
-        } else if (const auto Track = P.As<host::IPCB_Track>()) {
-            if (Track->GetState_V7Layer() == CourtyardLayer)
-                Take(MM(Track->GetState_X1()), MM(Track->GetState_Y1()), MM(Track->GetState_X2()),
-                     MM(Track->GetState_Y2()));
-        } else if (const auto Arc = P.As<host::IPCB_Arc>()) {
-            if (Arc->GetState_V7Layer() == CourtyardLayer) {
-                const long double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
-                const long double R = MM(Arc->GetState_Radius());
-                Take(X - R, Y - R, X + R, Y + R);
-            }
+        // Kind and layer before any cast: a cast to an interface the primitive lacks walks its
+        // whole class graph, and most primitives are neither lands nor courtyard lines.
+        const host::TObjectId Kind = P->GetState_ObjectId();
+        if (Kind == host::ePadObject) {
+            if (const auto Pad = AsPad(P))
+                Lands.push_back(
+                    {Pad->GetState_Name(), MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()),
+                     MM(Pad->GetState_TopXSize()), MM(Pad->GetState_TopYSize()), Pad->GetState_Rotation(),
+                     Pad->GetState_TopShape(), MM(Pad->GetState_HoleSize()), Pad->GetState_V7Layer()});
+        } else if ((Kind != host::eTrackObject && Kind != host::eArcObject) ||
+                   P->GetState_V7Layer() != CourtyardLayer) {
+            continue;
+        } else if (const auto Track = AsTrack(P)) {
+            Take(MM(Track->GetState_X1()), MM(Track->GetState_Y1()), MM(Track->GetState_X2()),
+                 MM(Track->GetState_Y2()));
+        } else if (const auto Arc = AsArc(P)) {
+            const long double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
+            const long double R = MM(Arc->GetState_Radius());
+            Take(X - R, Y - R, X + R, Y + R);
         }
     }
     Component->GroupIterator_Destroy(Iterator);

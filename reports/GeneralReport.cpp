@@ -20,6 +20,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "core/base/ParameterList.h"
 #include "core/base/TextUtil.h"
 #include "core/host/VFS.h"
+#include "reports/ReportRows.h"
 
 namespace tessaly {
 
@@ -39,63 +42,6 @@ const xmlChar* X(const char* Text) { return reinterpret_cast<const xmlChar*>(Tex
 const xmlChar* X(const std::string& Text) { return X(Text.c_str()); }
 
 std::string FromXml(const xmlChar* Text) { return Text ? reinterpret_cast<const char*>(Text) : ""; }
-
-// Text that an XML 1.0 document can carry: invalid UTF-8 bytes become U+FFFD and control
-// characters other than tab, line feed and carriage return are dropped, so that a stray byte
-// in a package list cannot make the report unreadable.
-std::string XmlSafeText(const std::string& Text) {
-    std::string Result;
-    Result.reserve(Text.size());
-    size_t Index = 0;
-    while (Index < Text.size()) {
-        const auto Byte = static_cast<unsigned char>(Text[Index]);
-        if (Byte < 0x80) {
-            if (Byte >= 0x20 || Byte == '\t' || Byte == '\n' || Byte == '\r') Result += Text[Index];
-            ++Index;
-            continue;
-        }
-        size_t Length = 0;
-        uint32_t Code = 0;
-        if ((Byte & 0xE0) == 0xC0) {
-            Length = 2;
-            Code = Byte & 0x1F;
-        } else if ((Byte & 0xF0) == 0xE0) {
-            Length = 3;
-            Code = Byte & 0x0F;
-        } else if ((Byte & 0xF8) == 0xF0) {
-            Length = 4;
-            Code = Byte & 0x07;
-        }
-        bool Valid = Length != 0 && Index + Length <= Text.size();
-        for (size_t k = 1; Valid && k < Length; ++k) {
-            const auto Next = static_cast<unsigned char>(Text[Index + k]);
-            Valid = (Next & 0xC0) == 0x80;
-            Code = (Code << 6) | (Next & 0x3F);
-        }
-        static constexpr uint32_t cSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
-        Valid = Valid && Code >= cSmallest[Length] && Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF) &&
-                Code != 0xFFFE && Code != 0xFFFF;
-        if (Valid) {
-            Result.append(Text, Index, Length);
-            Index += Length;
-        } else {
-            Result += "\xEF\xBF\xBD";
-            ++Index;
-        }
-    }
-    return Result;
-}
-
-// The text itself when XmlSafeText would leave it as it is (plain ASCII, as nearly every text of a
-// report is), else its safe copy in Buffer: no copy for each cell.
-const std::string& XmlSafe(const std::string& Text, std::string& Buffer) {
-    for (const char Char : Text) {
-        const auto Byte = static_cast<unsigned char>(Char);
-        if (Byte >= 0x80 || (Byte < 0x20 && Byte != '\t' && Byte != '\n' && Byte != '\r'))
-            return Buffer = XmlSafeText(Text);
-    }
-    return Text;
-}
 
 // Collects the messages of libxml2 and libxslt while alive; the earlier handlers come back after.
 class TXmlErrorCapture {
@@ -217,7 +163,29 @@ using TStylesheetPtr = std::unique_ptr<xsltStylesheet, TStylesheetDeleter>;
 // As libxslt reads stylesheets, but never from the network and without the DTD.
 constexpr int cStylesheetParseOptions = XML_PARSE_NONET | XML_PARSE_NOENT | XML_PARSE_NOCDATA;
 
+// A stylesheet document read for its extension alone, kept for the transformation that nearly always
+// follows (a batch report names its file by the extension, then transforms): the next read of the
+// same file takes it while the file holds the same bytes, instead of parsing them again.
+struct TSparedStylesheet {
+    std::string FileName;
+    std::string Bytes;
+    TDocPtr Document;
+};
+TSparedStylesheet gSparedStylesheet;
+
+// The file's bytes; nullopt when it cannot be read.
+std::optional<std::string> FileBytes(const std::string& FileName) {
+    std::ifstream Stream(FileName, std::ios::binary);
+    std::string Bytes((std::istreambuf_iterator<char>(Stream)), std::istreambuf_iterator<char>());
+    if (!Stream.good() && !Stream.eof()) return std::nullopt;
+    return Bytes;
+}
+
 TDocPtr ReadStylesheetDocument(const std::string& XSLFileName, std::string& Error) {
+    TSparedStylesheet Spared = std::move(gSparedStylesheet);
+    gSparedStylesheet = {};
+    if (Spared.Document && Spared.FileName == XSLFileName && FileBytes(XSLFileName) == Spared.Bytes)
+        return std::move(Spared.Document);
     TXmlErrorCapture Capture;
     TGuardedLoading Loading;
     gAllowedURL = CanonicalURL(X(XSLFileName));
@@ -689,151 +657,10 @@ void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
     EndRow();
 }
 
-namespace {
-
-const xmlChar* InternName(xmlDoc* Document, const char* Name) {
-    const xmlChar* Interned = xmlDictLookup(Document->dict, X(Name), -1);
-    if (!Interned) throw std::bad_alloc();
-    return Interned;
-}
-
-// Blank text is what a transformation that strips space removes from the document and frees.
-bool IsBlankText(const std::string& Text) { return Text.find_first_not_of(" \t\n\r") == std::string::npos; }
-
-}  // namespace
-
-// A message row's nodes are cut from large blocks instead of one heap block each, and leave the
-// document with their rows before libxml2 frees it (see ~TGeneralReport). Their names are the
-// dictionary's; so are texts and styles that repeat the one above them in their column (kinds,
-// messages and styles repeat for thousands of rows), while other texts are copied into the
-// blocks (a dictionary of every package label would cost more to fill and to free). Blank text
-// stays libxml2's own node: a transformation that strips space frees it.
-void* TGeneralReport::NewRowNode(size_t Size) {
-    static constexpr size_t cBlockSize = 64 * 1024;
-    Size = (Size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
-    if (Size > cBlockSize) {  // a huge text: a block of its own, before the one in use
-        auto Block = std::make_unique<std::byte[]>(Size);
-        void* Node = Block.get();
-        FRowBlocks.insert(FRowBlocks.empty() ? FRowBlocks.end() : FRowBlocks.end() - 1, std::move(Block));
-        return Node;
-    }
-    if (FRowBlocks.empty() || FRowBlockFree + Size > cBlockSize) {
-        FRowBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(cBlockSize));
-        FRowBlockFree = 0;
-    }
-    void* Node = FRowBlocks.back().get() + FRowBlockFree;
-    FRowBlockFree += Size;
-    return std::memset(Node, 0, Size);
-}
-
-xmlNode* TGeneralReport::NewRowElement(xmlNode* Parent, const unsigned char* Name) {
-    auto* Node = static_cast<xmlNode*>(NewRowNode(sizeof(xmlNode)));
-    Node->type = XML_ELEMENT_NODE;
-    Node->name = Name;
-    Node->doc = Parent->doc;
-    Node->parent = Parent;
-    if (Parent->last) {
-        Node->prev = Parent->last;
-        Parent->last->next = Node;
-    } else {
-        Parent->children = Node;
-    }
-    Parent->last = Node;
-    return Node;
-}
-
-void TGeneralReport::NewRowText(xmlNode* Parent, const unsigned char* Content) {
-    auto* Node = static_cast<xmlNode*>(NewRowNode(sizeof(xmlNode)));
-    Node->type = XML_TEXT_NODE;
-    Node->name = xmlStringText;
-    Node->content = const_cast<xmlChar*>(Content);
-    Node->doc = Parent->doc;
-    Node->parent = Parent;
-    Parent->children = Parent->last = Node;
-}
-
-void TGeneralReport::AddRowText(xmlNode* Parent, const std::string& Text, TInterned& Memo) {
-    if (Memo.Interned && Memo.Text == Text) return NewRowText(Parent, Memo.Interned);
-    std::string Buffer;
-    const std::string& Safe = XmlSafe(Text, Buffer);
-    if (IsBlankText(Safe)) {
-        xmlNode* Node = xmlNewDocTextLen(Parent->doc, X(Safe), static_cast<int>(Safe.size()));
-        if (!Node) throw std::bad_alloc();
-        xmlAddChild(Parent, Node);
-        return;
-    }
-    if (Memo.Text == Text) {
-        Memo.Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
-        if (!Memo.Interned) throw std::bad_alloc();
-        return NewRowText(Parent, Memo.Interned);
-    }
-    Memo.Text = Text;
-    Memo.Interned = nullptr;
-    auto* Copy = static_cast<xmlChar*>(NewRowNode(Safe.size() + 1));  // zeroed: ends in NUL
-    std::memcpy(Copy, Safe.data(), Safe.size());
-    NewRowText(Parent, Copy);
-}
-
-const unsigned char* TGeneralReport::InternText(const std::string& Text, TInterned& Memo) {
-    if (Memo.Interned && Memo.Text == Text) return Memo.Interned;
-    std::string Buffer;
-    const std::string& Safe = XmlSafe(Text, Buffer);
-    const xmlChar* Interned = xmlDictLookup(FXMLDocument->dict, X(Safe), static_cast<int>(Safe.size()));
-    if (!Interned) throw std::bad_alloc();
-    Memo.Text = Text;
-    Memo.Interned = Interned;
-    return Interned;
-}
-
-TGeneralReport::~TGeneralReport() {
-    for (xmlNode* Row : FArenaRows) {
-        xmlUnlinkNode(Row);
-        xmlFreePropList(Row->properties);  // none unless a transformation's mark was left
-        Row->properties = nullptr;
-        // Only blank texts are libxml2's nodes (when no transformation stripped them).
-        for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
-            for (xmlNode* Text = Cell->children; Text; Text = Text->next)
-                if (Text->children && xmlIsBlankNode(Text->children)) {
-                    xmlFreeNodeList(Text->children);
-                    Text->children = Text->last = nullptr;
-                }
-    }
-}
-
 xmlNode* TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
                                       const std::vector<std::string>& HtmlStyles) {
     assert(FCurrentNode != nullptr);
-    if (FRowTexts.size() < Texts.size()) FRowTexts.resize(Texts.size());
-    if (FRowStyles.size() < HtmlStyles.size()) FRowStyles.resize(HtmlStyles.size());
-    if (!FRowNames.Row)
-        FRowNames = {InternName(FXMLDocument, "row"), InternName(FXMLDocument, "cell"),
-                     InternName(FXMLDocument, "text"), InternName(FXMLDocument, "html_style")};
-    // Room first: nothing may throw once the row is in the document.
-    if (FArenaRows.size() == FArenaRows.capacity()) FArenaRows.reserve(2 * FArenaRows.size() + 64);
-    xmlNode* Row = NewRowElement(FCurrentNode, FRowNames.Row);
-    FArenaRows.push_back(Row);
-    size_t Index = 0;
-    for (const std::string* Text : Texts) {
-        xmlNode* Cell = NewRowElement(Row, FRowNames.Cell);
-        if (Index < HtmlStyles.size() && !HtmlStyles[Index].empty()) {
-            auto* Style = static_cast<xmlAttr*>(NewRowNode(sizeof(xmlAttr)));
-            Style->type = XML_ATTRIBUTE_NODE;
-            Style->name = FRowNames.Style;
-            Style->doc = Cell->doc;
-            Style->parent = Cell;
-            auto* Value = static_cast<xmlNode*>(NewRowNode(sizeof(xmlNode)));
-            Value->type = XML_TEXT_NODE;
-            Value->name = xmlStringText;
-            Value->content = const_cast<xmlChar*>(InternText(HtmlStyles[Index], FRowStyles[Index]));
-            Value->doc = Cell->doc;
-            Value->parent = reinterpret_cast<xmlNode*>(Style);
-            Style->children = Style->last = Value;
-            Cell->properties = Style;
-        }
-        AddRowText(NewRowElement(Cell, FRowNames.Text), *Text, FRowTexts[Index]);
-        ++Index;
-    }
-    return Row;
+    return FRows.AddRow(FCurrentNode, Texts, HtmlStyles);
 }
 
 void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string*> Texts,
@@ -854,24 +681,9 @@ void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string
         Group->second = WriteTextRow(Texts, HtmlStyles);
         return;
     }
-    // A row of empty cells up to the label's, outside the document. Its elements carry their place
-    // where libxml2 keeps an element's document order (a negative number in place of content),
-    // after every element of the document, so that a node-set of them sorts in the order made.
-    const auto Ordered = [this](xmlNode* Node) {
-        Node->content = reinterpret_cast<xmlChar*>(-((std::ptrdiff_t{1} << 40) + ++FFurtherOrder));
-        return Node;
-    };
-    auto* Row = Ordered(static_cast<xmlNode*>(NewRowNode(sizeof(xmlNode))));
-    Row->type = XML_ELEMENT_NODE;
-    Row->name = FRowNames.Row;
-    Row->doc = FXMLDocument;
-    xmlNode* Cell = nullptr;
-    for (size_t Index = 1; Index <= LabelCell; ++Index) Cell = Ordered(NewRowElement(Row, FRowNames.Cell));
-    const std::string& Safe = XmlSafe(*Texts.begin()[LabelCell - 1], Buffer);
-    auto* Copy = static_cast<xmlChar*>(NewRowNode(Safe.size() + 1));  // zeroed: ends in NUL
-    std::memcpy(Copy, Safe.data(), Safe.size());
-    NewRowText(Cell, Copy);
-    FGroupFurtherRows[Group->second].push_back(Row);
+    // A row of empty cells up to the label's, outside the document.
+    FGroupFurtherRows[Group->second].push_back(
+        FRows.AddDetachedRow(LabelCell, *Texts.begin()[LabelCell - 1]));
 }
 
 void TGeneralReport::StartList() { Descend(AddElement("list")); }
@@ -1121,8 +933,13 @@ std::string TGeneralReport::WriteToFile(const std::string& GeneratingDocumentFil
 
 std::string StylesheetFileExtension(const std::string& XSLFileName) {
     std::string Error;
+    // Read before it is parsed: a file changed meanwhile is never spared.
+    std::optional<std::string> Bytes = FileBytes(XSLFileName);
     TDocPtr Stylesheet = VFS_FileExists(XSLFileName) ? ReadStylesheetDocument(XSLFileName, Error) : TDocPtr();
-    return Stylesheet ? StylesheetExtension(Stylesheet.get()) : ".html";
+    if (!Stylesheet) return ".html";
+    std::string Extension = StylesheetExtension(Stylesheet.get());
+    if (Bytes) gSparedStylesheet = {XSLFileName, std::move(*Bytes), std::move(Stylesheet)};
+    return Extension;
 }
 
 std::string DefaultReportStylesheet() { return DesignTemplatesFolder() + cDefaultReportStylesheetName; }

@@ -17,6 +17,7 @@
 #include "core/base/DateTime.h"
 #include "core/host/HostUtil.h"
 #include "host/api/HostApi.h"
+#include "reports/ReportRows.h"
 
 struct _xmlDoc;
 struct _xmlNode;
@@ -106,7 +107,6 @@ protected:
 class TGeneralReport : public TBaseReport {
 public:
     using TBaseReport::TBaseReport;
-    ~TGeneralReport() override;
 
     void StartSection(const std::string& SectionName);
     void EndSection();
@@ -202,44 +202,18 @@ protected:
     }
 
 private:
-    // The last text of a row column, and its dictionary copy once a row repeated it.
-    struct TInterned {
-        std::string Text;
-        const unsigned char* Interned = nullptr;
-    };
-    // Adds Text, made XML-safe, as Parent's text (see WriteTextRow).
-    void AddRowText(_xmlNode* Parent, const std::string& Text, TInterned& Memo);
-    // The dictionary copy of Text, made XML-safe.
-    const unsigned char* InternText(const std::string& Text, TInterned& Memo);
-    // Zeroed room for one node or text of a row (see AddRowText).
-    void* NewRowNode(size_t Size);
-    _xmlNode* NewRowElement(_xmlNode* Parent, const unsigned char* Name);
-    void NewRowText(_xmlNode* Parent, const unsigned char* Content);  // Parent's only child
-
     void StartTableOf(const std::string& Title, const std::vector<TColumnHeading>& ColumnHeadings,
                       TTableOptions TableOptions);
     std::string FGroupHeading;
     std::vector<size_t> FGroupKeyCells;
-    std::vector<TInterned> FRowStyles;
-    std::vector<TInterned> FRowTexts;
-    // The dictionary's names of a row's nodes, found at its first row.
-    struct TRowNames {
-        const unsigned char* Row = nullptr;
-        const unsigned char* Cell = nullptr;
-        const unsigned char* Text = nullptr;
-        const unsigned char* Style = nullptr;
-    } FRowNames;
-    // The blocks the rows' nodes are cut from, and the rows, which leave the document before
-    // libxml2 frees it.
-    std::vector<std::unique_ptr<std::byte[]>> FRowBlocks;
-    size_t FRowBlockFree = 0;
-    std::vector<_xmlNode*> FArenaRows;
+    // The rows of WriteTextRow and WriteGroupedTextRow; they leave the document before the base
+    // class frees it.
+    TReportRows FRows{FXMLDocument};
     // WriteGroupedTextRow: the table its rows went into, its rows by their key, and each first
     // row's further rows, made outside the document.
     _xmlNode* FGroupedTable = nullptr;
     std::unordered_map<std::string, _xmlNode*> FGroupedRows;
     std::unordered_map<_xmlNode*, std::vector<_xmlNode*>> FGroupFurtherRows;
-    std::ptrdiff_t FFurtherOrder = 0;
 };
 
 // The design-templates folder + "report_html_default.xsl".

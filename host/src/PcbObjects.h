@@ -48,7 +48,12 @@ class TContour : public host::IPCB_Contour {
 public:
     TContour() = default;
     explicit TContour(std::vector<TPoint> Points) : FPoints(std::move(Points)) {}
-    void AddPoint(TCoord X, TCoord Y) override { FPoints.push_back({X, Y}); }
+    void AddPoint(TCoord X, TCoord Y) override {
+        // Room for a rectangle or an octagon at once: bodies are outlined point by point, many a
+        // footprint, and growing from nothing costs a block for each doubling.
+        if (FPoints.capacity() == 0) FPoints.reserve(8);
+        FPoints.push_back({X, Y});
+    }
     int32_t GetState_Count() override { return static_cast<int32_t>(FPoints.size()); }
     TCoord GetState_PointX(int32_t Index) override;
     TCoord GetState_PointY(int32_t Index) override;

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Coordinates.h"
 #include "core/LandChecks.h"
+#include "host/src/PcbObjects.h"
 
 namespace tessaly {
 namespace {
@@ -66,6 +69,27 @@ TEST(LandChecksTest, FindsEachFaultAndOnlyFaults) {
          {}},
         {"pads turned 45 degrees cross",
          {Rect("1", 0, 0, 2, 0.4, 45), Rect("2", 0, 0, 2, 0.4, -45)},
+         {},
+         eLandFault_Overlap},
+        // Long lands a row apart: every quarter turn, however written, stands them up into each
+        // other; half and whole turns keep them apart.
+        {"long lands side by side", {Rect("1", 0, 0, 2, 0.4), Rect("2", 0, 0.8, 2, 0.4)}, {}, {}},
+        {"long lands turned 180", {Rect("1", 0, 0, 2, 0.4, 180), Rect("2", 0, 0.8, 2, 0.4, 180)}, {}, {}},
+        {"long lands turned -360", {Rect("1", 0, 0, 2, 0.4, -360), Rect("2", 0, 0.8, 2, 0.4, -360)}, {}, {}},
+        {"long lands turned 90",
+         {Rect("1", 0, 0, 2, 0.4, 90), Rect("2", 0, 0.8, 2, 0.4, 90)},
+         {},
+         eLandFault_Overlap},
+        {"long lands turned 270",
+         {Rect("1", 0, 0, 2, 0.4, 270), Rect("2", 0, 0.8, 2, 0.4, 270)},
+         {},
+         eLandFault_Overlap},
+        {"long lands turned -90",
+         {Rect("1", 0, 0, 2, 0.4, -90), Rect("2", 0, 0.8, 2, 0.4, -90)},
+         {},
+         eLandFault_Overlap},
+        {"long lands turned 450",
+         {Rect("1", 0, 0, 2, 0.4, 450), Rect("2", 0, 0.8, 2, 0.4, 450)},
          {},
          eLandFault_Overlap},
         {"a land on the courtyard line", {Rect("1", 1.5, 0, 1, 1)}, Box, {}},
@@ -132,6 +156,59 @@ TEST(LandChecksTest, LargeArraysAreSearchedWhole) {
     const std::optional<TLandFault> Fault = FindLandFault(Balls, {});
     ASSERT_TRUE(Fault);
     EXPECT_EQ(Fault->Kind, eLandFault_Overlap);
+}
+
+// Catches a drawn component read wrongly: the courtyard is the box of the lines and arcs on its
+// layer alone (not the silkscreen's), and every pad is a land, whatever else lies between them.
+TEST(LandChecksTest, DrawnComponentsGiveTheirLandsAndCourtyard) {
+    const TV7_Layer cCourtyard = ToV7Layer(eV6_Mechanical15);
+    const auto Draw = [&](long double PadX, bool ArcCourtyard) {
+        auto Component = std::make_shared<hostimpl::TLibComponent>();
+        const auto Add = [&](const std::shared_ptr<hostimpl::TPrimitive>& Primitive) {
+            Component->AddPCBObject(hostimpl::Ref(Primitive));
+        };
+        auto Silk = std::make_shared<hostimpl::TTrack>();
+        Silk->SetState_V7Layer(ToV7Layer(eV6_TopOverlay));
+        Silk->SetState_X1(MMToCoord(-50));
+        Silk->SetState_X2(MMToCoord(50));
+        Add(Silk);
+        for (const int Side : {-1, 1}) {
+            auto Pad = std::make_shared<hostimpl::TPad>();
+            Pad->SetState_Name(Side < 0 ? "1" : "2");
+            Pad->SetState_V7Layer(cTop);
+            Pad->SetState_XLocation(MMToCoord(static_cast<double>(Side * PadX)));
+            Pad->SetState_TopXSize(MMToCoord(1));
+            Pad->SetState_TopYSize(MMToCoord(1));
+            Add(Pad);
+        }
+        if (ArcCourtyard) {
+            auto Arc = std::make_shared<hostimpl::TArc>();
+            Arc->SetState_V7Layer(cCourtyard);
+            Arc->SetState_Radius(MMToCoord(3));
+            Add(Arc);
+        } else {
+            for (const int Y : {-2, 2}) {
+                auto Line = std::make_shared<hostimpl::TTrack>();
+                Line->SetState_V7Layer(cCourtyard);
+                Line->SetState_X1(MMToCoord(-3));
+                Line->SetState_X2(MMToCoord(3));
+                Line->SetState_Y1(MMToCoord(Y));
+                Line->SetState_Y2(MMToCoord(Y));
+                Add(Line);
+            }
+        }
+        return host::HostRef<host::IPCB_LibComponent>(Component);
+    };
+    for (const bool Arc : {false, true}) {
+        EXPECT_FALSE(FindDrawnLandFault(Draw(1, Arc), cCourtyard)) << Arc;
+        const std::optional<TLandFault> Past = FindDrawnLandFault(Draw(2.8L, Arc), cCourtyard);
+        ASSERT_TRUE(Past) << Arc;
+        EXPECT_EQ(Past->Kind, eLandFault_PastCourtyard);
+        const std::optional<TLandFault> Overlap = FindDrawnLandFault(Draw(0.2L, Arc), cCourtyard);
+        ASSERT_TRUE(Overlap) << Arc;
+        EXPECT_EQ(Overlap->Land + Overlap->OtherLand, "12");
+    }
+    EXPECT_FALSE(FindDrawnLandFault(Draw(2.8L, false), std::nullopt));
 }
 
 }  // namespace

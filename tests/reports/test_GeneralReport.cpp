@@ -219,6 +219,24 @@ TEST_F(GeneralReportTest, OutputExtensionComesFromTheStylesheet) {
     EXPECT_FALSE(FileExists(Folder.File("out.csv")));
 }
 
+// Catches the stylesheet read for the extension used by the transformation after it: when the file
+// changed between the two (same size, same second), or another stylesheet is asked for, each reads
+// its own file.
+TEST_F(GeneralReportTest, TheTransformationUsesTheStylesheetAsItIsThen) {
+    const std::string First = Folder.File("first.xsl");
+    const std::string Second = Folder.File("second.xsl");
+    WriteStylesheet(First, "<xsl:param name=\"file_extension\">txt</xsl:param>", "one");
+    WriteStylesheet(Second, "", "two");
+    TGeneralReport Report("My Title", "");
+    EXPECT_EQ(StylesheetFileExtension(First), ".txt");
+    EXPECT_EQ(Report.WriteToString(First), "one");
+    EXPECT_EQ(StylesheetFileExtension(First), ".txt");
+    EXPECT_EQ(Report.WriteToString(Second), "two");
+    EXPECT_EQ(StylesheetFileExtension(First), ".txt");
+    WriteStylesheet(First, "<xsl:param name=\"file_extension\">txt</xsl:param>", "new");
+    EXPECT_EQ(Report.WriteToString(First), "new");
+}
+
 // Catches text rows that differ from the same rows written cell by cell (their nodes are made
 // directly, repeated texts shared, a text longer than a block of nodes), and a report that cannot
 // be freed after a stylesheet stripped blank text from it (libxml2 then frees those nodes itself).

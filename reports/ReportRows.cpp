@@ -1,0 +1,231 @@
+#include "reports/ReportRows.h"
+
+#include <libxml/parserInternals.h>
+#include <libxml/tree.h>
+
+#include <cstring>
+#include <new>
+
+namespace tessaly {
+
+namespace {
+
+const xmlChar* X(const char* Text) { return reinterpret_cast<const xmlChar*>(Text); }
+
+const xmlChar* InternName(xmlDoc* Document, const char* Name) {
+    const xmlChar* Interned = xmlDictLookup(Document->dict, X(Name), -1);
+    if (!Interned) throw std::bad_alloc();
+    return Interned;
+}
+
+// Blank text is what a transformation that strips space removes from the document and frees.
+bool IsBlankText(const std::string& Text) { return Text.find_first_not_of(" \t\n\r") == std::string::npos; }
+
+}  // namespace
+
+std::string XmlSafeText(const std::string& Text) {
+    std::string Result;
+    Result.reserve(Text.size());
+    size_t Index = 0;
+    while (Index < Text.size()) {
+        const auto Byte = static_cast<unsigned char>(Text[Index]);
+        if (Byte < 0x80) {
+            if (Byte >= 0x20 || Byte == '\t' || Byte == '\n' || Byte == '\r') Result += Text[Index];
+            ++Index;
+            continue;
+        }
+        size_t Length = 0;
+        uint32_t Code = 0;
+        if ((Byte & 0xE0) == 0xC0) {
+            Length = 2;
+            Code = Byte & 0x1F;
+        } else if ((Byte & 0xF0) == 0xE0) {
+            Length = 3;
+            Code = Byte & 0x0F;
+        } else if ((Byte & 0xF8) == 0xF0) {
+            Length = 4;
+            Code = Byte & 0x07;
+        }
+        bool Valid = Length != 0 && Index + Length <= Text.size();
+        for (size_t k = 1; Valid && k < Length; ++k) {
+            const auto Next = static_cast<unsigned char>(Text[Index + k]);
+            Valid = (Next & 0xC0) == 0x80;
+            Code = (Code << 6) | (Next & 0x3F);
+        }
+        static constexpr uint32_t cSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        Valid = Valid && Code >= cSmallest[Length] && Code <= 0x10FFFF && (Code < 0xD800 || Code > 0xDFFF) &&
+                Code != 0xFFFE && Code != 0xFFFF;
+        if (Valid) {
+            Result.append(Text, Index, Length);
+            Index += Length;
+        } else {
+            Result += "\xEF\xBF\xBD";
+            ++Index;
+        }
+    }
+    return Result;
+}
+
+const std::string& XmlSafe(const std::string& Text, std::string& Buffer) {
+    for (const char Char : Text) {
+        const auto Byte = static_cast<unsigned char>(Char);
+        if (Byte >= 0x80 || (Byte < 0x20 && Byte != '\t' && Byte != '\n' && Byte != '\r'))
+            return Buffer = XmlSafeText(Text);
+    }
+    return Text;
+}
+
+TReportRows::~TReportRows() {
+    for (xmlNode* Row : FRowsInDocument) {
+        xmlUnlinkNode(Row);
+        xmlFreePropList(Row->properties);  // none unless a transformation's mark was left
+        Row->properties = nullptr;
+        // Only blank texts are libxml2's nodes (when no transformation stripped them).
+        for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
+            for (xmlNode* Text = Cell->children; Text; Text = Text->next)
+                if (Text->children && xmlIsBlankNode(Text->children)) {
+                    xmlFreeNodeList(Text->children);
+                    Text->children = Text->last = nullptr;
+                }
+    }
+}
+
+void* TReportRows::NewNode(size_t Size) {
+    static constexpr size_t cBlockSize = 64 * 1024;
+    Size = (Size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    if (Size > cBlockSize) {  // a huge text: a block of its own, before the one in use
+        auto Block = std::make_unique<std::byte[]>(Size);
+        void* Node = Block.get();
+        FBlocks.insert(FBlocks.empty() ? FBlocks.end() : FBlocks.end() - 1, std::move(Block));
+        return Node;
+    }
+    if (FBlocks.empty() || FBlockFree + Size > cBlockSize) {
+        FBlocks.push_back(std::make_unique_for_overwrite<std::byte[]>(cBlockSize));
+        FBlockFree = 0;
+    }
+    void* Node = FBlocks.back().get() + FBlockFree;
+    FBlockFree += Size;
+    return std::memset(Node, 0, Size);
+}
+
+xmlNode* TReportRows::NewElement(xmlNode* Parent, const unsigned char* Name) {
+    auto* Node = static_cast<xmlNode*>(NewNode(sizeof(xmlNode)));
+    Node->type = XML_ELEMENT_NODE;
+    Node->name = Name;
+    Node->doc = Parent->doc;
+    Node->parent = Parent;
+    if (Parent->last) {
+        Node->prev = Parent->last;
+        Parent->last->next = Node;
+    } else {
+        Parent->children = Node;
+    }
+    Parent->last = Node;
+    return Node;
+}
+
+void TReportRows::NewText(xmlNode* Parent, const unsigned char* Content) {
+    auto* Node = static_cast<xmlNode*>(NewNode(sizeof(xmlNode)));
+    Node->type = XML_TEXT_NODE;
+    Node->name = xmlStringText;
+    Node->content = const_cast<xmlChar*>(Content);
+    Node->doc = Parent->doc;
+    Node->parent = Parent;
+    Parent->children = Parent->last = Node;
+}
+
+unsigned char* TReportRows::CopyText(const std::string& Text) {
+    auto* Copy = static_cast<xmlChar*>(NewNode(Text.size() + 1));  // zeroed: ends in NUL
+    std::memcpy(Copy, Text.data(), Text.size());
+    return Copy;
+}
+
+void TReportRows::AddText(xmlNode* Parent, const std::string& Text, TInterned& Memo) {
+    if (Memo.Interned && Memo.Text == Text) return NewText(Parent, Memo.Interned);
+    std::string Buffer;
+    const std::string& Safe = XmlSafe(Text, Buffer);
+    if (IsBlankText(Safe)) {
+        xmlNode* Node = xmlNewDocTextLen(Parent->doc, X(Safe.c_str()), static_cast<int>(Safe.size()));
+        if (!Node) throw std::bad_alloc();
+        xmlAddChild(Parent, Node);
+        return;
+    }
+    if (Memo.Text == Text) {
+        Memo.Interned = xmlDictLookup(FDocument->dict, X(Safe.c_str()), static_cast<int>(Safe.size()));
+        if (!Memo.Interned) throw std::bad_alloc();
+        return NewText(Parent, Memo.Interned);
+    }
+    Memo.Text = Text;
+    Memo.Interned = nullptr;
+    NewText(Parent, CopyText(Safe));
+}
+
+const unsigned char* TReportRows::InternText(const std::string& Text, TInterned& Memo) {
+    if (Memo.Interned && Memo.Text == Text) return Memo.Interned;
+    std::string Buffer;
+    const std::string& Safe = XmlSafe(Text, Buffer);
+    const xmlChar* Interned = xmlDictLookup(FDocument->dict, X(Safe.c_str()), static_cast<int>(Safe.size()));
+    if (!Interned) throw std::bad_alloc();
+    Memo.Text = Text;
+    Memo.Interned = Interned;
+    return Interned;
+}
+
+void TReportRows::FindNames() {
+    if (!FNames.Row)
+        FNames = {InternName(FDocument, "row"), InternName(FDocument, "cell"), InternName(FDocument, "text"),
+                  InternName(FDocument, "html_style")};
+}
+
+xmlNode* TReportRows::AddRow(xmlNode* Parent, std::initializer_list<const std::string*> Texts,
+                             const std::vector<std::string>& HtmlStyles) {
+    if (FTexts.size() < Texts.size()) FTexts.resize(Texts.size());
+    if (FStyles.size() < HtmlStyles.size()) FStyles.resize(HtmlStyles.size());
+    FindNames();
+    // Room first: a row in the document is always known, to leave it again.
+    if (FRowsInDocument.size() == FRowsInDocument.capacity())
+        FRowsInDocument.reserve(2 * FRowsInDocument.size() + 64);
+    xmlNode* Row = NewElement(Parent, FNames.Row);
+    FRowsInDocument.push_back(Row);
+    size_t Index = 0;
+    for (const std::string* Text : Texts) {
+        xmlNode* Cell = NewElement(Row, FNames.Cell);
+        if (Index < HtmlStyles.size() && !HtmlStyles[Index].empty()) {
+            auto* Style = static_cast<xmlAttr*>(NewNode(sizeof(xmlAttr)));
+            Style->type = XML_ATTRIBUTE_NODE;
+            Style->name = FNames.Style;
+            Style->doc = Cell->doc;
+            Style->parent = Cell;
+            auto* Value = static_cast<xmlNode*>(NewNode(sizeof(xmlNode)));
+            Value->type = XML_TEXT_NODE;
+            Value->name = xmlStringText;
+            Value->content = const_cast<xmlChar*>(InternText(HtmlStyles[Index], FStyles[Index]));
+            Value->doc = Cell->doc;
+            Value->parent = reinterpret_cast<xmlNode*>(Style);
+            Style->children = Style->last = Value;
+            Cell->properties = Style;
+        }
+        AddText(NewElement(Cell, FNames.Text), *Text, FTexts[Index]);
+        ++Index;
+    }
+    return Row;
+}
+
+xmlNode* TReportRows::AddDetachedRow(size_t LabelCell, const std::string& Label) {
+    FindNames();
+    const auto Ordered = [this](xmlNode* Node) {
+        Node->content = reinterpret_cast<xmlChar*>(-((std::ptrdiff_t{1} << 40) + ++FDetachedOrder));
+        return Node;
+    };
+    auto* Row = Ordered(static_cast<xmlNode*>(NewNode(sizeof(xmlNode))));
+    Row->type = XML_ELEMENT_NODE;
+    Row->name = FNames.Row;
+    Row->doc = FDocument;
+    xmlNode* Cell = nullptr;
+    for (size_t Index = 1; Index <= LabelCell; ++Index) Cell = Ordered(NewElement(Row, FNames.Cell));
+    std::string Buffer;
+    NewText(Cell, CopyText(XmlSafe(Label, Buffer)));
+    return Row;
+}
+
+}  // namespace tessaly
