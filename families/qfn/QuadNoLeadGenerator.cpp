@@ -10,6 +10,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
 #include "core/base/NumberText.h"
 #include "families/nolead/NoLeadKit.h"
 
@@ -509,9 +510,7 @@ void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const 
     else
         CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
                                    Fp.AssemblyWidth);
-    long double MX, MY, MRadius, MWidth;
-    if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, Fp.AssemblyWidth, MWidth))
-        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
+    DrawAssemblyPin1Circle(PcbComp, Fp, A.Left, A.Top);
 }
 
 // The body's outline, its corners cut like the package's; closed.
