@@ -39,7 +39,8 @@ bool TGeneratorController_BQFP::FillGeneratorFromPackage(TMessageManager* AMessa
     Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eOptionalWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TBQFPFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();

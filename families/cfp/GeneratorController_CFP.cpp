@@ -41,7 +41,8 @@ bool TGeneratorController_CFP::FillGeneratorFromPackage(TMessageManager* AMessag
     Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eNotReadWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TCFPFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();

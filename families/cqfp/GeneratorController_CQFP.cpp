@@ -43,7 +43,8 @@ bool TGeneratorController_CQFP::FillGeneratorFromPackage(TMessageManager* AMessa
     Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
     static const auto cLandOverrides =
         DualRowLandOverrides<TCQFPFootprintDefinition>({}, {ThermalLandOverride<TCQFPFootprintDefinition>()});

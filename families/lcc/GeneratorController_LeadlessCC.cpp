@@ -51,7 +51,7 @@ bool TGeneratorController_LeadlessCC::FillGeneratorFromPackage(TMessageManager* 
     SwitchOnCalculation(Fp);
 
     // The goals pair with the spans by their column names, as in the other families.
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"ZE", "ZD"}}, {"JHmin", {"GE", "GD"}}, {"JSmin", {"X"}}},
                     eNotReadWhenReplaced);
     static const auto cLandOverrides = QuadLandOverrides<TLeadlessCCFootprintDefinition>(
         {}, {ThermalLandOverride<TLeadlessCCFootprintDefinition>()});

@@ -47,7 +47,7 @@ bool TGeneratorController_PLCCsq::FillGeneratorFromPackage(TMessageManager* AMes
 
     // The goals pair with the spans by their column names, as in the other families, although this
     // family's heel goal enters Z and its toe goal G.
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"ZE", "ZD"}}, {"JHmin", {"GE", "GD"}}, {"JSmin", {"X"}}},
                     eNotReadWhenReplaced);
     static const auto cLandOverrides = QuadLandOverrides<TPLCCFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);

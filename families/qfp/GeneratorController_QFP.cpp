@@ -50,7 +50,7 @@ bool TGeneratorController_QFP::FillGeneratorFromPackage(TMessageManager* AMessag
     Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"ZE", "ZD"}}, {"JHmin", {"GE", "GD"}}, {"JSmin", {"X"}}},
                     eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
     static const auto cLandOverrides =

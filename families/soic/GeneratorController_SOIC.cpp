@@ -36,7 +36,8 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
     Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
     static const auto cLandOverrides = DualRowLandOverrides<TSOICFootprintDefinition>(
         {}, {{{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}}});

@@ -36,7 +36,8 @@ bool TGeneratorController_SOICJ::FillGeneratorFromPackage(TMessageManager* AMess
     Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eNotReadWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TSOICJFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();

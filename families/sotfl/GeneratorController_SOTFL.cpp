@@ -50,7 +50,8 @@ bool TGeneratorController_SOTFL::FillGeneratorFromPackage(TMessageManager* AMess
     Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eOptionalWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TSOTFLFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;
