@@ -413,4 +413,12 @@ void TFootprintGenerator_BQFP::GenerateFootprintInPcbLibComponent(
     DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Pkg.OutlineList, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_BQFP::AdoptPackageValues() {
+    const TBQFPPackageDefinition& Pkg = *PackageDef();
+    TBQFPFootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

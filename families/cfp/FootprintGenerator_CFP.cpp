@@ -306,4 +306,13 @@ void TFootprintGenerator_CFP::GenerateFootprintInPcbLibComponent(
                             {false, Fp.R1ref < 1.6001L}, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_CFP::AdoptPackageValues() {
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    TCFPFootprintDefinition& Fp = *FootprintDef();
+    SetAbsentPinsText(Pkg.AbsentPins);
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

@@ -421,4 +421,12 @@ void TFootprintGenerator_CQFP::GenerateFootprintInPcbLibComponent(
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_CQFP::AdoptPackageValues() {
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

@@ -37,10 +37,7 @@ bool TGeneratorController_CQFP::FillGeneratorFromPackage(TMessageManager* AMessa
         return false;
     }
 
-    // The pattern takes the package's lead count, pitch and height: the chain does not copy them.
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},

@@ -359,4 +359,14 @@ void TFootprintGenerator_LeadlessCC::GenerateFootprintInPcbLibComponent(
         Pkg.A2min, Pkg.A1max);
 }
 
+void TFootprintGenerator_LeadlessCC::AdoptPackageValues() {
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.Pref = Pkg.Pitch;
+    // The overall height, not the package height.
+    Fp.SetMaxHeight(Pkg.A1max);
+}
+
 }  // namespace tessaly

@@ -43,11 +43,7 @@ bool TGeneratorController_LeadlessCC::FillGeneratorFromPackage(TMessageManager* 
         return false;
     }
 
-    // The pattern takes the package's counts, pitch and overall height (not the package height).
-    Fp.NEref = Pkg.NEref;
-    Fp.NDref = Pkg.NDref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.A1max);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     // The goals pair with the spans by their column names, as in the other families.

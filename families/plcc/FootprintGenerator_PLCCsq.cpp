@@ -379,4 +379,13 @@ void TFootprintGenerator_PLCCsq::GenerateFootprintInPcbLibComponent(
         Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_PLCCsq::AdoptPackageValues() {
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

@@ -38,11 +38,7 @@ bool TGeneratorController_PLCCsq::FillGeneratorFromPackage(TMessageManager* AMes
         return false;
     }
 
-    // The pattern takes the package's lead counts, pitch and height: the chain does not copy them.
-    Fp.NEref = Pkg.NEref;
-    Fp.NDref = Pkg.NDref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     // The goals pair with the spans by their column names, as in the other families, although this

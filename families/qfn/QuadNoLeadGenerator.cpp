@@ -551,4 +551,14 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, cMessageID_PadsTrimmed);
 }
 
+void TQuadNoLeadGenerator::AdoptPackageValues() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.PEref = Pkg.PitchE;
+    Fp.PDref = Pkg.PitchD;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

@@ -326,4 +326,13 @@ void TFootprintGenerator_QFP::GenerateFootprintInPcbLibComponent(
                                  Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_QFP::AdoptPackageValues() {
+    const TQFPPackageDefinition& Pkg = *PackageDef();
+    TQFPFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

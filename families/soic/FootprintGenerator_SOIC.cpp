@@ -412,4 +412,13 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, 14);
 }
 
+void TFootprintGenerator_SOIC::AdoptPackageValues() {
+    const TSOICPackageDefinition& Pkg = *PackageDef();
+    TSOICFootprintDefinition& Fp = *FootprintDef();
+    SetAbsentPinsText(Pkg.AbsentPins);
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

@@ -29,11 +29,7 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
 
     if (!ReadPinOrder(Row, Fp, Pkg.Nref)) return false;
 
-    // The pattern takes the package's pin count, pitch and height: the chain does not copy them.
-    AGenerator.SetAbsentPinsText(Pkg.AbsentPins);
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    AGenerator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},

@@ -280,4 +280,13 @@ void TFootprintGenerator_SOICJ::GenerateFootprintInPcbLibComponent(
                             {true, Fp.Aref < 1.6001L}, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_SOICJ::AdoptPackageValues() {
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    SetAbsentPinsText(Pkg.AbsentPins);
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

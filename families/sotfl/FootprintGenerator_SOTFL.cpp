@@ -323,4 +323,12 @@ void TFootprintGenerator_SOTFL::GenerateFootprintInPcbLibComponent(
     DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax);
 }
 
+void TFootprintGenerator_SOTFL::AdoptPackageValues() {
+    const TSOTFLPackageDefinition& Pkg = *PackageDef();
+    TSOTFLFootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly
