@@ -113,6 +113,24 @@ void DrawFacingRowsFootprint(TFootprintGenerator& Generator,
     DrawCentredComponentBody(Generator, Component, OX, OY, StandoffHeight, Height);
 }
 
+TPoint2f TwoRowMarkFollowingPin1(const TOutline& O, long double Inset, int32_t Pin1, int32_t Count,
+                                 long double Pitch, TPoint2f AtPin1) {
+    if (Pin1 == 1) return AtPin1;
+    const int32_t FirstRow = Count / 2;
+    const long double M = Inset;
+    long double MX, MY;
+    if (Pin1 <= FirstRow) {
+        MX = O.Left + M;
+        MY = Pin1 == FirstRow ? O.Bottom + M : -(Pin1 - 1) * Pitch;
+    } else {
+        MX = O.Right - M;
+        MY = Pin1 == Count ? O.Top - M : Pin1 == FirstRow + 1 ? O.Bottom + M : -(Count - Pin1) * Pitch;
+    }
+    if (MY > O.Top - M) MY = O.Top - M;
+    if (MY < O.Bottom + M) MY = O.Bottom + M;
+    return Point2f(MX, MY);
+}
+
 // ---- Pin-1 circles and the assembly outline ----
 
 void DrawSilkscreenPin1Circle(const host::HostRef<host::IPCB_LibComponent>& Component,

@@ -85,6 +85,12 @@ void DrawFacingRowsFootprint(TFootprintGenerator& Generator,
                              const host::HostRef<host::IPCB_LibComponent>& Component, const TFacingRows& Rows,
                              TFacingRowsPin1Marks Marks, long double StandoffHeight, long double Height);
 
+// Where a corner mark of two facing rows' outline O goes as it follows pin 1 (pad position Pin1 of
+// Count, Pitch apart, pad 1 at y = 0): beside its pad, or into the corner nearest it, held Inset
+// inside the outline; AtPin1 when pin 1 is position 1.
+TPoint2f TwoRowMarkFollowingPin1(const TOutline& O, long double Inset, int32_t Pin1, int32_t Count,
+                                 long double Pitch, TPoint2f AtPin1);
+
 // ---- Pin-1 circles and the assembly outline ----
 
 // The silkscreen's pin-1 circle inside the top-left corner of the outline Width x Length whose

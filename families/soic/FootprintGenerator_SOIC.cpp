@@ -19,6 +19,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -278,25 +279,10 @@ std::string TFootprintGenerator_SOIC::GetModelParameters() {
 
 namespace {
 
-// A corner mark follows pin 1 round the outline O: beside its pad, or into the corner nearest it,
-// held M inside the outline.
+// A corner mark follows pin 1 round the outline O, held M inside it.
 TPoint2f MarkFollowingPin1(const TSOICFootprintDefinition& Fp, const TOutline& O, long double M,
                            int32_t Pin1) {
-    const int32_t N = Fp.Nref;
-    const int32_t H = N / 2;
-    const long double P = Fp.Pref;
-    if (Pin1 == 1) return Point2f(O.Left + M, O.Top - M);
-    long double MX, MY;
-    if (Pin1 <= H) {
-        MX = O.Left + M;
-        MY = Pin1 == H ? O.Bottom + M : -(Pin1 - 1) * P;
-    } else {
-        MX = O.Right - M;
-        MY = Pin1 == N ? O.Top - M : Pin1 == H + 1 ? O.Bottom + M : -(N - Pin1) * P;
-    }
-    if (MY > O.Top - M) MY = O.Top - M;
-    if (MY < O.Bottom + M) MY = O.Bottom + M;
-    return Point2f(MX, MY);
+    return TwoRowMarkFollowingPin1(O, M, Pin1, Fp.Nref, Fp.Pref, Point2f(O.Left + M, O.Top - M));
 }
 
 // Pad 1 top left, down the first row, then up the second row from the bottom.

@@ -8,6 +8,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
 #include "core/base/NumberText.h"
 #include "families/nolead/NoLeadKit.h"
 
@@ -392,25 +393,13 @@ void DrawPin1Dot(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSONFoot
 // the outline.
 void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSONFootprintDefinition& Fp,
                          const TOutline& A, int32_t Pin1) {
-    const int32_t N = Fp.PinCount;
-    const int32_t H = N / 2;
-    const long double P = Fp.Pref, AW = Fp.AssemblyWidth;
+    const long double AW = Fp.AssemblyWidth;
     CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, AW);
     long double MX, MY, MRadius, MWidth;
     if (!GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, AW, MWidth)) return;
-    const long double E = AW / 2 + 0.3L + MRadius + MWidth / 2;
-    if (Pin1 != 1) {
-        if (Pin1 <= H) {
-            MX = A.Left + E;
-            MY = Pin1 == H ? A.Bottom + E : -(Pin1 - 1) * P;
-        } else {
-            MX = A.Right - E;
-            MY = Pin1 == N ? A.Top - E : Pin1 == H + 1 ? A.Bottom + E : -(N - Pin1) * P;
-        }
-        if (MY > A.Top - E) MY = A.Top - E;
-        if (MY < A.Bottom + E) MY = A.Bottom + E;
-    }
-    CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
+    const TPoint2f M = TwoRowMarkFollowingPin1(A, AW / 2 + 0.3L + MRadius + MWidth / 2, Pin1, Fp.PinCount,
+                                               Fp.Pref, Point2f(MX, MY));
+    CreateArcInComponent(PcbComp, Fp.AssemblyLayer, M.x, M.y, MRadius, 0, 360, MWidth);
 }
 
 }  // namespace
