@@ -61,24 +61,58 @@ void DrawPin1DotAbove(const host::HostRef<host::IPCB_LibComponent>& Component, l
 
 // ---- Two facing rows (CFP, SOICJ) ----
 
-// Count pads X x Y turned 90 (Y long across the row), of Shape on the top layer: pad 1 at (0, 0)
-// and down the first row, then up the second row at RowSpan across from the bottom, Pitch apart;
-// an odd count puts the extra pad in the second row. A pin the generator holds absent leaves a
-// gap; no other pad moves or is renumbered.
-void DrawTwoRowPads(const TFootprintGenerator& Generator,
-                    const host::HostRef<host::IPCB_LibComponent>& Component, host::TShape Shape,
-                    int32_t Count, long double Pitch, long double RowSpan, long double X, long double Y);
+// The lands of two facing rows as the family's record holds them: Count pads X x Y turned 90 (Y
+// long across the row), Pitch apart, the rows RowSpan apart; Gmin the inner land span.
+struct TFacingRows {
+    int32_t Count;
+    long double Pitch, RowSpan, X, Y, Gmin;
+};
 
-// The silkscreen outline S of two facing rows, Width wide: the rectangle, or across a narrow inner
-// land span (Gmin below 1.2) only the short sides, which the pads do not touch.
-void DrawTwoRowSilkscreenOutline(const host::HostRef<host::IPCB_LibComponent>& Component, const TOutline& S,
-                                 long double Width, long double Gmin);
+// The order of the silkscreen's two pin-1 marks (the dot beyond pad 1 and the outline's circle) and
+// whether the dot is the small one.
+struct TFacingRowsPin1Marks {
+    bool DotFirst;
+    bool SmallDot;
+};
 
-// ---- Assembly outline ----
+// The whole drawing of two facing rows of formed or J leads, in this order: the reference point at
+// the centre of the pads; the pads, pad 1 at (0, 0) and down the first row, then up the second row
+// from the bottom, an odd count putting the extra pad in the second row and an absent pin leaving a
+// gap (nothing is renumbered); the silkscreen outline (across a narrow inner land span, Gmin below
+// 1.2, only the short sides) with its pin-1 circle and the dot beyond pad 1; the courtyard; the
+// marked assembly outline; the body from StandoffHeight to Height.
+void DrawFacingRowsFootprint(TFootprintGenerator& Generator,
+                             const host::HostRef<host::IPCB_LibComponent>& Component, const TFacingRows& Rows,
+                             TFacingRowsPin1Marks Marks, long double StandoffHeight, long double Height);
+
+// Where a corner mark of two facing rows' outline O goes as it follows pin 1 (pad position Pin1 of
+// Count, Pitch apart, pad 1 at y = 0): beside its pad, or into the corner nearest it, held Inset
+// inside the outline; AtPin1 when pin 1 is position 1.
+TPoint2f TwoRowMarkFollowingPin1(const TOutline& O, long double Inset, int32_t Pin1, int32_t Count,
+                                 long double Pitch, TPoint2f AtPin1);
+
+// ---- Pin-1 circles and the assembly outline ----
+
+// The silkscreen's pin-1 circle inside the top-left corner of the outline Width x Length whose
+// corner is (Left, Top) (GetSilkscreenPin1Marker; none on a small outline), on the top overlay;
+// MarkX or MarkY, when given, put it level with pin 1 instead.
+void DrawSilkscreenPin1Circle(const host::HostRef<host::IPCB_LibComponent>& Component,
+                              const TFootprintDefinition& Footprint, long double Left, long double Top,
+                              long double Width, long double Length,
+                              std::optional<long double> MarkX = std::nullopt,
+                              std::optional<long double> MarkY = std::nullopt);
+
+// The assembly's pin-1 circle inside the top-left corner of the outline Aref x Bref whose corner is
+// (Left, Top) (GetAssemblyPin1Marker; none on a small body), on the assembly layer; MarkX or MarkY,
+// when given, put it level with pin 1 instead.
+void DrawAssemblyPin1Circle(const host::HostRef<host::IPCB_LibComponent>& Component,
+                            const TFootprintDefinition& Footprint, long double Left, long double Top,
+                            std::optional<long double> MarkX = std::nullopt,
+                            std::optional<long double> MarkY = std::nullopt);
 
 // When the footprint record enables it: the assembly outline Aref x Bref centred on (CX, CY) as a
-// rectangle on its layer, with the pin-1 circle inside its top-left corner (GetAssemblyPin1Marker;
-// none on a small body), or at MarkX across when that is given (pin 1 at the centre of the top row).
+// rectangle on its layer, with its pin-1 circle (DrawAssemblyPin1Circle), at MarkX across when that
+// is given (pin 1 at the centre of the top row).
 void DrawMarkedAssemblyOutline(const host::HostRef<host::IPCB_LibComponent>& Component,
                                const TFootprintDefinition& Footprint, long double CX, long double CY,
                                std::optional<long double> MarkX = std::nullopt);

@@ -17,7 +17,7 @@ template <class TPackage, class TFootprint>
 void ReadTwoTerminalOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Footprint, long double Height) {
     Footprint.SetMaxHeight(Height);
     SwitchOnCalculation(Footprint);
-    ReadFilletGoals(Row, Package, Footprint, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}},
+    ReadFilletGoals(Row, Package, Footprint, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
                     eNotReadWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TFootprint>();
     ReadLandOverrides(Row, Package, Footprint, cLandOverrides);

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -232,17 +233,19 @@ void ReadReplaceableColumns(TBatchRow& Row, TRecord& Record,
     }
 }
 
-// One solder fillet goal and the land values that make it unnecessary: "JTmin" and "Z", or with a
-// span across each pair of sides both of them ("JTmin", "ZE", "ZD").
+// One solder fillet goal and the land values that make it unnecessary: "JTmin" and {"Z"}, with a
+// span across each pair of sides both of them ("JTmin", {"ZE", "ZD"}), or every span and length
+// the goal enters.
 struct TFilletGoalColumn {
     std::string_view Column;
-    std::string_view LandColumn;
-    std::string_view OtherLandColumn = {};
+    TInlineList<std::string_view, 4> LandColumns;
 };
 
 // Every land value of the goal is in the row.
 inline bool FilletGoalReplaced(const TBatchRow& Row, const TFilletGoalColumn& Goal) {
-    return Row.Exists(Goal.LandColumn) && (Goal.OtherLandColumn.empty() || Row.Exists(Goal.OtherLandColumn));
+    for (std::string_view Land : Goal.LandColumns)
+        if (!Row.Exists(Land)) return false;
+    return true;
 }
 
 enum TFilletGoalsRead {
@@ -262,9 +265,17 @@ enum TFilletGoalsRead {
 // reads counts for the row, which is read on in every case.
 template <class TRecord>
 TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
-                                 std::initializer_list<TFilletGoalColumn> Goals, TWhenReplaced When,
+                                 std::span<const TFilletGoalColumn> Goals, TWhenReplaced When,
                                  std::initializer_list<std::string_view> OtherGoals = {},
                                  const std::function<void()>& ReadOtherGoals = {});
+template <class TRecord>
+TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
+                                 std::initializer_list<TFilletGoalColumn> Goals, TWhenReplaced When,
+                                 std::initializer_list<std::string_view> OtherGoals = {},
+                                 const std::function<void()>& ReadOtherGoals = {}) {
+    return ReadFilletGoals(Row, Package, Footprint, std::span(Goals.begin(), Goals.size()), When, OtherGoals,
+                           ReadOtherGoals);
+}
 
 // Land, outline and tolerance values that override the calculation: read, each column counted,
 // when the row has any of Columns. Land values set their Given flags first, so that the chain
@@ -272,7 +283,7 @@ TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDef
 template <class TFootprint>
 struct TLandOverride {
     TInlineList<std::string_view, 8> Columns;
-    TInlineList<bool TFootprint::*, 4> Given;  // land values: the flags set
+    TInlineList<bool TFootprint::*, 5> Given;  // land values: the flags set
     bool Tolerances = false;                   // the columns are the package's tolerances
 };
 
@@ -305,23 +316,29 @@ std::vector<TLandOverride<TFootprint>> DualRowLandOverrides(
 }
 
 // Callers keep their tables in statics: a table built per row is a heap block of over a kilobyte,
-// and each such block has the heap sort all its small freed blocks again.
+// and each such block has the heap sort all its small freed blocks again. Land values are read
+// through Columns: the record's stored fields, or a table of batch columns the store keeps not.
+// True when the row had a column of any group.
 template <class TPackage, class TFootprint>
-void ReadLandOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Footprint,
-                       const std::vector<TLandOverride<TFootprint>>& Groups) {
+bool ReadLandOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Footprint,
+                       const std::vector<TLandOverride<TFootprint>>& Groups,
+                       const TStoredFieldTable<TFootprint>& Columns = TFootprint::StoredFields()) {
+    bool Any = false;
     for (const TLandOverride<TFootprint>& Group : Groups) {
         bool Present = false;
         for (std::string_view Column : Group.Columns) Present = Present || Row.Exists(Column);
         if (!Present) continue;
+        Any = true;
         for (bool TFootprint::*Given : Group.Given) Footprint.*Given = true;
         if (Group.Tolerances) Footprint.CalculateDefaultTolerances = false;
         for (std::string_view Column : Group.Columns) {
             if (Group.Tolerances)
                 Row.Read(Package, Column);
             else
-                Row.Read(Footprint, Column);
+                Row.ReadFrom(Columns, Footprint, Column);
         }
     }
+    return Any;
 }
 
 // Every switch of cFootprintSwitches on: the row is calculated afresh whatever the record held.
@@ -338,7 +355,7 @@ void WarnInvalidFilletGoals(TBatchRow& Row);
 
 template <class TRecord>
 TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
-                                 std::initializer_list<TFilletGoalColumn> Goals, TWhenReplaced When,
+                                 std::span<const TFilletGoalColumn> Goals, TWhenReplaced When,
                                  std::initializer_list<std::string_view> OtherGoals,
                                  const std::function<void()>& ReadOtherGoals) {
     bool Given = Row.AnyExists(OtherGoals);

@@ -348,6 +348,27 @@ std::vector<TPoint2f> TFootprintGenerator_BQFP::BodyOutline(long double OX, long
     return Outline;
 }
 
+namespace {
+
+// The bumpered outline: the top-left corner as drawn and mirrored into the other three, joined by
+// the four edges between the bumpers.
+void DrawSilkscreenOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCorner& K, long double OX,
+                           long double OY, long double W) {
+    CreatePolylineInComponent(PcbComp, std::vector<TPoint2f>(K.begin(), K.end()), W, eV6_TopOverlay);
+    const TPoint2f LeftEnd = MirrorY(K[0], OY);
+    const TPoint2f TopEnd = MirrorX(K[5], OX);
+    CreateTrackInComponent(PcbComp, eV6_TopOverlay, K[0].x, K[0].y, LeftEnd.x, LeftEnd.y, W);
+    CreateTrackInComponent(PcbComp, eV6_TopOverlay, 2 * OX - K[0].x, K[0].y, 2 * OX - LeftEnd.x, LeftEnd.y,
+                           W);
+    CreateTrackInComponent(PcbComp, eV6_TopOverlay, K[5].x, K[5].y, TopEnd.x, TopEnd.y, W);
+    CreateTrackInComponent(PcbComp, eV6_TopOverlay, K[5].x, 2 * OY - K[5].y, TopEnd.x, 2 * OY - TopEnd.y, W);
+    CreatePolylineInComponent(PcbComp, Mirrored(K, OX, OY, true, false), W, eV6_TopOverlay);
+    CreatePolylineInComponent(PcbComp, Mirrored(K, OX, OY, true, true), W, eV6_TopOverlay);
+    CreatePolylineInComponent(PcbComp, Mirrored(K, OX, OY, false, true), W, eV6_TopOverlay);
+}
+
+}  // namespace
+
 void TFootprintGenerator_BQFP::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -367,30 +388,16 @@ void TFootprintGenerator_BQFP::GenerateFootprintInPcbLibComponent(
                                        QuadPadRing(OX, OY, C, C, PerSide, PerSide, Pkg.Pitch,
                                                    QuadFirstPadNumber(Fp.Pin1 == cPin1_Centre, PerSide)),
                                        Fp.Xmax, Fp.Yref, (Side ? Fp.Xmax : Fp.Yref) / 2);
+    // The pin-1 marks sit in their outline's top-left corner, level with pin 1 or below it.
+    const std::optional<long double> MarkX = Side ? std::nullopt : std::optional(Pin1.x);
+    const std::optional<long double> MarkY = Side ? std::optional(Pin1.y) : std::nullopt;
 
     if (Fp.SilkscreenEnabled) {
         const long double W = Fp.SilkscreenWidth;
         const TCorner K = SilkscreenCorner(OX, OY, SilkscreenHalfSide(Fp, Fp.Zmax), Fp.R1ref, Fp.R2ref);
-        // The mark in the inner box's top-left corner, level with pin 1 or below it.
-        long double MX, MY, MRadius, MWidth;
-        if (GetSilkscreenPin1Marker(MX, MY, MRadius, OX - Fp.R2ref / 2, OY + Fp.R1ref / 2, Fp.R2ref, Fp.R1ref,
-                                    W, MWidth))
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, Side ? MX : Pin1.x, Side ? Pin1.y : MY, MRadius, 0,
-                                 360, MWidth);
-        const std::vector<TPoint2f> TopLeft(K.begin(), K.end());
-        CreatePolylineInComponent(PcbComp, TopLeft, W, eV6_TopOverlay);
-        // The four edges between the bumpers.
-        const TPoint2f LeftEnd = MirrorY(K[0], OY);
-        const TPoint2f TopEnd = MirrorX(K[5], OX);
-        CreateTrackInComponent(PcbComp, eV6_TopOverlay, K[0].x, K[0].y, LeftEnd.x, LeftEnd.y, W);
-        CreateTrackInComponent(PcbComp, eV6_TopOverlay, 2 * OX - K[0].x, K[0].y, 2 * OX - LeftEnd.x,
-                               LeftEnd.y, W);
-        CreateTrackInComponent(PcbComp, eV6_TopOverlay, K[5].x, K[5].y, TopEnd.x, TopEnd.y, W);
-        CreateTrackInComponent(PcbComp, eV6_TopOverlay, K[5].x, 2 * OY - K[5].y, TopEnd.x, 2 * OY - TopEnd.y,
-                               W);
-        CreatePolylineInComponent(PcbComp, Mirrored(K, OX, OY, true, false), W, eV6_TopOverlay);
-        CreatePolylineInComponent(PcbComp, Mirrored(K, OX, OY, true, true), W, eV6_TopOverlay);
-        CreatePolylineInComponent(PcbComp, Mirrored(K, OX, OY, false, true), W, eV6_TopOverlay);
+        DrawSilkscreenPin1Circle(PcbComp, Fp, OX - Fp.R2ref / 2, OY + Fp.R1ref / 2, Fp.R2ref, Fp.R1ref, MarkX,
+                                 MarkY);
+        DrawSilkscreenOutline(PcbComp, K, OX, OY, W);
     }
 
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
@@ -399,16 +406,19 @@ void TFootprintGenerator_BQFP::GenerateFootprintInPcbLibComponent(
     // model's "BodyWidth" need it too.
     Pkg.OutlineList = BodyOutline(OX, OY);
     if (Fp.AssemblyEnabled) {
-        const long double W = Fp.AssemblyWidth;
-        CreatePolylineInComponent(PcbComp, Pkg.OutlineList, W, Fp.AssemblyLayer);
-        long double MX, MY, MRadius, MWidth;
-        if (GetAssemblyPin1Marker(MX, MY, MRadius, OX - Fp.Aref / 2, OY + Fp.Bref / 2, Fp.Aref, Fp.Bref, W,
-                                  MWidth))
-            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, Side ? MX : Pin1.x, Side ? Pin1.y : MY, MRadius,
-                                 0, 360, MWidth);
+        CreatePolylineInComponent(PcbComp, Pkg.OutlineList, Fp.AssemblyWidth, Fp.AssemblyLayer);
+        DrawAssemblyPin1Circle(PcbComp, Fp, OX - Fp.Aref / 2, OY + Fp.Bref / 2, MarkX, MarkY);
     }
 
     DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Pkg.OutlineList, Pkg.A1min, Pkg.Amax);
+}
+
+void TFootprintGenerator_BQFP::AdoptPackageValues() {
+    const TBQFPPackageDefinition& Pkg = *PackageDef();
+    TBQFPFootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

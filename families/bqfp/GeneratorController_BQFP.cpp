@@ -33,13 +33,11 @@ bool TGeneratorController_BQFP::FillGeneratorFromPackage(TMessageManager* AMessa
         return false;
     }
 
-    // The pattern takes the package's lead count, pitch and height: the chain does not copy them.
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eOptionalWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TBQFPFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();

@@ -236,6 +236,121 @@ void TFootprintGenerator_CANFM::Calc_CourtyardValues() {
 
 // ---- Drawing ----
 
+namespace {
+
+// The flange round the can at (OX, OY): the middle circle R and the end circles R3 round the
+// mounting holes Q apart, joined by their shared tangents at Phi.
+struct TFlange {
+    long double OX, OY, Q, R, R3, Phi;
+};
+
+// Lead pads: on the arc from Alpha to 360 - Alpha, counter-clockwise, leaving the gap round +x, each
+// turned to its angle; or two in a column beside the right hole. The leads' centres.
+std::vector<TPoint2f> DrawLeadPads(const TFootprintGenerator_CANFM& Generator,
+                                   const HostRef<host::IPCB_LibComponent>& PcbComp, const TFlange& F) {
+    const TCANFMPackageDefinition& Pkg = *Generator.PackageDef();
+    const TCANFMFootprintDefinition& Fp = *Generator.FootprintDef();
+    const int32_t N = Pkg.PinCount;
+    std::vector<TPoint2f> Leads;
+    const auto LeadPad = [&](int32_t Position, long double X, long double Y, long double Rotation) {
+        const int32_t Pin = Generator.GetPinNumber(Position);
+        if (Generator.IsAbsentPin(Pin)) return;
+        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, X, Y, Fp.Xref, Fp.Yref,
+                             Rotation, IntToStr(Pin), Fp.DrillSize);
+        Leads.push_back(Point2f(X, Y));
+    };
+    if (Fp.PackageType == eCANFM_3PlusPin) {
+        const long double Step = (360 - 2 * Pkg.Alpha) / (N - 1);
+        for (int32_t I = 1; I <= N; ++I) {
+            const long double A = Pkg.Alpha + (I - 1) * Step;
+            LeadPad(I, F.OX + std::cos(A * cDegree) * Fp.Cref / 2, F.OY + std::sin(A * cDegree) * Fp.Cref / 2,
+                    A);
+        }
+    } else {
+        const long double X = F.OX + F.Q / 2 - Fp.Sref;
+        LeadPad(1, X, F.OY + Pkg.Pitch / 2, 0);
+        LeadPad(2, X, F.OY - Pkg.Pitch / 2, 0);
+    }
+    return Leads;
+}
+
+// The flange outline on Layer; Cx, Cy where the tangent lines leave the ends, the end arcs drawn
+// only with EndArcs.
+void DrawFlange(const HostRef<host::IPCB_LibComponent>& PcbComp, const TFlange& F, TV6_Layer Layer,
+                long double Width, bool EndArcs, long double Cx, long double Cy) {
+    const long double OX = F.OX, OY = F.OY, Q = F.Q, R = F.R;
+    const long double PhiDegrees = F.Phi / cDegree;
+    if (EndArcs) {
+        CreateArcInComponent(PcbComp, Layer, OX - Q / 2, OY, F.R3, 180 - PhiDegrees, 180 + PhiDegrees, Width);
+        CreateArcInComponent(PcbComp, Layer, OX + Q / 2, OY, F.R3, -PhiDegrees, PhiDegrees, Width);
+    }
+    const long double Ex = R * std::cos(F.Phi), Ey = R * std::sin(F.Phi);
+    CreateArcInComponent(PcbComp, Layer, OX, OY, R, PhiDegrees, 180 - PhiDegrees, Width);
+    CreateArcInComponent(PcbComp, Layer, OX, OY, R, 180 + PhiDegrees, 360 - PhiDegrees, Width);
+    CreateTrackInComponent(PcbComp, Layer, OX + Q / 2 + Cx, OY + Cy, OX + Ex, OY + Ey, Width);
+    CreateTrackInComponent(PcbComp, Layer, OX - Q / 2 - Cx, OY + Cy, OX - Ex, OY + Ey, Width);
+    CreateTrackInComponent(PcbComp, Layer, OX - Q / 2 - Cx, OY - Cy, OX - Ex, OY - Ey, Width);
+    CreateTrackInComponent(PcbComp, Layer, OX + Q / 2 + Cx, OY - Cy, OX + Ex, OY - Ey, Width);
+}
+
+// Where the ends would run into the mounting pads, the tangents stop on their clearance circle.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFMFootprintDefinition& Fp,
+                    const TFlange& F) {
+    const long double W = Fp.SilkscreenWidth;
+    if (F.R3 - Fp.P1ref / 2 - W / 2 >= cThroughHolePadClearance) {
+        DrawFlange(PcbComp, F, eV6_TopOverlay, W, true, F.R3 * std::cos(F.Phi), F.R3 * std::sin(F.Phi));
+        return;
+    }
+    const long double Clear = W / 2 + Fp.P1ref / 2 + cThroughHolePadClearance;
+    const long double Psi = std::acos(F.R3 / Clear);
+    DrawFlange(PcbComp, F, eV6_TopOverlay, W, false, Clear * std::cos(F.Phi + Psi),
+               Clear * std::sin(F.Phi + Psi));
+}
+
+// The flange with its holes, the can and its collar.
+void DrawAssembly(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFMFootprintDefinition& Fp,
+                  const TFlange& F) {
+    const TV6_Layer Layer = Fp.AssemblyLayer;
+    const long double W = Fp.AssemblyWidth;
+    DrawFlange(PcbComp, F, Layer, W, true, F.R3 * std::cos(F.Phi), F.R3 * std::sin(F.Phi));
+    CreateArcInComponent(PcbComp, Layer, F.OX + F.Q / 2, F.OY, Fp.Pref / 2, 0, 360, W);
+    CreateArcInComponent(PcbComp, Layer, F.OX - F.Q / 2, F.OY, Fp.Pref / 2, 0, 360, W);
+    CreateArcInComponent(PcbComp, Layer, F.OX, F.OY, Fp.D1max / 2, 0, 360, W);
+    CreateArcInComponent(PcbComp, Layer, F.OX, F.OY, (Fp.D1max / 2 + F.R) / 2, 0, 360, W);
+}
+
+// The flange round both holes (each hole traced from the flange's edge and back), the collar, the
+// can and the leads.
+void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFMFootprintDefinition& Fp,
+              const TFlange& F, const std::vector<TPoint2f>& Leads) {
+    const TV6_Layer Layer = Fp.ComponentBodyLayer;
+    const long double Standoff = Fp.StandoffHeight();
+    const long double OX = F.OX, OY = F.OY, R = F.R, R3 = F.R3, Phi = F.Phi;
+    std::vector<TPoint2f> Outline;
+    const long double LeftX = OX - F.Q / 2, RightX = OX + F.Q / 2, HoleR = Fp.Pref / 2;
+    AppendCirclePoints(Outline, LeftX, OY, R3, cPi - Phi, cPi, 8);
+    AppendCirclePoints(Outline, LeftX, OY, HoleR, cPi, 3 * cPi, 32);
+    AppendCirclePoints(Outline, LeftX, OY, R3, cPi, cPi + Phi, 8);
+    AppendCirclePoints(Outline, OX, OY, R, cPi + Phi, 2 * cPi - Phi, 8);
+    AppendCirclePoints(Outline, RightX, OY, R3, -Phi, 0, 8);
+    AppendCirclePoints(Outline, RightX, OY, HoleR, 0, 2 * cPi, 32);
+    AppendCirclePoints(Outline, RightX, OY, R3, 0, Phi, 8);
+    AppendCirclePoints(Outline, OX, OY, R, Phi, cPi - Phi, 8);
+    CreateExtrudedBodyInComponent(PcbComp, Outline, Standoff, Standoff + Fp.A1max, host::eBoardSide_Top,
+                                  Layer, cLeadGrey, cLeadGrey, cLeadGrey);
+    CreateCylinderBodyInComponent(PcbComp, (Fp.D1max / 2 + R) / 2, cCollarHeight, OX, OY, Standoff + Fp.A1max,
+                                  cCanR, cCanG, cCanB, host::eBoardSide_Top, Layer);
+    CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - Fp.A1max - cCollarHeight, OX, OY,
+                                  Standoff + Fp.A1max + cCollarHeight, cCanR, cCanG, cCanB,
+                                  host::eBoardSide_Top, Layer);
+    for (const TPoint2f& Lead : Leads)
+        CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Lead.x, Lead.y, Lead.x, Lead.y, Standoff,
+                                         Fp.MaxHeight(), Fp.DrillSize, Fp.PinDiameter, Fp.PinDiameter,
+                                         Fp.PinDiameter);
+}
+
+}  // namespace
+
 void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -247,104 +362,18 @@ void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
     const long double OX = -Q / 2, OY = -R;
     SetOriginX(OX);
     SetOriginY(OY);
+    // The tangent shared by the middle circle and the end circles.
+    const TFlange F{OX, OY, Q, R, R3, std::acos(2 * (R - R3) / Q)};
 
-    // Lead pads: on the arc from Alpha to 360 - Alpha, counter-clockwise, leaving the gap round +x,
-    // each turned to its angle; or two in a column beside the right hole.
-    std::vector<TPoint2f> Leads;
-    const auto LeadPad = [&](int32_t Position, long double X, long double Y, long double Rotation) {
-        const int32_t Pin = GetPinNumber(Position);
-        if (IsAbsentPin(Pin)) return;
-        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, X, Y, Fp.Xref, Fp.Yref,
-                             Rotation, IntToStr(Pin), Fp.DrillSize);
-        Leads.push_back(Point2f(X, Y));
-    };
-    if (Fp.PackageType == eCANFM_3PlusPin) {
-        const long double Step = (360 - 2 * Pkg.Alpha) / (N - 1);
-        for (int32_t I = 1; I <= N; ++I) {
-            const long double A = Pkg.Alpha + (I - 1) * Step;
-            LeadPad(I, OX + std::cos(A * cDegree) * Fp.Cref / 2, OY + std::sin(A * cDegree) * Fp.Cref / 2, A);
-        }
-    } else {
-        const long double X = OX + Q / 2 - Fp.Sref;
-        LeadPad(1, X, OY + Pkg.Pitch / 2, 0);
-        LeadPad(2, X, OY - Pkg.Pitch / 2, 0);
-    }
-
+    const std::vector<TPoint2f> Leads = DrawLeadPads(*this, PcbComp, F);
     // The mounting pads, numbered after the leads, always.
     CreateThroughHolePad(PcbComp, host::eRounded, OX - Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 1),
                          Fp.DrillSizeP);
     CreateThroughHolePad(PcbComp, host::eRounded, OX + Q / 2, OY, Fp.P1ref, Fp.P1ref, 0, IntToStr(N + 2),
                          Fp.DrillSizeP);
-
-    // The tangent shared by the middle circle and the end circles.
-    const long double Phi = std::acos(2 * (R - R3) / Q);
-    const long double PhiDegrees = Phi / cDegree;
-    // The flange outline; Cx, Cy where the tangent lines leave the ends.
-    const auto Flange = [&](TV6_Layer Layer, long double Width, bool EndArcs, long double Cx,
-                            long double Cy) {
-        if (EndArcs) {
-            CreateArcInComponent(PcbComp, Layer, OX - Q / 2, OY, R3, 180 - PhiDegrees, 180 + PhiDegrees,
-                                 Width);
-            CreateArcInComponent(PcbComp, Layer, OX + Q / 2, OY, R3, -PhiDegrees, PhiDegrees, Width);
-        }
-        const long double Ex = R * std::cos(Phi), Ey = R * std::sin(Phi);
-        CreateArcInComponent(PcbComp, Layer, OX, OY, R, PhiDegrees, 180 - PhiDegrees, Width);
-        CreateArcInComponent(PcbComp, Layer, OX, OY, R, 180 + PhiDegrees, 360 - PhiDegrees, Width);
-        CreateTrackInComponent(PcbComp, Layer, OX + Q / 2 + Cx, OY + Cy, OX + Ex, OY + Ey, Width);
-        CreateTrackInComponent(PcbComp, Layer, OX - Q / 2 - Cx, OY + Cy, OX - Ex, OY + Ey, Width);
-        CreateTrackInComponent(PcbComp, Layer, OX - Q / 2 - Cx, OY - Cy, OX - Ex, OY - Ey, Width);
-        CreateTrackInComponent(PcbComp, Layer, OX + Q / 2 + Cx, OY - Cy, OX + Ex, OY - Ey, Width);
-    };
-
-    if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        if (R3 - Fp.P1ref / 2 - W / 2 >= cThroughHolePadClearance) {
-            Flange(eV6_TopOverlay, W, true, R3 * std::cos(Phi), R3 * std::sin(Phi));
-        } else {
-            // The ends would run into the mounting pads: the tangents stop on their clearance circle.
-            const long double Clear = W / 2 + Fp.P1ref / 2 + cThroughHolePadClearance;
-            const long double Psi = std::acos(R3 / Clear);
-            Flange(eV6_TopOverlay, W, false, Clear * std::cos(Phi + Psi), Clear * std::sin(Phi + Psi));
-        }
-    }
-
-    if (Fp.AssemblyEnabled) {
-        const TV6_Layer Layer = Fp.AssemblyLayer;
-        const long double W = Fp.AssemblyWidth;
-        Flange(Layer, W, true, R3 * std::cos(Phi), R3 * std::sin(Phi));
-        CreateArcInComponent(PcbComp, Layer, OX + Q / 2, OY, Fp.Pref / 2, 0, 360, W);
-        CreateArcInComponent(PcbComp, Layer, OX - Q / 2, OY, Fp.Pref / 2, 0, 360, W);
-        CreateArcInComponent(PcbComp, Layer, OX, OY, Fp.D1max / 2, 0, 360, W);
-        CreateArcInComponent(PcbComp, Layer, OX, OY, (Fp.D1max / 2 + R) / 2, 0, 360, W);
-    }
-
-    if (Fp.ComponentBodyEnabled) {
-        const TV6_Layer Layer = Fp.ComponentBodyLayer;
-        const long double Standoff = Fp.StandoffHeight();
-        // The flange round both holes: each hole is traced from the flange's edge and back.
-        std::vector<TPoint2f> Outline;
-        const long double LeftX = OX - Q / 2, RightX = OX + Q / 2, HoleR = Fp.Pref / 2;
-        AppendCirclePoints(Outline, LeftX, OY, R3, cPi - Phi, cPi, 8);
-        AppendCirclePoints(Outline, LeftX, OY, HoleR, cPi, 3 * cPi, 32);
-        AppendCirclePoints(Outline, LeftX, OY, R3, cPi, cPi + Phi, 8);
-        AppendCirclePoints(Outline, OX, OY, R, cPi + Phi, 2 * cPi - Phi, 8);
-        AppendCirclePoints(Outline, RightX, OY, R3, -Phi, 0, 8);
-        AppendCirclePoints(Outline, RightX, OY, HoleR, 0, 2 * cPi, 32);
-        AppendCirclePoints(Outline, RightX, OY, R3, 0, Phi, 8);
-        AppendCirclePoints(Outline, OX, OY, R, Phi, cPi - Phi, 8);
-        CreateExtrudedBodyInComponent(PcbComp, Outline, Standoff, Standoff + Fp.A1max, host::eBoardSide_Top,
-                                      Layer, cLeadGrey, cLeadGrey, cLeadGrey);
-        CreateCylinderBodyInComponent(PcbComp, (Fp.D1max / 2 + R) / 2, cCollarHeight, OX, OY,
-                                      Standoff + Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top, Layer);
-        CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - Fp.A1max - cCollarHeight, OX,
-                                      OY, Standoff + Fp.A1max + cCollarHeight, cCanR, cCanG, cCanB,
-                                      host::eBoardSide_Top, Layer);
-        for (const TPoint2f& Lead : Leads)
-            CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Lead.x, Lead.y, Lead.x, Lead.y, Standoff,
-                                             Fp.MaxHeight(), Fp.DrillSize, Fp.PinDiameter, Fp.PinDiameter,
-                                             Fp.PinDiameter);
-    }
-
+    if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Fp, F);
+    if (Fp.AssemblyEnabled) DrawAssembly(PcbComp, Fp, F);
+    if (Fp.ComponentBodyEnabled) DrawBody(PcbComp, Fp, F, Leads);
     DrawCourtyardAndCross(PcbComp, Fp, OX - Fp.V1ref / 2, OY + Fp.V2ref / 2, OX + Fp.V1ref / 2,
                           OY - Fp.V2ref / 2, OX, OY);
 }

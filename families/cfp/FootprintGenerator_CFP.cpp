@@ -300,35 +300,19 @@ void TFootprintGenerator_CFP::GenerateFootprintInPcbLibComponent(
 
     const TCFPPackageDefinition& Pkg = *PackageDef();
     const TCFPFootprintDefinition& Fp = *FootprintDef();
-    const int32_t N = Fp.Nref;
-    const int32_t H = N / 2;  // pads in the first row; an odd count puts the extra pad in the second
-    const long double P = Fp.Pref;
-    const long double C = Fp.Cref;
-    const long double OX = C / 2;
-    const long double OY = -(H - 1) * P / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
     SetAbsentPinsText(Pkg.AbsentPins);
+    // The dot beyond pad 1 comes after the outline's circle.
+    DrawFacingRowsFootprint(*this, PcbComp, {Fp.Nref, Fp.Pref, Fp.Cref, Fp.Xmax, Fp.Yref, Fp.Gmin},
+                            {false, Fp.R1ref < 1.6001L}, Pkg.A1min, Pkg.Amax);
+}
 
-    // Pad 1 top left, down the first row, then up the second row from the bottom. An absent pin
-    // leaves a gap; no other pad moves or is renumbered.
-    DrawTwoRowPads(*this, PcbComp, Fp.PadShape, N, P, C, Fp.Xmax, Fp.Yref);
-
-    if (Fp.SilkscreenEnabled) {
-        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const long double W = Fp.SilkscreenWidth;
-        DrawTwoRowSilkscreenOutline(PcbComp, S, W, Fp.Gmin);
-        long double MX, MY, MRadius, MWidth;
-        if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth))
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
-        // The dot beyond the outer end of pad 1, along the row.
-        DrawPin1DotAbove(PcbComp, 0, 0, Fp.Xmax / 2, Fp.R1ref < 1.6001L);
-    }
-
-    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-    DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY);
-
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+void TFootprintGenerator_CFP::AdoptPackageValues() {
+    const TCFPPackageDefinition& Pkg = *PackageDef();
+    TCFPFootprintDefinition& Fp = *FootprintDef();
+    SetAbsentPinsText(Pkg.AbsentPins);
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

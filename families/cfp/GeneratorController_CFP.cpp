@@ -34,14 +34,11 @@ bool TGeneratorController_CFP::FillGeneratorFromPackage(TMessageManager* AMessag
         ReadReplaceableColumns(Row, Pkg, {{{"Dfmin", "Dfmax"}, {"Z", "G"}}, {{"Lmin", "Lmax"}, {"G"}}},
                                eNotReadWhenReplaced);
 
-    // The pattern takes the package's pin count, pitch and height: the chain does not copy them.
-    Generator.SetAbsentPinsText(Pkg.AbsentPins);
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eNotReadWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TCFPFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();

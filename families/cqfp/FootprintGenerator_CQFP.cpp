@@ -340,6 +340,55 @@ std::string TFootprintGenerator_CQFP::GetModelParameters() {
 
 // ---- Drawing ----
 
+namespace {
+
+// The clearance the octagon's chamfers leave to a thermal land reaching past the pad rows (H is
+// half a row's length); too little of it and no silkscreen is drawn at all.
+long double ChamferClearance(const TCQFPFootprintDefinition& Fp, bool Thermal, long double H) {
+    if (!(Thermal && Fp.D2tref > 2 * H && Fp.E2tref > 2 * H)) return 1;
+    const long double W = Fp.SilkscreenWidth;
+    if (Fp.D2tref < Fp.R2ref - W - 0.6L && Fp.E2tref < Fp.R1ref - W - 0.6L) {
+        const long double Q = (Fp.R1ref - Fp.E2tref) / 2 - (Fp.D2tref - 2 * H) / 2;
+        if (Q > 0.1L) return std::sqrt(Q * Q / 2) - W / 2;
+    }
+    return 0;
+}
+
+// The octagon round the rows, then the pin-1 mark: a box 0.5 high reaching in from the top of the
+// left side, or a notch 0.5 wide hanging from the top side over pin 1; shorter where a thermal land
+// is near.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCQFPFootprintDefinition& Fp,
+                    long double OX, long double OY, long double H, bool Thermal, bool Side,
+                    long double Pin1X) {
+    const long double W = Fp.SilkscreenWidth;
+    const long double XL = OX - Fp.R1ref / 2, XR = OX + Fp.R1ref / 2;
+    const long double YT = OY + Fp.R2ref / 2, YB = OY - Fp.R2ref / 2;
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+    };
+    Track(XL, OY + H, XL, OY - H);
+    Track(XR, OY + H, XR, OY - H);
+    Track(OX - H, YT, OX + H, YT);
+    Track(OX - H, YB, OX + H, YB);
+    Track(XL, OY + H, OX - H, YT);
+    Track(XR, OY + H, OX + H, YT);
+    Track(XL, OY - H, OX - H, YB);
+    Track(XR, OY - H, OX + H, YB);
+    std::vector<TPoint2f> Mark;
+    if (Side) {
+        const long double M = Thermal ? std::min(1.5L, (Fp.R1ref - Fp.E2tref - 0.6L - W) / 2) : 1.5L;
+        Mark = {Point2f(XL, OY + H), Point2f(XL + M, OY + H), Point2f(XL + M, OY + H - 0.5L),
+                Point2f(XL, OY + H - 0.5L)};
+    } else {
+        const long double M = Thermal ? std::min(1.5L, (Fp.R2ref - Fp.D2tref - 0.6L - W) / 2) : 1.5L;
+        Mark = {Point2f(Pin1X + 0.25L, YT), Point2f(Pin1X + 0.25L, YT - M), Point2f(Pin1X - 0.25L, YT - M),
+                Point2f(Pin1X - 0.25L, YT)};
+    }
+    CreatePolylineInComponent(PcbComp, Mark, W, eV6_TopOverlay);
+}
+
+}  // namespace
+
 void TFootprintGenerator_CQFP::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -364,57 +413,20 @@ void TFootprintGenerator_CQFP::GenerateFootprintInPcbLibComponent(
                                                        QuadFirstPadNumber(Fp.Pin1 == cPin1_Centre, PerSide)),
                                            Fp.Xmax, Fp.Yref, (Side ? Fp.Xmax : Fp.Yref) / 2)
                                   .x;
-
     GenerateThermalPad(PcbComp, N + 1, false, false);
-
-    if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        const bool Thermal = Pkg.ThermalPadExists;
-        // The clearance the octagon's chamfers leave to a thermal land reaching past the pad rows;
-        // too little of it and no silkscreen is drawn at all.
-        long double K = 1;
-        if (Thermal && Fp.D2tref > 2 * H && Fp.E2tref > 2 * H) {
-            K = 0;
-            if (Fp.D2tref < Fp.R2ref - W - 0.6L && Fp.E2tref < Fp.R1ref - W - 0.6L) {
-                const long double Q = (Fp.R1ref - Fp.E2tref) / 2 - (Fp.D2tref - 2 * H) / 2;
-                if (Q > 0.1L) K = std::sqrt(Q * Q / 2) - W / 2;
-            }
-        }
-        if (K > 0.2999L) {
-            const long double XL = OX - Fp.R1ref / 2, XR = OX + Fp.R1ref / 2;
-            const long double YT = OY + Fp.R2ref / 2, YB = OY - Fp.R2ref / 2;
-            const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
-            };
-            Track(XL, OY + H, XL, OY - H);
-            Track(XR, OY + H, XR, OY - H);
-            Track(OX - H, YT, OX + H, YT);
-            Track(OX - H, YB, OX + H, YB);
-            Track(XL, OY + H, OX - H, YT);
-            Track(XR, OY + H, OX + H, YT);
-            Track(XL, OY - H, OX - H, YB);
-            Track(XR, OY - H, OX + H, YB);
-            // The pin-1 mark: a box 0.5 high reaching in from the top of the left side, or a notch
-            // 0.5 wide hanging from the top side over pin 1; shorter where a thermal land is near.
-            std::vector<TPoint2f> Mark;
-            if (Side) {
-                const long double M = Thermal ? std::min(1.5L, (Fp.R1ref - Fp.E2tref - 0.6L - W) / 2) : 1.5L;
-                Mark = {Point2f(XL, OY + H), Point2f(XL + M, OY + H), Point2f(XL + M, OY + H - 0.5L),
-                        Point2f(XL, OY + H - 0.5L)};
-            } else {
-                const long double M = Thermal ? std::min(1.5L, (Fp.R2ref - Fp.D2tref - 0.6L - W) / 2) : 1.5L;
-                Mark = {Point2f(Pin1X + 0.25L, YT), Point2f(Pin1X + 0.25L, YT - M),
-                        Point2f(Pin1X - 0.25L, YT - M), Point2f(Pin1X - 0.25L, YT)};
-            }
-            CreatePolylineInComponent(PcbComp, Mark, W, eV6_TopOverlay);
-        }
-    }
-
+    if (Fp.SilkscreenEnabled && ChamferClearance(Fp, Pkg.ThermalPadExists, H) > 0.2999L)
+        DrawSilkscreen(PcbComp, Fp, OX, OY, H, Pkg.ThermalPadExists, Side, Pin1X);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
     DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY, Side ? std::nullopt : std::optional(Pin1X));
-
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+}
+
+void TFootprintGenerator_CQFP::AdoptPackageValues() {
+    const TCQFPPackageDefinition& Pkg = *PackageDef();
+    TCQFPFootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

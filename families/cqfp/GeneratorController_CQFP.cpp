@@ -37,13 +37,11 @@ bool TGeneratorController_CQFP::FillGeneratorFromPackage(TMessageManager* AMessa
         return false;
     }
 
-    // The pattern takes the package's lead count, pitch and height: the chain does not copy them.
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
     static const auto cLandOverrides =
         DualRowLandOverrides<TCQFPFootprintDefinition>({}, {ThermalLandOverride<TCQFPFootprintDefinition>()});

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "core/FamilyChecks.h"
 #include "core/FootprintDrawing.h"
@@ -241,29 +242,21 @@ std::string TFootprintGenerator_DFN::GetModelParameters() {
         .Str();
 }
 
-void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
-    const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    RequireDrawableValues();
+namespace {
 
-    const TDFNPackageDefinition& Pkg = *PackageDef();
-    const TDFNFootprintDefinition& Fp = *FootprintDef();
-    const long double OX = Fp.Aref / 2;
-    const long double OY = Fp.Bref / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
-    const long double X1 = Fp.X1, Y1 = Fp.Y1, X2 = Fp.E2tref, Y2 = Fp.D2tref;
+// Pin 1 is the upper (or only) pad of the left column: down the left column, up the right one. A
+// land typed on the footprint page is drawn on the grid all the same; a small lead's land lies
+// turned (Y1 along x, X1 along y).
+void DrawPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDFNPackageDefinition& Pkg,
+              const TDFNFootprintDefinition& Fp, long double OX, long double OY) {
+    const long double X1r = RoundToGrid(Fp.X1, cLandGrid), Y1r = RoundToGrid(Fp.Y1, cLandGrid);
+    const long double X2r = RoundToGrid(Fp.E2tref, cLandGrid), Y2r = RoundToGrid(Fp.D2tref, cLandGrid);
     const long double C = Fp.C, C1 = Fp.C1, C2 = Fp.C2;
-
-    // A land typed on the footprint page is drawn on the grid all the same.
-    const long double X1r = RoundToGrid(X1, cLandGrid), Y1r = RoundToGrid(Y1, cLandGrid);
-    const long double X2r = RoundToGrid(X2, cLandGrid), Y2r = RoundToGrid(Y2, cLandGrid);
     const auto Pad = [&](const char* Name, long double X, long double Y, bool Large) {
         HostRef<host::IPCB_Pad> NewPad;
-        // A small lead's land lies turned: Y1 along x, X1 along y.
         CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, OX + X, OY + Y, Large ? X2r : X1r,
                              Large ? Y2r : Y1r, Large ? 0 : 90, Name, 0, NewPad);
     };
-    // Pin 1 is the upper (or only) pad of the left column: down the left column, up the right one.
     switch (Pkg.PinCount) {
         case 2:
             Pad("2", C2, 0, true);
@@ -283,45 +276,65 @@ void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
         default:
             break;
     }
+}
 
-    if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        const long double H = (Fp.R1ref - W) / 2;  // from O to the inner edge of a side line
-        const long double V = (Fp.R2ref - W) / 2;  // to the inner edge of the top or bottom line
-        const long double Clear = cSilkscreenClearance;
-        bool Sides = true, Ends = true;
-        switch (Pkg.PinCount) {
-            case 2:
-                Sides = H > C1 - C2 + X2 / 2 + Clear && H > C2 + X2 / 2 + Clear;
-                Ends = Fp.R2ref - W > Y2 + 2 * Clear;
-                break;
-            case 3:
-                Sides = H > C1 - C2 + Y1 / 2 + Clear && H > C2 + X2 / 2 + Clear;
-                Ends = V > C / 2 + X1 / 2 + Clear && V > Y2 / 2 + Clear;
-                break;
-            case 4:
-                Sides = Fp.R1ref - W > C1 + Y1 + 2 * Clear;
-                Ends = Fp.R2ref - W > C + X1 + 2 * Clear;
-                break;
-            default:
-                break;
-        }
-        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        if (Ends) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
-        }
-        if (Sides) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
-        }
-        // Over the outline's top-left corner, whatever edges were drawn.
-        long double DotRadius, DotWidth, DotGap;
-        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, true);
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, S.Left,
-                             S.Top + W / 2 + DotGap + DotRadius + DotWidth / 2, DotRadius, 0, 360, DotWidth);
+// Which edges of the silkscreen outline keep their clearance to the lands: the sides, the ends.
+std::pair<bool, bool> SilkscreenEdges(const TDFNPackageDefinition& Pkg, const TDFNFootprintDefinition& Fp) {
+    const long double W = Fp.SilkscreenWidth;
+    const long double X1 = Fp.X1, Y1 = Fp.Y1, X2 = Fp.E2tref, Y2 = Fp.D2tref;
+    const long double C = Fp.C, C1 = Fp.C1, C2 = Fp.C2;
+    const long double H = (Fp.R1ref - W) / 2;  // from O to the inner edge of a side line
+    const long double V = (Fp.R2ref - W) / 2;  // to the inner edge of the top or bottom line
+    const long double Clear = cSilkscreenClearance;
+    switch (Pkg.PinCount) {
+        case 2:
+            return {H > C1 - C2 + X2 / 2 + Clear && H > C2 + X2 / 2 + Clear, Fp.R2ref - W > Y2 + 2 * Clear};
+        case 3:
+            return {H > C1 - C2 + Y1 / 2 + Clear && H > C2 + X2 / 2 + Clear,
+                    V > C / 2 + X1 / 2 + Clear && V > Y2 / 2 + Clear};
+        case 4:
+            return {Fp.R1ref - W > C1 + Y1 + 2 * Clear, Fp.R2ref - W > C + X1 + 2 * Clear};
+        default:
+            return {true, true};
     }
+}
 
+// The edges that keep their clearance, and the dot over the outline's top-left corner whatever
+// edges were drawn.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDFNPackageDefinition& Pkg,
+                    const TDFNFootprintDefinition& Fp, long double OX, long double OY) {
+    const long double W = Fp.SilkscreenWidth;
+    const auto [Sides, Ends] = SilkscreenEdges(Pkg, Fp);
+    const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+    if (Ends) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+    }
+    if (Sides) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
+    }
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, true);
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top + W / 2 + DotGap + DotRadius + DotWidth / 2,
+                         DotRadius, 0, 360, DotWidth);
+}
+
+}  // namespace
+
+void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TDFNPackageDefinition& Pkg = *PackageDef();
+    const TDFNFootprintDefinition& Fp = *FootprintDef();
+    const long double OX = Fp.Aref / 2;
+    const long double OY = Fp.Bref / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    DrawPads(PcbComp, Pkg, Fp, OX, OY);
+    if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Pkg, Fp, OX, OY);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);

@@ -9,6 +9,7 @@
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
 #include "core/base/NumberText.h"
 #include "families/throughhole/ThroughHoleChecks.h"
 #include "families/throughhole/ThroughHoleDrawing.h"
@@ -142,6 +143,75 @@ void TFootprintGenerator_DIP::Calc_CourtyardValues() {
 
 // ---- Drawing ----
 
+namespace {
+
+// Where a pin's pad sits: row 1 runs down from pin 1, row 2 back up to pin N facing pin 1; an odd
+// count puts one more pin into row 2.
+struct TDIPRows {
+    int32_t N, H;
+    long double P, C;
+    long double X(int32_t Pin) const { return Pin <= H ? 0.0L : C; }
+    long double Y(int32_t Pin) const { return Pin <= H ? -(Pin - 1) * P : -(N - Pin) * P; }
+};
+
+// Pin 1 marks the part even where it has no lead.
+void DrawPads(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
+              const TDIPFootprintDefinition& Fp, const TDIPRows& Rows) {
+    const auto Pad = [&](int32_t Pin) {
+        CreateThroughHolePad(PcbComp, InLinePadShape(Pin), Rows.X(Pin), Rows.Y(Pin), Fp.Yref, Fp.Xref, 0,
+                             IntToStr(Pin), Fp.DrillSize);
+    };
+    Pad(1);
+    for (int32_t Pin = 2; Pin <= Rows.H; ++Pin)
+        if (!Generator.IsAbsentPin(Pin)) Pad(Pin);
+    for (int32_t Pin = Rows.N; Pin >= Rows.H + 1; --Pin)
+        if (!Generator.IsAbsentPin(Pin)) Pad(Pin);
+}
+
+// A peg-lead part gets a rectangle and the dot left of its upper left corner; the others the
+// outline with the notch in its top side and the dot above pin 1's pad, along the row. Both get the
+// outline's pin-1 circle.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDIPFootprintDefinition& Fp,
+                    const TOutline& S, long double OX, bool PegLead) {
+    const long double W = Fp.SilkscreenWidth;
+    if (PegLead) {
+        CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
+    } else {
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, OX, S.Top, cNotchRadius, 180, 0, cNotchWidth);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, OX - cNotchRadius, S.Top, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, OX + cNotchRadius, S.Top, S.Right, S.Top, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+    }
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
+    if (PegLead)
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, S.Left - (W / 2 + DotGap + DotRadius + DotWidth / 2),
+                             S.Top + W / 2 - DotWidth / 2 - DotRadius, DotRadius, 0, 360, DotWidth);
+    else
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, Fp.Xref / 2 + DotGap + DotRadius + DotWidth / 2,
+                             DotRadius, 0, 360, DotWidth);
+    DrawSilkscreenPin1Circle(PcbComp, Fp, S.Left, S.Top, Fp.R1ref, Fp.R2ref);
+}
+
+// Bent leads come out of the body's long sides; pegs go straight down. Then the block.
+void DrawBody(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
+              const TDIPPackageDefinition& Pkg, const TDIPFootprintDefinition& Fp, const TDIPRows& Rows,
+              const TOutline& A, bool PegLead) {
+    for (int32_t Pin = 1; Pin <= Rows.N; ++Pin) {
+        if (Generator.IsAbsentPin(Pin)) continue;
+        const long double X = Rows.X(Pin), Y = Rows.Y(Pin);
+        const long double EndX = PegLead ? X : (Pin <= Rows.H ? A.Left : A.Right);
+        CreateThroughHoleBodyInComponent(PcbComp, PegLead ? 1 : 0, Fp.ComponentBodyLayer, X, Y, EndX, Y,
+                                         Pkg.A1min, Pkg.Amax, Fp.DrillSize, 0, 0, 0);
+    }
+    CreateExtrudedBodyInComponent(PcbComp, BlockOutline(A.Left, A.Top, A.Right, A.Bottom), Pkg.A1min,
+                                  Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
+}
+
+}  // namespace
+
 void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -149,86 +219,20 @@ void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
     const TDIPPackageDefinition& Pkg = *PackageDef();
     const TDIPFootprintDefinition& Fp = *FootprintDef();
     const bool PegLead = Fp.PackageType == eDIP_PegLead;
-    const int32_t N = Pkg.PinCount;
-    const int32_t H = N / 2;  // pins in row 1; an odd count puts one more into row 2
-    const long double P = Pkg.Pitch;
-    const long double C = Fp.Cref;
-    const long double OX = C / 2;
-    const long double OY = -P * (H - 1) / 2;
+    const TDIPRows Rows{Pkg.PinCount, Pkg.PinCount / 2, Pkg.Pitch, Fp.Cref};
+    const long double OX = Rows.C / 2;
+    const long double OY = -Rows.P * (Rows.H - 1) / 2;
     SetOriginX(OX);
     SetOriginY(OY);
 
-    // Row 1 runs down from pin 1, row 2 back up to pin N facing pin 1.
-    const auto PinX = [&](int32_t Pin) { return Pin <= H ? 0.0L : C; };
-    const auto PinY = [&](int32_t Pin) { return Pin <= H ? -(Pin - 1) * P : -(N - Pin) * P; };
-    const auto Pad = [&](int32_t Pin) {
-        CreateThroughHolePad(PcbComp, InLinePadShape(Pin), PinX(Pin), PinY(Pin), Fp.Yref, Fp.Xref, 0,
-                             IntToStr(Pin), Fp.DrillSize);
-    };
-    // Pin 1 marks the part even where it has no lead.
-    Pad(1);
-    for (int32_t Pin = 2; Pin <= H; ++Pin)
-        if (!IsAbsentPin(Pin)) Pad(Pin);
-    for (int32_t Pin = N; Pin >= H + 1; --Pin)
-        if (!IsAbsentPin(Pin)) Pad(Pin);
-
-    const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+    DrawPads(*this, PcbComp, Fp, Rows);
+    if (Fp.SilkscreenEnabled)
+        DrawSilkscreen(PcbComp, Fp, CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref), OX, PegLead);
     const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-
-    if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        if (PegLead) {
-            CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
-        } else {
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, OX, S.Top, cNotchRadius, 180, 0, cNotchWidth);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, OX - cNotchRadius, S.Top, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, OX + cNotchRadius, S.Top, S.Right, S.Top, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
-        }
-
-        long double DotRadius, DotWidth, DotGap;
-        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
-        if (PegLead) {
-            // Left of the outline's upper left corner.
-            CreateArcInComponent(PcbComp, eV6_TopOverlay,
-                                 S.Left - (W / 2 + DotGap + DotRadius + DotWidth / 2),
-                                 S.Top + W / 2 - DotWidth / 2 - DotRadius, DotRadius, 0, 360, DotWidth);
-        } else {
-            // Above pin 1's pad, along the row.
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, Fp.Xref / 2 + DotGap + DotRadius + DotWidth / 2,
-                                 DotRadius, 0, 360, DotWidth);
-        }
-
-        long double MX, MY, MRadius, MWidth;
-        if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth))
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
-    }
-
     if (BodyClearOfOrigin(A.Left, A.Top, A.Right, A.Bottom, OX, OY)) {
-        if (Fp.AssemblyEnabled) {
-            CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
-                                       Fp.AssemblyWidth);
-            long double MX, MY, MRadius, MWidth;
-            if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, Fp.AssemblyWidth,
-                                      MWidth))
-                CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
-        }
-        if (Fp.ComponentBodyEnabled) {
-            // Bent leads come out of the body's long sides; pegs go straight down.
-            for (int32_t Pin = 1; Pin <= N; ++Pin) {
-                if (IsAbsentPin(Pin)) continue;
-                const long double X = PinX(Pin), Y = PinY(Pin);
-                const long double EndX = PegLead ? X : (Pin <= H ? A.Left : A.Right);
-                CreateThroughHoleBodyInComponent(PcbComp, PegLead ? 1 : 0, Fp.ComponentBodyLayer, X, Y, EndX,
-                                                 Y, Pkg.A1min, Pkg.Amax, Fp.DrillSize, 0, 0, 0);
-            }
-            CreateExtrudedBodyInComponent(PcbComp, BlockOutline(A.Left, A.Top, A.Right, A.Bottom), Pkg.A1min,
-                                          Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
-        }
+        DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY);
+        if (Fp.ComponentBodyEnabled) DrawBody(*this, PcbComp, Pkg, Fp, Rows, A, PegLead);
     }
-
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
 }
 

@@ -9,18 +9,11 @@ namespace tessaly {
 
 namespace {
 
-// The land values a row can give, in their order: any column of a group present reads them all
-// (each required) after setting the group's Given flags. F and P are the package's tolerances.
-struct TLandGroup {
-    std::vector<std::string_view> Columns;
-    std::vector<bool TDPAKFootprintDefinition::*> Given;
-    bool Tolerances = false;
-};
-
-const std::vector<TLandGroup>& LandGroups() {
+// The land values a row can give, in their order.
+const std::vector<TLandOverride<TDPAKFootprintDefinition>>& LandOverrides() {
     using R = TDPAKFootprintDefinition;
     using B = TFootprintDefinition;
-    static const std::vector<TLandGroup> Groups = {
+    static const std::vector<TLandOverride<R>> Groups = {
         {{"Z", "G", "Y1", "Y2"}, {&R::ZmaxGiven, &R::GminGiven, &R::YmaxGiven}},
         {{"C"}, {&R::CrefGiven}},
         {{"X1"}, {&R::X1maxGiven}},
@@ -87,29 +80,16 @@ bool TGeneratorController_DPAK::FillGeneratorFromPackage(TMessageManager* AMessa
     SwitchOnCalculation(Fp);
 
     // Goals that land values replace are read all the same when the row has them.
-    ReadFilletGoals(Row, Pkg, Fp,
-                    {{"JTmin", "Z"}, {"JH1min", "G"}, {"JH2min", "G"}, {"JS1min", "X1"}, {"JS2min", "X2"}},
-                    eOptionalWhenReplaced);
+    ReadFilletGoals(
+        Row, Pkg, Fp,
+        {{"JTmin", {"Z"}}, {"JH1min", {"G"}}, {"JH2min", {"G"}}, {"JS1min", {"X1"}}, {"JS2min", {"X2"}}},
+        eOptionalWhenReplaced);
 
-    for (const TLandGroup& Group : LandGroups()) {
-        bool Present = false;
-        for (std::string_view Column : Group.Columns) Present = Present || Row.Exists(Column);
-        if (!Present) continue;
-        for (bool TDPAKFootprintDefinition::*Given : Group.Given) Fp.*Given = true;
-        if (Group.Tolerances) Fp.CalculateDefaultTolerances = false;
-        for (std::string_view Column : Group.Columns) {
-            if (Group.Tolerances)
-                Row.Read(Pkg, Column);
-            else
-                Row.ReadFrom(TDPAKFootprintDefinition::BatchColumns(), Fp, Column);
-        }
-        // The body's distance from the tab pad goes with the assembly outline only. The tolerance
-        // group sets no flag: its list is empty.
-        if (!Group.Given.empty() && Group.Given.front() == &TFootprintDefinition::AssemblyGiven &&
-            Row.Exists("AX")) {
-            Fp.AXrefGiven = true;
-            Row.ReadFrom(TDPAKFootprintDefinition::BatchColumns(), Fp, "AX");
-        }
+    ReadLandOverrides(Row, Pkg, Fp, LandOverrides(), TDPAKFootprintDefinition::BatchColumns());
+    // The body's distance from the tab pad goes with the assembly outline only.
+    if (Row.AnyExists({"A", "B"}) && Row.Exists("AX")) {
+        Fp.AXrefGiven = true;
+        Row.ReadFrom(TDPAKFootprintDefinition::BatchColumns(), Fp, "AX");
     }
     return Row.Passed();
 }

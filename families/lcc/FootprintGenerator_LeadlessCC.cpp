@@ -282,20 +282,12 @@ std::string TFootprintGenerator_LeadlessCC::GetModelParameters() {
 
 // ---- Drawing ----
 
-void TFootprintGenerator_LeadlessCC::GenerateFootprintInPcbLibComponent(
-    const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    RequireDrawableValues();
+namespace {
 
-    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
-    const bool Centre = Fp.Pin1 == cPin1_CentreOfE;
-    const long double OX = Fp.CEref / 2;
-    const long double OY = -Fp.CDref / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
-
-    // Pads, counter-clockwise from the top of the left column, on the package's pitch. Pin 1 gets
-    // the dot beside its outer end; at the centre of the top row its pad reaches further inward.
+// Pads, counter-clockwise from the top of the left column, on the package's pitch. Pin 1 gets the
+// dot beside its outer end; at the centre of the top row its pad reaches further inward.
+void DrawPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TLeadlessCCPackageDefinition& Pkg,
+              const TLeadlessCCFootprintDefinition& Fp, long double OX, long double OY, bool Centre) {
     const long double DotGap = 0.3L + 0.125L + 0.125L;
     for (const TQuadPad& Pad : QuadPadRing(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Pkg.Pitch,
                                            QuadFirstPadNumber(Centre, Fp.NEref))) {
@@ -309,12 +301,53 @@ void TFootprintGenerator_LeadlessCC::GenerateFootprintInPcbLibComponent(
         const long double DotY = Centre ? Pad.Y + Fp.Yref / 2 + DotGap : Pad.Y;
         CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, 0.125L, 0, 360, 0.25L);
     }
+}
 
+// Corner marks of the silkscreen outline S: arms U along the rows and V along the columns, clear of
+// the outermost pads; the pin-1 corner cut by C.
+void DrawCornerMarks(const HostRef<host::IPCB_LibComponent>& PcbComp, const TOutline& S, long double U,
+                     long double V, long double C, long double W) {
+    for (const auto& [X1, Y1, X2, Y2] : std::vector<std::array<long double, 4>>{
+             {S.Left, S.Top - C, S.Left, S.Top - V},
+             {S.Left + C, S.Top, S.Left + U, S.Top},
+             {S.Left, S.Top - C, S.Left + C, S.Top},
+             {S.Right, S.Top, S.Right, S.Top - V},
+             {S.Right, S.Top, S.Right - U, S.Top},
+             {S.Left, S.Bottom, S.Left, S.Bottom + V},
+             {S.Left, S.Bottom, S.Left + U, S.Bottom},
+             {S.Right, S.Bottom, S.Right, S.Bottom + V},
+             {S.Right, S.Bottom, S.Right - U, S.Bottom},
+         })
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+}
+
+// The outline with the silkscreen's cut at pin 1's corner: the assembly's (its circle 0.05 + 0.3 +
+// 0.5 + 0.05 in, or over the centre line) and the body's.
+std::vector<TPoint2f> CutOutline(const TOutline& O, long double C) {
+    return {Point2f(O.Left, O.Top - C), Point2f(O.Left, O.Bottom),  Point2f(O.Right, O.Bottom),
+            Point2f(O.Right, O.Top),    Point2f(O.Left + C, O.Top), Point2f(O.Left, O.Top - C)};
+}
+
+}  // namespace
+
+void TFootprintGenerator_LeadlessCC::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    const bool Centre = Fp.Pin1 == cPin1_CentreOfE;
+    const long double OX = Fp.CEref / 2;
+    const long double OY = -Fp.CDref / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    DrawPads(PcbComp, Pkg, Fp, OX, OY, Centre);
     // The thermal pad, when the package has one, after the last terminal.
     GenerateThermalPad(PcbComp, 2 * Pkg.NEref + 2 * Pkg.NDref + 1, false, false);
 
-    // Corner marks of the silkscreen outline: their arms keep clear of the outermost pads, and the
-    // pin-1 corner's cut is shortened with short arms.
+    // The corner marks' arms keep clear of the outermost pads, and the pin-1 corner's cut is
+    // shortened with short arms; the assembly outline and the body take the same cut.
     const long double W = Fp.SilkscreenWidth;
     const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
     const long double U = std::fabs(S.Left - (OX - Fp.TEref / 2)) - cSilkscreenPadGap - Fp.Xmax / 2 - W / 2;
@@ -322,41 +355,29 @@ void TFootprintGenerator_LeadlessCC::GenerateFootprintInPcbLibComponent(
     long double C = cCornerChamfer;
     if (U < 1.3L) C = U / 2;
     if (V < C + 0.3L) C = V / 2;
-    if (Fp.SilkscreenEnabled) {
-        for (const auto& [X1, Y1, X2, Y2] : std::vector<std::array<long double, 4>>{
-                 {S.Left, S.Top - C, S.Left, S.Top - V},
-                 {S.Left + C, S.Top, S.Left + U, S.Top},
-                 {S.Left, S.Top - C, S.Left + C, S.Top},
-                 {S.Right, S.Top, S.Right, S.Top - V},
-                 {S.Right, S.Top, S.Right - U, S.Top},
-                 {S.Left, S.Bottom, S.Left, S.Bottom + V},
-                 {S.Left, S.Bottom, S.Left + U, S.Bottom},
-                 {S.Right, S.Bottom, S.Right, S.Bottom + V},
-                 {S.Right, S.Bottom, S.Right - U, S.Bottom},
-             })
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
-    }
+    if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, S, U, V, C, W);
 
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    // The assembly outline and the body with the silkscreen's cut at pin 1's corner.
     if (Fp.AssemblyEnabled) {
         const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-        CreatePolylineInComponent(
-            PcbComp,
-            {Point2f(A.Left, A.Top - C), Point2f(A.Left, A.Bottom), Point2f(A.Right, A.Bottom),
-             Point2f(A.Right, A.Top), Point2f(A.Left + C, A.Top), Point2f(A.Left, A.Top - C)},
-            Fp.AssemblyWidth, Fp.AssemblyLayer);
-        // 0.05 + 0.3 + 0.5 + 0.05 in from the outline.
+        CreatePolylineInComponent(PcbComp, CutOutline(A, C), Fp.AssemblyWidth, Fp.AssemblyLayer);
         CreateArcInComponent(PcbComp, Fp.AssemblyLayer, Centre ? OX : A.Left + 0.9L, A.Top - 0.9L, 0.5L, 0,
                              360, Fp.AssemblyWidth);
     }
-    const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
     DrawComponentBodyOverOutline(
         *this, PcbComp, OX, OY,
-        {Point2f(B.Left, B.Top - C), Point2f(B.Left, B.Bottom), Point2f(B.Right, B.Bottom),
-         Point2f(B.Right, B.Top), Point2f(B.Left + C, B.Top), Point2f(B.Left, B.Top - C)},
-        Pkg.A2min, Pkg.A1max);
+        CutOutline(CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength), C), Pkg.A2min,
+        Pkg.A1max);
+}
+
+void TFootprintGenerator_LeadlessCC::AdoptPackageValues() {
+    const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
+    TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.Pref = Pkg.Pitch;
+    // The overall height, not the package height.
+    Fp.SetMaxHeight(Pkg.A1max);
 }
 
 }  // namespace tessaly

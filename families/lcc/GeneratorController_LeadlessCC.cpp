@@ -43,15 +43,11 @@ bool TGeneratorController_LeadlessCC::FillGeneratorFromPackage(TMessageManager* 
         return false;
     }
 
-    // The pattern takes the package's counts, pitch and overall height (not the package height).
-    Fp.NEref = Pkg.NEref;
-    Fp.NDref = Pkg.NDref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.A1max);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     // The goals pair with the spans by their column names, as in the other families.
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"ZE", "ZD"}}, {"JHmin", {"GE", "GD"}}, {"JSmin", {"X"}}},
                     eNotReadWhenReplaced);
     static const auto cLandOverrides = QuadLandOverrides<TLeadlessCCFootprintDefinition>(
         {}, {ThermalLandOverride<TLeadlessCCFootprintDefinition>()});

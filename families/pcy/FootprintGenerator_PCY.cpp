@@ -196,123 +196,170 @@ void TFootprintGenerator_PCY::Calc_CourtyardValues() {
 
 // ---- Drawing ----
 
+namespace {
+
+// One lead: its pad's centre and where it leaves the body straight.
+struct TLead {
+    TPoint2f Pad, Exit;
+};
+
+// The body's circle of diameter D round (OX, OY), cut by the flat side at Xf from F1 (top) to F2
+// (bottom); Epsilon is the angle of the flat's ends past 90 degrees. The pad column is
+// 2 ColumnHalf long; H is half the difference of the pad's sizes.
+struct TFlatCircle {
+    long double OX, OY, D, E;
+    long double Epsilon, EpsilonDegrees, Xf;
+    TPoint2f F1, F2;
+    long double ColumnHalf, H;
+};
+
+TFlatCircle FlatCircle(const TPCYPackageDefinition& Pkg, const TPCYFootprintDefinition& Fp) {
+    TFlatCircle B;
+    B.D = Fp.Dmax;
+    B.E = Fp.Emax;
+    B.OX = -B.D / 2;
+    B.OY = -B.D / 2;
+    B.Epsilon = std::asin(2 * B.E / B.D - 1);
+    B.EpsilonDegrees = B.Epsilon / cDegree;
+    B.Xf = B.OX + B.D / 2 - B.E;
+    B.F1 = Point2f(B.Xf, B.OY + std::cos(B.Epsilon) * B.D / 2);
+    B.F2 = Point2f(B.Xf, B.OY - std::cos(B.Epsilon) * B.D / 2);
+    B.ColumnHalf = (Pkg.PinCount - 1) * Pkg.Pitch / 2;
+    B.H = (Fp.Xref - Fp.Yref) / 2;
+    return B;
+}
+
+// The column of pads, pin 1 of the record's shape and the others rounded; absent pins leave gaps.
+std::vector<TLead> DrawPads(const TFootprintGenerator_PCY& Generator,
+                            const HostRef<host::IPCB_LibComponent>& PcbComp, const TFlatCircle& B) {
+    const TPCYFootprintDefinition& Fp = *Generator.FootprintDef();
+    std::vector<TLead> Leads;
+    for (int32_t I = 1; I <= Generator.PackageDef()->PinCount; ++I) {
+        const int32_t Pin = Generator.GetPinNumber(I);
+        if (Generator.IsAbsentPin(Pin)) continue;
+        const TPoint2f At = Generator.LeadPosition(I), Straight = Generator.StraightPosition(I);
+        const TPoint2f Pad = Point2f(B.OX + At.x, B.OY + At.y);
+        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, Pad.x, Pad.y, Fp.Xref, Fp.Yref,
+                             0, IntToStr(Pin), Fp.DrillSize);
+        Leads.push_back({Pad, Point2f(B.OX + Straight.x, B.OY + Straight.y)});
+    }
+    return Leads;
+}
+
+// The flat side, stopped 0.3 short of the end pads when it runs close past the column.
+void DrawSilkscreenFlat(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPCYFootprintDefinition& Fp,
+                        const TFlatCircle& B) {
+    const long double W = Fp.SilkscreenWidth, X = Fp.Xref, Y = Fp.Yref, OX = B.OX, Xf = B.Xf;
+    const auto Track = [&](TPoint2f From, TPoint2f To) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, From.x, From.y, To.x, To.y, W);
+    };
+    const bool FlatNear = (Xf <= OX && (OX - X / 2) - (Xf + W / 2) < cThroughHolePadClearance) ||
+                          (Xf >= OX && (Xf - W / 2) - (OX + X / 2) < cThroughHolePadClearance);
+    if (!FlatNear) {
+        Track(B.F1, B.F2);
+        return;
+    }
+    const long double R = cThroughHolePadClearance + Y / 2 + W / 2;
+    const long double M = std::max({OX - B.H - Xf, Xf - (OX + B.H), 0.0L});
+    const long double Y1 = B.OY + B.ColumnHalf + std::sqrt(std::max(R * R - M * M, 0.0L));
+    const long double Y2 = B.OY - (Y1 - B.OY);
+    if (B.F1.y > Y1) {
+        Track(B.F1, Point2f(Xf, Y1));
+        Track(B.F2, Point2f(Xf, Y2));
+    }
+}
+
+// The circle, with gaps round the end pads when they come within 0.3 of it.
+void DrawSilkscreenCircle(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPCYFootprintDefinition& Fp,
+                          const TFlatCircle& B) {
+    const long double W = Fp.SilkscreenWidth, Y = Fp.Yref;
+    const long double Radius = B.D / 2;
+    const long double L = std::hypot(B.ColumnHalf, B.H);
+    const auto Arc = [&](long double From, long double To) {
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, B.OX, B.OY, Radius, From, To, W);
+    };
+    if ((Radius - L) - Y / 2 - W / 2 >= cThroughHolePadClearance) {
+        Arc(270 - B.EpsilonDegrees, 90 + B.EpsilonDegrees);
+        return;
+    }
+    const long double Clear = Y / 2 + cThroughHolePadClearance + W / 2;
+    // Where the clearance circle round an end pad cuts the body's circle; it does not (cosine
+    // beyond 1) when the pad lies wholly clear, and swallows it (below -1) when the pad covers the
+    // body.
+    const long double Cosine = L > 0 ? (L * L + Radius * Radius - Clear * Clear) / (2 * L * Radius)
+                                     : (Radius > Clear ? 1.0L : -1.0L);
+    const long double Tau =
+        (std::atan2(B.H, B.ColumnHalf) + std::acos(std::clamp(Cosine, -1.0L, 1.0L))) / cDegree;
+    if (270 - Tau > 270 - B.EpsilonDegrees) Arc(270 - B.EpsilonDegrees, 270 - Tau);
+    if (Tau < 90) Arc(270 + Tau, 90 - Tau);
+    if (90 + Tau < 90 + B.EpsilonDegrees) Arc(90 + Tau, 90 + B.EpsilonDegrees);
+}
+
+// The dot by pin 1: outside the circle beyond the flat's ends for an end pin, else beside the pad,
+// clear of the flat side and the column.
+void DrawPin1Dot(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPCYPackageDefinition& Pkg,
+                 const TPCYFootprintDefinition& Fp, const TFlatCircle& B, int32_t Pin1) {
+    const int32_t N = Pkg.PinCount;
+    const long double W = Fp.SilkscreenWidth, D = B.D, E = B.E;
+    long double DotRadius, DotWidth, Gap;
+    GetPin1DotDimensions(DotRadius, DotWidth, Gap, false);
+    const long double R1 = W / 2 + D / 2 + Gap + DotRadius + DotWidth / 2;
+    const long double X1 = W / 2 + (E - D / 2) - DotRadius - DotWidth / 2;
+    TPoint2f Dot;
+    if (Pin1 == 1) {
+        Dot = Point2f(B.OX - X1, B.OY + std::sqrt(R1 * R1 - X1 * X1));
+    } else if (Pin1 == N) {
+        Dot = Point2f(B.OX - X1, B.OY - std::sqrt(R1 * R1 - X1 * X1));
+    } else {
+        const long double Beside = Gap + DotRadius + DotWidth / 2;
+        Dot = Point2f(std::min(B.Xf - W / 2 - Beside, B.OX - Fp.Xref / 2 - Beside),
+                      B.OY + ((N - 1) / 2.0L - (Pin1 - 1)) * Pkg.Pitch);
+    }
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.x, Dot.y, DotRadius, 0, 360, DotWidth);
+}
+
+// The body extruded over the cut circle, and each lead from its pad to where it leaves the body.
+void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPCYFootprintDefinition& Fp,
+              const TFlatCircle& B, const std::vector<TLead>& Leads) {
+    const TV6_Layer Layer = Fp.ComponentBodyLayer;
+    std::vector<TPoint2f> Outline;
+    AppendCirclePoints(Outline, B.OX, B.OY, B.D / 2, 3 * cPi / 2 - B.Epsilon, 5 * cPi / 2 + B.Epsilon,
+                       cBodySegments);
+    CreateExtrudedBodyInComponent(PcbComp, Outline, Fp.StandoffHeight(), Fp.MaxHeight(), host::eBoardSide_Top,
+                                  Layer, 0, 0, 0);
+    for (const TLead& Lead : Leads)
+        CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Lead.Pad.x, Lead.Pad.y, Lead.Exit.x, Lead.Exit.y,
+                                         Fp.StandoffHeight(), Fp.MaxHeight(), Fp.DrillSize, Fp.PinWidth,
+                                         Fp.PinWidth, Fp.PinThickness);
+}
+
+}  // namespace
+
 void TFootprintGenerator_PCY::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
 
     const TPCYPackageDefinition& Pkg = *PackageDef();
     const TPCYFootprintDefinition& Fp = *FootprintDef();
-    const int32_t N = Pkg.PinCount;
-    const long double D = Fp.Dmax, E = Fp.Emax, X = Fp.Xref, Y = Fp.Yref;
-    const long double OX = -D / 2, OY = -D / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
+    const TFlatCircle B = FlatCircle(Pkg, Fp);
+    SetOriginX(B.OX);
+    SetOriginY(B.OY);
 
-    struct TLead {
-        TPoint2f Pad, Exit;
-    };
-    std::vector<TLead> Leads;
-    for (int32_t I = 1; I <= N; ++I) {
-        const int32_t Pin = GetPinNumber(I);
-        if (IsAbsentPin(Pin)) continue;
-        const TPoint2f At = LeadPosition(I), Straight = StraightPosition(I);
-        const TPoint2f Pad = Point2f(OX + At.x, OY + At.y);
-        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, Pad.x, Pad.y, X, Y, 0,
-                             IntToStr(Pin), Fp.DrillSize);
-        Leads.push_back({Pad, Point2f(OX + Straight.x, OY + Straight.y)});
-    }
-
-    // The flat side at xf from F1 (top) to F2 (bottom); epsilon the angle of its ends past 90.
-    const long double Epsilon = std::asin(2 * E / D - 1);
-    const long double EpsilonDegrees = Epsilon / cDegree;
-    const long double Xf = OX + D / 2 - E;
-    const TPoint2f F1 = Point2f(Xf, OY + std::cos(Epsilon) * D / 2),
-                   F2 = Point2f(Xf, OY - std::cos(Epsilon) * D / 2);
-    const long double ColumnHalf = (N - 1) * Pkg.Pitch / 2;
-    const long double H = (X - Y) / 2;
-
+    const std::vector<TLead> Leads = DrawPads(*this, PcbComp, B);
     if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        const auto Track = [&](TPoint2f A, TPoint2f B) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, A.x, A.y, B.x, B.y, W);
-        };
-        // The flat side, stopped 0.3 short of the end pads when it runs close past the column.
-        const bool FlatNear = (Xf <= OX && (OX - X / 2) - (Xf + W / 2) < cThroughHolePadClearance) ||
-                              (Xf >= OX && (Xf - W / 2) - (OX + X / 2) < cThroughHolePadClearance);
-        if (!FlatNear) {
-            Track(F1, F2);
-        } else {
-            const long double R = cThroughHolePadClearance + Y / 2 + W / 2;
-            const long double M = std::max({OX - H - Xf, Xf - (OX + H), 0.0L});
-            const long double Y1 = OY + ColumnHalf + std::sqrt(std::max(R * R - M * M, 0.0L));
-            const long double Y2 = OY - (Y1 - OY);
-            if (F1.y > Y1) {
-                Track(F1, Point2f(Xf, Y1));
-                Track(F2, Point2f(Xf, Y2));
-            }
-        }
-
-        // The circle, with gaps round the end pads when they come within 0.3 of it.
-        const long double Radius = D / 2;
-        const long double L = std::hypot(ColumnHalf, H);
-        const auto Arc = [&](long double From, long double To) {
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, OX, OY, Radius, From, To, W);
-        };
-        if ((Radius - L) - Y / 2 - W / 2 >= cThroughHolePadClearance) {
-            Arc(270 - EpsilonDegrees, 90 + EpsilonDegrees);
-        } else {
-            const long double Clear = Y / 2 + cThroughHolePadClearance + W / 2;
-            // Where the clearance circle round an end pad cuts the body's circle; it does not
-            // (cosine beyond 1) when the pad lies wholly clear, and swallows it (below -1) when
-            // the pad covers the body.
-            const long double Cosine = L > 0 ? (L * L + Radius * Radius - Clear * Clear) / (2 * L * Radius)
-                                             : (Radius > Clear ? 1.0L : -1.0L);
-            const long double Tau =
-                (std::atan2(H, ColumnHalf) + std::acos(std::clamp(Cosine, -1.0L, 1.0L))) / cDegree;
-            if (270 - Tau > 270 - EpsilonDegrees) Arc(270 - EpsilonDegrees, 270 - Tau);
-            if (Tau < 90) Arc(270 + Tau, 90 - Tau);
-            if (90 + Tau < 90 + EpsilonDegrees) Arc(90 + Tau, 90 + EpsilonDegrees);
-        }
-
-        long double DotRadius, DotWidth, Gap;
-        GetPin1DotDimensions(DotRadius, DotWidth, Gap, false);
-        const int32_t P = GetPin1Location(N);
-        const long double R1 = W / 2 + D / 2 + Gap + DotRadius + DotWidth / 2;
-        const long double X1 = W / 2 + (E - D / 2) - DotRadius - DotWidth / 2;
-        TPoint2f Dot;
-        if (P == 1) {
-            Dot = Point2f(OX - X1, OY + std::sqrt(R1 * R1 - X1 * X1));
-        } else if (P == N) {
-            Dot = Point2f(OX - X1, OY - std::sqrt(R1 * R1 - X1 * X1));
-        } else {
-            const long double Beside = Gap + DotRadius + DotWidth / 2;
-            Dot = Point2f(std::min(Xf - W / 2 - Beside, OX - X / 2 - Beside),
-                          OY + ((N - 1) / 2.0L - (P - 1)) * Pkg.Pitch);
-        }
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.x, Dot.y, DotRadius, 0, 360, DotWidth);
+        DrawSilkscreenFlat(PcbComp, Fp, B);
+        DrawSilkscreenCircle(PcbComp, Fp, B);
+        DrawPin1Dot(PcbComp, Pkg, Fp, B, GetPin1Location(Pkg.PinCount));
     }
-
     if (Fp.AssemblyEnabled) {
-        CreateTrackInComponent(PcbComp, Fp.AssemblyLayer, F1.x, F1.y, F2.x, F2.y, Fp.AssemblyWidth);
-        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, OX, OY, D / 2, 270 - EpsilonDegrees,
-                             90 + EpsilonDegrees, Fp.AssemblyWidth);
+        CreateTrackInComponent(PcbComp, Fp.AssemblyLayer, B.F1.x, B.F1.y, B.F2.x, B.F2.y, Fp.AssemblyWidth);
+        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, B.OX, B.OY, B.D / 2, 270 - B.EpsilonDegrees,
+                             90 + B.EpsilonDegrees, Fp.AssemblyWidth);
     }
+    if (Fp.ComponentBodyEnabled) DrawBody(PcbComp, Fp, B, Leads);
 
-    if (Fp.ComponentBodyEnabled) {
-        const TV6_Layer Layer = Fp.ComponentBodyLayer;
-        std::vector<TPoint2f> Outline;
-        AppendCirclePoints(Outline, OX, OY, D / 2, 3 * cPi / 2 - Epsilon, 5 * cPi / 2 + Epsilon,
-                           cBodySegments);
-        CreateExtrudedBodyInComponent(PcbComp, Outline, Fp.StandoffHeight(), Fp.MaxHeight(),
-                                      host::eBoardSide_Top, Layer, 0, 0, 0);
-        for (const TLead& Lead : Leads)
-            CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Lead.Pad.x, Lead.Pad.y, Lead.Exit.x,
-                                             Lead.Exit.y, Fp.StandoffHeight(), Fp.MaxHeight(), Fp.DrillSize,
-                                             Fp.PinWidth, Fp.PinWidth, Fp.PinThickness);
-    }
-
-    const long double L = OX - Fp.V1ref / 2 + Fp.VOffsetX, T = OY + Fp.V2ref / 2 + Fp.VOffsetY;
-    DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, OX, OY);
+    const long double L = B.OX - Fp.V1ref / 2 + Fp.VOffsetX, T = B.OY + Fp.V2ref / 2 + Fp.VOffsetY;
+    DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, B.OX, B.OY);
 }
 
 }  // namespace tessaly

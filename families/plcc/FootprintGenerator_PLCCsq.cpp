@@ -3,6 +3,7 @@
 #include <QImage>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "core/FamilyChecks.h"
@@ -310,6 +311,41 @@ std::string TFootprintGenerator_PLCCsq::GetModelParameters() {
 
 // ---- Drawing ----
 
+namespace {
+
+// The outline with its pin-1 corner cut, a line across the top side below the cut, and the pin-1
+// circle below it, over the centre line when pin 1 is at the centre of the top row.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPLCCFootprintDefinition& Fp,
+                    const TOutline& S, std::optional<long double> MarkX) {
+    const long double W = Fp.SilkscreenWidth;
+    const long double C = cSilkscreenChamfer;
+    CreatePolylineInComponent(
+        PcbComp,
+        {Point2f(S.Left + C, S.Top), Point2f(S.Left, S.Top - C), Point2f(S.Left, S.Bottom),
+         Point2f(S.Right, S.Bottom), Point2f(S.Right, S.Top), Point2f(S.Left + C, S.Top)},
+        W, eV6_TopOverlay);
+    CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top - C, S.Right, S.Top - C, W);
+    DrawSilkscreenPin1Circle(PcbComp, Fp, S.Left, S.Top - C, Fp.R1ref, Fp.R2ref, MarkX);
+}
+
+// The outline with the same corner cut and line, and the circle inside the cut corner: 0.05 + 0.3
+// + 0.5 + 0.05 from the left side, 0.9 below the line.
+void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPLCCFootprintDefinition& Fp,
+                         const TOutline& A, std::optional<long double> MarkX) {
+    const long double W = Fp.AssemblyWidth;
+    const long double C = cAssemblyChamfer;
+    CreatePolylineInComponent(
+        PcbComp,
+        {Point2f(A.Left, A.Top - C), Point2f(A.Left, A.Bottom), Point2f(A.Right, A.Bottom),
+         Point2f(A.Right, A.Top), Point2f(A.Left + C, A.Top), Point2f(A.Left, A.Top - C)},
+        W, Fp.AssemblyLayer);
+    CreateTrackInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top - C, A.Right, A.Top - C, W);
+    CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MarkX.value_or(A.Left + 0.9L), A.Top - 2.0L, 0.5L, 0, 360,
+                         0.1L);
+}
+
+}  // namespace
+
 void TFootprintGenerator_PLCCsq::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -321,6 +357,7 @@ void TFootprintGenerator_PLCCsq::GenerateFootprintInPcbLibComponent(
     const long double OY = -Fp.CDref / 2;
     SetOriginX(OX);
     SetOriginY(OY);
+    const std::optional<long double> MarkX = Centre ? std::optional(OX) : std::nullopt;
 
     // Pads, counter-clockwise from the top of the left column; the dot above pin 1 right after it,
     // whether or not the silkscreen is drawn.
@@ -328,47 +365,27 @@ void TFootprintGenerator_PLCCsq::GenerateFootprintInPcbLibComponent(
                  QuadPadRing(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Pkg.Pitch,
                              QuadFirstPadNumber(Centre, Fp.NEref)),
                  Fp.Xmax, Fp.Yref, (Centre ? Fp.Yref : Fp.Xmax) / 2);
-
-    if (Fp.SilkscreenEnabled) {
-        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const long double W = Fp.SilkscreenWidth;
-        const long double C = cSilkscreenChamfer;
-        // The outline with its pin-1 corner cut, and a line across the top side below the cut.
-        CreatePolylineInComponent(
-            PcbComp,
-            {Point2f(S.Left + C, S.Top), Point2f(S.Left, S.Top - C), Point2f(S.Left, S.Bottom),
-             Point2f(S.Right, S.Bottom), Point2f(S.Right, S.Top), Point2f(S.Left + C, S.Top)},
-            W, eV6_TopOverlay);
-        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top - C, S.Right, S.Top - C, W);
-        long double MX, MY, MRadius, MWidth;
-        if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top - C, Fp.R1ref, Fp.R2ref, W, MWidth))
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, Centre ? OX : MX, MY, MRadius, 0, 360, MWidth);
-    }
-
+    if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Fp, CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref), MarkX);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-    const long double C = cAssemblyChamfer;
-    if (Fp.AssemblyEnabled) {
-        const long double W = Fp.AssemblyWidth;
-        CreatePolylineInComponent(
-            PcbComp,
-            {Point2f(A.Left, A.Top - C), Point2f(A.Left, A.Bottom), Point2f(A.Right, A.Bottom),
-             Point2f(A.Right, A.Top), Point2f(A.Left + C, A.Top), Point2f(A.Left, A.Top - C)},
-            W, Fp.AssemblyLayer);
-        CreateTrackInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top - C, A.Right, A.Top - C, W);
-        // Inside the cut corner: 0.05 + 0.3 + 0.5 + 0.05 from the left side, 0.9 below the line.
-        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, Centre ? OX : A.Left + 0.9L, A.Top - 2.0L, 0.5L, 0,
-                             360, 0.1L);
-    }
+    if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, CentredOutline(OX, OY, Fp.Aref, Fp.Bref), MarkX);
 
     // The body with the assembly outline's corner cut.
+    const long double C = cAssemblyChamfer;
     const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
     DrawComponentBodyOverOutline(
         *this, PcbComp, OX, OY,
         {Point2f(B.Left, B.Top - C), Point2f(B.Left, B.Bottom), Point2f(B.Right, B.Bottom),
          Point2f(B.Right, B.Top), Point2f(B.Left + C, B.Top)},
         Pkg.A1min, Pkg.Amax);
+}
+
+void TFootprintGenerator_PLCCsq::AdoptPackageValues() {
+    const TPLCCPackageDefinition& Pkg = *PackageDef();
+    TPLCCFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

@@ -38,16 +38,12 @@ bool TGeneratorController_PLCCsq::FillGeneratorFromPackage(TMessageManager* AMes
         return false;
     }
 
-    // The pattern takes the package's lead counts, pitch and height: the chain does not copy them.
-    Fp.NEref = Pkg.NEref;
-    Fp.NDref = Pkg.NDref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     // The goals pair with the spans by their column names, as in the other families, although this
     // family's heel goal enters Z and its toe goal G.
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"ZE", "ZD"}}, {"JHmin", {"GE", "GD"}}, {"JSmin", {"X"}}},
                     eNotReadWhenReplaced);
     static const auto cLandOverrides = QuadLandOverrides<TPLCCFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);

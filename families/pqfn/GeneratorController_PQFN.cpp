@@ -17,7 +17,7 @@ bool TGeneratorController_PQFN::FillGeneratorFromPackage(TMessageManager* AMessa
     TPQFNPackageDefinition& Pkg = *Generator.PackageDef();
     TPQFNFootprintDefinition& Fp = *Generator.FootprintDef();
     TBatchRow Row(APackage, AMessageManager);
-    const bool Filled = FillQuadNoLeadRecords(Row, Pkg, Fp, {}, [&] { ReadPeripheryGoal(Row, Pkg, Fp); });
+    const bool Filled = FillQuadNoLeadRecords(Row, Generator, {}, [&] { ReadPeripheryGoal(Row, Pkg, Fp); });
     return Filled && Result;
 }
 

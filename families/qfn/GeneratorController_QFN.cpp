@@ -31,7 +31,7 @@ bool TGeneratorController_QFN::FillGeneratorFromPackage(TMessageManager* AMessag
     TQFNFootprintDefinition& Fp = *Generator.FootprintDef();
     TBatchRow Row(APackage, AMessageManager);
     const bool Filled = FillQuadNoLeadRecords(
-        Row, Pkg, Fp,
+        Row, Generator,
         [&] {
             Row.Read(Pkg, "cmin", false);
             Row.Read(Pkg, "cmax", false);

@@ -35,10 +35,12 @@ std::vector<TLandOverride<TQFNFootprintDefinition>> QuadNoLeadLandOverrides();
 // after the base controller's fill. A package column that land values replace is not read.
 // ReadLeadHeights reads the family's columns after the heights, ReadGoals its fillet goals after the
 // switches are on. True while every counted read succeeded; false at once for an illegal "Pin1".
-template <class TPackage>
-bool FillQuadNoLeadRecords(TBatchRow& Row, TPackage& Pkg, TQFNFootprintDefinition& Fp,
+template <class TGenerator>
+bool FillQuadNoLeadRecords(TBatchRow& Row, TGenerator& Generator,
                            const std::function<void()>& ReadLeadHeights,
                            const std::function<void()>& ReadGoals) {
+    auto& Pkg = *Generator.PackageDef();
+    TQFNFootprintDefinition& Fp = *Generator.FootprintDef();
     ReadReplaceableColumns(Row, Pkg, {{{"Bmin", "Bmax"}, {"X"}}, {{"Lmin", "Lmax"}, {"GD", "GE"}}},
                            eNotReadWhenReplaced);
     for (std::string_view Column : {"L1min", "CH", "L1max"}) Row.Read(Pkg, Column, false);
@@ -61,12 +63,7 @@ bool FillQuadNoLeadRecords(TBatchRow& Row, TPackage& Pkg, TQFNFootprintDefinitio
 
     if (!ReadChoiceColumn(Row, Fp, "Pin1", {"S2", "C1"})) return false;
 
-    // The pattern takes the package's pin counts, pitches and height, as the pages set them.
-    Fp.NEref = Pkg.NEref;
-    Fp.NDref = Pkg.NDref;
-    Fp.PEref = Pkg.PitchE;
-    Fp.PDref = Pkg.PitchD;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     if (ReadGoals) ReadGoals();

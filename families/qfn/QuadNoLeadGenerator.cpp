@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
-#include "core/ComponentBodies.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
 #include "core/base/NumberText.h"
 #include "families/nolead/NoLeadKit.h"
 
@@ -381,6 +379,151 @@ void TQuadNoLeadGenerator::CalculateFootprintDescription() {
 
 // ---- Drawing ----
 
+namespace {
+
+// The silkscreen outline with its corner marks: G along the E sides, J along the D sides, each from
+// the outline's corner to 0.3 before the outermost pad. Where the pads reach the corner, the marks
+// go (0) and the outline shrinks to the body.
+struct TCornerMarks {
+    TOutline Silk;
+    long double G, J;
+};
+
+TCornerMarks CornerMarks(const TQFNFootprintDefinition& Fp, long double OX, long double OY,
+                         const TOutline& Assembly) {
+    TCornerMarks M{CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref), 0, 0};
+    const long double Clear = 0.3L + Fp.Xmax / 2 + Fp.SilkscreenWidth / 2;
+    M.G = std::fabs(M.Silk.Left - (OX - Fp.T1ref / 2)) - Clear;
+    M.J = std::fabs(M.Silk.Top - (OY + Fp.T2ref / 2)) - Clear;
+    if (M.G < 0.01L) M.J = M.G < -0.01L ? 0 : std::fabs(M.Silk.Top - (OY + Fp.T1ref / 2)) - Clear;
+    if (M.J < 0.01L) M.G = M.J < -0.01L ? 0 : std::fabs(M.Silk.Left - (OX - Fp.T2ref / 2)) - Clear;
+    if (M.G < 0.01L) {
+        M.G = 0;
+        M.Silk.Top = Assembly.Top;
+        M.Silk.Bottom = Assembly.Bottom;
+    }
+    if (M.J < 0.01L) {
+        M.J = 0;
+        M.Silk.Left = Assembly.Left;
+        M.Silk.Right = Assembly.Right;
+    }
+    return M;
+}
+
+// The centre of the silkscreen dot by pin 1: outside the top-left corner for "S2", above the pad
+// for "C1", else left of the pad.
+TPoint2f Pin1DotCentre(const TQFNFootprintDefinition& Fp, const TNoLeadPad& Place, const TCornerMarks& Marks,
+                       const TOutline& Assembly, long double DotInset) {
+    const TOutline& Silk = Marks.Silk;
+    if (Fp.Pin1 == "S2") {
+        if (Marks.G == 0 && Marks.J == 0)
+            return Point2f(Silk.Left - 0.2L - DotInset, Silk.Top + 0.2L + DotInset);
+        const long double U = Silk.Left - (0.4L + DotInset);
+        if (Marks.G == 0) return Point2f(U, Assembly.Top + Fp.AssemblyWidth / 2 + DotInset);
+        return Point2f(U, Silk.Top - DotInset + 0.1L);
+    }
+    if (Fp.Pin1 == "C1") {
+        const bool OnSideE = Place.Side == eQuadSide_Bottom || Place.Side == eQuadSide_Top;
+        if (IsEven(OnSideE ? Fp.NEref : Fp.NDref))
+            AddHostMessage(cHostMessageWarning, "Check pin 1 Location");
+        return Point2f(Place.X, Place.Y + Fp.Yref / 2 + 0.3L + DotInset);
+    }
+    return Point2f(Place.X - (Fp.Yref / 2 + 0.3L + DotInset), Place.Y);
+}
+
+// Peripheral pads counter-clockwise from the top of the left side, the dot right after pad 1; the
+// first pad placed is pin 1 ("S2") or the pin after the middle of the top side ("C1").
+void DrawPeripheralPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TQFNFootprintDefinition& Fp,
+                        long double OX, long double OY, const TCornerMarks& Marks, const TOutline& Assembly) {
+    const int32_t N = 2 * Fp.NEref + 2 * Fp.NDref;
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, Fp.Aref < 2.001L || Fp.Bref < 2.001L);
+    const long double DotInset = DotRadius + DotWidth / 2;
+    int32_t Number = Fp.Pin1 == "S2" ? 1 : (Fp.NEref + 1) / 2 + 1;
+    for (const TNoLeadPad& Place :
+         QuadRingPads(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Fp.PEref, Fp.PDref)) {
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Place.X, Place.Y, Fp.Xmax, Fp.Yref,
+                             Place.Rotation, IntToStr(Number), 0, Pad);
+        if (Number == 1) {
+            const TPoint2f Dot = Pin1DotCentre(Fp, Place, Marks, Assembly, DotInset);
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.x, Dot.y, DotRadius, 0, 360, DotWidth);
+        }
+        if (++Number > N) Number -= N;
+    }
+}
+
+// Power and ground bars between the pad rows and the thermal pad, numbered after the N pads.
+void DrawPowerBars(const HostRef<host::IPCB_LibComponent>& PcbComp, const TQFNFootprintDefinition& Fp,
+                   long double OX, long double OY, int32_t N) {
+    const auto Offset = [&Fp](long double Spacing) { return Spacing / 2 + Fp.Y2 / 2; };
+    struct TBar {
+        long double X, Y, Length, Rotation;
+    };
+    const TBar Bars[] = {
+        {OX - Offset(Fp.G3min), OY, Fp.X2, 90}, {OX - Offset(Fp.G4min), OY, Fp.X3, 90},
+        {OX, OY + Offset(Fp.G5min), Fp.X5, 0},  {OX, OY + Offset(Fp.G6min), Fp.X4, 0},
+        {OX + Offset(Fp.G3min), OY, Fp.X2, 90}, {OX + Offset(Fp.G4min), OY, Fp.X3, 90},
+        {OX, OY - Offset(Fp.G5min), Fp.X5, 0},  {OX, OY - Offset(Fp.G6min), Fp.X4, 0},
+    };
+    int32_t BarNumber = N;
+    for (const TBar& Bar : Bars) {
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, Bar.X, Bar.Y, Bar.Length, Fp.Y2,
+                             Bar.Rotation, IntToStr(++BarNumber), 0, Pad);
+    }
+}
+
+// The corner marks from the corner (or the chamfer's end) along the side, each only where it is
+// longer than the chamfer; the chamfers themselves where both marks of a corner are.
+void DrawCornerMarks(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCornerMarks& Marks,
+                     long double Chamfer, long double W) {
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+    };
+    const long double C = Chamfer, G = Marks.G, J = Marks.J;
+    const bool DrawJ = J > 0 && (C == 0 || J > C);
+    const bool DrawG = G > 0 && (C == 0 || G > C);
+    const TOutline& S = Marks.Silk;
+    if (DrawJ) Track(S.Left, S.Top - C, S.Left, S.Top - J);
+    if (DrawG) Track(S.Left + C, S.Top, S.Left + G, S.Top);
+    if (DrawG) Track(S.Right - C, S.Top, S.Right - G, S.Top);
+    if (DrawJ) Track(S.Right, S.Top - C, S.Right, S.Top - J);
+    if (DrawJ) Track(S.Right, S.Bottom + C, S.Right, S.Bottom + J);
+    if (DrawG) Track(S.Right - C, S.Bottom, S.Right - G, S.Bottom);
+    if (DrawJ) Track(S.Left, S.Bottom + C, S.Left, S.Bottom + J);
+    if (DrawG) Track(S.Left + C, S.Bottom, S.Left + G, S.Bottom);
+    if (C != 0 && G > C && J > C) {
+        Track(S.Left, S.Top - C, S.Left + C, S.Top);
+        Track(S.Right, S.Top - C, S.Right - C, S.Top);
+        Track(S.Right, S.Bottom + C, S.Right - C, S.Bottom);
+        Track(S.Left, S.Bottom + C, S.Left + C, S.Bottom);
+    }
+}
+
+// The assembly outline, chamfered like the body, with the pin-1 circle at its top-left corner
+// whichever the pin-1 location.
+void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TQFNFootprintDefinition& Fp,
+                         const TOutline& A, long double Chamfer) {
+    if (Chamfer != 0)
+        CreatePolylineInComponent(PcbComp, ChamferedOutline(A, Chamfer), Fp.AssemblyWidth, Fp.AssemblyLayer);
+    else
+        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
+                                   Fp.AssemblyWidth);
+    DrawAssemblyPin1Circle(PcbComp, Fp, A.Left, A.Top);
+}
+
+// The body's outline, its corners cut like the package's; closed.
+std::vector<TPoint2f> BodyOutline(const TQFNFootprintDefinition& Fp, long double OX, long double OY,
+                                  long double Chamfer) {
+    const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
+    if (Chamfer != 0) return ChamferedOutline(B, Chamfer);
+    return {Point2f(B.Left, B.Top), Point2f(B.Left, B.Bottom), Point2f(B.Right, B.Bottom),
+            Point2f(B.Right, B.Top), Point2f(B.Left, B.Top)};
+}
+
+}  // namespace
+
 void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -392,155 +535,30 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     const long double OY = -Fp.CDref / 2;
     SetOriginX(OX);
     SetOriginY(OY);
-
-    TOutline Silk = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
     const TOutline Assembly = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+    const TCornerMarks Marks = CornerMarks(Fp, OX, OY, Assembly);
 
-    // Corner marks: G along the E sides, J along the D sides, each from the outline's corner to 0.3
-    // before the outermost pad. Where the pads reach the corner, the marks go and the outline shrinks
-    // to the body.
-    const long double W = Fp.SilkscreenWidth;
-    const long double Clear = 0.3L + Fp.Xmax / 2 + W / 2;
-    long double G = std::fabs(Silk.Left - (OX - Fp.T1ref / 2)) - Clear;
-    long double J = std::fabs(Silk.Top - (OY + Fp.T2ref / 2)) - Clear;
-    if (G < 0.01L) J = G < -0.01L ? 0 : std::fabs(Silk.Top - (OY + Fp.T1ref / 2)) - Clear;
-    if (J < 0.01L) G = J < -0.01L ? 0 : std::fabs(Silk.Left - (OX - Fp.T2ref / 2)) - Clear;
-    if (G < 0.01L) {
-        G = 0;
-        Silk.Top = Assembly.Top;
-        Silk.Bottom = Assembly.Bottom;
-    }
-    if (J < 0.01L) {
-        J = 0;
-        Silk.Left = Assembly.Left;
-        Silk.Right = Assembly.Right;
-    }
-
-    long double DotRadius, DotWidth, DotGap;
-    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, Fp.Aref < 2.001L || Fp.Bref < 2.001L);
-    const long double DotInset = DotRadius + DotWidth / 2;
-
-    // Peripheral pads counter-clockwise from the top of the left side; the first one there is pin 1
-    // ("S2") or the pin after the middle of the top side ("C1").
-    int32_t Number = Fp.Pin1 == "S2" ? 1 : (Fp.NEref + 1) / 2 + 1;
-    for (const TNoLeadPad& Place :
-         QuadRingPads(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Fp.PEref, Fp.PDref)) {
-        HostRef<host::IPCB_Pad> Pad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Place.X, Place.Y, Fp.Xmax, Fp.Yref,
-                             Place.Rotation, IntToStr(Number), 0, Pad);
-        if (Number == 1) {
-            long double U = Place.X - (Fp.Yref / 2 + 0.3L + DotInset);
-            long double V = Place.Y;
-            if (Fp.Pin1 == "S2") {
-                U = Silk.Left - (0.4L + DotInset);
-                V = Silk.Top - DotInset + 0.1L;
-                if (G == 0 && J == 0) {
-                    U = Silk.Left - 0.2L - DotInset;
-                    V = Silk.Top + 0.2L + DotInset;
-                } else if (G == 0) {
-                    V = Assembly.Top + Fp.AssemblyWidth / 2 + DotInset;
-                }
-            } else if (Fp.Pin1 == "C1") {
-                U = Place.X;
-                V = Place.Y + Fp.Yref / 2 + 0.3L + DotInset;
-                const bool OnSideE = Place.Side == eQuadSide_Bottom || Place.Side == eQuadSide_Top;
-                if (IsEven(OnSideE ? Fp.NEref : Fp.NDref))
-                    AddHostMessage(cHostMessageWarning, "Check pin 1 Location");
-            }
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, U, V, DotRadius, 0, 360, DotWidth);
-        }
-        if (++Number > N) Number -= N;
-    }
-
-    // Power and ground bars between the pad rows and the thermal pad, numbered after the pads.
-    if (Pkg.PowerBarsExist) {
-        const auto Offset = [&Fp](long double Spacing) { return Spacing / 2 + Fp.Y2 / 2; };
-        struct TBar {
-            long double X, Y, Length, Rotation;
-        };
-        const TBar Bars[] = {
-            {OX - Offset(Fp.G3min), OY, Fp.X2, 90}, {OX - Offset(Fp.G4min), OY, Fp.X3, 90},
-            {OX, OY + Offset(Fp.G5min), Fp.X5, 0},  {OX, OY + Offset(Fp.G6min), Fp.X4, 0},
-            {OX + Offset(Fp.G3min), OY, Fp.X2, 90}, {OX + Offset(Fp.G4min), OY, Fp.X3, 90},
-            {OX, OY - Offset(Fp.G5min), Fp.X5, 0},  {OX, OY - Offset(Fp.G6min), Fp.X4, 0},
-        };
-        int32_t BarNumber = N;
-        for (const TBar& Bar : Bars) {
-            HostRef<host::IPCB_Pad> Pad;
-            CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, Bar.X, Bar.Y, Bar.Length, Fp.Y2,
-                                 Bar.Rotation, IntToStr(++BarNumber), 0, Pad);
-        }
-    }
-
+    DrawPeripheralPads(PcbComp, Fp, OX, OY, Marks, Assembly);
+    if (Pkg.PowerBarsExist) DrawPowerBars(PcbComp, Fp, OX, OY, N);
     GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, false);
-
-    const long double Chamfer = Pkg.CH;
-    if (Fp.SilkscreenEnabled) {
-        const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
-        };
-        // From the corner (or the chamfer's end) along the side; a mark only where it is longer than
-        // the chamfer.
-        const long double C = Chamfer;
-        const bool DrawJ = J > 0 && (C == 0 || J > C);
-        const bool DrawG = G > 0 && (C == 0 || G > C);
-        const TOutline& S = Silk;
-        if (DrawJ) Track(S.Left, S.Top - C, S.Left, S.Top - J);
-        if (DrawG) Track(S.Left + C, S.Top, S.Left + G, S.Top);
-        if (DrawG) Track(S.Right - C, S.Top, S.Right - G, S.Top);
-        if (DrawJ) Track(S.Right, S.Top - C, S.Right, S.Top - J);
-        if (DrawJ) Track(S.Right, S.Bottom + C, S.Right, S.Bottom + J);
-        if (DrawG) Track(S.Right - C, S.Bottom, S.Right - G, S.Bottom);
-        if (DrawJ) Track(S.Left, S.Bottom + C, S.Left, S.Bottom + J);
-        if (DrawG) Track(S.Left + C, S.Bottom, S.Left + G, S.Bottom);
-        if (C != 0 && G > C && J > C) {
-            Track(S.Left, S.Top - C, S.Left + C, S.Top);
-            Track(S.Right, S.Top - C, S.Right - C, S.Top);
-            Track(S.Right, S.Bottom + C, S.Right - C, S.Bottom);
-            Track(S.Left, S.Bottom + C, S.Left + C, S.Bottom);
-        }
-    }
-
+    if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, Marks, Pkg.CH, Fp.SilkscreenWidth);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    if (Fp.AssemblyEnabled) {
-        const TOutline& A = Assembly;
-        if (Chamfer != 0)
-            CreatePolylineInComponent(PcbComp, ChamferedOutline(A, Chamfer), Fp.AssemblyWidth,
-                                      Fp.AssemblyLayer);
-        else
-            CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
-                                       Fp.AssemblyWidth);
-        // At the top-left corner whichever the pin-1 location.
-        long double MX, MY, MRadius, MWidth;
-        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, Fp.AssemblyWidth, MWidth))
-            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
-    }
-
-    if (Fp.ComponentBodyEnabled) {
-        bool Done = false;
-        if (Fp.ComponentBodySTEPEnabled) {
-            const std::string ModelFile = GenerateStepModel();
-            std::error_code Error;
-            // A model that does not load leaves the extruded body below to stand alone.
-            Done = !ModelFile.empty() && std::filesystem::exists(ModelFile, Error) &&
-                   CreateModelBodyInComponent(PcbComp, host::eBoardSide_Top, Fp.ComponentBodyLayer,
-                                              static_cast<double>(OX), static_cast<double>(OY), 0, 0, 0, 0,
-                                              ModelFile);
-        }
-        if (!Done) {
-            const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
-            const std::vector<TPoint2f> Outline =
-                Chamfer != 0 ? ChamferedOutline(B, Chamfer)
-                             : std::vector<TPoint2f>{Point2f(B.Left, B.Top), Point2f(B.Left, B.Bottom),
-                                                     Point2f(B.Right, B.Bottom), Point2f(B.Right, B.Top),
-                                                     Point2f(B.Left, B.Top)};
-            CreateExtrudedBodyInComponent(PcbComp, Outline, Pkg.A1min, Pkg.Amax, host::eBoardSide_Top,
-                                          Fp.ComponentBodyLayer, 0, 0, 0);
-        }
-    }
+    if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);
+    // A model that does not load leaves the extruded body to stand alone.
+    DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, BodyOutline(Fp, OX, OY, Pkg.CH), Pkg.A1min,
+                                 Pkg.Amax);
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, cMessageID_PadsTrimmed);
+}
+
+void TQuadNoLeadGenerator::AdoptPackageValues() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.PEref = Pkg.PitchE;
+    Fp.PDref = Pkg.PitchD;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

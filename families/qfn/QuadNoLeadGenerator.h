@@ -44,6 +44,10 @@ public:
     void CalculateFootprintDescription() override;
     // Skips the bar-land page (wizard page = page index + 2) while the package has no bars.
     int32_t GetNewPageIndex(int32_t NewPage, int32_t OldPage) override;
+    // Copies the package values the pattern is drawn with into it: the pin counts, pitches and
+    // height. The chain does not copy them; the batch controller calls this once the row is read,
+    // the package pages once their values are.
+    void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 

@@ -11,6 +11,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/nolead/NoLeadKit.h"
@@ -390,14 +391,7 @@ void TFootprintGenerator_QFN2ROW::GenerateFootprintInPcbLibComponent(
 
     // No silkscreen outline: the pin-1 dot is all the overlay holds.
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-    if (Fp.AssemblyEnabled) {
-        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
-                                   Fp.AssemblyWidth);
-        long double MX, MY, MRadius, MWidth;
-        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, Fp.AssemblyWidth, MWidth))
-            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
-    }
+    DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY);
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 

@@ -270,6 +270,28 @@ std::string TFootprintGenerator_QFP::GetModelParameters() {
 
 // ---- Drawing ----
 
+namespace {
+
+// The outline's sides that a wide thermal land would run into are left out; the mark in the
+// corner, or below the top side over pin 1, is left out where a large thermal land leaves no room.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TQFPFootprintDefinition& Fp,
+                    const TOutline& S, bool Thermal, std::optional<long double> MarkX) {
+    const long double W = Fp.SilkscreenWidth;
+    if (!(Thermal && Fp.E2tref >= Fp.R1ref - 0.8L)) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
+    }
+    if (!(Thermal && Fp.D2tref >= Fp.R2ref - 0.8L)) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+    }
+    const bool Room = MarkX ? !(Thermal && Fp.D2tref >= Fp.R2ref - 3.8L)
+                            : !(Thermal && Fp.D2tref >= Fp.R2ref - 3.8L && Fp.E2tref >= Fp.R1ref - 3.8L);
+    if (Room) DrawSilkscreenPin1Circle(PcbComp, Fp, S.Left, S.Top, Fp.R1ref, Fp.R2ref, MarkX);
+}
+
+}  // namespace
+
 void TFootprintGenerator_QFP::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -288,37 +310,13 @@ void TFootprintGenerator_QFP::GenerateFootprintInPcbLibComponent(
                                                        Pkg.Pitch, QuadFirstPadNumber(CentreOfE, Fp.NEref)),
                                            Fp.Xmax, Fp.Yref, (CentreOfE ? Fp.Yref : Fp.Xmax) / 2)
                                   .x;
-
-    const int32_t Leads = 2 * Fp.NEref + 2 * Fp.NDref;
-    GenerateThermalPad(PcbComp, Leads + 1, false, false);
-
-    const bool Thermal = Pkg.ThermalPadExists;
-    if (Fp.SilkscreenEnabled) {
-        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const long double W = Fp.SilkscreenWidth;
-        // Sides that a wide thermal land would run into are left out.
-        if (!(Thermal && Fp.E2tref >= Fp.R1ref - 0.8L)) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
-        }
-        if (!(Thermal && Fp.D2tref >= Fp.R2ref - 0.8L)) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
-        }
-        // The mark in the corner, or below the top side over pin 1; left out where a large thermal
-        // land leaves no room for it.
-        const bool Room = CentreOfE
-                              ? !(Thermal && Fp.D2tref >= Fp.R2ref - 3.8L)
-                              : !(Thermal && Fp.D2tref >= Fp.R2ref - 3.8L && Fp.E2tref >= Fp.R1ref - 3.8L);
-        long double MX, MY, MRadius, MWidth;
-        if (Room && GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth))
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, CentreOfE ? Pin1X : MX, MY, MRadius, 0, 360,
-                                 MWidth);
-    }
-
+    // Pin 1 at the centre of the top row takes the marks level with it.
+    const std::optional<long double> MarkX = CentreOfE ? std::optional(Pin1X) : std::nullopt;
+    GenerateThermalPad(PcbComp, 2 * Fp.NEref + 2 * Fp.NDref + 1, false, false);
+    if (Fp.SilkscreenEnabled)
+        DrawSilkscreen(PcbComp, Fp, CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref), Pkg.ThermalPadExists, MarkX);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY, CentreOfE ? std::optional(Pin1X) : std::nullopt);
+    DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY, MarkX);
 
     // The body outline closed on itself, from its bottom-left corner.
     const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
@@ -326,6 +324,15 @@ void TFootprintGenerator_QFP::GenerateFootprintInPcbLibComponent(
                                  {Point2f(B.Left, B.Bottom), Point2f(B.Left, B.Top), Point2f(B.Right, B.Top),
                                   Point2f(B.Right, B.Bottom), Point2f(B.Left, B.Bottom)},
                                  Pkg.A1min, Pkg.Amax);
+}
+
+void TFootprintGenerator_QFP::AdoptPackageValues() {
+    const TQFPPackageDefinition& Pkg = *PackageDef();
+    TQFPFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

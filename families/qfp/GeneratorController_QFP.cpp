@@ -43,14 +43,10 @@ bool TGeneratorController_QFP::FillGeneratorFromPackage(TMessageManager* AMessag
         return false;
     }
 
-    // The pattern takes the package's lead counts, pitch and height: the chain does not copy them.
-    Fp.NEref = Pkg.NEref;
-    Fp.NDref = Pkg.NDref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"ZE", "ZD"}}, {"JHmin", {"GE", "GD"}}, {"JSmin", {"X"}}},
                     eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
     static const auto cLandOverrides =

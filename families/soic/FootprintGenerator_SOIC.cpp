@@ -19,6 +19,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -269,6 +270,97 @@ std::string TFootprintGenerator_SOIC::GetModelParameters() {
         .Str();
 }
 
+namespace {
+
+// A corner mark follows pin 1 round the outline O, held M inside it.
+TPoint2f MarkFollowingPin1(const TSOICFootprintDefinition& Fp, const TOutline& O, long double M,
+                           int32_t Pin1) {
+    return TwoRowMarkFollowingPin1(O, M, Pin1, Fp.Nref, Fp.Pref, Point2f(O.Left + M, O.Top - M));
+}
+
+// Pad 1 top left, down the first row, then up the second row from the bottom.
+void DrawRowPads(const TFootprintGenerator_SOIC& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
+                 const TSOICFootprintDefinition& Fp) {
+    const int32_t N = Fp.Nref;
+    const int32_t H = N / 2;
+    const auto Pad = [&](int32_t Position, long double PadX, long double PadY) {
+        const int32_t Pin = Generator.GetPinNumber(Position);
+        if (Generator.IsAbsentPin(Pin)) return;
+        HostRef<host::IPCB_Pad> NewPad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, PadX, PadY, Fp.Xmax, Fp.Yref, 90,
+                             IntToStr(Pin), 0, NewPad);
+    };
+    for (int32_t I = 1; I <= H; ++I) Pad(I, 0, -(I - 1) * Fp.Pref);
+    for (int32_t I = N; I >= H + 1; --I) Pad(I, Fp.Cref, -(N - I) * Fp.Pref);
+}
+
+// Sides that a wide thermal land would run into are left out; so are the long sides of a body too
+// narrow to show them.
+void DrawSilkscreenOutline(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                           const TSOICFootprintDefinition& Fp, const TOutline& S, bool Thermal) {
+    const long double W = Fp.SilkscreenWidth;
+    if (Fp.Gmin >= 1.2L && !(Thermal && Fp.E2tref >= Fp.R1ref - 0.8L)) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
+    }
+    if (!(Thermal && Fp.D2tref >= Fp.R2ref - 0.8L)) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+    }
+}
+
+// The dot beside the pad of pin 1: above or below an end pad, outside a pad at a row's middle.
+void DrawPin1Dot(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOICFootprintDefinition& Fp,
+                 int32_t Pin1) {
+    const int32_t N = Fp.Nref;
+    const int32_t H = N / 2;
+    const long double P = Fp.Pref, C = Fp.Cref, X = Fp.Xmax, Y = Fp.Yref;
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
+    const long double D = DotGap + DotRadius + DotWidth / 2;
+    long double DotX, DotY;
+    if (Pin1 == 1) {
+        DotX = 0;
+        DotY = X / 2 + D;
+    } else if (Pin1 <= H) {
+        DotX = Pin1 == H ? 0 : -Y / 2 - D;
+        DotY = Pin1 == H ? -(Pin1 - 1) * P - X / 2 - D : -(Pin1 - 1) * P;
+    } else if (Pin1 == N) {
+        DotX = C;
+        DotY = X / 2 + D;
+    } else if (Pin1 == H + 1) {
+        DotX = C;
+        DotY = -(N - Pin1) * P - X / 2 - D;
+    } else {
+        DotX = C + Y / 2 + D;
+        DotY = -(N - Pin1) * P;
+    }
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
+}
+
+// The silkscreen's own pin-1 circle, unless a thermal land fills the outline.
+void DrawSilkscreenMark(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOICFootprintDefinition& Fp,
+                        const TOutline& S, bool Thermal, int32_t Pin1) {
+    if (Thermal && Fp.D2tref >= Fp.R2ref - 3.8L && Fp.E2tref >= Fp.R1ref - 3.8L) return;
+    const long double W = Fp.SilkscreenWidth;
+    long double MX, MY, MRadius, MWidth;
+    if (!GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth)) return;
+    const TPoint2f M = MarkFollowingPin1(Fp, S, W / 2 + 0.3L + MRadius + MWidth / 2, Pin1);
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, M.x, M.y, MRadius, 0, 360, MWidth);
+}
+
+void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOICFootprintDefinition& Fp,
+                         const TOutline& A, int32_t Pin1) {
+    const long double W = Fp.AssemblyWidth;
+    CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
+    long double MX, MY, MRadius, MWidth;
+    if (!GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, W, MWidth)) return;
+    const TPoint2f M = MarkFollowingPin1(Fp, A, W / 2 + 0.3L + MRadius + MWidth / 2, Pin1);
+    CreateArcInComponent(PcbComp, Fp.AssemblyLayer, M.x, M.y, MRadius, 0, 360, MWidth);
+}
+
+}  // namespace
+
 void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -276,111 +368,36 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     const TSOICPackageDefinition& Pkg = *PackageDef();
     const TSOICFootprintDefinition& Fp = *FootprintDef();
     const int32_t N = Fp.Nref;
-    const int32_t H = N / 2;  // pads in the first row; an odd count puts the extra pad in the second
-    const long double P = Fp.Pref;
-    const long double C = Fp.Cref;
-    const long double X = Fp.Xmax;
-    const long double Y = Fp.Yref;
-    const long double OX = C / 2;
-    const long double OY = -(H - 1) * P / 2;
+    // Pads in the first row; an odd count puts the extra pad in the second.
+    const int32_t H = N / 2;
+    const long double OX = Fp.Cref / 2;
+    const long double OY = -(H - 1) * Fp.Pref / 2;
     SetOriginX(OX);
     SetOriginY(OY);
 
-    // Pads: pad 1 top left, down the first row, then up the second row from the bottom.
-    const auto Pad = [&](int32_t Position, long double PadX, long double PadY) {
-        const int32_t Pin = GetPinNumber(Position);
-        if (IsAbsentPin(Pin)) return;
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, PadX, PadY, X, Y, 90, IntToStr(Pin), 0,
-                             NewPad);
-    };
-    for (int32_t I = 1; I <= H; ++I) Pad(I, 0, -(I - 1) * P);
-    for (int32_t I = N; I >= H + 1; --I) Pad(I, C, -(N - I) * P);
-
+    DrawRowPads(*this, PcbComp, Fp);
     GenerateThermalPad(PcbComp, N + 1, false, false);
-
     const int32_t Pin1 = GetPin1Location(N);
-    // A corner mark follows pin 1 round the outline: beside its pad, or into the corner nearest it,
-    // held inside the outline.
-    const auto MarkCentre = [&](const TOutline& O, long double M, long double& MX, long double& MY) {
-        if (Pin1 == 1) {
-            MX = O.Left + M;
-            MY = O.Top - M;
-            return;
-        }
-        if (Pin1 <= H) {
-            MX = O.Left + M;
-            MY = Pin1 == H ? O.Bottom + M : -(Pin1 - 1) * P;
-        } else {
-            MX = O.Right - M;
-            MY = Pin1 == N ? O.Top - M : Pin1 == H + 1 ? O.Bottom + M : -(N - Pin1) * P;
-        }
-        if (MY > O.Top - M) MY = O.Top - M;
-        if (MY < O.Bottom + M) MY = O.Bottom + M;
-    };
-
-    const bool Thermal = Pkg.ThermalPadExists;
     if (Fp.SilkscreenEnabled) {
         const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const long double W = Fp.SilkscreenWidth;
-        // Sides that a wide thermal land would run into are left out; so are the long sides of a
-        // body too narrow to show them.
-        if (Fp.Gmin >= 1.2L && !(Thermal && Fp.E2tref >= Fp.R1ref - 0.8L)) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
-        }
-        if (!(Thermal && Fp.D2tref >= Fp.R2ref - 0.8L)) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
-        }
-
-        long double DotRadius, DotWidth, DotGap;
-        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
-        const long double D = DotGap + DotRadius + DotWidth / 2;
-        long double DotX, DotY;
-        if (Pin1 == 1) {
-            DotX = 0;
-            DotY = X / 2 + D;
-        } else if (Pin1 <= H) {
-            DotX = Pin1 == H ? 0 : -Y / 2 - D;
-            DotY = Pin1 == H ? -(Pin1 - 1) * P - X / 2 - D : -(Pin1 - 1) * P;
-        } else if (Pin1 == N) {
-            DotX = C;
-            DotY = X / 2 + D;
-        } else if (Pin1 == H + 1) {
-            DotX = C;
-            DotY = -(N - Pin1) * P - X / 2 - D;
-        } else {
-            DotX = C + Y / 2 + D;
-            DotY = -(N - Pin1) * P;
-        }
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
-
-        if (!(Thermal && Fp.D2tref >= Fp.R2ref - 3.8L && Fp.E2tref >= Fp.R1ref - 3.8L)) {
-            long double MX, MY, MRadius, MWidth;
-            if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth)) {
-                MarkCentre(S, W / 2 + 0.3L + MRadius + MWidth / 2, MX, MY);
-                CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
-            }
-        }
+        DrawSilkscreenOutline(PcbComp, Fp, S, Pkg.ThermalPadExists);
+        DrawPin1Dot(PcbComp, Fp, Pin1);
+        DrawSilkscreenMark(PcbComp, Fp, S, Pkg.ThermalPadExists, Pin1);
     }
-
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    if (Fp.AssemblyEnabled) {
-        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-        const long double W = Fp.AssemblyWidth;
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
-        long double MX, MY, MRadius, MWidth;
-        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, W, MWidth)) {
-            MarkCentre(A, W / 2 + 0.3L + MRadius + MWidth / 2, MX, MY);
-            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
-        }
-    }
-
+    if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, CentredOutline(OX, OY, Fp.Aref, Fp.Bref), Pin1);
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, 14);
+}
+
+void TFootprintGenerator_SOIC::AdoptPackageValues() {
+    const TSOICPackageDefinition& Pkg = *PackageDef();
+    TSOICFootprintDefinition& Fp = *FootprintDef();
+    SetAbsentPinsText(Pkg.AbsentPins);
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

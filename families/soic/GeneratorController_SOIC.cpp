@@ -29,14 +29,11 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
 
     if (!ReadPinOrder(Row, Fp, Pkg.Nref)) return false;
 
-    // The pattern takes the package's pin count, pitch and height: the chain does not copy them.
-    AGenerator.SetAbsentPinsText(Pkg.AbsentPins);
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    AGenerator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eNotReadWhenReplaced);
     // A given thermal land is drawn whatever the package columns said.
     static const auto cLandOverrides = DualRowLandOverrides<TSOICFootprintDefinition>(
         {}, {{{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}}});

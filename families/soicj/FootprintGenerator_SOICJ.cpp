@@ -274,35 +274,19 @@ void TFootprintGenerator_SOICJ::GenerateFootprintInPcbLibComponent(
 
     const TSOICJPackageDefinition& Pkg = *PackageDef();
     const TSOICJFootprintDefinition& Fp = *FootprintDef();
-    const int32_t N = Fp.Nref;
-    const int32_t H = N / 2;  // pads in the first row; an odd count puts the extra pad in the second
-    const long double P = Fp.Pref;
-    const long double C = Fp.Cref;
-    const long double OX = C / 2;
-    const long double OY = -(H - 1) * P / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
     SetAbsentPinsText(Pkg.AbsentPins);
+    // The dot beyond pad 1 comes first; small beside a narrow body.
+    DrawFacingRowsFootprint(*this, PcbComp, {Fp.Nref, Fp.Pref, Fp.Cref, Fp.Xmax, Fp.Yref, Fp.Gmin},
+                            {true, Fp.Aref < 1.6001L}, Pkg.A1min, Pkg.Amax);
+}
 
-    // Pad 1 top left, down the first row, then up the second row from the bottom, each turned so
-    // that it is Y long across the row. An absent pin leaves a gap; nothing is renumbered.
-    DrawTwoRowPads(*this, PcbComp, Fp.PadShape, N, P, C, Fp.Xmax, Fp.Yref);
-
-    if (Fp.SilkscreenEnabled) {
-        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const long double W = Fp.SilkscreenWidth;
-        DrawTwoRowSilkscreenOutline(PcbComp, S, W, Fp.Gmin);
-        // The dot beyond the outer end of pad 1, along the row; small beside a narrow body.
-        DrawPin1DotAbove(PcbComp, 0, 0, Fp.Xmax / 2, Fp.Aref < 1.6001L);
-        long double MX, MY, MRadius, MWidth;
-        if (GetSilkscreenPin1Marker(MX, MY, MRadius, S.Left, S.Top, Fp.R1ref, Fp.R2ref, W, MWidth))
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, MX, MY, MRadius, 0, 360, MWidth);
-    }
-
-    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-    DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY);
-
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+void TFootprintGenerator_SOICJ::AdoptPackageValues() {
+    const TSOICJPackageDefinition& Pkg = *PackageDef();
+    TSOICJFootprintDefinition& Fp = *FootprintDef();
+    SetAbsentPinsText(Pkg.AbsentPins);
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

@@ -29,14 +29,11 @@ bool TGeneratorController_SOICJ::FillGeneratorFromPackage(TMessageManager* AMess
     // "AbsentPins" is required as a column; its cell may be empty.
     Row.Read(Pkg, {"Amax", "A1min", "PinCount", "Pitch", "DensityLevel", "AbsentPins"});
 
-    // The pattern takes the package's pin count, pitch and height: the chain does not copy them.
-    Generator.SetAbsentPinsText(Pkg.AbsentPins);
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eNotReadWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eNotReadWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TSOICJFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed();

@@ -8,6 +8,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
 #include "core/base/NumberText.h"
 #include "families/nolead/NoLeadKit.h"
 
@@ -298,35 +299,23 @@ void TDualNoLeadGenerator::CalculateFootprintDescription() {
 
 // ---- Drawing ----
 
-void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
-    const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    RequireDrawableValues();
+namespace {
 
-    const TDualNoLeadPackageDefinition& Pkg = *PackageDef();
-    const TSONFootprintDefinition& Fp = *FootprintDef();
+// Down the first row, then up the second from the bottom: position N faces position 1. A paste
+// window of its own on each pad takes the place of the pad's paste opening.
+void DrawRowPads(const TDualNoLeadGenerator& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
+                 const TSONFootprintDefinition& Fp) {
     const int32_t N = Fp.PinCount;
-    const int32_t H = N / 2;  // pads in the first row; an odd count puts the extra pad in the second
-    const long double P = Fp.Pref;
-    const long double C = Fp.Cref;
-    const long double X = Fp.Xmax;
-    const long double Y = Fp.Yref;
-    const long double S = (H - 1) * P;
-    const long double OX = C / 2;
-    const long double OY = -S / 2;
-    SetOriginX(OX);
-    SetOriginY(OY);
-
-    // A paste window of its own on each pad takes the place of the pad's paste opening.
+    const int32_t H = N / 2;
     const bool RowWindows = Fp.X_Paste > 0 && Fp.Y_Paste > 0;
-    const long double RowPaste = RowWindows && Fp.XY_Paste == 0 ? -X / 2 : Fp.XY_Paste;
-    // Down the first row, then up the second from the bottom: position N faces position 1.
+    const long double RowPaste = RowWindows && Fp.XY_Paste == 0 ? -Fp.Xmax / 2 : Fp.XY_Paste;
     const auto RowPad = [&](int32_t Position) {
-        const int32_t Pin = GetPinNumber(Position);
-        if (IsAbsentPin(Pin)) return;
-        const TNoLeadPad Place = TwoRowPad(Position, N, P, C);
+        const int32_t Pin = Generator.GetPinNumber(Position);
+        if (Generator.IsAbsentPin(Pin)) return;
+        const TNoLeadPad Place = TwoRowPad(Position, N, Fp.Pref, Fp.Cref);
         HostRef<host::IPCB_Pad> Pad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Place.X, Place.Y, X, Y, Place.Rotation,
-                             IntToStr(Pin), 0, Pad);
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Place.X, Place.Y, Fp.Xmax, Fp.Yref,
+                             Place.Rotation, IntToStr(Pin), 0, Pad);
         SetPadMaskExpansions(Pad, Fp.XY_Solder, RowPaste);
         if (!RowWindows) return;
         HostRef<host::IPCB_Fill> Fill;
@@ -335,95 +324,111 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     };
     for (int32_t I = 1; I <= H; ++I) RowPad(I);
     for (int32_t I = N; I >= H + 1; --I) RowPad(I);
+}
 
+// The ends from each corner toward the end pads, stopping 0.3 short of them; the long edges, open
+// in the middle over a thermal pad.
+void DrawSilkscreenOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSONFootprintDefinition& Fp,
+                           const TOutline& Silk, long double RowLength, bool Thermal) {
+    const long double SW = Fp.SilkscreenWidth;
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
+    };
+    const long double L = Fp.R2ref / 2 - Fp.Xmax / 2 - RowLength / 2 - SW / 2 - 0.3L;
+    if (L > 0) {
+        Track(Silk.Left, Silk.Top, Silk.Left, Silk.Top - L);
+        Track(Silk.Left, Silk.Bottom, Silk.Left, Silk.Bottom + L);
+        Track(Silk.Right, Silk.Top, Silk.Right, Silk.Top - L);
+        Track(Silk.Right, Silk.Bottom, Silk.Right, Silk.Bottom + L);
+    }
+    if (Fp.R1ref <= 0) return;
+    if (Thermal) {
+        const long double K = (Fp.R1ref - Fp.Gmin - SW) / 2;
+        Track(Silk.Left, Silk.Top, Silk.Left + K, Silk.Top);
+        Track(Silk.Right, Silk.Top, Silk.Right - K, Silk.Top);
+        Track(Silk.Left, Silk.Bottom, Silk.Left + K, Silk.Bottom);
+        Track(Silk.Right, Silk.Bottom, Silk.Right - K, Silk.Bottom);
+    } else {
+        Track(Silk.Left, Silk.Top, Silk.Right, Silk.Top);
+        Track(Silk.Left, Silk.Bottom, Silk.Right, Silk.Bottom);
+    }
+}
+
+// The dot beside pin 1: at the outline's corner next to it, beside the pad at a row's middle, or
+// diagonally off the pad's outer corner when there is no outline.
+void DrawPin1Dot(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSONFootprintDefinition& Fp,
+                 const TOutline& Silk, int32_t Pin1) {
+    const int32_t N = Fp.PinCount;
+    const int32_t H = N / 2;
+    const long double P = Fp.Pref, C = Fp.Cref, X = Fp.Xmax, Y = Fp.Yref, SW = Fp.SilkscreenWidth;
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, true);
+    const long double D = DotGap + DotRadius + DotWidth / 2;
+    const long double Q = D / std::sqrt(2.0L);
+    const bool Outline = Fp.R2ref != 0;
+    long double DotX, DotY;
+    if (Pin1 == 1) {
+        DotX = Outline ? Silk.Left - SW / 2 - D : -Y / 2 - Q;
+        DotY = Outline ? Silk.Top : X / 2 + Q;
+    } else if (Pin1 == H) {
+        DotX = Outline ? Silk.Left - SW / 2 - D : -Y / 2 - Q;
+        DotY = Outline ? Silk.Bottom : -X / 2 - (Pin1 - 1) * P - Q;
+    } else if (Pin1 >= 2 && Pin1 <= H - 1) {
+        DotX = -Y / 2 - D;
+        DotY = -(Pin1 - 1) * P;
+    } else if (Pin1 == N) {
+        DotX = Outline ? Silk.Right + SW / 2 + D : C + Y / 2 + Q;
+        DotY = Outline ? Silk.Top : X / 2 + Q;
+    } else if (Pin1 == H + 1) {
+        DotX = Outline ? Silk.Right + SW / 2 + D : C + Y / 2 + Q;
+        DotY = Outline ? Silk.Bottom : -X / 2 - (N - Pin1) * P - Q;
+    } else {
+        DotX = C + Y / 2 + D;
+        DotY = -(N - Pin1) * P;
+    }
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
+}
+
+// The assembly outline with its pin-1 circle in the corner or beside the pad of pin 1, held inside
+// the outline.
+void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSONFootprintDefinition& Fp,
+                         const TOutline& A, int32_t Pin1) {
+    const long double AW = Fp.AssemblyWidth;
+    CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, AW);
+    long double MX, MY, MRadius, MWidth;
+    if (!GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, AW, MWidth)) return;
+    const TPoint2f M = TwoRowMarkFollowingPin1(A, AW / 2 + 0.3L + MRadius + MWidth / 2, Pin1, Fp.PinCount,
+                                               Fp.Pref, Point2f(MX, MY));
+    CreateArcInComponent(PcbComp, Fp.AssemblyLayer, M.x, M.y, MRadius, 0, 360, MWidth);
+}
+
+}  // namespace
+
+void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TDualNoLeadPackageDefinition& Pkg = *PackageDef();
+    const TSONFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = Fp.PinCount;
+    // Pads in the first row; an odd count puts the extra pad in the second.
+    const long double RowLength = (N / 2 - 1) * Fp.Pref;
+    const long double OX = Fp.Cref / 2;
+    const long double OY = -RowLength / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+
+    DrawRowPads(*this, PcbComp, Fp);
     GenerateThermalPad(PcbComp, N + 1, false, true);
-
     const int32_t Pin1 = GetPin1Location(N);
-    const bool Thermal = Pkg.ThermalPadExists && Fp.E2tref > 0.001L && Fp.D2tref > 0.001L;
-
     if (Fp.SilkscreenEnabled) {
-        const long double SW = Fp.SilkscreenWidth;
         const TOutline Silk = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
-        };
-        // The ends: from each corner toward the end pads, stopping 0.3 short of them.
-        const long double L = Fp.R2ref / 2 - X / 2 - S / 2 - SW / 2 - 0.3L;
-        if (L > 0) {
-            Track(Silk.Left, Silk.Top, Silk.Left, Silk.Top - L);
-            Track(Silk.Left, Silk.Bottom, Silk.Left, Silk.Bottom + L);
-            Track(Silk.Right, Silk.Top, Silk.Right, Silk.Top - L);
-            Track(Silk.Right, Silk.Bottom, Silk.Right, Silk.Bottom + L);
-        }
-        // The long edges, open in the middle over a thermal pad.
-        if (Fp.R1ref > 0) {
-            if (Thermal) {
-                const long double K = (Fp.R1ref - Fp.Gmin - SW) / 2;
-                Track(Silk.Left, Silk.Top, Silk.Left + K, Silk.Top);
-                Track(Silk.Right, Silk.Top, Silk.Right - K, Silk.Top);
-                Track(Silk.Left, Silk.Bottom, Silk.Left + K, Silk.Bottom);
-                Track(Silk.Right, Silk.Bottom, Silk.Right - K, Silk.Bottom);
-            } else {
-                Track(Silk.Left, Silk.Top, Silk.Right, Silk.Top);
-                Track(Silk.Left, Silk.Bottom, Silk.Right, Silk.Bottom);
-            }
-        }
-
-        // The dot beside pin 1: at the outline's corner next to it, beside the pad at a row's middle,
-        // or diagonally off the pad's outer corner when there is no outline.
-        long double DotRadius, DotWidth, DotGap;
-        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, true);
-        const long double D = DotGap + DotRadius + DotWidth / 2;
-        const long double Q = D / std::sqrt(2.0L);
-        const bool Outline = Fp.R2ref != 0;
-        long double DotX, DotY;
-        if (Pin1 == 1) {
-            DotX = Outline ? Silk.Left - SW / 2 - D : -Y / 2 - Q;
-            DotY = Outline ? Silk.Top : X / 2 + Q;
-        } else if (Pin1 == H) {
-            DotX = Outline ? Silk.Left - SW / 2 - D : -Y / 2 - Q;
-            DotY = Outline ? Silk.Bottom : -X / 2 - (Pin1 - 1) * P - Q;
-        } else if (Pin1 >= 2 && Pin1 <= H - 1) {
-            DotX = -Y / 2 - D;
-            DotY = -(Pin1 - 1) * P;
-        } else if (Pin1 == N) {
-            DotX = Outline ? Silk.Right + SW / 2 + D : C + Y / 2 + Q;
-            DotY = Outline ? Silk.Top : X / 2 + Q;
-        } else if (Pin1 == H + 1) {
-            DotX = Outline ? Silk.Right + SW / 2 + D : C + Y / 2 + Q;
-            DotY = Outline ? Silk.Bottom : -X / 2 - (N - Pin1) * P - Q;
-        } else {
-            DotX = C + Y / 2 + D;
-            DotY = -(N - Pin1) * P;
-        }
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
+        const bool Thermal = Pkg.ThermalPadExists && Fp.E2tref > 0.001L && Fp.D2tref > 0.001L;
+        DrawSilkscreenOutline(PcbComp, Fp, Silk, RowLength, Thermal);
+        DrawPin1Dot(PcbComp, Fp, Silk, Pin1);
     }
-
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    if (Fp.AssemblyEnabled) {
-        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-        const long double AW = Fp.AssemblyWidth;
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, AW);
-        // In the corner or beside the pad of pin 1, held inside the outline.
-        long double MX, MY, MRadius, MWidth;
-        if (GetAssemblyPin1Marker(MX, MY, MRadius, A.Left, A.Top, Fp.Aref, Fp.Bref, AW, MWidth)) {
-            const long double E = AW / 2 + 0.3L + MRadius + MWidth / 2;
-            if (Pin1 != 1) {
-                if (Pin1 <= H) {
-                    MX = A.Left + E;
-                    MY = Pin1 == H ? A.Bottom + E : -(Pin1 - 1) * P;
-                } else {
-                    MX = A.Right - E;
-                    MY = Pin1 == N ? A.Top - E : Pin1 == H + 1 ? A.Bottom + E : -(N - Pin1) * P;
-                }
-                if (MY > A.Top - E) MY = A.Top - E;
-                if (MY < A.Bottom + E) MY = A.Bottom + E;
-            }
-            CreateArcInComponent(PcbComp, Fp.AssemblyLayer, MX, MY, MRadius, 0, 360, MWidth);
-        }
-    }
-
+    if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, CentredOutline(OX, OY, Fp.Aref, Fp.Bref), Pin1);
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 

@@ -278,6 +278,67 @@ std::array<TSOT143_343PadSlot, cSOT143_343PinCount> TFootprintGenerator_SOT143_3
     return Slots;
 }
 
+namespace {
+
+using TPadSlots = std::array<TSOT143_343PadSlot, cSOT143_343PinCount>;
+
+// The pads in slot order; the centre of the pin-1 dot beyond the outer end of the pad named "1"
+// (above the top row, below the bottom row), or a fixed point where no pad is.
+TPoint2f DrawPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOT143_343FootprintDefinition& Fp,
+                  const TPadSlots& Slots, long double DotGap, long double DotRadius, long double DotWidth) {
+    TPoint2f Dot = Point2f(-1, -1);
+    for (size_t I = 0; I < Slots.size(); ++I) {
+        const TSOT143_343PadSlot& Slot = Slots[I];
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, Slot.Centre.x, Slot.Centre.y,
+                             Slot.Width, Fp.Yref, 90, Slot.Name, 0, Pad);
+        if (Slot.Name != "1") continue;
+        const long double S = Slot.Width / 2 + DotGap + DotRadius + DotWidth / 2;
+        const bool Top = I == ePositionA || I == ePositionD;
+        Dot = Point2f(Slot.Centre.x, Top ? Slot.Centre.y + S : Slot.Centre.y - S);
+    }
+    return Dot;
+}
+
+// The top and bottom edges, each cut back to the span between the pad columns when too close to
+// the pads; the sides between the pads of their column, 0.3 clear of each.
+void DrawSilkscreenOutline(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                           const TSOT143_343FootprintDefinition& Fp, const TPadSlots& Slots, long double OX,
+                           long double OY) {
+    const long double W = Fp.SilkscreenWidth, Y = Fp.Yref;
+    const long double Top = OY + Fp.R2ref / 2;
+    const long double Bottom = OY - Fp.R2ref / 2;
+    const long double Left = OX - Fp.R1ref / 2;
+    const long double Right = OX + Fp.R1ref / 2;
+    const TSOT143_343PadSlot& A = Slots[ePositionA];
+    const TSOT143_343PadSlot& B = Slots[ePositionB];
+    const TSOT143_343PadSlot& C = Slots[ePositionC];
+    const TSOT143_343PadSlot& D = Slots[ePositionD];
+    const long double InnerLeft = A.Centre.x + Y / 2 + 0.2L;
+    const long double InnerRight = D.Centre.x - (Y / 2 + 0.2L);
+    if ((Top - 0.1L) - (A.Centre.y + A.Width / 2) >= 0.1999L)
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, Left, Top, Right, Top, W);
+    else if (InnerRight - InnerLeft >= 0.1L)
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, InnerLeft, Top, InnerRight, Top, W);
+
+    const long double BottomLeft = B.Centre.x + Y / 2 + 0.2L;
+    const long double BottomRight = C.Centre.x - (Y / 2 + 0.2L);
+    if ((B.Centre.y - B.Width / 2) - (Bottom + 0.1L) >= 0.1999L)
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, Left, Bottom, Right, Bottom, W);
+    else if (BottomRight - BottomLeft > 0.0999L)
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, BottomLeft, Bottom, BottomRight, Bottom, W);
+
+    const auto Side = [&](long double X, const TSOT143_343PadSlot& Upper, const TSOT143_343PadSlot& Lower) {
+        const long double Y1 = Upper.Centre.y - (Upper.Width / 2 + 0.3L);
+        const long double Y2 = Lower.Centre.y + Lower.Width / 2 + 0.3L;
+        if (Y1 > Y2 && Y1 - Y2 > 0.0999L) CreateTrackInComponent(PcbComp, eV6_TopOverlay, X, Y1, X, Y2, W);
+    };
+    Side(Left, A, B);
+    Side(Right, D, C);
+}
+
+}  // namespace
+
 void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -288,71 +349,17 @@ void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
     SetOriginY(-Fp.Pref / 2);
     const long double OX = OriginX();
     const long double OY = OriginY();
-    const auto Slots = PadSlots();
-    const long double Y = Fp.Yref;
+    const TPadSlots Slots = PadSlots();
 
     long double DotRadius, DotWidth, DotGap;
     GetPin1DotDimensions(DotRadius, DotWidth, DotGap, Fp.Aref < 2.001L || Fp.Bref < 2.001L);
-    // Where no pad is named "1" the circle stays at this fixed point.
-    TPoint2f Dot = Point2f(-1, -1);
-
-    for (size_t I = 0; I < Slots.size(); ++I) {
-        const TSOT143_343PadSlot& Slot = Slots[I];
-        HostRef<host::IPCB_Pad> Pad;
-        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, Slot.Centre.x, Slot.Centre.y,
-                             Slot.Width, Y, 90, Slot.Name, 0, Pad);
-        if (Slot.Name == "1") {
-            // Beyond the pad's outer end: above the top row, below the bottom row.
-            const long double S = Slot.Width / 2 + DotGap + DotRadius + DotWidth / 2;
-            const bool Top = I == ePositionA || I == ePositionD;
-            Dot = Point2f(Slot.Centre.x, Top ? Slot.Centre.y + S : Slot.Centre.y - S);
-        }
-    }
-
+    const TPoint2f Dot = DrawPads(PcbComp, Fp, Slots, DotGap, DotRadius, DotWidth);
     if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        const long double Top = OY + Fp.R2ref / 2;
-        const long double Bottom = OY - Fp.R2ref / 2;
-        const long double Left = OX - Fp.R1ref / 2;
-        const long double Right = OX + Fp.R1ref / 2;
-        const TSOT143_343PadSlot& A = Slots[ePositionA];
-        const TSOT143_343PadSlot& B = Slots[ePositionB];
-        const TSOT143_343PadSlot& C = Slots[ePositionC];
-        const TSOT143_343PadSlot& D = Slots[ePositionD];
-        // An edge too close to the pads is cut back to the span between the pad columns.
-        const long double InnerLeft = A.Centre.x + Y / 2 + 0.2L;
-        const long double InnerRight = D.Centre.x - (Y / 2 + 0.2L);
-
         CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.x, Dot.y, DotRadius, 0, 360, DotWidth);
-
-        if ((Top - 0.1L) - (A.Centre.y + A.Width / 2) >= 0.1999L)
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, Left, Top, Right, Top, W);
-        else if (InnerRight - InnerLeft >= 0.1L)
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, InnerLeft, Top, InnerRight, Top, W);
-
-        const long double BottomLeft = B.Centre.x + Y / 2 + 0.2L;
-        const long double BottomRight = C.Centre.x - (Y / 2 + 0.2L);
-        if ((B.Centre.y - B.Width / 2) - (Bottom + 0.1L) >= 0.1999L)
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, Left, Bottom, Right, Bottom, W);
-        else if (BottomRight - BottomLeft > 0.0999L)
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, BottomLeft, Bottom, BottomRight, Bottom, W);
-
-        // The sides run between the pads of their column, 0.3 clear of each.
-        const auto Side = [&](long double X, const TSOT143_343PadSlot& Upper,
-                              const TSOT143_343PadSlot& Lower) {
-            const long double Y1 = Upper.Centre.y - (Upper.Width / 2 + 0.3L);
-            const long double Y2 = Lower.Centre.y + Lower.Width / 2 + 0.3L;
-            if (Y1 > Y2 && Y1 - Y2 > 0.0999L)
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, X, Y1, X, Y2, W);
-        };
-        Side(Left, A, B);
-        Side(Right, D, C);
+        DrawSilkscreenOutline(PcbComp, Fp, Slots, OX, OY);
     }
-
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 

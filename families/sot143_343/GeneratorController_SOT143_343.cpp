@@ -117,8 +117,8 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     SwitchOnCalculation(Fp);
 
     // The large leads' side goal, when the row has none that reads, is the thin leads'.
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JS1min", "X"}}, eOptionalWhenReplaced,
-                    {"JS2min"}, [&] {
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JS1min", {"X"}}},
+                    eOptionalWhenReplaced, {"JS2min"}, [&] {
                         if (!Row.TryRead(Pkg, "JS2min", !Row.Exists("X2"))) Pkg.JS2min = Pkg.JS1min;
                     });
     static const auto cLandOverrides = DualRowLandOverrides<TSOT143_343FootprintDefinition>(

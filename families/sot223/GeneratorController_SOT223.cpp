@@ -50,8 +50,8 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
     // The tab's side goal is no stored field, so not in the table. Without a usable value the tab
     // takes the leads' side goal; with invalid goals it follows the calculated one.
     const TFilletGoalsRead Goals =
-        ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced,
-                        {"JS2min"}, [&] {
+        ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                        eOptionalWhenReplaced, {"JS2min"}, [&] {
                             if (!Row.TryDouble("JS2min", Pkg.JS2min, !Row.Exists("X2")))
                                 Pkg.JS2min = Pkg.JSmin;
                         });

@@ -235,6 +235,101 @@ std::string TFootprintGenerator_SOT23::GetModelParameters() {
         .Str();
 }
 
+namespace {
+
+// Positions in naming order for the variants numbered counter-clockwise: down the left column, then
+// up the right one (the 5-lead variant leaves the right column's middle empty).
+struct TPosition {
+    int32_t Column, Row;
+};
+
+std::vector<TPosition> ColumnPositions(int32_t SubType) {
+    switch (SubType) {
+        case eSOT23_5Leads:
+            return {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 0}};
+        case eSOT23_6Leads:
+            return {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {1, 0}};
+        case eSOT23_4Leads:
+            return {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+        case eSOT23_8Leads:
+            return {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 2}, {1, 1}, {1, 0}};
+        default:
+            return {};
+    }
+}
+
+void DrawPad(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOT23FootprintDefinition& Fp,
+             long double PadX, long double PadY, const std::string& Name) {
+    HostRef<host::IPCB_Pad> NewPad;
+    CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, PadX, PadY, Fp.Xmax, Fp.Yref, 90, Name, 0,
+                         NewPad);
+}
+
+// From a pad's edge to the dot's centre.
+long double DotOffset(long double DotRadius, long double DotWidth, long double DotGap) {
+    return DotGap + DotRadius + DotWidth / 2;
+}
+
+// The three pads named by the package's pin order (top left, bottom left, right); on the silkscreen
+// strokes along the top and bottom of the body from its right edge inward, each turning down (up)
+// the right edge and stopping short of the right pad, and the dot beside whichever position carries
+// pin 1 (on the top left pad when none does).
+void DrawThreeLeads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOT23PackageDefinition& Pkg,
+                    const TSOT23FootprintDefinition& Fp, long double OX, long double OY) {
+    const long double P = Pkg.Pitch, C = Fp.Cref, X = Fp.Xmax, W = Fp.SilkscreenWidth;
+    const long double PadX[3] = {OX - C / 2, OX - C / 2, OX + C / 2};
+    const long double PadY[3] = {OY + P, OY - P, OY};
+    for (size_t I = 0; I < 3; ++I) DrawPad(PcbComp, Fp, PadX[I], PadY[I], IntToStr(Pkg.PinNumbers[I]));
+    if (!Fp.SilkscreenEnabled) return;
+
+    const long double K = OX + Fp.Aref / 2;
+    const long double Top = OY + Fp.R2ref / 2;
+    const long double Bottom = OY - Fp.R2ref / 2;
+    const long double Clearance = X / 2 + 0.3L + W / 2;
+    CreatePolylineInComponent(PcbComp,
+                              {Point2f(K - Fp.R1ref, Top), Point2f(K, Top), Point2f(K, OY + Clearance)}, W,
+                              eV6_TopOverlay);
+    CreatePolylineInComponent(PcbComp,
+                              {Point2f(K - Fp.R1ref, Bottom), Point2f(K, Bottom), Point2f(K, OY - Clearance)},
+                              W, eV6_TopOverlay);
+
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
+    const long double D = DotOffset(DotRadius, DotWidth, DotGap);
+    long double DotX = 0, DotY = 0;
+    if (Pkg.PinNumbers[0] == 1) {
+        DotX = OX - C / 2;
+        DotY = OY + P + X / 2 + D;
+    } else if (Pkg.PinNumbers[1] == 1) {
+        DotX = OX - C / 2;
+        DotY = OY - P - X / 2 - D;
+    } else if (Pkg.PinNumbers[2] == 1) {
+        DotX = K + 0.1L + D;
+        DotY = OY + X / 2 + D;
+    }
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
+}
+
+// The pads of the counter-clockwise variants; on the silkscreen the outline (none of no width) and
+// the dot above pad 1.
+void DrawColumnLeads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOT23PackageDefinition& Pkg,
+                     const TSOT23FootprintDefinition& Fp, long double OX, long double OY) {
+    const std::vector<TPosition> Positions = ColumnPositions(Fp.CompSubType);
+    for (size_t I = 0; I < Positions.size(); ++I)
+        DrawPad(PcbComp, Fp, Positions[I].Column * Fp.Cref, -Positions[I].Row * Pkg.Pitch,
+                IntToStr(static_cast<int64_t>(I) + 1));
+    if (!Fp.SilkscreenEnabled) return;
+    if (std::fabs(Fp.R1ref) > 1e-16L)
+        CreateOutlineTracksInComponent(PcbComp, eV6_TopOverlay, CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref),
+                                       Fp.SilkscreenWidth);
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, Fp.Xmax / 2 + DotOffset(DotRadius, DotWidth, DotGap),
+                         DotRadius, 0, 360, DotWidth);
+}
+
+}  // namespace
+
 void TFootprintGenerator_SOT23::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -242,105 +337,20 @@ void TFootprintGenerator_SOT23::GenerateFootprintInPcbLibComponent(
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     const TSOT23FootprintDefinition& Fp = *FootprintDef();
     const long double P = Pkg.Pitch;
-    const long double C = Fp.Cref;
-    const long double X = Fp.Xmax;
-    const long double Y = Fp.Yref;
-    const long double R1 = Fp.R1ref;
-    const long double R2 = Fp.R2ref;
-    const long double A = Fp.Aref;
     const int32_t SubType = Fp.CompSubType;
 
     // The centre of the pattern: between the columns, halfway down the longer column.
-    const long double OX = C / 2;
+    const long double OX = Fp.Cref / 2;
     const long double OY = SubType == eSOT23_4Leads ? -P / 2 : SubType == eSOT23_8Leads ? -1.5L * P : -P;
     SetOriginX(OX);
     SetOriginY(OY);
 
-    const auto Pad = [&](long double PadX, long double PadY, const std::string& Name) {
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, PadX, PadY, X, Y, 90, Name, 0,
-                             NewPad);
-    };
-
-    // Positions in naming order for the variants numbered counter-clockwise: down the left column,
-    // then up the right one (the 5-lead variant leaves the right column's middle empty).
-    struct TPosition {
-        int32_t Column, Row;
-    };
-    std::vector<TPosition> Positions;
-    switch (SubType) {
-        case eSOT23_5Leads:
-            Positions = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 0}};
-            break;
-        case eSOT23_6Leads:
-            Positions = {{0, 0}, {0, 1}, {0, 2}, {1, 2}, {1, 1}, {1, 0}};
-            break;
-        case eSOT23_4Leads:
-            Positions = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-            break;
-        case eSOT23_8Leads:
-            Positions = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {1, 3}, {1, 2}, {1, 1}, {1, 0}};
-            break;
-        default:
-            break;
-    }
-
-    long double DotRadius, DotWidth, DotGap;
-    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
-    // From a pad's edge to the dot's centre.
-    const long double DotOffset = DotGap + DotRadius + DotWidth / 2;
-    const long double W = Fp.SilkscreenWidth;
-
-    if (SubType == eSOT23_3Leads) {
-        // Named by the package's pin order: top left, bottom left, right.
-        const long double PadX[3] = {OX - C / 2, OX - C / 2, OX + C / 2};
-        const long double PadY[3] = {OY + P, OY - P, OY};
-        for (size_t I = 0; I < 3; ++I) Pad(PadX[I], PadY[I], IntToStr(Pkg.PinNumbers[I]));
-
-        if (Fp.SilkscreenEnabled) {
-            // Strokes along the top and bottom of the body, from its right edge inward; each turns
-            // down (up) the right edge and stops short of the right pad.
-            const long double K = OX + A / 2;
-            const long double Top = OY + R2 / 2;
-            const long double Bottom = OY - R2 / 2;
-            const long double Clearance = X / 2 + 0.3L + W / 2;
-            CreatePolylineInComponent(PcbComp,
-                                      {Point2f(K - R1, Top), Point2f(K, Top), Point2f(K, OY + Clearance)}, W,
-                                      eV6_TopOverlay);
-            CreatePolylineInComponent(
-                PcbComp, {Point2f(K - R1, Bottom), Point2f(K, Bottom), Point2f(K, OY - Clearance)}, W,
-                eV6_TopOverlay);
-
-            // Beside whichever position carries pin 1; on the top left pad when none does.
-            long double DotX = 0, DotY = 0;
-            if (Pkg.PinNumbers[0] == 1) {
-                DotX = OX - C / 2;
-                DotY = OY + P + X / 2 + DotOffset;
-            } else if (Pkg.PinNumbers[1] == 1) {
-                DotX = OX - C / 2;
-                DotY = OY - P - X / 2 - DotOffset;
-            } else if (Pkg.PinNumbers[2] == 1) {
-                DotX = K + 0.1L + DotOffset;
-                DotY = OY + X / 2 + DotOffset;
-            }
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
-        }
-    } else {
-        for (size_t I = 0; I < Positions.size(); ++I)
-            Pad(Positions[I].Column * C, -Positions[I].Row * P, IntToStr(static_cast<int64_t>(I) + 1));
-
-        if (Fp.SilkscreenEnabled) {
-            if (std::fabs(R1) > 1e-16L) {
-                CreateOutlineTracksInComponent(PcbComp, eV6_TopOverlay, CentredOutline(OX, OY, R1, R2), W);
-            }
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, 0, X / 2 + DotOffset, DotRadius, 0, 360, DotWidth);
-        }
-    }
-
+    if (SubType == eSOT23_3Leads)
+        DrawThreeLeads(PcbComp, Pkg, Fp, OX, OY);
+    else
+        DrawColumnLeads(PcbComp, Pkg, Fp, OX, OY);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, A, Fp.Bref);
-
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 

@@ -59,7 +59,8 @@ bool TGeneratorController_SOT23::FillGeneratorFromPackage(TMessageManager* AMess
     SwitchOnCalculation(Fp);
     Fp.CalculateRoundOff = false;
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eOptionalWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TSOT23FootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
 

@@ -331,46 +331,47 @@ std::string TFootprintGenerator_SOT89::GetModelParameters() {
 
 // ---- Drawing ----
 
-void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
-    const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    RequireDrawableValues();
+namespace {
 
-    const TSOT89PackageDefinition& Pkg = *PackageDef();
-    const TSOT89FootprintDefinition& Fp = *FootprintDef();
+// Where the parts of the pattern lie (x across the leads, y along them).
+struct TSOT89Frame {
+    long double Yc;  // the pin-2 pad's and the tab's axis
+    long double Xl;  // the left lead pads' centre
+    long double Ls;  // their outer end
+    long double Xb;  // the body's centre
+    long double Xc;  // the middle of Z2
+};
+
+// Upper left, upper right, pin 2, lower left, lower right; reversed pins swap the names of the upper
+// and lower rows. The far column's outer ends are Z2 apart.
+void DrawLeadPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOT89PackageDefinition& Pkg,
+                  const TSOT89FootprintDefinition& Fp, const TSOT89Frame& F) {
+    static constexpr const char* cPadNames[] = {"1", "3", "5", "4"};
     const bool FiveLeads = Fp.Nref == 5;
     const int R = Pkg.ReversePins ? 1 : 0;
     const long double P = Fp.Pref;
-    const long double OX = Fp.C2ref / 2;
-    const long double OY = -P;
-    SetOriginX(OX);
-    SetOriginY(OY);
-    const long double Yc = OY;                               // the pin-2 pad's and the tab's axis
-    const long double Xl = OX - Fp.Zmax / 2 + Fp.Y1ref / 2;  // the left lead pads' centre
-    const long double Ls = OX - Fp.Zmax / 2;                 // their outer end
-    const long double Xb = OX + Fp.BodyOffset - Fp.Zmax / 2 + Fp.Aref / 2;  // the body's centre
-    const long double Xc = OX + (Fp.Z2max - Fp.Zmax) / 2;                   // the middle of Z2
-
-    // Upper left, upper right, pin 2, lower left, lower right; reversed pins swap the names of the
-    // upper and lower rows.
-    static constexpr const char* cPadNames[] = {"1", "3", "5", "4"};
     const auto Pad = [&](const char* Name, long double X, long double Y, long double XSize,
                          long double YSize) {
         HostRef<host::IPCB_Pad> NewPad;
         CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, X, Y, XSize, YSize, 90, Name, 0, NewPad);
     };
-    const long double Xr = Xl + Fp.Z2max - Fp.Y1ref;  // the far column, outer ends Z2 apart
-    Pad(cPadNames[R], Xl, Yc + P, Fp.X1max, Fp.Y1ref);
-    if (FiveLeads) Pad(cPadNames[R + 2], Xr, Yc + P, Fp.X1max, Fp.Y1ref);
-    Pad("2", Xl + Fp.C1ref, Yc, Fp.X2max, Fp.Y_X2);
-    Pad(cPadNames[1 - R], Xl, Yc - P, Fp.X1max, Fp.Y1ref);
-    if (FiveLeads) Pad(cPadNames[1 - R + 2], Xr, Yc - P, Fp.X1max, Fp.Y1ref);
+    const long double Xr = F.Xl + Fp.Z2max - Fp.Y1ref;
+    Pad(cPadNames[R], F.Xl, F.Yc + P, Fp.X1max, Fp.Y1ref);
+    if (FiveLeads) Pad(cPadNames[R + 2], Xr, F.Yc + P, Fp.X1max, Fp.Y1ref);
+    Pad("2", F.Xl + Fp.C1ref, F.Yc, Fp.X2max, Fp.Y_X2);
+    Pad(cPadNames[1 - R], F.Xl, F.Yc - P, Fp.X1max, Fp.Y1ref);
+    if (FiveLeads) Pad(cPadNames[1 - R + 2], Xr, F.Yc - P, Fp.X1max, Fp.Y1ref);
+}
 
-    // The tab land as a copper region, X2 wide where it joins pin 2's pad and at its far end and X3
-    // wide between. A list's Y2 and Y3 may make the step square (90 degrees) or end the land at its
-    // full width.
+// The tab land as a copper region, X2 wide where it joins pin 2's pad and at its far end and X3
+// wide between. A list's Y2 and Y3 may make the step square (90 degrees) or end the land at its full
+// width.
+void DrawTabLand(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOT89FootprintDefinition& Fp,
+                 const TSOT89Frame& F) {
+    const long double Yc = F.Yc, Ls = F.Ls;
     std::vector<TPoint2f> Land;
     const bool LengthsGiven = Fp.Y2refGiven && Fp.Y3refGiven;
-    const long double JoinX = LengthsGiven ? Xl + Fp.C2ref - Fp.Y_X3 / 2 : Ls + Fp.Y_X2;
+    const long double JoinX = LengthsGiven ? F.Xl + Fp.C2ref - Fp.Y_X3 / 2 : Ls + Fp.Y_X2;
     const bool SquareStep = LengthsGiven && Fp.AlphaGiven && Fp.Alpha == 90;
     const bool FullWidthEnd = LengthsGiven && Fp.Zmax == Fp.Y3ref;
     if (!SquareStep) Land.push_back(Point2f(JoinX, Yc + Fp.X2max / 2));
@@ -386,55 +387,79 @@ void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
     HostRef<host::IPCB_Region> Region;
     CreateRegionInComponent(PcbComp, Land, eV6_TopLayer, Region);
     SetPrimitiveMaskExpansions(Region, host::eMaskExpansionMode_Rule, host::eMaskExpansionMode_Rule, 0, 0);
+}
 
-    // The body's long sides; with three leads the tab side too, clear of the tab land. The lead
-    // side has no line.
-    if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        const TOutline S = CentredOutline(Xb, Yc, Fp.R1ref, Fp.R2ref);
-        const long double TabClear = Fp.X3max / 2 + 0.3L + W / 2;
-        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
-        if (!FiveLeads)
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, Yc + TabClear, W);
-        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
-        if (!FiveLeads)
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Bottom, S.Right, Yc - TabClear, W);
-        // The dot beyond pin 1's pad, moved out to keep 0.3 from the outline.
-        const long double DotOffset = Fp.X1max / 2 + P + 0.3L + 0.125L + 0.125L;
-        const long double DotY = Pkg.ReversePins ? Yc - DotOffset : Yc + DotOffset;
-        long double DotX = Xl;
-        const long double Gap = (S.Left - W / 2) - (DotX + 0.125L + 0.125L);
-        if (Gap < 0.3L) DotX -= 0.3L - Gap;
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, 0.125L, 0, 360, 0.25L);
-    }
+// The body's long sides; with three leads the tab side too, clear of the tab land. The lead side has
+// no line. Then the dot beyond pin 1's pad, moved out to keep 0.3 from the outline.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOT89PackageDefinition& Pkg,
+                    const TSOT89FootprintDefinition& Fp, const TSOT89Frame& F) {
+    const bool FiveLeads = Fp.Nref == 5;
+    const long double W = Fp.SilkscreenWidth, Yc = F.Yc;
+    const TOutline S = CentredOutline(F.Xb, Yc, Fp.R1ref, Fp.R2ref);
+    const long double TabClear = Fp.X3max / 2 + 0.3L + W / 2;
+    CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+    if (!FiveLeads)
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, Yc + TabClear, W);
+    CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+    if (!FiveLeads)
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Bottom, S.Right, Yc - TabClear, W);
+    const long double DotOffset = Fp.X1max / 2 + Fp.Pref + 0.3L + 0.125L + 0.125L;
+    const long double DotY = Pkg.ReversePins ? Yc - DotOffset : Yc + DotOffset;
+    long double DotX = F.Xl;
+    const long double Gap = (S.Left - W / 2) - (DotX + 0.125L + 0.125L);
+    if (Gap < 0.3L) DotX -= 0.3L - Gap;
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, 0.125L, 0, 360, 0.25L);
+}
 
+// The outline with its pin-1 circle in the corner of pin 1's row.
+void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOT89PackageDefinition& Pkg,
+                         const TSOT89FootprintDefinition& Fp, const TSOT89Frame& F) {
+    const long double W = Fp.AssemblyWidth;
+    const TOutline A = CentredOutline(F.Xb, F.Yc, Fp.Aref, Fp.Bref);
+    CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
+    const long double Inset = W + 0.3L + 0.5L + 0.05L;
+    CreateArcInComponent(PcbComp, Fp.AssemblyLayer, A.Left + Inset,
+                         Pkg.ReversePins ? A.Bottom + Inset : A.Top - Inset, 0.5L, 0, 360, 0.1L);
+}
+
+}  // namespace
+
+void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    const TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const long double OX = Fp.C2ref / 2;
+    const long double OY = -Fp.Pref;
+    SetOriginX(OX);
+    SetOriginY(OY);
+    const TSOT89Frame F{OY, OX - Fp.Zmax / 2 + Fp.Y1ref / 2, OX - Fp.Zmax / 2,
+                        OX + Fp.BodyOffset - Fp.Zmax / 2 + Fp.Aref / 2, OX + (Fp.Z2max - Fp.Zmax) / 2};
+
+    DrawLeadPads(PcbComp, Pkg, Fp, F);
+    DrawTabLand(PcbComp, Fp, F);
+    if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Pkg, Fp, F);
     // Over both lead columns; the cross at the body's centre.
     if (Fp.CourtyardEnabled) {
-        const TOutline V = CentredOutline(Xc, Yc, Fp.V1ref, Fp.V2ref);
+        const TOutline V = CentredOutline(F.Xc, F.Yc, Fp.V1ref, Fp.V2ref);
         CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, V.Left, V.Top, V.Right, V.Bottom,
                                    Fp.CourtyardWidth);
-        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, Xb, Yc, 1.0L, 0.1L);
+        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, F.Xb, F.Yc, 1.0L, 0.1L);
     }
-
-    if (Fp.AssemblyEnabled) {
-        const long double W = Fp.AssemblyWidth;
-        const TOutline A = CentredOutline(Xb, Yc, Fp.Aref, Fp.Bref);
-        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom, W);
-        const long double Inset = W + 0.3L + 0.5L + 0.05L;
-        CreateArcInComponent(PcbComp, Fp.AssemblyLayer, A.Left + Inset,
-                             Pkg.ReversePins ? A.Bottom + Inset : A.Top - Inset, 0.5L, 0, 360, 0.1L);
-    }
+    if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Pkg, Fp, F);
 
     // The model at the reference point as it stands now; the extruded body over the body's outline.
     const long double BW = Fp.ComponentBodyWidth;
     const long double BL = Fp.ComponentBodyLength;
-    DrawComponentBodyOverOutline(*this, PcbComp, OX, OY,
-                                 {Point2f(Xb - BW / 2, Yc + BL / 2), Point2f(Xb - BW / 2, Yc - BL / 2),
-                                  Point2f(Xb + BW / 2, Yc - BL / 2), Point2f(Xb + BW / 2, Yc + BL / 2)},
-                                 Pkg.A1min, Pkg.Amax);
+    DrawComponentBodyOverOutline(
+        *this, PcbComp, OX, OY,
+        {Point2f(F.Xb - BW / 2, F.Yc + BL / 2), Point2f(F.Xb - BW / 2, F.Yc - BL / 2),
+         Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
+        Pkg.A1min, Pkg.Amax);
 
     // Five leads: the reference point in the middle between the two lead columns.
-    if (FiveLeads) SetOriginX(Xc);
+    if (Fp.Nref == 5) SetOriginX(F.Xc);
 }
 
 }  // namespace tessaly

@@ -1,5 +1,6 @@
 #include "families/sot89/GeneratorController_SOT89.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -13,19 +14,47 @@ namespace {
 constexpr long double cDefaultH1min = 2.6L;
 constexpr long double cDefaultH1max = 2.85L;
 
-// The solder fillet goals a row may give, each with the land columns that make it unnecessary.
-struct TGoalColumn {
-    std::string_view Column;
-    std::vector<std::string_view> Lands;
-};
+// The solder fillet goals a row may give, each with the land columns that make it unnecessary:
+// the toe goal only with every span and length it enters.
+const TFilletGoalColumn cThreeLeadGoals[] = {{"JTmin", {"Z", "Y1", "Y2"}},
+                                             {"JHmin", {"Y1"}},
+                                             {"JS1min", {"X1"}},
+                                             {"JS2min", {"X2"}},
+                                             {"JS3min", {"X3"}}};
+const TFilletGoalColumn cFiveLeadGoals[] = {{"JTmin", {"Z", "Y1", "Y2", "Z2"}},
+                                            {"JHmin", {"Y1"}},
+                                            {"JS1min", {"X1"}},
+                                            {"JS2min", {"X2"}},
+                                            {"JS3min", {"X3"}}};
 
-// The land values a row can give after the spans: any column of a group present reads them all
-// (each required) after setting the group's Given flags. F and P are the package's tolerances.
-struct TLandGroup {
-    std::vector<std::string_view> Columns;
-    std::vector<bool TFootprintDefinition::*> Given;
-    bool Tolerances = false;
-};
+// The spans and lengths of the land; Alpha goes with them.
+const std::vector<TLandOverride<TSOT89FootprintDefinition>>& SpanOverrides(bool FiveLeads) {
+    using R = TSOT89FootprintDefinition;
+    static const std::vector<TLandOverride<R>> cThreeLeads = {
+        {{"Z", "Y1", "Y2", "Y3"}, {&R::ZmaxGiven, &R::Y1refGiven, &R::Y2refGiven, &R::Y3refGiven}}};
+    static const std::vector<TLandOverride<R>> cFiveLeads = {
+        {{"Z", "Y1", "Y2", "Y3", "Z2"},
+         {&R::ZmaxGiven, &R::Y1refGiven, &R::Y2refGiven, &R::Y3refGiven, &R::Z2maxGiven}}};
+    return FiveLeads ? cFiveLeads : cThreeLeads;
+}
+
+// The land values a row can give after the spans, in their order.
+const std::vector<TLandOverride<TSOT89FootprintDefinition>>& LandOverrides() {
+    using R = TSOT89FootprintDefinition;
+    using B = TFootprintDefinition;
+    static const std::vector<TLandOverride<R>> Groups = {
+        {{"X1"}, {&R::X1maxGiven}},
+        {{"X2"}, {&R::X2maxGiven}},
+        {{"X3"}, {&R::X3maxGiven}},
+        {{"CYExcess"}, {&B::CYExcessGiven}},
+        {{"F", "P"}, {}, true},
+        {{"V1", "V2"}, {&B::CourtyardGiven}},
+        {{"R1", "R2"}, {&B::SilkscreenGiven}},
+        {{"BO"}, {&R::BodyOffsetGiven}},
+        {{"A", "B"}, {&B::AssemblyGiven}},
+    };
+    return Groups;
+}
 
 }  // namespace
 
@@ -79,85 +108,20 @@ bool TGeneratorController_SOT89::FillGeneratorFromPackage(TMessageManager* AMess
     Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
-    // The toe goal is unnecessary only with every span and length it enters.
-    std::vector<std::string_view> ToeLands = {"Z", "Y1", "Y2"};
-    if (FiveLeads) ToeLands.push_back("Z2");
-    const std::vector<TGoalColumn> Goals = {
-        {"JTmin", ToeLands}, {"JHmin", {"Y1"}}, {"JS1min", {"X1"}}, {"JS2min", {"X2"}}, {"JS3min", {"X3"}}};
-    const auto Replaced = [&](const TGoalColumn& Goal) {
-        for (std::string_view Land : Goal.Lands)
-            if (!Row.Exists(Land)) return false;
-        return true;
-    };
-    bool AnyGoal = false;
-    bool Complete = true;
-    for (const TGoalColumn& Goal : Goals) {
-        AnyGoal = AnyGoal || Row.Exists(Goal.Column);
-        Complete = Complete && (Row.Exists(Goal.Column) || Replaced(Goal));
-    }
-    if (AnyGoal && !Complete) {
-        WarnMissingFilletGoals(Row);
-    } else if (AnyGoal) {
-        bool Valid = true;
-        for (const TGoalColumn& Goal : Goals) Valid = Row.TryRead(Pkg, Goal.Column, !Replaced(Goal)) && Valid;
-        if (Valid)
-            Fp.CalculateFootprintValuesFromFillets = false;
-        else
-            WarnInvalidFilletGoals(Row);
-    }
+    // Goals that land values replace are read all the same when the row has them.
+    ReadFilletGoals(Row, Pkg, Fp,
+                    FiveLeads ? std::span<const TFilletGoalColumn>(cFiveLeadGoals)
+                              : std::span<const TFilletGoalColumn>(cThreeLeadGoals),
+                    eOptionalWhenReplaced);
 
-    // The spans and lengths of the land, with the step's angle.
     const TStoredFieldTable<TSOT89FootprintDefinition>& Columns = TSOT89FootprintDefinition::BatchColumns();
-    if (Row.AnyExists({"Z", "Y1", "Y2", "Y3"}) || (FiveLeads && Row.Exists("Z2"))) {
-        Fp.ZmaxGiven = Fp.Y1refGiven = Fp.Y2refGiven = Fp.Y3refGiven = true;
-        for (std::string_view Column : {"Z", "Y1", "Y2", "Y3"}) Row.ReadFrom(Columns, Fp, Column);
-        if (FiveLeads) {
-            Fp.Z2maxGiven = true;
-            Row.ReadFrom(Columns, Fp, "Z2");
-        }
-        if (Row.Exists("Alpha")) {
-            Fp.AlphaGiven = true;
-            if (Row.ReadFrom(Columns, Fp, "Alpha") && Fp.Alpha != 45 && Fp.Alpha != 90)
-                Row.Refuse("Field \"Alpha\" must be 45 or 90.");
-        }
+    const bool SpansGiven = ReadLandOverrides(Row, Pkg, Fp, SpanOverrides(FiveLeads), Columns);
+    if (SpansGiven && Row.Exists("Alpha")) {
+        Fp.AlphaGiven = true;
+        if (Row.ReadFrom(Columns, Fp, "Alpha") && Fp.Alpha != 45 && Fp.Alpha != 90)
+            Row.Refuse("Field \"Alpha\" must be 45 or 90.");
     }
-    using R = TSOT89FootprintDefinition;
-    using B = TFootprintDefinition;
-    for (const auto& [Column, Given] : {std::pair<std::string_view, bool R::*>{"X1", &R::X1maxGiven},
-                                        {"X2", &R::X2maxGiven},
-                                        {"X3", &R::X3maxGiven}}) {
-        if (!Row.Exists(Column)) continue;
-        Fp.*Given = true;
-        Row.ReadFrom(Columns, Fp, Column);
-    }
-    const std::vector<TLandGroup> Groups = {
-        {{"CYExcess"}, {&B::CYExcessGiven}},
-        {{"F", "P"}, {}, true},
-        {{"V1", "V2"}, {&B::CourtyardGiven}},
-        {{"R1", "R2"}, {&B::SilkscreenGiven}},
-    };
-    for (const TLandGroup& Group : Groups) {
-        bool Present = false;
-        for (std::string_view Column : Group.Columns) Present = Present || Row.Exists(Column);
-        if (!Present) continue;
-        for (bool B::*Given : Group.Given) Fp.*Given = true;
-        if (Group.Tolerances) Fp.CalculateDefaultTolerances = false;
-        for (std::string_view Column : Group.Columns) {
-            if (Group.Tolerances)
-                Row.Read(Pkg, Column);
-            else
-                Row.ReadFrom(Columns, Fp, Column);
-        }
-    }
-    if (Row.Exists("BO")) {
-        Fp.BodyOffsetGiven = true;
-        Row.ReadFrom(Columns, Fp, "BO");
-    }
-    if (Row.AnyExists({"A", "B"})) {
-        Fp.AssemblyGiven = true;
-        Row.ReadFrom(Columns, Fp, "A");
-        Row.ReadFrom(Columns, Fp, "B");
-    }
+    ReadLandOverrides(Row, Pkg, Fp, LandOverrides(), Columns);
     return Row.Passed();
 }
 

@@ -239,6 +239,78 @@ std::string TFootprintGenerator_SOTFL::GetModelParameters() {
         .Str();
 }
 
+namespace {
+
+// Rectangular whatever the generator's pad shape: flat leads sit on square-ended lands. The three
+// leads take the package's pin order; the others run down the left column, then up the right one,
+// the 5-lead part having no middle right lead.
+void DrawPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOTFLPackageDefinition& Pkg,
+              const TSOTFLFootprintDefinition& Fp) {
+    const int32_t SubType = Fp.CompSubType;
+    const long double P = Pkg.Pitch, C = Fp.Cref;
+    const auto Pad = [&](long double PadX, long double PadY, int32_t Number) {
+        HostRef<host::IPCB_Pad> NewPad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, PadX, PadY, Fp.Xmax, Fp.Yref, 90,
+                             IntToStr(Number), 0, NewPad);
+    };
+    if (SubType == eSOTFL_3Leads) {
+        Pad(0, 0, Pkg.PinNumbers[0]);
+        Pad(0, -2 * P, Pkg.PinNumbers[1]);
+        Pad(C, -P, Pkg.PinNumbers[2]);
+        return;
+    }
+    const int32_t PerColumn = SubType == eSOTFL_4Leads ? 2 : SubType == eSOTFL_8Leads ? 4 : 3;
+    int32_t Number = 1;
+    for (int32_t I = 0; I < PerColumn; ++I) Pad(0, -I * P, Number++);
+    for (int32_t I = PerColumn - 1; I >= 0; --I) {
+        if (SubType == eSOTFL_5Leads && I == 1) continue;
+        Pad(C, -I * P, Number++);
+    }
+}
+
+// Three leads: brackets at the body's right edge, opening toward the lone right pad, and the dot
+// beside the first position whose pad is numbered 1. The others: the outline (none of no width) and
+// the dot above pad 1.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TSOTFLPackageDefinition& Pkg,
+                    const TSOTFLFootprintDefinition& Fp, long double OX, long double OY) {
+    const long double W = Fp.SilkscreenWidth, R1 = Fp.R1ref, R2 = Fp.R2ref, X = Fp.Xmax;
+    const long double P = Pkg.Pitch, C = Fp.Cref;
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
+    // From a pad's edge to the centre of the pin-1 dot beside it.
+    const long double D = DotGap + DotRadius + DotWidth / 2;
+    long double DotX = 0, DotY = X / 2 + D;
+    if (Fp.CompSubType == eSOTFL_3Leads) {
+        const long double XR = OX + Fp.Aref / 2;
+        CreatePolylineInComponent(PcbComp,
+                                  {Point2f(XR - R1, OY + R2 / 2), Point2f(XR, OY + R2 / 2),
+                                   Point2f(XR, OY + X / 2 + DotGap + W / 2)},
+                                  W, eV6_TopOverlay);
+        CreatePolylineInComponent(PcbComp,
+                                  {Point2f(XR - R1, OY - R2 / 2), Point2f(XR, OY - R2 / 2),
+                                   Point2f(XR, OY - X / 2 - DotGap - W / 2)},
+                                  W, eV6_TopOverlay);
+        if (Pkg.PinNumbers[0] == 1) {
+            DotX = OX - C / 2;
+            DotY = OY + P + X / 2 + D;
+        } else if (Pkg.PinNumbers[1] == 1) {
+            DotX = OX - C / 2;
+            DotY = OY - P - X / 2 - D;
+        } else if (Pkg.PinNumbers[2] == 1) {
+            DotX = XR + 0.1L + D;
+            DotY = OY + X / 2 + D;
+        } else {
+            DotX = 0;
+            DotY = 0;
+        }
+    } else if (std::fabs(R1) > 1e-16L) {
+        CreateOutlineTracksInComponent(PcbComp, eV6_TopOverlay, CentredOutline(OX, OY, R1, R2), W);
+    }
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
+}
+
+}  // namespace
+
 void TFootprintGenerator_SOTFL::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -247,80 +319,24 @@ void TFootprintGenerator_SOTFL::GenerateFootprintInPcbLibComponent(
     const TSOTFLFootprintDefinition& Fp = *FootprintDef();
     const int32_t SubType = Fp.CompSubType;
     const long double P = Pkg.Pitch;
-    const long double C = Fp.Cref;
-    const long double X = Fp.Xmax;
-    const long double Y = Fp.Yref;
-    const long double OX = C / 2;
+    const long double OX = Fp.Cref / 2;
     const long double OY = SubType == eSOTFL_4Leads ? -P / 2 : SubType == eSOTFL_8Leads ? -1.5L * P : -P;
     SetOriginX(OX);
     SetOriginY(OY);
 
-    // Rectangular whatever the generator's pad shape: flat leads sit on square-ended lands.
-    const auto Pad = [&](long double PadX, long double PadY, int32_t Number) {
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, PadX, PadY, X, Y, 90,
-                             IntToStr(Number), 0, NewPad);
-    };
-    if (SubType == eSOTFL_3Leads) {
-        Pad(0, 0, Pkg.PinNumbers[0]);
-        Pad(0, -2 * P, Pkg.PinNumbers[1]);
-        Pad(C, -P, Pkg.PinNumbers[2]);
-    } else {
-        // Down the left column, then up the right one; the 5-lead part has no middle right lead.
-        const int32_t PerColumn = SubType == eSOTFL_4Leads ? 2 : SubType == eSOTFL_8Leads ? 4 : 3;
-        int32_t Number = 1;
-        for (int32_t I = 0; I < PerColumn; ++I) Pad(0, -I * P, Number++);
-        for (int32_t I = PerColumn - 1; I >= 0; --I) {
-            if (SubType == eSOTFL_5Leads && I == 1) continue;
-            Pad(C, -I * P, Number++);
-        }
-    }
-
-    if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        const long double R1 = Fp.R1ref;
-        const long double R2 = Fp.R2ref;
-        long double DotRadius, DotWidth, DotGap;
-        GetPin1DotDimensions(DotRadius, DotWidth, DotGap, false);
-        // From a pad's edge to the centre of the pin-1 dot beside it.
-        const long double D = DotGap + DotRadius + DotWidth / 2;
-        long double DotX = 0, DotY = X / 2 + D;
-        if (SubType == eSOTFL_3Leads) {
-            // Brackets at the body's right edge, opening toward the lone right pad.
-            const long double XR = OX + Fp.Aref / 2;
-            CreatePolylineInComponent(PcbComp,
-                                      {Point2f(XR - R1, OY + R2 / 2), Point2f(XR, OY + R2 / 2),
-                                       Point2f(XR, OY + X / 2 + DotGap + W / 2)},
-                                      W, eV6_TopOverlay);
-            CreatePolylineInComponent(PcbComp,
-                                      {Point2f(XR - R1, OY - R2 / 2), Point2f(XR, OY - R2 / 2),
-                                       Point2f(XR, OY - X / 2 - DotGap - W / 2)},
-                                      W, eV6_TopOverlay);
-            // Beside the first position whose pad is numbered 1.
-            if (Pkg.PinNumbers[0] == 1) {
-                DotX = OX - C / 2;
-                DotY = OY + P + X / 2 + D;
-            } else if (Pkg.PinNumbers[1] == 1) {
-                DotX = OX - C / 2;
-                DotY = OY - P - X / 2 - D;
-            } else if (Pkg.PinNumbers[2] == 1) {
-                DotX = XR + 0.1L + D;
-                DotY = OY + X / 2 + D;
-            } else {
-                DotX = 0;
-                DotY = 0;
-            }
-        } else if (std::fabs(R1) > 1e-16L) {
-            CreateOutlineTracksInComponent(PcbComp, eV6_TopOverlay, CentredOutline(OX, OY, R1, R2), W);
-        }
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, DotRadius, 0, 360, DotWidth);
-    }
-
+    DrawPads(PcbComp, Pkg, Fp);
+    if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Pkg, Fp, OX, OY);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-
     DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax);
+}
+
+void TFootprintGenerator_SOTFL::AdoptPackageValues() {
+    const TSOTFLPackageDefinition& Pkg = *PackageDef();
+    TSOTFLFootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
 }
 
 }  // namespace tessaly

@@ -52,6 +52,10 @@ public:
     // 0.2, 0.15 and 0.1 mm for the levels 0, 1 and 2; 0.05 for any other.
     long double GetCourtyardExcessForDensityLevel(int32_t DensityLevel) override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // Copies the package values the pattern is drawn with into it: the lead count, pitch and height. The
+    // chain does not copy them; the batch controller calls this once the row is read, the package pages once
+    // their values are.
+    void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 

@@ -45,12 +45,11 @@ bool TGeneratorController_SOTFL::FillGeneratorFromPackage(TMessageManager* AMess
     // A blank 3-lead order is the plain one.
     if (*SubType == eSOTFL_3Leads && !ReadThreeLeadPinOrder(Row, Pkg.PinNumbers, "1,2,3")) return false;
 
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
-    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, eOptionalWhenReplaced);
+    ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                    eOptionalWhenReplaced);
     static const auto cLandOverrides = DualRowLandOverrides<TSOTFLFootprintDefinition>();
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     return Row.Passed() && Result;

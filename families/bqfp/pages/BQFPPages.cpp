@@ -37,7 +37,6 @@ TFrame_BQFPPackage2::TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator)
           [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintTopSide),
       FGen(AGenerator) {
     TBQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TBQFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 32);
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 80);
@@ -51,13 +50,10 @@ TFrame_BQFPPackage2::TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator)
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] {
-        Fp.SetMaxHeight(Pkg.Amax);
-        Fp.Pref = Pkg.Pitch;
-    });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecD1min, Pkg.D1min);
     BindLength(ecD1max, Pkg.D1max);
-    BindInteger(edNref, Pkg.Nref).AfterRead([&Pkg, &Fp] { Fp.Nref = Pkg.Nref; });
+    BindInteger(edNref, Pkg.Nref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 bool TFrame_BQFPPackage2::ValidatePage() {

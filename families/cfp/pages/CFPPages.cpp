@@ -17,7 +17,6 @@ const std::vector<TPagePicture> cPackagePictures = {FixedPicture("CFP_PACKAGETOP
 TFrame_CFPPackage::TFrame_CFPPackage(TFootprintGenerator_CFP& AGenerator) : TFamilyPage(AGenerator, true) {
     AGenerator.CalculateEverything();
     TCFPPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TCFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Overall Dimensions", 16, 8, 420);
     ecAmax = AddEdit("ecAmax", "Maximum Height (A)", "", 16, 32, true, 200);
     ecA1Min = AddEdit("ecA1Min", "Minimum Standoff Height (A1)", "", 16, 60, true, 200);
@@ -28,17 +27,14 @@ TFrame_CFPPackage::TFrame_CFPPackage(TFootprintGenerator_CFP& AGenerator) : TFam
 
     BindLength(ecE1max, Pkg.E1max).AfterRead([&Pkg] { Pkg.E1min = Pkg.E1max; });
     BindLength(ecDmax, Pkg.Dmax).AfterRead([&Pkg] { Pkg.Dmin = Pkg.Dmax; });
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
-    BindText(ecAbsentPins, Pkg.AbsentPins).AfterRead([&AGenerator, &Pkg] {
-        AGenerator.SetAbsentPinsText(Pkg.AbsentPins);
-    });
+    BindText(ecAbsentPins, Pkg.AbsentPins).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
     : TLeadCountPage(AGenerator, [this] { return EditInteger(*edNref); }), FGen(AGenerator) {
     TCFPPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TCFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 32);
     ecPitch = AddEdit("ecPitch", "Pitch (e)", "", 16, 86, true, 200);
@@ -57,8 +53,8 @@ TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
     BindLength(ecLfmax, Pkg.Lmax);
     BindLength(ecDfmin, Pkg.Dfmin);
     BindLength(ecDfmax, Pkg.Dfmax);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] { Fp.Pref = Pkg.Pitch; });
-    BindInteger(edNref, Pkg.Nref).AfterRead([&Pkg, &Fp] { Fp.Nref = Pkg.Nref; });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindInteger(edNref, Pkg.Nref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindSwitch(checkbox_CalculateDfandLf, Pkg.CalculateDfandLf, {ecLfmin, ecLfmax, ecDfmin, ecDfmax});
 }
 

@@ -56,11 +56,8 @@ TFrame_CQFPPackage2::TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator)
     BindLength(ecLmax, Pkg.Lfmax);
     BindLength(ecDmin, Pkg.Dfmin);
     BindLength(ecDmax, Pkg.Dfmax);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] {
-        Fp.SetMaxHeight(Pkg.Amax);
-        Fp.Pref = Pkg.Pitch;
-    });
-    BindInteger(edNref, Pkg.Nref).AfterRead([&Pkg, &Fp] { Fp.Nref = Pkg.Nref; });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindInteger(edNref, Pkg.Nref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindSwitch(checkbox_CalculateDfandLf, Fp.CalculateDfandLf, {ecLmin, ecLmax, ecDmin, ecDmax});
 }
 

@@ -19,7 +19,6 @@ TFrame_LeadlessCCPackage::TFrame_LeadlessCCPackage(TFootprintGenerator_LeadlessC
     : TPin1LocationPage(AGenerator, AGenerator.FootprintDef()->Pin1, cPin1SideOfDOrCentreOfE) {
     AGenerator.CalculateEverything();
     TLeadlessCCPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TLeadlessCCFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Overall Dimensions", 16, 8, 420);
     std::tie(ecEmin, ecEmax) = AddRange("ecEmin", "ecEmax", "Body Width Range (E)", 16, 32, "");
     std::tie(ecDmin, ecDmax) = AddRange("ecDmin", "ecDmax", "Body Length Range (D)", 16, 80, "");
@@ -29,7 +28,7 @@ TFrame_LeadlessCCPackage::TFrame_LeadlessCCPackage(TFootprintGenerator_LeadlessC
     AddPictures({FixedPicture("LCC_PACKAGETOP_PNG"), FixedPicture("LCC_PACKAGESIDE_PNG")});
 
     BindLength(ecA1max, Pkg.A1max);
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.A1max); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecEmin, Pkg.Emin);
     BindLength(ecEmax, Pkg.Emax);
     BindLength(ecDmin, Pkg.Dmin);
@@ -42,7 +41,6 @@ TFrame_LeadlessCCPackage2::TFrame_LeadlessCCPackage2(TFootprintGenerator_Leadles
           [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintSideE),
       FGen(AGenerator) {
     TLeadlessCCPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TLeadlessCCFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Pin Width Range (B)", 16, 32);
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Pin Length Range (L)", 16, 80);
@@ -74,9 +72,9 @@ TFrame_LeadlessCCPackage2::TFrame_LeadlessCCPackage2(TFootprintGenerator_Leadles
     BindLength(ecD2max, Pkg.D2max);
     BindLength(ecE2min, Pkg.E2min);
     BindLength(ecE2max, Pkg.E2max);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] { Fp.Pref = Pkg.Pitch; });
-    BindInteger(edNEref, Pkg.NEref).AfterRead([&Pkg, &Fp] { Fp.NEref = Pkg.NEref; });
-    BindInteger(edNDref, Pkg.NDref).AfterRead([&Pkg, &Fp] { Fp.NDref = Pkg.NDref; });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindInteger(edNEref, Pkg.NEref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindInteger(edNDref, Pkg.NDref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 void TFrame_LeadlessCCPackage2::ControlsWritten() {

@@ -50,7 +50,6 @@ TFrame_PLCCsqPackage2::TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenera
           [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintTopSide),
       FGen(AGenerator) {
     TPLCCPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TPLCCFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 32);
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 80);
@@ -78,10 +77,7 @@ TFrame_PLCCsqPackage2::TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenera
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] {
-        Fp.SetMaxHeight(Pkg.Amax);
-        Fp.Pref = Pkg.Pitch;
-    });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecDmin, Pkg.Dmin);
     BindLength(ecDmax, Pkg.Dmax);
     BindLength(ecEmin, Pkg.Emin);
@@ -89,10 +85,7 @@ TFrame_PLCCsqPackage2::TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenera
     BindLength(ecD2min, Pkg.D2min);
     BindLength(ecD2max, Pkg.D2max);
     BindInteger(edNref, Pkg.NDref);
-    BindInteger(eeNref, Pkg.NEref).AfterRead([&Pkg, &Fp] {
-        Fp.NDref = Pkg.NDref;
-        Fp.NEref = Pkg.NEref;
-    });
+    BindInteger(eeNref, Pkg.NEref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 bool TFrame_PLCCsqPackage2::ValidatePage() {

@@ -69,7 +69,6 @@ TQuadNoLeadPackage2Page::TQuadNoLeadPackage2Page(TQuadNoLeadGenerator& AGenerato
                                                  TPagePicture Bottom)
     : TNoLeadPage(AGenerator, true), FGen(AGenerator) {
     TQuadNoLeadPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TQFNFootprintDefinition& Fp = *AGenerator.FootprintDef();
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 8);
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 52);
     int Y = 96;
@@ -93,18 +92,15 @@ TQuadNoLeadPackage2Page::TQuadNoLeadPackage2Page(TQuadNoLeadGenerator& AGenerato
     BindLength(ecBmin, Pkg.Bmin);
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
-    BindLength(ecLmax, Pkg.Lmax).AfterRead([&Fp, &Pkg, After = !Pair.AfterLeadLength] {
-        if (After) Fp.SetMaxHeight(Pkg.Amax);
+    BindLength(ecLmax, Pkg.Lmax).AfterRead([&AGenerator, After = !Pair.AfterLeadLength] {
+        if (After) AGenerator.AdoptPackageValues();
     });
     if (Pair.AfterLeadLength) {
         BindLength(ecPairMin, Pair.Min);
-        BindLength(ecPairMax, Pair.Max).AfterRead([&Fp, &Pkg] { Fp.SetMaxHeight(Pkg.Amax); });
+        BindLength(ecPairMax, Pair.Max).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     }
     BindLength(ecPitchE, Pkg.PitchE);
-    BindLength(ecPitchD, Pkg.PitchD).AfterRead([&Fp, &Pkg] {
-        Fp.PEref = Pkg.PitchE;
-        Fp.PDref = Pkg.PitchD;
-    });
+    BindLength(ecPitchD, Pkg.PitchD).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecE2min, Pkg.E2min);
     BindLength(ecE2max, Pkg.E2max);
     BindLength(ecD2min, Pkg.D2min);
@@ -116,10 +112,7 @@ TQuadNoLeadPackage2Page::TQuadNoLeadPackage2Page(TQuadNoLeadGenerator& AGenerato
         BindLength(ecPairMax, Pair.Max);
     }
     BindInteger(edNEref, Pkg.NEref);
-    BindInteger(edNDref, Pkg.NDref).AfterRead([&Fp, &Pkg] {
-        Fp.NEref = Pkg.NEref;
-        Fp.NDref = Pkg.NDref;
-    });
+    BindInteger(edNDref, Pkg.NDref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 bool TQuadNoLeadPackage2Page::ValidatePage() {

@@ -40,7 +40,6 @@ TFrame_QFPPackage2::TFrame_QFPPackage2(TFootprintGenerator_QFP& AGenerator)
           AGenerator, [this] { return 2 * EditInteger(*edNDref) + 2 * EditInteger(*edNEref); },
           [&AGenerator] { return AGenerator.ValidatePin1Location(); }, cPin1HintSideE) {
     TQFPPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TQFPFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 32);
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 80);
@@ -56,19 +55,13 @@ TFrame_QFPPackage2::TFrame_QFPPackage2(TFootprintGenerator_QFP& AGenerator)
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] {
-        Fp.SetMaxHeight(Pkg.Amax);
-        Fp.Pref = Pkg.Pitch;
-    });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecE1min, Pkg.E1min);
     BindLength(ecE1max, Pkg.E1max);
     BindLength(ecD1min, Pkg.D1min);
     BindLength(ecD1max, Pkg.D1max);
     BindInteger(edNEref, Pkg.NEref);
-    BindInteger(edNDref, Pkg.NDref).AfterRead([&Pkg, &Fp] {
-        Fp.NEref = Pkg.NEref;
-        Fp.NDref = Pkg.NDref;
-    });
+    BindInteger(edNDref, Pkg.NDref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 TFrame_QFPPackage3::TFrame_QFPPackage3(TFootprintGenerator_QFP& AGenerator) : TFamilyPage(AGenerator, true) {

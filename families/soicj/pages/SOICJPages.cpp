@@ -9,7 +9,6 @@ TFrame_SOICJPackage::TFrame_SOICJPackage(TFootprintGenerator_SOICJ& AGenerator)
     : TFamilyPage(AGenerator, true) {
     AGenerator.CalculateEverything();
     TSOICJPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TSOICJFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Overall Dimensions", 16, 8, 420);
     std::tie(ecEmin, ecEmax) = AddRange("ecEmin", "ecEmax", "Width Range (E)", 16, 32, "");
     ecE1max = AddEdit("ecE1max", "Maximum body Width (E1)", "", 16, 84, true, 200);
@@ -31,10 +30,10 @@ TFrame_SOICJPackage::TFrame_SOICJPackage(TFootprintGenerator_SOICJ& AGenerator)
     BindLength(ecLmax, Pkg.Lmax);
     BindLength(ecE1max, Pkg.E1max).AfterRead([&Pkg] { Pkg.E1min = Pkg.E1max; });
     BindLength(ecDmax, Pkg.Dmax).AfterRead([&Pkg] { Pkg.Dmin = Pkg.Dmax; });
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
-    BindInteger(edN, Pkg.Nref).AfterRead([&Pkg, &Fp] { Fp.Nref = Pkg.Nref; });
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] { Fp.Pref = Pkg.Pitch; });
+    BindInteger(edN, Pkg.Nref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 TFrame_SOICJPackageCalc::TFrame_SOICJPackageCalc(TFootprintGenerator_SOICJ& AGenerator)

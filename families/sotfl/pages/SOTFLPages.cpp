@@ -35,9 +35,7 @@ TFrame_SOTFLPackage::TFrame_SOTFLPackage(TFootprintGenerator_SOTFL& AGenerator)
     ecAmax = AddEdit("ecAmax", "Maximum Height (A)", "", 16, 134, true, 200);
     AddPictures({SOTFLPicture(AGenerator, "LEADTOP_PNG"), FixedPicture("SOTFL_SIDE2_PNG")});
 
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator, &Pkg] {
-        AGenerator.FootprintDef()->SetMaxHeight(Pkg.Amax);
-    });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecE1min, Pkg.E1min);
     BindLength(ecE1max, Pkg.E1max);
     BindLength(ecDmin, Pkg.Dmin);
@@ -59,9 +57,7 @@ TFrame_SOTFLPackage2::TFrame_SOTFLPackage2(TFootprintGenerator_SOTFL& AGenerator
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.LPmin);
     BindLength(ecLmax, Pkg.LPmax);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator, &Pkg] {
-        AGenerator.FootprintDef()->Pref = Pkg.Pitch;
-    });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecEmin, Pkg.Emin);
     BindLength(ecEmax, Pkg.Emax);
 }

@@ -109,8 +109,9 @@ TEST_P(FilletGoalsTest, UsedOnlyWhenEveryNeededGoalReads) {
     TBatchRow Row(Package, &Messages);
     TRowPackage Pkg;
     TRowFootprint Fp;
-    EXPECT_EQ(ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "Z"}, {"JHmin", "G"}, {"JSmin", "X"}}, Case.When),
-              Case.Outcome)
+    EXPECT_EQ(
+        ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}}, Case.When),
+        Case.Outcome)
         << Case.What;
     EXPECT_EQ(Fp.CalculateFootprintValuesFromFillets, Case.Outcome != eFilletGoals_Used) << Case.What;
     EXPECT_TRUE(Row.Passed()) << Case.What;

@@ -96,9 +96,10 @@ TEST_P(QuadFilletGoalsTest, AGoalIsReplacedOnlyByBothSpans) {
     TBatchRow Row(Package, nullptr);
     TQuadPackage Pkg;
     TQuadFootprint Fp;
-    EXPECT_EQ(ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", "ZE", "ZD"}, {"JHmin", "GE", "GD"}, {"JSmin", "X"}},
-                              eNotReadWhenReplaced),
-              Case.Outcome);
+    EXPECT_EQ(
+        ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"ZE", "ZD"}}, {"JHmin", {"GE", "GD"}}, {"JSmin", {"X"}}},
+                        eNotReadWhenReplaced),
+        Case.Outcome);
 }
 
 // clang-format off
