@@ -43,7 +43,6 @@ TSOICPackagePage::TSOICPackagePage(TFootprintGenerator_SOIC& AGenerator, bool Wi
     AddPictures({FixedPicture("SOIC_PACKAGETOP_PNG"), FixedPicture("SOIC_PACKAGEBOTTOM_PNG")});
 
     TSOICPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TSOICFootprintDefinition& Fp = *AGenerator.FootprintDef();
     BindLength(ecHmin, Pkg.Hmin);
     BindLength(ecHmax, Pkg.Hmax);
     BindLength(ecBmin, Pkg.Bmin);
@@ -54,10 +53,11 @@ TSOICPackagePage::TSOICPackagePage(TFootprintGenerator_SOIC& AGenerator, bool Wi
     BindLength(ecEmax, Pkg.Emax);
     BindLength(ecDmin, Pkg.Dmin);
     BindLength(ecDmax, Pkg.Dmax);
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    const auto Adopt = [&AGenerator] { AGenerator.AdoptPackageValues(); };
+    BindLength(ecAmax, Pkg.Amax).AfterRead(Adopt);
     BindLength(ecA1Min, Pkg.A1min);
-    BindInteger(edN, Pkg.Nref).AfterRead([&Pkg, &Fp] { Fp.Nref = Pkg.Nref; });
-    if (SOP) BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] { Fp.Pref = Pkg.Pitch; });
+    BindInteger(edN, Pkg.Nref).AfterRead(Adopt);
+    if (SOP) BindLength(ecPitch, Pkg.Pitch).AfterRead(Adopt);
 }
 
 TFrame_SOICPackage2::TFrame_SOICPackage2(TFootprintGenerator_SOIC& AGenerator)
