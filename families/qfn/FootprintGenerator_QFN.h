@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "families/qfn/QuadNoLeadGenerator.h"
+#include "families/kits/nolead/QuadNoLeadGenerator.h"
 
 namespace tessaly {
 

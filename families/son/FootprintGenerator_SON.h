@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "families/son/DualNoLeadGenerator.h"
+#include "families/kits/nolead/DualNoLeadGenerator.h"
 
 namespace tessaly {
 
