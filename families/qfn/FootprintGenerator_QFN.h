@@ -9,6 +9,7 @@
 #include <string>
 
 #include "families/kits/nolead/QuadNoLeadGenerator.h"
+#include "families/qfn/Definitions_QFN.h"
 
 namespace tessaly {
 

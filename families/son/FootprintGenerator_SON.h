@@ -9,6 +9,7 @@
 #include <string>
 
 #include "families/kits/nolead/DualNoLeadGenerator.h"
+#include "families/son/Definitions_SON.h"
 
 namespace tessaly {
 

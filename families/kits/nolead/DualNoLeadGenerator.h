@@ -22,7 +22,7 @@
 
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
-#include "families/son/Definitions_SON.h"
+#include "families/kits/nolead/DualNoLeadDefinitions.h"
 
 namespace tessaly {
 

@@ -21,7 +21,7 @@
 
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
-#include "families/qfn/Definitions_QFN.h"
+#include "families/kits/nolead/QuadNoLeadDefinitions.h"
 
 namespace tessaly {
 
