@@ -1,5 +1,7 @@
 # Include rules of the layers, run as a test (cmake -DSOURCE_DIR=... -P CheckLayerIncludes.cmake):
-# a folder may include only what lies at its own layer or below. Each rule names a folder, the
+# a folder may include only what lies at its own layer or below. The kits of the package shapes
+# (families/kits) stand below the families: a kit may include core/, batch/controllers/ and other
+# kits, never a family. Each rule names a folder, the
 # include prefixes it must not use, and the exceptions to them. Tests are not checked.
 
 set(rules
@@ -12,6 +14,7 @@ set(rules
   "batch/dialog|shell/,families/|-"
   "reports|shell/,batch/,families/,ui/|-"
   "families|shell/,batch/,reports/,ui/|batch/controllers/"
+  "families/kits|shell/,batch/,reports/,families/,ui/|batch/controllers/,families/kits/"
   "ui|shell/,batch/,reports/,families/|-"
   "tools|shell/,ui/|-"
 )
@@ -35,9 +38,14 @@ foreach(rule IN LISTS rules)
     if(folder STREQUAL "batch" AND relative MATCHES "^batch/(controllers|dialog)/")
       continue()
     endif()
+    if(folder STREQUAL "families" AND relative MATCHES "^families/kits/")
+      continue()
+    endif()
     set(own_forbidden ${forbidden})
-    if(folder STREQUAL "families" AND relative MATCHES "/pages/")
+    set(own_allowed ${allowed})
+    if(folder MATCHES "^families" AND relative MATCHES "/pages/")
       list(REMOVE_ITEM own_forbidden "ui/")
+      list(APPEND own_allowed "families/common/pages/")
     endif()
     file(STRINGS "${source}" includes REGEX "^#include \"")
     foreach(line IN LISTS includes)
@@ -49,7 +57,7 @@ foreach(rule IN LISTS rules)
           set(bad TRUE)
         endif()
       endforeach()
-      foreach(prefix IN LISTS allowed)
+      foreach(prefix IN LISTS own_allowed)
         string(FIND "${path}" "${prefix}" at)
         if(at EQUAL 0)
           set(bad FALSE)

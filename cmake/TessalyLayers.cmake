@@ -1,5 +1,5 @@
 # Link rules of the layers, checked when the build is configured: the headless road (the core, the
-# host layer, the controller base and every family's headless library) links neither Qt Widgets,
+# host layer, the controller base and every family's and kit's headless library) links neither Qt Widgets,
 # nor the report writer's libxslt, nor the .xls reader's freexl. A family that links the wrong
 # target fails here with the chain of links that brought the forbidden one in.
 
@@ -75,7 +75,7 @@ endfunction()
 
 # Fails the configuration when a headless target links a forbidden one. The headless targets:
 # tessaly_base, tessaly_core_host, tessaly_core, tessaly_batch_controllers and every
-# tessaly_family_<name> that is not a page library.
+# tessaly_family_<name> and tessaly_kit_<shape> that is not a page library.
 function(tessaly_check_headless_links)
   set(forbidden)
   foreach(name IN LISTS TESSALY_HEADLESS_FORBIDDEN)
@@ -85,7 +85,7 @@ function(tessaly_check_headless_links)
   _tessaly_targets_below(${PROJECT_SOURCE_DIR} all)
   set(headless tessaly_base tessaly_core_host tessaly_core tessaly_batch_controllers)
   foreach(target IN LISTS all)
-    if(target MATCHES "^tessaly_family_" AND NOT target MATCHES "pages")
+    if(target MATCHES "^tessaly_(family|kit)_" AND NOT target MATCHES "pages")
       list(APPEND headless ${target})
     endif()
   endforeach()

@@ -2,7 +2,7 @@
 // families (SOICJ, PLCCsq, LeadlessCC, DPAK, SOT89) do alike: the fillet step that also gives the
 // footprint its density letter, the J-lead fillet goals, the pin-1 location codes and the page
 // texts they share. Their batch columns are in batch/controllers/FamilyColumns.h, the pad ring of
-// the four-sided ones in core/QuadDrawing.h.
+// the four-sided ones in families/kits/quad/QuadDrawing.h.
 //
 // Lengths are millimetres as long double.
 #pragma once

@@ -16,66 +16,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "core/Coordinates.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/RunModeler.h"
 #include "core/host/HostUtil.h"
-#include "families/bga/FootprintGenerator_BGA.h"
-#include "families/bga/pages/BGAPages.h"
-#include "families/bqfp/FootprintGenerator_BQFP.h"
-#include "families/bqfp/pages/BQFPPages.h"
-#include "families/capae/FootprintGenerator_CAPAE.h"
-#include "families/capae/pages/CAPAEPages.h"
-#include "families/cfp/FootprintGenerator_CFP.h"
-#include "families/cfp/pages/CFPPages.h"
-#include "families/chip2pinsm/FootprintGenerator_Chip2PinSM.h"
-#include "families/chip2pinsm/pages/Chip2PinSMPages.h"
-#include "families/chiparray/FootprintGenerator_ChipArray.h"
-#include "families/chiparray/pages/ChipArrayPages.h"
+#include "families/FamilyPages.h"
+#include "families/FamilyRegistry.h"
 #include "families/common/pages/PageKit.h"
-#include "families/cqfp/FootprintGenerator_CQFP.h"
-#include "families/cqfp/pages/CQFPPages.h"
-#include "families/dfn/pages/DFNPages.h"
-#include "families/dpak/FootprintGenerator_DPAK.h"
-#include "families/dpak/pages/DPAKPages.h"
-#include "families/lcc/FootprintGenerator_LeadlessCC.h"
-#include "families/lcc/pages/LCCPages.h"
-#include "families/lga/FootprintGenerator_LGA.h"
-#include "families/lga/pages/LGAPages.h"
-#include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
-#include "families/melfcomponents/pages/MELFComponentsPages.h"
-#include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
-#include "families/moldedcomponents/pages/MoldedComponentsPages.h"
-#include "families/plcc/FootprintGenerator_PLCCsq.h"
-#include "families/plcc/pages/PLCCPages.h"
-#include "families/pqfn/pages/PQFNPages.h"
-#include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
-#include "families/precisionwirewound/pages/PrecisionWireWoundPages.h"
-#include "families/pson/pages/PSONPages.h"
-#include "families/qfn/pages/QFNPages.h"
-#include "families/qfn2row/pages/QFN2ROWPages.h"
-#include "families/qfp/FootprintGenerator_QFP.h"
-#include "families/qfp/pages/QFPPages.h"
-#include "families/sodfl/FootprintGenerator_SODFL.h"
-#include "families/sodfl/pages/SODFLPages.h"
-#include "families/soic/FootprintGenerator_SOIC.h"
-#include "families/soic/pages/SOICPage.h"
-#include "families/soicj/FootprintGenerator_SOICJ.h"
-#include "families/soicj/pages/SOICJPages.h"
-#include "families/son/pages/SONPages.h"
-#include "families/sop/FootprintGenerator_SOP.h"
-#include "families/sop/pages/Frame_SOP_Package.h"
-#include "families/sot143_343/FootprintGenerator_SOT143_343.h"
-#include "families/sot143_343/pages/SOT143_343Pages.h"
-#include "families/sot223/FootprintGenerator_SOT223.h"
-#include "families/sot223/pages/SOT223Pages.h"
-#include "families/sot23/FootprintGenerator_SOT23.h"
-#include "families/sot23/pages/SOT23Pages.h"
-#include "families/sot89/FootprintGenerator_SOT89.h"
-#include "families/sot89/pages/SOT89Pages.h"
-#include "families/sotfl/FootprintGenerator_SOTFL.h"
-#include "families/sotfl/pages/SOTFLPages.h"
 #include "shell/DuplicateFootprintDialog.h"
 #include "ui/XPButton.h"
 #include "ui/XPCheckControls.h"
@@ -116,85 +66,16 @@ T* Place(T* Control, int Left, int Top, int Width, int Height) {
 void InstallFamilyPages() {
     SetPreviewWidgetResolver(
         [](TExternalFormComponent* Component) { return static_cast<QWidget*>(Component); });
-    RegisterSOICPages();
-    RegisterSOPPages();
-    RegisterSOT223Pages();
-    RegisterSOT23Pages();
-    RegisterSOT143_343Pages();
-    RegisterSOTFLPages();
-    RegisterBGAPages();
-    RegisterLGAPages();
-    RegisterQFPPages();
-    RegisterBQFPPages();
-    RegisterCQFPPages();
-    RegisterCFPPages();
-    RegisterSOICJPages();
-    RegisterPLCCPages();
-    RegisterLCCPages();
-    RegisterDPAKPages();
-    RegisterSOT89Pages();
-    RegisterQFNPages();
-    RegisterPQFNPages();
-    RegisterQFN2ROWPages();
-    RegisterSONPages();
-    RegisterPSONPages();
-    RegisterDFNPages();
-    RegisterCAPAEPages();
-    RegisterChipArrayPages();
-    RegisterChip2PinSMPages();
-    RegisterMELFComponentsPages();
-    RegisterMoldedComponentsPages();
-    RegisterSODFLPages();
-    RegisterPrecisionWireWoundPages();
+    RegisterFamilyPages();
 }
 
-// The wizard's families in the order the list shows them, each with its options prefix; the
-// families not built yet keep their places in this order when they come.
-template <class TGenerator>
-std::unique_ptr<TFootprintGenerator> MakeGenerator(const std::string& Prefix,
-                                                   const host::HostRef<host::IExternalForm>& Painter,
-                                                   TExternalFormComponent* PainterComponent) {
-    return std::make_unique<TGenerator>(Prefix, Painter, PainterComponent, true);
-}
-
-struct TWizardFamily {
-    const char* Prefix;
-    std::unique_ptr<TFootprintGenerator> (*Make)(const std::string&,
-                                                 const host::HostRef<host::IExternalForm>&,
-                                                 TExternalFormComponent*);
-};
-
-constexpr TWizardFamily cWizardFamilies[] = {
-    {"BGA", MakeGenerator<TFootprintGenerator_BGA>},
-    {"BQFP", MakeGenerator<TFootprintGenerator_BQFP>},
-    {"CAPAE", MakeGenerator<TFootprintGenerator_CAPAE>},
-    {"CFP", MakeGenerator<TFootprintGenerator_CFP>},
-    {"Chip Array", MakeGenerator<TFootprintGenerator_ChipArray>},
-    {"DFN", MakeGenerator<TFootprintGenerator_DFN>},
-    {"Chip2PinSM", MakeGenerator<TFootprintGenerator_Chip2PinSM>},
-    {"CQFP", MakeGenerator<TFootprintGenerator_CQFP>},
-    {"DPAK", MakeGenerator<TFootprintGenerator_DPAK>},
-    {"LCC", MakeGenerator<TFootprintGenerator_LeadlessCC>},
-    {"LGA", MakeGenerator<TFootprintGenerator_LGA>},
-    {"MELF", MakeGenerator<TFootprintGenerator_MELFComponents>},
-    {"Molded", MakeGenerator<TFootprintGenerator_MoldedComponents>},
-    {"PLCC", MakeGenerator<TFootprintGenerator_PLCCsq>},
-    {"PQFN", MakeGenerator<TFootprintGenerator_PQFN>},
-    {"QFP", MakeGenerator<TFootprintGenerator_QFP>},
-    {"PSON", MakeGenerator<TFootprintGenerator_PSON>},
-    {"QFN", MakeGenerator<TFootprintGenerator_QFN>},
-    {"QFN-2ROW", MakeGenerator<TFootprintGenerator_QFN2ROW>},
-    {"SODFL", MakeGenerator<TFootprintGenerator_SODFL>},
-    {"SOIC", MakeGenerator<TFootprintGenerator_SOIC>},
-    {"SOJ", MakeGenerator<TFootprintGenerator_SOICJ>},
-    {"SON", MakeGenerator<TFootprintGenerator_SON>},
-    {"SOP", MakeGenerator<TFootprintGenerator_SOP>},
-    {"SOT143_343", MakeGenerator<TFootprintGenerator_SOT143_343>},
-    {"SOT223", MakeGenerator<TFootprintGenerator_SOT223>},
-    {"SOT23", MakeGenerator<TFootprintGenerator_SOT23>},
-    {"SOT89", MakeGenerator<TFootprintGenerator_SOT89>},
-    {"SOTFL", MakeGenerator<TFootprintGenerator_SOTFL>},
-    {"PrecisionWireWound", MakeGenerator<TFootprintGenerator_PrecisionWireWound>},
+// The wizard's families in the order the list shows them, by key.
+constexpr const char* cWizardFamilies[] = {
+    "BGA",        "BQFP",   "CAPAE", "CFP",   "Chip Array", "DFN",
+    "Chip2PinSM", "CQFP",   "DPAK",  "LCC",   "LGA",        "MELF",
+    "Molded",     "PLCC",   "PQFN",  "QFP",   "PSON",       "QFN",
+    "QFN-2ROW",   "SODFL",  "SOIC",  "SOJ",   "SON",        "SOP",
+    "SOT143_343", "SOT223", "SOT23", "SOT89", "SOTFL",      "PrecisionWireWound",
 };
 
 // Runs an event handler of the dialog. A failing host call ends the handler with an error box, as
@@ -507,8 +388,12 @@ void TForm_Tessaly::CreateModelPainter() {
 }
 
 void TForm_Tessaly::AddGenerators() {
-    for (const TWizardFamily& Family : cWizardFamilies)
-        FFlow->AddGenerator(Family.Make(Family.Prefix, FModelPainter, FModelPainterComponent));
+    for (const char* Key : cWizardFamilies) {
+        const TFamilyDescriptor* Family = FindFamily(Key);
+        if (Family == nullptr)
+            throw std::logic_error(std::string("The wizard names no family \"") + Key + "\"");
+        FFlow->AddGenerator(Family->MakeGenerator(Key, FModelPainter, FModelPainterComponent, true));
+    }
     TreeList_FootprintTypes->clear();
     for (const auto& Generator : FFlow->Generators()) {
         Generator->ScaleFrames(this);

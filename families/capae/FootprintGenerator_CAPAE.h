@@ -18,8 +18,8 @@
 #include <span>
 #include <string>
 
-#include "core/TwoTerminalKit.h"
 #include "families/capae/Definitions_CAPAE.h"
+#include "families/kits/twoterminal/TwoTerminalKit.h"
 
 namespace tessaly {
 

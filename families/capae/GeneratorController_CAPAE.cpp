@@ -1,6 +1,6 @@
 #include "families/capae/GeneratorController_CAPAE.h"
 
-#include "families/TwoTerminalRow.h"
+#include "families/kits/twoterminal/TwoTerminalRow.h"
 
 namespace tessaly {
 

@@ -18,9 +18,9 @@
 #include <span>
 #include <string>
 
-#include "core/FamilyGenerator.h"
 #include "core/Ipc7351.h"
 #include "families/cfp/Definitions_CFP.h"
+#include "families/kits/dualrow/DualRowGenerator.h"
 
 namespace tessaly {
 

@@ -17,8 +17,8 @@
 #include <span>
 #include <string>
 
-#include "core/TwoTerminalKit.h"
 #include "families/chip2pinsm/Definitions_Chip2PinSM.h"
+#include "families/kits/twoterminal/TwoTerminalKit.h"
 
 namespace tessaly {
 

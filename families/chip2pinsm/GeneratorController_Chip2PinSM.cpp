@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/base/NumberText.h"
-#include "families/TwoTerminalRow.h"
+#include "families/kits/twoterminal/TwoTerminalRow.h"
 
 namespace tessaly {
 

@@ -20,10 +20,10 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
-#include "core/QuadDrawing.h"
-#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/quad/QuadDrawing.h"
+#include "families/kits/quad/QuadLeadSteps.h"
 
 namespace tessaly {
 

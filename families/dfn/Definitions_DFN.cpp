@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "families/nolead/NoLeadKit.h"
+#include "families/kits/nolead/NoLeadKit.h"
 
 namespace tessaly {
 

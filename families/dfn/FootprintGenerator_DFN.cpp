@@ -14,7 +14,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
-#include "families/nolead/NoLeadKit.h"
+#include "families/kits/nolead/NoLeadKit.h"
 
 namespace tessaly {
 

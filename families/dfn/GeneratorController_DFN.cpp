@@ -1,6 +1,6 @@
 #include "families/dfn/GeneratorController_DFN.h"
 
-#include "families/nolead/NoLeadRow.h"
+#include "families/kits/nolead/NoLeadRow.h"
 
 namespace tessaly {
 

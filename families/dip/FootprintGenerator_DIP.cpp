@@ -11,9 +11,9 @@
 #include "core/Pin1Markers.h"
 #include "core/QuadDrawing.h"
 #include "core/base/NumberText.h"
-#include "families/throughhole/ThroughHoleChecks.h"
-#include "families/throughhole/ThroughHoleDrawing.h"
-#include "families/throughhole/ThroughHoleLands.h"
+#include "families/kits/throughhole/ThroughHoleChecks.h"
+#include "families/kits/throughhole/ThroughHoleDrawing.h"
+#include "families/kits/throughhole/ThroughHoleLands.h"
 
 namespace tessaly {
 

@@ -1,6 +1,6 @@
 #include "families/dip/GeneratorController_DIP.h"
 
-#include "families/throughhole/ThroughHoleColumns.h"
+#include "families/kits/throughhole/ThroughHoleColumns.h"
 
 namespace tessaly {
 

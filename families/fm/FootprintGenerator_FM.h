@@ -13,7 +13,7 @@
 
 #include "core/Geometry.h"
 #include "families/fm/Definitions_FM.h"
-#include "families/throughhole/InLineGenerator.h"
+#include "families/kits/throughhole/InLineGenerator.h"
 
 namespace tessaly {
 

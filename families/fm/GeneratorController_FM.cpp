@@ -4,7 +4,7 @@
 
 #include "core/base/NumberText.h"
 #include "core/base/TextUtil.h"
-#include "families/throughhole/ThroughHoleColumns.h"
+#include "families/kits/throughhole/ThroughHoleColumns.h"
 
 namespace tessaly {
 

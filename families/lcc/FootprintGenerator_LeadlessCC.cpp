@@ -13,10 +13,10 @@
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
 #include "core/GridRounding.h"
-#include "core/QuadDrawing.h"
-#include "core/QuadLeadSteps.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/quad/QuadDrawing.h"
+#include "families/kits/quad/QuadLeadSteps.h"
 
 namespace tessaly {
 

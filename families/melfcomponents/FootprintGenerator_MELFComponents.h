@@ -17,7 +17,7 @@
 #include <span>
 #include <string>
 
-#include "core/TwoTerminalKit.h"
+#include "families/kits/twoterminal/TwoTerminalKit.h"
 #include "families/melfcomponents/Definitions_MELFComponents.h"
 
 namespace tessaly {

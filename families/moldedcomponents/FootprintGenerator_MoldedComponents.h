@@ -18,7 +18,7 @@
 #include <span>
 #include <string>
 
-#include "core/TwoTerminalKit.h"
+#include "families/kits/twoterminal/TwoTerminalKit.h"
 #include "families/moldedcomponents/Definitions_MoldedComponents.h"
 
 namespace tessaly {

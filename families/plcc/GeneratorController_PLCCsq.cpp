@@ -1,8 +1,8 @@
 #include "families/plcc/GeneratorController_PLCCsq.h"
 
 #include "batch/controllers/FamilyColumns.h"
-#include "batch/controllers/JLeadColumns.h"
 #include "core/FamilyConventions.h"
+#include "families/kits/quad/JLeadColumns.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "families/nolead/NoLeadKit.h"
+#include "families/kits/nolead/NoLeadKit.h"
 
 namespace tessaly {
 

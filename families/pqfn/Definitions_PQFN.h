@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "families/qfn/Definitions_QFN.h"
+#include "families/kits/nolead/QuadNoLeadDefinitions.h"
 
 namespace tessaly {
 

@@ -7,7 +7,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/RunModeler.h"
-#include "families/nolead/NoLeadKit.h"
+#include "families/kits/nolead/NoLeadKit.h"
 
 namespace tessaly {
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "families/kits/nolead/QuadNoLeadGenerator.h"
 #include "families/pqfn/Definitions_PQFN.h"
-#include "families/qfn/QuadNoLeadGenerator.h"
 
 namespace tessaly {
 

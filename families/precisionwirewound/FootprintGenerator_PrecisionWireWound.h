@@ -19,7 +19,7 @@
 #include <span>
 #include <string>
 
-#include "core/TwoTerminalKit.h"
+#include "families/kits/twoterminal/TwoTerminalKit.h"
 #include "families/precisionwirewound/Definitions_PrecisionWireWound.h"
 
 namespace tessaly {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "families/TwoTerminalRow.h"
+#include "families/kits/twoterminal/TwoTerminalRow.h"
 
 namespace tessaly {
 

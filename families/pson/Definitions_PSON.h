@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "families/son/Definitions_SON.h"
+#include "families/kits/nolead/DualNoLeadDefinitions.h"
 
 namespace tessaly {
 

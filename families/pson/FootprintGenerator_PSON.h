@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "families/kits/nolead/DualNoLeadGenerator.h"
 #include "families/pson/Definitions_PSON.h"
-#include "families/son/DualNoLeadGenerator.h"
 
 namespace tessaly {
 

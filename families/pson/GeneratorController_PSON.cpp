@@ -1,6 +1,6 @@
 #include "families/pson/GeneratorController_PSON.h"
 
-#include "families/nolead/NoLeadRow.h"
+#include "families/kits/nolead/NoLeadRow.h"
 #include "families/son/GeneratorController_SON.h"
 
 namespace tessaly {

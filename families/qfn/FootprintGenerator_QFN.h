@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "families/qfn/QuadNoLeadGenerator.h"
+#include "families/kits/nolead/QuadNoLeadGenerator.h"
+#include "families/qfn/Definitions_QFN.h"
 
 namespace tessaly {
 

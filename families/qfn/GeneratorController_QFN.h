@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "batch/controllers/GeneratorController_BaseType.h"
-#include "families/nolead/NoLeadRow.h"
+#include "families/kits/nolead/NoLeadRow.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
 
 namespace tessaly {

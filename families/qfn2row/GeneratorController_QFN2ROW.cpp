@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "core/base/NumberText.h"
-#include "families/nolead/NoLeadKit.h"
-#include "families/nolead/NoLeadRow.h"
+#include "families/kits/nolead/NoLeadKit.h"
+#include "families/kits/nolead/NoLeadRow.h"
 
 namespace tessaly {
 

@@ -4,8 +4,8 @@
 
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
-#include "families/throughhole/ThroughHoleDrawing.h"
-#include "families/throughhole/ThroughHoleLands.h"
+#include "families/kits/throughhole/ThroughHoleDrawing.h"
+#include "families/kits/throughhole/ThroughHoleLands.h"
 
 namespace tessaly {
 

@@ -10,8 +10,8 @@
 // quantity <value> in field <name>" (code 0), and nothing is drawn.
 #pragma once
 
+#include "families/kits/throughhole/InLineGenerator.h"
 #include "families/sip/Definitions_SIP.h"
-#include "families/throughhole/InLineGenerator.h"
 
 namespace tessaly {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "families/throughhole/ThroughHoleColumns.h"
+#include "families/kits/throughhole/ThroughHoleColumns.h"
 
 namespace tessaly {
 

@@ -16,7 +16,7 @@
 #include <span>
 #include <string>
 
-#include "core/TwoTerminalKit.h"
+#include "families/kits/twoterminal/TwoTerminalKit.h"
 #include "families/sodfl/Definitions_SODFL.h"
 
 namespace tessaly {

@@ -1,6 +1,6 @@
 #include "families/sodfl/GeneratorController_SODFL.h"
 
-#include "families/TwoTerminalRow.h"
+#include "families/kits/twoterminal/TwoTerminalRow.h"
 
 namespace tessaly {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/FamilyGenerator.h"
+#include "families/kits/dualrow/DualRowGenerator.h"
 #include "families/soic/Definitions_SOIC.h"
 
 namespace tessaly {

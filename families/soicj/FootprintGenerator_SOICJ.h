@@ -17,7 +17,7 @@
 #include <span>
 #include <string>
 
-#include "core/FamilyGenerator.h"
+#include "families/kits/dualrow/DualRowGenerator.h"
 #include "families/soicj/Definitions_SOICJ.h"
 
 namespace tessaly {

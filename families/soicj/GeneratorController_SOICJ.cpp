@@ -1,6 +1,6 @@
 #include "families/soicj/GeneratorController_SOICJ.h"
 
-#include "batch/controllers/JLeadColumns.h"
+#include "families/kits/quad/JLeadColumns.h"
 
 namespace tessaly {
 

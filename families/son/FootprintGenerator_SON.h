@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "families/son/DualNoLeadGenerator.h"
+#include "families/kits/nolead/DualNoLeadGenerator.h"
+#include "families/son/Definitions_SON.h"
 
 namespace tessaly {
 

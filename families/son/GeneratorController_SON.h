@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "batch/controllers/GeneratorController_BaseType.h"
-#include "families/nolead/NoLeadRow.h"
+#include "families/kits/nolead/NoLeadRow.h"
 #include "families/son/FootprintGenerator_SON.h"
 
 namespace tessaly {

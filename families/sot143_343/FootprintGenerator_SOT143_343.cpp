@@ -19,7 +19,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
-#include "families/SOTPageTexts.h"
+#include "families/kits/dualrow/SOTPageTexts.h"
 
 namespace tessaly {
 

@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "core/FamilyGenerator.h"
 #include "core/Geometry.h"
+#include "families/kits/dualrow/DualRowGenerator.h"
 #include "families/sot143_343/Definitions_SOT143_343.h"
 
 namespace tessaly {

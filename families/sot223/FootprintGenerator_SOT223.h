@@ -17,7 +17,7 @@
 #include <memory>
 #include <string>
 
-#include "core/FamilyGenerator.h"
+#include "families/kits/dualrow/DualRowGenerator.h"
 #include "families/sot223/Definitions_SOT223.h"
 
 namespace tessaly {

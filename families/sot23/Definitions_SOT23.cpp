@@ -4,7 +4,7 @@
 #include <variant>
 #include <vector>
 
-#include "families/SOTLeadVariants.h"
+#include "families/kits/dualrow/SOTLeadVariants.h"
 
 namespace tessaly {
 

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "core/FamilyGenerator.h"
+#include "families/kits/dualrow/DualRowGenerator.h"
 #include "families/sot23/Definitions_SOT23.h"
 
 namespace tessaly {

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <vector>
 
-#include "families/SOTLeadVariants.h"
+#include "families/kits/dualrow/SOTLeadVariants.h"
 
 namespace tessaly {
 

@@ -21,8 +21,8 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
-#include "families/SOTLeadVariants.h"
-#include "families/SOTPageTexts.h"
+#include "families/kits/dualrow/SOTLeadVariants.h"
+#include "families/kits/dualrow/SOTPageTexts.h"
 
 namespace tessaly {
 

@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "core/FamilyGenerator.h"
 #include "core/Ipc7351.h"
+#include "families/kits/dualrow/DualRowGenerator.h"
 #include "families/sotfl/Definitions_SOTFL.h"
 
 namespace tessaly {

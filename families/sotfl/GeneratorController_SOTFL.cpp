@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/base/NumberText.h"
-#include "families/SOTLeadVariants.h"
+#include "families/kits/dualrow/SOTLeadVariants.h"
 
 namespace tessaly {
 

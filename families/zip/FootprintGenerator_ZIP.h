@@ -10,7 +10,7 @@
 // quantity <value> in field <name>" (code 0), and nothing is drawn.
 #pragma once
 
-#include "families/throughhole/InLineGenerator.h"
+#include "families/kits/throughhole/InLineGenerator.h"
 #include "families/zip/Definitions_ZIP.h"
 
 namespace tessaly {

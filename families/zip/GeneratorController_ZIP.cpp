@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/GridRounding.h"
-#include "families/throughhole/ThroughHoleColumns.h"
+#include "families/kits/throughhole/ThroughHoleColumns.h"
 
 namespace tessaly {
 

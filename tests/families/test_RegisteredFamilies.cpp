@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "batch/controllers/GeneratorControllerFactory.h"
@@ -150,6 +151,36 @@ TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
             EXPECT_TRUE(Named) << ::testing::PrintToString(Texts);
         }
     }
+}
+
+// Catches a family descriptor missing from the build's list, two families on one key or one factory
+// row, a family on the wrong row, and a descriptor whose generator is not its controller's: the
+// controller factory's table holds every family once, in the order of its rows.
+TEST(FamilyDescriptorsTest, EachFamilyHasItsKeyRowAndGenerator) {
+    const std::vector<std::string> Keys = {
+        "SOIC",       "SOJ",      "SOP", "QFN",    "DFN",        "QFP",        "BQFP",
+        "CQFP",       "PLCC",     "LGA", "BGA",    "SOT143_343", "SOT23",      "SOT223",
+        "Chip2PinSM", "DPAK",     "LCC", "Molded", "MELF",       "SOT89",      "PrecisionWireWound",
+        "CFP",        "QFN-2ROW", "DIP", "SIP",    "ZIP",        "FM",         "SON",
+        "CAN",        "CAN-FM",   "PCY", "PQFN",   "PSON",       "Chip Array", "SOTFL",
+        "CAPAE",      "SODFL"};
+    RegisterGeneratorControllerClasses();
+    std::vector<std::string> Registered;
+    for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses())
+        Registered.push_back(Entry.Name);
+    ClearGeneratorControllerClasses();
+    EXPECT_EQ(Registered, Keys);
+    ASSERT_EQ(FamilyDescriptors().size(), Keys.size());
+    for (size_t Row = 0; Row < Keys.size(); ++Row) {
+        const TFamilyDescriptor* Family = FindFamily(Keys[Row]);
+        ASSERT_NE(Family, nullptr) << Keys[Row];
+        EXPECT_EQ(Family->FactoryRow, static_cast<int>(Row + 1)) << Keys[Row];
+        const auto Generator = Family->MakeGenerator(Keys[Row], {}, nullptr, false);
+        const auto Controller = Family->MakeController();
+        ASSERT_TRUE(Generator && Controller && Controller->Generator()) << Keys[Row];
+        EXPECT_EQ(typeid(*Generator), typeid(*Controller->Generator())) << Keys[Row];
+    }
+    EXPECT_EQ(FindFamily("soic"), nullptr);
 }
 
 }  // namespace

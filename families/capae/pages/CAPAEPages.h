@@ -4,7 +4,7 @@
 #pragma once
 
 #include "families/capae/FootprintGenerator_CAPAE.h"
-#include "families/common/pages/TwoTerminalPages.h"
+#include "families/kits/twoterminal/pages/TwoTerminalPages.h"
 
 namespace tessaly {
 

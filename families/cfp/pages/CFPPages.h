@@ -4,7 +4,7 @@
 #pragma once
 
 #include "families/cfp/FootprintGenerator_CFP.h"
-#include "families/common/pages/QuadFamilyPages.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 
 namespace tessaly {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "families/chip2pinsm/FootprintGenerator_Chip2PinSM.h"
-#include "families/common/pages/TwoTerminalPages.h"
+#include "families/kits/twoterminal/pages/TwoTerminalPages.h"
 
 class QFrame;
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "families/chiparray/FootprintGenerator_ChipArray.h"
-#include "families/common/pages/TwoTerminalPages.h"
+#include "families/kits/twoterminal/pages/TwoTerminalPages.h"
 
 namespace tessaly {
 

@@ -3,8 +3,8 @@
 // multiple of 4, at least 4), then the pages the families share. The thermal pad has no page.
 #pragma once
 
-#include "families/common/pages/QuadFamilyPages.h"
 #include "families/cqfp/FootprintGenerator_CQFP.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 
 namespace tessaly {
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "families/dfn/FootprintGenerator_DFN.h"
-#include "families/nolead/pages/NoLeadPages.h"
+#include "families/kits/nolead/pages/NoLeadPages.h"
 
 namespace tessaly {
 

@@ -4,8 +4,8 @@
 // pages are the shared ones with DPAK's two groups of lands: the leads' and the tab's.
 #pragma once
 
-#include "families/common/pages/QuadFamilyPages.h"
 #include "families/dpak/FootprintGenerator_DPAK.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 
 namespace tessaly {
 

@@ -3,7 +3,7 @@
 // pictures of that layout. The wizard draws no thermal pad.
 #pragma once
 
-#include "families/common/pages/QuadFamilyPages.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 #include "families/lcc/FootprintGenerator_LeadlessCC.h"
 
 namespace tessaly {

@@ -5,7 +5,7 @@
 // with the first reading of the package page or a handler.
 #pragma once
 
-#include "families/common/pages/TwoTerminalPages.h"
+#include "families/kits/twoterminal/pages/TwoTerminalPages.h"
 #include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
 
 class QFrame;

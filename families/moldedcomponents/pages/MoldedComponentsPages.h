@@ -4,7 +4,7 @@
 // pictures (the edits named ecX, ecR1, ecCompName ... as this family names them).
 #pragma once
 
-#include "families/common/pages/TwoTerminalPages.h"
+#include "families/kits/twoterminal/pages/TwoTerminalPages.h"
 #include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
 
 namespace tessaly {

@@ -4,7 +4,7 @@
 // controls that stay hidden: the wizard places the pads the IPC way.
 #pragma once
 
-#include "families/common/pages/QuadFamilyPages.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 #include "families/plcc/FootprintGenerator_PLCCsq.h"
 
 namespace tessaly {

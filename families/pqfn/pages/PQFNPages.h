@@ -3,8 +3,8 @@
 // family's pictures on the package, pin and tolerance pages.
 #pragma once
 
+#include "families/kits/nolead/pages/QuadNoLeadPages.h"
 #include "families/pqfn/FootprintGenerator_PQFN.h"
-#include "families/qfn/pages/QuadNoLeadPages.h"
 
 namespace tessaly {
 

@@ -5,7 +5,7 @@
 // description, not the goals.
 #pragma once
 
-#include "families/common/pages/TwoTerminalPages.h"
+#include "families/kits/twoterminal/pages/TwoTerminalPages.h"
 #include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
 
 namespace tessaly {

@@ -3,8 +3,8 @@
 // Only the paste page recalculates before it draws; every box runs the whole chain.
 #pragma once
 
+#include "families/kits/nolead/pages/DualNoLeadPages.h"
 #include "families/pson/FootprintGenerator_PSON.h"
-#include "families/son/pages/DualNoLeadPages.h"
 
 namespace tessaly {
 

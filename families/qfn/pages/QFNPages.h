@@ -2,8 +2,8 @@
 // height on the pin page and the three no-lead fillet goals.
 #pragma once
 
+#include "families/kits/nolead/pages/QuadNoLeadPages.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
-#include "families/qfn/pages/QuadNoLeadPages.h"
 
 namespace tessaly {
 

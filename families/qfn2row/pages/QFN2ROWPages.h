@@ -3,7 +3,7 @@
 // the footprint page shows the thermal land and its picture only when the package has a thermal pad.
 #pragma once
 
-#include "families/nolead/pages/NoLeadPages.h"
+#include "families/kits/nolead/pages/NoLeadPages.h"
 #include "families/qfn2row/FootprintGenerator_QFN2ROW.h"
 
 namespace tessaly {

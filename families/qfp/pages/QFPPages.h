@@ -4,7 +4,7 @@
 // thermal pad.
 #pragma once
 
-#include "families/common/pages/QuadFamilyPages.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 #include "families/qfp/FootprintGenerator_QFP.h"
 
 namespace tessaly {

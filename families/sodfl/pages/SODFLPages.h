@@ -4,7 +4,7 @@
 // The footprint page's heading does not tell the pad spacing.
 #pragma once
 
-#include "families/common/pages/TwoTerminalPages.h"
+#include "families/kits/twoterminal/pages/TwoTerminalPages.h"
 #include "families/sodfl/FootprintGenerator_SODFL.h"
 
 namespace tessaly {

@@ -2,7 +2,7 @@
 // minimum and its maximum), then the pages the families share, with the J-lead fillet pictures.
 #pragma once
 
-#include "families/common/pages/QuadFamilyPages.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 #include "families/soicj/FootprintGenerator_SOICJ.h"
 
 namespace tessaly {

@@ -4,8 +4,8 @@
 // pads alone.
 #pragma once
 
+#include "families/kits/nolead/pages/DualNoLeadPages.h"
 #include "families/son/FootprintGenerator_SON.h"
-#include "families/son/pages/DualNoLeadPages.h"
 
 namespace tessaly {
 

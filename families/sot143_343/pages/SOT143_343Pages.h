@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "families/common/pages/CommonPages.h"
-#include "families/common/pages/PinOrderList.h"
+#include "families/kits/dualrow/pages/PinOrderList.h"
 #include "families/sot143_343/FootprintGenerator_SOT143_343.h"
 
 namespace tessaly {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "families/common/pages/CommonPages.h"
-#include "families/common/pages/LeadVariantPage.h"
+#include "families/kits/dualrow/pages/LeadVariantPage.h"
 #include "families/sot23/FootprintGenerator_SOT23.h"
 
 namespace tessaly {

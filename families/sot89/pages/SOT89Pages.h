@@ -3,7 +3,7 @@
 // draws the three-lead layout.
 #pragma once
 
-#include "families/common/pages/QuadFamilyPages.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 #include "families/sot89/FootprintGenerator_SOT89.h"
 
 namespace tessaly {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "families/common/pages/CommonPages.h"
-#include "families/common/pages/LeadVariantPage.h"
+#include "families/kits/dualrow/pages/LeadVariantPage.h"
 #include "families/sotfl/FootprintGenerator_SOTFL.h"
 
 namespace tessaly {

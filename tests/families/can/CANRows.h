@@ -2,7 +2,7 @@
 // same on a 2.54 circle) and a radial electrolytic capacitor 5 mm across with leads 2 mm apart.
 #pragma once
 
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 
 namespace tessaly::test {
 

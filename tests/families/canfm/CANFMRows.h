@@ -2,7 +2,7 @@
 // hole, and a four-lead TO-3 with its leads on a circle.
 #pragma once
 
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 
 namespace tessaly::test {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "families/dip/GeneratorController_DIP.h"
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 #include "support/RecordStoreContract.h"
 
 namespace tessaly {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "families/dip/GeneratorController_DIP.h"
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {

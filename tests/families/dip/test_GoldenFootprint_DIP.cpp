@@ -6,7 +6,7 @@
 
 #include "core/FootprintOutput.h"
 #include "families/dip/GeneratorController_DIP.h"
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 #include "support/Golden.h"
 #include "support/MessageTexts.h"
 

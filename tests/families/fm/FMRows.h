@@ -2,7 +2,7 @@
 // with its tab screwed down, and a staggered five-lead TO-220 (two rows).
 #pragma once
 
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 
 namespace tessaly::test {
 

@@ -2,7 +2,7 @@
 // flat side lies 4.19 from its far side.
 #pragma once
 
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 
 namespace tessaly::test {
 

@@ -1,7 +1,7 @@
 // The SIP-9 of the tests: a 2.54 mm pitch resistor network, 22.9 mm long, 2.5 mm thick.
 #pragma once
 
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 
 namespace tessaly::test {
 

@@ -2,7 +2,7 @@
 // apart) and an odd power ZIP-15 placed from its front face.
 #pragma once
 
-#include "families/throughhole/ThroughHoleTestKit.h"
+#include "families/kits/throughhole/ThroughHoleTestKit.h"
 
 namespace tessaly::test {
 

@@ -1,0 +1,100 @@
+// The generator of the small outline no-lead packages, which SON and its pull-back sibling PSON
+// share: the steps of their chains, the thermal land and its paste windows, the footprint name and
+// description, and the drawing (two rows of pads numbered down the first row and up the second, a
+// paste window on each when asked, the thermal pad with its paste windows and vias, silkscreen end
+// marks and edges, the pin-1 dot, courtyard, assembly outline with its pin-1 mark, 3D body). Each
+// family keeps its chain (the order of its steps), its fillet goals, the spans Z and G start from,
+// its pages, prefix and model parameters.
+//
+// Drawing frame: x across the rows, y along them, pad position 1 at (0, 0), the first row going
+// down. Lengths are millimetres as long double.
+//
+// Input the chain cannot work with (a pin count outside cMinDualNoLeadPinCount ..
+// cMaxDualNoLeadPinCount, a pitch that is not positive, a density level outside 0..2, a length
+// without a host coordinate, a pad that comes out zero or negative) is refused: the generator
+// reports "Invalid quantity <value> in field <name>" (code 0) and draws no footprint.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "core/FamilyChecks.h"
+#include "core/FamilyGenerator.h"
+#include "families/kits/nolead/DualNoLeadDefinitions.h"
+
+namespace tessaly {
+
+class TDualNoLeadGenerator : public TFamilyGeneratorBase {
+public:
+    TDualNoLeadPackageDefinition* PackageDef() const override {
+        return static_cast<TDualNoLeadPackageDefinition*>(FPackageDef.get());
+    }
+    TSONFootprintDefinition* FootprintDef() const override {
+        return static_cast<TSONFootprintDefinition*>(FFootprintDef.get());
+    }
+
+    void CalculateFootprintName() override;
+    void CalculateFootprintDescription() override;
+    // An odd count would leave a terminal facing no terminal, past the body's end.
+    bool PinsOnTwoEqualRows() const override { return true; }
+    // Raises EFootprintOutputError, drawing nothing, when the records were refused.
+    void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+    // The thermal land from the package's thermal pad, kept 0.2 inside the inner edges of both rows;
+    // nothing while the footprint step is off or the land was given.
+    void Calculate2t();
+    // The paste windows of the thermal land while the fill switch is on: true when the land is large
+    // enough for them (more than 2.6 one way and 2.1 the other) and they were computed. A land too
+    // small clears the windows an earlier run computed, so that none is drawn.
+    bool CalculateFills();
+
+protected:
+    // Loads or resets the records (see TFootprintGenerator), then the page entries (with their texts
+    // only when CreateFrames), the name prefix, the rectangular pads and InitialName.
+    TDualNoLeadGenerator(const std::string& ADefsPrefix,
+                         const host::HostRef<host::IExternalForm>& AModelPainter,
+                         TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                         std::unique_ptr<TDualNoLeadPackageDefinition> APackageDef,
+                         std::unique_ptr<TSONFootprintDefinition> AFootprintDef, TStoreMode AStoreMode,
+                         std::span<const TPageText> PageTexts, const std::string& CaptionPrefix,
+                         const std::string& InitialName);
+
+    // The goals the land equations add once per side: at the toe (Z), the heel (G), the side (X).
+    struct TLandGoals {
+        long double Toe, Heel, Side;
+    };
+    virtual TLandGoals LandGoals() const = 0;
+    // The smallest outer terminal span that Z starts from, and the largest inner one G starts from.
+    virtual long double OuterSpanMin() const = 0;
+    virtual long double InnerSpanMax() const = 0;
+
+    // F := P := 0.05 while the default tolerances are switched on.
+    void Calc_DefaultTolerances() override;
+
+    // The shared steps; each tests its own switch and Given flags first.
+    void Calc_CompTolerances();
+    void Calc_Zmax();
+    void Calc_Gmin();
+    void Calc_Xmax();
+    void Calc_Yref();
+    void Calc_Cref();
+    void Calc_AssemblyValues();
+    void Calc_CourtyardValues();
+    void Calc_ComponentBodyValues();
+    void Calc_SilkscreenValues();
+
+    // Reports every package value that the chain cannot work with; true when there is none. The
+    // family's starts with Checks.PackageRecord of its own record, then CheckDualNoLeadPackageValues.
+    virtual bool CheckPackageValues() = 0;
+    void CheckDualNoLeadPackageValues(TValueChecks& Checks) const;
+    // Reports a land value that cannot be drawn; true when there is none.
+    bool CheckLandValues() override;
+};
+
+// The pages of SON, captions without the family's prefix: eleven, or ten without the heel-spacing
+// page (PSON).
+std::span<const TPageText> DualNoLeadPageTexts(bool WithHeelSpacingPage);
+
+}  // namespace tessaly

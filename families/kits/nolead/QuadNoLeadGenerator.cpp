@@ -1,0 +1,564 @@
+#include "families/kits/nolead/QuadNoLeadGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/FootprintDrawing.h"
+#include "core/FootprintPrimitives.h"
+#include "core/FootprintUtilities.h"
+#include "core/GridRounding.h"
+#include "core/Ipc7351.h"
+#include "core/Pin1Markers.h"
+#include "core/QuadDrawing.h"
+#include "core/base/NumberText.h"
+#include "families/kits/nolead/NoLeadKit.h"
+
+namespace tessaly {
+
+using host::HostRef;
+
+namespace {
+
+constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to maintain pads clearance";
+constexpr int32_t cMessageID_PadsTrimmed = 14;
+// The thermal pad keeps this much copper-free distance to the lands around it.
+constexpr long double cThermalPadClearance = 0.4L;
+
+// The outline with its four corners cut by Chamfer: nine points from the top of the left side,
+// clockwise, back to the first.
+std::vector<TPoint2f> ChamferedOutline(const TOutline& O, long double Chamfer) {
+    return {Point2f(O.Left, O.Top - Chamfer),     Point2f(O.Left + Chamfer, O.Top),
+            Point2f(O.Right - Chamfer, O.Top),    Point2f(O.Right, O.Top - Chamfer),
+            Point2f(O.Right, O.Bottom + Chamfer), Point2f(O.Right - Chamfer, O.Bottom),
+            Point2f(O.Left + Chamfer, O.Bottom),  Point2f(O.Left, O.Bottom + Chamfer),
+            Point2f(O.Left, O.Top - Chamfer)};
+}
+
+}  // namespace
+
+// ---- Creation ----
+
+TQuadNoLeadGenerator::TQuadNoLeadGenerator(const std::string& ADefsPrefix,
+                                           const HostRef<host::IExternalForm>& AModelPainter,
+                                           TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                                           std::unique_ptr<TQuadNoLeadPackageDefinition> APackageDef,
+                                           std::unique_ptr<TQFNFootprintDefinition> AFootprintDef,
+                                           TStoreMode AStoreMode, const std::string& CaptionPrefix,
+                                           const std::string& InitialName)
+    : TFamilyGeneratorBase(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames,
+                           std::move(APackageDef), std::move(AFootprintDef), AStoreMode) {
+    SetCourtyardWidth(0.05L);
+    SetPrefix(DefsPrefix());
+    const std::vector<TPageText> Texts = QuadNoLeadPageTexts(true);
+    FFrames.assign(Texts.size(), TFrameInfo{});
+    if (CreateFrames) SetFrameTexts(Texts, CaptionPrefix);
+    SetFootprint(InitialName);
+}
+
+// ---- Pages ----
+
+int32_t TQuadNoLeadGenerator::GetNewPageIndex(int32_t NewPage, int32_t OldPage) {
+    // Wizard page k + 2 is the generator's page k.
+    const int32_t Page = NewPage - 2;
+    if (Page != cPowerPadFootprintPage || Page >= GetFrameCount() || PackageDef()->PowerBarsExist)
+        return NewPage;
+    if (NewPage > OldPage) return NewPage + 1;
+    if (NewPage < OldPage) return NewPage - 1;
+    return NewPage;
+}
+
+bool TQuadNoLeadGenerator::ValidatePin1Location() const {
+    const std::string& Pin1 = FootprintDef()->Pin1;
+    return Pin1 == "S2" || (Pin1 == "C1" && IsOdd(PackageDef()->NEref));
+}
+
+// ---- Checks ----
+
+void TQuadNoLeadGenerator::CheckQuadPackageValues(TValueChecks& Checks) const {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    Checks.PinCount(Pkg.NEref, 0, cMaxNoLeadSidePinCount, "PinCountE");
+    Checks.PinCount(Pkg.NDref, 0, cMaxNoLeadSidePinCount, "PinCountD");
+    Checks.Positive(Pkg.PitchE, "PitchE");
+    Checks.Positive(Pkg.PitchD, "PitchD");
+    // The chamfer cuts the corners inward.
+    if (Pkg.CH < 0) Checks.Refuse(Pkg.CH, "CH");
+    Checks.DensityLevel(Pkg.DensityLevel);
+}
+
+bool TQuadNoLeadGenerator::CheckLandValues() {
+    const TQFNFootprintDefinition& Fp = *FootprintDef();
+    TValueChecks Checks(*this);
+    Checks.PinCount(Fp.NEref, 0, cMaxNoLeadSidePinCount, "PinCountE");
+    Checks.PinCount(Fp.NDref, 0, cMaxNoLeadSidePinCount, "PinCountD");
+    Checks.DrawableSize(Fp.PEref, "PEref");
+    Checks.DrawableSize(Fp.PDref, "PDref");
+    Checks.DrawableSize(Fp.Xmax, "X");
+    if (!Checks.DrawableSize(Fp.Yref, "Y")) ExplainPadLengthRefused();
+    Checks.HostLengths({{"CE", Fp.CEref},
+                        {"CD", Fp.CDref},
+                        {"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref},
+                        {"E2t", Fp.E2tref},
+                        {"D2t", Fp.D2tref}});
+    if (PackageDef()->PowerBarsExist) {
+        Checks.DrawableSize(Fp.Y2, "Y2");
+        Checks.DrawableSize(Fp.X2, "X2");
+        Checks.DrawableSize(Fp.X3, "X3");
+        Checks.DrawableSize(Fp.X4, "X4");
+        Checks.DrawableSize(Fp.X5, "X5");
+        Checks.HostLengths({{"G3", Fp.G3min}, {"G4", Fp.G4min}, {"G5", Fp.G5min}, {"G6", Fp.G6min}});
+    }
+    return Checks.Passed();
+}
+
+// The pads lose their length to the thermal pad's clearance: when the thermal pad does not even
+// fit the body, that is what the user has to mend.
+void TQuadNoLeadGenerator::ExplainPadLengthRefused() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    if (!Pkg.ThermalPadExists) return;
+    const struct {
+        const char *PadField, *BodyField;
+        long double Pad, Body;
+    } Spans[] = {{"E2max", "Emin", Pkg.E2max, Pkg.Emin}, {"D2max", "Dmin", Pkg.D2max, Pkg.Dmin}};
+    for (const auto& Span : Spans)
+        if (Span.Pad >= Span.Body)
+            AddError("Invalid range in fields " + std::string(Span.PadField) + " and " + Span.BodyField +
+                         ": the thermal pad's maximum " + FloatToStr(Span.Pad) +
+                         " is not within the body's minimum " + FloatToStr(Span.Body),
+                     0);
+}
+
+// ---- Calculation ----
+
+void TQuadNoLeadGenerator::CalculateEverything() {
+    if (!StartChain(CheckPackageValues())) return;
+
+    Calc_CompTolerances();
+    Calc_PadRowLengths();
+    Calc_HeelSpacings();
+    GetState_FilletValues(PackageDef()->DensityLevel);
+    Calc_ValuesFromFillets();
+    Calc_CompTolerances();
+    Calc_DefaultTolerances();
+    Calc_CourtyardExcess();
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_ThermalPad();
+    Calc_Yref();
+    Calc_Xmax();
+    Calc_Cref();
+    Calc_PowerPadLands();
+    Calc_SilkscreenValues();
+    Calc_AssemblyValues();
+    Calc_CourtyardValues();
+    Calc_ComponentBodyValues();
+    CalculateFootprintName();
+    CalculateFootprintDescription();
+    SetSilkscreenEnabled(true);
+    FinishChain();
+}
+
+// With the tolerances and the courtyard excess as they stand before the defaults are applied; the
+// main chain computes every value again afterwards.
+void TQuadNoLeadGenerator::Calc_ValuesFromFillets() {
+    if (!FootprintDef()->CalculateFootprintValuesFromFillets) return;
+    Calc_Zmax();
+    Calc_Gmin();
+    Calc_ThermalPad();
+    Calc_Yref();
+    Calc_Xmax();
+    Calc_Cref();
+    Calc_PowerPadLands();
+    Calc_SilkscreenValues();
+    Calc_CourtyardValues();
+}
+
+void TQuadNoLeadGenerator::Calc_DefaultTolerances() {
+    if (!FootprintDef()->CalculateDefaultTolerances) return;
+    PackageDef()->F = 0.05L;
+    PackageDef()->P = 0.05L;
+}
+
+void TQuadNoLeadGenerator::Calc_CompTolerances() {
+    TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    const TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCompTolerances) return;
+    if (!Fp.ZmaxGiven) {
+        Pkg.CE = Pkg.Emax - Pkg.Emin;
+        Pkg.CD = Pkg.Dmax - Pkg.Dmin;
+    }
+    if (!Fp.GminGiven) {
+        Pkg.CSD = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, Pkg.Lmax - Pkg.Lmin);
+        Pkg.CSE = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, Pkg.Lmax - Pkg.Lmin);
+    }
+    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+}
+
+void TQuadNoLeadGenerator::Calc_PadRowLengths() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    Fp.T1ref = RoundToGrid((Pkg.NEref - 1) * Pkg.PitchE, 0.01L);
+    Fp.T2ref = RoundToGrid((Pkg.NDref - 1) * Pkg.PitchD, 0.01L);
+}
+
+void TQuadNoLeadGenerator::Calc_HeelSpacings() {
+    TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    const TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
+    Pkg.SEmax = Pkg.SEmin + Pkg.CSE;
+    Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
+    Pkg.SDmax = Pkg.SDmin + Pkg.CSD;
+}
+
+long double TQuadNoLeadGenerator::OuterSpanE() const { return PackageDef()->Emin; }
+
+long double TQuadNoLeadGenerator::OuterSpanD() const { return PackageDef()->Dmin; }
+
+void TQuadNoLeadGenerator::Calc_Zmax() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.ZmaxGiven) return;
+    const long double Toe = LandGoals().Toe;
+    Fp.ZEmax = RoundToGrid(ToeLandSpan(OuterSpanE(), Toe, Pkg.CE, Pkg.F, Pkg.P), 0.05L);
+    Fp.ZDmax = RoundToGrid(ToeLandSpan(OuterSpanD(), Toe, Pkg.CD, Pkg.F, Pkg.P), 0.05L);
+}
+
+void TQuadNoLeadGenerator::Calc_Gmin() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.GminGiven) return;
+    const long double Heel = LandGoals().Heel;
+    Fp.GEmin = TruncToGrid(HeelLandSpan(Pkg.SEmax, Heel, Pkg.CSE, Pkg.F, Pkg.P), 0.1L);
+    Fp.GDmin = TruncToGrid(HeelLandSpan(Pkg.SDmax, Heel, Pkg.CSD, Pkg.F, Pkg.P), 0.1L);
+    // Long leads on a small body.
+    if (!(Fp.GEmin > 0)) Fp.GEmin = 0;
+    if (!(Fp.GDmin > 0)) Fp.GDmin = 0;
+}
+
+// Runs whatever ThermalPadExists says; only the drawing tests it. The widened span shortens the pads
+// in the steps after it.
+void TQuadNoLeadGenerator::Calc_ThermalPad() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
+    Fp.PeripheralPadTrimmed = false;
+    const long double E = RoundToGrid((Pkg.E2min + Pkg.E2max) / 2, 0.01L);
+    const long double D = RoundToGrid((Pkg.D2min + Pkg.D2max) / 2, 0.01L);
+    // With bars the thermal pad must clear the inner bar pair of each direction.
+    long double& SpanE = Pkg.PowerBarsExist ? Fp.G4min : Fp.GEmin;
+    long double& SpanD = Pkg.PowerBarsExist ? Fp.G6min : Fp.GDmin;
+    Fp.E2tref = E;
+    if (E > SpanE - cThermalPadClearance) {
+        SpanE = Fp.E2tref + cThermalPadClearance;
+        Fp.PeripheralPadTrimmed = true;
+    }
+    Fp.D2tref = D;
+    if (D > SpanD - cThermalPadClearance) {
+        SpanD = Fp.D2tref + cThermalPadClearance;
+        Fp.PeripheralPadTrimmed = true;
+    }
+    if (!(Fp.E2tref > 0)) Fp.E2tref = 0;
+    if (!(Fp.D2tref > 0)) Fp.D2tref = 0;
+}
+
+// One pad length serves all four sides: the shorter one.
+void TQuadNoLeadGenerator::Calc_Yref() {
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
+    Fp.Yref = std::min(RoundToGrid((Fp.ZEmax - Fp.GEmin) / 2, 0.05L),
+                       RoundToGrid((Fp.ZDmax - Fp.GDmin) / 2, 0.05L));
+}
+
+void TQuadNoLeadGenerator::Calc_Xmax() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
+    Fp.Xmax = RoundUpToGrid(SideLandWidth(Pkg.Bmin, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+}
+
+// The pads keep their outer edge on Z: a shorter pad moves its centre outward.
+void TQuadNoLeadGenerator::Calc_Cref() {
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
+    Fp.CDref = Fp.ZDmax - Fp.Yref;
+    Fp.CEref = Fp.ZEmax - Fp.Yref;
+}
+
+// The bar lands are the package's bars unchanged, bars or not.
+void TQuadNoLeadGenerator::Calc_PowerPadLands() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculatePowerPadFootprintDimensions) return;
+    Fp.Y2 = Pkg.L2;
+    Fp.X2 = Pkg.B2;
+    Fp.X3 = Pkg.B3;
+    Fp.X4 = Pkg.B4;
+    Fp.X5 = Pkg.B5;
+    Fp.G3min = Pkg.G3min;
+    Fp.G4min = Pkg.G4min;
+    Fp.G5min = Pkg.G5min;
+    Fp.G6min = Pkg.G6min;
+}
+
+// The body on the 0.01 grid with a 0.3 margin, added after the rounding.
+void TQuadNoLeadGenerator::Calc_SilkscreenValues() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundUpToGrid(Pkg.Emax, 0.01L) + 0.3L;
+    Fp.R2ref = RoundUpToGrid(Pkg.Dmax, 0.01L) + 0.3L;
+}
+
+void TQuadNoLeadGenerator::Calc_AssemblyValues() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+    Fp.Aref = RoundUpToGrid(Pkg.Emax, 0.01L);
+    Fp.Bref = RoundUpToGrid(Pkg.Dmax, 0.01L);
+}
+
+// Around the lands, not rounded.
+void TQuadNoLeadGenerator::Calc_CourtyardValues() {
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = Fp.ZEmax + 2 * Fp.CYExcess;
+    Fp.V2ref = Fp.ZDmax + 2 * Fp.CYExcess;
+}
+
+void TQuadNoLeadGenerator::Calc_ComponentBodyValues() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateComponentBody) return;
+    if (Fp.AssemblyGiven) {
+        Fp.ComponentBodyWidth = Fp.Aref;
+        Fp.ComponentBodyLength = Fp.Bref;
+    } else {
+        Fp.ComponentBodyWidth = RoundUpToGrid(Pkg.Emax, 0.01L);
+        Fp.ComponentBodyLength = RoundUpToGrid(Pkg.Dmax, 0.01L);
+    }
+}
+
+// ---- Name and description ----
+
+std::string TQuadNoLeadGenerator::NamePrefix() const { return Prefix(); }
+
+void TQuadNoLeadGenerator::CalculateFootprintName() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    // The thermal pad counts as a pin.
+    const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
+    const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
+    Fp.Footprint = QuadNoLeadName(NamePrefix(), Hundredths(std::min(Pkg.PitchE, Pkg.PitchD)),
+                                  Hundredths(Mean(Pkg.Emin, Pkg.Emax)), Hundredths(Mean(Pkg.Dmin, Pkg.Dmax)),
+                                  Hundredths(Pkg.Amax), Suffix, Pins, Fp.DensityLevel);
+}
+
+void TQuadNoLeadGenerator::CalculateFootprintDescription() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
+        return;
+    std::string Extra;
+    // Pitches within 0.001 of each other are one pitch.
+    if (std::fabs(Pkg.PitchE - Pkg.PitchD) > 0.001L) Extra = "/" + FormatFixed(Pkg.PitchD, 2) + "mm";
+    if (Pkg.ThermalPadExists)
+        Extra += ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
+    // The thermal pad is no lead.
+    Fp.Description =
+        LeadedPackageDescription(NamePrefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Mean(Pkg.Emin, Pkg.Emax),
+                                 Mean(Pkg.Dmin, Pkg.Dmax), "", Pkg.PitchE, Extra, Pkg.DensityLevel);
+}
+
+// ---- Drawing ----
+
+namespace {
+
+// The silkscreen outline with its corner marks: G along the E sides, J along the D sides, each from
+// the outline's corner to 0.3 before the outermost pad. Where the pads reach the corner, the marks
+// go (0) and the outline shrinks to the body.
+struct TCornerMarks {
+    TOutline Silk;
+    long double G, J;
+};
+
+TCornerMarks CornerMarks(const TQFNFootprintDefinition& Fp, long double OX, long double OY,
+                         const TOutline& Assembly) {
+    TCornerMarks M{CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref), 0, 0};
+    const long double Clear = 0.3L + Fp.Xmax / 2 + Fp.SilkscreenWidth / 2;
+    M.G = std::fabs(M.Silk.Left - (OX - Fp.T1ref / 2)) - Clear;
+    M.J = std::fabs(M.Silk.Top - (OY + Fp.T2ref / 2)) - Clear;
+    if (M.G < 0.01L) M.J = M.G < -0.01L ? 0 : std::fabs(M.Silk.Top - (OY + Fp.T1ref / 2)) - Clear;
+    if (M.J < 0.01L) M.G = M.J < -0.01L ? 0 : std::fabs(M.Silk.Left - (OX - Fp.T2ref / 2)) - Clear;
+    if (M.G < 0.01L) {
+        M.G = 0;
+        M.Silk.Top = Assembly.Top;
+        M.Silk.Bottom = Assembly.Bottom;
+    }
+    if (M.J < 0.01L) {
+        M.J = 0;
+        M.Silk.Left = Assembly.Left;
+        M.Silk.Right = Assembly.Right;
+    }
+    return M;
+}
+
+// The centre of the silkscreen dot by pin 1: outside the top-left corner for "S2", above the pad
+// for "C1", else left of the pad.
+TPoint2f Pin1DotCentre(const TQFNFootprintDefinition& Fp, const TNoLeadPad& Place, const TCornerMarks& Marks,
+                       const TOutline& Assembly, long double DotInset) {
+    const TOutline& Silk = Marks.Silk;
+    if (Fp.Pin1 == "S2") {
+        if (Marks.G == 0 && Marks.J == 0)
+            return Point2f(Silk.Left - 0.2L - DotInset, Silk.Top + 0.2L + DotInset);
+        const long double U = Silk.Left - (0.4L + DotInset);
+        if (Marks.G == 0) return Point2f(U, Assembly.Top + Fp.AssemblyWidth / 2 + DotInset);
+        return Point2f(U, Silk.Top - DotInset + 0.1L);
+    }
+    if (Fp.Pin1 == "C1") {
+        const bool OnSideE = Place.Side == eQuadSide_Bottom || Place.Side == eQuadSide_Top;
+        if (IsEven(OnSideE ? Fp.NEref : Fp.NDref))
+            AddHostMessage(cHostMessageWarning, "Check pin 1 Location");
+        return Point2f(Place.X, Place.Y + Fp.Yref / 2 + 0.3L + DotInset);
+    }
+    return Point2f(Place.X - (Fp.Yref / 2 + 0.3L + DotInset), Place.Y);
+}
+
+// Peripheral pads counter-clockwise from the top of the left side, the dot right after pad 1; the
+// first pad placed is pin 1 ("S2") or the pin after the middle of the top side ("C1").
+void DrawPeripheralPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TQFNFootprintDefinition& Fp,
+                        long double OX, long double OY, const TCornerMarks& Marks, const TOutline& Assembly) {
+    const int32_t N = 2 * Fp.NEref + 2 * Fp.NDref;
+    long double DotRadius, DotWidth, DotGap;
+    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, Fp.Aref < 2.001L || Fp.Bref < 2.001L);
+    const long double DotInset = DotRadius + DotWidth / 2;
+    int32_t Number = Fp.Pin1 == "S2" ? 1 : (Fp.NEref + 1) / 2 + 1;
+    for (const TNoLeadPad& Place :
+         QuadRingPads(OX, OY, Fp.CEref, Fp.CDref, Fp.NEref, Fp.NDref, Fp.PEref, Fp.PDref)) {
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, Place.X, Place.Y, Fp.Xmax, Fp.Yref,
+                             Place.Rotation, IntToStr(Number), 0, Pad);
+        if (Number == 1) {
+            const TPoint2f Dot = Pin1DotCentre(Fp, Place, Marks, Assembly, DotInset);
+            CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.x, Dot.y, DotRadius, 0, 360, DotWidth);
+        }
+        if (++Number > N) Number -= N;
+    }
+}
+
+// Power and ground bars between the pad rows and the thermal pad, numbered after the N pads.
+void DrawPowerBars(const HostRef<host::IPCB_LibComponent>& PcbComp, const TQFNFootprintDefinition& Fp,
+                   long double OX, long double OY, int32_t N) {
+    const auto Offset = [&Fp](long double Spacing) { return Spacing / 2 + Fp.Y2 / 2; };
+    struct TBar {
+        long double X, Y, Length, Rotation;
+    };
+    const TBar Bars[] = {
+        {OX - Offset(Fp.G3min), OY, Fp.X2, 90}, {OX - Offset(Fp.G4min), OY, Fp.X3, 90},
+        {OX, OY + Offset(Fp.G5min), Fp.X5, 0},  {OX, OY + Offset(Fp.G6min), Fp.X4, 0},
+        {OX + Offset(Fp.G3min), OY, Fp.X2, 90}, {OX + Offset(Fp.G4min), OY, Fp.X3, 90},
+        {OX, OY - Offset(Fp.G5min), Fp.X5, 0},  {OX, OY - Offset(Fp.G6min), Fp.X4, 0},
+    };
+    int32_t BarNumber = N;
+    for (const TBar& Bar : Bars) {
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, Bar.X, Bar.Y, Bar.Length, Fp.Y2,
+                             Bar.Rotation, IntToStr(++BarNumber), 0, Pad);
+    }
+}
+
+// The corner marks from the corner (or the chamfer's end) along the side, each only where it is
+// longer than the chamfer; the chamfers themselves where both marks of a corner are.
+void DrawCornerMarks(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCornerMarks& Marks,
+                     long double Chamfer, long double W) {
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+    };
+    const long double C = Chamfer, G = Marks.G, J = Marks.J;
+    const bool DrawJ = J > 0 && (C == 0 || J > C);
+    const bool DrawG = G > 0 && (C == 0 || G > C);
+    const TOutline& S = Marks.Silk;
+    if (DrawJ) Track(S.Left, S.Top - C, S.Left, S.Top - J);
+    if (DrawG) Track(S.Left + C, S.Top, S.Left + G, S.Top);
+    if (DrawG) Track(S.Right - C, S.Top, S.Right - G, S.Top);
+    if (DrawJ) Track(S.Right, S.Top - C, S.Right, S.Top - J);
+    if (DrawJ) Track(S.Right, S.Bottom + C, S.Right, S.Bottom + J);
+    if (DrawG) Track(S.Right - C, S.Bottom, S.Right - G, S.Bottom);
+    if (DrawJ) Track(S.Left, S.Bottom + C, S.Left, S.Bottom + J);
+    if (DrawG) Track(S.Left + C, S.Bottom, S.Left + G, S.Bottom);
+    if (C != 0 && G > C && J > C) {
+        Track(S.Left, S.Top - C, S.Left + C, S.Top);
+        Track(S.Right, S.Top - C, S.Right - C, S.Top);
+        Track(S.Right, S.Bottom + C, S.Right - C, S.Bottom);
+        Track(S.Left, S.Bottom + C, S.Left + C, S.Bottom);
+    }
+}
+
+// The assembly outline, chamfered like the body, with the pin-1 circle at its top-left corner
+// whichever the pin-1 location.
+void DrawAssemblyOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TQFNFootprintDefinition& Fp,
+                         const TOutline& A, long double Chamfer) {
+    if (Chamfer != 0)
+        CreatePolylineInComponent(PcbComp, ChamferedOutline(A, Chamfer), Fp.AssemblyWidth, Fp.AssemblyLayer);
+    else
+        CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
+                                   Fp.AssemblyWidth);
+    DrawAssemblyPin1Circle(PcbComp, Fp, A.Left, A.Top);
+}
+
+// The body's outline, its corners cut like the package's; closed.
+std::vector<TPoint2f> BodyOutline(const TQFNFootprintDefinition& Fp, long double OX, long double OY,
+                                  long double Chamfer) {
+    const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
+    if (Chamfer != 0) return ChamferedOutline(B, Chamfer);
+    return {Point2f(B.Left, B.Top), Point2f(B.Left, B.Bottom), Point2f(B.Right, B.Bottom),
+            Point2f(B.Right, B.Top), Point2f(B.Left, B.Top)};
+}
+
+}  // namespace
+
+void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    const TQFNFootprintDefinition& Fp = *FootprintDef();
+    const int32_t N = 2 * Fp.NEref + 2 * Fp.NDref;
+    const long double OX = Fp.CEref / 2;
+    const long double OY = -Fp.CDref / 2;
+    SetOriginX(OX);
+    SetOriginY(OY);
+    const TOutline Assembly = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
+    const TCornerMarks Marks = CornerMarks(Fp, OX, OY, Assembly);
+
+    DrawPeripheralPads(PcbComp, Fp, OX, OY, Marks, Assembly);
+    if (Pkg.PowerBarsExist) DrawPowerBars(PcbComp, Fp, OX, OY, N);
+    GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, false);
+    if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, Marks, Pkg.CH, Fp.SilkscreenWidth);
+    DrawCentredCourtyard(PcbComp, Fp, OX, OY);
+    if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);
+    // A model that does not load leaves the extruded body to stand alone.
+    DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, BodyOutline(Fp, OX, OY, Pkg.CH), Pkg.A1min,
+                                 Pkg.Amax);
+
+    if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, cMessageID_PadsTrimmed);
+}
+
+void TQuadNoLeadGenerator::AdoptPackageValues() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    TQFNFootprintDefinition& Fp = *FootprintDef();
+    Fp.NEref = Pkg.NEref;
+    Fp.NDref = Pkg.NDref;
+    Fp.PEref = Pkg.PitchE;
+    Fp.PDref = Pkg.PitchD;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
+}  // namespace tessaly

@@ -1,0 +1,82 @@
+#include "families/kits/quad/QuadLeadSteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+namespace {
+
+constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
+constexpr int32_t cMessageID_PadsTrimmed = 14;
+
+}  // namespace
+
+void CheckOutlineLengths(TValueChecks& Checks, const TFootprintDefinition& Fp, bool ThermalLand) {
+    Checks.HostLengths({{"R1", Fp.R1ref},
+                        {"R2", Fp.R2ref},
+                        {"V1", Fp.V1ref},
+                        {"V2", Fp.V2ref},
+                        {"A", Fp.Aref},
+                        {"B", Fp.Bref}});
+    if (ThermalLand) Checks.HostLengths({{"E2t", Fp.E2tref}, {"D2t", Fp.D2tref}});
+    Checks.HostLengths(
+        {{"ComponentBodyWidth", Fp.ComponentBodyWidth}, {"ComponentBodyLength", Fp.ComponentBodyLength}});
+}
+
+bool Pin1LocationDrawable(const std::string& Pin1, const char* SideCode, const char* CentreCode,
+                          int32_t TopRowCount) {
+    return Pin1 == SideCode || (Pin1 == CentreCode && IsOdd(TopRowCount));
+}
+
+bool RaiseSpanToBody(TFootprintGenerator& Generator, long double& Span, long double Body) {
+    if (!(Span < Body)) return false;
+    Span = Body;
+    Generator.AddWarning(cOverlongPadsWarning, cMessageID_PadsTrimmed);
+    return true;
+}
+
+void Calc_ThermalLand(TFootprintDefinition& Fp, bool ThermalPadExists, long double E2max, long double D2max,
+                      long double InnerSpanE, long double InnerSpanD) {
+    if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
+    if (!ThermalPadExists || std::fabs(E2max) <= 0.01L || std::fabs(D2max) <= 0.01L) {
+        Fp.E2tref = 0;
+        Fp.D2tref = 0;
+    } else {
+        Fp.E2tref = std::min(RoundToGrid(E2max, 0.01L), InnerSpanE - 0.6L);
+        Fp.D2tref = std::min(RoundToGrid(D2max, 0.01L), InnerSpanD - 0.6L);
+    }
+    if (!(Fp.E2tref > 0)) Fp.E2tref = 0;
+    if (!(Fp.D2tref > 0)) Fp.D2tref = 0;
+}
+
+void Calc_SilkscreenInsidePads(TFootprintDefinition& Fp, long double InnerSpanE, long double InnerSpanD) {
+    if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+    Fp.R1ref = RoundToGrid(InnerSpanE - 0.8L, 0.05L);
+    Fp.R2ref = RoundToGrid(InnerSpanD - 0.8L, 0.05L);
+}
+
+void Calc_QuadCourtyard(TFootprintDefinition& Fp, long double OuterSpanE, long double OuterSpanD) {
+    if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
+    Fp.V1ref = OuterSpanE + 2 * Fp.CYExcess;
+    Fp.V2ref = OuterSpanD + 2 * Fp.CYExcess;
+}
+
+std::string QuadPackageName(const std::string& Prefix, long double Pitch, long double SpanE,
+                            long double SpanD, long double Height, const std::string& Suffix, int64_t Pins,
+                            const std::string& Letter) {
+    return Prefix + IntToStr(Hundredths(Pitch)) + "P" + IntToStr(Hundredths(SpanE)) + "X" +
+           IntToStr(Hundredths(SpanD)) + "X" + IntToStr(Hundredths(Height)) + Suffix + "-" + IntToStr(Pins) +
+           Letter;
+}
+
+std::string ThermalLandDescription(bool ThermalPadExists, long double E2t, long double D2t) {
+    if (!ThermalPadExists) return "";
+    return ", Thermal Pad " + FormatFixed(E2t, 2) + "x" + FormatFixed(D2t, 2) + "mm";
+}
+
+}  // namespace tessaly

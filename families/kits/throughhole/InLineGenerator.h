@@ -1,0 +1,156 @@
+// What the in-line through-hole families (SIP, ZIP, FM) share: pads in one column down from pin 1
+// at y = 0, one pitch apart, or in two columns (a second row behind the first, x < 0), and a body
+// standing beside them with its front face towards +x. TInLineGenerator holds their common checks
+// and the steps whose rules they share word for word; each family keeps its own chain, its rows'
+// positions, its heights, its courtyard and its drawing, and writes its own step of a shared name
+// where its rule differs (FM's flat body).
+//
+//     class TFootprintGenerator_SIP : public TInLineGenerator<TSIPPackageDefinition, TSIPFootprintDefinition>
+//     {
+//         ...   // its chain and its own steps
+//     };
+//
+// The package record names PinCount, Pitch, Bmin..Bmax, cmin..cmax, Hmax, Emax (and Pmin..Pmax,
+// Qmin..Qmax for a mounting hole); the footprint record DrillSize, Xref, Yref (Pref, Qref) with
+// Given flags of those names, and the 3D lead sizes PinWidth, PinWidth1, PinThickness. Lengths are
+// millimetres as long double.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/ComponentBodies.h"
+#include "core/FamilyChecks.h"
+#include "core/FamilyGenerator.h"
+#include "core/FamilySteps.h"
+#include "core/FootprintPrimitives.h"
+#include "core/GridRounding.h"
+#include "core/base/NumberText.h"
+#include "families/kits/throughhole/ThroughHoleChecks.h"
+#include "families/kits/throughhole/ThroughHoleDrawing.h"
+#include "families/kits/throughhole/ThroughHoleLands.h"
+
+namespace tessaly {
+
+template <class TPackage, class TFootprint>
+class TInLineGenerator : public TFamilyGenerator<TPackage, TFootprint> {
+public:
+    // Batch only: the records start from their start values.
+    TInLineGenerator(const std::string& ADefsPrefix, const host::HostRef<host::IExternalForm>& AModelPainter,
+                     TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
+                     TStoreMode AStoreMode = eStoreMode_Batch)
+        : TFamilyGenerator<TPackage, TFootprint>(ADefsPrefix, AModelPainter, AModelPainterComponent,
+                                                 CreateFrames, AStoreMode) {}
+
+    // The x of pin Pin's pad: 0 in the first row.
+    virtual long double PinX(int32_t /*Pin*/) const { return 0; }
+
+protected:
+    // Whether pin Pin's pad lies in the second row, behind the first.
+    virtual bool InSecondRow(int32_t /*Pin*/) const { return false; }
+
+    // The body's thickness across the rows, for the assembly outline: Hmax.
+    virtual long double AssemblyAcross() const { return this->PackageDef()->Hmax; }
+
+    // From 1 to cMaxThroughHolePinCount pins, a positive pitch.
+    bool CheckPackageValues() {
+        const TPackage& Pkg = *this->PackageDef();
+        TValueChecks Checks(*this);
+        Checks.PackageRecord(Pkg);
+        Checks.PinCount(Pkg.PinCount, 1, cMaxThroughHolePinCount);
+        Checks.Positive(Pkg.Pitch, "Pitch");
+        return Checks.Passed();
+    }
+
+    bool CheckLandValues() override {
+        TValueChecks Checks(*this);
+        CheckPadValues(Checks);
+        return Checks.Passed();
+    }
+    // The lengths and the drill (CheckLengthsAndDrill), then the pads X and Y.
+    void CheckPadValues(TValueChecks& Checks) const {
+        const TFootprint& Fp = *this->FootprintDef();
+        CheckLengthsAndDrill(Checks, Fp);
+        Checks.DrawableSize(Fp.Xref, "X");
+        Checks.DrawableSize(Fp.Yref, "Y");
+    }
+
+    // 0.25 whatever the density level.
+    void Calc_CourtyardExcess() override { Calc_FixedCourtyardExcess(*this->FootprintDef()); }
+
+    // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
+    void Calc_DrillSize() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        if (Fp.DrillSizeGiven) return;
+        Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
+    }
+    // A pad trimmed along the row grows across it by what it lost; an untrimmed one is round.
+    void Calc_Yref() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        if (Fp.YrefGiven) return;
+        Fp.Yref = 2 * ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize) - Fp.Xref;
+    }
+    // A across the rows (AssemblyAcross), B the body's length along them, up to 0.05.
+    void Calc_AssemblyValues() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
+        Fp.Aref = RoundUpToGrid(AssemblyAcross(), 0.05L);
+        Fp.Bref = RoundUpToGrid(Pkg.Emax, 0.05L);
+    }
+    void Calc_ComponentBodyValues() { Calc_BodyFromAssembly(*this->FootprintDef()); }
+    // The mounting hole's diameter and height, each the mean on 0.05 when the package gives it.
+    void Calc_Pref() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        if (Fp.PrefGiven || !(Pkg.Pmin > 0 || Pkg.Pmax > 0)) return;
+        Fp.Pref = RoundToGrid(Mean(Pkg.Pmin, Pkg.Pmax), 0.05L);
+    }
+    void Calc_Qref() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        if (Fp.QrefGiven || !(Pkg.Qmin > 0 || Pkg.Qmax > 0)) return;
+        Fp.Qref = RoundToGrid(Mean(Pkg.Qmin, Pkg.Qmax), 0.05L);
+    }
+    // The outline of a standing body: its thickness by its length, up to 0.1.
+    void Calc_SilkscreenValues() {
+        TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
+        Fp.R1ref = RoundUpToGrid(Pkg.Hmax, 0.1L);
+        Fp.R2ref = RoundUpToGrid(Pkg.Emax, 0.1L);
+    }
+
+    // The pad of every pin that is not absent, in pin order (pin 1 square), each grown into the
+    // keep-out of its row: First or Second.
+    void PlaceInLinePads(const host::HostRef<host::IPCB_LibComponent>& PcbComp, TRect2f& First,
+                         TRect2f& Second) {
+        const TPackage& Pkg = *this->PackageDef();
+        const TFootprint& Fp = *this->FootprintDef();
+        for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
+            if (this->IsAbsentPin(Pin)) continue;
+            const long double X = PinX(Pin), Y = -(Pin - 1) * Pkg.Pitch;
+            CreateThroughHolePad(PcbComp, InLinePadShape(Pin), X, Y, Fp.Yref, Fp.Xref, 0, IntToStr(Pin),
+                                 Fp.DrillSize);
+            AddPadKeepOut(InSecondRow(Pin) ? Second : First, X, Y, Fp.Yref, Fp.Xref);
+        }
+    }
+    // The 3D lead of every pin that is not absent, straight (1) or bent (0), from its pad to x =
+    // StartX under the body, between the standoff and the maximum height.
+    void DrawInLineLeads(const host::HostRef<host::IPCB_LibComponent>& PcbComp, int32_t Straight,
+                         long double StartX) {
+        const TPackage& Pkg = *this->PackageDef();
+        const TFootprint& Fp = *this->FootprintDef();
+        for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
+            if (this->IsAbsentPin(Pin)) continue;
+            const long double Y = -(Pin - 1) * Pkg.Pitch;
+            CreateThroughHoleBodyInComponent(PcbComp, Straight, Fp.ComponentBodyLayer, PinX(Pin), Y, StartX,
+                                             Y, Fp.StandoffHeight(), Fp.MaxHeight(), Fp.DrillSize,
+                                             Fp.PinWidth, Fp.PinWidth1, Fp.PinThickness);
+        }
+    }
+};
+
+}  // namespace tessaly

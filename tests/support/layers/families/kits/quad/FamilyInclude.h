@@ -1,0 +1,1 @@
+#include "families/soic/FootprintGenerator_SOIC.h"

@@ -1,0 +1,3 @@
+#include "families/common/pages/PageKit.h"
+#include "families/kits/quad/QuadDrawing.h"
+#include "ui/XPEdits2.h"
