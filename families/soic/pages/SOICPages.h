@@ -6,7 +6,7 @@
 
 #include "families/common/pages/CommonPages.h"
 #include "families/common/pages/PageFactory.h"
-#include "families/common/pages/QuadFamilyPages.h"
+#include "families/kits/quad/pages/QuadFamilyPages.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 
 namespace tessaly {
