@@ -1,7 +1,9 @@
 #include "core/Package.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "core/MessageManager.h"
@@ -87,6 +89,64 @@ bool ParseListInteger(std::string_view Text, int32_t& Partial) {
 
 }  // namespace
 
+// ---- TAskedNames ----
+
+namespace {
+
+// Readers ask a few hundred names of a list at most; a name built afresh for each row would
+// otherwise grow the table with the rows.
+constexpr size_t cMostAskedNames = 1024;
+
+}  // namespace
+
+// The top bits of the product: the names of one reader lie close together, and the low bits of
+// their addresses alone would crowd into runs of slots.
+size_t TAskedNames::SlotOf(const char* AData, size_t ASize) const {
+    const uint64_t Key =
+        (reinterpret_cast<uintptr_t>(AData) ^ (static_cast<uint64_t>(ASize) << 48)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<size_t>(Key >> FShift);
+}
+
+const int32_t* TAskedNames::Find(std::string_view AName) const {
+    if (FSlots.empty() || AName.data() == nullptr) return nullptr;
+    const size_t Mask = FSlots.size() - 1;
+    for (size_t Slot = SlotOf(AName.data(), AName.size());; Slot = (Slot + 1) & Mask) {
+        const TEntry& Entry = FSlots[Slot];
+        if (Entry.Data == nullptr) return nullptr;
+        if (Entry.Data == AName.data() && Entry.Text.size() == AName.size() &&
+            std::memcmp(Entry.Text.data(), AName.data(), AName.size()) == 0)
+            return &Entry.Answer;
+    }
+}
+
+void TAskedNames::Add(std::string_view AName, int32_t AAnswer) {
+    if (AName.data() == nullptr) return;
+    if (FCount >= cMostAskedNames) Clear();
+    // At most a quarter of the slots used, so that a probe nearly always ends at its first slot.
+    // The old entries move with their texts: the names they were asked with may be gone.
+    if (4 * (FCount + 1) > FSlots.size()) {
+        std::vector<TEntry> Old(std::max<size_t>(256, 2 * FSlots.size()));
+        Old.swap(FSlots);
+        FShift = 64 - static_cast<uint32_t>(std::countr_zero(FSlots.size()));
+        for (TEntry& Entry : Old)
+            if (Entry.Data != nullptr) Insert(std::move(Entry));
+    }
+    Insert(TEntry{AName.data(), std::string(AName), AAnswer});
+    ++FCount;
+}
+
+void TAskedNames::Insert(TEntry AEntry) {
+    const size_t Mask = FSlots.size() - 1;
+    size_t Slot = SlotOf(AEntry.Data, AEntry.Text.size());
+    while (FSlots[Slot].Data != nullptr) Slot = (Slot + 1) & Mask;
+    FSlots[Slot] = std::move(AEntry);
+}
+
+void TAskedNames::Clear() {
+    FSlots.clear();
+    FCount = 0;
+}
+
 // ---- TPackageColumns ----
 
 namespace {
@@ -124,6 +184,13 @@ TPackageColumns::TPackageColumns(const std::vector<std::string>& ANames) {
 }
 
 int32_t TPackageColumns::Find(std::string_view AName) const {
+    if (const int32_t* Known = FAsked.Find(AName)) return *Known;
+    const int32_t Index = Search(AName);
+    FAsked.Add(AName, Index);
+    return Index;
+}
+
+int32_t TPackageColumns::Search(std::string_view AName) const {
     if (FSlots.empty()) return -1;
     const size_t Mask = FSlots.size() - 1;
     const uint32_t Hash = FoldedHash(AName);
@@ -136,8 +203,10 @@ int32_t TPackageColumns::Find(std::string_view AName) const {
 }
 
 int32_t TPackageColumns::Add(std::string_view AName) {
-    const int32_t Found = Find(AName);
+    const int32_t Found = Search(AName);
     if (Found >= 0) return Found;
+    // A name that was missing is missing no more.
+    FAsked.Clear();
     // At most half the slots used, so that a probe ends soon.
     if (2 * (FNames.size() + 1) > FSlots.size()) Rehash(FNames.size() + 1);
     const auto Index = static_cast<int32_t>(FNames.size());

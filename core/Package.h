@@ -27,6 +27,42 @@ public:
                             bool IntoPackage) = 0;
 };
 
+// Answers kept for names that readers ask again and again, found by the address of the name's
+// text: a list's rows are read with the same literal names row after row, so one multiply finds
+// the answer where hashing and comparing a name case-insensitively costs several times more. The
+// kept text is compared all the same, so a name at a reused address is never taken for another.
+// Not for several threads: a const reader fills it.
+class TAskedNames {
+public:
+    TAskedNames() = default;
+    // A copy starts empty: the answers belong to what they were found in, and a column set is
+    // copied only to be changed.
+    TAskedNames(const TAskedNames&) {}
+    TAskedNames& operator=(const TAskedNames&) {
+        Clear();
+        return *this;
+    }
+
+    // The answer kept for AName, or null.
+    const int32_t* Find(std::string_view AName) const;
+    // Keeps AAnswer for AName (a name without text is not kept).
+    void Add(std::string_view AName, int32_t AAnswer);
+    void Clear();
+
+private:
+    struct TEntry {
+        const char* Data = nullptr;  // null: a free slot
+        std::string Text;
+        int32_t Answer = 0;
+    };
+    size_t SlotOf(const char* AData, size_t ASize) const;
+    void Insert(TEntry AEntry);
+
+    std::vector<TEntry> FSlots;  // open addressing on the name's address
+    size_t FCount = 0;
+    uint32_t FShift = 64;  // takes a slot's number from the top bits of a hash
+};
+
 // The column names that the rows of one list share, each once (ASCII case-insensitively: the first
 // spelling stays), with a hash index, so that finding a column costs one hash of its name however
 // many columns the list has. Rows hold a shared, unchanging set; a row that gets a name its set
@@ -53,9 +89,12 @@ private:
     };
 
     void Rehash(size_t ASlots);
+    int32_t Search(std::string_view AName) const;
 
     std::vector<std::string> FNames;
     std::vector<TSlot> FSlots;  // open addressing on the folded name
+    // Find's answers by the asked name's address: every row of a list asks the same names.
+    mutable TAskedNames FAsked;
 };
 
 // Names compare ASCII case-insensitively and each name occurs once: the first value given for a

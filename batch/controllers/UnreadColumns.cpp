@@ -33,6 +33,9 @@ TUnreadColumns::TUnreadColumns(const std::vector<std::string>& AHeader)
     : FColumns(AHeader), FAsked(FColumns.Count(), false) {}
 
 void TUnreadColumns::ColumnAsked(std::string_view Name) {
+    // Asking again changes nothing, and every row asks the same names.
+    if (FSeen.Find(Name) != nullptr) return;
+    FSeen.Add(Name, 0);
     const int32_t Index = FColumns.Find(Name);
     if (Index >= 0) {
         FAsked[static_cast<size_t>(Index)] = true;

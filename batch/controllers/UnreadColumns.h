@@ -38,6 +38,7 @@ private:
     TPackageColumns FColumns;                        // the header, found ASCII case-insensitively
     std::vector<bool> FAsked;                        // by header column
     std::set<std::string, std::less<>> FOtherNames;  // asked for but not in the header
+    TAskedNames FSeen;                               // names already told, by address
 };
 
 // The edit distance of two names, ASCII case-insensitively.

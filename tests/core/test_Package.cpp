@@ -298,5 +298,33 @@ TEST(PackageNames, RowsSharingTheirColumnsStayApart) {
     EXPECT_EQ(Names, (std::vector<std::string>{"Extra", "Pitch"}));
 }
 
+// Catches a look-up kept by a name's address answering for another name: a buffer reused for a
+// different name, a name that was missing and was then added, and a copied column set.
+TEST(PackageNames, KeptLookUpsFollowTheNameNotItsAddress) {
+    TPackageColumns Columns(std::vector<std::string>{"Pitch", "X"});
+    std::string Asked = "Pitch";
+    EXPECT_EQ(Columns.Find(Asked), 0);
+    Asked.replace(0, Asked.size(), "Y");  // same buffer, another name
+    EXPECT_EQ(Columns.Find(Asked), -1);
+    Asked.replace(0, Asked.size(), "x");
+    EXPECT_EQ(Columns.Find(Asked), 1);
+
+    EXPECT_EQ(Columns.Find("Extra"), -1);
+    const int32_t Added = Columns.Add("Extra");
+    EXPECT_EQ(Columns.Find("Extra"), Added);
+
+    TPackageColumns Copy(Columns);
+    Copy.Add("Other");
+    EXPECT_EQ(Copy.Find("Other"), 3);
+    EXPECT_EQ(Columns.Find("Other"), -1);
+
+    // More names than are kept at once: the answers stay right while the table starts afresh.
+    std::vector<std::string> Many;
+    for (int I = 0; I < 3000; ++I) Many.push_back("Column" + std::to_string(I));
+    for (int Round = 0; Round < 2; ++Round)
+        for (const std::string& Name : Many) ASSERT_EQ(Columns.Find(Name), -1) << Name;
+    EXPECT_EQ(Columns.Find("PITCH"), 0);
+}
+
 }  // namespace
 }  // namespace tessaly

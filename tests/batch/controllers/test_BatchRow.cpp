@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/controllers/BatchRow.h"
+#include "batch/controllers/UnreadColumns.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -243,6 +244,24 @@ TEST(BatchRow, SwitchOnCalculationTurnsOnEveryStoredSwitch) {
     for (const TFootprintSwitch& Switch : cFootprintSwitches) Fp.*Switch.Member = false;
     SwitchOnCalculation(Fp);
     for (const TFootprintSwitch& Switch : cFootprintSwitches) EXPECT_TRUE(Fp.*Switch.Member) << Switch.Name;
+}
+
+// Catches the unread-column watcher skipping a name because another name was asked from the same
+// buffer before: "Pitch" asked through a reused string must still count as read.
+TEST(UnreadColumns, ANameAskedFromAReusedBufferCounts) {
+    TUnreadColumns Unread(std::vector<std::string>{"Pitch", "Pinch"});
+    std::string Asked = "Pinch";
+    Unread.ColumnAsked(Asked);
+    Asked.replace(0, Asked.size(), "Pitch");
+    Unread.ColumnAsked(Asked);
+    EXPECT_TRUE(Unread.Warnings("SOIC", {}, {}).empty());
+
+    TUnreadColumns Fresh(std::vector<std::string>{"Pitch", "Pich"});
+    Fresh.ColumnAsked("Pitch");
+    Fresh.ColumnAsked("Pitch");
+    EXPECT_EQ(Fresh.Warnings("SOIC", {}, {}),
+              (std::vector<std::string>{"Column \"Pich\" is not read by the SOIC family (did you mean "
+                                        "\"Pitch\"?); its values are ignored"}));
 }
 
 }  // namespace
