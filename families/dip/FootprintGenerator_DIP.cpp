@@ -9,7 +9,7 @@
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
 #include "core/Pin1Markers.h"
-#include "core/QuadDrawing.h"
+#include "families/kits/quad/QuadDrawing.h"
 #include "core/base/NumberText.h"
 #include "families/kits/throughhole/ThroughHoleChecks.h"
 #include "families/kits/throughhole/ThroughHoleDrawing.h"

@@ -36,7 +36,7 @@
 #include "families/qfp/GeneratorController_QFP.h"
 #include "families/sodfl/GeneratorController_SODFL.h"
 #include "families/soic/GeneratorController_SOIC.h"
-#include "families/soic/pages/Frame_SOIC_Package.h"
+#include "families/soic/pages/SOICPages.h"
 #include "families/soicj/GeneratorController_SOICJ.h"
 #include "families/son/GeneratorController_SON.h"
 #include "families/sot143_343/GeneratorController_SOT143_343.h"

@@ -31,7 +31,7 @@
 #include "core/host/HostUtil.h"
 #include "families/common/pages/PageKit.h"
 #include "families/qfn/pages/QFNPages.h"
-#include "families/soic/pages/Frame_SOIC_Package.h"
+#include "families/soic/pages/SOICPages.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostDialogs.h"
 #include "host/src/PcbObjects.h"

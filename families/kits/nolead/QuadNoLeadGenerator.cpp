@@ -10,7 +10,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
-#include "core/QuadDrawing.h"
+#include "families/kits/quad/QuadDrawing.h"
 #include "core/base/NumberText.h"
 #include "families/kits/nolead/NoLeadKit.h"
 
