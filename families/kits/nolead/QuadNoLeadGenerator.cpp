@@ -10,9 +10,9 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
-#include "families/kits/quad/QuadDrawing.h"
 #include "core/base/NumberText.h"
 #include "families/kits/nolead/NoLeadKit.h"
+#include "families/kits/quad/QuadDrawing.h"
 
 namespace tessaly {
 
