@@ -1,12 +1,33 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, with no display.
 # Tests build unoptimised into their own folder (build-test/), which compiles about twice as fast.
+# Then the core, report, batch and host tests and SOIC's run once more, built with AddressSanitizer
+# and UndefinedBehaviorSanitizer into build-asan/ (or $TESSALY_SANITIZE_BUILD_DIR): the first fault
+# in memory use, the first undefined behaviour and any leak of our own fail their test.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 export TESSALY_BUILD_DIR="${TESSALY_BUILD_DIR:-$root/build-test}"
 export TESSALY_BUILD_TYPE="${TESSALY_BUILD_TYPE:-Debug}"
-TESSALY_WERROR="${TESSALY_WERROR:-ON}" "$root/scripts/build.sh"
+TESSALY_WERROR="${TESSALY_WERROR:-ON}" TESSALY_SANITIZE=OFF "$root/scripts/build.sh"
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$TESSALY_BUILD_DIR" --output-on-failure --timeout 300 -j"$(nproc)"
+
+# The programs are run as they build (to list their tests), so the options hold from the build on.
+# Leaks in the system's libraries are known by name in the suppressions file; none of ours is.
+# The .xls reader's child caps its memory and counts on an allocation past the cap failing, not on
+# the program stopping. The test of the host's peak memory is left out: instrumented, the host alone
+# takes more than the limit it checks. Warnings stay warnings: instrumented, GCC 12 warns of
+# uninitialised values inside std::regex that are not.
+sanitized="test_base test_core_host test_core test_reports test_batch_controllers test_batch test_host
+           test_family_soic test_family_soic_pages"
+unmeasurable="^BatchProgramTest\.AnOversizedWorkbookIsRefusedInLittleMemory\$"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
+export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+TESSALY_BUILD_DIR="${TESSALY_SANITIZE_BUILD_DIR:-$root/build-asan}" TESSALY_SANITIZE=ON TESSALY_WERROR=OFF \
+  TESSALY_BUILD_TARGETS="$sanitized" "$root/scripts/build.sh"
+labels="$(echo $sanitized | tr ' ' '|')"
+ctest --test-dir "${TESSALY_SANITIZE_BUILD_DIR:-$root/build-asan}" -L "^($labels)\$" -E "$unmeasurable" \
+  --output-on-failure --timeout 300 -j"$(nproc)"

@@ -72,7 +72,9 @@ public:
 };
 
 // The loaded plug-in and its server module. Going away it sends the shut-down notification,
-// releases the module, then unloads the library, in that order.
+// releases the module, then unloads the library, in that order. An instrumented build keeps the
+// library mapped: the leak check runs at exit and could name neither the plug-in's code nor the
+// libraries it brought in once they are gone.
 class TLoadedPlugin {
 public:
     ~TLoadedPlugin() { Unload(); }
@@ -109,7 +111,9 @@ public:
         if (FModule) FModule->ReceiveNotification(Ref(std::make_shared<TShutdownNotification>()));
         FLauncher.Reset();
         FModule.Reset();
+#ifndef TESSALY_SANITIZE
         if (FHandle) dlclose(FHandle);
+#endif
         FHandle = nullptr;
     }
 
