@@ -198,48 +198,31 @@ std::string TFootprintGenerator_Chip2PinSM::GetModelParameters() {
         .Str();
 }
 
-void TFootprintGenerator_Chip2PinSM::GenerateFootprintInPcbLibComponent(
-    const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    RequireDrawableValues();
+namespace {
 
-    const TChip2PinSMPackageDefinition& Pkg = *PackageDef();
-    const TChip2PinSMFootprintDefinition& Fp = *FootprintDef();
-    const long double C = Fp.Cref;
-    const long double X = Fp.Xmax;
-    const long double Y = Fp.Yref;
-    const long double T = RoundToGrid(Mean(Pkg.Tmin, Pkg.Tmax), 0.01L);  // the body's terminations
+// Resistors have no polarity. The dot sits on the diagonal of the marked land's outer corner, its
+// outer edge the gap away from the corner.
+void DrawPolarityDot(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                     const TChip2PinSMFootprintDefinition& Fp, long double CY) {
+    if (Fp.CompSubType == eChipResistor || (Fp.Polarity != "1" && Fp.Polarity != "2")) return;
+    const long double C = Fp.Cref, X = Fp.Xmax, Y = Fp.Yref;
+    long double Radius, DotWidth, Gap;
+    GetPin1DotDimensions(Radius, DotWidth, Gap, true);
+    const long double D = std::sqrt((Radius + Gap + DotWidth / 2) * (Radius + Gap + DotWidth / 2) * 0.5L);
+    if (Fp.Polarity == "1")
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, -(Y / 2 + D), CY + X / 2 + D, Radius, 0, 360, DotWidth);
+    else
+        CreateArcInComponent(PcbComp, eV6_TopOverlay, C + Y / 2 + D, CY - X / 2 - D, Radius, 0, 360,
+                             DotWidth);
+}
 
-    PlaceCentredLands(PcbComp, host::eRectangular);
-    const long double CX = OriginX(), CY = OriginY();
-
-    if (Fp.SilkscreenEnabled) {
-        const long double W = Fp.SilkscreenWidth;
-        if (Fp.R1ref > 0.001L && Fp.R2ref > 0.001L) {
-            const TOutline S = CentredOutline(CX, CY, Fp.R1ref, Fp.R2ref);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
-        }
-        // Resistors have no polarity. The dot sits on the diagonal of a land's outer corner, its
-        // outer edge the gap away from the corner.
-        if (Fp.CompSubType != eChipResistor && (Fp.Polarity == "1" || Fp.Polarity == "2")) {
-            long double Radius, DotWidth, Gap;
-            GetPin1DotDimensions(Radius, DotWidth, Gap, true);
-            const long double D =
-                std::sqrt((Radius + Gap + DotWidth / 2) * (Radius + Gap + DotWidth / 2) * 0.5L);
-            if (Fp.Polarity == "1")
-                CreateArcInComponent(PcbComp, eV6_TopOverlay, -(Y / 2 + D), CY + X / 2 + D, Radius, 0, 360,
-                                     DotWidth);
-            else
-                CreateArcInComponent(PcbComp, eV6_TopOverlay, C + Y / 2 + D, CY - X / 2 - D, Radius, 0, 360,
-                                     DotWidth);
-        }
-    }
-
-    DrawTwoTerminalCourtyard(PcbComp, Fp, CX, CY);
-    DrawCentredAssemblyOutline(PcbComp, Fp, CX, CY, Fp.Aref, Fp.Bref);
-
-    if (!Fp.ComponentBodyEnabled || DrawStepModelBody(*this, PcbComp, CX, CY)) return;
-    // The body between its terminations in the body's colour, the terminations in grey.
+// The body between its terminations in the body's colour, the terminations in grey; a body of an
+// unknown kind whole in the body's colour.
+void DrawTerminatedBody(const TFootprintGenerator_Chip2PinSM& Generator,
+                        const HostRef<host::IPCB_LibComponent>& PcbComp, long double CX, long double CY) {
+    const TChip2PinSMPackageDefinition& Pkg = *Generator.PackageDef();
+    const TChip2PinSMFootprintDefinition& Fp = *Generator.FootprintDef();
+    const long double T = RoundToGrid(Mean(Pkg.Tmin, Pkg.Tmax), 0.01L);
     const TOutline B = CentredOutline(CX, CY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
     const auto Box = [&](long double X1, long double X2, uint8_t R, uint8_t G, uint8_t Bl) {
         CreateExtrudedBodyInComponent(
@@ -253,6 +236,25 @@ void TFootprintGenerator_Chip2PinSM::GenerateFootprintInPcbLibComponent(
     } else {
         Box(B.Left, B.Right, cBodyRed, cBodyGreen, cBodyBlue);
     }
+}
+
+}  // namespace
+
+void TFootprintGenerator_Chip2PinSM::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TChip2PinSMFootprintDefinition& Fp = *FootprintDef();
+    PlaceCentredLands(PcbComp, host::eRectangular);
+    const long double CX = OriginX(), CY = OriginY();
+    if (Fp.SilkscreenEnabled) {
+        DrawOutlineSidesAlongAxis(PcbComp, Fp, CX, CY);
+        DrawPolarityDot(PcbComp, Fp, CY);
+    }
+    DrawTwoTerminalCourtyard(PcbComp, Fp, CX, CY);
+    DrawCentredAssemblyOutline(PcbComp, Fp, CX, CY, Fp.Aref, Fp.Bref);
+    if (Fp.ComponentBodyEnabled && !DrawStepModelBody(*this, PcbComp, CX, CY))
+        DrawTerminatedBody(*this, PcbComp, CX, CY);
 }
 
 }  // namespace tessaly

@@ -156,21 +156,6 @@ std::string TFootprintGenerator_MELFComponents::GetModelParameters() {
     return Parameters.Str();
 }
 
-void TFootprintGenerator_MELFComponents::DrawCathodeLine(const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    const TMELFComponentsFootprintDefinition& Fp = *FootprintDef();
-    const long double S = Fp.SilkscreenWidth;
-    const long double OY = -Fp.Xmax / 2;
-    long double X;
-    if (Fp.Polarity == "1")
-        X = -(0.2L + Fp.Yref / 2 + S / 2);
-    else if (Fp.Polarity == "2")
-        X = Fp.Cref + 0.2L + Fp.Yref / 2 + S / 2;
-    else
-        return;
-    CreateTrackInComponent(PcbComp, eV6_TopOverlay, X, OY + Fp.Xmax / 2 - S / 2, X, OY - Fp.Xmax / 2 + S / 2,
-                           S);
-}
-
 void TFootprintGenerator_MELFComponents::DrawCylinderBody(const HostRef<host::IPCB_LibComponent>& PcbComp) {
     const TMELFComponentsPackageDefinition& Pkg = *PackageDef();
     const TMELFComponentsFootprintDefinition& Fp = *FootprintDef();
@@ -197,6 +182,45 @@ void TFootprintGenerator_MELFComponents::DrawCylinderBody(const HostRef<host::IP
     Cylinder(R, Tc, Left + Lb - Tc, 2 * R, MELFBodyColors[1]);
 }
 
+namespace {
+
+// The cathode end of a diode's outline O: a line across it, and a fill inside it when the outline
+// is long enough.
+void DrawCathodeEnd(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                    const TMELFComponentsFootprintDefinition& Fp, const TOutline& O) {
+    const long double S = Fp.SilkscreenWidth;
+    HostRef<host::IPCB_Fill> Fill;
+    if (Fp.Polarity == "1") {
+        if (Fp.R1ref > 0.55L)
+            CreateFillInComponent(PcbComp, eV6_TopOverlay, Fill, O.Left, O.Top, O.Left + 0.55L, O.Bottom);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, O.Left, O.Top, O.Left, O.Bottom, S);
+    } else if (Fp.Polarity == "2") {
+        if (Fp.R1ref > 0.55L)
+            CreateFillInComponent(PcbComp, eV6_TopOverlay, Fill, O.Right - 0.55L, O.Top, O.Right, O.Bottom);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, O.Right, O.Top, O.Right, O.Bottom, S);
+    }
+}
+
+// A resistor's outline is closed. A diode's marks its cathode end inside the outline when the gap
+// leaves room, else with the bar beside the cathode land.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                    const TMELFComponentsFootprintDefinition& Fp, long double OX, long double OY) {
+    const long double S = Fp.SilkscreenWidth;
+    const std::optional<TOutline> O = DrawOutlineSidesAlongAxis(PcbComp, Fp, OX, OY);
+    if (O && Fp.CompSubType == eMELFResistor) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, O->Left, O->Top, O->Left, O->Bottom, S);
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, O->Right, O->Top, O->Right, O->Bottom, S);
+        return;
+    }
+    if (Fp.CompSubType != eMELFDiode) return;
+    if (O && Fp.Gmin > Fp.R1ref && Fp.Gmin - 0.4L >= Fp.R1ref + S)
+        DrawCathodeEnd(PcbComp, Fp, *O);
+    else
+        DrawPolarityBar(PcbComp, Fp, {Fp.Cref, Fp.Xmax, Fp.Yref}, OY, Fp.Polarity);
+}
+
+}  // namespace
+
 void TFootprintGenerator_MELFComponents::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -204,42 +228,7 @@ void TFootprintGenerator_MELFComponents::GenerateFootprintInPcbLibComponent(
     const TMELFComponentsFootprintDefinition& Fp = *FootprintDef();
     PlaceCentredLands(PcbComp, Fp.PadShape);
     const long double OX = OriginX(), OY = OriginY();
-
-    if (Fp.SilkscreenEnabled) {
-        const long double S = Fp.SilkscreenWidth;
-        const long double R1 = Fp.R1ref;
-        const bool Diode = Fp.CompSubType == eMELFDiode;
-        if (R1 > 0.001L && Fp.R2ref > 0.001L) {
-            const TOutline O = CentredOutline(OX, OY, R1, Fp.R2ref);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, O.Left, O.Top, O.Right, O.Top, S);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, O.Left, O.Bottom, O.Right, O.Bottom, S);
-            if (Fp.CompSubType == eMELFResistor) {
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, O.Left, O.Top, O.Left, O.Bottom, S);
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, O.Right, O.Top, O.Right, O.Bottom, S);
-            } else if (Diode) {
-                // The cathode end of the outline is marked inside it when the gap leaves room.
-                if (Fp.Gmin > R1 && Fp.Gmin - 0.4L >= R1 + S) {
-                    HostRef<host::IPCB_Fill> Fill;
-                    if (Fp.Polarity == "1") {
-                        if (R1 > 0.55L)
-                            CreateFillInComponent(PcbComp, eV6_TopOverlay, Fill, O.Left, O.Top,
-                                                  O.Left + 0.55L, O.Bottom);
-                        CreateTrackInComponent(PcbComp, eV6_TopOverlay, O.Left, O.Top, O.Left, O.Bottom, S);
-                    } else if (Fp.Polarity == "2") {
-                        if (R1 > 0.55L)
-                            CreateFillInComponent(PcbComp, eV6_TopOverlay, Fill, O.Right - 0.55L, O.Top,
-                                                  O.Right, O.Bottom);
-                        CreateTrackInComponent(PcbComp, eV6_TopOverlay, O.Right, O.Top, O.Right, O.Bottom, S);
-                    }
-                } else {
-                    DrawCathodeLine(PcbComp);
-                }
-            }
-        } else if (Diode) {
-            DrawCathodeLine(PcbComp);
-        }
-    }
-
+    if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Fp, OX, OY);
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     if (Fp.ComponentBodyEnabled && !DrawStepModelBody(*this, PcbComp, OX, OY)) DrawCylinderBody(PcbComp);

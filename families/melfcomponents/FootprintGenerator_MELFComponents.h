@@ -68,8 +68,6 @@ protected:
     void Calc_CourtyardValues() override;
 
 private:
-    // The cathode line 0.2 outside the cathode land's outer end.
-    void DrawCathodeLine(const host::HostRef<host::IPCB_LibComponent>& PcbComp);
     // Four lying cylinders: the end caps, the body between them and, on a diode, the cathode band.
     void DrawCylinderBody(const host::HostRef<host::IPCB_LibComponent>& PcbComp);
 };

@@ -1,15 +1,12 @@
 #include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
 
 #include <QImage>
-#include <algorithm>
 #include <array>
 
 #include "core/FamilyChecks.h"
 #include "core/FootprintDrawing.h"
-#include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
 #include "core/GridRounding.h"
-#include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 
 namespace tessaly {
@@ -177,51 +174,11 @@ void TFootprintGenerator_MoldedComponents::GenerateFootprintInPcbLibComponent(
 
     const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
     const TMoldedComponentsFootprintDefinition& Fp = *FootprintDef();
-    const long double C = Fp.Cref;
-    const long double X = Fp.Xmax;
-    const long double Y = Fp.Yref;
 
     PlaceCentredLands(PcbComp, Fp.PadShape);
     const long double OX = OriginX(), OY = OriginY();
-
-    if (Fp.SilkscreenEnabled) {
-        const long double SW = Fp.SilkscreenWidth;
-        const long double R1 = Fp.R1ref, R2 = Fp.R2ref;
-        long double Radius, DotWidth, Gap;
-        long double DotX1, DotX2, DotY;  // the dot's centre beside pin 1 or 2
-        if (R1 > 0.001L && R2 > 0.001L) {
-            const TOutline S = CentredOutline(OX, OY, R1, R2);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, SW);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, SW);
-            GetPin1DotDimensions(Radius, DotWidth, Gap, Fp.Aref < 3.4001L);
-            const long double DotOut = Radius + DotWidth / 2;
-            // The ends of an outline round the body stop short of the lands, the clearance away.
-            const long double YA = OY + X / 2 + Gap + SW / 2;
-            if (YA < S.Top - SW / 2) {
-                const long double YB = OY - X / 2 - Gap - SW / 2;
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, YA, SW);
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, YA, SW);
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Left, YB, SW);
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Bottom, S.Right, YB, SW);
-                DotY = OY + X / 2 + Gap + DotOut;
-            } else {
-                DotY = std::max(S.Top + DotOut - SW / 2, OY + X / 2 + Gap + DotOut);
-            }
-            const long double K = SW / 2 + Gap + DotOut;
-            DotX1 = std::min(S.Left - K, -Y / 2 + DotOut);
-            DotX2 = std::max(S.Right + K, C + Y / 2 - DotOut);
-        } else {
-            GetPin1DotDimensions(Radius, DotWidth, Gap, true);
-            const long double DotOut = Radius + DotWidth / 2;
-            DotY = OY + X / 2 + Gap + DotOut;
-            DotX1 = -Y / 2 + DotOut;
-            DotX2 = C + Y / 2 - DotOut;
-        }
-        if (Fp.Polarity == "1" || Fp.Polarity == "2")
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, Fp.Polarity == "1" ? DotX1 : DotX2, DotY, Radius, 0,
-                                 360, DotWidth);
-    }
-
+    if (Fp.SilkscreenEnabled)
+        DrawOutlineAndPolarityDot(PcbComp, Fp, {Fp.Cref, Fp.Xmax, Fp.Yref}, OX, OY, Fp.Polarity);
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);

@@ -167,66 +167,66 @@ std::string TFootprintGenerator_PrecisionWireWound::GetModelParameters() {
         .Str();
 }
 
-void TFootprintGenerator_PrecisionWireWound::GenerateFootprintInPcbLibComponent(
-    const HostRef<host::IPCB_LibComponent>& PcbComp) {
-    RequireDrawableValues();
+namespace {
 
-    const TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
-    const TPrecisionWireWoundFootprintDefinition& Fp = *FootprintDef();
-    const long double C = Fp.Cref;
+// The outline's ends stop the gap and half a line short of the land rows; where the body stands out
+// beside the lands, the marked land gets a dot beside the outline. True when the dot is drawn.
+bool DrawOutlineEndsAndDot(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                           const TPrecisionWireWoundFootprintDefinition& Fp, const TOutline& S) {
+    const long double SW = Fp.SilkscreenWidth;
     const long double X = Fp.Xmax;
-    const long double Y = Fp.Yref;
-
-    PlaceCentredLands(PcbComp, Fp.PadShape);
-    const long double OX = OriginX(), OY = OriginY();
-
-    if (Fp.SilkscreenEnabled) {
-        const long double SW = Fp.SilkscreenWidth;
-        const long double R1 = Fp.R1ref, R2 = Fp.R2ref;
-        const bool Marked = Fp.Polarity == "1" || Fp.Polarity == "2";
-        bool Bar = true;
-        if (R1 > 0.001L && R2 > 0.001L) {
-            const long double Gap = R1 > 3.4L ? 0.3L : 0.2L;
-            const TOutline S = CentredOutline(OX, OY, R1, R2);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, SW);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, SW);
-            // The sides stop the gap and half a line short of the land rows.
-            long double MarkHeight = S.Top;
-            if (SW / 2 + Gap < S.Top - SW / 2) {
-                for (const long double SideX : {S.Left, S.Right}) {
-                    CreateTrackInComponent(PcbComp, eV6_TopOverlay, SideX, S.Top, SideX, SW / 2 + Gap, SW);
-                    CreateTrackInComponent(PcbComp, eV6_TopOverlay, SideX, S.Bottom, SideX, -X - Gap - SW / 2,
-                                           SW);
-                }
-                MarkHeight = SW / 2 + Gap;
-            }
-            // A dot where the body stands out beside the lands; else the bar beside the land.
-            if (Marked && R2 > SW + X + 0.39L) {
-                Bar = false;
-                const long double Radius = R1 > 3.4L ? 0.125L : 0.05L;
-                const long double Reach = SW / 2 + Gap + 2 * Radius;
-                CreateArcInComponent(PcbComp, eV6_TopOverlay,
-                                     Fp.Polarity == "1" ? S.Left - Reach : S.Right + Reach,
-                                     MarkHeight + 2 * Radius - SW / 2, Radius, 0, 360, 2 * Radius);
-            }
+    const long double Gap = Fp.R1ref > 3.4L ? 0.3L : 0.2L;
+    long double MarkHeight = S.Top;
+    if (SW / 2 + Gap < S.Top - SW / 2) {
+        for (const long double SideX : {S.Left, S.Right}) {
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, SideX, S.Top, SideX, SW / 2 + Gap, SW);
+            CreateTrackInComponent(PcbComp, eV6_TopOverlay, SideX, S.Bottom, SideX, -X - Gap - SW / 2, SW);
         }
-        if (Marked && Bar) {
-            const long double BarX =
-                Fp.Polarity == "1" ? -(Y / 2 + 0.2L + SW / 2) : C + Y / 2 + 0.2L + SW / 2;
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, BarX, -SW / 2, BarX, -X + SW / 2, SW);
-        }
+        MarkHeight = SW / 2 + Gap;
     }
+    if (!(Fp.Polarity == "1" || Fp.Polarity == "2") || !(Fp.R2ref > SW + X + 0.39L)) return false;
+    const long double Radius = Fp.R1ref > 3.4L ? 0.125L : 0.05L;
+    const long double Reach = SW / 2 + Gap + 2 * Radius;
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, Fp.Polarity == "1" ? S.Left - Reach : S.Right + Reach,
+                         MarkHeight + 2 * Radius - SW / 2, Radius, 0, 360, 2 * Radius);
+    return true;
+}
 
-    DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
-    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-    DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
+// The outline with its dot; else the bar beside the marked land.
+void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                    const TPrecisionWireWoundFootprintDefinition& Fp, long double OX, long double OY) {
+    const std::optional<TOutline> S = DrawOutlineSidesAlongAxis(PcbComp, Fp, OX, OY);
+    if (S && DrawOutlineEndsAndDot(PcbComp, Fp, *S)) return;
+    DrawPolarityBar(PcbComp, Fp, {Fp.Cref, Fp.Xmax, Fp.Yref}, OY, Fp.Polarity);
+}
 
-    if (!Fp.ComponentBodyEnabled || DrawStepModelBody(*this, PcbComp, OX, OY)) return;
+// A plain box in the host's colour.
+void DrawBoxBody(TFootprintGenerator_PrecisionWireWound& Generator,
+                 const HostRef<host::IPCB_LibComponent>& PcbComp, long double OX, long double OY) {
+    const TPrecisionWireWoundPackageDefinition& Pkg = *Generator.PackageDef();
+    const TPrecisionWireWoundFootprintDefinition& Fp = *Generator.FootprintDef();
+    if (!Fp.ComponentBodyEnabled || DrawStepModelBody(Generator, PcbComp, OX, OY)) return;
     const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
     CreateExtrudedBodyInComponent(PcbComp,
                                   {Point2f(B.Left, B.Bottom), Point2f(B.Left, B.Top), Point2f(B.Right, B.Top),
                                    Point2f(B.Right, B.Bottom), Point2f(B.Left, B.Bottom)},
                                   Pkg.A1min, Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
+}
+
+}  // namespace
+
+void TFootprintGenerator_PrecisionWireWound::GenerateFootprintInPcbLibComponent(
+    const HostRef<host::IPCB_LibComponent>& PcbComp) {
+    RequireDrawableValues();
+
+    const TPrecisionWireWoundFootprintDefinition& Fp = *FootprintDef();
+    PlaceCentredLands(PcbComp, Fp.PadShape);
+    const long double OX = OriginX(), OY = OriginY();
+    if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Fp, OX, OY);
+    DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
+    DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
+    DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
+    DrawBoxBody(*this, PcbComp, OX, OY);
 }
 
 }  // namespace tessaly

@@ -1,17 +1,14 @@
 #include "families/sodfl/FootprintGenerator_SODFL.h"
 
 #include <QImage>
-#include <algorithm>
 #include <array>
 
 #include "core/FamilyChecks.h"
 #include "core/FamilyConventions.h"
 #include "core/FootprintDrawing.h"
-#include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
 #include "core/GridRounding.h"
 #include "core/NameFigures.h"
-#include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 
@@ -184,51 +181,16 @@ void TFootprintGenerator_SODFL::GenerateFootprintInPcbLibComponent(
 
     const TSODFLPackageDefinition& Pkg = *PackageDef();
     const TSODFLFootprintDefinition& Fp = *FootprintDef();
-    const long double X = Fp.Xmax;
-    const long double Y = Fp.Yref;
+    const TLandPair Lands{Fp.Cref, Fp.Xmax, Fp.Yref};
     const long double OX = Fp.Cref / 2;
     const long double OY = 0;
     SetOriginX(OX);
     SetOriginY(OY);
 
     // Always rectangular, whatever the pad shape says.
-    PlaceTwoTerminalLands(PcbComp, host::eRectangular, Fp.Cref, X, Y, OY);
-
-    if (Fp.SilkscreenEnabled) {
-        const long double SW = Fp.SilkscreenWidth;
-        long double Radius, DotWidth, Gap;
-        if (Fp.R1ref > 0.001L && Fp.R2ref > 0.001L) {
-            const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-            const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
-                CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
-            };
-            Track(S.Left, S.Top, S.Right, S.Top);
-            Track(S.Left, S.Bottom, S.Right, S.Bottom);
-            GetPin1DotDimensions(Radius, DotWidth, Gap, Fp.Aref < 3.4001L);
-            // The sides stop the gap short of the lands' long edges.
-            const long double Up = OY + X / 2 + Gap + SW / 2;
-            const bool Sides = Up < S.Top - SW / 2;
-            if (Sides) {
-                const long double Down = OY - X / 2 - Gap - SW / 2;
-                Track(S.Left, S.Top, S.Left, Up);
-                Track(S.Right, S.Top, S.Right, Up);
-                Track(S.Left, S.Bottom, S.Left, Down);
-                Track(S.Right, S.Bottom, S.Right, Down);
-            }
-            // Above land 1, beside the outline, its outer edge no further in than the land's.
-            long double DotY = OY + X / 2 + Gap + Radius + DotWidth / 2;
-            if (!Sides) DotY = std::max(DotY, S.Top + Radius + DotWidth / 2 - SW / 2);
-            const long double DotX =
-                std::min(S.Left - SW / 2 - Gap - Radius - DotWidth / 2, Radius + DotWidth / 2 - Y / 2);
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, Radius, 0, 360, DotWidth);
-        } else {
-            // No outline: the small dot above land 1, flush with its outer edge.
-            GetPin1DotDimensions(Radius, DotWidth, Gap, true);
-            CreateArcInComponent(PcbComp, eV6_TopOverlay, Radius + DotWidth / 2 - Y / 2,
-                                 OY + X / 2 + Gap + Radius + DotWidth / 2, Radius, 0, 360, DotWidth);
-        }
-    }
-
+    PlaceTwoTerminalLands(PcbComp, host::eRectangular, Lands.C, Lands.X, Lands.Y, OY);
+    // The dot marks the cathode, land 1.
+    if (Fp.SilkscreenEnabled) DrawOutlineAndPolarityDot(PcbComp, Fp, Lands, OX, OY, "1");
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     // The body from the board to the package's height, whatever the footprint's standoff says.

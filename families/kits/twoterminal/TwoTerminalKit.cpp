@@ -5,6 +5,7 @@
 
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
+#include "core/Pin1Markers.h"
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -73,6 +74,88 @@ void DrawAssemblyPolarityBand(const HostRef<host::IPCB_LibComponent>& Component,
     else
         CreateFillInComponent(Component, Footprint.AssemblyLayer, Fill, A.Right, A.Top, A.Right - Band,
                               A.Bottom);
+}
+
+std::optional<TOutline> DrawOutlineSidesAlongAxis(const HostRef<host::IPCB_LibComponent>& Component,
+                                                  const TFootprintDefinition& Footprint, long double CX,
+                                                  long double CY) {
+    if (!(Footprint.R1ref > 0.001L && Footprint.R2ref > 0.001L)) return std::nullopt;
+    const TOutline S = CentredOutline(CX, CY, Footprint.R1ref, Footprint.R2ref);
+    const long double W = Footprint.SilkscreenWidth;
+    CreateTrackInComponent(Component, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Top, W);
+    CreateTrackInComponent(Component, eV6_TopOverlay, S.Left, S.Bottom, S.Right, S.Bottom, W);
+    return S;
+}
+
+namespace {
+
+// The centre of the polarity dot above land 1 (X1) or land 2 (X2), and its size.
+struct TPolarityDot {
+    long double Radius, Width, X1, X2, Y;
+};
+
+// The outline's ends stop the dot's gap short of the lands, when that leaves them any length; the dot
+// goes beside the outline, over the lands or the outline's top, whichever is higher.
+TPolarityDot DrawOutlineEnds(const HostRef<host::IPCB_LibComponent>& Component,
+                             const TFootprintDefinition& Footprint, const TLandPair& Lands, const TOutline& S,
+                             long double CY) {
+    const long double SW = Footprint.SilkscreenWidth;
+    TPolarityDot Dot{};
+    long double Gap;
+    GetPin1DotDimensions(Dot.Radius, Dot.Width, Gap, Footprint.Aref < 3.4001L);
+    const long double DotOut = Dot.Radius + Dot.Width / 2;
+    const long double YA = CY + Lands.X / 2 + Gap + SW / 2;
+    if (YA < S.Top - SW / 2) {
+        const long double YB = CY - Lands.X / 2 - Gap - SW / 2;
+        CreateTrackInComponent(Component, eV6_TopOverlay, S.Left, S.Top, S.Left, YA, SW);
+        CreateTrackInComponent(Component, eV6_TopOverlay, S.Right, S.Top, S.Right, YA, SW);
+        CreateTrackInComponent(Component, eV6_TopOverlay, S.Left, S.Bottom, S.Left, YB, SW);
+        CreateTrackInComponent(Component, eV6_TopOverlay, S.Right, S.Bottom, S.Right, YB, SW);
+        Dot.Y = CY + Lands.X / 2 + Gap + DotOut;
+    } else {
+        Dot.Y = std::max(S.Top + DotOut - SW / 2, CY + Lands.X / 2 + Gap + DotOut);
+    }
+    const long double K = SW / 2 + Gap + DotOut;
+    Dot.X1 = std::min(S.Left - K, -Lands.Y / 2 + DotOut);
+    Dot.X2 = std::max(S.Right + K, Lands.C + Lands.Y / 2 - DotOut);
+    return Dot;
+}
+
+// The small dot above a land, flush with its outer end.
+TPolarityDot DotAboveLands(const TLandPair& Lands, long double CY) {
+    TPolarityDot Dot{};
+    long double Gap;
+    GetPin1DotDimensions(Dot.Radius, Dot.Width, Gap, true);
+    const long double DotOut = Dot.Radius + Dot.Width / 2;
+    Dot.Y = CY + Lands.X / 2 + Gap + DotOut;
+    Dot.X1 = -Lands.Y / 2 + DotOut;
+    Dot.X2 = Lands.C + Lands.Y / 2 - DotOut;
+    return Dot;
+}
+
+bool MarksALand(const std::string& Polarity) { return Polarity == "1" || Polarity == "2"; }
+
+}  // namespace
+
+void DrawOutlineAndPolarityDot(const HostRef<host::IPCB_LibComponent>& Component,
+                               const TFootprintDefinition& Footprint, const TLandPair& Lands, long double CX,
+                               long double CY, const std::string& Polarity) {
+    const std::optional<TOutline> S = DrawOutlineSidesAlongAxis(Component, Footprint, CX, CY);
+    const TPolarityDot Dot =
+        S ? DrawOutlineEnds(Component, Footprint, Lands, *S, CY) : DotAboveLands(Lands, CY);
+    if (MarksALand(Polarity))
+        CreateArcInComponent(Component, eV6_TopOverlay, Polarity == "1" ? Dot.X1 : Dot.X2, Dot.Y, Dot.Radius,
+                             0, 360, Dot.Width);
+}
+
+void DrawPolarityBar(const HostRef<host::IPCB_LibComponent>& Component, const TFootprintDefinition& Footprint,
+                     const TLandPair& Lands, long double CY, const std::string& Polarity) {
+    if (!MarksALand(Polarity)) return;
+    const long double SW = Footprint.SilkscreenWidth;
+    const long double X =
+        Polarity == "1" ? -(Lands.Y / 2 + 0.2L + SW / 2) : Lands.C + Lands.Y / 2 + 0.2L + SW / 2;
+    CreateTrackInComponent(Component, eV6_TopOverlay, X, CY + Lands.X / 2 - SW / 2, X,
+                           CY - Lands.X / 2 + SW / 2, SW);
 }
 
 }  // namespace tessaly

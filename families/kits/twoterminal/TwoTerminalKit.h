@@ -5,7 +5,8 @@
 // fillet goals) and writes the steps its rules make its own: its checks, component tolerances, heel
 // spacing, silkscreen and courtyard, and, where they differ, default tolerances and courtyard
 // excess. Also the name figures, the description, and the frame of the drawing (the two lands, the
-// courtyard with its cross, the assembly polarity band).
+// courtyard with its cross, the assembly polarity band, the silkscreen outline's sides along the
+// axis and the polarity dot and bar).
 //
 //     class TFootprintGenerator_Chip2PinSM
 //         : public TTwoTerminalGenerator<TChip2PinSMPackageDefinition, TChip2PinSMFootprintDefinition> {
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/FamilyChecks.h"
@@ -78,6 +80,32 @@ void DrawTwoTerminalCourtyard(const host::HostRef<host::IPCB_LibComponent>& Comp
 void DrawAssemblyPolarityBand(const host::HostRef<host::IPCB_LibComponent>& Component,
                               const TFootprintDefinition& Footprint, long double CX, long double CY,
                               const std::string& Polarity);
+
+// Two lands X across the axis and Y along it, land "1" centred on x = 0 and land "2" on x = C.
+struct TLandPair {
+    long double C, X, Y;
+};
+
+// When both of its sizes stand (above 0.001): the silkscreen outline R1ref x R2ref centred on
+// (CX, CY), of which its two sides along the axis are drawn; else nothing and no outline.
+std::optional<TOutline> DrawOutlineSidesAlongAxis(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                                  const TFootprintDefinition& Footprint, long double CX,
+                                                  long double CY);
+
+// The silkscreen of a body between Lands, centred on (CX, CY), with the dot of land "1" or "2" as
+// Polarity says (none for any other). With an outline: its sides along the axis, its ends from the
+// corners to the dot's gap and half a line short of the lands' long edges where there is room, the
+// dot beside the outline above the marked land, no further in than the land's outer end. Without
+// one: the small dot above the marked land, flush with its outer end.
+void DrawOutlineAndPolarityDot(const host::HostRef<host::IPCB_LibComponent>& Component,
+                               const TFootprintDefinition& Footprint, const TLandPair& Lands, long double CX,
+                               long double CY, const std::string& Polarity);
+
+// The silkscreen bar 0.2 outside the outer end of land "1" or "2" as Polarity says (none for any
+// other), as long as the land less half a line at either end; the lands centred on y = CY.
+void DrawPolarityBar(const host::HostRef<host::IPCB_LibComponent>& Component,
+                     const TFootprintDefinition& Footprint, const TLandPair& Lands, long double CY,
+                     const std::string& Polarity);
 
 // ---- Pages ----
 

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "core/Coordinates.h"
 #include "core/GridRounding.h"
+#include "core/host/HostUtil.h"
 #include "families/kits/twoterminal/TwoTerminalKit.h"
+#include "host/src/HostClient.h"
+#include "support/DrawingProbe.h"
+#include "support/HostTestSupport.h"
 
 namespace tessaly {
 namespace {
@@ -46,6 +52,75 @@ TEST(TwoTerminalKitTest, NameAndDescription) {
     EXPECT_EQ(TwoTerminalDescription("Molded Capacitor", 2, 3.2L, 1.6L, 1),
               "Molded Capacitor, 2-Leads, Body 3.20x1.60mm, IPC Medium Density");
     EXPECT_EQ(TwoTerminalDescription("", 2, 3.625L, 1.6L, 0), ", 2-Leads, Body 3.63x1.60mm, IPC Low Density");
+}
+
+// Lands 1.0 across and 0.8 along the axis, 2.0 apart, their centres on y = -0.5, silkscreen lines
+// 0.12 wide; the silkscreen outline as the test sets it.
+class TwoTerminalMarksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Client->StartServer("PCB");
+        SetHostClient(host::HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
+        Footprint.SilkscreenWidth = 0.12L;
+    }
+    void TearDown() override { SetHostClient(nullptr); }
+
+    template <class TDraw>
+    test::TDrawing Draw(TDraw Drawing) {
+        auto Component = GetPcbServer()->CreatePCBLibComp();
+        Drawing(Component);
+        test::TDrawing D = test::Inspect(Component);
+        GetPcbServer()->DestroyPCBLibComp(Component);
+        return D;
+    }
+
+    static constexpr TLandPair cLands{2.0L, 1.0L, 0.8L};
+    static constexpr long double cCY = -0.5L;
+    hostimpl::testing::TScratchFolder Folder;
+    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    TFootprintDefinition Footprint;
+};
+
+// Catches a dot or bar at the other land's end, and a mark on a part whose polarity names no land.
+TEST_F(TwoTerminalMarksTest, MarksGoToTheLandThePolarityNames) {
+    struct TCase {
+        const char* Polarity;
+        bool Marked;
+        long double DotX, BarX;  // without an outline: the small dot flush with the land's outer end
+    };
+    for (const TCase& Case : {TCase{"1", true, -0.3L, -0.66L}, TCase{"2", true, 2.3L, 2.66L},
+                              TCase{"", false, 0, 0}, TCase{"3", false, 0, 0}}) {
+        const test::TDrawing D = Draw([&](const auto& Component) {
+            DrawOutlineAndPolarityDot(Component, Footprint, cLands, 1.0L, cCY, Case.Polarity);
+            DrawPolarityBar(Component, Footprint, cLands, cCY, Case.Polarity);
+        });
+        ASSERT_EQ(D.Arcs.size(), Case.Marked ? 1u : 0u) << Case.Polarity;
+        ASSERT_EQ(D.Tracks.size(), Case.Marked ? 1u : 0u) << Case.Polarity;
+        if (!Case.Marked) continue;
+        test::ExpectAt(D.Arcs[0], Case.DotX, 0.3L);
+        test::ExpectTrack(D.Tracks[0], Case.BarX, -0.06L, Case.BarX, -0.94L);
+    }
+}
+
+// Catches outline ends that run into the lands, and a dot inside the outline or beside it but
+// further in than the land's outer end.
+TEST_F(TwoTerminalMarksTest, OutlineEndsStopShortOfTheLands) {
+    Footprint.R1ref = 1.2L;
+    Footprint.R2ref = 2.0L;
+    const test::TDrawing D = Draw([&](const auto& Component) {
+        DrawOutlineAndPolarityDot(Component, Footprint, cLands, 1.0L, cCY, "2");
+    });
+    ASSERT_EQ(D.Tracks.size(), 6u);
+    test::ExpectTrack(D.Tracks[0], 0.4L, 0.5L, 1.6L, 0.5L);
+    test::ExpectTrack(D.Tracks[1], 0.4L, -1.5L, 1.6L, -1.5L);
+    // The lands' long edges lie on y = 0 and -1; the ends stop the gap and half a line from them.
+    test::ExpectTrack(D.Tracks[2], 0.4L, 0.5L, 0.4L, 0.26L);
+    test::ExpectTrack(D.Tracks[3], 1.6L, 0.5L, 1.6L, 0.26L);
+    test::ExpectTrack(D.Tracks[4], 0.4L, -1.5L, 0.4L, -1.26L);
+    test::ExpectTrack(D.Tracks[5], 1.6L, -1.5L, 1.6L, -1.26L);
+    ASSERT_EQ(D.Arcs.size(), 1u);
+    test::ExpectAt(D.Arcs[0], 2.3L, 0.3L);
 }
 
 }  // namespace
