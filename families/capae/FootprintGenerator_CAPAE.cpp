@@ -170,68 +170,80 @@ std::string TFootprintGenerator_CAPAE::GetModelParameters() {
         .Str();
 }
 
+namespace {
+
+// The base plate with its corners on the side of land 1 chamfered; the sides stop 0.3 short of the
+// lands. Nothing unless the plate stands out more than 0.3 on either side of the lands.
+void DrawBasePlateSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                             const TCAPAEFootprintDefinition& Fp, long double OX, long double OY) {
+    if (!(Fp.R2ref - Fp.Xmax > 0.6L)) return;
+    const long double SW = Fp.SilkscreenWidth;
+    const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+    const long double K = (Fp.R2ref - Fp.Xmax) / 4;
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
+    };
+    if (K > 0.3L) {
+        Track(S.Left, S.Top - 2 * K + 0.3L, S.Left, S.Top - K);
+        Track(S.Left, S.Top - K, S.Left + K, S.Top);
+        Track(S.Left + K, S.Bottom, S.Left, S.Bottom + K);
+        Track(S.Left, S.Bottom + K, S.Left, S.Bottom + 2 * K - 0.3L);
+    } else {
+        // Too small for stubs: the chamfers alone, from 0.3 beyond the lands.
+        Track(S.Left + 0.3L - K, S.Top - 2 * K + 0.3L, S.Left + K, S.Top);
+        Track(S.Left + 0.3L - K, S.Bottom + 2 * K - 0.3L, S.Left + K, S.Bottom);
+    }
+    Track(S.Left + K, S.Top, S.Right, S.Top);
+    Track(S.Right, S.Top, S.Right, S.Top - 2 * K + 0.3L);
+    Track(S.Right, S.Bottom + 2 * K - 0.3L, S.Right, S.Bottom);
+    Track(S.Right, S.Bottom, S.Left + K, S.Bottom);
+}
+
+// The plate's outline Width x Length centred on (OX, OY), its corners on the side of land 1
+// chamfered by a quarter of what it stands out beside the lands, from the upper left corner round.
+std::vector<TPoint2f> ChamferedPlate(const TCAPAEFootprintDefinition& Fp, long double OX, long double OY,
+                                     long double Width, long double Length) {
+    const TOutline P = CentredOutline(OX, OY, Width, Length);
+    const long double Q = (Length - Fp.Xmax) / 4;
+    return {Point2f(P.Left, P.Top - Q), Point2f(P.Left + Q, P.Top),    Point2f(P.Right, P.Top),
+            Point2f(P.Right, P.Bottom), Point2f(P.Left + Q, P.Bottom), Point2f(P.Left, P.Bottom + Q)};
+}
+
+// The plate's outline, closed.
+void DrawAssemblyPlate(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCAPAEFootprintDefinition& Fp,
+                       long double OX, long double OY) {
+    std::vector<TPoint2f> Plate = ChamferedPlate(Fp, OX, OY, Fp.Aref, Fp.Bref);
+    Plate.push_back(Plate.front());
+    CreatePolylineInComponent(PcbComp, Plate, Fp.AssemblyWidth, Fp.AssemblyLayer);
+}
+
+// The chamfered plate a third of the height, the can standing on it to the full height.
+void DrawPlateAndCanBody(TFootprintGenerator_CAPAE& Generator,
+                         const HostRef<host::IPCB_LibComponent>& PcbComp, long double OX, long double OY) {
+    const TCAPAEPackageDefinition& Pkg = *Generator.PackageDef();
+    const TCAPAEFootprintDefinition& Fp = *Generator.FootprintDef();
+    if (!Fp.ComponentBodyEnabled || DrawStepModelBody(Generator, PcbComp, OX, OY)) return;
+    CreateExtrudedBodyInComponent(
+        PcbComp, ChamferedPlate(Fp, OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength), Pkg.A1min,
+        Pkg.Amax / 3, host::eBoardSide_Top, Fp.ComponentBodyLayer, cBodyRed, cBodyGreen, cBodyBlue);
+    CreateCylinderBodyInComponent(PcbComp, Pkg.Dmax / 2, Pkg.Amax, OX, OY, Pkg.A1min, cBodyRed, cBodyGreen,
+                                  cBodyBlue, host::eBoardSide_Top, Fp.ComponentBodyLayer);
+}
+
+}  // namespace
+
 void TFootprintGenerator_CAPAE::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
 
-    const TCAPAEPackageDefinition& Pkg = *PackageDef();
     const TCAPAEFootprintDefinition& Fp = *FootprintDef();
-    const long double X = Fp.Xmax;
-
     // Always rectangular, whatever the pad shape says.
     PlaceCentredLands(PcbComp, host::eRectangular);
     const long double OX = OriginX(), OY = OriginY();
-
-    // The base plate with its corners on the side of land 1 chamfered; the sides stop 0.3 short of
-    // the lands.
-    if (Fp.SilkscreenEnabled && Fp.R2ref - X > 0.6L) {
-        const long double SW = Fp.SilkscreenWidth;
-        const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const long double K = (Fp.R2ref - X) / 4;
-        const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
-        };
-        if (K > 0.3L) {
-            Track(S.Left, S.Top - 2 * K + 0.3L, S.Left, S.Top - K);
-            Track(S.Left, S.Top - K, S.Left + K, S.Top);
-            Track(S.Left + K, S.Bottom, S.Left, S.Bottom + K);
-            Track(S.Left, S.Bottom + K, S.Left, S.Bottom + 2 * K - 0.3L);
-        } else {
-            // Too small for stubs: the chamfers alone, from 0.3 beyond the lands.
-            Track(S.Left + 0.3L - K, S.Top - 2 * K + 0.3L, S.Left + K, S.Top);
-            Track(S.Left + 0.3L - K, S.Bottom + 2 * K - 0.3L, S.Left + K, S.Bottom);
-        }
-        Track(S.Left + K, S.Top, S.Right, S.Top);
-        Track(S.Right, S.Top, S.Right, S.Top - 2 * K + 0.3L);
-        Track(S.Right, S.Bottom + 2 * K - 0.3L, S.Right, S.Bottom);
-        Track(S.Right, S.Bottom, S.Left + K, S.Bottom);
-    }
-
+    if (Fp.SilkscreenEnabled) DrawBasePlateSilkscreen(PcbComp, Fp, OX, OY);
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
-
-    if (Fp.AssemblyEnabled) {
-        const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
-        const long double Q = (Fp.Bref - X) / 4;
-        CreatePolylineInComponent(
-            PcbComp,
-            {Point2f(A.Left, A.Top - Q), Point2f(A.Left + Q, A.Top), Point2f(A.Right, A.Top),
-             Point2f(A.Right, A.Bottom), Point2f(A.Left + Q, A.Bottom), Point2f(A.Left, A.Bottom + Q),
-             Point2f(A.Left, A.Top - Q)},
-            Fp.AssemblyWidth, Fp.AssemblyLayer);
-    }
-
-    if (!Fp.ComponentBodyEnabled || DrawStepModelBody(*this, PcbComp, OX, OY)) return;
-    // The chamfered plate a third of the height, the can standing on it to the full height.
-    const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
-    const long double Q2 = (Fp.ComponentBodyLength - X) / 4;
-    CreateExtrudedBodyInComponent(
-        PcbComp,
-        {Point2f(B.Left, B.Top - Q2), Point2f(B.Left + Q2, B.Top), Point2f(B.Right, B.Top),
-         Point2f(B.Right, B.Bottom), Point2f(B.Left + Q2, B.Bottom), Point2f(B.Left, B.Bottom + Q2)},
-        Pkg.A1min, Pkg.Amax / 3, host::eBoardSide_Top, Fp.ComponentBodyLayer, cBodyRed, cBodyGreen,
-        cBodyBlue);
-    CreateCylinderBodyInComponent(PcbComp, Pkg.Dmax / 2, Pkg.Amax, OX, OY, Pkg.A1min, cBodyRed, cBodyGreen,
-                                  cBodyBlue, host::eBoardSide_Top, Fp.ComponentBodyLayer);
+    if (Fp.AssemblyEnabled) DrawAssemblyPlate(PcbComp, Fp, OX, OY);
+    DrawPlateAndCanBody(*this, PcbComp, OX, OY);
 }
 
 }  // namespace tessaly
