@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/FamilyChecks.h"
 #include "core/FootprintPrimitives.h"
@@ -219,165 +220,284 @@ std::string TFootprintGenerator_ChipArray::GetModelParameters() {
         .Str();
 }
 
-// Down the first row from pin 1; up the second, so that pin N faces pin 1.
-long double TFootprintGenerator_ChipArray::LandY(int32_t Position) const {
-    const int32_t N = PackageDef()->PinCount;
+namespace {
+
+// The centre of land Position (1..N) along the rows: down the first row from pin 1 at y = 0, up the
+// second, so that pin N faces pin 1.
+long double LandY(const TChipArrayPackageDefinition& Pkg, long double Pitch, int32_t Position) {
+    const int32_t N = Pkg.PinCount;
     const int32_t H = N / 2;
-    const long double Pitch = FootprintDef()->Pref;
     return Position <= H ? -(Position - 1) * Pitch : -(N - Position) * Pitch;
 }
 
-std::vector<TPoint2f> TFootprintGenerator_ChipArray::HullOutline(
-    const HostRef<host::IPCB_LibComponent>& Component, const TOutline& Box, bool Draw) {
-    const TChipArrayPackageDefinition& Pkg = *PackageDef();
-    const TChipArrayFootprintDefinition& Fp = *FootprintDef();
-    const bool Drawn = Draw && Fp.AssemblyEnabled;
-    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
-        if (Drawn) CreateTrackInComponent(Component, Fp.AssemblyLayer, X1, Y1, X2, Y2, Fp.AssemblyWidth);
-    };
-    const long double L = Box.Left, R = Box.Right, T = Box.Top, B = Box.Bottom;
-    const long double Lm = Pkg.Lmax;
-    const long double Li = L + Lm, Ri = R - Lm;
-    const long double Radius = Pkg.Bmax / 2;
-    const long double B1 = Pkg.B1max;
+// The outline of the terminations' shape over a box, the assembly's or the body's: drawn on the
+// assembly layer while Drawn and the assembly is enabled, and its points collected for the body to
+// be extruded over. Arcs add no points.
+class THullOutline {
+public:
+    THullOutline(const HostRef<host::IPCB_LibComponent>& Component, const TChipArrayPackageDefinition& Pkg,
+                 const TChipArrayFootprintDefinition& Fp, const TOutline& Box, bool Drawn)
+        : FComponent(Component),
+          FPkg(Pkg),
+          FFp(Fp),
+          FDrawn(Drawn && Fp.AssemblyEnabled),
+          L(Box.Left),
+          R(Box.Right),
+          T(Box.Top),
+          B(Box.Bottom),
+          Li(L + Pkg.Lmax),
+          Ri(R - Pkg.Lmax),
+          Radius(Pkg.Bmax / 2),
+          B1(Pkg.B1max),
+          N(Pkg.PinCount),
+          H(N / 2) {}
+
+    std::vector<TPoint2f> Trace() {
+        switch (FPkg.HullType()) {
+            case htFlat:
+                Flat();
+                break;
+            case htConcave:
+                Concave();
+                break;
+            case htConvexE:
+                ConvexE();
+                break;
+            case htConvexS:
+                ConvexS();
+                break;
+        }
+        return FPoints;
+    }
+
+private:
+    void Flat() {
+        if (FDrawn) CreateRectangleInComponent(FComponent, FFp.AssemblyLayer, L, T, R, B, FFp.AssemblyWidth);
+        Points({{L, T}, {R, T}, {R, B}, {L, B}});
+    }
+
+    // Half circles cut into the body at each termination.
+    void Concave() {
+        Track(L, T, R, T);
+        ConcaveSide(L, -90, 90, CountUp(1, H));
+        Track(L, B, R, B);
+        ConcaveSide(R, 90, -90, CountDown(N, H + 1));
+        Points({{L, B}, {R, B}, {R, T}, {L, T}});
+    }
+
+    void ConvexE() {
+        Track(Li, T, Ri, T);
+        ConvexSide(L, Li, T, B, CountUp(1, H));
+        Track(Li, B, Ri, B);
+        ConvexSide(R, Ri, T, B, CountDown(N, H + 1));
+        for (const int32_t I : CountUp(1, H)) BlockPoints(L, Li, LandY(I) + Radius, LandY(I) - Radius);
+        Points({{Li, B}, {Ri, B}});
+        for (const int32_t I : CountUp(H + 1, N)) BlockPoints(R, Ri, LandY(I) - Radius, LandY(I) + Radius);
+        Points({{Ri, T}, {Li, T}});
+    }
+
+    // The end blocks B1 high, flush with the ends of the body.
+    void ConvexS() {
+        Track(L, T, R, T);
+        WideEndSide(L, Li, CountUp(2, H - 1));
+        Track(L, B, R, B);
+        WideEndSide(R, Ri, CountDown(N - 1, H + 2));
+        Points({{L, T}, {L, T - B1}, {Li, T - B1}});
+        for (const int32_t I : CountUp(2, H - 1)) BlockPoints(L, Li, LandY(I) + Radius, LandY(I) - Radius);
+        // The corners come twice, and the first point again at the end, as the outline is traced.
+        Points(
+            {{Li, B + B1}, {L, B + B1}, {L, B}, {L, B}, {R, B}, {R, B}, {R, B}, {R, B + B1}, {Ri, B + B1}});
+        for (const int32_t I : CountUp(H + 2, N - 1))
+            BlockPoints(R, Ri, LandY(I) - Radius, LandY(I) + Radius);
+        Points({{Ri, T - B1}, {Ri, T - B1}, {R, T - B1}, {R, T}, {R, T}, {L, T}});
+    }
+
+    // The body's side at X down from its top, cut round each termination of Positions.
+    void ConcaveSide(long double X, long double StartAngle, long double EndAngle,
+                     const std::vector<int32_t>& Positions) {
+        long double C = T;
+        for (const int32_t I : Positions) {
+            const long double Y = LandY(I);
+            if (FDrawn)
+                CreateArcInComponent(FComponent, FFp.AssemblyLayer, X, Y, Radius, StartAngle, EndAngle,
+                                     FFp.AssemblyWidth);
+            Track(X, C, X, Y + Radius);
+            C = Y - Radius;
+        }
+        Track(X, C, X, B);
+    }
+
+    // The body's side at Inner from Top down to Bottom, a block out to Outer at each termination of
+    // Positions.
+    void ConvexSide(long double Outer, long double Inner, long double Top, long double Bottom,
+                    const std::vector<int32_t>& Positions) {
+        long double C = Top;
+        for (const int32_t I : Positions) {
+            const long double Y = LandY(I);
+            Track(Inner, C, Inner, Y + Radius);
+            Track(Outer, Y + Radius, Inner, Y + Radius);
+            Track(Outer, Y + Radius, Outer, Y - Radius);
+            Track(Outer, Y - Radius, Inner, Y - Radius);
+            C = Y - Radius;
+        }
+        Track(Inner, C, Inner, Bottom);
+    }
+
+    // A side between the wide end blocks at its top and bottom, blocks at Positions between them.
+    void WideEndSide(long double Outer, long double Inner, const std::vector<int32_t>& Positions) {
+        Track(Outer, T, Outer, T - B1);
+        Track(Outer, T - B1, Inner, T - B1);
+        ConvexSide(Outer, Inner, T - B1, B + B1, Positions);
+        Track(Outer, B + B1, Inner, B + B1);
+        Track(Outer, B + B1, Outer, B);
+    }
+
+    // A block's corners: from the body's side at From out to Outer, and back to the side at To.
+    void BlockPoints(long double Outer, long double Inner, long double From, long double To) {
+        Points({{Inner, From}, {Outer, From}, {Outer, To}, {Inner, To}});
+    }
+
+    // From..To counting up, or From down to To; none when To lies the other way.
+    static std::vector<int32_t> CountUp(int32_t From, int32_t To) {
+        std::vector<int32_t> Positions;
+        for (int32_t I = From; I <= To; ++I) Positions.push_back(I);
+        return Positions;
+    }
+    static std::vector<int32_t> CountDown(int32_t From, int32_t To) {
+        std::vector<int32_t> Positions;
+        for (int32_t I = From; I >= To; --I) Positions.push_back(I);
+        return Positions;
+    }
+
+    long double LandY(int32_t Position) const { return tessaly::LandY(FPkg, FFp.Pref, Position); }
+
+    void Track(long double X1, long double Y1, long double X2, long double Y2) const {
+        if (FDrawn) CreateTrackInComponent(FComponent, FFp.AssemblyLayer, X1, Y1, X2, Y2, FFp.AssemblyWidth);
+    }
+
+    void Points(std::initializer_list<TPoint2f> More) { FPoints.insert(FPoints.end(), More); }
+
+    const HostRef<host::IPCB_LibComponent>& FComponent;
+    const TChipArrayPackageDefinition& FPkg;
+    const TChipArrayFootprintDefinition& FFp;
+    const bool FDrawn;
+    const long double L, R, T, B;  // the box
+    const long double Li, Ri;      // the body's sides inside the convex terminations
+    const long double Radius, B1;
+    const int32_t N, H;
+    std::vector<TPoint2f> FPoints;
+};
+
+// Where the wide end lands of the ConvexS shape lie, centred on the assembly outline's ends less
+// half their width; the other lands follow LandY.
+struct TEndLands {
+    bool Wide;
+    long double Top, Bottom;
+};
+
+// Down the first row from pin 1, then down the second from pin N; the wide end lands first in
+// each row.
+void DrawLands(const TFootprintGenerator_ChipArray& Generator,
+               const HostRef<host::IPCB_LibComponent>& PcbComp, const TEndLands& Ends) {
+    const TChipArrayPackageDefinition& Pkg = *Generator.PackageDef();
+    const TChipArrayFootprintDefinition& Fp = *Generator.FootprintDef();
     const int32_t N = Pkg.PinCount;
     const int32_t H = N / 2;
-    std::vector<TPoint2f> Points;
-    const auto Point = [&](long double X, long double Y) { Points.push_back(Point2f(X, Y)); };
-
-    // One block of a convex termination on the side at Outer, the body's side at Inner, centred on
-    // Y; the body's side runs down to it from C, which then moves below it.
-    const auto Block = [&](long double Outer, long double Inner, long double Y, long double& C) {
-        Track(Inner, C, Inner, Y + Radius);
-        Track(Outer, Y + Radius, Inner, Y + Radius);
-        Track(Outer, Y + Radius, Outer, Y - Radius);
-        Track(Outer, Y - Radius, Inner, Y - Radius);
-        C = Y - Radius;
+    const long double C = Fp.Cref;
+    HostRef<host::IPCB_Pad> Pad;
+    const auto Land = [&](int32_t Position, long double X, long double Y, long double Width) {
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, X, Y, Width, Fp.Y, 90,
+                             IntToStr(Generator.GetPinNumber(Position)), 0, Pad);
     };
-
-    switch (Pkg.HullType()) {
-        case htFlat:
-            if (Drawn) CreateRectangleInComponent(Component, Fp.AssemblyLayer, L, T, R, B, Fp.AssemblyWidth);
-            Point(L, T);
-            Point(R, T);
-            Point(R, B);
-            Point(L, B);
-            break;
-        case htConcave: {
-            // Half circles cut into the body at each termination.
-            Track(L, T, R, T);
-            long double C = T;
-            for (int32_t I = 1; I <= H; ++I) {
-                const long double Y = LandY(I);
-                if (Drawn)
-                    CreateArcInComponent(Component, Fp.AssemblyLayer, L, Y, Radius, -90, 90,
-                                         Fp.AssemblyWidth);
-                Track(L, C, L, Y + Radius);
-                C = Y - Radius;
-            }
-            Track(L, C, L, B);
-            Track(L, B, R, B);
-            C = T;
-            for (int32_t I = N; I >= H + 1; --I) {
-                const long double Y = LandY(I);
-                if (Drawn)
-                    CreateArcInComponent(Component, Fp.AssemblyLayer, R, Y, Radius, 90, -90,
-                                         Fp.AssemblyWidth);
-                Track(R, C, R, Y + Radius);
-                C = Y - Radius;
-            }
-            Track(R, C, R, B);
-            Point(L, B);
-            Point(R, B);
-            Point(R, T);
-            Point(L, T);
-            break;
-        }
-        case htConvexE: {
-            Track(Li, T, Ri, T);
-            long double C = T;
-            for (int32_t I = 1; I <= H; ++I) Block(L, Li, LandY(I), C);
-            Track(Li, C, Li, B);
-            Track(Li, B, Ri, B);
-            C = T;
-            for (int32_t I = N; I >= H + 1; --I) Block(R, Ri, LandY(I), C);
-            Track(Ri, C, Ri, B);
-            for (int32_t I = 1; I <= H; ++I) {
-                const long double Y = LandY(I);
-                Point(Li, Y + Radius);
-                Point(L, Y + Radius);
-                Point(L, Y - Radius);
-                Point(Li, Y - Radius);
-            }
-            Point(Li, B);
-            Point(Ri, B);
-            for (int32_t I = H + 1; I <= N; ++I) {
-                const long double Y = LandY(I);
-                Point(Ri, Y - Radius);
-                Point(R, Y - Radius);
-                Point(R, Y + Radius);
-                Point(Ri, Y + Radius);
-            }
-            Point(Ri, T);
-            Point(Li, T);
-            break;
-        }
-        case htConvexS: {
-            // The end blocks B1 high, flush with the ends of the body.
-            Track(L, T, R, T);
-            Track(L, T, L, T - B1);
-            Track(L, T - B1, Li, T - B1);
-            long double C = T - B1;
-            for (int32_t I = 2; I <= H - 1; ++I) Block(L, Li, LandY(I), C);
-            Track(Li, C, Li, B + B1);
-            Track(L, B + B1, Li, B + B1);
-            Track(L, B + B1, L, B);
-            Track(L, B, R, B);
-            Track(R, T, R, T - B1);
-            Track(R, T - B1, Ri, T - B1);
-            C = T - B1;
-            for (int32_t I = N - 1; I >= H + 2; --I) Block(R, Ri, LandY(I), C);
-            Track(Ri, C, Ri, B + B1);
-            Track(R, B + B1, Ri, B + B1);
-            Track(R, B + B1, R, B);
-            Point(L, T);
-            Point(L, T - B1);
-            Point(Li, T - B1);
-            for (int32_t I = 2; I <= H - 1; ++I) {
-                const long double Y = LandY(I);
-                Point(Li, Y + Radius);
-                Point(L, Y + Radius);
-                Point(L, Y - Radius);
-                Point(Li, Y - Radius);
-            }
-            // The corners come twice, and the first point again at the end, as the outline is traced.
-            Point(Li, B + B1);
-            Point(L, B + B1);
-            Point(L, B);
-            Point(L, B);
-            Point(R, B);
-            Point(R, B);
-            Point(R, B);
-            Point(R, B + B1);
-            Point(Ri, B + B1);
-            for (int32_t I = H + 2; I <= N - 1; ++I) {
-                const long double Y = LandY(I);
-                Point(Ri, Y - Radius);
-                Point(R, Y - Radius);
-                Point(R, Y + Radius);
-                Point(Ri, Y + Radius);
-            }
-            Point(Ri, T - B1);
-            Point(Ri, T - B1);
-            Point(R, T - B1);
-            Point(R, T);
-            Point(R, T);
-            Point(L, T);
-            break;
-        }
+    if (Ends.Wide) {
+        Land(1, 0, Ends.Top, Fp.X1);
+        Land(H, 0, Ends.Bottom, Fp.X1);
     }
-    return Points;
+    for (int32_t I = Ends.Wide ? 2 : 1; I <= (Ends.Wide ? H - 1 : H); ++I)
+        Land(I, 0, LandY(Pkg, Fp.Pref, I), Fp.X);
+    if (Ends.Wide) {
+        Land(N, C, Ends.Top, Fp.X1);
+        Land(H + 1, C, Ends.Bottom, Fp.X1);
+    }
+    for (int32_t I = Ends.Wide ? N - 1 : N; I >= (Ends.Wide ? H + 2 : H + 1); --I)
+        Land(I, C, LandY(Pkg, Fp.Pref, I), Fp.X);
 }
+
+// Corner stubs along the rows, 0.3 short of the end lands, and the ends across the rows, each where
+// it has room.
+void DrawSilkscreenOutline(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                           const TChipArrayFootprintDefinition& Fp, const TOutline& S,
+                           long double RowLength) {
+    if (!(Fp.R1ref > 0 && Fp.R2ref > 0)) return;
+    const long double SW = Fp.LineWidth;
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
+    };
+    const long double Stub = Fp.R2ref / 2 - Fp.X / 2 - RowLength / 2 - SW / 2 - 0.3L;
+    if (Stub > 0) {
+        Track(S.Left, S.Top, S.Left, S.Top - Stub);
+        Track(S.Left, S.Bottom, S.Left, S.Bottom + Stub);
+        Track(S.Right, S.Top, S.Right, S.Top - Stub);
+        Track(S.Right, S.Bottom, S.Right, S.Bottom + Stub);
+    }
+    if (Fp.R2ref / 2 - Fp.Y / 2 - RowLength / 2 - SW / 2 - 0.3L > 0) {
+        Track(S.Left, S.Top, S.Right, S.Top);
+        Track(S.Left, S.Bottom, S.Right, S.Bottom);
+    }
+}
+
+// The pin-1 dot's size and its distances: K from a land's edge beside it, D along the diagonal off
+// a land's corner, Beside from the outline's side.
+struct TPin1Dot {
+    long double Radius, Width, K, D, Beside;
+};
+
+TPin1Dot Pin1DotOf(const TChipArrayFootprintDefinition& Fp) {
+    TPin1Dot Dot{};
+    long double Gap;
+    GetPin1DotDimensions(Dot.Radius, Dot.Width, Gap, true);
+    Dot.K = Gap + Dot.Radius + Dot.Width / 2;
+    Dot.D = std::sqrt(Dot.K * Dot.K / 2);
+    Dot.Beside = Fp.LineWidth / 2 + Dot.K;
+    return Dot;
+}
+
+// The dot of pin 1 in its usual place: by the outline's corner when there are ends across the rows,
+// else off the outer corner of the first land.
+TPoint2f CornerDotPlace(const TChipArrayFootprintDefinition& Fp, const TPin1Dot& Dot, const TOutline& S,
+                        const TEndLands& Ends) {
+    if (Fp.R2ref != 0) return Point2f(S.Left - Dot.Beside, S.Top);
+    if (Ends.Wide) return Point2f(-(Fp.Y / 2 + Dot.D), Ends.Top + Fp.X1 / 2 + Dot.D);
+    return Point2f(-(Fp.Y / 2 + Dot.D), Fp.X / 2 + Dot.D);
+}
+
+// The dot follows pin 1: beside its land in a row's middle, off its outer corner (or by the
+// outline's corner) at a row's end.
+void DrawPin1Dot(const HostRef<host::IPCB_LibComponent>& PcbComp, const TChipArrayPackageDefinition& Pkg,
+                 const TChipArrayFootprintDefinition& Fp, const TOutline& S, const TEndLands& Ends,
+                 int32_t Pin1) {
+    const int32_t N = Pkg.PinCount;
+    const int32_t H = N / 2;
+    const long double Pitch = Fp.Pref, C = Fp.Cref;
+    const bool Outline = Fp.R2ref != 0;
+    const TPin1Dot Dot = Pin1DotOf(Fp);
+    TPoint2f At = CornerDotPlace(Fp, Dot, S, Ends);
+    if (Pin1 > 1 && Pin1 < H) {
+        At = Point2f(-Fp.Y / 2 - Dot.K, LandY(Pkg, Pitch, Pin1));
+    } else if (Pin1 == H && H > 1) {
+        At.y = Outline ? S.Bottom : -Fp.X / 2 - (Pin1 - 1) * Pitch - Dot.D;
+    } else if (Pin1 == N) {
+        At.x = Outline ? S.Right + Dot.Beside : Dot.D + Fp.Y / 2 + C;
+    } else if (Pin1 == H + 1) {
+        At = Outline ? Point2f(S.Right + Dot.Beside, S.Bottom)
+                     : Point2f(Dot.D + Fp.Y / 2 + C, -Fp.X / 2 - (N - Pin1) * Pitch - Dot.D);
+    } else if (Pin1 > H + 1 && Pin1 < N) {
+        At = Point2f(Fp.Y / 2 + C + Dot.K, LandY(Pkg, Pitch, Pin1));
+    }
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, At.x, At.y, Dot.Radius, 0, 360, Dot.Width);
+}
+
+}  // namespace
 
 void TFootprintGenerator_ChipArray::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
@@ -385,107 +505,28 @@ void TFootprintGenerator_ChipArray::GenerateFootprintInPcbLibComponent(
 
     const TChipArrayPackageDefinition& Pkg = *PackageDef();
     const TChipArrayFootprintDefinition& Fp = *FootprintDef();
-    const int32_t N = Pkg.PinCount;
-    const int32_t H = N / 2;
-    const long double Pitch = Fp.Pref;
-    const long double RowLength = (H - 1) * Pitch;
-    const long double C = Fp.Cref;
+    const long double RowLength = (Pkg.PinCount / 2 - 1) * Fp.Pref;
     SetSilkscreenWidth(Fp.LineWidth);
-    const long double SW = Fp.LineWidth;
-    const long double OX = C / 2;
+    const long double OX = Fp.Cref / 2;
     const long double OY = -RowLength / 2;
     SetOriginX(OX);
     SetOriginY(OY);
-    const bool WideEnds = Pkg.HullType() == htConvexS;
     // The assembly outline spans the two rows' centres across and the assembly length along them.
-    const TOutline Assembly{0, OY + Fp.Bref / 2, C, OY - Fp.Bref / 2};
+    const TOutline Assembly{0, OY + Fp.Bref / 2, Fp.Cref, OY - Fp.Bref / 2};
+    const TEndLands Ends{Pkg.HullType() == htConvexS, Assembly.Top - Pkg.B1max / 2,
+                         Assembly.Bottom + Pkg.B1max / 2};
 
-    // ---- Lands ----
-    HostRef<host::IPCB_Pad> Pad;
-    const auto Land = [&](int32_t Position, long double X, long double Y, long double Width) {
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, X, Y, Width, Fp.Y, 90,
-                             IntToStr(GetPinNumber(Position)), 0, Pad);
-    };
-    const long double EndTop = Assembly.Top - Pkg.B1max / 2;
-    const long double EndBottom = Assembly.Bottom + Pkg.B1max / 2;
-    if (WideEnds) {
-        Land(1, 0, EndTop, Fp.X1);
-        Land(H, 0, EndBottom, Fp.X1);
-    }
-    for (int32_t I = WideEnds ? 2 : 1; I <= (WideEnds ? H - 1 : H); ++I) Land(I, 0, LandY(I), Fp.X);
-    if (WideEnds) {
-        Land(N, C, EndTop, Fp.X1);
-        Land(H + 1, C, EndBottom, Fp.X1);
-    }
-    for (int32_t I = WideEnds ? N - 1 : N; I >= (WideEnds ? H + 2 : H + 1); --I) Land(I, C, LandY(I), Fp.X);
-
-    // ---- Silkscreen ----
-    const int32_t Pin1 = GetPin1Location(N);
+    DrawLands(*this, PcbComp, Ends);
     if (Fp.SilkscreenEnabled) {
         const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
-        };
-        if (Fp.R1ref > 0 && Fp.R2ref > 0) {
-            // Corner stubs along the rows, 0.3 short of the end lands.
-            const long double Stub = Fp.R2ref / 2 - Fp.X / 2 - RowLength / 2 - SW / 2 - 0.3L;
-            if (Stub > 0) {
-                Track(S.Left, S.Top, S.Left, S.Top - Stub);
-                Track(S.Left, S.Bottom, S.Left, S.Bottom + Stub);
-                Track(S.Right, S.Top, S.Right, S.Top - Stub);
-                Track(S.Right, S.Bottom, S.Right, S.Bottom + Stub);
-            }
-            if (Fp.R2ref / 2 - Fp.Y / 2 - RowLength / 2 - SW / 2 - 0.3L > 0) {
-                Track(S.Left, S.Top, S.Right, S.Top);
-                Track(S.Left, S.Bottom, S.Right, S.Bottom);
-            }
-        }
-        // The dot off the outer corner of the pin's land (by the outline's corner when there are
-        // ends across the rows), the gap away from it.
-        long double Radius, DotWidth, Gap;
-        GetPin1DotDimensions(Radius, DotWidth, Gap, true);
-        const long double K = Gap + Radius + DotWidth / 2;
-        const long double D = std::sqrt(K * K / 2);
-        const long double Beside = SW / 2 + K;
-        long double DotX, DotY;
-        if (Fp.R2ref != 0) {
-            DotX = S.Left - Beside;
-            DotY = S.Top;
-        } else if (WideEnds) {
-            DotX = -(Fp.Y / 2 + D);
-            DotY = EndTop + Fp.X1 / 2 + D;
-        } else {
-            DotX = -(Fp.Y / 2 + D);
-            DotY = Fp.X / 2 + D;
-        }
-        if (Pin1 > 1 && Pin1 < H) {
-            DotX = -Fp.Y / 2 - K;
-            DotY = LandY(Pin1);
-        } else if (Pin1 == H && H > 1) {
-            DotY = Fp.R2ref != 0 ? S.Bottom : -Fp.X / 2 - (Pin1 - 1) * Pitch - D;
-        } else if (Pin1 == N) {
-            DotX = Fp.R2ref != 0 ? S.Right + Beside : D + Fp.Y / 2 + C;
-        } else if (Pin1 == H + 1) {
-            if (Fp.R2ref != 0) {
-                DotX = S.Right + Beside;
-                DotY = S.Bottom;
-            } else {
-                DotX = D + Fp.Y / 2 + C;
-                DotY = -Fp.X / 2 - (N - Pin1) * Pitch - D;
-            }
-        } else if (Pin1 > H + 1 && Pin1 < N) {
-            DotX = Fp.Y / 2 + C + K;
-            DotY = LandY(Pin1);
-        }
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, Radius, 0, 360, DotWidth);
+        DrawSilkscreenOutline(PcbComp, Fp, S, RowLength);
+        DrawPin1Dot(PcbComp, Pkg, Fp, S, Ends, GetPin1Location(Pkg.PinCount));
     }
-
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
-
-    // ---- Outlines: the assembly drawn, the body's collected ----
-    HullOutline(PcbComp, Assembly, true);
-    const std::vector<TPoint2f> Body =
-        HullOutline(PcbComp, CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength), false);
+    // The assembly drawn over its outline; the body extruded over the same shape at its own size.
+    THullOutline(PcbComp, Pkg, Fp, Assembly, true).Trace();
+    const TOutline BodyBox = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
+    const std::vector<TPoint2f> Body = THullOutline(PcbComp, Pkg, Fp, BodyBox, false).Trace();
     DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Body, Pkg.Amin, Pkg.Amax);
 }
 

@@ -71,14 +71,6 @@ private:
     void Calc_SilkscreenValues();
     void Calc_CourtyardValues();
     void Calc_ComponentBodyValues();
-
-    // The centre of land Position (1..N) of a row, along the rows.
-    long double LandY(int32_t Position) const;
-    // The assembly outline of the terminations' shape over Box, drawn while Draw is set and the
-    // assembly is enabled; answers the outline's points, which the body is extruded over. Arcs add
-    // no points.
-    std::vector<TPoint2f> HullOutline(const host::HostRef<host::IPCB_LibComponent>& Component,
-                                      const TOutline& Box, bool Draw);
 };
 
 }  // namespace tessaly
