@@ -278,6 +278,87 @@ void TFootprintGenerator_CAN::Calc_CourtyardValues() {
 
 // ---- Drawing ----
 
+namespace {
+
+// The body circle at (OX, OY) and its tab: Alpha the tab's direction and Theta its half angle at the
+// circle (degrees), K its length; Tab false for a body without one.
+struct TCanOutline {
+    long double OX, OY, D, Alpha, Theta, K;
+    bool Tab;
+
+    // Where the circle is at Beta degrees from the tab's side of the x axis.
+    TPoint2f Base(long double BetaDegrees) const {
+        return Point2f(OX - std::cos(BetaDegrees * cDegree) * D / 2,
+                       OY + std::sin(BetaDegrees * cDegree) * D / 2);
+    }
+    // The tab's corner at the end of the line from Base(Beta) along the tab.
+    TPoint2f Tip(long double BetaDegrees) const {
+        const TPoint2f B = Base(BetaDegrees);
+        return Point2f(B.x - std::cos(Alpha * cDegree) * K, B.y + std::sin(Alpha * cDegree) * K);
+    }
+};
+
+// Pin 1 in the record's pad shape, the others round; none for an absent pin. The pads' centres.
+std::vector<TPoint2f> DrawLeadPads(const TFootprintGenerator_CAN& Generator,
+                                   const HostRef<host::IPCB_LibComponent>& PcbComp, long double OX,
+                                   long double OY) {
+    const TCANFootprintDefinition& Fp = *Generator.FootprintDef();
+    std::vector<TPoint2f> Pads;
+    for (int32_t I = 1; I <= Generator.PackageDef()->PinCount; ++I) {
+        const int32_t Pin = Generator.GetPinNumber(I);
+        if (Generator.IsAbsentPin(Pin)) continue;
+        const TPoint2f At = Generator.LeadPosition(I);
+        const TPoint2f Centre = Point2f(OX + At.x, OY + At.y);
+        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, Centre.x, Centre.y, Fp.Xref,
+                             Fp.Yref, 0, IntToStr(Pin), Fp.DrillSize);
+        Pads.push_back(Centre);
+    }
+    return Pads;
+}
+
+// The body circle, open where the tab meets it, and the tab's three sides.
+void DrawCanOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCanOutline& Can, TV6_Layer Layer,
+                    long double Width) {
+    if (Can.Tab) {
+        for (const long double Beta : {Can.Alpha - Can.Theta, Can.Alpha + Can.Theta}) {
+            const TPoint2f B = Can.Base(Beta), T = Can.Tip(Beta);
+            CreateTrackInComponent(PcbComp, Layer, B.x, B.y, T.x, T.y, Width);
+        }
+        const TPoint2f T1 = Can.Tip(Can.Alpha - Can.Theta), T2 = Can.Tip(Can.Alpha + Can.Theta);
+        CreateTrackInComponent(PcbComp, Layer, T1.x, T1.y, T2.x, T2.y, Width);
+    }
+    // Without a tab the two angles are equal: a whole circle.
+    CreateArcInComponent(PcbComp, Layer, Can.OX, Can.OY, Can.D / 2, 180 - Can.Alpha + Can.Theta,
+                         180 - Can.Alpha - Can.Theta, Width);
+}
+
+// The flange with its tab in the leads' grey, the can on it, and the leads down through the board.
+void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFootprintDefinition& Fp,
+              const TCanOutline& Can, const std::vector<TPoint2f>& Pads) {
+    const TV6_Layer Layer = Fp.ComponentBodyLayer;
+    const long double Standoff = Fp.StandoffHeight();
+    const long double OX = Can.OX, OY = Can.OY;
+    if (Can.Tab) {
+        CreateExtrudedBodyInComponent(PcbComp,
+                                      {Can.Base(Can.Alpha + Can.Theta), Can.Tip(Can.Alpha + Can.Theta),
+                                       Can.Tip(Can.Alpha - Can.Theta), Can.Base(Can.Alpha - Can.Theta)},
+                                      Standoff, Standoff + Fp.A1max, host::eBoardSide_Top, Layer, cLeadGrey,
+                                      cLeadGrey, cLeadGrey);
+    }
+    CreateCylinderBodyInComponent(PcbComp, Fp.Dmax / 2, Fp.A1max, OX, OY, Standoff, cLeadGrey, cLeadGrey,
+                                  cLeadGrey, host::eBoardSide_Top, Layer);
+    CreateCylinderBodyInComponent(PcbComp, Fp.Dmax / 2, Fp.A1max, OX, OY, Standoff + Fp.A1max, cCanR, cCanG,
+                                  cCanB, host::eBoardSide_Top, Layer);
+    CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - 2 * Fp.A1max, OX, OY,
+                                  Standoff + 2 * Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top, Layer);
+    for (const TPoint2f& Pad : Pads)
+        CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Pad.x, Pad.y, Pad.x, Pad.y, Standoff,
+                                         Fp.MaxHeight(), Fp.DrillSize, Fp.PinDiameter, Fp.PinDiameter,
+                                         Fp.PinDiameter);
+}
+
+}  // namespace
+
 void TFootprintGenerator_CAN::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -287,68 +368,13 @@ void TFootprintGenerator_CAN::GenerateFootprintInPcbLibComponent(
     const long double OX = -Fp.Dmax / 2, OY = -Fp.Dmax / 2;
     SetOriginX(OX);
     SetOriginY(OY);
+    const TCanOutline Can{OX, OY, Fp.Dmax, Pkg.Alpha, TabHalfAngle(), Fp.Kref, HasTab()};
 
-    std::vector<TPoint2f> Pads;
-    for (int32_t I = 1; I <= Pkg.PinCount; ++I) {
-        const int32_t Pin = GetPinNumber(I);
-        if (IsAbsentPin(Pin)) continue;
-        const TPoint2f At = LeadPosition(I);
-        const TPoint2f Centre = Point2f(OX + At.x, OY + At.y);
-        CreateThroughHolePad(PcbComp, Pin == 1 ? Fp.PadShape : host::eRounded, Centre.x, Centre.y, Fp.Xref,
-                             Fp.Yref, 0, IntToStr(Pin), Fp.DrillSize);
-        Pads.push_back(Centre);
-    }
-
-    // The body circle, open where the tab meets it, and the tab's three sides.
-    const long double Theta = TabHalfAngle();
-    const long double Alpha = Pkg.Alpha * cDegree;
-    const auto Base = [&](long double BetaDegrees) {
-        return Point2f(OX - std::cos(BetaDegrees * cDegree) * Fp.Dmax / 2,
-                       OY + std::sin(BetaDegrees * cDegree) * Fp.Dmax / 2);
-    };
-    const auto Tip = [&](long double BetaDegrees) {
-        const TPoint2f B = Base(BetaDegrees);
-        return Point2f(B.x - std::cos(Alpha) * Fp.Kref, B.y + std::sin(Alpha) * Fp.Kref);
-    };
-    const auto Outline = [&](TV6_Layer Layer, long double Width) {
-        if (HasTab()) {
-            for (const long double Beta : {Pkg.Alpha - Theta, Pkg.Alpha + Theta}) {
-                const TPoint2f B = Base(Beta), T = Tip(Beta);
-                CreateTrackInComponent(PcbComp, Layer, B.x, B.y, T.x, T.y, Width);
-            }
-            const TPoint2f T1 = Tip(Pkg.Alpha - Theta), T2 = Tip(Pkg.Alpha + Theta);
-            CreateTrackInComponent(PcbComp, Layer, T1.x, T1.y, T2.x, T2.y, Width);
-        }
-        // Without a tab the two angles are equal: a whole circle.
-        CreateArcInComponent(PcbComp, Layer, OX, OY, Fp.Dmax / 2, 180 - Pkg.Alpha + Theta,
-                             180 - Pkg.Alpha - Theta, Width);
-    };
-    if (Fp.SilkscreenEnabled) Outline(eV6_TopOverlay, Fp.SilkscreenWidth);
-    if (Fp.AssemblyEnabled) Outline(Fp.AssemblyLayer, Fp.AssemblyWidth);
-
-    if (Fp.ComponentBodyEnabled) {
-        const TV6_Layer Layer = Fp.ComponentBodyLayer;
-        const long double Standoff = Fp.StandoffHeight();
-        if (HasTab()) {
-            CreateExtrudedBodyInComponent(PcbComp,
-                                          {Base(Pkg.Alpha + Theta), Tip(Pkg.Alpha + Theta),
-                                           Tip(Pkg.Alpha - Theta), Base(Pkg.Alpha - Theta)},
-                                          Standoff, Standoff + Fp.A1max, host::eBoardSide_Top, Layer,
-                                          cLeadGrey, cLeadGrey, cLeadGrey);
-        }
-        CreateCylinderBodyInComponent(PcbComp, Fp.Dmax / 2, Fp.A1max, OX, OY, Standoff, cLeadGrey, cLeadGrey,
-                                      cLeadGrey, host::eBoardSide_Top, Layer);
-        CreateCylinderBodyInComponent(PcbComp, Fp.Dmax / 2, Fp.A1max, OX, OY, Standoff + Fp.A1max, cCanR,
-                                      cCanG, cCanB, host::eBoardSide_Top, Layer);
-        CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - 2 * Fp.A1max, OX, OY,
-                                      Standoff + 2 * Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top,
-                                      Layer);
-        for (const TPoint2f& Pad : Pads)
-            CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Pad.x, Pad.y, Pad.x, Pad.y, Standoff,
-                                             Fp.MaxHeight(), Fp.DrillSize, Fp.PinDiameter, Fp.PinDiameter,
-                                             Fp.PinDiameter);
-    }
-
+    const std::vector<TPoint2f> Pads = DrawLeadPads(*this, PcbComp, OX, OY);
+    if (Fp.SilkscreenEnabled) DrawCanOutline(PcbComp, Can, eV6_TopOverlay, Fp.SilkscreenWidth);
+    if (Fp.AssemblyEnabled) DrawCanOutline(PcbComp, Can, Fp.AssemblyLayer, Fp.AssemblyWidth);
+    if (Fp.ComponentBodyEnabled) DrawBody(PcbComp, Fp, Can, Pads);
+    // Grown on the side a tab reaches past the body, the cross staying at the body's centre.
     const long double L = OX - Fp.V1ref / 2 + Fp.VOffsetX, T = OY + Fp.V2ref / 2 + Fp.VOffsetY;
     DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, OX, OY);
 }
