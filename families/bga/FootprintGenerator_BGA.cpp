@@ -400,85 +400,105 @@ void TFootprintGenerator_BGA::GenerateFootprintInPcbLibComponent(
     DrawGridArray(PcbComp, host::eRounded, eDotBesideCorner);
 }
 
-long double TFootprintGenerator_BGA::SilkscreenPadGap() const {
-    const TBGAPackageDefinition& Pkg = *PackageDef();
-    const TBGAFootprintDefinition& Fp = *FootprintDef();
+namespace {
+
+// The package centre, on which the outlines are centred, and ball A1's place at the top left of the
+// grid; A1 lands at (0, 0) when C1 and C2 span the pitch grid.
+struct TBallGrid {
+    long double OX, OY, X0, Y0;
+};
+
+TBallGrid BallGridOf(const TBGAPackageDefinition& Pkg, const TBGAFootprintDefinition& Fp) {
     const long double OX = Fp.C1 / 2;
     const long double OY = -Fp.C2 / 2;
-    const long double X0 = OX - (Pkg.Columns - 1) * Fp.PEref / 2;
-    const long double Y0 = OY + (Pkg.Rows - 1) * Fp.PDref / 2;
-    const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+    return {OX, OY, OX - (Pkg.Columns - 1) * Fp.PEref / 2, OY + (Pkg.Rows - 1) * Fp.PDref / 2};
+}
+
+// One pad per ball, row by row; a row without balls still takes its letters.
+void DrawBallPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TBGAPackageDefinition& Pkg,
+                  const TBGAFootprintDefinition& Fp, const TBallGrid& Grid, host::TShape PadShape) {
+    for (int32_t Row = 0; Row < Pkg.Rows; ++Row) {
+        const std::string Letters = BallRowLetters(Row + 1);
+        for (int32_t Column = 0; Column < Pkg.Columns; ++Column) {
+            if (!Fp.PadArray.Present(Row, Column)) continue;
+            HostRef<host::IPCB_Pad> Pad;
+            CreatePadInComponent(PcbComp, PadShape, eV6_TopLayer, Grid.X0 + Column * Fp.PEref,
+                                 Grid.Y0 - Row * Fp.PDref, Fp.Xref, Fp.Xref, 0,
+                                 Letters + IntToStr(Column + 1), 0, Pad);
+        }
+    }
+}
+
+// The outline S with a filled chamfer at ball A1's corner, shortened to keep its clearance from the
+// ball. Ball A1's distance from the corner along the diagonal is (dx + dy) / sqrt(2).
+void DrawChamferedOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TBGAFootprintDefinition& Fp,
+                          const TBallGrid& Grid, const TOutline& S) {
+    const long double W = Fp.SilkscreenWidth;
+    long double C = Fp.Aref + Fp.Bref < 10 ? 0.5L : 1.0L;
+    const long double DX = Grid.X0 - S.Left;
+    const long double DY = S.Top - Grid.Y0;
+    const long double Clearance = (DX + DY) / std::sqrt(2.0L) - C / std::sqrt(2.0L) - W / 2 - Fp.Xref / 2;
+    if (Clearance < cChamferClearance) C -= (cChamferClearance - Clearance) * std::sqrt(2.0L);
+    CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left + C, S.Top, S.Left, S.Top - C, W);
+    CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
+    HostRef<host::IPCB_Region> Region;
+    CreateRegionInComponent(PcbComp,
+                            {Point2f(S.Left + C, S.Top), Point2f(S.Left, S.Top - C), Point2f(S.Left, S.Top)},
+                            eV6_TopOverlay, Region);
+}
+
+// The pin-1 dot, outline or not: small beside a small package. Beside the outline's corner by the
+// dot's size, or diagonally off the assembly corner A by the assembly width even when that outline
+// is off; on the corner itself, unless BesideCorner, as a dot of no size.
+void DrawPin1Dot(const HostRef<host::IPCB_LibComponent>& PcbComp, const TBGAFootprintDefinition& Fp,
+                 const TOutline& S, const TOutline& A, bool OutlineDrawn, bool BesideCorner) {
+    long double Radius, Width, Spacing;
+    GetPin1DotDimensions(Radius, Width, Spacing, Fp.R1ref < 3.0L || Fp.R2ref < 3.0L);
+    const long double R = BesideCorner ? Radius : 0;
+    const long double T = BesideCorner ? Width : 0;
+    const long double G = BesideCorner ? Spacing : 0;
+    long double DotX, DotY;
+    if (OutlineDrawn) {
+        const long double W = Fp.SilkscreenWidth;
+        DotX = S.Left - W / 2 - G - T / 2 - R;
+        DotY = S.Top + W / 2 - T / 2 - R;
+    } else {
+        const long double K = Fp.AssemblyWidth / 2 + T / 2 + R;
+        const long double D = RoundToGrid(std::sqrt(K * K / 2), 0.005L);
+        DotX = A.Left - D;
+        DotY = A.Top + D;
+    }
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, Radius, 0, 360, Width);
+}
+
+}  // namespace
+
+long double TFootprintGenerator_BGA::SilkscreenPadGap() const {
+    const TBGAFootprintDefinition& Fp = *FootprintDef();
+    const TBallGrid Grid = BallGridOf(*PackageDef(), Fp);
+    const TOutline S = CentredOutline(Grid.OX, Grid.OY, Fp.R1ref, Fp.R2ref);
     const long double W = Fp.SilkscreenWidth;
     // The outline's inner edge against the first pad column and row.
-    return std::min(X0 - Fp.Xref / 2 - S.Left - W / 2, S.Top - W / 2 - Y0 - Fp.Xref / 2);
+    return std::min(Grid.X0 - Fp.Xref / 2 - S.Left - W / 2, S.Top - W / 2 - Grid.Y0 - Fp.Xref / 2);
 }
 
 void TFootprintGenerator_BGA::DrawGridArray(const HostRef<host::IPCB_LibComponent>& PcbComp,
                                             host::TShape PadShape, TPin1DotPlace DotPlace) {
     const TBGAPackageDefinition& Pkg = *PackageDef();
     const TBGAFootprintDefinition& Fp = *FootprintDef();
-    const long double X = Fp.Xref;
-    // The package centre; ball A1 lands at (0, 0) when C1 and C2 span the pitch grid.
-    const long double OX = Fp.C1 / 2;
-    const long double OY = -Fp.C2 / 2;
+    const TBallGrid Grid = BallGridOf(Pkg, Fp);
+    const long double OX = Grid.OX, OY = Grid.OY;
     SetOriginX(OX);
     SetOriginY(OY);
-    const long double X0 = OX - (Pkg.Columns - 1) * Fp.PEref / 2;
-    const long double Y0 = OY + (Pkg.Rows - 1) * Fp.PDref / 2;
 
-    // One pad per ball, row by row; a row without balls still takes its letters.
-    for (int32_t Row = 0; Row < Pkg.Rows; ++Row) {
-        const std::string Letters = BallRowLetters(Row + 1);
-        for (int32_t Column = 0; Column < Pkg.Columns; ++Column) {
-            if (!Fp.PadArray.Present(Row, Column)) continue;
-            HostRef<host::IPCB_Pad> Pad;
-            CreatePadInComponent(PcbComp, PadShape, eV6_TopLayer, X0 + Column * Fp.PEref, Y0 - Row * Fp.PDref,
-                                 X, X, 0, Letters + IntToStr(Column + 1), 0, Pad);
-        }
-    }
-
+    DrawBallPads(PcbComp, Pkg, Fp, Grid, PadShape);
     const TOutline A = CentredOutline(OX, OY, Fp.Aref, Fp.Bref);
     if (Fp.SilkscreenEnabled) {
         const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        const long double W = Fp.SilkscreenWidth;
         const bool OutlineDrawn = SilkscreenPadGap() >= cSilkscreenPadGap;
-        if (OutlineDrawn) {
-            // The chamfer at ball A1's corner, shortened to keep its clearance from the ball. Ball
-            // A1's distance from the corner along the diagonal is (dx + dy) / sqrt(2).
-            long double C = Fp.Aref + Fp.Bref < 10 ? 0.5L : 1.0L;
-            const long double DX = X0 - S.Left;
-            const long double DY = S.Top - Y0;
-            const long double Clearance = (DX + DY) / std::sqrt(2.0L) - C / std::sqrt(2.0L) - W / 2 - X / 2;
-            if (Clearance < cChamferClearance) C -= (cChamferClearance - Clearance) * std::sqrt(2.0L);
-            CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left + C, S.Top, S.Left, S.Top - C, W);
-            CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
-            HostRef<host::IPCB_Region> Region;
-            CreateRegionInComponent(
-                PcbComp, {Point2f(S.Left + C, S.Top), Point2f(S.Left, S.Top - C), Point2f(S.Left, S.Top)},
-                eV6_TopOverlay, Region);
-        }
-
-        // The pin-1 dot, outline or not: small beside a small package.
-        long double Radius, Width, Spacing;
-        GetPin1DotDimensions(Radius, Width, Spacing, Fp.R1ref < 3.0L || Fp.R2ref < 3.0L);
-        // On the corner, the dot is placed as one of no size.
-        const long double R = DotPlace == eDotBesideCorner ? Radius : 0;
-        const long double T = DotPlace == eDotBesideCorner ? Width : 0;
-        const long double G = DotPlace == eDotBesideCorner ? Spacing : 0;
-        long double DotX, DotY;
-        if (OutlineDrawn) {
-            DotX = S.Left - W / 2 - G - T / 2 - R;
-            DotY = S.Top + W / 2 - T / 2 - R;
-        } else {
-            // Diagonally off the assembly corner, by the assembly width even when that outline is off.
-            const long double K = Fp.AssemblyWidth / 2 + T / 2 + R;
-            const long double D = RoundToGrid(std::sqrt(K * K / 2), 0.005L);
-            DotX = A.Left - D;
-            DotY = A.Top + D;
-        }
-        CreateArcInComponent(PcbComp, eV6_TopOverlay, DotX, DotY, Radius, 0, 360, Width);
+        if (OutlineDrawn) DrawChamferedOutline(PcbComp, Fp, Grid, S);
+        DrawPin1Dot(PcbComp, Fp, S, A, OutlineDrawn, DotPlace == eDotBesideCorner);
     }
-
     if (Fp.AssemblyEnabled)
         CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, A.Left, A.Top, A.Right, A.Bottom,
                                    Fp.AssemblyWidth);
