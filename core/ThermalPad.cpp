@@ -87,76 +87,104 @@ void DrawStandardMode(TFootprintGenerator& Generator, const HostRef<host::IPCB_L
                     cThermalViaPitch, "E2tref, D2tref");
 }
 
-void DrawDefinitionMode(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
-                        const std::string& PadName, long double PadX, long double PadY, bool SwapED) {
+// The definition mode's via grid: the record's pitches, 1.0 where not positive, and counts, as many
+// as fit the pad at the pitch where not positive; exchanged with SwapED.
+struct TViaGrid {
+    long double CountX, CountY, PitchX, PitchY;
+};
+
+TViaGrid DefinitionViaGrid(const TFootprintDefinition& FD, long double PadX, long double PadY, bool SwapED) {
+    TViaGrid Grid{};
+    Grid.CountX = SwapED ? FD.ViaCountD : FD.ViaCountE;
+    Grid.CountY = SwapED ? FD.ViaCountE : FD.ViaCountD;
+    Grid.PitchX = SwapED ? FD.ViaPitchD : FD.ViaPitchE;
+    Grid.PitchY = SwapED ? FD.ViaPitchE : FD.ViaPitchD;
+    if (!(Grid.PitchX > 0)) Grid.PitchX = 1.0L;
+    if (!(Grid.PitchY > 0)) Grid.PitchY = 1.0L;
+    if (!(Grid.CountX > 0)) Grid.CountX = TruncToGrid((PadX + 0.5L) / Grid.PitchX, 1);
+    if (!(Grid.CountY > 0)) Grid.CountY = TruncToGrid((PadY + 0.5L) / Grid.PitchY, 1);
+    return Grid;
+}
+
+// The paste windows' sizes as drawn (none drawn unless both are positive), and whether the pad takes
+// the record's mask expansions or keeps the host's own.
+struct TPasteWindows {
+    long double SizeX, SizeY;
+    bool Expansions;
+};
+
+// Neither window size given: their sizes spread from the given gap and counts over the pad; with
+// nothing given, a grid of windows near the default size on a pad large enough for it, while a
+// smaller pad keeps the host's own expansions.
+TPasteWindows DrawWindowsOverThePad(TFootprintGenerator& Generator,
+                                    const HostRef<host::IPCB_LibComponent>& Component, long double PadX,
+                                    long double PadY, long double Gap, long double NX, long double NY) {
+    const long double OriginX = Generator.OriginX(), OriginY = Generator.OriginY();
+    if (Gap > 0 && NX > 0 && NY > 0) {
+        const long double WX = WindowSize(PadX, Gap, NX), WY = WindowSize(PadY, Gap, NY);
+        if (WX > 0 && WY > 0)
+            DrawWindowGrid(Component, OriginX, OriginY, NX, NY, WX, WY, Gap);
+        else  // windows of no or negative size
+            Generator.AddError(
+                "The paste windows do not fit the thermal pad (fields Fill_Gap, FillCountE, FillCountD)", 0);
+        return {WX, WY, true};
+    }
+    if (!(Gap == 0 && NX == 0 && NY == 0)) return {0, 0, true};
+    if (!((PadX > 2.6L && PadY > 2.1L) || (PadX > 2.1L && PadY > 2.6L))) return {0, 0, false};
+    const long double DefaultNX =
+        RoundToGrid((PadX + cDefaultFillGap - cPasteMargin) / (cDefaultPasteWindow + cDefaultFillGap), 1);
+    const long double DefaultNY =
+        RoundToGrid((PadY + cDefaultFillGap - cPasteMargin) / (cDefaultPasteWindow + cDefaultFillGap), 1);
+    const long double WX = WindowSize(PadX, cDefaultFillGap, DefaultNX);
+    const long double WY = WindowSize(PadY, cDefaultFillGap, DefaultNY);
+    DrawWindowGrid(Component, OriginX, OriginY, DefaultNX, DefaultNY, WX, WY, cDefaultFillGap);
+    return {WX, WY, true};
+}
+
+// The record's windows: both sizes given, with a count of 1 and the default gap where those are 0;
+// one size alone is refused; neither, see DrawWindowsOverThePad.
+TPasteWindows DrawPasteWindows(TFootprintGenerator& Generator,
+                               const HostRef<host::IPCB_LibComponent>& Component, long double PadX,
+                               long double PadY, bool SwapED) {
     const TFootprintDefinition& FD = *Generator.FootprintDef();
-    const long double OriginX = Generator.OriginX();
-    const long double OriginY = Generator.OriginY();
-
-    long double PX = SwapED ? FD.ViaPitchD : FD.ViaPitchE;
-    long double PY = SwapED ? FD.ViaPitchE : FD.ViaPitchD;
-    if (!(PX > 0)) PX = 1.0L;
-    if (!(PY > 0)) PY = 1.0L;
-    long double CX = SwapED ? FD.ViaCountD : FD.ViaCountE;
-    long double CY = SwapED ? FD.ViaCountE : FD.ViaCountD;
-    if (!(CX > 0)) CX = TruncToGrid((PadX + 0.5L) / PX, 1);
-    if (!(CY > 0)) CY = TruncToGrid((PadY + 0.5L) / PY, 1);
-
-    const long double Solder = FD.X2Y2_Solder;
-    long double Paste = FD.X2Y2_Paste;
-    long double WX = FD.X2_Paste;  // the window sizes do not follow SwapED
-    long double WY = FD.Y2_Paste;
+    const long double WX = FD.X2_Paste;  // the window sizes do not follow SwapED
+    const long double WY = FD.Y2_Paste;
     long double Gap = FD.Fill_Gap;
     long double NX = SwapED ? FD.FillCountD : FD.FillCountE;
     long double NY = SwapED ? FD.FillCountE : FD.FillCountD;
-
-    if (PadX <= 0.001L || PadY <= 0.001L) return;
-    // Sizes given the other way round and turned by 90 degrees: PadX across X, PadY along Y.
-    HostRef<host::IPCB_Pad> Pad;
-    CreatePadInComponent(Component, host::eRectangular, eV6_TopLayer, OriginX, OriginY, PadY, PadX, 90,
-                         PadName, 0, Pad);
-
-    bool Apply = true;
     if (WX > 0 && WY > 0) {
         if (NX == 0) NX = 1;
         if (NY == 0) NY = 1;
         if (Gap == 0) Gap = cDefaultFillGap;
-        DrawWindowGrid(Component, OriginX, OriginY, NX, NY, WX, WY, Gap);
+        DrawWindowGrid(Component, Generator.OriginX(), Generator.OriginY(), NX, NY, WX, WY, Gap);
     } else if ((WX == 0) != (WY == 0)) {
         if (WX == 0) Generator.AddError("Invalid quantity 0 in field X2_Paste", 0);
         if (WY == 0) Generator.AddError("Invalid quantity 0 in field Y2_Paste", 0);
     } else if (WX == 0 && WY == 0) {
-        if (Gap > 0 && NX > 0 && NY > 0) {
-            WX = WindowSize(PadX, Gap, NX);
-            WY = WindowSize(PadY, Gap, NY);
-            if (WX > 0 && WY > 0)
-                DrawWindowGrid(Component, OriginX, OriginY, NX, NY, WX, WY, Gap);
-            else  // windows of no or negative size
-                Generator.AddError(
-                    "The paste windows do not fit the thermal pad (fields Fill_Gap, FillCountE, FillCountD)",
-                    0);
-        } else if (Gap == 0 && NX == 0 && NY == 0) {
-            if ((PadX > 2.6L && PadY > 2.1L) || (PadX > 2.1L && PadY > 2.6L)) {
-                Gap = cDefaultFillGap;
-                NX = RoundToGrid((PadX + Gap - cPasteMargin) / (cDefaultPasteWindow + Gap), 1);
-                WX = WindowSize(PadX, Gap, NX);
-                NY = RoundToGrid((PadY + Gap - cPasteMargin) / (cDefaultPasteWindow + Gap), 1);
-                WY = WindowSize(PadY, Gap, NY);
-                DrawWindowGrid(Component, OriginX, OriginY, NX, NY, WX, WY, Gap);
-            } else {
-                Apply = false;  // too small for windows: the host's own expansions stay
-            }
-        }
+        return DrawWindowsOverThePad(Generator, Component, PadX, PadY, Gap, NX, NY);
     }
+    return {WX, WY, true};
+}
 
-    if (Apply) {
-        if (WX > 0 && WY > 0 && Paste == 0) Paste = -PadX / 2;
-        SetPadMaskExpansions(Pad, Solder, Paste);
+void DrawDefinitionMode(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                        const std::string& PadName, long double PadX, long double PadY, bool SwapED) {
+    const TFootprintDefinition& FD = *Generator.FootprintDef();
+    const TViaGrid Vias = DefinitionViaGrid(FD, PadX, PadY, SwapED);
+    if (PadX <= 0.001L || PadY <= 0.001L) return;
+    // Sizes given the other way round and turned by 90 degrees: PadX across X, PadY along Y.
+    HostRef<host::IPCB_Pad> Pad;
+    CreatePadInComponent(Component, host::eRectangular, eV6_TopLayer, Generator.OriginX(),
+                         Generator.OriginY(), PadY, PadX, 90, PadName, 0, Pad);
+    const TPasteWindows Windows = DrawPasteWindows(Generator, Component, PadX, PadY, SwapED);
+    if (Windows.Expansions) {
+        // Where windows are drawn and the record gives no paste expansion, the pad's own opening shrinks
+        // away.
+        const bool Drawn = Windows.SizeX > 0 && Windows.SizeY > 0;
+        SetPadMaskExpansions(Pad, FD.X2Y2_Solder, Drawn && FD.X2Y2_Paste == 0 ? -PadX / 2 : FD.X2Y2_Paste);
     }
-
-    if (CX > 1 && CY > 1)
-        DrawViaGrid(Component, OriginX, OriginY, CX, CY, PX, PY,
-                    "ViaCountE, ViaCountD, ViaPitchE, ViaPitchD");
+    if (Vias.CountX > 1 && Vias.CountY > 1)
+        DrawViaGrid(Component, Generator.OriginX(), Generator.OriginY(), Vias.CountX, Vias.CountY,
+                    Vias.PitchX, Vias.PitchY, "ViaCountE, ViaCountD, ViaPitchE, ViaPitchD");
 }
 
 }  // namespace
