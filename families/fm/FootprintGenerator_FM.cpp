@@ -8,6 +8,7 @@
 #include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilySteps.h"
+#include "core/FootprintDrawing.h"
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
 #include "core/base/NumberText.h"
@@ -265,6 +266,80 @@ void TFootprintGenerator_FM::GenerateFootprintInPcbLibComponent(
                           OY - Fp.V2ref / 2, OX, OY);
 }
 
+namespace {
+
+// Only the tab copper K3, under the right side, interrupts a flat package's outline S; the pads lie
+// clear of the body.
+void DrawFlatSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TOutline& S, const TRect2f& K3,
+                        long double W) {
+    TOutlineSide Right = VerticalSide(S.Right, S.Top, S.Bottom);
+    ClipSide(Right, K3, TRect2f{}, W, W / 2 + cThroughHolePadClearance);
+    if (!Right.Cut) {
+        CreateRectangleInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Right, S.Bottom, W);
+        return;
+    }
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+    };
+    Track(S.Left, S.Top, S.Right, S.Top);
+    Track(S.Left, S.Bottom, S.Right, S.Bottom);
+    Track(S.Left, S.Top, S.Left, S.Bottom);
+    if (Right.FirstEnd != 0 && S.Top > Right.FirstEnd) Track(S.Right, S.Top, S.Right, Right.FirstEnd);
+    if (Right.SecondStart != 0 && S.Bottom < Right.SecondStart)
+        Track(S.Right, Right.SecondStart, S.Right, S.Bottom);
+}
+
+// A standing package's outline S with the tab's line inside its right side, each side cut where the
+// pads' keep-outs K1 and K2 cross it; none when the pads cut three sides.
+void DrawStandingSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TOutline& S,
+                            const TRect2f& K1, const TRect2f& K2, long double W) {
+    TOutlineSide Top = HorizontalSide(S.Top, S.Left, S.Right),
+                 Bottom = HorizontalSide(S.Bottom, S.Left, S.Right);
+    TOutlineSide Left = VerticalSide(S.Left, S.Top, S.Bottom), Right = VerticalSide(S.Right, S.Top, S.Bottom);
+    TOutlineSide TabLine = VerticalSide(S.Right - cTabLineInset, S.Top, S.Bottom);
+    for (TOutlineSide* Side : {&Top, &Bottom, &Left, &Right, &TabLine}) ClipSide(*Side, K1, K2, W, 0);
+    // A tab line in the pads moves off them towards the tab while there is room.
+    if (TabLine.Cut && !Right.Cut && K1.Right + W / 2 < S.Right - W) {
+        TabLine = VerticalSide(K1.Right + W / 2, S.Top, S.Bottom);
+    }
+    if (!(Top.Cut && Bottom.Cut && (Left.Cut || Right.Cut)))
+        for (const TOutlineSide* Side : {&Top, &Bottom, &Left, &Right, &TabLine})
+            DrawSide(PcbComp, eV6_TopOverlay, *Side, W);
+}
+
+// The tab is wider than the body: the body's three sides and the tab's two long ones, cut where the
+// pads' keep-outs cross them, and the tab's ends; TabInner is the tab's inner face.
+void DrawWideTabSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TFMFootprintDefinition& Fp,
+                           const TOutline& S, const TRect2f& K1, const TRect2f& K2, long double OY,
+                           long double W) {
+    const long double TabInner = S.Right - Fp.H1ref;
+    const long double TabTop = OY + Fp.B2ref / 2, TabBottom = OY - Fp.B2ref / 2;
+    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
+        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
+    };
+    TOutlineSide Top = HorizontalSide(S.Top, S.Left, TabInner),
+                 Bottom = HorizontalSide(S.Bottom, S.Left, TabInner);
+    TOutlineSide Left = VerticalSide(S.Left, S.Top, S.Bottom);
+    TOutlineSide Outer = VerticalSide(S.Right, TabTop, TabBottom),
+                 Inner = VerticalSide(TabInner, TabTop, TabBottom);
+    for (TOutlineSide* Side : {&Top, &Bottom, &Left, &Outer, &Inner}) ClipSide(*Side, K1, K2, W, 0);
+    if (!(Top.Cut && Bottom.Cut && (Left.Cut || Outer.Cut))) {
+        for (const TOutlineSide* Side : {&Top, &Bottom, &Left, &Outer})
+            DrawSide(PcbComp, eV6_TopOverlay, *Side, W);
+        if (Inner.Cut && Inner.FirstEnd != 0 && Inner.SecondStart != 0) {
+            // Only outside the body's band.
+            Track(TabInner, TabTop, TabInner, S.Top);
+            Track(TabInner, S.Bottom, TabInner, TabBottom);
+        } else {
+            DrawSide(PcbComp, eV6_TopOverlay, Inner, W);
+        }
+    }
+    Track(S.Right, TabTop, TabInner, TabTop);
+    Track(S.Right, TabBottom, TabInner, TabBottom);
+}
+
+}  // namespace
+
 void TFootprintGenerator_FM::DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp,
                                             const TRect2f& K1, const TRect2f& K2, const TRect2f& K3) {
     const TFMFootprintDefinition& Fp = *FootprintDef();
@@ -272,62 +347,14 @@ void TFootprintGenerator_FM::DrawSilkscreen(const HostRef<host::IPCB_LibComponen
     const long double OY = OriginY();
     // Centred on the body box.
     const long double Middle = Fp.Cref - Fp.Aref / 2;
-    const long double SL = Middle - Fp.R1ref / 2, SR = Middle + Fp.R1ref / 2;
-    const long double ST = OY + Fp.R2ref / 2, SB = OY - Fp.R2ref / 2;
-    const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
-        CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, W);
-    };
-
-    if (Flat()) {
-        // Only the tab copper, under the right side, interrupts it; the pads lie clear of the body.
-        TOutlineSide Right = VerticalSide(SR, ST, SB);
-        ClipSide(Right, K3, TRect2f{}, W, W / 2 + cThroughHolePadClearance);
-        if (!Right.Cut) {
-            CreateRectangleInComponent(PcbComp, eV6_TopOverlay, SL, ST, SR, SB, W);
-        } else {
-            Track(SL, ST, SR, ST);
-            Track(SL, SB, SR, SB);
-            Track(SL, ST, SL, SB);
-            if (Right.FirstEnd != 0 && ST > Right.FirstEnd) Track(SR, ST, SR, Right.FirstEnd);
-            if (Right.SecondStart != 0 && SB < Right.SecondStart) Track(SR, Right.SecondStart, SR, SB);
-        }
-    } else if (Fp.B2ref <= Fp.Bref) {
-        TOutlineSide Top = HorizontalSide(ST, SL, SR), Bottom = HorizontalSide(SB, SL, SR);
-        TOutlineSide Left = VerticalSide(SL, ST, SB), Right = VerticalSide(SR, ST, SB);
-        TOutlineSide TabLine = VerticalSide(SR - cTabLineInset, ST, SB);
-        for (TOutlineSide* Side : {&Top, &Bottom, &Left, &Right, &TabLine}) ClipSide(*Side, K1, K2, W, 0);
-        // A tab line in the pads moves off them towards the tab while there is room.
-        if (TabLine.Cut && !Right.Cut && K1.Right + W / 2 < SR - W) {
-            TabLine = VerticalSide(K1.Right + W / 2, ST, SB);
-        }
-        if (!(Top.Cut && Bottom.Cut && (Left.Cut || Right.Cut)))
-            for (const TOutlineSide* Side : {&Top, &Bottom, &Left, &Right, &TabLine})
-                DrawSide(PcbComp, eV6_TopOverlay, *Side, W);
-    } else {
-        // The tab is wider than the body: the body's three sides and the tab's two long ones.
-        const long double TabInner = SR - Fp.H1ref;
-        const long double TabTop = OY + Fp.B2ref / 2, TabBottom = OY - Fp.B2ref / 2;
-        TOutlineSide Top = HorizontalSide(ST, SL, TabInner), Bottom = HorizontalSide(SB, SL, TabInner);
-        TOutlineSide Left = VerticalSide(SL, ST, SB);
-        TOutlineSide Outer = VerticalSide(SR, TabTop, TabBottom),
-                     Inner = VerticalSide(TabInner, TabTop, TabBottom);
-        for (TOutlineSide* Side : {&Top, &Bottom, &Left, &Outer, &Inner}) ClipSide(*Side, K1, K2, W, 0);
-        if (!(Top.Cut && Bottom.Cut && (Left.Cut || Outer.Cut))) {
-            for (const TOutlineSide* Side : {&Top, &Bottom, &Left, &Outer})
-                DrawSide(PcbComp, eV6_TopOverlay, *Side, W);
-            if (Inner.Cut && Inner.FirstEnd != 0 && Inner.SecondStart != 0) {
-                // Only outside the body's band.
-                Track(TabInner, TabTop, TabInner, ST);
-                Track(TabInner, SB, TabInner, TabBottom);
-            } else {
-                DrawSide(PcbComp, eV6_TopOverlay, Inner, W);
-            }
-        }
-        Track(SR, TabTop, TabInner, TabTop);
-        Track(SR, TabBottom, TabInner, TabBottom);
-    }
-
-    DrawInLinePin1Dot(PcbComp, PinX(1), Fp.Xref, SL, ST, W);
+    const TOutline S{Middle - Fp.R1ref / 2, OY + Fp.R2ref / 2, Middle + Fp.R1ref / 2, OY - Fp.R2ref / 2};
+    if (Flat())
+        DrawFlatSilkscreen(PcbComp, S, K3, W);
+    else if (Fp.B2ref <= Fp.Bref)
+        DrawStandingSilkscreen(PcbComp, S, K1, K2, W);
+    else
+        DrawWideTabSilkscreen(PcbComp, Fp, S, K1, K2, OY, W);
+    DrawInLinePin1Dot(PcbComp, PinX(1), Fp.Xref, S.Left, S.Top, W);
 }
 
 void TFootprintGenerator_FM::DrawAssembly(const HostRef<host::IPCB_LibComponent>& PcbComp) {
