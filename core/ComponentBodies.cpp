@@ -113,6 +113,87 @@ std::vector<TPoint2f> CentredRectangle(long double X, long double Y, long double
     return RectangleOutline(X - SizeX / 2, Y - SizeY / 2, X + SizeX / 2, Y + SizeY / 2);
 }
 
+// The parts of one lead, all checked before the first is added, so that a lead is drawn whole or
+// not at all.
+class TLeadParts {
+public:
+    TLeadParts() { FParts.reserve(4); }  // a lead has at most four parts
+
+    void Block(const std::vector<TPoint2f>& Outline, long double Bottom, long double Top) {
+        FParts.emplace_back(PrepareExtruded(Outline, Bottom, Top));
+    }
+    void Cylinder(long double Radius, long double Height, long double X, long double Y,
+                  long double Standoff) {
+        FParts.emplace_back(PrepareCylinder(Radius, Height, X, Y, Standoff, Standoff));
+    }
+
+    void AddTo(const HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer) const {
+        const int32_t Grey = Color3D(cLeadGrey, cLeadGrey, cLeadGrey);
+        for (const auto& Part : FParts) {
+            if (const auto* Prism = std::get_if<TExtrudedBody>(&Part))
+                AddExtruded(Component, *Prism, host::eBoardSide_Top, Layer, Grey);
+            else
+                AddCylinder(Component, std::get<TCylinderBody>(Part), Grey, host::eBoardSide_Top, Layer);
+        }
+    }
+
+private:
+    std::vector<std::variant<TExtrudedBody, TCylinderBody>> FParts;
+};
+
+// A lead's width above the board (W) and inside it (V), and its thickness (T).
+struct TLeadSizes {
+    long double W, V, T;
+};
+
+// A lead that leaves the body sideways at mid-height between Height1 and Height2 and bends down to
+// its pad; only along x (PadY = EndY).
+void AddBentLead(TLeadParts& Parts, const TLeadSizes& Lead, long double PadX, long double PadY,
+                 long double EndX, long double EndY, long double Height1, long double Height2) {
+    if (PadY != EndY) return;
+    const long double W = Lead.W, T = Lead.T;
+    const long double M = (Height1 + Height2) / 2;
+    Parts.Block(CentredRectangle(PadX, PadY, T, W), 0, M - T / 2);
+    // The arm starts at the outer face of the vertical part.
+    const long double S = EndX <= PadX ? 1 : -1;
+    const long double Start = PadX + S * T / 2;
+    Parts.Block(RectangleOutline(std::min(Start, EndX), PadY - W / 2, std::max(Start, EndX), PadY + W / 2),
+                M - T / 2, M + T / 2);
+}
+
+// A lead standing straight on its pad up to Height1, round when it is as thick as it is wide; or,
+// with the body's end beside the pad along x, one with a horizontal jog half way up.
+void AddStraightLead(TLeadParts& Parts, const TLeadSizes& Lead, long double PadX, long double PadY,
+                     long double EndX, long double EndY, long double Height1) {
+    const long double W = Lead.W, T = Lead.T;
+    if (PadX == EndX && PadY == EndY) {
+        if (T == W)
+            Parts.Cylinder(T / 2, Height1, PadX, PadY, 0);
+        else
+            Parts.Block(CentredRectangle(PadX, PadY, T, W), 0, Height1);
+    } else if (PadY == EndY) {
+        const long double Middle = Height1 / 2;
+        Parts.Block(CentredRectangle(PadX, PadY, T, W), 0, Middle - T / 2);
+        Parts.Block(RectangleOutline(std::min(PadX, EndX) - T / 2, PadY - W / 2, std::max(PadX, EndX) + T / 2,
+                                     PadY + W / 2),
+                    Middle - T / 2, Middle + T / 2);
+        Parts.Block(CentredRectangle(EndX, PadY, T, W), Middle + T / 2, Height1);
+    }
+}
+
+// The pin inside the board: round when it is as thick as it is wide, else turned like the part
+// above it.
+void AddPinInBoard(TLeadParts& Parts, const TLeadSizes& Lead, long double PadX, long double PadY,
+                   long double EndY) {
+    const long double V = Lead.V, T = Lead.T;
+    if (V == T)
+        Parts.Cylinder(T / 2, cBoardThickness, PadX, PadY, -cBoardThickness);
+    else if (PadY == EndY)
+        Parts.Block(CentredRectangle(PadX, PadY, T, V), -cBoardThickness, 0);
+    else
+        Parts.Block(CentredRectangle(PadX, PadY, V, T), -cBoardThickness, 0);
+}
+
 }  // namespace
 
 int32_t Color3D(uint8_t R, uint8_t G, uint8_t B) { return R + G * 256 + B * 65536; }
@@ -173,64 +254,16 @@ void CreateThroughHoleBodyInComponent(const HostRef<host::IPCB_LibComponent>& Co
                                       long double EndY, long double Height1, long double Height2,
                                       long double LeadSize, long double PinWidth, long double LeadWidth,
                                       long double LeadThickness) {
-    const long double W = LeadWidth != 0 ? LeadWidth : LeadSize + 0.1L;
-    const long double V = PinWidth != 0 ? PinWidth : LeadSize * 0.8L;
-    const long double T = LeadThickness != 0 ? LeadThickness : LeadSize * 0.3L;
-
-    // Every part of the lead is checked before the first is added, so a lead is drawn whole or not at all.
-    std::vector<std::variant<TExtrudedBody, TCylinderBody>> Parts;
-    Parts.reserve(4);  // a lead has at most four parts
-    const auto Block = [&Parts](const std::vector<TPoint2f>& Outline, long double Bottom, long double Top) {
-        Parts.emplace_back(PrepareExtruded(Outline, Bottom, Top));
-    };
-    const auto Cylinder = [&Parts](long double Radius, long double Height, long double X, long double Y,
-                                   long double Standoff) {
-        Parts.emplace_back(PrepareCylinder(Radius, Height, X, Y, Standoff, Standoff));
-    };
-
-    if (Straight == 0) {
-        // A lead that leaves the body sideways and bends down to its pad.
-        if (PadY == EndY) {
-            const long double M = (Height1 + Height2) / 2;
-            Block(CentredRectangle(PadX, PadY, T, W), 0, M - T / 2);
-            // The arm starts at the outer face of the vertical part.
-            const long double S = EndX <= PadX ? 1 : -1;
-            const long double Start = PadX + S * T / 2;
-            Block(RectangleOutline(std::min(Start, EndX), PadY - W / 2, std::max(Start, EndX), PadY + W / 2),
-                  M - T / 2, M + T / 2);
-        }
-    } else if (Height1 > 0) {
-        if (PadX == EndX && PadY == EndY) {
-            if (T == W)
-                Cylinder(T / 2, Height1, PadX, PadY, 0);
-            else
-                Block(CentredRectangle(PadX, PadY, T, W), 0, Height1);
-        } else if (PadY == EndY) {
-            // A lead with a horizontal jog half way up.
-            const long double Middle = Height1 / 2;
-            Block(CentredRectangle(PadX, PadY, T, W), 0, Middle - T / 2);
-            Block(RectangleOutline(std::min(PadX, EndX) - T / 2, PadY - W / 2, std::max(PadX, EndX) + T / 2,
-                                   PadY + W / 2),
-                  Middle - T / 2, Middle + T / 2);
-            Block(CentredRectangle(EndX, PadY, T, W), Middle + T / 2, Height1);
-        }
-    }
-
-    // Inside the board, always.
-    if (V == T)
-        Cylinder(T / 2, cBoardThickness, PadX, PadY, -cBoardThickness);
-    else if (PadY == EndY)
-        Block(CentredRectangle(PadX, PadY, T, V), -cBoardThickness, 0);
-    else
-        Block(CentredRectangle(PadX, PadY, V, T), -cBoardThickness, 0);
-
-    const int32_t Grey = Color3D(cLeadGrey, cLeadGrey, cLeadGrey);
-    for (const auto& Part : Parts) {
-        if (const auto* Prism = std::get_if<TExtrudedBody>(&Part))
-            AddExtruded(Component, *Prism, host::eBoardSide_Top, Layer, Grey);
-        else
-            AddCylinder(Component, std::get<TCylinderBody>(Part), Grey, host::eBoardSide_Top, Layer);
-    }
+    const TLeadSizes Lead{LeadWidth != 0 ? LeadWidth : LeadSize + 0.1L,
+                          PinWidth != 0 ? PinWidth : LeadSize * 0.8L,
+                          LeadThickness != 0 ? LeadThickness : LeadSize * 0.3L};
+    TLeadParts Parts;
+    if (Straight == 0)
+        AddBentLead(Parts, Lead, PadX, PadY, EndX, EndY, Height1, Height2);
+    else if (Height1 > 0)
+        AddStraightLead(Parts, Lead, PadX, PadY, EndX, EndY, Height1);
+    AddPinInBoard(Parts, Lead, PadX, PadY, EndY);
+    Parts.AddTo(Component, Layer);
 }
 
 bool IsModelExportFileName(const std::string& FileName) {
