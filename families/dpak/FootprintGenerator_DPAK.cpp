@@ -414,58 +414,70 @@ std::string TFootprintGenerator_DPAK::GetModelParameters() {
 
 // ---- Drawing ----
 
+namespace {
+
+// The pads are rectangular whatever the record's shape, turned so that their lengths run along x.
+// A trimmed lead leaves a gap; the tab's number may repeat a lead's.
+void DrawLeadAndTabPads(const TFootprintGenerator_DPAK& Generator,
+                        const HostRef<host::IPCB_LibComponent>& PcbComp, long double OX, long double OY) {
+    const TDPAKFootprintDefinition& Fp = *Generator.FootprintDef();
+    HostRef<host::IPCB_Pad> NewPad;
+    for (int32_t I = 1; I <= Fp.Nref; ++I)
+        if (!Generator.IsAbsentPin(I))
+            CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, OX - Fp.C1ref, -(I - 1) * Fp.Pref,
+                                 Fp.X1max, Fp.Y1max, 90, IntToStr(I), 0, NewPad);
+    CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, OX + Fp.C2ref, OY, Fp.X2max, Fp.Y2max, 90,
+                         IntToStr(Fp.TabNumber), 0, NewPad);
+}
+
+// The bracket, open towards the tab.
+void DrawSilkscreenBracket(const HostRef<host::IPCB_LibComponent>& PcbComp,
+                           const TDPAKFootprintDefinition& Fp, long double OX, long double OY) {
+    const long double X = OX + Fp.SilkXValue;
+    CreatePolylineInComponent(PcbComp,
+                              {Point2f(X + Fp.R2ref, OY + Fp.R1ref / 2), Point2f(X, OY + Fp.R1ref / 2),
+                               Point2f(X, OY - Fp.R1ref / 2), Point2f(X + Fp.R2ref, OY - Fp.R1ref / 2)},
+                              Fp.SilkscreenWidth, eV6_TopOverlay);
+}
+
+// Over the pads, or from the lead pads' outer end to the body's far edge when that passes the tab
+// pad; the cross stays at the reference point.
+void DrawCourtyard(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDPAKFootprintDefinition& Fp,
+                   long double OX, long double OY, long double BodyLeft) {
+    if (!Fp.CourtyardEnabled) return;
+    const long double LeadOuter = OX - Fp.C1ref - Fp.Y1max / 2;
+    const long double TabOuter = OX + Fp.C2ref + Fp.Y2max / 2;
+    const long double BodyFar = BodyLeft + Fp.Bref;
+    const long double CX = BodyFar > TabOuter ? (LeadOuter + BodyFar) / 2 : OX;
+    CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, CX - Fp.V2ref / 2, OY + Fp.V1ref / 2,
+                               CX + Fp.V2ref / 2, OY - Fp.V1ref / 2, Fp.CourtyardWidth);
+    CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
+}
+
+}  // namespace
+
 void TFootprintGenerator_DPAK::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
 
     const TDPAKPackageDefinition& Pkg = *PackageDef();
     const TDPAKFootprintDefinition& Fp = *FootprintDef();
-    const long double P = Fp.Pref;
     const long double OX = Fp.Zmax / 2;
-    const long double OY = P * (1 - Fp.Nref) / 2;
+    const long double OY = Fp.Pref * (1 - Fp.Nref) / 2;
     SetOriginX(OX);
     SetOriginY(OY);
     SetTrimmedPinsText(Fp.TrimmedPins);
 
-    // The pads are rectangular whatever the record's shape, turned so that their lengths run along x.
-    // A trimmed lead leaves a gap; the tab's number may repeat a lead's.
-    HostRef<host::IPCB_Pad> NewPad;
-    for (int32_t I = 1; I <= Fp.Nref; ++I)
-        if (!IsAbsentPin(I))
-            CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, OX - Fp.C1ref, -(I - 1) * P,
-                                 Fp.X1max, Fp.Y1max, 90, IntToStr(I), 0, NewPad);
-    CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, OX + Fp.C2ref, OY, Fp.X2max, Fp.Y2max, 90,
-                         IntToStr(Fp.TabNumber), 0, NewPad);
-
-    // The bracket, open towards the tab.
-    if (Fp.SilkscreenEnabled) {
-        const long double X = OX + Fp.SilkXValue;
-        CreatePolylineInComponent(PcbComp,
-                                  {Point2f(X + Fp.R2ref, OY + Fp.R1ref / 2), Point2f(X, OY + Fp.R1ref / 2),
-                                   Point2f(X, OY - Fp.R1ref / 2), Point2f(X + Fp.R2ref, OY - Fp.R1ref / 2)},
-                                  Fp.SilkscreenWidth, eV6_TopOverlay);
-    }
+    DrawLeadAndTabPads(*this, PcbComp, OX, OY);
+    if (Fp.SilkscreenEnabled) DrawSilkscreenBracket(PcbComp, Fp, OX, OY);
     // The dot above lead 1, 0.3 clear of its pad, also without the silkscreen.
     CreateArcInComponent(PcbComp, eV6_TopOverlay, OX - Fp.C1ref, Fp.X1max / 2 + 0.3L + 0.25L, 0.125L, 0, 360,
                          0.25L);
-
     const long double BodyLeft = OX + Fp.AssemblyXValue;
     if (Fp.AssemblyEnabled)
         CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, BodyLeft, OY + Fp.Aref / 2, BodyLeft + Fp.Bref,
                                    OY - Fp.Aref / 2, Fp.AssemblyWidth);
-
-    // Over the pads, or from the lead pads' outer end to the body's far edge when that passes the
-    // tab pad; the cross stays at the reference point.
-    if (Fp.CourtyardEnabled) {
-        const long double LeadOuter = OX - Fp.C1ref - Fp.Y1max / 2;
-        const long double TabOuter = OX + Fp.C2ref + Fp.Y2max / 2;
-        const long double BodyFar = BodyLeft + Fp.Bref;
-        const long double CX = BodyFar > TabOuter ? (LeadOuter + BodyFar) / 2 : OX;
-        CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, CX - Fp.V2ref / 2, OY + Fp.V1ref / 2,
-                                   CX + Fp.V2ref / 2, OY - Fp.V1ref / 2, Fp.CourtyardWidth);
-        CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
-    }
-
+    DrawCourtyard(PcbComp, Fp, OX, OY, BodyLeft);
     // The modeler builds the package around the middle of its overall length, which the reference
     // point is: the model is placed there, onto the drawn pads. The extruded body stands over the
     // assembly outline.
