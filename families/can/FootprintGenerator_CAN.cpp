@@ -351,10 +351,7 @@ void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFootpri
                                   cCanB, host::eBoardSide_Top, Layer);
     CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - 2 * Fp.A1max, OX, OY,
                                   Standoff + 2 * Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top, Layer);
-    for (const TPoint2f& Pad : Pads)
-        CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Pad.x, Pad.y, Pad.x, Pad.y, Standoff,
-                                         Fp.MaxHeight(), Fp.DrillSize, Fp.PinDiameter, Fp.PinDiameter,
-                                         Fp.PinDiameter);
+    DrawStraightLeads(PcbComp, Layer, Pads, Standoff, Fp.DrillSize, Fp.PinDiameter);
 }
 
 }  // namespace

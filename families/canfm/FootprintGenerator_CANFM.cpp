@@ -343,10 +343,7 @@ void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFMFootp
     CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - Fp.A1max - cCollarHeight, OX, OY,
                                   Standoff + Fp.A1max + cCollarHeight, cCanR, cCanG, cCanB,
                                   host::eBoardSide_Top, Layer);
-    for (const TPoint2f& Lead : Leads)
-        CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Lead.x, Lead.y, Lead.x, Lead.y, Standoff,
-                                         Fp.MaxHeight(), Fp.DrillSize, Fp.PinDiameter, Fp.PinDiameter,
-                                         Fp.PinDiameter);
+    DrawStraightLeads(PcbComp, Layer, Leads, Standoff, Fp.DrillSize, Fp.PinDiameter);
 }
 
 }  // namespace

@@ -197,6 +197,14 @@ void CreateBoredBlockBodies(const HostRef<host::IPCB_LibComponent>& Component, T
     Block(Top, Bottom, HoleZ + Radius, Roof);
 }
 
+void DrawStraightLeads(const HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
+                       const std::vector<TPoint2f>& Leads, long double Standoff, long double LeadSize,
+                       long double Diameter) {
+    for (const TPoint2f& Lead : Leads)
+        CreateThroughHoleBodyInComponent(Component, 1, Layer, Lead.x, Lead.y, Lead.x, Lead.y, Standoff,
+                                         Standoff, LeadSize, Diameter, Diameter, Diameter);
+}
+
 void AppendCirclePoints(std::vector<TPoint2f>& Points, long double CX, long double CY, long double Radius,
                         long double StartAngle, long double EndAngle, int Segments) {
     for (int I = 0; I <= Segments; ++I) {

@@ -2,7 +2,7 @@
 // keep-out rectangles that the silkscreen stays clear of, outline sides interrupted where they run
 // into the pads, the solid front-face bar of single and zig-zag in-line packages, the pin-1 dot of
 // the in-line families, the courtyard with its reference cross, a body block bored by a round hole,
-// and points on a circle for round outlines.
+// straight round leads, and points on a circle for round outlines.
 //
 // Lengths are millimetres as long double, y grows upward; angles are radians where a name says so.
 // The creators of core/FootprintPrimitives.h and core/ComponentBodies.h draw, with their checks.
@@ -104,6 +104,12 @@ void CreateBoredBlockBodies(const host::HostRef<host::IPCB_LibComponent>& Compon
                             long double Left, long double Top, long double Right, long double Bottom,
                             long double Base, long double Roof, long double HoleY, long double HoleZ,
                             long double Radius, uint8_t R, uint8_t G, uint8_t B);
+
+// A round lead of Diameter standing straight at each of Leads, from the board up to Standoff, and
+// its pin through the board; LeadSize the drill the sizes would default from.
+void DrawStraightLeads(const host::HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
+                       const std::vector<TPoint2f>& Leads, long double Standoff, long double LeadSize,
+                       long double Diameter);
 
 // Appends Segments + 1 points of the circle of Radius about (CX, CY), at even steps from StartAngle
 // to EndAngle (radians, counter-clockwise when EndAngle is the larger).
