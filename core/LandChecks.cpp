@@ -36,11 +36,12 @@ struct TLandShape {
 };
 
 // The unit vector at Degrees anticlockwise. Quarter turns, at which nearly every land is drawn,
-// are exact and cheap: the long double sine reduces a right angle's radians the slow way.
+// are exact and cheap: the long double sine reduces a right angle's radians the slow way. The
+// host keeps rotations as doubles, whose multiples of 90 fmod finds exactly.
 TPoint Direction(long double Degrees) {
-    const long double Turns = Degrees / 90;
-    if (Turns == std::trunc(Turns) && std::fabs(Turns) < 1e9L) {
-        switch ((static_cast<int64_t>(Turns) % 4 + 4) % 4) {
+    const auto InDouble = static_cast<double>(Degrees);
+    if (InDouble == Degrees && std::fabs(InDouble) < 9e10 && std::fmod(InDouble, 90.0) == 0) {
+        switch ((static_cast<int64_t>(InDouble / 90) % 4 + 4) % 4) {
             case 0:
                 return {1, 0};
             case 1:
@@ -55,8 +56,8 @@ TPoint Direction(long double Degrees) {
     return {std::cos(Radians), std::sin(Radians)};
 }
 
-TLandShape ShapeOf(const TDrawnLand& Land) {
-    TLandShape S{};
+// Every field is set: the shapes live in memory reused from footprint to footprint.
+void ShapeOf(const TDrawnLand& Land, TLandShape& S) {
     S.Centre = {Land.X, Land.Y};
     S.Along = Direction(Land.Rotation);
     S.Across = {-S.Along.Y, S.Along.X};
@@ -76,7 +77,6 @@ TLandShape ShapeOf(const TDrawnLand& Land) {
     S.Right = S.Centre.X + ExtentX;
     S.Bottom = S.Centre.Y - ExtentY;
     S.Top = S.Centre.Y + ExtentY;
-    return S;
 }
 
 long double Dot(TPoint A, TPoint B) { return A.X * B.X + A.Y * B.Y; }
@@ -163,15 +163,42 @@ std::string SharedCopper(TV7_Layer A, TV7_Layer B) {
     return "a mid layer";
 }
 
+// Each cell's lands in the order they came, as lists threaded through one array, the cells
+// found by their key in a table of open addressing: two blocks, not one per cell.
+struct TCell {
+    int64_t Key;
+    int32_t First, Last;  // -1: a free slot
+};
+struct TEntry {
+    size_t Land;
+    int32_t Next;  // -1: the cell's last land
+};
+
+// A footprint is checked as it is made, thousands in a batch: its working memory is kept for the
+// next one rather than taken and given back each time.
+struct TScratch {
+    std::vector<TDrawnLand> Lands;   // as read from the drawn footprint
+    std::vector<TLandShape> Shapes;  // only grows; the first Lands.size() are the footprint's
+    std::vector<size_t> Copper;
+    std::vector<long double> Sizes;
+    std::vector<TCell> Table;
+    std::vector<TEntry> Entries;
+};
+
+TScratch& Scratch() {
+    thread_local TScratch Kept;
+    return Kept;
+}
+
 // The pairs of overlapping lands are among those that share a cell of a grid whose cells are twice
 // the lands' middle size: a land covers few cells, and a cell holds few lands unless they overlap.
-std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
-                                      const std::vector<TLandShape>& Shapes,
-                                      const std::vector<size_t>& Copper) {
+std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands, TScratch& Work) {
+    const std::vector<TLandShape>& Shapes = Work.Shapes;
+    const std::vector<size_t>& Copper = Work.Copper;
     std::optional<TLandFault> Grazing;
     if (Copper.size() < 2) return Grazing;
-    std::vector<long double> Sizes;
-    Sizes.reserve(Copper.size());
+    std::vector<long double>& Sizes = Work.Sizes;
+    Sizes.clear();
     long double Left = INFINITY, Bottom = INFINITY, Right = -INFINITY, Top = -INFINITY;
     for (const size_t I : Copper) {
         const TLandShape& S = Shapes[I];
@@ -185,18 +212,11 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
     // No land covers more than 256 cells a side, however large it is beside the others.
     const long double Span = std::max(Right - Left, Top - Bottom);
     const long double Cell = std::max({2 * Sizes[Sizes.size() / 2], Span / 256, cTouching});
+    // In double: the long double floor switches the x87 rounding mode twice a call, which cost
+    // more than the rest of the check. Rounding keeps the order of values, so lands that overlap
+    // still share a cell.
     const auto CellOf = [&](long double Value, long double Origin) {
-        return static_cast<int64_t>(std::floor((Value - Origin) / Cell));
-    };
-    // Each cell's lands in the order they came, as lists threaded through one array, the cells
-    // found by their key in a table of open addressing: two blocks, not one per cell.
-    struct TCell {
-        int64_t Key;
-        int32_t First, Last;  // -1: a free slot
-    };
-    struct TEntry {
-        size_t Land;
-        int32_t Next;  // -1: the cell's last land
+        return static_cast<int64_t>(std::floor(static_cast<double>((Value - Origin) / Cell)));
     };
     size_t Covered = 0;
     for (const size_t I : Copper) {
@@ -204,8 +224,10 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
         Covered += static_cast<size_t>((CellOf(S.Right, Left) - CellOf(S.Left, Left) + 1) *
                                        (CellOf(S.Top, Bottom) - CellOf(S.Bottom, Bottom) + 1));
     }
-    std::vector<TCell> Table(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
-    std::vector<TEntry> Entries;
+    std::vector<TCell>& Table = Work.Table;
+    Table.assign(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
+    std::vector<TEntry>& Entries = Work.Entries;
+    Entries.clear();
     Entries.reserve(Covered);
     const size_t Mask = Table.size() - 1;
     const auto CellAt = [&](int64_t Key) -> TCell& {
@@ -334,11 +356,13 @@ bool IsLandValue(std::string_view Name) {
 
 std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
                                         const std::optional<TCourtyardBox>& Courtyard) {
-    std::vector<TLandShape> Shapes;
-    Shapes.reserve(Lands.size());
-    std::vector<size_t> Copper;
+    TScratch& Work = Scratch();
+    std::vector<TLandShape>& Shapes = Work.Shapes;
+    if (Shapes.size() < Lands.size()) Shapes.resize(Lands.size());
+    std::vector<size_t>& Copper = Work.Copper;
+    Copper.clear();
     for (size_t I = 0; I < Lands.size(); ++I) {
-        Shapes.push_back(ShapeOf(Lands[I]));
+        ShapeOf(Lands[I], Shapes[I]);
         if (IsCopper(Lands[I].Layer)) Copper.push_back(I);
     }
     if (Courtyard)
@@ -348,13 +372,13 @@ std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
                 S.Bottom < Courtyard->Bottom - cTouching || S.Top > Courtyard->Top + cTouching)
                 return TLandFault{eLandFault_PastCourtyard, Lands[I].Name, {}, {}, 0, false};
         }
-    return FindOverlap(Lands, Shapes, Copper);
+    return FindOverlap(Lands, Work);
 }
 
 std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibComponent>& Component,
                                              std::optional<TV7_Layer> CourtyardLayer) {
-    std::vector<TDrawnLand> Lands;
-    Lands.reserve(64);  // a footprint's lands, nearly always
+    std::vector<TDrawnLand>& Lands = Scratch().Lands;
+    Lands.clear();
     std::optional<TCourtyardBox> Courtyard;
     const auto Take = [&](long double X1, long double Y1, long double X2, long double Y2) {
         if (!Courtyard) Courtyard = TCourtyardBox{X1, Y1, X1, Y1};

@@ -4,6 +4,7 @@
 // Nothing here reads the process locale: conversions go through std::to_chars/from_chars.
 #pragma once
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,22 @@ inline int64_t Round(long double Value) {
     }
 #endif
     return RoundOtherwise(Value);
+}
+
+// The whole part of Value, toward zero, as std::trunc gives it, without switching the x87
+// unit's rounding mode there and back (the switches cost more than the arithmetic around them):
+// adding and taking away 2^63 leaves a whole number next to Value under any rounding mode, then
+// stepped toward zero where it went past.
+inline long double WholePart(long double Value) {
+#if LDBL_MANT_DIG == 64
+    const long double Size = std::fabs(Value);
+    if (!(Size < 0x1p62L)) return Value;  // whole already, or not a number
+    long double Whole = (Size + 0x1p63L) - 0x1p63L;
+    if (Whole > Size) Whole -= 1;
+    return std::copysign(Whole, Value);
+#else
+    return std::trunc(Value);
+#endif
 }
 
 // Truncation toward zero. Raises std::out_of_range like Round.
