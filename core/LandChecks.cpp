@@ -173,6 +173,10 @@ struct TEntry {
     size_t Land;
     int32_t Next;  // -1: the cell's last land
 };
+// The cells a land covers, first and last along each axis.
+struct TCellBox {
+    int64_t X1, X2, Y1, Y2;
+};
 
 // A footprint is checked as it is made, thousands in a batch: its working memory is kept for the
 // next one rather than taken and given back each time.
@@ -181,6 +185,7 @@ struct TScratch {
     std::vector<TLandShape> Shapes;  // only grows; the first Lands.size() are the footprint's
     std::vector<size_t> Copper;
     std::vector<long double> Sizes;
+    std::vector<TCellBox> Boxes;  // one a copper land
     std::vector<TCell> Table;
     std::vector<TEntry> Entries;
 };
@@ -212,17 +217,22 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands, TScratc
     // No land covers more than 256 cells a side, however large it is beside the others.
     const long double Span = std::max(Right - Left, Top - Bottom);
     const long double Cell = std::max({2 * Sizes[Sizes.size() / 2], Span / 256, cTouching});
-    // In double: the long double floor switches the x87 rounding mode twice a call, which cost
-    // more than the rest of the check. Rounding keeps the order of values, so lands that overlap
-    // still share a cell.
+    // Floored in double: the long double floor switches the x87 rounding mode twice a call, which
+    // cost more than the rest of the check. Rounding keeps the order of values, so lands that
+    // overlap still share a cell.
     const auto CellOf = [&](long double Value, long double Origin) {
-        return static_cast<int64_t>(std::floor(static_cast<double>((Value - Origin) / Cell)));
+        const auto Quotient = static_cast<double>((Value - Origin) / Cell);
+        const auto Whole = static_cast<int64_t>(Quotient);
+        return Whole - (Quotient < static_cast<double>(Whole) ? 1 : 0);
     };
+    std::vector<TCellBox>& Boxes = Work.Boxes;
+    Boxes.clear();
     size_t Covered = 0;
     for (const size_t I : Copper) {
         const TLandShape& S = Shapes[I];
-        Covered += static_cast<size_t>((CellOf(S.Right, Left) - CellOf(S.Left, Left) + 1) *
-                                       (CellOf(S.Top, Bottom) - CellOf(S.Bottom, Bottom) + 1));
+        const TCellBox& Box = Boxes.emplace_back(TCellBox{CellOf(S.Left, Left), CellOf(S.Right, Left),
+                                                          CellOf(S.Bottom, Bottom), CellOf(S.Top, Bottom)});
+        Covered += static_cast<size_t>((Box.X2 - Box.X1 + 1) * (Box.Y2 - Box.Y1 + 1));
     }
     std::vector<TCell>& Table = Work.Table;
     Table.assign(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
@@ -237,12 +247,11 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands, TScratc
             if (Found.Key == Key) return Found;
         }
     };
-    for (const size_t I : Copper) {
-        const TLandShape& S = Shapes[I];
-        const int64_t X1 = CellOf(S.Left, Left), X2 = CellOf(S.Right, Left);
-        const int64_t Y1 = CellOf(S.Bottom, Bottom), Y2 = CellOf(S.Top, Bottom);
-        for (int64_t X = X1; X <= X2; ++X)
-            for (int64_t Y = Y1; Y <= Y2; ++Y) {
+    for (size_t K = 0; K < Copper.size(); ++K) {
+        const size_t I = Copper[K];
+        const TCellBox& Box = Boxes[K];
+        for (int64_t X = Box.X1; X <= Box.X2; ++X)
+            for (int64_t Y = Box.Y1; Y <= Box.Y2; ++Y) {
                 TCell& Bucket = CellAt(X * 1024 + Y);
                 for (int32_t Entry = Bucket.First; Entry >= 0;
                      Entry = Entries[static_cast<size_t>(Entry)].Next) {
