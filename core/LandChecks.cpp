@@ -396,7 +396,18 @@ std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibC
         Courtyard->Bottom = std::min({Courtyard->Bottom, Y1, Y2});
         Courtyard->Top = std::max({Courtyard->Top, Y1, Y2});
     };
-    const auto MM = [](int32_t Coord) -> long double { return CoordToMM(Coord); };
+    // A footprint's lands share their sizes and rows: a small table of coordinates already
+    // converted saves most of the conversions, each a few x87 divisions.
+    struct TConverted {
+        int32_t Coord = 0;
+        long double Millimetres = 0;
+    };
+    std::array<TConverted, 64> Converted{};
+    const auto MM = [&Converted](int32_t Coord) -> long double {
+        TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 26];
+        if (Slot.Coord != Coord) Slot = {Coord, CoordToMM(Coord)};  // 0 is 0 mm, as the slots start
+        return Slot.Millimetres;
+    };
     TPrimitiveCast<host::IPCB_Pad> AsPad;
     TPrimitiveCast<host::IPCB_Track> AsTrack;
     TPrimitiveCast<host::IPCB_Arc> AsArc;

@@ -4,7 +4,6 @@
 // Nothing here reads the process locale: conversions go through std::to_chars/from_chars.
 #pragma once
 
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -38,18 +37,13 @@ inline int64_t Round(long double Value) {
 
 // The whole part of Value, toward zero, as std::trunc gives it, without switching the x87
 // unit's rounding mode there and back (the switches cost more than the arithmetic around them):
-// adding and taking away 2^63 leaves a whole number next to Value under any rounding mode, then
-// stepped toward zero where it went past.
+// the nearest whole number, by the unit's own rounding, stepped toward zero where it went past.
 inline long double WholePart(long double Value) {
-#if LDBL_MANT_DIG == 64
     const long double Size = std::fabs(Value);
     if (!(Size < 0x1p62L)) return Value;  // whole already, or not a number
-    long double Whole = (Size + 0x1p63L) - 0x1p63L;
+    long double Whole = static_cast<long double>(Round(Size));
     if (Whole > Size) Whole -= 1;
     return std::copysign(Whole, Value);
-#else
-    return std::trunc(Value);
-#endif
 }
 
 // Truncation toward zero. Raises std::out_of_range like Round.
