@@ -30,7 +30,6 @@ struct TLandShape {
     TPoint Centre;
     TPoint Along, Across;         // unit vectors of the land's own axes
     long double HalfX, HalfY, R;  // the core's half sizes
-    std::array<TPoint, 4> Corners;
     // The box it covers.
     long double Left, Bottom, Right, Top;
 };
@@ -66,17 +65,25 @@ void ShapeOf(const TDrawnLand& Land, TLandShape& S) {
     S.R = Land.Shape == host::eRounded ? std::min(HalfX, HalfY) : 0;
     S.HalfX = HalfX - S.R;
     S.HalfY = HalfY - S.R;
-    size_t I = 0;
-    for (const long double SX : {-1.0L, 1.0L})
-        for (const long double SY : {-1.0L, 1.0L})
-            S.Corners[I++] = {S.Centre.X + SX * S.HalfX * S.Along.X + SY * S.HalfY * S.Across.X,
-                              S.Centre.Y + SX * S.HalfX * S.Along.Y + SY * S.HalfY * S.Across.Y};
     const long double ExtentX = std::fabs(S.Along.X) * S.HalfX + std::fabs(S.Across.X) * S.HalfY + S.R;
     const long double ExtentY = std::fabs(S.Along.Y) * S.HalfX + std::fabs(S.Across.Y) * S.HalfY + S.R;
     S.Left = S.Centre.X - ExtentX;
     S.Right = S.Centre.X + ExtentX;
     S.Bottom = S.Centre.Y - ExtentY;
     S.Top = S.Centre.Y + ExtentY;
+}
+
+using TCorners = std::array<TPoint, 4>;
+
+// The core's corners, only for lands whose boxes meet: most pairs are told apart by their boxes.
+TCorners CornersOf(const TLandShape& S) {
+    TCorners Corners;
+    size_t I = 0;
+    for (const long double SX : {-1.0L, 1.0L})
+        for (const long double SY : {-1.0L, 1.0L})
+            Corners[I++] = {S.Centre.X + SX * S.HalfX * S.Along.X + SY * S.HalfY * S.Across.X,
+                            S.Centre.Y + SX * S.HalfX * S.Along.Y + SY * S.HalfY * S.Across.Y};
+    return Corners;
 }
 
 long double Dot(TPoint A, TPoint B) { return A.X * B.X + A.Y * B.Y; }
@@ -86,9 +93,9 @@ struct TSpan {
 };
 
 // The extent of a land's core along an axis.
-TSpan Projection(const TLandShape& S, TPoint Axis) {
+TSpan Projection(const TCorners& Corners, TPoint Axis) {
     TSpan Span{INFINITY, -INFINITY};
-    for (const TPoint P : S.Corners) {
+    for (const TPoint P : Corners) {
         Span.Min = std::min(Span.Min, Dot(P, Axis));
         Span.Max = std::max(Span.Max, Dot(P, Axis));
     }
@@ -97,9 +104,10 @@ TSpan Projection(const TLandShape& S, TPoint Axis) {
 
 // The cores are apart along one of the four axes of their sides (two rectangles, so these axes
 // decide).
-bool CoresApart(const TLandShape& A, const TLandShape& B) {
+bool CoresApart(const TLandShape& A, const TCorners& CornersA, const TLandShape& B,
+                const TCorners& CornersB) {
     for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
-        const TSpan OfA = Projection(A, Axis), OfB = Projection(B, Axis);
+        const TSpan OfA = Projection(CornersA, Axis), OfB = Projection(CornersB, Axis);
         if (OfB.Min - OfA.Max > -cTouching || OfA.Min - OfB.Max > -cTouching) return true;
     }
     return false;
@@ -116,23 +124,24 @@ long double PointToSegment(TPoint P, TPoint A, TPoint B) {
 constexpr std::array<size_t, 4> cRound = {0, 1, 3, 2};
 
 // How far two intersecting cores reach into each other: the least overlap of their projections.
-long double CorePenetration(const TLandShape& A, const TLandShape& B) {
+long double CorePenetration(const TLandShape& A, const TCorners& CornersA, const TLandShape& B,
+                            const TCorners& CornersB) {
     long double Least = INFINITY;
     for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
-        const TSpan OfA = Projection(A, Axis), OfB = Projection(B, Axis);
+        const TSpan OfA = Projection(CornersA, Axis), OfB = Projection(CornersB, Axis);
         Least = std::min(Least, std::min(OfA.Max, OfB.Max) - std::max(OfA.Min, OfB.Min));
     }
     return Least;
 }
 
-long double CoreDistance(const TLandShape& A, const TLandShape& B) {
-    if (!CoresApart(A, B)) return 0;
+// The least distance between two cores that are apart.
+long double CoreDistance(const TCorners& CornersA, const TCorners& CornersB) {
     long double Distance = INFINITY;
-    for (const auto& [From, To] : {std::pair{&A, &B}, std::pair{&B, &A}})
-        for (const TPoint P : From->Corners)
+    for (const auto& [From, To] : {std::pair{&CornersA, &CornersB}, std::pair{&CornersB, &CornersA}})
+        for (const TPoint P : *From)
             for (size_t I = 0; I < 4; ++I)
-                Distance = std::min(
-                    Distance, PointToSegment(P, To->Corners[cRound[I]], To->Corners[cRound[(I + 1) % 4]]));
+                Distance =
+                    std::min(Distance, PointToSegment(P, (*To)[cRound[I]], (*To)[cRound[(I + 1) % 4]]));
     return Distance;
 }
 
@@ -141,9 +150,10 @@ long double OverlapDepth(const TLandShape& A, const TLandShape& B) {
     if (A.Left >= B.Right - cTouching || B.Left >= A.Right - cTouching || A.Bottom >= B.Top - cTouching ||
         B.Bottom >= A.Top - cTouching)
         return 0;
+    const TCorners CornersA = CornersOf(A), CornersB = CornersOf(B);
     const long double Reach = A.R + B.R;
-    if (!CoresApart(A, B)) return Reach + CorePenetration(A, B);
-    const long double Depth = Reach - CoreDistance(A, B);
+    if (!CoresApart(A, CornersA, B, CornersB)) return Reach + CorePenetration(A, CornersA, B, CornersB);
+    const long double Depth = Reach - CoreDistance(CornersA, CornersB);
     return Depth > cTouching ? Depth : 0;
 }
 
