@@ -22,6 +22,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -247,6 +248,7 @@ std::vector<std::string> WriteLists(TListWriter AWriter, const std::string& ANam
             (AFolder / (AName + std::to_string(ARows) + "-" + std::to_string(Lists.size() + 1) + ".csv"))
                 .string());
         AWriter(Lists.back(), First, std::min(cRowsPerList, ARows - First));
+        if (!fs::exists(Lists.back())) throw std::runtime_error("could not write " + Lists.back());
     }
     return Lists;
 }
@@ -465,6 +467,8 @@ int main(int argc, char** argv) {
     if ((argc == 4 || argc == 5) && std::string(argv[1]) == "--lists") {
         const std::string Family = argc == 5 ? argv[4] : "soic";
         const int Rows = std::atoi(argv[2]);
+        std::error_code Error;
+        fs::create_directories(argv[3], Error);
         std::vector<std::string> Lists;
         if (Family.rfind("bga", 0) == 0) {
             long Balls = 0;

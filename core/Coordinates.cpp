@@ -46,7 +46,7 @@ int32_t MillimetresToCoord(long double X) {
 
 double CoordToMillimetres(int32_t C) {
     const long double Millimetres = static_cast<long double>(C) * 0.0254L / 10000.0L;
-    const long double Whole = std::trunc(Millimetres);
+    const long double Whole = WholePart(Millimetres);
     return static_cast<double>(Whole + static_cast<long double>(Round((Millimetres - Whole) * 100000.0L)) /
                                            100000.0L);
 }

@@ -36,7 +36,7 @@ long double RoundUpToGrid(long double Value, long double Grid) {
     if (std::fabs(Grid) <= 1e-12L || SignOf(Value) != SignOf(Grid)) return 0;
     const long double Quotient = Value / Grid;
     if (!std::isfinite(Quotient)) return Value;
-    const long double Whole = std::trunc(Quotient);
+    const long double Whole = WholePart(Quotient);
     if (std::fabs(Quotient - Whole) <= 1e-12L) return Grid * Whole;
     return Grid * (Whole + 1);
 }
@@ -45,7 +45,7 @@ long double TruncToGrid(long double Value, long double Grid) {
     if (std::fabs(Grid) < 0.0001L || SignOf(Value) != SignOf(Grid)) return 0;
     const long double Quotient = Value / Grid;
     if (!std::isfinite(Quotient)) return Value;
-    return Grid * std::trunc(Quotient);
+    return Grid * WholePart(Quotient);
 }
 
 long double FloorToGrid(long double Value, long double Grid) {

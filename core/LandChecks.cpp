@@ -30,17 +30,17 @@ struct TLandShape {
     TPoint Centre;
     TPoint Along, Across;         // unit vectors of the land's own axes
     long double HalfX, HalfY, R;  // the core's half sizes
-    std::array<TPoint, 4> Corners;
     // The box it covers.
     long double Left, Bottom, Right, Top;
 };
 
 // The unit vector at Degrees anticlockwise. Quarter turns, at which nearly every land is drawn,
-// are exact and cheap: the long double sine reduces a right angle's radians the slow way.
+// are exact and cheap: the long double sine reduces a right angle's radians the slow way. The
+// host keeps rotations as doubles, whose multiples of 90 fmod finds exactly.
 TPoint Direction(long double Degrees) {
-    const long double Turns = Degrees / 90;
-    if (Turns == std::trunc(Turns) && std::fabs(Turns) < 1e9L) {
-        switch ((static_cast<int64_t>(Turns) % 4 + 4) % 4) {
+    const auto InDouble = static_cast<double>(Degrees);
+    if (InDouble == Degrees && std::fabs(InDouble) < 9e10 && std::fmod(InDouble, 90.0) == 0) {
+        switch ((static_cast<int64_t>(InDouble / 90) % 4 + 4) % 4) {
             case 0:
                 return {1, 0};
             case 1:
@@ -55,8 +55,8 @@ TPoint Direction(long double Degrees) {
     return {std::cos(Radians), std::sin(Radians)};
 }
 
-TLandShape ShapeOf(const TDrawnLand& Land) {
-    TLandShape S{};
+// Every field is set: the shapes live in memory reused from footprint to footprint.
+void ShapeOf(const TDrawnLand& Land, TLandShape& S) {
     S.Centre = {Land.X, Land.Y};
     S.Along = Direction(Land.Rotation);
     S.Across = {-S.Along.Y, S.Along.X};
@@ -65,18 +65,25 @@ TLandShape ShapeOf(const TDrawnLand& Land) {
     S.R = Land.Shape == host::eRounded ? std::min(HalfX, HalfY) : 0;
     S.HalfX = HalfX - S.R;
     S.HalfY = HalfY - S.R;
-    size_t I = 0;
-    for (const long double SX : {-1.0L, 1.0L})
-        for (const long double SY : {-1.0L, 1.0L})
-            S.Corners[I++] = {S.Centre.X + SX * S.HalfX * S.Along.X + SY * S.HalfY * S.Across.X,
-                              S.Centre.Y + SX * S.HalfX * S.Along.Y + SY * S.HalfY * S.Across.Y};
     const long double ExtentX = std::fabs(S.Along.X) * S.HalfX + std::fabs(S.Across.X) * S.HalfY + S.R;
     const long double ExtentY = std::fabs(S.Along.Y) * S.HalfX + std::fabs(S.Across.Y) * S.HalfY + S.R;
     S.Left = S.Centre.X - ExtentX;
     S.Right = S.Centre.X + ExtentX;
     S.Bottom = S.Centre.Y - ExtentY;
     S.Top = S.Centre.Y + ExtentY;
-    return S;
+}
+
+using TCorners = std::array<TPoint, 4>;
+
+// The core's corners, only for lands whose boxes meet: most pairs are told apart by their boxes.
+TCorners CornersOf(const TLandShape& S) {
+    TCorners Corners;
+    size_t I = 0;
+    for (const long double SX : {-1.0L, 1.0L})
+        for (const long double SY : {-1.0L, 1.0L})
+            Corners[I++] = {S.Centre.X + SX * S.HalfX * S.Along.X + SY * S.HalfY * S.Across.X,
+                            S.Centre.Y + SX * S.HalfX * S.Along.Y + SY * S.HalfY * S.Across.Y};
+    return Corners;
 }
 
 long double Dot(TPoint A, TPoint B) { return A.X * B.X + A.Y * B.Y; }
@@ -86,9 +93,9 @@ struct TSpan {
 };
 
 // The extent of a land's core along an axis.
-TSpan Projection(const TLandShape& S, TPoint Axis) {
+TSpan Projection(const TCorners& Corners, TPoint Axis) {
     TSpan Span{INFINITY, -INFINITY};
-    for (const TPoint P : S.Corners) {
+    for (const TPoint P : Corners) {
         Span.Min = std::min(Span.Min, Dot(P, Axis));
         Span.Max = std::max(Span.Max, Dot(P, Axis));
     }
@@ -97,9 +104,10 @@ TSpan Projection(const TLandShape& S, TPoint Axis) {
 
 // The cores are apart along one of the four axes of their sides (two rectangles, so these axes
 // decide).
-bool CoresApart(const TLandShape& A, const TLandShape& B) {
+bool CoresApart(const TLandShape& A, const TCorners& CornersA, const TLandShape& B,
+                const TCorners& CornersB) {
     for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
-        const TSpan OfA = Projection(A, Axis), OfB = Projection(B, Axis);
+        const TSpan OfA = Projection(CornersA, Axis), OfB = Projection(CornersB, Axis);
         if (OfB.Min - OfA.Max > -cTouching || OfA.Min - OfB.Max > -cTouching) return true;
     }
     return false;
@@ -116,23 +124,24 @@ long double PointToSegment(TPoint P, TPoint A, TPoint B) {
 constexpr std::array<size_t, 4> cRound = {0, 1, 3, 2};
 
 // How far two intersecting cores reach into each other: the least overlap of their projections.
-long double CorePenetration(const TLandShape& A, const TLandShape& B) {
+long double CorePenetration(const TLandShape& A, const TCorners& CornersA, const TLandShape& B,
+                            const TCorners& CornersB) {
     long double Least = INFINITY;
     for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
-        const TSpan OfA = Projection(A, Axis), OfB = Projection(B, Axis);
+        const TSpan OfA = Projection(CornersA, Axis), OfB = Projection(CornersB, Axis);
         Least = std::min(Least, std::min(OfA.Max, OfB.Max) - std::max(OfA.Min, OfB.Min));
     }
     return Least;
 }
 
-long double CoreDistance(const TLandShape& A, const TLandShape& B) {
-    if (!CoresApart(A, B)) return 0;
+// The least distance between two cores that are apart.
+long double CoreDistance(const TCorners& CornersA, const TCorners& CornersB) {
     long double Distance = INFINITY;
-    for (const auto& [From, To] : {std::pair{&A, &B}, std::pair{&B, &A}})
-        for (const TPoint P : From->Corners)
+    for (const auto& [From, To] : {std::pair{&CornersA, &CornersB}, std::pair{&CornersB, &CornersA}})
+        for (const TPoint P : *From)
             for (size_t I = 0; I < 4; ++I)
-                Distance = std::min(
-                    Distance, PointToSegment(P, To->Corners[cRound[I]], To->Corners[cRound[(I + 1) % 4]]));
+                Distance =
+                    std::min(Distance, PointToSegment(P, (*To)[cRound[I]], (*To)[cRound[(I + 1) % 4]]));
     return Distance;
 }
 
@@ -141,9 +150,10 @@ long double OverlapDepth(const TLandShape& A, const TLandShape& B) {
     if (A.Left >= B.Right - cTouching || B.Left >= A.Right - cTouching || A.Bottom >= B.Top - cTouching ||
         B.Bottom >= A.Top - cTouching)
         return 0;
+    const TCorners CornersA = CornersOf(A), CornersB = CornersOf(B);
     const long double Reach = A.R + B.R;
-    if (!CoresApart(A, B)) return Reach + CorePenetration(A, B);
-    const long double Depth = Reach - CoreDistance(A, B);
+    if (!CoresApart(A, CornersA, B, CornersB)) return Reach + CorePenetration(A, CornersA, B, CornersB);
+    const long double Depth = Reach - CoreDistance(CornersA, CornersB);
     return Depth > cTouching ? Depth : 0;
 }
 
@@ -163,15 +173,47 @@ std::string SharedCopper(TV7_Layer A, TV7_Layer B) {
     return "a mid layer";
 }
 
+// Each cell's lands in the order they came, as lists threaded through one array, the cells
+// found by their key in a table of open addressing: two blocks, not one per cell.
+struct TCell {
+    int64_t Key;
+    int32_t First, Last;  // -1: a free slot
+};
+struct TEntry {
+    size_t Land;
+    int32_t Next;  // -1: the cell's last land
+};
+// The cells a land covers, first and last along each axis.
+struct TCellBox {
+    int64_t X1, X2, Y1, Y2;
+};
+
+// A footprint is checked as it is made, thousands in a batch: its working memory is kept for the
+// next one rather than taken and given back each time.
+struct TScratch {
+    std::vector<TDrawnLand> Lands;   // as read from the drawn footprint
+    std::vector<TLandShape> Shapes;  // only grows; the first Lands.size() are the footprint's
+    std::vector<size_t> Copper;
+    std::vector<long double> Sizes;
+    std::vector<TCellBox> Boxes;  // one a copper land
+    std::vector<TCell> Table;
+    std::vector<TEntry> Entries;
+};
+
+TScratch& Scratch() {
+    thread_local TScratch Kept;
+    return Kept;
+}
+
 // The pairs of overlapping lands are among those that share a cell of a grid whose cells are twice
 // the lands' middle size: a land covers few cells, and a cell holds few lands unless they overlap.
-std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
-                                      const std::vector<TLandShape>& Shapes,
-                                      const std::vector<size_t>& Copper) {
+std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands, TScratch& Work) {
+    const std::vector<TLandShape>& Shapes = Work.Shapes;
+    const std::vector<size_t>& Copper = Work.Copper;
     std::optional<TLandFault> Grazing;
     if (Copper.size() < 2) return Grazing;
-    std::vector<long double> Sizes;
-    Sizes.reserve(Copper.size());
+    std::vector<long double>& Sizes = Work.Sizes;
+    Sizes.clear();
     long double Left = INFINITY, Bottom = INFINITY, Right = -INFINITY, Top = -INFINITY;
     for (const size_t I : Copper) {
         const TLandShape& S = Shapes[I];
@@ -185,27 +227,27 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
     // No land covers more than 256 cells a side, however large it is beside the others.
     const long double Span = std::max(Right - Left, Top - Bottom);
     const long double Cell = std::max({2 * Sizes[Sizes.size() / 2], Span / 256, cTouching});
+    // Floored in double: the long double floor switches the x87 rounding mode twice a call, which
+    // cost more than the rest of the check. Rounding keeps the order of values, so lands that
+    // overlap still share a cell.
     const auto CellOf = [&](long double Value, long double Origin) {
-        return static_cast<int64_t>(std::floor((Value - Origin) / Cell));
+        const auto Quotient = static_cast<double>((Value - Origin) / Cell);
+        const auto Whole = static_cast<int64_t>(Quotient);
+        return Whole - (Quotient < static_cast<double>(Whole) ? 1 : 0);
     };
-    // Each cell's lands in the order they came, as lists threaded through one array, the cells
-    // found by their key in a table of open addressing: two blocks, not one per cell.
-    struct TCell {
-        int64_t Key;
-        int32_t First, Last;  // -1: a free slot
-    };
-    struct TEntry {
-        size_t Land;
-        int32_t Next;  // -1: the cell's last land
-    };
+    std::vector<TCellBox>& Boxes = Work.Boxes;
+    Boxes.clear();
     size_t Covered = 0;
     for (const size_t I : Copper) {
         const TLandShape& S = Shapes[I];
-        Covered += static_cast<size_t>((CellOf(S.Right, Left) - CellOf(S.Left, Left) + 1) *
-                                       (CellOf(S.Top, Bottom) - CellOf(S.Bottom, Bottom) + 1));
+        const TCellBox& Box = Boxes.emplace_back(TCellBox{CellOf(S.Left, Left), CellOf(S.Right, Left),
+                                                          CellOf(S.Bottom, Bottom), CellOf(S.Top, Bottom)});
+        Covered += static_cast<size_t>((Box.X2 - Box.X1 + 1) * (Box.Y2 - Box.Y1 + 1));
     }
-    std::vector<TCell> Table(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
-    std::vector<TEntry> Entries;
+    std::vector<TCell>& Table = Work.Table;
+    Table.assign(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
+    std::vector<TEntry>& Entries = Work.Entries;
+    Entries.clear();
     Entries.reserve(Covered);
     const size_t Mask = Table.size() - 1;
     const auto CellAt = [&](int64_t Key) -> TCell& {
@@ -215,12 +257,11 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands,
             if (Found.Key == Key) return Found;
         }
     };
-    for (const size_t I : Copper) {
-        const TLandShape& S = Shapes[I];
-        const int64_t X1 = CellOf(S.Left, Left), X2 = CellOf(S.Right, Left);
-        const int64_t Y1 = CellOf(S.Bottom, Bottom), Y2 = CellOf(S.Top, Bottom);
-        for (int64_t X = X1; X <= X2; ++X)
-            for (int64_t Y = Y1; Y <= Y2; ++Y) {
+    for (size_t K = 0; K < Copper.size(); ++K) {
+        const size_t I = Copper[K];
+        const TCellBox& Box = Boxes[K];
+        for (int64_t X = Box.X1; X <= Box.X2; ++X)
+            for (int64_t Y = Box.Y1; Y <= Box.Y2; ++Y) {
                 TCell& Bucket = CellAt(X * 1024 + Y);
                 for (int32_t Entry = Bucket.First; Entry >= 0;
                      Entry = Entries[static_cast<size_t>(Entry)].Next) {
@@ -334,11 +375,13 @@ bool IsLandValue(std::string_view Name) {
 
 std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
                                         const std::optional<TCourtyardBox>& Courtyard) {
-    std::vector<TLandShape> Shapes;
-    Shapes.reserve(Lands.size());
-    std::vector<size_t> Copper;
+    TScratch& Work = Scratch();
+    std::vector<TLandShape>& Shapes = Work.Shapes;
+    if (Shapes.size() < Lands.size()) Shapes.resize(Lands.size());
+    std::vector<size_t>& Copper = Work.Copper;
+    Copper.clear();
     for (size_t I = 0; I < Lands.size(); ++I) {
-        Shapes.push_back(ShapeOf(Lands[I]));
+        ShapeOf(Lands[I], Shapes[I]);
         if (IsCopper(Lands[I].Layer)) Copper.push_back(I);
     }
     if (Courtyard)
@@ -348,13 +391,13 @@ std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
                 S.Bottom < Courtyard->Bottom - cTouching || S.Top > Courtyard->Top + cTouching)
                 return TLandFault{eLandFault_PastCourtyard, Lands[I].Name, {}, {}, 0, false};
         }
-    return FindOverlap(Lands, Shapes, Copper);
+    return FindOverlap(Lands, Work);
 }
 
 std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibComponent>& Component,
                                              std::optional<TV7_Layer> CourtyardLayer) {
-    std::vector<TDrawnLand> Lands;
-    Lands.reserve(64);  // a footprint's lands, nearly always
+    std::vector<TDrawnLand>& Lands = Scratch().Lands;
+    Lands.clear();
     std::optional<TCourtyardBox> Courtyard;
     const auto Take = [&](long double X1, long double Y1, long double X2, long double Y2) {
         if (!Courtyard) Courtyard = TCourtyardBox{X1, Y1, X1, Y1};
@@ -363,7 +406,18 @@ std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibC
         Courtyard->Bottom = std::min({Courtyard->Bottom, Y1, Y2});
         Courtyard->Top = std::max({Courtyard->Top, Y1, Y2});
     };
-    const auto MM = [](int32_t Coord) -> long double { return CoordToMM(Coord); };
+    // A footprint's lands share their sizes and rows: a small table of coordinates already
+    // converted saves most of the conversions, each a few x87 divisions.
+    struct TConverted {
+        int32_t Coord = 0;
+        long double Millimetres = 0;
+    };
+    std::array<TConverted, 64> Converted{};
+    const auto MM = [&Converted](int32_t Coord) -> long double {
+        TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 26];
+        if (Slot.Coord != Coord) Slot = {Coord, CoordToMM(Coord)};  // 0 is 0 mm, as the slots start
+        return Slot.Millimetres;
+    };
     TPrimitiveCast<host::IPCB_Pad> AsPad;
     TPrimitiveCast<host::IPCB_Track> AsTrack;
     TPrimitiveCast<host::IPCB_Arc> AsArc;

@@ -317,7 +317,8 @@ int64_t RoundOtherwise(long double Value) {
 
 int64_t Trunc(long double Value) {
     if (std::isnan(Value)) throw std::out_of_range("Trunc: not a number");
-    return CheckedToInt64(std::trunc(Value), "Trunc");
+    const long double Whole = WholePart(Value);
+    return std::fabs(Whole) < 0x1p62L ? Round(Whole) : CheckedToInt64(Whole, "Trunc");
 }
 
 std::string FloatToStr(long double Value) {

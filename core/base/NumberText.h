@@ -35,6 +35,17 @@ inline int64_t Round(long double Value) {
     return RoundOtherwise(Value);
 }
 
+// The whole part of Value, toward zero, as std::trunc gives it, without switching the x87
+// unit's rounding mode there and back (the switches cost more than the arithmetic around them):
+// the nearest whole number, by the unit's own rounding, stepped toward zero where it went past.
+inline long double WholePart(long double Value) {
+    const long double Size = std::fabs(Value);
+    if (!(Size < 0x1p62L)) return Value;  // whole already, or not a number
+    long double Whole = static_cast<long double>(Round(Size));
+    if (Whole > Size) Whole -= 1;
+    return std::copysign(Whole, Value);
+}
+
 // Truncation toward zero. Raises std::out_of_range like Round.
 int64_t Trunc(long double Value);
 

@@ -6,6 +6,9 @@
 //   tessaly-host --show FILE.PcbLib
 //   tessaly-host --render FILE.PcbLib COMPONENT OUT.png [WIDTHxHEIGHT]
 #include <dlfcn.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <QGuiApplication>
 #include <clocale>
@@ -57,6 +60,26 @@ int Usage(const std::string& Message) {
     Fail(Message);
     std::cerr << cUsage;
     return 2;
+}
+
+// A batch grows the heap by tens of megabytes, and on a virtual machine each fresh 4 KiB page
+// costs tens of microseconds to fault in: that was most of a large batch's time. The heap is
+// reserved ahead in one step, kept when emptied, and backed by huge pages where the kernel gives
+// them on request; what is reserved costs nothing until it is used.
+void ReserveHeap() {
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    constexpr size_t cReserve = size_t{64} << 20;
+    constexpr uintptr_t cHugePage = uintptr_t{2} << 20;
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(cReserve));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * cReserve));
+    mallopt(M_TOP_PAD, static_cast<int>(cReserve));
+    void* Block = std::malloc(cReserve - 4096);
+    if (!Block) return;
+    const auto From = (reinterpret_cast<uintptr_t>(Block) + cHugePage - 1) & ~(cHugePage - 1);
+    std::free(Block);
+    const auto To = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(cHugePage - 1);
+    if (To > From) madvise(reinterpret_cast<void*>(From), To - From, MADV_HUGEPAGE);
+#endif
 }
 
 std::string PluginPath() {
@@ -342,6 +365,7 @@ int main(int argc, char** argv) {
     // A file growing past the size limit (ulimit -f) fails its write, which says so, rather than
     // ending the host without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    tessaly::hostimpl::ReserveHeap();
     int code = 1;
     try {
         code = tessaly::hostimpl::Run(std::vector<std::string>(argv + 1, argv + argc));
