@@ -70,7 +70,6 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
                                  "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
                                      IntToStr(cMaxQFN2ROWDerivedPinCount)))
             return false;
-        Fp.Nref = Pkg.Nref;
     } else {
         const std::pair<std::string_view, int32_t TQFN2ROWPackageDefinition::*> Rows[] = {
             {"PinCountEout", &TQFN2ROWPackageDefinition::NEref},
@@ -82,15 +81,9 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
             if (!CheckPinCountColumn(Row, Column, Pkg.*Member, 0, cMaxNoLeadSidePinCount, 1,
                                      "from 0 to " + IntToStr(cMaxNoLeadSidePinCount)))
                 return false;
-        Fp.NEref = Pkg.NEref;
-        Fp.NDref = Pkg.NDref;
-        Fp.NE2ref = Pkg.NE2ref;
-        Fp.ND2ref = Pkg.ND2ref;
     }
 
-    Fp.Pref = Pkg.Pitch;
-    Fp.P1ref = Pkg.RowSpacing;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     ReadNoLeadFilletGoals(Row, Pkg, Fp, {{"JTmin", {}}, {"JHmin", {}}, {"JSmin", {}}});
