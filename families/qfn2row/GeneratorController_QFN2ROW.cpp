@@ -9,26 +9,6 @@
 
 namespace tessaly {
 
-namespace {
-
-std::vector<TLandOverride<TQFN2ROWFootprintDefinition>> QFN2ROWLandOverrides() {
-    using R = TQFN2ROWFootprintDefinition;
-    using B = TFootprintDefinition;
-    return {
-        {{"Z", "G1", "G2", "Y1", "Y2"}, {&R::ZmaxGiven, &R::GminGiven, &R::YrefGiven}},
-        {{"C1", "C2"}, {&R::CrefGiven}},
-        {{"X"}, {&R::XmaxGiven}},
-        {{"CYExcess"}, {&B::CYExcessGiven}},
-        {{"F", "P"}, {}, true},
-        {{"V1", "V2"}, {&B::CourtyardGiven}},
-        {{"R1", "R2"}, {&B::SilkscreenGiven}},
-        {{"A", "B"}, {&B::AssemblyGiven}},
-        {{"D2t"}, {&B::ThermalPadGiven}},
-    };
-}
-
-}  // namespace
-
 void TGeneratorController_QFN2ROW::CreateGenerator() {
     FGenerator = std::make_unique<TFootprintGenerator_QFN2ROW>(
         "QFN-2ROW", host::HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
@@ -87,7 +67,8 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
     SwitchOnCalculation(Fp);
 
     ReadNoLeadFilletGoals(Row, Pkg, Fp, {{"JTmin", {}}, {"JHmin", {}}, {"JSmin", {}}});
-    static const auto cLandOverrides = QFN2ROWLandOverrides();
+    static const auto cLandOverrides = QuadNoLeadLandOverrides<TQFN2ROWFootprintDefinition>(
+        {"Z", "G1", "G2", "Y1", "Y2"}, {"C1", "C2"}, {"D2t"});
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // A given thermal land is drawn whatever the package columns said; it is square.
     if (Row.Exists("D2t")) {

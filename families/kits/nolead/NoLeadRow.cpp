@@ -17,22 +17,6 @@ bool CheckPinCountColumn(TBatchRow& Row, std::string_view Column, int32_t Count,
     return false;
 }
 
-std::vector<TLandOverride<TQFNFootprintDefinition>> QuadNoLeadLandOverrides() {
-    using R = TQFNFootprintDefinition;
-    using B = TFootprintDefinition;
-    return {
-        {{"ZE", "ZD", "GE", "GD", "Y"}, {&R::ZmaxGiven, &R::GminGiven, &R::YrefGiven}},
-        {{"CE", "CD"}, {&R::CrefGiven}},
-        {{"X"}, {&R::XmaxGiven}},
-        {{"CYExcess"}, {&B::CYExcessGiven}},
-        {{"F", "P"}, {}, true},
-        {{"V1", "V2"}, {&B::CourtyardGiven}},
-        {{"R1", "R2"}, {&B::SilkscreenGiven}},
-        {{"A", "B"}, {&B::AssemblyGiven}},
-        {{"E2t", "D2t"}, {&B::ThermalPadGiven}},
-    };
-}
-
 std::vector<TLandOverride<TSONFootprintDefinition>> DualNoLeadLandOverrides() {
     return DualRowLandOverrides<TSONFootprintDefinition>(
         {}, {{{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}}});

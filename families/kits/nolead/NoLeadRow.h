@@ -70,9 +70,13 @@ template <class TRecord>
 TFilletGoalsRead ReadNoLeadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
                                        std::initializer_list<TNoLeadFilletGoal> Goals);
 
-// The land values a quad no-lead row may give, in the order they are read: Z, G and Y across both
-// directions; C; X; the courtyard excess; F and P; courtyard; silkscreen; assembly; thermal land.
-std::vector<TLandOverride<TQFNFootprintDefinition>> QuadNoLeadLandOverrides();
+// The land values a quad no-lead row may give, in the order they are read: Spans (Z, G and Y),
+// Centres (C), X, the courtyard excess, F and P, courtyard, silkscreen, assembly, ThermalLand. The
+// footprint record names its Given flags ZmaxGiven, GminGiven, YrefGiven, CrefGiven and XmaxGiven.
+template <class TFootprint>
+std::vector<TLandOverride<TFootprint>> QuadNoLeadLandOverrides(TInlineList<std::string_view, 8> Spans,
+                                                               TInlineList<std::string_view, 8> Centres,
+                                                               TInlineList<std::string_view, 8> ThermalLand);
 
 // The quad no-lead columns of a row into the records of a generator fresh from its creation; run
 // after the base controller's fill. A package column that land values replace is not read.
@@ -166,6 +170,25 @@ TFilletGoalsRead ReadNoLeadFilletGoals(TBatchRow& Row, TRecord& Package, TFootpr
     return eFilletGoals_Used;
 }
 
+template <class TFootprint>
+std::vector<TLandOverride<TFootprint>> QuadNoLeadLandOverrides(TInlineList<std::string_view, 8> Spans,
+                                                               TInlineList<std::string_view, 8> Centres,
+                                                               TInlineList<std::string_view, 8> ThermalLand) {
+    using R = TFootprint;
+    using B = TFootprintDefinition;
+    return {
+        {Spans, {&R::ZmaxGiven, &R::GminGiven, &R::YrefGiven}},
+        {Centres, {&R::CrefGiven}},
+        {{"X"}, {&R::XmaxGiven}},
+        {{"CYExcess"}, {&B::CYExcessGiven}},
+        {{"F", "P"}, {}, true},
+        {{"V1", "V2"}, {&B::CourtyardGiven}},
+        {{"R1", "R2"}, {&B::SilkscreenGiven}},
+        {{"A", "B"}, {&B::AssemblyGiven}},
+        {ThermalLand, {&B::ThermalPadGiven}},
+    };
+}
+
 template <class TGenerator>
 bool FillQuadNoLeadRecords(TBatchRow& Row, TGenerator& Generator,
                            const std::function<void()>& ReadLeadHeights,
@@ -198,7 +221,8 @@ bool FillQuadNoLeadRecords(TBatchRow& Row, TGenerator& Generator,
     SwitchOnCalculation(Fp);
 
     if (ReadGoals) ReadGoals();
-    static const auto cLandOverrides = QuadNoLeadLandOverrides();
+    static const auto cLandOverrides = QuadNoLeadLandOverrides<TQFNFootprintDefinition>(
+        {"ZE", "ZD", "GE", "GD", "Y"}, {"CE", "CD"}, {"E2t", "D2t"});
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // A given thermal land is drawn whatever the package columns said.
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
