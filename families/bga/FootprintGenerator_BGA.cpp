@@ -506,4 +506,13 @@ void TFootprintGenerator_BGA::DrawGridArray(const HostRef<host::IPCB_LibComponen
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_BGA::AdoptPackageValues() {
+    const TBGAPackageDefinition& Pkg = *PackageDef();
+    TBGAFootprintDefinition& Fp = *FootprintDef();
+    Fp.PDref = Pkg.PitchD;
+    Fp.PEref = Pkg.PitchE;
+    Fp.SetMaxHeight(Pkg.Amax);
+    Fp.Nref = Pkg.PinCount;
+}
+
 }  // namespace tessaly

@@ -51,6 +51,10 @@ public:
     // footprint's matrix kind, grid kind and removed balls (TBallMap::FromLayout).
     void FillPadArray();
     const TBallMap& PadArray() const { return FootprintDef()->PadArray; }
+    // Copies the package values the pattern is drawn with into it: the pitches, height and ball
+    // count. The chain does not copy them; the batch controller calls this once the row is read, the
+    // package page once its values are.
+    void AdoptPackageValues();
 
     // Runs the whole chain; see the step order in the source. Refused input leaves the records as
     // they were and marks the generator so that it draws nothing.

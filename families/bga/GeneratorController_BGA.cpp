@@ -186,11 +186,7 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
     }
     UseBandLand();
 
-    // The pattern takes the package's pitches, height and ball count: the chain does not copy them.
-    Fp.PDref = Pkg.PitchD;
-    Fp.PEref = Pkg.PitchE;
-    Fp.SetMaxHeight(Pkg.Amax);
-    Fp.Nref = Pkg.PinCount;
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
     Generator.FillPadArray();
 

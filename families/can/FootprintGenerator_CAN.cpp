@@ -376,4 +376,9 @@ void TFootprintGenerator_CAN::GenerateFootprintInPcbLibComponent(
     DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, OX, OY);
 }
 
+void TFootprintGenerator_CAN::AdoptPackageValues() {
+    FootprintDef()->AbsentPins() = SplitCommaList(PackageDef()->AbsentPins);
+    FootprintDef()->SetMaxHeight(PackageDef()->Amax);
+}
+
 }  // namespace tessaly

@@ -46,8 +46,7 @@ bool TGeneratorController_CAN::FillGeneratorFromPackage(TMessageManager* AMessag
                  {"PinCount", true}});
 
     if (!ReadPinOrder(Row, Fp, Pkg.PinCount)) return false;
-    SetAbsentPins(Fp, Pkg.AbsentPins);
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
 
     using R = TCANFootprintDefinition;
     static const auto cLandOverrides = ThroughHoleLandOverrides<R>({{{"C"}, {&R::CrefGiven}},

@@ -375,4 +375,9 @@ void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
                           OY - Fp.V2ref / 2, OX, OY);
 }
 
+void TFootprintGenerator_CANFM::AdoptPackageValues() {
+    FootprintDef()->AbsentPins() = SplitCommaList(PackageDef()->AbsentPins);
+    FootprintDef()->SetMaxHeight(PackageDef()->Amax);
+}
+
 }  // namespace tessaly

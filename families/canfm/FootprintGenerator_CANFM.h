@@ -27,6 +27,9 @@ public:
                               TStoreMode AStoreMode = eStoreMode_Batch);
 
     void CalculateEverything() override;
+    // Copies the package values the pattern is drawn with into it: the absent pins and the height.
+    // The chain does not copy them; the batch controller calls this once the row is read.
+    void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
 protected:

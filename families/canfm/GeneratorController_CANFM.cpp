@@ -53,8 +53,7 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
                  {"PinCount", true}});
 
     if (!ReadPinOrder(Row, Fp, Pkg.PinCount)) return false;
-    SetAbsentPins(Fp, Pkg.AbsentPins);
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
 
     using R = TCANFMFootprintDefinition;
     static const auto cLandOverrides = ThroughHoleLandOverrides<R>({{{"DrillSizeP"}, {&R::DrillSizePGiven}},

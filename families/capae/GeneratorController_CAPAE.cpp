@@ -15,13 +15,12 @@ bool TGeneratorController_CAPAE::FillGeneratorFromPackage(TMessageManager* AMess
     if (!TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage)) Row.Fail();
     auto& Generator = FamilyGenerator<TFootprintGenerator_CAPAE>();
     TCAPAEPackageDefinition& Pkg = *Generator.PackageDef();
-    TCAPAEFootprintDefinition& Fp = *Generator.FootprintDef();
 
     Row.Read(Pkg, {"Tmin", "Tmax", "Lmin", "Lmax", "L1min", "L1max", "Wmin", "Wmax", "TWmin", "TWmax", "Dmin",
                    "Dmax", "Amax", "DensityLevel"});
     // The can stands on the board.
     Pkg.A1min = 0;
-    ReadTwoTerminalOverrides(Row, Pkg, Fp, Pkg.Amax);
+    ReadTwoTerminalOverrides(Row, Generator);
     return Row.Passed();
 }
 

@@ -58,7 +58,7 @@ bool TGeneratorController_Chip2PinSM::FillGeneratorFromPackage(TMessageManager* 
     }
 
     Pkg.A1min = 0;
-    ReadTwoTerminalOverrides(Row, Pkg, Fp, Pkg.Amax);
+    ReadTwoTerminalOverrides(Row, Generator);
     return Row.Passed();
 }
 

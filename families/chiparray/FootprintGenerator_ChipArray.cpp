@@ -530,4 +530,6 @@ void TFootprintGenerator_ChipArray::GenerateFootprintInPcbLibComponent(
     DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Body, Pkg.Amin, Pkg.Amax);
 }
 
+void TFootprintGenerator_ChipArray::AdoptPackageValues() { FootprintDef()->SetMaxHeight(PackageDef()->Amax); }
+
 }  // namespace tessaly

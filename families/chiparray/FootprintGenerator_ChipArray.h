@@ -51,6 +51,9 @@ public:
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // Copies the package values the pattern is drawn with into it: the height. The chain does not copy
+    // them; the batch controller calls this once the row is read, the package pages once their values are.
+    void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 

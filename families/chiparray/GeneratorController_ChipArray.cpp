@@ -33,8 +33,9 @@ bool TGeneratorController_ChipArray::FillGeneratorFromPackage(TMessageManager* A
     }
     Row.Read(Pkg, {"Lmin", "Lmax", "Amin", "Amax", "PinCount", "Pitch"});
 
+    Generator.AdoptPackageValues();
+    // A list gives the package's pitch; the pages take the land pitch itself.
     Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
     return Row.Passed();
 }

@@ -340,4 +340,6 @@ void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_DFN::AdoptPackageValues() { FootprintDef()->SetMaxHeight(PackageDef()->Amax); }
+
 }  // namespace tessaly

@@ -45,6 +45,9 @@ public:
     // letter always. False, changing nothing, for a level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // Copies the package values the pattern is drawn with into it: the height. The chain does not copy
+    // them; the batch controller calls this once the row is read, the package pages once their values are.
+    void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 

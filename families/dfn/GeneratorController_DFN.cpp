@@ -24,7 +24,7 @@ bool TGeneratorController_DFN::FillGeneratorFromPackage(TMessageManager* AMessag
     int32_t PinCount = Pkg.PinCount;
     Row.Integer("PinCount", PinCount);
     Row.Read(Pkg, {"e1", "e2", "e"});
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     if (!CheckPinCountColumn(Row, "PinCount", PinCount, cMinDFNPinCount, cMaxDFNPinCount, 1, "2, 3, or 4"))
         return false;
     Pkg.PinCount = PinCount;

@@ -236,4 +236,9 @@ void TFootprintGenerator_DIP::GenerateFootprintInPcbLibComponent(
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
 }
 
+void TFootprintGenerator_DIP::AdoptPackageValues() {
+    FootprintDef()->AbsentPins() = SplitCommaList(PackageDef()->AbsentPins);
+    FootprintDef()->SetMaxHeight(PackageDef()->Amax);
+}
+
 }  // namespace tessaly

@@ -49,8 +49,7 @@ bool TGeneratorController_DIP::FillGeneratorFromPackage(TMessageManager* AMessag
                  {"PinCount", true},
                  {"Pitch", true}});
 
-    Fp.SetMaxHeight(Pkg.Amax);
-    SetAbsentPins(Fp, Pkg.AbsentPins);
+    Generator.AdoptPackageValues();
 
     using R = TDIPFootprintDefinition;
     static const auto cLandOverrides = WithOutlineOverrides<R>({{{"DrillSize"}, {&R::DrillSizeGiven}},

@@ -490,4 +490,15 @@ void TFootprintGenerator_DPAK::GenerateFootprintInPcbLibComponent(
         Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_DPAK::AdoptPackageValues() {
+    const TDPAKPackageDefinition& Pkg = *PackageDef();
+    TDPAKFootprintDefinition& Fp = *FootprintDef();
+    Fp.TrimmedPins = Pkg.TrimmedPins;
+    SetTrimmedPinsText(Pkg.TrimmedPins);
+    Fp.TabNumber = Pkg.TabNumber;
+    Fp.Pref = Pkg.Pitch;
+    Fp.Nref = Pkg.Nref;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

@@ -40,6 +40,10 @@ public:
     // name and description count its entries, the drawing leaves their pads out. The generator
     // takes the package record's list when it is created, the footprint record's when it draws.
     void SetTrimmedPinsText(const std::string& ACommaText);
+    // Copies the package values the pattern is drawn with into it: the trimmed leads (the generator's
+    // list too), tab number, lead count, pitch and height. The chain does not copy them; the batch
+    // controller calls this once the row is read, the package pages once their values are.
+    void AdoptPackageValues();
 
     // Runs the whole chain; see the step order in the source. Refused input leaves the records as
     // they were and marks the generator so that it draws nothing.

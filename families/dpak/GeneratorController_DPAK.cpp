@@ -70,13 +70,9 @@ bool TGeneratorController_DPAK::FillGeneratorFromPackage(TMessageManager* AMessa
     if (Row.Integer("PinCount", PinCount)) Pkg.Nref = PinCount - 1;
     Read({"TabNumber", "TrimmedPins", "Pitch", "DensityLevel"}, true);
 
-    // The pattern takes the package's leads, trimmed leads, tab number, pitch and height.
-    Fp.TrimmedPins = Pkg.TrimmedPins;
-    Generator.SetTrimmedPinsText(Pkg.TrimmedPins);
-    Fp.TabNumber = Pkg.TabNumber;
+    Generator.AdoptPackageValues();
+    // A list's pitch reaches the checks already on the 0.01 grid; the pages leave that to the chain.
     Fp.Pref = RoundToGrid(Pkg.Pitch, 0.01L);
-    Fp.Nref = Pkg.Nref;
-    Fp.SetMaxHeight(Pkg.Amax);
     SwitchOnCalculation(Fp);
 
     // Goals that land values replace are read all the same when the row has them.

@@ -121,7 +121,7 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
          {"Pitch", true},
          {"Pitch1", true}});
 
-    SetAbsentPins(Fp, Pkg.AbsentPins);
+    Generator.AdoptPackageValues();
 
     using R = TFMFootprintDefinition;
     static const auto cLandOverrides =

@@ -234,4 +234,10 @@ void TFootprintGenerator_MELFComponents::GenerateFootprintInPcbLibComponent(
     if (Fp.ComponentBodyEnabled && !DrawStepModelBody(*this, PcbComp, OX, OY)) DrawCylinderBody(PcbComp);
 }
 
+// A cylinder lying on the board is as high as it is wide.
+void TFootprintGenerator_MELFComponents::AdoptPackageValues() {
+    PackageDef()->Amax = PackageDef()->Wmax;
+    TTwoTerminalGenerator::AdoptPackageValues();
+}
+
 }  // namespace tessaly

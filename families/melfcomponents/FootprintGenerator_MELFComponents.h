@@ -50,6 +50,8 @@ public:
     std::string GetGeneratorDescription() override;
     std::string GetIncludedPackages() override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // The height is the diameter's largest value (Wmax), in the package record too.
+    void AdoptPackageValues() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 

@@ -53,9 +53,7 @@ bool TGeneratorController_MELFComponents::FillGeneratorFromPackage(TMessageManag
         Fp.Polarity = Cathode;
     }
 
-    // A cylinder lying on the board is as high as it is wide.
-    Pkg.Amax = Pkg.Wmax;
-    ReadTwoTerminalOverrides(Row, Pkg, Fp, Pkg.Amax);
+    ReadTwoTerminalOverrides(Row, Generator);
     return Row.Passed();
 }
 

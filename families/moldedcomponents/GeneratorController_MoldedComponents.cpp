@@ -52,7 +52,7 @@ bool TGeneratorController_MoldedComponents::FillGeneratorFromPackage(TMessageMan
     }
     Fp.Polarity = Pin;
 
-    ReadTwoTerminalOverrides(Row, Pkg, Fp, Pkg.Amax);
+    ReadTwoTerminalOverrides(Row, Generator);
     return Row.Passed();
 }
 

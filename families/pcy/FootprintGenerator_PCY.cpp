@@ -362,4 +362,9 @@ void TFootprintGenerator_PCY::GenerateFootprintInPcbLibComponent(
     DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, B.OX, B.OY);
 }
 
+void TFootprintGenerator_PCY::AdoptPackageValues() {
+    FootprintDef()->AbsentPins() = SplitCommaList(PackageDef()->AbsentPins);
+    FootprintDef()->SetMaxHeight(PackageDef()->Amax);
+}
+
 }  // namespace tessaly

@@ -46,8 +46,7 @@ bool TGeneratorController_PCY::FillGeneratorFromPackage(TMessageManager* AMessag
                  {"PinCount", true}});
 
     if (!ReadPinOrder(Row, Fp, Pkg.PinCount)) return false;
-    SetAbsentPins(Fp, Pkg.AbsentPins);
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
 
     using R = TPCYFootprintDefinition;
     static const auto cLandOverrides =

@@ -1,7 +1,6 @@
 #include "families/pqfn/GeneratorController_PQFN.h"
 
 #include "families/kits/nolead/NoLeadRow.h"
-#include "families/qfn/GeneratorController_QFN.h"
 
 namespace tessaly {
 

@@ -30,7 +30,7 @@ bool TGeneratorController_PrecisionWireWound::FillGeneratorFromPackage(TMessageM
     }
     Fp.Polarity = Pin;
 
-    ReadTwoTerminalOverrides(Row, Pkg, Fp, Pkg.Amax);
+    ReadTwoTerminalOverrides(Row, Generator);
     return Row.Passed();
 }
 

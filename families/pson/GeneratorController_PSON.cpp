@@ -1,7 +1,6 @@
 #include "families/pson/GeneratorController_PSON.h"
 
 #include "families/kits/nolead/NoLeadRow.h"
-#include "families/son/GeneratorController_SON.h"
 
 namespace tessaly {
 
@@ -17,7 +16,7 @@ bool TGeneratorController_PSON::FillGeneratorFromPackage(TMessageManager* AMessa
     TPSONPackageDefinition& Pkg = *Generator.PackageDef();
     TPSONFootprintDefinition& Fp = *Generator.FootprintDef();
     TBatchRow Row(APackage, AMessageManager);
-    if (!FillDualNoLeadRecords(Row, Pkg, Fp, [&] { ReadPeripheryGoal(Row, Pkg, Fp); })) return false;
+    if (!FillDualNoLeadRecords(Row, Generator, [&] { ReadPeripheryGoal(Row, Pkg, Fp); })) return false;
     return Row.Passed() && Result;
 }
 

@@ -2,22 +2,6 @@
 
 namespace tessaly {
 
-std::vector<TLandOverride<TQFNFootprintDefinition>> QuadNoLeadLandOverrides() {
-    using R = TQFNFootprintDefinition;
-    using B = TFootprintDefinition;
-    return {
-        {{"ZE", "ZD", "GE", "GD", "Y"}, {&R::ZmaxGiven, &R::GminGiven, &R::YrefGiven}},
-        {{"CE", "CD"}, {&R::CrefGiven}},
-        {{"X"}, {&R::XmaxGiven}},
-        {{"CYExcess"}, {&B::CYExcessGiven}},
-        {{"F", "P"}, {}, true},
-        {{"V1", "V2"}, {&B::CourtyardGiven}},
-        {{"R1", "R2"}, {&B::SilkscreenGiven}},
-        {{"A", "B"}, {&B::AssemblyGiven}},
-        {{"E2t", "D2t"}, {&B::ThermalPadGiven}},
-    };
-}
-
 void TGeneratorController_QFN::CreateGenerator() {
     FGenerator = std::make_unique<TFootprintGenerator_QFN>("QFN", host::HostRef<host::IExternalForm>{},
                                                            nullptr, false, eStoreMode_Batch);

@@ -395,4 +395,20 @@ void TFootprintGenerator_QFN2ROW::GenerateFootprintInPcbLibComponent(
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_QFN2ROW::AdoptPackageValues() {
+    const TQFN2ROWPackageDefinition& Pkg = *PackageDef();
+    TQFN2ROWFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.CalculateNrefs) {
+        Fp.Nref = Pkg.Nref;
+    } else {
+        Fp.NEref = Pkg.NEref;
+        Fp.NDref = Pkg.NDref;
+        Fp.NE2ref = Pkg.NE2ref;
+        Fp.ND2ref = Pkg.ND2ref;
+    }
+    Fp.Pref = Pkg.Pitch;
+    Fp.P1ref = Pkg.RowSpacing;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

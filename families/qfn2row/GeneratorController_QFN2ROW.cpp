@@ -9,26 +9,6 @@
 
 namespace tessaly {
 
-namespace {
-
-std::vector<TLandOverride<TQFN2ROWFootprintDefinition>> QFN2ROWLandOverrides() {
-    using R = TQFN2ROWFootprintDefinition;
-    using B = TFootprintDefinition;
-    return {
-        {{"Z", "G1", "G2", "Y1", "Y2"}, {&R::ZmaxGiven, &R::GminGiven, &R::YrefGiven}},
-        {{"C1", "C2"}, {&R::CrefGiven}},
-        {{"X"}, {&R::XmaxGiven}},
-        {{"CYExcess"}, {&B::CYExcessGiven}},
-        {{"F", "P"}, {}, true},
-        {{"V1", "V2"}, {&B::CourtyardGiven}},
-        {{"R1", "R2"}, {&B::SilkscreenGiven}},
-        {{"A", "B"}, {&B::AssemblyGiven}},
-        {{"D2t"}, {&B::ThermalPadGiven}},
-    };
-}
-
-}  // namespace
-
 void TGeneratorController_QFN2ROW::CreateGenerator() {
     FGenerator = std::make_unique<TFootprintGenerator_QFN2ROW>(
         "QFN-2ROW", host::HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
@@ -70,7 +50,6 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
                                  "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
                                      IntToStr(cMaxQFN2ROWDerivedPinCount)))
             return false;
-        Fp.Nref = Pkg.Nref;
     } else {
         const std::pair<std::string_view, int32_t TQFN2ROWPackageDefinition::*> Rows[] = {
             {"PinCountEout", &TQFN2ROWPackageDefinition::NEref},
@@ -82,19 +61,14 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
             if (!CheckPinCountColumn(Row, Column, Pkg.*Member, 0, cMaxNoLeadSidePinCount, 1,
                                      "from 0 to " + IntToStr(cMaxNoLeadSidePinCount)))
                 return false;
-        Fp.NEref = Pkg.NEref;
-        Fp.NDref = Pkg.NDref;
-        Fp.NE2ref = Pkg.NE2ref;
-        Fp.ND2ref = Pkg.ND2ref;
     }
 
-    Fp.Pref = Pkg.Pitch;
-    Fp.P1ref = Pkg.RowSpacing;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     ReadNoLeadFilletGoals(Row, Pkg, Fp, {{"JTmin", {}}, {"JHmin", {}}, {"JSmin", {}}});
-    static const auto cLandOverrides = QFN2ROWLandOverrides();
+    static const auto cLandOverrides = QuadNoLeadLandOverrides<TQFN2ROWFootprintDefinition>(
+        {"Z", "G1", "G2", "Y1", "Y2"}, {"C1", "C2"}, {"D2t"});
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // A given thermal land is drawn whatever the package columns said; it is square.
     if (Row.Exists("D2t")) {

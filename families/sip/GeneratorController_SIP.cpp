@@ -54,7 +54,7 @@ bool TGeneratorController_SIP::FillGeneratorFromPackage(TMessageManager* AMessag
                  {"Pitch", true},
                  {"Pitch1", true}});
 
-    SetAbsentPins(Fp, Pkg.AbsentPins);
+    Generator.AdoptPackageValues();
 
     using R = TSIPFootprintDefinition;
     static const auto cLandOverrides =

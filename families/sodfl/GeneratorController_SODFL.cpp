@@ -15,7 +15,6 @@ bool TGeneratorController_SODFL::FillGeneratorFromPackage(TMessageManager* AMess
     if (!TGeneratorController::FillGeneratorFromPackage(AMessageManager, APackage)) Row.Fail();
     auto& Generator = FamilyGenerator<TFootprintGenerator_SODFL>();
     TSODFLPackageDefinition& Pkg = *Generator.PackageDef();
-    TSODFLFootprintDefinition& Fp = *Generator.FootprintDef();
 
     ReadReplaceableColumns(Row, Pkg,
                            {{{"Bmin", "Bmax"}, {"X"}},
@@ -26,7 +25,7 @@ bool TGeneratorController_SODFL::FillGeneratorFromPackage(TMessageManager* AMess
                             {{"E1max"}, {"A", "R2"}}},
                            eOptionalWhenReplaced);
     Row.Read(Pkg, {"Amax", "DensityLevel"});
-    ReadTwoTerminalOverrides(Row, Pkg, Fp, Pkg.Amax);
+    ReadTwoTerminalOverrides(Row, Generator);
     return Row.Passed();
 }
 

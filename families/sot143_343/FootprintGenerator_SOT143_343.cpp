@@ -363,4 +363,13 @@ void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_SOT143_343::AdoptPackageValues() {
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = cSOT143_343PinCount;
+    Fp.Pref = Pkg.Pitch;
+    Fp.P1ref = Pkg.Pitch1;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

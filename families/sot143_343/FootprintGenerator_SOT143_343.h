@@ -57,6 +57,10 @@ public:
     // switch is on; the density letter in any case. False, changing nothing, for a level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // Copies the package values the pattern is drawn with into it: the lead count, pitches and height. The
+    // chain does not copy them; the batch controller calls this once the row is read, the package pages once
+    // their values are.
+    void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     std::string GetModelParameters() override;

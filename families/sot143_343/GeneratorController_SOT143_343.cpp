@@ -109,10 +109,7 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     for (bool Large : Pkg.LargePins) Pkg.LargePinCount += Large ? 1 : 0;
 
     Pkg.Nref = cSOT143_343PinCount;
-    Fp.Nref = cSOT143_343PinCount;
-    Fp.Pref = Pkg.Pitch;
-    Fp.P1ref = Pkg.Pitch1;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
 
     SwitchOnCalculation(Fp);
 

@@ -243,4 +243,13 @@ void TFootprintGenerator_SOT223::GenerateFootprintInPcbLibComponent(
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_SOT223::AdoptPackageValues() {
+    const TSOT223PackageDefinition& Pkg = *PackageDef();
+    TSOT223FootprintDefinition& Fp = *FootprintDef();
+    Fp.PinCount = Pkg.PinCount;
+    Fp.Pref = Pkg.Pitch;
+    Fp.P1ref = Pkg.Pitch1;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

@@ -41,10 +41,7 @@ bool TGeneratorController_SOT223::FillGeneratorFromPackage(TMessageManager* AMes
 
     if (!ReadPinOrder(Row, Fp, Pkg.PinCount)) return false;
 
-    Fp.PinCount = Pkg.PinCount;
-    Fp.Pref = Pkg.Pitch;
-    Fp.P1ref = Pkg.Pitch1;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     // The tab's side goal is no stored field, so not in the table. Without a usable value the tab

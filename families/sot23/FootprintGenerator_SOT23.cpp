@@ -354,4 +354,12 @@ void TFootprintGenerator_SOT23::GenerateFootprintInPcbLibComponent(
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
+void TFootprintGenerator_SOT23::AdoptPackageValues() {
+    const TSOT23PackageDefinition& Pkg = *PackageDef();
+    TSOT23FootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = Pkg.Nref;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

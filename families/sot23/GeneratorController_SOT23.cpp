@@ -53,9 +53,7 @@ bool TGeneratorController_SOT23::FillGeneratorFromPackage(TMessageManager* AMess
         FPinOrder.assign(Pkg.PinNumbers.begin(), Pkg.PinNumbers.end());
     }
 
-    Fp.Nref = Pkg.Nref;
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
     Fp.CalculateRoundOff = false;
 

@@ -462,4 +462,12 @@ void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
     if (Fp.Nref == 5) SetOriginX(F.Xc);
 }
 
+void TFootprintGenerator_SOT89::AdoptPackageValues() {
+    const TSOT89PackageDefinition& Pkg = *PackageDef();
+    TSOT89FootprintDefinition& Fp = *FootprintDef();
+    Fp.Nref = Pkg.PinCount;
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

@@ -101,11 +101,9 @@ bool TGeneratorController_SOT89::FillGeneratorFromPackage(TMessageManager* AMess
     if (Row.Text("PinOrder", PinOrder)) Pkg.ReversePins = SameText(PinOrder, "R");
 
     // The pattern is drawn with the row's lead count, and named and described with it.
-    Fp.Nref = Pkg.PinCount;
     Pkg.Nref = Pkg.PinCount;
     if (!FiveLeads && Pkg.PinCount != 3) Row.Refuse("Field \"PinCount\" must contain either 3 or 5.");
-    Fp.Pref = Pkg.Pitch;
-    Fp.SetMaxHeight(Pkg.Amax);
+    Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);
 
     // Goals that land values replace are read all the same when the row has them.

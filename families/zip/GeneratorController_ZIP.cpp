@@ -75,7 +75,7 @@ bool TGeneratorController_ZIP::FillGeneratorFromPackage(TMessageManager* AMessag
                  {"Pitch", true},
                  {"Pitch1", true}});
 
-    SetAbsentPins(Fp, Pkg.AbsentPins);
+    Generator.AdoptPackageValues();
 
     using R = TZIPFootprintDefinition;
     static const auto cLandOverrides = HeightAndDrillOverrides<R>(

@@ -102,12 +102,8 @@ void TGridArrayPackagePage::ShowMaxBallCount() {
 
 void TGridArrayPackagePage::ControlsRead() {
     TBGAPackageDefinition& Pkg = *FGen.PackageDef();
-    TBGAFootprintDefinition& Fp = *FGen.FootprintDef();
     Pkg.Nmax = GetMaxBallCount();
-    Fp.PDref = Pkg.PitchD;
-    Fp.PEref = Pkg.PitchE;
-    Fp.Nref = Pkg.PinCount;
-    Fp.SetMaxHeight(Pkg.Amax);
+    FGen.AdoptPackageValues();
     // The land options take the percentage of the diameter's band again.
     Pkg.BnomJustChanged = true;
     FGen.FillPadArray();

@@ -8,7 +8,6 @@ namespace tessaly {
 TFrame_CAPAEPackage::TFrame_CAPAEPackage(TFootprintGenerator_CAPAE& AGenerator)
     : TFamilyPage(AGenerator, true) {
     TCAPAEPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TCAPAEFootprintDefinition& Fp = *AGenerator.FootprintDef();
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Span Range (L)", 16, 8);
     std::tie(ecL1min, ecL1max) = AddRange("ecL1min", "ecL1max", "Body Length Range (L1)", 16, 56);
     std::tie(ecWmin, ecWmax) = AddRange("ecWmin", "ecWmax", "Body Width Range (W)", 16, 104);
@@ -29,7 +28,7 @@ TFrame_CAPAEPackage::TFrame_CAPAEPackage(TFootprintGenerator_CAPAE& AGenerator)
     BindLength(ecTWmax, Pkg.TWmax);
     BindLength(ecAmax, Pkg.Amax);
     BindLength(ecDmin, Pkg.Dmin);
-    BindLength(ecDmax, Pkg.Dmax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecDmax, Pkg.Dmax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     AGenerator.CalculateEverything();
     AddPictures({FixedPicture("CAPAE_DIM_TOP_PNG"), FixedPicture("CAPAE_DIM_SIDE_PNG")});
 }

@@ -42,7 +42,7 @@ TFrame_Chip2PinSMPackage::TFrame_Chip2PinSMPackage(TFootprintGenerator_Chip2PinS
     BindLength(ecWmax, Pkg.Wmax);
     BindLength(ecTmin, Pkg.Tmin);
     BindLength(ecTmax, Pkg.Tmax);
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindPolarity(
         {{RadioButton_NoPositivePin, ""}, {RadioButton_Pin1Positive, "1"}, {RadioButton_Pin2Positive, "2"}},
         Fp.Polarity);

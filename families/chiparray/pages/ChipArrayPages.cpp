@@ -98,7 +98,7 @@ TFrame_ChipArrayPackage2::TFrame_ChipArrayPackage2(TFootprintGenerator_ChipArray
     BindLength(ecBmin, Pkg.Bmin);
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
-    BindLength(ecLmax, Pkg.Lmax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecLmax, Pkg.Lmax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     // The land pitch; the package's own pitch is the package list's.
     BindLength(ecPitchE, Fp.Pref);
     // A count that is no whole number counts as 8.

@@ -52,7 +52,7 @@ TFrame_DFNPackage::TFrame_DFNPackage(TFootprintGenerator_DFN& AGenerator)
     BindLength(ecEmin, Pkg.Emin);
     BindLength(ecEmax, Pkg.Emax);
     BindLength(ecAmax, Pkg.Amax);
-    BindLength(ecA1Min, Pkg.A1min).AfterRead([&Fp, &Pkg] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecA1Min, Pkg.A1min).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecDmin, Pkg.Dmin);
     BindLength(ecDmax, Pkg.Dmax);
     // Reading the page takes the type but not the lead count: only a choice in the list sets that.

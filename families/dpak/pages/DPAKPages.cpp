@@ -18,7 +18,6 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
     : TFamilyPage(AGenerator, true), FGen(AGenerator) {
     AGenerator.CalculateEverything();
     TDPAKPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TDPAKFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Overall Dimensions", 16, 8, 420);
     std::tie(ecHmin, ecHmax) = AddRange("ecHmin", "ecHmax", "Length Range (H)", 16, 32, "");
     ecEmax = AddEdit("ecEmax", "Maximum Body Width (E)", "", 16, 84, true, 200);
@@ -71,13 +70,13 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
     BindLength(ecHmax, Pkg.Hmax);
     BindLength(ecEmax, Pkg.Emax);
     BindLength(ecDmax, Pkg.Dmax);
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     // The tab counts among the pins.
     BindInteger(ecNref, {[&Pkg] { return Pkg.Nref + 1; },
-                         [&Pkg, &Fp](const int32_t& Pins) {
+                         [&Pkg, &AGenerator](const int32_t& Pins) {
                              Pkg.Nref = Pins - 1;
-                             Fp.Nref = Pins - 1;
+                             AGenerator.AdoptPackageValues();
                          }});
 }
 
@@ -110,8 +109,7 @@ void TFrame_DPAKPackage::StoreTrimmedPins() {
             0)
             List += (List.empty() ? "" : ",") + IntToStr(I + 1);
     FGen.PackageDef()->TrimmedPins = List;
-    FGen.FootprintDef()->TrimmedPins = List;
-    FGen.SetTrimmedPinsText(List);
+    FGen.AdoptPackageValues();
 }
 
 void TFrame_DPAKPackage::GetState_TrimmedPins() {
@@ -122,7 +120,7 @@ void TFrame_DPAKPackage::GetState_TrimmedPins() {
 void TFrame_DPAKPackage::GetState_TabDesignator() {
     const int32_t Tab = cbTabDesignator->GetItemIndex() + 1;
     FGen.PackageDef()->TabNumber = Tab;
-    FGen.FootprintDef()->TabNumber = Tab;
+    FGen.AdoptPackageValues();
     DrawModel();
 }
 
@@ -151,7 +149,6 @@ void TFrame_DPAKPackage::ControlsWritten() {
 TFrame_DPAKPackage2::TFrame_DPAKPackage2(TFootprintGenerator_DPAK& AGenerator)
     : TFamilyPage(AGenerator, true) {
     TDPAKPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TDPAKFootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 32);
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L) ", 16, 80);
@@ -173,7 +170,7 @@ TFrame_DPAKPackage2::TFrame_DPAKPackage2(TFootprintGenerator_DPAK& AGenerator)
     BindLength(ecL3min, Pkg.L3min);
     BindLength(ecL4Min, Pkg.L4min);
     BindLength(ecL4Max, Pkg.L4max);
-    BindLength(ecE, Pkg.Pitch).AfterRead([&Pkg, &Fp] { Fp.Pref = Pkg.Pitch; });
+    BindLength(ecE, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 TFrame_DPAKHeelSpacing::TFrame_DPAKHeelSpacing(TFootprintGenerator_DPAK& AGenerator)

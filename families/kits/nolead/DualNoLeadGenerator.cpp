@@ -432,4 +432,11 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 
+void TDualNoLeadGenerator::AdoptPackageValues() {
+    const TDualNoLeadPackageDefinition& Pkg = *PackageDef();
+    TSONFootprintDefinition& Fp = *FootprintDef();
+    Fp.Pref = Pkg.Pitch;
+    Fp.SetMaxHeight(Pkg.Amax);
+}
+
 }  // namespace tessaly

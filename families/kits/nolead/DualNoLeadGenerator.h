@@ -49,6 +49,10 @@ public:
     // enough for them (more than 2.6 one way and 2.1 the other) and they were computed. A land too
     // small clears the windows an earlier run computed, so that none is drawn.
     bool CalculateFills();
+    // Copies the package values the pattern is drawn with into it: the pitch and height. The chain
+    // does not copy them; the batch controller calls this once the row is read, the package pages once
+    // their values are.
+    void AdoptPackageValues();
 
 protected:
     // Loads or resets the records (see TFootprintGenerator), then the page entries (with their texts

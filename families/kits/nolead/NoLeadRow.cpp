@@ -17,4 +17,27 @@ bool CheckPinCountColumn(TBatchRow& Row, std::string_view Column, int32_t Count,
     return false;
 }
 
+std::vector<TLandOverride<TSONFootprintDefinition>> DualNoLeadLandOverrides() {
+    return DualRowLandOverrides<TSONFootprintDefinition>(
+        {}, {{{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}}});
+}
+
+void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint) {
+    for (std::string_view Column : {"ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder",
+                                    "X2Y2_Solder", "XY_Paste", "X2Y2_Paste"})
+        Row.ReadFrom(ThermalPadColumns(), Footprint, Column, false);
+    if (Row.AnyExists({"X_Paste", "Y_Paste"})) {
+        Row.ReadFrom(ThermalPadColumns(), Footprint, "X_Paste");
+        Row.ReadFrom(ThermalPadColumns(), Footprint, "Y_Paste");
+    }
+    // Half a group says nothing: it is left unread.
+    for (const auto Group :
+         {std::initializer_list<std::string_view>{"X2_Paste", "Y2_Paste"},
+          std::initializer_list<std::string_view>{"FillCountE", "FillCountD", "Fill_Gap"}}) {
+        if (!Row.AllExist(Group)) continue;
+        for (std::string_view Column : Group) Row.ReadFrom(ThermalPadColumns(), Footprint, Column);
+        Footprint.CalculateFill = false;
+    }
+}
+
 }  // namespace tessaly

@@ -4,12 +4,16 @@
 // place. The thermal pad's via, mask and paste columns are read as the quad families read them
 // (batch/controllers/FamilyColumns.h: ThermalPadColumns, ReadThermalPadColumns).
 //
+// The quad (QFN, PQFN) and dual (SON, PSON) no-lead families also read their rows here, each pair
+// the same way but for its goals and lead heights: FillQuadNoLeadRecords, FillDualNoLeadRecords.
+//
 // A controller keeps its own columns, their order and the groups its Part gives; these readings add
 // their messages to the row as TBatchRow does (missing values code 1, bad values code 0, the fillet
 // warnings code 3).
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -20,6 +24,8 @@
 #include "batch/controllers/BatchRow.h"
 #include "batch/controllers/FamilyColumns.h"
 #include "core/Definitions_BaseTypes.h"
+#include "families/kits/nolead/DualNoLeadDefinitions.h"
+#include "families/kits/nolead/QuadNoLeadDefinitions.h"
 
 namespace tessaly {
 
@@ -63,6 +69,40 @@ struct TNoLeadFilletGoal {
 template <class TRecord>
 TFilletGoalsRead ReadNoLeadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
                                        std::initializer_list<TNoLeadFilletGoal> Goals);
+
+// The land values a quad no-lead row may give, in the order they are read: Spans (Z, G and Y),
+// Centres (C), X, the courtyard excess, F and P, courtyard, silkscreen, assembly, ThermalLand. The
+// footprint record names its Given flags ZmaxGiven, GminGiven, YrefGiven, CrefGiven and XmaxGiven.
+template <class TFootprint>
+std::vector<TLandOverride<TFootprint>> QuadNoLeadLandOverrides(TInlineList<std::string_view, 8> Spans,
+                                                               TInlineList<std::string_view, 8> Centres,
+                                                               TInlineList<std::string_view, 8> ThermalLand);
+
+// The quad no-lead columns of a row into the records of a generator fresh from its creation; run
+// after the base controller's fill. A package column that land values replace is not read.
+// ReadLeadHeights reads the family's columns after the heights, ReadGoals its fillet goals after the
+// switches are on. True while every counted read succeeded; false at once for an illegal "Pin1".
+template <class TGenerator>
+bool FillQuadNoLeadRecords(TBatchRow& Row, TGenerator& Generator,
+                           const std::function<void()>& ReadLeadHeights,
+                           const std::function<void()>& ReadGoals);
+
+// The land values a two-row no-lead row may give, in the order they are read: Z, G and Y; C; X; the
+// courtyard excess; F and P; courtyard; silkscreen; assembly; thermal land.
+std::vector<TLandOverride<TSONFootprintDefinition>> DualNoLeadLandOverrides();
+
+// The thermal pad's via, mask and paste columns of a two-row no-lead row: each via and mask column
+// the row has; "X_Paste" with "Y_Paste" when the row has either; the paste windows of the thermal
+// pad only from complete groups ("X2_Paste" with "Y2_Paste", or "FillCountE", "FillCountD" and
+// "Fill_Gap"), which then stand instead of the calculated ones.
+void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint);
+
+// The two-row no-lead columns of a row into the records of a generator fresh from its creation;
+// run after the base controller's fill. A package column that land values replace is not read.
+// ReadGoals reads the family's goal columns once the switches are on. False when the row stopped
+// at a pin order that does not fit (nothing after it is read); the row's result is Row.Passed().
+template <class TGenerator>
+bool FillDualNoLeadRecords(TBatchRow& Row, TGenerator& Generator, const std::function<void()>& ReadGoals);
 
 // ---- Template definitions ----
 
@@ -128,6 +168,99 @@ TFilletGoalsRead ReadNoLeadFilletGoals(TBatchRow& Row, TRecord& Package, TFootpr
     }
     Footprint.CalculateFootprintValuesFromFillets = false;
     return eFilletGoals_Used;
+}
+
+template <class TFootprint>
+std::vector<TLandOverride<TFootprint>> QuadNoLeadLandOverrides(TInlineList<std::string_view, 8> Spans,
+                                                               TInlineList<std::string_view, 8> Centres,
+                                                               TInlineList<std::string_view, 8> ThermalLand) {
+    using R = TFootprint;
+    using B = TFootprintDefinition;
+    return {
+        {Spans, {&R::ZmaxGiven, &R::GminGiven, &R::YrefGiven}},
+        {Centres, {&R::CrefGiven}},
+        {{"X"}, {&R::XmaxGiven}},
+        {{"CYExcess"}, {&B::CYExcessGiven}},
+        {{"F", "P"}, {}, true},
+        {{"V1", "V2"}, {&B::CourtyardGiven}},
+        {{"R1", "R2"}, {&B::SilkscreenGiven}},
+        {{"A", "B"}, {&B::AssemblyGiven}},
+        {ThermalLand, {&B::ThermalPadGiven}},
+    };
+}
+
+template <class TGenerator>
+bool FillQuadNoLeadRecords(TBatchRow& Row, TGenerator& Generator,
+                           const std::function<void()>& ReadLeadHeights,
+                           const std::function<void()>& ReadGoals) {
+    auto& Pkg = *Generator.PackageDef();
+    TQFNFootprintDefinition& Fp = *Generator.FootprintDef();
+    ReadReplaceableColumns(Row, Pkg, {{{"Bmin", "Bmax"}, {"X"}}, {{"Lmin", "Lmax"}, {"GD", "GE"}}},
+                           eNotReadWhenReplaced);
+    for (std::string_view Column : {"L1min", "CH", "L1max"}) Row.Read(Pkg, Column, false);
+    ReadReplaceableColumns(Row, Pkg,
+                           {{{"Emin", "Emax"}, {"B", "ZE", "GE"}}, {{"Dmin", "Dmax"}, {"A", "ZD", "GD"}}},
+                           eNotReadWhenReplaced);
+    Row.Read(Pkg, {"Amax", "A1min"});
+    if (ReadLeadHeights) ReadLeadHeights();
+    Row.Read(Pkg, {"PinCountE", "PinCountD", "PitchE", "PitchD", "DensityLevel"});
+
+    Pkg.E2min = Pkg.E2max = Pkg.D2min = Pkg.D2max = 0;
+    ReadThermalPadRanges(Row, Pkg, {"E2min", "E2max", "D2min", "D2max"});
+
+    // Any bar column makes all nine required.
+    Pkg.PowerBarsExist = false;
+    if (Row.AnyExists({"L2", "B2", "B3", "B4", "B5", "G3", "G4", "G5", "G6"})) {
+        Pkg.PowerBarsExist = true;
+        Row.Read(Pkg, {"L2", "B2", "B3", "B4", "B5", "G3", "G4", "G5", "G6"});
+    }
+
+    if (!ReadChoiceColumn(Row, Fp, "Pin1", {"S2", "C1"})) return false;
+
+    Generator.AdoptPackageValues();
+    SwitchOnCalculation(Fp);
+
+    if (ReadGoals) ReadGoals();
+    static const auto cLandOverrides = QuadNoLeadLandOverrides<TQFNFootprintDefinition>(
+        {"ZE", "ZD", "GE", "GD", "Y"}, {"CE", "CD"}, {"E2t", "D2t"});
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
+    // A given thermal land is drawn whatever the package columns said.
+    if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
+    ReadThermalPadColumns(Row, Fp, 0.2L);
+    return Row.Passed();
+}
+
+template <class TGenerator>
+bool FillDualNoLeadRecords(TBatchRow& Row, TGenerator& Generator, const std::function<void()>& ReadGoals) {
+    auto& Pkg = *Generator.PackageDef();
+    TSONFootprintDefinition& Fp = *Generator.FootprintDef();
+    ReadReplaceableColumns(Row, Pkg,
+                           {{{"Dmin", "Dmax"}, {"B", "V2"}},
+                            {{"Emin", "Emax"}, {"A", "Z", "G"}},
+                            {{"Bmin", "Bmax"}, {"X"}},
+                            {{"Lmin", "Lmax"}, {"G"}}},
+                           eNotReadWhenReplaced);
+    for (std::string_view Column : {"L1min", "L1max"}) Row.Read(Pkg, Column, false);
+    ReadThermalPadRanges(Row, Pkg, {"D2min", "D2max", "E2min", "E2max"});
+    // "AbsentPins" is required as a column; its cell may be empty.
+    Row.Read(Pkg, {"Amax", "A1min", "PinCount", "Pitch", "DensityLevel", "AbsentPins"});
+    if (!ReadPinOrder(Row, Fp, Pkg.PinCount)) return false;
+
+    Generator.AdoptPackageValues();
+    // Only a list names absent pins (the pages have no field for them); the chain copies the pin
+    // count again itself.
+    Fp.AbsentPins() = SplitCommaList(Pkg.AbsentPins);
+    Fp.PinCount = Pkg.PinCount;
+    SwitchOnCalculation(Fp);
+    Fp.CalculateFill = true;
+
+    if (ReadGoals) ReadGoals();
+    static const auto cLandOverrides = DualNoLeadLandOverrides();
+    ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
+    // A given thermal land is drawn whatever the package columns said.
+    if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
+    ReadDualNoLeadPasteColumns(Row, Fp);
+    return true;
 }
 
 }  // namespace tessaly

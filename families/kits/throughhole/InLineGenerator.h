@@ -42,6 +42,12 @@ public:
         : TFamilyGenerator<TPackage, TFootprint>(ADefsPrefix, AModelPainter, AModelPainterComponent,
                                                  CreateFrames, AStoreMode) {}
 
+    // Copies the package values the pattern is drawn with into it: the absent pins. The chain does
+    // not copy them; the batch controller calls this once the row is read.
+    void AdoptPackageValues() {
+        this->FootprintDef()->AbsentPins() = SplitCommaList(this->PackageDef()->AbsentPins);
+    }
+
     // The x of pin Pin's pad: 0 in the first row.
     virtual long double PinX(int32_t /*Pin*/) const { return 0; }
 

@@ -20,8 +20,4 @@ bool AnyPositive(const TBatchRow& Row, std::initializer_list<std::string_view> C
     return false;
 }
 
-void SetAbsentPins(TFootprintDefinition& Footprint, const std::string& CommaText) {
-    Footprint.AbsentPins() = SplitCommaList(CommaText);
-}
-
 }  // namespace tessaly

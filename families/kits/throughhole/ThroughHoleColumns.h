@@ -1,7 +1,7 @@
 // How the through-hole families' controllers read a package row: a table of columns, each with
 // whether this row needs it, read in order into the record's fields of the same column; the values
-// that decide a package's kind, read before anything else and without messages; and the absent
-// pins. The land values that replace calculations are TLandOverride groups (BatchRow.h).
+// that decide a package's kind, read before anything else and without messages. The land values
+// that replace calculations are TLandOverride groups (BatchRow.h).
 //
 // Their records are batch only: the field table of each record (StoredFields) names the columns
 // the batch reads, and nothing of it is ever stored (the records keep the base's empty options-store
@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,9 +47,6 @@ long double PeekNumber(const TBatchRow& Row, std::string_view Column);
 int32_t PeekInteger(const TBatchRow& Row, std::string_view Column);
 // True when any of Columns holds a number greater than 0.
 bool AnyPositive(const TBatchRow& Row, std::initializer_list<std::string_view> Columns);
-
-// The footprint's absent pins from a comma list ("AbsentPins").
-void SetAbsentPins(TFootprintDefinition& Footprint, const std::string& CommaText);
 
 // ---- The land values a row gives ----
 //

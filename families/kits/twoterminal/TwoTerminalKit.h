@@ -189,6 +189,11 @@ public:
         this->FinishChain();
     }
 
+    // Copies the package values the pattern is drawn with into it: the height. The chain does not
+    // copy it; the batch controller calls this once the row is read (ReadTwoTerminalOverrides), the
+    // package pages once their values are.
+    virtual void AdoptPackageValues() { this->FootprintDef()->SetMaxHeight(this->PackageDef()->Amax); }
+
     // With the fillet switch on: the family's goals of the level into JTmin, JHmin and JSmin, and
     // the level's letter into the footprint record; with it off, nothing changes (the letter of the
     // last calculation stays). A level outside 0..2 is refused: false, nothing changes.

@@ -41,10 +41,7 @@ TFrame_MELFComponentsPackage::TFrame_MELFComponentsPackage(TFootprintGenerator_M
     BindLength(ecWmax, Pkg.Wmax);
     BindLength(ecTmin, Pkg.Tmin);
     // The diameter is the height.
-    BindLength(ecTmax, Pkg.Tmax).AfterRead([&Pkg, &Fp] {
-        Pkg.Amax = Pkg.Wmax;
-        Fp.SetMaxHeight(Pkg.Wmax);
-    });
+    BindLength(ecTmax, Pkg.Tmax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindPolarity({{RadioButton_Pin1Cathode, "1"}, {RadioButton_Pin2Cathode, "2"}}, Fp.Polarity);
     BindItemIndex(ComboBox_PackageType, Fp.CompSubType).NotRead();
 }

@@ -43,7 +43,7 @@ TFrame_MoldedComponentsPackage::TFrame_MoldedComponentsPackage(
     BindLength(ecTmax, Pkg.Tmax);
     BindLength(ecTWmin, Pkg.TWmin);
     BindLength(ecTWmax, Pkg.TWmax);
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindPolarity(
         {{RadioButton_NoPositivePin, ""}, {RadioButton_Pin1Positive, "1"}, {RadioButton_Pin2Positive, "2"}},
         Fp.Polarity);

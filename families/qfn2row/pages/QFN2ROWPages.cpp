@@ -31,7 +31,7 @@ TFrame_QFN2ROWPackage::TFrame_QFN2ROWPackage(TFootprintGenerator_QFN2ROW& AGener
 
     BindLength(ecDmin, Pkg.Dmin);
     BindLength(ecDmax, Pkg.Dmax);
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Fp, &Pkg] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     BindInteger(ecNref, Pkg.Nref);
     BindInteger(ecNEref, Pkg.NEref);
@@ -96,7 +96,6 @@ void TFrame_QFN2ROWPackage::ControlsWritten() {
 TFrame_QFN2ROWPackage2::TFrame_QFN2ROWPackage2(TFootprintGenerator_QFN2ROW& AGenerator)
     : TNoLeadPage(AGenerator, true) {
     TQFN2ROWPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TQFN2ROWFootprintDefinition& Fp = *AGenerator.FootprintDef();
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 8);
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 52);
     ecPitch = AddEdit("ecPitch", "Pitch (e)", "0mm", 16, 100, true, 200);
@@ -111,10 +110,7 @@ TFrame_QFN2ROWPackage2::TFrame_QFN2ROWPackage2(TFootprintGenerator_QFN2ROW& AGen
     BindLength(ecLmax, Pkg.Lmax);
     BindLength(ecPitch, Pkg.Pitch);
     // The only place the wizard sets the land pitches.
-    BindLength(ecPitch1, Pkg.RowSpacing).AfterRead([&Fp, &Pkg] {
-        Fp.Pref = Pkg.Pitch;
-        Fp.P1ref = Pkg.RowSpacing;
-    });
+    BindLength(ecPitch1, Pkg.RowSpacing).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecD2min, Pkg.D2min);
     BindLength(ecD2max, Pkg.D2max);
     BindFeature(checkbox_ThermalPad, Pkg.ThermalPadExists, {ecD2min, ecD2max}).NotRead();

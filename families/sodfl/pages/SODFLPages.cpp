@@ -8,7 +8,6 @@ namespace tessaly {
 TFrame_SODFLPackage::TFrame_SODFLPackage(TFootprintGenerator_SODFL& AGenerator)
     : TFamilyPage(AGenerator, true) {
     TSODFLPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TSODFLFootprintDefinition& Fp = *AGenerator.FootprintDef();
     // Made in the tab order; read in the order of the bindings.
     std::tie(ecE1min, ecE1max) = AddRange("ecE1min", "ecE1max", "Body Width Range (E1)", 16, 8);
     std::tie(ecDmin, ecDmax) = AddRange("ecDmin", "ecDmax", "Body Length Range (D)", 16, 56);
@@ -17,7 +16,7 @@ TFrame_SODFLPackage::TFrame_SODFLPackage(TFootprintGenerator_SODFL& AGenerator)
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 192);
     std::tie(ecEmin, ecEmax) = AddRange("ecEmin", "ecEmax", "Lead Span Range (E)", 16, 240);
 
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecE1min, Pkg.E1min);
     BindLength(ecE1max, Pkg.E1max);
     BindLength(ecDmin, Pkg.Dmin);

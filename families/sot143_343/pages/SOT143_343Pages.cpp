@@ -64,9 +64,7 @@ TFrame_SOT143_343Package::TFrame_SOT143_343Package(TFootprintGenerator_SOT143_34
     RadioButton_AandDIsLarge->resize(300, RadioButton_AandDIsLarge->height());
     AddPictures({SOT143_343Picture(AGenerator, "PACKAGE_BITMAP")}, 450, 24, 300, 216);
 
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator, &Pkg] {
-        AGenerator.FootprintDef()->SetMaxHeight(Pkg.Amax);
-    });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     BindLength(ecE1min, Pkg.E1min);
     BindLength(ecE1max, Pkg.E1max);
@@ -121,7 +119,6 @@ void TFrame_SOT143_343Package::ControlsWritten() {
 TFrame_SOT143_343Package2::TFrame_SOT143_343Package2(TFootprintGenerator_SOT143_343& AGenerator)
     : TFamilyPage(AGenerator, true), FGen(AGenerator) {
     TSOT143_343PackageDefinition& Pkg = *AGenerator.PackageDef();
-    TSOT143_343FootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Thin Lead Width Range (b)", 16, 32);
     std::tie(ecb2min, ecb2max) = AddRange("ecb2min", "ecb2max", "Thick Lead Width Range (b2)", 16, 80, "");
@@ -151,10 +148,7 @@ TFrame_SOT143_343Package2::TFrame_SOT143_343Package2(TFootprintGenerator_SOT143_
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
     BindLength(ecPitch, Pkg.Pitch);
-    BindLength(ecPitch1, Pkg.Pitch1).AfterRead([&Pkg, &Fp] {
-        Fp.Pref = Pkg.Pitch;
-        Fp.P1ref = Pkg.Pitch1;
-    });
+    BindLength(ecPitch1, Pkg.Pitch1).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecEmin, Pkg.Emin);
     BindLength(ecEmax, Pkg.Emax);
     BindLength(ecPitchOffset, Pkg.E2);

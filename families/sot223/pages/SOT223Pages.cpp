@@ -19,9 +19,7 @@ TFrame_SOT223Package::TFrame_SOT223Package(TFootprintGenerator_SOT223& AGenerato
     ecA1Min = AddEdit("ecA1Min", "Minimum Standoff Height (A1)", "", 16, 162, true, 200);
     AddPictures({FixedPicture("SOT223_PACKAGETOP_PNG"), FixedPicture("SOT223_PACKAGESIDE_PNG")});
 
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator, &Pkg] {
-        AGenerator.FootprintDef()->SetMaxHeight(Pkg.Amax);
-    });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     BindLength(ecE1min, Pkg.E1min);
     BindLength(ecE1max, Pkg.E1max);
@@ -32,7 +30,6 @@ TFrame_SOT223Package::TFrame_SOT223Package(TFootprintGenerator_SOT223& AGenerato
 TFrame_SOT223Package2::TFrame_SOT223Package2(TFootprintGenerator_SOT223& AGenerator)
     : TFamilyPage(AGenerator, true), FGen(AGenerator) {
     TSOT223PackageDefinition& Pkg = *AGenerator.PackageDef();
-    TSOT223FootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (b)", 16, 32);
     std::tie(ecb2min, ecb2max) = AddRange("ecb2min", "ecb2max", "Tab Width Range (b2)", 16, 80, "");
@@ -49,10 +46,7 @@ TFrame_SOT223Package2::TFrame_SOT223Package2(TFootprintGenerator_SOT223& AGenera
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
     BindLength(ecPitch, Pkg.Pitch);
-    BindLength(ecPitch1, Pkg.Pitch1).AfterRead([&Pkg, &Fp] {
-        Fp.Pref = Pkg.Pitch;
-        Fp.P1ref = Pkg.Pitch1;
-    });
+    BindLength(ecPitch1, Pkg.Pitch1).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecEmin, Pkg.Emin);
     BindLength(ecEmax, Pkg.Emax);
     BindLength(ecb2min, Pkg.B2min);

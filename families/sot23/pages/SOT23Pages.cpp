@@ -37,9 +37,7 @@ TFrame_SOT23Package::TFrame_SOT23Package(TFootprintGenerator_SOT23& AGenerator)
     ecA1Min = AddEdit("ecA1Min", "Minimum Standoff Height (A1)", "", 16, 162, true, 200);
     AddPictures({SOT23Picture(AGenerator, "PACKAGE_BITMAP")});
 
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator, &Pkg] {
-        AGenerator.FootprintDef()->SetMaxHeight(Pkg.Amax);
-    });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     BindLength(ecE1min, Pkg.E1min);
     BindLength(ecE1max, Pkg.E1max);
@@ -65,8 +63,9 @@ TFrame_SOT23Package2::TFrame_SOT23Package2(TFootprintGenerator_SOT23& AGenerator
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
     BindLength(ecPitch, Pkg.Pitch);
-    BindLength(ecPitch1, Pkg.Pitch1).AfterRead([&Pkg, &Fp] {
-        Fp.Pref = Pkg.Pitch;
+    BindLength(ecPitch1, Pkg.Pitch1).AfterRead([&AGenerator, &Pkg, &Fp] {
+        AGenerator.AdoptPackageValues();
+        // Only the pages keep the overall pitch in the pattern; a list's row leaves it as it was.
         Fp.P1ref = Pkg.Pitch1;
     });
     BindLength(ecEmin, Pkg.Emin);

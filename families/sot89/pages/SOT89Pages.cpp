@@ -18,7 +18,6 @@ TFrame_SOT89Package::TFrame_SOT89Package(TFootprintGenerator_SOT89& AGenerator)
     : TFamilyPage(AGenerator, true) {
     AGenerator.CalculateEverything();
     TSOT89PackageDefinition& Pkg = *AGenerator.PackageDef();
-    TSOT89FootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Overall Dimensions", 16, 8, 420);
     std::tie(ecEmin, ecEmax) = AddRange("ecEmin", "ecEmax", "Body Width Range (E)", 16, 32, "");
     std::tie(ecDmin, ecDmax) = AddRange("ecDmin", "ecDmax", "Body Length Range (D)", 16, 80, "");
@@ -30,14 +29,13 @@ TFrame_SOT89Package::TFrame_SOT89Package(TFootprintGenerator_SOT89& AGenerator)
     BindLength(ecEmax, Pkg.Emax);
     BindLength(ecDmin, Pkg.Dmin);
     BindLength(ecDmax, Pkg.Dmax);
-    BindLength(ecAmax, Pkg.Amax).AfterRead([&Pkg, &Fp] { Fp.SetMaxHeight(Pkg.Amax); });
+    BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindFeature(checkbox_ReversePins, Pkg.ReversePins, {});
 }
 
 TFrame_SOT89Package2::TFrame_SOT89Package2(TFootprintGenerator_SOT89& AGenerator)
     : TFamilyPage(AGenerator, true), FGen(AGenerator) {
     TSOT89PackageDefinition& Pkg = *AGenerator.PackageDef();
-    TSOT89FootprintDefinition& Fp = *AGenerator.FootprintDef();
     AddSection("Pin Information", 16, 8, 420);
     std::tie(ecHmin, ecHmax) = AddRange("ecHmin", "ecHmax", "Lead Span Range (H)", 16, 32);
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 80);
@@ -61,7 +59,7 @@ TFrame_SOT89Package2::TFrame_SOT89Package2(TFootprintGenerator_SOT89& AGenerator
     BindLength(ecLmax, Pkg.Lmax);
     BindLength(ecH1min, Pkg.H1min);
     BindLength(ecH1max, Pkg.H1max);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&Pkg, &Fp] { Fp.Pref = Pkg.Pitch; });
+    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
 void TFrame_SOT89Package2::UpdateLeadCountLabel() {

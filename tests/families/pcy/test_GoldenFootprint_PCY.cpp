@@ -54,6 +54,13 @@ TEST_F(PCYDrawingTest, TO92IsDrawnAsComputed) {
     EXPECT_EQ(D.Bodies.size(), 1u + 3 * 2);
 }
 
+// Catches a row's absent pin drawn all the same, or the others moved for it.
+TEST_F(PCYDrawingTest, AbsentPinLeavesNoPad) {
+    const TDrawing D = DrawRow(ChangeRow(test::TO92Row(), {{"AbsentPins", "2"}}));
+    ASSERT_EQ(D.PadOrder, (std::vector<std::string>{"1", "3"}));
+    ExpectAt(D.Pads.at("3"), -2.6L, -2.6L - 1.27L);
+}
+
 // Catches a flat side drawn into the pads' clearance: split round them when it runs past the
 // column's ends, left out when the pads reach past its own.
 TEST_F(PCYDrawingTest, FlatSideKeepsClearOfThePads) {

@@ -53,6 +53,14 @@ TEST_F(ZIPDrawingTest, PinsAlternateBetweenTheRows) {
     EXPECT_EQ(Odd.Bodies.size(), 1u + 15 * 4);
 }
 
+// Catches a row's absent pins drawn all the same.
+TEST_F(ZIPDrawingTest, AbsentPinsLeaveNoPad) {
+    const TDrawing D = DrawRow(ChangeRow(test::ZIP15Row(), {{"AbsentPins", "2,7"}}));
+    ASSERT_EQ(D.Pads.size(), 13u);
+    EXPECT_EQ(D.Pads.count("2") + D.Pads.count("7"), 0u);
+    ExpectAt(D.Pads.at("3"), -2.54L, -2.54L);
+}
+
 // ---- Golden files ----
 
 // Catches any change in the complete ZIP-20 as saved to its library file.

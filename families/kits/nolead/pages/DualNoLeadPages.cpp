@@ -46,7 +46,6 @@ TDualNoLeadPackage2Page::TDualNoLeadPackage2Page(TDualNoLeadGenerator& AGenerato
                                                  std::vector<TPagePicture> Pictures)
     : TNoLeadPage(AGenerator, true) {
     TDualNoLeadPackageDefinition& Pkg = *AGenerator.PackageDef();
-    TSONFootprintDefinition& Fp = *AGenerator.FootprintDef();
     std::tie(ecBmin, ecBmax) = AddRange("ecBmin", "ecBmax", "Lead Width Range (B)", 16, 8);
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 52);
     int Y = 96;
@@ -63,18 +62,18 @@ TDualNoLeadPackage2Page::TDualNoLeadPackage2Page(TDualNoLeadGenerator& AGenerato
     if (!Pair.AfterLeadLength) AddPair();
     AddPictures(Pictures);
 
-    const auto StoreHeight = [&Fp, &Pkg] { Fp.SetMaxHeight(Pkg.Amax); };
+    const auto Adopt = [&AGenerator] { AGenerator.AdoptPackageValues(); };
     BindLength(ecBmin, Pkg.Bmin);
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
     if (Pair.AfterLeadLength) {
         BindLength(ecLmax, Pkg.Lmax);
         BindLength(ecPairMin, Pair.Min);
-        BindLength(ecPairMax, Pair.Max).AfterRead(StoreHeight);
+        BindLength(ecPairMax, Pair.Max).AfterRead(Adopt);
     } else {
-        BindLength(ecLmax, Pkg.Lmax).AfterRead(StoreHeight);
+        BindLength(ecLmax, Pkg.Lmax).AfterRead(Adopt);
     }
-    BindLength(ecPitchE, Pkg.Pitch).AfterRead([&Fp, &Pkg] { Fp.Pref = Pkg.Pitch; });
+    BindLength(ecPitchE, Pkg.Pitch).AfterRead(Adopt);
     BindLength(ecE2min, Pkg.E2min);
     BindLength(ecE2max, Pkg.E2max);
     BindLength(ecD2min, Pkg.D2min);
