@@ -443,41 +443,58 @@ void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive,
     Primitive.WriteFields(Writer);
 }
 
-// The file text of a library into Text; Sink, when given, is handed the text written so far after
-// a footprint once it holds Chunk bytes or more, and takes it, so that the whole text never needs
-// to be in memory.
-void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk,
-                     const std::function<void(std::string_view)>& Sink) {
-    Text += HeaderLine();
-    Text += "\nBOARD";
+// A run of footprints written out one after the other, each with its own line: their text in one
+// piece of their spool.
+struct TSpooledRun {
+    TFootprintSpool* Spool = nullptr;
+    uint64_t Start = 0, End = 0;
+};
+
+// The file text of a library into Text; File, when given, takes the text written so far after a
+// footprint once it holds Chunk bytes or more, so that the whole text never needs to be in memory,
+// and takes the footprints written out already straight from their spool's file.
+void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk, TAtomicFileWriter* File) {
     TFieldWriter writer(Text);
+    writer.Raw(HeaderLine());
+    writer.Raw("\nBOARD");
     BoardFields(Library.Board()).Visit(writer);
     writer.Raw('\n');
-    const std::vector<TFieldDefaults>& defaults = KindDefaults();
-    for (const auto& component : Library.Components()) {
-        TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
-                                component->GetState_Height()};
-        writer.Raw("FOOTPRINT");
-        writer.UseDefaults(nullptr);
-        fields.Visit(writer);
-        writer.Raw('\n');
-        if (const TSpilledLines* spilled = component->SpilledLines()) {
-            // Written out already, as the lines below would be.
-            spilled->Spool->Read(spilled->Offset, spilled->Bytes,
-                                 [&](std::string_view Lines) { writer.Raw(Lines); });
+    TSpooledRun run;
+    const auto handOn = [&] {
+        if (!run.Spool) return;
+        if (File) {
+            File->Write(writer.Written());
+            writer.Rewind();
+            run.Spool->CopyTo(run.Start, run.End - run.Start, *File);
         } else {
-            for (const auto& primitive : component->Primitives()) {
-                WritePrimitiveLine(writer, *primitive, &defaults);
-                writer.Raw('\n');
-            }
+            run.Spool->Read(run.Start, run.End - run.Start,
+                            [&](std::string_view Lines) { writer.Raw(Lines); });
         }
-        if (Sink && writer.Written().size() >= Chunk) {
-            Sink(writer.Written());
+        run.Spool = nullptr;
+    };
+    for (const auto& component : Library.Components()) {
+        if (const TSpilledLines* spilled = component->SpilledLines()) {
+            const uint64_t start = spilled->Offset - spilled->Header;
+            if (spilled->Header == 0 || run.Spool != spilled->Spool.get() || run.End != start) {
+                handOn();
+                if (spilled->Header == 0) WriteFootprintLine(writer, *component);
+                run = {spilled->Spool.get(), start, start};
+            }
+            run.End = spilled->Offset + spilled->Bytes;
+            continue;
+        }
+        handOn();
+        WriteFootprintLine(writer, *component);
+        WritePrimitiveLines(component->Primitives(), writer);
+        if (File && writer.Written().size() >= Chunk) {
+            File->Write(writer.Written());
             writer.Rewind();
         }
     }
+    handOn();
     writer.Raw("END\n");
     writer.Finish();
+    if (File) File->Write(Text);
 }
 
 }  // namespace
@@ -490,14 +507,21 @@ std::string PrimitiveToLine(TPrimitive& Primitive) {
     return line;
 }
 
-void AppendPrimitiveLines(const TPrimitiveList& Primitives, std::string& Text) {
+void WriteFootprintLine(TFieldWriter& Writer, TLibComponent& Component) {
+    TFootprintFields fields{Component.GetState_Pattern(), Component.GetState_Description(),
+                            Component.GetState_Height()};
+    Writer.Raw("FOOTPRINT");
+    Writer.UseDefaults(nullptr);
+    fields.Visit(Writer);
+    Writer.Raw('\n');
+}
+
+void WritePrimitiveLines(const TPrimitiveList& Primitives, TFieldWriter& Writer) {
     const std::vector<TFieldDefaults>& defaults = KindDefaults();
-    TFieldWriter writer(Text);
     for (const auto& primitive : Primitives) {
-        WritePrimitiveLine(writer, *primitive, &defaults);
-        writer.Raw('\n');
+        WritePrimitiveLine(Writer, *primitive, &defaults);
+        Writer.Raw('\n');
     }
-    writer.Finish();
 }
 
 void ReadPrimitiveLines(std::string_view Text, TPrimitiveList& Primitives) {
@@ -612,8 +636,7 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path) {
         TAtomicFileWriter file(Path);
         std::string text;
         text.reserve(2 * cChunk);
-        WritePcbLibText(Library, text, cChunk, [&](std::string_view Written) { file.Write(Written); });
-        file.Write(text);
+        WritePcbLibText(Library, text, cChunk, &file);
         file.Commit();
         return file.RemovedLeftover();
     } catch (const HostError& e) {

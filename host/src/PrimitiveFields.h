@@ -39,8 +39,9 @@ public:
     virtual void Model(std::string_view Name, TPackedModel& Value) = 0;
 };
 
-template <class E>
-void VisitEnum(IFieldVisitor& Visitor, std::string_view Name, E& Value) {
+// Any visitor: the text writer's own Integer is then called directly.
+template <class TVisitor, class E>
+void VisitEnum(TVisitor& Visitor, std::string_view Name, E& Value) {
     int32_t number = static_cast<int32_t>(Value);
     Visitor.Integer(Name, number);
     Value = static_cast<E>(number);

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -318,6 +319,58 @@ TEST_F(PcbLibFormatTest, FinishedFootprintsAreWrittenOutAndReadBackAsTheirText) 
     EXPECT_EQ(lines, copied);
     EXPECT_FALSE(lines.empty());
     EXPECT_EQ(PcbLibToText(*Library), text);
+}
+
+// Catches a footprint renamed, described anew or given another height after it was written out
+// saved as it was then, and footprints written out copied into a save otherwise than their text.
+TEST_F(PcbLibFormatTest, FootprintsChangedAfterTheyWereWrittenOutAreSavedAsTheyAreNow) {
+    AppendCopies(1500);
+    const auto all = Library->Components();
+    for (const auto& component : all) Library->SetState_CurrentComponent(Ref(component));
+    std::vector<std::shared_ptr<TLibComponent>> spilled;
+    for (const auto& component : all)
+        if (component->SpilledLines()) spilled.push_back(component);
+    ASSERT_GT(spilled.size(), 100u);  // in the spool's file and in its memory
+    spilled[1]->SetState_Pattern("Renamed");
+    spilled[2]->SetState_Description("Described \"anew\"");
+    spilled[spilled.size() - 2]->SetState_Height(12345);
+    ASSERT_NE(spilled[1]->SpilledLines(), nullptr);
+
+    // The same footprints held in memory.
+    TLibrary copy;
+    for (const auto& component : all) copy.AppendComponent(component->Clone());
+    const auto footprints = [](const std::string& Text) { return Text.substr(Text.find("\nFOOTPRINT")); };
+    const std::string path = Folder.File("changed.PcbLib");
+    SavePcbLibFile(*Library, path);
+    const std::string saved = FileBytes(path);
+    EXPECT_EQ(footprints(saved), footprints(PcbLibToText(copy)));
+    EXPECT_EQ(PcbLibToText(*Library), saved);
+    EXPECT_NE(saved.find("FOOTPRINT pattern=\"Renamed\""), std::string::npos);
+}
+
+// Catches bytes copied from another file lost or misplaced among those written, or a file that
+// ends too soon taken for a whole one.
+TEST_F(PcbLibFormatTest, AnAtomicFileCopiesPiecesOfAnotherFile) {
+    const std::string source = Folder.File("source.txt");
+    WriteBytes(source, "0123456789");
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(from, 0);
+    const std::string path = Folder.File("target.txt");
+    {
+        TAtomicFileWriter file(path);
+        file.Write("<");
+        EXPECT_TRUE(file.CopyFrom(from, 2, 5));
+        EXPECT_TRUE(file.CopyFrom(from, 9, 0));
+        file.Write(">");
+        file.Commit();
+    }
+    EXPECT_EQ(FileBytes(path), "<23456>");
+    {
+        TAtomicFileWriter file(path);
+        EXPECT_FALSE(file.CopyFrom(from, 8, 5));
+    }
+    EXPECT_EQ(FileBytes(path), "<23456>");
+    ::close(from);
 }
 
 // Catches a file written in pieces that replaces its target before it is complete, or leaves its
