@@ -41,7 +41,7 @@ public:
 
 // Any visitor: the text writer's own Integer is then called directly.
 template <class TVisitor, class E>
-void VisitEnum(TVisitor& Visitor, std::string_view Name, E& Value) {
+[[gnu::always_inline]] inline void VisitEnum(TVisitor& Visitor, std::string_view Name, E& Value) {
     int32_t number = static_cast<int32_t>(Value);
     Visitor.Integer(Name, number);
     Value = static_cast<E>(number);
@@ -125,7 +125,18 @@ public:
     void Finish() { FLine.resize(FUsed); }
 
 private:
-    static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
+    // A number's room: "-2147483648", and the whole text of a number written before (TRecentNumber).
+    static constexpr size_t cIntegerRoom = 16;
+
+    // The texts of numbers written lately, by a hash of their values: a pad's sizes come again on
+    // its other layers, and a footprint's positions on its rows and columns, and copying a text
+    // costs a fraction of making it.
+    struct TRecentNumber {
+        int64_t Value = INT64_MIN;  // none: no number written is that
+        char Text[cIntegerRoom];
+        uint32_t Length;
+    };
+    static constexpr unsigned cRecentBits = 6;
 
     // Steps to the next field's default; true when the value is that default.
     [[gnu::always_inline]] bool IsDefault(uint64_t Bits) {
@@ -151,6 +162,21 @@ private:
     // into every field.
     template <class T>
     [[gnu::always_inline]] void PutNumber(T Value) {
+        const auto key = static_cast<int64_t>(Value);
+        TRecentNumber& recent = FRecent[static_cast<uint32_t>(Value) * 0x9E3779B1u >> (32 - cRecentBits)];
+        char* const start = FLine.data() + FUsed;
+        if (recent.Value == key) {
+            std::memcpy(start, recent.Text, sizeof recent.Text);
+            FUsed += recent.Length;
+            return;
+        }
+        PutNewNumber(Value);
+        recent.Value = key;
+        std::memcpy(recent.Text, start, sizeof recent.Text);
+        recent.Length = static_cast<uint32_t>(FLine.data() + FUsed - start);
+    }
+    template <class T>
+    [[gnu::always_inline]] void PutNewNumber(T Value) {
         static constexpr char cPairs[] =
             "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
             "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -214,6 +240,7 @@ private:
     // The next field's default and the end of the list (both null: no defaults).
     const TFieldDefault* FNextDefault = nullptr;
     const TFieldDefault* FDefaultsEnd = nullptr;
+    TRecentNumber FRecent[1 << cRecentBits];
 };
 
 }  // namespace tessaly::hostimpl

@@ -562,7 +562,8 @@ TEST(HostNumberTextTest, SavedDoublesAreTheirShortestText) {
 }
 
 // Catches a saved coordinate written otherwise than its decimal text: values below 10^8 take a
-// short way to their digits, so each side of every digit count and of 10^8 is tried, with its sign.
+// short way to their digits, so each side of every digit count and of 10^8 is tried, with its sign;
+// a text kept from before must be that of the same number.
 TEST(HostNumberTextTest, SavedCoordinatesAreTheirDecimalText) {
     std::vector<int64_t> Values = {0, INT32_MAX, INT32_MIN, 123456789, 20406080, 7000001};
     for (int64_t power = 1; power <= 1000000000; power *= 10)
@@ -574,6 +575,18 @@ TEST(HostNumberTextTest, SavedCoordinatesAreTheirDecimalText) {
         EXPECT_NE(PrimitiveToLine(track).find(" x1=" + std::to_string(v) + " "), std::string::npos)
             << v << ": " << PrimitiveToLine(track);
     }
+    // Also a number's text kept from before, and one that took its place: all of them on one
+    // line, twice over.
+    std::vector<TPoint> points;
+    std::string outline;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int64_t v : Values) {
+            points.push_back({static_cast<TCoord>(v), static_cast<TCoord>(v / 7)});
+            outline += (outline.empty() ? "" : ";") + std::to_string(v) + "," + std::to_string(v / 7);
+        }
+    TRegion region;
+    region.SetOutlineContour(Ref(std::make_shared<TContour>(points)));
+    EXPECT_NE(PrimitiveToLine(region).find(" outline=" + outline), std::string::npos);
 }
 
 // Catches quoting that loses or corrupts characters of names and descriptions.
