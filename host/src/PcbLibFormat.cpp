@@ -19,12 +19,32 @@ using host::HostError;
 
 void TFieldWriter::Text(std::string_view Name, std::string& V) {
     if (const TFieldDefault* Default = NextDefault(); Default && Default->Text == V) return;
-    // A text without a character to escape (a pad's name, nearly always) goes in as it is.
-    const bool Plain = std::none_of(V.begin(), V.end(), [](char Ch) {
+    const auto plainCharacter = [](char Ch) {
         const auto Code = static_cast<unsigned char>(Ch);
-        return Code < 0x20 || Code == 0x7F || Ch == '"' || Ch == '\\';
-    });
-    if (Plain) {
+        return Code >= 0x20 && Code != 0x7F && Ch != '"' && Ch != '\\';
+    };
+    // A text without a character to escape (a pad's name, nearly always) goes in as it is; a short
+    // one is looked at and copied in one pass.
+    if (V.size() <= cShortText) {
+        const size_t start = FUsed;
+        Room(Name.size() + 4 + V.size());
+        PutName(Name);
+        char* at = FLine.data() + FUsed;
+        *at++ = '"';
+        for (const char ch : V) {
+            if (!plainCharacter(ch)) {
+                at = nullptr;
+                break;
+            }
+            *at++ = ch;
+        }
+        if (at) {
+            *at++ = '"';
+            FUsed = static_cast<size_t>(at - FLine.data());
+            return;
+        }
+        FUsed = start;
+    } else if (std::all_of(V.begin(), V.end(), plainCharacter)) {
         Room(Name.size() + 4 + V.size());
         PutName(Name);
         FLine[FUsed++] = '"';
@@ -85,6 +105,12 @@ namespace {
 struct TKindName {
     host::TObjectId Kind;
     std::string_view Keyword;
+    // The keyword in a block of fixed size: written with a copy of known length.
+    char Block[16] = {};
+
+    constexpr TKindName(host::TObjectId K, std::string_view Word) : Kind(K), Keyword(Word) {
+        for (size_t i = 0; i < Word.size(); ++i) Block[i] = Word[i];
+    }
 };
 
 constexpr TKindName cKindNames[] = {
@@ -437,7 +463,7 @@ void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive,
         Writer.Raw("UNKNOWN");
         Writer.UseDefaults(nullptr);
     } else {
-        Writer.Raw(cKindNames[place].Keyword);
+        Writer.RawBlock(cKindNames[place].Block, cKindNames[place].Keyword.size());
         Writer.UseDefaults(Defaults ? &(*Defaults)[place] : nullptr);
     }
     Primitive.WriteFields(Writer);

@@ -81,6 +81,13 @@ public:
         std::memcpy(FLine.data() + FUsed, Bytes.data(), Bytes.size());
         FUsed += Bytes.size();
     }
+    // The first Size bytes of Block.
+    template <size_t N>
+    [[gnu::always_inline]] void RawBlock(const char (&Block)[N], size_t Size) {
+        Room(N);
+        std::memcpy(FLine.data() + FUsed, Block, N);
+        FUsed += Size;
+    }
     [[gnu::always_inline]] void Raw(char Byte) {
         Room(1);
         FLine[FUsed++] = Byte;
@@ -127,6 +134,7 @@ public:
 private:
     // A number's room: "-2147483648", and the whole text of a number written before (TRecentNumber).
     static constexpr size_t cIntegerRoom = 16;
+    static constexpr size_t cShortText = 16;
 
     // The texts of numbers written lately, by a hash of their values: a pad's sizes come again on
     // its other layers, and a footprint's positions on its rows and columns, and copying a text

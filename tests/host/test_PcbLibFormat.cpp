@@ -589,10 +589,17 @@ TEST(HostNumberTextTest, SavedCoordinatesAreTheirDecimalText) {
     EXPECT_NE(PrimitiveToLine(region).find(" outline=" + outline), std::string::npos);
 }
 
-// Catches quoting that loses or corrupts characters of names and descriptions.
+// Catches quoting that loses or corrupts characters of names and descriptions, in a text or as
+// saved.
 TEST(HostNumberTextTest, QuotedTextsRoundTrip) {
-    for (std::string text : {std::string(""), std::string("a \"b\" \\ c"),
-                             std::string("line\nline\r\t\x01\x7f"), std::string("\xC3\xA9\xE2\x82\xAC")}) {
+    for (std::string text :
+         {std::string(""), std::string("a \"b\" \\ c"), std::string("line\nline\r\t\x01\x7f"),
+          std::string("\xC3\xA9\xE2\x82\xAC"), std::string(16, 'x'), std::string(15, 'x') + "\"",
+          std::string(17, 'x'), std::string(16, 'x') + "\\"}) {
+        // A saved text is written so too, short ones (a pad's name) by a way of their own.
+        TPad pad;
+        pad.SetState_Name(text);
+        EXPECT_NE(PrimitiveToLine(pad).find(" name=" + QuoteText(text) + " "), std::string::npos);
         size_t pos = 0;
         const std::string quoted = QuoteText(text);
         EXPECT_EQ(quoted.find('\n'), std::string::npos);
