@@ -17,6 +17,11 @@ namespace tessaly::hostimpl {
 
 using host::HostError;
 
+const TFieldDefaults& NoFieldDefaults() {
+    static const TFieldDefaults cNone(cSpareFieldDefaults, {0, {}, true});
+    return cNone;
+}
+
 void TFieldWriter::Text(std::string_view Name, std::string& V) {
     if (const TFieldDefault* Default = NextDefault(); Default && Default->Text == V) return;
     const auto plainCharacter = [](char Ch) {
@@ -446,6 +451,7 @@ const std::vector<TFieldDefaults>& KindDefaults() {
         for (size_t i = 0; i < std::size(cKindNames); ++i) {
             TDefaultsRecorder recorder(defaults[i]);
             MakePrimitive(cKindNames[i].Kind)->VisitFields(recorder);
+            defaults[i].resize(defaults[i].size() + cSpareFieldDefaults, {0, {}, true});
         }
         return defaults;
     }();

@@ -48,12 +48,18 @@ template <class TVisitor, class E>
 }
 
 // The values of a new primitive of one kind, field by field in the order its list visits them:
-// numbers by their bits, texts as they are, point lists and models empty.
+// numbers by their bits, texts as they are, point lists and models empty. The list goes on with
+// cSpareFieldDefaults entries that are no value (None), more than any line has fields, so that a
+// writer steps through it without looking for its end.
 struct TFieldDefault {
     uint64_t Bits = 0;
     std::string Text;
+    bool None = false;
 };
 using TFieldDefaults = std::vector<TFieldDefault>;
+inline constexpr size_t cSpareFieldDefaults = 64;
+// The list of no defaults: every field is written.
+const TFieldDefaults& NoFieldDefaults();
 
 // " name=value" for every field, appended to the end of Text in the order the fields come;
 // Finish() must follow the last field. Libraries of many thousand footprints are saved through it,
@@ -65,15 +71,14 @@ class TFieldWriter final : public IFieldVisitor {
 public:
     explicit TFieldWriter(std::string& Text) : FLine(Text), FUsed(Text.size()) {}
     // With Defaults, a field whose value is its default is left out (the file's primitive lines);
-    // Defaults must outlive the writer's use of them.
+    // Defaults must outlive the writer's use of them and end in their spare entries.
     TFieldWriter(std::string& Text, const TFieldDefaults* Defaults) : FLine(Text), FUsed(Text.size()) {
         UseDefaults(Defaults);
     }
 
     // The fields that follow start a new list of defaults (none: every field is written).
     void UseDefaults(const TFieldDefaults* Defaults) {
-        FNextDefault = Defaults ? Defaults->data() : nullptr;
-        FDefaultsEnd = Defaults ? Defaults->data() + Defaults->size() : nullptr;
+        FNextDefault = (Defaults ? *Defaults : NoFieldDefaults()).data();
     }
     // Bytes as they are (a keyword, a line's end).
     void Raw(std::string_view Bytes) {
@@ -148,10 +153,13 @@ private:
 
     // Steps to the next field's default; true when the value is that default.
     [[gnu::always_inline]] bool IsDefault(uint64_t Bits) {
-        if (FNextDefault == FDefaultsEnd) return false;
-        return (FNextDefault++)->Bits == Bits;
+        const TFieldDefault& next = *FNextDefault++;
+        return (next.Bits == Bits) & !next.None;
     }
-    const TFieldDefault* NextDefault() { return FNextDefault == FDefaultsEnd ? nullptr : FNextDefault++; }
+    const TFieldDefault* NextDefault() {
+        const TFieldDefault* next = FNextDefault++;
+        return next->None ? nullptr : next;
+    }
 
     [[gnu::always_inline]] void Room(size_t Bytes) {
         if (FUsed + Bytes > FLine.size()) Grow(Bytes);
@@ -245,9 +253,7 @@ private:
 
     std::string& FLine;
     size_t FUsed;
-    // The next field's default and the end of the list (both null: no defaults).
-    const TFieldDefault* FNextDefault = nullptr;
-    const TFieldDefault* FDefaultsEnd = nullptr;
+    const TFieldDefault* FNextDefault = NoFieldDefaults().data();  // the next field's
     TRecentNumber FRecent[1 << cRecentBits];
 };
 
