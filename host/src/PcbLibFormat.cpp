@@ -31,10 +31,10 @@ void TFieldWriter::Text(std::string_view Name, std::string& V) {
     // A text without a character to escape (a pad's name, nearly always) goes in as it is; a short
     // one is looked at and copied in one pass.
     if (V.size() <= cShortText) {
-        const size_t start = FUsed;
         Room(Name.size() + 4 + V.size());
+        char* const start = FAt;
         PutName(Name);
-        char* at = FLine.data() + FUsed;
+        char* at = FAt;
         *at++ = '"';
         for (const char ch : V) {
             if (!plainCharacter(ch)) {
@@ -45,17 +45,17 @@ void TFieldWriter::Text(std::string_view Name, std::string& V) {
         }
         if (at) {
             *at++ = '"';
-            FUsed = static_cast<size_t>(at - FLine.data());
+            FAt = at;
             return;
         }
-        FUsed = start;
+        FAt = start;
     } else if (std::all_of(V.begin(), V.end(), plainCharacter)) {
         Room(Name.size() + 4 + V.size());
         PutName(Name);
-        FLine[FUsed++] = '"';
-        std::memcpy(FLine.data() + FUsed, V.data(), V.size());
-        FUsed += V.size();
-        FLine[FUsed++] = '"';
+        *FAt++ = '"';
+        std::memcpy(FAt, V.data(), V.size());
+        FAt += V.size();
+        *FAt++ = '"';
         return;
     }
     Finish();
@@ -63,7 +63,7 @@ void TFieldWriter::Text(std::string_view Name, std::string& V) {
     FLine += Name;
     FLine += '=';
     AppendQuotedText(FLine, V);
-    FUsed = FLine.size();
+    AtEnd();
 }
 
 void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
@@ -72,9 +72,9 @@ void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
     PutName(Name);
     for (size_t i = 0; i < V.size(); ++i) {
         Room(2 * cIntegerRoom + 2);
-        if (i > 0) FLine[FUsed++] = ';';
+        if (i > 0) *FAt++ = ';';
         PutNumber(V[i].X);
-        FLine[FUsed++] = ',';
+        *FAt++ = ',';
         PutNumber(V[i].Y);
     }
 }
@@ -86,14 +86,17 @@ void TFieldWriter::Model(std::string_view Name, TPackedModel& V) {
     FLine += Name;
     FLine += '=';
     if (V) FLine += PackedModelText(*V);
-    FUsed = FLine.size();
+    AtEnd();
 }
 
 void TFieldWriter::Grow(size_t Bytes) {
     // The new room is filled once, all of the text's memory at a time, and the memory at least
     // doubles: the fill costs a few instructions per byte saved, not one resize per line.
-    if (FUsed + Bytes > FLine.capacity()) FLine.reserve(std::max(FUsed + Bytes + 256, 2 * FLine.capacity()));
+    const auto used = static_cast<size_t>(FAt - FLine.data());
+    if (used + Bytes > FLine.capacity()) FLine.reserve(std::max(used + Bytes + 256, 2 * FLine.capacity()));
     FLine.resize(FLine.capacity());
+    FAt = FLine.data() + used;
+    FEnd = FLine.data() + FLine.size();
 }
 
 void TFieldWriter::PutDouble(std::string_view Name, double Value) {
@@ -102,7 +105,7 @@ void TFieldWriter::PutDouble(std::string_view Name, double Value) {
     FLine += Name;
     FLine += '=';
     AppendDoubleText(FLine, Value);
-    FUsed = FLine.size();
+    AtEnd();
 }
 
 namespace {
