@@ -1,6 +1,7 @@
 #include "host/src/PcbLibFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -126,6 +127,14 @@ constexpr TKindName cKindNames[] = {
     {host::eFillObject, "FILL"}, {host::eRegionObject, "REGION"},      {host::eViaObject, "VIA"},
     {host::eTextObject, "TEXT"}, {host::eComponentBodyObject, "BODY"}, {host::eComponentObject, "COMPONENT"},
 };
+
+// The place in cKindNames of each kind by its number, -1 for a number that is no kind.
+constexpr auto cKindPlaces = [] {
+    std::array<int8_t, 16> places{};
+    places.fill(-1);
+    for (size_t i = 0; i < std::size(cKindNames); ++i) places.at(cKindNames[i].Kind) = static_cast<int8_t>(i);
+    return places;
+}();
 
 std::string_view KindKeyword(host::TObjectId Kind) {
     for (const auto& k : cKindNames)
@@ -465,13 +474,13 @@ const std::vector<TFieldDefaults>& KindDefaults() {
 // new primitive of its kind has with the same values, which the reader gives it back.
 void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive,
                         const std::vector<TFieldDefaults>* Defaults) {
-    const host::TObjectId kind = Primitive.GetState_ObjectId();
-    size_t place = 0;
-    while (place < std::size(cKindNames) && cKindNames[place].Kind != kind) ++place;
-    if (place == std::size(cKindNames)) {
+    const host::TObjectId kind = Primitive.Kind();
+    const int number = kind >= 0 && static_cast<size_t>(kind) < cKindPlaces.size() ? cKindPlaces[kind] : -1;
+    if (number < 0) {
         Writer.Raw("UNKNOWN");
         Writer.UseDefaults(nullptr);
     } else {
+        const auto place = static_cast<size_t>(number);
         Writer.RawBlock(cKindNames[place].Block, cKindNames[place].Keyword.size());
         Writer.UseDefaults(Defaults ? &(*Defaults)[place] : nullptr);
     }

@@ -72,6 +72,8 @@ public:
     explicit TPrimitive(host::TObjectId Kind) : FKind(Kind) {}
 
     host::TObjectId GetState_ObjectId() override { return FKind; }
+    // The same, without a call through the interface.
+    host::TObjectId Kind() const { return FKind; }
     void SetState_V7Layer(host::TV7_Layer Layer) override { FLayer = Layer; }
     host::TV7_Layer GetState_V7Layer() override { return FLayer; }
     void SetState_SolderMaskExpansion(double Value) override { FSolderMaskExpansion = Value; }
