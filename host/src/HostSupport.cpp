@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <csignal>
@@ -151,6 +152,39 @@ void TAtomicFileWriter::Write(std::string_view Data) {
         data += written;
         left -= static_cast<size_t>(written);
     }
+}
+
+bool TAtomicFileWriter::CopyFrom(int From, uint64_t Offset, uint64_t Bytes) {
+    if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
+    auto at = static_cast<off_t>(Offset);
+    while (Bytes > 0) {
+        const ssize_t copied = ::copy_file_range(From, &at, FFile, nullptr, Bytes, 0);
+        if (copied > 0) {
+            Bytes -= static_cast<uint64_t>(copied);
+            continue;
+        }
+        if (copied == 0) {
+            errno = 0;
+            return false;
+        }
+        if (errno == EINTR) continue;
+        if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) Fail(errno);
+        break;  // not between these files (another file system, an old system): read and write
+    }
+    std::string piece;
+    while (Bytes > 0) {
+        piece.resize(static_cast<size_t>(std::min<uint64_t>(Bytes, 1 << 20)));
+        const ssize_t got = ::pread(From, piece.data(), piece.size(), at);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            if (got == 0) errno = 0;
+            return false;
+        }
+        Write(std::string_view(piece).substr(0, static_cast<size_t>(got)));
+        at += got;
+        Bytes -= static_cast<uint64_t>(got);
+    }
+    return true;
 }
 
 void TAtomicFileWriter::Commit() {

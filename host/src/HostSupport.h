@@ -41,6 +41,10 @@ public:
     TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
 
     void Write(std::string_view Data);
+    // Appends the bytes [Offset, Offset + Bytes) of the open file From, copied by the system from
+    // file to file where it can. False when From cannot be read or holds fewer bytes; then what
+    // was copied stays, errno says why (0: too few bytes) and the caller raises the error.
+    bool CopyFrom(int From, uint64_t Offset, uint64_t Bytes);
     void Commit();
     // The temporary file of an earlier save of Path that died, removed on creation; or empty.
     const std::string& RemovedLeftover() const { return FRemovedLeftover; }

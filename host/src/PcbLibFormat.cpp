@@ -1,6 +1,7 @@
 #include "host/src/PcbLibFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -17,20 +18,45 @@ namespace tessaly::hostimpl {
 
 using host::HostError;
 
+const TFieldDefaults& NoFieldDefaults() {
+    static const TFieldDefaults cNone(cSpareFieldDefaults, {0, {}, true});
+    return cNone;
+}
+
 void TFieldWriter::Text(std::string_view Name, std::string& V) {
     if (const TFieldDefault* Default = NextDefault(); Default && Default->Text == V) return;
-    // A text without a character to escape (a pad's name, nearly always) goes in as it is.
-    const bool Plain = std::none_of(V.begin(), V.end(), [](char Ch) {
+    const auto plainCharacter = [](char Ch) {
         const auto Code = static_cast<unsigned char>(Ch);
-        return Code < 0x20 || Code == 0x7F || Ch == '"' || Ch == '\\';
-    });
-    if (Plain) {
+        return Code >= 0x20 && Code != 0x7F && Ch != '"' && Ch != '\\';
+    };
+    // A text without a character to escape (a pad's name, nearly always) goes in as it is; a short
+    // one is looked at and copied in one pass.
+    if (V.size() <= cShortText) {
+        Room(Name.size() + 4 + V.size());
+        char* const start = FAt;
+        PutName(Name);
+        char* at = FAt;
+        *at++ = '"';
+        for (const char ch : V) {
+            if (!plainCharacter(ch)) {
+                at = nullptr;
+                break;
+            }
+            *at++ = ch;
+        }
+        if (at) {
+            *at++ = '"';
+            FAt = at;
+            return;
+        }
+        FAt = start;
+    } else if (std::all_of(V.begin(), V.end(), plainCharacter)) {
         Room(Name.size() + 4 + V.size());
         PutName(Name);
-        FLine[FUsed++] = '"';
-        std::memcpy(FLine.data() + FUsed, V.data(), V.size());
-        FUsed += V.size();
-        FLine[FUsed++] = '"';
+        *FAt++ = '"';
+        std::memcpy(FAt, V.data(), V.size());
+        FAt += V.size();
+        *FAt++ = '"';
         return;
     }
     Finish();
@@ -38,7 +64,7 @@ void TFieldWriter::Text(std::string_view Name, std::string& V) {
     FLine += Name;
     FLine += '=';
     AppendQuotedText(FLine, V);
-    FUsed = FLine.size();
+    AtEnd();
 }
 
 void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
@@ -47,9 +73,9 @@ void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
     PutName(Name);
     for (size_t i = 0; i < V.size(); ++i) {
         Room(2 * cIntegerRoom + 2);
-        if (i > 0) FLine[FUsed++] = ';';
+        if (i > 0) *FAt++ = ';';
         PutNumber(V[i].X);
-        FLine[FUsed++] = ',';
+        *FAt++ = ',';
         PutNumber(V[i].Y);
     }
 }
@@ -61,14 +87,17 @@ void TFieldWriter::Model(std::string_view Name, TPackedModel& V) {
     FLine += Name;
     FLine += '=';
     if (V) FLine += PackedModelText(*V);
-    FUsed = FLine.size();
+    AtEnd();
 }
 
 void TFieldWriter::Grow(size_t Bytes) {
     // The new room is filled once, all of the text's memory at a time, and the memory at least
     // doubles: the fill costs a few instructions per byte saved, not one resize per line.
-    if (FUsed + Bytes > FLine.capacity()) FLine.reserve(std::max(FUsed + Bytes + 256, 2 * FLine.capacity()));
+    const auto used = static_cast<size_t>(FAt - FLine.data());
+    if (used + Bytes > FLine.capacity()) FLine.reserve(std::max(used + Bytes + 256, 2 * FLine.capacity()));
     FLine.resize(FLine.capacity());
+    FAt = FLine.data() + used;
+    FEnd = FLine.data() + FLine.size();
 }
 
 void TFieldWriter::PutDouble(std::string_view Name, double Value) {
@@ -77,7 +106,7 @@ void TFieldWriter::PutDouble(std::string_view Name, double Value) {
     FLine += Name;
     FLine += '=';
     AppendDoubleText(FLine, Value);
-    FUsed = FLine.size();
+    AtEnd();
 }
 
 namespace {
@@ -85,6 +114,12 @@ namespace {
 struct TKindName {
     host::TObjectId Kind;
     std::string_view Keyword;
+    // The keyword in a block of fixed size: written with a copy of known length.
+    char Block[16] = {};
+
+    constexpr TKindName(host::TObjectId K, std::string_view Word) : Kind(K), Keyword(Word) {
+        for (size_t i = 0; i < Word.size(); ++i) Block[i] = Word[i];
+    }
 };
 
 constexpr TKindName cKindNames[] = {
@@ -92,6 +127,14 @@ constexpr TKindName cKindNames[] = {
     {host::eFillObject, "FILL"}, {host::eRegionObject, "REGION"},      {host::eViaObject, "VIA"},
     {host::eTextObject, "TEXT"}, {host::eComponentBodyObject, "BODY"}, {host::eComponentObject, "COMPONENT"},
 };
+
+// The place in cKindNames of each kind by its number, -1 for a number that is no kind.
+constexpr auto cKindPlaces = [] {
+    std::array<int8_t, 16> places{};
+    places.fill(-1);
+    for (size_t i = 0; i < std::size(cKindNames); ++i) places.at(cKindNames[i].Kind) = static_cast<int8_t>(i);
+    return places;
+}();
 
 std::string_view KindKeyword(host::TObjectId Kind) {
     for (const auto& k : cKindNames)
@@ -420,6 +463,7 @@ const std::vector<TFieldDefaults>& KindDefaults() {
         for (size_t i = 0; i < std::size(cKindNames); ++i) {
             TDefaultsRecorder recorder(defaults[i]);
             MakePrimitive(cKindNames[i].Kind)->VisitFields(recorder);
+            defaults[i].resize(defaults[i].size() + cSpareFieldDefaults, {0, {}, true});
         }
         return defaults;
     }();
@@ -430,54 +474,71 @@ const std::vector<TFieldDefaults>& KindDefaults() {
 // new primitive of its kind has with the same values, which the reader gives it back.
 void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive,
                         const std::vector<TFieldDefaults>* Defaults) {
-    const host::TObjectId kind = Primitive.GetState_ObjectId();
-    size_t place = 0;
-    while (place < std::size(cKindNames) && cKindNames[place].Kind != kind) ++place;
-    if (place == std::size(cKindNames)) {
+    const host::TObjectId kind = Primitive.Kind();
+    const int number = kind >= 0 && static_cast<size_t>(kind) < cKindPlaces.size() ? cKindPlaces[kind] : -1;
+    if (number < 0) {
         Writer.Raw("UNKNOWN");
         Writer.UseDefaults(nullptr);
     } else {
-        Writer.Raw(cKindNames[place].Keyword);
+        const auto place = static_cast<size_t>(number);
+        Writer.RawBlock(cKindNames[place].Block, cKindNames[place].Keyword.size());
         Writer.UseDefaults(Defaults ? &(*Defaults)[place] : nullptr);
     }
     Primitive.WriteFields(Writer);
 }
 
-// The file text of a library into Text; Sink, when given, is handed the text written so far after
-// a footprint once it holds Chunk bytes or more, and takes it, so that the whole text never needs
-// to be in memory.
-void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk,
-                     const std::function<void(std::string_view)>& Sink) {
-    Text += HeaderLine();
-    Text += "\nBOARD";
+// A run of footprints written out one after the other, each with its own line: their text in one
+// piece of their spool.
+struct TSpooledRun {
+    TFootprintSpool* Spool = nullptr;
+    uint64_t Start = 0, End = 0;
+};
+
+// The file text of a library into Text; File, when given, takes the text written so far after a
+// footprint once it holds Chunk bytes or more, so that the whole text never needs to be in memory,
+// and takes the footprints written out already straight from their spool's file.
+void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk, TAtomicFileWriter* File) {
     TFieldWriter writer(Text);
+    writer.Raw(HeaderLine());
+    writer.Raw("\nBOARD");
     BoardFields(Library.Board()).Visit(writer);
     writer.Raw('\n');
-    const std::vector<TFieldDefaults>& defaults = KindDefaults();
-    for (const auto& component : Library.Components()) {
-        TFootprintFields fields{component->GetState_Pattern(), component->GetState_Description(),
-                                component->GetState_Height()};
-        writer.Raw("FOOTPRINT");
-        writer.UseDefaults(nullptr);
-        fields.Visit(writer);
-        writer.Raw('\n');
-        if (const TSpilledLines* spilled = component->SpilledLines()) {
-            // Written out already, as the lines below would be.
-            spilled->Spool->Read(spilled->Offset, spilled->Bytes,
-                                 [&](std::string_view Lines) { writer.Raw(Lines); });
+    TSpooledRun run;
+    const auto handOn = [&] {
+        if (!run.Spool) return;
+        if (File) {
+            File->Write(writer.Written());
+            writer.Rewind();
+            run.Spool->CopyTo(run.Start, run.End - run.Start, *File);
         } else {
-            for (const auto& primitive : component->Primitives()) {
-                WritePrimitiveLine(writer, *primitive, &defaults);
-                writer.Raw('\n');
-            }
+            run.Spool->Read(run.Start, run.End - run.Start,
+                            [&](std::string_view Lines) { writer.Raw(Lines); });
         }
-        if (Sink && writer.Written().size() >= Chunk) {
-            Sink(writer.Written());
+        run.Spool = nullptr;
+    };
+    for (const auto& component : Library.Components()) {
+        if (const TSpilledLines* spilled = component->SpilledLines()) {
+            const uint64_t start = spilled->Offset - spilled->Header;
+            if (spilled->Header == 0 || run.Spool != spilled->Spool.get() || run.End != start) {
+                handOn();
+                if (spilled->Header == 0) WriteFootprintLine(writer, *component);
+                run = {spilled->Spool.get(), start, start};
+            }
+            run.End = spilled->Offset + spilled->Bytes;
+            continue;
+        }
+        handOn();
+        WriteFootprintLine(writer, *component);
+        WritePrimitiveLines(component->Primitives(), writer);
+        if (File && writer.Written().size() >= Chunk) {
+            File->Write(writer.Written());
             writer.Rewind();
         }
     }
+    handOn();
     writer.Raw("END\n");
     writer.Finish();
+    if (File) File->Write(Text);
 }
 
 }  // namespace
@@ -490,14 +551,21 @@ std::string PrimitiveToLine(TPrimitive& Primitive) {
     return line;
 }
 
-void AppendPrimitiveLines(const TPrimitiveList& Primitives, std::string& Text) {
+void WriteFootprintLine(TFieldWriter& Writer, TLibComponent& Component) {
+    TFootprintFields fields{Component.GetState_Pattern(), Component.GetState_Description(),
+                            Component.GetState_Height()};
+    Writer.Raw("FOOTPRINT");
+    Writer.UseDefaults(nullptr);
+    fields.Visit(Writer);
+    Writer.Raw('\n');
+}
+
+void WritePrimitiveLines(const TPrimitiveList& Primitives, TFieldWriter& Writer) {
     const std::vector<TFieldDefaults>& defaults = KindDefaults();
-    TFieldWriter writer(Text);
     for (const auto& primitive : Primitives) {
-        WritePrimitiveLine(writer, *primitive, &defaults);
-        writer.Raw('\n');
+        WritePrimitiveLine(Writer, *primitive, &defaults);
+        Writer.Raw('\n');
     }
-    writer.Finish();
 }
 
 void ReadPrimitiveLines(std::string_view Text, TPrimitiveList& Primitives) {
@@ -612,8 +680,7 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path) {
         TAtomicFileWriter file(Path);
         std::string text;
         text.reserve(2 * cChunk);
-        WritePcbLibText(Library, text, cChunk, [&](std::string_view Written) { file.Write(Written); });
-        file.Write(text);
+        WritePcbLibText(Library, text, cChunk, &file);
         file.Commit();
         return file.RemovedLeftover();
     } catch (const HostError& e) {

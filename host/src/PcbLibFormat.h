@@ -35,8 +35,10 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path);
 // naming the file. Never writes.
 std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path, const TModelBudget& Models = {});
 
-// The primitives' file lines (each ending in a line feed), appended to Text.
-void AppendPrimitiveLines(const TPrimitiveList& Primitives, std::string& Text);
+// A footprint's own file line ("FOOTPRINT pattern=... height=...", with its line feed) through Writer.
+void WriteFootprintLine(TFieldWriter& Writer, TLibComponent& Component);
+// The primitives' file lines (each ending in a line feed) through Writer.
+void WritePrimitiveLines(const TPrimitiveList& Primitives, TFieldWriter& Writer);
 // The primitives of such lines appended to Primitives; raises HostError when a line is damaged.
 void ReadPrimitiveLines(std::string_view Text, TPrimitiveList& Primitives);
 

@@ -551,6 +551,7 @@ std::shared_ptr<TLibComponent> TComponentNameIndex::First(const std::string& Nam
 
 void TLibComponent::SetState_Pattern(const std::string& Name) {
     const std::string OldName = std::exchange(FPattern, Name);
+    OwnLineChanged();
     if (const auto Index = NameIndex.lock())
         if (std::shared_ptr<TLibComponent> Entry = Index->Remove(*this, OldName)) Index->Add(Entry);
 }
@@ -586,12 +587,14 @@ void TLibComponent::SpillTo(const std::shared_ptr<TFootprintSpool>& Spool) {
     if (FSpilled || FPrimitives.empty()) return;
     for (const auto& p : FPrimitives)
         if (p.use_count() > 1) return;
-    // One text for every footprint: a footprint's lines are written in the memory of the last.
-    static std::string lines;
-    lines.clear();
-    AppendPrimitiveLines(FPrimitives, lines);
-    const uint64_t offset = Spool->Append(lines);
-    FSpilled = TSpilledLines{Spool, offset, lines.size()};
+    // Its own line first: a save copies it with the lines while it holds, and so copies the
+    // footprints written out one after another in one piece.
+    const uint64_t start = Spool->Size();
+    WriteFootprintLine(Spool->Writer(), *this);
+    const uint64_t lines = Spool->Size();
+    WritePrimitiveLines(FPrimitives, Spool->Writer());
+    FSpilled = TSpilledLines{Spool, lines, Spool->Size() - lines, lines - start};
+    Spool->Appended();
     TPrimitiveList().swap(FPrimitives);
     FAdded.Clear();
 }
@@ -638,31 +641,29 @@ TFootprintSpool::~TFootprintSpool() {
     if (FFile >= 0) ::close(FFile);
 }
 
-uint64_t TFootprintSpool::Append(std::string_view Text) {
-    const uint64_t offset = FOnFile + FPending.size();
-    FPending += Text;
-    if (FPending.size() >= cSpoolPiece) Flush();
-    return offset;
+void TFootprintSpool::Appended() {
+    if (FWriter.Written().size() >= cSpoolPiece) Flush();
 }
 
 void TFootprintSpool::Flush() {
     if (FFileFailed) return;
     if (FFile < 0) FFile = OpenSpoolFile(FFolder);
+    const std::string_view pending = FWriter.Written();
     size_t done = 0;
-    while (FFile >= 0 && done < FPending.size()) {
-        const ssize_t written = ::pwrite(FFile, FPending.data() + done, FPending.size() - done,
-                                         static_cast<off_t>(FOnFile + done));
+    while (FFile >= 0 && done < pending.size()) {
+        const ssize_t written =
+            ::pwrite(FFile, pending.data() + done, pending.size() - done, static_cast<off_t>(FOnFile + done));
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) break;
         done += static_cast<size_t>(written);
     }
     // A full disk keeps the lines in memory from then on.
-    if (FFile < 0 || done < FPending.size()) {
+    if (FFile < 0 || done < pending.size()) {
         FFileFailed = true;
         return;
     }
-    FOnFile += FPending.size();
-    FPending.clear();
+    FOnFile += pending.size();
+    FWriter.Rewind();
 }
 
 void TFootprintSpool::Read(uint64_t Offset, uint64_t Bytes,
@@ -692,8 +693,22 @@ void TFootprintSpool::Read(uint64_t Offset, uint64_t Bytes,
         Bytes -= piece;
     }
     if (Bytes > 0)
-        Sink(std::string_view(FPending).substr(static_cast<size_t>(Offset - FOnFile),
-                                               static_cast<size_t>(Bytes)));
+        Sink(FWriter.Written().substr(static_cast<size_t>(Offset - FOnFile), static_cast<size_t>(Bytes)));
+}
+
+void TFootprintSpool::CopyTo(uint64_t Offset, uint64_t Bytes, TAtomicFileWriter& File) {
+    if (Offset < FOnFile) {
+        const uint64_t onFile = std::min(Bytes, FOnFile - Offset);
+        if (!File.CopyFrom(FFile, Offset, onFile))
+            throw HostError(
+                std::string("The footprints written out to a temporary file cannot be read back: ") +
+                (errno != 0 ? std::strerror(errno) : "the file is shorter than written"));
+        Offset += onFile;
+        Bytes -= onFile;
+    }
+    if (Bytes > 0)
+        File.Write(
+            FWriter.Written().substr(static_cast<size_t>(Offset - FOnFile), static_cast<size_t>(Bytes)));
 }
 
 TLayerStack::TLayerStack() {

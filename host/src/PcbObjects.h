@@ -72,6 +72,8 @@ public:
     explicit TPrimitive(host::TObjectId Kind) : FKind(Kind) {}
 
     host::TObjectId GetState_ObjectId() override { return FKind; }
+    // The same, without a call through the interface.
+    host::TObjectId Kind() const { return FKind; }
     void SetState_V7Layer(host::TV7_Layer Layer) override { FLayer = Layer; }
     host::TV7_Layer GetState_V7Layer() override { return FLayer; }
     void SetState_SolderMaskExpansion(double Value) override { FSolderMaskExpansion = Value; }
@@ -452,6 +454,7 @@ private:
 std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind);
 
 class TLibrary;
+class TAtomicFileWriter;
 
 // A component's primitives. Their block comes from the primitive slabs: grown in the general heap,
 // a component's list would be a block of a kilobyte or more per footprint, and each such block has
@@ -505,10 +508,10 @@ private:
     size_t FCount = 0;
 };
 
-// The finished footprints of a library as their primitives' file lines, in a temporary file of
-// their own that goes when the last of them does: a library of many thousand footprints (a list
-// of ball grids) keeps in memory only the footprint being drawn. Until the file can be made or
-// written, the lines stay in memory; nothing is lost.
+// The finished footprints of a library as their file lines, in a temporary file of their own that
+// goes when the last of them does: a library of many thousand footprints (a list of ball grids)
+// keeps in memory only the footprint being drawn. Until the file can be made or written, the lines
+// stay in memory; nothing is lost.
 class TFootprintSpool {
 public:
     // The file goes into Folder (the library's, so that saving copies within one disk), else into
@@ -518,11 +521,16 @@ public:
     TFootprintSpool(const TFootprintSpool&) = delete;
     TFootprintSpool& operator=(const TFootprintSpool&) = delete;
 
-    // Appends Text; answers where it starts.
-    uint64_t Append(std::string_view Text);
+    // Lines are written straight through Writer() at the end, then Appended() ends them.
+    TFieldWriter& Writer() { return FWriter; }
+    // Bytes written so far: where the next lines start.
+    uint64_t Size() const { return FOnFile + FWriter.Written().size(); }
+    void Appended();
     // Hands the bytes [Offset, Offset + Bytes) to Sink, in pieces; raises HostError when the
     // file cannot be read.
     void Read(uint64_t Offset, uint64_t Bytes, const std::function<void(std::string_view)>& Sink);
+    // Appends those bytes to File, from file to file where they are in the file already.
+    void CopyTo(uint64_t Offset, uint64_t Bytes, TAtomicFileWriter& File);
 
 private:
     void Flush();
@@ -531,6 +539,7 @@ private:
     bool FFileFailed = false;  // then everything stays in FPending
     uint64_t FOnFile = 0;      // bytes in the file; those after them are in FPending
     std::string FPending;
+    TFieldWriter FWriter{FPending};  // writes FPending, which it keeps longer than what it holds
     // A piece of the file read ahead: a library is saved footprint by footprint, in order.
     std::string FWindow;
     uint64_t FWindowStart = 0;
@@ -540,6 +549,9 @@ private:
 struct TSpilledLines {
     std::shared_ptr<TFootprintSpool> Spool;
     uint64_t Offset = 0, Bytes = 0;
+    // The component's own line just before Offset, written with them; 0 once its name,
+    // description or height changed, or when there is none.
+    uint64_t Header = 0;
 };
 
 class TLibComponent : public host::IPCB_LibComponent {
@@ -549,9 +561,15 @@ public:
     std::string GetState_Pattern() override { return FPattern; }
     void SetState_Board(const HostRef<host::IPCB_Board>& Board) override { FBoard = Board; }
     HostRef<host::IPCB_Board> GetState_Board() override { return FBoard; }
-    void SetState_Description(const std::string& Text) override { FDescription = Text; }
+    void SetState_Description(const std::string& Text) override {
+        FDescription = Text;
+        OwnLineChanged();
+    }
     std::string GetState_Description() override { return FDescription; }
-    void SetState_Height(TCoord Height) override { FHeight = Height; }
+    void SetState_Height(TCoord Height) override {
+        FHeight = Height;
+        OwnLineChanged();
+    }
     TCoord GetState_Height() override { return FHeight; }
     void AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) override;
     HostRef<host::IPCB_GroupIterator> GroupIterator_Create() override;
@@ -591,6 +609,10 @@ private:
     TPrimitiveSet FAdded;
     std::optional<TSpilledLines> FSpilled;
     void ReadBack();
+    // The own line written out with the primitives no longer says what the component does.
+    void OwnLineChanged() {
+        if (FSpilled) FSpilled->Header = 0;
+    }
 };
 
 // The primitives written out to Lines, read back as new primitives.

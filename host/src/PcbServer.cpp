@@ -1,6 +1,7 @@
 #include "host/src/PcbServer.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "host/src/FootprintWidget.h"
@@ -148,7 +149,8 @@ HostRef<host::IPCB_Primitive> TPcbServer::PCBObjectFactory(host::TObjectId Kind,
             return host && ExportFootprintModel(Footprint, FileName, *host->Messages);
         });
     }
-    return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(primitive));
+    return HostRef<host::IPCB_Primitive>(
+        std::static_pointer_cast<host::IPCB_Primitive>(std::move(primitive)));
 }
 
 HostRef<host::IPCB_Contour> TPcbServer::PCBContourFactory() { return Ref(std::make_shared<TContour>()); }

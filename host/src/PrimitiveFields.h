@@ -39,20 +39,27 @@ public:
     virtual void Model(std::string_view Name, TPackedModel& Value) = 0;
 };
 
-template <class E>
-void VisitEnum(IFieldVisitor& Visitor, std::string_view Name, E& Value) {
+// Any visitor: the text writer's own Integer is then called directly.
+template <class TVisitor, class E>
+[[gnu::always_inline]] inline void VisitEnum(TVisitor& Visitor, std::string_view Name, E& Value) {
     int32_t number = static_cast<int32_t>(Value);
     Visitor.Integer(Name, number);
     Value = static_cast<E>(number);
 }
 
 // The values of a new primitive of one kind, field by field in the order its list visits them:
-// numbers by their bits, texts as they are, point lists and models empty.
+// numbers by their bits, texts as they are, point lists and models empty. The list goes on with
+// cSpareFieldDefaults entries that are no value (None), more than any line has fields, so that a
+// writer steps through it without looking for its end.
 struct TFieldDefault {
     uint64_t Bits = 0;
     std::string Text;
+    bool None = false;
 };
 using TFieldDefaults = std::vector<TFieldDefault>;
+inline constexpr size_t cSpareFieldDefaults = 64;
+// The list of no defaults: every field is written.
+const TFieldDefaults& NoFieldDefaults();
 
 // " name=value" for every field, appended to the end of Text in the order the fields come;
 // Finish() must follow the last field. Libraries of many thousand footprints are saved through it,
@@ -62,32 +69,39 @@ using TFieldDefaults = std::vector<TFieldDefault>;
 // appends.
 class TFieldWriter final : public IFieldVisitor {
 public:
-    explicit TFieldWriter(std::string& Text) : FLine(Text), FUsed(Text.size()) {}
+    explicit TFieldWriter(std::string& Text) : FLine(Text) { AtEnd(); }
     // With Defaults, a field whose value is its default is left out (the file's primitive lines);
-    // Defaults must outlive the writer's use of them.
-    TFieldWriter(std::string& Text, const TFieldDefaults* Defaults) : FLine(Text), FUsed(Text.size()) {
+    // Defaults must outlive the writer's use of them and end in their spare entries.
+    TFieldWriter(std::string& Text, const TFieldDefaults* Defaults) : FLine(Text) {
+        AtEnd();
         UseDefaults(Defaults);
     }
 
     // The fields that follow start a new list of defaults (none: every field is written).
     void UseDefaults(const TFieldDefaults* Defaults) {
-        FNextDefault = Defaults ? Defaults->data() : nullptr;
-        FDefaultsEnd = Defaults ? Defaults->data() + Defaults->size() : nullptr;
+        FNextDefault = (Defaults ? *Defaults : NoFieldDefaults()).data();
     }
     // Bytes as they are (a keyword, a line's end).
     void Raw(std::string_view Bytes) {
         Room(Bytes.size());
-        std::memcpy(FLine.data() + FUsed, Bytes.data(), Bytes.size());
-        FUsed += Bytes.size();
+        std::memcpy(FAt, Bytes.data(), Bytes.size());
+        FAt += Bytes.size();
+    }
+    // The first Size bytes of Block.
+    template <size_t N>
+    [[gnu::always_inline]] void RawBlock(const char (&Block)[N], size_t Size) {
+        Room(N);
+        std::memcpy(FAt, Block, N);
+        FAt += Size;
     }
     [[gnu::always_inline]] void Raw(char Byte) {
         Room(1);
-        FLine[FUsed++] = Byte;
+        *FAt++ = Byte;
     }
     // What was written since the text was last taken (Rewind), without a Finish().
-    std::string_view Written() const { return {FLine.data(), FUsed}; }
+    std::string_view Written() const { return {FLine.data(), static_cast<size_t>(FAt - FLine.data())}; }
     // The text was taken: writing starts again at its beginning.
-    void Rewind() { FUsed = 0; }
+    void Rewind() { FAt = FLine.data(); }
 
     [[gnu::always_inline]] void Coord(std::string_view Name, TCoord& V) override {
         if (!IsDefault(static_cast<uint32_t>(V))) PutInteger(Name, V);
@@ -115,46 +129,79 @@ public:
         if (IsDefault(V ? 1 : 0)) return;
         Room(Name.size() + 3);
         PutName(Name);
-        FLine[FUsed++] = V ? '1' : '0';
+        *FAt++ = V ? '1' : '0';
     }
     void Text(std::string_view Name, std::string& V) override;
     void Points(std::string_view Name, std::vector<TPoint>& V) override;
     void Model(std::string_view Name, TPackedModel& V) override;
     // The text ends where the writing stopped; the writer may go on after it.
-    void Finish() { FLine.resize(FUsed); }
+    void Finish() {
+        FLine.resize(static_cast<size_t>(FAt - FLine.data()));
+        AtEnd();
+    }
 
 private:
-    static constexpr size_t cIntegerRoom = 11;  // "-2147483648"
+    // A number's room: "-2147483648", and the whole text of a number written before (TRecentNumber).
+    static constexpr size_t cIntegerRoom = 16;
+    static constexpr size_t cShortText = 16;
+
+    // The texts of numbers written lately, by a hash of their values: a pad's sizes come again on
+    // its other layers, and a footprint's positions on its rows and columns, and copying a text
+    // costs a fraction of making it.
+    struct TRecentNumber {
+        int64_t Value = INT64_MIN;  // none: no number written is that
+        char Text[cIntegerRoom];
+        uint32_t Length;
+    };
+    static constexpr unsigned cRecentBits = 6;
 
     // Steps to the next field's default; true when the value is that default.
     [[gnu::always_inline]] bool IsDefault(uint64_t Bits) {
-        if (FNextDefault == FDefaultsEnd) return false;
-        return (FNextDefault++)->Bits == Bits;
+        const TFieldDefault& next = *FNextDefault++;
+        return (next.Bits == Bits) & !next.None;
     }
-    const TFieldDefault* NextDefault() { return FNextDefault == FDefaultsEnd ? nullptr : FNextDefault++; }
+    const TFieldDefault* NextDefault() {
+        const TFieldDefault* next = FNextDefault++;
+        return next->None ? nullptr : next;
+    }
 
     [[gnu::always_inline]] void Room(size_t Bytes) {
-        if (FUsed + Bytes > FLine.size()) Grow(Bytes);
+        if (Bytes > static_cast<size_t>(FEnd - FAt)) Grow(Bytes);
     }
     // Makes room for the next Bytes and, at once, for many lines after them.
     void Grow(size_t Bytes);
     // " name=", with room made.
     [[gnu::always_inline]] void PutName(std::string_view Name) {
-        char* at = FLine.data() + FUsed;
-        *at++ = ' ';
-        std::memcpy(at, Name.data(), Name.size());
-        at[Name.size()] = '=';
-        FUsed += Name.size() + 2;
+        char* const at = FAt;
+        at[0] = ' ';
+        std::memcpy(at + 1, Name.data(), Name.size());
+        at[Name.size() + 1] = '=';
+        FAt = at + Name.size() + 2;
     }
     // Decimal digits two at a time, as std::to_chars writes them, but small enough to be inlined
     // into every field.
     template <class T>
     [[gnu::always_inline]] void PutNumber(T Value) {
+        const auto key = static_cast<int64_t>(Value);
+        TRecentNumber& recent = FRecent[static_cast<uint32_t>(Value) * 0x9E3779B1u >> (32 - cRecentBits)];
+        char* const start = FAt;
+        if (recent.Value == key) {
+            std::memcpy(start, recent.Text, sizeof recent.Text);
+            FAt = start + recent.Length;
+            return;
+        }
+        PutNewNumber(Value);
+        recent.Value = key;
+        std::memcpy(recent.Text, start, sizeof recent.Text);
+        recent.Length = static_cast<uint32_t>(FAt - start);
+    }
+    template <class T>
+    [[gnu::always_inline]] void PutNewNumber(T Value) {
         static constexpr char cPairs[] =
             "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
             "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
             "8081828384858687888990919293949596979899";
-        char* at = FLine.data() + FUsed;
+        char* at = FAt;
         uint32_t rest = static_cast<uint32_t>(Value);
         if constexpr (std::is_signed_v<T>) {
             if (Value < 0) {
@@ -177,7 +224,7 @@ private:
                 const int leading = word == 0 ? 7 : std::countr_zero(word) / 8;
                 word = (word | 0x3030303030303030ULL) >> (8 * leading);
                 std::memcpy(at, &word, 8);
-                FUsed = static_cast<size_t>(at + 8 - leading - FLine.data());
+                FAt = at + 8 - leading;
                 return;
             }
         }
@@ -197,7 +244,7 @@ private:
         } else {
             *--put = static_cast<char>('0' + rest);
         }
-        FUsed = static_cast<size_t>(end - FLine.data());
+        FAt = end;
     }
     // Inlined into a primitive's field list, where each name's length is a constant.
     template <class T>
@@ -208,11 +255,14 @@ private:
     }
     void PutDouble(std::string_view Name, double Value);
 
+    // Writing goes on at the end of the text, after anything appended to it otherwise.
+    void AtEnd() { FAt = FEnd = FLine.data() + FLine.size(); }
+
     std::string& FLine;
-    size_t FUsed;
-    // The next field's default and the end of the list (both null: no defaults).
-    const TFieldDefault* FNextDefault = nullptr;
-    const TFieldDefault* FDefaultsEnd = nullptr;
+    char* FAt;                                                     // where the next byte goes
+    char* FEnd;                                                    // the end of the room made: the text's end
+    const TFieldDefault* FNextDefault = NoFieldDefaults().data();  // the next field's
+    TRecentNumber FRecent[1 << cRecentBits];
 };
 
 }  // namespace tessaly::hostimpl

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <type_traits>
 
 namespace tessaly::hostimpl {
 namespace {
@@ -155,11 +156,12 @@ private:
     std::uintptr_t FRegionNext = 0, FRegionEnd = 0;
 };
 
-// Never destroyed: primitives held by objects that outlive it at exit still free their blocks.
-TPool& Pool() {
-    static TPool* const Instance = new TPool;
-    return *Instance;
-}
+// Made before anything runs, without a check on each use, and never destroyed: primitives held by
+// objects that outlive it at exit still free their blocks.
+constinit TPool gPool;
+static_assert(std::is_trivially_destructible_v<TPool>);
+
+TPool& Pool() { return gPool; }
 
 }  // namespace
 

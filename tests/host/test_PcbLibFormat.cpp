@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -320,6 +321,58 @@ TEST_F(PcbLibFormatTest, FinishedFootprintsAreWrittenOutAndReadBackAsTheirText) 
     EXPECT_EQ(PcbLibToText(*Library), text);
 }
 
+// Catches a footprint renamed, described anew or given another height after it was written out
+// saved as it was then, and footprints written out copied into a save otherwise than their text.
+TEST_F(PcbLibFormatTest, FootprintsChangedAfterTheyWereWrittenOutAreSavedAsTheyAreNow) {
+    AppendCopies(1500);
+    const auto all = Library->Components();
+    for (const auto& component : all) Library->SetState_CurrentComponent(Ref(component));
+    std::vector<std::shared_ptr<TLibComponent>> spilled;
+    for (const auto& component : all)
+        if (component->SpilledLines()) spilled.push_back(component);
+    ASSERT_GT(spilled.size(), 100u);  // in the spool's file and in its memory
+    spilled[1]->SetState_Pattern("Renamed");
+    spilled[2]->SetState_Description("Described \"anew\"");
+    spilled[spilled.size() - 2]->SetState_Height(12345);
+    ASSERT_NE(spilled[1]->SpilledLines(), nullptr);
+
+    // The same footprints held in memory.
+    TLibrary copy;
+    for (const auto& component : all) copy.AppendComponent(component->Clone());
+    const auto footprints = [](const std::string& Text) { return Text.substr(Text.find("\nFOOTPRINT")); };
+    const std::string path = Folder.File("changed.PcbLib");
+    SavePcbLibFile(*Library, path);
+    const std::string saved = FileBytes(path);
+    EXPECT_EQ(footprints(saved), footprints(PcbLibToText(copy)));
+    EXPECT_EQ(PcbLibToText(*Library), saved);
+    EXPECT_NE(saved.find("FOOTPRINT pattern=\"Renamed\""), std::string::npos);
+}
+
+// Catches bytes copied from another file lost or misplaced among those written, or a file that
+// ends too soon taken for a whole one.
+TEST_F(PcbLibFormatTest, AnAtomicFileCopiesPiecesOfAnotherFile) {
+    const std::string source = Folder.File("source.txt");
+    WriteBytes(source, "0123456789");
+    const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(from, 0);
+    const std::string path = Folder.File("target.txt");
+    {
+        TAtomicFileWriter file(path);
+        file.Write("<");
+        EXPECT_TRUE(file.CopyFrom(from, 2, 5));
+        EXPECT_TRUE(file.CopyFrom(from, 9, 0));
+        file.Write(">");
+        file.Commit();
+    }
+    EXPECT_EQ(FileBytes(path), "<23456>");
+    {
+        TAtomicFileWriter file(path);
+        EXPECT_FALSE(file.CopyFrom(from, 8, 5));
+    }
+    EXPECT_EQ(FileBytes(path), "<23456>");
+    ::close(from);
+}
+
 // Catches a file written in pieces that replaces its target before it is complete, or leaves its
 // temporary file behind when it is abandoned.
 TEST_F(PcbLibFormatTest, AnAtomicFileReplacesItsTargetOnlyOnCommit) {
@@ -509,7 +562,8 @@ TEST(HostNumberTextTest, SavedDoublesAreTheirShortestText) {
 }
 
 // Catches a saved coordinate written otherwise than its decimal text: values below 10^8 take a
-// short way to their digits, so each side of every digit count and of 10^8 is tried, with its sign.
+// short way to their digits, so each side of every digit count and of 10^8 is tried, with its sign;
+// a text kept from before must be that of the same number.
 TEST(HostNumberTextTest, SavedCoordinatesAreTheirDecimalText) {
     std::vector<int64_t> Values = {0, INT32_MAX, INT32_MIN, 123456789, 20406080, 7000001};
     for (int64_t power = 1; power <= 1000000000; power *= 10)
@@ -521,12 +575,31 @@ TEST(HostNumberTextTest, SavedCoordinatesAreTheirDecimalText) {
         EXPECT_NE(PrimitiveToLine(track).find(" x1=" + std::to_string(v) + " "), std::string::npos)
             << v << ": " << PrimitiveToLine(track);
     }
+    // Also a number's text kept from before, and one that took its place: all of them on one
+    // line, twice over.
+    std::vector<TPoint> points;
+    std::string outline;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int64_t v : Values) {
+            points.push_back({static_cast<TCoord>(v), static_cast<TCoord>(v / 7)});
+            outline += (outline.empty() ? "" : ";") + std::to_string(v) + "," + std::to_string(v / 7);
+        }
+    TRegion region;
+    region.SetOutlineContour(Ref(std::make_shared<TContour>(points)));
+    EXPECT_NE(PrimitiveToLine(region).find(" outline=" + outline), std::string::npos);
 }
 
-// Catches quoting that loses or corrupts characters of names and descriptions.
+// Catches quoting that loses or corrupts characters of names and descriptions, in a text or as
+// saved.
 TEST(HostNumberTextTest, QuotedTextsRoundTrip) {
-    for (std::string text : {std::string(""), std::string("a \"b\" \\ c"),
-                             std::string("line\nline\r\t\x01\x7f"), std::string("\xC3\xA9\xE2\x82\xAC")}) {
+    for (std::string text :
+         {std::string(""), std::string("a \"b\" \\ c"), std::string("line\nline\r\t\x01\x7f"),
+          std::string("\xC3\xA9\xE2\x82\xAC"), std::string(16, 'x'), std::string(15, 'x') + "\"",
+          std::string(17, 'x'), std::string(16, 'x') + "\\"}) {
+        // A saved text is written so too, short ones (a pad's name) by a way of their own.
+        TPad pad;
+        pad.SetState_Name(text);
+        EXPECT_NE(PrimitiveToLine(pad).find(" name=" + QuoteText(text) + " "), std::string::npos);
         size_t pos = 0;
         const std::string quoted = QuoteText(text);
         EXPECT_EQ(quoted.find('\n'), std::string::npos);
