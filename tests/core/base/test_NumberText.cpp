@@ -62,10 +62,27 @@ TEST(NumberTextTest, RoundAndTruncRefuseValuesWithoutAnInteger) {
 // Catches a whole part that differs from std::trunc's: halves, values just below a whole number,
 // negatives and minus zero, the edge of the fast range, under every rounding mode.
 TEST(NumberTextTest, WholePartIsTruncEverywhere) {
-    const long double Values[] = {0.0L,  -0.0L,    0.3L,          -0.3L,         0.5L,    -0.5L,
-                                  1.5L,  2.5L,     -2.5L,         2.9999999999L, 3.0L,    -3.0L,
-                                  1e-30L, 123456.789L, -123456.789L, 0x1p62L - 0.5L, 0x1p62L, -0x1p62L - 1,
-                                  1e19L, std::nextafter(1.0L, 0.0L), std::nextafter(-7.0L, 0.0L)};
+    const long double Values[] = {0.0L,
+                                  -0.0L,
+                                  0.3L,
+                                  -0.3L,
+                                  0.5L,
+                                  -0.5L,
+                                  1.5L,
+                                  2.5L,
+                                  -2.5L,
+                                  2.9999999999L,
+                                  3.0L,
+                                  -3.0L,
+                                  1e-30L,
+                                  123456.789L,
+                                  -123456.789L,
+                                  0x1p62L - 0.5L,
+                                  0x1p62L,
+                                  -0x1p62L - 1,
+                                  1e19L,
+                                  std::nextafter(1.0L, 0.0L),
+                                  std::nextafter(-7.0L, 0.0L)};
     for (const int Mode : {FE_TONEAREST, FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
         std::fesetround(Mode);
         for (const long double Value : Values) {
