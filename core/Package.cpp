@@ -1,6 +1,7 @@
 #include "core/Package.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -89,6 +90,13 @@ bool ParseListInteger(std::string_view Text, int32_t& Partial) {
 
 }  // namespace
 
+// ---- TPackageColumnWatcher ----
+
+uint64_t TPackageColumnWatcher::NextSerial() {
+    static std::atomic<uint64_t> Last{0};
+    return ++Last;
+}
+
 // ---- TAskedNames ----
 
 namespace {
@@ -107,11 +115,11 @@ size_t TAskedNames::SlotOf(const char* AData, size_t ASize) const {
     return static_cast<size_t>(Key >> FShift);
 }
 
-const int32_t* TAskedNames::Find(std::string_view AName) const {
+TAskedNames::TAnswer* TAskedNames::Find(std::string_view AName) const {
     if (FSlots.empty() || AName.data() == nullptr) return nullptr;
     const size_t Mask = FSlots.size() - 1;
     for (size_t Slot = SlotOf(AName.data(), AName.size());; Slot = (Slot + 1) & Mask) {
-        const TEntry& Entry = FSlots[Slot];
+        TEntry& Entry = FSlots[Slot];
         if (Entry.Data == nullptr) return nullptr;
         if (Entry.Data == AName.data() && Entry.Text.size() == AName.size() &&
             std::memcmp(Entry.Text.data(), AName.data(), AName.size()) == 0)
@@ -119,8 +127,8 @@ const int32_t* TAskedNames::Find(std::string_view AName) const {
     }
 }
 
-void TAskedNames::Add(std::string_view AName, int32_t AAnswer) {
-    if (AName.data() == nullptr) return;
+TAskedNames::TAnswer* TAskedNames::Add(std::string_view AName, int32_t AAnswer) {
+    if (AName.data() == nullptr) return nullptr;
     if (FCount >= cMostAskedNames) Clear();
     // At most a quarter of the slots used, so that a probe nearly always ends at its first slot.
     // The old entries move with their texts: the names they were asked with may be gone.
@@ -131,15 +139,16 @@ void TAskedNames::Add(std::string_view AName, int32_t AAnswer) {
         for (TEntry& Entry : Old)
             if (Entry.Data != nullptr) Insert(std::move(Entry));
     }
-    Insert(TEntry{AName.data(), std::string(AName), AAnswer});
     ++FCount;
+    return &Insert(TEntry{AName.data(), std::string(AName), TAnswer{AAnswer, 0}}).Answer;
 }
 
-void TAskedNames::Insert(TEntry AEntry) {
+TAskedNames::TEntry& TAskedNames::Insert(TEntry AEntry) {
     const size_t Mask = FSlots.size() - 1;
     size_t Slot = SlotOf(AEntry.Data, AEntry.Text.size());
     while (FSlots[Slot].Data != nullptr) Slot = (Slot + 1) & Mask;
     FSlots[Slot] = std::move(AEntry);
+    return FSlots[Slot];
 }
 
 void TAskedNames::Clear() {
@@ -184,10 +193,24 @@ TPackageColumns::TPackageColumns(const std::vector<std::string>& ANames) {
 }
 
 int32_t TPackageColumns::Find(std::string_view AName) const {
-    if (const int32_t* Known = FAsked.Find(AName)) return *Known;
-    const int32_t Index = Search(AName);
-    FAsked.Add(AName, Index);
-    return Index;
+    bool Tell = false;
+    return Find(AName, 0, Tell);
+}
+
+int32_t TPackageColumns::Find(std::string_view AName, uint64_t AWatcher, bool& ATell) const {
+    TAskedNames::TAnswer* Known = FAsked.Find(AName);
+    if (Known == nullptr) {
+        const int32_t Index = Search(AName);
+        Known = FAsked.Add(AName, Index);
+        if (Known == nullptr) {
+            ATell = AWatcher != 0;
+            return Index;
+        }
+    }
+    // A watcher is marked only when told, and serials are never reused: a mark is never wrong.
+    ATell = AWatcher != 0 && Known->Mark != AWatcher;
+    if (ATell) Known->Mark = AWatcher;
+    return Known->Value;
 }
 
 int32_t TPackageColumns::Search(std::string_view AName) const {
@@ -281,9 +304,14 @@ void TPackage::Reserve(size_t AValues, size_t ATextBytes) {
 }
 
 std::optional<std::string_view> TPackage::FindValue(std::string_view AName) const {
-    if (FWatcher != nullptr) FWatcher->ColumnAsked(AName);
-    if (!FColumns) return std::nullopt;
-    std::optional<std::string_view> Value = ValueAt(FColumns->Find(AName));
+    if (!FColumns) {
+        if (FWatcher != nullptr) FWatcher->ColumnAsked(AName);
+        return std::nullopt;
+    }
+    bool Tell = false;
+    const int32_t Column = FColumns->Find(AName, FWatcher != nullptr ? FWatcher->Serial() : 0, Tell);
+    if (Tell) FWatcher->ColumnAsked(AName);
+    std::optional<std::string_view> Value = ValueAt(Column);
     if (!Value && SameFolded(AName, kPinCountName)) Value = ValueAt(FColumns->Find(kPinCountAlias));
     return Value;
 }
@@ -301,18 +329,48 @@ bool TPackage::ValueExists(std::string_view AName) const {
     return Value && !Value->empty();
 }
 
-std::optional<std::string_view> TPackage::Lookup(TMessageManager* AMessageManager, std::string_view AName,
-                                                 bool Required, bool& AResult) const {
-    std::optional<std::string_view> Value = FindValue(AName);
-    AResult = Value || !Required;
-    if (!Value && Required) ReportNotFound(AMessageManager, AName);
-    return Value;
-}
-
 bool TPackage::GetState_ValueAsString(TMessageManager* AMessageManager, std::string_view AName,
                                       std::string& AValue, bool Required) const {
-    if (const std::optional<std::string_view> Value = FindValue(AName)) {
-        AValue.assign(*Value);
+    return ValueAsString(AMessageManager, AName, FindValue(AName), AValue, Required);
+}
+
+bool TPackage::GetState_ValueAsInteger(TMessageManager* AMessageManager, std::string_view AName,
+                                       int32_t& AValue, bool Required) const {
+    return ValueAsInteger(AMessageManager, AName, FindValue(AName), AValue, Required);
+}
+
+bool TPackage::GetState_ValueAsDouble(TMessageManager* AMessageManager, std::string_view AName,
+                                      long double& AValue, bool Required) const {
+    return ValueAsDouble(AMessageManager, AName, FindValue(AName), AValue, Required);
+}
+
+bool TPackage::GetState_ValueAsBoolean(TMessageManager* AMessageManager, std::string_view AName, bool& AValue,
+                                       bool Required) const {
+    return ValueAsBoolean(AMessageManager, AName, FindValue(AName), AValue, Required);
+}
+
+bool TPackage::GetState_ValueAsDensityLevel(TMessageManager* AMessageManager, std::string_view AName,
+                                            int32_t& AValue, bool Required) const {
+    return ValueAsDensityLevel(AMessageManager, AName, FindValue(AName), AValue, Required);
+}
+
+namespace {
+
+// A found value's text, or empty; AResult false, with the not-found error, when a required value
+// is missing.
+std::string_view FoundText(TMessageManager* AMessageManager, std::string_view AName,
+                           std::optional<std::string_view> AFound, bool Required, bool& AResult) {
+    AResult = AFound || !Required;
+    if (!AFound && Required) ReportNotFound(AMessageManager, AName);
+    return AFound.value_or("");
+}
+
+}  // namespace
+
+bool TPackage::ValueAsString(TMessageManager* AMessageManager, std::string_view AName,
+                             std::optional<std::string_view> AFound, std::string& AValue, bool Required) {
+    if (AFound) {
+        AValue.assign(*AFound);
         return true;
     }
     AValue.clear();
@@ -323,10 +381,10 @@ bool TPackage::GetState_ValueAsString(TMessageManager* AMessageManager, std::str
     return !Required;
 }
 
-bool TPackage::GetState_ValueAsInteger(TMessageManager* AMessageManager, std::string_view AName,
-                                       int32_t& AValue, bool Required) const {
+bool TPackage::ValueAsInteger(TMessageManager* AMessageManager, std::string_view AName,
+                              std::optional<std::string_view> AFound, int32_t& AValue, bool Required) {
     bool Result = false;
-    const std::string_view Text = Lookup(AMessageManager, AName, Required, Result).value_or("");
+    const std::string_view Text = FoundText(AMessageManager, AName, AFound, Required, Result);
     if (!Result) return false;
     if (!Required && Text.empty()) return true;
     if (ParseListInteger(Text, AValue)) return true;
@@ -334,10 +392,10 @@ bool TPackage::GetState_ValueAsInteger(TMessageManager* AMessageManager, std::st
     return false;
 }
 
-bool TPackage::GetState_ValueAsDouble(TMessageManager* AMessageManager, std::string_view AName,
-                                      long double& AValue, bool Required) const {
+bool TPackage::ValueAsDouble(TMessageManager* AMessageManager, std::string_view AName,
+                             std::optional<std::string_view> AFound, long double& AValue, bool Required) {
     bool Result = false;
-    const std::string_view Text = Lookup(AMessageManager, AName, Required, Result).value_or("");
+    const std::string_view Text = FoundText(AMessageManager, AName, AFound, Required, Result);
     if (!Result) return false;
     if (!Required && Text.empty()) return true;
     const std::optional<long double> Number = ParseDecimal(Text);
@@ -349,19 +407,19 @@ bool TPackage::GetState_ValueAsDouble(TMessageManager* AMessageManager, std::str
     return false;
 }
 
-bool TPackage::GetState_ValueAsBoolean(TMessageManager* AMessageManager, std::string_view AName, bool& AValue,
-                                       bool Required) const {
+bool TPackage::ValueAsBoolean(TMessageManager* AMessageManager, std::string_view AName,
+                              std::optional<std::string_view> AFound, bool& AValue, bool Required) {
     bool Result = false;
-    const std::string_view Text = Lookup(AMessageManager, AName, Required, Result).value_or("");
+    const std::string_view Text = FoundText(AMessageManager, AName, AFound, Required, Result);
     if (!Result) return false;
     AValue = SameText(Text, "True");
     return true;
 }
 
-bool TPackage::GetState_ValueAsDensityLevel(TMessageManager* AMessageManager, std::string_view AName,
-                                            int32_t& AValue, bool Required) const {
+bool TPackage::ValueAsDensityLevel(TMessageManager* AMessageManager, std::string_view AName,
+                                   std::optional<std::string_view> AFound, int32_t& AValue, bool Required) {
     bool Result = false;
-    const std::string_view Text = Lookup(AMessageManager, AName, Required, Result).value_or("");
+    const std::string_view Text = FoundText(AMessageManager, AName, AFound, Required, Result);
     if (!Result) return false;
     if (!Required && Text.empty()) return true;
     static constexpr std::string_view kLetters[] = {"M", "N", "L"};

@@ -18,13 +18,26 @@ class TMessageManager;
 // reference (docs/package-lists.md) finds each family's columns by reading one row of it.
 class TPackageColumnWatcher {
 public:
+    TPackageColumnWatcher() : FSerial(NextSerial()) {}
+    TPackageColumnWatcher(const TPackageColumnWatcher&) : FSerial(NextSerial()) {}
+    TPackageColumnWatcher& operator=(const TPackageColumnWatcher&) { return *this; }
     virtual ~TPackageColumnWatcher() = default;
-    // A reader looked the column up, present or not.
+
+    // Tells this watcher from every other, also from one that lived at its address before.
+    uint64_t Serial() const { return FSerial; }
+
+    // A reader looked the column up, present or not. The rows of one column set tell a watcher of
+    // a name once, not at every look-up.
     virtual void ColumnAsked(std::string_view Name) = 0;
     // A reader read the column as a value of this unit ("mm", "text" ...) and, when it knows one,
     // with this meaning; IntoPackage when into a field of the package record's table.
     virtual void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning,
                             bool IntoPackage) = 0;
+
+private:
+    static uint64_t NextSerial();
+
+    uint64_t FSerial;
 };
 
 // Answers kept for names that readers ask again and again, found by the address of the name's
@@ -43,22 +56,30 @@ public:
         return *this;
     }
 
+    // What is kept for a name: the answer, and a mark for the finder's own use (TPackageColumns
+    // keeps there the last watcher told of the name).
+    struct TAnswer {
+        int32_t Value = 0;
+        uint64_t Mark = 0;
+    };
+
     // The answer kept for AName, or null.
-    const int32_t* Find(std::string_view AName) const;
-    // Keeps AAnswer for AName (a name without text is not kept).
-    void Add(std::string_view AName, int32_t AAnswer);
+    TAnswer* Find(std::string_view AName) const;
+    // Keeps AAnswer for AName, unmarked, and answers where; null for a name without text, which is
+    // not kept. Valid until the next Add or Clear.
+    TAnswer* Add(std::string_view AName, int32_t AAnswer);
     void Clear();
 
 private:
     struct TEntry {
         const char* Data = nullptr;  // null: a free slot
         std::string Text;
-        int32_t Answer = 0;
+        TAnswer Answer;
     };
     size_t SlotOf(const char* AData, size_t ASize) const;
-    void Insert(TEntry AEntry);
+    TEntry& Insert(TEntry AEntry);
 
-    std::vector<TEntry> FSlots;  // open addressing on the name's address
+    mutable std::vector<TEntry> FSlots;  // open addressing on the name's address
     size_t FCount = 0;
     uint32_t FShift = 64;  // takes a slot's number from the top bits of a hash
 };
@@ -77,6 +98,9 @@ public:
     const std::string& Name(size_t AIndex) const { return FNames[AIndex]; }
     // The index of the column named AName (any case), or -1.
     int32_t Find(std::string_view AName) const;
+    // The same, for a row watched by the watcher with serial AWatcher (0: none); ATell is set
+    // when that watcher has not yet been told of AName by a row of this set.
+    int32_t Find(std::string_view AName, uint64_t AWatcher, bool& ATell) const;
     // The index of AName, added at the end when it is new.
     int32_t Add(std::string_view AName);
 
@@ -124,7 +148,8 @@ public:
     // has no watcher.
     std::unique_ptr<TPackage> Clone() const;
 
-    // Every look-up of a name is told to AWatcher (null: to nobody) until it is changed.
+    // The names looked up are told to AWatcher (null: to nobody) until it is changed: each once
+    // for the rows that share a column set, and again whenever telling might be news to it.
     void SetColumnWatcher(TPackageColumnWatcher* AWatcher) const { FWatcher = AWatcher; }
     TPackageColumnWatcher* ColumnWatcher() const { return FWatcher; }
 
@@ -175,6 +200,19 @@ public:
     bool GetState_ValueAsDensityLevel(TMessageManager* AMessageManager, std::string_view AName,
                                       int32_t& AValue, bool Required) const;
 
+    // The getters on AFound, what FindValue gave for AName: for a reader that looked the name up
+    // already. The same answers and messages.
+    static bool ValueAsString(TMessageManager* AMessageManager, std::string_view AName,
+                              std::optional<std::string_view> AFound, std::string& AValue, bool Required);
+    static bool ValueAsInteger(TMessageManager* AMessageManager, std::string_view AName,
+                               std::optional<std::string_view> AFound, int32_t& AValue, bool Required);
+    static bool ValueAsDouble(TMessageManager* AMessageManager, std::string_view AName,
+                              std::optional<std::string_view> AFound, long double& AValue, bool Required);
+    static bool ValueAsBoolean(TMessageManager* AMessageManager, std::string_view AName,
+                               std::optional<std::string_view> AFound, bool& AValue, bool Required);
+    static bool ValueAsDensityLevel(TMessageManager* AMessageManager, std::string_view AName,
+                                    std::optional<std::string_view> AFound, int32_t& AValue, bool Required);
+
 private:
     // Where a column's text lies in FText; an absent value has Start cAbsent.
     struct TSpan {
@@ -190,9 +228,6 @@ private:
         if (Span.Start == cAbsent) return std::nullopt;
         return std::string_view(FText.data() + Span.Start, Span.Length);
     }
-    // A present value, without a message when it is missing.
-    std::optional<std::string_view> Lookup(TMessageManager* AMessageManager, std::string_view AName,
-                                           bool Required, bool& AResult) const;
 
     int32_t FPackageNumber;
     // Shared with the list's other rows; changed in place only while this row is its one holder.

@@ -73,22 +73,22 @@ bool TBatchRow::InFieldRange(std::string_view Column, int32_t Value, int32_t Min
     return false;
 }
 
-bool TBatchRow::ReadValue(std::string_view Column, bool, long double& Value) {
-    return FPackage.GetState_ValueAsDouble(FMessages, Column, Value, true);
+bool TBatchRow::ReadValue(std::string_view Column, TFound Found, bool, long double& Value) {
+    return TPackage::ValueAsDouble(FMessages, Column, Found, Value, true);
 }
 
-bool TBatchRow::ReadValue(std::string_view Column, bool DensityLevel, int32_t& Value) {
+bool TBatchRow::ReadValue(std::string_view Column, TFound Found, bool DensityLevel, int32_t& Value) {
     // Lists write the density level as its letter, the store as its number.
-    return DensityLevel ? FPackage.GetState_ValueAsDensityLevel(FMessages, Column, Value, true)
-                        : FPackage.GetState_ValueAsInteger(FMessages, Column, Value, true);
+    return DensityLevel ? TPackage::ValueAsDensityLevel(FMessages, Column, Found, Value, true)
+                        : TPackage::ValueAsInteger(FMessages, Column, Found, Value, true);
 }
 
-bool TBatchRow::ReadValue(std::string_view Column, bool, bool& Value) {
-    return FPackage.GetState_ValueAsBoolean(FMessages, Column, Value, true);
+bool TBatchRow::ReadValue(std::string_view Column, TFound Found, bool, bool& Value) {
+    return TPackage::ValueAsBoolean(FMessages, Column, Found, Value, true);
 }
 
-bool TBatchRow::ReadValue(std::string_view Column, bool, std::string& Value) {
-    return FPackage.GetState_ValueAsString(FMessages, Column, Value, true);
+bool TBatchRow::ReadValue(std::string_view Column, TFound Found, bool, std::string& Value) {
+    return TPackage::ValueAsString(FMessages, Column, Found, Value, true);
 }
 
 void TBatchRow::Error(const std::string& Text, int32_t Code) {

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -121,32 +122,47 @@ private:
     template <class TRecord>
     bool ReadField(const TStoredFieldTable<TRecord>& Table, TRecord& Record, std::string_view Column,
                    bool Required) {
-        // With no watcher to tell, an absent optional column needs no field.
-        if (!Required && FPackage.ColumnWatcher() == nullptr && !Exists(Column)) return true;
+        // The column is looked up once; a watcher hears of it first as read (Describe).
+        const bool Watched = FPackage.ColumnWatcher() != nullptr;
+        std::optional<std::string_view> Found;
+        if (!Watched) {
+            Found = FPackage.FindValue(Column);
+            // With no watcher to tell, an absent optional column needs no field.
+            if (!Required && !Present(Found)) return true;
+        }
         const TStoredField<TRecord>* Field = FindBatchColumn(Table, Column);
         if (Field != nullptr) Describe(Column, *Field);
-        if (!Required && !Exists(Column)) return true;
+        if (Watched) Found = FPackage.FindValue(Column);
+        if (!Required && !Present(Found)) return true;
         if (Field == nullptr)
             throw std::logic_error("No field reads the column \"" + std::string(Column) + "\"");
         switch (Field->Type()) {
             case eStoredType_Double:
-                return ReadMember<long double>(*Field, Record, Column);
+                return ReadMember<long double>(*Field, Record, Column, Found);
             case eStoredType_Integer:
-                return ReadMember<int32_t>(*Field, Record, Column);
+                return ReadMember<int32_t>(*Field, Record, Column, Found);
             case eStoredType_Boolean:
-                return ReadMember<bool>(*Field, Record, Column);
+                return ReadMember<bool>(*Field, Record, Column, Found);
             case eStoredType_String:
-                return ReadMember<std::string>(*Field, Record, Column);
+                return ReadMember<std::string>(*Field, Record, Column, Found);
         }
         return false;
     }
+    // As a view, the name's length is compared first: most names differ there.
+    template <class TRecord>
+    static bool IsDensityLevel(const TStoredField<TRecord>& Field) {
+        return std::string_view(Field.Name()) == std::string_view("DensityLevel");
+    }
+    // Present and not empty, as Exists.
+    static bool Present(const std::optional<std::string_view>& Found) { return Found && !Found->empty(); }
     // Straight into the field's member; through the field's getter and setter when it has none.
     template <class TValue, class TRecord>
-    bool ReadMember(const TStoredField<TRecord>& Field, TRecord& Record, std::string_view Column) {
-        const bool DensityLevel = std::is_same_v<TValue, int32_t> && Field.Name() == "DensityLevel";
+    bool ReadMember(const TStoredField<TRecord>& Field, TRecord& Record, std::string_view Column,
+                    std::optional<std::string_view> Found) {
+        const bool DensityLevel = std::is_same_v<TValue, int32_t> && IsDensityLevel(Field);
         if (Field.template Member<TValue>() == nullptr) {
             TStoredValue Value = Field.Get(Record);
-            if (!ReadValue(Column, DensityLevel, std::get<TValue>(Value))) return false;
+            if (!ReadValue(Column, Found, DensityLevel, std::get<TValue>(Value))) return false;
             if constexpr (std::is_same_v<TValue, int32_t>)
                 if (!InFieldRange(Column, std::get<int32_t>(Value), Field.MinValue(), Field.MaxValue()))
                     return false;
@@ -155,7 +171,7 @@ private:
         }
         // A package getter that succeeds sets the whole value, so it needs no start.
         TValue Value{};
-        if (!ReadValue(Column, DensityLevel, Value)) return false;
+        if (!ReadValue(Column, Found, DensityLevel, Value)) return false;
         if constexpr (std::is_same_v<TValue, int32_t>)
             if (!InFieldRange(Column, Value, Field.MinValue(), Field.MaxValue())) return false;
         Field.SetMember(Record, std::move(Value));
@@ -164,11 +180,12 @@ private:
     // A count outside its field's range is refused, never replaced by the start value as the
     // store does: a row that asks for a 0-row grid must not get the default grid.
     bool InFieldRange(std::string_view Column, int32_t Value, int32_t Min, int32_t Max);
-    // The value of the column by its type, required; a density level as its letter.
-    bool ReadValue(std::string_view Column, bool DensityLevel, long double& Value);
-    bool ReadValue(std::string_view Column, bool DensityLevel, int32_t& Value);
-    bool ReadValue(std::string_view Column, bool DensityLevel, bool& Value);
-    bool ReadValue(std::string_view Column, bool DensityLevel, std::string& Value);
+    // The value found for the column by its type, required; a density level as its letter.
+    using TFound = std::optional<std::string_view>;
+    bool ReadValue(std::string_view Column, TFound Found, bool DensityLevel, long double& Value);
+    bool ReadValue(std::string_view Column, TFound Found, bool DensityLevel, int32_t& Value);
+    bool ReadValue(std::string_view Column, TFound Found, bool DensityLevel, bool& Value);
+    bool ReadValue(std::string_view Column, TFound Found, bool DensityLevel, std::string& Value);
     // Tells the row's column watcher, if any, what the column is read as.
     void Describe(std::string_view Column, std::string_view Unit, std::string_view Meaning = {},
                   bool IntoPackage = false) const;
@@ -177,7 +194,7 @@ private:
         if (FPackage.ColumnWatcher() == nullptr) return;
         Describe(Column,
                  !Field.Unit().empty() ? std::string_view(Field.Unit())
-                                       : ColumnUnitOfType(Field.Type(), Field.Name() == "DensityLevel"),
+                                       : ColumnUnitOfType(Field.Type(), IsDensityLevel(Field)),
                  Field.Meaning(), std::is_base_of_v<TPackageDefinition, TRecord>);
     }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/MessageManager.h"
 #include "core/Package.h"
@@ -324,6 +327,46 @@ TEST(PackageNames, KeptLookUpsFollowTheNameNotItsAddress) {
     for (int Round = 0; Round < 2; ++Round)
         for (const std::string& Name : Many) ASSERT_EQ(Columns.Find(Name), -1) << Name;
     EXPECT_EQ(Columns.Find("PITCH"), 0);
+}
+
+// Names told to a watcher, in order.
+class TAskLog : public TPackageColumnWatcher {
+public:
+    void ColumnAsked(std::string_view Name) override { Asked.emplace_back(Name); }
+    void ColumnRead(std::string_view, std::string_view, std::string_view, bool) override {}
+    std::vector<std::string> Asked;
+};
+
+// Catches a watcher that misses a name: one that rows of another column set, or another watcher,
+// asked first, or one that the watcher before it at its very address was told of; and catches
+// every row of a list telling the watcher again.
+TEST(PackageNames, AWatcherHearsOfEachNameOnce) {
+    auto Columns = std::make_shared<TPackageColumns>(std::vector<std::string>{"Pitch", "X"});
+    TPackage First(1, Columns), Second(2, Columns), Other(3, std::make_shared<TPackageColumns>(*Columns));
+    First.SetState_ValueAt(0, "1.27");
+    Second.SetState_ValueAt(0, "0.5");
+    Other.SetState_ValueAt(0, "0.65");
+
+    std::optional<TAskLog> Log;  // each watcher in the same place
+    Log.emplace();
+    for (const TPackage* Row : {&First, &Second, &Other}) Row->SetColumnWatcher(&*Log);
+    EXPECT_EQ(*First.FindValue("Pitch"), "1.27");
+    EXPECT_FALSE(First.ValueExists("Y"));
+    EXPECT_EQ(*Second.FindValue("Pitch"), "0.5");
+    EXPECT_FALSE(Second.ValueExists("Y"));
+    EXPECT_EQ(*Other.FindValue("Pitch"), "0.65");
+    EXPECT_EQ(Log->Asked, (std::vector<std::string>{"Pitch", "Y", "Pitch"}));
+
+    TAskLog Another;
+    Second.SetColumnWatcher(&Another);
+    Second.FindValue("Pitch");
+    EXPECT_EQ(Another.Asked, std::vector<std::string>{"Pitch"});
+
+    Log.emplace();
+    First.SetColumnWatcher(&*Log);
+    First.FindValue("Pitch");
+    First.FindValue("Pitch");
+    EXPECT_EQ(Log->Asked, std::vector<std::string>{"Pitch"});
 }
 
 }  // namespace
