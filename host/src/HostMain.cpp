@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <locale>
 #include <memory>
@@ -62,18 +63,24 @@ int Usage(const std::string& Message) {
     return 2;
 }
 
-// A batch grows the heap by tens of megabytes, and on a virtual machine each fresh 4 KiB page
-// costs tens of microseconds to fault in: that was most of a large batch's time. The heap is
-// reserved ahead in one step, kept when emptied, and backed by huge pages where the kernel gives
-// them on request; what is reserved costs nothing until it is used.
+// A batch grows the heap by tens or hundreds of megabytes, and on a virtual machine each fresh
+// 4 KiB page costs tens of microseconds to fault in: that was most of a large batch's time. The
+// heap is reserved ahead in one step, kept when emptied, and backed by huge pages where the kernel
+// gives them on request; what is reserved costs nothing until it is used. Where the system counts
+// every reserved byte as used (strict overcommit), nothing is reserved.
 void ReserveHeap() {
 #if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
-    constexpr size_t cReserve = size_t{64} << 20;
+    constexpr size_t cReserve = size_t{512} << 20;
+    constexpr size_t cLargeBlock = size_t{64} << 20;  // mapped on its own, and given back when freed
     constexpr uintptr_t cHugePage = uintptr_t{2} << 20;
+    std::ifstream Overcommit("/proc/sys/vm/overcommit_memory");
+    int Mode = 0;
+    if (Overcommit >> Mode && Mode == 2) return;
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(cReserve));
+    mallopt(M_TOP_PAD, static_cast<int>(cLargeBlock));
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(cReserve));
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * cReserve));
-    mallopt(M_TOP_PAD, static_cast<int>(cReserve));
-    void* Block = std::malloc(cReserve - 4096);
+    void* Block = std::malloc(cReserve - cLargeBlock);
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(cLargeBlock));
     if (!Block) return;
     const auto From = (reinterpret_cast<uintptr_t>(Block) + cHugePage - 1) & ~(cHugePage - 1);
     std::free(Block);
