@@ -76,7 +76,7 @@ void ReserveHeap() {
     std::ifstream Overcommit("/proc/sys/vm/overcommit_memory");
     int Mode = 0;
     if (Overcommit >> Mode && Mode == 2) return;
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(cReserve));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * cReserve));  // the emptied reserve is kept
     mallopt(M_TOP_PAD, static_cast<int>(cLargeBlock));
     mallopt(M_MMAP_THRESHOLD, static_cast<int>(cReserve));
     void* Block = std::malloc(cReserve - cLargeBlock);
