@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <freexl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -59,8 +60,12 @@ std::string CellValueText(const FreeXL_CellValue& AValue) {
     }
 }
 
-// Runs in the child: caps the address space at what it has now plus kChildMemoryBytes.
+// Runs in the child: caps the address space at what it has now plus kChildMemoryBytes. The
+// parent's heap may hold free memory reserved ahead: it is given back first, and the heap grows by
+// what is asked for, so that the cap bounds what the workbook takes.
 void LimitChildMemory() {
+    mallopt(M_TOP_PAD, 128 * 1024);
+    malloc_trim(0);
     FILE* Status = std::fopen("/proc/self/statm", "r");
     if (Status == nullptr) return;
     unsigned long long Pages = 0;
