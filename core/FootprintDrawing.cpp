@@ -25,6 +25,16 @@ void CreateOutlineTracksInComponent(const HostRef<host::IPCB_LibComponent>& Comp
     CreateTrackInComponent(Component, Layer, O.Right, O.Top, O.Right, O.Bottom, Width);
 }
 
+void CreateSideCornerStubsInComponent(const HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
+                                      const TOutline& Outline, long double Length, long double Width) {
+    if (!(Length > 0)) return;
+    const TOutline& O = Outline;
+    CreateTrackInComponent(Component, Layer, O.Left, O.Top, O.Left, O.Top - Length, Width);
+    CreateTrackInComponent(Component, Layer, O.Left, O.Bottom, O.Left, O.Bottom + Length, Width);
+    CreateTrackInComponent(Component, Layer, O.Right, O.Top, O.Right, O.Top - Length, Width);
+    CreateTrackInComponent(Component, Layer, O.Right, O.Bottom, O.Right, O.Bottom + Length, Width);
+}
+
 void DrawCentredCourtyard(const HostRef<host::IPCB_LibComponent>& Component,
                           const TFootprintDefinition& Footprint, long double CX, long double CY) {
     if (!Footprint.CourtyardEnabled) return;

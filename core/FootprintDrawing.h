@@ -25,6 +25,12 @@ TOutline CentredOutline(long double CX, long double CY, long double Width, long 
 void CreateOutlineTracksInComponent(const host::HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
                                     const TOutline& Outline, long double Width);
 
+// Tracks Length long from each corner along the left and right sides toward their middles, in the
+// order left top, left bottom, right top, right bottom; none when Length is not above 0.
+void CreateSideCornerStubsInComponent(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                      TV6_Layer Layer, const TOutline& Outline, long double Length,
+                                      long double Width);
+
 // When the footprint record enables it: the courtyard V1ref x V2ref centred on (CX, CY) on its
 // layer, and the 1.0 cross at the centre.
 void DrawCentredCourtyard(const host::HostRef<host::IPCB_LibComponent>& Component,

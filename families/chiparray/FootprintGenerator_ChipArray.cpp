@@ -433,13 +433,8 @@ void DrawSilkscreenOutline(const HostRef<host::IPCB_LibComponent>& PcbComp,
     const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
         CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
     };
-    const long double Stub = Fp.R2ref / 2 - Fp.X / 2 - RowLength / 2 - SW / 2 - 0.3L;
-    if (Stub > 0) {
-        Track(S.Left, S.Top, S.Left, S.Top - Stub);
-        Track(S.Left, S.Bottom, S.Left, S.Bottom + Stub);
-        Track(S.Right, S.Top, S.Right, S.Top - Stub);
-        Track(S.Right, S.Bottom, S.Right, S.Bottom + Stub);
-    }
+    CreateSideCornerStubsInComponent(PcbComp, eV6_TopOverlay, S,
+                                     Fp.R2ref / 2 - Fp.X / 2 - RowLength / 2 - SW / 2 - 0.3L, SW);
     if (Fp.R2ref / 2 - Fp.Y / 2 - RowLength / 2 - SW / 2 - 0.3L > 0) {
         Track(S.Left, S.Top, S.Right, S.Top);
         Track(S.Left, S.Bottom, S.Right, S.Bottom);

@@ -334,13 +334,8 @@ void DrawSilkscreenOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, cons
     const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
         CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
     };
-    const long double L = Fp.R2ref / 2 - Fp.Xmax / 2 - RowLength / 2 - SW / 2 - 0.3L;
-    if (L > 0) {
-        Track(Silk.Left, Silk.Top, Silk.Left, Silk.Top - L);
-        Track(Silk.Left, Silk.Bottom, Silk.Left, Silk.Bottom + L);
-        Track(Silk.Right, Silk.Top, Silk.Right, Silk.Top - L);
-        Track(Silk.Right, Silk.Bottom, Silk.Right, Silk.Bottom + L);
-    }
+    CreateSideCornerStubsInComponent(PcbComp, eV6_TopOverlay, Silk,
+                                     Fp.R2ref / 2 - Fp.Xmax / 2 - RowLength / 2 - SW / 2 - 0.3L, SW);
     if (Fp.R1ref <= 0) return;
     if (Thermal) {
         const long double K = (Fp.R1ref - Fp.Gmin - SW) / 2;
