@@ -14,6 +14,7 @@
 #include "families/sot23/pages/SOT23Pages.h"
 #include "families/sotfl/pages/SOTFLPages.h"
 #include "support/FakeHost.h"
+#include "support/PageTestSupport.h"
 #include "ui/XPButton.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
@@ -36,30 +37,6 @@ protected:
     }
     ~SOTPagesTest() override { SetHostClient({}); }
 
-    template <class TGen>
-    std::unique_ptr<TGen> Make(const char* Prefix) {
-        return std::make_unique<TGen>(Prefix, host::HostRef<host::IExternalForm>{}, nullptr, true,
-                                      eStoreMode_Batch);
-    }
-
-    template <class TPage>
-    static TPage& Page(TFootprintGenerator& Gen, int32_t Index) {
-        auto* P = dynamic_cast<TPage*>(Gen.GetFrameInformation(Index).Frame);
-        EXPECT_NE(P, nullptr) << "page " << Index;
-        return *P;
-    }
-
-    // Shows the page in a window so that typing and focus work, and loads it.
-    template <class TPage>
-    static TPage& Show(TFootprintGenerator& Gen, int32_t Index) {
-        TPage& P = Page<TPage>(Gen, Index);
-        P.show();
-        P.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
-        EXPECT_TRUE(Gen.SetState_FrameControls(&P));
-        return P;
-    }
-
     static std::vector<QString> Designators(const TPinOrderList& List) {
         std::vector<QString> Texts;
         for (int I = 0; I < List.TreeList_PinOrder->Count(); ++I)
@@ -74,10 +51,10 @@ protected:
 // resource is missing.
 TEST_F(SOTPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
     std::vector<std::unique_ptr<TFootprintGenerator>> Generators;
-    Generators.push_back(Make<TFootprintGenerator_SOT223>("SOT223"));
-    Generators.push_back(Make<TFootprintGenerator_SOT23>("SOT23"));
-    Generators.push_back(Make<TFootprintGenerator_SOT143_343>("SOT143_343"));
-    Generators.push_back(Make<TFootprintGenerator_SOTFL>("SOTFL"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_SOT223>("SOT223"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_SOT23>("SOT23"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_SOT143_343>("SOT143_343"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_SOTFL>("SOTFL"));
     for (const auto& Gen : Generators) {
         ASSERT_GE(Gen->GetFrameCount(), 10);
         for (int32_t I = 0; I < Gen->GetFrameCount(); ++I) {
@@ -103,10 +80,10 @@ TEST_F(SOTPagesTest, FourAndEightLeadJobsKeepTheirLeadCountWhenLoaded) {
         const char* Entry;
     };
     for (const Case& C : {Case{3, 4, "SOT23 4-Lead"}, Case{4, 8, "SOT23 8-Lead"}}) {
-        auto Gen = Make<TFootprintGenerator_SOT23>("SOT23");
+        auto Gen = MakeBatchGenerator<TFootprintGenerator_SOT23>("SOT23");
         Gen->FootprintDef()->CompSubType = C.SubType;
         Gen->PackageDef()->Nref = C.Leads;
-        auto& P = Page<TFrame_SOT23Package>(*Gen, 0);
+        auto& P = PageOf<TFrame_SOT23Package>(*Gen, 0);
         ASSERT_TRUE(Gen->SetState_FrameControls(&P));
         EXPECT_EQ(Gen->FootprintDef()->CompSubType, C.SubType);
         EXPECT_EQ(Gen->PackageDef()->Nref, C.Leads);
@@ -119,10 +96,10 @@ TEST_F(SOTPagesTest, FourAndEightLeadJobsKeepTheirLeadCountWhenLoaded) {
         P.ComboBox_PackageType->SetItemIndex(1);
         EXPECT_EQ(Gen->PackageDef()->Nref, 5);
     }
-    auto Gen = Make<TFootprintGenerator_SOTFL>("SOTFL");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_SOTFL>("SOTFL");
     Gen->FootprintDef()->CompSubType = 4;
     Gen->PackageDef()->Nref = 8;
-    auto& P = Page<TFrame_SOTFLPackage>(*Gen, 0);
+    auto& P = PageOf<TFrame_SOTFLPackage>(*Gen, 0);
     ASSERT_TRUE(Gen->SetState_FrameControls(&P));
     EXPECT_EQ(Gen->PackageDef()->Nref, 8);
     EXPECT_EQ(P.ComboBox_PackageType->GetText(), "SOTFL 8-Lead");
@@ -130,8 +107,8 @@ TEST_F(SOTPagesTest, FourAndEightLeadJobsKeepTheirLeadCountWhenLoaded) {
 
 // Catches a variant change that keeps the pin-order list, the lead count or the pictures.
 TEST_F(SOTPagesTest, ChoosingFiveLeadsHidesThePinOrderAndSwitchesThePictures) {
-    auto Gen = Make<TFootprintGenerator_SOT23>("SOT23");
-    auto& P = Show<TFrame_SOT23Package>(*Gen, 0);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_SOT23>("SOT23");
+    auto& P = ShowPage<TFrame_SOT23Package>(*Gen, 0);
     ASSERT_TRUE(P.PinOrder->TreeList_PinOrder->isVisible());
     ASSERT_EQ(P.ComboBox_PackageType->Items().Count(), 3);
     P.ComboBox_PackageType->SetItemIndex(1);
@@ -142,15 +119,15 @@ TEST_F(SOTPagesTest, ChoosingFiveLeadsHidesThePinOrderAndSwitchesThePictures) {
     const auto* Picture = P.findChild<QLabel*>("Image");
     ASSERT_NE(Picture, nullptr);
     EXPECT_EQ(Picture->property("resourceName").toString(), "SOT23_56PACKAGE_BITMAP");
-    auto& Footprint = Show<TFootprintCalcPage>(*Gen, 7);
+    auto& Footprint = ShowPage<TFootprintCalcPage>(*Gen, 7);
     EXPECT_TRUE(
         Footprint.Label_Heading->GetCaption().startsWith("The footprint has 5 leads and a pitch (P) of"));
 }
 
 // Catches buttons that move the position names, move past the ends, or leave the focus behind.
 TEST_F(SOTPagesTest, UpAndDownMoveTheFocusedDesignator) {
-    auto Gen = Make<TFootprintGenerator_SOTFL>("SOTFL");
-    auto& P = Show<TFrame_SOTFLPackage>(*Gen, 0);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_SOTFL>("SOTFL");
+    auto& P = ShowPage<TFrame_SOTFLPackage>(*Gen, 0);
     TPinOrderList& List = *P.PinOrder;
     ASSERT_EQ(Designators(List), (std::vector<QString>{"1", "2", "3"}));
     EXPECT_EQ(List.TreeList_PinOrder->GetFocusedNode(), List.TreeList_PinOrder->Items(0));  // holds "1"
@@ -169,12 +146,12 @@ TEST_F(SOTPagesTest, UpAndDownMoveTheFocusedDesignator) {
 // Catches a pitch rounded on the pages before the round-off page, or a round-off box whose
 // sense is not inverted.
 TEST_F(SOTPagesTest, PitchIsRoundedOnlyFromTheRoundOffPageOn) {
-    auto Gen = Make<TFootprintGenerator_SOT23>("SOT23");
-    auto& Pins = Show<TFrame_SOT23Package2>(*Gen, 1);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_SOT23>("SOT23");
+    auto& Pins = ShowPage<TFrame_SOT23Package2>(*Gen, 1);
     Pins.ecPitch->SetText("1.62");
     ASSERT_TRUE(Gen->GetState_FrameControls(&Pins));
     EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Pitch), 1.62, 1e-9);
-    auto& RoundOff = Show<TFrame_SOT23RoundOff>(*Gen, 3);
+    auto& RoundOff = ShowPage<TFrame_SOT23RoundOff>(*Gen, 3);
     EXPECT_TRUE(RoundOff.checkbox_RoundOff->GetChecked());
     EXPECT_FALSE(RoundOff.ecSmin->isEnabled());
     ASSERT_TRUE(Gen->GetState_FrameControls(&RoundOff));
@@ -193,8 +170,8 @@ TEST_F(SOTPagesTest, PitchIsRoundedOnlyFromTheRoundOffPageOn) {
 // Catches large-lead choices that do not reach the records, the pictures or the pin page, and a
 // derived secondary pitch that is not shown.
 TEST_F(SOTPagesTest, LargeLeadsAndTheDerivedSecondaryPitch) {
-    auto Gen = Make<TFootprintGenerator_SOT143_343>("SOT143_343");
-    auto& P = Show<TFrame_SOT143_343Package>(*Gen, 0);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_SOT143_343>("SOT143_343");
+    auto& P = ShowPage<TFrame_SOT143_343Package>(*Gen, 0);
     P.ComboBox_SinglePinIsLarge->SetItemIndex(2);
     EXPECT_EQ(Gen->PackageDef()->LargePins, (std::array<bool, 4>{false, false, true, false}));
     P.RadioButton_AandDIsLarge->SetChecked(true);
@@ -203,7 +180,7 @@ TEST_F(SOTPagesTest, LargeLeadsAndTheDerivedSecondaryPitch) {
     EXPECT_FALSE(P.ComboBox_SinglePinIsLarge->isEnabled());
     EXPECT_EQ(P.findChild<QLabel*>("Image")->property("resourceName").toString(),
               "SOT143_343_2PACKAGE_BITMAP");
-    auto& Pins = Show<TFrame_SOT143_343Package2>(*Gen, 1);
+    auto& Pins = ShowPage<TFrame_SOT143_343Package2>(*Gen, 1);
     EXPECT_FALSE(Pins.ecPitchOffset->isVisible());
     EXPECT_FALSE(Pins.RadioButton_CalculateSecondaryPitch->isVisible());
 
@@ -222,13 +199,13 @@ TEST_F(SOTPagesTest, LargeLeadsAndTheDerivedSecondaryPitch) {
 
 // Catches tolerances shown with all their digits, or rounded in the record before it is read back.
 TEST_F(SOTPagesTest, SOT223TolerancesShowHundredthsAndTheLeadCountLabelFollows) {
-    auto Gen = Make<TFootprintGenerator_SOT223>("SOT223");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_SOT223>("SOT223");
     Gen->PackageDef()->CS = 0.8249L;
     Gen->FootprintDef()->CalculateCompTolerances = false;
-    auto& P = Show<TFrame_SOT223PackageCalc>(*Gen, 4);
+    auto& P = ShowPage<TFrame_SOT223PackageCalc>(*Gen, 4);
     EXPECT_EQ(P.Edit("ecCS")->Text(), "0.82mm");
     EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->CS), 0.8249, 1e-12);
-    auto& Pins = Show<TFrame_SOT223Package2>(*Gen, 1);
+    auto& Pins = ShowPage<TFrame_SOT223Package2>(*Gen, 1);
     Pins.edNref->SetText("5");
     ASSERT_TRUE(Gen->GetState_FrameControls(&Pins));
     EXPECT_TRUE(Pins.Label_Nm->GetCaption().startsWith("This package has 5 leads and a pitch of "));

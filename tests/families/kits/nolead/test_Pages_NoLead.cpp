@@ -19,6 +19,7 @@
 #include "families/qfn2row/pages/QFN2ROWPages.h"
 #include "families/son/pages/SONPages.h"
 #include "support/FakeHost.h"
+#include "support/PageTestSupport.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
@@ -39,12 +40,6 @@ protected:
         RegisterDFNPages();
     }
     ~NoLeadPagesTest() override { SetHostClient({}); }
-
-    template <class TGen>
-    std::unique_ptr<TGen> Make(const char* Prefix) {
-        return std::make_unique<TGen>(Prefix, host::HostRef<host::IExternalForm>{}, nullptr, true,
-                                      eStoreMode_Batch);
-    }
 
     // The page, loaded as the wizard loads a page it enters.
     template <class TPage>
@@ -82,12 +77,12 @@ protected:
 // values, a page list of the wrong length, or a picture resource that is missing.
 TEST_F(NoLeadPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
     std::vector<std::pair<std::unique_ptr<TFootprintGenerator>, int32_t>> Generators;
-    Generators.emplace_back(Make<TFootprintGenerator_QFN>("QFN"), 12);
-    Generators.emplace_back(Make<TFootprintGenerator_PQFN>("PQFN"), 12);
-    Generators.emplace_back(Make<TFootprintGenerator_QFN2ROW>("QFN-2ROW"), 9);
-    Generators.emplace_back(Make<TFootprintGenerator_SON>("SON"), 11);
-    Generators.emplace_back(Make<TFootprintGenerator_PSON>("PSON"), 10);
-    Generators.emplace_back(Make<TFootprintGenerator_DFN>("DFN"), 8);
+    Generators.emplace_back(MakeBatchGenerator<TFootprintGenerator_QFN>("QFN"), 12);
+    Generators.emplace_back(MakeBatchGenerator<TFootprintGenerator_PQFN>("PQFN"), 12);
+    Generators.emplace_back(MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW"), 9);
+    Generators.emplace_back(MakeBatchGenerator<TFootprintGenerator_SON>("SON"), 11);
+    Generators.emplace_back(MakeBatchGenerator<TFootprintGenerator_PSON>("PSON"), 10);
+    Generators.emplace_back(MakeBatchGenerator<TFootprintGenerator_DFN>("DFN"), 8);
     for (const auto& [Gen, Pages] : Generators) {
         ASSERT_EQ(Gen->GetFrameCount(), Pages) << Gen->GetGeneratorName();
         for (int32_t I = 0; I < Gen->GetFrameCount(); ++I) {
@@ -113,7 +108,7 @@ TEST_F(NoLeadPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
 // Catches lengths read without their unit, a bad entry that is stored or leaves the focus, and a
 // lead-count label that does not follow the counts or pin 1's place.
 TEST_F(NoLeadPagesTest, QFNPinPageReadsUnitsAndCountsTheLeads) {
-    auto Gen = Make<TFootprintGenerator_QFN>("QFN");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN>("QFN");
     auto& Pins = Show<TFrame_QFNPackage2>(*Gen, 1);
     Type(Pins.ecBmin, "0.3mil");
     EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Bmin), 0.00762, 1e-12);
@@ -154,7 +149,7 @@ TEST_F(NoLeadPagesTest, QFNPinPageReadsUnitsAndCountsTheLeads) {
 // Catches the outline page keeping the user when the body is typed smaller than the thermal pad
 // stored from an earlier package: the pin page, where the thermal pad is, keeps them until mended.
 TEST_F(NoLeadPagesTest, BodySmallerThanTheStoredThermalPadCanBeMendedOnThePinPage) {
-    auto Gen = Make<TFootprintGenerator_QFN>("QFN");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN>("QFN");
     auto& Package = Load<TFrame_QFNPackage>(*Gen, 0);
     for (TXPEdit* Edit : {Package.ecEmin, Package.ecDmin}) Edit->SetText("2.9");
     for (TXPEdit* Edit : {Package.ecEmax, Package.ecDmax}) Edit->SetText("3.1");
@@ -174,7 +169,7 @@ TEST_F(NoLeadPagesTest, BodySmallerThanTheStoredThermalPadCanBeMendedOnThePinPag
 // Catches bar edits that stay locked, bars that do not reach the record, and the skip of the bar
 // land page that does not follow the box.
 TEST_F(NoLeadPagesTest, QFNPowerBarsAndTheirLandPage) {
-    auto Gen = Make<TFootprintGenerator_QFN>("QFN");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN>("QFN");
     auto& Bars = Load<TFrame_QFNPackage3>(*Gen, 2);
     EXPECT_FALSE(Bars.checkbox_PowerBars->GetChecked());
     EXPECT_FALSE(Bars.ecL2->isEnabled());
@@ -198,7 +193,7 @@ TEST_F(NoLeadPagesTest, QFNPowerBarsAndTheirLandPage) {
 // Catches land edits that stay locked, typed lands recomputed by a later page, the pad shape not
 // stored, and a heading that does not tell two pitches apart.
 TEST_F(NoLeadPagesTest, QFNFootprintPageKeepsTypedLands) {
-    auto Gen = Make<TFootprintGenerator_QFN>("QFN");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN>("QFN");
     auto& Footprint = Load<TFrame_QFNFootprintCalc>(*Gen, 7);
     EXPECT_FALSE(Footprint.Edit("ecFootprint_C2")->isEnabled());
     Footprint.checkbox_Footprint->SetChecked(false);
@@ -219,7 +214,7 @@ TEST_F(NoLeadPagesTest, QFNFootprintPageKeepsTypedLands) {
 // Catches a periphery that does not follow the density level while the defaults are used, or that a
 // level change overwrites once the user types it; and PQFN's pull-back not read.
 TEST_F(NoLeadPagesTest, PeripheryFollowsTheLevelOnlyWithTheDefaults) {
-    auto Gen = Make<TFootprintGenerator_PQFN>("PQFN");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_PQFN>("PQFN");
     auto& Fillets = Load<TFrame_PQFNFillets>(*Gen, 4);
     ASSERT_TRUE(Fillets.checkbox_Fillets->GetChecked());
     EXPECT_FALSE(Fillets.ecPeriphery->isEnabled());
@@ -249,7 +244,7 @@ TEST_F(NoLeadPagesTest, PeripheryFollowsTheLevelOnlyWithTheDefaults) {
 // Catches a total that is not brought to a count the rows divide, rows not derived from it, or a
 // bad total that stays on the page.
 TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
-    auto Gen = Make<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
     auto& P = Show<TFrame_QFN2ROWPackage>(*Gen, 0);
     ASSERT_TRUE(P.Checkbox_CalculateNrefs->GetChecked());
     struct TCase {
@@ -291,7 +286,7 @@ TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
 
 // Catches the thermal land shown, pictured or named for a package without a thermal pad.
 TEST_F(NoLeadPagesTest, QFN2ROWWithoutThermalPad) {
-    auto Gen = Make<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
     auto& Pins = Load<TFrame_QFN2ROWPackage2>(*Gen, 1);
     Pins.checkbox_ThermalPad->SetChecked(true);
     auto& Footprint = Load<TFrame_QFN2ROWFootprintCalc>(*Gen, 6);
@@ -313,7 +308,7 @@ TEST_F(NoLeadPagesTest, QFN2ROWWithoutThermalPad) {
 // Catches the size message blocking the page, typed fill counts of none accepted by SON or refused by
 // PSON, and the message left standing once the windows are typed.
 TEST_F(NoLeadPagesTest, PasteWindowsOfTheThermalPad) {
-    auto Son = Make<TFootprintGenerator_SON>("SON");
+    auto Son = MakeBatchGenerator<TFootprintGenerator_SON>("SON");
     auto& Pins = Load<TFrame_SONPackage2>(*Son, 1);
     for (TXPEdit* Edit : {Pins.ecE2min, Pins.ecE2max, Pins.ecD2min, Pins.ecD2max}) Edit->SetText("2.5");
     ASSERT_TRUE(Son->GetState_FrameControls(&Pins));
@@ -334,7 +329,7 @@ TEST_F(NoLeadPagesTest, PasteWindowsOfTheThermalPad) {
     Paste.eFillCountE->SetText("1");
     EXPECT_TRUE(Son->GetState_FrameControls(&Paste));
 
-    auto Pson = Make<TFootprintGenerator_PSON>("PSON");
+    auto Pson = MakeBatchGenerator<TFootprintGenerator_PSON>("PSON");
     auto& PsonPaste = Load<TFrame_PSONFootprintCalc3>(*Pson, 6);
     PsonPaste.checkbox_UseCalculatedValues->SetChecked(false);
     PsonPaste.eFillCountE->SetText("0");
@@ -345,7 +340,7 @@ TEST_F(NoLeadPagesTest, PasteWindowsOfTheThermalPad) {
 // Catches typed pads that the footprint box does not replace when it is ticked again, or a heading
 // without the pad count.
 TEST_F(NoLeadPagesTest, FootprintBoxRecomputesThePads) {
-    auto Son = Make<TFootprintGenerator_SON>("SON");
+    auto Son = MakeBatchGenerator<TFootprintGenerator_SON>("SON");
     auto& Footprint = Load<TFrame_SONFootprintCalc>(*Son, 6);
     const long double Calculated = Son->FootprintDef()->Yref;
     Footprint.checkbox_Footprint->SetChecked(false);
@@ -366,7 +361,7 @@ TEST_F(NoLeadPagesTest, FootprintBoxRecomputesThePads) {
 // Catches a type choice that does not set the lead count, does not force the lands, or leaves the
 // other type's values and lands on the pages.
 TEST_F(NoLeadPagesTest, DFNPackageTypeDecidesLeadsAndLands) {
-    auto Gen = Make<TFootprintGenerator_DFN>("DFN");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_DFN>("DFN");
     Gen->FootprintDef()->CalculateFootprint = false;
     auto& Package = Load<TFrame_DFNPackage>(*Gen, 0);
     ASSERT_EQ(Package.ComboBox_PackageType->GetItemIndex(), 1);
@@ -416,7 +411,7 @@ TEST_F(NoLeadPagesTest, DFNPackageTypeDecidesLeadsAndLands) {
 // Catches DFN's level not read with its page (the name's letter), or a level list that stays
 // enabled while the user types the periphery.
 TEST_F(NoLeadPagesTest, DFNFilletsPageReadsTheLevel) {
-    auto Gen = Make<TFootprintGenerator_DFN>("DFN");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_DFN>("DFN");
     auto& Fillets = Load<TFrame_DFNPackageCalc>(*Gen, 2);
     Fillets.cbDensityLevel->SetItemIndex(0);
     EXPECT_EQ(Gen->FootprintDef()->DensityLevel, "M");

@@ -22,6 +22,7 @@
 #include "families/soicj/pages/SOICJPages.h"
 #include "families/sot89/pages/SOT89Pages.h"
 #include "support/FakeHost.h"
+#include "support/PageTestSupport.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
@@ -47,43 +48,19 @@ protected:
     }
     ~QuadPagesTest() override { SetHostClient({}); }
 
-    template <class TGen>
-    static std::unique_ptr<TGen> Make(const char* Prefix) {
-        return std::make_unique<TGen>(Prefix, host::HostRef<host::IExternalForm>{}, nullptr, true,
-                                      eStoreMode_Batch);
-    }
-
     // The nine families with their page counts.
     static std::vector<std::pair<std::unique_ptr<TFootprintGenerator>, int>> AllFamilies() {
         std::vector<std::pair<std::unique_ptr<TFootprintGenerator>, int>> Families;
-        Families.emplace_back(Make<TFootprintGenerator_QFP>("QFP"), 11);
-        Families.emplace_back(Make<TFootprintGenerator_BQFP>("BQFP"), 10);
-        Families.emplace_back(Make<TFootprintGenerator_CQFP>("CQFP"), 10);
-        Families.emplace_back(Make<TFootprintGenerator_CFP>("CFP"), 10);
-        Families.emplace_back(Make<TFootprintGenerator_SOICJ>("SOJ"), 9);
-        Families.emplace_back(Make<TFootprintGenerator_PLCCsq>("PLCC"), 10);
-        Families.emplace_back(Make<TFootprintGenerator_LeadlessCC>("LCC"), 10);
-        Families.emplace_back(Make<TFootprintGenerator_DPAK>("DPAK"), 10);
-        Families.emplace_back(Make<TFootprintGenerator_SOT89>("SOT89"), 9);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_QFP>("QFP"), 11);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"), 10);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"), 10);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"), 10);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_SOICJ>("SOJ"), 9);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"), 10);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_LeadlessCC>("LCC"), 10);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_DPAK>("DPAK"), 10);
+        Families.emplace_back(MakeBatchGenerator<TFootprintGenerator_SOT89>("SOT89"), 9);
         return Families;
-    }
-
-    template <class TPage>
-    static TPage& Page(TFootprintGenerator& Gen, int32_t Index) {
-        auto* P = dynamic_cast<TPage*>(Gen.GetFrameInformation(Index).Frame);
-        EXPECT_NE(P, nullptr) << "page " << Index;
-        return *P;
-    }
-
-    // Shows the page in a window so that typing, clicks and focus work, and loads it.
-    template <class TPage>
-    static TPage& Show(TFootprintGenerator& Gen, int32_t Index) {
-        TPage& P = Page<TPage>(Gen, Index);
-        P.show();
-        P.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
-        EXPECT_TRUE(Gen.SetState_FrameControls(&P));
-        return P;
     }
 
     // The text typed over the edit's, then Enter (which validates the page).
@@ -180,11 +157,11 @@ TEST_F(QuadPagesTest, CalculationBoxesShowTheStoredSwitches) {
 // Catches a lead-count label that counts the wrong sides or misses the pin-1 hint, a label refreshed
 // from a count that does not convert, and thermal land edits shown without a thermal pad.
 TEST_F(QuadPagesTest, QFPLeadCountAndThermalLand) {
-    auto Gen = Make<TFootprintGenerator_QFP>("QFP");
-    auto& Package = Show<TFrame_QFPPackage>(*Gen, 0);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFP>("QFP");
+    auto& Package = ShowPage<TFrame_QFPPackage>(*Gen, 0);
     QTest::mouseClick(Package.RadioButton_CenterOfE, Qt::LeftButton);
     EXPECT_EQ(Gen->FootprintDef()->Pin1, "C1");
-    auto& Pins = Show<TFrame_QFPPackage2>(*Gen, 1);
+    auto& Pins = ShowPage<TFrame_QFPPackage2>(*Gen, 1);
     Type(Pins.edNEref, "21");
     Type(Pins.edNDref, "30");
     EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 102 leads");
@@ -197,18 +174,18 @@ TEST_F(QuadPagesTest, QFPLeadCountAndThermalLand) {
     ASSERT_TRUE(Gen->GetState_FrameControls(&Pins));
     EXPECT_EQ(Gen->FootprintDef()->NEref, 20);
 
-    auto& Footprint = Show<TFrame_QFPFootprintCalc>(*Gen, 7);
+    auto& Footprint = ShowPage<TFrame_QFPFootprintCalc>(*Gen, 7);
     EXPECT_FALSE(Footprint.Edit("ecFootprint_X2")->isVisible());
     EXPECT_EQ(Footprint.EditLabel("ecFootprint_X")->GetCaption(), "X");
     EXPECT_EQ(PictureOf(Footprint), "QFP_2FOOTPRINTCALC_BITMAP");
     EXPECT_TRUE(
         Footprint.Label_Heading->GetCaption().startsWith("The footprint has 100 leads and a pitch (P) of"));
-    auto& Thermal = Show<TFrame_QFPPackage3>(*Gen, 2);
+    auto& Thermal = ShowPage<TFrame_QFPPackage3>(*Gen, 2);
     EXPECT_FALSE(Thermal.ecE2min->isEnabled());
     QTest::mouseClick(Thermal.checkbox_ThermalPad, Qt::LeftButton);
     EXPECT_TRUE(Gen->PackageDef()->ThermalPadExists);
     EXPECT_TRUE(Thermal.ecE2min->isEnabled());
-    Show<TFrame_QFPFootprintCalc>(*Gen, 7);
+    ShowPage<TFrame_QFPFootprintCalc>(*Gen, 7);
     EXPECT_TRUE(Footprint.Edit("ecFootprint_X2")->isVisible());
     EXPECT_EQ(Footprint.EditLabel("ecFootprint_X")->GetCaption(), "X1");
     EXPECT_EQ(Footprint.EditLabel("ecFootprint_Y")->GetCaption(), "Y1");
@@ -218,14 +195,14 @@ TEST_F(QuadPagesTest, QFPLeadCountAndThermalLand) {
 // Catches QFP tolerance rows in other words than the page's, a side edit under the wrong side's
 // label or bound to another side's value, and a CQFP heading with the pitch to three decimals.
 TEST_F(QuadPagesTest, QFPSideTolerancesAndCQFPHeading) {
-    auto Gen = Make<TFootprintGenerator_QFP>("QFP");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFP>("QFP");
     SetCalculationSwitches(*Gen, false);
     TQFPPackageDefinition& Pkg = *Gen->PackageDef();
     Pkg.CE = 0.11L;
     Pkg.CD = 0.12L;
     Pkg.CSE = 0.13L;
     Pkg.CSD = 0.14L;
-    auto& Tolerances = Show<TFrame_QFPPackageCalc>(*Gen, 5);
+    auto& Tolerances = ShowPage<TFrame_QFPPackageCalc>(*Gen, 5);
     for (const char* Text :
          {"Tolerance on the overall width of the component, including leads",
           "Tolerance on the inner distance between the heels of the opposing rows of leads",
@@ -254,9 +231,9 @@ TEST_F(QuadPagesTest, QFPSideTolerancesAndCQFPHeading) {
         EXPECT_EQ(LabelLeftOfIt, Side.Side) << Side.Edit;
     }
 
-    auto Cqfp = Make<TFootprintGenerator_CQFP>("CQFP");
+    auto Cqfp = MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP");
     Cqfp->PackageDef()->Pitch = 0.635L;
-    auto& Footprint = Show<TFrame_CQFPFootprintCalc>(*Cqfp, 6);
+    auto& Footprint = ShowPage<TFrame_CQFPFootprintCalc>(*Cqfp, 6);
     EXPECT_TRUE(Footprint.Label_Heading->GetCaption().contains(" and a pitch (P) of 0.64mm. "))
         << Footprint.Label_Heading->GetCaption().toStdString();
 }
@@ -271,29 +248,29 @@ TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
     };
     // clang-format off
     const TCase Cases[] = {
-        {[] { return Make<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "150", "148"},
-        {[] { return Make<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "3",   "4"},
-        {[] { return Make<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "abc", "4"},
-        {[] { return Make<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "46",  "44"},
-        {[] { return Make<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "2",   "4"},
-        {[] { return Make<TFootprintGenerator_CFP>("CFP"); },     "edNref", "7",   "6"},
-        {[] { return Make<TFootprintGenerator_CFP>("CFP"); },     "edNref", "1",   "2"},
-        {[] { return Make<TFootprintGenerator_PLCCsq>("PLCC"); }, "edNref", "0",   "1"},
-        {[] { return Make<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "x",   "1"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "150", "148"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "3",   "4"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "abc", "4"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "46",  "44"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "2",   "4"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "7",   "6"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "1",   "2"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "edNref", "0",   "1"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "x",   "1"},
     };
     // clang-format on
     for (const TCase& C : Cases) {
         auto Gen = C.Make();
-        auto& Pins = Show<TFamilyPage>(*Gen, 1);
+        auto& Pins = ShowPage<TFamilyPage>(*Gen, 1);
         auto* Edit = Pins.findChild<TXPEdit*>(C.Edit);
         ASSERT_NE(Edit, nullptr);
         Type(Edit, C.Typed);
         EXPECT_EQ(Edit->Text(), C.Shown) << Gen->GetGeneratorName() << " " << C.Typed;
     }
     // The count reaches both records, and the pin-1 hint follows an even count a side.
-    auto Gen = Make<TFootprintGenerator_BQFP>("BQFP");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP");
     Gen->FootprintDef()->Pin1 = "C";
-    auto& Pins = Show<TFrame_BQFPPackage2>(*Gen, 1);
+    auto& Pins = ShowPage<TFrame_BQFPPackage2>(*Gen, 1);
     Type(Pins.edNref, "148");
     EXPECT_EQ(Gen->FootprintDef()->Nref, 148);
     EXPECT_EQ(Pins.Label_Nm->GetCaption(), "This package has 148 leads");
@@ -304,23 +281,23 @@ TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
 
 // Catches a square PLCC edit that sets one direction only, or a second edit of a pair left showing.
 TEST_F(QuadPagesTest, PLCCOneEditSetsBothDirections) {
-    auto Gen = Make<TFootprintGenerator_PLCCsq>("PLCC");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC");
     TPLCCPackageDefinition& Pkg = *Gen->PackageDef();
     TPLCCFootprintDefinition& Fp = *Gen->FootprintDef();
-    auto& Spacing = Show<TFrame_PLCCsqHeelSpacing>(*Gen, 2);
+    auto& Spacing = ShowPage<TFrame_PLCCsqHeelSpacing>(*Gen, 2);
     QTest::mouseClick(Spacing.checkbox_HeelSpacing, Qt::LeftButton);
     Type(Spacing.Edit("ecSmin"), "5.5");
     EXPECT_DOUBLE_EQ(static_cast<double>(Pkg.SDmin), 5.5);
     EXPECT_DOUBLE_EQ(static_cast<double>(Pkg.SEmin), 5.5);
 
-    auto& Silkscreen = Show<TFrame_PLCCsqSilkscreen>(*Gen, 7);
+    auto& Silkscreen = ShowPage<TFrame_PLCCsqSilkscreen>(*Gen, 7);
     EXPECT_FALSE(Silkscreen.ecFootprint_R2->isVisible());
     QTest::mouseClick(Silkscreen.checkbox_SilkscreenDimension, Qt::LeftButton);
     Type(Silkscreen.findChild<TXPEdit*>("ecFootprint_R"), "6");
     EXPECT_DOUBLE_EQ(static_cast<double>(Fp.R1ref), 6.0);
     EXPECT_DOUBLE_EQ(static_cast<double>(Fp.R2ref), 6.0);
 
-    auto& Mechanical = Show<TFrame_PLCCsqMechanicalCalc>(*Gen, 8);
+    auto& Mechanical = ShowPage<TFrame_PLCCsqMechanicalCalc>(*Gen, 8);
     EXPECT_FALSE(Mechanical.ecV2->isVisible());
     QTest::mouseClick(Mechanical.CheckBox_Courtyard, Qt::LeftButton);
     Type(Mechanical.findChild<TXPEdit*>("ecV"), "13");
@@ -328,7 +305,7 @@ TEST_F(QuadPagesTest, PLCCOneEditSetsBothDirections) {
     EXPECT_DOUBLE_EQ(static_cast<double>(Fp.V2ref), 13.0);
 
     // The row-spacing way stays out of sight.
-    auto& Pins = Show<TFrame_PLCCsqPackage2>(*Gen, 1);
+    auto& Pins = ShowPage<TFrame_PLCCsqPackage2>(*Gen, 1);
     EXPECT_FALSE(Pins.ecD2min->isVisible());
     EXPECT_FALSE(Pins.RadioButton_UseNonIPCFormulas->isVisible());
     EXPECT_TRUE(Fp.CalculateUsingIPCFormula);
@@ -336,24 +313,24 @@ TEST_F(QuadPagesTest, PLCCOneEditSetsBothDirections) {
 
 // Catches the pin-1 layout not reaching the LCC pages: its longer terminal and pad, the pictures.
 TEST_F(QuadPagesTest, LCCPagesFollowThePinOneLayout) {
-    auto Gen = Make<TFootprintGenerator_LeadlessCC>("LCC");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_LeadlessCC>("LCC");
     ASSERT_EQ(Gen->FootprintDef()->Pin1, "C1");
-    auto& Pins = Show<TFrame_LeadlessCCPackage2>(*Gen, 1);
+    auto& Pins = ShowPage<TFrame_LeadlessCCPackage2>(*Gen, 1);
     EXPECT_TRUE(Pins.ecL1min->isVisible());
     EXPECT_EQ(PictureOf(Pins), "LCC_1Package2_PNG");
-    auto& Footprint = Show<TFrame_LeadlessCCFootprintCalc>(*Gen, 6);
+    auto& Footprint = ShowPage<TFrame_LeadlessCCFootprintCalc>(*Gen, 6);
     EXPECT_TRUE(Footprint.Edit("ecY2")->isVisible());
     EXPECT_EQ(Footprint.EditLabel("ecY1")->GetCaption(), "Y1");
     EXPECT_EQ(PictureOf(Footprint), "LCC_1FOOTPRINTCALC_BITMAP");
 
-    auto& Package = Show<TFrame_LeadlessCCPackage>(*Gen, 0);
+    auto& Package = ShowPage<TFrame_LeadlessCCPackage>(*Gen, 0);
     QTest::mouseClick(Package.RadioButton_SideOfD, Qt::LeftButton);
     EXPECT_EQ(Gen->FootprintDef()->Pin1, "S2");
-    Show<TFrame_LeadlessCCPackage2>(*Gen, 1);
+    ShowPage<TFrame_LeadlessCCPackage2>(*Gen, 1);
     EXPECT_FALSE(Pins.ecL1min->isVisible());
     EXPECT_FALSE(Pins.Label_L1->isVisible());
     EXPECT_EQ(PictureOf(Pins), "LCC_2Package2_PNG");
-    Show<TFrame_LeadlessCCFootprintCalc>(*Gen, 6);
+    ShowPage<TFrame_LeadlessCCFootprintCalc>(*Gen, 6);
     EXPECT_FALSE(Footprint.Edit("ecY2")->isVisible());
     EXPECT_EQ(Footprint.EditLabel("ecY1")->GetCaption(), "Y");
     EXPECT_EQ(PictureOf(Footprint), "LCC_2FOOTPRINTCALC_BITMAP");
@@ -363,8 +340,8 @@ TEST_F(QuadPagesTest, LCCPagesFollowThePinOneLayout) {
 // Catches a pin table that does not follow the pin count, a click that does not mark a lead, or a
 // tab designator that is not stored.
 TEST_F(QuadPagesTest, DPAKPinTableAndTabDesignator) {
-    auto Gen = Make<TFootprintGenerator_DPAK>("DPAK");
-    auto& Package = Show<TFrame_DPAKPackage>(*Gen, 0);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_DPAK>("DPAK");
+    auto& Package = ShowPage<TFrame_DPAKPackage>(*Gen, 0);
     TXPTreeList& Table = *Package.TreeList_PinOptions;
     ASSERT_EQ(Package.ecNref->Text(), "4");
     ASSERT_EQ(Table.Count(), 3);
@@ -388,7 +365,7 @@ TEST_F(QuadPagesTest, DPAKPinTableAndTabDesignator) {
     EXPECT_EQ(Gen->FootprintDef()->TrimmedPins, "2,3");
     ASSERT_TRUE(Gen->GetState_FrameControls(&Package));
     EXPECT_TRUE(Gen->Footprint().ends_with("-3N")) << Gen->Footprint();
-    auto& Footprint = Show<TFrame_DPAKFootprintCalc>(*Gen, 6);
+    auto& Footprint = ShowPage<TFrame_DPAKFootprintCalc>(*Gen, 6);
     EXPECT_TRUE(
         Footprint.Label_Heading->GetCaption().startsWith("The footprint has 3 pads and a pitch (P) of"));
 
@@ -402,43 +379,43 @@ TEST_F(QuadPagesTest, DPAKPinTableAndTabDesignator) {
 // both minimum and maximum, absent pins, a pin count that is no whole number, reversed SOT89 pins,
 // the BQFP silkscreen size.
 TEST_F(QuadPagesTest, FamilyPagesOwnRules) {
-    auto Cfp = Make<TFootprintGenerator_CFP>("CFP");
-    auto& CfpPackage = Show<TFrame_CFPPackage>(*Cfp, 0);
+    auto Cfp = MakeBatchGenerator<TFootprintGenerator_CFP>("CFP");
+    auto& CfpPackage = ShowPage<TFrame_CFPPackage>(*Cfp, 0);
     Type(CfpPackage.ecE1max, "6.6");
     Type(CfpPackage.ecAbsentPins, "3,8");
     EXPECT_DOUBLE_EQ(static_cast<double>(Cfp->PackageDef()->E1min), 6.6);
     EXPECT_EQ(Cfp->PackageDef()->AbsentPins, "3,8");
     EXPECT_EQ(Cfp->FootprintDef()->AbsentPins(), (std::vector<std::string>{"3", "8"}));
-    auto& CfpPins = Show<TFrame_CFPPackage2>(*Cfp, 1);
+    auto& CfpPins = ShowPage<TFrame_CFPPackage2>(*Cfp, 1);
     EXPECT_FALSE(CfpPins.ecDfmin->isEnabled());
     QTest::mouseClick(CfpPins.checkbox_CalculateDfandLf, Qt::LeftButton);
     EXPECT_FALSE(Cfp->PackageDef()->CalculateDfandLf);
     EXPECT_TRUE(CfpPins.ecDfmin->isEnabled());
 
-    auto Soj = Make<TFootprintGenerator_SOICJ>("SOJ");
-    auto& SojPackage = Show<TFrame_SOICJPackage>(*Soj, 0);
+    auto Soj = MakeBatchGenerator<TFootprintGenerator_SOICJ>("SOJ");
+    auto& SojPackage = ShowPage<TFrame_SOICJPackage>(*Soj, 0);
     SojPackage.ecEmin->SetText("8.4");
     SojPackage.edN->SetText("20.5");
     EXPECT_FALSE(Soj->GetState_FrameControls(&SojPackage));
     EXPECT_DOUBLE_EQ(static_cast<double>(Soj->PackageDef()->Emin), 8.4);
     Type(SojPackage.edN, "24");
     EXPECT_EQ(Soj->FootprintDef()->Nref, 24);
-    auto& SojFootprint = Show<TFrame_SOICJFootprintCalc>(*Soj, 5);
+    auto& SojFootprint = ShowPage<TFrame_SOICJFootprintCalc>(*Soj, 5);
     EXPECT_TRUE(SojFootprint.Label_Heading->GetCaption().startsWith("The footprint has 24 pads"));
 
-    auto Sot = Make<TFootprintGenerator_SOT89>("SOT89");
-    auto& SotPackage = Show<TFrame_SOT89Package>(*Sot, 0);
+    auto Sot = MakeBatchGenerator<TFootprintGenerator_SOT89>("SOT89");
+    auto& SotPackage = ShowPage<TFrame_SOT89Package>(*Sot, 0);
     EXPECT_TRUE(Sot->Footprint().starts_with("SOT89-")) << Sot->Footprint();
     QTest::mouseClick(SotPackage.checkbox_ReversePins, Qt::LeftButton);
     EXPECT_TRUE(Sot->PackageDef()->ReversePins);
     EXPECT_TRUE(Sot->Footprint().starts_with("SOT89R-")) << Sot->Footprint();
-    auto& SotFootprint = Show<TFrame_SOT89FootprintCalc>(*Sot, 5);
+    auto& SotFootprint = ShowPage<TFrame_SOT89FootprintCalc>(*Sot, 5);
     EXPECT_TRUE(
         SotFootprint.Label_Heading->GetCaption().startsWith("The footprint has 3 leads and a pitch (P) of "));
 
-    auto Bqfp = Make<TFootprintGenerator_BQFP>("BQFP");
+    auto Bqfp = MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP");
     Bqfp->CalculateEverything();
-    auto& BqfpSilkscreen = Show<TFrame_BQFPSilkscreen>(*Bqfp, 7);
+    auto& BqfpSilkscreen = ShowPage<TFrame_BQFPSilkscreen>(*Bqfp, 7);
     EXPECT_EQ(BqfpSilkscreen.Label_R1R1->GetCaption(),
               QString::fromStdString("The footprint has a silkscreen (R1 and R2) of " +
                                      FormatFixed(Bqfp->FootprintDef()->R1ref, 2) + "mm"));

@@ -18,6 +18,7 @@
 #include "families/precisionwirewound/pages/PrecisionWireWoundPages.h"
 #include "families/sodfl/pages/SODFLPages.h"
 #include "support/FakeHost.h"
+#include "support/PageTestSupport.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
@@ -40,30 +41,6 @@ protected:
     }
     ~TwoTerminalPagesTest() override { SetHostClient({}); }
 
-    template <class TGen>
-    std::unique_ptr<TGen> Make(const char* Prefix) {
-        return std::make_unique<TGen>(Prefix, host::HostRef<host::IExternalForm>{}, nullptr, true,
-                                      eStoreMode_Batch);
-    }
-
-    template <class TPage>
-    static TPage& Page(TFootprintGenerator& Gen, int32_t Index) {
-        auto* P = dynamic_cast<TPage*>(Gen.GetFrameInformation(Index).Frame);
-        EXPECT_NE(P, nullptr) << "page " << Index;
-        return *P;
-    }
-
-    // Shows the page in a window so that typing and focus work, and loads it.
-    template <class TPage>
-    static TPage& Show(TFootprintGenerator& Gen, int32_t Index) {
-        TPage& P = Page<TPage>(Gen, Index);
-        P.show();
-        P.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
-        EXPECT_TRUE(Gen.SetState_FrameControls(&P));
-        return P;
-    }
-
     static void Type(TXPEdit* Edit, const QString& Text, Qt::Key Key = Qt::Key_Return) {
         Edit->setFocus();
         Edit->SelectAll();
@@ -82,13 +59,13 @@ protected:
 // resource is missing, and a page list out of the families' order.
 TEST_F(TwoTerminalPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
     std::vector<std::unique_ptr<TFootprintGenerator>> Generators;
-    Generators.push_back(Make<TFootprintGenerator_Chip2PinSM>("Chip2PinSM"));
-    Generators.push_back(Make<TFootprintGenerator_ChipArray>("Chip Array"));
-    Generators.push_back(Make<TFootprintGenerator_MoldedComponents>("Molded"));
-    Generators.push_back(Make<TFootprintGenerator_MELFComponents>("MELF"));
-    Generators.push_back(Make<TFootprintGenerator_PrecisionWireWound>("PrecisionWireWound"));
-    Generators.push_back(Make<TFootprintGenerator_CAPAE>("CAPAE"));
-    Generators.push_back(Make<TFootprintGenerator_SODFL>("SODFL"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_Chip2PinSM>("Chip2PinSM"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_ChipArray>("Chip Array"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_MoldedComponents>("Molded"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_MELFComponents>("MELF"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_PrecisionWireWound>("PrecisionWireWound"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_CAPAE>("CAPAE"));
+    Generators.push_back(MakeBatchGenerator<TFootprintGenerator_SODFL>("SODFL"));
     for (const auto& Gen : Generators) {
         ASSERT_EQ(Gen->GetFrameCount(), 9);
         for (int32_t I = 0; I < 9; ++I) {
@@ -115,8 +92,8 @@ TEST_F(TwoTerminalPagesTest, EveryPageLoadsReadsBackAndShowsItsPictures) {
 
 // Catches a kind that leaves the polarity group as it was, or a polarity that misses the name.
 TEST_F(TwoTerminalPagesTest, ChipKindsShowTheirPolarityGroup) {
-    auto Gen = Make<TFootprintGenerator_Chip2PinSM>("Chip2PinSM");
-    auto& P = Show<TFrame_Chip2PinSMPackage>(*Gen, 0);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_Chip2PinSM>("Chip2PinSM");
+    auto& P = ShowPage<TFrame_Chip2PinSMPackage>(*Gen, 0);
     P.RadioButton_Pin2Positive->SetChecked(true);
     EXPECT_EQ(Gen->FootprintDef()->Polarity, "2");
     EXPECT_TRUE(Gen->Footprint().starts_with("CAPCP")) << Gen->Footprint();
@@ -143,9 +120,9 @@ TEST_F(TwoTerminalPagesTest, ChipKindsShowTheirPolarityGroup) {
 // Catches a diode left with "None", buttons that do not come back to their places, or buttons that
 // move further on every visit.
 TEST_F(TwoTerminalPagesTest, MoldedDiodeHasOnlyItsTwoPins) {
-    auto Gen = Make<TFootprintGenerator_MoldedComponents>("Molded");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_MoldedComponents>("Molded");
     Gen->FootprintDef()->Polarity.clear();
-    auto& P = Show<TFrame_MoldedComponentsPackage>(*Gen, 0);
+    auto& P = ShowPage<TFrame_MoldedComponentsPackage>(*Gen, 0);
     const int NoneTop = P.RadioButton_NoPositivePin->y(), Pin1Top = P.RadioButton_Pin1Positive->y();
     P.ComboBox_PackageType->SetItemIndex(eMoldedDiode);
     EXPECT_FALSE(P.RadioButton_NoPositivePin->isVisible());
@@ -167,8 +144,8 @@ TEST_F(TwoTerminalPagesTest, MoldedDiodeHasOnlyItsTwoPins) {
 // Catches a MELF kind change that warns about, or stores, a half-typed page, and a resistor that
 // keeps its cathode group.
 TEST_F(TwoTerminalPagesTest, MelfKindChangeWithABadLength) {
-    auto Gen = Make<TFootprintGenerator_MELFComponents>("MELF");
-    auto& P = Show<TFrame_MELFComponentsPackage>(*Gen, 0);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_MELFComponents>("MELF");
+    auto& P = ShowPage<TFrame_MELFComponentsPackage>(*Gen, 0);
     const long double Lmax = Gen->PackageDef()->Lmax;
     P.ecLmax->SetText("abc");
     P.ComboBox_PackageType->SetItemIndex(eMELFResistor);
@@ -186,16 +163,16 @@ TEST_F(TwoTerminalPagesTest, MelfKindChangeWithABadLength) {
 // Catches a heading that does not follow the pad spacing typed, or a flat-lead diode's heading that
 // tells one.
 TEST_F(TwoTerminalPagesTest, FootprintHeadingTellsThePadSpacing) {
-    auto Gen = Make<TFootprintGenerator_MoldedComponents>("Molded");
-    auto& P = Show<TFrame_MoldedComponentsFootprintCalc>(*Gen, 5);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_MoldedComponents>("Molded");
+    auto& P = ShowPage<TFrame_MoldedComponentsFootprintCalc>(*Gen, 5);
     P.checkbox_Footprint->SetChecked(false);
     Type(P.Edit("ecC"), "2.6");
     EXPECT_NEAR(static_cast<double>(Gen->FootprintDef()->Cref), 2.6, 1e-12);
     EXPECT_EQ(P.Label_Heading->GetCaption(),
               "The footprint has 2 leads and a pad spacing of 2.60mm. You can modify here the calculated "
               "dimensions of the footprint.");
-    auto Diode = Make<TFootprintGenerator_SODFL>("SODFL");
-    auto& D = Show<TFrame_SODFLFootprintCalc>(*Diode, 5);
+    auto Diode = MakeBatchGenerator<TFootprintGenerator_SODFL>("SODFL");
+    auto& D = ShowPage<TFrame_SODFLFootprintCalc>(*Diode, 5);
     EXPECT_EQ(D.Label_Heading->GetCaption(),
               "The footprint has 2 leads. You can modify here the calculated dimensions of the footprint.");
 }
@@ -203,16 +180,16 @@ TEST_F(TwoTerminalPagesTest, FootprintHeadingTellsThePadSpacing) {
 // Catches a density list open while the goals are typed (closed but for the wire-wound family, whose
 // goals then stay as typed).
 TEST_F(TwoTerminalPagesTest, DensityListFollowsTheDefaultGoalsBox) {
-    auto Chip = Make<TFootprintGenerator_Chip2PinSM>("Chip2PinSM");
-    auto& C = Show<TFrame_Chip2PinSMFillets>(*Chip, 2);
+    auto Chip = MakeBatchGenerator<TFootprintGenerator_Chip2PinSM>("Chip2PinSM");
+    auto& C = ShowPage<TFrame_Chip2PinSMFillets>(*Chip, 2);
     C.checkbox_Fillets->SetChecked(false);
     EXPECT_FALSE(C.cbDensityLevel->isEnabled());
     EXPECT_TRUE(C.ecJTmin->isEnabled());
     C.checkbox_Fillets->SetChecked(true);
     EXPECT_TRUE(C.cbDensityLevel->isEnabled());
 
-    auto Wound = Make<TFootprintGenerator_PrecisionWireWound>("PrecisionWireWound");
-    auto& W = Show<TFrame_PrecisionWireWoundFillets>(*Wound, 2);
+    auto Wound = MakeBatchGenerator<TFootprintGenerator_PrecisionWireWound>("PrecisionWireWound");
+    auto& W = ShowPage<TFrame_PrecisionWireWoundFillets>(*Wound, 2);
     W.checkbox_Fillets->SetChecked(false);
     EXPECT_TRUE(W.cbDensityLevel->isEnabled());
     Type(W.ecJTmin, "0.4");
@@ -225,8 +202,8 @@ TEST_F(TwoTerminalPagesTest, DensityListFollowsTheDefaultGoalsBox) {
 // Catches a shape list that loads its preset over the user's entries when it is opened again and
 // closed on the same shape, and a new shape whose preset does not reach the pages.
 TEST_F(TwoTerminalPagesTest, ChipArrayShapeListKeepsEntriesUnlessTheShapeChanges) {
-    auto Gen = Make<TFootprintGenerator_ChipArray>("Chip Array");
-    auto& P = Show<TFrame_ChipArrayPackage>(*Gen, 0);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_ChipArray>("Chip Array");
+    auto& P = ShowPage<TFrame_ChipArrayPackage>(*Gen, 0);
     ASSERT_EQ(P.cbHullSideType->GetText(), "Flat");
     Type(P.ecDmin, "2.9");
     ASSERT_NEAR(static_cast<double>(Gen->PackageDef()->Dmin), 2.9, 1e-12);
@@ -243,13 +220,13 @@ TEST_F(TwoTerminalPagesTest, ChipArrayShapeListKeepsEntriesUnlessTheShapeChanges
     EXPECT_NEAR(static_cast<double>(Gen->PackageDef()->Dmin), 3.05, 1e-12);
     EXPECT_EQ(P.ecDmin->Text(), "3.05mm");
     EXPECT_EQ(Picture(P), "CHIPARRAY_PACKAGE_CONVEXS_TOP_PNG");
-    auto& Pins = Show<TFrame_ChipArrayPackage2>(*Gen, 1);
+    auto& Pins = ShowPage<TFrame_ChipArrayPackage2>(*Gen, 1);
     EXPECT_TRUE(Pins.ecB1min->isVisible());
     EXPECT_EQ(Picture(Pins), "CHIPARRAY_PINDIM_CONVEXS_PNG");
     Type(Pins.ecPitchE, "0.8");
-    auto& Fillets = Show<TFrame_ChipArrayFillets>(*Gen, 3);
+    auto& Fillets = ShowPage<TFrame_ChipArrayFillets>(*Gen, 3);
     EXPECT_EQ(Fillets.cbDensityLevel->GetText(), "Level A - Low density");
-    auto& Footprint = Show<TFrame_ChipArrayFootprintCalc>(*Gen, 5);
+    auto& Footprint = ShowPage<TFrame_ChipArrayFootprintCalc>(*Gen, 5);
     EXPECT_TRUE(Footprint.ecFootprint_X2->isVisible());
     EXPECT_EQ(Picture(Footprint), "CHIPARRAY_FOOTPRINT_CONVEXS_PNG");
     EXPECT_EQ(
@@ -262,9 +239,9 @@ TEST_F(TwoTerminalPagesTest, ChipArrayShapeListKeepsEntriesUnlessTheShapeChanges
 // Catches the chip array's own fields on the shared pages: the letter's goals, the record's courtyard
 // excess and line width, the courtyard in hundredths, a pin count that is no number.
 TEST_F(TwoTerminalPagesTest, ChipArrayPagesEditTheArraysOwnFields) {
-    auto Gen = Make<TFootprintGenerator_ChipArray>("Chip Array");
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_ChipArray>("Chip Array");
     TChipArrayPackageDefinition& Pkg = *Gen->PackageDef();
-    auto& Fillets = Show<TFrame_ChipArrayFillets>(*Gen, 3);
+    auto& Fillets = ShowPage<TFrame_ChipArrayFillets>(*Gen, 3);
     Fillets.cbDensityLevel->SetItemIndex(2);
     EXPECT_EQ(Pkg.DensityLevel, "L");
     EXPECT_NEAR(static_cast<double>(Pkg.JTMin), 0.35, 1e-12);
@@ -280,19 +257,19 @@ TEST_F(TwoTerminalPagesTest, ChipArrayPagesEditTheArraysOwnFields) {
     EXPECT_NEAR(static_cast<double>(Pkg.JTMin), 0.35, 1e-12);
     EXPECT_EQ(Fillets.ecJTmin->Text(), "0.35mm");
 
-    auto& Tolerances = Show<TFrame_ChipArrayTolerances>(*Gen, 4);
+    auto& Tolerances = ShowPage<TFrame_ChipArrayTolerances>(*Gen, 4);
     EXPECT_EQ(Tolerances.ecCYExcess->Text(), "0.1mm");
 
-    auto& Pins = Show<TFrame_ChipArrayPackage2>(*Gen, 1);
+    auto& Pins = ShowPage<TFrame_ChipArrayPackage2>(*Gen, 1);
     Type(Pins.ecPinCount, "abc", Qt::Key_Tab);
     EXPECT_EQ(Pkg.PinCount, 8);
 
-    auto& Mechanical = Show<TFrame_ChipArrayMechanicalCalc>(*Gen, 6);
+    auto& Mechanical = ShowPage<TFrame_ChipArrayMechanicalCalc>(*Gen, 6);
     Mechanical.CheckBox_Courtyard->SetChecked(false);
     Type(Mechanical.ecV1, "5.125");
     EXPECT_NEAR(static_cast<double>(Gen->FootprintDef()->V1ref), 5.13, 1e-12);
 
-    auto& Silkscreen = Show<TFrame_ChipArraySilkscreen>(*Gen, 7);
+    auto& Silkscreen = ShowPage<TFrame_ChipArraySilkscreen>(*Gen, 7);
     Type(Silkscreen.ecSilkscreenWidth, "0.15");
     EXPECT_NEAR(static_cast<double>(Gen->FootprintDef()->LineWidth), 0.15, 1e-12);
     EXPECT_EQ(Silkscreen.ecSilkscreenWidth->objectName(), "ecLineWidth");
@@ -301,8 +278,8 @@ TEST_F(TwoTerminalPagesTest, ChipArrayPagesEditTheArraysOwnFields) {
 
 // Catches a pad shape or footprint switch that the page does not store.
 TEST_F(TwoTerminalPagesTest, ChipArrayPadShapeAndFootprintSwitch) {
-    auto Gen = Make<TFootprintGenerator_ChipArray>("Chip Array");
-    auto& P = Show<TFrame_ChipArrayFootprintCalc>(*Gen, 5);
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_ChipArray>("Chip Array");
+    auto& P = ShowPage<TFrame_ChipArrayFootprintCalc>(*Gen, 5);
     EXPECT_TRUE(P.rbRectangularPad->GetChecked());
     EXPECT_FALSE(P.ecFootprint_X1->isEnabled());
     P.rbRoundedPad->SetChecked(true);
