@@ -949,6 +949,9 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
         HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
         HostRef<host::IPCB_Library> Library = Server ? Server->GetPCBLibraryByPath(DocumentPath) : nullptr;
         if (Library) {
+            // A library of the batch's own has its final layers and unit from the start: the host
+            // then saves the footprints as they were written out, without copying them.
+            if (!Current) SetUpPcbLib(Library);
             const auto GroupCount = static_cast<long double>(FPackageGroupList.PackageGroupCount());
             const bool OneFootprintPerLibrary =
                 FNamingMethod == eNamingMethod_Footprint_FootprintName ||
@@ -1028,13 +1031,18 @@ bool TBatchManager::CreateFootprintForPackage(const HostRef<host::IPCB_Library>&
     return Written && !Existed;
 }
 
-void TBatchManager::FinishPcbLib(const HostRef<host::IPCB_Library>& ALibrary) {
+void TBatchManager::SetUpPcbLib(const HostRef<host::IPCB_Library>& ALibrary) {
     EnableLibraryMechanicalLayers(ALibrary, eV6_Mechanical13, eV6_Mechanical15, eV6_Mechanical13);
+    if (HostRef<host::IPCB_Board> Board = ALibrary ? ALibrary->Board() : nullptr)
+        Board->SetState_DisplayUnit(host::eMetric);
+}
+
+void TBatchManager::FinishPcbLib(const HostRef<host::IPCB_Library>& ALibrary) {
+    SetUpPcbLib(ALibrary);
     HostRef<host::IPCB_Board> Board = ALibrary ? ALibrary->Board() : nullptr;
     if (!Board) return;
     HostRef<host::IPCB_LibComponent> Default = FindEmptyDefaultComponent(ALibrary);
     RemoveLibraryComponent(ALibrary, Default);
-    Board->SetState_DisplayUnit(host::eMetric);
     Board->ViewManager_FullUpdate();
 }
 

@@ -136,6 +136,9 @@ private:
     // True when the footprint was written into the library.
     bool CreateFootprintForPackage(const host::HostRef<host::IPCB_Library>& ALibrary,
                                    const TPackageInfo& AInfo);
+    // The batch's layers and unit on a library it fills, then, once filled, without its empty first
+    // footprint.
+    void SetUpPcbLib(const host::HostRef<host::IPCB_Library>& ALibrary);
     void FinishPcbLib(const host::HostRef<host::IPCB_Library>& ALibrary);
     // Gives every package of the group from AFirst on the error (or warning) AText in the report.
     void ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t AFirst, const std::string& AText,

@@ -187,21 +187,61 @@ bool TAtomicFileWriter::CopyFrom(int From, uint64_t Offset, uint64_t Bytes) {
     return true;
 }
 
-void TAtomicFileWriter::Commit() {
-    if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
+void TAtomicFileWriter::Finish() {
     if (::fsync(FFile) != 0) Fail(errno);
     // Made 0600; a library or settings file is an ordinary user file.
     mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(FFile, 0666 & ~mask);
+}
+
+void TAtomicFileWriter::Rename() {
     // Test hook: TESSALY_TEST_KILL_AT=save-written kills the host with SIGKILL here, as kill -9
     // would, once the temporary file is whole and before it replaces the file. Unset for every user.
     if (const char* at = std::getenv("TESSALY_TEST_KILL_AT"); at && std::strcmp(at, "save-written") == 0)
         std::raise(SIGKILL);
+    if (::rename(FTemporary.c_str(), FPath.c_str()) != 0) Fail(errno);
+}
+
+void TAtomicFileWriter::Commit() {
+    if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
+    Finish();
     // Renamed while still open and locked: closed first, a save of the same file elsewhere could
     // take it for a dead save's and remove it.
-    if (::rename(FTemporary.c_str(), FPath.c_str()) != 0) Fail(errno);
+    Rename();
     ::close(std::exchange(FFile, -1));  // its data reached the disk with fsync
+}
+
+bool TAtomicFileWriter::CommitNameless(int File, const std::string& Path, std::string& Leftover) {
+    TAtomicFileWriter writer;
+    writer.FPath = Path;
+    const fs::path target(Path);
+    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    writer.FTemporary = (folder / OwnTemporaryName(target.filename().string())).string();
+    // Locked before it has a name, as a new temporary file is, so that no other save takes it for
+    // a dead one's; unlocked once it is the file, which the caller keeps open.
+    if (::flock(File, LOCK_EX) != 0) return false;
+    struct TUnlock {
+        int File;
+        ~TUnlock() { ::flock(File, LOCK_UN); }
+    } unlock{File};
+    const std::string open = "/proc/self/fd/" + std::to_string(File);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (::linkat(AT_FDCWD, open.c_str(), AT_FDCWD, writer.FTemporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            writer.FFile = ::dup(File);  // Fail() closes its own
+            if (writer.FFile < 0) {
+                ::unlink(writer.FTemporary.c_str());
+                return false;
+            }
+            writer.Finish();
+            writer.Rename();
+            ::close(std::exchange(writer.FFile, -1));
+            return true;
+        }
+        if (errno != EEXIST || !RemoveIfAbandoned(writer.FTemporary)) return false;
+        Leftover = writer.FTemporary;
+    }
+    return false;
 }
 
 std::string DoubleToText(double Value) {

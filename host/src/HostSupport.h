@@ -49,7 +49,18 @@ public:
     // The temporary file of an earlier save of Path that died, removed on creation; or empty.
     const std::string& RemovedLeftover() const { return FRemovedLeftover; }
 
+    // Makes File, open and without a name (O_TMPFILE) on Path's file system, the file Path as
+    // Commit() does: on the disk, then renamed over Path. False, with Path untouched, where it
+    // cannot be named there (another file system, a save of Path under way); raises HostError
+    // when the disk fails it. Leftover: as RemovedLeftover().
+    static bool CommitNameless(int File, const std::string& Path, std::string& Leftover);
+
 private:
+    // fsync, then the mode of an ordinary user file; Fail()s.
+    void Finish();
+    // The test hook's kill, then the temporary file renamed over the target.
+    void Rename();
+    TAtomicFileWriter() = default;
     [[noreturn]] void Fail(int Code);
     std::string FPath;
     std::string FTemporary;

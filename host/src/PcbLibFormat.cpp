@@ -487,6 +487,45 @@ void WritePrimitiveLine(TFieldWriter& Writer, TPrimitive& Primitive,
     Primitive.WriteFields(Writer);
 }
 
+void WriteLibraryHeader(TFieldWriter& Writer, TLibrary& Library) {
+    Writer.Raw(HeaderLine());
+    Writer.Raw("\nBOARD");
+    Writer.UseDefaults(nullptr);
+    BoardFields(Library.Board()).Visit(Writer);
+    Writer.Raw('\n');
+}
+
+// Saves Library to Path by making its spool the file, when the spool holds the library's header
+// as it is now and then every footprint written out, in the library's order, each with its own
+// line, and no others: the rest of the footprints, still in memory, and the end are appended. A
+// batch's library is saved so, with nothing copied. False, touching nothing on disk, otherwise.
+bool SaveAsItsSpool(TLibrary& Library, const std::string& Path, std::string& Leftover) {
+    TFootprintSpool* spool = Library.CurrentSpool();
+    if (!spool || spool->Header() != LibraryHeaderText(Library)) return false;
+    const auto& components = Library.Components();
+    uint64_t at = spool->Header().size();
+    size_t held = 0;  // the first footprint in memory
+    for (; held < components.size(); ++held) {
+        const TSpilledLines* spilled = components[held]->SpilledLines();
+        if (!spilled) break;
+        if (spilled->Spool.get() != spool || spilled->Header == 0 || spilled->Offset - spilled->Header != at)
+            return false;
+        at = spilled->Offset + spilled->Bytes;
+    }
+    if (at != spool->Size()) return false;
+    for (size_t i = held; i < components.size(); ++i)
+        if (components[i]->SpilledLines()) return false;
+    TFieldWriter& writer = spool->Writer();
+    for (size_t i = held; i < components.size(); ++i) {
+        WriteFootprintLine(writer, *components[i]);
+        WritePrimitiveLines(components[i]->Primitives(), writer);
+    }
+    writer.Raw("END\n");
+    if (!spool->BecomeFile(Path, Leftover)) return false;
+    Library.SpoolBecameFile();
+    return true;
+}
+
 // A run of footprints written out one after the other, each with its own line: their text in one
 // piece of their spool.
 struct TSpooledRun {
@@ -499,10 +538,7 @@ struct TSpooledRun {
 // and takes the footprints written out already straight from their spool's file.
 void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk, TAtomicFileWriter* File) {
     TFieldWriter writer(Text);
-    writer.Raw(HeaderLine());
-    writer.Raw("\nBOARD");
-    BoardFields(Library.Board()).Visit(writer);
-    writer.Raw('\n');
+    WriteLibraryHeader(writer, Library);
     TSpooledRun run;
     const auto handOn = [&] {
         if (!run.Spool) return;
@@ -542,6 +578,14 @@ void WritePcbLibText(TLibrary& Library, std::string& Text, size_t Chunk, TAtomic
 }
 
 }  // namespace
+
+std::string LibraryHeaderText(TLibrary& Library) {
+    std::string text;
+    TFieldWriter writer(text);
+    WriteLibraryHeader(writer, Library);
+    writer.Finish();
+    return text;
+}
 
 std::string PrimitiveToLine(TPrimitive& Primitive) {
     std::string line;
@@ -677,6 +721,7 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path) {
     // as text.
     constexpr size_t cChunk = 1 << 16;
     try {
+        if (std::string leftover; SaveAsItsSpool(Library, Path, leftover)) return leftover;
         TAtomicFileWriter file(Path);
         std::string text;
         text.reserve(2 * cChunk);

@@ -35,6 +35,8 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path);
 // naming the file. Never writes.
 std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path, const TModelBudget& Models = {});
 
+// The lines of a library's file before its footprints: the format's and the board's.
+std::string LibraryHeaderText(TLibrary& Library);
 // A footprint's own file line ("FOOTPRINT pattern=... height=...", with its line feed) through Writer.
 void WriteFootprintLine(TFieldWriter& Writer, TLibComponent& Component);
 // The primitives' file lines (each ending in a line feed) through Writer.

@@ -619,15 +619,18 @@ namespace {
 constexpr size_t cSpoolPiece = size_t{1} << 20;
 
 // A file without a name, gone when closed: in Folder when its file system has them, else in the
-// temporary folder (named there for a moment only). -1 when none can be made.
-int OpenSpoolFile(const std::string& Folder) {
+// temporary folder (named there for a moment only). -1 when none can be made; InFolder: made in
+// Folder.
+int OpenSpoolFile(const std::string& Folder, bool& InFolder) {
     std::error_code error;
     const std::string temporary = std::filesystem::temp_directory_path(error).string();
-    for (const std::string& folder : {Folder, temporary}) {
-        if (folder.empty()) continue;
-        const int file = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    for (const std::string* folder : {&Folder, &temporary}) {
+        if (folder->empty()) continue;
+        const int file = ::open(folder->c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        InFolder = folder == &Folder;
         if (file >= 0) return file;
     }
+    InFolder = false;
     if (temporary.empty()) return -1;
     std::string name = temporary + "/tessaly-footprints-XXXXXX";
     const int file = ::mkostemp(name.data(), O_CLOEXEC);
@@ -636,6 +639,11 @@ int OpenSpoolFile(const std::string& Folder) {
 }
 
 }  // namespace
+
+TFootprintSpool::TFootprintSpool(std::string Folder, std::string_view Header)
+    : FFolder(std::move(Folder)), FHeader(Header) {
+    FWriter.Raw(Header);
+}
 
 TFootprintSpool::~TFootprintSpool() {
     if (FFile >= 0) ::close(FFile);
@@ -646,8 +654,8 @@ void TFootprintSpool::Appended() {
 }
 
 void TFootprintSpool::Flush() {
-    if (FFileFailed) return;
-    if (FFile < 0) FFile = OpenSpoolFile(FFolder);
+    if (FFileFailed || FBecameFile) return;
+    if (FFile < 0) FFile = OpenSpoolFile(FFolder, FInFolder);
     const std::string_view pending = FWriter.Written();
     size_t done = 0;
     while (FFile >= 0 && done < pending.size()) {
@@ -662,8 +670,20 @@ void TFootprintSpool::Flush() {
         FFileFailed = true;
         return;
     }
+    // On the library's disk the spool may become the library's file: the disk starts writing it
+    // now, so that the save's fsync has little left to wait for.
+    if (FInFolder)
+        ::sync_file_range(FFile, static_cast<off_t>(FOnFile), static_cast<off_t>(done),
+                          SYNC_FILE_RANGE_WRITE);
     FOnFile += pending.size();
     FWriter.Rewind();
+}
+
+bool TFootprintSpool::BecomeFile(const std::string& Path, std::string& Leftover) {
+    Flush();
+    if (FFileFailed || FFile < 0 || !TAtomicFileWriter::CommitNameless(FFile, Path, Leftover)) return false;
+    FBecameFile = true;
+    return true;
 }
 
 void TFootprintSpool::Read(uint64_t Offset, uint64_t Bytes,
@@ -774,7 +794,8 @@ const std::shared_ptr<TFootprintSpool>& TLibrary::Spool() {
     if (!FSpool) {
         const std::string file = FBoard->GetState_FileName();
         FSpool = std::make_shared<TFootprintSpool>(
-            file.empty() ? std::string() : std::filesystem::path(NormalisePath(file)).parent_path().string());
+            file.empty() ? std::string() : std::filesystem::path(NormalisePath(file)).parent_path().string(),
+            LibraryHeaderText(*this));
     }
     return FSpool;
 }

@@ -515,8 +515,10 @@ private:
 class TFootprintSpool {
 public:
     // The file goes into Folder (the library's, so that saving copies within one disk), else into
-    // the temporary folder.
-    explicit TFootprintSpool(std::string Folder) : FFolder(std::move(Folder)) {}
+    // the temporary folder. It starts with Header, the library's lines before its footprints as
+    // they are now: when they are the same at the save and every footprint was written out in
+    // order, the spool becomes the library's file.
+    TFootprintSpool(std::string Folder, std::string_view Header);
     ~TFootprintSpool();
     TFootprintSpool(const TFootprintSpool&) = delete;
     TFootprintSpool& operator=(const TFootprintSpool&) = delete;
@@ -532,11 +534,19 @@ public:
     // Appends those bytes to File, from file to file where they are in the file already.
     void CopyTo(uint64_t Offset, uint64_t Bytes, TAtomicFileWriter& File);
 
+    const std::string& Header() const { return FHeader; }
+    // What was written becomes the file Path, replacing it as a save does (see
+    // TAtomicFileWriter::CommitNameless); nothing more may be written then. False when it cannot.
+    bool BecomeFile(const std::string& Path, std::string& Leftover);
+
 private:
     void Flush();
     std::string FFolder;
+    std::string FHeader;
     int FFile = -1;
+    bool FInFolder = false;    // the file is in FFolder, on the library's disk
     bool FFileFailed = false;  // then everything stays in FPending
+    bool FBecameFile = false;  // the library's file now: nothing more is written to it
     uint64_t FOnFile = 0;      // bytes in the file; those after them are in FPending
     std::string FPending;
     TFieldWriter FWriter{FPending};  // writes FPending, which it keeps longer than what it holds
@@ -706,6 +716,10 @@ public:
     void AppendComponent(const std::shared_ptr<TLibComponent>& Component);
     void SetErrorSink(TErrorSink Sink) { FErrorSink = std::move(Sink); }
     const TErrorSink& ErrorSink() const { return FErrorSink; }
+    // The spool footprints are written out to now; null before the first.
+    TFootprintSpool* CurrentSpool() const { return FSpool.get(); }
+    // The spool became the library's file: footprints written out from now on go to a new one.
+    void SpoolBecameFile() { FSpool.reset(); }
 
     static constexpr const char* cDefaultComponentName = "PCBComponent_1";
     // A library as a new document holds it: one empty component "PCBComponent_1", current.

@@ -434,6 +434,52 @@ TEST_F(PcbLibFormatTest, ASaveRemovesOnlyTheTemporaryFileOfADeadSave) {
     EXPECT_EQ(FileBytes(path), PcbLibToText(*Library));
 }
 
+// Catches a library whose footprints were all written out in order saved otherwise than its text
+// when its spool becomes the file, a temporary file left behind, footprints written out later
+// going into (and changing) the file that save made, and a spool made the file after the
+// library's own lines changed.
+TEST_F(PcbLibFormatTest, ALibraryWrittenOutInOrderIsSavedAsItsSpool) {
+    AppendCopies(800);
+    // The drawn footprints only (an empty one is never written out), all but the last written out.
+    const auto writtenOut = [this](TLibrary& Into) {
+        for (const auto& component : Library->Components())
+            if (!component->Primitives().empty()) Into.AppendComponent(component->Clone());
+        for (const auto& component : Into.Components()) Into.SetState_CurrentComponent(Ref(component));
+        ASSERT_NE(Into.CurrentSpool(), nullptr);
+        ASSERT_EQ(Into.Components().back()->SpilledLines(), nullptr);
+    };
+    TLibrary library;
+    writtenOut(library);
+    const std::string path = Folder.File("spooled.PcbLib");
+    SavePcbLibFile(library, path);
+    EXPECT_EQ(library.CurrentSpool(), nullptr);  // the spool is the file now
+    const std::string saved = FileBytes(path);
+    EXPECT_EQ(saved, PcbLibToText(library));
+    EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
+
+    for (const char* name : {"More", "Most"}) {
+        auto added = library.Components().front()->Clone();
+        added->SetState_Pattern(name);
+        library.AppendComponent(added);
+        library.SetState_CurrentComponent(Ref(added));
+    }
+    EXPECT_NE(library.Components()[library.Components().size() - 2]->SpilledLines(), nullptr);
+    EXPECT_EQ(FileBytes(path), saved);
+    SavePcbLibFile(library, path);
+    EXPECT_EQ(FileBytes(path), PcbLibToText(library));
+    EXPECT_NE(FileBytes(path).find("pattern=\"Most\""), std::string::npos);
+    EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
+
+    TLibrary changed;
+    writtenOut(changed);
+    changed.Board().SetState_DisplayUnit(changed.Board().GetState_DisplayUnit() == host::eMetric
+                                             ? host::eImperial
+                                             : host::eMetric);  // the spool's first lines are stale
+    SavePcbLibFile(changed, path);
+    EXPECT_NE(changed.CurrentSpool(), nullptr);
+    EXPECT_EQ(FileBytes(path), PcbLibToText(changed));
+}
+
 // Catches a foreign, newer, truncated or damaged file being read as a library, or being changed.
 TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeftUntouched) {
     const std::string good = PcbLibToText(*Library);
