@@ -594,7 +594,7 @@ void TBatchManager::DecideDeletion(bool AnyTargetExists) {
                                            host::eButtonYes | host::eButtonNo) == host::eButtonYes;
 }
 
-void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const TPackageListFile& AReader,
+void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackageListFile& AReader,
                                            bool& AnyTargetExists) {
     std::unique_ptr<TGeneratorController> Controller =
         CreateGeneratorController(&FMessageManager, AReader.PackageType());
@@ -613,8 +613,8 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const T
     FColumnWatcher = &Unread;
     for (int32_t J = 0; J < AReader.PackageCount(); ++J) {
         if (Stopped()) break;
-        if (const TPackage* Package = AReader.GetPackage(J))
-            AddPackageToGroups(AFileName, *Controller, *Package, AReader.FieldNames(), AnyTargetExists);
+        if (std::unique_ptr<TPackage> Row = AReader.TakePackage(J))
+            AddPackageToGroups(AFileName, *Controller, Row, AReader.FieldNames(), AnyTargetExists);
     }
     FColumnWatcher = nullptr;
     FHeaderColumns = nullptr;
@@ -632,28 +632,28 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const T
 }
 
 void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
-                                       const TPackage& APackage, const std::vector<std::string>& AFieldNames,
-                                       bool& AnyTargetExists) {
+                                       std::unique_ptr<TPackage>& ARow,
+                                       const std::vector<std::string>& AFieldNames, bool& AnyTargetExists) {
     FMessageManager.Clear();
-    std::unique_ptr<TPackage> Clone = APackage.Clone();
-    const TPackage* Row = Clone.get();
-    Clone->SetColumnWatcher(FColumnWatcher);
+    const TPackage* Row = ARow.get();
+    Row->SetColumnWatcher(FColumnWatcher);
     const size_t Missing = FirstMissingField(AFieldNames, *Row, FHeaderColumns);
     AController.ClearGenerator();
     std::string Name;
     std::string Path;
-    if (!AController.FillGeneratorFromPackage(&FMessageManager, *Clone) ||
-        !GetFootprintName(AController, *Clone, Name) ||
-        !GetPcbLibFileName(ASourceFileName, AController, *Clone, Path)) {
+    if (!AController.FillGeneratorFromPackage(&FMessageManager, *Row) ||
+        !GetFootprintName(AController, *Row, Name) ||
+        !GetPcbLibFileName(ASourceFileName, AController, *Row, Path)) {
         if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
         ReportPackageMessages(Row, ASourceFileName, Name);
+        Row->SetColumnWatcher(nullptr);
         return;
     }
-    Clone->SetColumnWatcher(nullptr);
+    Row->SetColumnWatcher(nullptr);
     // A library's file is looked for once, with its group's first row.
     if (FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
                                          std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),
-                                         std::move(Clone)) &&
+                                         std::move(ARow)) &&
         FileExists(Path))
         AnyTargetExists = true;
     // The row goes through on the values it has; pass 2 brings its other messages.
@@ -869,13 +869,15 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
         return;
     }
     for (int32_t G = 0; G < GroupCount; ++G) {
-        const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
+        TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
         if (!Group) continue;
-        if (Stopped()) {
+        if (Stopped())
             ReportGroupNotGenerated(*Group, 0, "Not generated: the run was stopped", true);
-            continue;
-        }
-        CreatePcbLibFromPackageGroup(G, *Group);
+        else
+            CreatePcbLibFromPackageGroup(G, *Group);
+        // Its rows have had their say in the library and the report: the memory goes to the next
+        // libraries and the report.
+        Group->Clear();
     }
     FFolderLocks.Release();
     FLockedFolders.clear();

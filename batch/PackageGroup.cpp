@@ -16,4 +16,6 @@ TPackageInfo* TPackageGroup::GetPackageInfo(int32_t AIndex) const {
     return FPackageInfoList[static_cast<size_t>(AIndex)].get();
 }
 
+void TPackageGroup::Clear() { std::vector<std::unique_ptr<TPackageInfo>>().swap(FPackageInfoList); }
+
 }  // namespace tessaly

@@ -31,6 +31,8 @@ public:
     int32_t PackageInfoCount() const { return static_cast<int32_t>(FPackageInfoList.size()); }
     // Null when AIndex is outside 0..count-1. The group keeps ownership.
     TPackageInfo* GetPackageInfo(int32_t AIndex) const;
+    // Frees every entry and its row, and the room they took.
+    void Clear();
 
 private:
     std::vector<std::unique_ptr<TPackageInfo>> FPackageInfoList;
