@@ -1111,8 +1111,8 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
     TBatchRunSummary Summary = Manager.Summary();
     for (const auto& [FileName, File] : Manager.BatchReport().InputFiles())
         for (const auto& [Label, Package] : File->PackageDetails)
-            for (const std::string& Text : Package->Messages)
-                Summary.Messages.push_back({FileName, Label, KindOfMessageText(Text), Text});
+            for (const std::string_view Text : Package.Messages)
+                Summary.Messages.push_back({FileName, Label, KindOfMessageText(Text), std::string(Text)});
     return Summary;
 }
 

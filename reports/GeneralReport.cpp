@@ -685,13 +685,13 @@ void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
     EndRow();
 }
 
-xmlNode* TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
+xmlNode* TGeneralReport::WriteTextRow(std::initializer_list<std::string_view> Texts,
                                       const std::vector<std::string>& HtmlStyles) {
     assert(FCurrentNode != nullptr);
     return FRows.AddRow(FCurrentNode, Texts, HtmlStyles);
 }
 
-void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string*> Texts,
+void TGeneralReport::WriteGroupedTextRow(std::initializer_list<std::string_view> Texts,
                                          const std::vector<std::string>& HtmlStyles, size_t LabelCell) {
     assert(FCurrentNode != nullptr && LabelCell >= 1 && LabelCell <= Texts.size());
     if (FGroupedTable != FCurrentNode) {
@@ -701,7 +701,7 @@ void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string
     // The key as TRowGroupMarks makes it from the document's texts.
     std::string Key, Buffer;
     for (size_t Cell : FGroupKeyCells) {
-        if (Cell >= 1 && Cell <= Texts.size()) Key += XmlSafe(*Texts.begin()[Cell - 1], Buffer);
+        if (Cell >= 1 && Cell <= Texts.size()) Key += XmlSafe(Texts.begin()[Cell - 1], Buffer);
         Key += '\x1f';
     }
     const auto [Group, New] = FGroupedRows.try_emplace(std::move(Key), nullptr);
@@ -710,8 +710,7 @@ void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string
         return;
     }
     // A row of empty cells up to the label's, outside the document.
-    FGroupFurtherRows[Group->second].push_back(
-        FRows.AddDetachedRow(LabelCell, *Texts.begin()[LabelCell - 1]));
+    FGroupFurtherRows[Group->second].push_back(FRows.AddDetachedRow(LabelCell, Texts.begin()[LabelCell - 1]));
 }
 
 void TGeneralReport::StartList() { Descend(AddElement("list")); }

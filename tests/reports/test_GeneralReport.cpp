@@ -251,7 +251,7 @@ TEST_F(GeneralReportTest, TextRowsMatchWrittenRowsAndSurviveStrippedBlanks) {
     TGeneralReport Cells("Title", "");
     for (TGeneralReport* Report : {&Texts, &Cells}) Report->StartTable("T", {"A", "B", "C"}, {});
     for (const auto& Row : Rows) {
-        Texts.WriteTextRow({&Row[0], &Row[1], &Row[2]}, Styles);
+        Texts.WriteTextRow({Row[0], Row[1], Row[2]}, Styles);
         Cells.WriteRow({Row[0], Row[1], Row[2]}, Styles);
     }
     for (TGeneralReport* Report : {&Texts, &Cells}) Report->EndTable();
@@ -296,7 +296,7 @@ TEST_F(GeneralReportTest, WrittenReportHoldsTheTransformationsText) {
     std::vector<std::string> Texts;
     for (int Index = 0; Index < 3000; ++Index)
         Texts.push_back("caf\xC3\xA9 \xE2\x82\xAC " + std::to_string(Index) + " & <b>");
-    for (const std::string& Text : Texts) Report.WriteTextRow({&Text}, {});
+    for (const std::string& Text : Texts) Report.WriteTextRow({Text}, {});
     Report.EndTable();
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);
