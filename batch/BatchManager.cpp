@@ -958,7 +958,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                 FNamingMethod == eNamingMethod_MfrAndFootprint_MfrCode;
             for (int32_t J = 0; J < Count; ++J) {
                 if (Stopped()) break;
-                const TPackageInfo* Info = AGroup.GetPackageInfo(J);
+                TPackageInfo* Info = AGroup.GetPackageInfo(J);
                 Done = J + 1;
                 if (!Info) continue;
                 const auto Overall = static_cast<int32_t>(Round(AGroupIndex * 100 / GroupCount));
@@ -968,6 +968,9 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                 FMessageManager.Clear();
                 if (CreateFootprintForPackage(Library, *Info)) ++Added;
                 ReportPackageInfoMessages(*Info);
+                // The row is read no more; a library that then fails names it in the report.
+                Info->ReportLabel = PackageReportLabel(*Info->Package, Info->FootprintName);
+                Info->Package.reset();
             }
             FinishPcbLib(Library);
             // The current library stays open unsaved: its document must show the additions, or
@@ -1059,6 +1062,11 @@ void TBatchManager::ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t
 void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
                                           std::string_view AFootprintName) {
     if (FMessageManager.MessageItemCount() == 0) return;
+    CountMessages(AFileName);
+    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage, AFootprintName));
+}
+
+void TBatchManager::CountMessages(const std::string& AFileName) {
     FSummary.FatalErrorCount += FMessageManager.FatalErrorCount();
     FSummary.ErrorCount += FMessageManager.ErrorCount();
     FSummary.WarningCount += FMessageManager.WarningCount();
@@ -1066,11 +1074,14 @@ void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::s
                              FMessageManager.ErrorCount() - FMessageManager.WarningCount();
     FBatchReport->AddInputFile(AFileName, FMessageManager.FatalErrorCount(), FMessageManager.ErrorCount(),
                                FMessageManager.WarningCount());
-    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage, AFootprintName));
 }
 
 void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
-    ReportPackageMessages(AInfo.Package.get(), AInfo.SourceFileName, AInfo.FootprintName);
+    if (AInfo.Package)
+        return ReportPackageMessages(AInfo.Package.get(), AInfo.SourceFileName, AInfo.FootprintName);
+    if (FMessageManager.MessageItemCount() == 0) return;
+    CountMessages(AInfo.SourceFileName);
+    TransferMessagesToReport(AInfo.SourceFileName, AInfo.ReportLabel);
 }
 
 void TBatchManager::TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName) {

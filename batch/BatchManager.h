@@ -148,7 +148,10 @@ private:
     // AFootprintName: the name the row's footprint gets, when it is known.
     void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
                                std::string_view AFootprintName = {});
+    // Also for an entry whose row was let go: under the label it kept.
     void ReportPackageInfoMessages(const TPackageInfo& AInfo);
+    // Adds the messages in hand to the summary's and the file's counts.
+    void CountMessages(const std::string& AFileName);
     void TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName);
 
     TMessageManager FMessageManager;

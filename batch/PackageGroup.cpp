@@ -6,9 +6,11 @@ namespace tessaly {
 
 void TPackageGroup::AddPackageInfo(std::string AFootprintName, std::string ASourceFileName,
                                    std::string APackageType, std::unique_ptr<TPackage> APackage) {
-    FPackageInfoList.push_back(
-        std::make_unique<TPackageInfo>(TPackageInfo{std::move(AFootprintName), std::move(ASourceFileName),
-                                                    std::move(APackageType), std::move(APackage)}));
+    FPackageInfoList.push_back(std::make_unique<TPackageInfo>(TPackageInfo{std::move(AFootprintName),
+                                                                           std::move(ASourceFileName),
+                                                                           std::move(APackageType),
+                                                                           std::move(APackage),
+                                                                           {}}));
 }
 
 TPackageInfo* TPackageGroup::GetPackageInfo(int32_t AIndex) const {
