@@ -967,10 +967,11 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                     OneFootprintPerLibrary ? Overall : static_cast<int32_t>(Round((J + 1) * 100.0L / Count)));
                 FMessageManager.Clear();
                 if (CreateFootprintForPackage(Library, *Info)) ++Added;
-                ReportPackageInfoMessages(*Info);
-                // The row is read no more; a library that then fails names it in the report.
+                // The row is read no more: its label names it in the report, now and when the
+                // library then fails.
                 Info->ReportLabel = PackageReportLabel(*Info->Package, Info->FootprintName);
                 Info->Package.reset();
+                ReportPackageInfoMessages(*Info);
             }
             FinishPcbLib(Library);
             // The current library stays open unsaved: its document must show the additions, or
