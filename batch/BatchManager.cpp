@@ -594,7 +594,7 @@ void TBatchManager::DecideDeletion(bool AnyTargetExists) {
                                            host::eButtonYes | host::eButtonNo) == host::eButtonYes;
 }
 
-void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const TPackageListFile& AReader,
+void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackageListFile& AReader,
                                            bool& AnyTargetExists) {
     std::unique_ptr<TGeneratorController> Controller =
         CreateGeneratorController(&FMessageManager, AReader.PackageType());
@@ -613,8 +613,8 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const T
     FColumnWatcher = &Unread;
     for (int32_t J = 0; J < AReader.PackageCount(); ++J) {
         if (Stopped()) break;
-        if (const TPackage* Package = AReader.GetPackage(J))
-            AddPackageToGroups(AFileName, *Controller, *Package, AReader.FieldNames(), AnyTargetExists);
+        if (std::unique_ptr<TPackage> Row = AReader.TakePackage(J))
+            AddPackageToGroups(AFileName, *Controller, Row, AReader.FieldNames(), AnyTargetExists);
     }
     FColumnWatcher = nullptr;
     FHeaderColumns = nullptr;
@@ -632,28 +632,28 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, const T
 }
 
 void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
-                                       const TPackage& APackage, const std::vector<std::string>& AFieldNames,
-                                       bool& AnyTargetExists) {
+                                       std::unique_ptr<TPackage>& ARow,
+                                       const std::vector<std::string>& AFieldNames, bool& AnyTargetExists) {
     FMessageManager.Clear();
-    std::unique_ptr<TPackage> Clone = APackage.Clone();
-    const TPackage* Row = Clone.get();
-    Clone->SetColumnWatcher(FColumnWatcher);
+    const TPackage* Row = ARow.get();
+    Row->SetColumnWatcher(FColumnWatcher);
     const size_t Missing = FirstMissingField(AFieldNames, *Row, FHeaderColumns);
     AController.ClearGenerator();
     std::string Name;
     std::string Path;
-    if (!AController.FillGeneratorFromPackage(&FMessageManager, *Clone) ||
-        !GetFootprintName(AController, *Clone, Name) ||
-        !GetPcbLibFileName(ASourceFileName, AController, *Clone, Path)) {
+    if (!AController.FillGeneratorFromPackage(&FMessageManager, *Row) ||
+        !GetFootprintName(AController, *Row, Name) ||
+        !GetPcbLibFileName(ASourceFileName, AController, *Row, Path)) {
         if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
         ReportPackageMessages(Row, ASourceFileName, Name);
+        Row->SetColumnWatcher(nullptr);
         return;
     }
-    Clone->SetColumnWatcher(nullptr);
+    Row->SetColumnWatcher(nullptr);
     // A library's file is looked for once, with its group's first row.
     if (FPackageGroupList.AddPackageInfo(Path, Name, ASourceFileName,
                                          std::string(GeneratorPrefixes.at(AController.GetGeneratorType())),
-                                         std::move(Clone)) &&
+                                         std::move(ARow)) &&
         FileExists(Path))
         AnyTargetExists = true;
     // The row goes through on the values it has; pass 2 brings its other messages.
@@ -869,13 +869,15 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
         return;
     }
     for (int32_t G = 0; G < GroupCount; ++G) {
-        const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
+        TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
         if (!Group) continue;
-        if (Stopped()) {
+        if (Stopped())
             ReportGroupNotGenerated(*Group, 0, "Not generated: the run was stopped", true);
-            continue;
-        }
-        CreatePcbLibFromPackageGroup(G, *Group);
+        else
+            CreatePcbLibFromPackageGroup(G, *Group);
+        // Its rows have had their say in the library and the report: the memory goes to the next
+        // libraries and the report.
+        Group->Clear();
     }
     FFolderLocks.Release();
     FLockedFolders.clear();
@@ -959,7 +961,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                 FNamingMethod == eNamingMethod_MfrAndFootprint_MfrCode;
             for (int32_t J = 0; J < Count; ++J) {
                 if (Stopped()) break;
-                const TPackageInfo* Info = AGroup.GetPackageInfo(J);
+                TPackageInfo* Info = AGroup.GetPackageInfo(J);
                 Done = J + 1;
                 if (!Info) continue;
                 const auto Overall = static_cast<int32_t>(Round(AGroupIndex * 100 / GroupCount));
@@ -968,6 +970,10 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                     OneFootprintPerLibrary ? Overall : static_cast<int32_t>(Round((J + 1) * 100.0L / Count)));
                 FMessageManager.Clear();
                 if (CreateFootprintForPackage(Library, *Info)) ++Added;
+                // The row is read no more: its label names it in the report, now and when the
+                // library then fails.
+                Info->ReportLabel = PackageReportLabel(*Info->Package, Info->FootprintName);
+                Info->Package.reset();
                 ReportPackageInfoMessages(*Info);
             }
             FinishPcbLib(Library);
@@ -1065,6 +1071,11 @@ void TBatchManager::ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t
 void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
                                           std::string_view AFootprintName) {
     if (FMessageManager.MessageItemCount() == 0) return;
+    CountMessages(AFileName);
+    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage, AFootprintName));
+}
+
+void TBatchManager::CountMessages(const std::string& AFileName) {
     FSummary.FatalErrorCount += FMessageManager.FatalErrorCount();
     FSummary.ErrorCount += FMessageManager.ErrorCount();
     FSummary.WarningCount += FMessageManager.WarningCount();
@@ -1072,11 +1083,14 @@ void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::s
                              FMessageManager.ErrorCount() - FMessageManager.WarningCount();
     FBatchReport->AddInputFile(AFileName, FMessageManager.FatalErrorCount(), FMessageManager.ErrorCount(),
                                FMessageManager.WarningCount());
-    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage, AFootprintName));
 }
 
 void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
-    ReportPackageMessages(AInfo.Package.get(), AInfo.SourceFileName, AInfo.FootprintName);
+    if (AInfo.Package)
+        return ReportPackageMessages(AInfo.Package.get(), AInfo.SourceFileName, AInfo.FootprintName);
+    if (FMessageManager.MessageItemCount() == 0) return;
+    CountMessages(AInfo.SourceFileName);
+    TransferMessagesToReport(AInfo.SourceFileName, AInfo.ReportLabel);
 }
 
 void TBatchManager::TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName) {
@@ -1117,8 +1131,8 @@ TBatchRunSummary GeneratePcbLibsFromFiles(
     TBatchRunSummary Summary = Manager.Summary();
     for (const auto& [FileName, File] : Manager.BatchReport().InputFiles())
         for (const auto& [Label, Package] : File->PackageDetails)
-            for (const std::string& Text : Package->Messages)
-                Summary.Messages.push_back({FileName, Label, KindOfMessageText(Text), Text});
+            for (const std::string_view Text : Package.Messages)
+                Summary.Messages.push_back({FileName, Label, KindOfMessageText(Text), std::string(Text)});
     return Summary;
 }
 

@@ -3,7 +3,8 @@
 // Pass 1 reads every list file, has the family's controller fill a generator from each row, and
 // files the accepted rows by target library (the naming method gives the footprint name and the
 // library path). Pass 2 opens or creates each library in the host, creates its footprints,
-// finishes, saves and closes it. Then the report is written.
+// finishes, saves and closes it, and then frees the library's rows (its group keeps its name).
+// Then the report is written.
 //
 // Every path comes from the output folder and values cleaned one component at a time; a value
 // that would leave the output folder ("..", an absolute path, a drive) is refused with an error on
@@ -91,7 +92,8 @@ public:
 
     // Pass 1: reads the list files and groups their accepted rows by target library.
     void GeneratePcbLibs_BuildPackageGroupList();
-    // Pass 2: one library after the other, in the groups' order; optionally opens them after.
+    // Pass 2: one library after the other, in the groups' order, each group emptied once its library
+    // is done; optionally opens them after.
     void GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
     // The report "Tessaly - Batch Report <date>.html" in the output folder, when enabled.
     void WriteReport();
@@ -111,11 +113,13 @@ private:
     void UpdateFileProgress(int32_t AProgress) const;
     void UpdateOverallProgress(int32_t AProgress) const;
 
-    void ProcessPackageListFile(const std::string& AFileName, const TPackageListFile& AReader,
+    // Takes the rows it accepts from AReader.
+    void ProcessPackageListFile(const std::string& AFileName, TPackageListFile& AReader,
                                 bool& AnyTargetExists);
-    // AFieldNames: the list's header, to tell a row that ends early.
+    // ARow moves into its group when accepted, and is left where it is otherwise. AFieldNames: the
+    // list's header, to tell a row that ends early.
     void AddPackageToGroups(const std::string& ASourceFileName, TGeneratorController& AController,
-                            const TPackage& APackage, const std::vector<std::string>& AFieldNames,
+                            std::unique_ptr<TPackage>& ARow, const std::vector<std::string>& AFieldNames,
                             bool& AnyTargetExists);
     bool GetFootprintName(TGeneratorController& AController, const TPackage& APackage, std::string& AName);
     bool GetPcbLibFileName(const std::string& ASourceFileName, TGeneratorController& AController,
@@ -147,7 +151,10 @@ private:
     // AFootprintName: the name the row's footprint gets, when it is known.
     void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
                                std::string_view AFootprintName = {});
+    // Also for an entry whose row was let go: under the label it kept.
     void ReportPackageInfoMessages(const TPackageInfo& AInfo);
+    // Adds the messages in hand to the summary's and the file's counts.
+    void CountMessages(const std::string& AFileName);
     void TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName);
 
     TMessageManager FMessageManager;

@@ -15,7 +15,9 @@ struct TPackageInfo {
     std::string FootprintName;   // chosen by the batch's naming method
     std::string SourceFileName;  // the package list file the row came from
     std::string PackageType;     // the family's generator prefix, also its controller factory key
+    // The row; the batch lets it go once its footprint is made, keeping only its report label.
     std::unique_ptr<TPackage> Package;
+    std::string ReportLabel;  // set when Package is let go
 };
 
 // Owns its entries and their rows. Equal footprint names may occur more than once.
@@ -31,6 +33,8 @@ public:
     int32_t PackageInfoCount() const { return static_cast<int32_t>(FPackageInfoList.size()); }
     // Null when AIndex is outside 0..count-1. The group keeps ownership.
     TPackageInfo* GetPackageInfo(int32_t AIndex) const;
+    // Frees every entry and its row, and the room they took.
+    void Clear();
 
 private:
     std::vector<std::unique_ptr<TPackageInfo>> FPackageInfoList;

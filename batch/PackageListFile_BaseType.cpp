@@ -16,6 +16,11 @@ const TPackage* TPackageListFile::GetPackage(int32_t AIndex) const {
     return FPackages[static_cast<size_t>(AIndex)].get();
 }
 
+std::unique_ptr<TPackage> TPackageListFile::TakePackage(int32_t AIndex) {
+    if (AIndex < 0 || AIndex >= GetPackageCount()) return nullptr;
+    return std::move(FPackages[static_cast<size_t>(AIndex)]);
+}
+
 void TPackageListFile::Sort(const std::function<int(const TPackage&, const TPackage&)>& Compare) {
     std::stable_sort(FPackages.begin(), FPackages.end(),
                      [&](const std::unique_ptr<TPackage>& A, const std::unique_ptr<TPackage>& B) {

@@ -76,8 +76,11 @@ public:
     const std::string& PackageType() const { return FPackageType; }
     int32_t PackageCount() const { return GetPackageCount(); }
     int32_t GetPackageCount() const { return static_cast<int32_t>(FPackages.size()); }
-    // Null when AIndex is outside 0..count-1. The reader keeps ownership.
+    // Null when AIndex is outside 0..count-1 or the row was taken. The reader keeps ownership.
     const TPackage* GetPackage(int32_t AIndex) const;
+    // The row itself, handed over: a batch keeps the rows it accepts rather than copies of them.
+    // Its place then holds null (GetPackage answers null, and Sort must not follow).
+    std::unique_ptr<TPackage> TakePackage(int32_t AIndex);
 
     // The field names of the header row, in column order (an .xls column without a name gives an
     // empty one); empty until a load succeeds.

@@ -76,13 +76,13 @@ TDetailType DetailTypeOfMessage(TMessageType AMessageType, int32_t AMessageID) {
     }
 }
 
-void TPackageDetail::AddMessage(const std::string& AMessage, TDetailType ADetailType) {
+void TPackageDetail::AddMessage(std::string_view AMessage, TDetailType ADetailType) {
     DetailTypes.push_back(ADetailType);
     Messages.push_back(AMessage);
 }
 
-void TInputFileDetail::AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
-                                        TDetailType ADetailType, const std::string& AMessage) {
+void TInputFileDetail::AddPackageDetail(std::string_view AFileName, const std::string& APackageName,
+                                        TDetailType ADetailType, std::string_view AMessage) {
     // Rows come in order, so a package is most often the last one or goes after it: then no
     // search down the tree is needed.
     const TCaseInsensitiveLess Less;
@@ -90,15 +90,15 @@ void TInputFileDetail::AddPackageDetail(const std::string& AFileName, const std:
     if (!PackageDetails.empty()) {
         const auto Last = std::prev(PackageDetails.end());
         if (Less(Last->first, APackageName))
-            Found = PackageDetails.emplace_hint(PackageDetails.end(), APackageName,
-                                                std::make_unique<TPackageDetail>(AFileName));
+            Found =
+                PackageDetails.emplace_hint(PackageDetails.end(), APackageName, TPackageDetail(AFileName));
         else if (!Less(APackageName, Last->first))
             Found = Last;
     }
     if (Found == PackageDetails.end()) Found = PackageDetails.find(APackageName);
     if (Found == PackageDetails.end())
-        Found = PackageDetails.emplace(APackageName, std::make_unique<TPackageDetail>(AFileName)).first;
-    Found->second->AddMessage(AMessage, ADetailType);
+        Found = PackageDetails.emplace(APackageName, TPackageDetail(AFileName)).first;
+    Found->second.AddMessage(AMessage, ADetailType);
 }
 
 TBatchReport::TBatchReport(const std::string& ATitle) : TGeneralReport(ATitle, "") {
@@ -126,7 +126,8 @@ void TBatchReport::AddPackageDetail(const std::string& AFileName, const std::str
                                     const std::string& APackageMessage, TDetailType ADetailType) {
     const auto Found = FindInputFile(AFileName);
     if (Found != FInputFiles.end())
-        Found->second->AddPackageDetail(AFileName, APackageName, ADetailType, APackageMessage);
+        Found->second->AddPackageDetail(*FDetailTexts.insert(AFileName).first, APackageName, ADetailType,
+                                        *FDetailTexts.insert(APackageMessage).first);
 }
 
 void TBatchReport::OpenReport(const std::string& AFileName) {
@@ -164,15 +165,15 @@ void TBatchReport::BuildContent(bool AGrouped) {
         StartSection("Errors and Warnings for file \"" + FileName + "\"");
         StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {ctSuppressTitle});
         for (const auto& [PackageName, Package] : Detail->PackageDetails)
-            for (size_t Index = 0; Index < Package->Messages.size(); ++Index) {
-                const TDetailType Type = Package->DetailTypes[Index];
+            for (size_t Index = 0; Index < Package.Messages.size(); ++Index) {
+                const TDetailType Type = Package.DetailTypes[Index];
                 auto Label = Labels.find(Type);
                 if (Label == Labels.end()) Label = Labels.emplace(Type, DetailTypeLabel(Type)).first;
                 if (AGrouped)
-                    WriteGroupedTextRow({&Label->second, &PackageName, &Package->Messages[Index]},
-                                        MessageStyles, 2);
+                    WriteGroupedTextRow({Label->second, PackageName, Package.Messages[Index]}, MessageStyles,
+                                        2);
                 else
-                    WriteTextRow({&Label->second, &PackageName, &Package->Messages[Index]}, MessageStyles);
+                    WriteTextRow({Label->second, PackageName, Package.Messages[Index]}, MessageStyles);
             }
         EndTable();
         EndSection();

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/MessageManager.h"
@@ -40,28 +42,32 @@ struct TCaseInsensitiveLess {
     bool operator()(const std::string& A, const std::string& B) const { return CompareText(A, B) < 0; }
 };
 
-// The messages of one package, in the order they were added.
+// The messages of one package, in the order they were added; the two arrays grow together. The
+// texts are views of texts that outlive the detail: a batch report keeps each file name and each
+// message once, however many packages have it (a warning of every row of a large list is one text,
+// not thousands).
 class TPackageDetail {
 public:
-    explicit TPackageDetail(const std::string& AInputFileName) : InputFileName(AInputFileName) {}
-    void AddMessage(const std::string& AMessage, TDetailType ADetailType);
+    explicit TPackageDetail(std::string_view AInputFileName) : InputFileName(AInputFileName) {}
+    void AddMessage(std::string_view AMessage, TDetailType ADetailType);
 
-    std::string InputFileName;
+    std::string_view InputFileName;
     std::vector<TDetailType> DetailTypes;
-    std::vector<std::string> Messages;
+    std::vector<std::string_view> Messages;
 };
 
 // One processed list file: its counts and its packages' messages by package label.
 class TInputFileDetail {
 public:
-    // The package found by its label ignoring case, or a new one, gets the message.
-    void AddPackageDetail(const std::string& AFileName, const std::string& APackageName,
-                          TDetailType ADetailType, const std::string& AMessage);
+    // The package found by its label ignoring case, or a new one, gets the message. AFileName and
+    // AMessage must live as long as this detail.
+    void AddPackageDetail(std::string_view AFileName, const std::string& APackageName,
+                          TDetailType ADetailType, std::string_view AMessage);
 
     int32_t FatalErrorCount = 0;
     int32_t ErrorCount = 0;
     int32_t WarningCount = 0;
-    std::map<std::string, std::unique_ptr<TPackageDetail>, TCaseInsensitiveLess> PackageDetails;
+    std::map<std::string, TPackageDetail, TCaseInsensitiveLess> PackageDetails;
 };
 
 class TBatchReport : public TGeneralReport {
@@ -102,6 +108,8 @@ private:
     // file found is tried first, by plain comparison.
     TInputFiles::iterator FindInputFile(const std::string& AFileName);
 
+    // Every file name and message text of the package details once; the details view them.
+    std::unordered_set<std::string> FDetailTexts;
     TInputFiles FInputFiles;
     TInputFiles::iterator FLastFile = FInputFiles.end();
 };

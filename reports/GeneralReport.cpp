@@ -1,5 +1,6 @@
 #include "reports/GeneralReport.h"
 
+#include <fcntl.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -13,6 +14,7 @@
 #include <libxslt/xslt.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
+#include <unistd.h>
 
 #include <cassert>
 #include <cstdarg>
@@ -353,10 +355,16 @@ void RowSetFunction(xmlXPathParserContextPtr Parser, int Arguments) {
     valuePush(Parser, xmlXPathWrapNodeSet(Set));
 }
 
-// Transforms Source by the stylesheet document (which it takes over) into text, with the row
-// groups of Marks. The transform may neither write files, create folders nor use the network.
-// Raises with libxslt's message.
-std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGroupMarks& Marks) {
+// The outcome of a transformation: the result tree and the stylesheet that says how to write it.
+struct TTransformed {
+    TStylesheetPtr Style;
+    TDocPtr Result;
+};
+
+// Transforms Source by the stylesheet document (which it takes over), with the row groups of
+// Marks. The transform may neither write files, create folders nor use the network. Raises with
+// libxslt's message.
+TTransformed Transform(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGroupMarks& Marks) {
     TXmlErrorCapture Capture;
     TGuardedLoading Loading;
     TStylesheetPtr Style(xsltParseStylesheetDoc(StylesheetDoc.get()));
@@ -385,10 +393,15 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGro
     xsltFreeTransformContext(Context);
     xsltFreeSecurityPrefs(Prefs);
     if (Failed) throw EGeneralReportException(Capture.Text("The transformation failed"));
+    return {std::move(Style), std::move(Result)};
+}
 
+std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGroupMarks& Marks) {
+    const TTransformed Transformed = Transform(Source, std::move(StylesheetDoc), Marks);
+    TXmlErrorCapture Capture;
     xmlChar* Buffer = nullptr;
     int Length = 0;
-    if (xsltSaveResultToString(&Buffer, &Length, Result.get(), Style.get()) != 0) {
+    if (xsltSaveResultToString(&Buffer, &Length, Transformed.Result.get(), Transformed.Style.get()) != 0) {
         xmlFree(Buffer);
         throw EGeneralReportException(Capture.Text("The transformed report could not be written out"));
     }
@@ -399,23 +412,38 @@ std::string TransformToText(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGro
     return Text;
 }
 
-// Writes Text to a new temporary file and moves it onto Target; true when Target now holds it.
-bool WriteThroughTemporary(const std::string& Text, const std::string& Target) {
+// Writes the result into the open file as xsltSaveResultToString would give it, a few kilobytes at
+// a time: a large report's text never stands whole in memory beside its trees. False on a failed
+// write.
+bool SaveTransformed(const TTransformed& Transformed, int File) {
+    if (!Transformed.Result->children) return true;  // no text at all
+    TXmlErrorCapture Capture;
+    return xsltSaveResultToFd(File, Transformed.Result.get(), Transformed.Style.get()) >= 0;
+}
+
+// Has Write fill a new temporary file (by its name), then moves it onto Target; true when Target
+// now holds it. Write answers false when the file could not be written.
+template <class TWrite>
+bool WriteThroughTemporary(const std::string& Target, TWrite&& Write) {
     const std::string Temporary = CreateTempFile();
     if (Temporary.empty()) throw EGeneralReportException("No temporary file could be made for " + Target);
     host::TVFSTextFile File;
     VFSAssign(File, Temporary);
-    {
+    if (!Write(Temporary)) {
+        std::error_code Ignored;
+        fs::remove(Temporary, Ignored);
+        throw EGeneralReportException("The report could not be written to " + Temporary);
+    }
+    return ReplaceFileFromTemporary(Temporary, Target);
+}
+
+bool WriteTextThroughTemporary(const std::string& Text, const std::string& Target) {
+    return WriteThroughTemporary(Target, [&Text](const std::string& Temporary) {
         std::ofstream Stream(Temporary, std::ios::binary | std::ios::trunc);
         Stream.write(Text.data(), static_cast<std::streamsize>(Text.size()));
         Stream.close();
-        if (!Stream) {
-            std::error_code Ignored;
-            fs::remove(Temporary, Ignored);
-            throw EGeneralReportException("The report could not be written to " + Temporary);
-        }
-    }
-    return ReplaceFileFromTemporary(Temporary, Target);
+        return static_cast<bool>(Stream);
+    });
 }
 
 bool FolderExists(const std::string& Folder) {
@@ -657,13 +685,13 @@ void TGeneralReport::WriteRow(const std::vector<TReportValue>& Values,
     EndRow();
 }
 
-xmlNode* TGeneralReport::WriteTextRow(std::initializer_list<const std::string*> Texts,
+xmlNode* TGeneralReport::WriteTextRow(std::initializer_list<std::string_view> Texts,
                                       const std::vector<std::string>& HtmlStyles) {
     assert(FCurrentNode != nullptr);
     return FRows.AddRow(FCurrentNode, Texts, HtmlStyles);
 }
 
-void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string*> Texts,
+void TGeneralReport::WriteGroupedTextRow(std::initializer_list<std::string_view> Texts,
                                          const std::vector<std::string>& HtmlStyles, size_t LabelCell) {
     assert(FCurrentNode != nullptr && LabelCell >= 1 && LabelCell <= Texts.size());
     if (FGroupedTable != FCurrentNode) {
@@ -673,7 +701,7 @@ void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string
     // The key as TRowGroupMarks makes it from the document's texts.
     std::string Key, Buffer;
     for (size_t Cell : FGroupKeyCells) {
-        if (Cell >= 1 && Cell <= Texts.size()) Key += XmlSafe(*Texts.begin()[Cell - 1], Buffer);
+        if (Cell >= 1 && Cell <= Texts.size()) Key += XmlSafe(Texts.begin()[Cell - 1], Buffer);
         Key += '\x1f';
     }
     const auto [Group, New] = FGroupedRows.try_emplace(std::move(Key), nullptr);
@@ -682,8 +710,7 @@ void TGeneralReport::WriteGroupedTextRow(std::initializer_list<const std::string
         return;
     }
     // A row of empty cells up to the label's, outside the document.
-    FGroupFurtherRows[Group->second].push_back(
-        FRows.AddDetachedRow(LabelCell, *Texts.begin()[LabelCell - 1]));
+    FGroupFurtherRows[Group->second].push_back(FRows.AddDetachedRow(LabelCell, Texts.begin()[LabelCell - 1]));
 }
 
 void TGeneralReport::StartList() { Descend(AddElement("list")); }
@@ -813,7 +840,7 @@ void TGeneralReport::WriteReportSummary(const std::string& SummaryTitle,
 
 std::string TGeneralReport::WriteAsXML(const std::string& OutputFileName) {
     const std::string Target = VFS_ChangeFileExt(OutputFileName, ".xml");
-    return WriteThroughTemporary(XMLText(), Target) ? Target : std::string();
+    return WriteTextThroughTemporary(XMLText(), Target) ? Target : std::string();
 }
 
 std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
@@ -822,7 +849,7 @@ std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
         ErrorDialog(XSLFileName + " does not exist");
         return {};
     }
-    std::string Text;
+    TTransformed Transformed;
     std::string Target;
     try {
         std::string Error;
@@ -830,13 +857,19 @@ std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
         if (!Stylesheet) throw EGeneralReportException(Error);
         Target = VFS_ChangeFileExt(OutputFileName, StylesheetExtension(Stylesheet.get()));
         const TRowGroupMarks Marks(FXMLDocument, FGroupHeading, FGroupKeyCells, FGroupFurtherRows);
-        Text = TransformToText(FXMLDocument, std::move(Stylesheet), Marks);
+        Transformed = Transform(FXMLDocument, std::move(Stylesheet), Marks);
     } catch (const EGeneralReportException& Error) {
         ShowMessageDialog("Tessaly", "Error using " + XSLFileName + "\n\n" + Error.what(),
                           host::TDialogType::eError, host::eButtonOK);
         throw;
     }
-    return WriteThroughTemporary(Text, Target) ? Target : std::string();
+    const bool Written = WriteThroughTemporary(Target, [&Transformed](const std::string& Temporary) {
+        const int File = ::open(Temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (File < 0) return false;
+        const bool Saved = SaveTransformed(Transformed, File);
+        return ::close(File) == 0 && Saved;
+    });
+    return Written ? Target : std::string();
 }
 
 std::string TGeneralReport::WriteToString(const std::string& XSLFileName) {

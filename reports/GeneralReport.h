@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -134,14 +135,14 @@ public:
     void WriteRow(const std::vector<TReportValue>& Values, const std::vector<std::string>& HtmlStyles = {});
     // The same for texts, without copies of them: a report's many message rows. A text or style
     // that repeats the one above it in its column is kept once in the document's dictionary.
-    _xmlNode* WriteTextRow(std::initializer_list<const std::string*> Texts,
+    _xmlNode* WriteTextRow(std::initializer_list<std::string_view> Texts,
                            const std::vector<std::string>& HtmlStyles);
     // For a page only (see GroupRowsForStylesheet): the row as WriteTextRow writes it, unless the
     // table has a row already with the same texts in the key cells. Then only the text of
     // LabelCell (1-based) is kept, as one more row of that row's group that a transformation sees
     // but the document does not hold: a group of thousands of equal messages costs one row. The
     // raw XML of a report built so keeps only each group's first row.
-    void WriteGroupedTextRow(std::initializer_list<const std::string*> Texts,
+    void WriteGroupedTextRow(std::initializer_list<std::string_view> Texts,
                              const std::vector<std::string>& HtmlStyles, size_t LabelCell);
 
     void StartList();

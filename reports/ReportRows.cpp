@@ -3,6 +3,7 @@
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -19,11 +20,22 @@ const xmlChar* InternName(xmlDoc* Document, const char* Name) {
 }
 
 // Blank text is what a transformation that strips space removes from the document and frees.
-bool IsBlankText(const std::string& Text) { return Text.find_first_not_of(" \t\n\r") == std::string::npos; }
+bool IsBlankText(std::string_view Text) {
+    return Text.find_first_not_of(" \t\n\r") == std::string_view::npos;
+}
+
+// XmlSafeText leaves the text as it is.
+bool IsXmlSafe(std::string_view Text) {
+    for (const char Char : Text) {
+        const auto Byte = static_cast<unsigned char>(Char);
+        if (Byte >= 0x80 || (Byte < 0x20 && Byte != '\t' && Byte != '\n' && Byte != '\r')) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
-std::string XmlSafeText(const std::string& Text) {
+std::string XmlSafeText(std::string_view Text) {
     std::string Result;
     Result.reserve(Text.size());
     size_t Index = 0;
@@ -67,12 +79,11 @@ std::string XmlSafeText(const std::string& Text) {
 }
 
 const std::string& XmlSafe(const std::string& Text, std::string& Buffer) {
-    for (const char Char : Text) {
-        const auto Byte = static_cast<unsigned char>(Char);
-        if (Byte >= 0x80 || (Byte < 0x20 && Byte != '\t' && Byte != '\n' && Byte != '\r'))
-            return Buffer = XmlSafeText(Text);
-    }
-    return Text;
+    return IsXmlSafe(Text) ? Text : Buffer = XmlSafeText(Text);
+}
+
+std::string_view XmlSafe(std::string_view Text, std::string& Buffer) {
+    return IsXmlSafe(Text) ? Text : Buffer = XmlSafeText(Text);
 }
 
 TReportRows::~TReportRows() {
@@ -92,7 +103,10 @@ TReportRows::~TReportRows() {
 
 void* TReportRows::NewNode(size_t Size) {
     static constexpr size_t cBlockSize = 64 * 1024;
-    Size = (Size + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
+    // The nodes' own alignment rather than malloc's: 8 bytes less for each of a large report's
+    // hundred thousand nodes.
+    constexpr size_t cAlign = std::max(alignof(xmlNode), alignof(xmlAttr));
+    Size = (Size + cAlign - 1) & ~(cAlign - 1);
     if (Size > cBlockSize) {  // a huge text: a block of its own, before the one in use
         auto Block = std::make_unique<std::byte[]>(Size);
         void* Node = Block.get();
@@ -134,24 +148,24 @@ void TReportRows::NewText(xmlNode* Parent, const unsigned char* Content) {
     Parent->children = Parent->last = Node;
 }
 
-unsigned char* TReportRows::CopyText(const std::string& Text) {
+unsigned char* TReportRows::CopyText(std::string_view Text) {
     auto* Copy = static_cast<xmlChar*>(NewNode(Text.size() + 1));  // zeroed: ends in NUL
     std::memcpy(Copy, Text.data(), Text.size());
     return Copy;
 }
 
-void TReportRows::AddText(xmlNode* Parent, const std::string& Text, TInterned& Memo) {
+void TReportRows::AddText(xmlNode* Parent, std::string_view Text, TInterned& Memo) {
     if (Memo.Interned && Memo.Text == Text) return NewText(Parent, Memo.Interned);
     std::string Buffer;
-    const std::string& Safe = XmlSafe(Text, Buffer);
+    const std::string_view Safe = XmlSafe(Text, Buffer);
     if (IsBlankText(Safe)) {
-        xmlNode* Node = xmlNewDocTextLen(Parent->doc, X(Safe.c_str()), static_cast<int>(Safe.size()));
+        xmlNode* Node = xmlNewDocTextLen(Parent->doc, X(Safe.data()), static_cast<int>(Safe.size()));
         if (!Node) throw std::bad_alloc();
         xmlAddChild(Parent, Node);
         return;
     }
     if (Memo.Text == Text) {
-        Memo.Interned = xmlDictLookup(FDocument->dict, X(Safe.c_str()), static_cast<int>(Safe.size()));
+        Memo.Interned = xmlDictLookup(FDocument->dict, X(Safe.data()), static_cast<int>(Safe.size()));
         if (!Memo.Interned) throw std::bad_alloc();
         return NewText(Parent, Memo.Interned);
     }
@@ -177,7 +191,7 @@ void TReportRows::FindNames() {
                   InternName(FDocument, "html_style")};
 }
 
-xmlNode* TReportRows::AddRow(xmlNode* Parent, std::initializer_list<const std::string*> Texts,
+xmlNode* TReportRows::AddRow(xmlNode* Parent, std::initializer_list<std::string_view> Texts,
                              const std::vector<std::string>& HtmlStyles) {
     if (FTexts.size() < Texts.size()) FTexts.resize(Texts.size());
     if (FStyles.size() < HtmlStyles.size()) FStyles.resize(HtmlStyles.size());
@@ -188,7 +202,7 @@ xmlNode* TReportRows::AddRow(xmlNode* Parent, std::initializer_list<const std::s
     xmlNode* Row = NewElement(Parent, FNames.Row);
     FRowsInDocument.push_back(Row);
     size_t Index = 0;
-    for (const std::string* Text : Texts) {
+    for (const std::string_view Text : Texts) {
         xmlNode* Cell = NewElement(Row, FNames.Cell);
         if (Index < HtmlStyles.size() && !HtmlStyles[Index].empty()) {
             auto* Style = static_cast<xmlAttr*>(NewNode(sizeof(xmlAttr)));
@@ -205,13 +219,13 @@ xmlNode* TReportRows::AddRow(xmlNode* Parent, std::initializer_list<const std::s
             Style->children = Style->last = Value;
             Cell->properties = Style;
         }
-        AddText(NewElement(Cell, FNames.Text), *Text, FTexts[Index]);
+        AddText(NewElement(Cell, FNames.Text), Text, FTexts[Index]);
         ++Index;
     }
     return Row;
 }
 
-xmlNode* TReportRows::AddDetachedRow(size_t LabelCell, const std::string& Label) {
+xmlNode* TReportRows::AddDetachedRow(size_t LabelCell, std::string_view Label) {
     FindNames();
     const auto Ordered = [this](xmlNode* Node) {
         Node->content = reinterpret_cast<xmlChar*>(-((std::ptrdiff_t{1} << 40) + ++FDetachedOrder));

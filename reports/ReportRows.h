@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct _xmlDoc;
@@ -33,10 +34,11 @@ namespace tessaly {
 // Text that an XML 1.0 document can carry: invalid UTF-8 bytes become U+FFFD and control
 // characters other than tab, line feed and carriage return are dropped, so that a stray byte in a
 // package list cannot make the report unreadable.
-std::string XmlSafeText(const std::string& Text);
+std::string XmlSafeText(std::string_view Text);
 // The text itself when XmlSafeText would leave it as it is (plain ASCII, as nearly every text of a
 // report is), else its safe copy in Buffer: no copy for each cell.
 const std::string& XmlSafe(const std::string& Text, std::string& Buffer);
+std::string_view XmlSafe(std::string_view Text, std::string& Buffer);
 
 class TReportRows {
 public:
@@ -48,10 +50,10 @@ public:
 
     // A row appended to Parent: one cell per text, each holding one "text", the cell's
     // "html_style" by index while there are styles (none for an empty one).
-    _xmlNode* AddRow(_xmlNode* Parent, std::initializer_list<const std::string*> Texts,
+    _xmlNode* AddRow(_xmlNode* Parent, std::initializer_list<std::string_view> Texts,
                      const std::vector<std::string>& HtmlStyles);
     // A row outside the document: LabelCell (1-based) empty cells, the last holding Label.
-    _xmlNode* AddDetachedRow(size_t LabelCell, const std::string& Label);
+    _xmlNode* AddDetachedRow(size_t LabelCell, std::string_view Label);
 
 private:
     // The last text of a column, and its dictionary copy once a row repeated it.
@@ -65,11 +67,11 @@ private:
     _xmlNode* NewElement(_xmlNode* Parent, const unsigned char* Name);
     void NewText(_xmlNode* Parent, const unsigned char* Content);  // Parent's only child
     // Text, made XML-safe, as Parent's text.
-    void AddText(_xmlNode* Parent, const std::string& Text, TInterned& Memo);
+    void AddText(_xmlNode* Parent, std::string_view Text, TInterned& Memo);
     // The dictionary copy of Text, made XML-safe.
     const unsigned char* InternText(const std::string& Text, TInterned& Memo);
     // A copy of Text in the blocks, ending in NUL.
-    unsigned char* CopyText(const std::string& Text);
+    unsigned char* CopyText(std::string_view Text);
     void FindNames();
 
     _xmlDoc* FDocument;

@@ -120,7 +120,8 @@ protected:
         auto It = Files.find(File);
         if (It == Files.end()) return Lines;
         for (const auto& [Label, Detail] : It->second->PackageDetails)
-            for (const std::string& Message : Detail->Messages) Lines.push_back(Label + ": " + Message);
+            for (const std::string_view Message : Detail.Messages)
+                Lines.push_back(Label + ": " + std::string(Message));
         return Lines;
     }
     const TInputFileDetail* FileRow(const std::string& File) const {
@@ -235,7 +236,7 @@ TEST_F(BatchManagerTest, PathsLeavingTheOutputFolderAreRefused) {
         EXPECT_NE(Lines[0].find("Package #   1 (FP): Error: Invalid value"), std::string::npos) << Lines[0];
         EXPECT_NE(Lines[0].find("in field \"" + Case.Field + "\""), std::string::npos) << Lines[0];
         EXPECT_EQ(
-            Manager->BatchReport().InputFiles().begin()->second->PackageDetails.begin()->second->DetailTypes,
+            Manager->BatchReport().InputFiles().begin()->second->PackageDetails.begin()->second.DetailTypes,
             std::vector<TDetailType>{eError_InvalidField});
         EXPECT_EQ(GroupNames().size(), 1u);  // the good row still goes through
     }

@@ -249,7 +249,8 @@ TEST_F(BatchProgramTest, ASignalStopsTheRunAfterTheLibraryInHand) {
 }
 
 // Catches a file size limit (ulimit -f) ending the run at once with SIGXFSZ: the save that passes
-// the limit fails with a message naming the library, nothing is left half-written, and the run fails.
+// the limit fails with a message naming the library and each of its rows, nothing is left
+// half-written, and the run fails.
 TEST_F(BatchProgramTest, AFileSizeLimitIsAMessage) {
     WriteBytes(List, SoicList("Big", 40));
     std::vector<std::string> Args = {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", TESSALY_HOST_EXE};
@@ -258,6 +259,12 @@ TEST_F(BatchProgramTest, AFileSizeLimitIsAMessage) {
     EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
     EXPECT_NE(Result.Output.find("File too large"), std::string::npos) << Result.Output;
     EXPECT_NE(Result.Output.find(Library), std::string::npos) << Result.Output;
+    // Each row is named, though the run let it go once its footprint was made. (The limit holds
+    // for the captured output too: the first rows only.)
+    for (const std::string& Name : Names("Big", 5))
+        EXPECT_NE(Result.Output.find("(" + Name + "): The PcbLib \"" + Library + "\" could not be saved"),
+                  std::string::npos)
+            << Name;
     EXPECT_EQ(FilesIn(Out), std::vector<std::string>{}) << ::testing::PrintToString(FilesIn(Out));
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,20 @@ TEST(PackageListFileCSV, ASecondLoadHoldsOnlyItsOwnRows) {
     EXPECT_EQ(Type, "Chip Array");
     EXPECT_EQ(File.PackageType(), "SOIC");  // the probe leaves the loaded list alone
     EXPECT_EQ(File.PackageCount(), 3);
+}
+
+// Catches a taken row that is a copy rather than the row itself, a reader that still answers for
+// it, and an index outside the list that hands anything over.
+TEST(PackageListFileCSV, ATakenRowLeavesTheReader) {
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(nullptr, Fixture("soic_list.csv")));
+    const TPackage* Second = File.GetPackage(1);
+    const std::unique_ptr<TPackage> Taken = File.TakePackage(1);
+    EXPECT_EQ(Taken.get(), Second);
+    EXPECT_EQ(File.GetPackage(1), nullptr);
+    EXPECT_EQ(File.TakePackage(1), nullptr);
+    EXPECT_NE(File.GetPackage(2), nullptr);
+    for (int32_t Index : {-1, 3}) EXPECT_EQ(File.TakePackage(Index), nullptr) << Index;
 }
 
 // Catches a sort that is not stable or ignores the comparison.

@@ -57,11 +57,35 @@ TEST_F(BatchReportTest, FilesAndPackagesCollectCaseInsensitively) {
     EXPECT_EQ(Soic.ErrorCount, 2);
     EXPECT_EQ(Soic.WarningCount, 1);
     ASSERT_EQ(Soic.PackageDetails.size(), 2u);
-    const TPackageDetail& Package = *Soic.PackageDetails.begin()->second;
+    const TPackageDetail& Package = Soic.PackageDetails.begin()->second;
     EXPECT_EQ(Package.DetailTypes, (std::vector<TDetailType>{eWarning_NameConflict, eError_InvalidField,
                                                              eComment_CalculationComment}));
     EXPECT_EQ(Package.Messages.back(), "Pads trimmed to the courtyard & <mask>");
     EXPECT_EQ(Files.find("/not/listed.csv"), Files.end());
+}
+
+// Catches a message text that changes or goes once the caller's string does, now that the report
+// keeps each text once for all its packages, and texts mixed up between packages.
+TEST_F(BatchReportTest, EachPackageKeepsItsOwnMessageTexts) {
+    TBatchReport Report(cBatchReportTitle);
+    Report.AddInputFile("a.csv", 0, 0, 0);
+    const auto Expected = [](int Row) {
+        return Row % 2 ? std::string("Shared") : "Own " + std::to_string(Row);
+    };
+    std::string Text;
+    for (int Row = 0; Row < 500; ++Row) {
+        Text = Expected(Row);
+        Report.AddPackageDetail("a.csv", "Package #" + std::to_string(1000 + Row), Text,
+                                eWarning_CalculationProblem);
+    }
+    Text = "changed";
+    const auto& Packages = Report.InputFiles().at("a.csv")->PackageDetails;
+    ASSERT_EQ(Packages.size(), 500u);
+    int Row = 0;
+    for (const auto& [Label, Package] : Packages) {
+        ASSERT_EQ(Package.Messages.size(), 1u) << Label;
+        EXPECT_EQ(Package.Messages[0], Expected(Row++)) << Label;
+    }
 }
 
 // Catches any change of the report document's structure, order, texts or cell styles.

@@ -251,7 +251,7 @@ TEST_F(GeneralReportTest, TextRowsMatchWrittenRowsAndSurviveStrippedBlanks) {
     TGeneralReport Cells("Title", "");
     for (TGeneralReport* Report : {&Texts, &Cells}) Report->StartTable("T", {"A", "B", "C"}, {});
     for (const auto& Row : Rows) {
-        Texts.WriteTextRow({&Row[0], &Row[1], &Row[2]}, Styles);
+        Texts.WriteTextRow({Row[0], Row[1], Row[2]}, Styles);
         Cells.WriteRow({Row[0], Row[1], Row[2]}, Styles);
     }
     for (TGeneralReport* Report : {&Texts, &Cells}) Report->EndTable();
@@ -265,6 +265,49 @@ TEST_F(GeneralReportTest, TextRowsMatchWrittenRowsAndSurviveStrippedBlanks) {
               "[s1|Kind][|][s3|a & <b>][s1|Kind][|][s3|a & <b>][s1|Other][|][s3|"
               "\xC3\xA9][s1|Kind][|" +
                   Long + "][s3|z]");
+}
+
+// Catches a written report whose bytes differ from the transformation's text, now that the text
+// goes to the file as it is made: an output encoding other than UTF-8, the HTML method, a text far
+// longer than one write, and a transformation that gives nothing.
+TEST_F(GeneralReportTest, WrittenReportHoldsTheTransformationsText) {
+    const std::string Head =
+        "<?xml version=\"1.0\"?>\n"
+        "<xsl:stylesheet version=\"1.0\" xmlns:xsl=\"http://www.w3.org/1999/XSL/Transform\">\n";
+    const std::string Rows =
+        "<xsl:for-each select=\"//row\"><p class=\"c\"><xsl:value-of select=\".\"/></p>"
+        "</xsl:for-each>";
+    const struct {
+        const char* Name;
+        std::string Stylesheet;
+    } Cases[] = {
+        {"latin1", Head +
+                       "<xsl:output method=\"html\" encoding=\"ISO-8859-1\"/><xsl:template match=\"/\">"
+                       "<html><body>" +
+                       Rows + "</body></html></xsl:template></xsl:stylesheet>"},
+        {"html", Head +
+                     "<xsl:output method=\"html\" indent=\"yes\"/><xsl:template match=\"/\">"
+                     "<html><body>" +
+                     Rows + "</body></html></xsl:template></xsl:stylesheet>"},
+        {"empty", Head + "<xsl:output method=\"xml\"/><xsl:template match=\"/\"/></xsl:stylesheet>"},
+    };
+    TGeneralReport Report("Title", "");
+    Report.StartTable("T", {"A"}, {});
+    std::vector<std::string> Texts;
+    for (int Index = 0; Index < 3000; ++Index)
+        Texts.push_back("caf\xC3\xA9 \xE2\x82\xAC " + std::to_string(Index) + " & <b>");
+    for (const std::string& Text : Texts) Report.WriteTextRow({Text}, {});
+    Report.EndTable();
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const std::string Stylesheet = Folder.File(std::string(Case.Name) + ".xsl");
+        std::ofstream(Stylesheet) << Case.Stylesheet;
+        const std::string Text = Report.WriteToString(Stylesheet);
+        EXPECT_EQ(Text.empty(), std::string(Case.Name) == "empty");
+        const std::string Written = Report.WriteTransformed(Folder.File(Case.Name), Stylesheet);
+        ASSERT_EQ(Written, Folder.File(std::string(Case.Name) + ".html"));
+        EXPECT_EQ(FileBytes(Written), Text);
+    }
 }
 
 // Catches a missing stylesheet that writes anything, answers a path, or does not tell the user.
