@@ -567,15 +567,16 @@ std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibC
     bool AnyLine = false, AnyArc = false;
     TRoughBox Lines{INFINITY, INFINITY, -INFINITY, -INFINITY};
     TBox Arcs{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    // A footprint's lands share their sizes and rows: a small table of coordinates already
-    // converted saves most of the conversions, each a few x87 divisions.
+    // A footprint's lands share their sizes and rows, and the footprints of a batch their pitches
+    // and spans: a table of coordinates already converted, kept from footprint to footprint, saves
+    // most of the conversions, each a few x87 divisions and roundings.
     struct TConverted {
         int32_t Coord = 0;
         double Millimetres = 0;
     };
-    std::array<TConverted, 64> Converted{};
-    const auto MM = [&Converted](int32_t Coord) {
-        TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 26];
+    thread_local std::array<TConverted, 1024> Converted{};
+    const auto MM = [](int32_t Coord) {
+        TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 22];
         if (Slot.Coord != Coord) Slot = {Coord, CoordToMM(Coord)};  // 0 is 0 mm, as the slots start
         return Slot.Millimetres;
     };
