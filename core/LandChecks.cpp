@@ -427,12 +427,20 @@ template <class TLand>
 bool AnyOverlap(std::span<const TLand> Lands, TScratch& Work) {
     const std::vector<size_t>& Copper = Work.Copper;
     const std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
-    return VisitNeighbours(RoughBoxes, Work.RoughSizes, Work, [&](size_t K, size_t L) {
+    const auto Overlap = [&](size_t K, size_t L) {
         const TLand& Later = Lands[Copper[K]];
         const TLand& Earlier = Lands[Copper[L]];
         return !SurelyApart(RoughBoxes[K], RoughBoxes[L]) && !BoxesApart(BoxOf(Later), BoxOf(Earlier)) &&
                OverlapOf(Earlier, Later);
-    });
+    };
+    // A few lands are paired each with each sooner than placed on a grid.
+    if (Copper.size() <= 16) {
+        for (size_t K = 1; K < Copper.size(); ++K)
+            for (size_t L = 0; L < K; ++L)
+                if (Overlap(K, L)) return true;
+        return false;
+    }
+    return VisitNeighbours(RoughBoxes, Work.RoughSizes, Work, Overlap);
 }
 
 // The first fault of the lands: the courtyard (when there is one), then overlaps.
