@@ -20,6 +20,25 @@ namespace {
 // overlap, and a land on the courtyard line is inside it.
 constexpr long double cTouching = 1e-5L;
 
+// Each box is also kept in double, rounded from the long doubles: the double boxes tell apart nearly
+// every pair of lands, and put nearly every land inside its courtyard, without the x87 stores that
+// cost more than the rest of the check. They decide only where the long doubles decide the same:
+// below 2^20 mm, the rounding to double and a double subtraction move a difference by less than
+// 2^-31 mm, so a difference beyond -cTouching by 2^-30 mm is one in long double too. Closer calls
+// are left to the long doubles, and footprints with larger or undefined coordinates to them alone.
+constexpr double cNear = 0x1p20;
+constexpr double cSurelyApart = -1e-5 + 0x1p-30;
+
+// A land as the host gives it: every value a double, read in long double like a TDrawnLand's.
+struct THostLand {
+    std::string Name;
+    double X = 0, Y = 0;
+    double XSize = 0, YSize = 0;
+    double Rotation = 0;
+    host::TShape Shape = host::eRectangular;
+    TV7_Layer Layer{};
+};
+
 struct TPoint {
     long double X, Y;
 };
@@ -30,14 +49,26 @@ struct TLandShape {
     TPoint Centre;
     TPoint Along, Across;         // unit vectors of the land's own axes
     long double HalfX, HalfY, R;  // the core's half sizes
-    // The box it covers.
-    long double Left, Bottom, Right, Top;
 };
+
+// The box a land covers.
+template <class T>
+struct TBoxOf {
+    T Left, Bottom, Right, Top;
+};
+using TBox = TBoxOf<long double>;
+using TRoughBox = TBoxOf<double>;
 
 // The unit vector at Degrees anticlockwise. Quarter turns, at which nearly every land is drawn,
 // are exact and cheap: the long double sine reduces a right angle's radians the slow way. The
-// host keeps rotations as doubles, whose multiples of 90 fmod finds exactly.
-TPoint Direction(long double Degrees) {
+// host keeps rotations as doubles, whose multiples of 90 fmod finds exactly; the common ones need
+// no fmod. Inline, as are the shapes and boxes: a long double returned through memory is an x87
+// store, slower than the arithmetic around it.
+[[gnu::always_inline]] inline TPoint Direction(long double Degrees) {
+    if (Degrees == 0) return {1, 0};
+    if (Degrees == 90) return {0, 1};
+    if (Degrees == 180) return {-1, 0};
+    if (Degrees == 270 || Degrees == -90) return {0, -1};
     const auto InDouble = static_cast<double>(Degrees);
     if (InDouble == Degrees && std::fabs(InDouble) < 9e10 && std::fmod(InDouble, 90.0) == 0) {
         switch ((static_cast<int64_t>(InDouble / 90) % 4 + 4) % 4) {
@@ -55,22 +86,68 @@ TPoint Direction(long double Degrees) {
     return {std::cos(Radians), std::sin(Radians)};
 }
 
-// Every field is set: the shapes live in memory reused from footprint to footprint.
-void ShapeOf(const TDrawnLand& Land, TLandShape& S) {
+template <class TLand>
+TLandShape ShapeOf(const TLand& Land) {
+    TLandShape S;
     S.Centre = {Land.X, Land.Y};
     S.Along = Direction(Land.Rotation);
     S.Across = {-S.Along.Y, S.Along.X};
-    const long double HalfX = Land.XSize / 2, HalfY = Land.YSize / 2;
+    const long double HalfX = static_cast<long double>(Land.XSize) / 2;
+    const long double HalfY = static_cast<long double>(Land.YSize) / 2;
     // Octagonal pads count as their rectangle: the cut corners make them smaller, never larger.
     S.R = Land.Shape == host::eRounded ? std::min(HalfX, HalfY) : 0;
     S.HalfX = HalfX - S.R;
     S.HalfY = HalfY - S.R;
-    const long double ExtentX = std::fabs(S.Along.X) * S.HalfX + std::fabs(S.Across.X) * S.HalfY + S.R;
-    const long double ExtentY = std::fabs(S.Along.Y) * S.HalfX + std::fabs(S.Across.Y) * S.HalfY + S.R;
-    S.Left = S.Centre.X - ExtentX;
-    S.Right = S.Centre.X + ExtentX;
-    S.Bottom = S.Centre.Y - ExtentY;
-    S.Top = S.Centre.Y + ExtentY;
+    return S;
+}
+
+// The box of ShapeOf(Land), with no more values alive at once than the x87 registers hold.
+template <class TLand>
+[[gnu::always_inline]] inline TBox BoxOf(const TLand& Land) {
+    const TPoint Along = Direction(Land.Rotation);
+    const long double HalfX = static_cast<long double>(Land.XSize) / 2;
+    const long double HalfY = static_cast<long double>(Land.YSize) / 2;
+    const long double R = Land.Shape == host::eRounded ? std::min(HalfX, HalfY) : 0;
+    const long double CoreX = HalfX - R, CoreY = HalfY - R;
+    // |Across.X| is |Along.Y| and |Across.Y| is |Along.X|.
+    const long double AlongX = std::fabs(Along.X), AlongY = std::fabs(Along.Y);
+    const long double ExtentX = AlongX * CoreX + AlongY * CoreY + R;
+    const long double ExtentY = AlongY * CoreX + AlongX * CoreY + R;
+    const long double X = Land.X, Y = Land.Y;
+    return {X - ExtentX, Y - ExtentY, X + ExtentX, Y + ExtentY};
+}
+
+[[gnu::always_inline]] inline TRoughBox Rough(const TBox& Box) {
+    return {static_cast<double>(Box.Left), static_cast<double>(Box.Bottom), static_cast<double>(Box.Right),
+            static_cast<double>(Box.Top)};
+}
+
+bool IsNear(const TRoughBox& Box) {
+    return std::fabs(Box.Left) <= cNear && std::fabs(Box.Bottom) <= cNear && std::fabs(Box.Right) <= cNear &&
+           std::fabs(Box.Top) <= cNear;
+}
+
+// Whether the boxes are apart, or touch within cTouching: most pairs are told apart here.
+bool BoxesApart(const TBox& A, const TBox& B) {
+    return A.Left >= B.Right - cTouching || B.Left >= A.Right - cTouching || A.Bottom >= B.Top - cTouching ||
+           B.Bottom >= A.Top - cTouching;
+}
+
+// True only where BoxesApart is, for near boxes.
+bool SurelyApart(const TRoughBox& A, const TRoughBox& B) {
+    return A.Left - B.Right >= cSurelyApart || B.Left - A.Right >= cSurelyApart ||
+           A.Bottom - B.Top >= cSurelyApart || B.Bottom - A.Top >= cSurelyApart;
+}
+
+bool PastCourtyard(const TBox& S, const TCourtyardBox& Courtyard) {
+    return S.Left < Courtyard.Left - cTouching || S.Right > Courtyard.Right + cTouching ||
+           S.Bottom < Courtyard.Bottom - cTouching || S.Top > Courtyard.Top + cTouching;
+}
+
+// True only where PastCourtyard is false, for a near box and courtyard.
+bool SurelyInside(const TRoughBox& S, const TRoughBox& Courtyard) {
+    return S.Left - Courtyard.Left >= cSurelyApart && Courtyard.Right - S.Right >= cSurelyApart &&
+           S.Bottom - Courtyard.Bottom >= cSurelyApart && Courtyard.Top - S.Top >= cSurelyApart;
 }
 
 using TCorners = std::array<TPoint, 4>;
@@ -145,11 +222,8 @@ long double CoreDistance(const TCorners& CornersA, const TCorners& CornersB) {
     return Distance;
 }
 
-// How deep two lands overlap; 0 when they do not.
+// How deep two lands whose boxes meet overlap; 0 when they do not.
 long double OverlapDepth(const TLandShape& A, const TLandShape& B) {
-    if (A.Left >= B.Right - cTouching || B.Left >= A.Right - cTouching || A.Bottom >= B.Top - cTouching ||
-        B.Bottom >= A.Top - cTouching)
-        return 0;
     const TCorners CornersA = CornersOf(A), CornersB = CornersOf(B);
     const long double Reach = A.R + B.R;
     if (!CoresApart(A, CornersA, B, CornersB)) return Reach + CorePenetration(A, CornersA, B, CornersB);
@@ -157,9 +231,15 @@ long double OverlapDepth(const TLandShape& A, const TLandShape& B) {
     return Depth > cTouching ? Depth : 0;
 }
 
-long double Width(const TDrawnLand& Land) { return std::min(Land.XSize, Land.YSize); }
+template <class TLand>
+long double Width(const TLand& Land) {
+    return std::min<long double>(Land.XSize, Land.YSize);
+}
 
-bool IsMultiLayer(TV7_Layer Layer) { return Layer == ToV7Layer(eV6_MultiLayer); }
+bool IsMultiLayer(TV7_Layer Layer) {
+    static const TV7_Layer cMultiLayer = ToV7Layer(eV6_MultiLayer);
+    return Layer == cMultiLayer;
+}
 
 bool IsCopper(TV7_Layer Layer) { return IsMultiLayer(Layer) || IsSignalLayer(Layer); }
 
@@ -173,6 +253,18 @@ std::string SharedCopper(TV7_Layer A, TV7_Layer B) {
     return "a mid layer";
 }
 
+// The overlap of two lands of different pins, whose boxes meet, on a copper layer they share.
+template <class TLand>
+std::optional<TLandFault> OverlapOf(const TLand& Earlier, const TLand& Later) {
+    if (Earlier.Name == Later.Name) return std::nullopt;
+    const long double Depth = OverlapDepth(ShapeOf(Later), ShapeOf(Earlier));
+    if (Depth == 0) return std::nullopt;
+    std::string Layer = SharedCopper(Later.Layer, Earlier.Layer);
+    if (Layer.empty()) return std::nullopt;
+    const bool Grazes = Depth <= std::min(Width(Later), Width(Earlier)) / 10;
+    return TLandFault{eLandFault_Overlap, Earlier.Name, Later.Name, std::move(Layer), Depth, Grazes};
+}
+
 // Each cell's lands in the order they came, as lists threaded through one array, the cells
 // found by their key in a table of open addressing: two blocks, not one per cell.
 struct TCell {
@@ -180,8 +272,8 @@ struct TCell {
     int32_t First, Last;  // -1: a free slot
 };
 struct TEntry {
-    size_t Land;
-    int32_t Next;  // -1: the cell's last land
+    size_t Copper;  // the land's place among the copper lands
+    int32_t Next;   // -1: the cell's last land
 };
 // The cells a land covers, first and last along each axis.
 struct TCellBox {
@@ -191,11 +283,14 @@ struct TCellBox {
 // A footprint is checked as it is made, thousands in a batch: its working memory is kept for the
 // next one rather than taken and given back each time.
 struct TScratch {
-    std::vector<TDrawnLand> Lands;   // as read from the drawn footprint
-    std::vector<TLandShape> Shapes;  // only grows; the first Lands.size() are the footprint's
+    std::vector<THostLand> Lands;  // as read from the drawn footprint
     std::vector<size_t> Copper;
+    // One each a copper land.
+    std::vector<TBox> Boxes;
+    std::vector<TRoughBox> RoughBoxes;
+    std::vector<TCellBox> Cells;
     std::vector<long double> Sizes;
-    std::vector<TCellBox> Boxes;  // one a copper land
+    std::vector<double> RoughSizes;
     std::vector<TCell> Table;
     std::vector<TEntry> Entries;
 };
@@ -205,50 +300,78 @@ TScratch& Scratch() {
     return Kept;
 }
 
-// The pairs of overlapping lands are among those that share a cell of a grid whose cells are twice
-// the lands' middle size: a land covers few cells, and a cell holds few lands unless they overlap.
-std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands, TScratch& Work) {
-    const std::vector<TLandShape>& Shapes = Work.Shapes;
-    const std::vector<size_t>& Copper = Work.Copper;
-    std::optional<TLandFault> Grazing;
-    if (Copper.size() < 2) return Grazing;
-    std::vector<long double>& Sizes = Work.Sizes;
+// The middle of Sizes (std::nth_element's at Sizes.size() / 2), counted over the few sizes the
+// lands of a footprint come in rather than by moving long doubles about.
+template <class T>
+T MiddleSize(std::vector<T>& Sizes) {
+    constexpr size_t cFew = 8;
+    std::array<T, cFew> Value;
+    std::array<size_t, cFew> Count{};
+    size_t Distinct = 0;
+    for (const T Size : Sizes) {
+        size_t D = 0;
+        while (D < Distinct && Value[D] != Size) ++D;
+        if (D == Distinct) {
+            // Undefined sizes have no order to count in.
+            if (Distinct == cFew || std::isnan(Size)) {
+                std::nth_element(Sizes.begin(), Sizes.begin() + Sizes.size() / 2, Sizes.end());
+                return Sizes[Sizes.size() / 2];
+            }
+            Value[Distinct++] = Size;
+        }
+        ++Count[D];
+    }
+    const size_t Middle = Sizes.size() / 2;
+    for (size_t D = 0;; ++D) {
+        size_t Below = 0;
+        for (size_t E = 0; E < Distinct; ++E)
+            if (Value[E] < Value[D]) Below += Count[E];
+        if (Below <= Middle && Middle < Below + Count[D]) return Value[D];
+    }
+}
+
+// Calls Visit(K, L) for the copper lands K and L < K of each pair whose boxes may meet, until it
+// returns true: among the lands that share a cell of a grid whose cells are twice the lands'
+// middle size, a land covering few cells and a cell holding few lands unless they overlap. Each
+// land's pairs come in the order of its cells, then of the lands before it in each. Whether it
+// stopped.
+template <class T, class TVisit>
+bool VisitNeighbours(const std::vector<TBoxOf<T>>& Boxes, std::vector<T>& Sizes, TScratch& Work,
+                     TVisit&& Visit) {
     Sizes.clear();
-    long double Left = INFINITY, Bottom = INFINITY, Right = -INFINITY, Top = -INFINITY;
-    for (const size_t I : Copper) {
-        const TLandShape& S = Shapes[I];
+    T Left = INFINITY, Bottom = INFINITY, Right = -INFINITY, Top = -INFINITY;
+    for (const TBoxOf<T>& S : Boxes) {
         Sizes.push_back(std::max(S.Right - S.Left, S.Top - S.Bottom));
         Left = std::min(Left, S.Left);
         Bottom = std::min(Bottom, S.Bottom);
         Right = std::max(Right, S.Right);
         Top = std::max(Top, S.Top);
     }
-    std::nth_element(Sizes.begin(), Sizes.begin() + Sizes.size() / 2, Sizes.end());
     // No land covers more than 256 cells a side, however large it is beside the others.
-    const long double Span = std::max(Right - Left, Top - Bottom);
-    const long double Cell = std::max({2 * Sizes[Sizes.size() / 2], Span / 256, cTouching});
+    const T Span = std::max(Right - Left, Top - Bottom);
+    const T Cell = std::max({2 * MiddleSize(Sizes), Span / 256, static_cast<T>(cTouching)});
     // Floored in double: the long double floor switches the x87 rounding mode twice a call, which
     // cost more than the rest of the check. Rounding keeps the order of values, so lands that
     // overlap still share a cell.
-    const auto CellOf = [&](long double Value, long double Origin) {
+    const auto CellOf = [&](T Value, T Origin) {
         const auto Quotient = static_cast<double>((Value - Origin) / Cell);
         const auto Whole = static_cast<int64_t>(Quotient);
         return Whole - (Quotient < static_cast<double>(Whole) ? 1 : 0);
     };
-    std::vector<TCellBox>& Boxes = Work.Boxes;
-    Boxes.clear();
+    std::vector<TCellBox>& Cells = Work.Cells;
+    Cells.resize(Boxes.size());
     size_t Covered = 0;
-    for (const size_t I : Copper) {
-        const TLandShape& S = Shapes[I];
-        const TCellBox& Box = Boxes.emplace_back(TCellBox{CellOf(S.Left, Left), CellOf(S.Right, Left),
-                                                          CellOf(S.Bottom, Bottom), CellOf(S.Top, Bottom)});
+    for (size_t K = 0; K < Boxes.size(); ++K) {
+        const TBoxOf<T>& S = Boxes[K];
+        TCellBox& Box = Cells[K];
+        Box = {CellOf(S.Left, Left), CellOf(S.Right, Left), CellOf(S.Bottom, Bottom), CellOf(S.Top, Bottom)};
         Covered += static_cast<size_t>((Box.X2 - Box.X1 + 1) * (Box.Y2 - Box.Y1 + 1));
     }
     std::vector<TCell>& Table = Work.Table;
     Table.assign(std::bit_ceil(2 * Covered), TCell{0, -1, -1});
     std::vector<TEntry>& Entries = Work.Entries;
-    Entries.clear();
-    Entries.reserve(Covered);
+    if (Entries.size() < Covered) Entries.resize(Covered);
+    int32_t Added = 0;
     const size_t Mask = Table.size() - 1;
     const auto CellAt = [&](int64_t Key) -> TCell& {
         for (size_t Slot = static_cast<size_t>(Key) * 0x9E3779B97F4A7C15ULL >> 20;; ++Slot) {
@@ -257,58 +380,121 @@ std::optional<TLandFault> FindOverlap(std::span<const TDrawnLand> Lands, TScratc
             if (Found.Key == Key) return Found;
         }
     };
-    for (size_t K = 0; K < Copper.size(); ++K) {
-        const size_t I = Copper[K];
-        const TCellBox& Box = Boxes[K];
+    for (size_t K = 0; K < Boxes.size(); ++K) {
+        const TCellBox& Box = Cells[K];
         for (int64_t X = Box.X1; X <= Box.X2; ++X)
             for (int64_t Y = Box.Y1; Y <= Box.Y2; ++Y) {
                 TCell& Bucket = CellAt(X * 1024 + Y);
                 for (int32_t Entry = Bucket.First; Entry >= 0;
-                     Entry = Entries[static_cast<size_t>(Entry)].Next) {
-                    const size_t J = Entries[static_cast<size_t>(Entry)].Land;
-                    if (Lands[I].Name == Lands[J].Name) continue;
-                    const long double Depth = OverlapDepth(Shapes[I], Shapes[J]);
-                    if (Depth == 0) continue;
-                    const std::string Layer = SharedCopper(Lands[I].Layer, Lands[J].Layer);
-                    if (Layer.empty()) continue;
-                    const bool Grazes = Depth <= std::min(Width(Lands[I]), Width(Lands[J])) / 10;
-                    TLandFault Fault{eLandFault_Overlap, Lands[J].Name, Lands[I].Name, Layer, Depth, Grazes};
-                    if (!Grazes) return Fault;
-                    if (!Grazing) Grazing = Fault;
-                }
-                const auto Added = static_cast<int32_t>(Entries.size());
-                Entries.push_back({I, -1});
+                     Entry = Entries[static_cast<size_t>(Entry)].Next)
+                    if (Visit(K, Entries[static_cast<size_t>(Entry)].Copper)) return true;
+                Entries[static_cast<size_t>(Added)] = {K, -1};
                 if (Bucket.Last >= 0)
                     Entries[static_cast<size_t>(Bucket.Last)].Next = Added;
                 else
                     Bucket.First = Added;
-                Bucket.Last = Added;
+                Bucket.Last = Added++;
             }
     }
-    return Grazing;
+    return false;
+}
+
+// The first overlap that refuses the footprint, in the order of VisitNeighbours over the long double
+// boxes; without one, the first grazing one.
+template <class TLand>
+std::optional<TLandFault> FindOverlap(std::span<const TLand> Lands, TScratch& Work) {
+    const std::vector<size_t>& Copper = Work.Copper;
+    const std::vector<TBox>& Boxes = Work.Boxes;
+    std::optional<TLandFault> Grazing, Refusing;
+    VisitNeighbours(Boxes, Work.Sizes, Work, [&](size_t K, size_t L) {
+        if (BoxesApart(Boxes[K], Boxes[L])) return false;
+        std::optional<TLandFault> Fault = OverlapOf(Lands[Copper[L]], Lands[Copper[K]]);
+        if (!Fault) return false;
+        if (!Fault->Grazing) {
+            Refusing = std::move(Fault);
+            return true;
+        }
+        if (!Grazing) Grazing = std::move(Fault);
+        return false;
+    });
+    return Refusing ? Refusing : Grazing;
+}
+
+// Whether any two lands overlap, looked for over the double boxes. Which fault comes first depends
+// on the long double grid; that there is one does not, for the grid of either puts every pair whose
+// boxes meet into a shared cell.
+template <class TLand>
+bool AnyOverlap(std::span<const TLand> Lands, TScratch& Work) {
+    const std::vector<size_t>& Copper = Work.Copper;
+    const std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
+    const auto Overlap = [&](size_t K, size_t L) {
+        const TLand& Later = Lands[Copper[K]];
+        const TLand& Earlier = Lands[Copper[L]];
+        return !SurelyApart(RoughBoxes[K], RoughBoxes[L]) && !BoxesApart(BoxOf(Later), BoxOf(Earlier)) &&
+               OverlapOf(Earlier, Later);
+    };
+    // A few lands are paired each with each sooner than placed on a grid.
+    if (Copper.size() <= 16) {
+        for (size_t K = 1; K < Copper.size(); ++K)
+            for (size_t L = 0; L < K; ++L)
+                if (Overlap(K, L)) return true;
+        return false;
+    }
+    return VisitNeighbours(RoughBoxes, Work.RoughSizes, Work, Overlap);
+}
+
+// The first fault of the lands: the courtyard (when there is one), then overlaps.
+template <class TLand>
+std::optional<TLandFault> CheckLands(std::span<const TLand> Lands,
+                                     const std::optional<TCourtyardBox>& Courtyard) {
+    TScratch& Work = Scratch();
+    std::vector<size_t>& Copper = Work.Copper;
+    std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
+    Copper.resize(Lands.size());
+    RoughBoxes.resize(Lands.size());
+    size_t Count = 0;
+    bool Near = true;
+    for (size_t I = 0; I < Lands.size(); ++I) {
+        if (!IsCopper(Lands[I].Layer)) continue;
+        Copper[Count] = I;
+        RoughBoxes[Count] = Rough(BoxOf(Lands[I]));
+        Near = IsNear(RoughBoxes[Count++]) && Near;
+    }
+    Copper.resize(Count);
+    RoughBoxes.resize(Count);
+    if (Courtyard) {
+        const TRoughBox Line =
+            Rough(TBox{Courtyard->Left, Courtyard->Bottom, Courtyard->Right, Courtyard->Top});
+        const bool BothNear = Near && IsNear(Line);
+        for (size_t K = 0; K < Copper.size(); ++K) {
+            const TLand& Land = Lands[Copper[K]];
+            if (!(BothNear && SurelyInside(RoughBoxes[K], Line)) && PastCourtyard(BoxOf(Land), *Courtyard))
+                return TLandFault{eLandFault_PastCourtyard, Land.Name, {}, {}, 0, false};
+        }
+    }
+    if (Copper.size() < 2 || (Near && !AnyOverlap(Lands, Work))) return std::nullopt;
+    std::vector<TBox>& Boxes = Work.Boxes;
+    Boxes.clear();
+    for (const size_t I : Copper) Boxes.push_back(BoxOf(Lands[I]));
+    return FindOverlap(Lands, Work);
 }
 
 // Casts primitives to the interface T. A cast from the primitive interface walks the object's whole
 // class graph, while a footprint's lands are nearly all of one class: the first cast of a class
 // finds where its T lies from its primitive interface, and the others of that class are moved by
-// as much.
+// as much. The primitive's own reference keeps it alive.
 template <class T>
 class TPrimitiveCast {
 public:
-    host::HostRef<T> operator()(const host::HostRef<host::IPCB_Primitive>& Primitive) {
-        host::IPCB_Primitive* From = Primitive.Get();
-        if (!From) return {};
+    T* operator()(host::IPCB_Primitive* From) {
+        if (!From) return nullptr;
         const std::type_info& Class = typeid(*From);
-        T* To = nullptr;
-        if (&Class == FClass) {
-            To = reinterpret_cast<T*>(reinterpret_cast<char*>(From) + FOffset);
-        } else {
-            To = dynamic_cast<T*>(From);
-            if (!To) return {};
-            FClass = &Class;
-            FOffset = reinterpret_cast<char*>(To) - reinterpret_cast<char*>(From);
-        }
-        return host::HostRef<T>(std::shared_ptr<T>(Primitive.Shared(), To));
+        if (&Class == FClass) return reinterpret_cast<T*>(reinterpret_cast<char*>(From) + FOffset);
+        T* To = dynamic_cast<T*>(From);
+        if (!To) return nullptr;
+        FClass = &Class;
+        FOffset = reinterpret_cast<char*>(To) - reinterpret_cast<char*>(From);
+        return To;
     }
 
 private:
@@ -375,46 +561,30 @@ bool IsLandValue(std::string_view Name) {
 
 std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
                                         const std::optional<TCourtyardBox>& Courtyard) {
-    TScratch& Work = Scratch();
-    std::vector<TLandShape>& Shapes = Work.Shapes;
-    if (Shapes.size() < Lands.size()) Shapes.resize(Lands.size());
-    std::vector<size_t>& Copper = Work.Copper;
-    Copper.clear();
-    for (size_t I = 0; I < Lands.size(); ++I) {
-        ShapeOf(Lands[I], Shapes[I]);
-        if (IsCopper(Lands[I].Layer)) Copper.push_back(I);
-    }
-    if (Courtyard)
-        for (const size_t I : Copper) {
-            const TLandShape& S = Shapes[I];
-            if (S.Left < Courtyard->Left - cTouching || S.Right > Courtyard->Right + cTouching ||
-                S.Bottom < Courtyard->Bottom - cTouching || S.Top > Courtyard->Top + cTouching)
-                return TLandFault{eLandFault_PastCourtyard, Lands[I].Name, {}, {}, 0, false};
-        }
-    return FindOverlap(Lands, Work);
+    return CheckLands(Lands, Courtyard);
 }
 
 std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibComponent>& Component,
                                              std::optional<TV7_Layer> CourtyardLayer) {
-    std::vector<TDrawnLand>& Lands = Scratch().Lands;
-    Lands.clear();
-    std::optional<TCourtyardBox> Courtyard;
-    const auto Take = [&](long double X1, long double Y1, long double X2, long double Y2) {
-        if (!Courtyard) Courtyard = TCourtyardBox{X1, Y1, X1, Y1};
-        Courtyard->Left = std::min({Courtyard->Left, X1, X2});
-        Courtyard->Right = std::max({Courtyard->Right, X1, X2});
-        Courtyard->Bottom = std::min({Courtyard->Bottom, Y1, Y2});
-        Courtyard->Top = std::max({Courtyard->Top, Y1, Y2});
-    };
-    // A footprint's lands share their sizes and rows: a small table of coordinates already
-    // converted saves most of the conversions, each a few x87 divisions.
+    // The lands in the host's doubles, kept from footprint to footprint with their names' buffers:
+    // long doubles stored a value at a time cost more than the check that reads them.
+    std::vector<THostLand>& Lands = Scratch().Lands;
+    size_t Count = 0;
+    // The courtyard's box, of the lines' ends (doubles, taken in double) and of the arcs' boxes
+    // (long doubles): the least and the greatest of them all, however taken.
+    bool AnyLine = false, AnyArc = false;
+    TRoughBox Lines{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    TBox Arcs{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    // A footprint's lands share their sizes and rows, and the footprints of a batch their pitches
+    // and spans: a table of coordinates already converted, kept from footprint to footprint, saves
+    // most of the conversions, each a few x87 divisions and roundings.
     struct TConverted {
         int32_t Coord = 0;
-        long double Millimetres = 0;
+        double Millimetres = 0;
     };
-    std::array<TConverted, 64> Converted{};
-    const auto MM = [&Converted](int32_t Coord) -> long double {
-        TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 26];
+    thread_local std::array<TConverted, 1024> Converted{};
+    const auto MM = [](int32_t Coord) {
+        TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 22];
         if (Slot.Coord != Coord) Slot = {Coord, CoordToMM(Coord)};  // 0 is 0 mm, as the slots start
         return Slot.Millimetres;
     };
@@ -427,25 +597,42 @@ std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibC
         // whole class graph, and most primitives are neither lands nor courtyard lines.
         const host::TObjectId Kind = P->GetState_ObjectId();
         if (Kind == host::ePadObject) {
-            if (const auto Pad = AsPad(P))
-                Lands.push_back(
-                    {Pad->GetState_Name(), MM(Pad->GetState_XLocation()), MM(Pad->GetState_YLocation()),
-                     MM(Pad->GetState_TopXSize()), MM(Pad->GetState_TopYSize()), Pad->GetState_Rotation(),
-                     Pad->GetState_TopShape(), MM(Pad->GetState_HoleSize()), Pad->GetState_V7Layer()});
+            if (host::IPCB_Pad* const Pad = AsPad(P.Get())) {
+                if (Count == Lands.size()) Lands.emplace_back();
+                THostLand& Land = Lands[Count++];
+                Land.Name = Pad->GetState_Name();
+                Land.X = MM(Pad->GetState_XLocation());
+                Land.Y = MM(Pad->GetState_YLocation());
+                Land.XSize = MM(Pad->GetState_TopXSize());
+                Land.YSize = MM(Pad->GetState_TopYSize());
+                Land.Rotation = Pad->GetState_Rotation();
+                Land.Shape = Pad->GetState_TopShape();
+                Land.Layer = Pad->GetState_V7Layer();
+            }
         } else if ((Kind != host::eTrackObject && Kind != host::eArcObject) ||
                    P->GetState_V7Layer() != CourtyardLayer) {
             continue;
-        } else if (const auto Track = AsTrack(P)) {
-            Take(MM(Track->GetState_X1()), MM(Track->GetState_Y1()), MM(Track->GetState_X2()),
-                 MM(Track->GetState_Y2()));
-        } else if (const auto Arc = AsArc(P)) {
+        } else if (host::IPCB_Track* const Track = AsTrack(P.Get())) {
+            const double X1 = MM(Track->GetState_X1()), Y1 = MM(Track->GetState_Y1());
+            const double X2 = MM(Track->GetState_X2()), Y2 = MM(Track->GetState_Y2());
+            Lines = {std::min({Lines.Left, X1, X2}), std::min({Lines.Bottom, Y1, Y2}),
+                     std::max({Lines.Right, X1, X2}), std::max({Lines.Top, Y1, Y2})};
+            AnyLine = true;
+        } else if (host::IPCB_Arc* const Arc = AsArc(P.Get())) {
             const long double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
             const long double R = MM(Arc->GetState_Radius());
-            Take(X - R, Y - R, X + R, Y + R);
+            Arcs = {std::min({Arcs.Left, X - R, X + R}), std::min({Arcs.Bottom, Y - R, Y + R}),
+                    std::max({Arcs.Right, X - R, X + R}), std::max({Arcs.Top, Y - R, Y + R})};
+            AnyArc = true;
         }
     }
     Component->GroupIterator_Destroy(Iterator);
-    return FindLandFault(Lands, Courtyard);
+    std::optional<TCourtyardBox> Courtyard;
+    if (AnyLine || AnyArc)
+        Courtyard = TCourtyardBox{
+            std::min<long double>(Lines.Left, Arcs.Left), std::min<long double>(Lines.Bottom, Arcs.Bottom),
+            std::max<long double>(Lines.Right, Arcs.Right), std::max<long double>(Lines.Top, Arcs.Top)};
+    return CheckLands(std::span<const THostLand>(Lands.data(), Count), Courtyard);
 }
 
 TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<const std::string> Footprint) {

@@ -127,6 +127,68 @@ TEST(LandChecksTest, CornerLandsThatGrazeAreToldApart) {
     EXPECT_EQ(Fault->Land + Fault->OtherLand, "2829");
 }
 
+// Catches a quick test in double deciding a close call the other way: lands and courtyard lines a
+// hair either side of touching, near the origin, far from it and beyond where the quick test is
+// trusted, side by side, one above the other and turned a quarter.
+TEST(LandChecksTest, CloseCallsAreDecidedAlikeEverywhere) {
+    constexpr long double cTouch = 1e-5L, cHair = 5e-10L;
+    struct TGap {
+        long double Into;  // how far the second land reaches into the first
+        bool Overlap, Grazing;
+    };
+    const std::vector<TGap> Gaps = {{0, false, false},
+                                    {cTouch - cHair, false, false},
+                                    {cTouch + cHair, true, true},
+                                    {1e-3L, true, true},
+                                    {0.2L, true, false}};
+    for (const long double Origin : {0.0L, 3000.0L, -2e6L})
+        for (const int Layout : {0, 1, 2})
+            for (const TGap& Gap : Gaps) {
+                const std::string What = "origin " + std::to_string(static_cast<double>(Origin)) +
+                                         " layout " + std::to_string(Layout) + " into " +
+                                         std::to_string(static_cast<double>(Gap.Into));
+                // Lands 0.6 wide, 1.5 long; the second a width along, less Into.
+                const long double Step = 0.6L - Gap.Into;
+                std::vector<TDrawnLand> Lands;
+                if (Layout == 0)
+                    Lands = {Rect("1", Origin, Origin, 0.6L, 1.5L),
+                             Rect("2", Origin + Step, Origin, 0.6L, 1.5L)};
+                else if (Layout == 1)
+                    Lands = {Rect("1", Origin, Origin, 1.5L, 0.6L),
+                             Rect("2", Origin, Origin - Step, 1.5L, 0.6L)};
+                else
+                    Lands = {Rect("1", Origin, Origin, 0.6L, 1.5L, 90),
+                             Rect("2", Origin, Origin + Step, 0.6L, 1.5L, 270)};
+                const std::optional<TLandFault> Fault = FindLandFault(Lands, {});
+                ASSERT_EQ(Fault.has_value(), Gap.Overlap) << What;
+                if (!Fault) continue;
+                EXPECT_EQ(Fault->Grazing, Gap.Grazing) << What;
+                EXPECT_NEAR(static_cast<double>(Fault->Depth), static_cast<double>(Gap.Into), 1e-9) << What;
+
+                // A courtyard line Into inside the land's edge: on it within the tolerance is inside.
+                const TDrawnLand& Land = Lands[0];
+                const long double Half = (Layout == 1 ? 0.75L : 0.3L), Other = (Layout == 1 ? 0.3L : 0.75L);
+                const long double Line = Land.X + Half - Gap.Into;
+                const TCourtyardBox Box{Land.X - 5, Land.Y - Other - 5, Line, Land.Y + Other + 5};
+                const std::optional<TLandFault> Past = FindLandFault(std::span(Lands).first(1), Box);
+                EXPECT_EQ(Past.has_value(), Gap.Overlap) << What << " courtyard";
+            }
+}
+
+// Catches a graze at exactly a tenth of the narrower width refused, or one a hair deeper passed as a
+// graze: round lands 1.25 across, a tenth of which (0.125) is exact.
+TEST(LandChecksTest, GrazingEndsAtATenthOfTheWidth) {
+    for (const bool Deeper : {false, true}) {
+        const long double Apart = 1.125L - (Deeper ? 0x1p-20L : 0);
+        const std::vector<TDrawnLand> Lands = {Round("1", 0, 0, 1.25L, 1.25L),
+                                               Round("2", Apart, 0, 1.25L, 2)};
+        const std::optional<TLandFault> Fault = FindLandFault(Lands, {});
+        ASSERT_TRUE(Fault) << Deeper;
+        EXPECT_EQ(Fault->Grazing, !Deeper);
+        EXPECT_EQ(Fault->Depth, 1.25L - Apart);
+    }
+}
+
 // Catches a fault's text that does not name the lands, the layer or the columns to look at.
 TEST(LandChecksTest, FaultTextsNameLandsAndColumns) {
     const TLandColumns Columns =
@@ -209,6 +271,51 @@ TEST(LandChecksTest, DrawnComponentsGiveTheirLandsAndCourtyard) {
         EXPECT_EQ(Overlap->Land + Overlap->OtherLand, "12");
     }
     EXPECT_FALSE(FindDrawnLandFault(Draw(2.8L, false), std::nullopt));
+}
+
+// Catches the lands of one footprint left over into the next, which reads into the same kept
+// memory, and a courtyard box of lines and an arc that forgets either: the arc reaches above the
+// lines, which reach wider than the arc.
+TEST(LandChecksTest, DrawnComponentsAreReadAfreshWithLinesAndArcs) {
+    const TV7_Layer cCourtyard = ToV7Layer(eV6_Mechanical15);
+    const auto Draw = [&](const std::vector<long double>& PadsX, long double PadY) {
+        auto Component = std::make_shared<hostimpl::TLibComponent>();
+        const auto Add = [&](const std::shared_ptr<hostimpl::TPrimitive>& Primitive) {
+            Component->AddPCBObject(hostimpl::Ref(Primitive));
+        };
+        for (size_t I = 0; I < PadsX.size(); ++I) {
+            auto Pad = std::make_shared<hostimpl::TPad>();
+            Pad->SetState_Name(std::to_string(I + 1));
+            Pad->SetState_V7Layer(cTop);
+            Pad->SetState_XLocation(MMToCoord(static_cast<double>(PadsX[I])));
+            Pad->SetState_YLocation(MMToCoord(static_cast<double>(PadY)));
+            Pad->SetState_TopXSize(MMToCoord(1));
+            Pad->SetState_TopYSize(MMToCoord(1));
+            Add(Pad);
+        }
+        auto Line = std::make_shared<hostimpl::TTrack>();
+        Line->SetState_V7Layer(cCourtyard);
+        Line->SetState_X1(MMToCoord(-3));
+        Line->SetState_Y1(MMToCoord(-2));
+        Line->SetState_X2(MMToCoord(3));
+        Line->SetState_Y2(MMToCoord(2));
+        Add(Line);
+        auto Arc = std::make_shared<hostimpl::TArc>();
+        Arc->SetState_V7Layer(cCourtyard);
+        Arc->SetState_CenterY(MMToCoord(2.5));
+        Arc->SetState_Radius(MMToCoord(1));
+        Add(Arc);
+        return host::HostRef<host::IPCB_LibComponent>(Component);
+    };
+    const std::optional<TLandFault> Three = FindDrawnLandFault(Draw({-1, 1, 1.5L}, 0), cCourtyard);
+    ASSERT_TRUE(Three);
+    EXPECT_EQ(Three->Land + Three->OtherLand, "23");
+    EXPECT_FALSE(FindDrawnLandFault(Draw({-1, 1}, 0), cCourtyard));
+    EXPECT_FALSE(FindDrawnLandFault(Draw({0}, 3), cCourtyard));
+    EXPECT_FALSE(FindDrawnLandFault(Draw({2.5L}, 0), cCourtyard));
+    const std::optional<TLandFault> Past = FindDrawnLandFault(Draw({0}, 3.2L), cCourtyard);
+    ASSERT_TRUE(Past);
+    EXPECT_EQ(Past->Kind, eLandFault_PastCourtyard);
 }
 
 }  // namespace
