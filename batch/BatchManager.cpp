@@ -1086,11 +1086,11 @@ void TBatchManager::CountMessages(const std::string& AFileName) {
 }
 
 void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
-    if (AInfo.Package)
-        return ReportPackageMessages(AInfo.Package.get(), AInfo.SourceFileName, AInfo.FootprintName);
     if (FMessageManager.MessageItemCount() == 0) return;
     CountMessages(AInfo.SourceFileName);
-    TransferMessagesToReport(AInfo.SourceFileName, AInfo.ReportLabel);
+    TransferMessagesToReport(
+        AInfo.SourceFileName,
+        AInfo.Package ? PackageReportLabel(*AInfo.Package, AInfo.FootprintName) : AInfo.ReportLabel);
 }
 
 void TBatchManager::TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName) {

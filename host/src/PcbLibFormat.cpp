@@ -498,7 +498,7 @@ void WriteLibraryHeader(TFieldWriter& Writer, TLibrary& Library) {
 // Saves Library to Path by making its spool the file, when the spool holds the library's header
 // as it is now and then every footprint written out, in the library's order, each with its own
 // line, and no others: the rest of the footprints, still in memory, and the end are appended. A
-// batch's library is saved so, with nothing copied. False, touching nothing on disk, otherwise.
+// batch's library is saved so, with nothing copied. False, with Path untouched, otherwise.
 bool SaveAsItsSpool(TLibrary& Library, const std::string& Path, std::string& Leftover) {
     TFootprintSpool* spool = Library.CurrentSpool();
     if (!spool || spool->Header() != LibraryHeaderText(Library)) return false;
