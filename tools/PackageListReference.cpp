@@ -531,7 +531,12 @@ public:
         if (Level == 1 && Title.empty()) Title = AText;
         Body += Line + HtmlInline(AText) + "</" + Tag + ">\n";
     }
-    void Comment(const std::string& AText) override { Body += "<!-- " + AText + " -->\n"; }
+    // The build writes this page, not a script.
+    void Comment(const std::string&) override {
+        Body +=
+            "<!-- Written by the build (tessaly-package-lists --html) from the registered families: do "
+            "not edit. -->\n";
+    }
     void Paragraph(const std::vector<std::string>& Lines) override {
         std::string Joined;
         for (const std::string& Line : Lines) Joined += (Joined.empty() ? "" : " ") + Line;
