@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "batch/BatchManager.h"
+#include "batch/BatchSummary.h"
 #include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 #include "batch/dialog/Form_Tessaly_Batch.h"
 #include "core/base/NumberText.h"
@@ -130,74 +131,32 @@ std::string NoPackageListReason(const std::string& FileName) {
     return "No package list file (.csv or .xls) found for \"" + FileName + "\"";
 }
 
-// "Package #   7 (SO8)" as a console line writes it: "Package #7 (SO8)"; "Package #7" for a row
-// without a footprint name.
-std::string ConsoleLabel(const std::string& Label) {
-    std::string Text;
-    for (char Ch : Label)
-        if (!(Ch == ' ' && !Text.empty() && (Text.back() == ' ' || Text.back() == '#'))) Text += Ch;
-    if (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, " ()") == 0) Text.resize(Text.size() - 3);
-    return Text;
-}
-
-std::string WithoutKindPrefix(const std::string& Text) {
-    for (std::string_view Prefix : {"Fatal Error: ", "Error: ", "Warning: "})
-        if (Text.compare(0, Prefix.size(), Prefix) == 0) return Text.substr(Prefix.size());
-    return Text;
-}
-
-// Every message of the run on its own line of the Messages panel, with its file and package;
-// identical warnings (and comments) of a file share one line that counts their packages.
+// Every message of the run on its own line of the Messages panel, with its file and package.
 void ReportBatchMessages(const std::vector<TBatchMessage>& Messages) {
-    constexpr size_t cShownPackages = 3;
-    const auto Grouped = [](const TBatchMessage& Message) {
-        return Message.Kind == eWarning || Message.Kind == eComment;
-    };
-    std::map<std::pair<std::string, std::string>, std::vector<std::string>> Warnings;
-    for (const TBatchMessage& Message : Messages)
-        if (Grouped(Message)) Warnings[{Message.FileName, Message.Text}].push_back(Message.PackageLabel);
-    for (const TBatchMessage& Message : Messages) {
-        std::string Where = Message.FileName;
-        if (Grouped(Message)) {
-            auto Group = Warnings.find({Message.FileName, Message.Text});
-            if (Group == Warnings.end()) continue;  // its line is written
-            const std::vector<std::string>& Labels = Group->second;
-            if (Labels.size() > 1) {
-                Where += ", " + IntToStr(static_cast<int64_t>(Labels.size())) + " packages (";
-                for (size_t I = 0; I < Labels.size() && I < cShownPackages; ++I)
-                    Where += (I > 0 ? ", " : "") + ConsoleLabel(Labels[I]);
-                if (Labels.size() > cShownPackages)
-                    Where +=
-                        " and " + IntToStr(static_cast<int64_t>(Labels.size() - cShownPackages)) + " more";
-                Where += ")";
-            } else if (!Message.PackageLabel.empty()) {
-                Where += ", " + ConsoleLabel(Message.PackageLabel);
-            }
-            Warnings.erase(Group);
-            if (Message.Kind == eWarning)
-                AddWarning(Where + ": " + WithoutKindPrefix(Message.Text));
-            else
-                AddToMessagesPanel("[Information]", Where + ": " + Message.Text, cInformationImage);
-            continue;
-        }
-        if (!Message.PackageLabel.empty()) Where += ", " + ConsoleLabel(Message.PackageLabel);
-        AddToMessagesPanel(Message.Kind == eFatalError ? "[Fatal Error]" : "[Error]",
-                           Where + ": " + WithoutKindPrefix(Message.Text), cErrorImage);
+    for (const TBatchMessageLine& Line : BatchMessageLines(Messages)) {
+        if (Line.Kind == eWarning)
+            AddWarning(Line.Text);
+        else if (Line.Kind == eComment)
+            AddToMessagesPanel("[Information]", Line.Text, cInformationImage);
+        else
+            AddToMessagesPanel(Line.Kind == eFatalError ? "[Fatal Error]" : "[Error]", Line.Text,
+                               cErrorImage);
     }
 }
 
-std::string OutputSummary(const TBatchRunSummary& Summary, bool ReportEnabled) {
-    std::string Text = std::string(Summary.Stopped ? "Batch stopped: " : "Batch: ") +
-                       IntToStr(Summary.FootprintCount) + " footprint(s) written into " +
-                       IntToStr(static_cast<int64_t>(Summary.PcbLibFiles.size())) + " PcbLib file(s)";
-    Text += "; " + IntToStr(Summary.FatalErrorCount) + " fatal error(s), " + IntToStr(Summary.ErrorCount) +
-            " error(s), " + IntToStr(Summary.WarningCount) + " warning(s)";
-    if (Summary.CommentCount > 0) Text += ", " + IntToStr(Summary.CommentCount) + " comment(s)";
-    if (!Summary.ReportFileName.empty())
-        Text += "; report: " + Summary.ReportFileName;
-    else if (ReportEnabled)
-        Text += "; the report could not be written";
-    return Text;
+// The end of a run, from the command line or the dialog alike: its messages and summary in the
+// Messages panel, and the command failed when the run did.
+void FinishBatchRun(const TBatchRunSummary& Summary, bool ReportEnabled) {
+    ReportBatchMessages(Summary.Messages);
+    // The summary is a class of its own: a console shows it with the run's output, not among the
+    // errors and warnings above it, whose kind its image repeats.
+    const std::string SummaryText = BatchSummaryText(Summary, ReportEnabled);
+    if (BatchRunFailed(Summary, ReportEnabled)) {
+        AddToMessagesPanel(cSummaryClass, SummaryText, cErrorImage);
+        throw std::runtime_error(SummaryText);
+    }
+    AddToMessagesPanel(cSummaryClass, SummaryText,
+                       Summary.WarningCount > 0 ? cWarningImage : cInformationImage);
 }
 
 }  // namespace
@@ -262,7 +221,9 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
             throw std::runtime_error(cBatchNoDisplayMessage);
         }
         TWidgetApplicationScope Application;
-        ShowBatchDialog(FootprintMode);
+        // A run in the dialog ends as one from the command line does.
+        if (const std::optional<TBatchDialogRun> Run = ShowBatchDialog(FootprintMode))
+            FinishBatchRun(Run->Summary, Run->ReportEnabled);
         return;
     }
 
@@ -291,20 +252,7 @@ void RunBatchPCBLibCreate(const std::string& AParameters) {
     const TBatchRunSummary Summary = GeneratePcbLibsFromFiles(
         Files, OutputFolder, ReportEnabled, OpenReport, NamingMethod, nullptr, nullptr, nullptr, nullptr,
         ConfirmPcbLibDeletion, OpenGeneratedPcbLibs, false, "");
-    ReportBatchMessages(Summary.Messages);
-    // Warnings alone leave a run that did its work; anything else, a stopped run too, fails the
-    // command.
-    const bool Failed = Summary.FatalErrorCount + Summary.ErrorCount > 0 || Summary.FootprintCount == 0 ||
-                        (ReportEnabled && Summary.ReportFileName.empty()) || Summary.Stopped;
-    // The summary is a class of its own: a console shows it with the run's output, not among the
-    // errors and warnings above it, whose kind its image repeats.
-    const std::string SummaryText = OutputSummary(Summary, ReportEnabled);
-    if (Failed) {
-        AddToMessagesPanel(cSummaryClass, SummaryText, cErrorImage);
-        throw std::runtime_error(SummaryText);
-    }
-    AddToMessagesPanel(cSummaryClass, SummaryText,
-                       Summary.WarningCount > 0 ? cWarningImage : cInformationImage);
+    FinishBatchRun(Summary, ReportEnabled);
 }
 
 bool CollectPackageListFiles(std::vector<std::string>& Files, const std::string& FileName,

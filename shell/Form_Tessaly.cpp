@@ -569,4 +569,9 @@ void TForm_Tessaly::Save3DModelFile() {
     LoadDestinationControls();
 }
 
+std::string TForm_Tessaly::HelpSection() const {
+    TFootprintGenerator* Generator = FFlow ? FFlow->SelectedGenerator() : nullptr;
+    return Generator ? Generator->GetGeneratorName() : std::string();
+}
+
 }  // namespace tessaly

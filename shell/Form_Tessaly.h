@@ -44,6 +44,9 @@ public:
     // Runs the dialog modally; then ends the flow's run (default component or opened library).
     TModalResult ShowModal();
 
+    // The help's links into the package list reference open at the chosen family.
+    std::string HelpSection() const override;
+
 private:
     void BuildStartPage();
     void BuildFamilyPage();

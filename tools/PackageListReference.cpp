@@ -13,6 +13,7 @@
 #include "batch/controllers/ColumnMeanings.h"
 #include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 #include "batch/controllers/GeneratorControllerFactory.h"
+#include "batch/dialog/BatchDialogTables.h"
 #include "core/Definitions_BaseTypes.h"
 #include "core/FamilyGenerator.h"
 #include "core/MessageManager.h"
@@ -166,10 +167,10 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
         AProblems.push_back(APackageType + ": the factory makes no controller with a generator");
         return Family;
     }
-    TFootprintGenerator& Generator = *Controller->Generator();
-    Family.Name = Generator.GetGeneratorName();
-    Family.Description = Generator.GetGeneratorDescription();
-    Family.Packages = Generator.GetIncludedPackages();
+    const TFamilyTitle Title = Controller->FamilyTitle();
+    Family.Name = Title.Name;
+    Family.Description = Title.Description;
+    Family.Packages = Title.Packages;
 
     const TPackage& AExample = *AExamples.front();
     TColumnLog Log;
@@ -418,82 +419,255 @@ std::string RequirementText(const TReferenceColumn& AColumn) {
     return AColumn.MayBeEmpty ? "yes (the cell may be empty)" : "yes";
 }
 
-std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies) {
-    std::string Text;
-    const auto Line = [&](const std::string& AText = "") { Text += AText + "\n"; };
+namespace {
 
-    Line("# Package list columns");
-    Line();
-    Line(
-        "<!-- Generated from the registered families by tessaly-package-lists: do not edit. "
-        "scripts/make-package-lists.sh rewrites it; a test compares it. -->");
-    Line();
-    Line("A package list names its family in its first cell, the names of its columns in its second row");
-    Line("(in any order, letter case ignored), and one package per following row: a `.csv` file, or the");
-    Line("first sheet of an `.xls` workbook. Lengths are millimetres, written with \".\" as the decimal");
-    Line("separator. An empty cell is a value the row does not give. A row that lacks a required column,");
-    Line("or holds a value that does not read as its unit, is reported with its file, row and column and");
-    Line("makes no footprint; so is a row whose values cannot make a right footprint: a minimum above its");
-    Line("maximum, a negative size, an odd pin count where the pins stand on two equal rows. The other rows");
-    Line("still make their footprints.");
-    Line();
-    Line("| first cell | family | packages |");
-    Line("|---|---|---|");
-    for (const TFamilyReference& Family : AFamilies)
-        Line("| `" + Family.PackageType + "` | [" + Family.Name + "](#" + Anchor(Family.PackageType) + ") " +
-             Family.Description + " | " + Family.Packages + " |");
-    Line();
+// The reference as headings, paragraphs and tables whose texts carry Markdown's inline marks
+// (`code`, [text](#anchor)); one writer makes the Markdown page, another the HTML page.
+class TPageWriter {
+public:
+    virtual ~TPageWriter() = default;
+    // Anchors: the names links use for the heading; the first is the one Markdown gives it.
+    virtual void Heading(int Level, const std::string& Text, const std::vector<std::string>& Anchors) = 0;
+    virtual void Comment(const std::string& Text) = 0;
+    // Lines of one paragraph, broken where the Markdown page breaks them.
+    virtual void Paragraph(const std::vector<std::string>& Lines) = 0;
+    virtual void Table(const std::vector<std::string>& Header,
+                       const std::vector<std::vector<std::string>>& Rows) = 0;
+};
 
-    Line("## Density levels");
-    Line();
-    Line("The column \"DensityLevel\" takes a letter, which also ends every calculated footprint name:");
-    Line();
-    Line("| letter | land protrusion | IPC-7351 |");
-    Line("|---|---|---|");
-    const std::array<std::string_view, 3> Protrusions = {"most", "nominal", "least"};
-    for (size_t Level = 0; Level < DensityLevelLetters.size(); ++Level)
-        Line("| `" + std::string(1, DensityLevelLetters[Level]) + "` | " + std::string(Protrusions[Level]) +
-             " | " + std::string(DensityLevelNames[Level]) + " |");
-    Line();
-
-    Line("## Names and libraries");
-    Line();
-    Line(
-        "The parameter \"NamingMethod\" of \"BatchPCBLibCreate\" picks the column that names each footprint");
-    Line("and the library it goes into. An empty name cell gives the calculated IPC-7351 name. The columns");
-    Line("a method needs are required in every row; the others may be left out.");
-    Line();
-    Line("| \"NamingMethod\" | footprint name | library |");
-    Line("|---|---|---|");
-    for (size_t Method = 0; Method < cNamingMethodCount; ++Method)
-        Line("| `" + std::string(NamingMethodToText(static_cast<TNamingMethod>(Method))) + "` | \"" +
-             std::string(NamingMethodNameColumns[Method]) + "\" | " +
-             std::string(cNamingMethodLibraries[Method]) + " |");
-    Line();
-
-    Line("## Columns of every family");
-    Line();
-    Line("| column | meaning | unit | required |");
-    Line("|---|---|---|---|");
-    for (const TReferenceColumn& Column : EveryFamilyColumns())
-        Line("| `" + Column.Column + "` | " + Column.Meaning + " | " + Column.Unit + " | " +
-             RequirementText(Column) + " |");
-    Line();
-
-    for (const TFamilyReference& Family : AFamilies) {
-        Line("## " + Family.PackageType);
-        Line();
-        Line(Family.Name + ": " + Family.Description + ". First cell: `" + Family.PackageType +
-             "`. Packages: " + Family.Packages + ".");
-        Line();
-        Line("| column | meaning | unit | required |");
-        Line("|---|---|---|---|");
-        for (const TReferenceColumn& Column : Family.Columns)
-            Line("| `" + Column.Column + "` | " + Column.Meaning + " | " + Column.Unit + " | " +
-                 RequirementText(Column) + " |");
+class TMarkdownWriter : public TPageWriter {
+public:
+    void Heading(int Level, const std::string& Text, const std::vector<std::string>&) override {
+        Line(std::string(static_cast<size_t>(Level), '#') + " " + Text);
         Line();
     }
-    return Text;
+    void Comment(const std::string& Text) override {
+        Line("<!-- " + Text + " -->");
+        Line();
+    }
+    void Paragraph(const std::vector<std::string>& Lines) override {
+        for (const std::string& Text : Lines) Line(Text);
+        Line();
+    }
+    void Table(const std::vector<std::string>& Header,
+               const std::vector<std::vector<std::string>>& Rows) override {
+        Row(Header);
+        std::string Rule = "|";
+        for (size_t I = 0; I < Header.size(); ++I) Rule += "---|";
+        Line(Rule);
+        for (const std::vector<std::string>& Cells : Rows) Row(Cells);
+        Line();
+    }
+    std::string Text;
+
+private:
+    void Line(const std::string& AText = "") { Text += AText + "\n"; }
+    void Row(const std::vector<std::string>& Cells) {
+        std::string Row = "|";
+        for (const std::string& Cell : Cells) Row += " " + Cell + " |";
+        Line(Row);
+    }
+};
+
+std::string HtmlEscaped(std::string_view AText) {
+    std::string Result;
+    for (const char Ch : AText) {
+        switch (Ch) {
+            case '&':
+                Result += "&amp;";
+                break;
+            case '<':
+                Result += "&lt;";
+                break;
+            case '>':
+                Result += "&gt;";
+                break;
+            case '"':
+                Result += "&quot;";
+                break;
+            default:
+                Result += Ch;
+        }
+    }
+    return Result;
+}
+
+// A text with Markdown's inline marks as HTML: `code` and [text](#anchor); the rest escaped.
+std::string HtmlInline(std::string_view AText) {
+    std::string Result;
+    size_t At = 0;
+    while (At < AText.size()) {
+        if (AText[At] == '`') {
+            const size_t End = AText.find('`', At + 1);
+            if (End != std::string_view::npos) {
+                Result += "<code>" + HtmlEscaped(AText.substr(At + 1, End - At - 1)) + "</code>";
+                At = End + 1;
+                continue;
+            }
+        } else if (AText[At] == '[') {
+            const size_t Close = AText.find("](", At);
+            const size_t End = Close == std::string_view::npos ? Close : AText.find(')', Close);
+            if (End != std::string_view::npos) {
+                Result += "<a href=\"" + HtmlEscaped(AText.substr(Close + 2, End - Close - 2)) + "\">" +
+                          HtmlInline(AText.substr(At + 1, Close - At - 1)) + "</a>";
+                At = End + 1;
+                continue;
+            }
+        }
+        Result += HtmlEscaped(AText.substr(At, 1));
+        ++At;
+    }
+    return Result;
+}
+
+class THtmlWriter : public TPageWriter {
+public:
+    void Heading(int Level, const std::string& AText, const std::vector<std::string>& Anchors) override {
+        const std::string Tag = "h" + std::to_string(Level);
+        std::string Line = "<" + Tag;
+        if (!Anchors.empty()) Line += " id=\"" + HtmlEscaped(Anchors.front()) + "\"";
+        Line += ">";
+        for (size_t I = 1; I < Anchors.size(); ++I) Line += "<a id=\"" + HtmlEscaped(Anchors[I]) + "\"></a>";
+        if (Level == 1 && Title.empty()) Title = AText;
+        Body += Line + HtmlInline(AText) + "</" + Tag + ">\n";
+    }
+    // The build writes this page, not a script.
+    void Comment(const std::string&) override {
+        Body +=
+            "<!-- Written by the build (tessaly-package-lists --html) from the registered families: do "
+            "not edit. -->\n";
+    }
+    void Paragraph(const std::vector<std::string>& Lines) override {
+        std::string Joined;
+        for (const std::string& Line : Lines) Joined += (Joined.empty() ? "" : " ") + Line;
+        Body += "<p>" + HtmlInline(Joined) + "</p>\n";
+    }
+    void Table(const std::vector<std::string>& Header,
+               const std::vector<std::vector<std::string>>& Rows) override {
+        Body += "<table>\n<tr>";
+        for (const std::string& Cell : Header) Body += "<th>" + HtmlInline(Cell) + "</th>";
+        Body += "</tr>\n";
+        for (const std::vector<std::string>& Cells : Rows) {
+            Body += "<tr>";
+            for (const std::string& Cell : Cells) Body += "<td>" + HtmlInline(Cell) + "</td>";
+            Body += "</tr>\n";
+        }
+        Body += "</table>\n";
+    }
+    std::string Page() const {
+        return "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\"><title>" +
+               HtmlEscaped(Title) +
+               "</title>\n<style>body{font-family:sans-serif;margin:2em;max-width:70em}"
+               "table{border-collapse:collapse}td,th{border:1px solid #bbb;padding:2px 6px;"
+               "text-align:left;vertical-align:top}th{background:#eee}</style></head>\n<body>\n" +
+               Body + "</body></html>\n";
+    }
+
+private:
+    std::string Title;
+    std::string Body;
+};
+
+// The template of the batch dialog whose list is of APackageType, or null.
+const TPackageListTemplate* TemplateOf(const std::string& APackageType) {
+    for (const TPackageListTemplate& Template : PackageListTemplates)
+        if (SameText(Template.PackageType, APackageType)) return &Template;
+    return nullptr;
+}
+
+std::vector<std::string> ColumnRow(const TReferenceColumn& Column) {
+    return {"`" + Column.Column + "`", Column.Meaning, Column.Unit, RequirementText(Column)};
+}
+
+void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter& Page) {
+    const std::vector<std::string> ColumnHeader = {"column", "meaning", "unit", "required"};
+
+    Page.Heading(1, "Package list columns", {"package-list-columns"});
+    Page.Comment(
+        "Generated from the registered families by tessaly-package-lists: do not edit. "
+        "scripts/make-package-lists.sh rewrites it; a test compares it.");
+    Page.Paragraph({
+        "A package list names its family in its first cell, the names of its columns in its second row",
+        "(in any order, letter case ignored), and one package per following row: a `.csv` file, or the",
+        "first sheet of an `.xls` workbook. Lengths are millimetres, written with \".\" as the decimal",
+        "separator. An empty cell is a value the row does not give. A row that lacks a required column,",
+        "or holds a value that does not read as its unit, is reported with its file, row and column and",
+        "makes no footprint; so is a row whose values cannot make a right footprint: a minimum above its",
+        "maximum, a negative size, an odd pin count where the pins stand on two equal rows. The other rows",
+        "still make their footprints.",
+    });
+    Page.Paragraph({
+        "The batch dialog's \"Open Template...\" opens the template that a family's section names (in the",
+        "folder \"Templates\" beside the plug-in): its 'Data' sheet is a list ready to fill in, with example",
+        "packages, its 'Legend' sheet explains the columns.",
+    });
+    std::vector<std::vector<std::string>> Families;
+    for (const TFamilyReference& Family : AFamilies)
+        Families.push_back(
+            {"`" + Family.PackageType + "`",
+             "[" + Family.Name + "](#" + Anchor(Family.PackageType) + ") " + Family.Description,
+             Family.Packages});
+    Page.Table({"first cell", "family", "packages"}, Families);
+
+    Page.Heading(2, "Density levels", {"density-levels"});
+    Page.Paragraph(
+        {"The column \"DensityLevel\" takes a letter, which also ends every calculated footprint name:"});
+    const std::array<std::string_view, 3> Protrusions = {"most", "nominal", "least"};
+    std::vector<std::vector<std::string>> Levels;
+    for (size_t Level = 0; Level < DensityLevelLetters.size(); ++Level)
+        Levels.push_back({"`" + std::string(1, DensityLevelLetters[Level]) + "`",
+                          std::string(Protrusions[Level]), std::string(DensityLevelNames[Level])});
+    Page.Table({"letter", "land protrusion", "IPC-7351"}, Levels);
+
+    Page.Heading(2, "Names and libraries", {"names-and-libraries"});
+    Page.Paragraph({
+        "The parameter \"NamingMethod\" of \"BatchPCBLibCreate\" picks the column that names each footprint",
+        "and the library it goes into. An empty name cell gives the calculated IPC-7351 name. The columns",
+        "a method needs are required in every row; the others may be left out.",
+    });
+    std::vector<std::vector<std::string>> Methods;
+    for (size_t Method = 0; Method < cNamingMethodCount; ++Method)
+        Methods.push_back({"`" + std::string(NamingMethodToText(static_cast<TNamingMethod>(Method))) + "`",
+                           "\"" + std::string(NamingMethodNameColumns[Method]) + "\"",
+                           std::string(cNamingMethodLibraries[Method])});
+    Page.Table({"\"NamingMethod\"", "footprint name", "library"}, Methods);
+
+    Page.Heading(2, "Columns of every family", {"columns-of-every-family"});
+    std::vector<std::vector<std::string>> Every;
+    for (const TReferenceColumn& Column : EveryFamilyColumns()) Every.push_back(ColumnRow(Column));
+    Page.Table(ColumnHeader, Every);
+
+    for (const TFamilyReference& Family : AFamilies) {
+        // Links name a family by its first cell, the batch dialog's help by its name or first cell,
+        // the wizard's help by its name.
+        std::vector<std::string> Anchors = {Anchor(Family.PackageType)};
+        for (const std::string& Name : {Family.PackageType, Family.Name})
+            if (!Name.empty() && std::find(Anchors.begin(), Anchors.end(), Name) == Anchors.end())
+                Anchors.push_back(Name);
+        Page.Heading(2, Family.PackageType, Anchors);
+        const TPackageListTemplate* Template = TemplateOf(Family.PackageType);
+        Page.Paragraph(
+            {Family.Name + ": " + Family.Description + ". First cell: `" + Family.PackageType +
+             "`. Packages: " + Family.Packages + ". " +
+             (Template ? "Template: \"" + std::string(Template->FileName) + "\"." : "No template.")});
+        std::vector<std::vector<std::string>> Columns;
+        for (const TReferenceColumn& Column : Family.Columns) Columns.push_back(ColumnRow(Column));
+        Page.Table(ColumnHeader, Columns);
+    }
+}
+
+}  // namespace
+
+std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies) {
+    TMarkdownWriter Page;
+    WriteReference(AFamilies, Page);
+    return Page.Text;
+}
+
+std::string PackageListsHtml(const std::vector<TFamilyReference>& AFamilies) {
+    THtmlWriter Page;
+    WriteReference(AFamilies, Page);
+    return Page.Page();
 }
 
 std::string PackageListsJson(const std::vector<TFamilyReference>& AFamilies) {

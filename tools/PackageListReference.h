@@ -60,6 +60,11 @@ std::string RequirementText(const TReferenceColumn& AColumn);
 // The whole page, in Markdown.
 std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies);
 
+// The same page in HTML, as the help window and the batch dialog's "Help On..." show it. A family's
+// section can be reached by its first cell's Markdown anchor ("#soic", "#chip-array"), its first
+// cell ("#SOT143_343") and its name ("#SOT143/343", "#SOP/TSOP").
+std::string PackageListsHtml(const std::vector<TFamilyReference>& AFamilies);
+
 // The same reference for programs (the package list templates are made from it), as JSON:
 // {"everyFamilyColumns": [COLUMN...], "families": [{"packageType", "name", "description",
 // "packages", "columns": [COLUMN...]}...]}, each COLUMN {"column", "meaning", "unit", "required"}

@@ -1,12 +1,16 @@
 #include "ui/HelpWindow.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tessaly {
 
@@ -28,12 +32,17 @@ THelpBrowser::THelpBrowser(QWidget* Parent) : QTextBrowser(Parent) {
 void THelpBrowser::doSetSource(const QUrl& Name, QTextDocument::ResourceType Type) {
     QUrl Page = Name;
     Page.setFragment(QString());
-    if (Type == QTextDocument::UnknownResource &&
-        QFileInfo(Page.path()).suffix().compare("md", Qt::CaseInsensitive) == 0)
+    const QString Suffix = QFileInfo(Page.path()).suffix();
+    if (Type == QTextDocument::UnknownResource && Suffix.compare("md", Qt::CaseInsensitive) == 0)
         Type = QTextDocument::MarkdownResource;
+    else if (Type == QTextDocument::UnknownResource && Suffix.startsWith("htm", Qt::CaseInsensitive))
+        Type = QTextDocument::HtmlResource;
     QTextBrowser::doSetSource(Page, Type);
-    NameHeadings();
-    if (Name.hasFragment()) scrollToAnchor(Name.fragment());
+    if (Type == QTextDocument::MarkdownResource) NameHeadings();
+    if (Name.hasFragment())
+        scrollToAnchor(Name.fragment());
+    else if (!FSection.isEmpty())
+        scrollToAnchor(FSection);  // stays at the top when the page has no such anchor
 }
 
 void THelpBrowser::NameHeadings() {
@@ -68,18 +77,49 @@ THelpWindow::THelpWindow(QWidget* Owner) : QWidget(Owner, Qt::Window), FBrowser(
     });
 }
 
-void THelpWindow::ShowPage(const std::string& File) {
+void THelpWindow::ShowPage(const std::string& File, const std::string& Section) {
+    FBrowser->SetSection(QString::fromStdString(Section));
     FBrowser->setSource(QUrl::fromLocalFile(QString::fromStdString(File)));
+    if (!isVisible()) {
+        // First over the middle of its owner, as far as the screen lets it.
+        if (const QWidget* Owner = parentWidget())
+            move(Owner->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+        FitOnScreen();
+    }
     show();
     raise();
     activateWindow();
 }
 
-THelpWindow* ShowHelpPage(const std::string& File, QWidget* Owner) {
+void THelpWindow::FitOnScreen() {
+    const QWidget* Owner = parentWidget();
+    QScreen* Screen = isVisible() ? screen() : Owner ? Owner->screen() : QGuiApplication::primaryScreen();
+    if (Screen == nullptr) return;
+    const QRect Area = Screen->availableGeometry();
+    // The window manager's frame; before it has framed the window, room for a title bar and borders.
+    const QRect Outer = frameGeometry(), Inner = geometry();
+    QMargins Frame(Inner.left() - Outer.left(), Inner.top() - Outer.top(), Outer.right() - Inner.right(),
+                   Outer.bottom() - Inner.bottom());
+    if (Frame.isNull()) Frame = QMargins(8, 40, 8, 8);
+    const QSize Room = Area.size().shrunkBy(Frame);
+    resize(size().boundedTo(Room));
+    const QSize Whole = size().grownBy(Frame);
+    const QPoint At = pos();  // the frame's top left
+    move(std::max(Area.left(), std::min(At.x(), Area.right() + 1 - Whole.width())),
+         std::max(Area.top(), std::min(At.y(), Area.bottom() + 1 - Whole.height())));
+}
+
+void THelpWindow::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    // The frame is known once the window manager has framed the window.
+    QTimer::singleShot(0, this, [this] { FitOnScreen(); });
+}
+
+THelpWindow* ShowHelpPage(const std::string& File, QWidget* Owner, const std::string& Section) {
     THelpWindow* Window = nullptr;
     if (Owner != nullptr) Window = Owner->findChild<THelpWindow*>(QString(), Qt::FindDirectChildrenOnly);
     if (Window == nullptr) Window = new THelpWindow(Owner);
-    Window->ShowPage(File);
+    Window->ShowPage(File, Section);
     return Window;
 }
 

@@ -91,7 +91,7 @@ void TFormWithHelp::ShowHelpForControl(QWidget* Control) {
     // The plug-in's pages are Markdown, which a desktop may have nothing to open with: they show in
     // a window of ours.
     if (QFileInfo(QString::fromStdString(FileName)).suffix().compare("md", Qt::CaseInsensitive) == 0) {
-        ShowHelpPage(FileName, this);
+        ShowHelpPage(FileName, this, HelpSection());
         return;
     }
     // A bar would split the request; such a file is not opened.

@@ -40,6 +40,8 @@ public:
     // Shows the topic's page in the help window (a Markdown page), or has the host open the
     // topic's file (any other); nothing without one.
     virtual void ShowHelpForControl(QWidget* Control);
+    // The anchor that the pages the help leads to open at (THelpBrowser::SetSection); none here.
+    virtual std::string HelpSection() const { return {}; }
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;

@@ -56,6 +56,12 @@ TFootprintGenerator* TGeneratorController::RequireGenerator() const {
 
 void TGeneratorController::FreeGenerator() { FGenerator.reset(); }
 
+TFamilyTitle TGeneratorController::FamilyTitle() const {
+    TFootprintGenerator& Generator = *RequireGenerator();
+    return {Generator.GetGeneratorName(), Generator.GetGeneratorDescription(),
+            Generator.GetIncludedPackages()};
+}
+
 void TGeneratorController::ClearGenerator() {
     FreeGenerator();
     MakeGenerator();

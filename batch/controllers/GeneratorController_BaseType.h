@@ -33,6 +33,13 @@
 
 namespace tessaly {
 
+// What the column reference says of a family besides its columns.
+struct TFamilyTitle {
+    std::string Name;         // "SOIC"
+    std::string Description;  // "Small Outline Integrated Package, 1.27mm Pitch - Gullwing Leads"
+    std::string Packages;     // the packages it makes: "SOIC, SOIC Exposed Pad"
+};
+
 class TGeneratorController {
 public:
     // Constructs T and runs its creation step. T's constructor must not need the generator.
@@ -71,6 +78,10 @@ public:
     // its field tables (which give their fields' meanings), or means otherwise than every family
     // does (CommonColumnMeaning). None here.
     virtual std::vector<TColumnMeaning> ColumnMeanings() const { return {}; }
+    // For the column reference: the family's name, description and packages. Here the generator's,
+    // as the wizard's family list shows them; a batch-only family, whose generator names nothing,
+    // gives its own.
+    virtual TFamilyTitle FamilyTitle() const;
 
     // Removes the library's "PCBComponent_1" when it holds no primitive.
     void DeleteDefaultComponent(const host::HostRef<host::IPCB_Library>& PcbLib);

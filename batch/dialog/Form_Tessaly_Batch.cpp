@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <stdexcept>
 #include <system_error>
 
 #include "batch/BatchManager.h"
+#include "batch/BatchSummary.h"
 #include "batch/PackageListFileFactory.h"
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "batch/dialog/BatchDialogTables.h"
@@ -709,6 +711,7 @@ void TForm_TessalyBatch::OpenHelpTopic(int Index) {
 
 void TForm_TessalyBatch::Button_StartStopClick() {
     if (FRunActive && !FIsRunning) return;  // a stopped run is still finishing
+    if (!FRunActive && !CanStartRun()) return;
     FStartStopTag = FStartStopTag == 0 ? 1 : 0;
     FIsRunning = FStartStopTag == 1;
     if (!FIsRunning) {
@@ -737,15 +740,20 @@ void TForm_TessalyBatch::Button_StartStopClick() {
     UpdateControls();
     ProgressBar_FileProgress->SetPosition(0);
     ProgressBar_OverallProgress->SetPosition(0);
+    FLastRun.reset();
+    FLastRunFailure.clear();
     try {
-        GeneratePcbLibsFromFiles(
-            FSelectedFiles, FOutputFolder, FReportEnabled, CheckBox_OpenReport->GetChecked(),
-            GetNamingMethod(), [this](int32_t Progress) { UpdateFileProgress(Progress); },
-            [this](int32_t Progress) { UpdateOverallProgress(Progress); },
-            [this](const std::string& FileName) { ShowProcessingFile(FileName); },
-            [this] { return GetIsRunning(); }, true, FOpenGeneratedPcbLibs,
-            CheckBox_GenerateSTEPModel->GetChecked(), FModelFolder);
+        FLastRun = TBatchDialogRun{
+            GeneratePcbLibsFromFiles(
+                FSelectedFiles, FOutputFolder, FReportEnabled, CheckBox_OpenReport->GetChecked(),
+                GetNamingMethod(), [this](int32_t Progress) { UpdateFileProgress(Progress); },
+                [this](int32_t Progress) { UpdateOverallProgress(Progress); },
+                [this](const std::string& FileName) { ShowProcessingFile(FileName); },
+                [this] { return GetIsRunning(); }, true, FOpenGeneratedPcbLibs,
+                CheckBox_GenerateSTEPModel->GetChecked(), FModelFolder),
+            FReportEnabled};
     } catch (const std::exception& Error) {
+        FLastRunFailure = Error.what();
         ErrorDialog(Error.what());
     }
     FRunActive = false;
@@ -753,7 +761,44 @@ void TForm_TessalyBatch::Button_StartStopClick() {
     FStartStopTag = 0;
     Button_StartStop->SetCaption("Start");
     UpdateControls();
+    if (FLastRun) ShowRunSummary(*FLastRun);
     CloseNow();
+}
+
+bool TForm_TessalyBatch::CanStartRun() {
+    if (!IsCurrentPcbLibMethod(GetNamingMethod())) return true;
+    host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    if (Server && Server->GetCurrentPCBLibrary()) return true;
+    // The run would only report, row by row, that there is nowhere to put the footprints.
+    ErrorDialog(
+        "No PcbLib file is open in the host to generate the footprints in: open one, or choose to "
+        "generate PcbLib files of their own",
+        cCaptionBatchMode);
+    return false;
+}
+
+void TForm_TessalyBatch::ShowRunSummary(const TBatchDialogRun& ARun) {
+    // Enough lines to see what went wrong; the report has them all.
+    constexpr size_t cShownLines = 20;
+    const TBatchRunSummary& Summary = ARun.Summary;
+    std::string Text = BatchSummaryText(Summary, ARun.ReportEnabled);
+    const std::vector<TBatchMessageLine> Lines = BatchMessageLines(Summary.Messages);
+    for (size_t I = 0; I < Lines.size() && I < cShownLines; ++I) {
+        const TBatchMessageLine& Line = Lines[I];
+        Text += std::string(I == 0 ? "\n" : "") + "\n" +
+                (Line.Kind == eFatalError ? "Fatal error: "
+                 : Line.Kind == eError    ? "Error: "
+                 : Line.Kind == eWarning  ? "Warning: "
+                                          : "") +
+                Line.Text;
+    }
+    if (Lines.size() > cShownLines)
+        Text += "\n... and " + IntToStr(static_cast<int64_t>(Lines.size() - cShownLines)) + " more" +
+                (Summary.ReportFileName.empty() ? std::string() : " in the report");
+    const host::TDialogType Type = BatchRunFailed(Summary, ARun.ReportEnabled) ? host::TDialogType::eError
+                                   : Summary.WarningCount > 0                  ? host::TDialogType::eWarning
+                                                              : host::TDialogType::eInformation;
+    ShowMessageDialog(cCaptionBatchMode, Text, Type, host::eButtonOK);
 }
 
 void TForm_TessalyBatch::Button_CloseClick() {
@@ -816,10 +861,15 @@ void TForm_TessalyBatch::ShowProcessingFile(const std::string& AFileName) {
     QCoreApplication::processEvents();
 }
 
-void ShowBatchDialog(TFootprintMode AFootprintMode) {
+std::optional<TBatchDialogRun> ShowBatchDialog(TFootprintMode AFootprintMode) {
     auto Form = std::make_unique<TForm_TessalyBatch>();
     Form->SetFootprintMode(AFootprintMode);
     Form->ShowModal();
+    std::optional<TBatchDialogRun> Run = Form->LastRun();
+    const std::string Failure = Form->LastRunFailure();
+    Form.reset();
+    if (!Failure.empty()) throw std::runtime_error(Failure);
+    return Run;
 }
 
 }  // namespace tessaly

@@ -16,9 +16,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "batch/BatchManager.h"
 #include "batch/controllers/FootprintAndLibraryNaming_Types.h"
 #include "core/MessageManager.h"
 #include "host/api/Pcb.h"
@@ -56,6 +58,12 @@ struct TBatchDialogServices {
 TBatchDialogServices& BatchDialogServices();
 // Puts the defaults back.
 void ResetBatchDialogServices();
+
+// A run the dialog made: what the run did, and whether it was to write a report.
+struct TBatchDialogRun {
+    TBatchRunSummary Summary;
+    bool ReportEnabled = true;
+};
 
 class TForm_TessalyBatch : public TServerDialog {
 public:
@@ -100,6 +108,11 @@ public:
     void OpenHelpTopic(int Index);
 
     TForm_AddFileMessages* AddFileMessagesForm() const { return FForm_AddFileMessages.get(); }
+
+    // The last run's outcome, once it has returned; nothing before a run.
+    const std::optional<TBatchDialogRun>& LastRun() const { return FLastRun; }
+    // Why the last run could not go on (what it threw), or empty.
+    const std::string& LastRunFailure() const { return FLastRunFailure; }
 
     // The controls, named as the user sees them.
     TTreeList* FileList() const { return TreeList_PackageDataFiles; }
@@ -165,6 +178,11 @@ private:
     // A stop asked for while the run is going: the run ends at its next check, then the dialog closes.
     void RequestStop();
     void CloseNow();
+    // Whether a run can start with the checked choice: a run into the current PcbLib needs one
+    // open in the host, which is said before anything starts.
+    bool CanStartRun();
+    // The run's summary, its errors and warnings and where its report is, in a box of its own.
+    void ShowRunSummary(const TBatchDialogRun& ARun);
 
     bool FIsRunning = false;
     bool FRunActive = false;
@@ -176,6 +194,8 @@ private:
     bool FOpenGeneratedPcbLibs = false;
     host::HostRef<host::IPCB_Library> FCurrentPcbLib;
     TFootprintMode FFootprintMode = eEndUserCode;
+    std::optional<TBatchDialogRun> FLastRun;
+    std::string FLastRunFailure;
     TMessageManager FMessageManager;
     std::unique_ptr<TForm_AddFileMessages> FForm_AddFileMessages;
     std::unique_ptr<TXPImageList> ImageList_FileType;
@@ -210,7 +230,9 @@ private:
 };
 
 // Shows the batch dialog modally with the footprint mode the command was given, and frees it once
-// it has closed. Needs a widget application.
-void ShowBatchDialog(TFootprintMode AFootprintMode);
+// it has closed. Answers the run the user started, or nothing when the dialog was closed without
+// one; a run that could not go on (an exception out of it) is thrown again once the dialog is gone.
+// Needs a widget application.
+std::optional<TBatchDialogRun> ShowBatchDialog(TFootprintMode AFootprintMode);
 
 }  // namespace tessaly

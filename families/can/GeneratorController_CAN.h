@@ -10,6 +10,11 @@ namespace tessaly {
 class TGeneratorController_CAN : public TGeneratorController {
 public:
     TGeneratorType GetGeneratorType() const override;
+    // Its generator, batch only, names nothing.
+    TFamilyTitle FamilyTitle() const override {
+        return {"CAN", "Round Can Package, Radial Leads, Through-Hole",
+                "Leads on a circle, Leads on the sides of a square"};
+    }
 
     // The package columns (each required unless a land value of the row makes it unnecessary), the
     // pin order (a list that does not fit stops the row at once), the absent pins, the heights and

@@ -10,6 +10,11 @@ namespace tessaly {
 class TGeneratorController_CANFM : public TGeneratorController {
 public:
     TGeneratorType GetGeneratorType() const override;
+    // Its generator, batch only, names nothing.
+    TFamilyTitle FamilyTitle() const override {
+        return {"CANFM", "Flange-Mounted Can Package, Through-Hole",
+                "Two leads beside a mounting hole, Three or more leads on a circle"};
+    }
 
     // The package columns (each required unless a land value of the row makes it unnecessary), the
     // pin order (a list that does not fit stops the row at once), the absent pins, the heights and

@@ -12,6 +12,11 @@ class TBatchRow;
 class TGeneratorController_DIP : public TGeneratorController {
 public:
     TGeneratorType GetGeneratorType() const override;
+    // Its generator, batch only, names nothing.
+    TFamilyTitle FamilyTitle() const override {
+        return {"DIP", "Dual In-Line Package, Through-Hole",
+                "DIP with leads bent into the holes, DIP with peg leads"};
+    }
 
     // The package kind, the package columns (each required unless a land value of the row makes it
     // unnecessary), the absent pins and the land values that replace calculations. False when a

@@ -13,6 +13,11 @@ class TBatchRow;
 class TGeneratorController_FM : public TGeneratorController {
 public:
     TGeneratorType GetGeneratorType() const override;
+    // Its generator, batch only, names nothing.
+    TFamilyTitle FamilyTitle() const override {
+        return {"FM", "Flange Mount Package, Through-Hole",
+                "One lead row or two staggered rows, standing or lying flat"};
+    }
 
     // The package kind and orientation, the package columns (each required as the kind and the
     // row's other values make it), the absent pins and the land values that replace calculations;

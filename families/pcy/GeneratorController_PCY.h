@@ -10,6 +10,11 @@ namespace tessaly {
 class TGeneratorController_PCY : public TGeneratorController {
 public:
     TGeneratorType GetGeneratorType() const override;
+    // Its generator, batch only, names nothing.
+    TFamilyTitle FamilyTitle() const override {
+        return {"PCY", "Round Body with One Flat Side, Through-Hole",
+                "Leads in a straight column, Leads on an arc"};
+    }
 
     // The package columns (each required unless a land value of the row makes it unnecessary), the
     // pin order (a list that does not fit stops the row at once), the absent pins, the heights and

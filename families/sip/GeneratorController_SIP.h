@@ -10,6 +10,10 @@ namespace tessaly {
 class TGeneratorController_SIP : public TGeneratorController {
 public:
     TGeneratorType GetGeneratorType() const override;
+    // Its generator, batch only, names nothing.
+    TFamilyTitle FamilyTitle() const override {
+        return {"SIP", "Single In-Line Package, Through-Hole", "SIP, SIP with a mounting hole"};
+    }
 
     // The package columns (each required unless a land value of the row makes it unnecessary, the
     // halves of a range needing each other), the absent pins and the land values that replace

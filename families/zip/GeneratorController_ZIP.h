@@ -11,6 +11,11 @@ namespace tessaly {
 class TGeneratorController_ZIP : public TGeneratorController {
 public:
     TGeneratorType GetGeneratorType() const override;
+    // Its generator, batch only, names nothing.
+    TFamilyTitle FamilyTitle() const override {
+        return {"ZIP", "Zig-zag In-Line Package, Through-Hole",
+                "ZIP with an odd or even number of pin positions"};
+    }
 
     // The package kind, the package columns (some needed by one kind only, each required unless a
     // land value of the row makes it unnecessary), the absent pins and the land values that

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTreeWidget>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
 #include "shell/Dialogs.h"
+#include "shell/Form_Tessaly.h"
 #include "support/HostTestSupport.h"
 #include "ui/ExternalForm.h"
 #include "ui/HelpWindow.h"
@@ -130,6 +132,34 @@ TEST_F(DialogFrameworkTest, F1ShowsTheFocusedControlsHelpPageRendered) {
     EXPECT_EQ(Dialog.findChild<THelpWindow*>(), nullptr);
     ASSERT_FALSE(Client->Messages()->Lines().empty());
     EXPECT_NE(Client->Messages()->Lines().back().MessageText.find("No help page for"), std::string::npos);
+}
+
+// Catches the wizard's help leading to the top of the package list reference (or to a page that
+// takes most of a minute to show) instead of the family in hand: its link opens the reference the
+// build wrote as HTML, at the chosen family's section.
+TEST_F(DialogFrameworkTest, TheWizardsHelpLeadsToItsFamily) {
+    const std::string Server = HostClientAPI()->GetServerName(ModuleBaseName());
+    std::filesystem::copy_file(std::string(TESSALY_SOURCE_DIR) + "/docs/help/tessaly.Dlg.Form_Tessaly.md",
+                               Folder.File("help/" + Server + ".Dlg.Form_Tessaly.md"));
+    std::filesystem::copy_file(ModuleFolder() + "help/package-lists.html",
+                               Folder.File("help/package-lists.html"));
+    TForm_Tessaly Form("", false, false);
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOP/TSOP", Qt::MatchExactly).value(0));
+    Form.show();
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    QTest::keyClick(Form.FamilyList(), Qt::Key_F1);
+    auto* Help = Form.findChild<THelpWindow*>();
+    ASSERT_NE(Help, nullptr);
+    QTextCursor Link = Help->Browser()->document()->find("package list reference");
+    ASSERT_FALSE(Link.isNull());
+    Link.setPosition(Link.selectionStart() + 2);
+    QTest::mouseClick(Help->Browser()->viewport(), Qt::LeftButton, {},
+                      Help->Browser()->cursorRect(Link).center());
+    EXPECT_EQ(Help->Browser()->source().fileName(), "package-lists.html");
+    EXPECT_EQ(Help->windowTitle(), "Package list columns");
+    // The SOP/TSOP family's lists begin "SOP".
+    EXPECT_EQ(Help->Browser()->cursorForPosition(QPoint(4, 4)).block().text(), "SOP");
 }
 
 // Catches a dialog that does not belong to the host's main window when the host has one.

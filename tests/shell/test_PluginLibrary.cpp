@@ -102,10 +102,11 @@ TEST_F(PluginLibraryTest, RunsItsCommandsThroughTheHostBoundary) {
     EXPECT_EQ(Client.use_count(), 1);  // unloading the library cleared the cache
 }
 
-// Catches help pages that do not ship beside the plug-in or differ from the repository's (the
-// package list reference is the one a test keeps in step with the families), a wizard page that
-// leads to the developers' guide instead of the reference, and a host that looks for the pages
-// anywhere but beside the plug-in it loads.
+// Catches help pages that do not ship beside the plug-in or differ from the repository's, a
+// package list reference missing beside them (the build writes it as HTML; a test keeps it in step
+// with the families), a wizard page that leads to the developers' guide or the slow Markdown page
+// instead of that reference, and a host that looks for the pages anywhere but beside the plug-in it
+// loads.
 TEST(PluginHelpPages, ShipBesideThePluginAndTheWizardsLeadsToThePackageListReference) {
     namespace fs = std::filesystem;
     auto Text = [](const fs::path& File) {
@@ -115,14 +116,15 @@ TEST(PluginHelpPages, ShipBesideThePluginAndTheWizardsLeadsToThePackageListRefer
     };
     const fs::path Shipped = fs::path(TESSALY_PLUGIN_FILE).parent_path() / "help";
     const fs::path Docs = fs::path(TESSALY_SOURCE_DIR) / "docs";
-    std::vector<fs::path> Pages = {Docs / "package-lists.md"};
+    std::vector<fs::path> Pages;
     for (const auto& Entry : fs::directory_iterator(Docs / "help")) Pages.push_back(Entry.path());
     for (const fs::path& Page : Pages) {
         ASSERT_TRUE(fs::exists(Shipped / Page.filename())) << Page.filename();
         EXPECT_EQ(Text(Shipped / Page.filename()), Text(Page)) << Page.filename();
     }
     const std::string Wizard = Text(Shipped / "tessaly.Dlg.Form_Tessaly.md");
-    EXPECT_NE(Wizard.find("](package-lists.md)"), std::string::npos);
+    EXPECT_TRUE(fs::is_regular_file(Shipped / "package-lists.html"));
+    EXPECT_NE(Wizard.find("](package-lists.html)"), std::string::npos);
     EXPECT_EQ(Wizard.find("adding-a-family"), std::string::npos);
 
     TEnvironmentScope NoHelpFolder({"TESSALY_HELP_DIR"});

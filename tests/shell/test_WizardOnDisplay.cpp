@@ -22,6 +22,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -595,6 +596,54 @@ TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
             Written = Written || Entry.path().extension() == ".PcbLib";
         EXPECT_EQ(Written, Case.Saved) << Case.Key;
     }
+}
+
+// The host program shows the batch dialog on the display; the user adds the list given (Add Files,
+// its name typed into the file dialog), presses Start, and OK on the box that ends the run. The
+// host's exit status is the answer.
+constexpr const char* cDriveBatchDialog = R"sh(cd "$3" || exit 97
+"$1" BatchPCBLibCreate & host=$!
+shown() { timeout 60 xdotool search --sync --onlyvisible --pid "$host" --name "$1" | head -1; }
+dialog=$(shown '^Tessaly Batch generator$')
+if [ -z "$dialog" ]; then echo "no dialog came"; kill "$host"; wait "$host"; exit 98; fi
+sleep 1; xdotool key --delay 200 Tab Tab space
+if [ -n "$(shown 'Open Package Data Files')" ]; then sleep 0.5; xdotool type --delay 10 "$2"; xdotool key Return; fi
+sleep 1; eval "$(xdotool getwindowgeometry --shell "$dialog")"
+xdotool mousemove --window "$dialog" $((WIDTH - 151)) $((HEIGHT - 20)) click 1
+if [ -n "$(shown '^Tessaly Batch Mode$')" ]; then echo "the run's box came"; sleep 0.5; xdotool key Return
+else echo "no box came"; kill "$host"; fi
+wait "$host")sh";
+
+// Catches a run in the batch dialog that hides what went wrong: a list with a bad value ends with a
+// box on the display, the host prints the errors as the command line run does, and it exits
+// non-zero as that run does.
+TEST_F(WizardOnDisplayTest, TheBatchDialogsRunEndsAsTheCommandLinesDoes) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xdotool (scripts/install-deps.sh installs it)";
+    TScratchFolder Run;
+    const std::string List = Run.File("bad.csv");
+    std::ofstream(List)
+        << "SOIC\nFootprintName,FootprintDescription,PinCount,Pitch,DensityLevel,Hmin,Hmax,Lmin,"
+           "Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,AbsentPins\n"
+           "SO8,,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,3.8,4.0,4.8,5.0,1.75,0.1,\n"
+           "SOBAD,,8,abc,N,5.8,6.2,0.4,0.9,0.31,0.51,3.8,4.0,4.8,5.0,1.75,0.1,\n";
+    // Nothing is opened on the display after the run.
+    std::filesystem::create_directories(Run.File("config"));
+    std::ofstream(Run.File("config/Tessaly.options"))
+        << "TESSALY-OPTIONS 1\nsection \"Batch Data\"\nboolean \"CheckBox_OpenReport\" 0\n"
+           "boolean \"CheckBox_OpenGeneratedPcbLibs\" 0\n";
+    const auto Result = hostimpl::testing::RunProgram(
+        "/bin/sh", {"-c", cDriveBatchDialog, "drive", TESSALY_HOST_EXE, List, Run.Path()},
+        {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE}, {"TESSALY_CONFIG_DIR", Run.File("config")}});
+    EXPECT_NE(Result.Output.find("the run's box came"), std::string::npos) << Result.Output;
+    EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
+    EXPECT_NE(Result.Output.find("[Error] " + List + ", Package #2 (SOBAD): Invalid quantity \"abc\""),
+              std::string::npos)
+        << Result.Output;
+    EXPECT_NE(Result.Output.find("[Summary] Batch: 1 footprint(s) written into 1 PcbLib file(s); 0 fatal "
+                                 "error(s), 1 error(s)"),
+              std::string::npos)
+        << Result.Output;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/base/NumberText.h"
 #include "families/FamilyRegistry.h"
 #include "support/Golden.h"
+#include "support/HostTestSupport.h"
 #include "tools/PackageListReference.h"
 
 namespace tessaly {
@@ -77,11 +78,52 @@ TEST_F(PackageListReferenceTest, DocsPageMatchesTheRegisteredFamilies) {
     const auto& [Families, Problems] = Reference();
     EXPECT_TRUE(Problems.empty()) << ::testing::PrintToString(Problems);
     EXPECT_EQ(Families.size(), GeneratorControllerClasses().size());
-    for (const TFamilyReference& Family : Families)
+    for (const TFamilyReference& Family : Families) {
+        // The batch-only families too, whose generators name nothing.
+        EXPECT_FALSE(Family.Name.empty() || Family.Description.empty() || Family.Packages.empty())
+            << Family.PackageType;
         for (const TReferenceColumn& Column : Family.Columns)
             EXPECT_TRUE(Column.Meaning != "(not described)" && Column.Unit != "(not described)")
                 << Family.PackageType << ": " << Column.Column;
+    }
     test::ExpectMatchesSourceFile(PackageListsMarkdown(Families), "docs/package-lists.md");
+}
+
+// Catches the HTML reference (the help window's and the batch dialog's) saying less than the
+// Markdown page, a section that the batch dialog's help topics, the wizard's family names or the
+// page's own links cannot reach, a template named in the wrong family's section, text taken for
+// markup, and a page beside the plug-in that the build did not write again.
+TEST_F(PackageListReferenceTest, HtmlPageReachesEachFamilyByItsNames) {
+    const std::vector<TFamilyReference>& Families = Reference().Families;
+    const std::string Html = PackageListsHtml(Families);
+    // The section of a family: from its heading to the next.
+    const auto Section = [&](const std::string& Id) {
+        const size_t Start = Html.find("id=\"" + Id + "\"");
+        if (Start == std::string::npos) return std::string();
+        const size_t Heading = Html.rfind("<h2", Start);
+        return Html.substr(Heading, Html.find("<h2", Start) - Heading);
+    };
+    for (const TFamilyReference& Family : Families) {
+        SCOPED_TRACE(Family.PackageType);
+        const std::string Own = Section(Family.PackageType);
+        ASSERT_FALSE(Own.empty());
+        EXPECT_EQ(Section(Family.Name), Own);
+        // The table's link, by the heading's first anchor ("<h2 id=\"soic\">").
+        const std::string FirstAnchor = Own.substr(8, Own.find('"', 8) - 8);
+        EXPECT_NE(Html.find("<a href=\"#" + FirstAnchor + "\">" + Family.Name + "</a>"), std::string::npos);
+        EXPECT_NE(Own.find(Family.Description), std::string::npos);
+        for (const TReferenceColumn& Column : Family.Columns)
+            EXPECT_NE(Own.find("<code>" + Column.Column + "</code>"), std::string::npos) << Column.Column;
+    }
+    for (std::string_view Topic : HelpTopics) EXPECT_FALSE(Section(std::string(Topic)).empty()) << Topic;
+    for (const TPackageListTemplate& Template : PackageListTemplates)
+        EXPECT_NE(Section(std::string(Template.PackageType)).find(std::string(Template.FileName)),
+                  std::string::npos)
+            << Template.FileName;
+    EXPECT_NE(Html.find("<code>&lt;output&gt;/&lt;list file name&gt;.PcbLib</code>"), std::string::npos);
+    EXPECT_EQ(Html.find("`"), std::string::npos);
+    EXPECT_EQ(hostimpl::testing::FileBytes(TESSALY_REFERENCE_HTML), Html)
+        << "the build's " << TESSALY_REFERENCE_HTML;
 }
 
 // Catches the reading of a family going wrong: a column it reads left out (also one read only for
@@ -148,6 +190,7 @@ TEST_F(PackageListReferenceTest, TemplatesExplainWhatTheFamiliesRead) {
         const auto Data = SheetTexts(File, 0);
         ASSERT_GE(Data.size(), 2u);
         ASSERT_FALSE(Data[0].empty());
+        EXPECT_EQ(UpperCase(Data[0][0]), Template.PackageType);
         const auto Family = std::find_if(Families.begin(), Families.end(), [&](const TFamilyReference& F) {
             return F.PackageType == UpperCase(Data[0][0]);
         });

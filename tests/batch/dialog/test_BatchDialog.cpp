@@ -15,9 +15,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "batch/BatchSummary.h"
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "batch/dialog/BatchDialogTables.h"
 #include "batch/dialog/Form_AddFile_Messages.h"
@@ -554,6 +556,62 @@ TEST_F(BatchDialogTest, ShownByTheCommandItIsFreedOnlyAfterItsRun) {
     EXPECT_FALSE(Shown);  // freed once the dialog has closed
     ASSERT_EQ(Reports().size(), 1u);
     EXPECT_NE(ReadText(Reports()[0]).find("Not generated: the run was stopped"), std::string::npos);
+}
+
+// Catches a run whose errors the dialog keeps to itself: once the run has ended a box shows what
+// was written, each error with its file, package and field, and where the report is, and the run
+// goes back to the command, which fails a failed run as on the command line.
+TEST_F(BatchDialogTest, AfterARunTheSummaryShowsWhatWentWrong) {
+    std::string Bad = SoicRow("SOBAD", 8, "4.8", "5.0");
+    Bad.replace(Bad.find(",1.27,"), 6, ",abc,");
+    WriteBytes(Lists("bad.csv"), cSoicHeader + SoicRow("SO8", 8, "4.8", "5.0") + Bad);
+    bool Started = false;
+    QTimer Driver;
+    QObject::connect(&Driver, &QTimer::timeout, [&] {
+        for (QWidget* Window : QApplication::topLevelWidgets())
+            if (auto* Form = dynamic_cast<TForm_TessalyBatch*>(Window);
+                Form && Form->isVisible() && !Started) {
+                Started = true;
+                Form->SetFootprintMode(eEndUserCode);
+                Form->AddPackageListFiles({QString::fromStdString(Lists("bad.csv"))});
+                QTimer::singleShot(0, Form, [Form] { Form->StartStopButton()->Click(); });
+            }
+    });
+    Driver.start(0);
+    const std::optional<TBatchDialogRun> Run = ShowBatchDialog(eEndUserCode);
+    Driver.stop();
+    ASSERT_TRUE(Run.has_value());
+    EXPECT_EQ(Run->Summary.FootprintCount, 1);
+    EXPECT_GT(Run->Summary.ErrorCount, 0);
+    EXPECT_TRUE(BatchRunFailed(Run->Summary, Run->ReportEnabled));
+    ASSERT_EQ(Reports().size(), 1u);
+    // The box, answered by the Messages panel here where no display could show it.
+    EXPECT_TRUE(
+        AnyMessageHas("Batch: 1 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 1 error(s)"))
+        << ::testing::PrintToString(MessageLines());
+    EXPECT_TRUE(AnyMessageHas("; report: " + Reports()[0])) << ::testing::PrintToString(MessageLines());
+    EXPECT_TRUE(AnyMessageHas("Error: " + Lists("bad.csv") + ", Package #2 (SOBAD): "))
+        << ::testing::PrintToString(MessageLines());
+    EXPECT_TRUE(AnyMessageHas("\"Pitch\"")) << ::testing::PrintToString(MessageLines());
+}
+
+// Catches a run into the current PcbLib with none open that starts only to fail with the reason in
+// its report: it is refused before anything starts, saying why, and the dialog stays.
+TEST_F(BatchDialogTest, NoCurrentPcbLibIsSaidBeforeTheRun) {
+    TForm_TessalyBatch Form;
+    Form.SetFootprintMode(eEndUserCode);
+    Show(Form);
+    Form.AddPackageListFiles({QString::fromStdString(Lists("a.csv"))});
+    ASSERT_TRUE(Form.CurrentPcbLibChoice()->isEnabled());
+    QTest::mouseClick(Form.CurrentPcbLibChoice(), Qt::LeftButton);
+    ASSERT_EQ(Form.GetNamingMethod(), eNamingMethod_CurrentPcbLib_FootprintName);
+    QTest::mouseClick(Form.StartStopButton(), Qt::LeftButton);
+    EXPECT_TRUE(AnyMessageHas("No PcbLib file is open in the host"))
+        << ::testing::PrintToString(MessageLines());
+    EXPECT_FALSE(Form.LastRun().has_value());
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_EQ(Form.StartStopButton()->GetCaption(), "Start");
+    EXPECT_TRUE(Reports().empty());
 }
 
 // Not a check: with TESSALY_BATCH_DIALOG_SCREENSHOT naming a .png file, run under a display (e.g.

@@ -1,0 +1,87 @@
+#include "batch/BatchSummary.h"
+
+#include <map>
+#include <utility>
+
+#include "core/base/NumberText.h"
+
+namespace tessaly {
+
+namespace {
+
+// "Package #   7 (SO8)" as a line writes it: "Package #7 (SO8)"; "Package #7" for a row without a
+// footprint name.
+std::string LineLabel(const std::string& Label) {
+    std::string Text;
+    for (char Ch : Label)
+        if (!(Ch == ' ' && !Text.empty() && (Text.back() == ' ' || Text.back() == '#'))) Text += Ch;
+    if (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, " ()") == 0) Text.resize(Text.size() - 3);
+    return Text;
+}
+
+std::string WithoutKindPrefix(const std::string& Text) {
+    for (std::string_view Prefix : {"Fatal Error: ", "Error: ", "Warning: "})
+        if (Text.compare(0, Prefix.size(), Prefix) == 0) return Text.substr(Prefix.size());
+    return Text;
+}
+
+}  // namespace
+
+std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage>& AMessages) {
+    constexpr size_t cShownPackages = 3;
+    const auto Grouped = [](const TBatchMessage& Message) {
+        return Message.Kind == eWarning || Message.Kind == eComment;
+    };
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> Warnings;
+    for (const TBatchMessage& Message : AMessages)
+        if (Grouped(Message)) Warnings[{Message.FileName, Message.Text}].push_back(Message.PackageLabel);
+    std::vector<TBatchMessageLine> Lines;
+    for (const TBatchMessage& Message : AMessages) {
+        std::string Where = Message.FileName;
+        if (Grouped(Message)) {
+            auto Group = Warnings.find({Message.FileName, Message.Text});
+            if (Group == Warnings.end()) continue;  // its line is written
+            const std::vector<std::string>& Labels = Group->second;
+            if (Labels.size() > 1) {
+                Where += ", " + IntToStr(static_cast<int64_t>(Labels.size())) + " packages (";
+                for (size_t I = 0; I < Labels.size() && I < cShownPackages; ++I)
+                    Where += (I > 0 ? ", " : "") + LineLabel(Labels[I]);
+                if (Labels.size() > cShownPackages)
+                    Where +=
+                        " and " + IntToStr(static_cast<int64_t>(Labels.size() - cShownPackages)) + " more";
+                Where += ")";
+            } else if (!Message.PackageLabel.empty()) {
+                Where += ", " + LineLabel(Message.PackageLabel);
+            }
+            Warnings.erase(Group);
+            Lines.push_back(
+                {Message.Kind,
+                 Where + ": " + (Message.Kind == eWarning ? WithoutKindPrefix(Message.Text) : Message.Text)});
+            continue;
+        }
+        if (!Message.PackageLabel.empty()) Where += ", " + LineLabel(Message.PackageLabel);
+        Lines.push_back({Message.Kind, Where + ": " + WithoutKindPrefix(Message.Text)});
+    }
+    return Lines;
+}
+
+std::string BatchSummaryText(const TBatchRunSummary& ASummary, bool AReportEnabled) {
+    std::string Text = std::string(ASummary.Stopped ? "Batch stopped: " : "Batch: ") +
+                       IntToStr(ASummary.FootprintCount) + " footprint(s) written into " +
+                       IntToStr(static_cast<int64_t>(ASummary.PcbLibFiles.size())) + " PcbLib file(s)";
+    Text += "; " + IntToStr(ASummary.FatalErrorCount) + " fatal error(s), " + IntToStr(ASummary.ErrorCount) +
+            " error(s), " + IntToStr(ASummary.WarningCount) + " warning(s)";
+    if (ASummary.CommentCount > 0) Text += ", " + IntToStr(ASummary.CommentCount) + " comment(s)";
+    if (!ASummary.ReportFileName.empty())
+        Text += "; report: " + ASummary.ReportFileName;
+    else if (AReportEnabled)
+        Text += "; the report could not be written";
+    return Text;
+}
+
+bool BatchRunFailed(const TBatchRunSummary& ASummary, bool AReportEnabled) {
+    return ASummary.FatalErrorCount + ASummary.ErrorCount > 0 || ASummary.FootprintCount == 0 ||
+           (AReportEnabled && ASummary.ReportFileName.empty()) || ASummary.Stopped;
+}
+
+}  // namespace tessaly
