@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace tessaly::hostimpl {
 
@@ -61,16 +62,8 @@ void InstallStopSignals() {
 int StopSignal() { return GStopSignal; }
 
 std::string SignalName(int Signal) {
-    switch (Signal) {
-        case SIGINT:
-            return "SIGINT";
-        case SIGTERM:
-            return "SIGTERM";
-        case SIGHUP:
-            return "SIGHUP";
-        default:
-            return "signal " + std::to_string(Signal);
-    }
+    const char* Abbreviation = sigabbrev_np(Signal);
+    return Abbreviation ? "SIG" + std::string(Abbreviation) : "signal " + std::to_string(Signal);
 }
 
 }  // namespace tessaly::hostimpl

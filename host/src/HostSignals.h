@@ -16,7 +16,7 @@ void InstallStopSignals();
 // The signal that stopped the host, or 0.
 int StopSignal();
 
-// "SIGINT", "SIGTERM", "SIGHUP", else "signal N".
+// "SIGINT", "SIGTERM", "SIGHUP" (SIG and the signal's abbreviation), else "signal N".
 std::string SignalName(int Signal);
 
 }  // namespace tessaly::hostimpl

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <memory>
 
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
@@ -20,14 +22,28 @@ namespace {
 
 class HostProgramTest : public ::testing::Test {
 protected:
+    std::map<std::string, std::string> Environment(const std::string& Plugin = TESSALY_FAKE_PLUGIN) const {
+        return {{"TESSALY_PLUGIN", Plugin},
+                {"TESSALY_CONFIG_DIR", Folder.File("config")},
+                {"TESSALY_TEST_MODE", "1"},
+                {"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""}};
+    }
     TProgramResult Run(const std::vector<std::string>& Args,
                        const std::string& Plugin = TESSALY_FAKE_PLUGIN) {
-        return RunProgram(TESSALY_HOST_EXE, Args,
-                          {{"TESSALY_PLUGIN", Plugin},
-                           {"TESSALY_CONFIG_DIR", Folder.File("config")},
-                           {"TESSALY_TEST_MODE", "1"},
-                           {"DISPLAY", ""},
-                           {"WAYLAND_DISPLAY", ""}});
+        return RunProgram(TESSALY_HOST_EXE, Args, Environment(Plugin));
+    }
+    // A host that runs the fake "Loop" after the options Before, waiting as a dialog does, once
+    // its loop runs.
+    std::unique_ptr<TRunningProgram> StartLooping(std::vector<std::string> Before) {
+        const std::string marker = Folder.File("looping");
+        std::filesystem::remove(marker);
+        Before.insert(Before.end(), {"Loop", marker});
+        auto running = std::make_unique<TRunningProgram>(TESSALY_HOST_EXE, Before, Environment());
+        for (int tick = 0; tick < 1000 && !std::filesystem::exists(marker); ++tick) usleep(10000);
+        EXPECT_TRUE(std::filesystem::exists(marker)) << "the loop never ran";
+        std::filesystem::remove(marker);
+        return running;
     }
     std::string WriteSample() {
         WriteBytes(Folder.File("body.step"), "ISO-10303-21;\n");
@@ -279,14 +295,7 @@ TEST_F(HostProgramTest, ALibraryAnotherProcessHoldsIsNeverSavedOver) {
     const std::string path = WriteSample();
     const std::string bytes = FileBytes(path);
     // Another host holds it open, waiting as a dialog does.
-    const std::string marker = Folder.File("looping");
-    TRunningProgram holder(TESSALY_HOST_EXE, {"--open", path, "Loop", marker},
-                           {{"TESSALY_PLUGIN", TESSALY_FAKE_PLUGIN},
-                            {"TESSALY_CONFIG_DIR", Folder.File("config")},
-                            {"DISPLAY", ""},
-                            {"WAYLAND_DISPLAY", ""}});
-    for (int tick = 0; tick < 1000 && !std::filesystem::exists(marker); ++tick) usleep(10000);
-    ASSERT_TRUE(std::filesystem::exists(marker));
+    auto holder = StartLooping({"--open", path});
     for (const auto& args : std::vector<std::vector<std::string>>{{"--open", path, "--save", "Change"},
                                                                   {"--open", path, "ChangeAndSave"}}) {
         auto result = Run(args);
@@ -297,9 +306,8 @@ TEST_F(HostProgramTest, ALibraryAnotherProcessHoldsIsNeverSavedOver) {
             << result.Output;
         EXPECT_EQ(FileBytes(path), bytes);
     }
-    kill(holder.Pid(), SIGKILL);
-    holder.Wait();
-    std::filesystem::remove(marker);
+    kill(holder->Pid(), SIGKILL);
+    holder->Wait();
     // Its holder gone, the lock is stale and the next host takes it over.
     auto result = Run({"--open", path, "--save", "Change"});
     EXPECT_EQ(result.ExitCode, 0) << result.Output;
@@ -329,16 +337,9 @@ TEST_F(HostProgramTest, AStopDuringTheCommandSavesNothingAndSaysSo) {
 
 // Catches a stop that a waiting dialog does not see: its event loop runs on, and the host with it.
 TEST_F(HostProgramTest, AStopEndsTheEventLoopThatWaitsForAUser) {
-    const std::string marker = Folder.File("looping");
-    TRunningProgram running(TESSALY_HOST_EXE, {"Loop", marker},
-                            {{"TESSALY_PLUGIN", TESSALY_FAKE_PLUGIN},
-                             {"TESSALY_CONFIG_DIR", Folder.File("config")},
-                             {"DISPLAY", ""},
-                             {"WAYLAND_DISPLAY", ""}});
-    for (int tick = 0; tick < 1000 && !std::filesystem::exists(marker); ++tick) usleep(10000);
-    ASSERT_TRUE(std::filesystem::exists(marker));
-    kill(running.Pid(), SIGTERM);
-    auto result = running.Wait();
+    auto running = StartLooping({});
+    kill(running->Pid(), SIGTERM);
+    auto result = running->Wait();
     EXPECT_EQ(result.ExitCode, 1) << result.Output;
     EXPECT_TRUE(Contains(result.Output, "loop: ended")) << result.Output;
     EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by SIGTERM")) << result.Output;
@@ -379,11 +380,7 @@ TEST_F(HostProgramTest, AStopWhileReadingOrSavingLeavesTheLibraryWhole) {
     for (const auto& phase : phases) {
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
             SCOPED_TRACE(std::string(phase.Phase) + " " + std::to_string(signal));
-            TRunningProgram running(TESSALY_HOST_EXE, {"--open", path, "--save", "Change"},
-                                    {{"TESSALY_PLUGIN", TESSALY_FAKE_PLUGIN},
-                                     {"TESSALY_CONFIG_DIR", Folder.File("config")},
-                                     {"DISPLAY", ""},
-                                     {"WAYLAND_DISPLAY", ""}});
+            TRunningProgram running(TESSALY_HOST_EXE, {"--open", path, "--save", "Change"}, Environment());
             bool reached = false;
             for (int tick = 0; tick < 20000 && !reached; ++tick) {
                 reached = phase.Reached();
