@@ -288,6 +288,10 @@ int EndRun(int Code) { return StopSignal() != 0 && !GStopSaid ? Stopped("") : Co
 int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::string& Command,
                const std::string& Parameters) {
     auto client = MakeClient();
+    // However the run ends, its documents close with it, and their lock files go.
+    struct TClientScope {
+        ~TClientScope() { SetExportedClient(nullptr); }
+    } clientScope;
     host::HostRef<host::IServerDocument> last;
     for (const auto& file : OpenFiles) {
         last = client->OpenDocument("PCBLIB", file);
@@ -340,7 +344,6 @@ int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::
         }
         if (!SettleChangedDocuments(*client, Save, ask, std::cout, std::cerr, askFailed)) exitCode = 1;
     }
-    SetExportedClient(nullptr);
     return exitCode;
 }
 
