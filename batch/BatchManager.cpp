@@ -111,13 +111,15 @@ void TestPoint(const char* APoint) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 
-// SIGINT and SIGTERM stop a run as its stop callback does: the handler only notes the signal, and
-// the run stops at its next stop check. A second signal acts as if the run had not caught any.
+// SIGINT, SIGTERM and SIGHUP stop a run as its stop callback does: the handler only notes the
+// signal, and the run stops at its next stop check. A second signal acts as if the run had not
+// caught any. A stop caught in a run is handed on to the handler that was there before it (the
+// host's), so that the host stops too once the run has ended.
 volatile std::sig_atomic_t GStopSignal = 0;
 
 extern "C" void NoteStopSignal(int ASignal) { GStopSignal = ASignal; }
 
-constexpr int cStopSignals[] = {SIGINT, SIGTERM};
+constexpr int cStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 // For the time of a run: the stop signals caught (unless the process ignores them), and a file
 // growing past the process's size limit an error of the write (EFBIG) rather than the process's end.
@@ -141,8 +143,11 @@ public:
     TRunSignals(const TRunSignals&) = delete;
     TRunSignals& operator=(const TRunSignals&) = delete;
     ~TRunSignals() {
-        for (size_t I = 0; I < std::size(cStopSignals); ++I)
+        for (size_t I = 0; I < std::size(cStopSignals); ++I) {
             sigaction(cStopSignals[I], &FEarlier[I], nullptr);
+            const bool Handled = FEarlier[I].sa_handler != SIG_DFL && FEarlier[I].sa_handler != SIG_IGN;
+            if (GStopSignal == cStopSignals[I] && Handled) std::raise(GStopSignal);
+        }
         sigaction(SIGXFSZ, &FEarlierFileSize, nullptr);
     }
 
@@ -914,6 +919,18 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
         std::error_code Error;
         if (!Replacement.empty()) fs::remove(Replacement, Error);
     };
+    // A library that another process has open is its own: replaced, it would be lost to that
+    // process's save, or lose it. Held from here until it is replaced, nobody opens it meanwhile.
+    TFileLock LibraryLock;
+    if (Replace && !LibraryLock.Take(Path)) {
+        const TFileOwnershipDetails& Owner = LibraryLock.Owner();
+        ShowLockedFileMessage(Path, Owner.ComputerName, Owner.UserName, 1);
+        ReportGroupNotGenerated(AGroup, 0,
+                                "The PcbLib " + Quoted(Path) + " is used by " + Owner.UserName + " on " +
+                                    Owner.ComputerName + " and was left as it was",
+                                false);
+        return;
+    }
     HostRef<host::IServerDocument> Document;
     int32_t Done = 0;   // entries that got their turn
     int32_t Added = 0;  // footprints added to the library

@@ -18,8 +18,9 @@
 // second run that finds one of them held writes nothing and says which folder is in use. Holding
 // the locks, a run removes what dead runs left beside its libraries, and says so.
 //
-// Run through GeneratePcbLibsFromFiles, SIGINT and SIGTERM stop a run as its stop callback does:
-// the library in hand is finished and saved, the report written, and the summary says "stopped".
+// Run through GeneratePcbLibsFromFiles, SIGINT, SIGTERM and SIGHUP stop a run as its stop callback
+// does: the library in hand is finished and saved, the report written, and the summary says
+// "stopped".
 #pragma once
 
 #include <cstdint>

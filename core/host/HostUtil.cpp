@@ -3,10 +3,12 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -368,6 +370,119 @@ bool IsFileLockedByOther(const std::string& FileName, std::string& ComputerName,
     }
 }
 
+std::string LockedFileMessageText(const std::string& FileName, const std::string& ComputerName,
+                                  const std::string& UserName) {
+    return ExtractFileName(FileName) + " is used by " + UserName + " on " + ComputerName +
+           ". You will not be able to save your changes.";
+}
+
+namespace {
+
+bool IsThisProcess(const TFileOwnershipDetails& Details) {
+    return SameText(Details.ComputerName, GetComputerNameText()) &&
+           SameText(Details.UserName, GetUserNameText()) && SameText(Details.ProcessID, GetProcessIdText());
+}
+
+// A lock of this computer whose process has ended (or that names none).
+bool IsStaleLock(const TFileOwnershipDetails& Details) {
+    if (!SameText(Details.ComputerName, GetComputerNameText())) return false;
+    const std::string& Id = Details.ProcessID;
+    if (Id.empty() || Id.size() > 9 || Id.find_first_not_of("0123456789") != std::string::npos) return true;
+    const pid_t Process = static_cast<pid_t>(std::stol(Id));
+    return Process <= 0 || (kill(Process, 0) != 0 && errno == ESRCH);
+}
+
+// What ReadLockFile reads of FileName's lock file; an unreadable one names nobody.
+TFileOwnershipDetails LockFileOwner(const std::string& FileName, bool& Names) {
+    TFileOwnershipDetails Details;
+    try {
+        Names = ReadLockFile(FileName, Details);
+    } catch (...) {
+        Names = false;
+    }
+    return Details;
+}
+
+bool WriteWhole(int Handle, const std::string& Text) {
+    size_t Done = 0;
+    while (Done < Text.size()) {
+        const ssize_t Written =
+            pwrite(Handle, Text.data() + Done, Text.size() - Done, static_cast<off_t>(Done));
+        if (Written < 0 && errno == EINTR) continue;
+        if (Written <= 0) return false;
+        Done += static_cast<size_t>(Written);
+    }
+    return ftruncate(Handle, static_cast<off_t>(Text.size())) == 0;
+}
+
+}  // namespace
+
+bool TFileLock::Take(const std::string& FileName) {
+    Release();
+    FOwner = TFileOwnershipDetails{};
+    const std::string Lock = LockFileName(FileName);
+    bool Names = false;
+    // A holder that lets go removes the lock file: one opened just before is then no lock file any
+    // more, and the next round opens the new one.
+    for (int Round = 0; Round < 16; ++Round) {
+        const int Handle = open(Lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (Handle < 0) {
+            // One that is there but cannot be opened counts as someone else's; where none can be
+            // made, nobody can hold the file.
+            std::error_code Error;
+            if (!fs::exists(fs::symlink_status(Lock, Error))) return true;
+            FOwner = LockFileOwner(FileName, Names);
+            return false;
+        }
+        if (flock(Handle, LOCK_EX | LOCK_NB) != 0) {
+            const bool Busy = errno == EWOULDBLOCK;
+            close(Handle);
+            FOwner = LockFileOwner(FileName, Names);
+            if (Names && IsThisProcess(FOwner)) return true;
+            // A file system without locks: the lock file alone tells.
+            return !Busy && !(Names && !IsStaleLock(FOwner));
+        }
+        struct stat Opened {};
+        struct stat Named {};
+        if (fstat(Handle, &Opened) != 0 || lstat(Lock.c_str(), &Named) != 0 ||
+            Opened.st_dev != Named.st_dev || Opened.st_ino != Named.st_ino) {
+            close(Handle);
+            continue;
+        }
+        const TFileOwnershipDetails Written = LockFileOwner(FileName, Names);
+        if (Names && !IsThisProcess(Written) && !IsStaleLock(Written)) {
+            close(Handle);
+            FOwner = Written;
+            return false;
+        }
+        if (!WriteWhole(Handle, "ComputerName=" + GetComputerNameText() + "\nUserName=" + GetUserNameText() +
+                                    "\nProcessID=" + GetProcessIdText() + "\n")) {
+            unlink(Lock.c_str());  // half a lock names nobody; held locked, it is ours to remove
+            close(Handle);
+            return true;
+        }
+        FHandle = Handle;
+        FLockFile = Lock;
+        return true;
+    }
+    FOwner = LockFileOwner(FileName, Names);
+    return false;
+}
+
+void TFileLock::Release() {
+    if (FHandle < 0) return;
+    // Removed while still locked, so that nobody takes the name for a lock file of their own
+    // before it is gone.
+    struct stat Opened {};
+    struct stat Named {};
+    if (fstat(FHandle, &Opened) == 0 && lstat(FLockFile.c_str(), &Named) == 0 &&
+        Opened.st_dev == Named.st_dev && Opened.st_ino == Named.st_ino)
+        unlink(FLockFile.c_str());
+    close(FHandle);
+    FHandle = -1;
+    FLockFile.clear();
+}
+
 void ShowLockedFileMessage(const std::string& FileName, const std::string& ComputerName,
                            const std::string& UserName, int Kind) {
     if (Kind == 1)
@@ -382,9 +497,7 @@ void ShowLockedFileInMessages(const std::string& FileName, const std::string& Co
     if (!Workspace) return;
     host::HostRef<host::IZarnMessagesManager> Messages = Workspace->DM_MessagesManager();
     if (!Messages) return;
-    Messages->AddMessage("[Locked File]",
-                         ExtractFileName(FileName) + " is used by " + UserName + " on " + ComputerName +
-                             ". You will not be able to save your changes.",
+    Messages->AddMessage("[Locked File]", LockedFileMessageText(FileName, ComputerName, UserName),
                          HostProductName(), FileName, "Kestrane:OpenObject", "FileName=" + FileName, 73,
                          false, "", "");
 }

@@ -60,6 +60,42 @@ struct TFileOwnershipDetails {
 bool ReadLockFile(const std::string& FileName, TFileOwnershipDetails& Details);
 // A lock file that cannot be read counts as a lock by someone else.
 bool IsFileLockedByOther(const std::string& FileName, std::string& ComputerName, std::string& UserName);
+// "<name> is used by <user> on <computer>. You will not be able to save your changes."
+std::string LockedFileMessageText(const std::string& FileName, const std::string& ComputerName,
+                                  const std::string& UserName);
+
+// The lock a host process holds on a file for as long as it has it open as a document, or
+// replaces it: the file's lock file (LockFileName) names this computer, user and process, as
+// ReadLockFile reads it, and stays locked (flock) while the holder lives, so that two processes
+// can never both take it, and the look at the lock file and its writing cannot interleave with
+// another's. A lock file that no process holds locked is free; it still counts as held when it
+// names another computer, or a process of this computer that runs (one that writes lock files
+// without locking them). One naming a process of this computer that no longer runs is stale and
+// is taken over. The holder removes its lock file when it lets go; the system drops the lock of a
+// process that dies, leaving a stale lock file.
+class TFileLock {
+public:
+    TFileLock() = default;
+    ~TFileLock() { Release(); }
+    TFileLock(const TFileLock&) = delete;
+    TFileLock& operator=(const TFileLock&) = delete;
+
+    // Takes the lock of FileName without waiting. False when another process holds it (Owner()
+    // names it); true when this holder took it, when this process holds it already, or when no
+    // lock file can be made beside the file (a folder that is missing or cannot be written,
+    // where nobody can lock it or write it).
+    bool Take(const std::string& FileName);
+    // Removes the lock file and lets go; nothing when not held.
+    void Release();
+    // This holder holds a lock file.
+    bool Held() const { return FHandle >= 0; }
+    const TFileOwnershipDetails& Owner() const { return FOwner; }
+
+private:
+    int FHandle = -1;
+    std::string FLockFile;
+    TFileOwnershipDetails FOwner;
+};
 void ShowLockedFileMessage(const std::string& FileName, const std::string& ComputerName,
                            const std::string& UserName, int Kind);
 void ShowLockedFileInMessages(const std::string& FileName, const std::string& ComputerName,

@@ -1,12 +1,15 @@
 #include "host/src/HostDialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <clocale>
+#include <filesystem>
 #include <memory>
 
 #include "host/src/HostClient.h"
+#include "host/src/HostSignals.h"
 #include "host/src/HostSupport.h"
 
 namespace tessaly::hostimpl {
@@ -115,39 +118,124 @@ TUnsavedChoice AskSaveChanges(const std::string& Path) {
     Box.setIcon(QMessageBox::Question);
     Box.setText(QString::fromStdString("Save the changes to \"" + Path + "\"?"));
     Box.setInformativeText("The command has ended; changes that are not saved end with this program.");
-    Box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard);
-    Box.setDefaultButton(QMessageBox::Save);
-    Box.setEscapeButton(QMessageBox::Discard);
-    return Box.exec() == QMessageBox::Save ? TUnsavedChoice::eSave : TUnsavedChoice::eDiscard;
+    QPushButton* Save = Box.addButton(QMessageBox::Save);
+    QPushButton* Discard = Box.addButton(QMessageBox::Discard);
+    Box.setDefaultButton(Save);
+    // No escape button: Escape and the window's close do nothing, and the question stays.
+    while (StopSignal() == 0) {
+        Box.exec();
+        if (Box.clickedButton() == Save) return TUnsavedChoice::eSave;
+        if (Box.clickedButton() == Discard) return TUnsavedChoice::eDiscard;
+    }
+    return TUnsavedChoice::eNoAnswer;
 }
 
+std::string AskAfterFailedSave(const std::string& Path, const std::string& Reason) {
+    QMessageBox Box(DialogParent());
+    Box.setWindowTitle("Tessaly Host");
+    Box.setIcon(QMessageBox::Warning);
+    Box.setText(QString::fromStdString("\"" + Path + "\" could not be saved."));
+    Box.setInformativeText(QString::fromStdString(
+        Reason + "\n\nSave it as another file, or go back to the question; nothing is lost either way."));
+    QPushButton* SaveAs = Box.addButton("Save As...", QMessageBox::AcceptRole);
+    QPushButton* Back = Box.addButton("Back", QMessageBox::RejectRole);
+    Box.setDefaultButton(SaveAs);
+    Box.setEscapeButton(Back);
+    Box.exec();
+    if (Box.clickedButton() != SaveAs || StopSignal() != 0) return {};
+    QFileDialog Dialog(DialogParent(), "Save As");
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setFileMode(QFileDialog::AnyFile);
+    Dialog.setNameFilter("PcbLib files (*.PcbLib)");
+    Dialog.setDefaultSuffix("PcbLib");
+    const std::filesystem::path File(Path);
+    std::error_code Error;
+    const std::filesystem::path Home = qEnvironmentVariable("HOME").toStdString();
+    Dialog.setDirectory(QString::fromStdString(
+        std::filesystem::is_directory(Home, Error) ? Home.string() : File.parent_path().string()));
+    Dialog.selectFile(QString::fromStdString(File.filename().string()));
+    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
+    return Dialog.selectedFiles().front().toStdString();
+}
+
+namespace {
+
+// Saves Document to Target (its own file, or another): false with the reason when it fails.
+bool SaveDocumentAs(THostClient& Client, THostDocument& Document, const std::string& Target,
+                    std::ostream& Out, std::string& Reason) {
+    if (Target == Document.Path()) {
+        const size_t Said = Client.Messages()->Lines().size();
+        const bool Saved = Document.DoFileSave("PCBLIB");
+        const auto& Lines = Client.Messages()->Lines();
+        // What the save itself said: a file of a dead save that it removed, or why it failed.
+        if (Saved)
+            for (size_t I = Said; I < Lines.size(); ++I) Out << ConsoleText(Lines[I].ToText()) << "\n";
+        else if (Lines.size() > Said)
+            Reason = Lines.back().MessageText;
+        return Saved;
+    }
+    try {
+        SaveLibraryFile(*Document.Library(), Target);
+        Document.Library()->Board().Changed = false;
+        return true;
+    } catch (const host::HostError& E) {
+        Reason = E.what();
+        return false;
+    }
+}
+
+}  // namespace
+
 bool SettleChangedDocuments(THostClient& Client, bool ASave, const TUnsavedQuestion& Ask, std::ostream& Out,
-                            std::ostream& Err) {
+                            std::ostream& Err, const TFailedSaveQuestion& AskFailed) {
     bool Settled = true;
     for (const auto& Document : Client.State()->Documents) {
         if (!Document->Library()->Board().Changed) continue;
         const std::string Path = ConsoleText(Document->Path());
-        if (!ASave && Ask && Ask(Document->Path()) == TUnsavedChoice::eDiscard) {
-            Out << "Changes to \"" << Path << "\" discarded\n";
+        const auto NotSaved = [&](const std::string& Why) {
+            Err << "tessaly-host: \"" << Path << "\" was changed but not saved; " << Why << "\n";
+            Settled = false;
+        };
+        if (StopSignal() != 0) {
+            NotSaved("the host was stopped (" + SignalName(StopSignal()) + ")");
             continue;
         }
         if (!ASave && !Ask) {
-            Err << "tessaly-host: \"" << Path
-                << "\" was changed but not saved; its changes end with this run (--save keeps them)\n";
-            Settled = false;
+            NotSaved("its changes end with this run (--save keeps them)");
             continue;
         }
-        const size_t Said = Client.Messages()->Lines().size();
-        if (Document->DoFileSave("PCBLIB")) {
-            // What the save itself said: a file of a dead save that it removed.
-            const auto& Lines = Client.Messages()->Lines();
-            for (size_t I = Said; I < Lines.size(); ++I) Out << ConsoleText(Lines[I].ToText()) << "\n";
-            Out << "Saved \"" << Path << "\"\n";
-        } else {
-            const auto& Lines = Client.Messages()->Lines();
-            Err << "tessaly-host: \"" << Path << "\" could not be saved"
-                << (Lines.empty() ? std::string() : ": " + ConsoleText(Lines.back().MessageText)) << "\n";
-            Settled = false;
+        // Asked until the user saves it somewhere or gives it up; a failed save goes back to the
+        // question unless the user picks another file.
+        for (bool Answered = false; !Answered;) {
+            const TUnsavedChoice Choice = ASave ? TUnsavedChoice::eSave : Ask(Document->Path());
+            if (Choice == TUnsavedChoice::eDiscard) {
+                Out << "Changes to \"" << Path << "\" discarded\n";
+                break;
+            }
+            if (Choice == TUnsavedChoice::eNoAnswer || StopSignal() != 0) {
+                NotSaved("the host was stopped (" + SignalName(StopSignal()) + ")");
+                break;
+            }
+            for (std::string Target = Document->Path(); !Target.empty();) {
+                Target = NormalisePath(Target);
+                std::string Reason;
+                if (SaveDocumentAs(Client, *Document, Target, Out, Reason)) {
+                    Out << "Saved \"" << Path << "\""
+                        << (Target == Document->Path() ? std::string()
+                                                       : " as \"" + ConsoleText(Target) + "\"")
+                        << "\n";
+                    Answered = true;
+                    break;
+                }
+                if (ASave || !AskFailed) {
+                    Err << "tessaly-host: \"" << ConsoleText(Target) << "\" could not be saved"
+                        << (Reason.empty() ? std::string() : ": " + ConsoleText(Reason)) << "\n";
+                    Settled = false;
+                    Answered = true;
+                    break;
+                }
+                Target = AskFailed(Target, Reason);
+            }
         }
     }
     return Settled;

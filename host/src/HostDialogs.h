@@ -35,21 +35,35 @@ host::TDialogButton ShowMessageBox(const std::string& Caption, const std::string
                                    host::TDialogType Type, uint32_t Buttons,
                                    host::TDialogButton DefaultButton);
 
-enum class TUnsavedChoice { eSave, eDiscard };
+// eNoAnswer: the host was stopped while it asked.
+enum class TUnsavedChoice { eSave, eDiscard, eNoAnswer };
 
 // Asks about one changed document when the command has ended: Save or Discard.
 using TUnsavedQuestion = std::function<TUnsavedChoice(const std::string& Path)>;
 
-// The question as a modal dialog ("Save changes to ... ?", Save and Discard). Needs
+// Says that Path could not be saved and why (Reason), and answers another file to save it to, or
+// empty to go back to the question.
+using TFailedSaveQuestion = std::function<std::string(const std::string& Path, const std::string& Reason)>;
+
+// The question as a modal dialog ("Save changes to ... ?", Save and Discard). Only a button
+// answers it: Escape and the window's close leave it asked, for nothing made is thrown away
+// without the user's word. Answers eNoAnswer when the host was stopped. Needs
 // EnsureDialogApplication().
 TUnsavedChoice AskSaveChanges(const std::string& Path);
 
+// A failed save as a modal dialog that names the file and the reason: "Save As..." answers the
+// file the user then chooses, "Back" (Escape, the window's close, or no file chosen) answers
+// empty. Needs EnsureDialogApplication().
+std::string AskAfterFailedSave(const std::string& Path, const std::string& Reason);
+
 // What becomes of the documents a command left changed: with ASave each is saved; otherwise, when
-// Ask is given (a user can be asked), each is saved or dropped as the user answers; otherwise each
-// is named on Err as unsaved. Saves are named on Out, failures on Err. False when a document stays
-// changed without the user's word or could not be saved: nothing is lost in silence. A saved
-// document is never named unsaved.
+// Ask is given (a user can be asked), each is saved or dropped as the user answers, and a save
+// that fails goes to AskFailed, which may give another file to save it to or go back to Ask;
+// otherwise each is named on Err as unsaved. After a stop signal nothing more is saved or asked,
+// and each document still changed is named on Err as not saved. Saves are named on Out, failures
+// on Err. False when a document stays changed without the user's word or could not be saved:
+// nothing is lost in silence. A saved document is never named unsaved.
 bool SettleChangedDocuments(THostClient& Client, bool ASave, const TUnsavedQuestion& Ask, std::ostream& Out,
-                            std::ostream& Err);
+                            std::ostream& Err, const TFailedSaveQuestion& AskFailed = {});
 
 }  // namespace tessaly::hostimpl

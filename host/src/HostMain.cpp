@@ -27,6 +27,7 @@
 #include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostDialogs.h"
+#include "host/src/HostSignals.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 
@@ -176,7 +177,7 @@ private:
 // either can be read without the other.
 bool IsComplaint(const TMessageLine& Line) {
     return Line.MessageClass == "[Error]" || Line.MessageClass == "[Fatal Error]" ||
-           Line.MessageClass == "[Warning]";
+           Line.MessageClass == "[Warning]" || Line.MessageClass == "[Locked File]";
 }
 
 void PrintMessages(const THostClient& Client) {
@@ -273,9 +274,24 @@ int ListPlugin() {
     return 0;
 }
 
+bool GStopSaid = false;
+
+// A stop signal ends the run where it is: says so, and fails it.
+int Stopped(const std::string& Where) {
+    GStopSaid = true;
+    return Fail("stopped by " + SignalName(StopSignal()) + Where);
+}
+
+// A stop not said yet (one that came as the host ended its run) fails the run all the same.
+int EndRun(int Code) { return StopSignal() != 0 && !GStopSaid ? Stopped("") : Code; }
+
 int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::string& Command,
                const std::string& Parameters) {
     auto client = MakeClient();
+    // However the run ends, its documents close with it, and their lock files go.
+    struct TClientScope {
+        ~TClientScope() { SetExportedClient(nullptr); }
+    } clientScope;
     host::HostRef<host::IServerDocument> last;
     for (const auto& file : OpenFiles) {
         last = client->OpenDocument("PCBLIB", file);
@@ -283,8 +299,13 @@ int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::
             const auto& lines = client->Messages()->Lines();
             return Fail(lines.empty() ? "cannot open \"" + file + "\"" : lines.back().MessageText);
         }
+        if (StopSignal()) break;
     }
     if (last) client->ShowDocument(last);
+    if (StopSignal()) {
+        PrintMessages(*client);
+        return Stopped(" before the command ran; nothing was changed");
+    }
 
     int exitCode = 0;
     {
@@ -300,6 +321,10 @@ int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::
             for (const auto& known : names) offered += (offered.empty() ? "" : ", ") + known;
             return Fail("Unknown command \"" + Command + "\" (the plug-in offers: " + offered + ")");
         }
+        if (StopSignal()) {
+            PrintMessages(*client);
+            return Stopped(" before the command ran; nothing was changed");
+        }
         std::string parameters = Parameters;
         const size_t before = client->Messages()->Lines().size();
         const int32_t code = plugin.Launcher()->LaunchCommand(name, parameters, nullptr);
@@ -309,12 +334,16 @@ int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::
             exitCode = Fail("the command \"" + name + "\" failed: " + FailureReason(*client, before, code));
         // What a failed command changed is saved too: it is all the user has of the run. On a
         // display the user says what becomes of each changed document; headless, one that is
-        // neither saved with --save nor given up by the user fails the run.
+        // neither saved with --save nor given up by the user fails the run. After a stop nothing
+        // is saved or asked.
         TUnsavedQuestion ask;
-        if (!Save && EnsureDialogApplication()) ask = AskSaveChanges;
-        if (!SettleChangedDocuments(*client, Save, ask, std::cout, std::cerr)) exitCode = 1;
+        TFailedSaveQuestion askFailed;
+        if (!Save && !StopSignal() && EnsureDialogApplication()) {
+            ask = AskSaveChanges;
+            askFailed = AskAfterFailedSave;
+        }
+        if (!SettleChangedDocuments(*client, Save, ask, std::cout, std::cerr, askFailed)) exitCode = 1;
     }
-    SetExportedClient(nullptr);
     return exitCode;
 }
 
@@ -327,9 +356,17 @@ int Run(const std::vector<std::string>& Args) {
     }
     if (first == "--list") return Args.size() == 1 ? ListPlugin() : Usage("too many arguments");
     if (first == "--show") {
-        const bool full = Args.size() == 3 && Args[2] == "--full";
-        if (Args.size() != 2 && !full) return Usage("--show takes one library file, and --full");
-        return ShowLibrary(Args[1], full ? TListing::eFull : TListing::eSummary);
+        // --full before or after the file.
+        std::vector<std::string> files;
+        bool full = false;
+        for (size_t i = 1; i < Args.size(); ++i) {
+            if (Args[i] == "--full" && !full)
+                full = true;
+            else
+                files.push_back(Args[i]);
+        }
+        if (files.size() != 1) return Usage("--show takes one library file, and --full");
+        return ShowLibrary(files[0], full ? TListing::eFull : TListing::eSummary);
     }
     if (first == "--render") {
         if (Args.size() != 4 && Args.size() != 5)
@@ -372,6 +409,7 @@ int main(int argc, char** argv) {
     // A file growing past the size limit (ulimit -f) fails its write, which says so, rather than
     // ending the host without a word.
     std::signal(SIGXFSZ, SIG_IGN);
+    tessaly::hostimpl::InstallStopSignals();
     tessaly::hostimpl::ReserveHeap();
     int code = 1;
     try {
@@ -381,5 +419,6 @@ int main(int argc, char** argv) {
     }
     // Before the static destructors, while every Qt static its clean-up uses is still there.
     tessaly::hostimpl::EndDialogApplication();
-    return code;
+    // A stop while the last save was written fails the run too, though the save completed.
+    return tessaly::hostimpl::EndRun(code);
 }

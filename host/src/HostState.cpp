@@ -33,8 +33,11 @@ void TMessagesPanel::AddHostLine(const std::string& MessageClass, const std::str
 }
 
 THostDocument::THostDocument(std::string Path, std::shared_ptr<TLibrary> Library,
-                             std::shared_ptr<TMessagesPanel> Messages)
-    : FPath(std::move(Path)), FLibrary(std::move(Library)), FMessages(std::move(Messages)) {
+                             std::shared_ptr<TMessagesPanel> Messages, std::unique_ptr<TFileLock> Lock)
+    : FPath(std::move(Path)),
+      FLibrary(std::move(Library)),
+      FMessages(std::move(Messages)),
+      FLock(std::move(Lock)) {
     FLibrary->Board().SetFileName(FPath);
     std::weak_ptr<TMessagesPanel> messages = FMessages;
     const std::string path = FPath;
@@ -52,7 +55,7 @@ bool THostDocument::DoFileSave(const std::string& Kind) {
         return false;
     }
     try {
-        const std::string leftover = SavePcbLibFile(*FLibrary, FPath);
+        const std::string leftover = SaveLibraryFile(*FLibrary, FPath);
         FLibrary->Board().Changed = false;
         if (!leftover.empty() && FMessages)
             FMessages->AddHostLine("[Warning]",
@@ -84,6 +87,10 @@ std::shared_ptr<THostDocument> THostState::OpenLibraryDocument(const std::string
         return nullptr;
     }
     if (auto open = FindDocument(path)) return open;
+    // Taken before the file is read: what is read then stays what is there while the document is
+    // open, and a lock held by another is seen before anything is read.
+    auto lock = std::make_unique<TFileLock>();
+    const bool lockFree = lock->Take(path);
     std::error_code ec;
     std::shared_ptr<TLibrary> library;
     if (std::filesystem::exists(path, ec)) {
@@ -98,13 +105,21 @@ std::shared_ptr<THostDocument> THostState::OpenLibraryDocument(const std::string
         library = std::make_shared<TLibrary>();
         library->AddDefaultComponent();
     }
-    auto document = std::make_shared<THostDocument>(path, library, Messages);
+    if (!lockFree) {
+        const std::string held =
+            LockedFileMessageText(path, lock->Owner().ComputerName, lock->Owner().UserName);
+        library->SetSaveRefusal("Cannot save \"" + path + "\": it was opened while " + held);
+        Messages->AddMessage("[Locked File]", held, ProductName, path, "Kestrane:OpenObject",
+                             "FileName=" + path, cWarningImage, false, "", "");
+    }
+    auto document = std::make_shared<THostDocument>(path, library, Messages, std::move(lock));
     Documents.push_back(document);
     return document;
 }
 
 void THostState::CloseDocument(const std::shared_ptr<THostDocument>& Document) {
     if (!Document) return;
+    Document->ReleaseLock();
     Documents.erase(std::remove(Documents.begin(), Documents.end(), Document), Documents.end());
     if (Focused == Document) Focused.reset();
 }

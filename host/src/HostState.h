@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/host/HostUtil.h"
 #include "host/api/Client.h"
 #include "host/api/Workspace.h"
 #include "host/src/PcbObjects.h"
@@ -41,11 +42,12 @@ private:
     std::vector<TMessageLine> FLines;
 };
 
-// An open PcbLib document: a library bound to a normalised absolute path.
+// An open PcbLib document: a library bound to a normalised absolute path, and the lock of that
+// path (its lock file beside it) for as long as the document is open.
 class THostDocument : public host::IServerDocument, public host::IServerDocument2 {
 public:
     THostDocument(std::string Path, std::shared_ptr<TLibrary> Library,
-                  std::shared_ptr<TMessagesPanel> Messages);
+                  std::shared_ptr<TMessagesPanel> Messages, std::unique_ptr<TFileLock> Lock = nullptr);
 
     // Writes the library to its file atomically; a failure answers false and reaches the Messages panel.
     bool DoFileSave(const std::string& Kind) override;
@@ -58,11 +60,14 @@ public:
     const std::string& Path() const { return FPath; }
     const std::string& DisplayName() const { return FDisplayName; }
     const std::shared_ptr<TLibrary>& Library() const { return FLibrary; }
+    // Closed: its lock file goes.
+    void ReleaseLock() { FLock.reset(); }
 
 private:
     std::string FPath, FDisplayName;
     std::shared_ptr<TLibrary> FLibrary;
     std::shared_ptr<TMessagesPanel> FMessages;
+    std::unique_ptr<TFileLock> FLock;
 };
 
 struct THostState {
@@ -77,6 +82,8 @@ struct THostState {
     std::shared_ptr<THostDocument> FindDocument(const std::string& Path) const;
     // Opens a PcbLib: the open document of that path, else the file, else (no file there) a new
     // library holding "PCBComponent_1". A file that cannot be read gives null and an error line.
+    // The document takes the path's lock; a path another process holds still opens, read as it
+    // stands, but the document cannot be saved over it, and a "[Locked File]" line says so.
     std::shared_ptr<THostDocument> OpenLibraryDocument(const std::string& Path);
     void CloseDocument(const std::shared_ptr<THostDocument>& Document);
     void ReportError(const std::string& Text, const std::string& Document = "");

@@ -13,6 +13,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "core/host/HostUtil.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 
@@ -843,7 +844,7 @@ public:
         if (!ours) return false;
         try {
             const std::string Path = NormalisePath(FileName);
-            SavePcbLibFile(*ours, Path);
+            SaveLibraryFile(*ours, Path);
             // Saved to its own file: nothing of it is unsaved any more.
             if (Path == NormalisePath(ours->Board().GetState_FileName())) ours->Board().Changed = false;
             return true;
@@ -855,6 +856,18 @@ public:
 };
 
 }  // namespace
+
+std::string SaveLibraryFile(TLibrary& Library, const std::string& Path) {
+    if (!Library.SaveRefusal().empty() && Path == NormalisePath(Library.Board().GetState_FileName()))
+        throw HostError(Library.SaveRefusal());
+    // The lock this process holds on its document's file serves; any other file is held for the
+    // time of its save, so that no other process takes it meanwhile.
+    TFileLock Lock;
+    if (!Lock.Take(Path))
+        throw HostError("Cannot save \"" + Path + "\": " +
+                        LockedFileMessageText(Path, Lock.Owner().ComputerName, Lock.Owner().UserName));
+    return SavePcbLibFile(Library, Path);
+}
 
 HostRef<host::IPCB_LibraryLoaderSaver> TLibrary::LibraryLoaderSaver_Create() {
     return Ref(std::make_shared<TLoaderSaver>());

@@ -716,6 +716,10 @@ public:
     void AppendComponent(const std::shared_ptr<TLibComponent>& Component);
     void SetErrorSink(TErrorSink Sink) { FErrorSink = std::move(Sink); }
     const TErrorSink& ErrorSink() const { return FErrorSink; }
+    // Why the library may not be saved to its own file: it was read while another process held
+    // that file, and would overwrite what that process saves. Empty when it may be saved.
+    void SetSaveRefusal(std::string Reason) { FSaveRefusal = std::move(Reason); }
+    const std::string& SaveRefusal() const { return FSaveRefusal; }
     // The spool footprints are written out to now; null before the first.
     TFootprintSpool* CurrentSpool() const { return FSpool.get(); }
     // The spool became the library's file: footprints written out from now on go to a new one.
@@ -732,9 +736,15 @@ private:
     uint64_t FNextSequence = 0;
     std::shared_ptr<TLibComponent> FCurrent;
     TErrorSink FErrorSink;
+    std::string FSaveRefusal;
     std::shared_ptr<TFootprintSpool> FSpool;  // made when the first footprint is written out
     const std::shared_ptr<TFootprintSpool>& Spool();
 };
+
+// Saves Library to Path as SavePcbLibFile does, and answers what it answers, unless another
+// process holds Path's lock (its lock file), or Library was read from Path while one did: then
+// raises HostError naming Path and who holds it, and writes nothing. Path is normalised.
+std::string SaveLibraryFile(TLibrary& Library, const std::string& Path);
 
 // Our own object behind an interface wrapper, or null when it is not one of ours.
 template <class TOurs, class TInterface>

@@ -225,7 +225,7 @@ TEST_F(BatchProgramTest, ASignalStopsTheRunAfterTheLibraryInHand) {
     fs::create_directories(Lists);
     WriteBytes(Lists + "/a.csv", SoicList("A", 5));
     WriteBytes(Lists + "/b.csv", SoicList("B", 5));
-    for (const int Signal : {SIGTERM, SIGINT}) {
+    for (const int Signal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(Signal);
         fs::remove_all(Out);
         fs::remove(Go);
@@ -238,6 +238,8 @@ TEST_F(BatchProgramTest, ASignalStopsTheRunAfterTheLibraryInHand) {
         EXPECT_NE(Stopped.Output.find("Batch stopped: 5 footprint(s) written into 1 PcbLib file(s)"),
                   std::string::npos)
             << Stopped.Output;
+        // The host heard of the stop too.
+        EXPECT_NE(Stopped.Output.find("tessaly-host: stopped by SIG"), std::string::npos) << Stopped.Output;
         EXPECT_EQ(ComponentNames(Out + "/a.PcbLib"), Names("A", 5));
         EXPECT_FALSE(fs::exists(Out + "/b.PcbLib"));
         EXPECT_TRUE(HiddenFilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
@@ -246,6 +248,58 @@ TEST_F(BatchProgramTest, ASignalStopsTheRunAfterTheLibraryInHand) {
         EXPECT_NE(FileBytes(Out + "/" + Reports[0]).find("Not generated: the run was stopped"),
                   std::string::npos);
     }
+}
+
+// Catches a batch that replaces a library another process has open (which that process's save
+// would then overwrite), or does so without a word.
+TEST_F(BatchProgramTest, ABatchLeavesALibraryAnotherProcessHoldsWhole) {
+    WriteBytes(List, SoicList("Old", 2));
+    ASSERT_EQ(Batch("ReportEnabled=False").ExitCode, 0);
+    const std::string Bytes = FileBytes(Library);
+    // Another host holds it open, adding a batch's footprints to it, and waits where the batch
+    // replaces the library it writes.
+    const std::string Other = Folder.File("other.csv");
+    WriteBytes(Other, SoicList("Other", 1));
+    auto Holder = StartBatch(
+        {"--open", Library, "BatchPCBLibCreate",
+         "FileName=" + Other + "|OutputFolder=" + Folder.File("elsewhere") + "|ReportEnabled=False"},
+        "library-saved");
+    WriteBytes(List, SoicList("New", 2));
+    const TProgramResult Refused = Batch("ReportEnabled=False");
+    EXPECT_NE(Refused.ExitCode, 0) << Refused.Output;
+    EXPECT_NE(Refused.Output.find("[Locked File] lib.PcbLib is used by "), std::string::npos)
+        << Refused.Output;
+    EXPECT_NE(Refused.Output.find("The PcbLib \"" + Library + "\" is used by "), std::string::npos)
+        << Refused.Output;
+    EXPECT_EQ(FileBytes(Library), Bytes);
+    EXPECT_TRUE(HiddenFilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
+    Release();
+    Holder->Wait();
+    EXPECT_EQ(FilesIn(Out), std::vector<std::string>{"lib.PcbLib"});
+}
+
+// Catches a host that adds to a library while a batch replaces it, and then saves the old
+// footprints with its own over the batch's: it cannot save, says why, and fails.
+TEST_F(BatchProgramTest, AHostCannotSaveALibraryABatchIsReplacing) {
+    WriteBytes(List, SoicList("Old", 2));
+    ASSERT_EQ(Batch("ReportEnabled=False").ExitCode, 0);
+    WriteBytes(List, SoicList("New", 3));
+    auto Replacing = StartBatch(BatchArgs("ReportEnabled=False"), "replace-written");
+    const std::string Added = Folder.File("added.csv");
+    WriteBytes(Added, SoicList("Added", 1));
+    const TProgramResult Adding =
+        Host({"--open", Library, "--save", "BatchPCBLibCreate",
+              "FileName=" + Added +
+                  "|NamingMethod=eNamingMethod_CurrentPcbLib_FootprintName|ReportEnabled=False"});
+    EXPECT_NE(Adding.ExitCode, 0) << Adding.Output;
+    EXPECT_NE(Adding.Output.find("You will not be able to save your changes"), std::string::npos)
+        << Adding.Output;
+    EXPECT_NE(Adding.Output.find("\"" + Library + "\" could not be saved"), std::string::npos)
+        << Adding.Output;
+    Release();
+    EXPECT_EQ(Replacing->Wait().ExitCode, 0);
+    EXPECT_EQ(ComponentNames(Library), Names("New", 3));
+    EXPECT_TRUE(HiddenFilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
 }
 
 // Catches a file size limit (ulimit -f) ending the run at once with SIGXFSZ: the save that passes

@@ -1,11 +1,21 @@
 // A stand-in plug-in for the host's tests: module "FakePlugin" with the commands "Hello" (reports
 // what it can reach of the host and answers a parameter), "Fail" (answers a failure code),
-// "Change" (marks the current library changed) and "ChangeAndSave" (marks it changed, then saves
-// it through the host's library saver).
+// "Change" (marks the current library changed), "ChangeAndSave" (marks it changed, then saves
+// it through the host's library saver), "Lock" (reports the current library's lock file), "Stop"
+// (sends the process the signal its parameter numbers, then marks the current library changed)
+// and "Loop" (runs an application's event loop until it is ended, as a dialog waits for a user,
+// making the file its parameter names once it runs).
 #include <dlfcn.h>
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <iterator>
+#include <memory>
+#include <sstream>
 #include <string>
 
 #include "host/api/HostApi.h"
@@ -23,6 +33,12 @@ void Say(const std::string& Class, const std::string& Text) {
     workspace->DM_MessagesManager()->AddMessage(Class, Text, "FakePlugin", "", "", "", 0, false, "", "");
 }
 
+HostRef<IPCB_Library> CurrentLibrary() {
+    GClient->StartServer("PCB");
+    auto server = GClient->GetServerModuleByName("PCB").As<IPCB_ServerInterface>();
+    return server ? server->GetCurrentPCBLibrary() : nullptr;
+}
+
 void Hello(std::string& Parameters) {
     Say("[Info]", "Hello " + Parameters);
     auto getClient =
@@ -36,9 +52,7 @@ void Hello(std::string& Parameters) {
     Say("[Info]",
         std::string("VFS_FileExists: ") + (fileExists && fileExists("/proc/self/exe") ? "yes" : "no"));
     Say("[Info]", std::string("test mode: ") + (GClient->GetTestMode() ? "on" : "off"));
-    GClient->StartServer("PCB");
-    auto server = GClient->GetServerModuleByName("PCB").As<IPCB_ServerInterface>();
-    auto library = server ? server->GetCurrentPCBLibrary() : nullptr;
+    auto library = CurrentLibrary();
     Say("[Info]",
         "current library: " + (library ? library->Board()->GetState_FileName() : std::string("none")));
     Parameters += "|Result=True";
@@ -46,9 +60,7 @@ void Hello(std::string& Parameters) {
 
 // Marks the current library changed and, when asked, saves it as a plug-in does.
 void Change(bool Save) {
-    GClient->StartServer("PCB");
-    auto server = GClient->GetServerModuleByName("PCB").As<IPCB_ServerInterface>();
-    auto library = server ? server->GetCurrentPCBLibrary() : nullptr;
+    auto library = CurrentLibrary();
     if (!library) return;
     library->Board()->SetState_DocumentHasChanged();
     if (!Save) return;
@@ -57,7 +69,32 @@ void Change(bool Save) {
     library->LibraryLoaderSaver_Destroy(saver);
 }
 
-const char* const cCommands[] = {"Change", "ChangeAndSave", "Fail", "Hello"};
+// The text of the current library's lock file, its lines joined by "|".
+void Lock() {
+    auto library = CurrentLibrary();
+    if (!library) return;
+    const std::string path = library->Board()->GetState_FileName();
+    const size_t slash = path.rfind('/');
+    std::ifstream file(path.substr(0, slash + 1) + "~$" + path.substr(slash + 1) + "_loc");
+    std::string text, line;
+    while (std::getline(file, line)) text += (text.empty() ? "" : "|") + line;
+    Say("[Info]", "lock: " + text);
+}
+
+// An event loop that only a stop ends (or thirty seconds); once it runs, the file Marker is made.
+void Loop(const std::string& Marker) {
+    static int argc = 1;
+    static char name[] = "fake";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> own;
+    if (!QCoreApplication::instance()) own = std::make_unique<QCoreApplication>(argc, argv);
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, [&Marker] { std::ofstream(Marker).close(); });
+    QTimer::singleShot(30000, &loop, [&loop] { loop.exit(0); });
+    Say("[Info]", loop.exec() == 0 ? "loop: timed out" : "loop: ended");
+}
+
+const char* const cCommands[] = {"Change", "ChangeAndSave", "Fail", "Hello", "Lock", "Loop", "Stop"};
 
 class TFakeLauncher : public ICommandLauncher {
 public:
@@ -72,6 +109,12 @@ public:
             return E_UNEXPECTED_CODE;
         }
         if (Name == "Change" || Name == "ChangeAndSave") Change(Name == "ChangeAndSave");
+        if (Name == "Lock") Lock();
+        if (Name == "Loop") Loop(Parameters);
+        if (Name == "Stop") {
+            std::raise(std::stoi(Parameters));
+            Change(false);
+        }
         return S_OK_CODE;
     }
     int32_t GetCommandState(const std::string&, std::string&, const HostRef<IServerDocumentView>&,

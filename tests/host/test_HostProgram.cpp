@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 
+#include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "host/src/ModelStore.h"
@@ -16,14 +22,28 @@ namespace {
 
 class HostProgramTest : public ::testing::Test {
 protected:
+    std::map<std::string, std::string> Environment(const std::string& Plugin = TESSALY_FAKE_PLUGIN) const {
+        return {{"TESSALY_PLUGIN", Plugin},
+                {"TESSALY_CONFIG_DIR", Folder.File("config")},
+                {"TESSALY_TEST_MODE", "1"},
+                {"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""}};
+    }
     TProgramResult Run(const std::vector<std::string>& Args,
                        const std::string& Plugin = TESSALY_FAKE_PLUGIN) {
-        return RunProgram(TESSALY_HOST_EXE, Args,
-                          {{"TESSALY_PLUGIN", Plugin},
-                           {"TESSALY_CONFIG_DIR", Folder.File("config")},
-                           {"TESSALY_TEST_MODE", "1"},
-                           {"DISPLAY", ""},
-                           {"WAYLAND_DISPLAY", ""}});
+        return RunProgram(TESSALY_HOST_EXE, Args, Environment(Plugin));
+    }
+    // A host that runs the fake "Loop" after the options Before, waiting as a dialog does, once
+    // its loop runs.
+    std::unique_ptr<TRunningProgram> StartLooping(std::vector<std::string> Before) {
+        const std::string marker = Folder.File("looping");
+        std::filesystem::remove(marker);
+        Before.insert(Before.end(), {"Loop", marker});
+        auto running = std::make_unique<TRunningProgram>(TESSALY_HOST_EXE, Before, Environment());
+        for (int tick = 0; tick < 1000 && !std::filesystem::exists(marker); ++tick) usleep(10000);
+        EXPECT_TRUE(std::filesystem::exists(marker)) << "the loop never ran";
+        std::filesystem::remove(marker);
+        return running;
     }
     std::string WriteSample() {
         WriteBytes(Folder.File("body.step"), "ISO-10303-21;\n");
@@ -228,13 +248,168 @@ TEST_F(HostProgramTest, SavedLibrariesAreNeverCalledUnsaved) {
     EXPECT_FALSE(Contains(result.Output, "not saved")) << result.Output;
 }
 
+// Catches a --show that takes --full only after the file.
+TEST_F(HostProgramTest, ShowTakesFullBeforeOrAfterTheFile) {
+    const std::string path = WriteSample();
+    const auto after = Run({"--show", path, "--full"});
+    const auto before = Run({"--show", "--full", path});
+    EXPECT_EQ(before.ExitCode, 0) << before.Output;
+    EXPECT_EQ(before.Output, after.Output);
+    EXPECT_NE(Run({"--show", "--full"}).ExitCode, 0);
+    EXPECT_NE(Run({"--show", "--full", path, path}).ExitCode, 0);
+}
+
+std::string HostName() {
+    char name[256] = {};
+    gethostname(name, sizeof(name) - 1);
+    return name;
+}
+
+// The files whose names start with "." or "~$" in Folder: what a host left beside a library.
+std::vector<std::string> LeftBeside(const std::string& Folder) {
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() == '.' || name.rfind("~$", 0) == 0) left.push_back(name);
+    }
+    return left;
+}
+
+// Catches a document held without its lock file, a lock file that does not name this host's
+// process as the plug-in reads it, or one left behind when the host ends.
+TEST_F(HostProgramTest, AnOpenLibraryHasItsLockFileUntilTheHostEnds) {
+    for (const std::string& path : {WriteSample(), Folder.File("new.PcbLib")}) {
+        SCOPED_TRACE(path);
+        auto result = Run({"--open", path, "Lock"});
+        EXPECT_EQ(result.ExitCode, 0) << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "lock: ComputerName=" + HostName() + "|UserName="))
+            << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "|ProcessID=")) << result.Output;
+        EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+    }
+}
+
+// Catches a host that saves over a library another process holds (losing what that one saves),
+// through the end of the run or through the plug-in's own save, or says nothing about the lock.
+TEST_F(HostProgramTest, ALibraryAnotherProcessHoldsIsNeverSavedOver) {
+    const std::string path = WriteSample();
+    const std::string bytes = FileBytes(path);
+    // Another host holds it open, waiting as a dialog does.
+    auto holder = StartLooping({"--open", path});
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--open", path, "--save", "Change"},
+                                                                  {"--open", path, "ChangeAndSave"}}) {
+        auto result = Run(args);
+        EXPECT_NE(result.ExitCode, 0) << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "[Locked File] sample.PcbLib is used by ")) << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "You will not be able to save your changes")) << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "could not be saved") || Contains(result.Output, "not saved"))
+            << result.Output;
+        EXPECT_EQ(FileBytes(path), bytes);
+    }
+    kill(holder->Pid(), SIGKILL);
+    holder->Wait();
+    // Its holder gone, the lock is stale and the next host takes it over.
+    auto result = Run({"--open", path, "--save", "Change"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_TRUE(Contains(result.Output, "Saved \"" + path + "\"")) << result.Output;
+    EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+}
+
+// Catches a stop signal during a command that the host lets pass: it saves what the command
+// changed with --save, says nothing, or ends 0.
+TEST_F(HostProgramTest, AStopDuringTheCommandSavesNothingAndSaysSo) {
+    const std::string path = WriteSample();
+    const std::string bytes = FileBytes(path);
+    for (const auto& [signal, name] : std::vector<std::pair<int, std::string>>{
+             {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+        SCOPED_TRACE(name);
+        auto result = Run({"--open", path, "--save", "Stop", std::to_string(signal)});
+        EXPECT_EQ(result.ExitCode, 1) << result.Output;
+        EXPECT_TRUE(Contains(
+            result.Output, "\"" + path + "\" was changed but not saved; the host was stopped (" + name + ")"))
+            << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by " + name)) << result.Output;
+        EXPECT_FALSE(Contains(result.Output, "Saved")) << result.Output;
+        EXPECT_EQ(FileBytes(path), bytes);
+        EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+    }
+}
+
+// Catches a stop that a waiting dialog does not see: its event loop runs on, and the host with it.
+TEST_F(HostProgramTest, AStopEndsTheEventLoopThatWaitsForAUser) {
+    auto running = StartLooping({});
+    kill(running->Pid(), SIGTERM);
+    auto result = running->Wait();
+    EXPECT_EQ(result.ExitCode, 1) << result.Output;
+    EXPECT_TRUE(Contains(result.Output, "loop: ended")) << result.Output;
+    EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by SIGTERM")) << result.Output;
+}
+
+// A library of Count copies of the sample footprint: large enough that reading and saving it
+// take a while.
+std::string WriteLargeLibrary(const std::string& Path, const std::string& ModelFile, int Count) {
+    WriteBytes(ModelFile, "ISO-10303-21;\n");
+    TPcbServer server(std::make_shared<THostState>());
+    auto library = MakeSampleLibrary(server, ModelFile);
+    const auto sample = library->Components().front();
+    for (int i = 0; i < Count; ++i) {
+        auto copy = sample->Clone();
+        copy->SetState_Pattern("COPY" + std::to_string(i));
+        library->AppendComponent(copy);
+    }
+    SavePcbLibFile(*library, Path);
+    return Path;
+}
+
+// Catches a stop while the host reads a library or saves it at the end that ends the host
+// without a word, leaves a half-saved library or an unfinished file beside it, or ends 0.
+TEST_F(HostProgramTest, AStopWhileReadingOrSavingLeavesTheLibraryWhole) {
+    const std::string path = WriteLargeLibrary(Folder.File("large.PcbLib"), Folder.File("body.step"), 1500);
+    const std::string bytes = FileBytes(path);
+    const std::string lock = LockFileName(path);
+    // The lock file comes as the host starts reading; the unfinished file as it saves.
+    const auto savingFile = [&] {
+        for (const std::string& name : LeftBeside(Folder.Path()))
+            if (name.rfind(".tsy-", 0) == 0) return true;
+        return false;
+    };
+    const struct {
+        const char* Phase;
+        std::function<bool()> Reached;
+    } phases[] = {{"reading", [&] { return std::filesystem::exists(lock); }}, {"saving", savingFile}};
+    for (const auto& phase : phases) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            SCOPED_TRACE(std::string(phase.Phase) + " " + std::to_string(signal));
+            TRunningProgram running(TESSALY_HOST_EXE, {"--open", path, "--save", "Change"}, Environment());
+            bool reached = false;
+            for (int tick = 0; tick < 20000 && !reached; ++tick) {
+                reached = phase.Reached();
+                if (!reached) usleep(500);
+            }
+            kill(running.Pid(), signal);
+            auto result = running.Wait();
+            EXPECT_TRUE(reached) << "never seen " << phase.Phase;
+            EXPECT_EQ(result.ExitCode, 1) << result.Output;
+            EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by SIG")) << result.Output;
+            // A library whole: the old one, or the new one the save completed.
+            EXPECT_NO_THROW(LoadPcbLibFile(path));
+            if (std::string(phase.Phase) == "reading") {
+                EXPECT_EQ(FileBytes(path), bytes);
+            }
+            EXPECT_TRUE(LeftBeside(Folder.Path()).empty())
+                << ::testing::PrintToString(LeftBeside(Folder.Path()));
+        }
+    }
+}
+
 // Catches a listing without the module name or a command.
 TEST_F(HostProgramTest, ListShowsTheModuleAndItsCommands) {
     for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--list"}}) {
         auto result = Run(args);
         EXPECT_EQ(result.ExitCode, 0) << result.Output;
         EXPECT_TRUE(Contains(result.Output,
-                             "Module: FakePlugin\nCommands:\n  Change\n  ChangeAndSave\n  Fail\n  Hello\n"))
+                             "Module: FakePlugin\nCommands:\n  Change\n  ChangeAndSave\n  Fail\n  Hello\n  "
+                             "Lock\n  Loop\n  Stop\n"))
             << result.Output;
     }
 }

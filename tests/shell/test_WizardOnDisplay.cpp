@@ -25,6 +25,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,7 @@
 #include "families/soic/pages/SOICPages.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostDialogs.h"
+#include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
 #include "shell/DuplicateFootprintDialog.h"
 #include "shell/Form_Tessaly.h"
@@ -562,6 +564,72 @@ TEST_F(WizardOnDisplayTest, TheHostsQuestionsAreRealDialogs) {
     EXPECT_TRUE(Client->Messages()->Lines().empty());
 }
 
+// Catches Escape or the window's close on the question at exit taken as Discard, which throws
+// away what the command made: the question stays until a button answers it.
+TEST_F(WizardOnDisplayTest, EscapeAndCloseNeverDiscardTheChanges) {
+    bool StillAsked = false;
+    WhenShown<QMessageBox>([&](QMessageBox* Box) {
+        QTest::keyClick(Box, Qt::Key_Escape);
+        Box->close();
+        QTimer::singleShot(200, Box, [&StillAsked, Box] {
+            StillAsked = Box->isVisible();
+            Box->button(QMessageBox::Save)->click();
+        });
+    });
+    EXPECT_EQ(hostimpl::AskSaveChanges("/tmp/lib.PcbLib"), hostimpl::TUnsavedChoice::eSave);
+    EXPECT_TRUE(StillAsked);
+}
+
+// Catches a failed save at exit that drops the library with a line on stderr only: a dialog names
+// the file and the reason, Back asks again, and Save As writes it where the user chooses.
+TEST_F(WizardOnDisplayTest, AFailedSaveAtExitLetsTheUserSaveElsewhere) {
+    const std::string Gone = Folder.File("gone");
+    std::filesystem::create_directory(Gone);
+    auto Document = Client->OpenDocument("PCBLIB", Gone + "/lib.PcbLib");
+    ASSERT_TRUE(Document);
+    auto Library = Client->State()->Documents.front()->Library();
+    Library->Board().Changed = true;
+    std::filesystem::remove_all(Gone);  // the save cannot make its file there
+    const std::string Elsewhere = Folder.File("kept.PcbLib");
+
+    QStringList Failures;
+    int Questions = 0;
+    const auto Ask = [&](const std::string&) {
+        return ++Questions == 1 || Questions == 2 ? hostimpl::TUnsavedChoice::eSave
+                                                  : hostimpl::TUnsavedChoice::eDiscard;
+    };
+    std::function<void(QMessageBox*)> Answer;
+    Answer = [&](QMessageBox* Box) {
+        Failures << Box->text() + " " + Box->informativeText();
+        for (QAbstractButton* Button : Box->buttons())
+            if (Button->text() == (Failures.size() == 1 ? "Back" : "Save As...")) {
+                if (Failures.size() > 1)
+                    WhenShown<QFileDialog>([&](QFileDialog* Dialog) {
+                        auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+                        ASSERT_NE(Name, nullptr);
+                        Name->setText(QString::fromStdString(Elsewhere));
+                        QMetaObject::invokeMethod(Dialog, "accept");
+                    });
+                Button->click();
+            }
+        if (Failures.size() == 1) WhenShown<QMessageBox>(Answer);
+    };
+    WhenShown<QMessageBox>(Answer);
+    std::ostringstream Out, Err;
+    EXPECT_TRUE(
+        hostimpl::SettleChangedDocuments(*Client, false, Ask, Out, Err, hostimpl::AskAfterFailedSave));
+    EXPECT_EQ(Questions, 2);  // asked again after Back
+    ASSERT_EQ(Failures.size(), 2);
+    EXPECT_TRUE(
+        Failures[0].contains(QString::fromStdString("\"" + Gone + "/lib.PcbLib\" could not be saved.")))
+        << Failures[0].toStdString();
+    EXPECT_TRUE(Failures[0].contains("No such file or directory")) << Failures[0].toStdString();
+    EXPECT_NE(Out.str().find("Saved \"" + Gone + "/lib.PcbLib\" as \"" + Elsewhere + "\""), std::string::npos)
+        << Out.str() << Err.str();
+    EXPECT_TRUE(Err.str().empty()) << Err.str();
+    EXPECT_TRUE(hostimpl::LoadPcbLibFile(Elsewhere));
+}
+
 // The host program runs the wizard on the display; the user clicks Next twice and Finish (the new
 // library's default name, in the current folder) and answers the host's question at exit with the
 // key given. The answer is the host's exit status.
@@ -569,11 +637,12 @@ constexpr const char* cDriveHost = R"(cd "$3" || exit 97
 "$1" PCBLibCreate & host=$!
 shown() { timeout 60 xdotool search --sync --onlyvisible --pid "$host" --name "$1" >/dev/null; }
 if shown '^Tessaly$'; then sleep 1; xdotool key --delay 300 alt+n alt+n alt+f; fi
-if shown '^Tessaly Host$'; then sleep 0.5; xdotool key "$2"; else echo "no question came"; kill "$host"; fi
+if shown '^Tessaly Host$'; then sleep 0.5; xdotool key --delay 300 $2; else echo "no question came"; kill "$host"; fi
 wait "$host")";
 
 // Catches the host dying at exit (status 139) after the user answered its question about the
-// library the wizard made: it ends with 0 after Save, the library written, and after Discard, none.
+// library the wizard made, or Escape taken for Discard: it ends with 0 after Save, the library
+// written, Escape before it changing nothing.
 TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "no xdotool (scripts/install-deps.sh installs it)";
@@ -581,7 +650,7 @@ TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
         const char* Key;
         const char* Said;
         bool Saved;
-    } Cases[] = {{"Return", "Saved \"", true}, {"Escape", "discarded", false}};
+    } Cases[] = {{"Return", "Saved \"", true}, {"Escape Return", "Saved \"", true}};
     for (const auto& Case : Cases) {
         TScratchFolder Run;
         const auto Result = hostimpl::testing::RunProgram(

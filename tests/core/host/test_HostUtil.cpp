@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
+#include "core/host/HostUtilInternal.h"
 #include "support/HostExports.h"
 
 namespace tessaly {
@@ -83,6 +86,137 @@ TEST_F(HostUtilFiles, AnUnreadableLockFileCountsAsLocked) {
     fs::create_directory(LockFileName(Library));  // exists, but cannot be read as a file
     std::string Computer, User;
     EXPECT_TRUE(IsFileLockedByOther(Library, Computer, User));
+}
+
+// A process that takes the lock of FileName, says so through a pipe, and holds it until it is
+// killed; or that ends at once, having taken it, when Linger is false.
+class TOtherHolder {
+public:
+    TOtherHolder(const std::string& FileName, bool Linger) {
+        int Pipe[2];
+        if (pipe(Pipe) != 0) return;
+        FPid = fork();
+        if (FPid == 0) {
+            close(Pipe[0]);
+            FinalizeHostUtilUnit();  // the parent's process id, cached, is not this one's
+            TFileLock Lock;
+            const char Taken = Lock.Take(FileName) ? 'y' : 'n';
+            if (write(Pipe[1], &Taken, 1) != 1 || !Linger) {
+                Lock.Release();
+                _exit(0);
+            }
+            for (;;) pause();
+        }
+        close(Pipe[1]);
+        char Taken = 'n';
+        FTaken = FPid > 0 && read(Pipe[0], &Taken, 1) == 1 && Taken == 'y';
+        close(Pipe[0]);
+        if (!Linger) Reap();
+    }
+    ~TOtherHolder() { Kill(); }
+    bool Taken() const { return FTaken; }
+    std::string Pid() const { return std::to_string(FPid); }
+    // Killed as kill -9 would: its lock file stays, stale.
+    void Kill() {
+        if (FPid > 0 && !FReaped) kill(FPid, SIGKILL);
+        Reap();
+    }
+
+private:
+    void Reap() {
+        if (FPid <= 0 || FReaped) return;
+        int Status = 0;
+        waitpid(FPid, &Status, 0);
+        FReaped = true;
+    }
+    pid_t FPid = -1;
+    bool FTaken = false;
+    bool FReaped = false;
+};
+
+std::string LockText(const std::string& Computer, const std::string& Process) {
+    return "ComputerName=" + Computer + "\nUserName=ann\nProcessID=" + Process + "\n";
+}
+
+// Catches a lock that two processes both take, one that outlives its holder's letting go, and a
+// dead holder's lock that nobody can take again.
+TEST_F(HostUtilFiles, ALockIsHeldByOneProcessAtATimeAndADeadOnesIsTakenOver) {
+    const std::string Library = PathOf("lib.PcbLib");
+    TOtherHolder Other(Library, true);
+    ASSERT_TRUE(Other.Taken());
+    TFileOwnershipDetails Details;
+    ASSERT_TRUE(ReadLockFile(Library, Details));
+    EXPECT_EQ(Details.ProcessID, Other.Pid());
+    EXPECT_EQ(Details.ComputerName, GetComputerNameText());
+
+    TFileLock Lock;
+    EXPECT_FALSE(Lock.Take(Library));
+    EXPECT_FALSE(Lock.Held());
+    EXPECT_EQ(Lock.Owner().ProcessID, Other.Pid());
+    std::string Computer, User;
+    EXPECT_TRUE(IsFileLockedByOther(Library, Computer, User));
+
+    Other.Kill();  // its lock file names a process that no longer runs
+    ASSERT_TRUE(fs::exists(LockFileName(Library)));
+    ASSERT_TRUE(Lock.Take(Library));
+    EXPECT_TRUE(Lock.Held());
+    ASSERT_TRUE(ReadLockFile(Library, Details));
+    EXPECT_EQ(Details.ProcessID, GetProcessIdText());
+    EXPECT_FALSE(IsFileLockedByOther(Library, Computer, User));
+    EXPECT_FALSE(TOtherHolder(Library, false).Taken());
+
+    // A second holder in this process takes nothing of its own and leaves the first one's file.
+    TFileLock Again;
+    EXPECT_TRUE(Again.Take(Library));
+    EXPECT_FALSE(Again.Held());
+    Again.Release();
+    EXPECT_TRUE(fs::exists(LockFileName(Library)));
+
+    Lock.Release();
+    EXPECT_FALSE(fs::exists(LockFileName(Library)));
+    EXPECT_TRUE(TOtherHolder(Library, false).Taken());
+    EXPECT_FALSE(fs::exists(LockFileName(Library)));  // it let go as it ended
+}
+
+// Catches a lock file that no process holds locked taken for free when it names a running
+// process or another computer, or kept when it names a process of this computer that has ended.
+TEST_F(HostUtilFiles, AnUnheldLockFileCountsByWhatItNames) {
+    const std::string Library = PathOf("lib.PcbLib");
+    TOtherHolder Ended(PathOf("other.PcbLib"), false);
+    const std::string Here = GetComputerNameText();
+    const struct {
+        const char* Name;
+        std::string Text;
+        bool Free;
+    } Cases[] = {
+        {"another computer", LockText("BENCH-" + Here, "1"), false},
+        {"a running process here", LockText(Here, std::to_string(getppid())), false},
+        {"an ended process here", LockText(Here, Ended.Pid()), true},
+        {"no process", LockText(Here, "x"), true},
+        {"half a lock", "ComputerName=BENCH\nUserName=ann\n", true},
+        {"an empty file", "", true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        WriteLock(Library, Case.Text);
+        TFileLock Lock;
+        EXPECT_EQ(Lock.Take(Library), Case.Free);
+        EXPECT_EQ(Lock.Held(), Case.Free);
+        if (!Case.Free) {
+            EXPECT_EQ(ReadAll(LockFileName(Library)), Case.Text);  // left as it was
+        }
+    }
+}
+
+// Catches a lock that cannot be made (the folder is gone) refusing the file, and a lock file
+// that cannot be opened taken for free.
+TEST_F(HostUtilFiles, WithoutALockFileNobodyHoldsTheFile) {
+    TFileLock Lock;
+    EXPECT_TRUE(Lock.Take(PathOf("gone/lib.PcbLib")));
+    EXPECT_FALSE(Lock.Held());
+    const std::string Library = PathOf("lib.PcbLib");
+    fs::create_directory(LockFileName(Library));
+    EXPECT_FALSE(Lock.Take(Library));
 }
 
 // Catches a replacement that leaves the target without content, keeps the temporary file, or
