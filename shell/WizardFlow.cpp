@@ -63,6 +63,13 @@ void ShowWizardWarning(const std::string& Message) {
     ShowMessageDialog(cWizardCaption, Message, host::TDialogType::eWarning, host::eButtonOK);
 }
 
+// The warning of a family page that does not read, saying why.
+void ShowInvalidPageWarning(TFootprintGenerator& Generator, TFrame* Frame) {
+    TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    ShowWizardWarning(
+        InvalidPageMessage(Family != nullptr ? Family->FrameInvalidReason(Frame) : std::string()));
+}
+
 host::HostRef<host::IPCB_Library> LoadDefaultTemplateLibrary() {
     std::string Template;
     host::HostRef<host::IWorkspace> Workspace = WorkspaceFromHost();
@@ -264,8 +271,9 @@ int32_t TWizardFlow::PageChanging(int32_t OldPage, int32_t NewPage) {
             }
         }
     } else if (Forward && IsGeneratorPage(OldPage)) {
-        if (!Generator->GetState_FrameControls(FPages[static_cast<size_t>(OldPage)].Frame)) {
-            ShowWizardWarning(cInvalidPageMessage);
+        TFrame* Frame = FPages[static_cast<size_t>(OldPage)].Frame;
+        if (!Generator->GetState_FrameControls(Frame)) {
+            ShowInvalidPageWarning(*Generator, Frame);
             NewPage = OldPage;
         }
     }
@@ -486,10 +494,12 @@ bool TWizardFlow::Finish() {
     }
     ReportGeneratorStatistics(*Generator);
     if (FActivePage != LastPage()) {
-        if (IsGeneratorPage(FActivePage) &&
-            !Generator->GetState_FrameControls(FPages[static_cast<size_t>(FActivePage)].Frame)) {
-            ShowWizardWarning(cInvalidPageMessage);
-            return false;
+        if (IsGeneratorPage(FActivePage)) {
+            TFrame* Frame = FPages[static_cast<size_t>(FActivePage)].Frame;
+            if (!Generator->GetState_FrameControls(Frame)) {
+                ShowInvalidPageWarning(*Generator, Frame);
+                return false;
+            }
         }
         // Finish before the destination page takes its defaults; on that page the user's own
         // choice stands.

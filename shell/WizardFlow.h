@@ -18,7 +18,6 @@
 namespace tessaly {
 
 inline constexpr const char* cWizardCaption = "Tessaly";
-inline constexpr const char* cInvalidPageMessage = "Invalid data on page, please review it...";
 
 enum class TWizardPageKind { eStart, eFootprintType, eGenerator, eDestination, eFinish };
 

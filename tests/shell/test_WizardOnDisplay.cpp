@@ -52,6 +52,11 @@ namespace {
 using host::HostRef;
 using hostimpl::testing::TScratchFolder;
 
+// What the SOIC package page says of "abc" typed as the lead width's minimum.
+constexpr const char* cLeadWidthNotALength =
+    "Lead Width Range (B), minimum: \"abc\" is not a length: a number of millimetres, or of mils followed by "
+    "\"mil\"";
+
 // ---- The display ----
 
 std::string gNoDisplay;  // why the tests cannot run; empty when the display is up
@@ -340,7 +345,11 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
     Pins->ecE2min->setFocus(Qt::MouseFocusReason);
     Click(Form.Wizard()->Button_Next);
     EXPECT_EQ(Form.Flow().ActivePage(), PinPage);
-    EXPECT_EQ(Boxes.Texts, QStringList{"Invalid data on page, please review it..."});
+    ASSERT_EQ(Boxes.Texts.size(), 1);
+    EXPECT_TRUE(Boxes.Texts[0].startsWith("Invalid data on page, please review it...\n\n"))
+        << Boxes.Texts[0].toStdString();
+    EXPECT_TRUE(Boxes.Texts[0].contains("Invalid range in fields E2max and Emin"))
+        << Boxes.Texts[0].toStdString();
     EXPECT_TRUE(Pins->Label_PreviewRefusal->isVisible());
 
     // Mended, the page lets the user on and the preview draws again.
@@ -395,7 +404,8 @@ TEST_F(WizardOnDisplayTest, EveryWayOutEndsTheWizardOnARefusedPage) {
             Pins->ecE2min->setFocus(Qt::MouseFocusReason);
         },
         [](const char* Name, TForm_Tessaly&, const QStringList& Boxes) {
-            EXPECT_EQ(Boxes, QStringList{"Invalid data on page, please review it..."}) << Name;
+            ASSERT_EQ(Boxes.size(), 1) << Name;
+            EXPECT_TRUE(Boxes[0].startsWith("Invalid data on page, please review it...")) << Name;
         });
 }
 
@@ -443,9 +453,49 @@ TEST_F(WizardOnDisplayTest, AnInvalidPageShowsTheWarningBox) {
     Form.Wizard()->GoForward();
     EXPECT_TRUE(*Seen);
     EXPECT_EQ(Title, "Tessaly");
-    EXPECT_EQ(Text, "Invalid data on page, please review it...");
+    EXPECT_EQ(Text.toStdString(),
+              "Invalid data on page, please review it...\n\n" + std::string(cLeadWidthNotALength));
     EXPECT_EQ(Form.Flow().ActivePage(), Page);
     EXPECT_TRUE(Client->Messages()->Lines().empty());  // asked, not noted
+}
+
+// Catches the box of a field that does not read opening again on the Enter that closed it (the
+// press closes the box, the release reaches the field): one Enter ends it, the focus stays in the
+// field, and the box names the field and what is wrong with it.
+TEST_F(WizardOnDisplayTest, OneEnterEndsTheBoxOfAFieldThatDoesNotRead) {
+    TForm_Tessaly Form("", false, false);
+    ToFirstPackagePage(Form);
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    auto* Package = dynamic_cast<TFrame_SOICPackage*>(ActiveFrame(Form));
+    ASSERT_NE(Package, nullptr);
+    // Each box is answered as the display delivers Enter: the press to the box, the release a moment
+    // later to whatever has the focus then. Five boxes mean it never ends.
+    QStringList Texts;
+    QTimer Answer;
+    QObject::connect(&Answer, &QTimer::timeout, [&] {
+        for (QWidget* Widget : QApplication::topLevelWidgets()) {
+            auto* Box = qobject_cast<QMessageBox*>(Widget);
+            if (Box == nullptr || !Box->isVisible()) continue;
+            Texts << Box->text();
+            if (Texts.size() >= 5) {
+                Box->close();
+                return;
+            }
+            QTest::keyPress(Box, Qt::Key_Return);
+            QTimer::singleShot(60, [&Form] {
+                if (QWidget* Focus = Form.focusWidget()) QTest::keyRelease(Focus, Qt::Key_Return);
+            });
+        }
+    });
+    Answer.start(20);
+    TypeInto(Package->ecBmin, "abc");
+    QTest::keyClick(Package->ecBmin, Qt::Key_Tab);
+    QTest::qWait(600);
+    ASSERT_EQ(Texts.size(), 1) << Texts.join("|").toStdString();
+    EXPECT_EQ(Texts[0].toStdString(),
+              "Invalid data on page, please review it...\n\n" + std::string(cLeadWidthNotALength));
+    EXPECT_EQ(Form.focusWidget(), Package->ecBmin);
 }
 
 // Catches a second footprint of a name written into a library that holds it without asking: the
