@@ -189,10 +189,14 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         StoreDestinationControls();
         bool Closes = false;
         Guarded([&] { Closes = FFlow->Finish(); });
-        if (Closes)
+        if (Closes) {
             SetModalResult(mrOk);
-        else
-            LoadDestinationControls();
+            return;
+        }
+        // A later page that does not read is where Finish stopped: the wizard shows it.
+        if (XPWizard->GetCurrentPage() != FFlow->ActivePage()) XPWizard->SetCurrentPage(FFlow->ActivePage());
+        LoadDestinationControls();
+        UpdateWizardButtons();
     };
     XPWizard->OnCancelClick = [this](QObject*) {
         FFlow->Cancel();

@@ -289,6 +289,26 @@ void TWizardFlow::PageChanged(int32_t OldPage, int32_t NewPage) {
     }
 }
 
+bool TWizardFlow::ReadFollowingPages(TFootprintGenerator& Generator) {
+    const int32_t Shown = FActivePage;
+    for (int32_t Page = Shown;;) {
+        const int32_t Next = Generator.GetNewPageIndex(Page + 1, Page);
+        if (Next <= Page || !IsGeneratorPage(Next)) break;
+        TFrame* Frame = FPages[static_cast<size_t>(Next)].Frame;
+        Generator.SetState_FrameControls(Frame);
+        if (!Generator.GetState_FrameControls(Frame)) {
+            // Where Next would have stopped: the wizard goes there and says why.
+            FActivePage = Next;
+            Generator.Frame_DrawModel(Frame);
+            ShowInvalidPageWarning(Generator, Frame);
+            return false;
+        }
+        Page = Next;
+    }
+    Generator.Frame_DrawModel(FPages[static_cast<size_t>(Shown)].Frame);  // the preview back on its page
+    return true;
+}
+
 bool TWizardFlow::Next() {
     if (!NextEnabled()) return false;
     const int32_t Old = FActivePage;
@@ -500,6 +520,7 @@ bool TWizardFlow::Finish() {
                 ShowInvalidPageWarning(*Generator, Frame);
                 return false;
             }
+            if (!ReadFollowingPages(*Generator)) return false;
         }
         // Finish before the destination page takes its defaults; on that page the user's own
         // choice stands.

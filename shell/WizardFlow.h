@@ -122,8 +122,10 @@ public:
     const std::string& LastOpenedPath() const { return FLastOpenedPath; }
 
     // ---- Ending ----
-    // Answers True when the wizard closes. A footprint that cannot be written is reported and the
-    // wizard stays open.
+    // Answers True when the wizard closes. Before the last page, the page shown is read and then
+    // every family page after it is loaded and read in turn, as Next would: the footprint is the
+    // one a walk through every page gives. A page that does not read becomes the active page, with
+    // its warning. A footprint that cannot be written is reported and the wizard stays open.
     bool Finish();
     void Cancel() { FResult = TWizardResult::eCancel; }
     TWizardResult Result() const { return FResult; }
@@ -134,6 +136,9 @@ public:
     void EndRun();
 
 private:
+    // Loads and reads the family pages after the active one, in the order Next takes; false, with
+    // the failing page active, when one does not read.
+    bool ReadFollowingPages(TFootprintGenerator& Generator);
     void OpenLibraryDocument(const std::string& Path);
     void CloseLastOpenFile();
     bool ConfirmFootprintRenamedIfExists();

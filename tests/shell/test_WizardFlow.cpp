@@ -215,6 +215,36 @@ TEST_F(WizardFlowTest, InvalidPageStopsNextButNotBack) {
     EXPECT_FALSE(Flow->FootprintWritten());
 }
 
+// Catches Finish before the last family page leaving the later pages unloaded and unread (a value
+// they take from an earlier page is then not taken), reading them out of Next's order, or writing
+// the footprint when one of them does not read instead of stopping on it with the warning.
+TEST_F(WizardFlowTest, FinishLoadsAndReadsTheLaterPagesAsNextWould) {
+    auto Flow = MakeFlow();
+    Flow->SetSelectedIndex(1);  // Paged-B: pages 2, 3 and 4
+    NextTo(*Flow, 2);
+    GenB->Loaded.clear();
+    GenB->Invalid = {2};
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_EQ(GenB->Loaded, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(GenB->Validated, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(Flow->ActivePage(), 4);
+    EXPECT_FALSE(Flow->FootprintWritten());
+    EXPECT_EQ(WarningsContaining("Invalid data on page, please review it..."), 1);
+
+    GenB->Invalid.clear();
+    Flow->Destination().NewPcbLib = Folder.File("lib");
+    ASSERT_TRUE(Flow->Back());
+    GenB->Loaded.clear();
+    GenB->Validated.clear();
+    GenB->Drawn.clear();
+    ASSERT_TRUE(Flow->Finish());
+    EXPECT_EQ(GenB->Loaded, (std::vector<int32_t>{2}));
+    EXPECT_EQ(GenB->Validated, (std::vector<int32_t>{1, 2}));
+    ASSERT_FALSE(GenB->Drawn.empty());
+    EXPECT_EQ(GenB->Drawn.back(), 1);  // the preview back on the page shown
+    EXPECT_TRUE(Flow->FootprintWritten());
+}
+
 // Catches the command's target name being ignored, or the destination page shown or Back landing on it.
 TEST_F(WizardFlowTest, TargetFileNameSkipsTheDestinationAndWritesThere) {
     const std::string Target = Folder.File("target");

@@ -409,8 +409,9 @@ TEST_F(WizardOnDisplayTest, EveryWayOutEndsTheWizardOnARefusedPage) {
         });
 }
 
-// Catches Finish refusing without naming the value that made it refuse, and a wizard that cannot
-// be ended after that refusal.
+// Catches Finish refusing without naming the value that made it refuse or without showing the page
+// that refuses it (a later page, as Next through the pages would stop there), and a wizard that
+// cannot be ended after that refusal.
 TEST_F(WizardOnDisplayTest, RefusedFinishNamesTheValueAndTheWizardStillEnds) {
     EachWayOut(
         [](TForm_Tessaly& Form, TBoxReader& Boxes) {
@@ -421,10 +422,9 @@ TEST_F(WizardOnDisplayTest, RefusedFinishNamesTheValueAndTheWizardStillEnds) {
         [](const char* Name, TForm_Tessaly& Form, const QStringList& Boxes) {
             ASSERT_EQ(Boxes.size(), 1) << Name;
             const QStringList Lines = Boxes[0].split('\n');
-            ASSERT_GE(Lines.size(), 2) << Boxes[0].toStdString();
-            EXPECT_TRUE(Lines[0].endsWith("was not drawn: its values are invalid:"))
-                << Lines[0].toStdString();
-            EXPECT_TRUE(Lines[1].startsWith("Invalid quantity")) << Lines[1].toStdString();
+            EXPECT_EQ(Lines[0], "Invalid data on page, please review it...") << Name;
+            EXPECT_NE(dynamic_cast<TFrame_QFNPackage2*>(ActiveFrame(Form)), nullptr) << Name;
+            EXPECT_EQ(Form.Wizard()->GetCurrentPage(), Form.Flow().ActivePage()) << Name;
             EXPECT_TRUE(
                 Lines.contains("Invalid range in fields E2max and Emin: the thermal pad's maximum 4.15 is "
                                "not within the body's minimum 2.9"))
