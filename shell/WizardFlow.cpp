@@ -358,7 +358,11 @@ void TWizardFlow::InitializeDestinationPage() {
             FDestination.Kind = TLibraryKind::eNewPcbLib;
             FDestination.ExistingEnabled = true;
             FDestination.NewEnabled = true;
-            if (!Name.empty()) FDestination.NewPcbLib = Name;
+            // A name of the user's own stands; one filled in from the footprint name follows it.
+            if (!Name.empty() && (FDestination.NewPcbLib.empty() || FDestination.NewPcbLibFollowsName)) {
+                FDestination.NewPcbLib = Name;
+                FDestination.NewPcbLibFollowsName = true;
+            }
         }
     }
     if (FDestination.ModelFile.empty() && !Name.empty()) {
@@ -366,6 +370,25 @@ void TWizardFlow::InitializeDestinationPage() {
         FDestination.Format = 0;
         FDestination.ModelFile = MyDocumentsFolder() + "/" + Name + ".step";
     }
+}
+
+void TWizardFlow::SetNewPcbLib(const std::string& Text) {
+    if (Text == FDestination.NewPcbLib) return;
+    FDestination.NewPcbLib = Text;
+    FDestination.NewPcbLibFollowsName = false;
+}
+
+std::string TWizardFlow::DestinationPath() const {
+    switch (FDestination.Kind) {
+        case TLibraryKind::eNewPcbLib:
+            return FDestination.NewPcbLib.empty() ? std::string()
+                                                  : FullPath(PcbLibFileName(FDestination.NewPcbLib));
+        case TLibraryKind::eExistingPcbLib:
+            return FullPath(FDestination.ExistingPcbLib);
+        case TLibraryKind::eCurrentPcbLib:
+            return GetCurrentLibraryFileName();
+    }
+    return {};
 }
 
 void TWizardFlow::SelectLibraryKind(TLibraryKind Kind) {

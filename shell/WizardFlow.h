@@ -37,6 +37,8 @@ struct TDestinationState {
     bool ExistingEnabled = false;  // the edit and its browse button
     std::string NewPcbLib;
     bool NewEnabled = true;
+    // NewPcbLib was filled in from the footprint name and not typed over since: it follows the name.
+    bool NewPcbLibFollowsName = false;
     bool CurrentEnabled = false;
     std::string CurrentPcbLib;  // the current library's file name, shown when CurrentLabelVisible
     bool CurrentLabelVisible = false;
@@ -114,6 +116,11 @@ public:
     const TDestinationState& Destination() const { return FDestination; }
     TDestinationState& Destination() { return FDestination; }
     void InitializeDestinationPage();
+    // The new library's name as the user typed it: it no longer follows the footprint name.
+    void SetNewPcbLib(const std::string& Text);
+    // The full path of the library file the footprint goes into, as the host opens it; empty while
+    // none is named.
+    std::string DestinationPath() const;
     void SelectLibraryKind(TLibraryKind Kind);
     void SetCreate3DModel(bool Value);
     void SetExternalModelFile(bool External);

@@ -245,6 +245,32 @@ TEST_F(WizardFlowTest, FinishLoadsAndReadsTheLaterPagesAsNextWould) {
     EXPECT_TRUE(Flow->FootprintWritten());
 }
 
+// Catches the new library's name that was filled in from the footprint name keeping the old name
+// after the footprint was renamed on an earlier page, a name the user typed replaced by the
+// footprint's, and a destination path that is not the full path the host writes.
+TEST_F(WizardFlowTest, NewLibraryNameFollowsTheFootprintUntilTheUserTypesOne) {
+    auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage());
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "PAGED");
+    const std::string Here = std::filesystem::current_path().string();
+    EXPECT_EQ(Flow->DestinationPath(), Here + "/PAGED.PcbLib");
+    ASSERT_TRUE(Flow->Back());
+    GenA->SetFootprint("PAGED-80");
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "PAGED-80");
+
+    Flow->SetNewPcbLib("parts/../mine");
+    ASSERT_TRUE(Flow->Back());
+    GenA->SetFootprint("PAGED-50");
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "parts/../mine");
+    EXPECT_EQ(Flow->DestinationPath(), Here + "/mine.PcbLib");
+
+    Flow->SelectLibraryKind(TLibraryKind::eExistingPcbLib);
+    Flow->Destination().ExistingPcbLib = "lib\\old.PcbLib";
+    EXPECT_EQ(Flow->DestinationPath(), Here + "/lib/old.PcbLib");
+}
+
 // Catches the command's target name being ignored, or the destination page shown or Back landing on it.
 TEST_F(WizardFlowTest, TargetFileNameSkipsTheDestinationAndWritesThere) {
     const std::string Target = Folder.File("target");
