@@ -118,6 +118,11 @@ host::HostRef<host::IPCB_LibComponent> FindDefaultComponent(
 
 }  // namespace
 
+std::string FootprintExistsText(const std::string& FootprintName) {
+    if (FootprintName.empty()) return "The PcbLib footprint has no name";
+    return "The PcbLib footprint \"" + FootprintName + "\" already exists in the library";
+}
+
 bool FootprintExistsInLibrary(const std::string& Name, const std::string& Path) {
     host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
     if (!Server || Path.empty()) return false;
@@ -451,9 +456,9 @@ bool TWizardFlow::AskFootprintExists(const std::string& FootprintName, const std
     if (ShowFootprintExistsDialog)
         return ShowFootprintExistsDialog(FootprintName, LibraryName, AllowRename, NewName);
     // Nobody to ask: the answer that writes nothing, said where the user will look.
-    AddHostMessage(cHostMessageWarning, "The PcbLib footprint \"" + FootprintName +
-                                            "\" already exists in the library \"" + LibraryName +
-                                            "\" (answered " + (AllowRename ? "Cancel" : "OK") + ")");
+    const std::string Library = (FootprintName.empty() ? " for the library \"" : " \"") + LibraryName + "\"";
+    AddHostMessage(cHostMessageWarning, FootprintExistsText(FootprintName) + Library + " (answered " +
+                                            (AllowRename ? "Cancel" : "OK") + ")");
     return false;
 }
 

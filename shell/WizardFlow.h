@@ -170,6 +170,10 @@ private:
     bool FFootprintWritten = false;
 };
 
+// The question's first line when a library holds the footprint's name already; a name left empty
+// is said to be missing.
+std::string FootprintExistsText(const std::string& FootprintName);
+
 // The library's footprint named Name, when the PCB server has a library loaded under Path.
 bool FootprintExistsInLibrary(const std::string& Name, const std::string& Path);
 // The file name of the PCB server's current library; Default without one.

@@ -20,6 +20,7 @@
 #include "host/src/HostClient.h"
 #include "host/src/PcbObjects.h"
 #include "shell/Dialogs.h"
+#include "shell/DuplicateFootprintDialog.h"
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
 #include "support/HostTestSupport.h"
@@ -265,6 +266,29 @@ TEST_F(FormTessalyTest, DestinationAndLastPagesShowTheLibrarysFullPath) {
     test::TypeInto(Package->edN, "14");
     GoTo(Form.Flow().DestinationPage());
     EXPECT_EQ(NewPcbLib->GetText().toStdString(), "mine");
+}
+
+// Catches the question about a footprint without a name calling it a footprint "" that the library
+// holds already.
+TEST_F(FormTessalyTest, TheDuplicateQuestionNamesAMissingName) {
+    const struct {
+        const char* Name;
+        const char* Said;
+        const char* Asked;
+    } Cases[] = {{"SOIC8", "The PcbLib footprint \"SOIC8\" already exists in the library",
+                  "Please choose another footprint name"},
+                 {"", "The PcbLib footprint has no name", "Please choose a footprint name"}};
+    for (const auto& Case : Cases) {
+        TForm_FootprintExists Dialog;
+        Dialog.NewFootprintName = Case.Name;
+        Dialog.LibraryName = "/parts/lib.PcbLib";
+        Dialog.show();
+        QStringList Texts;
+        for (QLabel* Label : Dialog.findChildren<QLabel*>()) Texts << Label->text();
+        EXPECT_TRUE(Texts.contains(Case.Said)) << Texts.join("|").toStdString();
+        EXPECT_TRUE(Texts.contains(Case.Asked)) << Texts.join("|").toStdString();
+        EXPECT_FALSE(Texts.join("|").contains("\"\"")) << Case.Name;
+    }
 }
 
 // Catches the STEP model preview or the wizard's 3D model options not reaching the host's modeler:

@@ -337,6 +337,22 @@ TEST_F(WizardFlowTest, TargetLibraryHoldingTheNameAsksForAnother) {
     }
 }
 
+// Catches a footprint left without a name questioned as a footprint "" that the library holds.
+TEST_F(WizardFlowTest, ANamelessFootprintIsAskedForAName) {
+    const std::string Path = LibraryFile("current.PcbLib", {"OTHER"});
+    Client->ShowDocument(Client->OpenDocument("PCBLIB", Path));
+    auto Flow = MakeFlow();
+    Flow->ShowFootprintExistsDialog = nullptr;
+    NextTo(*Flow, 2);
+    GenA->SetFootprint("");
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_EQ(WarningsContaining("The PcbLib footprint has no name for the library \"" + Path +
+                                 "\" (answered Cancel)"),
+              1);
+    EXPECT_EQ(WarningsContaining("\"\""), 0);
+    EXPECT_EQ(FootprintExistsText(""), "The PcbLib footprint has no name");
+}
+
 // Catches a new library that cannot be saved being reported as written.
 TEST_F(WizardFlowTest, NewLibraryThatCannotBeSavedKeepsTheWizardOpen) {
     auto Flow = MakeFlow();
