@@ -281,7 +281,7 @@ TEST_F(FormTessalyTest, TheDuplicateQuestionNamesAMissingName) {
     for (const auto& Case : Cases) {
         TForm_FootprintExists Dialog;
         Dialog.NewFootprintName = Case.Name;
-        Dialog.LibraryName = "/parts/lib.PcbLib";
+        Dialog.LibraryName = "/footprints/lib.PcbLib";
         Dialog.show();
         QStringList Texts;
         for (QLabel* Label : Dialog.findChildren<QLabel*>()) Texts << Label->text();

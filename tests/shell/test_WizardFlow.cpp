@@ -259,11 +259,11 @@ TEST_F(WizardFlowTest, NewLibraryNameFollowsTheFootprintUntilTheUserTypesOne) {
     ASSERT_TRUE(Flow->Next());
     EXPECT_EQ(Flow->Destination().NewPcbLib, "PAGED-80");
 
-    Flow->SetNewPcbLib("parts/../mine");
+    Flow->SetNewPcbLib("footprints/../mine");
     ASSERT_TRUE(Flow->Back());
     GenA->SetFootprint("PAGED-50");
     ASSERT_TRUE(Flow->Next());
-    EXPECT_EQ(Flow->Destination().NewPcbLib, "parts/../mine");
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "footprints/../mine");
     EXPECT_EQ(Flow->DestinationPath(), Here + "/mine.PcbLib");
 
     Flow->SelectLibraryKind(TLibraryKind::eExistingPcbLib);
