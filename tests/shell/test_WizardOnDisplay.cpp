@@ -34,6 +34,7 @@
 #include "families/soic/pages/SOICPages.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostDialogs.h"
+#include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
 #include "shell/DuplicateFootprintDialog.h"
 #include "shell/Form_Tessaly.h"
@@ -645,6 +646,33 @@ TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
             Written = Written || Entry.path().extension() == ".PcbLib";
         EXPECT_EQ(Written, Case.Saved) << Case.Key;
     }
+}
+
+// Catches Finish on a family's first page writing another height than the page shows (the height
+// a later page takes from the package's, left as stored): the host runs the wizard, QFN remembered
+// as the last family, and the user presses Next twice and Finish, then Save at exit.
+TEST_F(WizardOnDisplayTest, FinishOnQFNsFirstPageWritesTheHeightThePageShows) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xdotool (scripts/install-deps.sh installs it)";
+    TScratchFolder Run;
+    hostimpl::THostClient(hostimpl::THostSettings{Run.File("config"), Run.Path(), Run.Path()})
+        .OptionsManager()
+        ->GetOptionsWriter("Tessaly")
+        ->WriteString("Configuration", "Last Generator Used", "QFN");
+    const auto Result = hostimpl::testing::RunProgram(
+        "/bin/sh", {"-c", cDriveHost, "drive", TESSALY_HOST_EXE, "Return", Run.Path()},
+        {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
+         {"TESSALY_CONFIG_DIR", Run.File("config")},
+         {"TESSALY_TEST_MODE", "1"}});
+    ASSERT_EQ(Result.ExitCode, 0) << Result.Output;
+    std::vector<std::string> Libraries;
+    for (const auto& Entry : std::filesystem::directory_iterator(Run.Path()))
+        if (Entry.path().extension() == ".PcbLib") Libraries.push_back(Entry.path().string());
+    ASSERT_EQ(Libraries.size(), 1u) << Result.Output;
+    const auto Library = hostimpl::LoadPcbLibFile(Libraries[0]);
+    ASSERT_EQ(Library->Components().size(), 1u);
+    EXPECT_EQ(Library->Components()[0]->GetState_Pattern().rfind("QFN", 0), 0u);
+    EXPECT_EQ(Library->Components()[0]->GetState_Height(), MMToCoord(0.80));  // the page's A max
 }
 
 }  // namespace
