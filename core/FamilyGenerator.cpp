@@ -28,6 +28,12 @@ TFamilyPageFactory* FamilyPageFactory(const std::string& AFamily) {
     return Found == PageFactories().end() ? nullptr : Found->second;
 }
 
+std::string InvalidPageMessage(std::string_view Reason) {
+    std::string Message = cInvalidPageText;
+    if (!Reason.empty()) Message.append("\n\n").append(Reason);
+    return Message;
+}
+
 TFamilyGeneratorBase::~TFamilyGeneratorBase() { FreePages(); }
 
 const TFamilyColumns& TFamilyGeneratorBase::FamilyColumns() const {
@@ -71,6 +77,10 @@ bool TFamilyGeneratorBase::SetState_FrameControls(TFrame* AFrame) {
 
 void TFamilyGeneratorBase::Frame_DrawModel(TFrame* AFrame) {
     if (FPageFactory != nullptr && AFrame != nullptr) FPageFactory->DrawModel(AFrame);
+}
+
+std::string TFamilyGeneratorBase::FrameInvalidReason(TFrame* AFrame) {
+    return FPageFactory != nullptr && AFrame != nullptr ? FPageFactory->InvalidReason(AFrame) : std::string();
 }
 
 void TFamilyGeneratorBase::ResetToStartValues() {

@@ -107,7 +107,14 @@ public:
     virtual bool GetState_Controls(TFrame* AFrame) = 0;
     virtual bool SetState_Controls(TFrame* AFrame) = 0;
     virtual void DrawModel(TFrame* AFrame) = 0;
+    // Why the page's last GetState_Controls failed (the field and what is wrong with it, or the
+    // values the calculation refused); empty when it did not, or for a frame of no page class.
+    virtual std::string InvalidReason(TFrame* AFrame) = 0;
 };
+
+// The warning of a wizard page that does not read, with the reason below it when there is one.
+inline constexpr const char* cInvalidPageText = "Invalid data on page, please review it...";
+std::string InvalidPageMessage(std::string_view Reason);
 
 // Not owned; null removes it. Generators already made keep the factory they were made with.
 void SetFamilyPageFactory(const std::string& AFamily, TFamilyPageFactory* AFactory);
@@ -150,6 +157,8 @@ public:
     bool GetState_FrameControls(TFrame* AFrame) override;
     bool SetState_FrameControls(TFrame* AFrame) override;
     void Frame_DrawModel(TFrame* AFrame) override;
+    // Why the frame's last GetState_FrameControls failed; empty when it did not.
+    std::string FrameInvalidReason(TFrame* AFrame);
 
 protected:
     // Reports every land value the drawing cannot use; true when there is none. Run at the end of

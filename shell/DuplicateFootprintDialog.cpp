@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/Rt_TessalyUtil.h"
+#include "shell/WizardFlow.h"
 #include "ui/XPButton.h"
 #include "ui/XPEdits2.h"
 
@@ -64,8 +65,9 @@ void TForm_FootprintExists::PositionDialog() {
 }
 
 void TForm_FootprintExists::showEvent(QShowEvent* Event) {
-    Label_FootprintName->setText(QString::fromStdString("The PcbLib footprint \"" + NewFootprintName +
-                                                        "\" already exists in the library"));
+    Label_FootprintName->setText(QString::fromStdString(FootprintExistsText(NewFootprintName)));
+    Label_NewFootprintName->setText(NewFootprintName.empty() ? "Please choose a footprint name"
+                                                             : "Please choose another footprint name");
     Label_LibraryName->setText(QString::fromStdString(ShortenedToLabel(Label_LibraryName, LibraryName)));
     Edit_NewFootprintName->SetText(QString::fromStdString(NewFootprintName));
     TServerDialog::showEvent(Event);

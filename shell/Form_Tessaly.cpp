@@ -47,6 +47,11 @@ constexpr int cFamilyColumnWidths[] = {96, 352, 188};
 
 QString Q(const std::string& Text) { return QString::fromStdString(Text); }
 
+// A path that a label may wrap after any folder.
+QString WrappableAtFolders(const std::string& Path) {
+    return Q(Path).replace('/', QStringLiteral("/\u200B"));
+}
+
 QLabel* MakeLabel(QWidget* Parent, const QString& Text, int Left, int Top, int Width, int Height) {
     auto* Label = new QLabel(Text, Parent);
     Label->setGeometry(Left, Top, Width, Height);
@@ -189,10 +194,14 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         StoreDestinationControls();
         bool Closes = false;
         Guarded([&] { Closes = FFlow->Finish(); });
-        if (Closes)
+        if (Closes) {
             SetModalResult(mrOk);
-        else
-            LoadDestinationControls();
+            return;
+        }
+        // A later page that does not read is where Finish stopped: the wizard shows it.
+        if (XPWizard->GetCurrentPage() != FFlow->ActivePage()) XPWizard->SetCurrentPage(FFlow->ActivePage());
+        LoadDestinationControls();
+        UpdateWizardButtons();
     };
     XPWizard->OnCancelClick = [this](QObject*) {
         FFlow->Cancel();
@@ -325,6 +334,9 @@ void TForm_Tessaly::BuildDestinationPage() {
     Edit_3DModelFile->setToolTip("3D model file full name");
     Button_Save3DModelFile = Place(new TXPButton(S), 582, 238, 28, 22);
     Button_Save3DModelFile->SetCaption("...");
+    // In full: a bare name is a file of the host's current folder.
+    Label_DestinationPath = MakeLabel(S, "", 16, 284, 1040, 54);
+    Label_DestinationPath->setObjectName("Label_DestinationPath");
 
     auto Library = [this](TLibraryKind Kind) {
         return [this, Kind](bool Checked) {
@@ -340,6 +352,12 @@ void TForm_Tessaly::BuildDestinationPage() {
     QObject::connect(RadioButton_CurrentPcbLib, &QRadioButton::toggled, this,
                      Library(TLibraryKind::eCurrentPcbLib));
     Button_BrowseForPcbLib->OnClick = [this](QObject*) { BrowseForPcbLib(); };
+    for (TXPEdit* Edit : {Edit_NewPcbLib, Edit_ExistingPcbLib})
+        Edit->OnChange = [this](QObject*) {
+            if (FLoadingControls) return;
+            StoreDestinationControls();
+            UpdateDestinationPath();
+        };
     CheckBox_Create3DModel->OnClick = [this](QObject*) {
         if (FLoadingControls) return;
         FFlow->SetCreate3DModel(CheckBox_Create3DModel->GetChecked());
@@ -375,6 +393,8 @@ void TForm_Tessaly::BuildFinishPage() {
     Title->setFont(Font);
     MakeLabel(Sheet_Finish, "You have successfully completed the wizard.\n\nClick Finish to close it.", 150,
               60, 500, 80);
+    Label_FinishPath = MakeLabel(Sheet_Finish, "", 150, 150, 900, 72);
+    Label_FinishPath->setObjectName("Label_FinishPath");
 }
 
 void TForm_Tessaly::CreateModelPainter() {
@@ -533,12 +553,28 @@ void TForm_Tessaly::LoadDestinationControls() {
     Edit_3DModelFile->setEnabled(D.ModelFileEnabled());
     Button_Save3DModelFile->setEnabled(D.ModelFileEnabled());
     FLoadingControls = false;
+    UpdateDestinationPath();
 }
 
 void TForm_Tessaly::StoreDestinationControls() {
-    TDestinationState& D = FFlow->Destination();
-    D.ExistingPcbLib = Edit_ExistingPcbLib->GetText().toStdString();
-    D.NewPcbLib = Edit_NewPcbLib->GetText().toStdString();
+    FFlow->Destination().ExistingPcbLib = Edit_ExistingPcbLib->GetText().toStdString();
+    FFlow->SetNewPcbLib(Edit_NewPcbLib->GetText().toStdString());
+}
+
+void TForm_Tessaly::UpdateDestinationPath() {
+    std::string Path;
+    Guarded([&] { Path = FFlow->DestinationPath(); });
+    TFootprintGenerator* Generator = FFlow->SelectedGenerator();
+    if (Path.empty()) {
+        Label_DestinationPath->setText("No library file is named for the footprint yet.");
+        Label_FinishPath->clear();
+        return;
+    }
+    Label_DestinationPath->setText("The footprint will be written into:\n" + WrappableAtFolders(Path));
+    Label_FinishPath->setText(Generator == nullptr
+                                  ? QString()
+                                  : "The footprint \"" + Q(Generator->Footprint()) +
+                                        "\" will be written into:\n" + WrappableAtFolders(Path));
 }
 
 void TForm_Tessaly::BrowseForPcbLib() {

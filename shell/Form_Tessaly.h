@@ -61,6 +61,8 @@ private:
     void UpdatePackagePicture();
     void LoadDestinationControls();
     void StoreDestinationControls();
+    // The full path of the library the footprint goes into, on the destination and last pages.
+    void UpdateDestinationPath();
     void BrowseForPcbLib();
     void Save3DModelFile();
     void SetCaptions();
@@ -97,6 +99,8 @@ private:
     TXPRadioButton* RadioButton_ExternalFile;
     TXPEdit* Edit_3DModelFile;
     TXPButton* Button_Save3DModelFile;
+    QLabel* Label_DestinationPath;
+    QLabel* Label_FinishPath;
 };
 
 }  // namespace tessaly

@@ -63,6 +63,13 @@ void ShowWizardWarning(const std::string& Message) {
     ShowMessageDialog(cWizardCaption, Message, host::TDialogType::eWarning, host::eButtonOK);
 }
 
+// The warning of a family page that does not read, saying why.
+void ShowInvalidPageWarning(TFootprintGenerator& Generator, TFrame* Frame) {
+    TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    ShowWizardWarning(
+        InvalidPageMessage(Family != nullptr ? Family->FrameInvalidReason(Frame) : std::string()));
+}
+
 host::HostRef<host::IPCB_Library> LoadDefaultTemplateLibrary() {
     std::string Template;
     host::HostRef<host::IWorkspace> Workspace = WorkspaceFromHost();
@@ -110,6 +117,11 @@ host::HostRef<host::IPCB_LibComponent> FindDefaultComponent(
 }
 
 }  // namespace
+
+std::string FootprintExistsText(const std::string& FootprintName) {
+    if (FootprintName.empty()) return "The PcbLib footprint has no name";
+    return "The PcbLib footprint \"" + FootprintName + "\" already exists in the library";
+}
 
 bool FootprintExistsInLibrary(const std::string& Name, const std::string& Path) {
     host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
@@ -264,8 +276,9 @@ int32_t TWizardFlow::PageChanging(int32_t OldPage, int32_t NewPage) {
             }
         }
     } else if (Forward && IsGeneratorPage(OldPage)) {
-        if (!Generator->GetState_FrameControls(FPages[static_cast<size_t>(OldPage)].Frame)) {
-            ShowWizardWarning(cInvalidPageMessage);
+        TFrame* Frame = FPages[static_cast<size_t>(OldPage)].Frame;
+        if (!Generator->GetState_FrameControls(Frame)) {
+            ShowInvalidPageWarning(*Generator, Frame);
             NewPage = OldPage;
         }
     }
@@ -279,6 +292,26 @@ void TWizardFlow::PageChanged(int32_t OldPage, int32_t NewPage) {
             Generator->SetState_FrameControls(FPages[static_cast<size_t>(NewPage)].Frame);
         if (NewPage == DestinationPage()) InitializeDestinationPage();
     }
+}
+
+bool TWizardFlow::ReadFollowingPages(TFootprintGenerator& Generator) {
+    const int32_t Shown = FActivePage;
+    for (int32_t Page = Shown;;) {
+        const int32_t Next = Generator.GetNewPageIndex(Page + 1, Page);
+        if (Next <= Page || !IsGeneratorPage(Next)) break;
+        TFrame* Frame = FPages[static_cast<size_t>(Next)].Frame;
+        Generator.SetState_FrameControls(Frame);
+        if (!Generator.GetState_FrameControls(Frame)) {
+            // Where Next would have stopped: the wizard goes there and says why.
+            FActivePage = Next;
+            Generator.Frame_DrawModel(Frame);
+            ShowInvalidPageWarning(Generator, Frame);
+            return false;
+        }
+        Page = Next;
+    }
+    Generator.Frame_DrawModel(FPages[static_cast<size_t>(Shown)].Frame);  // the preview back on its page
+    return true;
 }
 
 bool TWizardFlow::Next() {
@@ -330,7 +363,11 @@ void TWizardFlow::InitializeDestinationPage() {
             FDestination.Kind = TLibraryKind::eNewPcbLib;
             FDestination.ExistingEnabled = true;
             FDestination.NewEnabled = true;
-            if (!Name.empty()) FDestination.NewPcbLib = Name;
+            // A name of the user's own stands; one filled in from the footprint name follows it.
+            if (!Name.empty() && (FDestination.NewPcbLib.empty() || FDestination.NewPcbLibFollowsName)) {
+                FDestination.NewPcbLib = Name;
+                FDestination.NewPcbLibFollowsName = true;
+            }
         }
     }
     if (FDestination.ModelFile.empty() && !Name.empty()) {
@@ -338,6 +375,25 @@ void TWizardFlow::InitializeDestinationPage() {
         FDestination.Format = 0;
         FDestination.ModelFile = MyDocumentsFolder() + "/" + Name + ".step";
     }
+}
+
+void TWizardFlow::SetNewPcbLib(const std::string& Text) {
+    if (Text == FDestination.NewPcbLib) return;
+    FDestination.NewPcbLib = Text;
+    FDestination.NewPcbLibFollowsName = false;
+}
+
+std::string TWizardFlow::DestinationPath() const {
+    switch (FDestination.Kind) {
+        case TLibraryKind::eNewPcbLib:
+            return FDestination.NewPcbLib.empty() ? std::string()
+                                                  : FullPath(PcbLibFileName(FDestination.NewPcbLib));
+        case TLibraryKind::eExistingPcbLib:
+            return FullPath(FDestination.ExistingPcbLib);
+        case TLibraryKind::eCurrentPcbLib:
+            return GetCurrentLibraryFileName();
+    }
+    return {};
 }
 
 void TWizardFlow::SelectLibraryKind(TLibraryKind Kind) {
@@ -400,9 +456,9 @@ bool TWizardFlow::AskFootprintExists(const std::string& FootprintName, const std
     if (ShowFootprintExistsDialog)
         return ShowFootprintExistsDialog(FootprintName, LibraryName, AllowRename, NewName);
     // Nobody to ask: the answer that writes nothing, said where the user will look.
-    AddHostMessage(cHostMessageWarning, "The PcbLib footprint \"" + FootprintName +
-                                            "\" already exists in the library \"" + LibraryName +
-                                            "\" (answered " + (AllowRename ? "Cancel" : "OK") + ")");
+    const std::string Library = (FootprintName.empty() ? " for the library \"" : " \"") + LibraryName + "\"";
+    AddHostMessage(cHostMessageWarning, FootprintExistsText(FootprintName) + Library + " (answered " +
+                                            (AllowRename ? "Cancel" : "OK") + ")");
     return false;
 }
 
@@ -486,10 +542,13 @@ bool TWizardFlow::Finish() {
     }
     ReportGeneratorStatistics(*Generator);
     if (FActivePage != LastPage()) {
-        if (IsGeneratorPage(FActivePage) &&
-            !Generator->GetState_FrameControls(FPages[static_cast<size_t>(FActivePage)].Frame)) {
-            ShowWizardWarning(cInvalidPageMessage);
-            return false;
+        if (IsGeneratorPage(FActivePage)) {
+            TFrame* Frame = FPages[static_cast<size_t>(FActivePage)].Frame;
+            if (!Generator->GetState_FrameControls(Frame)) {
+                ShowInvalidPageWarning(*Generator, Frame);
+                return false;
+            }
+            if (!ReadFollowingPages(*Generator)) return false;
         }
         // Finish before the destination page takes its defaults; on that page the user's own
         // choice stands.

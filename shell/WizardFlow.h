@@ -18,7 +18,6 @@
 namespace tessaly {
 
 inline constexpr const char* cWizardCaption = "Tessaly";
-inline constexpr const char* cInvalidPageMessage = "Invalid data on page, please review it...";
 
 enum class TWizardPageKind { eStart, eFootprintType, eGenerator, eDestination, eFinish };
 
@@ -38,6 +37,8 @@ struct TDestinationState {
     bool ExistingEnabled = false;  // the edit and its browse button
     std::string NewPcbLib;
     bool NewEnabled = true;
+    // NewPcbLib was filled in from the footprint name and not typed over since: it follows the name.
+    bool NewPcbLibFollowsName = false;
     bool CurrentEnabled = false;
     std::string CurrentPcbLib;  // the current library's file name, shown when CurrentLabelVisible
     bool CurrentLabelVisible = false;
@@ -115,6 +116,11 @@ public:
     const TDestinationState& Destination() const { return FDestination; }
     TDestinationState& Destination() { return FDestination; }
     void InitializeDestinationPage();
+    // The new library's name as the user typed it: it no longer follows the footprint name.
+    void SetNewPcbLib(const std::string& Text);
+    // The full path of the library file the footprint goes into, as the host opens it; empty while
+    // none is named.
+    std::string DestinationPath() const;
     void SelectLibraryKind(TLibraryKind Kind);
     void SetCreate3DModel(bool Value);
     void SetExternalModelFile(bool External);
@@ -123,8 +129,10 @@ public:
     const std::string& LastOpenedPath() const { return FLastOpenedPath; }
 
     // ---- Ending ----
-    // Answers True when the wizard closes. A footprint that cannot be written is reported and the
-    // wizard stays open.
+    // Answers True when the wizard closes. Before the last page, the page shown is read and then
+    // every family page after it is loaded and read in turn, as Next would: the footprint is the
+    // one a walk through every page gives. A page that does not read becomes the active page, with
+    // its warning. A footprint that cannot be written is reported and the wizard stays open.
     bool Finish();
     void Cancel() { FResult = TWizardResult::eCancel; }
     TWizardResult Result() const { return FResult; }
@@ -135,6 +143,9 @@ public:
     void EndRun();
 
 private:
+    // Loads and reads the family pages after the active one, in the order Next takes; false, with
+    // the failing page active, when one does not read.
+    bool ReadFollowingPages(TFootprintGenerator& Generator);
     void OpenLibraryDocument(const std::string& Path);
     void CloseLastOpenFile();
     bool ConfirmFootprintRenamedIfExists();
@@ -158,6 +169,10 @@ private:
     TWizardResult FResult = TWizardResult::eRunning;
     bool FFootprintWritten = false;
 };
+
+// The question's first line when a library holds the footprint's name already; a name left empty
+// is said to be missing.
+std::string FootprintExistsText(const std::string& FootprintName);
 
 // The library's footprint named Name, when the PCB server has a library loaded under Path.
 bool FootprintExistsInLibrary(const std::string& Name, const std::string& Path);

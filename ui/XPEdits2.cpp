@@ -17,12 +17,52 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "core/base/NumberText.h"
 
 namespace tessaly {
+
+namespace {
+
+// The window that took each key's last press. A key's release goes to the focused field even when
+// its press went to another window: the press that closed a message box must not come back to the
+// field as that field's key, or a box shown on the key's release would open again at once.
+class TKeyPressWindows : public QObject {
+public:
+    static QWidget* WindowOfPress(int Key) {
+        if (Instance() == nullptr) return nullptr;
+        const auto Found = Instance()->FWindows.find(Key);
+        return Found == Instance()->FWindows.end() ? nullptr : Found->second.data();
+    }
+    // Installed on the application with its first edit; it goes with the application.
+    static void Watch() {
+        if (Instance() != nullptr || QCoreApplication::instance() == nullptr) return;
+        Instance() = new TKeyPressWindows(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(Instance());
+    }
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Event->type() == QEvent::KeyPress && Watched->isWidgetType()) {
+            const auto* Key = static_cast<QKeyEvent*>(Event);
+            if (!Key->isAutoRepeat()) FWindows[Key->key()] = static_cast<QWidget*>(Watched)->window();
+        }
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+    static QPointer<TKeyPressWindows>& Instance() {
+        static QPointer<TKeyPressWindows> Windows;
+        return Windows;
+    }
+    std::map<int, QPointer<QWidget>> FWindows;
+};
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // IEditControl
@@ -158,6 +198,7 @@ TCustomXPEdit::TCustomXPEdit(QWidget* Parent) : TXPCustomControl(Parent) {
     resize(121, 21);
     ClearUndo();
     FontChanged();
+    TKeyPressWindows::Watch();
 }
 
 void TCustomXPEdit::UseClassicFrame() {
@@ -996,7 +1037,9 @@ void TCustomXPEdit::keyPressEvent(QKeyEvent* Event) {
 
 void TCustomXPEdit::keyReleaseEvent(QKeyEvent* Event) {
     int Key = VirtualKeyFromQt(Event->key());
-    if (OnKeyUp && Key != 0) OnKeyUp(this, Key, ShiftStateFromQt(Event->modifiers()));
+    // A held key is let go once; a key pressed in another window is not this edit's key.
+    const bool Ours = !Event->isAutoRepeat() && TKeyPressWindows::WindowOfPress(Event->key()) == window();
+    if (OnKeyUp && Key != 0 && Ours) OnKeyUp(this, Key, ShiftStateFromQt(Event->modifiers()));
     Event->accept();
 }
 

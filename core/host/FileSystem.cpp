@@ -13,6 +13,17 @@ namespace tessaly {
 
 namespace fs = std::filesystem;
 
+std::string FullPath(const std::string& Path) {
+    if (Path.empty()) return Path;
+    std::string Text = Path;
+    for (char& C : Text)
+        if (C == '\\') C = '/';
+    std::error_code Error;
+    fs::path Full = fs::absolute(fs::path(Text), Error);
+    if (Error) Full = fs::path(Text);
+    return Full.lexically_normal().string();
+}
+
 bool FileExists(const std::string& Path) {
     std::error_code Error;
     return !Path.empty() && fs::is_regular_file(Path, Error);

@@ -16,6 +16,9 @@ bool FileExists(const std::string& Path);
 bool FolderExists(const std::string& Path);
 // Anything stands at Path, a dangling link included: writing there would not make a new file.
 bool PathTaken(const std::string& Path);
+// Path as the host opens it: "\\" as "/", a relative path from the current folder, "." and ".."
+// resolved in the text; empty for an empty path.
+std::string FullPath(const std::string& Path);
 
 // Exclusive locks on folders, each held until Release or the object's end. The lock is a flock on
 // the folder itself, which the system drops when the process ends however it ends: a folder that

@@ -15,14 +15,17 @@
 #include "core/Coordinates.h"
 #include "core/host/HostUtil.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
+#include "families/soic/pages/SOICPages.h"
 #include "host/modeler/Modeler.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbObjects.h"
 #include "shell/Dialogs.h"
+#include "shell/DuplicateFootprintDialog.h"
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
 #include "support/HostTestSupport.h"
 #include "support/WizardAndBatch.h"
+#include "ui/XPEdits2.h"
 #include "ui/XPImages.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
@@ -210,6 +213,82 @@ TEST_F(FormTessalyTest, FinishOnTheFirstPackagePageWritesTheFootprint) {
     auto Library = GetPcbServer()->GetPCBLibraryByPath(Target + ".PcbLib");
     ASSERT_TRUE(Library);
     EXPECT_TRUE(Library->GetComponentByName(Footprint));
+}
+
+// Catches the destination and last pages not saying in full where the library goes (a bare name is
+// a file of the host's current folder), the path not following a name typed, and a library name
+// filled in from the footprint name left behind when the footprint is renamed on an earlier page.
+TEST_F(FormTessalyTest, DestinationAndLastPagesShowTheLibrarysFullPath) {
+    TForm_Tessaly Form("", false, false);
+    auto* Package = dynamic_cast<TFrame_SOICPackage*>(
+        test::OpenFamily(Form, "SOIC") ? Form.Flow().Pages()[2].Frame : nullptr);
+    ASSERT_NE(Package, nullptr);
+    TFootprintGenerator& Generator = *Form.Flow().SelectedGenerator();
+    const auto Shown = [&Form](const char* Label) {
+        auto* Found = Form.findChild<QLabel*>(Label);
+        return Found == nullptr ? std::string("<none>") : Found->text().remove(QChar(0x200B)).toStdString();
+    };
+    const auto GoTo = [&Form](int32_t Page) {
+        while (Form.Flow().ActivePage() < Page) Form.Wizard()->GoForward();
+        while (Form.Flow().ActivePage() > Page) Form.Wizard()->GoBack();
+    };
+    const std::string Here = std::filesystem::current_path().string();
+    GoTo(Form.Flow().DestinationPage());
+    const std::string First = Generator.Footprint();
+    EXPECT_EQ(Shown("Label_DestinationPath"),
+              "The footprint will be written into:\n" + Here + "/" + First + ".PcbLib");
+
+    GoTo(2);
+    test::TypeInto(Package->edN, "8");
+    GoTo(Form.Flow().DestinationPage());
+    const std::string Renamed = Generator.Footprint();
+    ASSERT_NE(Renamed, First);
+    EXPECT_EQ(Form.Flow().Destination().NewPcbLib, Renamed);
+    EXPECT_EQ(Shown("Label_DestinationPath"),
+              "The footprint will be written into:\n" + Here + "/" + Renamed + ".PcbLib");
+
+    TXPEdit* NewPcbLib = nullptr;
+    for (QWidget* Widget : Form.findChildren<QWidget*>())
+        if (auto* Edit = dynamic_cast<TXPEdit*>(Widget);
+            Edit && Edit->isVisible() && Edit->GetText() == Renamed.c_str())
+            NewPcbLib = Edit;
+    ASSERT_NE(NewPcbLib, nullptr);
+    NewPcbLib->setFocus();
+    NewPcbLib->SelectAll();
+    QTest::keyClicks(NewPcbLib, "mine");
+    EXPECT_EQ(Shown("Label_DestinationPath"),
+              "The footprint will be written into:\n" + Here + "/mine.PcbLib");
+    GoTo(Form.Flow().LastPage());
+    EXPECT_EQ(Shown("Label_FinishPath"),
+              "The footprint \"" + Renamed + "\" will be written into:\n" + Here + "/mine.PcbLib");
+
+    GoTo(2);
+    test::TypeInto(Package->edN, "14");
+    GoTo(Form.Flow().DestinationPage());
+    EXPECT_EQ(NewPcbLib->GetText().toStdString(), "mine");
+}
+
+// Catches the question about a footprint without a name calling it a footprint "" that the library
+// holds already.
+TEST_F(FormTessalyTest, TheDuplicateQuestionNamesAMissingName) {
+    const struct {
+        const char* Name;
+        const char* Said;
+        const char* Asked;
+    } Cases[] = {{"SOIC8", "The PcbLib footprint \"SOIC8\" already exists in the library",
+                  "Please choose another footprint name"},
+                 {"", "The PcbLib footprint has no name", "Please choose a footprint name"}};
+    for (const auto& Case : Cases) {
+        TForm_FootprintExists Dialog;
+        Dialog.NewFootprintName = Case.Name;
+        Dialog.LibraryName = "/footprints/lib.PcbLib";
+        Dialog.show();
+        QStringList Texts;
+        for (QLabel* Label : Dialog.findChildren<QLabel*>()) Texts << Label->text();
+        EXPECT_TRUE(Texts.contains(Case.Said)) << Texts.join("|").toStdString();
+        EXPECT_TRUE(Texts.contains(Case.Asked)) << Texts.join("|").toStdString();
+        EXPECT_FALSE(Texts.join("|").contains("\"\"")) << Case.Name;
+    }
 }
 
 // Catches the STEP model preview or the wizard's 3D model options not reaching the host's modeler:

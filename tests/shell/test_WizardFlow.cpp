@@ -215,6 +215,62 @@ TEST_F(WizardFlowTest, InvalidPageStopsNextButNotBack) {
     EXPECT_FALSE(Flow->FootprintWritten());
 }
 
+// Catches Finish before the last family page leaving the later pages unloaded and unread (a value
+// they take from an earlier page is then not taken), reading them out of Next's order, or writing
+// the footprint when one of them does not read instead of stopping on it with the warning.
+TEST_F(WizardFlowTest, FinishLoadsAndReadsTheLaterPagesAsNextWould) {
+    auto Flow = MakeFlow();
+    Flow->SetSelectedIndex(1);  // Paged-B: pages 2, 3 and 4
+    NextTo(*Flow, 2);
+    GenB->Loaded.clear();
+    GenB->Invalid = {2};
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_EQ(GenB->Loaded, (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(GenB->Validated, (std::vector<int32_t>{0, 1, 2}));
+    EXPECT_EQ(Flow->ActivePage(), 4);
+    EXPECT_FALSE(Flow->FootprintWritten());
+    EXPECT_EQ(WarningsContaining("Invalid data on page, please review it..."), 1);
+
+    GenB->Invalid.clear();
+    Flow->Destination().NewPcbLib = Folder.File("lib");
+    ASSERT_TRUE(Flow->Back());
+    GenB->Loaded.clear();
+    GenB->Validated.clear();
+    GenB->Drawn.clear();
+    ASSERT_TRUE(Flow->Finish());
+    EXPECT_EQ(GenB->Loaded, (std::vector<int32_t>{2}));
+    EXPECT_EQ(GenB->Validated, (std::vector<int32_t>{1, 2}));
+    ASSERT_FALSE(GenB->Drawn.empty());
+    EXPECT_EQ(GenB->Drawn.back(), 1);  // the preview back on the page shown
+    EXPECT_TRUE(Flow->FootprintWritten());
+}
+
+// Catches the new library's name that was filled in from the footprint name keeping the old name
+// after the footprint was renamed on an earlier page, a name the user typed replaced by the
+// footprint's, and a destination path that is not the full path the host writes.
+TEST_F(WizardFlowTest, NewLibraryNameFollowsTheFootprintUntilTheUserTypesOne) {
+    auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage());
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "PAGED");
+    const std::string Here = std::filesystem::current_path().string();
+    EXPECT_EQ(Flow->DestinationPath(), Here + "/PAGED.PcbLib");
+    ASSERT_TRUE(Flow->Back());
+    GenA->SetFootprint("PAGED-80");
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "PAGED-80");
+
+    Flow->SetNewPcbLib("footprints/../mine");
+    ASSERT_TRUE(Flow->Back());
+    GenA->SetFootprint("PAGED-50");
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "footprints/../mine");
+    EXPECT_EQ(Flow->DestinationPath(), Here + "/mine.PcbLib");
+
+    Flow->SelectLibraryKind(TLibraryKind::eExistingPcbLib);
+    Flow->Destination().ExistingPcbLib = "lib\\old.PcbLib";
+    EXPECT_EQ(Flow->DestinationPath(), Here + "/lib/old.PcbLib");
+}
+
 // Catches the command's target name being ignored, or the destination page shown or Back landing on it.
 TEST_F(WizardFlowTest, TargetFileNameSkipsTheDestinationAndWritesThere) {
     const std::string Target = Folder.File("target");
@@ -279,6 +335,22 @@ TEST_F(WizardFlowTest, TargetLibraryHoldingTheNameAsksForAnother) {
                                      Path + "\" (answered Cancel)"),
                   1);
     }
+}
+
+// Catches a footprint left without a name questioned as a footprint "" that the library holds.
+TEST_F(WizardFlowTest, ANamelessFootprintIsAskedForAName) {
+    const std::string Path = LibraryFile("current.PcbLib", {"OTHER"});
+    Client->ShowDocument(Client->OpenDocument("PCBLIB", Path));
+    auto Flow = MakeFlow();
+    Flow->ShowFootprintExistsDialog = nullptr;
+    NextTo(*Flow, 2);
+    GenA->SetFootprint("");
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_EQ(WarningsContaining("The PcbLib footprint has no name for the library \"" + Path +
+                                 "\" (answered Cancel)"),
+              1);
+    EXPECT_EQ(WarningsContaining("\"\""), 0);
+    EXPECT_EQ(FootprintExistsText(""), "The PcbLib footprint has no name");
 }
 
 // Catches a new library that cannot be saved being reported as written.

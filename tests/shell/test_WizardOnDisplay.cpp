@@ -55,6 +55,11 @@ namespace {
 using host::HostRef;
 using hostimpl::testing::TScratchFolder;
 
+// What the SOIC package page says of "abc" typed as the lead width's minimum.
+constexpr const char* cLeadWidthNotALength =
+    "Lead Width Range (B), minimum: \"abc\" is not a length: a number of millimetres, or of mils followed by "
+    "\"mil\"";
+
 // ---- The display ----
 
 std::string gNoDisplay;  // why the tests cannot run; empty when the display is up
@@ -343,7 +348,11 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
     Pins->ecE2min->setFocus(Qt::MouseFocusReason);
     Click(Form.Wizard()->Button_Next);
     EXPECT_EQ(Form.Flow().ActivePage(), PinPage);
-    EXPECT_EQ(Boxes.Texts, QStringList{"Invalid data on page, please review it..."});
+    ASSERT_EQ(Boxes.Texts.size(), 1);
+    EXPECT_TRUE(Boxes.Texts[0].startsWith("Invalid data on page, please review it...\n\n"))
+        << Boxes.Texts[0].toStdString();
+    EXPECT_TRUE(Boxes.Texts[0].contains("Invalid range in fields E2max and Emin"))
+        << Boxes.Texts[0].toStdString();
     EXPECT_TRUE(Pins->Label_PreviewRefusal->isVisible());
 
     // Mended, the page lets the user on and the preview draws again.
@@ -398,12 +407,14 @@ TEST_F(WizardOnDisplayTest, EveryWayOutEndsTheWizardOnARefusedPage) {
             Pins->ecE2min->setFocus(Qt::MouseFocusReason);
         },
         [](const char* Name, TForm_Tessaly&, const QStringList& Boxes) {
-            EXPECT_EQ(Boxes, QStringList{"Invalid data on page, please review it..."}) << Name;
+            ASSERT_EQ(Boxes.size(), 1) << Name;
+            EXPECT_TRUE(Boxes[0].startsWith("Invalid data on page, please review it...")) << Name;
         });
 }
 
-// Catches Finish refusing without naming the value that made it refuse, and a wizard that cannot
-// be ended after that refusal.
+// Catches Finish refusing without naming the value that made it refuse or without showing the page
+// that refuses it (a later page, as Next through the pages would stop there), and a wizard that
+// cannot be ended after that refusal.
 TEST_F(WizardOnDisplayTest, RefusedFinishNamesTheValueAndTheWizardStillEnds) {
     EachWayOut(
         [](TForm_Tessaly& Form, TBoxReader& Boxes) {
@@ -414,10 +425,9 @@ TEST_F(WizardOnDisplayTest, RefusedFinishNamesTheValueAndTheWizardStillEnds) {
         [](const char* Name, TForm_Tessaly& Form, const QStringList& Boxes) {
             ASSERT_EQ(Boxes.size(), 1) << Name;
             const QStringList Lines = Boxes[0].split('\n');
-            ASSERT_GE(Lines.size(), 2) << Boxes[0].toStdString();
-            EXPECT_TRUE(Lines[0].endsWith("was not drawn: its values are invalid:"))
-                << Lines[0].toStdString();
-            EXPECT_TRUE(Lines[1].startsWith("Invalid quantity")) << Lines[1].toStdString();
+            EXPECT_EQ(Lines[0], "Invalid data on page, please review it...") << Name;
+            EXPECT_NE(dynamic_cast<TFrame_QFNPackage2*>(ActiveFrame(Form)), nullptr) << Name;
+            EXPECT_EQ(Form.Wizard()->GetCurrentPage(), Form.Flow().ActivePage()) << Name;
             EXPECT_TRUE(
                 Lines.contains("Invalid range in fields E2max and Emin: the thermal pad's maximum 4.15 is "
                                "not within the body's minimum 2.9"))
@@ -446,9 +456,49 @@ TEST_F(WizardOnDisplayTest, AnInvalidPageShowsTheWarningBox) {
     Form.Wizard()->GoForward();
     EXPECT_TRUE(*Seen);
     EXPECT_EQ(Title, "Tessaly");
-    EXPECT_EQ(Text, "Invalid data on page, please review it...");
+    EXPECT_EQ(Text.toStdString(),
+              "Invalid data on page, please review it...\n\n" + std::string(cLeadWidthNotALength));
     EXPECT_EQ(Form.Flow().ActivePage(), Page);
     EXPECT_TRUE(Client->Messages()->Lines().empty());  // asked, not noted
+}
+
+// Catches the box of a field that does not read opening again on the Enter that closed it (the
+// press closes the box, the release reaches the field): one Enter ends it, the focus stays in the
+// field, and the box names the field and what is wrong with it.
+TEST_F(WizardOnDisplayTest, OneEnterEndsTheBoxOfAFieldThatDoesNotRead) {
+    TForm_Tessaly Form("", false, false);
+    ToFirstPackagePage(Form);
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    auto* Package = dynamic_cast<TFrame_SOICPackage*>(ActiveFrame(Form));
+    ASSERT_NE(Package, nullptr);
+    // Each box is answered as the display delivers Enter: the press to the box, the release a moment
+    // later to whatever has the focus then. Five boxes mean it never ends.
+    QStringList Texts;
+    QTimer Answer;
+    QObject::connect(&Answer, &QTimer::timeout, [&] {
+        for (QWidget* Widget : QApplication::topLevelWidgets()) {
+            auto* Box = qobject_cast<QMessageBox*>(Widget);
+            if (Box == nullptr || !Box->isVisible()) continue;
+            Texts << Box->text();
+            if (Texts.size() >= 5) {
+                Box->close();
+                return;
+            }
+            QTest::keyPress(Box, Qt::Key_Return);
+            QTimer::singleShot(60, [&Form] {
+                if (QWidget* Focus = Form.focusWidget()) QTest::keyRelease(Focus, Qt::Key_Return);
+            });
+        }
+    });
+    Answer.start(20);
+    TypeInto(Package->ecBmin, "abc");
+    QTest::keyClick(Package->ecBmin, Qt::Key_Tab);
+    QTest::qWait(600);
+    ASSERT_EQ(Texts.size(), 1) << Texts.join("|").toStdString();
+    EXPECT_EQ(Texts[0].toStdString(),
+              "Invalid data on page, please review it...\n\n" + std::string(cLeadWidthNotALength));
+    EXPECT_EQ(Form.focusWidget(), Package->ecBmin);
 }
 
 // Catches a second footprint of a name written into a library that holds it without asking: the
@@ -713,6 +763,33 @@ TEST_F(WizardOnDisplayTest, TheBatchDialogsRunEndsAsTheCommandLinesDoes) {
                                  "error(s), 1 error(s)"),
               std::string::npos)
         << Result.Output;
+}
+
+// Catches Finish on a family's first page writing another height than the page shows (the height
+// a later page takes from the package's, left as stored): the host runs the wizard, QFN remembered
+// as the last family, and the user presses Next twice and Finish, then Save at exit.
+TEST_F(WizardOnDisplayTest, FinishOnQFNsFirstPageWritesTheHeightThePageShows) {
+    if (std::system("command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "no xdotool (scripts/install-deps.sh installs it)";
+    TScratchFolder Run;
+    hostimpl::THostClient(hostimpl::THostSettings{Run.File("config"), Run.Path(), Run.Path()})
+        .OptionsManager()
+        ->GetOptionsWriter("Tessaly")
+        ->WriteString("Configuration", "Last Generator Used", "QFN");
+    const auto Result = hostimpl::testing::RunProgram(
+        "/bin/sh", {"-c", cDriveHost, "drive", TESSALY_HOST_EXE, "Return", Run.Path()},
+        {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
+         {"TESSALY_CONFIG_DIR", Run.File("config")},
+         {"TESSALY_TEST_MODE", "1"}});
+    ASSERT_EQ(Result.ExitCode, 0) << Result.Output;
+    std::vector<std::string> Libraries;
+    for (const auto& Entry : std::filesystem::directory_iterator(Run.Path()))
+        if (Entry.path().extension() == ".PcbLib") Libraries.push_back(Entry.path().string());
+    ASSERT_EQ(Libraries.size(), 1u) << Result.Output;
+    const auto Library = hostimpl::LoadPcbLibFile(Libraries[0]);
+    ASSERT_EQ(Library->Components().size(), 1u);
+    EXPECT_EQ(Library->Components()[0]->GetState_Pattern().rfind("QFN", 0), 0u);
+    EXPECT_EQ(Library->Components()[0]->GetState_Height(), MMToCoord(0.80));  // the page's A max
 }
 
 }  // namespace

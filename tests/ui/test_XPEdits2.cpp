@@ -3,9 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QTest>
+#include <utility>
+#include <vector>
 
 #include "ui/XPEdits2.h"
 
@@ -241,6 +244,36 @@ TEST_F(EditTest, AutoSelectOnFocusByMouse) {
     EXPECT_EQ(Edit->GetSelLength(), 0);
     QTest::mouseRelease(Edit, Qt::LeftButton, {}, QPoint(20, 8));
     EXPECT_EQ(Edit->GetSelLength(), 6);
+}
+
+// Catches a key's release taken as the edit's key when its press went to another window (the box
+// that the press closed; a box shown again on the release then never ends), a Tab whose release
+// lands in the field it moved to not seen there, and a held key let go more than once.
+TEST_F(EditTest, KeyUpOnlyForAKeyPressedInTheEditsWindow) {
+    std::vector<std::pair<QObject*, int>> Ups;
+    const auto Record = [&Ups](QObject* Sender, int& Key, TShiftState) { Ups.emplace_back(Sender, Key); };
+    Edit->OnKeyUp = Record;
+    Other->OnKeyUp = Record;
+    Focus(Edit);
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(Ups, (std::vector<std::pair<QObject*, int>>{{Edit, VK_RETURN}}));
+
+    QWidget Box;
+    Box.show();
+    QTest::keyPress(&Box, Qt::Key_Return);
+    QTest::keyRelease(Edit, Qt::Key_Return);
+    EXPECT_EQ(Ups.size(), 1u);
+
+    QTest::keyPress(Edit, Qt::Key_Tab);
+    QTest::keyRelease(Other, Qt::Key_Tab);
+    EXPECT_EQ(Ups.back(), (std::pair<QObject*, int>{Other, VK_TAB}));
+
+    QTest::keyPress(Edit, Qt::Key_A);
+    QKeyEvent Repeated(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a", true);
+    QApplication::sendEvent(Edit, &Repeated);
+    EXPECT_EQ(Ups.size(), 2u);
+    QTest::keyRelease(Edit, Qt::Key_A);
+    EXPECT_EQ(Ups.back(), (std::pair<QObject*, int>{Edit, 'A'}));
 }
 
 // Catches a height rule that ignores the frame, border and bottom strip.

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/FamilyGenerator.h"
 #include "families/common/pages/PageKit.h"
@@ -39,6 +40,10 @@ public:
     }
     void DrawModel(TFrame* AFrame) override {
         if (TFamilyPage* Page = AsPage(AFrame)) Page->DrawModel();
+    }
+    std::string InvalidReason(TFrame* AFrame) override {
+        TFamilyPage* Page = AsPage(AFrame);
+        return Page != nullptr ? Page->InvalidReason() : std::string();
     }
 
     // The frame as a page of one of the classes; null for any other frame.

@@ -34,7 +34,16 @@ constexpr int cRowHeight = 21;
 
 }  // namespace
 
-void ShowInvalidPageWarning() { WarningDialog(cInvalidPageDataText, cPageWarningCaption); }
+QString FieldCaption(const QWidget* Control) {
+    if (Control == nullptr) return {};
+    const QString Caption = Control->property("fieldCaption").toString();
+    if (!Caption.isEmpty()) return Caption;
+    // The value's name after the kind of control ("ec", "ed", "cb" ...).
+    QString Name = Control->objectName();
+    int Start = 0;
+    while (Start < Name.size() && Name[Start].isLower()) ++Start;
+    return Start < Name.size() ? Name.mid(Start) : Name;
+}
 
 void SetPreviewWidgetResolver(TPreviewWidgetResolver Resolver) { PreviewResolver() = std::move(Resolver); }
 
@@ -54,7 +63,7 @@ long double ReadLength(const TXPEdit& Edit) { return StrToLength(Edit.Text().toS
 int32_t ReadInteger(const TXPEdit& Edit) {
     const std::string Text = Edit.Text().toStdString();
     const auto Value = ParseInt32(Text);
-    if (!Value) throw std::invalid_argument("'" + Text + "' is not a valid integer value");
+    if (!Value) throw std::invalid_argument("\"" + Text + "\" is not a whole number");
     return *Value;
 }
 
@@ -95,7 +104,7 @@ void FillLayerCombo(TXPComboBox& Combo, bool (*Filter)(TV6_Layer), TV6_Layer Cur
 
 TV6_Layer SelectedLayer(TXPComboBox& Combo) {
     const int Index = Combo.GetItemIndex();
-    if (Index < 0) throw std::out_of_range("no layer selected");
+    if (Index < 0) throw std::out_of_range("no layer is chosen");
     return static_cast<TV6_Layer>(Combo.Items().Objects(Index).toInt());
 }
 
@@ -168,8 +177,12 @@ bool TFamilyPage::ValidatePage() {
     return Result;
 }
 
+void TFamilyPage::ShowInvalidPageWarning() const {
+    WarningDialog(InvalidPageMessage(FInvalidReason), cPageWarningCaption);
+}
+
 bool TFamilyPage::GetState_Controls() {
-    return Guarded([this] {
+    return GuardedRead([this] {
         ReadControls();
         ControlsRead();
         Recalculate();
@@ -187,7 +200,9 @@ bool TFamilyPage::SetState_Controls() {
 
 void TFamilyPage::Recalculate() {
     Calculate();
-    if (FGenBase.CalculationRefused()) throw std::invalid_argument("calculation refused");
+    if (!FGenBase.CalculationRefused()) return;
+    const std::string Reasons = FGenBase.RefusalText("\n");
+    throw std::invalid_argument(Reasons.empty() ? "the values cannot make a footprint" : Reasons);
 }
 
 // ---- Bindings ----
@@ -225,7 +240,19 @@ TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void()>
 
 TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> Value) {
     return AddBinding(
-        Edit, [Edit, Set = Value.Set] { Set(ReadLength(*Edit)); },
+        Edit,
+        [Edit, Set = Value.Set] {
+            long double Length = 0;
+            try {
+                Length = ReadLength(*Edit);
+            } catch (const EInvalidLengthText&) {
+                throw std::invalid_argument(
+                    "\"" + Edit->Text().toStdString() +
+                    "\" is not a length: a number of millimetres, or of mils followed "
+                    "by \"mil\"");
+            }
+            Set(Length);
+        },
         [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); });
 }
 
@@ -252,7 +279,7 @@ TControlBinding& TFamilyPage::BindItemIndex(TXPComboBox* Combo, TValueRef<int32_
         Combo,
         [Combo, Set = Value.Set] {
             const int Index = Combo->GetItemIndex();
-            if (Index < 0) throw std::invalid_argument("nothing selected");
+            if (Index < 0) throw std::invalid_argument("nothing is chosen");
             Set(Index);
         },
         [Combo, Get = Value.Get] { Combo->SetItemIndex(Get()); });
@@ -265,8 +292,14 @@ TControlBinding& TFamilyPage::BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer>
 }
 
 void TFamilyPage::ReadControls() {
-    for (const auto& Binding : FBindings)
-        if (Binding->FReads) Binding->Read();
+    for (const auto& Binding : FBindings) {
+        if (!Binding->FReads) continue;
+        try {
+            Binding->Read();
+        } catch (const std::exception& Error) {
+            throw std::invalid_argument(FieldCaption(Binding->FControl).toStdString() + ": " + Error.what());
+        }
+    }
 }
 
 void TFamilyPage::WriteControls() {
@@ -319,6 +352,19 @@ bool TFamilyPage::Guarded(const std::function<void()>& Body) {
     }
 }
 
+bool TFamilyPage::GuardedRead(const std::function<void()>& Body) {
+    FInvalidReason.clear();
+    try {
+        Body();
+        return true;
+    } catch (const std::exception& Error) {
+        FInvalidReason = Error.what();
+    } catch (...) {
+        FInvalidReason = "the page's values cannot be read";
+    }
+    return false;
+}
+
 TXPLabel* TFamilyPage::AddLabel(const QString& Caption, int X, int Y, int Width, bool WordWrap) {
     auto* Label = new TXPLabel(this);
     Label->SetCaption(Caption);
@@ -355,6 +401,7 @@ TXPEdit* TFamilyPage::AddEdit(const char* Name, const QString& Label, const QStr
     Edit->OnEnter = [this](QObject* Sender) { EditEnter(Sender); };
     Edit->OnExit = [this](QObject* Sender) { EditExit(Sender); };
     Edit->OnKeyUp = [this](QObject* Sender, int& Key, TShiftState Shift) { EditKeyUp(Sender, Key, Shift); };
+    if (!Label.trimmed().isEmpty()) Edit->setProperty("fieldCaption", Label.trimmed());
     return Edit;
 }
 
@@ -362,8 +409,12 @@ std::pair<TXPEdit*, TXPEdit*> TFamilyPage::AddRange(const char* MinName, const c
                                                     const QString& Label, int X, int Y,
                                                     const QString& DesignText) {
     AddLabel(Label, X, Y);
-    return {AddEdit(MinName, "Minimum", DesignText, X, Y + 18, true, 70),
-            AddEdit(MaxName, "Maximum", DesignText, X + 200, Y + 18, true, 70)};
+    const std::pair<TXPEdit*, TXPEdit*> Edits = {
+        AddEdit(MinName, "Minimum", DesignText, X, Y + 18, true, 70),
+        AddEdit(MaxName, "Maximum", DesignText, X + 200, Y + 18, true, 70)};
+    Edits.first->setProperty("fieldCaption", Label.trimmed() + ", minimum");
+    Edits.second->setProperty("fieldCaption", Label.trimmed() + ", maximum");
+    return Edits;
 }
 
 TXPCheckBox* TFamilyPage::AddCheckBox(const char* Name, const QString& Caption, bool Checked, int X, int Y,

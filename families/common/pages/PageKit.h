@@ -30,11 +30,12 @@ class TXPExtPanel;
 class TXPGroupBox;
 class TXPLabel;
 
-inline constexpr const char* cInvalidPageDataText = "Invalid data on page, please review it...";
+inline constexpr const char* cInvalidPageDataText = cInvalidPageText;
 inline constexpr const char* cPageWarningCaption = "Tessaly";
 
-// The warning box shown when a page does not parse (also by the wizard on a page change).
-void ShowInvalidPageWarning();
+// How a page names a field in its messages: the caption the page shows beside it ("Lead Width
+// Range (B), minimum"), else its value's name ("V1" of "ecV1").
+QString FieldCaption(const QWidget* Control);
 
 // The widget of the preview component, which lives with the wizard; installed by the wizard when
 // it starts. Without it (or with a null component) the pages show no preview.
@@ -129,6 +130,9 @@ public:
 
     // GetState_Controls; on failure the warning box. Then always DrawModel.
     virtual bool ValidatePage();
+    // Why the last GetState_Controls failed: the field and what is wrong with it, or the values
+    // the calculation refused; empty when it read.
+    const std::string& InvalidReason() const { return FInvalidReason; }
 
     TXPExtPanel* Panel_Preview = nullptr;
     TXPLabel* Label_Preview = nullptr;
@@ -144,6 +148,10 @@ public:
 protected:
     // Runs Body and answers true, or false when it raised anything.
     static bool Guarded(const std::function<void()>& Body);
+    // Guarded for reading the page: what made it fail becomes InvalidReason.
+    bool GuardedRead(const std::function<void()>& Body);
+    // The warning box of a page that does not read, saying why.
+    void ShowInvalidPageWarning() const;
 
     // What a page does beyond its bindings: after they are read (before the chain), after they
     // are written (before the preview): derived texts, visibility, pictures.
@@ -163,7 +171,8 @@ protected:
     TControlBinding& BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value);
     // The selected entry's layer; not written (a layer list shows what was chosen).
     TControlBinding& BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer> Value);
-    // Every binding's read, in order; raises on the first value that does not parse.
+    // Every binding's read, in order; raises on the first value that does not parse, naming its
+    // field and what is wrong with it.
     void ReadControls();
     // Every binding's write, in order.
     void WriteControls();
@@ -227,6 +236,7 @@ private:
 
     TFamilyGeneratorBase& FGenBase;
     QWidget* FLastControl = nullptr;
+    std::string FInvalidReason;
     std::vector<std::unique_ptr<TControlBinding>> FBindings;
     std::vector<std::pair<TXPGroupBox*, std::function<std::string()>>> FVariantPictures;
 };

@@ -135,7 +135,8 @@ TEST_F(GridArrayPagesTest, PackagePageFillsBothRecordsAndRebuildsTheMap) {
     EXPECT_EQ(Gen->PadArray().Columns(), 0);
     EXPECT_EQ(Gen->PadArray().BallCount(), 0);
     EXPECT_EQ(P.Label_Nm->GetCaption(), "This package has maximum number of balls of 0");
-    EXPECT_EQ(DialogTexts(), std::vector<std::string>{cInvalidPageDataText});
+    EXPECT_EQ(DialogTexts(),
+              std::vector<std::string>{InvalidPageMessage("Invalid quantity 0 in field Columns")});
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
     // A sign is no count either.
     P.edColumns->SetText("-3");
@@ -163,7 +164,8 @@ TEST_F(GridArrayPagesTest, BallCountAboveTheGridIsCorrectedWithAMessage) {
     QTest::keyClicks(P.edNp, "abc");
     P.ecD1ave->setFocus();
     EXPECT_EQ(P.edNp->Text(), "abc");
-    EXPECT_EQ(DialogTexts(), std::vector<std::string>{cInvalidPageDataText});
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{InvalidPageMessage(
+                                 "Actual number of balls present: \"abc\" is not a whole number")});
 
     auto Lga = Make<TFootprintGenerator_LGA>("LGA");
     auto& L = Show<TFrame_LGAPackage>(*Lga, 0);

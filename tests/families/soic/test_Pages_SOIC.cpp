@@ -125,8 +125,8 @@ TEST_F(SOICPagesTest, HeightRoundsUpOnlyInTheFootprintRecord) {
     EXPECT_NEAR(static_cast<double>(Fp().MaxHeight()), 2.66, 1e-9);
 }
 
-// Catches invalid text accepted silently, a missing or miscaptioned box, and reads that run past
-// the failing edit.
+// Catches invalid text accepted silently, a missing or miscaptioned box or one that does not name
+// the field and what is wrong with it, and reads that run past the failing edit.
 TEST_F(SOICPagesTest, InvalidTextShowsTheWarningAndKeepsLaterValues) {
     auto& P = ShowPage<TFrame_SOICPackage>(0);
     P.ecBmin->setFocus();  // leaving another edit would store the page first
@@ -134,7 +134,9 @@ TEST_F(SOICPagesTest, InvalidTextShowsTheWarningAndKeepsLaterValues) {
     P.ecLmin->SetText("0.6mm");
     TypeAndEnter(P.ecBmin, "abc");
     ASSERT_EQ(Client->Dialogs->Shown.size(), 1u);
-    EXPECT_EQ(Client->Dialogs->Shown[0].Message, "Invalid data on page, please review it...");
+    EXPECT_EQ(Client->Dialogs->Shown[0].Message,
+              "Invalid data on page, please review it...\n\nLead Width Range (B), minimum: \"abc\" is not a "
+              "length: a number of millimetres, or of mils followed by \"mil\"");
     EXPECT_EQ(Client->Dialogs->Shown[0].Caption, "Tessaly");
     EXPECT_EQ(Client->Dialogs->Shown[0].Type, host::TDialogType::eWarning);
     EXPECT_EQ(P.LastControl(), P.ecBmin);

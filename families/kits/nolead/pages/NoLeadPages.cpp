@@ -30,7 +30,7 @@ void TLabelledRange::SetVisible(bool Visible) const {
 
 bool TNoLeadPage::GetState_Controls() {
     if (!FRefusedValuesPass) return TFamilyPage::GetState_Controls();
-    return Guarded([this] {
+    return GuardedRead([this] {
         ReadControls();
         ControlsRead();
         Calculate();

@@ -127,7 +127,9 @@ TEST_F(NoLeadPagesTest, QFNPinPageReadsUnitsAndCountsTheLeads) {
     QTest::keyClicks(Pins.ecLmax, "abc");
     Pins.ecLmin->setFocus();
     EXPECT_EQ(Warnings(), Before + 1);
-    EXPECT_EQ(Client->Dialogs->Shown.back().Message, "Invalid data on page, please review it...");
+    EXPECT_EQ(Client->Dialogs->Shown.back().Message,
+              "Invalid data on page, please review it...\n\nLead Length Range (L), maximum: \"abc\" is not a "
+              "length: a number of millimetres, or of mils followed by \"mil\"");
     EXPECT_EQ(QApplication::focusWidget(), Pins.ecLmax);
     EXPECT_EQ(Gen->PackageDef()->Lmax, Stored);
     Pins.ecLmax->SetText(LengthText(Stored));
