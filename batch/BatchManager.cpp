@@ -611,11 +611,25 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
         if (FHeaderColumns && !Name.empty() && FHeaderColumns->Find(Name) < 0) FHeaderColumns = nullptr;
     TUnreadColumns Unread(AReader.FieldNames());
     FColumnWatcher = &Unread;
+    // The rows the reader refused, each reported in its place among the others.
+    const std::vector<TRefusedRow>& Refused = AReader.RefusedRows();
+    size_t NextRefused = 0;
+    const auto ReportRefusedBefore = [&](int64_t ANumber) {
+        for (; NextRefused < Refused.size() && Refused[NextRefused].PackageNumber < ANumber; ++NextRefused) {
+            FMessageManager.Clear();
+            FMessageManager.AddError(Refused[NextRefused].Text, cMessageID_InvalidField);
+            const TPackage Row(Refused[NextRefused].PackageNumber);
+            ReportPackageMessages(&Row, AFileName);
+        }
+    };
     for (int32_t J = 0; J < AReader.PackageCount(); ++J) {
         if (Stopped()) break;
-        if (std::unique_ptr<TPackage> Row = AReader.TakePackage(J))
+        if (std::unique_ptr<TPackage> Row = AReader.TakePackage(J)) {
+            ReportRefusedBefore(Row->PackageNumber());
             AddPackageToGroups(AFileName, *Controller, Row, AReader.FieldNames(), AnyTargetExists);
+        }
     }
+    if (!Stopped() && !Refused.empty()) ReportRefusedBefore(int64_t{Refused.back().PackageNumber} + 1);
     FColumnWatcher = nullptr;
     FHeaderColumns = nullptr;
     if (Stopped()) return;

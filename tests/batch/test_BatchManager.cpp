@@ -522,6 +522,26 @@ TEST_F(BatchManagerTest, ARowShorterThanItsHeaderSaysSoOnce) {
     EXPECT_EQ(FileRow(File)->ErrorCount, 1);
 }
 
+// Catches a quoted value with a line break (a spreadsheet cell of two lines) making footprints of
+// the halves of its row: the lines are refused on their row, naming them and the field, and the
+// rows before and after keep their numbers and their footprints.
+TEST_F(BatchManagerTest, AQuotedLineBreakRefusesItsRowOnly) {
+    const std::string File = List("break.csv", cSoicHeader + Row("Good1") + "\"S1\nX\"" + Row("") +
+                                                   Row("Good2") + "\"S3\nY\"" + Row(""));
+    Run({File});
+    EXPECT_EQ(ComponentNames(Out() + "break.PcbLib"), (std::vector<std::string>{"Good1", "Good2"}));
+    EXPECT_EQ(
+        Details(File),
+        (std::vector<std::string>{
+            "Package #   2: Error: Row 4: the quoted value of field \"FootprintName\" holds a line break "
+            "and runs on to row 5; a value must fit on one line, so rows 4 to 5 make no footprint",
+            "Package #   5: Error: Row 7: the quoted value of field \"FootprintName\" holds a line break "
+            "and runs on to row 8; a value must fit on one line, so rows 7 to 8 make no footprint"}));
+    ASSERT_NE(FileRow(File), nullptr);
+    EXPECT_EQ(FileRow(File)->ErrorCount, 2);
+    EXPECT_EQ(Manager->Summary().ErrorCount, 2);
+}
+
 // Catches control characters from a workbook's cells reaching file and folder names.
 TEST_F(BatchManagerTest, ControlCharactersNeverReachFileNames) {
     Run({cSource + "/tests/batch/fixtures/control_characters.xls"}, eNamingMethod_LibName_QuenrowCode);
