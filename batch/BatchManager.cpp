@@ -260,6 +260,22 @@ void AddMessage(TMessageManager& AMessages, TMessageType AType, const std::strin
     }
 }
 
+// Keeps a row's look-ups from its column watcher while it lives: the batch's own look-ups are
+// no reading of a column, and would hide a misspelt one from the unread-columns warning.
+class TUnwatched {
+public:
+    explicit TUnwatched(const TPackage& ARow) : FRow(ARow), FWatcher(ARow.ColumnWatcher()) {
+        ARow.SetColumnWatcher(nullptr);
+    }
+    ~TUnwatched() { FRow.SetColumnWatcher(FWatcher); }
+    TUnwatched(const TUnwatched&) = delete;
+    TUnwatched& operator=(const TUnwatched&) = delete;
+
+private:
+    const TPackage& FRow;
+    TPackageColumnWatcher* FWatcher;
+};
+
 // The index of the first named header field that a row has no value for, or npos. Only a CSV
 // line shorter than its header has one: every other row holds a value, perhaps empty, per field.
 size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPackage& ARow,
@@ -267,6 +283,7 @@ size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPac
     // A row on its list's columns, all of which name the header, lacks none unless it is short.
     if (AHeaderColumns != nullptr && ARow.Columns() == AHeaderColumns && ARow.HasEveryColumn())
         return std::string::npos;
+    const TUnwatched Unwatched(ARow);
     for (size_t I = 0; I < AFieldNames.size(); ++I)
         if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I])) return I;
     return std::string::npos;
@@ -277,6 +294,7 @@ size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPac
 // it needs, is a warning of its own.
 void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AFieldNames, size_t AMissing,
                   const TPackage& ARow) {
+    const TUnwatched Unwatched(ARow);
     std::set<std::string> NotFound;
     for (size_t I = AMissing; I < AFieldNames.size(); ++I)
         if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I]))
@@ -324,6 +342,12 @@ std::string PackageReportLabel(const TPackage& APackage, std::string_view AFootp
     const std::string Number = IntToStr(APackage.PackageNumber());
     std::optional<std::string_view> Name = APackage.FindValue("FootprintName");
     if (Name && Name->empty()) Name = AFootprintName;
+    // A row left without a name, given or made, says which row of its file it is.
+    std::string Row;
+    if (Name && Name->empty()) {
+        Row = "row " + IntToStr(static_cast<int64_t>(APackage.PackageNumber()) + 2);
+        Name = Row;
+    }
     std::string Label;
     Label.reserve(16 + Number.size() + (Name ? Name->size() : 0));
     Label += "Package #";
