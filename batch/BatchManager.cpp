@@ -265,6 +265,22 @@ void AddMessage(TMessageManager& AMessages, TMessageType AType, const std::strin
     }
 }
 
+// Keeps a row's look-ups from its column watcher while it lives: the batch's own look-ups are
+// no reading of a column, and would hide a misspelt one from the unread-columns warning.
+class TUnwatched {
+public:
+    explicit TUnwatched(const TPackage& ARow) : FRow(ARow), FWatcher(ARow.ColumnWatcher()) {
+        ARow.SetColumnWatcher(nullptr);
+    }
+    ~TUnwatched() { FRow.SetColumnWatcher(FWatcher); }
+    TUnwatched(const TUnwatched&) = delete;
+    TUnwatched& operator=(const TUnwatched&) = delete;
+
+private:
+    const TPackage& FRow;
+    TPackageColumnWatcher* FWatcher;
+};
+
 // The index of the first named header field that a row has no value for, or npos. Only a CSV
 // line shorter than its header has one: every other row holds a value, perhaps empty, per field.
 size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPackage& ARow,
@@ -272,6 +288,7 @@ size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPac
     // A row on its list's columns, all of which name the header, lacks none unless it is short.
     if (AHeaderColumns != nullptr && ARow.Columns() == AHeaderColumns && ARow.HasEveryColumn())
         return std::string::npos;
+    const TUnwatched Unwatched(ARow);
     for (size_t I = 0; I < AFieldNames.size(); ++I)
         if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I])) return I;
     return std::string::npos;
@@ -282,6 +299,7 @@ size_t FirstMissingField(const std::vector<std::string>& AFieldNames, const TPac
 // it needs, is a warning of its own.
 void NoteShortRow(TMessageManager& AMessages, const std::vector<std::string>& AFieldNames, size_t AMissing,
                   const TPackage& ARow) {
+    const TUnwatched Unwatched(ARow);
     std::set<std::string> NotFound;
     for (size_t I = AMissing; I < AFieldNames.size(); ++I)
         if (!AFieldNames[I].empty() && !ARow.FindValue(AFieldNames[I]))
@@ -329,6 +347,12 @@ std::string PackageReportLabel(const TPackage& APackage, std::string_view AFootp
     const std::string Number = IntToStr(APackage.PackageNumber());
     std::optional<std::string_view> Name = APackage.FindValue("FootprintName");
     if (Name && Name->empty()) Name = AFootprintName;
+    // A row left without a name, given or made, says which row of its file it is.
+    std::string Row;
+    if (Name && Name->empty()) {
+        Row = "row " + IntToStr(static_cast<int64_t>(APackage.PackageNumber()) + 2);
+        Name = Row;
+    }
     std::string Label;
     Label.reserve(16 + Number.size() + (Name ? Name->size() : 0));
     Label += "Package #";
@@ -616,11 +640,25 @@ void TBatchManager::ProcessPackageListFile(const std::string& AFileName, TPackag
         if (FHeaderColumns && !Name.empty() && FHeaderColumns->Find(Name) < 0) FHeaderColumns = nullptr;
     TUnreadColumns Unread(AReader.FieldNames());
     FColumnWatcher = &Unread;
+    // The rows the reader refused, each reported in its place among the others.
+    const std::vector<TRefusedRow>& Refused = AReader.RefusedRows();
+    size_t NextRefused = 0;
+    const auto ReportRefusedBefore = [&](int64_t ANumber) {
+        for (; NextRefused < Refused.size() && Refused[NextRefused].PackageNumber < ANumber; ++NextRefused) {
+            FMessageManager.Clear();
+            FMessageManager.AddError(Refused[NextRefused].Text, cMessageID_InvalidField);
+            const TPackage Row(Refused[NextRefused].PackageNumber);
+            ReportPackageMessages(&Row, AFileName);
+        }
+    };
     for (int32_t J = 0; J < AReader.PackageCount(); ++J) {
         if (Stopped()) break;
-        if (std::unique_ptr<TPackage> Row = AReader.TakePackage(J))
+        if (std::unique_ptr<TPackage> Row = AReader.TakePackage(J)) {
+            ReportRefusedBefore(Row->PackageNumber());
             AddPackageToGroups(AFileName, *Controller, Row, AReader.FieldNames(), AnyTargetExists);
+        }
     }
+    if (!Stopped() && !Refused.empty()) ReportRefusedBefore(int64_t{Refused.back().PackageNumber} + 1);
     FColumnWatcher = nullptr;
     FHeaderColumns = nullptr;
     if (Stopped()) return;

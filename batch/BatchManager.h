@@ -208,7 +208,7 @@ bool IsCurrentPcbLib(const std::string& APath);
 
 // The package label of the report: "Package #   7 (SOIC8)", or "Package #   7" for a row without
 // a "FootprintName" field. A row that leaves the field empty shows AFootprintName, the name its
-// footprint gets, when that is known.
+// footprint gets, when that is known, and otherwise its row in the file: "Package #   7 (row 9)".
 std::string PackageReportLabel(const TPackage& APackage, std::string_view AFootprintName = {});
 
 }  // namespace tessaly

@@ -54,6 +54,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Lines of a list file that make no package, with why: the batch reports each on its row.
+struct TRefusedRow {
+    int32_t PackageNumber = 0;  // the number its first line would have had
+    std::string Text;           // names the lines and the field
+};
+
 // Owns its rows. A reader is created for one file, loaded, read by index and freed with its rows.
 // AMessageManager may be null in every operation; the messages are then dropped.
 class TPackageListFile {
@@ -86,6 +92,9 @@ public:
     // empty one); empty until a load succeeds.
     const std::vector<std::string>& FieldNames() const { return FFieldNames; }
 
+    // The rows the last load refused, in file order; their numbers are none of the packages'.
+    const std::vector<TRefusedRow>& RefusedRows() const { return FRefusedRows; }
+
     void ClearPackages() { FPackages.clear(); }
     // Orders the rows by Compare (negative: A before B); rows that compare equal keep their order.
     void Sort(const std::function<int(const TPackage&, const TPackage&)>& Compare);
@@ -93,7 +102,7 @@ public:
 protected:
     // For the readers: the outcome of a load, set in one step so a failed load leaves nothing.
     void SetLoaded(std::string APackageType, std::vector<std::unique_ptr<TPackage>> APackages,
-                   std::vector<std::string> AFieldNames);
+                   std::vector<std::string> AFieldNames, std::vector<TRefusedRow> ARefusedRows = {});
 
     // Adds a fatal message when a manager is given.
     static void AddFatal(TMessageManager* AMessageManager, const std::string& AMessage, int32_t AMessageID);
@@ -112,6 +121,7 @@ private:
     std::string FPackageType;
     std::vector<std::unique_ptr<TPackage>> FPackages;
     std::vector<std::string> FFieldNames;
+    std::vector<TRefusedRow> FRefusedRows;
 };
 
 // The class reference of a reader: makes a new, empty reader.

@@ -150,6 +150,65 @@ std::string DecodeText(const std::string& ABytes, const std::string& AFileName) 
     return DecodeWindows1252(Bytes);
 }
 
+// Whether a line, split as SplitValues splits it, ends inside a quoted value, and the index of the
+// value it ends in. AInQuote: the line begins inside a quoted value that an earlier line left open.
+struct TLineEnd {
+    bool InQuote = false;
+    size_t Value = 0;
+};
+
+TLineEnd LineEnd(std::string_view ALine, bool AInQuote) {
+    if (!AInQuote && ALine.find('"') == std::string_view::npos) return {};
+    size_t Pos = 0;
+    size_t Value = 0;
+    bool InQuote = AInQuote;
+    if (!InQuote && !ALine.empty() && ALine[0] == '"') InQuote = true, Pos = 1;
+    for (;;) {
+        while (InQuote) {
+            const size_t Quote = ALine.find('"', Pos);
+            if (Quote == std::string_view::npos) return {true, Value};
+            if (Quote + 1 < ALine.size() && ALine[Quote + 1] == '"')
+                Pos = Quote + 2;
+            else
+                Pos = Quote + 1, InQuote = false;
+        }
+        const size_t Comma = ALine.find(',', Pos);
+        if (Comma == std::string_view::npos) return {false, Value};
+        Pos = Comma + 1;
+        ++Value;
+        if (Pos < ALine.size() && ALine[Pos] == '"') InQuote = true, ++Pos;
+    }
+}
+
+// A quoted value that line AFirst leaves open and a later line closes: a spreadsheet's cell with a
+// line break. The last line it runs to, or AFirst when it runs over no line break: no value is
+// open at the line's end, or the value never closes, and then runs to its line's end as always.
+// AValue: the index of the value that holds the break. Linear over a file: when a value never
+// closes, no later line leaves one open.
+size_t LastLineOfRow(const std::vector<std::string>& ALines, size_t AFirst, size_t& AValue) {
+    const TLineEnd First = LineEnd(ALines[AFirst], false);
+    AValue = First.Value;
+    if (!First.InQuote) return AFirst;
+    for (size_t Line = AFirst + 1; Line < ALines.size(); ++Line)
+        if (!LineEnd(ALines[Line], true).InQuote) return Line;
+    return AFirst;
+}
+
+std::string LineNumber(size_t AIndex) { return IntToStr(static_cast<int64_t>(AIndex) + 1); }
+
+// The first or second line of a list, whose quoted value holds a line break: the lines after it
+// are not what they seem, so nothing of the file can be read.
+void RefuseBrokenHeaderLine(const std::vector<std::string>& ALines, size_t AIndex,
+                            const std::string& AFileName) {
+    size_t Value = 0;
+    const size_t Last = LastLineOfRow(ALines, AIndex, Value);
+    if (Last == AIndex) return;
+    throw TPackageListFileError("File " + Quoted(AFileName) + ": a quoted value on line " +
+                                LineNumber(AIndex) + " holds a line break and runs on to line " +
+                                LineNumber(Last) +
+                                "; the package type and the field names must each fit on their line");
+}
+
 }  // namespace
 
 std::vector<std::string> TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues) {
@@ -241,12 +300,14 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
             return false;
         }
+        RefuseBrokenHeaderLine(Lines, 0, AFileName);
         const std::vector<std::string> TypeValues = SplitValues(Lines[0], 1);
         if (TypeValues.empty() || TypeValues[0].empty()) {
             AddFatal(AMessageManager, cNoPackageTypeCSV, ePackageListFile_NoPackageType);
             return false;
         }
 
+        RefuseBrokenHeaderLine(Lines, 1, AFileName);
         const std::vector<std::string> Names =
             SplitValues(Lines[1], static_cast<size_t>(kMaxPackageListFieldNames) + 1);
         if (Names.size() > static_cast<size_t>(kMaxPackageListFieldNames))
@@ -283,10 +344,26 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         TPackageListValueBudget Budget(AFileName);
         std::vector<std::unique_ptr<TPackage>> Packages;
         Packages.reserve(Lines.size() - 2);
+        std::vector<TRefusedRow> Refused;
         std::vector<std::string> Values;
         for (size_t LineIndex = 2; LineIndex < Lines.size(); ++LineIndex) {
             const auto Number = static_cast<int32_t>(LineIndex - 1);
             Budget.CheckPackageNumber(Number);
+            // A row whose quoted value runs over a line break makes no package: read line by line
+            // it would make one of its start and another of its end.
+            size_t Broken = 0;
+            if (const size_t Last = LastLineOfRow(Lines, LineIndex, Broken); Last != LineIndex) {
+                const std::string Field =
+                    Broken < Names.size() ? "of field " + Quoted(Names[Broken]) : "after the last field";
+                std::string Text = "Row " + LineNumber(LineIndex) + ": the quoted value " + Field +
+                                   " holds a line break and runs on to row " + LineNumber(Last) +
+                                   "; a value must fit on one line, so rows " + LineNumber(LineIndex) +
+                                   " to " + LineNumber(Last) + " make no footprint";
+                Budget.SpendRow(1, Text.size());
+                Refused.push_back({Number, std::move(Text)});
+                LineIndex = Last;
+                continue;
+            }
             SplitValues(Lines[LineIndex], Names.size(), Values);
             size_t TextBytes = 0;
             for (const std::string& Value : Values) TextBytes += Value.size();
@@ -297,7 +374,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
             for (size_t j = 0; j < Values.size(); ++j) Package->SetState_ValueAt(ColumnOf[j], Values[j]);
             Packages.push_back(std::move(Package));
         }
-        SetLoaded(TypeValues[0], std::move(Packages), Names);
+        SetLoaded(TypeValues[0], std::move(Packages), Names, std::move(Refused));
         return true;
     } catch (...) {
         AddReadFailure(AMessageManager, AFileName);

@@ -4,7 +4,10 @@
 // text is taken as UTF-8 when it is valid UTF-8 and as Windows-1252 otherwise, the code page that
 // spreadsheet programs write CSV files in. Lines end at CR LF, LF or CR. Line 1's first value is the
 // package type, line 2 holds the field names, and every further line is one package, numbered from
-// 1 (the line number less 2); an empty line is a package with no values.
+// 1 (the line number less 2); an empty line is a package with no values. A value is read within its
+// line: a quoted value that holds a line break (a spreadsheet cell of two lines) and closes on a
+// later line makes no package of its lines, which are refused rows naming the lines and the field
+// (in the first two lines, it refuses the file), and the rows after them keep their numbers.
 //
 // A text holding control characters other than tabs is refused as binary, as is text that breaks
 // the encoding its byte-order mark declares.

@@ -1,7 +1,7 @@
 // The scaffolding every family's generator repeats, written once: the typed records, the state of
 // a refused calculation and the guard of the drawing, page texts from a table, and the pages made
 // by the family's page factory (installed by the wizard) with the dispatch to them. A family derives from
-// TFamilyGenerator with its two record classes and writes only what its Parts make its own: its checks, its
+// TFamilyGenerator with its two record classes and writes only what is its own: its checks, its
 // chain, its steps' inputs, names, texts and drawing.
 //
 //     class TFootprintGenerator_SOT23

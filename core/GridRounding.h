@@ -39,7 +39,7 @@ long double CeilToGridOnGrid(long double Value, long double Grid);
 long double FloorToGridOnGrid(long double Value, long double Grid);
 
 // Grid * Round(Value / Grid) with halves to the even multiple and no nudge: "the nearest multiple"
-// where a family's Part asks for the system rounding rather than RoundToGrid. A zero grid gives Value.
+// where a family's rule asks for the system rounding rather than RoundToGrid. A zero grid gives Value.
 long double RoundToGridHalfEven(long double Value, long double Grid);
 
 // P * Near(Value / P) with P = 10^Exponent, halves to even and no nudge: (2.5, 0) -> 2,

@@ -14,6 +14,25 @@ unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$TESSALY_BUILD_DIR" --output-on-failure --timeout 300 -j"$(nproc)"
 
+# ctest runs each test on its own; every test program runs once more whole, its tests in a shuffled
+# order, so that no test passes only on what another left behind. The seed comes from the clock
+# and is printed with a failure; TESSALY_SHUFFLE_SEED repeats one.
+whole="$(mktemp -d)"
+trap 'rm -rf "$whole"' EXIT
+ls "$TESSALY_BUILD_DIR"/bin/test_* | LC_ALL=C xargs -P"$(nproc)" -I{} sh -c \
+  'timeout 1200 "$1" --gtest_shuffle --gtest_random_seed="$2" > "$3/$(basename "$1").log" 2>&1 || echo "$1"' \
+  _ {} "${TESSALY_SHUFFLE_SEED:-0}" "$whole" > "$whole/failed"
+if [ -s "$whole/failed" ]; then
+  while read -r program; do
+    log="$whole/$(basename "$program").log"
+    echo "== $program, whole and shuffled:"
+    grep -m1 "Randomizing tests' orders" "$log" || true
+    if grep -q "Failure$" "$log"; then grep -A6 "Failure$" "$log" | head -n 60; else tail -n 40 "$log"; fi
+    grep "^\[  FAILED  \] [A-Za-z]" "$log" | sort -u || true
+  done < "$whole/failed"
+  exit 1
+fi
+
 # The programs are run as they build (to list their tests), so the options hold from the build on.
 # Leaks in the system's libraries are known by name in the suppressions file; none of ours is.
 # The .xls reader's child caps its memory and counts on an allocation past the cap failing, not on

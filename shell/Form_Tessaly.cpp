@@ -27,10 +27,12 @@
 #include "families/FamilyRegistry.h"
 #include "families/common/pages/PageKit.h"
 #include "shell/DuplicateFootprintDialog.h"
+#include "ui/HighDPI.h"
 #include "ui/XPButton.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
+#include "ui/XPGraphics.h"
 #include "ui/XPImages.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
@@ -96,13 +98,12 @@ void Guarded(F&& Handler) {
 
 }  // namespace
 
-QImage LoadScaledWizardPicture(const std::string& Name, int Width, int Height) {
+QImage LoadScaledWizardPicture(TCustomForm* Form, const std::string& Name, int Width, int Height) {
     const QString File = Q(WizardImagesFolder() + Name + ".PNG");
     if (!QFileInfo::exists(File)) return QImage();
     QImage Picture(File);
     if (Picture.isNull()) return QImage();
-    return Picture.convertToFormat(QImage::Format_ARGB32)
-        .scaled(Width, Height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return ResampleLanczos(Picture, QSize(ScaleByFontHeight(Form, Width), ScaleByFontHeight(Form, Height)));
 }
 
 TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCurrentComponent,
@@ -135,16 +136,23 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         XPWizard->SetCaptionImageWidth(256);
         XPWizard->SetPageControl(Pages);
         ImageList_CaptionImages = std::make_unique<TXPImageList>(256, 80);
-        const QImage Top = LoadScaledWizardPicture("TESSALY_TOP_X2", 256, 80);
+        const QImage Top = LoadScaledWizardPicture(this, "TESSALY_TOP_X2", ImageList_CaptionImages->Width(),
+                                                   ImageList_CaptionImages->Height());
         if (!Top.isNull()) {
+            // The list takes the size of its first picture, scaled to the font.
+            ImageList_CaptionImages->SetWidth(Top.width());
+            ImageList_CaptionImages->SetHeight(Top.height());
             ImageList_CaptionImages->Add(Top);
             XPWizard->SetCaptionImages(ImageList_CaptionImages.get());
         }
     }
-    const QImage Side = LoadScaledWizardPicture("TESSALY_LEFT_X2", 130, 360);
+    const QImage Side = LoadScaledWizardPicture(this, "TESSALY_LEFT_X2", 130, 360);
     if (!Side.isNull()) {
-        Panel_StartBitmap->setPixmap(QPixmap::fromImage(Side));
-        Panel_FinishBitmap->setPixmap(QPixmap::fromImage(Side));
+        // The panels, 130 x 360 as designed, grow with their picture.
+        for (QLabel* Panel : {Panel_StartBitmap, Panel_FinishBitmap}) {
+            Panel->resize(Side.size());
+            Panel->setPixmap(QPixmap::fromImage(Side));
+        }
     }
 
     CheckBox_GenerateStepModel = new TXPCheckBox(this);

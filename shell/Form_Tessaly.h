@@ -26,9 +26,9 @@ class TXPRadioButton;
 class TXPTabSheet;
 class TXPWizard;
 
-// A wizard picture of the host's wizard-images folder scaled to Width x Height; a null image when
-// the file is missing.
-QImage LoadScaledWizardPicture(const std::string& Name, int Width, int Height);
+// A wizard picture of the host's wizard-images folder resampled (Lanczos) to Width x Height, each
+// scaled by the form's font height (ScaleByFontHeight); a null image when the file is missing.
+QImage LoadScaledWizardPicture(TCustomForm* Form, const std::string& Name, int Width, int Height);
 
 class TForm_Tessaly : public TServerDialog {
 public:

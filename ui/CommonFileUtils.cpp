@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStorageInfo>
+#include <QUrl>
 #include <QWidget>
 
 #include "ui/ControlBase.h"
@@ -15,17 +17,28 @@ namespace tessaly {
 
 namespace {
 
-// The folder dialog answers a typed name that is no folder with its own error box and stays open.
+// The folder dialog. With sdValidateDir (and the name edit of sdShowEdit) a typed name that is no
+// folder gets the dialog's own error box and the dialog stays open; without, the name is passed
+// over and the folder the dialog shows is the one chosen.
 class TFolderDialog : public QFileDialog {
     Q_OBJECT
 
 public:
-    using QFileDialog::QFileDialog;
+    TFolderDialog(QWidget* Parent, const QString& Caption, bool AValidate)
+        : QFileDialog(Parent, Caption), FValidate(AValidate) {}
+
+    // The folder chosen, once the dialog is accepted.
+    QString Chosen() const { return FChosen.isEmpty() ? selectedFiles().value(0) : FChosen; }
 
     void accept() override {
         const QStringList Files = selectedFiles();
         if (fileMode() == QFileDialog::Directory && !Files.isEmpty() &&
             !QFileInfo(Files.constFirst()).isDir()) {
+            if (!FValidate) {
+                FChosen = directory().absolutePath();
+                QDialog::accept();
+                return;
+            }
             // The name as typed, not as the dialog resolved it.
             const auto* Edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             const QString Name =
@@ -35,23 +48,38 @@ public:
         }
         QFileDialog::accept();
     }
+
+private:
+    bool FValidate;
+    QString FChosen;
 };
 
 bool ShowFolderDialog(const TFolderBrowseRequest& Request, QString& Chosen) {
     QWidget* Owner = Request.Owner != nullptr ? Request.Owner->window() : QApplication::activeWindow();
-    TFolderDialog Dialog(Owner, Request.Caption);
+    const auto Has = [&Request](TSelectDirExtOpt Option) {
+        return (Request.Options & SelectDirOpt(Option)) != 0;
+    };
+    TFolderDialog Dialog(Owner, Request.Caption, Has(sdShowEdit) && Has(sdValidateDir));
     Dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    Dialog.setFileMode(Request.Options & SelectDirOpt(sdShowFiles) ? QFileDialog::AnyFile
-                                                                   : QFileDialog::Directory);
-    Dialog.setOption(QFileDialog::ShowDirsOnly, !(Request.Options & SelectDirOpt(sdShowFiles)));
+    Dialog.setFileMode(Has(sdShowFiles) ? QFileDialog::AnyFile : QFileDialog::Directory);
+    Dialog.setOption(QFileDialog::ShowDirsOnly, !Has(sdShowFiles));
     // Without the new-folder option the dialog creates nothing.
-    Dialog.setOption(QFileDialog::ReadOnly, !(Request.Options & SelectDirOpt(sdNewFolder)));
+    Dialog.setOption(QFileDialog::ReadOnly, !Has(sdNewFolder));
     const QString Start = Request.Callback != nullptr ? Request.Callback->Directory() : QString();
     if (!Start.isEmpty()) {
         Dialog.setDirectory(QFileInfo(Start).absolutePath());
         Dialog.selectFile(Start);
     } else if (!Request.Root.isEmpty()) {
         Dialog.setDirectory(Request.Root);
+    }
+    // The name edit only with sdShowEdit; the places of other machines only with sdShowShares.
+    for (const char* Name : {"fileNameEdit", "fileNameLabel"})
+        if (auto* Widget = Dialog.findChild<QWidget*>(QLatin1String(Name)))
+            Widget->setVisible(Has(sdShowEdit));
+    if (Has(sdShowShares)) {
+        QList<QUrl> Places = Dialog.sidebarUrls();
+        for (const QString& Folder : SharedFolders(MountedVolumes())) Places << QUrl::fromLocalFile(Folder);
+        Dialog.setSidebarUrls(Places);
     }
     // Centred on the monitor of the active window (or of the owner).
     QWidget* Active = QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : Owner;
@@ -62,12 +90,28 @@ bool ShowFolderDialog(const TFolderBrowseRequest& Request, QString& Chosen) {
         Dialog.move((Info.Monitor.left() + Info.Monitor.left() + Info.Monitor.width() - Dialog.width()) / 2,
                     (Info.Monitor.top() + Info.Monitor.top() + Info.Monitor.height() - Dialog.height()) / 2);
     }
-    if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return false;
-    Chosen = QDir::toNativeSeparators(Dialog.selectedFiles().constFirst());
+    if (Dialog.exec() != QDialog::Accepted || Dialog.Chosen().isEmpty()) return false;
+    Chosen = QDir::toNativeSeparators(Dialog.Chosen());
     return true;
 }
 
 }  // namespace
+
+std::vector<TMountedVolume> MountedVolumes() {
+    std::vector<TMountedVolume> Volumes;
+    for (const QStorageInfo& Volume : QStorageInfo::mountedVolumes())
+        Volumes.push_back({Volume.rootPath(), Volume.fileSystemType()});
+    return Volumes;
+}
+
+QStringList SharedFolders(const std::vector<TMountedVolume>& Volumes) {
+    static const QByteArrayList cShared = {"nfs",   "nfs4",       "cifs",  "smb3",
+                                           "smbfs", "fuse.sshfs", "davfs", "fuse.davfs2"};
+    QStringList Folders;
+    for (const TMountedVolume& Volume : Volumes)
+        if (cShared.contains(Volume.FileSystem)) Folders << Volume.Root;
+    return Folders;
+}
 
 TFolderBrowser& FolderBrowser() {
     static TFolderBrowser Browser = ShowFolderDialog;

@@ -2,8 +2,11 @@
 // fake in its place).
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -38,10 +41,22 @@ struct TFolderBrowseRequest {
 
 // Shows the dialog modally; true and Chosen set when the user confirms a folder. The default
 // shows a folder dialog centred on the monitor of the active window: files only with
-// sdShowFiles, a new-folder button only with sdNewFolder; a typed name that is no folder gets
-// the error box "\"<name>\" is an invalid path" and the dialog stays open.
+// sdShowFiles, a new-folder button only with sdNewFolder, the name edit only with sdShowEdit,
+// the mounted shares of other machines among its places only with sdShowShares. With sdShowEdit
+// and sdValidateDir a typed name that is no folder gets the error box "\"<name>\" is an invalid
+// path" and the dialog stays open; without sdValidateDir the name is passed over and the folder
+// the dialog shows is chosen.
 using TFolderBrowser = std::function<bool(const TFolderBrowseRequest& Request, QString& Chosen)>;
 TFolderBrowser& FolderBrowser();
+
+// A mounted file system: where it is mounted and its type ("ext4", "nfs4" ...).
+struct TMountedVolume {
+    QString Root;
+    QByteArray FileSystem;
+};
+std::vector<TMountedVolume> MountedVolumes();
+// The roots of the volumes that other machines share (NFS, SMB, SSH and WebDAV mounts), in order.
+QStringList SharedFolders(const std::vector<TMountedVolume>& Volumes);
 
 // Shows the folder-browse dialog; true and Directory := the chosen folder when the user confirms.
 // A Directory that names no existing folder is emptied first (no preselection) and stays so when

@@ -4,6 +4,9 @@
 #include <QPen>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "ui/SmoothText.h"
 
@@ -296,6 +299,94 @@ void GdiFocusRect(QPainter& Painter, const QRect& Rect) {
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(Rect.adjusted(0, 0, -1, -1));
     Painter.restore();
+}
+
+namespace {
+
+constexpr double cLanczosLobes = 3;
+
+double LanczosKernel(double X) {
+    X = std::abs(X);
+    if (X < 1e-9) return 1;
+    if (X >= cLanczosLobes) return 0;
+    const double PiX = std::numbers::pi * X;
+    return cLanczosLobes * std::sin(PiX) * std::sin(PiX / cLanczosLobes) / (PiX * PiX);
+}
+
+// The source pixels that one target pixel of an axis reads, from First on, with their weights.
+struct TLanczosTaps {
+    int First = 0;
+    std::vector<double> Weights;
+};
+
+// Target pixel T covers the source from T * Scale to (T + 1) * Scale; its centre takes the kernel,
+// stretched by Scale when shrinking so that every source pixel counts. The weights of the pixels
+// inside the image sum to 1, so that a flat colour stays that colour up to the edges.
+std::vector<TLanczosTaps> LanczosTaps(int SourceSize, int TargetSize) {
+    const double Scale = static_cast<double>(SourceSize) / TargetSize;
+    const double Stretch = std::max(1.0, Scale);
+    std::vector<TLanczosTaps> Taps(static_cast<size_t>(TargetSize));
+    for (int T = 0; T < TargetSize; ++T) {
+        const double Centre = (T + 0.5) * Scale - 0.5;
+        const int First = std::max(0, static_cast<int>(std::ceil(Centre - cLanczosLobes * Stretch)));
+        const int Last =
+            std::min(SourceSize - 1, static_cast<int>(std::floor(Centre + cLanczosLobes * Stretch)));
+        TLanczosTaps& Tap = Taps[static_cast<size_t>(T)];
+        Tap.First = First;
+        double Sum = 0;
+        for (int S = First; S <= Last; ++S)
+            Sum += Tap.Weights.emplace_back(LanczosKernel((S - Centre) / Stretch));
+        for (double& Weight : Tap.Weights) Weight /= Sum;
+    }
+    return Taps;
+}
+
+}  // namespace
+
+QImage ResampleLanczos(const QImage& Source, const QSize& Size) {
+    if (Source.isNull() || Size.isEmpty()) return {};
+    const QImage From = Source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int SourceWidth = From.width(), SourceHeight = From.height();
+    const int Width = Size.width(), Height = Size.height();
+    const std::vector<TLanczosTaps> Columns = LanczosTaps(SourceWidth, Width);
+    const std::vector<TLanczosTaps> Rows = LanczosTaps(SourceHeight, Height);
+
+    // Across first, into four channels per pixel (alpha, red, green, blue), then down.
+    std::vector<double> Across(static_cast<size_t>(Width) * SourceHeight * 4);
+    for (int Y = 0; Y < SourceHeight; ++Y) {
+        const auto* Line = reinterpret_cast<const QRgb*>(From.constScanLine(Y));
+        for (int X = 0; X < Width; ++X) {
+            const TLanczosTaps& Tap = Columns[static_cast<size_t>(X)];
+            double A = 0, R = 0, G = 0, B = 0;
+            for (size_t K = 0; K < Tap.Weights.size(); ++K) {
+                const QRgb Pixel = Line[Tap.First + static_cast<int>(K)];
+                const double W = Tap.Weights[K];
+                A += W * qAlpha(Pixel), R += W * qRed(Pixel), G += W * qGreen(Pixel), B += W * qBlue(Pixel);
+            }
+            double* Out = &Across[(static_cast<size_t>(Y) * Width + X) * 4];
+            Out[0] = A, Out[1] = R, Out[2] = G, Out[3] = B;
+        }
+    }
+    QImage To(Size, QImage::Format_ARGB32_Premultiplied);
+    const auto Channel = [](double Value, int Limit) {
+        return std::clamp(static_cast<int>(std::lround(Value)), 0, Limit);
+    };
+    for (int Y = 0; Y < Height; ++Y) {
+        const TLanczosTaps& Tap = Rows[static_cast<size_t>(Y)];
+        auto* Line = reinterpret_cast<QRgb*>(To.scanLine(Y));
+        for (int X = 0; X < Width; ++X) {
+            double Sum[4] = {0, 0, 0, 0};
+            for (size_t K = 0; K < Tap.Weights.size(); ++K) {
+                const double* In =
+                    &Across[(static_cast<size_t>(Tap.First + static_cast<int>(K)) * Width + X) * 4];
+                for (int C = 0; C < 4; ++C) Sum[C] += Tap.Weights[K] * In[C];
+            }
+            // Premultiplied: no colour above its alpha.
+            const int A = Channel(Sum[0], 255);
+            Line[X] = qRgba(Channel(Sum[1], A), Channel(Sum[2], A), Channel(Sum[3], A), A);
+        }
+    }
+    return To.convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace tessaly

@@ -90,4 +90,10 @@ void GdiLine(QPainter& Painter, int X1, int Y1, int X2, int Y2);
 void GdiFrameRect(QPainter& Painter, const QRect& Rect, const QColor& Color);
 void GdiFocusRect(QPainter& Painter, const QRect& Rect);
 
+// Source resampled onto Size, the whole source onto the whole target, through a Lanczos kernel of
+// three lobes (widened when shrinking), on premultiplied colours so that a transparent pixel lends
+// its neighbours no colour. Sharper than bilinear smoothing; a hard edge rings a little. ARGB32; a
+// null image for a null source or an empty size.
+QImage ResampleLanczos(const QImage& Source, const QSize& Size);
+
 }  // namespace tessaly

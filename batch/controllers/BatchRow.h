@@ -5,7 +5,7 @@
 // row's own solder fillet goals with their warnings, the land values that override the
 // calculation, and the switches a row turns back on.
 //
-// A controller keeps only what its Part makes its own: its required columns, the tables it passes
+// A controller keeps only what its family makes its own: its required columns, the tables it passes
 // here, variants, pin orders, round-off.
 //
 //     TBatchRow Row(APackage, AMessageManager);

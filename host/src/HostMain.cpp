@@ -7,9 +7,11 @@
 //   tessaly-host --render FILE.PcbLib COMPONENT OUT.png [WIDTHxHEIGHT]
 #include <dlfcn.h>
 #include <malloc.h>
+#include <pwd.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <clocale>
 #include <csignal>
@@ -235,6 +237,9 @@ int RenderComponent(const std::string& FileName, const std::string& Name, const 
     std::unique_ptr<QGuiApplication> app;
     if (!QCoreApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Without a runtime folder Qt names the one it falls back to on stderr: named here, quietly.
+        if (const passwd* User = getpwuid(geteuid()); User && qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath() + "/runtime-" + User->pw_name));
         static int argc = 1;
         static char name[] = "tessaly-host";
         static char* argv[] = {name, nullptr};

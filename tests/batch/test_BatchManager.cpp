@@ -197,7 +197,8 @@ TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
 }
 
 // Catches a footprint written with an empty name by a family that calculates none: the row is
-// refused with an error naming the row and the column, and the named row still goes through.
+// refused with an error naming the row and the column (its label its row in the file, not "()"),
+// and the named row still goes through.
 TEST_F(BatchManagerTest, AnEmptyNameInAFamilyThatCalculatesNoneIsRefused) {
     const std::string File = List("dip.csv",
                                   "DIP\nFootprintName,FootprintDescription,PinCount,Pitch,RowSpacing,Emin,"
@@ -206,7 +207,7 @@ TEST_F(BatchManagerTest, AnEmptyNameInAFamilyThatCalculatesNoneIsRefused) {
                                   "PDIP8,,8,2.54,7.62,6.1,7.11,10.16,0.56,5.33,0.38,\n");
     Run({File});
     EXPECT_EQ(Details(File),
-              std::vector<std::string>{"Package #   1 (): Error: Field \"FootprintName\" is empty, "
+              std::vector<std::string>{"Package #   1 (row 3): Error: Field \"FootprintName\" is empty, "
                                        "and no footprint name was calculated for the package"});
     EXPECT_EQ(ComponentNames(Out() + "dip.PcbLib"), std::vector<std::string>{"PDIP8"});
 }
@@ -473,8 +474,9 @@ TEST_F(BatchManagerTest, APitchThatIsNoNumberIsNamed) {
     EXPECT_NE(Lines[0].find("\"Pitch\""), std::string::npos) << Lines[0];
 }
 
-// Catches a column no family reads ignored without a word, warned once per row instead of once,
-// or warned without the name it was meant to be; the columns every family reads stay unwarned.
+// Catches a column no family reads ignored without a word (also in a list with a short row, whose
+// check of every field must not count as reading them), warned once per row instead of once, or
+// warned without the name it was meant to be; the columns every family reads stay unwarned.
 TEST_F(BatchManagerTest, ColumnsTheFamilyDoesNotReadAreWarnedOnce) {
     const std::string Header = cSoicHeader;
     std::string Misspelt = Header;
@@ -482,18 +484,21 @@ TEST_F(BatchManagerTest, ColumnsTheFamilyDoesNotReadAreWarnedOnce) {
     std::string Blank = Header;
     Blank.replace(Blank.find(",Pitch,"), 7, ",Pitch ,");
     const std::string Pich = List("pich.csv", Misspelt + Row("A") + Row("B"));
+    const std::string PichShort = List("pichshort.csv", Misspelt + Row("A") + "B,,Acme\n");
     const std::string Spaced = List("spaced.csv", Blank.substr(0, Blank.size() - 1) + ",Remark\n" +
                                                       Row("A").substr(0, Row("A").size() - 1) + ",x\n");
-    Run({Pich, Spaced});
+    Run({Pich, PichShort, Spaced});
     const auto Warnings = [&](const std::string& File) {
         std::vector<std::string> Found;
         for (const std::string& Line : Details(File))
             if (Line.find("is not read by the SOIC family") != std::string::npos) Found.push_back(Line);
         return Found;
     };
-    EXPECT_EQ(Warnings(Pich),
-              (std::vector<std::string>{": Warning: Column \"Pich\" is not read by the SOIC "
-                                        "family (did you mean \"Pitch\"?); its values are ignored"}));
+    for (const std::string& File : {Pich, PichShort})
+        EXPECT_EQ(Warnings(File),
+                  (std::vector<std::string>{": Warning: Column \"Pich\" is not read by the SOIC "
+                                            "family (did you mean \"Pitch\"?); its values are ignored"}))
+            << File;
     const std::vector<std::string> SpacedWarnings = Warnings(Spaced);
     ASSERT_EQ(SpacedWarnings.size(), 2u) << ::testing::PrintToString(Details(Spaced));
     EXPECT_NE(
@@ -520,6 +525,26 @@ TEST_F(BatchManagerTest, ARowShorterThanItsHeaderSaysSoOnce) {
     EXPECT_EQ(ComponentNames(Out() + "short.PcbLib"), std::vector<std::string>{"Full"});
     ASSERT_NE(FileRow(File), nullptr);
     EXPECT_EQ(FileRow(File)->ErrorCount, 1);
+}
+
+// Catches a quoted value with a line break (a spreadsheet cell of two lines) making footprints of
+// the halves of its row: the lines are refused on their row, naming them and the field, and the
+// rows before and after keep their numbers and their footprints.
+TEST_F(BatchManagerTest, AQuotedLineBreakRefusesItsRowOnly) {
+    const std::string File = List("break.csv", cSoicHeader + Row("Good1") + "\"S1\nX\"" + Row("") +
+                                                   Row("Good2") + "\"S3\nY\"" + Row(""));
+    Run({File});
+    EXPECT_EQ(ComponentNames(Out() + "break.PcbLib"), (std::vector<std::string>{"Good1", "Good2"}));
+    EXPECT_EQ(
+        Details(File),
+        (std::vector<std::string>{
+            "Package #   2: Error: Row 4: the quoted value of field \"FootprintName\" holds a line break "
+            "and runs on to row 5; a value must fit on one line, so rows 4 to 5 make no footprint",
+            "Package #   5: Error: Row 7: the quoted value of field \"FootprintName\" holds a line break "
+            "and runs on to row 8; a value must fit on one line, so rows 7 to 8 make no footprint"}));
+    ASSERT_NE(FileRow(File), nullptr);
+    EXPECT_EQ(FileRow(File)->ErrorCount, 2);
+    EXPECT_EQ(Manager->Summary().ErrorCount, 2);
 }
 
 // Catches control characters from a workbook's cells reaching file and folder names.

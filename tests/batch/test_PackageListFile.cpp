@@ -117,15 +117,83 @@ TEST(PackageListFileCSV, ReadsTypeNamesAndOneNumberedPackagePerLine) {
     EXPECT_EQ(ValueOf(Quoted, "Extra"), "x");
     EXPECT_EQ(NamesOf(Quoted).size(), 4u);  // "beyond" has no field name
 
-    const TPackage* Blanks = File.GetPackage(3);
-    EXPECT_EQ(ValueOf(Blanks, "Name"), " R4 ");
-    EXPECT_EQ(ValueOf(Blanks, "Pitch"), " 1 ");
-    EXPECT_EQ(ValueOf(Blanks, "Note"), "open quote");
-
-    const TPackage* Trailing = File.GetPackage(4);
+    const TPackage* Trailing = File.GetPackage(3);
     EXPECT_EQ(ValueOf(Trailing, "Name"), "abcd");
     EXPECT_EQ(ValueOf(Trailing, "Note"), "");
     EXPECT_EQ(ValueOf(Trailing, "Extra"), "");
+
+    // The last line's quote never closes: its value runs to the end of the line.
+    const TPackage* Blanks = File.GetPackage(4);
+    EXPECT_EQ(ValueOf(Blanks, "Name"), " R4 ");
+    EXPECT_EQ(ValueOf(Blanks, "Pitch"), " 1 ");
+    EXPECT_EQ(ValueOf(Blanks, "Note"), "open quote");
+    EXPECT_TRUE(File.RefusedRows().empty());
+}
+
+struct TLineBreakCase {
+    const char* Label;
+    std::string Rows;                  // after "SOIC\nName,Note\n"
+    std::vector<int> Numbers;          // of the packages
+    std::vector<std::string> Names;    // their "Name" values
+    std::vector<std::string> Refused;  // "number: text" of each refused row
+};
+
+// Catches a quoted value holding a line break (a spreadsheet cell of two lines) read line by line,
+// making a footprint of each half, and refusals that shift the rows after them or do not say where.
+TEST(PackageListFileCSV, AQuotedLineBreakRefusesTheLinesItSpans) {
+    const std::string Break3To4 =
+        "1: Row 3: the quoted value of field \"Name\" holds a line break and runs on to row 4; a value "
+        "must fit on one line, so rows 3 to 4 make no footprint";
+    const std::vector<TLineBreakCase> Cases = {
+        {"in the first value", "\"S1\nX\",a\nR2,b\n", {3}, {"R2"}, {Break3To4}},
+        {"at a CR LF", "\"S1\r\nX\",a\r\nR2,b\r\n", {3}, {"R2"}, {Break3To4}},
+        {"after a doubled quote",
+         "R1,\"say \"\"hi\"\"\nthere\"\nR2,b\n",
+         {3},
+         {"R2"},
+         {"1: Row 3: the quoted value of field \"Note\" holds a line break and runs on to row 4; a value "
+          "must fit on one line, so rows 3 to 4 make no footprint"}},
+        {"over three lines, then another",
+         "R1,a\nR2,\"x\n\ny\"\nR5,\"p\nq\"\nR7,c\n",
+         {1, 7},
+         {"R1", "R7"},
+         {"2: Row 4: the quoted value of field \"Note\" holds a line break and runs on to row 6; a value "
+          "must fit on one line, so rows 4 to 6 make no footprint",
+          "5: Row 7: the quoted value of field \"Note\" holds a line break and runs on to row 8; a value "
+          "must fit on one line, so rows 7 to 8 make no footprint"}},
+        {"past the last field",
+         "R1,a,\"x\ny\"\nR2,b\n",
+         {3},
+         {"R2"},
+         {"1: Row 3: the quoted value after the last field holds a line break and runs on to row 4; a "
+          "value must fit on one line, so rows 3 to 4 make no footprint"}},
+        // Closed on its line, or never closed: one line, one package, as always.
+        {"quotes closed on their lines", "\"R1\",\"a,b\"\nR2,x \"y\n", {1, 2}, {"R1", "R2"}, {}},
+        {"a quote that never closes", "\"R1,a\nR2,b\n", {1, 2}, {"R1,a", "R2"}, {}},
+    };
+    TScratchFolder Folder;
+    for (const TLineBreakCase& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        TMessageManager Messages;
+        TPackageListFile_CSV File;
+        ASSERT_TRUE(File.LoadFromFile(&Messages, Folder.Write("list.csv", "SOIC\nName,Note\n" + Case.Rows)));
+        EXPECT_EQ(Messages.MessageItemCount(), 0);
+        EXPECT_EQ(NumbersOf(File), Case.Numbers);
+        std::vector<std::string> Names;
+        for (int32_t I = 0; I < File.PackageCount(); ++I)
+            Names.push_back(ValueOf(File.GetPackage(I), "Name"));
+        EXPECT_EQ(Names, Case.Names);
+        std::vector<std::string> Refused;
+        for (const TRefusedRow& Row : File.RefusedRows())
+            Refused.push_back(std::to_string(Row.PackageNumber) + ": " + Row.Text);
+        EXPECT_EQ(Refused, Case.Refused);
+    }
+    // A load after a refusal holds only its own.
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(nullptr, Folder.Write("list.csv", "SOIC\nName\n\"a\nb\"\n")));
+    EXPECT_EQ(File.RefusedRows().size(), 1u);
+    ASSERT_TRUE(File.LoadFromFile(nullptr, Fixture("soic_list.csv")));
+    EXPECT_TRUE(File.RefusedRows().empty());
 }
 
 // Catches a byte-order mark left in the package type, UTF-16 read as bytes and Windows-1252 text
@@ -197,6 +265,14 @@ TEST(PackageListFileCSV, EveryFailureHasItsCodeAndText) {
         {"comma ending the names", "SOIC\nName,\nA\n", 7, "Missing 1 or more field names", true},
         {"blank names line", "SOIC\n\nA\n", 7, "Missing 1 or more field names", true},
         {"repeated name", "SOIC\nName,Pitch,Name\nA\n", 8, "Found duplicate Field Name \"Name\"", true},
+        {"line break in a note after the type", "SOIC,\"note\nmore\"\nName\nA\n", 4,
+         "File \"%FILE%\": a quoted value on line 1 holds a line break and runs on to line 2; the package "
+         "type and the field names must each fit on their line",
+         true},
+        {"line break in a quoted name", "SOIC\nName,\"Pi\ntch\"\nA\n", 4,
+         "File \"%FILE%\": a quoted value on line 2 holds a line break and runs on to line 3; the package "
+         "type and the field names must each fit on their line",
+         true},
         {"zero byte in UTF-16", std::string("\xFF\xFES\0\n\0N\0\n\0\0\0", 12), 4,
          "File \"%FILE%\" is not a text file (binary data on line 3)", false},
         {"zero bytes", std::string("SO\0IC\nName\nA\n", 13), 4,

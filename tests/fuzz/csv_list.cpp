@@ -1,9 +1,11 @@
 // Fuzz target: package list CSV files. Any bytes load, or fail with exactly one fatal message and
 // no rows; a loaded list keeps its bounds, numbers its rows from 1, and its probe finds its type.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "batch/PackageListFile_CSV.h"
@@ -23,8 +25,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
         Check(File.PackageCount() <= kMaxPackageListPackages, "more packages than the bound");
         Check(File.FieldNames().size() <= static_cast<size_t>(kMaxPackageListFieldNames),
               "more field names than the bound");
+        // Numbered by line: from 1, one after another, but where refused rows take numbers.
+        std::vector<int32_t> Numbers;
         for (int32_t I = 0; I < File.PackageCount(); ++I)
-            Check(File.GetPackage(I)->PackageNumber() == I + 1, "rows not numbered from 1 in line order");
+            Numbers.push_back(File.GetPackage(I)->PackageNumber());
+        for (const TRefusedRow& Row : File.RefusedRows()) Numbers.push_back(Row.PackageNumber);
+        std::sort(Numbers.begin(), Numbers.end());
+        for (size_t I = 0; I < Numbers.size(); ++I)
+            Check(Numbers[I] > (I == 0 ? 0 : Numbers[I - 1]), "rows and refused rows share a number");
+        for (int32_t I = 1; I < File.PackageCount(); ++I)
+            Check(File.GetPackage(I)->PackageNumber() > File.GetPackage(I - 1)->PackageNumber(),
+                  "rows not numbered in line order");
+        if (File.RefusedRows().empty())
+            for (int32_t I = 0; I < File.PackageCount(); ++I)
+                Check(File.GetPackage(I)->PackageNumber() == I + 1, "rows not numbered from 1 in line order");
     } else {
         Check(Messages.MessageItemCount() == 1 && Messages.FatalErrorCount() == 1,
               "a list that failed to load left other than one fatal message");

@@ -285,7 +285,9 @@ protected:
                           {{"TESSALY_CONFIG_DIR", Folder.File("config")},
                            {"DISPLAY", ""},
                            {"WAYLAND_DISPLAY", ""},
-                           {"QT_QPA_PLATFORM", ""}});
+                           {"QT_QPA_PLATFORM", ""},
+                           {"XDG_RUNTIME_DIR", ""},
+                           {"TMPDIR", Temporary.Path()}});
     }
     std::string WriteFixture() {
         TFixture fixture;
@@ -294,15 +296,17 @@ protected:
         return path;
     }
     TScratchFolder Folder;
+    TScratchFolder Temporary;  // where Qt's runtime folder goes
 };
 
-// Catches a render that needs a display, ignores the size, misses the component by case, or
-// draws something other than the footprint.
+// Catches a render that needs a display, ignores the size, misses the component by case, draws
+// something other than the footprint, or prints what is not its own (Qt's missing runtime folder).
 TEST_F(RenderProgramTest, RendersAComponentToAPngOfTheRequestedSize) {
     const std::string library = WriteFixture();
     const std::string out = Folder.File("out.png");
     auto result = Run({"--render", library, "soic127p600x175-9n", out, "640x480"});
     ASSERT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_EQ(result.Output, "");
     QImage image(QString::fromStdString(out));
     ASSERT_EQ(image.size(), QSize(640, 480));
     TFixture fixture;

@@ -142,7 +142,7 @@ TEST_F(BatchReportTest, HtmlReportShowsFilesAndMessages) {
 
 // Catches identical messages of a file shown once per package (a run of 10,000 rows with one
 // warning each would bury every other message), their count or packages lost, messages of two
-// files or of two kinds merged, and grouping that reaches the XML the Parts define.
+// files or of two kinds merged, and grouping that reaches the XML, which keeps one row per message.
 TEST_F(BatchReportTest, HtmlGroupsIdenticalMessagesOfAFile) {
     const std::string A = "/lists/a.csv", B = "/lists/b.csv";
     const auto Fill = [&](TBatchReport& Report) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "shell/WizardCommand.h"
 #include "support/HostTestSupport.h"
 #include "support/WizardAndBatch.h"
+#include "ui/HighDPI.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPImages.h"
 #include "ui/XPTabs.h"
@@ -110,24 +112,27 @@ TEST_F(FormTessalyTest, DialogShowsTheFlow) {
 }
 
 // Catches the wizard's own pictures missing from the host's wizard-images folder or not shown (the
-// side picture of the first and last page, the caption picture over the family's pages), the
-// family list without its band, and list columns that cut a text or are wider than designed
-// although their texts fit.
+// side picture of the first and last page, whole on its panel, the caption picture over the
+// family's pages), their designed sizes not following the form's font, the family list without
+// its band, and list columns that cut a text or are wider than designed although their texts fit.
 TEST_F(FormTessalyTest, PicturesAndTheFamilyList) {
     test::UseHostWithWizardImages(Folder.Path());
     TForm_Tessaly Form("", false, false);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    const QSize SideSize(ScaleByFontHeight(&Form, 130), ScaleByFontHeight(&Form, 360));
     for (const char* Side : {"Panel_StartBitmap", "Panel_FinishBitmap"}) {
         auto* Panel = Form.findChild<QLabel*>(Side);
         ASSERT_NE(Panel, nullptr) << Side;
         const QImage Picture = Panel->pixmap().toImage();
-        EXPECT_EQ(Picture.size(), QSize(130, 360)) << Side;
+        EXPECT_EQ(Picture.size(), SideSize) << Side;
+        EXPECT_EQ(Panel->size(), SideSize) << Side;
         EXPECT_NE(Picture.pixelColor(65, 20), QColor(Qt::white)) << Side;
     }
     ASSERT_NE(Form.Wizard()->GetCaptionImages(), nullptr);
     ASSERT_EQ(Form.Wizard()->GetCaptionImages()->Count(), 1);
-    EXPECT_EQ(Form.Wizard()->GetCaptionImages()->Image(0).size(), QSize(256, 80));
+    EXPECT_EQ(Form.Wizard()->GetCaptionImages()->Image(0).size(),
+              QSize(ScaleByFontHeight(&Form, 256), ScaleByFontHeight(&Form, 80)));
     Form.Wizard()->GoForward();
     Form.Wizard()->GoForward();
     ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()));
@@ -156,6 +161,24 @@ TEST_F(FormTessalyTest, PicturesAndTheFamilyList) {
         Columns += List->columnWidth(Column);
     }
     EXPECT_GE(List->viewport()->width(), Columns);
+}
+
+// Catches wizard pictures of a fixed size whatever the form's font: each side follows the ratio of
+// the font's height to the height the form was designed at (13), and a missing picture is none.
+TEST_F(FormTessalyTest, WizardPicturesFollowTheFontHeight) {
+    test::UseHostWithWizardImages(Folder.Path());
+    TCustomForm Form;
+    QFont Font = Form.font();
+    for (const int Pixels : {11, 24, 40}) {
+        Font.setPixelSize(Pixels);
+        Form.setFont(Font);
+        const int M = QFontMetrics(Form.font()).height();
+        const QImage Side = LoadScaledWizardPicture(&Form, "TESSALY_LEFT_X2", 130, 360);
+        EXPECT_EQ(Side.size(), QSize((130 * M + 6) / 13, (360 * M + 6) / 13)) << M;
+    }
+    Form.TextHeight = QFontMetrics(Form.font()).height();
+    EXPECT_EQ(LoadScaledWizardPicture(&Form, "TESSALY_TOP_X2", 256, 80).size(), QSize(256, 80));
+    EXPECT_TRUE(LoadScaledWizardPicture(&Form, "NO_SUCH_PICTURE", 256, 80).isNull());
 }
 
 // Catches a wizard that opens a family on values its checks refused in an earlier run (the options

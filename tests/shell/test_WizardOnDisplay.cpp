@@ -355,7 +355,11 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
         << Boxes.Texts[0].toStdString();
     EXPECT_TRUE(Pins->Label_PreviewRefusal->isVisible());
 
-    // Mended, the page lets the user on and the preview draws again.
+    // Mended, the page lets the user on and the preview draws again. Without a window manager the
+    // box just closed may leave the form inactive, where no field sees its exit: the user clicks
+    // into the form first.
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
     TypeInto(Pins->ecE2min, "1.3");
     TypeInto(Pins->ecE2max, "1.5");
     TypeInto(Pins->ecD2min, "1.3");

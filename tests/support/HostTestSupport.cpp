@@ -67,6 +67,10 @@ TRunningProgram::TRunningProgram(const std::string& Program, const std::vector<s
                                          0644);
     else
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    // A spawned program's peak resident size starts from this process's own peak, which the kernel
+    // carries over the exec: the memory an earlier test took and gave back would count as the
+    // program's. Reset to what this process holds now.
+    { std::ofstream("/proc/self/clear_refs") << "5"; }
     pid_t pid = 0;
     if (posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) FPid = pid;
     posix_spawn_file_actions_destroy(&actions);

@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <vector>
 
+#include "ui/CommonFileUtils.h"
 #include "ui/XPExtEdits.h"
 
 namespace tessaly {
@@ -136,36 +138,85 @@ void WhenModal(std::function<void(T*)> Act) {
     });
 }
 
-// Catches a typed folder that does not exist being chosen, closing the dialog, or answered by
-// another message than the browser's own.
-TEST(FolderBrowseDialog, TypedFolderThatDoesNotExistIsAnInvalidPath) {
-    QTemporaryDir Dir;
-    ASSERT_TRUE(QDir(Dir.path()).mkdir("Real"));
-    QString Message;
-    bool StayedOpen = false;
-    WhenModal<QFileDialog>([&](QFileDialog* Dialog) {
-        auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
-        ASSERT_NE(Name, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog));
-        const auto Type = [Name](const QString& Text) {
-            Name->setFocus();
-            QTest::keyClick(Name, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(Name, Text);
-            QTest::keyClick(Name, Qt::Key_Return);
-        };
-        WhenModal<QMessageBox>([&](QMessageBox* Box) {
-            Message = Box->text();
-            Box->button(QMessageBox::Ok)->click();
+// Answers every message box that shows with OK, keeping its text; never waits for one.
+class TBoxAnswerer {
+public:
+    TBoxAnswerer() {
+        QObject::connect(&FTimer, &QTimer::timeout, [this] {
+            if (auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Texts << Box->text();
+                Box->button(QMessageBox::Ok)->click();
+            }
         });
-        Type("Missing");
-        StayedOpen = Dialog->isVisible();
-        Type("Real");
-    });
-    QString Directory = Dir.path() + "/Real";  // preselected: the dialog opens in Dir
-    EXPECT_TRUE(SelectDirectoryExt("Select Directory", QString(), Directory, nullptr, SelectDirOpt(sdNewUI)));
-    EXPECT_EQ(Message, "\"Missing\" is an invalid path");
-    EXPECT_TRUE(StayedOpen);
-    EXPECT_EQ(QDir::cleanPath(Directory), QDir::cleanPath(Dir.path() + "/Real"));
+        FTimer.start(20);
+    }
+    QStringList Texts;
+
+private:
+    QTimer FTimer;
+};
+
+struct TBrowseCase {
+    const char* Label;
+    TSelectDirExtOpts Options;
+    bool EditShown;
+    QStringList Boxes;   // for the typed name "Missing"
+    const char* Chosen;  // relative to the folder the dialog shows
+};
+
+// Catches the dialog's options ignored: the name edit shown without sdShowEdit; a typed folder that
+// does not exist refused without sdValidateDir, or chosen (or closing the dialog) with it. Unchecked,
+// the typed name is passed over for the folder the dialog shows.
+TEST(FolderBrowseDialog, TheEditAndTheCheckFollowTheOptions) {
+    const TSelectDirExtOpts NewUI = SelectDirOpt(sdNewUI), Edit = SelectDirOpt(sdShowEdit),
+                            Validate = SelectDirOpt(sdValidateDir);
+    const std::vector<TBrowseCase> Cases = {
+        {"as the batch dialog asks", NewUI, false, {}, "Real"},
+        {"a check without an edit", static_cast<TSelectDirExtOpts>(NewUI | Validate), false, {}, "Real"},
+        {"an edit without a check", static_cast<TSelectDirExtOpts>(NewUI | Edit), true, {}, "."},
+        {"an edit with its check", static_cast<TSelectDirExtOpts>(NewUI | Edit | Validate), true,
+         QStringList{"\"Missing\" is an invalid path"}, "Real"},
+    };
+    for (const TBrowseCase& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        QTemporaryDir Dir;
+        ASSERT_TRUE(QDir(Dir.path()).mkdir("Real"));
+        TBoxAnswerer Boxes;
+        bool EditShown = false;
+        WhenModal<QFileDialog>([&](QFileDialog* Dialog) {
+            auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(Name, nullptr);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog));
+            EditShown = Name->isVisible();
+            if (!EditShown) {
+                QMetaObject::invokeMethod(Dialog, "accept");  // Choose, on the folder preselected
+                return;
+            }
+            const auto Type = [Name](const QString& Text) {
+                Name->setFocus();
+                QTest::keyClick(Name, Qt::Key_A, Qt::ControlModifier);
+                QTest::keyClicks(Name, Text);
+                QTest::keyClick(Name, Qt::Key_Return);
+            };
+            Type("Missing");
+            if (Dialog->isVisible()) Type("Real");
+        });
+        QString Directory = Dir.path() + "/Real";  // preselected: the dialog opens in Dir
+        EXPECT_TRUE(SelectDirectoryExt("Select Directory", QString(), Directory, nullptr, Case.Options));
+        EXPECT_EQ(EditShown, Case.EditShown);
+        EXPECT_EQ(Boxes.Texts, Case.Boxes);
+        EXPECT_EQ(QDir::cleanPath(Directory), QDir::cleanPath(Dir.path() + "/" + Case.Chosen));
+    }
+}
+
+// Catches shares of other machines missed, or local file systems taken for shares.
+TEST(FolderBrowseDialog, SharedFoldersAreTheNetworkMounts) {
+    const std::vector<TMountedVolume> Volumes = {
+        {"/", "ext4"},          {"/mnt/nas", "nfs4"},          {"/proc", "proc"},
+        {"/media/win", "cifs"}, {"/home/u/far", "fuse.sshfs"}, {"/run/user/1000", "tmpfs"},
+        {"/mnt/old", "nfs"},
+    };
+    EXPECT_EQ(SharedFolders(Volumes), (QStringList{"/mnt/nas", "/media/win", "/home/u/far", "/mnt/old"}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 
 #include "ui/SmoothText.h"
 #include "ui/XPGraphics.h"
@@ -168,6 +169,77 @@ TEST(SmoothText, LayoutRules) {
     } catch (const ESmoothTextError& E) {
         EXPECT_STREQ(E.what(), "Can't do Vertical Text when some of the text will be drawn Strike-Out.");
     }
+}
+
+// ---- Lanczos resampling ----
+
+// A grey step: Low on the left half, High on the right, opaque.
+QImage Step(int W, int H, int Low, int High) {
+    QImage Image(W, H, QImage::Format_ARGB32);
+    for (int y = 0; y < H; ++y)
+        for (int x = 0; x < W; ++x) {
+            const int V = x < W / 2 ? Low : High;
+            Image.setPixel(x, y, qRgba(V, V, V, 255));
+        }
+    return Image;
+}
+
+// Catches a resample that changes what it should keep: the same size copied pixel for pixel, a flat
+// colour staying flat up to the edges whether enlarged or shrunk, the requested size, and nothing
+// for a null source or an empty size.
+TEST(ResampleLanczos, KeepsWhatScalingMustNotChange) {
+    const QImage Grey = Step(20, 12, 64, 192);
+    EXPECT_EQ(ResampleLanczos(Grey, Grey.size()), Grey);
+    QImage Flat(30, 18, QImage::Format_ARGB32);
+    Flat.fill(qRgba(10, 120, 230, 255));
+    for (const QSize Size : {QSize(47, 29), QSize(13, 7), QSize(30, 5), QSize(1, 1)}) {
+        const QImage Scaled = ResampleLanczos(Flat, Size);
+        ASSERT_EQ(Scaled.size(), Size);
+        EXPECT_EQ(Scaled.format(), QImage::Format_ARGB32);
+        for (int y = 0; y < Size.height(); ++y)
+            for (int x = 0; x < Size.width(); ++x)
+                ASSERT_EQ(Scaled.pixel(x, y), qRgba(10, 120, 230, 255))
+                    << Size.width() << " " << x << "," << y;
+    }
+    EXPECT_TRUE(ResampleLanczos(QImage(), QSize(4, 4)).isNull());
+    EXPECT_TRUE(ResampleLanczos(Flat, QSize(0, 4)).isNull());
+}
+
+// Catches a bilinear or box filter in place of the Lanczos kernel: enlarged, a step between two
+// greys overshoots on both sides (a bilinear ramp stays between them), and shrunk by half its two
+// sides keep their own grey away from the edge.
+TEST(ResampleLanczos, AStepRingsAsTheKernelDoes) {
+    const QImage Up = ResampleLanczos(Step(16, 4, 64, 192), QSize(64, 4));
+    int Lowest = 255, Highest = 0;
+    for (int x = 0; x < Up.width(); ++x) {
+        Lowest = std::min(Lowest, qRed(Up.pixel(x, 2)));
+        Highest = std::max(Highest, qRed(Up.pixel(x, 2)));
+    }
+    EXPECT_LT(Lowest, 64);
+    EXPECT_GT(Highest, 192);
+    EXPECT_EQ(qRed(Up.pixel(0, 2)), 64);
+    EXPECT_EQ(qRed(Up.pixel(63, 2)), 192);
+
+    const QImage Down = ResampleLanczos(Step(64, 8, 64, 192), QSize(32, 4));
+    EXPECT_EQ(qRed(Down.pixel(2, 1)), 64);
+    EXPECT_EQ(qRed(Down.pixel(29, 1)), 192);
+}
+
+// Catches colours filtered without their alpha: a transparent red beside an opaque blue tints the
+// blue's edge with red.
+TEST(ResampleLanczos, TransparentPixelsLendNoColour) {
+    QImage Image(8, 4, QImage::Format_ARGB32);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) Image.setPixel(x, y, x < 4 ? qRgba(255, 0, 0, 0) : qRgba(0, 0, 255, 255));
+    const QImage Scaled = ResampleLanczos(Image, QSize(20, 4));
+    for (int x = 0; x < 20; ++x) {
+        const QRgb Pixel = Scaled.pixel(x, 1);
+        if (qAlpha(Pixel) > 0) {
+            EXPECT_EQ(qRed(Pixel), 0) << x;
+        }
+    }
+    EXPECT_EQ(qAlpha(Scaled.pixel(0, 1)), 0);
+    EXPECT_EQ(Scaled.pixel(19, 1), qRgba(0, 0, 255, 255));
 }
 
 }  // namespace

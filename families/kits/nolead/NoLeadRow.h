@@ -7,7 +7,7 @@
 // The quad (QFN, PQFN) and dual (SON, PSON) no-lead families also read their rows here, each pair
 // the same way but for its goals and lead heights: FillQuadNoLeadRecords, FillDualNoLeadRecords.
 //
-// A controller keeps its own columns, their order and the groups its Part gives; these readings add
+// A controller keeps its own columns, their order and the groups its family gives; these readings add
 // their messages to the row as TBatchRow does (missing values code 1, bad values code 0, the fillet
 // warnings code 3).
 #pragma once

@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, BQFPLevelTest, ::testing::Values(
                "BQFP64P1346X1346X254-44L", "IPC High Density"}));
 // clang-format on
 
-// Catches a name built without the "C" of a centre pin 1, or with rounded figures: the Part's own
+// Catches a name built without the "C" of a centre pin 1, or with rounded figures: the family's own
 // example, BQFPC65P1340X1340X245-52N.
-TEST_F(BQFPChainTest, CentrePin1NameOfThePartsExample) {
+TEST_F(BQFPChainTest, CentrePin1NameOfTheWorkedExample) {
     Pkg().Pitch = 0.65L;
     Pkg().Dmin = 13.2L;
     Pkg().Dmax = 13.6L;

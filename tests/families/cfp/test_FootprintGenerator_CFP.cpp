@@ -91,7 +91,7 @@ TEST_P(CFPLevelTest, DefaultPackageGivesTheWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(Levels, CFPLevelTest, ::testing::Values(
     TLevelCase{0, 0.59L, 0.42L, 0.04L,  0.5L,  10.8L, 5.6L, 0.5L, 2.6L, 4.8L, 11.8L, 8.4L,
                "CFP127P930X250-10M", "IPC Low Density"},
-    // The Part's worked example: CFP127P930X250-10N, the stored pattern number for number.
+    // The data sheet's worked example: CFP127P930X250-10N, the stored pattern number for number.
     TLevelCase{1, 0.39L, 0.32L, 0.04L,  0.25L, 10.4L, 5.8L, 0.5L, 2.3L, 5.0L, 10.9L, 7.9L,
                "CFP127P930X250-10N", "IPC Medium Density"},
     TLevelCase{2, 0.19L, 0.22L, -0.01L, 0.1L,  10.0L, 6.0L, 0.4L, 2.0L, 5.2L, 10.2L, 7.6L,

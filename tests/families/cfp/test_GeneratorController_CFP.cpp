@@ -17,7 +17,7 @@ namespace {
 
 using TRow = std::vector<std::pair<std::string, std::string>>;
 
-// A complete CFP-14 row (9.9 x 6.6 mm body): the columns the Part's minimal row has, with an empty
+// A complete CFP-14 row (9.9 x 6.6 mm body): the columns a minimal row of the family has, with an empty
 // "AbsentPins".
 TRow BaseRow() {
     return {{"Dmin", "9.65"},  {"Dmax", "10.16"},     {"E1min", "6.35"}, {"E1max", "6.86"},

@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(SizeCodes, Chip2PinSMPresetTest, ::testing::Values(
     [](const ::testing::TestParamInfo<TPresetCase>& Info) { return std::string(Info.param.Code); });
 // clang-format on
 
-// ---- The Part's examples ----
+// ---- The worked examples ----
 
 // Catches the heel spacing's inductor variant missing or rounded wrongly.
 TEST_F(Chip2PinSMChainTest, HeelSpacingOfCapacitorAndInductor) {
@@ -204,7 +204,7 @@ TEST_F(Chip2PinSMChainTest, GridsAndTolerancesFollowTheKindAndSize) {
 
 // Catches the fillet table chosen by length alone, by "up to" instead of "below", or by the
 // rounding noise of a mean: 0.7 to 0.9 has a mean a hair below 0.8 in binary, and a 1.6 x 0.8 chip
-// is not small (the Part's own example).
+// is not small (the family's own worked example).
 TEST_F(Chip2PinSMChainTest, SmallChipTableByEitherSize) {
     struct TCase {
         long double Lmax, Wmax;  // Lmin 1.5, Wmin 0.7
@@ -415,8 +415,8 @@ public:
 };
 
 // Catches a parameter renamed, reordered, swapped (the modeler's BodyWidth is the body's extent
-// across the axis) or printed with binary noise: the Part's example.
-TEST(Chip2PinSMModelTest, ModelParametersOfThePartsExample) {
+// across the axis) or printed with binary noise: the worked example.
+TEST(Chip2PinSMModelTest, ModelParametersOfTheWorkedExample) {
     TModelParametersProbe Generator("Chip2PinSM", {}, nullptr, false, eStoreMode_Batch);
     TChip2PinSMPackageDefinition& Pkg = *Generator.PackageDef();
     Pkg.Lmin = 1.5L;

@@ -92,16 +92,16 @@ TEST_P(CQFPLevelTest, DefaultPackageGivesTheWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(Levels, CQFPLevelTest, ::testing::Values(
     TLevelCase{0, 0.55L, 0.45L, 0.05L, 0.5L,  35.1L, 30.0L, 0.4L,  2.55L, 29.2L, 36.1L,
                "CQFP64P3375X3375X310-148M", "IPC Low Density"},
-    // The Part's first-start example.
+    // The worked example of a first start.
     TLevelCase{1, 0.35L, 0.35L, 0.03L, 0.25L, 34.7L, 30.2L, 0.35L, 2.25L, 29.4L, 35.2L,
                "CQFP64P3375X3375X310-148N", "IPC Medium Density"},
     TLevelCase{2, 0.15L, 0.25L, 0.01L, 0.1L,  34.3L, 30.4L, 0.35L, 1.95L, 29.6L, 34.5L,
                "CQFP64P3375X3375X310-148L", "IPC High Density"}));
 // clang-format on
 
-// Catches the name's figures or its thermal pad pin taken wrongly: the Part's example, with and
+// Catches the name's figures or its thermal pad pin taken wrongly: the worked example, with and
 // without a thermal pad.
-TEST_F(CQFPChainTest, NameAndDescriptionOfThePartsExample) {
+TEST_F(CQFPChainTest, NameAndDescriptionOfTheWorkedExample) {
     Fp().CalculateDfandLf = false;
     Pkg().Dfmin = 17.0L;
     Pkg().Dfmax = 17.4L;

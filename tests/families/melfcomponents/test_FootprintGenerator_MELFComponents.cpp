@@ -25,7 +25,7 @@ protected:
     TFootprintGenerator_MELFComponents Generator{"MELF", {}, nullptr, false, eStoreMode_Batch};
 };
 
-// ---- The Part's examples: the MELF levels ----
+// ---- The worked examples: the MELF levels ----
 
 struct TLevelCase {
     int32_t Level;

@@ -25,7 +25,7 @@ protected:
     TFootprintGenerator_MoldedComponents Generator{"Molded", {}, nullptr, false, eStoreMode_Batch};
 };
 
-// ---- The Part's examples, by density level ----
+// ---- The data sheet's worked examples, by density level ----
 
 struct TLevelCase {
     int32_t Level;

@@ -27,7 +27,7 @@ protected:
         "PrecisionWireWound", {}, nullptr, false, eStoreMode_Batch};
 };
 
-// ---- The Part's examples ----
+// ---- The worked examples ----
 
 struct TExampleCase {
     const char* What;

@@ -36,7 +36,7 @@ protected:
 };
 
 // Catches a controller of another type, a column not reaching its field, the height not becoming
-// the footprint's, and a row whose name is not the Part's.
+// the footprint's, and a row whose calculated name is not the worked example's.
 TEST_F(WireWoundControllerTest, RowIntoRecords) {
     EXPECT_EQ(Controller->GetGeneratorType(), eGeneratorTYpe_PrecisionWireWound);
     EXPECT_EQ(static_cast<int>(Controller->GetGeneratorType()), 21);

@@ -34,7 +34,7 @@ class WireWoundDrawingTest : public test::TGeneratorDrawingTest<TFootprintGenera
 protected:
     WireWoundDrawingTest() : TGeneratorDrawingTest("PrecisionWireWound") {}
 
-    // The Part's long body: C 3.5, X 3.35, Y 1.9, outline 4.2 x 4.0.
+    // The worked example's long body: C 3.5, X 3.35, Y 1.9, outline 4.2 x 4.0.
     void LongBody() {
         Pkg().Lmin = 3.8L;
         Pkg().Lmax = 4.2L;

@@ -105,7 +105,7 @@ TEST_P(QFPLevelTest, DefaultPackageGivesTheWorkedExample) {
 INSTANTIATE_TEST_SUITE_P(Levels, QFPLevelTest, ::testing::Values(
     TLevelCase{0, 0.55L, 0.45L, 0.05L, 0.5L,  18.55L, 24.55L, 14.0L, 20.0L, 0.55L, 2.3L,  19.55L, true,
                "QFP65P1720X2320X245-100M", "IPC Low Density"},
-    // The Part's worked example: QFP65P1720X2320X245-100N.
+    // The data sheet's worked example: QFP65P1720X2320X245-100N.
     TLevelCase{1, 0.35L, 0.35L, 0.03L, 0.25L, 18.15L, 24.15L, 14.1L, 20.1L, 0.5L,  2.05L, 18.65L, false,
                "QFP65P1720X2320X245-100N", "IPC Medium Density"},
     TLevelCase{2, 0.15L, 0.25L, 0.01L, 0.1L,  17.75L, 23.75L, 14.3L, 20.3L, 0.45L, 1.75L, 17.95L, false,
