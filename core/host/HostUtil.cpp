@@ -11,11 +11,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <vector>
 
 #include "core/base/NumberText.h"
 #include "core/base/TextUtil.h"
+#include "core/host/FileSystem.h"
 #include "core/host/HostUtilInternal.h"
 
 namespace tessaly {
@@ -73,42 +75,93 @@ fs::perms NewFilePermissions() {
     return static_cast<fs::perms>(0666 & ~Mask);
 }
 
-// Copies Source to a hidden file beside Target, then renames it over Target: used when Source is
-// on another file system, where a plain rename cannot work.
-bool CopyOver(const std::string& Source, const std::string& Target) {
-    std::string Pattern = ExtractFilePath(Target) + ".~tslXXXXXX";
-    std::vector<char> Name(Pattern.begin(), Pattern.end());
-    Name.push_back('\0');
-    const int Handle = mkstemp(Name.data());
-    if (Handle < 0) return false;
-    close(Handle);
-    const std::string Staging = Name.data();
-    std::error_code Error;
-    fs::copy_file(Source, Staging, fs::copy_options::overwrite_existing, Error);
-    if (!Error) fs::rename(Staging, Target, Error);
-    if (Error) {
-        fs::remove(Staging, Error);
-        return false;
+// Gives the complete file File a hidden name beside Target (a second name of the file on Target's
+// file system, else a copy), then renames that over Target with Permissions, so that Target holds
+// the old or the new content whatever fails. Everything happens in Target's folder, opened once.
+bool StageOver(int File, const std::string& Target, fs::perms Permissions) {
+    const std::string FolderName = ExtractFilePath(Target);
+    const int Folder =
+        ::open(FolderName.empty() ? "." : FolderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Folder < 0) return false;
+    const std::string Name = ExtractFileName(Target);
+    static const char* Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 Random{std::random_device{}()};
+    const std::string Open = "/proc/self/fd/" + std::to_string(File);
+    std::string Staging;
+    bool Staged = false;
+    for (int Attempt = 0; Attempt < 16 && !Staged; ++Attempt) {
+        Staging = ".~tsl";
+        for (int I = 0; I < 6; ++I) Staging += Letters[Random() % 62];
+        if (::linkat(AT_FDCWD, Open.c_str(), Folder, Staging.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            Staged = true;
+        } else if (errno != EEXIST) {
+            // Another file system: a copy.
+            const int Copy =
+                ::openat(Folder, Staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (Copy < 0 && errno == EEXIST) continue;
+            if (Copy < 0) break;
+            const bool Copied = CopyFileBytes(File, Copy);
+            Staged = ::close(Copy) == 0 && Copied;
+            if (!Staged) ::unlinkat(Folder, Staging.c_str(), 0);
+            break;
+        }
     }
-    fs::remove(Source, Error);
-    return true;
+    bool Moved = false;
+    if (Staged) {
+        ::fchmodat(Folder, Staging.c_str(), static_cast<mode_t>(Permissions), 0);
+        Moved = ::renameat(Folder, Staging.c_str(), Folder, Name.c_str()) == 0;
+        if (!Moved) ::unlinkat(Folder, Staging.c_str(), 0);
+    }
+    ::close(Folder);
+    return Moved;
+}
+
+// The permissions Target's new content takes: those of the file it replaces, or a new file's.
+fs::perms TargetPermissions(const std::string& Target) {
+    std::error_code Error;
+    const fs::file_status OldTarget = fs::status(Target, Error);
+    return fs::exists(OldTarget) ? OldTarget.permissions() : NewFilePermissions();
 }
 
 // Moves Source over Target in one rename, so that Target holds the old or the new content whatever
-// fails. A Source that cannot be moved is deleted; a missing one moves nothing, which is no success.
+// fails; across file systems through a copy beside Target. A Source that cannot be moved is
+// deleted; a missing one moves nothing, which is no success.
 bool MoveOver(const std::string& Source, const std::string& Target) {
     std::error_code Error;
     if (!fs::exists(Source, Error)) return false;
-    const fs::file_status OldTarget = fs::status(Target, Error);
-    const fs::perms Permissions = fs::exists(OldTarget) ? OldTarget.permissions() : NewFilePermissions();
+    const fs::perms Permissions = TargetPermissions(Target);
     fs::rename(Source, Target, Error);
-    const bool Moved = !Error || (Error.value() == EXDEV && CopyOver(Source, Target));
+    bool Moved = !Error;
+    if (Error.value() == EXDEV) {
+        const int File = ::open(Source.c_str(), O_RDONLY | O_CLOEXEC);
+        Moved = File >= 0 && StageOver(File, Target, Permissions);
+        if (File >= 0) ::close(File);
+    }
     if (!Moved) {
         fs::remove(Source, Error);
         return false;
     }
+    fs::remove(Source, Error);
     fs::permissions(Target, Permissions, Error);
     return true;
+}
+
+// Moves new content to Target with AMove unless Target is locked by someone else (then the lock
+// goes to the Messages panel); the host's document of Target lets go of its file meanwhile.
+template <class TMove>
+bool ReplaceUnlessLocked(const std::string& Target, TMove&& AMove) {
+    std::string ComputerName;
+    std::string UserName;
+    if (IsFileLockedByOther(Target, ComputerName, UserName)) {
+        ShowLockedFileMessage(Target, ComputerName, UserName, 1);
+        return false;
+    }
+    host::HostRef<host::IClient> Client = HostClient();
+    host::HostRef<host::IServerDocument> Document = Client ? Client->GetDocumentByPath(Target) : nullptr;
+    if (Document) Document->ReleaseDataFileHandle();
+    const bool Moved = AMove();
+    if (Document) Document->AcquireDataFileHandle();
+    return Moved;
 }
 
 }  // namespace
@@ -276,21 +329,30 @@ bool ReplaceFileFromTemporary(const std::string& Source, const std::string& Targ
         return false;
     }
     if (Source == Target || fs::equivalent(Source, Target, Error)) return true;
-
-    std::string ComputerName;
-    std::string UserName;
-    if (IsFileLockedByOther(Target, ComputerName, UserName)) {
-        ShowLockedFileMessage(Target, ComputerName, UserName, 1);
-        fs::remove(Source, Error);
-        return false;
-    }
-
-    host::HostRef<host::IClient> Client = HostClient();
-    host::HostRef<host::IServerDocument> Document = Client ? Client->GetDocumentByPath(Target) : nullptr;
-    if (Document) Document->ReleaseDataFileHandle();
-    const bool Moved = MoveOver(Source, Target);
-    if (Document) Document->AcquireDataFileHandle();
+    const bool Moved = ReplaceUnlessLocked(Target, [&] { return MoveOver(Source, Target); });
+    if (!Moved) fs::remove(Source, Error);
     return Moved;
+}
+
+int CreateWorkingFile(const std::string& Target) {
+    const std::string Folder = ExtractFilePath(Target);
+    int File = ::open(Folder.empty() ? "." : Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (File >= 0) return File;
+    std::error_code Error;
+    const std::string Temporary = fs::temp_directory_path(Error).string();
+    if (Error) return -1;
+    File = ::open(Temporary.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (File >= 0) return File;
+    // Named for a moment only.
+    std::string Pattern = IncludeTrailingChar(Temporary, '/') + "tslXXXXXX";
+    File = ::mkostemp(Pattern.data(), O_CLOEXEC);
+    if (File >= 0) ::unlink(Pattern.c_str());
+    return File;
+}
+
+bool ReplaceFileFromWorkingFile(int File, const std::string& Target) {
+    if (Target.empty() || File < 0) return false;
+    return ReplaceUnlessLocked(Target, [&] { return StageOver(File, Target, TargetPermissions(Target)); });
 }
 
 // ---- The machine ----

@@ -45,6 +45,15 @@ std::string LockFileName(const std::string& FileName);
 // now holds Source's content. A Target locked by someone else is left alone (Source is deleted
 // and the lock goes to the Messages panel).
 bool ReplaceFileFromTemporary(const std::string& Source, const std::string& Target);
+// A working file, open for reading and writing, for what is to replace Target once complete: made
+// without a name (O_TMPFILE) in Target's folder, or where that folder's file system makes none, in
+// the temporary folder, so that a process killed while it writes leaves nothing behind. -1 when
+// none can be made.
+int CreateWorkingFile(const std::string& Target);
+// Makes the complete working file File (still open; the caller closes it) the file Target as
+// ReplaceFileFromTemporary makes a temporary file: named for a moment with a hidden name beside
+// Target, then renamed over it.
+bool ReplaceFileFromWorkingFile(int File, const std::string& Target);
 
 // ---- The machine ----
 std::string GetComputerNameText();
