@@ -9,14 +9,14 @@
 // Every path comes from the output folder and values cleaned one component at a time; a value
 // that would leave the output folder ("..", an absolute path, a drive) is refused with an error on
 // its row. Nothing is created, moved or deleted outside the output folder; the host's current
-// library (naming methods 0 to 2) is only added to, and its document is marked changed. Every
-// row, group or library that produces no footprint leaves a message in the report.
+// library (naming methods 0 to 2) is only added to, and its document is marked changed when a
+// footprint was added. Every row, group or library that produces no footprint leaves a message in
+// the report.
 //
 // An existing library is replaced whole: the new one is built from empty and saved over it through
 // a temporary file beside it and a rename, so a run killed at any moment leaves the old library or
-// the new one at its path, never neither. An existing library that the run would leave without a
-// footprint of this run's, or only part of its rows, stays as it was: one whose rows all failed,
-// and one whose rows the run was stopped in.
+// the new one at its path, never neither. An existing library stays as it was when none of its
+// rows made a footprint, or when the run was stopped before its rows were all made.
 //
 // Once the lists are read, a run opens each folder of its libraries (one name at a time below the
 // output folder, following no link but one that stays inside it) and makes, renames and removes
