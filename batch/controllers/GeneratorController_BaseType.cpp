@@ -15,7 +15,6 @@ namespace tessaly {
 
 namespace {
 
-
 // Moves Source into AFolder as AName + AExtension, or as AName + " (1)" + AExtension ... when that
 // is taken, as GetUniqueFileName numbers names. The folder is opened once and the name made in it,
 // so that neither a link at the name nor the folder swapped for one leads the model elsewhere; a
