@@ -1,16 +1,14 @@
 #include "batch/BatchManager.h"
 
+#include <fcntl.h>
 #include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -18,7 +16,6 @@
 #include <span>
 #include <string_view>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "batch/PackageListFileFactory.h"
@@ -35,6 +32,7 @@
 #include "core/base/TextUtil.h"
 #include "core/host/FileSystem.h"
 #include "core/host/HostUtil.h"
+#include "core/host/TestPoints.h"
 
 namespace tessaly {
 
@@ -92,24 +90,9 @@ bool SamePath(const std::string& A, const std::string& B) {
     return SameText(AbsoluteA.string(), AbsoluteB.string());
 }
 
-// Test hooks at the points below. TESSALY_TEST_KILL_AT names a point where the batch is killed with
-// SIGKILL, as kill -9 or a crash would, to check what that death leaves on disk.
-// TESSALY_TEST_WAIT_AT names a point where the batch creates the file $TESSALY_TEST_WAIT_FILE.reached
-// and waits (a minute at most) until $TESSALY_TEST_WAIT_FILE exists, so that a test can act while
-// the run stands there. Unset, as they are for every user, they cost two getenv per library.
-//   "replace-written"  the replacement library is complete in its temporary file, not yet renamed
-//   "replace-renamed"  the replacement has just been renamed over the old library
-//   "library-saved"    a library is saved and counted
-void TestPoint(const char* APoint) {
-    const char* KillAt = std::getenv("TESSALY_TEST_KILL_AT");
-    if (KillAt != nullptr && std::strcmp(KillAt, APoint) == 0) std::raise(SIGKILL);
-    const char* WaitAt = std::getenv("TESSALY_TEST_WAIT_AT");
-    const char* WaitFile = std::getenv("TESSALY_TEST_WAIT_FILE");
-    if (WaitAt == nullptr || WaitFile == nullptr || std::strcmp(WaitAt, APoint) != 0) return;
-    std::ofstream(std::string(WaitFile) + ".reached").close();
-    for (int Tick = 0; Tick < 6000 && !FileExists(WaitFile); ++Tick)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-}
+// Test points (TestPoint) of a run:
+//   "footprint-made"  a row of the library in hand has had its turn
+//   "library-saved"   a library is saved and counted
 
 // SIGINT, SIGTERM and SIGHUP stop a run as its stop callback does: the handler only notes the
 // signal, and the run stops at its next stop check. A second signal acts as if the run had not
@@ -156,15 +139,17 @@ private:
     struct sigaction FEarlierFileSize {};
 };
 
-// A replacement library is built in a hidden file beside the library it replaces and renamed over
-// it once saved, so the library's path holds the whole old library or the whole new one at every
-// moment. Its name is short whatever the library's (".tsy-" + a 64-bit hash of the library's name
-// in hex + ".new"), and the same for every run, so that the host's next save of it finds what a
-// killed save left. Only the run holding the folder's lock writes such files there, so one found
-// by the holder is a dead run's.
-constexpr std::string_view cReplacementPrefix = ".tsy-";
+// A library that replaces another is built from empty in a host document of a hidden name beside
+// it (".tsy-" + a 64-bit hash of the library's name in hex + ".new"), which never reaches the disk:
+// the host saves it straight over the library, through its own temporary file of the same hash
+// with ".tmp" and a rename, so the library's path holds the whole old library or the whole new one
+// at every moment. A killed save leaves that temporary file, which the next run holding the
+// folder's lock removes. Earlier versions saved the replacement under its hidden name first and
+// renamed it over the library; such a file is a dead run's too.
+constexpr std::string_view cHiddenPrefix = ".tsy-";
 constexpr std::string_view cReplacementSuffix = ".new";
-constexpr size_t cReplacementHashDigits = 16;
+constexpr std::string_view cHostSaveSuffix = ".tmp";
+constexpr size_t cHiddenHashDigits = 16;
 // Earlier versions replaced a library through ".<name>.new", which the host saved through a
 // hidden ".F.tmp-XXXXXX" beside it, as it did the library itself; a killed save left it.
 constexpr std::string_view cEarlierReplacementSuffix = ".new";
@@ -173,37 +158,44 @@ constexpr size_t cHostSaveSuffixLength = 6;
 // What earlier versions moved an existing library aside to while they replaced it.
 constexpr std::string_view cPreviousExtension = ".previous";
 
-std::string ReplacementName(std::string_view ALibraryName) {
+// ".tsy-" + the hash of the library's name + ASuffix.
+std::string HiddenName(std::string_view ALibraryName, std::string_view ASuffix) {
     uint64_t Hash = 14695981039346656037ull;  // FNV-1a
     for (char Ch : ALibraryName) Hash = (Hash ^ static_cast<unsigned char>(Ch)) * 1099511628211ull;
     static const char* Hex = "0123456789abcdef";
-    std::string Name(cReplacementPrefix);
+    std::string Name(cHiddenPrefix);
     for (int Shift = 60; Shift >= 0; Shift -= 4) Name += Hex[(Hash >> Shift) & 15];
-    return Name + std::string(cReplacementSuffix);
+    return Name + std::string(ASuffix);
 }
 
-std::string ReplacementFileName(const std::string& Path) {
-    const fs::path Target(Path);
-    return (Target.parent_path() / ReplacementName(Target.filename().string())).string();
+std::string ReplacementName(std::string_view ALibraryName) {
+    return HiddenName(ALibraryName, cReplacementSuffix);
 }
 
 bool IsReplacementName(std::string_view AEntry) {
-    return AEntry.size() == cReplacementPrefix.size() + cReplacementHashDigits + cReplacementSuffix.size() &&
-           AEntry.starts_with(cReplacementPrefix) && AEntry.ends_with(cReplacementSuffix) &&
-           AEntry.substr(cReplacementPrefix.size(), cReplacementHashDigits)
-                   .find_first_not_of("0123456789abcdef") == std::string_view::npos;
+    return AEntry.size() == cHiddenPrefix.size() + cHiddenHashDigits + cReplacementSuffix.size() &&
+           AEntry.starts_with(cHiddenPrefix) && AEntry.ends_with(cReplacementSuffix) &&
+           AEntry.substr(cHiddenPrefix.size(), cHiddenHashDigits).find_first_not_of("0123456789abcdef") ==
+               std::string_view::npos;
 }
 
 // A file an earlier version of the batch moved aside is removed or put back only when it is a
 // library: the host's library files begin with this line.
-bool ReadsAsPcbLib(const fs::path& File) {
+bool ReadsAsPcbLib(int AFolder, const std::string& AName) {
     constexpr std::string_view cHeader = "TESSALY-PCBLIB ";
-    std::ifstream Stream(File, std::ios::binary);
-    std::string Line;
-    if (!std::getline(Stream, Line) || !Line.starts_with(cHeader)) return false;
-    const std::string_view Version = std::string_view(Line).substr(cHeader.size());
+    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (File < 0) return false;
+    char Buffer[64];
+    const ssize_t Got = ::pread(File, Buffer, sizeof Buffer, 0);
+    ::close(File);
+    const std::string_view Text(Buffer, Got > 0 ? static_cast<size_t>(Got) : 0);
+    const std::string_view Line = Text.substr(0, Text.find('\n'));
+    if (!Line.starts_with(cHeader) || Line.size() == Text.size()) return false;
+    const std::string_view Version = Line.substr(cHeader.size());
     return !Version.empty() && Version.find_first_not_of("0123456789\r") == std::string_view::npos;
 }
+
+std::string ErrorText(int AError) { return std::generic_category().message(AError); }
 
 // The library name that a leftover of an earlier, killed run belongs to, or empty: "<name>.previous"
 // and "<name> (N).previous" (sets APrevious), ".<name>.new", ".<name>.tmp-XXXXXX" and
@@ -237,6 +229,9 @@ std::string LeftoverOwner(std::string_view AEntry, bool& APrevious) {
     Name.remove_suffix(cEarlierReplacementSuffix.size());
     return std::string(Name);
 }
+
+// What a row that a stop left out of its library says.
+constexpr char cNotGeneratedStopped[] = "Not generated: the run was stopped";
 
 // The code of TPackage's "Field ... not found" error.
 constexpr int32_t cMessageID_FieldNotFound = 1;
@@ -455,26 +450,41 @@ void TBatchManager::GeneratePcbLibs_BuildPackageGroupList() {
 
 void TBatchManager::LockLibraryFolders() {
     if (IsCurrentPcbLibMethod(FNamingMethod)) return;
-    std::set<std::string> Folders;  // in one order for every run
+    // Each folder by its path, in one order for every run, with its path below the output folder:
+    // library paths are the output folder + a relative path (pass 1).
+    std::map<std::string, std::string> Folders;
     for (int32_t G = 0; G < FPackageGroupList.PackageGroupCount(); ++G) {
         const std::string Path = FPackageGroupList.GetPackageGroupName(G);
         const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
-        if (Group && Group->PackageInfoCount() > 0 && !IsCurrentPcbLib(Path))
-            Folders.insert(fs::path(Path).parent_path().string());
+        if (Group && Group->PackageInfoCount() > 0 && !IsCurrentPcbLib(Path) &&
+            Path.starts_with(FOutputFolder))
+            Folders.emplace(fs::path(Path).parent_path().string(),
+                            fs::path(Path.substr(FOutputFolder.size())).parent_path().string());
     }
-    for (const std::string& Folder : Folders) {
-        const std::string Name = Folder.empty() ? std::string(".") : Folder;
-        // A folder that cannot be made is reported with its libraries in pass 2.
-        std::error_code Error;
-        if (!fs::is_directory(Name, Error)) fs::create_directories(Name, Error);
-        switch (FFolderLocks.Lock(Name)) {
+    if (Folders.empty()) return;
+    // The output folder as the user named it, made when missing; below it, nothing is followed
+    // that leads out.
+    std::error_code Error;
+    if (!FOutputFolder.empty() && !fs::is_directory(FOutputFolder, Error))
+        fs::create_directories(FOutputFolder, Error);
+    int RootError = 0;
+    const TFolderHandle Root = OpenFolder(FOutputFolder, RootError);
+    for (const auto& [Folder, Relative] : Folders) {
+        TLibraryFolder& Held = FLibraryFolders[Folder];
+        if (!Root)
+            Held.Problem = "the output folder " + Quoted(FOutputFolder) +
+                           " could not be opened: " + ErrorText(RootError);
+        else
+            Held.Handle = OpenFolderBelow(Root, FOutputFolder, Relative, Held.Problem);
+        if (!Held.Handle) continue;  // reported with its libraries in pass 2
+        switch (FFolderLocks.Lock(Held.Handle.Get())) {
             case TFolderLocks::eLocked:
-                FLockedFolders.insert(Folder);
+                Held.Locked = true;
                 break;
             case TFolderLocks::eHeldByOther:
-                FFolderInUse = Name;
+                FFolderInUse = Folder.empty() ? std::string(".") : Folder;
                 FFolderLocks.Release();
-                FLockedFolders.clear();
+                FLibraryFolders.clear();
                 return;
             case TFolderLocks::eNotLockable:
                 break;  // without the lock nothing there is known to be a dead run's: no clean-up
@@ -523,7 +533,7 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
 
 void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
     // Only where this run holds the lock is every other run that wrote there known to be dead.
-    if (FLockedFolders.empty()) return;
+    if (FLibraryFolders.empty()) return;
     // Each folder is listed once, whatever the number of libraries in it.
     std::map<std::string, std::map<std::string, const TPackageGroup*>> Folders;
     for (int32_t G = 0; G < FPackageGroupList.PackageGroupCount(); ++G) {
@@ -531,80 +541,94 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
         const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
         if (!Group || Group->PackageInfoCount() == 0 || IsCurrentPcbLib(Path)) continue;
         const fs::path Target(Path);
-        if (!FLockedFolders.count(Target.parent_path().string())) continue;
+        const auto Held = FLibraryFolders.find(Target.parent_path().string());
+        if (Held == FLibraryFolders.end() || !Held->second.Locked) continue;
         Folders[Target.parent_path().string()][Target.filename().string()] = Group;
     }
     for (const auto& [Folder, Libraries] : Folders) {
-        struct TLeftovers {
-            std::vector<fs::path> Previous;
-            std::vector<fs::path> Unfinished;
+        const int Handle = FLibraryFolders.at(Folder).Handle.Get();
+        const auto PathOf = [&Folder](const std::string& AName) {
+            return (fs::path(Folder) / AName).string();
         };
+        struct TLeftovers {
+            std::vector<std::string> Previous;  // names in the folder
+            std::vector<std::string> Unfinished;
+        };
+        // By the library's name; "" for another library's replacement, whose name is unknown.
         std::map<std::string, TLeftovers> Found;
-        std::map<std::string, std::string> Replacements;  // replacement name -> library name
-        for (const auto& Library : Libraries)
-            Replacements.emplace(ReplacementName(Library.first), Library.first);
-        std::error_code Error;
-        for (fs::directory_iterator It(Folder.empty() ? fs::path(".") : fs::path(Folder), Error), End;
-             !Error && It != End; It.increment(Error)) {
-            const std::string Entry = It->path().filename().string();
+        std::map<std::string, std::string> Hidden;  // hidden name -> library name
+        for (const auto& Library : Libraries) {
+            Hidden.emplace(ReplacementName(Library.first), Library.first);
+            Hidden.emplace(HiddenName(Library.first, cHostSaveSuffix), Library.first);
+        }
+        for (const std::string& Entry : FolderEntries(Handle)) {
             bool Previous = false;
             std::string Owner;
-            if (IsReplacementName(Entry)) {
-                // Any run's, this run's libraries or others': reported with the first library.
-                const auto Replacement = Replacements.find(Entry);
-                Owner = Replacement != Replacements.end() ? Replacement->second : Libraries.begin()->first;
-            } else {
+            if (const auto Known = Hidden.find(Entry); Known != Hidden.end()) {
+                Owner = Known->second;
+            } else if (!IsReplacementName(Entry)) {
                 Owner = LeftoverOwner(Entry, Previous);
                 if (Owner.empty() || !Libraries.count(Owner)) continue;
             }
-            std::error_code TypeError;
-            if (!It->is_regular_file(TypeError)) continue;
+            struct stat Status {};
+            if (::fstatat(Handle, Entry.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(Status.st_mode))
+                continue;
             // A file that is no library is not what an earlier run moved aside.
-            if (Previous && !ReadsAsPcbLib(It->path())) continue;
-            (Previous ? Found[Owner].Previous : Found[Owner].Unfinished).push_back(It->path());
+            if (Previous && !ReadsAsPcbLib(Handle, Entry)) continue;
+            (Previous ? Found[Owner].Previous : Found[Owner].Unfinished).push_back(Entry);
         }
         for (auto& [Name, Leftovers] : Found) {
-            const TPackageGroup& Group = *Libraries.at(Name);
-            const fs::path Target = fs::path(Folder) / Name;
+            // Reported on the first row of the library, or of the folder's first library.
+            const TPackageGroup& Group = *(Name.empty() ? Libraries.begin()->second : Libraries.at(Name));
+            const std::string Library = Quoted(PathOf(Name));
             std::vector<std::string> Notes;
-            // ALead names the file's story; the note ends with what became of it.
-            const auto Remove = [&Notes](const fs::path& File, const std::string& ALead) {
-                std::error_code RemoveError;
-                fs::remove(File, RemoveError);
-                Notes.push_back(ALead + " " + Quoted(File.string()) +
-                                (RemoveError ? "; it could not be removed: " + RemoveError.message()
-                                             : std::string("; it was removed")));
-            };
             std::sort(Leftovers.Unfinished.begin(), Leftovers.Unfinished.end());
-            for (const fs::path& File : Leftovers.Unfinished)
-                Remove(File, "An earlier run was interrupted while saving and left its unfinished file");
+            for (const std::string& File : Leftovers.Unfinished) {
+                int Error = 0;
+                // A file a living writer still holds is no leftover.
+                if (!RemoveIfAbandoned(Handle, File, Error) && Error == 0) continue;
+                const std::string What =
+                    Name.empty() ? "a PcbLib in the folder " + Quoted(Folder.empty() ? "." : Folder) +
+                                       " and left an unfinished copy of it there"
+                                 : "the PcbLib " + Library + " and left an unfinished copy of it beside it";
+                Notes.push_back("An earlier run was interrupted while saving " + What +
+                                (Error == 0 ? std::string("; the copy was removed")
+                                            : "; the copy " + Quoted(PathOf(File)) +
+                                                  " could not be removed: " + ErrorText(Error)));
+            }
             // The newest library moved aside is the one that stood at the path last.
+            const auto Modified = [Handle](const std::string& File) {
+                struct stat Status {};
+                ::fstatat(Handle, File.c_str(), &Status, AT_SYMLINK_NOFOLLOW);
+                return std::pair(Status.st_mtim.tv_sec, Status.st_mtim.tv_nsec);
+            };
             std::sort(Leftovers.Previous.begin(), Leftovers.Previous.end(),
-                      [](const fs::path& A, const fs::path& B) {
-                          std::error_code TimeError;
-                          return fs::last_write_time(A, TimeError) > fs::last_write_time(B, TimeError);
-                      });
+                      [&](const std::string& A, const std::string& B) { return Modified(A) > Modified(B); });
             size_t First = 0;
-            if (!Leftovers.Previous.empty() && !PathTaken(Target.string())) {
-                std::error_code RenameError;
-                fs::rename(Leftovers.Previous.front(), Target, RenameError);
-                if (RenameError) {
-                    Notes.push_back(
-                        "An earlier run was interrupted while replacing this PcbLib, and its old file " +
-                        Quoted(Leftovers.Previous.front().string()) +
-                        " could not be put back: " + RenameError.message());
+            struct stat Status {};
+            if (!Leftovers.Previous.empty() &&
+                ::fstatat(Handle, Name.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) {
+                const std::string& Old = Leftovers.Previous.front();
+                if (::renameat2(Handle, Old.c_str(), Handle, Name.c_str(), RENAME_NOREPLACE) != 0) {
+                    Notes.push_back("An earlier run was interrupted while replacing the PcbLib " + Library +
+                                    ", and its old file " + Quoted(PathOf(Old)) +
+                                    " could not be put back: " + ErrorText(errno));
                 } else {
-                    Notes.push_back(
-                        "An earlier run was interrupted while replacing this PcbLib: its old file " +
-                        Quoted(Leftovers.Previous.front().string()) + " was put back as " +
-                        Quoted(Target.string()));
+                    Notes.push_back("An earlier run was interrupted while replacing the PcbLib " + Library +
+                                    ": its old file " + Quoted(PathOf(Old)) + " was put back");
                     AnyTargetExists = true;
                 }
                 First = 1;
             }
-            for (size_t I = First; I < Leftovers.Previous.size(); ++I)
-                Remove(Leftovers.Previous[I], "An earlier run had moved an old copy of this PcbLib aside to");
-            // Reported on the library's first row, where its other messages go.
+            for (size_t I = First; I < Leftovers.Previous.size(); ++I) {
+                const std::string& Old = Leftovers.Previous[I];
+                const bool Removed = ::unlinkat(Handle, Old.c_str(), 0) == 0;
+                Notes.push_back("An earlier run had moved an old copy of the PcbLib " + Library +
+                                " aside to " + Quoted(PathOf(Old)) +
+                                (Removed ? std::string("; it was removed")
+                                         : "; it could not be removed: " + ErrorText(errno)));
+            }
             for (const std::string& Note : Notes) {
                 FMessageManager.Clear();
                 FMessageManager.AddWarning(Note, cMessageID_InterruptedRun);
@@ -915,7 +939,7 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
         TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
         if (!Group) continue;
         if (Stopped())
-            ReportGroupNotGenerated(*Group, 0, "Not generated: the run was stopped", true);
+            ReportGroupNotGenerated(*Group, 0, cNotGeneratedStopped, true);
         else
             CreatePcbLibFromPackageGroup(G, *Group);
         // Its rows have had their say in the library and the report: the memory goes to the next
@@ -923,7 +947,7 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
         Group->Clear();
     }
     FFolderLocks.Release();
-    FLockedFolders.clear();
+    FLibraryFolders.clear();
     UpdateOverallProgress(100);
 
     if (!FOpenGeneratedPcbLibs) return;
@@ -948,56 +972,85 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
     }
     const bool Current = IsCurrentPcbLib(Path);
     const int32_t Count = AGroup.PackageInfoCount();
-    // A library to replace is built from empty in its replacement file; one open in the host is
-    // the user's document and is only added to.
-    const bool Replace = !Current && FDeletePcbLibs && FileExists(Path) && !Client->GetDocumentByPath(Path);
-    const std::string Replacement = Replace ? ReplacementFileName(Path) : std::string();
-    const std::string DocumentPath = Replace ? Replacement : Path;
-    const auto RemoveReplacement = [&Replacement] {
-        std::error_code Error;
-        if (!Replacement.empty()) fs::remove(Replacement, Error);
-    };
+    // A library of the run's own lives in its folder as opened once the lists were read: every
+    // file of it is found, made and replaced there.
+    const std::string Name = fs::path(Path).filename().string();
+    int Folder = -1;
+    bool Existed = false;
+    if (!Current) {
+        const auto Held = FLibraryFolders.find(fs::path(Path).parent_path().string());
+        if (Held == FLibraryFolders.end() || !Held->second.Handle) {
+            const std::string Problem =
+                Held == FLibraryFolders.end() ? "its folder was not opened" : Held->second.Problem;
+            ReportGroupNotGenerated(AGroup, 0,
+                                    "The PcbLib " + Quoted(Path) + " cannot be written: " + Problem, false);
+            return;
+        }
+        Folder = Held->second.Handle.Get();
+        struct stat Status {};
+        if (::fstatat(Folder, Name.c_str(), &Status, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISDIR(Status.st_mode)) {
+                ReportGroupNotGenerated(AGroup, 0,
+                                        "The PcbLib " + Quoted(Path) +
+                                            " cannot be written: a folder of that name stands in its place",
+                                        false);
+                return;
+            }
+            Existed = true;
+        }
+    }
+    // A new library, and one to replace, is built from empty in a document of a hidden name that
+    // is never saved (the library is saved at its path), so that nothing at the library's path is
+    // read; one open in the host is the user's document and is only added to.
+    const bool UsersDocument = !Current && Client->GetDocumentByPath(Path);
+    const bool Replace = Existed && FDeletePcbLibs && !UsersDocument;
+    const bool FromEmpty = !Current && !UsersDocument && (Replace || !Existed);
+    const std::string DocumentPath =
+        FromEmpty ? (fs::path(Path).parent_path() / ReplacementName(Name)).string() : Path;
     // A library that another process has open is its own: replaced, it would be lost to that
-    // process's save, or lose it. Held from here until it is replaced, nobody opens it meanwhile.
+    // process's save, or lose it. Held from here until it is saved, nobody opens it meanwhile.
     TFileLock LibraryLock;
-    if (Replace && !LibraryLock.Take(Path)) {
+    if (FromEmpty && !LibraryLock.TakeIn(Folder, Name)) {
         const TFileOwnershipDetails& Owner = LibraryLock.Owner();
         ShowLockedFileMessage(Path, Owner.ComputerName, Owner.UserName, 1);
         ReportGroupNotGenerated(AGroup, 0,
                                 "The PcbLib " + Quoted(Path) + " is used by " + Owner.UserName + " on " +
-                                    Owner.ComputerName + " and was left as it was",
+                                    Owner.ComputerName +
+                                    (Existed ? " and was left as it was" : " and was not written"),
                                 false);
         return;
     }
     HostRef<host::IServerDocument> Document;
     int32_t Done = 0;   // entries that got their turn
     int32_t Added = 0;  // footprints added to the library
+    // The entries whose footprint went into the library: they lose it when the library is not saved.
+    std::vector<bool> Written(static_cast<size_t>(Count), false);
+    // After a stop that left the library as it was: the rows that made a footprint, and those
+    // that had no turn, are not in it.
+    const auto ReportStopped = [&] {
+        for (int32_t J = 0; J < Count; ++J)
+            if (const TPackageInfo* Info = AGroup.GetPackageInfo(J);
+                Info && (Written[static_cast<size_t>(J)] || J >= Done))
+                ReportEntryNotGenerated(*Info, cNotGeneratedStopped, true);
+    };
     try {
         if (Current) {
             Document = Client->GetDocumentByPath(Path);
         } else {
-            std::error_code Error;
-            const fs::path Folder = fs::path(Path).parent_path();
-            if (!Folder.empty() && !fs::is_directory(Folder, Error)) fs::create_directories(Folder, Error);
-            if (Error) {
+            // A stale replacement, as an earlier version left it, would be opened instead of a new
+            // library.
+            if (FromEmpty && ::unlinkat(Folder, ReplacementName(Name).c_str(), 0) != 0 && errno != ENOENT) {
+                const int Error = errno;
                 ReportGroupNotGenerated(
                     AGroup, 0,
-                    "The folder of the PcbLib " + Quoted(Path) + " could not be created: " + Error.message(),
+                    "The PcbLib " + Quoted(Path) + " cannot be written: " + Quoted(ReplacementName(Name)) +
+                        " beside it is in the way and could not be removed: " + ErrorText(Error),
                     false);
-                return;
-            }
-            // A stale replacement would be opened instead of a new library.
-            if (Replace && PathTaken(Replacement) && !fs::remove(Replacement, Error)) {
-                ReportGroupNotGenerated(AGroup, 0,
-                                        "The existing PcbLib " + Quoted(Path) + " could not be replaced: " +
-                                            Quoted(Replacement) + " is in the way",
-                                        false);
                 return;
             }
             Document = Client->OpenDocument("PCBLIB", DocumentPath);
         }
         if (!Document) {
-            RemoveReplacement();
             ReportGroupNotGenerated(AGroup, 0,
                                     "The PcbLib " + Quoted(Path) + " could not be opened or created", false);
             return;
@@ -1005,74 +1058,103 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
 
         HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
         HostRef<host::IPCB_Library> Library = Server ? Server->GetPCBLibraryByPath(DocumentPath) : nullptr;
-        if (Library) {
+        if (!Library) {
+            if (!Current && !UsersDocument) Client->CloseDocument(Document);
+            ReportGroupNotGenerated(AGroup, 0, "The PcbLib " + Quoted(Path) + " is not available in the host",
+                                    false);
+            return;
+        }
+        if (!Current) {
+            // Its footprints written out and its save stay in the folder opened for it.
+            Library->SetState_FileFolder(Folder, Name, Path);
             // A library of the batch's own has its final layers and unit from the start: the host
             // then saves the footprints as they were written out, without copying them.
-            if (!Current) SetUpPcbLib(Library);
-            const auto GroupCount = static_cast<long double>(FPackageGroupList.PackageGroupCount());
-            const bool OneFootprintPerLibrary =
-                FNamingMethod == eNamingMethod_Footprint_FootprintName ||
-                FNamingMethod == eNamingMethod_PkgTypeAndFootprint_QuenrowCode ||
-                FNamingMethod == eNamingMethod_MfrAndFootprint_MfrCode;
-            for (int32_t J = 0; J < Count; ++J) {
-                if (Stopped()) break;
-                TPackageInfo* Info = AGroup.GetPackageInfo(J);
-                Done = J + 1;
-                if (!Info) continue;
-                const auto Overall = static_cast<int32_t>(Round(AGroupIndex * 100 / GroupCount));
-                UpdateOverallProgress(Overall);
-                UpdateFileProgress(
-                    OneFootprintPerLibrary ? Overall : static_cast<int32_t>(Round((J + 1) * 100.0L / Count)));
-                FMessageManager.Clear();
-                if (CreateFootprintForPackage(Library, *Info)) ++Added;
-                // The row is read no more: its label names it in the report, now and when the
-                // library then fails.
-                Info->ReportLabel = PackageReportLabel(*Info->Package, Info->FootprintName);
-                Info->Package.reset();
-                ReportPackageInfoMessages(*Info);
+            SetUpPcbLib(Library);
+        }
+        const auto GroupCount = static_cast<long double>(FPackageGroupList.PackageGroupCount());
+        const bool OneFootprintPerLibrary = FNamingMethod == eNamingMethod_Footprint_FootprintName ||
+                                            FNamingMethod == eNamingMethod_PkgTypeAndFootprint_QuenrowCode ||
+                                            FNamingMethod == eNamingMethod_MfrAndFootprint_MfrCode;
+        for (int32_t J = 0; J < Count; ++J) {
+            if (Stopped()) break;
+            TPackageInfo* Info = AGroup.GetPackageInfo(J);
+            Done = J + 1;
+            if (!Info) continue;
+            const auto Overall = static_cast<int32_t>(Round(AGroupIndex * 100 / GroupCount));
+            UpdateOverallProgress(Overall);
+            UpdateFileProgress(
+                OneFootprintPerLibrary ? Overall : static_cast<int32_t>(Round((J + 1) * 100.0L / Count)));
+            FMessageManager.Clear();
+            if (CreateFootprintForPackage(Library, *Info)) {
+                ++Added;
+                Written[static_cast<size_t>(J)] = true;
             }
+            // The row is read no more: its label names it in the report, now and when the
+            // library then fails.
+            Info->ReportLabel = PackageReportLabel(*Info->Package, Info->FootprintName);
+            Info->Package.reset();
+            ReportPackageInfoMessages(*Info);
+            TestPoint("footprint-made");
+        }
+        // Stopped before every row had its turn: the library in hand is not complete.
+        const bool Cut = Done < Count;
+
+        if (Cut && (Current || UsersDocument)) {
+            // The user's document goes back to what it was: what the run added leaves it again.
+            for (int32_t J = 0; J < Count; ++J)
+                if (Written[static_cast<size_t>(J)])
+                    if (HostRef<host::IPCB_LibComponent> Component =
+                            Library->GetComponentByName(AGroup.GetPackageInfo(J)->FootprintName))
+                        RemoveLibraryComponent(Library, Component);
+            ReportStopped();
+            return;
+        }
+        if (Current) {
             FinishPcbLib(Library);
             // The current library stays open unsaved: its document must show the additions, or
             // nothing would save them and nothing would say they are not saved.
-            if (Current && Added > 0)
+            if (Added > 0) {
                 if (HostRef<host::IPCB_Board> Board = Library->Board()) Board->SetState_DocumentHasChanged();
-        } else {
-            ReportGroupNotGenerated(AGroup, 0, "The PcbLib " + Quoted(Path) + " is not available in the host",
-                                    false);
-            Done = Count;
-        }
-        if (Done < Count) ReportGroupNotGenerated(AGroup, Done, "Not generated: the run was stopped", true);
-
-        if (Current) {
-            FSummary.FootprintCount += Added;
-            FSummary.PcbLibFiles.push_back(Path);
+                FSummary.FootprintCount += Added;
+                FSummary.PcbLibFiles.push_back(Path);
+            }
             return;
         }
-        const bool Saved = Document->DoFileSave("PCBLIB");
+
+        // An existing library stays as it was unless the run made it whole: not replaced by one
+        // without the rows the run was stopped before, nor by one without a footprint.
+        std::string Kept;
+        if (Existed && Cut)
+            Kept = "the run was stopped before its rows were all made";
+        else if (Existed && Added == 0)
+            Kept = "none of its rows made a footprint";
+        if (!Kept.empty() || (Cut && Added == 0)) {
+            // A document the user had open stays open, as it was.
+            if (!UsersDocument) Client->CloseDocument(Document);
+            Document.Reset();
+            if (Cut) ReportStopped();
+            if (!Kept.empty())
+                ReportLibraryMessage(AGroup, "The PcbLib " + Quoted(Path) + " was kept as it was: " + Kept,
+                                     Cut);
+            return;
+        }
+        FinishPcbLib(Library);
+        const bool Saved = SaveLibraryToFile(Library, Path);
         Client->CloseDocument(Document);
         Document.Reset();
-        std::string Failure = Saved ? std::string() : "could not be saved";
-        if (Saved && Replace) {
-            TestPoint("replace-written");
-            // rename replaces the old library in one step: the path never stands empty.
-            std::error_code Error;
-            fs::rename(Replacement, Path, Error);
-            if (Error) Failure = "could not be replaced: " + Error.message();
-            TestPoint("replace-renamed");
-        }
-        if (Failure.empty()) {
-            FSummary.FootprintCount += Added;
-            FSummary.PcbLibFiles.push_back(Path);
-            TestPoint("library-saved");
-        } else {
-            RemoveReplacement();
+        if (!Saved) {
             ReportGroupNotGenerated(
-                AGroup, 0, "The PcbLib " + Quoted(Path) + " " + Failure + ", so this footprint is not in it",
-                false);
+                AGroup, 0,
+                "The PcbLib " + Quoted(Path) + " could not be saved, so this footprint is not in it", false);
+            return;
         }
+        FSummary.FootprintCount += Added;
+        FSummary.PcbLibFiles.push_back(Path);
+        TestPoint("library-saved");
+        // A new library keeps what the run made before it was stopped.
+        if (Cut) ReportGroupNotGenerated(AGroup, Done, cNotGeneratedStopped, true);
     } catch (const std::exception& E) {
         if (Document && !Current) Client->CloseDocument(Document);
-        RemoveReplacement();
         ReportGroupNotGenerated(AGroup, 0, "The PcbLib " + Quoted(Path) + " was not completed: " + E.what(),
                                 false);
     }
@@ -1109,16 +1191,29 @@ void TBatchManager::FinishPcbLib(const HostRef<host::IPCB_Library>& ALibrary) {
 
 void TBatchManager::ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t AFirst,
                                             const std::string& AText, bool AsWarning) {
-    for (int32_t J = AFirst; J < AGroup.PackageInfoCount(); ++J) {
-        const TPackageInfo* Info = AGroup.GetPackageInfo(J);
-        if (!Info) continue;
-        FMessageManager.Clear();
-        if (AsWarning)
-            FMessageManager.AddWarning(AText, cMessageID_NotGenerated);
-        else
-            FMessageManager.AddError(AText, cMessageID_NotGenerated);
-        ReportPackageInfoMessages(*Info);
-    }
+    for (int32_t J = AFirst; J < AGroup.PackageInfoCount(); ++J)
+        if (const TPackageInfo* Info = AGroup.GetPackageInfo(J))
+            ReportEntryNotGenerated(*Info, AText, AsWarning);
+}
+
+void TBatchManager::ReportEntryNotGenerated(const TPackageInfo& AInfo, const std::string& AText,
+                                            bool AsWarning) {
+    FMessageManager.Clear();
+    AddMessage(FMessageManager, AsWarning ? eWarning : eError, AText, cMessageID_NotGenerated);
+    ReportPackageInfoMessages(AInfo);
+}
+
+void TBatchManager::ReportLibraryMessage(const TPackageGroup& AGroup, const std::string& AText,
+                                         bool AsWarning) {
+    std::set<std::string> Files;
+    for (int32_t J = 0; J < AGroup.PackageInfoCount(); ++J)
+        if (const TPackageInfo* Info = AGroup.GetPackageInfo(J);
+            Info && Files.insert(Info->SourceFileName).second) {
+            FMessageManager.Clear();
+            AddMessage(FMessageManager, AsWarning ? eWarning : eError, AText, cMessageID_NotGenerated);
+            ReportPackageMessages(nullptr, Info->SourceFileName);
+            TransferMessagesToReport(Info->SourceFileName, "");
+        }
 }
 
 // ---- Report ----

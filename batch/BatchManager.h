@@ -9,22 +9,32 @@
 // Every path comes from the output folder and values cleaned one component at a time; a value
 // that would leave the output folder ("..", an absolute path, a drive) is refused with an error on
 // its row. Nothing is created, moved or deleted outside the output folder; the host's current
-// library (naming methods 0 to 2) is only added to, and its document is marked changed. Every
-// row, group or library that produces no footprint leaves a message in the report.
+// library (naming methods 0 to 2) is only added to, and its document is marked changed when a
+// footprint was added. Every row, group or library that produces no footprint leaves a message in
+// the report.
 //
-// An existing library is replaced whole: the new one is saved to a hidden file beside it and
-// renamed over it, so a run killed at any moment leaves the old library or the new one at its
-// path, never neither. While it writes, a run holds a lock on each folder of its libraries; a
+// An existing library is replaced whole: the new one is built from empty and saved over it through
+// a temporary file beside it and a rename, so a run killed at any moment leaves the old library or
+// the new one at its path, never neither. An existing library stays as it was when none of its
+// rows made a footprint, or when the run was stopped before its rows were all made.
+//
+// Once the lists are read, a run opens each folder of its libraries (one name at a time below the
+// output folder, following no link but one that stays inside it) and makes, renames and removes
+// every file of its libraries relative to that open folder, so that nothing swapped for a link
+// later leads a write elsewhere. It holds a lock on each of those folders while it writes; a
 // second run that finds one of them held writes nothing and says which folder is in use. Holding
-// the locks, a run removes what dead runs left beside its libraries, and says so.
+// the locks, a run removes what dead runs left beside its libraries, and says so, naming the
+// library.
 //
 // Run through GeneratePcbLibsFromFiles, SIGINT, SIGTERM and SIGHUP stop a run as its stop callback
-// does: the library in hand is finished and saved, the report written, and the summary says
-// "stopped".
+// does: the rows of the library in hand still to come are not made, the library is saved when it is
+// new and holds a footprint (an existing one stays as it was, and the current library loses what the
+// run added to it), the report is written, and the summary says "stopped".
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -126,8 +136,8 @@ private:
     bool GetPcbLibFileName(const std::string& ASourceFileName, TGeneratorController& AController,
                            const TPackage& APackage, std::string& APath);
     void DecideDeletion(bool AnyTargetExists);
-    // Locks the folder of every library of the run, creating it when missing. A folder that
-    // another run holds stops the run before anything is written (FFolderInUse).
+    // Opens and locks the folder of every library of the run, creating it when missing. A folder
+    // that another run holds stops the run before anything is written (FFolderInUse).
     void LockLibraryFolders();
     // Why the library path AOutputFolder + ARelative cannot be written, or empty: a name longer
     // than the file system takes, or a link on the way that leads out of the output folder.
@@ -148,6 +158,9 @@ private:
     // Gives every package of the group from AFirst on the error (or warning) AText in the report.
     void ReportGroupNotGenerated(const TPackageGroup& AGroup, int32_t AFirst, const std::string& AText,
                                  bool AsWarning);
+    void ReportEntryNotGenerated(const TPackageInfo& AInfo, const std::string& AText, bool AsWarning);
+    // Gives each list file of the group's rows the error (or warning) AText once, for the library.
+    void ReportLibraryMessage(const TPackageGroup& AGroup, const std::string& AText, bool AsWarning);
 
     // AFootprintName: the name the row's footprint gets, when it is known.
     void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
@@ -183,9 +196,15 @@ private:
     bool FEnableSTEPModel;
     std::string FModelFolder;
     TBatchRunSummary FSummary;
-    TFolderLocks FFolderLocks;
-    std::set<std::string> FLockedFolders;  // the folders of this run's libraries that it holds
-    std::string FFolderInUse;              // a folder another run holds, or empty
+    // A folder of this run's libraries, by its path, opened once the lists are read.
+    struct TLibraryFolder {
+        TFolderHandle Handle;  // empty when it could not be opened or made
+        std::string Problem;   // then why, as a sentence's end
+        bool Locked = false;   // this run holds its lock: whatever a run left there is a dead run's
+    };
+    std::map<std::string, TLibraryFolder> FLibraryFolders;
+    TFolderLocks FFolderLocks;  // after the folders it locks: it lets go of them before they close
+    std::string FFolderInUse;   // a folder another run holds, or empty
     // The output folder as the file system resolves it, and its longest file name; found once.
     std::string FResolvedOutputFolder;
     long FNameMax = 0;

@@ -236,8 +236,11 @@ void RefreshLibraryView(const HostRef<host::IPCB_Library>& Library) {
 
 bool SaveLibraryToFile(const HostRef<host::IPCB_Library>& Library) {
     const HostRef<host::IPCB_Board> Board = Library ? Library->Board() : nullptr;
-    const std::string FileName = Board ? Board->GetState_FileName() : std::string();
-    if (FileName.empty()) return false;
+    return SaveLibraryToFile(Library, Board ? Board->GetState_FileName() : std::string());
+}
+
+bool SaveLibraryToFile(const HostRef<host::IPCB_Library>& Library, const std::string& FileName) {
+    if (!Library || FileName.empty()) return false;
     const HostRef<host::IPCB_LibraryLoaderSaver> Saver = Library->LibraryLoaderSaver_Create();
     if (!Saver) return false;
     bool Saved;

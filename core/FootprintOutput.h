@@ -81,5 +81,7 @@ void RefreshLibraryView(const host::HostRef<host::IPCB_Library>& Library);
 // Saves the library to its board's file. False when it has no board or no file name, or the
 // host could not write it (the host reports why in the Messages panel).
 bool SaveLibraryToFile(const host::HostRef<host::IPCB_Library>& Library);
+// Saves the library to the file FileName; false when the host could not write it.
+bool SaveLibraryToFile(const host::HostRef<host::IPCB_Library>& Library, const std::string& FileName);
 
 }  // namespace tessaly

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cassert>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -31,6 +32,8 @@
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
 #include "core/base/TextUtil.h"
+#include "core/host/HostUtil.h"
+#include "core/host/TestPoints.h"
 #include "core/host/VFS.h"
 #include "reports/ReportRows.h"
 
@@ -421,28 +424,37 @@ bool SaveTransformed(const TTransformed& Transformed, int File) {
     return xsltSaveResultToFd(File, Transformed.Result.get(), Transformed.Style.get()) >= 0;
 }
 
-// Has Write fill a new temporary file (by its name), then moves it onto Target; true when Target
-// now holds it. Write answers false when the file could not be written.
+// Has Write fill a new working file (by its descriptor), then moves it onto Target; true when
+// Target now holds it. Write answers false when the file could not be written. The working file
+// has no name until it is complete, so a process killed meanwhile leaves nothing behind.
 template <class TWrite>
 bool WriteThroughTemporary(const std::string& Target, TWrite&& Write) {
-    const std::string Temporary = CreateTempFile();
-    if (Temporary.empty()) throw EGeneralReportException("No temporary file could be made for " + Target);
-    host::TVFSTextFile File;
-    VFSAssign(File, Temporary);
-    if (!Write(Temporary)) {
-        std::error_code Ignored;
-        fs::remove(Temporary, Ignored);
-        throw EGeneralReportException("The report could not be written to " + Temporary);
+    const int File = CreateWorkingFile(Target);
+    if (File < 0) throw EGeneralReportException("No temporary file could be made for " + Target);
+    const std::string Name = "/proc/self/fd/" + std::to_string(File);
+    host::TVFSTextFile Text;
+    VFSAssign(Text, Name);
+    if (!Write(File)) {
+        ::close(File);
+        throw EGeneralReportException("The report could not be written to a temporary file for " + Target);
     }
-    return ReplaceFileFromTemporary(Temporary, Target);
+    // Test hook: TESSALY_TEST_KILL_AT=report-written kills the run with the report written, not yet
+    // in place.
+    TestPoint("report-written");
+    const bool Replaced = ReplaceFileFromWorkingFile(File, Target);
+    ::close(File);
+    return Replaced;
 }
 
 bool WriteTextThroughTemporary(const std::string& Text, const std::string& Target) {
-    return WriteThroughTemporary(Target, [&Text](const std::string& Temporary) {
-        std::ofstream Stream(Temporary, std::ios::binary | std::ios::trunc);
-        Stream.write(Text.data(), static_cast<std::streamsize>(Text.size()));
-        Stream.close();
-        return static_cast<bool>(Stream);
+    return WriteThroughTemporary(Target, [&Text](int File) {
+        for (size_t Done = 0; Done < Text.size();) {
+            const ssize_t Written = ::write(File, Text.data() + Done, Text.size() - Done);
+            if (Written < 0 && errno == EINTR) continue;
+            if (Written <= 0) return false;
+            Done += static_cast<size_t>(Written);
+        }
+        return true;
     });
 }
 
@@ -863,12 +875,8 @@ std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
                           host::TDialogType::eError, host::eButtonOK);
         throw;
     }
-    const bool Written = WriteThroughTemporary(Target, [&Transformed](const std::string& Temporary) {
-        const int File = ::open(Temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (File < 0) return false;
-        const bool Saved = SaveTransformed(Transformed, File);
-        return ::close(File) == 0 && Saved;
-    });
+    const bool Written = WriteThroughTemporary(
+        Target, [&Transformed](int File) { return SaveTransformed(Transformed, File); });
     return Written ? Target : std::string();
 }
 

@@ -1,10 +1,10 @@
 #include "batch/controllers/GeneratorController_BaseType.h"
 
+#include <cerrno>
 #include <exception>
-#include <filesystem>
 #include <optional>
 #include <stdexcept>
-#include <system_error>
+#include <string_view>
 
 #include "core/FootprintOutput.h"
 #include "core/Rt_TessalyUtil.h"
@@ -15,20 +15,22 @@ namespace tessaly {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Moves Source to Target, which must not exist. The temporary folder is often on another file
-// system than the output, where a rename cannot work: then the file is copied and the source
-// removed. A failed copy leaves the source in place and no partial target behind.
-void MoveModelFile(const std::string& Source, const std::string& Target) {
-    std::error_code Error;
-    fs::rename(Source, Target, Error);
-    if (!Error) return;
-    if (fs::copy_file(Source, Target, fs::copy_options::none, Error)) {
-        fs::remove(Source, Error);
-        return;
+// Moves Source into AFolder as AName + AExtension, or as AName + " (1)" + AExtension ... when that
+// is taken, as GetUniqueFileName numbers names. The folder is opened once and the name made in it,
+// so that neither a link at the name nor the folder swapped for one leads the model elsewhere; a
+// name taken meanwhile is not replaced. The temporary folder is often on another file system than
+// the model folder, where a rename cannot work: then the file is copied and the source removed. A
+// failed copy leaves the source in place and no partial file behind.
+void MoveModelFile(const std::string& Source, const std::string& AFolder, const std::string& AName,
+                   std::string_view AExtension) {
+    int Error = 0;
+    const TFolderHandle Folder = OpenFolder(AFolder, Error);
+    if (!Folder) return;
+    for (int N = 0; N < 10000; ++N) {
+        const std::string Name =
+            AName + (N == 0 ? std::string() : " (" + std::to_string(N) + ")") + std::string(AExtension);
+        if (MoveFileInto(Source, Folder.Get(), Name, Error) || Error != EEXIST) return;
     }
-    if (Error != std::errc::file_exists) fs::remove(Target, Error);
 }
 
 }  // namespace
@@ -126,7 +128,7 @@ bool TGeneratorController::CreateFootprintFromPackage(TMessageManager* AMessageM
                 // The name comes from a package list: cleaned, it cannot leave the model folder.
                 const std::optional<std::string> FileName = SafeFileName(AFootprintName);
                 if (FileName) {
-                    MoveModelFile(ModelFile, GetUniqueFileName(AModelFolder, *FileName, ".step"));
+                    MoveModelFile(ModelFile, AModelFolder, *FileName, ".step");
                 } else if (AMessageManager) {
                     AMessageManager->AddError("Footprint name " + Quoted(AFootprintName) +
                                                   " cannot name a STEP model file, so the model was not kept",

@@ -1,17 +1,44 @@
 #include "core/host/FileSystem.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrorText(int AError) { return std::generic_category().message(AError); }
+
+// The path the system gives the open file AHandle, or empty.
+std::string OpenedPath(int AHandle) {
+    std::error_code Error;
+    const fs::path Path = fs::read_symlink("/proc/self/fd/" + std::to_string(AHandle), Error);
+    return Error ? std::string() : Path.string();
+}
+
+// The open folder AFolder is ARoot or lies below it.
+bool LiesInside(int ARoot, int AFolder) {
+    const std::string Root = OpenedPath(ARoot);
+    const std::string Folder = OpenedPath(AFolder);
+    if (Root.empty() || Folder.empty()) return false;
+    if (Root == "/" || Folder == Root) return true;
+    return Folder.size() > Root.size() && Folder.compare(0, Root.size(), Root) == 0 &&
+           Folder[Root.size()] == '/';
+}
+
+}  // namespace
 
 std::string FullPath(const std::string& Path) {
     if (Path.empty()) return Path;
@@ -39,31 +66,173 @@ bool PathTaken(const std::string& Path) {
     return !Path.empty() && fs::exists(fs::symlink_status(Path, Error));
 }
 
-TFolderLocks::TResult TFolderLocks::Lock(const std::string& Folder) {
-    const int Opened = ::open(Folder.empty() ? "." : Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (Opened < 0) return eNotLockable;
+TFolderHandle::~TFolderHandle() {
+    if (FHandle >= 0) ::close(FHandle);
+}
+
+TFolderHandle& TFolderHandle::operator=(TFolderHandle&& AOther) noexcept {
+    if (this != &AOther) {
+        if (FHandle >= 0) ::close(FHandle);
+        FHandle = std::exchange(AOther.FHandle, -1);
+    }
+    return *this;
+}
+
+TFolderHandle OpenFolder(const std::string& APath, int& AError) {
+    const int Handle = ::open(APath.empty() ? "." : APath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    AError = Handle < 0 ? errno : 0;
+    return TFolderHandle(Handle);
+}
+
+TFolderHandle OpenFolderBelow(const TFolderHandle& ARoot, const std::string& ARootPath,
+                              const std::string& ARelative, std::string& AProblem) {
+    AProblem.clear();
+    std::string Named = ARootPath;  // the folder in hand, for messages
+    TFolderHandle Folder(ARoot ? ::fcntl(ARoot.Get(), F_DUPFD_CLOEXEC, 0) : -1);
+    if (!Folder) {
+        AProblem =
+            "the folder " + Quoted(Named) + " could not be opened: " + ErrorText(ARoot ? errno : EBADF);
+        return {};
+    }
+    for (size_t Start = 0; Start <= ARelative.size();) {
+        const size_t Slash = std::min(ARelative.find('/', Start), ARelative.size());
+        const std::string Name = ARelative.substr(Start, Slash - Start);
+        Start = Slash + 1;
+        if (Name.empty() || Name == ".") continue;
+        if (!Named.empty() && Named.back() != '/') Named += '/';
+        Named += Name;
+        constexpr int cFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+        int Next = ::openat(Folder.Get(), Name.c_str(), cFlags | O_NOFOLLOW);
+        if (Next < 0 && errno == ENOENT) {
+            if (::mkdirat(Folder.Get(), Name.c_str(), 0777) != 0 && errno != EEXIST) {
+                AProblem = "the folder " + Quoted(Named) + " could not be created: " + ErrorText(errno);
+                return {};
+            }
+            Next = ::openat(Folder.Get(), Name.c_str(), cFlags | O_NOFOLLOW);
+        }
+        if (Next < 0 && (errno == ELOOP || errno == ENOTDIR)) {
+            const int Error = errno;
+            struct stat Status {};
+            if (::fstatat(Folder.Get(), Name.c_str(), &Status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISLNK(Status.st_mode)) {
+                // A link was checked to stay inside; what it leads to now is checked once it is open.
+                Next = ::openat(Folder.Get(), Name.c_str(), cFlags);
+                if (Next >= 0 && !LiesInside(ARoot.Get(), Next)) {
+                    ::close(Next);
+                    AProblem =
+                        Quoted(Named) +
+                        " is a link that leads outside the output folder, and nothing is written through "
+                        "such a link";
+                    return {};
+                }
+            } else {
+                errno = Error;
+            }
+        }
+        if (Next < 0) {
+            AProblem = "the folder " + Quoted(Named) + " could not be opened: " + ErrorText(errno);
+            return {};
+        }
+        Folder = TFolderHandle(Next);
+    }
+    return Folder;
+}
+
+std::vector<std::string> FolderEntries(int AFolder) {
+    std::vector<std::string> Names;
+    const int Handle = ::openat(AFolder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Handle < 0) return Names;
+    DIR* Folder = ::fdopendir(Handle);
+    if (Folder == nullptr) {
+        ::close(Handle);
+        return Names;
+    }
+    while (const dirent* Entry = ::readdir(Folder)) {
+        const std::string_view Name = Entry->d_name;
+        if (Name != "." && Name != "..") Names.emplace_back(Name);
+    }
+    ::closedir(Folder);
+    return Names;
+}
+
+bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError) {
+    AError = 0;
+    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (File < 0) {
+        AError = errno;
+        return false;
+    }
+    struct stat Opened {};
+    struct stat Named {};
+    bool Removed = false;
+    if (::flock(File, LOCK_EX | LOCK_NB) == 0 && ::fstat(File, &Opened) == 0 && S_ISREG(Opened.st_mode) &&
+        ::fstatat(AFolder, AName.c_str(), &Named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        Named.st_dev == Opened.st_dev && Named.st_ino == Opened.st_ino) {
+        Removed = ::unlinkat(AFolder, AName.c_str(), 0) == 0;
+        if (!Removed) AError = errno;
+    }
+    ::close(File);
+    return Removed;
+}
+
+bool CopyFileBytes(int AFrom, int ATo) {
+    char Buffer[1 << 16];
+    for (off_t At = 0;;) {
+        const ssize_t Got = ::pread(AFrom, Buffer, sizeof Buffer, At);
+        if (Got < 0 && errno == EINTR) continue;
+        if (Got <= 0) return Got == 0;
+        for (ssize_t Done = 0; Done < Got;) {
+            const ssize_t Written = ::write(ATo, Buffer + Done, static_cast<size_t>(Got - Done));
+            if (Written < 0 && errno == EINTR) continue;
+            if (Written <= 0) return false;
+            Done += Written;
+        }
+        At += Got;
+    }
+}
+
+bool MoveFileInto(const std::string& ASource, int AFolder, const std::string& AName, int& AError) {
+    AError = 0;
+    if (::renameat2(AT_FDCWD, ASource.c_str(), AFolder, AName.c_str(), RENAME_NOREPLACE) == 0) return true;
+    AError = errno;
+    if (AError != EXDEV) return false;
+    const int Source = ::open(ASource.c_str(), O_RDONLY | O_CLOEXEC);
+    if (Source < 0) {
+        AError = errno;
+        return false;
+    }
+    const int Target =
+        ::openat(AFolder, AName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (Target < 0) {
+        AError = errno;
+        ::close(Source);
+        return false;
+    }
+    const bool Copied = CopyFileBytes(Source, Target);
+    AError = Copied ? 0 : errno;
+    ::close(Source);
+    if (::close(Target) != 0 && Copied) AError = errno;
+    if (AError != 0) {
+        ::unlinkat(AFolder, AName.c_str(), 0);
+        return false;
+    }
+    ::unlink(ASource.c_str());
+    return true;
+}
+
+TFolderLocks::TResult TFolderLocks::Lock(int AFolder) {
     struct stat Status {};
-    if (::fstat(Opened, &Status) != 0) {
-        ::close(Opened);
-        return eNotLockable;
-    }
+    if (::fstat(AFolder, &Status) != 0) return eNotLockable;
     const std::pair<uint64_t, uint64_t> Key(Status.st_dev, Status.st_ino);
-    if (FHeld.count(Key)) {
-        ::close(Opened);
-        return eLocked;
-    }
-    if (::flock(Opened, LOCK_EX | LOCK_NB) != 0) {
-        const int Error = errno;
-        ::close(Opened);
-        return Error == EWOULDBLOCK ? eHeldByOther : eNotLockable;
-    }
-    FFolders.push_back(Opened);
+    if (FHeld.count(Key)) return eLocked;
+    if (::flock(AFolder, LOCK_EX | LOCK_NB) != 0) return errno == EWOULDBLOCK ? eHeldByOther : eNotLockable;
+    FFolders.push_back(AFolder);
     FHeld.insert(Key);
     return eLocked;
 }
 
 void TFolderLocks::Release() {
-    for (int Held : FFolders) ::close(Held);
+    for (int Held : FFolders) ::flock(Held, LOCK_UN);
     FFolders.clear();
     FHeld.clear();
 }

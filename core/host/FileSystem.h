@@ -1,5 +1,6 @@
-// What a path names on this machine's file system, asked the same way everywhere. Errors of the
-// file system (no permission, a broken path) answer false, never raise.
+// What a path names on this machine's file system, asked the same way everywhere, and folders held
+// open so that what is written in them goes where it was checked to go. Errors of the file system
+// (no permission, a broken path) answer false or a reason, never raise.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +21,62 @@ bool PathTaken(const std::string& Path);
 // resolved in the text; empty for an empty path.
 std::string FullPath(const std::string& Path);
 
-// Exclusive locks on folders, each held until Release or the object's end. The lock is a flock on
-// the folder itself, which the system drops when the process ends however it ends: a folder that
+// An open folder (a descriptor), closed with this object. Files made, renamed and removed
+// relative to it stay in that folder whatever is renamed or swapped for a link on its path later.
+class TFolderHandle {
+public:
+    TFolderHandle() = default;
+    explicit TFolderHandle(int AHandle) : FHandle(AHandle) {}
+    ~TFolderHandle();
+    TFolderHandle(TFolderHandle&& AOther) noexcept : FHandle(std::exchange(AOther.FHandle, -1)) {}
+    TFolderHandle& operator=(TFolderHandle&& AOther) noexcept;
+    TFolderHandle(const TFolderHandle&) = delete;
+    TFolderHandle& operator=(const TFolderHandle&) = delete;
+
+    int Get() const { return FHandle; }
+    explicit operator bool() const { return FHandle >= 0; }
+
+private:
+    int FHandle = -1;
+};
+
+// Opens the folder APath as it is named, through whatever links that path holds; empty, with the
+// system's error in AError, when it cannot.
+TFolderHandle OpenFolder(const std::string& APath, int& AError);
+
+// Opens the folder ARelative ("a/b"; empty: ARoot itself again) below the open folder ARoot, one
+// name at a time (openat with O_NOFOLLOW | O_DIRECTORY), making the names that are missing. A name
+// that is a link is followed only when the folder it leads to lies inside ARoot. On failure the
+// handle is empty and AProblem says why, naming the folder as ARootPath (ending in "/") + the names
+// up to the one that failed: "the folder \"out/a\" could not be created: ..." or "\"out/a\" is a
+// link that leads outside the output folder, and nothing is written through such a link".
+TFolderHandle OpenFolderBelow(const TFolderHandle& ARoot, const std::string& ARootPath,
+                              const std::string& ARelative, std::string& AProblem);
+
+// The names in the open folder AFolder but "." and "..", in no particular order; empty when it
+// cannot be read.
+std::vector<std::string> FolderEntries(int AFolder);
+
+// Removes the regular file AName of the open folder AFolder when no process holds a lock (flock) on
+// it, as every writer of such working files holds one while it lives; the lock is kept until the
+// name is gone. True when it was removed; otherwise AError is the system's error, 0 when a living
+// process holds it or it is no regular file.
+bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError);
+
+// Copies the bytes of the open file AFrom from its start to the open file ATo; false when a read or
+// a write fails (errno says why).
+bool CopyFileBytes(int AFrom, int ATo);
+
+// Moves the file ASource into the open folder AFolder as AName: renamed where both are on one file
+// system, else copied there and ASource removed. Nothing standing at AName is replaced, nor
+// followed as a link: then false with AError EEXIST. On any failure ASource stays and nothing is
+// left at AName.
+bool MoveFileInto(const std::string& ASource, int AFolder, const std::string& AName, int& AError);
+
+// Exclusive locks on open folders, each held until Release or the object's end. The lock is a flock
+// on the folder itself, which the system drops when the process ends however it ends: a folder that
 // can be locked is one no living process that locks it is writing. One object takes each folder
-// once, whatever spelling of its path it is given.
+// once, however it was opened.
 class TFolderLocks {
 public:
     enum TResult { eLocked, eHeldByOther, eNotLockable };
@@ -32,13 +85,13 @@ public:
     TFolderLocks& operator=(const TFolderLocks&) = delete;
     ~TFolderLocks() { Release(); }
 
-    // Never waits: a folder another process holds answers eHeldByOther at once. eNotLockable: the
-    // folder cannot be opened, or its file system takes no locks.
-    TResult Lock(const std::string& Folder);
+    // Never waits: a folder another process holds answers eHeldByOther at once. eNotLockable: its
+    // file system takes no locks. AFolder stays open, held by the caller, while it is locked.
+    TResult Lock(int AFolder);
     void Release();
 
 private:
-    std::vector<int> FFolders;                      // open descriptors, each holding its lock
+    std::vector<int> FFolders;                      // the callers' descriptors, each holding its lock
     std::set<std::pair<uint64_t, uint64_t>> FHeld;  // their device and inode numbers
 };
 

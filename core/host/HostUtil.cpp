@@ -13,11 +13,14 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <random>
+#include <sstream>
 #include <stdexcept>
 #include <vector>
 
 #include "core/base/NumberText.h"
 #include "core/base/TextUtil.h"
+#include "core/host/FileSystem.h"
 #include "core/host/HostUtilInternal.h"
 
 namespace tessaly {
@@ -75,42 +78,93 @@ fs::perms NewFilePermissions() {
     return static_cast<fs::perms>(0666 & ~Mask);
 }
 
-// Copies Source to a hidden file beside Target, then renames it over Target: used when Source is
-// on another file system, where a plain rename cannot work.
-bool CopyOver(const std::string& Source, const std::string& Target) {
-    std::string Pattern = ExtractFilePath(Target) + ".~tslXXXXXX";
-    std::vector<char> Name(Pattern.begin(), Pattern.end());
-    Name.push_back('\0');
-    const int Handle = mkstemp(Name.data());
-    if (Handle < 0) return false;
-    close(Handle);
-    const std::string Staging = Name.data();
-    std::error_code Error;
-    fs::copy_file(Source, Staging, fs::copy_options::overwrite_existing, Error);
-    if (!Error) fs::rename(Staging, Target, Error);
-    if (Error) {
-        fs::remove(Staging, Error);
-        return false;
+// Gives the complete file File a hidden name beside Target (a second name of the file on Target's
+// file system, else a copy), then renames that over Target with Permissions, so that Target holds
+// the old or the new content whatever fails. Everything happens in Target's folder, opened once.
+bool StageOver(int File, const std::string& Target, fs::perms Permissions) {
+    const std::string FolderName = ExtractFilePath(Target);
+    const int Folder =
+        ::open(FolderName.empty() ? "." : FolderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Folder < 0) return false;
+    const std::string Name = ExtractFileName(Target);
+    static const char* Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937 Random{std::random_device{}()};
+    const std::string Open = "/proc/self/fd/" + std::to_string(File);
+    std::string Staging;
+    bool Staged = false;
+    for (int Attempt = 0; Attempt < 16 && !Staged; ++Attempt) {
+        Staging = ".~tsl";
+        for (int I = 0; I < 6; ++I) Staging += Letters[Random() % 62];
+        if (::linkat(AT_FDCWD, Open.c_str(), Folder, Staging.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            Staged = true;
+        } else if (errno != EEXIST) {
+            // Another file system: a copy.
+            const int Copy =
+                ::openat(Folder, Staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (Copy < 0 && errno == EEXIST) continue;
+            if (Copy < 0) break;
+            const bool Copied = CopyFileBytes(File, Copy);
+            Staged = ::close(Copy) == 0 && Copied;
+            if (!Staged) ::unlinkat(Folder, Staging.c_str(), 0);
+            break;
+        }
     }
-    fs::remove(Source, Error);
-    return true;
+    bool Moved = false;
+    if (Staged) {
+        ::fchmodat(Folder, Staging.c_str(), static_cast<mode_t>(Permissions), 0);
+        Moved = ::renameat(Folder, Staging.c_str(), Folder, Name.c_str()) == 0;
+        if (!Moved) ::unlinkat(Folder, Staging.c_str(), 0);
+    }
+    ::close(Folder);
+    return Moved;
+}
+
+// The permissions Target's new content takes: those of the file it replaces, or a new file's.
+fs::perms TargetPermissions(const std::string& Target) {
+    std::error_code Error;
+    const fs::file_status OldTarget = fs::status(Target, Error);
+    return fs::exists(OldTarget) ? OldTarget.permissions() : NewFilePermissions();
 }
 
 // Moves Source over Target in one rename, so that Target holds the old or the new content whatever
-// fails. A Source that cannot be moved is deleted; a missing one moves nothing, which is no success.
+// fails; across file systems through a copy beside Target. A Source that cannot be moved is
+// deleted; a missing one moves nothing, which is no success.
 bool MoveOver(const std::string& Source, const std::string& Target) {
     std::error_code Error;
     if (!fs::exists(Source, Error)) return false;
-    const fs::file_status OldTarget = fs::status(Target, Error);
-    const fs::perms Permissions = fs::exists(OldTarget) ? OldTarget.permissions() : NewFilePermissions();
+    const fs::perms Permissions = TargetPermissions(Target);
     fs::rename(Source, Target, Error);
-    const bool Moved = !Error || (Error.value() == EXDEV && CopyOver(Source, Target));
+    bool Moved = !Error;
+    if (Error.value() == EXDEV) {
+        const int File = ::open(Source.c_str(), O_RDONLY | O_CLOEXEC);
+        Moved = File >= 0 && StageOver(File, Target, Permissions);
+        if (File >= 0) ::close(File);
+    }
     if (!Moved) {
         fs::remove(Source, Error);
         return false;
     }
+    fs::remove(Source, Error);
     fs::permissions(Target, Permissions, Error);
     return true;
+}
+
+// Moves new content to Target with AMove unless Target is locked by someone else (then the lock
+// goes to the Messages panel); the host's document of Target lets go of its file meanwhile.
+template <class TMove>
+bool ReplaceUnlessLocked(const std::string& Target, TMove&& AMove) {
+    std::string ComputerName;
+    std::string UserName;
+    if (IsFileLockedByOther(Target, ComputerName, UserName)) {
+        ShowLockedFileMessage(Target, ComputerName, UserName, 1);
+        return false;
+    }
+    host::HostRef<host::IClient> Client = HostClient();
+    host::HostRef<host::IServerDocument> Document = Client ? Client->GetDocumentByPath(Target) : nullptr;
+    if (Document) Document->ReleaseDataFileHandle();
+    const bool Moved = AMove();
+    if (Document) Document->AcquireDataFileHandle();
+    return Moved;
 }
 
 }  // namespace
@@ -278,21 +332,30 @@ bool ReplaceFileFromTemporary(const std::string& Source, const std::string& Targ
         return false;
     }
     if (Source == Target || fs::equivalent(Source, Target, Error)) return true;
-
-    std::string ComputerName;
-    std::string UserName;
-    if (IsFileLockedByOther(Target, ComputerName, UserName)) {
-        ShowLockedFileMessage(Target, ComputerName, UserName, 1);
-        fs::remove(Source, Error);
-        return false;
-    }
-
-    host::HostRef<host::IClient> Client = HostClient();
-    host::HostRef<host::IServerDocument> Document = Client ? Client->GetDocumentByPath(Target) : nullptr;
-    if (Document) Document->ReleaseDataFileHandle();
-    const bool Moved = MoveOver(Source, Target);
-    if (Document) Document->AcquireDataFileHandle();
+    const bool Moved = ReplaceUnlessLocked(Target, [&] { return MoveOver(Source, Target); });
+    if (!Moved) fs::remove(Source, Error);
     return Moved;
+}
+
+int CreateWorkingFile(const std::string& Target) {
+    const std::string Folder = ExtractFilePath(Target);
+    int File = ::open(Folder.empty() ? "." : Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (File >= 0) return File;
+    std::error_code Error;
+    const std::string Temporary = fs::temp_directory_path(Error).string();
+    if (Error) return -1;
+    File = ::open(Temporary.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (File >= 0) return File;
+    // Named for a moment only.
+    std::string Pattern = IncludeTrailingChar(Temporary, '/') + "tslXXXXXX";
+    File = ::mkostemp(Pattern.data(), O_CLOEXEC);
+    if (File >= 0) ::unlink(Pattern.c_str());
+    return File;
+}
+
+bool ReplaceFileFromWorkingFile(int File, const std::string& Target) {
+    if (Target.empty() || File < 0) return false;
+    return ReplaceUnlessLocked(Target, [&] { return StageOver(File, Target, TargetPermissions(Target)); });
 }
 
 // ---- The machine ----
@@ -327,6 +390,26 @@ std::string GetProcessIdText() {
 
 // ---- Lock files and messages ----
 
+namespace {
+
+// A lock file's lines: the key, one separator character, the value. True when they name a
+// computer, a user and a process.
+bool ReadLockLines(std::istream& File, TFileOwnershipDetails& Details) {
+    std::string Line;
+    while (std::getline(File, Line)) {
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        if (StartsWith(Line, "ComputerName"))
+            Details.ComputerName = Line.size() > 13 ? Line.substr(13) : std::string();
+        else if (StartsWith(Line, "UserName"))
+            Details.UserName = Line.size() > 9 ? Line.substr(9) : std::string();
+        else if (StartsWith(Line, "ProcessID"))
+            Details.ProcessID = Line.size() > 10 ? Line.substr(10) : std::string();
+    }
+    return !Details.ComputerName.empty() && !Details.UserName.empty() && !Details.ProcessID.empty();
+}
+
+}  // namespace
+
 bool ReadLockFile(const std::string& FileName, TFileOwnershipDetails& Details) {
     Details = TFileOwnershipDetails{};
     const std::string Lock = LockFileName(FileName);
@@ -338,19 +421,9 @@ bool ReadLockFile(const std::string& FileName, TFileOwnershipDetails& Details) {
     if (!fs::is_regular_file(Lock, Error)) throw std::runtime_error("Cannot read the lock file " + Lock);
     std::ifstream File(Lock, std::ios::binary);
     if (!File) throw std::runtime_error("Cannot read the lock file " + Lock);
-    std::string Line;
-    // Each line: the key, one separator character, the value.
-    while (std::getline(File, Line)) {
-        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
-        if (StartsWith(Line, "ComputerName"))
-            Details.ComputerName = Line.size() > 13 ? Line.substr(13) : std::string();
-        else if (StartsWith(Line, "UserName"))
-            Details.UserName = Line.size() > 9 ? Line.substr(9) : std::string();
-        else if (StartsWith(Line, "ProcessID"))
-            Details.ProcessID = Line.size() > 10 ? Line.substr(10) : std::string();
-    }
+    const bool Names = ReadLockLines(File, Details);
     if (File.bad()) throw std::runtime_error("Cannot read the lock file " + Lock);
-    return !Details.ComputerName.empty() && !Details.UserName.empty() && !Details.ProcessID.empty();
+    return Names;
 }
 
 bool IsFileLockedByOther(const std::string& FileName, std::string& ComputerName, std::string& UserName) {
@@ -392,17 +465,6 @@ bool IsStaleLock(const TFileOwnershipDetails& Details) {
     return Process <= 0 || (kill(Process, 0) != 0 && errno == ESRCH);
 }
 
-// What ReadLockFile reads of FileName's lock file; an unreadable one names nobody.
-TFileOwnershipDetails LockFileOwner(const std::string& FileName, bool& Names) {
-    TFileOwnershipDetails Details;
-    try {
-        Names = ReadLockFile(FileName, Details);
-    } catch (...) {
-        Names = false;
-    }
-    return Details;
-}
-
 bool WriteWhole(int Handle, const std::string& Text) {
     size_t Done = 0;
     while (Done < Text.size()) {
@@ -417,39 +479,83 @@ bool WriteWhole(int Handle, const std::string& Text) {
 
 }  // namespace
 
+// What ReadLockFile reads of the lock file; an unreadable one names nobody.
+TFileOwnershipDetails TFileLock::LockFileOwner(bool& Names) const {
+    TFileOwnershipDetails Details;
+    Names = false;
+    const int Handle = openat(FFolder >= 0 ? FFolder : AT_FDCWD, FLockFile.c_str(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (Handle < 0) return Details;
+    struct stat Status {};
+    std::string Text;
+    if (fstat(Handle, &Status) == 0 && S_ISREG(Status.st_mode)) {
+        char Buffer[4096];
+        ssize_t Read = 0;
+        // A lock file is three short lines; what is beyond a few kilobytes names nobody anyway.
+        while (Text.size() < 65536 && (Read = read(Handle, Buffer, sizeof(Buffer))) != 0) {
+            if (Read < 0 && errno == EINTR) continue;
+            if (Read < 0) break;
+            Text.append(Buffer, static_cast<size_t>(Read));
+        }
+        std::istringstream Lines(Text);
+        Names = Read >= 0 && ReadLockLines(Lines, Details);
+    }
+    close(Handle);
+    return Details;
+}
+
 bool TFileLock::Take(const std::string& FileName) {
     Release();
+    return TakeAt(-1, LockFileName(FileName));
+}
+
+bool TFileLock::TakeIn(int Folder, const std::string& FileName) {
+    Release();
+    const int Copy = fcntl(Folder, F_DUPFD_CLOEXEC, 0);
+    // Without a folder nothing can be locked in it, nor written there.
+    if (Copy < 0) return true;
+    FFolder = Copy;
+    const bool Taken = TakeAt(Copy, "~$" + FileName + "_loc");
+    if (!Held()) {
+        close(FFolder);
+        FFolder = -1;
+    }
+    return Taken;
+}
+
+bool TFileLock::TakeAt(int Folder, const std::string& LockFile) {
     FOwner = TFileOwnershipDetails{};
-    const std::string Lock = LockFileName(FileName);
+    FLockFile = LockFile;
+    const int At = Folder >= 0 ? Folder : AT_FDCWD;
     bool Names = false;
     // A holder that lets go removes the lock file: one opened just before is then no lock file any
     // more, and the next round opens the new one.
     for (int Round = 0; Round < 16; ++Round) {
-        const int Handle = open(Lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int Handle = openat(At, LockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (Handle < 0) {
             // One that is there but cannot be opened counts as someone else's; where none can be
             // made, nobody can hold the file.
-            std::error_code Error;
-            if (!fs::exists(fs::symlink_status(Lock, Error))) return true;
-            FOwner = LockFileOwner(FileName, Names);
+            struct stat There {};
+            if (fstatat(At, LockFile.c_str(), &There, AT_SYMLINK_NOFOLLOW) != 0) return true;
+            FOwner = LockFileOwner(Names);
             return false;
         }
         if (flock(Handle, LOCK_EX | LOCK_NB) != 0) {
             const bool Busy = errno == EWOULDBLOCK;
             close(Handle);
-            FOwner = LockFileOwner(FileName, Names);
+            FOwner = LockFileOwner(Names);
             if (Names && IsThisProcess(FOwner)) return true;
             // A file system without locks: the lock file alone tells.
             return !Busy && !(Names && !IsStaleLock(FOwner));
         }
         struct stat Opened {};
         struct stat Named {};
-        if (fstat(Handle, &Opened) != 0 || lstat(Lock.c_str(), &Named) != 0 ||
+        if (fstat(Handle, &Opened) != 0 || fstatat(At, LockFile.c_str(), &Named, AT_SYMLINK_NOFOLLOW) != 0 ||
             Opened.st_dev != Named.st_dev || Opened.st_ino != Named.st_ino) {
             close(Handle);
             continue;
         }
-        const TFileOwnershipDetails Written = LockFileOwner(FileName, Names);
+        const TFileOwnershipDetails Written = LockFileOwner(Names);
         if (Names && !IsThisProcess(Written) && !IsStaleLock(Written)) {
             close(Handle);
             FOwner = Written;
@@ -457,29 +563,33 @@ bool TFileLock::Take(const std::string& FileName) {
         }
         if (!WriteWhole(Handle, "ComputerName=" + GetComputerNameText() + "\nUserName=" + GetUserNameText() +
                                     "\nProcessID=" + GetProcessIdText() + "\n")) {
-            unlink(Lock.c_str());  // half a lock names nobody; held locked, it is ours to remove
+            unlinkat(At, LockFile.c_str(), 0);  // half a lock names nobody; held locked, it is ours to remove
             close(Handle);
             return true;
         }
         FHandle = Handle;
-        FLockFile = Lock;
         return true;
     }
-    FOwner = LockFileOwner(FileName, Names);
+    FOwner = LockFileOwner(Names);
     return false;
 }
 
 void TFileLock::Release() {
-    if (FHandle < 0) return;
-    // Removed while still locked, so that nobody takes the name for a lock file of their own
-    // before it is gone.
-    struct stat Opened {};
-    struct stat Named {};
-    if (fstat(FHandle, &Opened) == 0 && lstat(FLockFile.c_str(), &Named) == 0 &&
-        Opened.st_dev == Named.st_dev && Opened.st_ino == Named.st_ino)
-        unlink(FLockFile.c_str());
-    close(FHandle);
-    FHandle = -1;
+    if (FHandle >= 0) {
+        // Removed while still locked, so that nobody takes the name for a lock file of their own
+        // before it is gone.
+        const int At = FFolder >= 0 ? FFolder : AT_FDCWD;
+        struct stat Opened {};
+        struct stat Named {};
+        if (fstat(FHandle, &Opened) == 0 &&
+            fstatat(At, FLockFile.c_str(), &Named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            Opened.st_dev == Named.st_dev && Opened.st_ino == Named.st_ino)
+            unlinkat(At, FLockFile.c_str(), 0);
+        close(FHandle);
+        FHandle = -1;
+    }
+    if (FFolder >= 0) close(FFolder);
+    FFolder = -1;
     FLockFile.clear();
 }
 

@@ -45,6 +45,15 @@ std::string LockFileName(const std::string& FileName);
 // now holds Source's content. A Target locked by someone else is left alone (Source is deleted
 // and the lock goes to the Messages panel).
 bool ReplaceFileFromTemporary(const std::string& Source, const std::string& Target);
+// A working file, open for reading and writing, for what is to replace Target once complete: made
+// without a name (O_TMPFILE) in Target's folder, or where that folder's file system makes none, in
+// the temporary folder, so that a process killed while it writes leaves nothing behind. -1 when
+// none can be made.
+int CreateWorkingFile(const std::string& Target);
+// Makes the complete working file File (still open; the caller closes it) the file Target as
+// ReplaceFileFromTemporary makes a temporary file: named for a moment with a hidden name beside
+// Target, then renamed over it.
+bool ReplaceFileFromWorkingFile(int File, const std::string& Target);
 
 // ---- The machine ----
 std::string GetComputerNameText();
@@ -85,6 +94,10 @@ public:
     // lock file can be made beside the file (a folder that is missing or cannot be written,
     // where nobody can lock it or write it).
     bool Take(const std::string& FileName);
+    // The same for the file FileName (a name without a folder) in the open folder Folder: the lock
+    // file is made, read and removed there, following no link, so that a folder swapped for a link
+    // after Folder was opened leads nothing elsewhere. The holder keeps its own copy of Folder.
+    bool TakeIn(int Folder, const std::string& FileName);
     // Removes the lock file and lets go; nothing when not held.
     void Release();
     // This holder holds a lock file.
@@ -92,7 +105,11 @@ public:
     const TFileOwnershipDetails& Owner() const { return FOwner; }
 
 private:
+    // LockFile names the lock file in Folder (the current folder: a path).
+    bool TakeAt(int Folder, const std::string& LockFile);
+    TFileOwnershipDetails LockFileOwner(bool& Names) const;
     int FHandle = -1;
+    int FFolder = -1;  // a copy of TakeIn's folder, else none
     std::string FLockFile;
     TFileOwnershipDetails FOwner;
 };

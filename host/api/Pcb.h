@@ -294,6 +294,13 @@ public:
     virtual void LibraryLoaderSaver_Destroy(const HostRef<IPCB_LibraryLoaderSaver>& LoaderSaver) = 0;
     virtual HostRef<IPCB_LibraryIterator> LibraryIterator_Create() = 0;
     virtual void LibraryIterator_Destroy(const HostRef<IPCB_LibraryIterator>& Iterator) = 0;
+    // Ours: the library's file is FileName in the folder open as the descriptor Folder (the host
+    // keeps a copy of it), and Path is that file's name. From then on the footprints written out
+    // go into that folder, and a save of the library to Path (IPCB_LibraryLoaderSaver) makes its
+    // temporary file and rename there, following no link: a folder swapped for a link once the
+    // caller opened it leads nothing elsewhere. Not pure, so that test doubles need not answer it.
+    virtual void SetState_FileFolder(int /*Folder*/, const std::string& /*FileName*/,
+                                     const std::string& /*Path*/) {}
 };
 
 // ---- Painter: a host form that the plug-in embeds in its own panel. ----

@@ -89,8 +89,12 @@ std::shared_ptr<THostDocument> THostState::OpenLibraryDocument(const std::string
     if (auto open = FindDocument(path)) return open;
     // Taken before the file is read: what is read then stays what is there while the document is
     // open, and a lock held by another is seen before anything is read.
+    // A working file (a batch builds a library from empty under such a name and saves it at the
+    // library's own path, which it locks) is nobody's document: it gets no lock file.
     auto lock = std::make_unique<TFileLock>();
-    const bool lockFree = lock->Take(path);
+    const bool lockFree =
+        TAtomicFileWriter::IsWorkingFileName(std::filesystem::path(path).filename().string()) ||
+        lock->Take(path);
     std::error_code ec;
     std::shared_ptr<TLibrary> library;
     if (std::filesystem::exists(path, ec)) {

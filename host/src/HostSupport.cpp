@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -58,7 +59,6 @@ std::string ErrorText(int Code) { return std::generic_category().message(Code); 
 
 constexpr std::string_view cTemporaryPrefix = ".tsy-";
 constexpr std::string_view cTemporarySuffix = ".tmp";
-constexpr char cRandomTemporaryName[] = ".tsy-XXXXXX.tmp";  // mkostemps fills in the X's
 
 // ".tsy-" + the 64-bit FNV-1a hash of Name in hex + ".tmp".
 std::string OwnTemporaryName(std::string_view Name) {
@@ -70,27 +70,71 @@ std::string OwnTemporaryName(std::string_view Name) {
     return text + std::string(cTemporarySuffix);
 }
 
-// Path still names the file open as File.
-bool NamesFile(const std::string& Path, int File) {
+// ".tsy-" + six random letters and digits + ".tmp".
+std::string RandomTemporaryName() {
+    static const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static std::mt19937_64 random{std::random_device{}()};
+    std::string text(cTemporaryPrefix);
+    for (int i = 0; i < 6; ++i) text += letters[random() % 62];
+    return text + std::string(cTemporarySuffix);
+}
+
+// Name in Folder still names the file open as File.
+bool NamesFile(int Folder, const std::string& Name, int File) {
     struct stat opened {};
     struct stat named {};
-    return ::fstat(File, &opened) == 0 && ::lstat(Path.c_str(), &named) == 0 &&
+    return ::fstat(File, &opened) == 0 && ::fstatat(Folder, Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-// Removes the regular file File when no process holds its lock. The lock is kept until the name is
-// gone, so that no writer takes the file in between.
-bool RemoveIfAbandoned(const std::string& File) {
-    const int file = ::open(File.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+// Removes the regular file Name of Folder when no process holds its lock. The lock is kept until the
+// name is gone, so that no writer takes the file in between.
+bool RemoveIfAbandoned(int Folder, const std::string& Name) {
+    const int file = ::openat(Folder, Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) return false;
     struct stat opened {};
     const bool removed = ::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &opened) == 0 &&
-                         S_ISREG(opened.st_mode) && NamesFile(File, file) && ::unlink(File.c_str()) == 0;
+                         S_ISREG(opened.st_mode) && NamesFile(Folder, Name, file) &&
+                         ::unlinkat(Folder, Name.c_str(), 0) == 0;
     ::close(file);
     return removed;
 }
 
 }  // namespace
+
+TOpenFolder::TOpenFolder(int Folder) : FHandle(::fcntl(Folder, F_DUPFD_CLOEXEC, 0)) {}
+
+TOpenFolder::~TOpenFolder() {
+    if (FHandle >= 0) ::close(FHandle);
+}
+
+TFileTarget::TFileTarget(const std::string& Path) : FOwnsFolder(true), FPath(Path) {
+    const fs::path target(Path);
+    FName = target.filename().string();
+    const std::string folder =
+        target.parent_path().empty() ? std::string(".") : target.parent_path().string();
+    FFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (FFolder < 0)
+        throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(errno) +
+                              " (its folder cannot be opened)");
+}
+
+TFileTarget::TFileTarget(int Folder, std::string Name, std::string Path)
+    : FFolder(Folder), FName(std::move(Name)), FPath(std::move(Path)) {}
+
+TFileTarget::TFileTarget(TFileTarget&& Other) noexcept
+    : FFolder(std::exchange(Other.FFolder, -1)),
+      FOwnsFolder(std::exchange(Other.FOwnsFolder, false)),
+      FName(std::move(Other.FName)),
+      FPath(std::move(Other.FPath)) {}
+
+TFileTarget::~TFileTarget() {
+    if (FOwnsFolder && FFolder >= 0) ::close(FFolder);
+}
+
+std::string TFileTarget::PathOf(std::string_view Name) const {
+    return (fs::path(FPath).parent_path() / Name).string();
+}
 
 void WriteFileAtomically(const std::string& Path, const std::string& Content) {
     TAtomicFileWriter writer(Path);
@@ -98,49 +142,64 @@ void WriteFileAtomically(const std::string& Path, const std::string& Content) {
     writer.Commit();
 }
 
-TAtomicFileWriter::TAtomicFileWriter(const std::string& Path) : FPath(Path) {
-    const fs::path target(Path);
-    fs::path folder = target.parent_path();
-    if (folder.empty()) folder = ".";
-    const std::string own = (folder / OwnTemporaryName(target.filename().string())).string();
+bool TAtomicFileWriter::IsWorkingFileName(std::string_view Name) {
+    return Name.starts_with(cTemporaryPrefix);
+}
+
+TAtomicFileWriter::TAtomicFileWriter(const std::string& Path) : FTarget(Path) { Open(); }
+
+TAtomicFileWriter::TAtomicFileWriter(TFileTarget Target) : FTarget(std::move(Target)) { Open(); }
+
+TAtomicFileWriter::TAtomicFileWriter(TFileTarget Target, int File, std::string Temporary)
+    : FTarget(std::move(Target)), FTemporary(std::move(Temporary)), FFile(File) {}
+
+void TAtomicFileWriter::Open() {
+    const int folder = FTarget.Folder();
+    const std::string own = OwnTemporaryName(FTarget.Name());
+    const auto create = [folder](const std::string& Name) {
+        return ::openat(folder, Name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    };
     // A clean-up elsewhere may take a new file between its creation and its lock; then another
     // is made.
     for (int attempt = 0; attempt < 8; ++attempt) {
         FTemporary = own;
-        FFile = ::open(own.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        FFile = create(own);
         if (FFile < 0 && errno == EEXIST) {
-            if (RemoveIfAbandoned(own)) {
-                FRemovedLeftover = own;
+            if (RemoveIfAbandoned(folder, own)) {
+                FRemovedLeftover = FTarget.PathOf(own);
                 continue;
             }
-            FTemporary = (folder / cRandomTemporaryName).string();
-            FFile = ::mkostemps(FTemporary.data(), static_cast<int>(cTemporarySuffix.size()), O_CLOEXEC);
+            errno = EEXIST;
+            for (int other = 0; other < 16 && FFile < 0 && errno == EEXIST; ++other) {
+                FTemporary = RandomTemporaryName();
+                FFile = create(FTemporary);
+            }
         }
         if (FFile < 0)
-            throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(errno) +
+            throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + ErrorText(errno) +
                                   " (no temporary file in its folder)");
-        if (::flock(FFile, LOCK_EX) == 0 && NamesFile(FTemporary, FFile)) return;
+        if (::flock(FFile, LOCK_EX) == 0 && NamesFile(folder, FTemporary, FFile)) return;
         ::close(FFile);
         FFile = -1;
     }
-    throw host::HostError("Cannot write \"" + Path + "\": its temporary file keeps disappearing");
+    throw host::HostError("Cannot write \"" + FTarget.Path() + "\": its temporary file keeps disappearing");
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
     if (FFile < 0) return;
     ::close(FFile);
-    ::unlink(FTemporary.c_str());
+    ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
 }
 
 void TAtomicFileWriter::Fail(int Code) {
     if (FFile >= 0) ::close(FFile);
     FFile = -1;
-    ::unlink(FTemporary.c_str());
-    throw host::HostError("Cannot write \"" + FPath + "\": " + ErrorText(Code));
+    ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
+    throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + ErrorText(Code));
 }
 
 void TAtomicFileWriter::Write(std::string_view Data) {
-    if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
+    if (FFile < 0) throw host::HostError("Cannot write \"" + FTarget.Path() + "\": the file is closed");
     const char* data = Data.data();
     size_t left = Data.size();
     while (left > 0) {
@@ -155,7 +214,7 @@ void TAtomicFileWriter::Write(std::string_view Data) {
 }
 
 bool TAtomicFileWriter::CopyFrom(int From, uint64_t Offset, uint64_t Bytes) {
-    if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
+    if (FFile < 0) throw host::HostError("Cannot write \"" + FTarget.Path() + "\": the file is closed");
     auto at = static_cast<off_t>(Offset);
     while (Bytes > 0) {
         const ssize_t copied = ::copy_file_range(From, &at, FFile, nullptr, Bytes, 0);
@@ -200,11 +259,13 @@ void TAtomicFileWriter::Rename() {
     // would, once the temporary file is whole and before it replaces the file. Unset for every user.
     if (const char* at = std::getenv("TESSALY_TEST_KILL_AT"); at && std::strcmp(at, "save-written") == 0)
         std::raise(SIGKILL);
-    if (::rename(FTemporary.c_str(), FPath.c_str()) != 0) Fail(errno);
+    // Within the one folder: neither name is followed as a link.
+    if (::renameat(FTarget.Folder(), FTemporary.c_str(), FTarget.Folder(), FTarget.Name().c_str()) != 0)
+        Fail(errno);
 }
 
 void TAtomicFileWriter::Commit() {
-    if (FFile < 0) throw host::HostError("Cannot write \"" + FPath + "\": the file is closed");
+    if (FFile < 0) throw host::HostError("Cannot write \"" + FTarget.Path() + "\": the file is closed");
     Finish();
     // Renamed while still open and locked: closed first, a save of the same file elsewhere could
     // take it for a dead save's and remove it.
@@ -212,12 +273,7 @@ void TAtomicFileWriter::Commit() {
     ::close(std::exchange(FFile, -1));  // its data reached the disk with fsync
 }
 
-bool TAtomicFileWriter::CommitNameless(int File, const std::string& Path, std::string& Leftover) {
-    TAtomicFileWriter writer;
-    writer.FPath = Path;
-    const fs::path target(Path);
-    const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    writer.FTemporary = (folder / OwnTemporaryName(target.filename().string())).string();
+bool TAtomicFileWriter::CommitNameless(int File, const TFileTarget& Target, std::string& Leftover) {
     // Locked before it has a name, as a new temporary file is, so that no other save takes it for
     // a dead one's; unlocked once it is the file, which the caller keeps open.
     if (::flock(File, LOCK_EX) != 0) return false;
@@ -225,21 +281,24 @@ bool TAtomicFileWriter::CommitNameless(int File, const std::string& Path, std::s
         int File;
         ~TUnlock() { ::flock(File, LOCK_UN); }
     } unlock{File};
+    const int folder = Target.Folder();
+    const std::string temporary = OwnTemporaryName(Target.Name());
     const std::string open = "/proc/self/fd/" + std::to_string(File);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (::linkat(AT_FDCWD, open.c_str(), AT_FDCWD, writer.FTemporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            writer.FFile = ::dup(File);  // Fail() closes its own
-            if (writer.FFile < 0) {
-                ::unlink(writer.FTemporary.c_str());
+        if (::linkat(AT_FDCWD, open.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            const int named = ::dup(File);  // the writer closes its own
+            if (named < 0) {
+                ::unlinkat(folder, temporary.c_str(), 0);
                 return false;
             }
+            TAtomicFileWriter writer(TFileTarget(folder, Target.Name(), Target.Path()), named, temporary);
             writer.Finish();
             writer.Rename();
             ::close(std::exchange(writer.FFile, -1));
             return true;
         }
-        if (errno != EEXIST || !RemoveIfAbandoned(writer.FTemporary)) return false;
-        Leftover = writer.FTemporary;
+        if (errno != EEXIST || !RemoveIfAbandoned(folder, temporary)) return false;
+        Leftover = Target.PathOf(temporary);
     }
     return false;
 }

@@ -20,22 +20,72 @@ bool RegularFileExists(const std::string& Path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& Path);
 
+// A copy of the descriptor of an open folder, closed with this object.
+class TOpenFolder {
+public:
+    // Handle() is -1 when Folder cannot be copied.
+    explicit TOpenFolder(int Folder);
+    ~TOpenFolder();
+    TOpenFolder(const TOpenFolder&) = delete;
+    TOpenFolder& operator=(const TOpenFolder&) = delete;
+    int Handle() const { return FHandle; }
+
+private:
+    int FHandle = -1;
+};
+
+// Where a file is written: the file Name in the folder open as Folder, named Path in messages.
+// Made from a path, it opens that path's folder once (through whatever links the path itself
+// names), so that everything after is done in that one folder; made from an open folder, it works
+// in that folder, which a caller may have opened without following links. Either way a folder
+// swapped for a link after it was opened leads nothing elsewhere, and a name in it is never
+// followed as a link.
+class TFileTarget {
+public:
+    // Opens the folder of Path; raises HostError naming Path when it cannot.
+    explicit TFileTarget(const std::string& Path);
+    // Name in Folder, which the caller keeps open while this target is used.
+    TFileTarget(int Folder, std::string Name, std::string Path);
+    ~TFileTarget();
+    TFileTarget(TFileTarget&& Other) noexcept;
+    TFileTarget(const TFileTarget&) = delete;
+    TFileTarget& operator=(const TFileTarget&) = delete;
+    TFileTarget& operator=(TFileTarget&&) = delete;
+
+    int Folder() const { return FFolder; }
+    const std::string& Name() const { return FName; }
+    const std::string& Path() const { return FPath; }
+    // The path of another file of the folder, for messages.
+    std::string PathOf(std::string_view Name) const;
+
+private:
+    int FFolder = -1;
+    bool FOwnsFolder = false;
+    std::string FName;
+    std::string FPath;
+};
+
 // Writes Content to a new temporary file in the folder of Path and renames it over Path, so the
 // old file stays whole when anything fails. Raises HostError naming Path.
 void WriteFileAtomically(const std::string& Path, const std::string& Content);
 
 // The same, piece by piece: the pieces go to the temporary file as they come, and Commit renames
-// it over Path. A writer destroyed without Commit, or whose Write or Commit failed, removes its
-// temporary file and leaves Path as it was. Write and Commit raise HostError naming Path.
+// it over the target. A writer destroyed without Commit, or whose Write or Commit failed, removes
+// its temporary file and leaves the target as it was. Write and Commit raise HostError naming the
+// target's path.
 //
-// The temporary file of Path is ".tsy-<16 hex digits>.tmp" (a hash of Path's name): short whatever
-// the length of that name, and the same for every save of Path. The writer locks it (flock) while
-// it lives, and the system drops the lock when the process dies, so a later save of Path that finds
-// the file unlocked removes what the dead writer left (RemovedLeftover). While a living writer in
-// another process holds it, a random ".tsy-XXXXXX.tmp" serves instead.
+// The temporary file of NAME is ".tsy-<16 hex digits>.tmp" (a hash of NAME) in NAME's folder:
+// short whatever the length of NAME, and the same for every save of it. The writer locks it
+// (flock) while it lives, and the system drops the lock when the process dies, so a later save of
+// NAME that finds the file unlocked removes what the dead writer left (RemovedLeftover). While a
+// living writer in another process holds it, a random ".tsy-XXXXXX.tmp" serves instead.
 class TAtomicFileWriter {
 public:
+    // A name of the working files of a save or of a batch (".tsy-..."), never a user's document.
+    static bool IsWorkingFileName(std::string_view Name);
+
     explicit TAtomicFileWriter(const std::string& Path);
+    explicit TAtomicFileWriter(TFileTarget Target);
     ~TAtomicFileWriter();
     TAtomicFileWriter(const TAtomicFileWriter&) = delete;
     TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
@@ -46,24 +96,27 @@ public:
     // was copied stays, errno says why (0: too few bytes) and the caller raises the error.
     bool CopyFrom(int From, uint64_t Offset, uint64_t Bytes);
     void Commit();
-    // The temporary file of an earlier save of Path that died, removed on creation; or empty.
+    // The temporary file of an earlier save of the target that died, removed on creation; or empty.
     const std::string& RemovedLeftover() const { return FRemovedLeftover; }
 
-    // Makes File, open and without a name (O_TMPFILE) on Path's file system, the file Path as
-    // Commit() does: on the disk, then renamed over Path. False, with Path untouched, where it
-    // cannot be named there (another file system, a save of Path under way); raises HostError
-    // when the disk fails it. Leftover: as RemovedLeftover().
-    static bool CommitNameless(int File, const std::string& Path, std::string& Leftover);
+    // Makes File, open and without a name (O_TMPFILE) on the target folder's file system, the
+    // target as Commit() does: on the disk, then renamed over it. False, with the target untouched,
+    // where it cannot be named there (another file system, a save of the target under way); raises
+    // HostError when the disk fails it. Leftover: as RemovedLeftover().
+    static bool CommitNameless(int File, const TFileTarget& Target, std::string& Leftover);
 
 private:
+    // Takes File, named Temporary in the target's folder and locked, as its temporary file.
+    TAtomicFileWriter(TFileTarget Target, int File, std::string Temporary);
+    // Makes and locks the temporary file.
+    void Open();
     // fsync, then the mode of an ordinary user file; Fail()s.
     void Finish();
     // The test hook's kill, then the temporary file renamed over the target.
     void Rename();
-    TAtomicFileWriter() = default;
     [[noreturn]] void Fail(int Code);
-    std::string FPath;
-    std::string FTemporary;
+    TFileTarget FTarget;
+    std::string FTemporary;  // its name in the target's folder
     std::string FRemovedLeftover;
     int FFile = -1;
 };

@@ -5,9 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <vector>
@@ -495,11 +497,11 @@ void WriteLibraryHeader(TFieldWriter& Writer, TLibrary& Library) {
     Writer.Raw('\n');
 }
 
-// Saves Library to Path by making its spool the file, when the spool holds the library's header
+// Saves Library to Target by making its spool the file, when the spool holds the library's header
 // as it is now and then every footprint written out, in the library's order, each with its own
 // line, and no others: the rest of the footprints, still in memory, and the end are appended. A
-// batch's library is saved so, with nothing copied. False, with Path untouched, otherwise.
-bool SaveAsItsSpool(TLibrary& Library, const std::string& Path, std::string& Leftover) {
+// batch's library is saved so, with nothing copied. False, with Target untouched, otherwise.
+bool SaveAsItsSpool(TLibrary& Library, const TFileTarget& Target, std::string& Leftover) {
     TFootprintSpool* spool = Library.CurrentSpool();
     if (!spool || spool->Header() != LibraryHeaderText(Library)) return false;
     const auto& components = Library.Components();
@@ -521,7 +523,7 @@ bool SaveAsItsSpool(TLibrary& Library, const std::string& Path, std::string& Lef
         WritePrimitiveLines(components[i]->Primitives(), writer);
     }
     writer.Raw("END\n");
-    if (!spool->BecomeFile(Path, Leftover)) return false;
+    if (!spool->BecomeFile(Target, Leftover)) return false;
     Library.SpoolBecameFile();
     return true;
 }
@@ -721,8 +723,11 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path) {
     // as text.
     constexpr size_t cChunk = 1 << 16;
     try {
-        if (std::string leftover; SaveAsItsSpool(Library, Path, leftover)) return leftover;
-        TAtomicFileWriter file(Path);
+        // A library bound to its folder is saved there; any other, in the folder its path names.
+        std::optional<TFileTarget> bound = Library.BoundFile(Path);
+        TFileTarget target = bound ? std::move(*bound) : TFileTarget(Path);
+        if (std::string leftover; SaveAsItsSpool(Library, target, leftover)) return leftover;
+        TAtomicFileWriter file(std::move(target));
         std::string text;
         text.reserve(2 * cChunk);
         WritePcbLibText(Library, text, cChunk, &file);
@@ -737,7 +742,12 @@ std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path, const TModelBu
     const std::string path = NormalisePath(Path);
     if (path.empty()) throw HostError("Cannot open a library without a file name");
     auto text = ReadWholeFile(path);
-    if (!text) throw HostError(CannotOpen(path, "the file cannot be read"));
+    if (!text) {
+        std::error_code error;
+        if (std::filesystem::is_directory(path, error))
+            throw HostError(CannotOpen(path, "it is a folder, not a library file"));
+        throw HostError(CannotOpen(path, "the file cannot be read"));
+    }
     auto library = PcbLibFromText(*text, path, Models);
     library->Board().SetFileName(path);
     return library;

@@ -26,9 +26,10 @@ std::string PcbLibToText(TLibrary& Library);
 std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::string& FileName,
                                          TModelBudget Models = {});
 
-// Writes the library to Path through a temporary file in the same folder; raises HostError
-// naming the file and leaves an existing file as it was when anything fails. Answers the
-// temporary file that an earlier save of Path which died had left and that was removed, or empty.
+// Writes the library to Path through a temporary file in the same folder (for a library bound to
+// Path's folder by SetState_FileFolder, in that open folder); raises HostError naming the file and
+// leaves an existing file as it was when anything fails. Answers the temporary file that an
+// earlier save of Path which died had left and that was removed, or empty.
 std::string SavePcbLibFile(TLibrary& Library, const std::string& Path);
 
 // Reads a library file; its board takes the normalised path as its file name. Raises HostError

@@ -619,30 +619,35 @@ namespace {
 // Memory held before the lines go to the file, and the piece of the file read at once.
 constexpr size_t cSpoolPiece = size_t{1} << 20;
 
-// A file without a name, gone when closed: in Folder when its file system has them, else in the
-// temporary folder (named there for a moment only). -1 when none can be made; InFolder: made in
-// Folder.
-int OpenSpoolFile(const std::string& Folder, bool& InFolder) {
-    std::error_code error;
-    const std::string temporary = std::filesystem::temp_directory_path(error).string();
-    for (const std::string* folder : {&Folder, &temporary}) {
-        if (folder->empty()) continue;
-        const int file = ::open(folder->c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        InFolder = folder == &Folder;
+// A file without a name, gone when closed: in the library's folder (OpenFolder, else Folder) when
+// its file system has them, else in the temporary folder (named there for a moment only). -1 when
+// none can be made; InFolder: made in the library's folder.
+int OpenSpoolFile(const std::string& Folder, const TOpenFolder* OpenFolder, bool& InFolder) {
+    InFolder = true;
+    if (OpenFolder != nullptr) {
+        const int file = ::openat(OpenFolder->Handle(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (file >= 0) return file;
+    } else if (!Folder.empty()) {
+        const int file = ::open(Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (file >= 0) return file;
     }
     InFolder = false;
+    std::error_code error;
+    const std::string temporary = std::filesystem::temp_directory_path(error).string();
     if (temporary.empty()) return -1;
+    const int file = ::open(temporary.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (file >= 0) return file;
     std::string name = temporary + "/tessaly-footprints-XXXXXX";
-    const int file = ::mkostemp(name.data(), O_CLOEXEC);
-    if (file >= 0) ::unlink(name.c_str());
-    return file;
+    const int named = ::mkostemp(name.data(), O_CLOEXEC);
+    if (named >= 0) ::unlink(name.c_str());
+    return named;
 }
 
 }  // namespace
 
-TFootprintSpool::TFootprintSpool(std::string Folder, std::string_view Header)
-    : FFolder(std::move(Folder)), FHeader(Header) {
+TFootprintSpool::TFootprintSpool(std::string Folder, std::shared_ptr<const TOpenFolder> OpenFolder,
+                                 std::string_view Header)
+    : FFolder(std::move(Folder)), FOpenFolder(std::move(OpenFolder)), FHeader(Header) {
     FWriter.Raw(Header);
 }
 
@@ -656,7 +661,10 @@ void TFootprintSpool::Appended() {
 
 void TFootprintSpool::Flush() {
     if (FFileFailed || FBecameFile) return;
-    if (FFile < 0) FFile = OpenSpoolFile(FFolder, FInFolder);
+    if (FFile < 0) {
+        FFile = OpenSpoolFile(FFolder, FOpenFolder.get(), FInFolder);
+        FOpenFolder.reset();  // needed no more
+    }
     const std::string_view pending = FWriter.Written();
     size_t done = 0;
     while (FFile >= 0 && done < pending.size()) {
@@ -680,9 +688,9 @@ void TFootprintSpool::Flush() {
     FWriter.Rewind();
 }
 
-bool TFootprintSpool::BecomeFile(const std::string& Path, std::string& Leftover) {
+bool TFootprintSpool::BecomeFile(const TFileTarget& Target, std::string& Leftover) {
     Flush();
-    if (FFileFailed || FFile < 0 || !TAtomicFileWriter::CommitNameless(FFile, Path, Leftover)) return false;
+    if (FFileFailed || FFile < 0 || !TAtomicFileWriter::CommitNameless(FFile, Target, Leftover)) return false;
     FBecameFile = true;
     return true;
 }
@@ -765,6 +773,19 @@ HostRef<host::IPCB_LibComponent> TLibraryIterator::NextPCBObject() {
         std::static_pointer_cast<host::IPCB_LibComponent>(FItems[FNext++]));
 }
 
+void TLibrary::SetState_FileFolder(int Folder, const std::string& FileName, const std::string& Path) {
+    auto folder = std::make_shared<const TOpenFolder>(Folder);
+    if (folder->Handle() < 0 || FileName.empty() || FileName.find('/') != std::string::npos) return;
+    FFileFolder = std::move(folder);
+    FFileName = FileName;
+    FFilePath = NormalisePath(Path);
+}
+
+std::optional<TFileTarget> TLibrary::BoundFile(const std::string& Path) const {
+    if (!FFileFolder || NormalisePath(Path) != FFilePath) return std::nullopt;
+    return std::optional<TFileTarget>(std::in_place, FFileFolder->Handle(), FFileName, FFilePath);
+}
+
 bool TLibrary::RegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) {
     auto ours = OurObject<TLibComponent>(Component);
     if (!ours) return false;
@@ -796,7 +817,7 @@ const std::shared_ptr<TFootprintSpool>& TLibrary::Spool() {
         const std::string file = FBoard->GetState_FileName();
         FSpool = std::make_shared<TFootprintSpool>(
             file.empty() ? std::string() : std::filesystem::path(NormalisePath(file)).parent_path().string(),
-            LibraryHeaderText(*this));
+            FFileFolder, LibraryHeaderText(*this));
     }
     return FSpool;
 }
@@ -862,8 +883,10 @@ std::string SaveLibraryFile(TLibrary& Library, const std::string& Path) {
         throw HostError(Library.SaveRefusal());
     // The lock this process holds on its document's file serves; any other file is held for the
     // time of its save, so that no other process takes it meanwhile.
+    // A library bound to its open folder is locked there, following no link.
     TFileLock Lock;
-    if (!Lock.Take(Path))
+    const std::optional<TFileTarget> Bound = Library.BoundFile(Path);
+    if (!(Bound ? Lock.TakeIn(Bound->Folder(), Bound->Name()) : Lock.Take(Path)))
         throw HostError("Cannot save \"" + Path + "\": " +
                         LockedFileMessageText(Path, Lock.Owner().ComputerName, Lock.Owner().UserName));
     return SavePcbLibFile(Library, Path);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/api/Pcb.h"
+#include "host/src/HostSupport.h"
 #include "host/src/PrimitiveFields.h"
 #include "host/src/PrimitivePool.h"
 
@@ -454,7 +455,6 @@ private:
 std::shared_ptr<TPrimitive> MakePrimitive(host::TObjectId Kind);
 
 class TLibrary;
-class TAtomicFileWriter;
 
 // A component's primitives. Their block comes from the primitive slabs: grown in the general heap,
 // a component's list would be a block of a kilobyte or more per footprint, and each such block has
@@ -514,11 +514,13 @@ private:
 // stay in memory; nothing is lost.
 class TFootprintSpool {
 public:
-    // The file goes into Folder (the library's, so that saving copies within one disk), else into
-    // the temporary folder. It starts with Header, the library's lines before its footprints as
-    // they are now: when they are the same at the save and every footprint was written out in
-    // order, the spool becomes the library's file.
-    TFootprintSpool(std::string Folder, std::string_view Header);
+    // The file goes into the library's folder, so that saving copies within one disk: OpenFolder
+    // when given, else Folder; where neither can hold it, into the temporary folder. It starts
+    // with Header, the library's lines before its footprints as they are now: when they are the
+    // same at the save and every footprint was written out in order, the spool becomes the
+    // library's file.
+    TFootprintSpool(std::string Folder, std::shared_ptr<const TOpenFolder> OpenFolder,
+                    std::string_view Header);
     ~TFootprintSpool();
     TFootprintSpool(const TFootprintSpool&) = delete;
     TFootprintSpool& operator=(const TFootprintSpool&) = delete;
@@ -535,13 +537,14 @@ public:
     void CopyTo(uint64_t Offset, uint64_t Bytes, TAtomicFileWriter& File);
 
     const std::string& Header() const { return FHeader; }
-    // What was written becomes the file Path, replacing it as a save does (see
+    // What was written becomes the file Target, replacing it as a save does (see
     // TAtomicFileWriter::CommitNameless); nothing more may be written then. False when it cannot.
-    bool BecomeFile(const std::string& Path, std::string& Leftover);
+    bool BecomeFile(const TFileTarget& Target, std::string& Leftover);
 
 private:
     void Flush();
     std::string FFolder;
+    std::shared_ptr<const TOpenFolder> FOpenFolder;
     std::string FHeader;
     int FFile = -1;
     bool FInFolder = false;    // the file is in FFolder, on the library's disk
@@ -724,6 +727,10 @@ public:
     TFootprintSpool* CurrentSpool() const { return FSpool.get(); }
     // The spool became the library's file: footprints written out from now on go to a new one.
     void SpoolBecameFile() { FSpool.reset(); }
+    // Ours: see IPCB_Library.
+    void SetState_FileFolder(int Folder, const std::string& FileName, const std::string& Path) override;
+    // The file that SetState_FileFolder bound the library to, when Path names it.
+    std::optional<TFileTarget> BoundFile(const std::string& Path) const;
 
     static constexpr const char* cDefaultComponentName = "PCBComponent_1";
     // A library as a new document holds it: one empty component "PCBComponent_1", current.
@@ -739,6 +746,10 @@ private:
     std::string FSaveRefusal;
     std::shared_ptr<TFootprintSpool> FSpool;  // made when the first footprint is written out
     const std::shared_ptr<TFootprintSpool>& Spool();
+    // Set by SetState_FileFolder: the folder, the file's name in it and its normalised path.
+    std::shared_ptr<const TOpenFolder> FFileFolder;
+    std::string FFileName;
+    std::string FFilePath;
 };
 
 // Saves Library to Path as SavePcbLibFile does, and answers what it answers, unless another

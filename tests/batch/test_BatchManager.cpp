@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <numeric>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -103,6 +102,23 @@ protected:
                                                   false, false, "");
         Manager->GeneratePcbLibs_BuildPackageGroupList();
         if (Passes2) Manager->GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
+        return *Manager;
+    }
+
+    // Both passes with a stop after ARows rows of pass 2 had their turn, as the dialog's Stop gives
+    // it (with ARows 0, no stop), and ABeforeLibrary called as each library is begun.
+    TBatchManager& RunStoppedAfter(const std::vector<std::string>& Files, TNamingMethod Method, int ARows,
+                                   TProcessingFileMessage ABeforeLibrary = nullptr) {
+        Client->StartServer("PCB");
+        Manager.reset();
+        auto Running = std::make_shared<bool>(true);
+        auto Rows = std::make_shared<int>(0);
+        Manager = std::make_unique<TBatchManager>(
+            Files, Out(), false, false, Method,
+            [Running, Rows, ARows](int32_t) { *Running = ++*Rows < ARows || ARows == 0; }, nullptr,
+            std::move(ABeforeLibrary), [Running] { return *Running; }, false, false, false, "");
+        Manager->GeneratePcbLibs_BuildPackageGroupList();
+        Manager->GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
         return *Manager;
     }
 
@@ -578,8 +594,9 @@ TEST_F(BatchManagerTest, FilesThatCannotBeReadAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(ComponentNames(Out() + "good.PcbLib"), std::vector<std::string>{"Good"});
 }
 
-// Catches a library that cannot be opened being skipped in silence, and an existing library lost
-// when it is replaced: the first is an error on each of its rows; the second is replaced whole.
+// Catches a library that cannot be opened being skipped in silence or called a file that cannot be
+// read when a folder stands in its place, and an existing library lost when it is replaced: the
+// first is an error on each of its rows that says a folder is there; the second is replaced whole.
 TEST_F(BatchManagerTest, LibrariesThatCannotBeOpenedAreReportedAndOldOnesReplaced) {
     fs::create_directories(Out() + "blocked.PcbLib");  // a folder where the library should go
     const std::string Blocked = List("blocked.csv", cSoicHeader + Row("A") + Row("B"));
@@ -589,8 +606,8 @@ TEST_F(BatchManagerTest, LibrariesThatCannotBeOpenedAreReportedAndOldOnesReplace
     Run({Blocked, Replaced});
     const std::vector<std::string> Lines = Details(Blocked);
     ASSERT_EQ(Lines.size(), 2u);
-    EXPECT_NE(Lines[0].find("Package #   1 (A): Error: The PcbLib"), std::string::npos) << Lines[0];
-    EXPECT_NE(Lines[0].find("could not be opened or created"), std::string::npos) << Lines[0];
+    EXPECT_EQ(Lines[0], "Package #   1 (A): Error: The PcbLib \"" + Out() +
+                            "blocked.PcbLib\" cannot be written: a folder of that name stands in its place");
     EXPECT_EQ(ComponentNames(Out() + "replaced.PcbLib"), std::vector<std::string>{"Newer"});
     EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{"replaced.PcbLib"});
 }
@@ -622,23 +639,22 @@ TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
               (std::vector<std::string>{".other.PcbLib.tmp-Ab12Cd", ".tsy-0123.new", "lib.PcbLib",
                                         "lib.PcbLib (2).previous", "lib.PcbLib.tmp-Ab12Cd",
                                         "other.PcbLib.previous"}));
-    const std::vector<std::string> Lines = Details(File);
-    ASSERT_EQ(Lines.size(), 6u);
-    for (const std::string& Line : Lines)
-        EXPECT_EQ(Line.rfind("Package #   1 (Newer): Warning: An earlier run", 0), 0u) << Line;
-    const std::string All = std::accumulate(Lines.begin(), Lines.end(), std::string());
-    EXPECT_NE(All.find("its old file \"" + Out() + "lib.PcbLib.previous\" was put back"), std::string::npos)
-        << All;
-    EXPECT_NE(All.find("An earlier run had moved an old copy of this PcbLib aside to \"" + Out() +
-                       "lib.PcbLib (1).previous\"; it was removed"),
-              std::string::npos)
-        << All;
-    EXPECT_NE(All.find("An earlier run was interrupted while saving and left its unfinished file \"" + Out() +
-                       ".lib.PcbLib.new\"; it was removed"),
-              std::string::npos)
-        << All;
-    EXPECT_NE(All.find("\"" + Out() + ".tsy-0123456789abcdef.new\"; it was removed"), std::string::npos)
-        << All;
+    // Each names the library (the folder for another library's file), never a hidden file.
+    const std::string Library = "\"" + Out() + "lib.PcbLib\"";
+    const std::string Saving =
+        "Package #   1 (Newer): Warning: An earlier run was interrupted while saving the PcbLib " + Library +
+        " and left an unfinished copy of it beside it; the copy was removed";
+    EXPECT_EQ(
+        Details(File),
+        (std::vector<std::string>{
+            "Package #   1 (Newer): Warning: An earlier run was interrupted while saving a PcbLib in the "
+            "folder \"" +
+                Folder.File("out") + "\" and left an unfinished copy of it there; the copy was removed",
+            Saving, Saving, Saving,
+            "Package #   1 (Newer): Warning: An earlier run was interrupted while replacing the PcbLib " +
+                Library + ": its old file \"" + Out() + "lib.PcbLib.previous\" was put back",
+            "Package #   1 (Newer): Warning: An earlier run had moved an old copy of the PcbLib " + Library +
+                " aside to \"" + Out() + "lib.PcbLib (1).previous\"; it was removed"}));
 
     // With the library in place, a file moved aside is only removed.
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
@@ -738,6 +754,119 @@ TEST_F(BatchManagerTest, CurrentLibraryMethodsAddToTheOpenLibraryOnly) {
     ASSERT_EQ(Client->State()->Documents.size(), 1u);
     EXPECT_TRUE(Client->State()->Documents[0]->Library()->Board().Changed);
     EXPECT_EQ(Manager->Summary().FootprintCount, 1);
+}
+
+// Catches a library none of whose rows made a footprint replacing the user's library with an
+// empty one, or saved as if it had been written: the file stays as it was with an error that says
+// so, and the current library is neither changed nor counted.
+TEST_F(BatchManagerTest, ALibraryWithoutAFootprintOfTheRunIsKept) {
+    const std::string File = List("lib.csv", cSoicHeader + Row("Old"));
+    Run({File});
+    const std::string Old = FileBytes(Out() + "lib.PcbLib");
+    List("lib.csv", cSoicHeader + Row("A", "Acme", "Lib", "0.2") + Row("B", "Acme", "Lib", "0.2"));
+    Run({File});
+    EXPECT_EQ(FileBytes(Out() + "lib.PcbLib"), Old);
+    const std::vector<std::string> Lines = Details(File);
+    ASSERT_FALSE(Lines.empty());
+    EXPECT_EQ(Lines.front(), ": Error: The PcbLib \"" + Out() +
+                                 "lib.PcbLib\" was kept as it was: none of its rows made a footprint");
+    EXPECT_TRUE(Manager->Summary().PcbLibFiles.empty());
+
+    const std::string Current = Folder.File("current.PcbLib");
+    auto Document = Client->OpenDocument("PCBLIB", Current);
+    ASSERT_TRUE(Document && Document->DoFileSave("PCBLIB"));
+    Client->ShowDocument(Document);
+    Run({File}, eNamingMethod_CurrentPcbLib_FootprintName);
+    EXPECT_FALSE(Client->State()->Documents[0]->Library()->Board().Changed);
+    EXPECT_TRUE(Manager->Summary().PcbLibFiles.empty());
+    EXPECT_EQ(Manager->Summary().FootprintCount, 0);
+}
+
+// Catches a stop that leaves part of a library in place of a whole one: stopped after two of its
+// four rows, an existing library stays as it was, a new one keeps the two footprints made, and the
+// current library loses what the run added; every row not in a library says the run was stopped.
+TEST_F(BatchManagerTest, AStopLeavesNoPartOfALibraryInPlaceOfAWholeOne) {
+    const std::string File = List("lib.csv", cSoicHeader + Row("A") + Row("B") + Row("C") + Row("D"));
+    const std::string Current = Folder.File("current.PcbLib");
+    const std::string Stopped = "Warning: Not generated: the run was stopped";
+    const struct {
+        const char* Name;
+        bool Existing;
+        TNamingMethod Method;
+        std::vector<std::string> Footprints;  // in the library afterwards
+        std::string StoppedRows;              // the rows that say they were stopped
+    } Cases[] = {
+        {"existing", true, eNamingMethod_InputFile_FootprintName, {"Old"}, "ABCD"},
+        {"new", false, eNamingMethod_InputFile_FootprintName, {"A", "B"}, "CD"},
+        {"current", true, eNamingMethod_CurrentPcbLib_FootprintName, {"Old"}, "ABCD"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        fs::remove_all(Out());
+        for (const auto& Document : std::vector(Client->State()->Documents))
+            Client->CloseDocument(HostRef<host::IServerDocument>(Document));
+        const bool IsCurrent = Case.Method == eNamingMethod_CurrentPcbLib_FootprintName;
+        const std::string Library = IsCurrent ? Current : Out() + "lib.PcbLib";
+        if (Case.Existing) {
+            Run({List("old.csv", cSoicHeader + Row("Old"))});
+            fs::rename(Out() + "old.PcbLib", Library);
+        }
+        const std::string Before = Case.Existing ? FileBytes(Library) : std::string();
+        if (IsCurrent) Client->ShowDocument(Client->OpenDocument("PCBLIB", Current));
+
+        RunStoppedAfter({File}, Case.Method, 2);
+        EXPECT_TRUE(Manager->Summary().Stopped);
+        if (IsCurrent) {
+            const auto Open = Client->State()->FindDocument(Current);
+            ASSERT_TRUE(Open);
+            std::vector<std::string> Names;
+            for (const auto& Component : Open->Library()->Components())
+                Names.push_back(Component->GetState_Pattern());
+            EXPECT_EQ(Names, Case.Footprints);
+            EXPECT_FALSE(Open->Library()->Board().Changed);
+        } else {
+            EXPECT_EQ(ComponentNames(Library), Case.Footprints);
+        }
+        if (Case.Existing) {
+            EXPECT_EQ(FileBytes(Library), Before);
+        }
+        // The library's own line comes first, as the report lists a file's lines.
+        std::vector<std::string> Expected;
+        if (Case.Existing && !IsCurrent)
+            Expected.push_back(": Warning: The PcbLib \"" + Library +
+                               "\" was kept as it was: the run was stopped before its rows were all made");
+        for (const char Row : Case.StoppedRows)
+            Expected.push_back("Package #   " + std::to_string(Row - 'A' + 1) + " (" + Row + "): " + Stopped);
+        EXPECT_EQ(Details(File), Expected);
+    }
+}
+
+// Catches a library's folder swapped for a link once the run holds it leading the library out of
+// the output folder (a new library written there, an existing file of the user's there replaced):
+// the library goes into the folder the run opened, and the other side of the link is untouched.
+TEST_F(BatchManagerTest, AFolderSwappedForALinkDuringTheRunLeadsNothingOut) {
+    const std::string Outside = Folder.File("outside");
+    for (const bool Existing : {false, true}) {
+        SCOPED_TRACE(Existing);
+        fs::remove_all(Out());
+        fs::remove_all(Outside);
+        fs::create_directories(Outside);
+        WriteBytes(Outside + "/x.PcbLib", "the user's own file");
+        fs::create_directories(Out() + "sub");
+        if (Existing) WriteBytes(Out() + "sub/x.PcbLib", FileBytes(Outside + "/x.PcbLib") + " (a copy)");
+        const std::string File = List("links.csv", cSoicHeader + Row("A", "Acme", "sub/x"));
+        // Called with each list file as it is read, then with each library as it is begun.
+        RunStoppedAfter({File}, eNamingMethod_LibName_QuenrowCode, 0, [&](const std::string& Name) {
+            if (Name != Out() + "sub/x.PcbLib") return;
+            fs::rename(Out() + "sub", Out() + "sub-moved");
+            fs::create_directory_symlink(Outside, Out() + "sub");
+        });
+        EXPECT_TRUE(Details(File).empty()) << ::testing::PrintToString(Details(File));
+        EXPECT_EQ(FilesBelow(Outside), std::vector<std::string>{"x.PcbLib"});
+        EXPECT_EQ(FileBytes(Outside + "/x.PcbLib"), "the user's own file");
+        EXPECT_EQ(ComponentNames(Out() + "sub-moved/x.PcbLib"), std::vector<std::string>{"QC"});
+        EXPECT_EQ(FilesBelow(Out() + "sub-moved"), std::vector<std::string>{"x.PcbLib"});
+    }
 }
 
 }  // namespace

@@ -141,9 +141,8 @@ TEST_F(BatchProgramTest, AKilledReplacementLeavesTheOldOrTheNewLibrary) {
         const char* Point;
         const char* Expected;  // the library at the path after the kill
     } Points[] = {
-        {"save-written", "Old"},     // the replacement's own save is whole but not yet renamed
-        {"replace-written", "Old"},  // the replacement is saved, not yet renamed over the library
-        {"replace-renamed", "New"},  // renamed, before anything else happened
+        {"save-written", "Old"},   // the replacement's save is whole but not yet renamed over the library
+        {"library-saved", "New"},  // renamed, before anything else happened
     };
     WriteBytes(List, SoicList("New", cRows));
     for (const auto& Point : Points) {
@@ -166,24 +165,21 @@ TEST_F(BatchProgramTest, AKilledReplacementLeavesTheOldOrTheNewLibrary) {
         ASSERT_EQ(Files.size(), 2u) << ::testing::PrintToString(Files);
         EXPECT_EQ(Files[0].rfind("Tessaly - Batch Report ", 0), 0u) << Files[0];
         EXPECT_EQ(Files[1], "lib.PcbLib");
-        // Whatever the killed run left is named: its replacement in the report, the host's
-        // unfinished save of it by the host's next save of that file.
-        if (Files.size() == 2 && std::string(Point.Point) == "replace-written") {
-            const std::string Report = FileBytes(Out + "/" + Files[0]);
-            EXPECT_NE(Report.find("An earlier run was interrupted while saving"), std::string::npos)
-                << Report;
-        }
+        // What the killed run left is named by its library, in the console and the report.
         if (std::string(Point.Point) == "save-written") {
-            EXPECT_NE(Rerun.Output.find("was interrupted and left its unfinished file"), std::string::npos)
-                << Rerun.Output;
+            const std::string Note = "An earlier run was interrupted while saving the PcbLib \"" + Library +
+                                     "\" and left an unfinished copy of it beside it; the copy was removed";
+            EXPECT_NE(Rerun.Output.find(Note), std::string::npos) << Rerun.Output;
+            EXPECT_NE(FileBytes(Out + "/" + Files[0]).find(Note), std::string::npos);
         }
     }
 }
 
 // Catches two runs into one folder deleting each other's files or both claiming a library that
-// holds one run's footprints: while one run writes the folder (here standing with its replacement
-// saved, not yet renamed), a second one writes nothing there, says which folder is in use and
-// fails; the first one's library and summary are whole, and each run has a report of its own.
+// holds one run's footprints: while one run writes the folder (here standing in the middle of the
+// library that replaces the old one), a second one writes nothing there, says which folder is in
+// use and fails; the first one's library and summary are whole, and each run has a report of its
+// own.
 TEST_F(BatchProgramTest, ASecondRunIntoAFolderInUseWritesNothing) {
     constexpr int cRows = 300;
     WriteBytes(List, SoicList("Old", 2));
@@ -195,9 +191,8 @@ TEST_F(BatchProgramTest, ASecondRunIntoAFolderInUseWritesNothing) {
     WriteBytes(First, SoicList("A", cRows));
     WriteBytes(Second, SoicList("B", cRows));
 
-    auto Running = StartBatch(BatchArgs("OpenReport=False", First), "replace-written");
+    auto Running = StartBatch(BatchArgs("OpenReport=False", First), "footprint-made");
     const std::vector<std::string> Hidden = HiddenFilesIn(Out);
-    ASSERT_EQ(Hidden.size(), 1u) << ::testing::PrintToString(Hidden);  // the first run's replacement
     const TProgramResult Refused = Host(BatchArgs("OpenReport=False", Second));
     EXPECT_NE(Refused.ExitCode, 0) << Refused.Output;
     EXPECT_NE(Refused.Output.find("another batch run is writing into the folder \"" + Out + "\""),
@@ -284,7 +279,7 @@ TEST_F(BatchProgramTest, AHostCannotSaveALibraryABatchIsReplacing) {
     WriteBytes(List, SoicList("Old", 2));
     ASSERT_EQ(Batch("ReportEnabled=False").ExitCode, 0);
     WriteBytes(List, SoicList("New", 3));
-    auto Replacing = StartBatch(BatchArgs("ReportEnabled=False"), "replace-written");
+    auto Replacing = StartBatch(BatchArgs("ReportEnabled=False"), "footprint-made");
     const std::string Added = Folder.File("added.csv");
     WriteBytes(Added, SoicList("Added", 1));
     const TProgramResult Adding =
@@ -302,24 +297,81 @@ TEST_F(BatchProgramTest, AHostCannotSaveALibraryABatchIsReplacing) {
     EXPECT_TRUE(HiddenFilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
 }
 
-// Catches a file size limit (ulimit -f) ending the run at once with SIGXFSZ: the save that passes
-// the limit fails with a message naming the library and each of its rows, nothing is left
-// half-written, and the run fails.
+// Catches a file size limit (ulimit -f) ending the run at once with SIGXFSZ, and a failed save
+// named by a hidden file rather than the library: the save that passes the limit fails with a
+// message naming the library and each of its rows, nothing is left half-written, an existing
+// library stays as it was, and the run fails.
 TEST_F(BatchProgramTest, AFileSizeLimitIsAMessage) {
-    WriteBytes(List, SoicList("Big", 40));
-    std::vector<std::string> Args = {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", TESSALY_HOST_EXE};
-    for (const std::string& Arg : BatchArgs("ReportEnabled=False")) Args.push_back(Arg);
-    const TProgramResult Result = RunProgram("/bin/sh", Args, Environment());
-    EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
-    EXPECT_NE(Result.Output.find("File too large"), std::string::npos) << Result.Output;
-    EXPECT_NE(Result.Output.find(Library), std::string::npos) << Result.Output;
-    // Each row is named, though the run let it go once its footprint was made. (The limit holds
-    // for the captured output too: the first rows only.)
-    for (const std::string& Name : Names("Big", 5))
-        EXPECT_NE(Result.Output.find("(" + Name + "): The PcbLib \"" + Library + "\" could not be saved"),
-                  std::string::npos)
-            << Name;
-    EXPECT_EQ(FilesIn(Out), std::vector<std::string>{}) << ::testing::PrintToString(FilesIn(Out));
+    for (const bool Existing : {false, true}) {
+        SCOPED_TRACE(Existing);
+        fs::remove_all(Out);
+        if (Existing) {
+            WriteBytes(List, SoicList("Old", 1));
+            ASSERT_EQ(Batch("ReportEnabled=False").ExitCode, 0);
+        }
+        const std::string Before = Existing ? FileBytes(Library) : std::string();
+        WriteBytes(List, SoicList("Big", 40));
+        std::vector<std::string> Args = {"-c", "ulimit -f 8 && exec \"$0\" \"$@\"", TESSALY_HOST_EXE};
+        for (const std::string& Arg : BatchArgs("ReportEnabled=False")) Args.push_back(Arg);
+        const TProgramResult Result = RunProgram("/bin/sh", Args, Environment());
+        EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
+        EXPECT_NE(Result.Output.find("Cannot write \"" + Library + "\": File too large"), std::string::npos)
+            << Result.Output;
+        EXPECT_EQ(Result.Output.find(".tsy-"), std::string::npos) << Result.Output;
+        // Each row is named, though the run let it go once its footprint was made. (The limit holds
+        // for the captured output too: the first rows only.)
+        for (const std::string& Name : Names("Big", 5))
+            EXPECT_NE(Result.Output.find("(" + Name + "): The PcbLib \"" + Library + "\" could not be saved"),
+                      std::string::npos)
+                << Name;
+        EXPECT_EQ(FilesIn(Out),
+                  Existing ? std::vector<std::string>{"lib.PcbLib"} : std::vector<std::string>{})
+            << ::testing::PrintToString(FilesIn(Out));
+        if (Existing) {
+            EXPECT_EQ(FileBytes(Library), Before);
+        }
+    }
+}
+
+// Catches a stop in the middle of a library putting the footprints made so far in place of a
+// whole library: a TERM while the library that replaces an existing one is being filled leaves
+// the old library as it was, and its rows say they were not generated.
+TEST_F(BatchProgramTest, ASignalInTheMiddleOfALibraryKeepsTheOldOne) {
+    WriteBytes(List, SoicList("Old", 3));
+    ASSERT_EQ(Batch("ReportEnabled=False").ExitCode, 0);
+    const std::string Old = FileBytes(Library);
+    WriteBytes(List, SoicList("New", 5));
+    auto Running = StartBatch(BatchArgs("ReportEnabled=False"), "footprint-made");  // after New1
+    ASSERT_EQ(kill(Running->Pid(), SIGTERM), 0);
+    Release();
+    const TProgramResult Stopped = Running->Wait();
+    EXPECT_EQ(Stopped.ExitCode, 1) << Stopped.Output;
+    EXPECT_NE(Stopped.Output.find("Batch stopped: 0 footprint(s) written into 0 PcbLib file(s)"),
+              std::string::npos)
+        << Stopped.Output;
+    EXPECT_NE(Stopped.Output.find("The PcbLib \"" + Library + "\" was kept as it was: the run was stopped"),
+              std::string::npos)
+        << Stopped.Output;
+    EXPECT_NE(Stopped.Output.find("5 packages (Package #1 (New1), Package #2 (New2), Package #3 (New3) and 2 "
+                                  "more): Not generated: the run was stopped"),
+              std::string::npos)
+        << Stopped.Output;
+    EXPECT_EQ(FileBytes(Library), Old);
+    EXPECT_EQ(FilesIn(Out), std::vector<std::string>{"lib.PcbLib"});
+}
+
+// Catches the report's working file left in the temporary folder (or anywhere) by a run killed
+// while it writes the report: nothing but the libraries and the report's place remain.
+TEST_F(BatchProgramTest, AKilledReportLeavesNoWorkingFile) {
+    const std::string Temporary = Folder.File("tmp");
+    fs::create_directories(Temporary);
+    WriteBytes(List, SoicList("A", 3));
+    auto Killed = Environment("report-written");
+    Killed["TMPDIR"] = Temporary;
+    const TProgramResult Result = RunProgram(TESSALY_HOST_EXE, BatchArgs("OpenReport=False"), Killed);
+    ASSERT_EQ(Result.ExitCode, cKilled) << Result.Output;
+    EXPECT_EQ(FilesIn(Temporary), std::vector<std::string>{});
+    EXPECT_TRUE(HiddenFilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
 }
 
 // Catches the host's unfinished file of a killed save of the current library staying beside it for

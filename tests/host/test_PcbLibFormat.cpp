@@ -531,6 +531,16 @@ TEST_F(PcbLibFormatTest, ForeignTruncatedAndUnknownVersionFilesAreRefusedAndLeft
         }
         EXPECT_EQ(FileBytes(path), c.Content);
     }
+    // A folder where the library should be is called one, not a file that cannot be read.
+    const std::string folder = Folder.File("folder.PcbLib");
+    std::filesystem::create_directory(folder);
+    try {
+        LoadPcbLibFile(folder);
+        ADD_FAILURE() << "loaded";
+    } catch (const HostError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot open the library \"" + folder + "\": it is a folder, not a library file");
+    }
 }
 
 // Catches a failed save reported as success, or one that damages the file already there.

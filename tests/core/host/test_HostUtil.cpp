@@ -1,14 +1,19 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "core/base/NumberText.h"
+#include "core/host/FileSystem.h"
 #include "core/host/HostUtil.h"
 #include "core/host/HostUtilInternal.h"
 #include "support/HostExports.h"
@@ -178,6 +183,29 @@ TEST_F(HostUtilFiles, ALockIsHeldByOneProcessAtATimeAndADeadOnesIsTakenOver) {
     EXPECT_FALSE(fs::exists(LockFileName(Library)));  // it let go as it ended
 }
 
+// Catches a lock taken in an open folder that is made, seen or removed through a link swapped in
+// for that folder afterwards, or that another process's path lock does not see.
+TEST_F(HostUtilFiles, ALockTakenInAnOpenFolderStaysInThatFolder) {
+    fs::create_directories(Folder / "sub");
+    fs::create_directories(Folder / "outside");
+    const int Sub = open(PathOf("sub").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(Sub, 0);
+    TFileLock Lock;
+    ASSERT_TRUE(Lock.TakeIn(Sub, "lib.PcbLib"));
+    close(Sub);  // the holder keeps its own copy
+    EXPECT_TRUE(Lock.Held());
+    EXPECT_TRUE(fs::exists(LockFileName(PathOf("sub/lib.PcbLib"))));
+    EXPECT_FALSE(TOtherHolder(PathOf("sub/lib.PcbLib"), false).Taken());
+
+    // The folder swapped for a link to another: the lock is let go where it was taken.
+    fs::rename(Folder / "sub", Folder / "moved");
+    fs::create_directory_symlink(Folder / "outside", Folder / "sub");
+    EXPECT_TRUE(TOtherHolder(PathOf("sub/lib.PcbLib"), false).Taken());  // that is another folder
+    Lock.Release();
+    EXPECT_FALSE(fs::exists(LockFileName(PathOf("moved/lib.PcbLib"))));
+    EXPECT_TRUE(fs::is_empty(Folder / "outside"));
+}
+
 // Catches a lock file that no process holds locked taken for free when it names a running
 // process or another computer, or kept when it names a process of this computer that has ended.
 TEST_F(HostUtilFiles, AnUnheldLockFileCountsByWhatItNames) {
@@ -276,6 +304,44 @@ TEST_F(HostUtilFiles, ReplaceFileFromTemporaryCrossesFileSystems) {
     EXPECT_FALSE(fs::exists(Source));
     for (const auto& Entry : fs::directory_iterator(Folder))
         EXPECT_EQ(Entry.path().filename(), "report.html");  // no staging copy left behind
+}
+
+// Catches a file moved into a folder (a STEP model into its model folder) replacing what stands at
+// its name, or written through a link there onto a file elsewhere: a taken name is refused and
+// both files stay; a free name receives the file, also from another file system.
+TEST_F(HostUtilFiles, MoveFileIntoTakesOnlyAFreeName) {
+    fs::create_directories(Folder / "models");
+    fs::create_directories(Folder / "elsewhere");
+    WriteAll(Folder / "elsewhere" / "theirs.step", "theirs");
+    WriteAll(Folder / "models" / "taken.step", "taken");
+    fs::create_symlink(Folder / "elsewhere" / "theirs.step", Folder / "models" / "link.step");
+    int Error = 0;
+    const TFolderHandle Models = OpenFolder(PathOf("models"), Error);
+    ASSERT_TRUE(Models);
+    for (const char* Name : {"taken.step", "link.step"}) {
+        SCOPED_TRACE(Name);
+        WriteAll(PathOf("model.tmp"), "new");
+        EXPECT_FALSE(MoveFileInto(PathOf("model.tmp"), Models.Get(), Name, Error));
+        EXPECT_EQ(Error, EEXIST);
+        EXPECT_EQ(ReadAll(PathOf("model.tmp")), "new");
+    }
+    EXPECT_EQ(ReadAll(Folder / "models" / "taken.step"), "taken");
+    EXPECT_EQ(ReadAll(Folder / "elsewhere" / "theirs.step"), "theirs");
+
+    std::vector<std::string> Sources = {PathOf("model.tmp")};
+    struct stat OtherInfo {
+    }, FolderInfo{};
+    if (stat("/dev/shm", &OtherInfo) == 0 && stat(Folder.c_str(), &FolderInfo) == 0 &&
+        OtherInfo.st_dev != FolderInfo.st_dev)
+        Sources.push_back("/dev/shm/tessaly_shell_" + std::to_string(getpid()) + ".step");
+    for (size_t I = 0; I < Sources.size(); ++I) {
+        SCOPED_TRACE(Sources[I]);
+        WriteAll(Sources[I], "new");
+        const std::string Name = "free" + std::to_string(I) + ".step";
+        EXPECT_TRUE(MoveFileInto(Sources[I], Models.Get(), Name, Error)) << Error;
+        EXPECT_EQ(ReadAll(Folder / "models" / Name), "new");
+        EXPECT_FALSE(fs::exists(Sources[I]));
+    }
 }
 
 // Catches a locked target being overwritten, or the lock not reaching the Messages panel.
