@@ -1005,8 +1005,9 @@ char16_t CharOfKey(const QKeyEvent* Event) {
         if (Key >= Qt::Key_A && Key <= Qt::Key_Z) return static_cast<char16_t>(Key - Qt::Key_A + 1);
         return 0;
     }
+    // The Delete key's event carries code 127 as its text; the key itself deleted already.
     const QString Text = Event->text();
-    if (Text.isEmpty() || Text[0].unicode() < 32) return 0;
+    if (Text.isEmpty() || Text[0].unicode() < 32 || Text[0].unicode() == 127) return 0;
     return Text[0].unicode();
 }
 

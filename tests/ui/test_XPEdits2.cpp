@@ -124,6 +124,17 @@ TEST_F(EditTest, TypedAndPastedCharacters) {
     EXPECT_EQ(Changes, Before);
 }
 
+// Catches the Delete key, whose event carries the text of code 127, inserting that character after
+// deleting the one at the caret.
+TEST_F(EditTest, DeleteRemovesACharacterAndInsertsNone) {
+    Edit->SetText("abc");
+    Focus(Edit);
+    QTest::keyClick(Edit, Qt::Key_Home);
+    QKeyEvent Press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier, QString(QChar(127)));
+    QApplication::sendEvent(Edit, &Press);
+    EXPECT_EQ(Edit->GetText(), "bc");
+}
+
 // Catches a full edit that accepts more text or stays silent.
 TEST_F(EditTest, FullEditInsertsNothingButReportsChange) {
     Edit->SetText("ab");
