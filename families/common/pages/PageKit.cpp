@@ -224,8 +224,17 @@ TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void()>
 }
 
 TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> Value) {
+    const bool NotNegative = Value.Field != nullptr && FGenBase.RefusesNegativeLength(Value.Field);
     return AddBinding(
-        Edit, [Edit, Set = Value.Set] { Set(ReadLength(*Edit)); },
+        Edit,
+        [Edit, NotNegative, Set = Value.Set] {
+            const long double Length = ReadLength(*Edit);
+            // Only a typed value: a disabled edit shows what the calculation made.
+            if (NotNegative && Length < 0 && Edit->isEnabled())
+                throw EInvalidLengthText("Invalid quantity " + Edit->Text().toStdString() +
+                                         ": a length cannot be negative");
+            Set(Length);
+        },
         [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); });
 }
 
