@@ -55,23 +55,35 @@ std::optional<int32_t> ParsePinNumber(std::string_view Text) {
 
 void TRowValues::StartRow() {
     FFromRow = true;
+    FNoted = 0;
     FEntries.clear();
     FTexts.clear();
 }
 
 void TRowValues::Note(std::string_view Field, std::string_view Column, std::string_view Text) {
+    // Room for the values of a whole row at once: every row fills fresh records.
+    if (FEntries.capacity() == 0) {
+        FEntries.reserve(24);
+        FTexts.reserve(128);
+    }
+    FNoted |= FieldBit(Field);
     FEntries.push_back(
         {Field, Column, static_cast<uint32_t>(FTexts.size()), static_cast<uint32_t>(Text.size())});
     FTexts.append(Text);
 }
 
 std::optional<TRowValues::TSource> TRowValues::Source(std::string_view Field) const {
+    if ((FNoted & FieldBit(Field)) == 0) return std::nullopt;
+    const auto SourceOf = [this](const TEntry& Entry) {
+        return TSource{Entry.Column, std::string_view(FTexts).substr(Entry.Start, Entry.Length)};
+    };
     // The last one noted: a value read again replaces what it held. A field is nearly always
     // asked for by the very text of its table's column that it was noted with.
     for (auto Entry = FEntries.rbegin(); Entry != FEntries.rend(); ++Entry)
-        if (Entry->Field.size() == Field.size() &&
-            (Entry->Field.data() == Field.data() || Entry->Field == Field))
-            return TSource{Entry->Column, std::string_view(FTexts).substr(Entry->Start, Entry->Length)};
+        if (Entry->Field.data() == Field.data() && Entry->Field.size() == Field.size())
+            return SourceOf(*Entry);
+    for (auto Entry = FEntries.rbegin(); Entry != FEntries.rend(); ++Entry)
+        if (Entry->Field == Field) return SourceOf(*Entry);
     return std::nullopt;
 }
 

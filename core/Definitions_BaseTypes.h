@@ -79,7 +79,16 @@ private:
         uint32_t Length;
     };
 
+    // A bit for each field noted, by a hash of its text: most fields asked for and not given are
+    // answered without a search.
+    static uint64_t FieldBit(std::string_view Field) {
+        return Field.empty()
+                   ? 1
+                   : uint64_t{1} << ((Field.size() * 7 + static_cast<unsigned char>(Field.back())) & 63);
+    }
+
     bool FFromRow = false;
+    uint64_t FNoted = 0;
     std::vector<TEntry> FEntries;
     std::string FTexts;  // the entries' texts back to back
 };

@@ -1,5 +1,6 @@
 #include "core/FamilyChecks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Coordinates.h"
@@ -108,24 +109,26 @@ std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Colum
     return Pairs;
 }
 
+bool TValueChecks::IsPlausibleSize(long double Min, long double Max) {
+    if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
+    return Min >= 0 && Max >= 0 && !(Min > Max + cSameLength && Max != 0);
+}
+
 bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
                                  long double Max) {
     // A value the host cannot place is refused already, by its own check.
-    if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
+    if (IsPlausibleSize(Min, Max)) return true;
     bool Negative = false;
     for (const auto& [Column, Value] : {std::pair{MinColumn, Min}, std::pair{MaxColumn, Max}}) {
         if (Value >= 0) continue;
         ReportImplausible(NegativeLengthText(ValueText(Column, Value), Column));
         Negative = true;
     }
-    if (Negative) return false;
-    if (Min > Max + cSameLength && Max != 0) {
+    if (!Negative)
         ReportImplausible("Invalid range in fields " + std::string(MinColumn) + " and " +
                           std::string(MaxColumn) + ": the minimum " + ValueText(MinColumn, Min) +
                           " is above the maximum " + ValueText(MaxColumn, Max));
-        return false;
-    }
-    return true;
+    return false;
 }
 
 bool IsPitchColumn(std::string_view Column) {
@@ -134,18 +137,40 @@ bool IsPitchColumn(std::string_view Column) {
 
 bool IsLeadSizeColumn(std::string_view Column) { return Column == "Bmin" || Column == "Bnom"; }
 
-bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
-                                     std::span<const TColumnLength> LeadSizes) {
+namespace {
+
+// The smallest positive lead size the host can place; null when there is none.
+const TColumnLength* SmallestLead(std::span<const TColumnLength> LeadSizes) {
     const TColumnLength* Smallest = nullptr;
     for (const TColumnLength& Size : LeadSizes)
         if (Size.Value > 0 && IsHostLength(Size.Value) &&
             (Smallest == nullptr || Size.Value < Smallest->Value))
             Smallest = &Size;
+    return Smallest;
+}
+
+// A pitch of zero, or one the host cannot place, is left to its own checks.
+bool PitchClearsLead(const TColumnLength& Pitch, const TColumnLength& Smallest) {
+    return Pitch.Value <= 0 || !IsHostLength(Pitch.Value) || Pitch.Value > Smallest.Value + cSameLength;
+}
+
+}  // namespace
+
+bool TValueChecks::PitchesClearLeads(std::span<const TColumnLength> Pitches,
+                                     std::span<const TColumnLength> LeadSizes) {
+    const TColumnLength* Smallest = SmallestLead(LeadSizes);
+    return Smallest == nullptr ||
+           std::all_of(Pitches.begin(), Pitches.end(),
+                       [&](const TColumnLength& Pitch) { return PitchClearsLead(Pitch, *Smallest); });
+}
+
+bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
+                                     std::span<const TColumnLength> LeadSizes) {
+    const TColumnLength* Smallest = SmallestLead(LeadSizes);
     if (Smallest == nullptr) return true;
     bool Result = true;
     for (const TColumnLength& Pitch : Pitches) {
-        if (Pitch.Value <= 0 || !IsHostLength(Pitch.Value) || Pitch.Value > Smallest->Value + cSameLength)
-            continue;
+        if (PitchClearsLead(Pitch, *Smallest)) continue;
         const std::optional<TRowValues::TSource> Source = SourceOf(Pitch.Column);
         ReportImplausible(InvalidQuantity(Source ? Source->Text : FloatToStr(Pitch.Value),
                                           Source ? Source->Column : Pitch.Column) +

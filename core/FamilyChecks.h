@@ -165,26 +165,36 @@ public:
             RefuseStored(Field.Column(), Value, Field.Name());
             Result = false;
         });
+        // What the row did not give is looked for only where a check fails: nearly no row.
         bool Plausible = true;
         for (const TLengthPair& Pair : Fields.Pairs) {
             const TStoredField<TRecord>& Min = *Fields.Lengths[Pair.Min];
             const TStoredField<TRecord>& Max = *Fields.Lengths[Pair.Max];
-            if (!Given.Given(Min.Column()) || !Given.Given(Max.Column())) continue;
-            Plausible = PlausibleSize(Min.Column(), StoredLength(Min, Record), Max.Column(),
-                                      StoredLength(Max, Record)) &&
-                        Plausible;
+            const long double MinValue = StoredLength(Min, Record), MaxValue = StoredLength(Max, Record);
+            if (IsPlausibleSize(MinValue, MaxValue) || !Given.Given(Min.Column()) ||
+                !Given.Given(Max.Column()))
+                continue;
+            Plausible = PlausibleSize(Min.Column(), MinValue, Max.Column(), MaxValue) && Plausible;
         }
-        if (Fields.PinCount != nullptr && Given.Given(Fields.PinCount->Column()))
-            Plausible = PinsOnTheirRows(std::get<int32_t>(Fields.PinCount->Get(Record))) && Plausible;
+        if (Fields.PinCount != nullptr) {
+            const int32_t Count = std::get<int32_t>(Fields.PinCount->Get(Record));
+            if (Count % 2 != 0 && Given.Given(Fields.PinCount->Column()))
+                Plausible = PinsOnTheirRows(Count) && Plausible;
+        }
         if (!Fields.Pitches.empty() && !Fields.LeadSizes.empty()) {
             std::vector<TColumnLength> Pitches, LeadSizes;
             for (const auto* Field : Fields.Pitches)
-                if (Given.Given(Field->Column()))
-                    Pitches.push_back({Field->Column(), StoredLength(*Field, Record)});
+                Pitches.push_back({Field->Column(), StoredLength(*Field, Record)});
             for (const auto* Field : Fields.LeadSizes)
-                if (Given.Given(Field->Column()))
-                    LeadSizes.push_back({Field->Column(), StoredLength(*Field, Record)});
-            Plausible = PitchesAboveLeads(Pitches, LeadSizes) && Plausible;
+                LeadSizes.push_back({Field->Column(), StoredLength(*Field, Record)});
+            if (!PitchesClearLeads(Pitches, LeadSizes)) {
+                const auto NotGiven = [&](const TColumnLength& Length) {
+                    return !Given.Given(Length.Column);
+                };
+                std::erase_if(Pitches, NotGiven);
+                std::erase_if(LeadSizes, NotGiven);
+                Plausible = PitchesAboveLeads(Pitches, LeadSizes) && Plausible;
+            }
         }
         NoteImplausibleInput(!Plausible);
         return Result && Plausible;
@@ -193,11 +203,16 @@ public:
     // One min/max pair (see above); each refusal is an error naming its fields.
     bool PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
                        long double Max);
+    // The same, told without a word; a length the host cannot place passes (its own check refuses it).
+    static bool IsPlausibleSize(long double Min, long double Max);
     // An odd Count refused ("PinCount") when the generator's pins stand on two equal rows.
     bool PinsOnTheirRows(int32_t Count);
     // Each positive pitch above the smallest positive lead size: lands no farther apart than a
     // lead is wide would overlap. A size or pitch of zero is the family's to refuse or to read.
     bool PitchesAboveLeads(std::span<const TColumnLength> Pitches, std::span<const TColumnLength> LeadSizes);
+    // The same, told without a word.
+    static bool PitchesClearLeads(std::span<const TColumnLength> Pitches,
+                                  std::span<const TColumnLength> LeadSizes);
 
     // A pin count in Min..Max ("PinCount").
     bool PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field = "PinCount");
