@@ -56,9 +56,8 @@ void TValueChecks::RefuseStored(std::string_view Column, long double Value, std:
 
 void TValueChecks::Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name) {
     FPassed = false;
-    const std::optional<TRowValues::TSource> Source = SourceOf(Column);
-    if (Source) {
-        FGenerator.AddError(InvalidQuantity(Source->Text, Source->Column), 0);
+    if (SourceOf(Column)) {
+        FGenerator.AddError(RowQuantity(Column, ValueText), 0);
         return;
     }
     const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
@@ -77,6 +76,11 @@ std::optional<TRowValues::TSource> TValueChecks::SourceOf(std::string_view Field
     if (const TFootprintDefinition* Footprint = FGenerator.FootprintDef())
         return Footprint->RowValues.Source(Field);
     return std::nullopt;
+}
+
+std::string TValueChecks::RowQuantity(std::string_view Field, const std::string& ValueText) const {
+    const std::optional<TRowValues::TSource> Source = SourceOf(Field);
+    return Source ? InvalidQuantity(Source->Text, Source->Column) : InvalidQuantity(ValueText, Field);
 }
 
 std::string TValueChecks::ValueText(std::string_view Field, long double Value) const {
@@ -171,9 +175,7 @@ bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
     bool Result = true;
     for (const TColumnLength& Pitch : Pitches) {
         if (PitchClearsLead(Pitch, *Smallest)) continue;
-        const std::optional<TRowValues::TSource> Source = SourceOf(Pitch.Column);
-        ReportImplausible(InvalidQuantity(Source ? Source->Text : FloatToStr(Pitch.Value),
-                                          Source ? Source->Column : Pitch.Column) +
+        ReportImplausible(RowQuantity(Pitch.Column, FloatToStr(Pitch.Value)) +
                           ": the pitch must be larger than the lead size " + std::string(Smallest->Column) +
                           " " + ValueText(Smallest->Column, Smallest->Value));
         Result = false;
@@ -184,8 +186,7 @@ bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
 bool TValueChecks::PinsOnTheirRows(int32_t Count) {
     const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
     if (Family == nullptr || !Family->PinsOnTwoEqualRows() || Count % 2 == 0) return true;
-    const std::optional<TRowValues::TSource> Source = SourceOf("PinCount");
-    ReportImplausible(InvalidQuantity(Source ? Source->Text : IntToStr(Count), "PinCount") +
+    ReportImplausible(RowQuantity("PinCount", IntToStr(Count)) +
                       ": an odd pin count cannot be placed on two equal rows of pads");
     return false;
 }
@@ -231,7 +232,7 @@ bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength>
     for (const TColumnLength& Pad : Pads)
         if (Pad.Value > 0 && (Largest == nullptr || Pad.Value > Largest->Value)) Largest = &Pad;
     if (Largest == nullptr || Drill < Largest->Value - cSameLength) return true;
-    FGenerator.AddError(InvalidQuantity(ValueText("DrillSize", Drill), "DrillSize") +
+    FGenerator.AddError(RowQuantity("DrillSize", FloatToStr(Drill)) +
                             ": the drill must be smaller than the pad " + std::string(Largest->Column) + " " +
                             ValueText(Largest->Column, Largest->Value),
                         0);

@@ -236,6 +236,8 @@ private:
     std::optional<TRowValues::TSource> SourceOf(std::string_view Field) const;
     // The value's text as the row wrote it, or as its number.
     std::string ValueText(std::string_view Field, long double Value) const;
+    // "Invalid quantity <value> in field <column>" as the row gave Field, or with ValueText and Field.
+    std::string RowQuantity(std::string_view Field, const std::string& ValueText) const;
     void Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name);
     // An error of its own text (code 0).
     void ReportImplausible(const std::string& Text);

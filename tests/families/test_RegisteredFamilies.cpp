@@ -59,11 +59,11 @@ public:
     std::set<std::string> Read;
 };
 
-// A message among Texts holds every one of Parts.
-bool AnyMessageHolds(const std::vector<std::string>& Texts, std::initializer_list<std::string> Parts) {
+// A message among Texts holds every one of Fragments.
+bool AnyMessageHolds(const std::vector<std::string>& Texts, std::initializer_list<std::string> Fragments) {
     for (const std::string& Text : Texts) {
         bool All = true;
-        for (const std::string& Part : Parts) All = All && Text.find(Part) != std::string::npos;
+        for (const std::string& Fragment : Fragments) All = All && Text.find(Fragment) != std::string::npos;
         if (All) return true;
     }
     return false;
