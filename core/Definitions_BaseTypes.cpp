@@ -53,6 +53,40 @@ std::optional<int32_t> ParsePinNumber(std::string_view Text) {
 
 }  // namespace
 
+void TRowValues::StartRow() {
+    FFromRow = true;
+    FNoted = 0;
+    FEntries.clear();
+    FTexts.clear();
+}
+
+void TRowValues::Note(std::string_view Field, std::string_view Column, std::string_view Text) {
+    // Room for the values of a whole row at once: every row fills fresh records.
+    if (FEntries.capacity() == 0) {
+        FEntries.reserve(24);
+        FTexts.reserve(128);
+    }
+    FNoted |= FieldBit(Field);
+    FEntries.push_back(
+        {Field, Column, static_cast<uint32_t>(FTexts.size()), static_cast<uint32_t>(Text.size())});
+    FTexts.append(Text);
+}
+
+std::optional<TRowValues::TSource> TRowValues::Source(std::string_view Field) const {
+    if ((FNoted & FieldBit(Field)) == 0) return std::nullopt;
+    const auto SourceOf = [this](const TEntry& Entry) {
+        return TSource{Entry.Column, std::string_view(FTexts).substr(Entry.Start, Entry.Length)};
+    };
+    // The last one noted: a value read again replaces what it held. A field is nearly always
+    // asked for by the very text of its table's column that it was noted with.
+    for (auto Entry = FEntries.rbegin(); Entry != FEntries.rend(); ++Entry)
+        if (Entry->Field.data() == Field.data() && Entry->Field.size() == Field.size())
+            return SourceOf(*Entry);
+    for (auto Entry = FEntries.rbegin(); Entry != FEntries.rend(); ++Entry)
+        if (Entry->Field == Field) return SourceOf(*Entry);
+    return std::nullopt;
+}
+
 std::vector<std::string> SplitCommaList(std::string_view Text) {
     std::vector<std::string> Items;
     size_t I = 0;
@@ -190,11 +224,26 @@ TStoredValue ReadStoredValue(host::IOptionsReader& Reader, const std::string& Se
     return Default;
 }
 
-bool StoredValueAccepted(const TStoredValue& Value, TStoredType Type, int32_t Min, int32_t Max) {
+bool ColumnMayBeNegative(std::string_view Column) {
+    // "J", the fillet's letter, an optional digit, "min".
+    const auto IsGoal = [](std::string_view Name) {
+        if (Name.size() < 5 || Name[0] != 'J' || Name[1] < 'A' || Name[1] > 'Z' || !Name.ends_with("min"))
+            return false;
+        const std::string_view Middle = Name.substr(2, Name.size() - 5);
+        return Middle.empty() || (Middle.size() == 1 && Middle[0] >= '0' && Middle[0] <= '9');
+    };
+    return IsGoal(Column) || Column == "Periphery" || Column == "XY_Solder" || Column == "X2Y2_Solder" ||
+           Column == "XY_Paste" || Column == "X2Y2_Paste";
+}
+
+bool StoredValueAccepted(const TStoredValue& Value, TStoredType Type, int32_t Min, int32_t Max,
+                         bool NotNegative) {
     if (StoredTypeOf(Value) != Type) return false;
     switch (Type) {
-        case eStoredType_Double:
-            return std::isfinite(std::get<long double>(Value));
+        case eStoredType_Double: {
+            const long double V = std::get<long double>(Value);
+            return std::isfinite(V) && (V >= 0 || !NotNegative);
+        }
         case eStoredType_Integer: {
             const int32_t V = std::get<int32_t>(Value);
             return V >= Min && V <= Max;

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,52 @@ using TPinNumberArray = std::vector<int32_t>;
 
 // ---- The records ----
 
+// The values of a record that a package row gave: for each, the row's column and its text as the
+// row wrote it. The value checks read only what the row gave, and name a refused value by the
+// column and text the row gave it in ("Pitch" for both pitches of a grid, "-0" as written). A
+// record that no row filled (the wizard's) counts every value as given.
+class TRowValues {
+public:
+    // Where a value came from.
+    struct TSource {
+        std::string_view Column;
+        std::string_view Text;
+    };
+
+    // From now on the record is filled from a row, and only the values noted count as given.
+    void StartRow();
+    // Field (its column in the record's field table) took the text of the row's Column. The two
+    // names must outlive the record: a field table's column, a literal.
+    void Note(std::string_view Field, std::string_view Column, std::string_view Text);
+
+    bool FromRow() const { return FFromRow; }
+    // The value of Field came from the row, or no row filled the record.
+    bool Given(std::string_view Field) const { return !FFromRow || Source(Field).has_value(); }
+    // Where the row gave Field; none when it did not, or no row filled the record.
+    std::optional<TSource> Source(std::string_view Field) const;
+
+private:
+    struct TEntry {
+        std::string_view Field;
+        std::string_view Column;
+        uint32_t Start;
+        uint32_t Length;
+    };
+
+    // A bit for each field noted, by a hash of its text: most fields asked for and not given are
+    // answered without a search.
+    static uint64_t FieldBit(std::string_view Field) {
+        return Field.empty()
+                   ? 1
+                   : uint64_t{1} << ((Field.size() * 7 + static_cast<unsigned char>(Field.back())) & 63);
+    }
+
+    bool FFromRow = false;
+    uint64_t FNoted = 0;
+    std::vector<TEntry> FEntries;
+    std::string FTexts;  // the entries' texts back to back
+};
+
 class TPackageDefinition {
 public:
     TPackageDefinition() = default;
@@ -69,6 +116,8 @@ public:
     long double JSmin = 0;  // solder fillet goal at the side
     int32_t DensityLevel = eDensityLevelB;
     bool ThermalPadExists = false;  // the thermal pad is drawn only when set
+    // What a package row gave of these values (the batch); not stored.
+    TRowValues RowValues;
 };
 
 class TFootprintDefinition {
@@ -169,6 +218,9 @@ public:
     bool CalculateFootprintNameAndDescription = true;
     bool CalculateFootprint = true;
     bool CalculateFill = true;
+    // What a package row gave of these values: the land values that override the calculation (the
+    // batch); not stored.
+    TRowValues RowValues;
 };
 
 // ---- Options store ----
@@ -206,6 +258,11 @@ void WriteStoredValue(host::IOptionsWriter& Writer, const std::string& Section, 
                       const TStoredValue& Value);
 TStoredValue ReadStoredValue(host::IOptionsReader& Reader, const std::string& Section,
                              const std::string& Name, const TStoredValue& Default);
+
+// The columns that may be negative in every family that reads them: the solder fillet goals
+// ("JTmin", "JS2min" ...; IPC-7351 gives negative goals to fine-pitch and small parts), the
+// periphery goal, and the solder and paste mask expansions, which shrink the mask below zero.
+bool ColumnMayBeNegative(std::string_view Column);
 
 // TOwner is TRecord or one of its bases.
 template <class TOwner, class TRecord>
@@ -275,6 +332,13 @@ public:
         Copy.FColumn = AColumn;
         return Copy;
     }
+    // A length of the family's own that has a meaning below zero (an offset, a coordinate); see
+    // RefusesNegative.
+    TStoredField Signed() const {
+        TStoredField Copy = *this;
+        Copy.FSigned = true;
+        return Copy;
+    }
     // What the column means to a user of package lists, for the column reference
     // (docs/package-lists.md): "lead width (B)". The first field of a pair <X>min, <X>max carries
     // it for both. AUnit replaces the unit the field's type gives ("mm" for a length).
@@ -293,8 +357,15 @@ public:
     TStoredType Type() const { return StoredTypeOf(FStartValue); }
     const TStoredValue& StartValue() const { return FStartValue; }
 
-    // False for a value of another type, an integer out of range and a length that is not finite.
+    // False for a value of another type, an integer out of range, a length that is not finite and
+    // a negative one that RefusesNegative.
     bool Accepts(const TStoredValue& Value) const;
+    // A length with a package-list column that means nothing below zero: every one but those of
+    // ColumnMayBeNegative and those marked Signed. A row, a page or the store that gives it a
+    // negative value is refused (reset, for the store) naming the column.
+    bool RefusesNegative() const {
+        return Type() == eStoredType_Double && !FSigned && !FColumn.empty() && !ColumnMayBeNegative(FColumn);
+    }
     // The range of an integer field (INT32_MIN and INT32_MAX when it has none).
     int32_t MinValue() const { return FMin; }
     int32_t MaxValue() const { return FMax; }
@@ -345,7 +416,9 @@ private:
     }
 
     // Accepts, typed.
-    static bool AcceptsValue(long double Value) { return std::isfinite(Value); }
+    bool AcceptsValue(long double Value) const {
+        return std::isfinite(Value) && (Value >= 0 || !RefusesNegative());
+    }
     bool AcceptsValue(int32_t Value) const { return Value >= FMin && Value <= FMax; }
     static bool AcceptsValue(bool) { return true; }
     static bool AcceptsValue(const std::string&) { return true; }
@@ -362,6 +435,7 @@ private:
         FMember;
     int32_t FMin = INT32_MIN;
     int32_t FMax = INT32_MAX;
+    bool FSigned = false;
 };
 
 // The field as the store keeps it, but no package-list column supplies it.
@@ -370,11 +444,13 @@ TField NoColumn(const TField& Field) {
     return Field.WithColumn("");
 }
 
-bool StoredValueAccepted(const TStoredValue& Value, TStoredType Type, int32_t Min, int32_t Max);
+// NotNegative: a length below zero is not accepted.
+bool StoredValueAccepted(const TStoredValue& Value, TStoredType Type, int32_t Min, int32_t Max,
+                         bool NotNegative = false);
 
 template <class TRecord>
 bool TStoredField<TRecord>::Accepts(const TStoredValue& Value) const {
-    return StoredValueAccepted(Value, Type(), FMin, FMax);
+    return StoredValueAccepted(Value, Type(), FMin, FMax, RefusesNegative());
 }
 
 // The density level, with the range that brings a stored value outside 0..2 back to the start value.

@@ -1,5 +1,6 @@
 #include "core/FamilyChecks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Coordinates.h"
@@ -10,9 +11,6 @@
 namespace tessaly {
 
 namespace {
-
-// Lengths within this many millimetres all have a host coordinate (2^31 units are about 5.45 m).
-constexpr long double cSureHostLength = 5000;
 
 // "Emin" and "Emax" are one pair of prefix "E"; the suffixes are written in lower case.
 std::optional<std::string_view> PairPrefix(std::string_view Name, std::string_view Suffix) {
@@ -34,6 +32,14 @@ std::string InvalidQuantity(std::string_view Value, std::string_view Field) {
     return Text;
 }
 
+std::string NegativeLengthText(std::string_view Value, std::string_view Field) {
+    return InvalidQuantity(Value, Field) + ": a length cannot be negative";
+}
+
+std::string UnplaceableLengthText(std::string_view Value, std::string_view Field) {
+    return InvalidQuantity(Value, Field) + ": the host cannot place a length so large";
+}
+
 bool IsHostLength(long double Value) {
     // Nearly every length is within it: the conversion is left to the rest, and to NaN.
     if (std::fabs(Value) <= cSureHostLength) return true;
@@ -41,8 +47,45 @@ bool IsHostLength(long double Value) {
 }
 
 void TValueChecks::Refuse(const std::string& ValueText, std::string_view Field) {
-    FGenerator.AddError(InvalidQuantity(ValueText, Field), 0);
+    Refuse(Field, ValueText, Field);
+}
+
+void TValueChecks::RefuseStored(std::string_view Column, long double Value, std::string_view Name) {
+    Refuse(Column, FloatToStr(Value), Name);
+}
+
+void TValueChecks::Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name) {
     FPassed = false;
+    if (SourceOf(Column)) {
+        FGenerator.AddError(RowQuantity(Column, ValueText), 0);
+        return;
+    }
+    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
+    const TPackageDefinition* Package = FGenerator.PackageDef();
+    // A value derived from the row's own values repeats their refusal under another name.
+    if (Package != nullptr && Package->RowValues.FromRow() && Family != nullptr &&
+        (Family->ImplausibleInput() || Family->CalculationRefused()))
+        return;
+    FGenerator.AddError(InvalidQuantity(ValueText, Name), 0);
+}
+
+std::optional<TRowValues::TSource> TValueChecks::SourceOf(std::string_view Field) const {
+    if (Field.empty()) return std::nullopt;
+    if (const TPackageDefinition* Package = FGenerator.PackageDef())
+        if (auto Source = Package->RowValues.Source(Field)) return Source;
+    if (const TFootprintDefinition* Footprint = FGenerator.FootprintDef())
+        return Footprint->RowValues.Source(Field);
+    return std::nullopt;
+}
+
+std::string TValueChecks::RowQuantity(std::string_view Field, const std::string& ValueText) const {
+    const std::optional<TRowValues::TSource> Source = SourceOf(Field);
+    return Source ? InvalidQuantity(Source->Text, Source->Column) : InvalidQuantity(ValueText, Field);
+}
+
+std::string TValueChecks::ValueText(std::string_view Field, long double Value) const {
+    const std::optional<TRowValues::TSource> Source = SourceOf(Field);
+    return Source ? std::string(Source->Text) : FloatToStr(Value);
 }
 
 void TValueChecks::ReportImplausible(const std::string& Text) { FGenerator.AddError(Text, 0); }
@@ -70,24 +113,26 @@ std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Colum
     return Pairs;
 }
 
+bool TValueChecks::IsPlausibleSize(long double Min, long double Max) {
+    if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
+    return Min >= 0 && Max >= 0 && !(Min > Max + cSameLength && Max != 0);
+}
+
 bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
                                  long double Max) {
     // A value the host cannot place is refused already, by its own check.
-    if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
+    if (IsPlausibleSize(Min, Max)) return true;
     bool Negative = false;
     for (const auto& [Column, Value] : {std::pair{MinColumn, Min}, std::pair{MaxColumn, Max}}) {
         if (Value >= 0) continue;
-        ReportImplausible(InvalidQuantity(FloatToStr(Value), Column) + ": a size cannot be negative");
+        ReportImplausible(NegativeLengthText(ValueText(Column, Value), Column));
         Negative = true;
     }
-    if (Negative) return false;
-    if (Min > Max + cSameLength && Max != 0) {
+    if (!Negative)
         ReportImplausible("Invalid range in fields " + std::string(MinColumn) + " and " +
-                          std::string(MaxColumn) + ": the minimum " + FloatToStr(Min) +
-                          " is above the maximum " + FloatToStr(Max));
-        return false;
-    }
-    return true;
+                          std::string(MaxColumn) + ": the minimum " + ValueText(MinColumn, Min) +
+                          " is above the maximum " + ValueText(MaxColumn, Max));
+    return false;
 }
 
 bool IsPitchColumn(std::string_view Column) {
@@ -96,21 +141,43 @@ bool IsPitchColumn(std::string_view Column) {
 
 bool IsLeadSizeColumn(std::string_view Column) { return Column == "Bmin" || Column == "Bnom"; }
 
-bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
-                                     std::span<const TColumnLength> LeadSizes) {
+namespace {
+
+// The smallest positive lead size the host can place; null when there is none.
+const TColumnLength* SmallestLead(std::span<const TColumnLength> LeadSizes) {
     const TColumnLength* Smallest = nullptr;
     for (const TColumnLength& Size : LeadSizes)
         if (Size.Value > 0 && IsHostLength(Size.Value) &&
             (Smallest == nullptr || Size.Value < Smallest->Value))
             Smallest = &Size;
+    return Smallest;
+}
+
+// A pitch of zero, or one the host cannot place, is left to its own checks.
+bool PitchClearsLead(const TColumnLength& Pitch, const TColumnLength& Smallest) {
+    return Pitch.Value <= 0 || !IsHostLength(Pitch.Value) || Pitch.Value > Smallest.Value + cSameLength;
+}
+
+}  // namespace
+
+bool TValueChecks::PitchesClearLeads(std::span<const TColumnLength> Pitches,
+                                     std::span<const TColumnLength> LeadSizes) {
+    const TColumnLength* Smallest = SmallestLead(LeadSizes);
+    return Smallest == nullptr ||
+           std::all_of(Pitches.begin(), Pitches.end(),
+                       [&](const TColumnLength& Pitch) { return PitchClearsLead(Pitch, *Smallest); });
+}
+
+bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
+                                     std::span<const TColumnLength> LeadSizes) {
+    const TColumnLength* Smallest = SmallestLead(LeadSizes);
     if (Smallest == nullptr) return true;
     bool Result = true;
     for (const TColumnLength& Pitch : Pitches) {
-        if (Pitch.Value <= 0 || !IsHostLength(Pitch.Value) || Pitch.Value > Smallest->Value + cSameLength)
-            continue;
-        ReportImplausible(InvalidQuantity(FloatToStr(Pitch.Value), Pitch.Column) +
+        if (PitchClearsLead(Pitch, *Smallest)) continue;
+        ReportImplausible(RowQuantity(Pitch.Column, FloatToStr(Pitch.Value)) +
                           ": the pitch must be larger than the lead size " + std::string(Smallest->Column) +
-                          " " + FloatToStr(Smallest->Value));
+                          " " + ValueText(Smallest->Column, Smallest->Value));
         Result = false;
     }
     return Result;
@@ -119,7 +186,7 @@ bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
 bool TValueChecks::PinsOnTheirRows(int32_t Count) {
     const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
     if (Family == nullptr || !Family->PinsOnTwoEqualRows() || Count % 2 == 0) return true;
-    ReportImplausible(InvalidQuantity(IntToStr(Count), "PinCount") +
+    ReportImplausible(RowQuantity("PinCount", IntToStr(Count)) +
                       ": an odd pin count cannot be placed on two equal rows of pads");
     return false;
 }
@@ -165,9 +232,9 @@ bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength>
     for (const TColumnLength& Pad : Pads)
         if (Pad.Value > 0 && (Largest == nullptr || Pad.Value > Largest->Value)) Largest = &Pad;
     if (Largest == nullptr || Drill < Largest->Value - cSameLength) return true;
-    FGenerator.AddError(InvalidQuantity(FloatToStr(Drill), "DrillSize") +
+    FGenerator.AddError(RowQuantity("DrillSize", FloatToStr(Drill)) +
                             ": the drill must be smaller than the pad " + std::string(Largest->Column) + " " +
-                            FloatToStr(Largest->Value),
+                            ValueText(Largest->Column, Largest->Value),
                         0);
     FPassed = false;
     return false;

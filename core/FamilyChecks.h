@@ -23,6 +23,14 @@ class TFootprintGenerator;
 // "Invalid quantity <Value> in field <Field>", the text of a refused value (code 0).
 std::string InvalidQuantity(std::string_view Value, std::string_view Field);
 
+// The refusals of a length, naming its column with the value's text: negative where it means
+// nothing below zero, or beyond what the host can place.
+std::string NegativeLengthText(std::string_view Value, std::string_view Field);
+std::string UnplaceableLengthText(std::string_view Value, std::string_view Field);
+
+// Lengths within this many millimetres all have a host coordinate (2^31 units are about 5.45 m).
+inline constexpr long double cSureHostLength = 5000;
+
 // A length (mm) the host can place: finite and within the 32-bit coordinate range.
 bool IsHostLength(long double Value);
 
@@ -89,19 +97,26 @@ long double StoredLength(const TStoredField<TRecord>& Field, const TRecord& Reco
     return std::get<long double>(Field.Get(Record));
 }
 
-// Calls Refuse(value text, field name) for every length field of the record's table that the host
-// cannot place.
+// Calls Refuse(field, value) for every length field of the record's table that the host cannot
+// place.
 template <class TRecord, class TRefuse>
 void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
     for (const TStoredField<TRecord>* Field : TRecordCheckFields<TRecord>::Of().Lengths) {
         const long double Value = StoredLength(*Field, Record);
-        if (!IsHostLength(Value)) Refuse(FloatToStr(Value), Field->Name());
+        if (!IsHostLength(Value)) Refuse(*Field, Value);
     }
 }
 
 // Collects the values one check of a family refuses. Each refusal goes to the generator's linked
 // message list as "Invalid quantity <value> in field <name>" (code 0), in the order of the checks;
 // Passed() is false once anything was refused. Every check answers whether its value passed.
+//
+// Records a package row filled (TRowValues) are checked for what the row gave: a refusal names the
+// column the row gave the value in and its text as written ("Pitch" and "-0" for a grid's two
+// pitches), the plausibility checks leave out the values the row did not give (a ball size the
+// land diameter stood in for), and a derived value refused after the row's own values were refused
+// or found implausible is not reported: it only repeats their fault under a name the row does not
+// have.
 //
 //     TValueChecks Checks(*this);
 //     Checks.PackageRecord(Pkg);
@@ -132,6 +147,9 @@ public:
     void Refuse(const std::string& ValueText, std::string_view Field);
     void Refuse(long double Value, std::string_view Field) { Refuse(FloatToStr(Value), Field); }
     void Refuse(int32_t Value, std::string_view Field) { Refuse(IntToStr(Value), Field); }
+    // Refuses a field of a record's table: its column (empty: none) finds what the row gave; a
+    // value no row gave is named by the field's Name.
+    void RefuseStored(std::string_view Column, long double Value, std::string_view Name);
 
     // The checks every package record gets: each stored length the host can place, in the order of
     // its field table (a refusal stops the chain), then the plausibility checks above. Implausible
@@ -141,28 +159,42 @@ public:
     template <class TRecord>
     bool PackageRecord(const TRecord& Record) {
         const TRecordCheckFields<TRecord>& Fields = TRecordCheckFields<TRecord>::Of();
+        const TRowValues& Given = Record.RowValues;
         bool Result = true;
-        CheckStoredLengths(Record, [&](const std::string& Value, std::string_view Field) {
-            Refuse(Value, Field);
+        CheckStoredLengths(Record, [&](const TStoredField<TRecord>& Field, long double Value) {
+            RefuseStored(Field.Column(), Value, Field.Name());
             Result = false;
         });
+        // What the row did not give is looked for only where a check fails: nearly no row.
         bool Plausible = true;
         for (const TLengthPair& Pair : Fields.Pairs) {
             const TStoredField<TRecord>& Min = *Fields.Lengths[Pair.Min];
             const TStoredField<TRecord>& Max = *Fields.Lengths[Pair.Max];
-            Plausible = PlausibleSize(Min.Column(), StoredLength(Min, Record), Max.Column(),
-                                      StoredLength(Max, Record)) &&
-                        Plausible;
+            const long double MinValue = StoredLength(Min, Record), MaxValue = StoredLength(Max, Record);
+            if (IsPlausibleSize(MinValue, MaxValue) || !Given.Given(Min.Column()) ||
+                !Given.Given(Max.Column()))
+                continue;
+            Plausible = PlausibleSize(Min.Column(), MinValue, Max.Column(), MaxValue) && Plausible;
         }
-        if (Fields.PinCount != nullptr)
-            Plausible = PinsOnTheirRows(std::get<int32_t>(Fields.PinCount->Get(Record))) && Plausible;
+        if (Fields.PinCount != nullptr) {
+            const int32_t Count = std::get<int32_t>(Fields.PinCount->Get(Record));
+            if (Count % 2 != 0 && Given.Given(Fields.PinCount->Column()))
+                Plausible = PinsOnTheirRows(Count) && Plausible;
+        }
         if (!Fields.Pitches.empty() && !Fields.LeadSizes.empty()) {
             std::vector<TColumnLength> Pitches, LeadSizes;
             for (const auto* Field : Fields.Pitches)
                 Pitches.push_back({Field->Column(), StoredLength(*Field, Record)});
             for (const auto* Field : Fields.LeadSizes)
                 LeadSizes.push_back({Field->Column(), StoredLength(*Field, Record)});
-            Plausible = PitchesAboveLeads(Pitches, LeadSizes) && Plausible;
+            if (!PitchesClearLeads(Pitches, LeadSizes)) {
+                const auto NotGiven = [&](const TColumnLength& Length) {
+                    return !Given.Given(Length.Column);
+                };
+                std::erase_if(Pitches, NotGiven);
+                std::erase_if(LeadSizes, NotGiven);
+                Plausible = PitchesAboveLeads(Pitches, LeadSizes) && Plausible;
+            }
         }
         NoteImplausibleInput(!Plausible);
         return Result && Plausible;
@@ -171,11 +203,16 @@ public:
     // One min/max pair (see above); each refusal is an error naming its fields.
     bool PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
                        long double Max);
+    // The same, told without a word; a length the host cannot place passes (its own check refuses it).
+    static bool IsPlausibleSize(long double Min, long double Max);
     // An odd Count refused ("PinCount") when the generator's pins stand on two equal rows.
     bool PinsOnTheirRows(int32_t Count);
     // Each positive pitch above the smallest positive lead size: lands no farther apart than a
     // lead is wide would overlap. A size or pitch of zero is the family's to refuse or to read.
     bool PitchesAboveLeads(std::span<const TColumnLength> Pitches, std::span<const TColumnLength> LeadSizes);
+    // The same, told without a word.
+    static bool PitchesClearLeads(std::span<const TColumnLength> Pitches,
+                                  std::span<const TColumnLength> LeadSizes);
 
     // A pin count in Min..Max ("PinCount").
     bool PinCount(int32_t Count, int32_t Min, int32_t Max, std::string_view Field = "PinCount");
@@ -195,6 +232,13 @@ public:
 private:
     template <class TText>
     bool Check(bool Ok, TText&& ValueText, std::string_view Field);
+    // Where the row gave the value of Field (a column of either record); none without a row.
+    std::optional<TRowValues::TSource> SourceOf(std::string_view Field) const;
+    // The value's text as the row wrote it, or as its number.
+    std::string ValueText(std::string_view Field, long double Value) const;
+    // "Invalid quantity <value> in field <column>" as the row gave Field, or with ValueText and Field.
+    std::string RowQuantity(std::string_view Field, const std::string& ValueText) const;
+    void Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name);
     // An error of its own text (code 0).
     void ReportImplausible(const std::string& Text);
     // Tells a family generator whether its chain is to be refused at its end; any other generator

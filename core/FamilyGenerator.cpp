@@ -96,6 +96,18 @@ void TFamilyGeneratorBase::MessageReported(TMessageType AType, std::string_view 
         FReported.emplace_back(AMessage);
 }
 
+std::optional<long double> TFamilyGeneratorBase::ColumnLength(std::string_view Column) const {
+    const TFamilyColumns& Columns = FamilyColumns();
+    if (Columns.LengthOf == nullptr) return std::nullopt;
+    return Columns.LengthOf(*PackageDef(), *FootprintDef(), Column);
+}
+
+bool TFamilyGeneratorBase::RefusesNegativeLength(const long double* Field) const {
+    const TFamilyColumns& Columns = FamilyColumns();
+    return Columns.RefusesNegative != nullptr &&
+           Columns.RefusesNegative(*PackageDef(), *FootprintDef(), Field);
+}
+
 std::string TFamilyGeneratorBase::RefusalText(std::string_view Separator) const {
     std::string Text;
     for (const std::string& Reason : FRefusals) {

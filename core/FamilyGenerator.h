@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,10 +74,39 @@ std::vector<std::string> ColumnNamesOf() {
     return Names;
 }
 
-// The package list columns of a family's two records: all of them, and those that size its lands.
+// The length field of Record's table whose column is Column, as Record holds it; none for a
+// column of no length field.
+template <class TRecord>
+std::optional<long double> LengthOfColumn(const TRecord& Record, std::string_view Column) {
+    if constexpr (requires { TRecord::StoredFields(); })
+        if (const auto* Field = TRecord::StoredFields().FindColumn(Column);
+            Field != nullptr && Field->Type() == eStoredType_Double)
+            return std::get<long double>(Field->Get(Record));
+    return std::nullopt;
+}
+
+// Whether a field of Record's table at Address, a member of Record, RefusesNegative.
+template <class TRecord>
+bool RefusesNegativeAt(const TRecord& Record, const long double* Address) {
+    if constexpr (requires { TRecord::StoredFields(); })
+        for (const auto& Field : TRecord::StoredFields().Fields())
+            if (const auto Member = Field.template Member<long double>();
+                Member != nullptr && &(Record.*Member) == Address && Field.RefusesNegative())
+                return true;
+    return false;
+}
+
+// The package list columns of a family's two records: all of them, and those that size its lands;
+// and their lengths by column or by address, for the readers that know a length by one of them.
 struct TFamilyColumns {
     std::vector<std::string> All;  // the package record's, then the footprint record's
     TLandColumns Land;
+    // LengthOfColumn in the package record, then in the footprint record.
+    std::optional<long double> (*LengthOf)(const TPackageDefinition&, const TFootprintDefinition&,
+                                           std::string_view Column) = nullptr;
+    // RefusesNegativeAt in either record.
+    bool (*RefusesNegative)(const TPackageDefinition&, const TFootprintDefinition&,
+                            const long double* Address) = nullptr;
 };
 
 // Found once for each pair of records.
@@ -89,6 +119,16 @@ const TFamilyColumns& FamilyColumnsOf() {
         Found.Land = FindLandColumns(Package, Footprint);
         Found.All = Package;
         Found.All.insert(Found.All.end(), Footprint.begin(), Footprint.end());
+        Found.LengthOf = [](const TPackageDefinition& Pkg, const TFootprintDefinition& Fp,
+                            std::string_view Column) {
+            if (auto Length = LengthOfColumn(static_cast<const TPackage&>(Pkg), Column)) return Length;
+            return LengthOfColumn(static_cast<const TFootprint&>(Fp), Column);
+        };
+        Found.RefusesNegative = [](const TPackageDefinition& Pkg, const TFootprintDefinition& Fp,
+                                   const long double* Address) {
+            return RefusesNegativeAt(static_cast<const TPackage&>(Pkg), Address) ||
+                   RefusesNegativeAt(static_cast<const TFootprint&>(Fp), Address);
+        };
         return Found;
     }();
     return Columns;
@@ -141,6 +181,12 @@ public:
     // The package list columns of the family's records, and those that size and place its lands,
     // named when the drawn lands are refused; none here.
     virtual const TFamilyColumns& FamilyColumns() const;
+    // The length the family's records hold for a package list column (a calculated land value
+    // such as "X"); none for a column of no length field.
+    std::optional<long double> ColumnLength(std::string_view Column) const;
+    // The length at Field, a member of one of the family's records, is one a page refuses below
+    // zero (TStoredField::RefusesNegative); false for any other.
+    bool RefusesNegativeLength(const long double* Field) const;
 
     // The pins stand on two rows of equal length, half on each, so that an odd pin count cannot
     // be drawn (the value checks refuse it). Yes for the dual-row families; a family whose rows
@@ -151,6 +197,7 @@ public:
     // minimum above its maximum ...). The chain still runs, so that its own checks still speak,
     // and is refused all the same.
     void SetImplausibleInput(bool Value) { FImplausibleInput = Value; }
+    bool ImplausibleInput() const { return FImplausibleInput; }
 
     // The page of the frame's class runs its operation; a frame of none of the family's page
     // classes gives false (nothing).

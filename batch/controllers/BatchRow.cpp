@@ -60,7 +60,26 @@ bool TBatchRow::TryText(std::string_view Column, std::string& Value) {
 
 bool TBatchRow::TryDouble(std::string_view Column, long double& Value, bool Required) {
     Describe(Column, ColumnUnitOfType(eStoredType_Double));
-    return FPackage.GetState_ValueAsDouble(FMessages, Column, Value, Required);
+    const std::optional<std::string_view> Found = FPackage.FindValue(Column);
+    long double Read = Value;
+    if (!TPackage::ValueAsDouble(FMessages, Column, Found, Read, Required)) return false;
+    if (!Found || Found->empty()) return true;  // optional and not given: Value as it was
+    if (!LengthInRange(Column, *Found, Read, !ColumnMayBeNegative(Column))) return false;
+    Value = Read;
+    return true;
+}
+
+bool TBatchRow::LengthInRange(std::string_view Column, std::string_view Text, long double Value,
+                              bool NotNegative) {
+    if (!IsHostLength(Value)) {
+        Error(UnplaceableLengthText(Text, Column));
+        return false;
+    }
+    if (NotNegative && Value < 0) {
+        Error(NegativeLengthText(Text, Column));
+        return false;
+    }
+    return true;
 }
 
 bool TBatchRow::InFieldRange(std::string_view Column, int32_t Value, int32_t Min, int32_t Max) {

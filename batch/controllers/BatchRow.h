@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "core/Definitions_BaseTypes.h"
+#include "core/FamilyChecks.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"
 
@@ -92,6 +93,11 @@ public:
                   bool Required = true) {
         return Count(ReadField(Table, Record, Column, Required));
     }
+    // The column into each of Fields, lengths of Record's table named by their columns: one value
+    // the row gives for several ("Pitch" for the pitches of both directions). Each field's checks
+    // apply; the value checks name the row's column, which must outlive the record (a literal).
+    template <class TRecord>
+    bool ReadInto(TRecord& Record, std::string_view Column, std::initializer_list<std::string_view> Fields);
     // Values that no field holds.
     bool Text(std::string_view Column, std::string& Value) { return Count(TryText(Column, Value)); }
     bool Integer(std::string_view Column, int32_t& Value);
@@ -102,6 +108,8 @@ public:
         return ReadField(TRecord::StoredFields(), Record, Column, Required);
     }
     bool TryText(std::string_view Column, std::string& Value);
+    // A length: refused, as a field's, when the host cannot place it or when it is negative and the
+    // column is none of ColumnMayBeNegative.
     bool TryDouble(std::string_view Column, long double& Value, bool Required);
 
     // ---- Messages and the row's result ----
@@ -162,24 +170,46 @@ private:
         const bool DensityLevel = std::is_same_v<TValue, int32_t> && IsDensityLevel(Field);
         if (Field.template Member<TValue>() == nullptr) {
             TStoredValue Value = Field.Get(Record);
-            if (!ReadValue(Column, Found, DensityLevel, std::get<TValue>(Value))) return false;
-            if constexpr (std::is_same_v<TValue, int32_t>)
-                if (!InFieldRange(Column, std::get<int32_t>(Value), Field.MinValue(), Field.MaxValue()))
-                    return false;
+            if (!ReadValue(Column, Found, DensityLevel, std::get<TValue>(Value)) ||
+                !InFieldRange(Field, Column, *Found, std::get<TValue>(Value)))
+                return false;
             Field.Set(Record, Value);
+            NoteGiven(Record, Field, Column, *Found);
             return true;
         }
         // A package getter that succeeds sets the whole value, so it needs no start.
         TValue Value{};
-        if (!ReadValue(Column, Found, DensityLevel, Value)) return false;
-        if constexpr (std::is_same_v<TValue, int32_t>)
-            if (!InFieldRange(Column, Value, Field.MinValue(), Field.MaxValue())) return false;
+        if (!ReadValue(Column, Found, DensityLevel, Value) || !InFieldRange(Field, Column, *Found, Value))
+            return false;
         Field.SetMember(Record, std::move(Value));
+        NoteGiven(Record, Field, Column, *Found);
         return true;
     }
     // A count outside its field's range is refused, never replaced by the start value as the
-    // store does: a row that asks for a 0-row grid must not get the default grid.
+    // store does: a row that asks for a 0-row grid must not get the default grid. So is a length
+    // the host cannot place, and a negative one of a field that RefusesNegative.
+    template <class TValue, class TRecord>
+    bool InFieldRange(const TStoredField<TRecord>& Field, std::string_view Column, std::string_view Text,
+                      const TValue& Value) {
+        if constexpr (std::is_same_v<TValue, int32_t>)
+            return InFieldRange(Column, Value, Field.MinValue(), Field.MaxValue());
+        else if constexpr (std::is_same_v<TValue, long double>)
+            // Nearly every length passes here, without asking what its column allows.
+            return (Value >= 0 && Value <= cSureHostLength) ||
+                   LengthInRange(Column, Text, Value, Value < 0 && Field.RefusesNegative());
+        else
+            return true;
+    }
     bool InFieldRange(std::string_view Column, int32_t Value, int32_t Min, int32_t Max);
+    bool LengthInRange(std::string_view Column, std::string_view Text, long double Value, bool NotNegative);
+    // The record's number the row gave, for the value checks; texts and flags are not checked.
+    template <class TRecord>
+    static void NoteGiven(TRecord& Record, const TStoredField<TRecord>& Field, std::string_view,
+                          std::string_view Text) {
+        if constexpr (requires { Record.RowValues; })
+            if (Field.Type() == eStoredType_Double || Field.Type() == eStoredType_Integer)
+                Record.RowValues.Note(Field.Column(), Field.Column(), Text);
+    }
     // The value found for the column by its type, required; a density level as its letter.
     using TFound = std::optional<std::string_view>;
     bool ReadValue(std::string_view Column, TFound Found, bool DensityLevel, long double& Value);
@@ -366,6 +396,29 @@ void SwitchOnCalculation(TFootprintDefinition& Footprint);
 bool ReadPinOrder(TBatchRow& Row, TFootprintDefinition& Footprint, int32_t APinCount);
 
 // ---- Template definitions ----
+
+template <class TRecord>
+bool TBatchRow::ReadInto(TRecord& Record, std::string_view Column,
+                         std::initializer_list<std::string_view> Fields) {
+    long double Value = 0;
+    const std::optional<std::string_view> Found = FPackage.FindValue(Column);
+    Describe(Column, ColumnUnitOfType(eStoredType_Double));
+    if (!TPackage::ValueAsDouble(FMessages, Column, Found, Value, true)) return Count(false);
+    bool Result = true;
+    for (std::string_view Name : Fields) {
+        const TStoredField<TRecord>* Field = FindBatchColumn(TRecord::StoredFields(), Name);
+        if (Field == nullptr || Field->template Member<long double>() == nullptr)
+            throw std::logic_error("No length field reads the column \"" + std::string(Name) + "\"");
+        // One refusal of the row's value: the checks of the fields are alike.
+        if (!Result || !InFieldRange(*Field, Column, *Found, Value)) {
+            Result = false;
+            continue;
+        }
+        Field->SetMember(Record, Value);
+        if constexpr (requires { Record.RowValues; }) Record.RowValues.Note(Field->Column(), Column, *Found);
+    }
+    return Count(Result);
+}
 
 void WarnMissingFilletGoals(TBatchRow& Row);
 void WarnInvalidFilletGoals(TBatchRow& Row);

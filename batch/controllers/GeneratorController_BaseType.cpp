@@ -76,6 +76,9 @@ void TGeneratorController::DeleteDefaultComponent(const host::HostRef<host::IPCB
 bool TGeneratorController::FillGeneratorFromPackage(TMessageManager* AMessageManager,
                                                     const TPackage& APackage) {
     TFootprintGenerator& Generator = *RequireGenerator();
+    // From here on the records count only what the row gives as given.
+    Generator.PackageDef()->RowValues.StartRow();
+    Generator.FootprintDef()->RowValues.StartRow();
     if (!APackage.ValueExists("DrawingNote")) return true;
     std::string Note;
     if (!APackage.GetState_ValueAsString(AMessageManager, "DrawingNote", Note, true)) return false;

@@ -144,13 +144,10 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
 
     // "Pitch" sets both pitches; without it, each is needed on its own. A "Pitch" that is no
     // number is refused as such: the row gave a pitch, not the two.
-    long double Pitch = 0;
     if (!Row.Exists("Pitch"))
         Row.Read(Pkg, {"PitchD", "PitchE"});
-    else if (Row.TryDouble("Pitch", Pitch, true))
-        Pkg.PitchD = Pkg.PitchE = Pitch;
     else
-        Row.Fail();
+        Row.ReadInto(Pkg, "Pitch", {"PitchD", "PitchE"});
     Row.Read(Pkg, {"Rows", "Columns", "Nmax", "PinCount"});
 
     // Texts that are no keyword leave the plain full grid.

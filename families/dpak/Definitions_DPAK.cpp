@@ -159,7 +159,8 @@ const TStoredFieldTable<TDPAKFootprintDefinition>& TDPAKFootprintDefinition::Bat
                            "Inner land span (G); with Z, Y1 and Y2, from which the pads follow"),
                        TFootprintField{"C", &R::Cref, 0.0L}.Means(
                            "Distance from the centre of the lead pads to the centre of the tab pad (C)"),
-                       {"AX", &R::AXref, 0.0L}});
+                       // An offset from the tab pad's edge: the body may begin on either side of it.
+                       TFootprintField{"AX", &R::AXref, 0.0L}.Signed()});
         return Fields;
     }());
     return Table;

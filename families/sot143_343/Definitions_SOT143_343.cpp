@@ -37,7 +37,8 @@ const TStoredFieldTable<TSOT143_343PackageDefinition>& TSOT143_343PackageDefinit
         {"E1max", &R::E1max, 1.4L},
         TPackageField{"E2", &R::E2, 0.0L}
             .WithColumn("PitchOffset")
-            .Means("How much closer the large lead sits to its neighbour than the pitch (e2)"),
+            .Means("How much closer the large lead sits to its neighbour than the pitch (e2)")
+            .Signed(),
         {"Amax", &R::Amax, 1.2L},
         {"A1min", &R::A1min, 0.15L},
         // Always four leads: any other stored count comes back as 4.

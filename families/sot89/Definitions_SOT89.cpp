@@ -129,8 +129,9 @@ const TStoredFieldTable<TSOT89FootprintDefinition>& TSOT89FootprintDefinition::B
              TFootprintField{"Alpha", &R::Alpha, 45}.Means(
                  "Angle of the step from the centre lead's pad to the full-width tab land: 45 or 90; with Z",
                  "whole degrees"),
-             TFootprintField{"BO", &R::BodyOffset, 0.0L}.Means(
-                 "Distance from the outer end of the lead pads to the near edge of the body (BO)")});
+             TFootprintField{"BO", &R::BodyOffset, 0.0L}
+                 .Means("Distance from the outer end of the lead pads to the near edge of the body (BO)")
+                 .Signed()});
         return Fields;
     }());
     return Table;

@@ -181,9 +181,9 @@ TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
              P.Tmax = -0.2L;
          },
          true,
-         {"Error: Invalid quantity -0.3 in field Wmin: a size cannot be negative (0)",
-          "Error: Invalid quantity -0.1 in field Tmin: a size cannot be negative (0)",
-          "Error: Invalid quantity -0.2 in field Tmax: a size cannot be negative (0)",
+         {"Error: Invalid quantity -0.3 in field Wmin: a length cannot be negative (0)",
+          "Error: Invalid quantity -0.1 in field Tmin: a length cannot be negative (0)",
+          "Error: Invalid quantity -0.2 in field Tmax: a length cannot be negative (0)",
           "Error: Invalid quantity -0.03 in field X (0)"}},
         // Zero means "none" for some sizes: a pad of no size is the land checks' to refuse.
         {"size zero",

@@ -2,7 +2,12 @@
 // its example row (the first row of its list in examples/csv/).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -27,25 +32,42 @@ namespace {
 
 using hostimpl::testing::TScratchFolder;
 
-// The row with one value replaced.
-std::unique_ptr<TPackage> With(const TPackage& Row, const std::string& Column, const std::string& Value) {
+// The row with values replaced or added.
+std::unique_ptr<TPackage> With(const TPackage& Row, const std::map<std::string, std::string>& Values) {
     auto Copy = std::make_unique<TPackage>(Row.PackageNumber());
-    Copy->SetState_Value(Column, Value);
+    for (const auto& [Column, Value] : Values) Copy->SetState_Value(Column, Value);
     std::vector<std::string> Names;
     Row.GetState_Names(&Names);
     for (const std::string& Name : Names) Copy->SetState_Value(Name, *Row.FindValue(Name));
     return Copy;
 }
 
-// The columns a controller reads into its package record's fields (those the value checks see).
+std::unique_ptr<TPackage> With(const TPackage& Row, const std::string& Column, const std::string& Value) {
+    return With(Row, std::map<std::string, std::string>{{Column, Value}});
+}
+
+// The columns a controller reads into its package record's fields (those the value checks see),
+// and every column it reads at all.
 class TReadColumns : public TPackageColumnWatcher {
 public:
     void ColumnAsked(std::string_view) override {}
     void ColumnRead(std::string_view Name, std::string_view, std::string_view, bool IntoPackage) override {
         if (IntoPackage) Columns.insert(std::string(Name));
+        Read.insert(std::string(Name));
     }
     std::set<std::string> Columns;
+    std::set<std::string> Read;
 };
+
+// A message among Texts holds every one of Fragments.
+bool AnyMessageHolds(const std::vector<std::string>& Texts, std::initializer_list<std::string> Fragments) {
+    for (const std::string& Text : Texts) {
+        bool All = true;
+        for (const std::string& Fragment : Fragments) All = All && Text.find(Fragment) != std::string::npos;
+        if (All) return true;
+    }
+    return false;
+}
 
 struct TImplausibleRow {
     std::string Label;
@@ -79,7 +101,7 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGenerator
         Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
                         "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
         Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
-                        "in field " + Min + ": a size cannot be negative"});
+                        "in field " + Min + ": a length cannot be negative"});
     }
     const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Controller.Generator());
     int32_t Pins = 0;
@@ -105,10 +127,27 @@ protected:
         ClearGeneratorControllerClasses();
     }
 
+    // Fills a fresh controller of the family from Row and writes its footprint into the library, as
+    // the batch does (a row that does not fill is left); true when it was written. Watcher, when
+    // given, watches the fill.
+    bool Write(const std::string& PackageType, const TPackage& Row, TMessageManager& Messages,
+               TPackageColumnWatcher* Watcher = nullptr) {
+        std::unique_ptr<TGeneratorController> Controller = CreateGeneratorController(&Messages, PackageType);
+        const std::string Name = "ROW-" + IntToStr(++Written);
+        Row.SetColumnWatcher(Watcher);
+        const bool Filled = Controller->FillGeneratorFromPackage(&Messages, Row);
+        Row.SetColumnWatcher(nullptr);
+        if (!Filled) return false;
+        const bool Done = Controller->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, "");
+        Controller->Generator()->SetMessageManager(nullptr);
+        return Done && Library->GetComponentByName(Name);
+    }
+
     TScratchFolder Folder;
     std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
         hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
     host::HostRef<host::IPCB_Library> Library;
+    int32_t Written = 0;
 };
 
 // Catches a family that takes a package it can only draw wrong without a word: a minimum above
@@ -118,20 +157,12 @@ protected:
 TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
     ASSERT_TRUE(Library);
     const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
-    int32_t Written = 0;
     for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
         SCOPED_TRACE(Entry.PackageType);
         const auto Example = Examples.find(Entry.PackageType);
         ASSERT_NE(Example, Examples.end()) << "add a list of the family to examples/csv/";
         const auto Write = [&](const TPackage& Row, TMessageManager& Messages) {
-            std::unique_ptr<TGeneratorController> Controller =
-                CreateGeneratorController(&Messages, Entry.PackageType);
-            const std::string Name = "ROW-" + IntToStr(++Written);
-            Controller->FillGeneratorFromPackage(&Messages, Row);
-            const bool Done =
-                Controller->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, "");
-            Controller->Generator()->SetMessageManager(nullptr);
-            return Done && Library->GetComponentByName(Name);
+            return this->Write(Entry.PackageType, Row, Messages);
         };
         TMessageManager ExampleMessages;
         EXPECT_TRUE(Write(*Example->second, ExampleMessages))
@@ -150,6 +181,207 @@ TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
             for (const std::string& Text : Texts) Named = Named || Text.find(Row.Error) != std::string::npos;
             EXPECT_TRUE(Named) << ::testing::PrintToString(Texts);
         }
+    }
+}
+
+// The land values of a pattern that a row gives in place of the body values they are calculated
+// from.
+const std::vector<std::vector<std::string>> cLandGroups = {
+    {"X"},          {"X1"},       {"X2"},       {"Y"},      {"Z", "G", "Y"}, {"ZE", "ZD", "GE", "GD", "Y"},
+    {"C"},          {"CE", "CD"}, {"C1", "C2"}, {"A", "B"}, {"R1", "R2"},    {"V1", "V2"},
+    {"E2t", "D2t"}, {"CYExcess"},
+};
+
+// The columns of Messages' errors "Field "<column>" not found".
+std::set<std::string> MissingColumns(const TMessageManager& Messages) {
+    std::set<std::string> Columns;
+    for (const std::string& Text : test::MessageTexts(Messages)) {
+        const std::string Head = "Error: Field \"", Tail = "\" not found";
+        if (Text.starts_with(Head) && Text.ends_with(Tail))
+            Columns.insert(Text.substr(Head.size(), Text.size() - Head.size() - Tail.size()));
+    }
+    return Columns;
+}
+
+// Catches a check that reads a package value the row did not give: the land values a row gives
+// in place of body values (a ball size, a lead width, a body length) leave those values at their
+// start values, which the plausibility checks must not hold against the row. Each family's own
+// calculated land values, given back group by group (a group grown by the land values its family
+// reads with it) and all at once, make its footprint.
+TEST_F(RegisteredFamiliesTest, LandValuesGivenInPlaceOfBodyValuesMakeTheFootprint) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    int32_t Groups = 0;
+    for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
+        SCOPED_TRACE(Entry.PackageType);
+        const TPackage& Example = *Examples.at(Entry.PackageType);
+        std::unique_ptr<TGeneratorController> Probe = CreateGeneratorController(nullptr, Entry.PackageType);
+        Probe->FillGeneratorFromPackage(nullptr, Example);
+        Probe->Generator()->CalculateEverything();
+        const TFamilyGeneratorBase& Family = *Probe->Generator()->AsFamilyGenerator();
+        // The example's calculated value of a land column, as text; none for a column the family
+        // has not, or one no row would give (a second row's distance of a one-row package).
+        const auto Calculated = [&](const std::string& Column) -> std::optional<std::string> {
+            const std::optional<long double> Length = Family.ColumnLength(Column);
+            if (!Length || *Length < 0) return std::nullopt;
+            return FloatToStr(*Length);
+        };
+        std::map<std::string, std::string> Every;
+        for (const std::vector<std::string>& Group : cLandGroups) {
+            std::map<std::string, std::string> Values;
+            bool Used = false;
+            for (const std::string& Column : Group) {
+                const std::optional<std::string> Value = Calculated(Column);
+                if (!Value) break;
+                Values[Column] = *Value;
+                Used = Used || *Value != "0";
+            }
+            // A group the family has not, or one this package leaves at 0 (no thermal pad).
+            if (Values.size() != Group.size() || !Used) continue;
+            ++Groups;
+            std::string Label;
+            for (const auto& [Column, Value] : Values) Label += Column + "=" + Value + " ";
+            SCOPED_TRACE(Label);
+            TMessageManager Messages;
+            bool Written = Write(Entry.PackageType, *With(Example, Values), Messages);
+            // The land values the family reads with the group ("Z" and "G" with "Y").
+            for (int32_t Grown = 0; !Written && Grown < 2; ++Grown) {
+                bool Added = false;
+                for (const std::string& Column : MissingColumns(Messages))
+                    if (const std::optional<std::string> Value = Calculated(Column))
+                        Added = Values.emplace(Column, *Value).second || Added;
+                if (!Added) break;
+                Messages.Clear();
+                Written = Write(Entry.PackageType, *With(Example, Values), Messages);
+            }
+            EXPECT_TRUE(Written);
+            EXPECT_EQ(Messages.ErrorCount(), 0) << ::testing::PrintToString(test::MessageTexts(Messages));
+            Every.insert(Values.begin(), Values.end());
+        }
+        // Two families read no land values.
+        if (Every.empty()) continue;
+        TMessageManager Messages;
+        EXPECT_TRUE(Write(Entry.PackageType, *With(Example, Every), Messages));
+        EXPECT_EQ(Messages.ErrorCount(), 0) << ::testing::PrintToString(test::MessageTexts(Messages));
+    }
+    EXPECT_GT(Groups, 100) << "the families' land values are not found";
+}
+
+// The columns whose values below zero mean something in their family: the solder fillet goals
+// (negative for fine-pitch parts), the periphery goal, the mask expansions (a mask that shrinks)
+// and the offsets of a lead or a body.
+bool MayBeNegative(const std::string& Column) {
+    static const std::set<std::string> Offsets = {
+        "Periphery", "XY_Solder", "X2Y2_Solder", "XY_Paste", "X2Y2_Paste", "PitchOffset", "AX", "BO", "e2"};
+    const bool Goal = Column.size() >= 5 && Column[0] == 'J' && std::isupper(Column[1]) &&
+                      Column.compare(Column.size() - 3, 3, "min") == 0;
+    return Goal || Offsets.count(Column) > 0;
+}
+
+// Catches a length drawn from a value that cannot be right: a negative size or span (a mirrored
+// pattern, a courtyard drawn by its absolute size, a thermal pad left out), a length beyond the
+// host's coordinates taken as "no override", an infinite one. Every length column of every family
+// that a row gives is refused naming the column with the value as written, and the row makes no
+// footprint; a fillet goal that does not read falls back to the calculated goals, as its family
+// says, with the error all the same, and so does a value the package's form does not use.
+TEST_F(RegisteredFamiliesTest, ImpossibleLengthsAreRefusedNamingTheirColumn) {
+    ASSERT_TRUE(Library);
+    const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    std::vector<std::string> Problems;
+    const std::vector<TFamilyReference> Families = DescribeRegisteredFamilies(Lists, Problems);
+    ASSERT_TRUE(Problems.empty()) << ::testing::PrintToString(Problems);
+    int32_t Checked = 0;
+    for (const TFamilyReference& Family : Families) {
+        SCOPED_TRACE(Family.PackageType);
+        const TPackage& Example = *Lists.at(Family.PackageType).front();
+        for (const TReferenceColumn& Column : Family.Columns) {
+            if (Column.Unit != "mm") continue;
+            // Read but not counted: a fillet goal, and the end terminations' width of a chip array
+            // of a shape without them.
+            const bool NotCounted = (Column.Column.starts_with("J") && MayBeNegative(Column.Column)) ||
+                                    (Family.PackageType == "CHIP ARRAY" && Column.Column.starts_with("B1"));
+            for (const std::string Value : {"-5", "1e308", "-inf"}) {
+                if (Value == "-5" && MayBeNegative(Column.Column)) continue;
+                SCOPED_TRACE(Column.Column + "=" + Value);
+                TMessageManager Messages;
+                TReadColumns Read;
+                const bool Written =
+                    Write(Family.PackageType, *With(Example, Column.Column, Value), Messages, &Read);
+                // A column this package reads only in another form of the family (a flat package's).
+                if (!Read.Read.count(Column.Column)) continue;
+                ++Checked;
+                const std::vector<std::string> Texts = test::MessageTexts(Messages);
+                EXPECT_TRUE(
+                    AnyMessageHolds(Texts, {"Invalid quantity", Value, " field " + Column.Column}) ||
+                    AnyMessageHolds(Texts, {"Invalid quantity", Value, "field \"" + Column.Column + "\""}))
+                    << ::testing::PrintToString(Texts);
+                if (!NotCounted) {
+                    EXPECT_FALSE(Written);
+                }
+            }
+        }
+    }
+    EXPECT_GT(Checked, 1000);
+}
+
+struct TMeaningfulNegative {
+    const char* PackageType;
+    std::map<std::string, std::string> Values;
+};
+
+// Catches a length refused below zero where its family gives it a meaning: a negative fillet goal
+// (fine-pitch parts), periphery goal or mask expansion, an offset of a body or a lead.
+TEST_F(RegisteredFamiliesTest, NegativeValuesWithAMeaningMakeTheFootprint) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    const std::vector<TMeaningfulNegative> Cases = {
+        {"SOIC", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "-0.02"}}},
+        {"QFN", {{"XY_Paste", "-0.05"}, {"X2Y2_Paste", "-0.2"}, {"XY_Solder", "-0.01"}}},
+        {"LGA", {{"Periphery", "-0.02"}}},
+        {"SOT89", {{"BO", "-0.05"}}},
+    };
+    for (const TMeaningfulNegative& Case : Cases) {
+        SCOPED_TRACE(Case.PackageType + ::testing::PrintToString(Case.Values));
+        TMessageManager Messages;
+        EXPECT_TRUE(Write(Case.PackageType, *With(*Examples.at(Case.PackageType), Case.Values), Messages));
+        EXPECT_EQ(Messages.ErrorCount(), 0) << ::testing::PrintToString(test::MessageTexts(Messages));
+    }
+}
+
+struct TNamedValueCase {
+    const char* PackageType;
+    std::map<std::string, std::string> Values;
+    std::vector<std::string> Errors;  // the row's errors, in order
+};
+
+// Catches a refusal that points at the wrong thing: a column the row did not give (the two pitches
+// a grid's "Pitch" fills, a pad size derived from a pitch already refused) or a value other than
+// the row's text ("-0" shown as 0).
+TEST_F(RegisteredFamiliesTest, RefusalsNameTheColumnAndValueTheRowGave) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    const std::vector<TNamedValueCase> Cases = {
+        {"BGA",
+         {{"Pitch", "0.50"}, {"Bnom", "0.6"}},
+         {"Error: Invalid quantity 0.50 in field Pitch: the pitch must be larger than the lead size Bnom "
+          "0.6"}},
+        {"LGA", {{"Pitch", "-0"}}, {"Error: Invalid quantity -0 in field Pitch"}},
+        {"SOIC", {{"Pitch", "-0"}}, {"Error: Invalid quantity -0 in field Pitch"}},
+        {"SIP",
+         {{"Pitch", "1e-308"}},
+         {"Error: Invalid quantity 1e-308 in field Pitch: the pitch must be larger than the lead size Bmin "
+          "0.41"}},
+    };
+    for (const TNamedValueCase& Case : Cases) {
+        SCOPED_TRACE(Case.PackageType + ::testing::PrintToString(Case.Values));
+        TMessageManager Messages;
+        EXPECT_FALSE(Write(Case.PackageType, *With(*Examples.at(Case.PackageType), Case.Values), Messages));
+        std::vector<std::string> Errors;
+        for (const std::string& Text : test::MessageTexts(Messages))
+            // The batch's own line on the footprint not drawn follows the row's errors.
+            if (Text.starts_with("Error: ") && Text.find("was not generated") == std::string::npos)
+                Errors.push_back(Text);
+        EXPECT_EQ(Errors, Case.Errors);
     }
 }
 

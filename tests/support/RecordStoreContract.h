@@ -174,13 +174,17 @@ protected:
     }
 
     // Stores, for every field that refuses some stored value, one it refuses: a length that is not
-    // finite, an integer beyond its range. Answers the names of the fields so stored.
+    // finite, or negative where its column means nothing below zero (every other time), an integer
+    // beyond its range. Answers the names of the fields so stored.
     template <class TRecord>
     std::vector<std::string> StoreRefusedValues(const std::string& Section) {
         std::vector<std::string> Names;
+        bool Negative = false;
         for (const auto& Field : TRecord::StoredFields().Fields()) {
             if (Field.Type() == eStoredType_Double) {
-                Store().Values[{Section, Field.Name()}] = std::numeric_limits<long double>::quiet_NaN();
+                Negative = Field.RefusesNegative() && !Negative;
+                Store().Values[{Section, Field.Name()}] =
+                    Negative ? -1.5L : std::numeric_limits<long double>::quiet_NaN();
                 Names.push_back(Field.Name());
             } else if (Field.Type() == eStoredType_Integer) {
                 for (const int32_t Value : {INT32_MIN, INT32_MAX}) {
@@ -202,6 +206,8 @@ protected:
         TRecord Fresh;
         Fresh.Reset_ToStartValues();
         for (const auto& Field : TRecord::StoredFields().Fields()) {
+            // A start value below zero would say that its column means something there.
+            EXPECT_TRUE(Field.Accepts(Field.StartValue())) << Field.Name();
             if (std::find(Names.begin(), Names.end(), Field.Name()) == Names.end()) continue;
             EXPECT_TRUE(Same(Field.Get(Back), Field.Get(Fresh))) << Field.Name();
         }
@@ -250,8 +256,9 @@ TYPED_TEST_P(RecordStoreContract, BatchModeReadsAndWritesNothing) {
     EXPECT_TRUE(this->Store().WriteLog.empty());
 }
 
-// Catches hand-edited or damaged store values getting in: a length that is not finite, a density
-// level or variant outside its table (an index out of range), a pin count the family cannot draw.
+// Catches hand-edited or damaged store values getting in: a length that is not finite or that is
+// negative where the batch refuses it, a density level or variant outside its table (an index out
+// of range), a pin count the family cannot draw.
 TYPED_TEST_P(RecordStoreContract, OutOfRangeStoredValuesComeBackAsStartValues) {
     using TPackage = typename TestFixture::TPackage;
     using TFootprint = typename TestFixture::TFootprint;

@@ -239,9 +239,10 @@ TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void()>
 }
 
 TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> Value) {
+    const bool NotNegative = Value.Field != nullptr && FGenBase.RefusesNegativeLength(Value.Field);
     return AddBinding(
         Edit,
-        [Edit, Set = Value.Set] {
+        [Edit, NotNegative, Set = Value.Set] {
             long double Length = 0;
             try {
                 Length = ReadLength(*Edit);
@@ -251,6 +252,10 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
                     "\" is not a length: a number of millimetres, or of mils followed "
                     "by \"mil\"");
             }
+            // Only a typed value: a disabled edit shows what the calculation made.
+            if (NotNegative && Length < 0 && Edit->isEnabled())
+                throw std::invalid_argument("\"" + Edit->Text().toStdString() +
+                                            "\" is negative: this length cannot be below zero");
             Set(Length);
         },
         [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); });

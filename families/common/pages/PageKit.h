@@ -63,11 +63,15 @@ TV6_Layer SelectedLayer(TXPComboBox& Combo);
 // properties). A field binds by reference: the records live as long as their generator and pages.
 template <class T>
 struct TValueRef {
-    TValueRef(T& Field) : Get([&Field] { return Field; }), Set([&Field](const T& Value) { Field = Value; }) {}
+    TValueRef(T& AField)
+        : Get([&AField] { return AField; }),
+          Set([&AField](const T& Value) { AField = Value; }),
+          Field(&AField) {}
     TValueRef(std::function<T()> AGet, std::function<void(const T&)> ASet)
         : Get(std::move(AGet)), Set(std::move(ASet)) {}
     std::function<T()> Get;
     std::function<void(const T&)> Set;
+    const T* Field = nullptr;  // the record field bound, when it is one
 };
 
 // A generator property as a bound value: Property(Gen, &TFootprintGenerator::SilkscreenWidth,
@@ -161,6 +165,8 @@ protected:
     void Recalculate();
 
     // ---- Bindings, made once in the constructor in the page's read order ----
+    // A length; a negative one typed into a field of the records that refuses it
+    // (TFamilyGeneratorBase::RefusesNegativeLength) is invalid, as the batch refuses it.
     TControlBinding& BindLength(TXPEdit* Edit, TValueRef<long double> Value);
     // A whole number; a fraction or a text is invalid.
     TControlBinding& BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value);

@@ -23,8 +23,9 @@ class TFootprintGenerator;
 // outlines after it.
 template <class TFootprint>
 void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp) {
-    CheckStoredLengths(
-        Fp, [&](const std::string& Value, const std::string& Field) { Checks.Refuse(Value, Field); });
+    CheckStoredLengths(Fp, [&](const TStoredField<TFootprint>& Field, long double Value) {
+        Checks.RefuseStored(Field.Column(), Value, Field.Name());
+    });
     if (!Checks.DrawableSize(Fp.DrillSize, "DrillSize")) return;
     std::vector<TColumnLength> Pads;
     for (const std::string_view Column : {"X", "Y"})

@@ -238,6 +238,84 @@ TEST(BatchRow, ReadsEachTypeIntoItsFieldAsTheTableSays) {
     EXPECT_TRUE(BadRow.Read(Fp, "Hidden", false));  // optional and absent: nothing to read
 }
 
+struct TLengthReadCase {
+    const char* Column;
+    const char* Text;
+    bool Read;
+    const char* Error;  // empty: none
+};
+
+class LengthReadTest : public ::testing::TestWithParam<TLengthReadCase> {};
+
+// Catches a length read that takes what no length of its column can be: a negative size, span or
+// tolerance (a mirrored pattern), a length beyond the host's coordinates (taken as "no override"),
+// and one that refuses a negative value its column means (a fillet goal, a mask expansion, a
+// periphery goal) or a zero written with its sign. Through a field and without one alike.
+TEST_P(LengthReadTest, RefusesWhatNoLengthOfItsColumnCanBe) {
+    const TLengthReadCase& Case = GetParam();
+    const TPackage Package = MakeRow({{Case.Column, Case.Text}});
+    TMessageManager Messages;
+    TBatchRow Row(Package, &Messages);
+    TRowPackage Pkg;
+    TRowFootprint Fp;
+    long double Value = 7;
+    const bool Read = Pkg.StoredFields().FindColumn(Case.Column) ? Row.Read(Pkg, Case.Column)
+                      : Fp.StoredFields().FindColumn(Case.Column)
+                          ? Row.ReadFrom(TRowFootprint::StoredFields(), Fp, Case.Column)
+                          : Row.TryDouble(Case.Column, Value, true);
+    EXPECT_EQ(Read, Case.Read);
+    const std::vector<std::string> Expected =
+        *Case.Error ? std::vector<std::string>{Case.Error} : std::vector<std::string>{};
+    EXPECT_EQ(test::MessageTexts(Messages), Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LengthReadTest,
+    ::testing::Values(
+        TLengthReadCase{"Bmin", "-0.1", false,
+                        "Error: Invalid quantity -0.1 in field Bmin: a length cannot be negative"},
+        TLengthReadCase{"C", "-5", false,
+                        "Error: Invalid quantity -5 in field C: a length cannot be negative"},
+        TLengthReadCase{"V1", "-5", false,
+                        "Error: Invalid quantity -5 in field V1: a length cannot be negative"},
+        TLengthReadCase{"F", "-0.05", false,
+                        "Error: Invalid quantity -0.05 in field F: a length cannot be negative"},
+        TLengthReadCase{"A2max", "-1", false,
+                        "Error: Invalid quantity -1 in field A2max: a length cannot be negative"},
+        TLengthReadCase{"X", "1e308", false,
+                        "Error: Invalid quantity 1e308 in field X: the host cannot place a length so large"},
+        TLengthReadCase{
+            "XY_Solder", "1e308", false,
+            "Error: Invalid quantity 1e308 in field XY_Solder: the host cannot place a length so large"},
+        TLengthReadCase{"Bmin", "-0", true, ""}, TLengthReadCase{"JSmin", "-0.02", true, ""},
+        TLengthReadCase{"JS2min", "-0.01", true, ""}, TLengthReadCase{"XY_Paste", "-0.05", true, ""},
+        TLengthReadCase{"Periphery", "-0.02", true, ""}));
+
+// Catches the value checks told a value the row did not give (a start value a land value stood in
+// for), or told it under another column or text than the row's: a grid's "Pitch" fills both
+// pitches and is named for both.
+TEST(BatchRow, RecordsNoteWhatTheRowGaveWithItsColumnAndText) {
+    const TPackage Package = MakeRow({{"Bmin", "0.30"}, {"Pitch", "-0"}, {"C", "2.50"}});
+    TBatchRow Row(Package, nullptr);
+    TRowPackage Pkg;
+    TRowFootprint Fp;
+    Pkg.RowValues.StartRow();
+    Fp.RowValues.StartRow();
+    EXPECT_TRUE(Row.Read(Pkg, "Bmin"));
+    EXPECT_TRUE(Row.ReadInto(Pkg, "Pitch", {"F", "P"}));
+    EXPECT_TRUE(Row.ReadFrom(TRowFootprint::StoredFields(), Fp, "C"));
+    EXPECT_FALSE(Pkg.RowValues.Given("Bmax"));
+    const auto Source = [](const TRowValues& Values, std::string_view Field) {
+        const auto Found = Values.Source(Field);
+        return Found ? std::string(Found->Column) + " " + std::string(Found->Text) : std::string();
+    };
+    EXPECT_EQ(Source(Pkg.RowValues, "Bmin"), "Bmin 0.30");
+    EXPECT_EQ(Source(Pkg.RowValues, "F"), "Pitch -0");
+    EXPECT_EQ(Source(Pkg.RowValues, "P"), "Pitch -0");
+    EXPECT_EQ(Source(Fp.RowValues, "C"), "C 2.50");
+    EXPECT_TRUE(TRowPackage().RowValues.Given("Bmax"));  // no row: everything is given
+}
+
 // Catches a switch of the stored list left off after a row: the row would skip a step.
 TEST(BatchRow, SwitchOnCalculationTurnsOnEveryStoredSwitch) {
     TRowFootprint Fp;

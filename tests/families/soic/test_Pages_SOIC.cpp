@@ -158,6 +158,32 @@ TEST_F(SOICPagesTest, LeavingAnInvalidEditReturnsTheFocusToIt) {
     EXPECT_TRUE(P.ecBmin->hasFocus());
 }
 
+// Catches a negative length typed where the batch refuses it (a height, a courtyard drawn by its
+// size's absolute value) taken by a page, and one refused where it means something (a side goal
+// below zero) or where the calculation shows it (an unticked box's edit is what the user typed).
+TEST_F(SOICPagesTest, NegativeLengthsAreInvalidWhereTheyMeanNothing) {
+    auto& Package = ShowPage<TFrame_SOICPackage>(0);
+    Package.ecAmax->SetText("-1mm");
+    EXPECT_FALSE(Generator->GetState_FrameControls(&Package));
+    Package.ecAmax->SetText("1.75mm");
+    EXPECT_TRUE(Generator->GetState_FrameControls(&Package));
+
+    auto& Fillets = ShowPage<TFrame_Fillets>(3);
+    Fillets.checkbox_Fillets->SetChecked(false);
+    Fillets.ecJSmin->SetText("-0.02mm");
+    EXPECT_TRUE(Generator->GetState_FrameControls(&Fillets));
+    EXPECT_NEAR(static_cast<double>(Pkg().JSmin), -0.02, 1e-9);
+
+    auto& Mechanical = ShowPage<TFrame_MechanicalCalc>(8);
+    Mechanical.CheckBox_Courtyard->SetChecked(false);
+    Mechanical.ecV1->SetText("-5mm");
+    Mechanical.ecV2->SetText("-5mm");
+    EXPECT_FALSE(Generator->GetState_FrameControls(&Mechanical));
+    Mechanical.ecV1->SetText("12mm");
+    Mechanical.ecV2->SetText("11mm");
+    EXPECT_TRUE(Generator->GetState_FrameControls(&Mechanical));
+}
+
 // Catches a fraction, or a count the chain refuses, taken as a pin count.
 TEST_F(SOICPagesTest, PinCountMustBeAWholeNumberTheChainAccepts) {
     auto& P = ShowPage<TFrame_SOICPackage>(0);

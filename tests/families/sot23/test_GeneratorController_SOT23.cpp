@@ -272,6 +272,7 @@ struct TRowRoundOffCase {
     const char* RoundOff;  // empty: no column
     bool Accepted;
     long double Pitch;
+    const char* Error = "";  // the refusal
 };
 
 class SOT23RowRoundOffTest : public SOT23ControllerTest,
@@ -284,19 +285,20 @@ TEST_P(SOT23RowRoundOffTest, RoundOffColumn) {
     const bool Filled = Fill(With(ThreeLeadRow(), {{"RoundOff", Case.RoundOff}, {"Pitch", "0.97"}}));
     ASSERT_EQ(Filled, Case.Accepted) << ::testing::PrintToString(MessageTexts());
     if (!Case.Accepted) {
-        EXPECT_EQ(MessageTexts(), std::vector<std::string>{std::string("Error: Invalid quantity \"") +
-                                                           Case.RoundOff + "\" in field \"RoundOff\""});
+        EXPECT_EQ(MessageTexts(), std::vector<std::string>{Case.Error});
         return;
     }
     Controller->SOT23Generator().CalculateEverything();
     EXPECT_NEAR(Pkg().Pitch, Case.Pitch, 1e-12L);
 }
 
-INSTANTIATE_TEST_SUITE_P(Grids, SOT23RowRoundOffTest,
-                         ::testing::Values(TRowRoundOffCase{"", true, 0.95L},
-                                           TRowRoundOffCase{"0.1", true, 1.0L},
-                                           TRowRoundOffCase{"0", false, 0},
-                                           TRowRoundOffCase{"-0.1", false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Grids, SOT23RowRoundOffTest,
+    ::testing::Values(TRowRoundOffCase{"", true, 0.95L}, TRowRoundOffCase{"0.1", true, 1.0L},
+                      TRowRoundOffCase{"0", false, 0, "Error: Invalid quantity \"0\" in field \"RoundOff\""},
+                      TRowRoundOffCase{"-0.1", false, 0,
+                                       "Error: Invalid quantity -0.1 in field RoundOff: a "
+                                       "length cannot be negative"}));
 
 }  // namespace
 }  // namespace tessaly
