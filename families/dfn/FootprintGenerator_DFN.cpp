@@ -1,6 +1,7 @@
 #include "families/dfn/FootprintGenerator_DFN.h"
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -39,6 +40,21 @@ constexpr std::array<TPageText, 8> cPageTexts = {{
 constexpr long double cLandGrid = 0.05L;
 // A silkscreen line keeps more than this to the outer edge of the pads it faces.
 constexpr long double cSilkscreenClearance = 0.3L;
+
+// The pin-1 dot over the outline's top-left corner: how far its centre lies beyond the outline (a
+// line of width W), and how far its stroke reaches round the centre.
+struct TPin1Dot {
+    long double Radius, Width, Beyond, Reach;
+};
+
+TPin1Dot Pin1DotOver(long double W) {
+    TPin1Dot Dot{};
+    long double Gap;
+    GetPin1DotDimensions(Dot.Radius, Dot.Width, Gap, true);
+    Dot.Beyond = W / 2 + Gap + Dot.Radius + Dot.Width / 2;
+    Dot.Reach = Dot.Radius + Dot.Width / 2;
+    return Dot;
+}
 
 // The smallest lead size, the root-sum-square of its range with F and P, and the periphery on both
 // sides.
@@ -183,12 +199,15 @@ void TFootprintGenerator_DFN::Calc_SilkscreenValues() {
     Fp.R2ref = Fp.Bref;
 }
 
-// Around the silkscreen outline, not rounded; the lands do not enter it.
+// Around the silkscreen outline, not rounded; the lands do not enter it. The pin-1 dot over the
+// outline's corner lies beyond the smaller excesses: the courtyard takes it in, as far as the dot
+// reaches, on both sides alike.
 void TFootprintGenerator_DFN::Calc_CourtyardValues() {
     TDFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = Fp.R1ref + 2 * Fp.CYExcess;
-    Fp.V2ref = Fp.R2ref + 2 * Fp.CYExcess;
+    const TPin1Dot Dot = Pin1DotOver(Fp.SilkscreenWidth);
+    Fp.V1ref = Fp.R1ref + 2 * std::max(Fp.CYExcess, Dot.Reach);
+    Fp.V2ref = Fp.R2ref + 2 * std::max(Fp.CYExcess, Dot.Beyond + Dot.Reach);
 }
 
 void TFootprintGenerator_DFN::Calc_ComponentBodyValues() {
@@ -314,10 +333,8 @@ void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDFNP
         CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
         CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
     }
-    long double DotRadius, DotWidth, DotGap;
-    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, true);
-    CreateArcInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top + W / 2 + DotGap + DotRadius + DotWidth / 2,
-                         DotRadius, 0, 360, DotWidth);
+    const TPin1Dot Dot = Pin1DotOver(W);
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top + Dot.Beyond, Dot.Radius, 0, 360, Dot.Width);
 }
 
 }  // namespace
@@ -341,5 +358,18 @@ void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
 }
 
 void TFootprintGenerator_DFN::AdoptPackageValues() { FootprintDef()->SetMaxHeight(PackageDef()->Amax); }
+
+std::string TFootprintGenerator_DFN::SilkscreenDrawn() const {
+    const auto [Sides, Ends] = SilkscreenEdges(*PackageDef(), *FootprintDef());
+    if (Sides && Ends) return "The footprint gets the whole outline and the pin-1 dot.";
+    if (Sides)
+        return "The footprint gets the outline's sides and the pin-1 dot: its top and bottom would come "
+               "within 0.3 mm of the pads.";
+    if (Ends)
+        return "The footprint gets the outline's top and bottom and the pin-1 dot: its sides would come "
+               "within 0.3 mm of the pads.";
+    return "The footprint gets the pin-1 dot alone: every edge of the outline would come within 0.3 mm of "
+           "the pads.";
+}
 
 }  // namespace tessaly

@@ -204,7 +204,7 @@ void TFrame_ChipArrayFootprintCalc::ControlsWritten() {
     const TChipArrayPackageDefinition& Pkg = *FGen.PackageDef();
     Label_Heading->SetCaption(
         QString::fromStdString("The footprint has " + IntToStr(Pkg.PinCount) + " pads and a pitch of " +
-                               FormatFixed(FGen.FootprintDef()->Pref, 6) +
+                               FormatFixed(FGen.FootprintDef()->Pref, 2) +
                                "mm. You can modify here the calculated dimensions of the "
                                "footprint."));
     checkbox_Footprint->SetChecked(FGen.FootprintDef()->CalculateFootprint);
@@ -239,6 +239,7 @@ TFrame_ChipArraySilkscreen::TFrame_ChipArraySilkscreen(TFootprintGenerator_ChipA
     : TSilkscreenPage(AGenerator, {FixedPicture("CHIPARRAY_SILKSCREEN_PNG")},
                       TValueRef<long double>(AGenerator.FootprintDef()->LineWidth)) {
     ecSilkscreenWidth->setObjectName("ecLineWidth");
+    TellWhatIsDrawn([&AGenerator] { return AGenerator.SilkscreenDrawn(); });
 }
 
 void RegisterChipArrayPages() {

@@ -307,6 +307,17 @@ TSilkscreenPage::TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<T
     BindSwitch(checkbox_SilkscreenDimension, Fp.CalculateSilkscreen, {ecFootprint_R1, ecFootprint_R2});
 }
 
+void TSilkscreenPage::TellWhatIsDrawn(std::function<std::string()> Drawn) {
+    FDrawn = std::move(Drawn);
+    Label_SilkscreenDrawn = AddLabel("", 16, 240, 420, true);
+    Label_SilkscreenDrawn->setObjectName("Label_SilkscreenDrawn");
+}
+
+void TSilkscreenPage::DrawModel() {
+    if (FDrawn) Label_SilkscreenDrawn->SetCaption(QString::fromStdString(FDrawn()));
+    TFamilyPage::DrawModel();
+}
+
 // ---- Courtyard, assembly and component body ----
 
 TMechanicalCalcPage::TMechanicalCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TPagePicture> Pictures)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -62,8 +63,9 @@ TEST_P(DFNLevelTest, WorkedExample) {
     EXPECT_NEAR(Fp().R1ref, 1.05L, cTight);
     EXPECT_NEAR(Fp().R2ref, 0.65L, cTight);
     EXPECT_EQ(Fp().CYExcess, Case.CYExcess);
+    // The courtyard takes in the pin-1 dot, whose stroke reaches 0.5 over the outline's top edge.
     EXPECT_NEAR(Fp().V1ref, 1.05L + 2 * Case.CYExcess, cTight);
-    EXPECT_NEAR(Fp().V2ref, 0.65L + 2 * Case.CYExcess, cTight);
+    EXPECT_NEAR(Fp().V2ref, 0.65L + 2 * std::max(Case.CYExcess, 0.5L), cTight);
     EXPECT_NEAR(Fp().ComponentBodyWidth, 1.05L, cTight);
     EXPECT_NEAR(Fp().ComponentBodyLength, 0.65L, cTight);
     EXPECT_TRUE(Fp().SilkscreenEnabled);

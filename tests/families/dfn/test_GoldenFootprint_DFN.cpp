@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +83,36 @@ TEST_F(DFNDrawingTest, ThreeLeadsFromTheStoredDefaults) {
     EXPECT_EQ(D.TracksOn(eV6_Mechanical13).size(), 4u);
     EXPECT_TRUE(D.ArcsOn(eV6_Mechanical13).empty());
     EXPECT_EQ(D.Bodies.size(), 1u);
+}
+
+// Catches a pin-1 dot drawn outside the footprint's own courtyard: at every level, on 2, 3 and 4
+// leads, the dot's stroke lies within the courtyard's lines.
+TEST_F(DFNDrawingTest, ThePin1DotLiesWithinTheCourtyard) {
+    for (const int32_t Leads : {2, 3, 4})
+        for (const int32_t Level : {0, 1, 2}) {
+            if (Leads == 4) SetFourLeads();
+            Pkg().PinCount = Leads;
+            Pkg().DensityLevel = Level;
+            const TDrawing D = Draw();
+            const auto Dots = D.ArcsOn(eV6_TopOverlay);
+            ASSERT_EQ(Dots.size(), 1u);
+            const auto Courtyard = D.TracksOn(eV6_Mechanical15);
+            ASSERT_FALSE(Courtyard.empty());
+            long double Left = 1e9L, Right = -1e9L, Bottom = 1e9L, Top = -1e9L;
+            // The courtyard's rectangle; its centre cross lies inside it.
+            for (const auto& Line : Courtyard) {
+                Left = std::min({Left, Line.X1, Line.X2});
+                Right = std::max({Right, Line.X1, Line.X2});
+                Bottom = std::min({Bottom, Line.Y1, Line.Y2});
+                Top = std::max({Top, Line.Y1, Line.Y2});
+            }
+            const long double Reach = Dots[0].Radius + Dots[0].Width / 2;
+            const std::string What = std::to_string(Leads) + " leads, level " + std::to_string(Level);
+            EXPECT_LE(Dots[0].Y + Reach, Top + cCoordTolerance) << What;
+            EXPECT_GE(Dots[0].X - Reach, Left - cCoordTolerance) << What;
+            EXPECT_LE(Dots[0].X + Reach, Right + cCoordTolerance) << What;
+            EXPECT_GE(Dots[0].Y - Reach, Bottom - cCoordTolerance) << What;
+        }
 }
 
 // Catches a 2-lead package drawn with the small lands, and pads in another order than the table's.
