@@ -162,7 +162,7 @@ public:
     TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<TPagePicture> Pictures = {},
                     std::optional<TValueRef<long double>> LineWidth = {});
 
-    // For a family whose drawing leaves parts of the outline out: Drawn tells what the footprint
+    // For a family whose drawing leaves some of the outline out: Drawn tells what the footprint
     // gets, under the values, whenever the preview is drawn again.
     void TellWhatIsDrawn(std::function<std::string()> Drawn);
     void DrawModel() override;
