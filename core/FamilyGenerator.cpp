@@ -68,7 +68,10 @@ void TFamilyGeneratorBase::FreePages() {
 }
 
 bool TFamilyGeneratorBase::GetState_FrameControls(TFrame* AFrame) {
-    return FPageFactory != nullptr && AFrame != nullptr && FPageFactory->GetState_Controls(AFrame);
+    const bool Read = FPageFactory != nullptr && AFrame != nullptr && FPageFactory->GetState_Controls(AFrame);
+    // The user who leaves a page has seen why the family started from its start values.
+    if (Read) ForgetReplacedValues();
+    return Read;
 }
 
 bool TFamilyGeneratorBase::SetState_FrameControls(TFrame* AFrame) {
@@ -84,6 +87,7 @@ std::string TFamilyGeneratorBase::FrameInvalidReason(TFrame* AFrame) {
 }
 
 void TFamilyGeneratorBase::ResetToStartValues() {
+    FReplacedValuesRefusals = FRefusals;
     FPackageDef->Reset_ToStartValues();
     SetDrawingDefaults(*FFootprintDef);
     FFootprintDef->Reset_ToStartValues();

@@ -96,8 +96,25 @@ bool RefusesNegativeAt(const TRecord& Record, const long double* Address) {
     return false;
 }
 
+// The field of Record that its table names Name, by value name or else by column, as an address;
+// null when the table has none, or reaches it through a getter and a setter.
+template <class TRecord>
+const void* RecordFieldNamed(const TRecord& Record, std::string_view Name) {
+    if constexpr (requires { TRecord::StoredFields(); }) {
+        const auto* Field = TRecord::StoredFields().Find(Name);
+        if (Field == nullptr) Field = TRecord::StoredFields().FindColumn(Name);
+        if (Field == nullptr) return nullptr;
+        if (const auto M = Field->template Member<long double>()) return &(Record.*M);
+        if (const auto M = Field->template Member<int32_t>()) return &(Record.*M);
+        if (const auto M = Field->template Member<bool>()) return &(Record.*M);
+        if (const auto M = Field->template Member<std::string>()) return &(Record.*M);
+    }
+    return nullptr;
+}
+
 // The package list columns of a family's two records: all of them, and those that size its lands;
-// and their lengths by column or by address, for the readers that know a length by one of them.
+// their lengths by column or by address, for the readers that know a length by one of them; and
+// the lookup of a field the checks name.
 struct TFamilyColumns {
     std::vector<std::string> All;  // the package record's, then the footprint record's
     TLandColumns Land;
@@ -107,6 +124,9 @@ struct TFamilyColumns {
     // RefusesNegativeAt in either record.
     bool (*RefusesNegative)(const TPackageDefinition&, const TFootprintDefinition&,
                             const long double* Address) = nullptr;
+    // The field of the records (of the family's classes) that Name names, package record first.
+    const void* (*FieldNamed)(const TPackageDefinition& Package, const TFootprintDefinition& Footprint,
+                              std::string_view Name) = nullptr;
 };
 
 // Found once for each pair of records.
@@ -128,6 +148,11 @@ const TFamilyColumns& FamilyColumnsOf() {
                                    const long double* Address) {
             return RefusesNegativeAt(static_cast<const TPackage&>(Pkg), Address) ||
                    RefusesNegativeAt(static_cast<const TFootprint&>(Fp), Address);
+        };
+        Found.FieldNamed = [](const TPackageDefinition& P, const TFootprintDefinition& F,
+                              std::string_view Name) {
+            const void* Field = RecordFieldNamed(static_cast<const TPackage&>(P), Name);
+            return Field != nullptr ? Field : RecordFieldNamed(static_cast<const TFootprint&>(F), Name);
         };
         return Found;
     }();
@@ -175,8 +200,13 @@ public:
     const std::vector<std::string>& Refusals() const { return FRefusals; }
     // The refusals joined by Separator; empty when there are none.
     std::string RefusalText(std::string_view Separator) const;
-    // The records back at the family's start values (the drawing defaults included), calculated.
+    // The records back at the family's start values (the drawing defaults included), calculated;
+    // the refusals of the values they replace are kept for the pages to tell.
     void ResetToStartValues();
+    // The refusals of the values the last ResetToStartValues replaced, until forgotten: the pages
+    // say why the family starts from its start values until the user goes on.
+    const std::vector<std::string>& ReplacedValuesRefusals() const { return FReplacedValuesRefusals; }
+    void ForgetReplacedValues() { FReplacedValuesRefusals.clear(); }
 
     // The package list columns of the family's records, and those that size and place its lands,
     // named when the drawn lands are refused; none here.
@@ -253,6 +283,7 @@ private:
     TFamilyPageFactory* FPageFactory = nullptr;
     std::vector<std::string> FRefusals;
     std::vector<std::string> FReported;  // since the last take
+    std::vector<std::string> FReplacedValuesRefusals;
 };
 
 // TFamilyGeneratorBase with the family's two records, created here, and answered as their own

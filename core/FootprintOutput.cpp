@@ -50,21 +50,28 @@ void EnableGeneratorLayers(TFootprintGenerator& Generator, const HostRef<host::I
                                   Generator.ComponentBodyLayer());
 }
 
-// Lands that no value check could see as wrong (overlapping, past the courtyard) refuse the drawn
-// footprint, naming the columns to look at; lands that only graze at a corner are warned.
-void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+// The faults of the lands drawn into Component, with the courtyard when it is drawn.
+TLandFaults CheckDrawnLands(TFootprintGenerator& Generator,
+                            const HostRef<host::IPCB_LibComponent>& Component) {
     const TFootprintDefinition& Footprint = *Generator.FootprintDef();
-    const std::optional<TV7_Layer> Courtyard =
-        Footprint.CourtyardEnabled ? std::optional(ToV7Layer(Footprint.CourtyardLayer)) : std::nullopt;
-    const std::optional<TLandFault> Fault = FindDrawnLandFault(Component, Courtyard);
-    if (!Fault) return;
+    return FindDrawnLandFaults(Component, Footprint.CourtyardEnabled
+                                              ? std::optional(ToV7Layer(Footprint.CourtyardLayer))
+                                              : std::nullopt);
+}
+
+// Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
+// to look at; lands past the courtyard and lands that only graze at a corner are warned.
+void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+    const TLandFaults Faults = CheckDrawnLands(Generator, Component);
+    if (Faults.Clean()) return;
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    const std::string Text =
-        LandFaultText(*Fault, Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{});
-    if (!Fault->Grazing)
-        throw EFootprintOutputError("The footprint " + Quoted(Footprint.Footprint) +
-                                    " was not drawn: " + Text);
-    Generator.AddWarning("The footprint " + Quoted(Footprint.Footprint) + " was drawn, but " + Text, 0);
+    const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
+    const std::string& Name = Generator.FootprintDef()->Footprint;
+    if (Faults.Refusal)
+        throw EFootprintOutputError("The footprint " + Quoted(Name) +
+                                    " was not drawn: " + LandFaultText(*Faults.Refusal, Columns));
+    for (const std::string& Text : LandWarningTexts(Faults, Columns))
+        Generator.AddWarning("The footprint " + Quoted(Name) + " was drawn, but " + Text, 0);
 }
 
 }  // namespace
@@ -118,7 +125,7 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
         Document2->SetDisplayName(DisplayName);
 }
 
-bool GenerateFootprintPreview(TFootprintGenerator& Generator) {
+bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands) {
     const HostRef<host::IPCB_ComponentPainterView> Painter =
         Generator.ModelPainter().As<host::IPCB_ComponentPainterView>();
     const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
@@ -127,6 +134,7 @@ bool GenerateFootprintPreview(TFootprintGenerator& Generator) {
     if (!Component) return false;
     try {
         Generator.GenerateFootprintInPcbLibComponent(Component);
+        if (Lands != nullptr) *Lands = CheckDrawnLands(Generator, Component);
         Painter->SetComponentByHandle_1(Component);
     } catch (...) {
         Server->DestroyPCBLibComp(Component);

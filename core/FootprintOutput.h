@@ -20,6 +20,7 @@
 namespace tessaly {
 
 class TFootprintGenerator;
+struct TLandFaults;
 
 // A footprint that was not written, or a library that was not opened or saved.
 class EFootprintOutputError : public std::runtime_error {
@@ -44,8 +45,9 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 
 // Draws the generator's pattern (without the drawing note) into a free-standing component and
 // hands it to the generator's painter; the component is destroyed afterwards, also when the
-// drawing fails. False, drawing nothing, without a painter or a PCB server.
-bool GenerateFootprintPreview(TFootprintGenerator& Generator);
+// drawing fails. With Lands, what its lands show, as a footprint written would be refused or warned
+// for. False, drawing nothing, without a painter or a PCB server.
+bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr);
 
 // FileName with its extension replaced by ".PcbLib" ("abc.lib" and "abc" give "abc.PcbLib").
 // Both "/" and "\" end a folder name.

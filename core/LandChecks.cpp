@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <string_view>
 #include <typeinfo>
 
 #include "core/Coordinates.h"
@@ -330,11 +331,11 @@ T MiddleSize(std::vector<T>& Sizes) {
     }
 }
 
-// Calls Visit(K, L) for the copper lands K and L < K of each pair whose boxes may meet, until it
-// returns true: among the lands that share a cell of a grid whose cells are twice the lands'
-// middle size, a land covering few cells and a cell holding few lands unless they overlap. Each
-// land's pairs come in the order of its cells, then of the lands before it in each. Whether it
-// stopped.
+// Calls Visit(K, L, X, Y) for the copper lands K and L < K of each pair whose boxes may meet, in
+// each cell (X, Y) they share, until it returns true: among the lands that share a cell of a grid
+// whose cells are twice the lands' middle size, a land covering few cells and a cell holding few
+// lands unless they overlap. Each land's pairs come in the order of its cells, then of the lands
+// before it in each. Whether it stopped.
 template <class T, class TVisit>
 bool VisitNeighbours(const std::vector<TBoxOf<T>>& Boxes, std::vector<T>& Sizes, TScratch& Work,
                      TVisit&& Visit) {
@@ -387,7 +388,7 @@ bool VisitNeighbours(const std::vector<TBoxOf<T>>& Boxes, std::vector<T>& Sizes,
                 TCell& Bucket = CellAt(X * 1024 + Y);
                 for (int32_t Entry = Bucket.First; Entry >= 0;
                      Entry = Entries[static_cast<size_t>(Entry)].Next)
-                    if (Visit(K, Entries[static_cast<size_t>(Entry)].Copper)) return true;
+                    if (Visit(K, Entries[static_cast<size_t>(Entry)].Copper, X, Y)) return true;
                 Entries[static_cast<size_t>(Added)] = {K, -1};
                 if (Bucket.Last >= 0)
                     Entries[static_cast<size_t>(Bucket.Last)].Next = Added;
@@ -400,24 +401,25 @@ bool VisitNeighbours(const std::vector<TBoxOf<T>>& Boxes, std::vector<T>& Sizes,
 }
 
 // The first overlap that refuses the footprint, in the order of VisitNeighbours over the long double
-// boxes; without one, the first grazing one.
+// boxes, into Faults; before it, or without one, the grazing ones.
 template <class TLand>
-std::optional<TLandFault> FindOverlap(std::span<const TLand> Lands, TScratch& Work) {
+void FindOverlaps(std::span<const TLand> Lands, TScratch& Work, TLandFaults& Faults) {
     const std::vector<size_t>& Copper = Work.Copper;
     const std::vector<TBox>& Boxes = Work.Boxes;
-    std::optional<TLandFault> Grazing, Refusing;
-    VisitNeighbours(Boxes, Work.Sizes, Work, [&](size_t K, size_t L) {
+    VisitNeighbours(Boxes, Work.Sizes, Work, [&](size_t K, size_t L, int64_t X, int64_t Y) {
+        // A pair sharing several cells is looked at in the first of them alone.
+        const TCellBox &A = Work.Cells[K], &B = Work.Cells[L];
+        if (X != std::max(A.X1, B.X1) || Y != std::max(A.Y1, B.Y1)) return false;
         if (BoxesApart(Boxes[K], Boxes[L])) return false;
         std::optional<TLandFault> Fault = OverlapOf(Lands[Copper[L]], Lands[Copper[K]]);
         if (!Fault) return false;
         if (!Fault->Grazing) {
-            Refusing = std::move(Fault);
+            Faults.Refusal = std::move(Fault);
             return true;
         }
-        if (!Grazing) Grazing = std::move(Fault);
+        Faults.Grazing.push_back(std::move(*Fault));
         return false;
     });
-    return Refusing ? Refusing : Grazing;
 }
 
 // Whether any two lands overlap, looked for over the double boxes. Which fault comes first depends
@@ -427,7 +429,7 @@ template <class TLand>
 bool AnyOverlap(std::span<const TLand> Lands, TScratch& Work) {
     const std::vector<size_t>& Copper = Work.Copper;
     const std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
-    const auto Overlap = [&](size_t K, size_t L) {
+    const auto Overlap = [&](size_t K, size_t L, int64_t = 0, int64_t = 0) {
         const TLand& Later = Lands[Copper[K]];
         const TLand& Earlier = Lands[Copper[L]];
         return !SurelyApart(RoughBoxes[K], RoughBoxes[L]) && !BoxesApart(BoxOf(Later), BoxOf(Earlier)) &&
@@ -443,10 +445,10 @@ bool AnyOverlap(std::span<const TLand> Lands, TScratch& Work) {
     return VisitNeighbours(RoughBoxes, Work.RoughSizes, Work, Overlap);
 }
 
-// The first fault of the lands: the courtyard (when there is one), then overlaps.
+// The faults of the lands: those past the courtyard (when there is one), then overlaps.
 template <class TLand>
-std::optional<TLandFault> CheckLands(std::span<const TLand> Lands,
-                                     const std::optional<TCourtyardBox>& Courtyard) {
+TLandFaults CheckLands(std::span<const TLand> Lands, const std::optional<TCourtyardBox>& Courtyard) {
+    TLandFaults Faults;
     TScratch& Work = Scratch();
     std::vector<size_t>& Copper = Work.Copper;
     std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
@@ -469,14 +471,16 @@ std::optional<TLandFault> CheckLands(std::span<const TLand> Lands,
         for (size_t K = 0; K < Copper.size(); ++K) {
             const TLand& Land = Lands[Copper[K]];
             if (!(BothNear && SurelyInside(RoughBoxes[K], Line)) && PastCourtyard(BoxOf(Land), *Courtyard))
-                return TLandFault{eLandFault_PastCourtyard, Land.Name, {}, {}, 0, false};
+                Faults.PastCourtyard.push_back(
+                    TLandFault{eLandFault_PastCourtyard, Land.Name, {}, {}, 0, false});
         }
     }
-    if (Copper.size() < 2 || (Near && !AnyOverlap(Lands, Work))) return std::nullopt;
+    if (Copper.size() < 2 || (Near && !AnyOverlap(Lands, Work))) return Faults;
     std::vector<TBox>& Boxes = Work.Boxes;
     Boxes.clear();
     for (const size_t I : Copper) Boxes.push_back(BoxOf(Lands[I]));
-    return FindOverlap(Lands, Work);
+    FindOverlaps(Lands, Work, Faults);
+    return Faults;
 }
 
 // Casts primitives to the interface T. A cast from the primitive interface walks the object's whole
@@ -503,6 +507,52 @@ private:
 };
 
 std::string Quote(const std::string& Text) { return "\"" + Text + "\""; }
+
+// A warning names this many lands or pairs, then says how many more there are.
+constexpr size_t cNamedLands = 8;
+
+// " by 0.026 mm" for a graze; nothing for an overlap that refuses.
+std::string DepthText(const TLandFault& Overlap) {
+    return Overlap.Grazing ? " by " + FormatFixed(Overlap.Depth, 3) + " mm" : std::string();
+}
+
+// Pin names in the order a reader counts them: "2" before "10", "A9" before "A10".
+bool NaturallyBefore(std::string_view A, std::string_view B) {
+    const auto IsDigit = [](char C) { return C >= '0' && C <= '9'; };
+    size_t I = 0, J = 0;
+    while (I < A.size() && J < B.size()) {
+        if (IsDigit(A[I]) && IsDigit(B[J])) {
+            size_t EndA = I, EndB = J;
+            while (EndA < A.size() && IsDigit(A[EndA])) ++EndA;
+            while (EndB < B.size() && IsDigit(B[EndB])) ++EndB;
+            while (I + 1 < EndA && A[I] == '0') ++I;
+            while (J + 1 < EndB && B[J] == '0') ++J;
+            const std::string_view NumberA = A.substr(I, EndA - I), NumberB = B.substr(J, EndB - J);
+            if (NumberA.size() != NumberB.size()) return NumberA.size() < NumberB.size();
+            if (NumberA != NumberB) return NumberA < NumberB;
+            I = EndA;
+            J = EndB;
+        } else {
+            if (A[I] != B[J]) return A[I] < B[J];
+            ++I;
+            ++J;
+        }
+    }
+    return A.size() - I < B.size() - J;
+}
+
+// ""8" and "9"", as found, or in the pins' order.
+std::string PairText(const TLandFault& Overlap, bool InOrder = false) {
+    const bool Swap = InOrder && NaturallyBefore(Overlap.OtherLand, Overlap.Land);
+    return Quote(Swap ? Overlap.OtherLand : Overlap.Land) + " and " +
+           Quote(Swap ? Overlap.Land : Overlap.OtherLand);
+}
+
+// Text, and the columns to look at when there are any.
+std::string WithColumns(std::string Text, const std::string& Columns) {
+    if (!Columns.empty()) Text += " (columns " + Columns + ")";
+    return Text;
+}
 
 // The columns among Names that Keep keeps, comma-separated, in the order of the lists.
 template <class TKeep>
@@ -559,13 +609,12 @@ bool IsLandValue(std::string_view Name) {
 
 }  // namespace
 
-std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
-                                        const std::optional<TCourtyardBox>& Courtyard) {
+TLandFaults FindLandFaults(std::span<const TDrawnLand> Lands, const std::optional<TCourtyardBox>& Courtyard) {
     return CheckLands(Lands, Courtyard);
 }
 
-std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibComponent>& Component,
-                                             std::optional<TV7_Layer> CourtyardLayer) {
+TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                std::optional<TV7_Layer> CourtyardLayer) {
     // The lands in the host's doubles, kept from footprint to footprint with their names' buffers:
     // long doubles stored a value at a time cost more than the check that reads them.
     std::vector<THostLand>& Lands = Scratch().Lands;
@@ -649,22 +698,54 @@ TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<con
 }
 
 std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
-    std::string Text;
-    const std::string* Names = nullptr;
     switch (Fault.Kind) {
         case eLandFault_PastCourtyard:
-            Text = "its land " + Quote(Fault.Land) + " reaches past its courtyard";
-            Names = &Columns.Courtyard;
-            break;
+            return WithColumns("its land " + Quote(Fault.Land) + " reaches past its courtyard",
+                               Columns.Courtyard);
         case eLandFault_Overlap:
-            Text = "its lands " + Quote(Fault.Land) + " and " + Quote(Fault.OtherLand) + " overlap" +
-                   (Fault.Grazing ? " by " + FormatFixed(Fault.Depth, 3) + " mm" : std::string()) + " on " +
-                   Fault.Layer;
-            Names = &Columns.Spacing;
-            break;
+            return WithColumns(
+                "its lands " + PairText(Fault) + " overlap" + DepthText(Fault) + " on " + Fault.Layer,
+                Columns.Spacing);
     }
-    if (!Names->empty()) Text += " (columns " + *Names + ")";
-    return Text;
+    return {};
+}
+
+std::vector<std::string> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns) {
+    std::vector<std::string> Texts;
+    std::vector<std::string_view> Past;
+    for (const TLandFault& Land : Faults.PastCourtyard) Past.push_back(Land.Land);
+    std::sort(Past.begin(), Past.end(), NaturallyBefore);
+    if (Past.size() == 1) Texts.push_back(LandFaultText(Faults.PastCourtyard[0], Columns));
+    if (Past.size() > 1) {
+        std::string Text = "its lands";
+        const size_t Named = std::min(Past.size(), cNamedLands);
+        for (size_t I = 0; I < Named; ++I)
+            Text += (I == 0                                 ? " "
+                     : I + 1 < Named || Named < Past.size() ? ", "
+                                                            : " and ") +
+                    Quote(std::string(Past[I]));
+        if (Named < Past.size())
+            Text += " and " + IntToStr(static_cast<int64_t>(Past.size() - Named)) + " more";
+        Texts.push_back(WithColumns(Text + " reach past its courtyard", Columns.Courtyard));
+    }
+    const std::vector<TLandFault>& Grazing = Faults.Grazing;
+    if (!Grazing.empty()) {
+        // The first pair as a single one is told; the others as much as they differ from it.
+        const TLandFault& First = Grazing[0];
+        std::string Text =
+            "its lands " + PairText(First, true) + " overlap" + DepthText(First) + " on " + First.Layer;
+        const size_t Named = std::min(Grazing.size(), cNamedLands);
+        for (size_t I = 1; I < Named; ++I) {
+            const TLandFault& Pair = Grazing[I];
+            Text += (I == 1 ? ", as do " : ", ") + PairText(Pair, true);
+            if (DepthText(Pair) != DepthText(First)) Text += DepthText(Pair);
+            if (Pair.Layer != First.Layer) Text += " on " + Pair.Layer;
+        }
+        if (Named < Grazing.size())
+            Text += ", and " + IntToStr(static_cast<int64_t>(Grazing.size() - Named)) + " more pairs";
+        Texts.push_back(WithColumns(Text, Columns.Spacing));
+    }
+    return Texts;
 }
 
 }  // namespace tessaly

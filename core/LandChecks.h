@@ -47,23 +47,32 @@ struct TLandFault {
     long double Depth = 0;  // how far an overlap reaches into the lands (mm)
     // An overlap no deeper than a tenth of the narrower land's width: the rounded ends of two
     // lands of neighbouring sides grazing at a corner, as the long lands of the most protrusion
-    // level do. Such a footprint is written with a warning; any other fault refuses it.
+    // level do.
     bool Grazing = false;
 };
 
-// The first fault of the lands that refuses the footprint: the courtyard (when there is one),
-// then overlaps; without one, the first grazing overlap. Linear in the lands for any sensible
+// What the lands of a footprint show. An overlap that is more than a graze refuses the footprint;
+// lands past the courtyard and grazing lands are written with a warning: a land a little past a
+// courtyard drawn round the body is still a land that can be soldered.
+struct TLandFaults {
+    std::optional<TLandFault> Refusal;      // the first overlap that is more than a graze
+    std::vector<TLandFault> PastCourtyard;  // every land past the courtyard, in the lands' order
+    std::vector<TLandFault> Grazing;        // every grazing pair, in the order they were found
+    bool Clean() const { return !Refusal && PastCourtyard.empty() && Grazing.empty(); }
+};
+
+// The faults of the lands, with the courtyard when there is one. The grazing pairs are complete
+// only without a refusal: the search ends at the refusal. Linear in the lands for any sensible
 // footprint: overlaps are looked for among the lands of neighbouring grid cells only.
-std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
-                                        const std::optional<TCourtyardBox>& Courtyard);
+TLandFaults FindLandFaults(std::span<const TDrawnLand> Lands, const std::optional<TCourtyardBox>& Courtyard);
 
 // The same for what was drawn into Component, with the courtyard as the lines and arcs drawn on
 // CourtyardLayer (none without a layer or when there are none).
-std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibComponent>& Component,
-                                             std::optional<TV7_Layer> CourtyardLayer);
+TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                std::optional<TV7_Layer> CourtyardLayer);
 
 // The columns of a package list that size and place a family's lands, each list comma-separated,
-// for the refusal of a fault of its kind: spacing (overlaps), courtyard.
+// for a message on a fault of its kind: spacing (overlaps), courtyard.
 struct TLandColumns {
     std::string Spacing;
     std::string Courtyard;
@@ -77,5 +86,10 @@ TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<con
 // "its lands "1" and "2" overlap on the top layer (columns Pitch, Bmin, Bmax)": what the fault is
 // and, when Columns names any, the columns to look at.
 std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns);
+
+// The texts of the warned faults, each kind in one text that names every land or pair (the first
+// few, and how many more): "its lands "1", "4", "5" and "8" reach past its courtyard", "its lands
+// "8" and "9" overlap by 0.026 mm on the top layer, as do "16" and "17", ...". None for no fault.
+std::vector<std::string> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns);
 
 }  // namespace tessaly

@@ -305,10 +305,12 @@ def leads(count, width=14, large=()):
     return [(y, 30 if i in large else width) for i, y in enumerate(side_positions(count))]
 
 
-def sot_top(left, right, labels=("E", "E1", "D", "e", "b"), tab=False, flat=False, lead_dims=None):
+def sot_top(left, right, labels=("E", "E1", "D", "e", "b"), tab=False, flat=False, lead_dims=None,
+            pitch_right=False):
     """Top view: body, two columns of leads, lead span E, body width E1, length D, pitch e, lead b.
-    lead_dims: the lead widths to mark, as (index in the first column, label); the last lead's by
-    default."""
+    lead_dims: the lead widths to mark, as (column, index in it, label); by default the last lead of
+    the first column when the pitch leaves it free, else of the second. Each is marked beyond the
+    lead's tip, never over the lead. pitch_right: the pitch beside the second column."""
     c = Canvas(340, 340)
     bx0, bx1, by0, by1 = 120, 220, 80, 260
     tip0, tip1 = (88, 252) if flat else (70, 270)
@@ -336,14 +338,32 @@ def sot_top(left, right, labels=("E", "E1", "D", "e", "b"), tab=False, flat=Fals
     c.vdim(by0, by1, 24, length_label)
     c.line(30, by0, bx0, by0, DIM, dash=3)
     c.line(30, by1, bx0, by1, DIM, dash=3)
-    left_ys = ys(left)
-    if len(left_ys) > 1 and pitch_label:
-        c.vdim(left_ys[0][0], left_ys[1][0], 58, pitch_label)
-        c.line(58, left_ys[0][0], tip0, left_ys[0][0], DIM, dash=3)
-        c.line(58, left_ys[1][0], tip0, left_ys[1][0], DIM, dash=3)
-    for index, label in lead_dims or ([(len(left_ys) - 1, lead_label)] if lead_label else []):
-        y, w = left_ys[index]
-        c.vdim(y - w / 2, y + w / 2, 104, label)
+    columns = {"left": ys(left), "right": ys(right)}
+    pitched = columns["right" if pitch_right else "left"]
+    if len(pitched) > 1 and pitch_label:
+        if pitch_right:
+            c.vdim(pitched[0][0], pitched[1][0], 292, pitch_label, left=False)
+            for y in (pitched[0][0], pitched[1][0]):
+                c.line(tip1, y, 296, y, DIM, dash=3)
+        else:
+            c.vdim(pitched[0][0], pitched[1][0], 58, pitch_label)
+            for y in (pitched[0][0], pitched[1][0]):
+                c.line(58, y, tip0, y, DIM, dash=3)
+    if lead_dims is None:
+        lead_dims = []
+        if lead_label:
+            last = len(columns["left"]) - 1
+            free = pitch_right or last > 1 or not pitch_label
+            lead_dims = [("left", last, lead_label) if free or tab else ("right", len(columns["right"]) - 1,
+                                                                         lead_label)]
+    for column, index, label in lead_dims:
+        y, w = columns[column][index]
+        # Beyond the tip, the lead's edges carried out to the dimension.
+        x, out = (tip0 - 10, -14) if column == "left" else (tip1 + 14, 18)
+        tip = tip0 if column == "left" else tip1
+        for edge in (y - w / 2, y + w / 2):
+            c.line(tip, edge, tip + out, edge, DIM, dash=2)
+        c.vdim(y - w / 2, y + w / 2, x, label, left=column == "left")
     return c
 
 
@@ -469,13 +489,13 @@ for name, draw in {
     "SOT23_PACKAGE": lambda: sot_family(*SOT_LEADS[3]),
     "SOT143_343_PACKAGE": lambda: sot_family(*SOT143_ONE),
     "SOT143_343_1PACKAGE": lambda: sot_top(*SOT143_ONE, labels=("E", "E1", "D", "e1", None),
-                                           lead_dims=[(0, "b2"), (1, "b")]),
+                                           lead_dims=[("left", 0, "b2"), ("left", 1, "b")], pitch_right=True),
     "SOT143_343_2PACKAGE": lambda: sot_top(*SOT143_TWO, labels=("E", "E1", "D", "e1", None),
-                                           lead_dims=[(0, "b2"), (1, "b")]),
+                                           lead_dims=[("left", 0, "b2"), ("left", 1, "b")], pitch_right=True),
     "SOT143_343_1PACKAGE2": lambda: sot_top(*SOT143_ONE, labels=("E", "E1", "D", "e1", None),
-                                            lead_dims=[(0, "b2"), (1, "b")]),
+                                            lead_dims=[("left", 0, "b2"), ("left", 1, "b")], pitch_right=True),
     "SOT143_343_2PACKAGE2": lambda: sot_top(*SOT143_TWO, labels=("E", "E1", "D", "e1", None),
-                                            lead_dims=[(0, "b2"), (1, "b")]),
+                                            lead_dims=[("left", 0, "b2"), ("left", 1, "b")], pitch_right=True),
     "SOT143_343_FOOTPRINTCALC": lambda: sot_lands(*SOT143_ONE, x2_label="X2"),
     "SOT143_343_SILKSCREEN": lambda: sot_silkscreen(*SOT143_ONE),
     "SOTFL_PACKAGE": lambda: sot_family(*SOT_LEADS[3]),

@@ -423,19 +423,35 @@ void DrawLands(const TFootprintGenerator_ChipArray& Generator,
         Land(I, C, LandY(Pkg, Fp.Pref, I), Fp.X);
 }
 
+// The length of the corner stubs along the rows, which stop 0.3 short of the end lands, and whether
+// the ends across the rows keep as much room; no outline at all without both its sizes.
+struct TSilkscreenOutline {
+    bool Outline;
+    long double Stub;
+    bool Ends;
+};
+
+TSilkscreenOutline SilkscreenOutlineOf(const TChipArrayPackageDefinition& Pkg,
+                                       const TChipArrayFootprintDefinition& Fp) {
+    const long double RowLength = (Pkg.PinCount / 2 - 1) * Fp.Pref;
+    const long double SW = Fp.LineWidth;
+    return {Fp.R1ref > 0 && Fp.R2ref > 0, Fp.R2ref / 2 - Fp.X / 2 - RowLength / 2 - SW / 2 - 0.3L,
+            Fp.R2ref / 2 - Fp.Y / 2 - RowLength / 2 - SW / 2 - 0.3L > 0};
+}
+
 // Corner stubs along the rows, 0.3 short of the end lands, and the ends across the rows, each where
 // it has room.
 void DrawSilkscreenOutline(const HostRef<host::IPCB_LibComponent>& PcbComp,
-                           const TChipArrayFootprintDefinition& Fp, const TOutline& S,
-                           long double RowLength) {
-    if (!(Fp.R1ref > 0 && Fp.R2ref > 0)) return;
+                           const TChipArrayPackageDefinition& Pkg, const TChipArrayFootprintDefinition& Fp,
+                           const TOutline& S) {
+    const TSilkscreenOutline Outline = SilkscreenOutlineOf(Pkg, Fp);
+    if (!Outline.Outline) return;
     const long double SW = Fp.LineWidth;
     const auto Track = [&](long double X1, long double Y1, long double X2, long double Y2) {
         CreateTrackInComponent(PcbComp, eV6_TopOverlay, X1, Y1, X2, Y2, SW);
     };
-    CreateSideCornerStubsInComponent(PcbComp, eV6_TopOverlay, S,
-                                     Fp.R2ref / 2 - Fp.X / 2 - RowLength / 2 - SW / 2 - 0.3L, SW);
-    if (Fp.R2ref / 2 - Fp.Y / 2 - RowLength / 2 - SW / 2 - 0.3L > 0) {
+    CreateSideCornerStubsInComponent(PcbComp, eV6_TopOverlay, S, Outline.Stub, SW);
+    if (Outline.Ends) {
         Track(S.Left, S.Top, S.Right, S.Top);
         Track(S.Left, S.Bottom, S.Right, S.Bottom);
     }
@@ -514,7 +530,7 @@ void TFootprintGenerator_ChipArray::GenerateFootprintInPcbLibComponent(
     DrawLands(*this, PcbComp, Ends);
     if (Fp.SilkscreenEnabled) {
         const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
-        DrawSilkscreenOutline(PcbComp, Fp, S, RowLength);
+        DrawSilkscreenOutline(PcbComp, Pkg, Fp, S);
         DrawPin1Dot(PcbComp, Pkg, Fp, S, Ends, GetPin1Location(Pkg.PinCount));
     }
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
@@ -526,5 +542,22 @@ void TFootprintGenerator_ChipArray::GenerateFootprintInPcbLibComponent(
 }
 
 void TFootprintGenerator_ChipArray::AdoptPackageValues() { FootprintDef()->SetMaxHeight(PackageDef()->Amax); }
+
+std::string TFootprintGenerator_ChipArray::SilkscreenDrawn() const {
+    if (!FootprintDef()->SilkscreenEnabled) return "The footprint gets no silkscreen.";
+    const TSilkscreenOutline Outline = SilkscreenOutlineOf(*PackageDef(), *FootprintDef());
+    if (!Outline.Outline) return "With R1 or R2 at 0 the footprint gets no outline, only the pin-1 dot.";
+    const bool Stubs = Outline.Stub > 0;
+    if (Stubs && Outline.Ends) return "The footprint gets the outline's corners and ends and the pin-1 dot.";
+    if (Stubs)
+        return "The footprint gets the outline's corners and the pin-1 dot: its ends would come within 0.3 "
+               "mm "
+               "of the end pads.";
+    if (Outline.Ends)
+        return "The footprint gets the outline's ends and the pin-1 dot: its corners would come within 0.3 "
+               "mm "
+               "of the end pads.";
+    return "The footprint gets the pin-1 dot alone: the outline would come within 0.3 mm of the end pads.";
+}
 
 }  // namespace tessaly

@@ -56,6 +56,10 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // What of the silkscreen outline R1 x R2 the drawing keeps, as the silkscreen page tells it: none
+    // without both sizes, else the corners and the ends that keep 0.3 mm from the end pads; and the
+    // pin-1 dot.
+    std::string SilkscreenDrawn() const;
 
     // The nine pages' texts, captions after "ChipArray".
     static std::span<const TPageText> PageTexts();

@@ -342,4 +342,17 @@ void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
 
 void TFootprintGenerator_DFN::AdoptPackageValues() { FootprintDef()->SetMaxHeight(PackageDef()->Amax); }
 
+std::string TFootprintGenerator_DFN::SilkscreenDrawn() const {
+    const auto [Sides, Ends] = SilkscreenEdges(*PackageDef(), *FootprintDef());
+    if (Sides && Ends) return "The footprint gets the whole outline and the pin-1 dot.";
+    if (Sides)
+        return "The footprint gets the outline's sides and the pin-1 dot: its top and bottom would come "
+               "within 0.3 mm of the pads.";
+    if (Ends)
+        return "The footprint gets the outline's top and bottom and the pin-1 dot: its sides would come "
+               "within 0.3 mm of the pads.";
+    return "The footprint gets the pin-1 dot alone: every edge of the outline would come within 0.3 mm of "
+           "the pads.";
+}
+
 }  // namespace tessaly

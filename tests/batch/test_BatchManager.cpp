@@ -408,8 +408,8 @@ struct TImpossibleRow {
 };
 
 // Catches footprints drawn from values that cannot make one (every land on one spot, a count the
-// family does not take replaced by its start value, a drill filling its pad, lands far outside
-// the courtyard, a pin facing no pin), and refusals that do not name the column to mend.
+// family does not take replaced by its start value, a drill filling its pad, a pin facing no pin),
+// and refusals that do not name the column to mend.
 TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
     const std::string Tiny = "1e-308";
     const std::map<std::string, std::string> BigDrill = {{"DrillSize", "3.0"}, {"X", "1.5"}, {"Y", "1.5"}};
@@ -421,8 +421,6 @@ TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
         {"dip", {{"Pitch", Tiny}}, "field Pitch: the pitch must be larger"},
         {"bga", {{"Pitch", Tiny}}, "field Pitch: the pitch must be larger than the lead size Bnom"},
         {"lga", {{"Pitch", Tiny}}, "field Pitch: the pitch must be larger"},
-        // Millimetres for mils: the pads spread over 150 mm round a 5 mm body.
-        {"soic", {{"Pitch", "50"}}, "reaches past its courtyard (columns "},
         {"bga", {{"Rows", "0"}}, "in field Rows: a whole number from 1 to 200 is accepted"},
         {"bga", {{"Rows", "100000"}}, "in field Rows: a whole number from 1 to 200"},
         {"lga", {{"Rows", "0"}}, "in field Rows: a whole number from 1 to 200"},
@@ -473,6 +471,44 @@ TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
         }
     }
     EXPECT_GE(Manager->Summary().ErrorCount, static_cast<int32_t>(Cases.size()));
+}
+
+// Catches lands past the courtyard refusing a footprint that can be soldered, and a warning that
+// names one land of several: a chip array's lands at a pitch wider than its body, and a pitch in
+// mils read as millimetres, are written, each warned once with its lands.
+TEST_F(BatchManagerTest, LandsPastTheCourtyardAreWarnedNamingThem) {
+    struct TCase {
+        std::string Family, Pitch, Says;
+    };
+    const std::vector<TCase> Cases = {
+        {"chiparray", "1.27",
+         "Warning: The footprint \"Wide\" was drawn, but its lands \"1\", \"4\", \"5\" and \"8\" reach past "
+         "its "
+         "courtyard (columns Dmin, Dmax, Emin, Emax, PinCount, Pitch)"},
+        {"soic", "50",
+         "Warning: The footprint \"Wide\" was drawn, but its lands \"1\", \"2\", \"3\", \"4\", \"5\", "
+         "\"6\", \"7\" and \"8\" reach past its courtyard (columns "},
+    };
+    for (const TCase& Case : Cases) {
+        std::vector<std::string> Header;
+        const std::string Row = ExampleRow(Case.Family, {{"Pitch", Case.Pitch}}, "Wide", Header);
+        std::string Text = UpperCase(Case.Family) + "\n";
+        if (Case.Family == "chiparray") Text = "Chip Array\n";
+        for (const std::string& Column : Header) Text += Column + ",";
+        Text.back() = '\n';
+        const std::string File = List(Case.Family + ".csv", Text + Row);
+        Run({File});
+        const std::vector<std::string> Lines = Details(File);
+        EXPECT_EQ(std::count_if(
+                      Lines.begin(), Lines.end(),
+                      [](const std::string& Line) { return Line.find("courtyard") != std::string::npos; }),
+                  1)
+            << ::testing::PrintToString(Lines);
+        EXPECT_TRUE(std::any_of(Lines.begin(), Lines.end(), [&](const std::string& Line) {
+            return Line.find(Case.Says) != std::string::npos;
+        })) << ::testing::PrintToString(Lines);
+        EXPECT_EQ(ComponentNames(Out() + Case.Family + ".PcbLib"), std::vector<std::string>{"Wide"});
+    }
 }
 
 // Catches a pitch that is no number reported as the two pitches it stands for being missing.

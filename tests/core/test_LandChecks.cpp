@@ -27,6 +27,24 @@ TDrawnLand Round(const std::string& Name, long double X, long double Y, long dou
     return {Name, X, Y, XSize, YSize, 0, host::eRounded, Hole, Layer};
 }
 
+// The fault a footprint is refused for, else the first one warned: past the courtyard, then grazing.
+std::optional<TLandFault> FirstFault(const TLandFaults& Faults) {
+    if (Faults.Refusal) return Faults.Refusal;
+    if (!Faults.PastCourtyard.empty()) return Faults.PastCourtyard.front();
+    if (!Faults.Grazing.empty()) return Faults.Grazing.front();
+    return std::nullopt;
+}
+
+std::optional<TLandFault> FindLandFault(std::span<const TDrawnLand> Lands,
+                                        const std::optional<TCourtyardBox>& Courtyard) {
+    return FirstFault(FindLandFaults(Lands, Courtyard));
+}
+
+std::optional<TLandFault> FindDrawnLandFault(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                             std::optional<TV7_Layer> CourtyardLayer) {
+    return FirstFault(FindDrawnLandFaults(Component, CourtyardLayer));
+}
+
 struct TLandCase {
     const char* What;
     std::vector<TDrawnLand> Lands;
@@ -125,6 +143,70 @@ TEST(LandChecksTest, CornerLandsThatGrazeAreToldApart) {
     ASSERT_TRUE(Fault);
     EXPECT_FALSE(Fault->Grazing);
     EXPECT_EQ(Fault->Land + Fault->OtherLand, "2829");
+}
+
+// Catches a land past the courtyard that refuses the footprint or hides an overlap behind it, and
+// grazes after the first left unnamed: a chip carrier's long lands meet at all four corners, one
+// land lies past the courtyard; then two lands lie on one another as well.
+TEST(LandChecksTest, LandsPastTheCourtyardAndEveryGrazeAreWarned) {
+    std::vector<TDrawnLand> Lands;
+    const std::vector<std::pair<std::string, std::string>> Corners = {
+        {"26", "27"}, {"43", "44"}, {"60", "61"}, {"9", "10"}};
+    for (size_t I = 0; I < Corners.size(); ++I) {
+        const long double SX = I == 1 || I == 2 ? 1 : -1, SY = I >= 2 ? 1 : -1;
+        Lands.push_back(
+            {Corners[I].first, SX * 11.575L, SY * 10.16L, 0.85L, 2.55L, 90, host::eRounded, 0, cTop});
+        Lands.push_back(
+            {Corners[I].second, SX * 10.16L, SY * 11.575L, 0.85L, 2.55L, 0, host::eRounded, 0, cTop});
+    }
+    Lands.push_back(Rect("70", 0, 15, 1, 1));
+    const TCourtyardBox Box{-13.5L, -13.5L, 13.5L, 13.5L};
+    TLandFaults Faults = FindLandFaults(Lands, Box);
+    EXPECT_FALSE(Faults.Refusal);
+    ASSERT_EQ(Faults.PastCourtyard.size(), 1u);
+    EXPECT_EQ(Faults.PastCourtyard[0].Land, "70");
+    ASSERT_EQ(Faults.Grazing.size(), 4u);
+    const TLandColumns Columns{"Pitch", "Dmax"};
+    EXPECT_EQ(
+        LandWarningTexts(Faults, Columns),
+        (std::vector<std::string>{
+            "its land \"70\" reaches past its courtyard (columns Dmax)",
+            "its lands \"26\" and \"27\" overlap by 0.051 mm on the top layer, as do \"43\" and \"44\", "
+            "\"60\" and \"61\", \"9\" and \"10\" (columns Pitch)"}));
+
+    Lands.push_back(Rect("71", 0, 0, 1, 1));
+    Lands.push_back(Rect("72", 0.1L, 0, 1, 1));
+    Faults = FindLandFaults(Lands, Box);
+    ASSERT_TRUE(Faults.Refusal);
+    EXPECT_EQ(Faults.Refusal->Land + Faults.Refusal->OtherLand, "7172");
+}
+
+// Catches a warning that grows with the lands it names, leaves out how many it did not name, or
+// names them out of the pins' order: a few lands past the courtyard are all named, many up to a
+// few, counting "9" before "10"; grazing pairs alike, each depth that differs from the first's.
+TEST(LandChecksTest, WarningsNameAFewLandsAndCountTheRest) {
+    const TCourtyardBox Box{-1, -1, 1, 1};
+    const auto Past = [&](int Count) {
+        std::vector<TDrawnLand> Lands;
+        for (int I = Count; I >= 1; --I) Lands.push_back(Rect(std::to_string(I), 3 * I, 0, 1, 1));
+        return LandWarningTexts(FindLandFaults(Lands, Box), TLandColumns{});
+    };
+    EXPECT_EQ(Past(4),
+              std::vector<std::string>{"its lands \"1\", \"2\", \"3\" and \"4\" reach past its courtyard"});
+    EXPECT_EQ(Past(1000), std::vector<std::string>{
+                              "its lands \"1\", \"2\", \"3\", \"4\", \"5\", \"6\", \"7\", \"8\" and 992 more "
+                              "reach past its courtyard"});
+    std::vector<TDrawnLand> Grazing;
+    for (int I = 0; I < 24; ++I) {
+        Grazing.push_back(Round("a" + std::to_string(I), 0, 4 * I, 1.25L, 1.25L));
+        Grazing.push_back(Round("b" + std::to_string(I), I < 7 ? 1.2L : 1.15L, 4 * I, 1.25L, 1.25L));
+    }
+    const std::vector<std::string> Texts = LandWarningTexts(FindLandFaults(Grazing, {}), TLandColumns{});
+    ASSERT_EQ(Texts.size(), 1u);
+    EXPECT_EQ(Texts[0],
+              "its lands \"a0\" and \"b0\" overlap by 0.050 mm on the top layer, as do \"a1\" and \"b1\", "
+              "\"a2\" and \"b2\", \"a3\" and \"b3\", \"a4\" and \"b4\", \"a5\" and \"b5\", \"a6\" and "
+              "\"b6\", \"a7\" and \"b7\" by 0.100 mm, and 16 more pairs");
 }
 
 // Catches a quick test in double deciding a close call the other way: lands and courtyard lines a

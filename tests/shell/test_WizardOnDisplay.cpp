@@ -332,10 +332,11 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
     ASSERT_NE(Pins->Label_PreviewRefusal, nullptr);
     EXPECT_TRUE(Pins->Label_PreviewRefusal->isVisible());
     const QString Why = Pins->Label_PreviewRefusal->text();
-    EXPECT_TRUE(Why.startsWith("The footprint cannot be drawn:\nInvalid")) << Why.toStdString();
+    EXPECT_TRUE(Why.startsWith("The footprint cannot be drawn:\n\u2022 Invalid")) << Why.toStdString();
     EXPECT_TRUE(
-        Why.contains("Invalid range in fields E2max and Emin: the thermal pad's maximum 4.15 is not "
-                     "within the body's minimum 2.9"))
+        Why.contains("\n\u2022 Invalid range in fields \"Thermal Pad Range (E2), maximum\" and \"Body Span "
+                     "Range (E), minimum\" of the page \"QFN Package Overall Dimensions\": the thermal pad's "
+                     "maximum 4.15 is not within the body's minimum 2.9"))
         << Why.toStdString();
 
     Click(Form.Wizard()->Button_Back);

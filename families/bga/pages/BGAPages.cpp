@@ -30,7 +30,7 @@ int32_t ReadDigits(const QString& Text) {
 // An integer field edited as digits only.
 TValueRef<std::string> DigitsOf(int32_t& Field) {
     return {[&Field] { return IntToStr(Field); },
-            [&Field](const std::string& Text) { Field = ReadDigits(QString::fromStdString(Text)); }};
+            [&Field](const std::string& Text) { Field = ReadDigits(QString::fromStdString(Text)); }, &Field};
 }
 
 }  // namespace
@@ -79,11 +79,13 @@ TGridArrayPackagePage::TGridArrayPackagePage(TFootprintGenerator_BGA& AGenerator
     BindLength(ecE1ave, Pkg.E1ave);
     BindLength(ecD1ave, Pkg.D1ave);
     BindInteger(edNp, Pkg.PinCount);
-    BindText(edColumns, DigitsOf(Pkg.Columns));
+    BindText(edColumns, DigitsOf(Pkg.Columns)).Gives({"PadArray"});
     BindText(edRows, DigitsOf(Pkg.Rows));
     BindLength(ecBnom, Pkg.Bnom);
     // One pitch for both directions; a column pitch of its own comes only from a package list.
-    BindLength(ecPitch, Pkg.PitchD).AfterRead([&Pkg] { Pkg.PitchE = Pkg.PitchD; });
+    BindLength(ecPitch, Pkg.PitchD)
+        .AfterRead([&Pkg] { Pkg.PitchE = Pkg.PitchD; })
+        .Gives({"PitchE", "Pref", "PEref"});
 }
 
 int32_t TGridArrayPackagePage::GetMaxBallCount() const {
@@ -326,12 +328,14 @@ TFrame_BGAPadDimensions::TFrame_BGAPadDimensions(TFootprintGenerator_BGA& AGener
     for (TXPRadioButton* Button : {rbMMC, rbLMC}) Button->resize(320, Button->height());
     rbReduction->resize(380, rbReduction->height());
     edReduction = AddEdit("edReduction", "", "20", 400, 186, true, 0);
+    SetCaption(edReduction, "Reduce from nominal ball diameter (B) in percents");
     edReduction->resize(50, edReduction->height());
     edReduction->OnChange = [this](QObject*) { edReductionChange(); };
     AddLabel("%", 454, 189);
     AddLabel("The pad diameter will be", 16, 230, 170);
     Label_X = AddLabel("Pad Diameter value", 190, 230, 200);
     Label_X->setObjectName("Label_X");
+    CaptionValue("X", Label_X, "The pad diameter");
 
     TBGAPackageDefinition& Pkg = *AGenerator.PackageDef();
     BindText(edReduction, DigitsOf(Pkg.ReductionValue));

@@ -25,8 +25,8 @@ TFrame_CFPPackage::TFrame_CFPPackage(TFootprintGenerator_CFP& AGenerator) : TFam
     ecAbsentPins = AddEdit("ecAbsentPins", "Absent Pins", "", 16, 144, true, 200);
     AddPictures(cPackagePictures);
 
-    BindLength(ecE1max, Pkg.E1max).AfterRead([&Pkg] { Pkg.E1min = Pkg.E1max; });
-    BindLength(ecDmax, Pkg.Dmax).AfterRead([&Pkg] { Pkg.Dmin = Pkg.Dmax; });
+    BindLength(ecE1max, Pkg.E1max).AfterRead([&Pkg] { Pkg.E1min = Pkg.E1max; }).Gives({"E1min"});
+    BindLength(ecDmax, Pkg.Dmax).AfterRead([&Pkg] { Pkg.Dmin = Pkg.Dmax; }).Gives({"Dmin"});
     BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     BindText(ecAbsentPins, Pkg.AbsentPins).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
@@ -53,7 +53,9 @@ TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
     BindLength(ecLfmax, Pkg.Lmax);
     BindLength(ecDfmin, Pkg.Dfmin);
     BindLength(ecDfmax, Pkg.Dfmax);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecPitch, Pkg.Pitch)
+        .AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); })
+        .Gives({"Pref"});
     BindInteger(edNref, Pkg.Nref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindSwitch(checkbox_CalculateDfandLf, Pkg.CalculateDfandLf, {ecLfmin, ecLfmax, ecDfmin, ecDfmax});
 }

@@ -90,6 +90,8 @@ TFrame_ChipArrayPackage2::TFrame_ChipArrayPackage2(TFootprintGenerator_ChipArray
     FB1Row = {Label_B1, AddLabel("Minimum", 16, 193, 70), AddLabel("Maximum", 216, 193, 70)};
     ecB1min = AddEdit("ecB1min", "", "0mm", 86, 190, true, 0);
     ecB1max = AddEdit("ecB1max", "", "0mm", 286, 190, true, 0);
+    SetCaption(ecB1min, "Lead Width Range (B1) Minimum");
+    SetCaption(ecB1max, "Lead Width Range (B1) Maximum");
     FB1Row.insert(FB1Row.end(), {ecB1min, ecB1max});
     for (QWidget* Control : FB1Row) Control->setVisible(false);
     AddPictures(
@@ -99,11 +101,13 @@ TFrame_ChipArrayPackage2::TFrame_ChipArrayPackage2(TFootprintGenerator_ChipArray
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
-    // The land pitch; the package's own pitch is the package list's.
-    BindLength(ecPitchE, Fp.Pref);
+    // The land pitch; the package's own pitch is the package list's. The checks call it by the
+    // package's column.
+    BindLength(ecPitchE, Fp.Pref).Gives({"Pitch"});
     // A count that is no whole number counts as 8.
     BindText(ecPinCount, {[&Pkg] { return IntToStr(Pkg.PinCount); },
-                          [&Pkg](const std::string& Text) { Pkg.PinCount = ParseInt32(Text).value_or(8); }});
+                          [&Pkg](const std::string& Text) { Pkg.PinCount = ParseInt32(Text).value_or(8); },
+                          &Pkg.PinCount});
     BindLength(ecB1min, Pkg.B1min);
     BindLength(ecB1max, Pkg.B1max);
 }
@@ -168,6 +172,7 @@ TFrame_ChipArrayFootprintCalc::TFrame_ChipArrayFootprintCalc(TFootprintGenerator
     ecFootprint_Y1 = AddEdit("ecFootprint_Y1", "Y", "0mm", 16, 142, false, 44);
     Label_X2 = AddLabel("X1", 16, 173, 44);
     ecFootprint_X2 = AddEdit("ecFootprint_X2", "", "0mm", 60, 170, false, 0);
+    SetCaption(ecFootprint_X2, "X1");
     AddSection("Pad Spacing", 16, 204, 400);
     ecFootprint_C1 = AddEdit("ecFootprint_C1", "C", "0mm", 16, 228, false, 44);
     AddSection("Pad Shape", 16, 262, 400);
@@ -199,7 +204,7 @@ void TFrame_ChipArrayFootprintCalc::ControlsWritten() {
     const TChipArrayPackageDefinition& Pkg = *FGen.PackageDef();
     Label_Heading->SetCaption(
         QString::fromStdString("The footprint has " + IntToStr(Pkg.PinCount) + " pads and a pitch of " +
-                               FormatFixed(FGen.FootprintDef()->Pref, 6) +
+                               FormatFixed(FGen.FootprintDef()->Pref, 2) +
                                "mm. You can modify here the calculated dimensions of the "
                                "footprint."));
     checkbox_Footprint->SetChecked(FGen.FootprintDef()->CalculateFootprint);
@@ -234,6 +239,7 @@ TFrame_ChipArraySilkscreen::TFrame_ChipArraySilkscreen(TFootprintGenerator_ChipA
     : TSilkscreenPage(AGenerator, {FixedPicture("CHIPARRAY_SILKSCREEN_PNG")},
                       TValueRef<long double>(AGenerator.FootprintDef()->LineWidth)) {
     ecSilkscreenWidth->setObjectName("ecLineWidth");
+    TellWhatIsDrawn([&AGenerator] { return AGenerator.SilkscreenDrawn(); });
 }
 
 void RegisterChipArrayPages() {

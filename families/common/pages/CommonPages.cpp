@@ -194,18 +194,21 @@ TTolerancesPage::TTolerancesPage(TFamilyGeneratorBase& AGenerator, TValueRef<lon
     checkbox_Tolerances = AddCheckBox("checkbox_Tolerances", "Use Default Values", true, 16, 96, nullptr);
     AddSection("Fabrication Tolerance Assumption", 16, 124, 720);
     ecF = AddEdit("ecF", "", "0.1mm", 16, 146, false, 0);
+    SetCaption(ecF, "Fabrication Tolerance Assumption");
     AddLabel(
         "This allowance may be adjusted according to the accuracy of the PCB fabricator to reproduce the PCB "
         "footprint dimensions on the printed board.",
         140, 146, 600, true);
     AddSection("Placement Tolerance Assumption ", 16, 196, 720);
     ecP = AddEdit("ecP", "", "0.1mm", 16, 218, false, 0);
+    SetCaption(ecP, "Placement Tolerance Assumption");
     AddLabel(
         "This allowance may be adjusted according to the accuracy of the assembler to center the component "
         "on the PCB footprint.",
         140, 218, 600, true);
     AddSection("Courtyard Excess", 16, 268, 720);
     ecCYExcess = AddEdit("ecCYExcess", "", "0.25mm", 16, 290, false, 0);
+    SetCaption(ecCYExcess, "Courtyard Excess");
     AddLabel(
         "The Courtyard of a PCB footprint defines the area required for electrical and mechanical clearance "
         "of both the component and its footprint. The dimensions of the courtyard boundary are calculated by "
@@ -304,6 +307,17 @@ TSilkscreenPage::TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<T
     BindSwitch(checkbox_SilkscreenDimension, Fp.CalculateSilkscreen, {ecFootprint_R1, ecFootprint_R2});
 }
 
+void TSilkscreenPage::TellWhatIsDrawn(std::function<std::string()> Drawn) {
+    FDrawn = std::move(Drawn);
+    Label_SilkscreenDrawn = AddLabel("", 16, 240, 420, true);
+    Label_SilkscreenDrawn->setObjectName("Label_SilkscreenDrawn");
+}
+
+void TSilkscreenPage::DrawModel() {
+    if (FDrawn) Label_SilkscreenDrawn->SetCaption(QString::fromStdString(FDrawn()));
+    TFamilyPage::DrawModel();
+}
+
 // ---- Courtyard, assembly and component body ----
 
 TMechanicalCalcPage::TMechanicalCalcPage(TFamilyGeneratorBase& AGenerator, std::vector<TPagePicture> Pictures)
@@ -325,28 +339,34 @@ TMechanicalCalcPage::TMechanicalCalcPage(TFamilyGeneratorBase& AGenerator, std::
         Group.Labels.push_back(AddLabel(Caption, X, Y + 3, LabelWidth));
         return X + LabelWidth;
     };
+    // A value of a group, captioned with its group where its label alone is not enough.
+    auto Value = [this](const char* Name, const QString& Caption, int X, int Y, bool Enabled) {
+        TXPEdit* Edit = AddEdit(Name, "", "0mm", X, Y, Enabled, 0);
+        SetCaption(Edit, Caption);
+        return Edit;
+    };
     CheckBox_CourtyardEnabled =
         AddCheckBox("CheckBox_CourtyardEnabled", "Add Courtyard Information", true, 16, 74, nullptr);
     CheckBox_Courtyard = AddCheckBox("CheckBox_Courtyard", cUseCalculatedValues, true, 32, 96, nullptr, 200);
-    ecV1 = AddEdit("ecV1", "", "0mm", Labelled(Courtyard, "V1", 32, 118, 50), 118, false, 0);
-    ecV2 = AddEdit("ecV2", "", "0mm", Labelled(Courtyard, "V2", 200, 118, 52), 118, false, 0);
+    ecV1 = Value("ecV1", "V1", Labelled(Courtyard, "V1", 32, 118, 50), 118, false);
+    ecV2 = Value("ecV2", "V2", Labelled(Courtyard, "V2", 200, 118, 52), 118, false);
     cbCourtyardLayer = AddComboBox("cbCourtyardLayer", "", Labelled(Courtyard, "Layer", 370, 96, 70), 96, 0);
-    ecCourtyardWidth =
-        AddEdit("ecCourtyardWidth", "", "0mm", Labelled(Courtyard, "Line Width", 370, 118, 70), 118, true, 0);
+    ecCourtyardWidth = Value("ecCourtyardWidth", "Courtyard Line Width",
+                             Labelled(Courtyard, "Line Width", 370, 118, 70), 118, true);
     CheckBox_AssemblyEnabled =
         AddCheckBox("CheckBox_AssemblyEnabled", "Add Assembly Information", true, 16, 160, nullptr);
     CheckBox_Assembly = AddCheckBox("CheckBox_Assembly", cUseCalculatedValues, true, 32, 182, nullptr, 200);
-    ecA = AddEdit("ecA", "", "0mm", Labelled(Assembly, "A", 32, 204, 50), 204, false, 0);
-    ecB = AddEdit("ecB", "", "0mm", Labelled(Assembly, "B", 200, 204, 52), 204, false, 0);
+    ecA = Value("ecA", "A", Labelled(Assembly, "A", 32, 204, 50), 204, false);
+    ecB = Value("ecB", "B", Labelled(Assembly, "B", 200, 204, 52), 204, false);
     cbAssemblyLayer = AddComboBox("cbAssemblyLayer", "", Labelled(Assembly, "Layer", 370, 182, 70), 182, 0);
-    ecAssemblyWidth =
-        AddEdit("ecAssemblyWidth", "", "0mm", Labelled(Assembly, "Line Width", 370, 204, 70), 204, true, 0);
+    ecAssemblyWidth = Value("ecAssemblyWidth", "Assembly Line Width",
+                            Labelled(Assembly, "Line Width", 370, 204, 70), 204, true);
     CheckBox_ComponentBodyEnabled = AddCheckBox("CheckBox_ComponentBodyEnabled",
                                                 "Add Component Body Information", true, 16, 246, nullptr);
     CheckBox_ComponentBody =
         AddCheckBox("CheckBox_ComponentBody", cUseCalculatedValues, true, 32, 268, nullptr, 200);
-    ecWidth = AddEdit("ecWidth", "", "0mm", Labelled(Body, "Width", 32, 290, 50), 290, false, 0);
-    ecLength = AddEdit("ecLength", "", "0mm", Labelled(Body, "Length", 200, 290, 52), 290, false, 0);
+    ecWidth = Value("ecWidth", "Component Body Width", Labelled(Body, "Width", 32, 290, 50), 290, false);
+    ecLength = Value("ecLength", "Component Body Length", Labelled(Body, "Length", 200, 290, 52), 290, false);
     cbComponentBodyLayer =
         AddComboBox("cbComponentBodyLayer", "", Labelled(Body, "Layer", 370, 268, 70), 268, 0);
     AddPictures(Pictures, 620, 74, 136, 330);

@@ -162,10 +162,19 @@ public:
     TSilkscreenPage(TFamilyGeneratorBase& AGenerator, std::vector<TPagePicture> Pictures = {},
                     std::optional<TValueRef<long double>> LineWidth = {});
 
+    // For a family whose drawing leaves some of the outline out: Drawn tells what the footprint
+    // gets, under the values, whenever the preview is drawn again.
+    void TellWhatIsDrawn(std::function<std::string()> Drawn);
+    void DrawModel() override;
+
     TXPEdit* ecFootprint_R1 = nullptr;
     TXPEdit* ecFootprint_R2 = nullptr;
     TXPEdit* ecSilkscreenWidth = nullptr;
     TXPCheckBox* checkbox_SilkscreenDimension = nullptr;
+    TXPLabel* Label_SilkscreenDrawn = nullptr;
+
+private:
+    std::function<std::string()> FDrawn;
 };
 
 class TMechanicalCalcPage : public TFamilyPage {

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QStringList>
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
@@ -32,11 +34,20 @@ TPreviewWidgetResolver& PreviewResolver() {
 constexpr int cEditWidth = 110;
 constexpr int cRowHeight = 21;
 
+// How much of the preview panel messages at its foot may take: three fifths.
+constexpr int cMessagesShare = 3, cMessagesShareOf = 5;
+
+constexpr const char* cCaptionProperty = "caption";
+
+bool IsNameCharacter(char C) {
+    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
+}
+
 }  // namespace
 
 QString FieldCaption(const QWidget* Control) {
     if (Control == nullptr) return {};
-    const QString Caption = Control->property("fieldCaption").toString();
+    const QString Caption = Control->property(cCaptionProperty).toString();
     if (!Caption.isEmpty()) return Caption;
     // The value's name after the kind of control ("ec", "ed", "cb" ...).
     QString Name = Control->objectName();
@@ -124,6 +135,17 @@ TFamilyPage::TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AH
         Label_PreviewRefusal->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label_PreviewRefusal->setStyleSheet("QLabel { color: #FF8080; background: transparent; }");
         Label_PreviewRefusal->hide();
+        // At the foot of the panel, the preview above it.
+        Label_PreviewMessages = new QLabel(Panel_Preview);
+        Label_PreviewMessages->setObjectName("Label_PreviewMessages");
+        Label_PreviewMessages->setWordWrap(true);
+        Label_PreviewMessages->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        Label_PreviewMessages->setTextFormat(Qt::PlainText);
+        Label_PreviewMessages->setMargin(4);
+        Label_PreviewMessages->setStyleSheet(
+            "QLabel { color: #FFC870; background: #20242C; border-top: 1px solid #606060; }");
+        Label_PreviewMessages->hide();
+        SetWidgetAlign(Label_PreviewMessages, alBottom);
     }
 }
 
@@ -143,21 +165,154 @@ void TFamilyPage::DrawModel() {
         SetWidgetAlign(Preview, alClient);
         Preview->show();
     }
+    // Why the family starts from its start values, until the user goes on.
+    std::vector<std::string> Messages;
+    if (!FGenBase.ReplacedValuesRefusals().empty()) {
+        const std::string Name = FGenBase.GetGeneratorName();
+        Messages.push_back("The stored " + Name + " values fail the checks, so " + Name +
+                           " starts from its start values:");
+        for (const std::string& Reason : FGenBase.ReplacedValuesRefusals())
+            Messages.push_back(InPageWords(Reason));
+    }
     // Values that the calculation refuses (a page half typed over) draw no footprint: the preview
     // says why instead of letting the refusal escape through the event loop.
     try {
-        GenerateFootprintPreview(FGenBase);
+        TLandFaults Lands;
+        GenerateFootprintPreview(FGenBase, &Lands);
         Label_PreviewRefusal->hide();
+        // What the footprint shown would be refused or warned for when it is written.
+        if (Lands.Refusal)
+            Messages.push_back("The footprint cannot be written: " +
+                               LandFaultText(*Lands.Refusal, TLandColumns{}));
+        for (const std::string& Text : LandWarningTexts(Lands, TLandColumns{}))
+            Messages.push_back("The footprint is written, but " + Text);
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
-        const std::string Reasons = FGenBase.RefusalText("\n");
-        const std::string Text =
-            "The footprint cannot be drawn:\n" + (Reasons.empty() ? std::string(Error.what()) : Reasons);
-        Label_PreviewRefusal->setText(QString::fromStdString(Text));
-        Label_PreviewRefusal->setGeometry(Panel_Preview->rect().adjusted(6, 6, -6, -6));
+        std::vector<std::string> Reasons;
+        for (const std::string& Reason : FGenBase.Refusals()) {
+            std::string Text = InPageWords(Reason);
+            if (std::find(Reasons.begin(), Reasons.end(), Text) == Reasons.end())
+                Reasons.push_back(std::move(Text));
+        }
+        if (Reasons.empty()) Reasons.push_back(Error.what());
+        Label_PreviewRefusal->setText("The footprint cannot be drawn:\n" + MessageLines(Reasons));
         Label_PreviewRefusal->show();
         Label_PreviewRefusal->raise();
     }
+    ShowPreviewMessages(Messages);
+}
+
+QString TFamilyPage::MessageLines(const std::vector<std::string>& Lines) {
+    QStringList Marked;
+    for (const std::string& Line : Lines)
+        Marked << QString::fromUtf8("\u2022 ") + QString::fromStdString(Line);
+    return Marked.join('\n');
+}
+
+void TFamilyPage::ShowPreviewMessages(const std::vector<std::string>& Lines) {
+    if (Lines.empty()) {
+        Label_PreviewMessages->hide();
+    } else {
+        const QString Text = MessageLines(Lines);
+        Label_PreviewMessages->setText(Text);
+        const int Width = Panel_Preview->contentsRect().width();
+        const int Needed = Label_PreviewMessages->heightForWidth(Width);
+        const int Most = Panel_Preview->contentsRect().height() * cMessagesShare / cMessagesShareOf;
+        Label_PreviewMessages->resize(Width, std::min(Needed, Most));
+        Label_PreviewMessages->show();
+        Label_PreviewMessages->raise();
+    }
+    AlignControls(Panel_Preview);
+    // The reasons the footprint cannot be drawn over what is left of the panel.
+    const QRect Above = Panel_Preview->rect().adjusted(
+        6, 6, -6, -6 - (Label_PreviewMessages->isHidden() ? 0 : Label_PreviewMessages->height()));
+    Label_PreviewRefusal->setGeometry(Above);
+}
+
+QString TFamilyPage::CaptionOf(std::string_view Name, const void* Field, TNameMatch Match) const {
+    if (Match == eMatchGiven)
+        for (const auto& [Given, Caption] : FValueCaptions)
+            if (Given == Name) return Caption;
+    const QString Symbol = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
+    for (const auto& Binding : FBindings) {
+        const QString Caption = Binding->FControl->property(cCaptionProperty).toString();
+        if (Caption.isEmpty()) continue;
+        switch (Match) {
+            case eMatchGiven:
+                if (Binding->Gives(Name)) return Caption;
+                break;
+            case eMatchField:
+                if (Field != nullptr && Binding->FField == Field) return Caption;
+                break;
+            case eMatchSymbol:
+                // A land value the checks call by the symbol that captions it ("Y", "C1").
+                if (Caption == Symbol) return Caption;
+                break;
+        }
+    }
+    return {};
+}
+
+std::string TFamilyPage::InPageWords(std::string_view Message) const {
+    const TFamilyColumns& Columns = FGenBase.FamilyColumns();
+    const auto Caption = [&](std::string_view Name) -> std::string {
+        const void* Field = Columns.FieldNamed != nullptr
+                                ? Columns.FieldNamed(*FGenBase.PackageDef(), *FGenBase.FootprintDef(), Name)
+                                : nullptr;
+        // What a page says it gives comes first: a name the checks give a copy may be another
+        // field's name in the records.
+        for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol}) {
+            const QString Here = CaptionOf(Name, Field, Match);
+            if (!Here.isEmpty()) return "\"" + Here.toStdString() + "\"";
+            for (int32_t I = 0; I < FGenBase.GetFrameCount(); ++I) {
+                const TFrameInfo Info = FGenBase.GetFrameInformation(I);
+                const auto* Page = dynamic_cast<const TFamilyPage*>(Info.Frame);
+                if (Page == nullptr || Page == this) continue;
+                const QString There = Page->CaptionOf(Name, Field, Match);
+                if (!There.isEmpty())
+                    return "\"" + There.toStdString() + "\" of the page \"" + Info.Caption + "\"";
+            }
+        }
+        return {};
+    };
+    // After "field " or "fields ": names, each maybe quoted, joined by ", " and " and ".
+    std::string Text;
+    size_t At = 0;
+    while (At < Message.size()) {
+        size_t Word = std::string_view::npos;
+        for (const std::string_view Lead : {"field ", "fields "}) {
+            const size_t Found = Message.find(Lead, At);
+            if (Found != std::string_view::npos && (Found == 0 || !IsNameCharacter(Message[Found - 1])) &&
+                (Word == std::string_view::npos || Found < Word))
+                Word = Found + Lead.size();
+        }
+        if (Word == std::string_view::npos) break;
+        Text.append(Message.substr(At, Word - At));
+        At = Word;
+        for (;;) {
+            const bool Quoted = At < Message.size() && Message[At] == '"';
+            size_t End = At + (Quoted ? 1 : 0);
+            while (End < Message.size() && IsNameCharacter(Message[End])) ++End;
+            const size_t Start = At + (Quoted ? 1 : 0);
+            if (End == Start || (Quoted && (End >= Message.size() || Message[End] != '"'))) break;
+            const std::string Replaced = Caption(Message.substr(Start, End - Start));
+            const size_t After = End + (Quoted ? 1 : 0);
+            Text.append(Replaced.empty() ? Message.substr(At, After - At) : std::string_view(Replaced));
+            At = After;
+            bool Joined = false;
+            for (const std::string_view Joint : {", ", " and "})
+                if (Message.substr(At, Joint.size()) == Joint && At + Joint.size() < Message.size() &&
+                    (IsNameCharacter(Message[At + Joint.size()]) || Message[At + Joint.size()] == '"')) {
+                    Text.append(Joint);
+                    At += Joint.size();
+                    Joined = true;
+                    break;
+                }
+            if (!Joined) break;
+        }
+    }
+    Text.append(Message.substr(At));
+    return Text;
 }
 
 void TFamilyPage::ClearFootprintPreview() {
@@ -222,6 +377,15 @@ TControlBinding& TControlBinding::NotWritten() {
     return *this;
 }
 
+TControlBinding& TControlBinding::Gives(std::initializer_list<const char*> Names) {
+    FGives.insert(FGives.end(), Names.begin(), Names.end());
+    return *this;
+}
+
+bool TControlBinding::Gives(std::string_view Name) const {
+    return std::find(FGives.begin(), FGives.end(), Name) != FGives.end();
+}
+
 void TControlBinding::Read() const {
     FRead();
     for (const auto& Action : FAfterRead) Action();
@@ -230,16 +394,18 @@ void TControlBinding::Read() const {
 void TControlBinding::Write() const { FWrite(); }
 
 TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void()> Read,
-                                         std::function<void()> Write) {
+                                         std::function<void()> Write, const void* Field) {
     auto& Binding = *FBindings.emplace_back(std::make_unique<TControlBinding>());
     Binding.FControl = Control;
+    Binding.FField = Field;
     Binding.FRead = std::move(Read);
     Binding.FWrite = std::move(Write);
     return Binding;
 }
 
 TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> Value) {
-    const bool NotNegative = Value.Field != nullptr && FGenBase.RefusesNegativeLength(Value.Field);
+    const bool NotNegative = Value.Field != nullptr &&
+                             FGenBase.RefusesNegativeLength(static_cast<const long double*>(Value.Field));
     return AddBinding(
         Edit,
         [Edit, NotNegative, Set = Value.Set] {
@@ -258,25 +424,25 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
                                             "\" is negative: this length cannot be below zero");
             Set(Length);
         },
-        [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); });
+        [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value) {
     return AddBinding(
         Edit, [Edit, Set = Value.Set] { Set(ReadInteger(*Edit)); },
-        [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); });
+        [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Value) {
     return AddBinding(
         Edit, [Edit, Set = Value.Set] { Set(Edit->Text().toStdString()); },
-        [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); });
+        [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindCheck(TXPCheckControl* Box, TValueRef<bool> Value) {
     return AddBinding(
         Box, [Box, Set = Value.Set] { Set(Box->GetChecked()); },
-        [Box, Get = Value.Get] { Box->SetChecked(Get()); });
+        [Box, Get = Value.Get] { Box->SetChecked(Get()); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value) {
@@ -287,12 +453,12 @@ TControlBinding& TFamilyPage::BindItemIndex(TXPComboBox* Combo, TValueRef<int32_
             if (Index < 0) throw std::invalid_argument("nothing is chosen");
             Set(Index);
         },
-        [Combo, Get = Value.Get] { Combo->SetItemIndex(Get()); });
+        [Combo, Get = Value.Get] { Combo->SetItemIndex(Get()); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer> Value) {
     return AddBinding(
-               Combo, [Combo, Set = Value.Set] { Set(SelectedLayer(*Combo)); }, [] {})
+               Combo, [Combo, Set = Value.Set] { Set(SelectedLayer(*Combo)); }, [] {}, Value.Field)
         .NotWritten();
 }
 
@@ -400,13 +566,13 @@ TXPEdit* TFamilyPage::AddEdit(const char* Name, const QString& Label, const QStr
     if (!Label.isEmpty()) AddLabel(Label, X, Y + 3, LabelWidth);
     auto* Edit = new TXPEdit(this);
     Edit->setObjectName(Name);
+    if (!Label.isEmpty()) SetCaption(Edit, Label);
     Edit->setGeometry(X + LabelWidth, Y, cEditWidth, cRowHeight);
     Edit->SetText(DesignText);
     Edit->setEnabled(Enabled);
     Edit->OnEnter = [this](QObject* Sender) { EditEnter(Sender); };
     Edit->OnExit = [this](QObject* Sender) { EditExit(Sender); };
     Edit->OnKeyUp = [this](QObject* Sender, int& Key, TShiftState Shift) { EditKeyUp(Sender, Key, Shift); };
-    if (!Label.trimmed().isEmpty()) Edit->setProperty("fieldCaption", Label.trimmed());
     return Edit;
 }
 
@@ -414,12 +580,12 @@ std::pair<TXPEdit*, TXPEdit*> TFamilyPage::AddRange(const char* MinName, const c
                                                     const QString& Label, int X, int Y,
                                                     const QString& DesignText) {
     AddLabel(Label, X, Y);
-    const std::pair<TXPEdit*, TXPEdit*> Edits = {
+    const std::pair<TXPEdit*, TXPEdit*> Range = {
         AddEdit(MinName, "Minimum", DesignText, X, Y + 18, true, 70),
         AddEdit(MaxName, "Maximum", DesignText, X + 200, Y + 18, true, 70)};
-    Edits.first->setProperty("fieldCaption", Label.trimmed() + ", minimum");
-    Edits.second->setProperty("fieldCaption", Label.trimmed() + ", maximum");
-    return Edits;
+    SetCaption(Range.first, Label.trimmed() + ", minimum");
+    SetCaption(Range.second, Label.trimmed() + ", maximum");
+    return Range;
 }
 
 TXPCheckBox* TFamilyPage::AddCheckBox(const char* Name, const QString& Caption, bool Checked, int X, int Y,
@@ -427,6 +593,7 @@ TXPCheckBox* TFamilyPage::AddCheckBox(const char* Name, const QString& Caption, 
     auto* Box = new TXPCheckBox(this);
     Box->setObjectName(Name);
     Box->SetCaption(Caption);
+    SetCaption(Box, Caption);
     Box->setGeometry(X, Y, Width, 17);
     {
         // The design state, set as a form resource would: no click.
@@ -444,6 +611,7 @@ TXPRadioButton* TFamilyPage::AddRadioButton(const char* Name, const QString& Cap
     auto* Button = new TXPRadioButton(this);
     Button->setObjectName(Name);
     Button->SetCaption(Caption);
+    SetCaption(Button, Caption);
     Button->setGeometry(X, Y, 120, 17);
     {
         TFormLoadScope Loading;
@@ -459,6 +627,7 @@ TXPComboBox* TFamilyPage::AddComboBox(const char* Name, const QString& Label, in
     if (!Label.isEmpty()) AddLabel(Label, X, Y + 3, LabelWidth);
     auto* Combo = new TXPComboBox(this);
     Combo->setObjectName(Name);
+    if (!Label.isEmpty()) SetCaption(Combo, Label);
     Combo->SetStyle(csDropDownList);
     Combo->setGeometry(X + LabelWidth, Y, 170, cRowHeight);
     return Combo;
@@ -535,6 +704,15 @@ void TFamilyPage::AddPictures(const std::vector<TPagePicture>& Pictures, int X, 
 void TFamilyPage::UpdatePictures() {
     for (const auto& [Group, Resource] : FVariantPictures)
         SetPicture(Group, Resource().c_str(), Group->property("png").toBool());
+}
+
+void TFamilyPage::SetCaption(QWidget* Control, const QString& Caption) {
+    Control->setProperty(cCaptionProperty, Caption.trimmed());
+}
+
+void TFamilyPage::CaptionValue(const char* Name, QWidget* Shown, const QString& Caption) {
+    SetCaption(Shown, Caption);
+    FValueCaptions.emplace_back(Name, Caption);
 }
 
 void TFamilyPage::EditEnter(QObject* Sender) { FLastControl = qobject_cast<QWidget*>(Sender); }

@@ -8,8 +8,10 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/FamilyGenerator.h"
@@ -67,11 +69,12 @@ struct TValueRef {
         : Get([&AField] { return AField; }),
           Set([&AField](const T& Value) { AField = Value; }),
           Field(&AField) {}
-    TValueRef(std::function<T()> AGet, std::function<void(const T&)> ASet)
-        : Get(std::move(AGet)), Set(std::move(ASet)) {}
+    // AField: the record field the getter and setter reach, when they reach one.
+    TValueRef(std::function<T()> AGet, std::function<void(const T&)> ASet, const void* AField = nullptr)
+        : Get(std::move(AGet)), Set(std::move(ASet)), Field(AField) {}
     std::function<T()> Get;
     std::function<void(const T&)> Set;
-    const T* Field = nullptr;  // the record field bound, when it is one
+    const void* Field = nullptr;  // the record field it is, when it is one
 };
 
 // A generator property as a bound value: Property(Gen, &TFootprintGenerator::SilkscreenWidth,
@@ -101,6 +104,11 @@ public:
     TControlBinding& NotRead();
     // The page does not write it: it shows what was chosen (the layer lists).
     TControlBinding& NotWritten();
+    // The names the checks give to values that take this control's value too (a copy the chain or
+    // AfterRead makes): a message about them names this control.
+    TControlBinding& Gives(std::initializer_list<const char*> Names);
+    // Whether Gives named Name.
+    bool Gives(std::string_view Name) const;
 
     QWidget* Control() const { return FControl; }
     void Read() const;
@@ -109,6 +117,8 @@ public:
 private:
     friend class TFamilyPage;
     QWidget* FControl = nullptr;
+    const void* FField = nullptr;
+    std::vector<std::string> FGives;
     std::function<void()> FRead, FWrite;
     std::vector<std::function<void()>> FAfterRead;
     bool FReads = true, FWrites = true;
@@ -140,8 +150,18 @@ public:
 
     TXPExtPanel* Panel_Preview = nullptr;
     TXPLabel* Label_Preview = nullptr;
-    // Over the preview while the footprint cannot be drawn: the values refused and their rules.
+    // Over the preview while the footprint cannot be drawn: the values refused and their rules, one
+    // a line.
     QLabel* Label_PreviewRefusal = nullptr;
+    // At the foot of the preview panel, above which the preview then shrinks, while there is
+    // something to say about the footprint it shows (lands past the courtyard, lands that overlap)
+    // or about the values the family starts from: one message a line.
+    QLabel* Label_PreviewMessages = nullptr;
+
+    // Message in the words of the page: each field it names ("in field PitchD", "in fields E2max
+    // and Emin") by the caption of its control on this page, or with the caption of the family's
+    // page that shows it; a field no page shows keeps its name.
+    std::string InPageWords(std::string_view Message) const;
 
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }
@@ -163,6 +183,13 @@ protected:
     virtual void ControlsWritten() {}
     // The page's chain; input it refuses counts as invalid page data (raises), so the page stays.
     void Recalculate();
+
+    // The caption a message gives Control's value: its label, for a range's edits the range's label
+    // and "Minimum" or "Maximum". The builders set it; a control built without its label needs it.
+    static void SetCaption(QWidget* Control, const QString& Caption);
+    // A value the page shows without a control bound to it (a label that shows a result): the
+    // checks call it Name, a message calls it Caption.
+    void CaptionValue(const char* Name, QWidget* Shown, const QString& Caption);
 
     // ---- Bindings, made once in the constructor in the page's read order ----
     // A length; a negative one typed into a field of the records that refuses it
@@ -238,12 +265,23 @@ protected:
     void FocusLastControl();
 
 private:
-    TControlBinding& AddBinding(QWidget* Control, std::function<void()> Read, std::function<void()> Write);
+    TControlBinding& AddBinding(QWidget* Control, std::function<void()> Read, std::function<void()> Write,
+                                const void* Field = nullptr);
+    // The caption of the control of this page that shows the value the checks call Name, found as
+    // Match says: a name the binding gives, its record field (Field), a caption that is the name.
+    // Empty when none does.
+    enum TNameMatch { eMatchGiven, eMatchField, eMatchSymbol };
+    QString CaptionOf(std::string_view Name, const void* Field, TNameMatch Match) const;
+    // Texts one a line, each marked as the start of a message.
+    static QString MessageLines(const std::vector<std::string>& Lines);
+    // At the foot of the preview panel, which gives up the room they need; none hides them.
+    void ShowPreviewMessages(const std::vector<std::string>& Lines);
 
     TFamilyGeneratorBase& FGenBase;
     QWidget* FLastControl = nullptr;
     std::string FInvalidReason;
     std::vector<std::unique_ptr<TControlBinding>> FBindings;
+    std::vector<std::pair<std::string, QString>> FValueCaptions;  // CaptionValue's
     std::vector<std::pair<TXPGroupBox*, std::function<std::string()>>> FVariantPictures;
 };
 

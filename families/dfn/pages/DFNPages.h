@@ -88,7 +88,9 @@ class TFrame_DFNSilkscreen final : public TDFNLoadedPage<TSilkscreenPage, true> 
 public:
     explicit TFrame_DFNSilkscreen(TFootprintGenerator_DFN& AGenerator)
         : TDFNLoadedPage(AGenerator,
-                         std::vector<TPagePicture>{FixedPicture("DFN_SILKSCREEN_DIMENSIONS_PNG")}) {}
+                         std::vector<TPagePicture>{FixedPicture("DFN_SILKSCREEN_DIMENSIONS_PNG")}) {
+        TellWhatIsDrawn([&AGenerator] { return AGenerator.SilkscreenDrawn(); });
+    }
 };
 
 class TFrame_DFNMechanicalCalc final : public TDFNLoadedPage<TMechanicalCalcPage, true> {

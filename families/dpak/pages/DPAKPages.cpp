@@ -77,7 +77,8 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
                          [&Pkg, &AGenerator](const int32_t& Pins) {
                              Pkg.Nref = Pins - 1;
                              AGenerator.AdoptPackageValues();
-                         }});
+                         }})
+        .Gives({"PinCount"});
 }
 
 void TFrame_DPAKPackage::SetState_PinTable() {
@@ -170,7 +171,7 @@ TFrame_DPAKPackage2::TFrame_DPAKPackage2(TFootprintGenerator_DPAK& AGenerator)
     BindLength(ecL3min, Pkg.L3min);
     BindLength(ecL4Min, Pkg.L4min);
     BindLength(ecL4Max, Pkg.L4max);
-    BindLength(ecE, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecE, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); }).Gives({"Pref"});
 }
 
 TFrame_DPAKHeelSpacing::TFrame_DPAKHeelSpacing(TFootprintGenerator_DPAK& AGenerator)

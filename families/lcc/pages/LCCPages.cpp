@@ -50,6 +50,8 @@ TFrame_LeadlessCCPackage2::TFrame_LeadlessCCPackage2(TFootprintGenerator_Leadles
     ecL1min = AddEdit("ecL1min", "", "0mm", 86, 146, true, 0);
     Lbl_Pin1LengthRange_Max = AddLabel("Maximum", 216, 149, 70);
     ecL1max = AddEdit("ecL1max", "", "0mm", 286, 146, true, 0);
+    SetCaption(ecL1min, "Pin 1 Length Range (L1) Minimum");
+    SetCaption(ecL1max, "Pin 1 Length Range (L1) Maximum");
     std::tie(ecD2min, ecD2max) = AddRange("ecD2min", "ecD2max", "Thermal Pad Size (D side)", 16, 176);
     std::tie(ecE2min, ecE2max) = AddRange("ecE2min", "ecE2max", "Thermal Pad Size (E side)", 16, 224);
     ecPitch = AddEdit("ecPitch", "Pitch (e)", "", 16, 278, true, 200);

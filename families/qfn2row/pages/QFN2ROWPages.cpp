@@ -108,7 +108,7 @@ TFrame_QFN2ROWPackage2::TFrame_QFN2ROWPackage2(TFootprintGenerator_QFN2ROW& AGen
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
-    BindLength(ecPitch, Pkg.Pitch);
+    BindLength(ecPitch, Pkg.Pitch).Gives({"Pref"});
     // The only place the wizard sets the land pitches.
     BindLength(ecPitch1, Pkg.RowSpacing).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecD2min, Pkg.D2min);

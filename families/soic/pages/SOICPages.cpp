@@ -57,7 +57,7 @@ TSOICPackagePage::TSOICPackagePage(TFootprintGenerator_SOIC& AGenerator, bool Wi
     BindLength(ecAmax, Pkg.Amax).AfterRead(Adopt);
     BindLength(ecA1Min, Pkg.A1min);
     BindInteger(edN, Pkg.Nref).AfterRead(Adopt);
-    if (SOP) BindLength(ecPitch, Pkg.Pitch).AfterRead(Adopt);
+    if (SOP) BindLength(ecPitch, Pkg.Pitch).AfterRead(Adopt).Gives({"Pref"});
 }
 
 TFrame_SOICPackage2::TFrame_SOICPackage2(TFootprintGenerator_SOIC& AGenerator)

@@ -28,12 +28,14 @@ TFrame_SOICJPackage::TFrame_SOICJPackage(TFootprintGenerator_SOICJ& AGenerator)
     BindLength(ecBmax, Pkg.Bmax);
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
-    BindLength(ecE1max, Pkg.E1max).AfterRead([&Pkg] { Pkg.E1min = Pkg.E1max; });
-    BindLength(ecDmax, Pkg.Dmax).AfterRead([&Pkg] { Pkg.Dmin = Pkg.Dmax; });
+    BindLength(ecE1max, Pkg.E1max).AfterRead([&Pkg] { Pkg.E1min = Pkg.E1max; }).Gives({"E1min"});
+    BindLength(ecDmax, Pkg.Dmax).AfterRead([&Pkg] { Pkg.Dmin = Pkg.Dmax; }).Gives({"Dmin"});
     BindLength(ecAmax, Pkg.Amax).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     BindLength(ecA1Min, Pkg.A1min);
     BindInteger(edN, Pkg.Nref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecPitch, Pkg.Pitch)
+        .AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); })
+        .Gives({"Pref"});
 }
 
 TFrame_SOICJPackageCalc::TFrame_SOICJPackageCalc(TFootprintGenerator_SOICJ& AGenerator)

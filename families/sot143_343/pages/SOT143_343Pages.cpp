@@ -125,16 +125,19 @@ TFrame_SOT143_343Package2::TFrame_SOT143_343Package2(TFootprintGenerator_SOT143_
     std::tie(ecLmin, ecLmax) = AddRange("ecLmin", "ecLmax", "Lead Length Range (L)", 16, 128);
     ecPitch = AddEdit("ecPitch", "", "", 216, 182, true, 0);
     Label_Pitch = AddLabel("Pitch (e)", 16, 185, 190);
+    SetCaption(ecPitch, "Pitch (e)");
     RadioButton_UseSecondaryPitch =
         AddRadioButton("RadioButton_UseSecondaryPitch", "Secondary Pitch (e1)", true, 16, 212,
                        [this] { RadioButton_UseSecondaryPitchClick(); });
     RadioButton_UseSecondaryPitch->resize(190, RadioButton_UseSecondaryPitch->height());
     ecPitch1 = AddEdit("ecPitch1", "", "", 216, 210, true, 0);
+    SetCaption(ecPitch1, "Secondary Pitch (e1)");
     RadioButton_CalculateSecondaryPitch =
         AddRadioButton("RadioButton_CalculateSecondaryPitch", "Pitch Offset (e2)", false, 16, 240,
                        [this] { RadioButton_UseSecondaryPitchClick(); });
     RadioButton_CalculateSecondaryPitch->resize(190, RadioButton_CalculateSecondaryPitch->height());
     ecPitchOffset = AddEdit("ecPitchOffset", "", "", 216, 238, false, 0);
+    SetCaption(ecPitchOffset, "Pitch Offset (e2)");
     Label_e1Calculation = AddLabel("Calculate e1 by subtracting e2 from e.", 16, 266, 420);
     Label_e1Calculation->setVisible(false);
     std::tie(ecEmin, ecEmax) = AddRange("ecEmin", "ecEmax", "Lead Span Range (E)", 16, 290, "");
@@ -147,8 +150,10 @@ TFrame_SOT143_343Package2::TFrame_SOT143_343Package2(TFootprintGenerator_SOT143_
     BindLength(ecb2max, Pkg.B2max);
     BindLength(ecLmin, Pkg.Lmin);
     BindLength(ecLmax, Pkg.Lmax);
-    BindLength(ecPitch, Pkg.Pitch);
-    BindLength(ecPitch1, Pkg.Pitch1).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecPitch, Pkg.Pitch).Gives({"Pref"});
+    BindLength(ecPitch1, Pkg.Pitch1)
+        .AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); })
+        .Gives({"P1ref"});
     BindLength(ecEmin, Pkg.Emin);
     BindLength(ecEmax, Pkg.Emax);
     BindLength(ecPitchOffset, Pkg.E2);

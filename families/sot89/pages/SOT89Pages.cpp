@@ -59,7 +59,9 @@ TFrame_SOT89Package2::TFrame_SOT89Package2(TFootprintGenerator_SOT89& AGenerator
     BindLength(ecLmax, Pkg.Lmax);
     BindLength(ecH1min, Pkg.H1min);
     BindLength(ecH1max, Pkg.H1max);
-    BindLength(ecPitch, Pkg.Pitch).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecPitch, Pkg.Pitch)
+        .AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); })
+        .Gives({"Pref"});
 }
 
 void TFrame_SOT89Package2::UpdateLeadCountLabel() {

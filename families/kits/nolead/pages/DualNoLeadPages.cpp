@@ -73,7 +73,7 @@ TDualNoLeadPackage2Page::TDualNoLeadPackage2Page(TDualNoLeadGenerator& AGenerato
     } else {
         BindLength(ecLmax, Pkg.Lmax).AfterRead(Adopt);
     }
-    BindLength(ecPitchE, Pkg.Pitch).AfterRead(Adopt);
+    BindLength(ecPitchE, Pkg.Pitch).AfterRead(Adopt).Gives({"P"});
     BindLength(ecE2min, Pkg.E2min);
     BindLength(ecE2max, Pkg.E2max);
     BindLength(ecD2min, Pkg.D2min);

@@ -44,6 +44,7 @@ TLabelledEdit TNoLeadPage::AddLabelledEdit(const char* Name, const QString& Labe
     TLabelledEdit Result;
     Result.Label = AddLabel(Label, X, Y + 3, LabelWidth);
     Result.Edit = AddEdit(Name, "", "0mm", X + LabelWidth, Y, Enabled, 0);
+    SetCaption(Result.Edit, Label);
     return Result;
 }
 
@@ -53,6 +54,8 @@ TLabelledRange TNoLeadPage::AddLabelledRange(const char* MinName, const char* Ma
     Result.Title = AddLabel(Title, X, Y);
     Result.Min = AddLabelledEdit(MinName, "Minimum", X, Y + 18, true, cRangeEditLabelWidth);
     Result.Max = AddLabelledEdit(MaxName, "Maximum", X + 200, Y + 18, true, cRangeEditLabelWidth);
+    SetCaption(Result.Min.Edit, Title + " Minimum");
+    SetCaption(Result.Max.Edit, Title + " Maximum");
     return Result;
 }
 

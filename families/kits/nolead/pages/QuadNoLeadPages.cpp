@@ -99,8 +99,10 @@ TQuadNoLeadPackage2Page::TQuadNoLeadPackage2Page(TQuadNoLeadGenerator& AGenerato
         BindLength(ecPairMin, Pair.Min);
         BindLength(ecPairMax, Pair.Max).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
     }
-    BindLength(ecPitchE, Pkg.PitchE);
-    BindLength(ecPitchD, Pkg.PitchD).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
+    BindLength(ecPitchE, Pkg.PitchE).Gives({"PEref"});
+    BindLength(ecPitchD, Pkg.PitchD)
+        .AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); })
+        .Gives({"PDref"});
     BindLength(ecE2min, Pkg.E2min);
     BindLength(ecE2max, Pkg.E2max);
     BindLength(ecD2min, Pkg.D2min);
@@ -202,6 +204,7 @@ TQuadNoLeadPackageCalcPage::TQuadNoLeadPackageCalcPage(TQuadNoLeadGenerator& AGe
     ecCSD = AddEdit("ecCSD", "Side D", "0mm", 216, 212, false, 70);
     AddLabel("Tolerance on the width of the component leads", 16, 252, 420, true);
     ecCB = AddEdit("ecCB", "", "0mm", 16, 274, false, 0);
+    SetCaption(ecCB, "Tolerance on the width of the component leads");
     AddPictures(Pictures, 450, 150, 300, 255);  // under the explanation, which spans the page
 
     BindLength(ecCE, Pkg.CE);

@@ -227,6 +227,7 @@ TLandPatternPage::TLandPatternPage(TFamilyGeneratorBase& AGenerator, std::vector
             int& RowY = Values[I].Beside ? BesideY : Y;
             Labels[I] = AddLabel(Values[I].Label, X, RowY + 3, 40);
             Edits[I] = AddEdit(Values[I].Name, "", "0mm", X + 44, RowY, false, 0);
+            SetCaption(Edits[I], Values[I].Label);
             RowY += 28;
         }
         Y = std::max(Y, BesideY) + 6;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 #include <memory>
@@ -46,6 +47,28 @@ protected:
 
     std::shared_ptr<test::FakeClient> Client = std::make_shared<test::FakeClient>();
 };
+
+// Catches a lead width marked over its lead, where the label hides the lead it names: in the top
+// views of the SOT families no mark of a dimension lies within a lead's grey (an extension line may
+// end at a lead's edge).
+TEST(SOTPicturesTest, LeadWidthsAreMarkedBesideTheLeads) {
+    const QRgb Lead = qRgb(190, 190, 190), Mark = qRgb(20, 60, 190);
+    for (const char* Name :
+         {"SOT23_3PACKAGE", "SOT23_56PACKAGE", "SOT23_3PACKAGE2", "SOT23_56PACKAGE2", "SOT143_343_1PACKAGE",
+          "SOT143_343_2PACKAGE", "SOT223_PACKAGETOP", "SOTFL_3LEADTOP", "SOTFL_5LEADTOP", "SOTFL_6LEADTOP"}) {
+        const QImage Picture(QString(TESSALY_SOURCE_DIR "/resources/wizard-images/") + Name + ".PNG");
+        ASSERT_FALSE(Picture.isNull()) << Name;
+        int Within = 0;
+        for (int Y = 1; Y + 1 < Picture.height(); ++Y)
+            for (int X = 1; X + 1 < Picture.width(); ++X) {
+                if (Picture.pixel(X, Y) != Mark) continue;
+                const int Grey = (Picture.pixel(X + 1, Y) == Lead) + (Picture.pixel(X - 1, Y) == Lead) +
+                                 (Picture.pixel(X, Y + 1) == Lead) + (Picture.pixel(X, Y - 1) == Lead);
+                if (Grey >= 2) ++Within;
+            }
+        EXPECT_EQ(Within, 0) << Name;
+    }
+}
 
 // Catches a page of any family that does not load or read back its own values, or whose picture
 // resource is missing.

@@ -410,6 +410,24 @@ TEST_F(NoLeadPagesTest, DFNPackageTypeDecidesLeadsAndLands) {
     EXPECT_TRUE(Footprint.Land("ecFootprint_C").Edit->isVisibleTo(&Footprint));
 }
 
+// Catches a silkscreen page that shows an outline R1 x R2 the footprint does not get: it says what the
+// drawing keeps, the dot alone for the stored defaults, the whole outline when a typed outline
+// clears the pads, and follows the values as they are typed.
+TEST_F(NoLeadPagesTest, DFNSilkscreenPageSaysWhatIsDrawn) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_DFN>("DFN");
+    auto& Silkscreen = Show<TFrame_DFNSilkscreen>(*Gen, 5);
+    ASSERT_NE(Silkscreen.Label_SilkscreenDrawn, nullptr);
+    EXPECT_EQ(Silkscreen.Label_SilkscreenDrawn->GetCaption(),
+              "The footprint gets the pin-1 dot alone: every edge of the outline would come within 0.3 mm of "
+              "the pads.");
+    Silkscreen.checkbox_SilkscreenDimension->SetChecked(false);
+    Type(Silkscreen.ecFootprint_R1, "3");
+    Type(Silkscreen.ecFootprint_R2, "3");
+    EXPECT_EQ(Silkscreen.Label_SilkscreenDrawn->GetCaption(),
+              "The footprint gets the whole outline and the pin-1 dot.");
+    EXPECT_EQ(Warnings(), 0u);
+}
+
 // Catches DFN's level not read with its page (the name's letter), or a level list that stays
 // enabled while the user types the periphery.
 TEST_F(NoLeadPagesTest, DFNFilletsPageReadsTheLevel) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/capae/pages/CAPAEPages.h"
 #include "families/chip2pinsm/pages/Chip2PinSMPages.h"
@@ -229,10 +230,9 @@ TEST_F(TwoTerminalPagesTest, ChipArrayShapeListKeepsEntriesUnlessTheShapeChanges
     auto& Footprint = ShowPage<TFrame_ChipArrayFootprintCalc>(*Gen, 5);
     EXPECT_TRUE(Footprint.ecFootprint_X2->isVisible());
     EXPECT_EQ(Picture(Footprint), "CHIPARRAY_FOOTPRINT_CONVEXS_PNG");
-    EXPECT_EQ(
-        Footprint.Label_Heading->GetCaption().toStdString(),
-        "The footprint has 8 pads and a pitch of 0.800000mm. You can modify here the calculated dimensions "
-        "of the footprint.");
+    EXPECT_EQ(Footprint.Label_Heading->GetCaption().toStdString(),
+              "The footprint has 8 pads and a pitch of 0.80mm. You can modify here the calculated dimensions "
+              "of the footprint.");
     EXPECT_TRUE(Client->Dialogs->Shown.empty());
 }
 
@@ -273,6 +273,32 @@ TEST_F(TwoTerminalPagesTest, ChipArrayPagesEditTheArraysOwnFields) {
     Type(Silkscreen.ecSilkscreenWidth, "0.15");
     EXPECT_NEAR(static_cast<double>(Gen->FootprintDef()->LineWidth), 0.15, 1e-12);
     EXPECT_EQ(Silkscreen.ecSilkscreenWidth->objectName(), "ecLineWidth");
+    EXPECT_TRUE(Client->Dialogs->Shown.empty());
+}
+
+// Catches a silkscreen page that shows an outline R1 x R2 the footprint does not get: it says what the
+// drawing keeps, no outline at the calculated R2 of 0, corners alone, or corners and ends, as the
+// typed outline leaves them room from the end pads.
+TEST_F(TwoTerminalPagesTest, ChipArraySilkscreenPageSaysWhatIsDrawn) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_ChipArray>("Chip Array");
+    auto& Silkscreen = ShowPage<TFrame_ChipArraySilkscreen>(*Gen, 7);
+    ASSERT_NE(Silkscreen.Label_SilkscreenDrawn, nullptr);
+    EXPECT_EQ(Gen->FootprintDef()->R2ref, 0);
+    EXPECT_EQ(Silkscreen.Label_SilkscreenDrawn->GetCaption(),
+              "With R1 or R2 at 0 the footprint gets no outline, only the pin-1 dot.");
+    Silkscreen.checkbox_SilkscreenDimension->SetChecked(false);
+    const TChipArrayFootprintDefinition& Fp = *Gen->FootprintDef();
+    // Half the rows' length, the line's half width and 0.3 beyond the end lands' half width.
+    const long double Clear = 1.5L * Fp.Pref + Fp.LineWidth / 2 + 0.3L;
+    ASSERT_GT(Fp.Y, Fp.X + 0.2L);
+    Type(Silkscreen.ecFootprint_R2, QString::fromStdString(FloatToStr(2 * (Clear + Fp.X / 2 + 0.05L))));
+    EXPECT_EQ(
+        Silkscreen.Label_SilkscreenDrawn->GetCaption(),
+        "The footprint gets the outline's corners and the pin-1 dot: its ends would come within 0.3 mm of "
+        "the end pads.");
+    Type(Silkscreen.ecFootprint_R2, QString::fromStdString(FloatToStr(2 * (Clear + Fp.Y / 2 + 0.05L))));
+    EXPECT_EQ(Silkscreen.Label_SilkscreenDrawn->GetCaption(),
+              "The footprint gets the outline's corners and ends and the pin-1 dot.");
     EXPECT_TRUE(Client->Dialogs->Shown.empty());
 }
 

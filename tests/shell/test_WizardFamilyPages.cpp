@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/FamilyGenerator.h"
+#include "core/host/HostUtil.h"
+#include "families/common/pages/PageKit.h"
+#include "families/qfn/FootprintGenerator_QFN.h"
+#include "host/src/HostClient.h"
+#include "shell/Form_Tessaly.h"
+#include "support/WizardAndBatch.h"
+#include "ui/XPEdits2.h"
+#include "ui/XPTabs.h"
+#include "ui/XPWizard.h"
+
+namespace tessaly {
+namespace {
+
+class WizardFamilyPagesTest : public test::TWizardHostTest {};
+
+std::string MessagesText(const hostimpl::THostClient& Client) {
+    std::string Text;
+    for (const auto& Line : Client.Messages()->Lines()) Text += Line.ToText() + "\n";
+    return Text;
+}
+
+// Next through the family's pages from the active one: each page whose preview says the footprint
+// cannot be drawn, or that Next cannot leave, with what it says.
+std::vector<std::string> RefusingPages(TForm_Tessaly& Form) {
+    std::vector<std::string> Refusing;
+    const TWizardFlow& Flow = Form.Flow();
+    for (int32_t Page = Flow.ActivePage(); Flow.IsGeneratorPage(Page); Page = Flow.ActivePage()) {
+        const auto* Shown = dynamic_cast<const TFamilyPage*>(Flow.Pages()[static_cast<size_t>(Page)].Frame);
+        if (Shown != nullptr && Shown->Label_PreviewRefusal != nullptr &&
+            !Shown->Label_PreviewRefusal->isHidden())
+            Refusing.push_back(Flow.Pages()[static_cast<size_t>(Page)].Caption + ": " +
+                               Shown->Label_PreviewRefusal->text().toStdString());
+        Form.Wizard()->GoForward();
+        if (Flow.ActivePage() == Page) {
+            Refusing.push_back(Flow.Pages()[static_cast<size_t>(Page)].Caption + ": Next refused");
+            break;
+        }
+    }
+    return Refusing;
+}
+
+// Catches a family whose start values cannot be finished (a refusal met only at Finish, or a page
+// that refuses them on the way): each of the wizard's families, walked through every page with the
+// values it starts with, writes its footprint.
+TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
+    size_t Families = 0;
+    for (int Row = 0;; ++Row) {
+        const std::string Target = Folder.File("family" + std::to_string(Row));
+        TForm_Tessaly Form(Target, false, true);
+        QTreeWidget* List = Form.FamilyList();
+        if (Row >= List->topLevelItemCount()) break;
+        ++Families;
+        List->setCurrentItem(List->topLevelItem(Row));
+        const std::string Name = List->topLevelItem(Row)->text(0).toStdString();
+        Form.Wizard()->GoForward();
+        Form.Wizard()->GoForward();
+        ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage())) << Name;
+        EXPECT_EQ(RefusingPages(Form), std::vector<std::string>{}) << Name;
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_TRUE(Form.Flow().FootprintWritten()) << Name << ": " << MessagesText(*Client);
+        const std::string Footprint = Form.Flow().SelectedGenerator()->Footprint();
+        const auto Library = GetPcbServer()->GetPCBLibraryByPath(Target + ".PcbLib");
+        EXPECT_TRUE(Library && Library->GetComponentByName(Footprint)) << Name << " " << Footprint;
+    }
+    EXPECT_EQ(Families, 30u);
+}
+
+// The family's pages by their captions, and their controls by theirs.
+struct TCaptioned {
+    std::map<std::string, TFamilyPage*> Pages;
+    std::map<std::pair<TFamilyPage*, QString>, QWidget*> Controls;
+};
+
+TCaptioned CaptionsOf(TFootprintGenerator& Generator) {
+    TCaptioned Found;
+    for (int32_t I = 0; I < Generator.GetFrameCount(); ++I) {
+        auto* Page = dynamic_cast<TFamilyPage*>(Generator.GetFrameInformation(I).Frame);
+        if (Page == nullptr) continue;
+        Found.Pages[Generator.GetFrameInformation(I).Caption] = Page;
+        for (QWidget* Control : Page->findChildren<QWidget*>())
+            if (const QString Caption = Control->property("caption").toString(); !Caption.isEmpty())
+                Found.Controls.emplace(std::pair(Page, Caption), Control);
+    }
+    return Found;
+}
+
+// What is wrong with a field a page's message names (Field: its caption, its page when another,
+// or a name): "" when it is a control of the family's pages, and for the field of "Invalid quantity
+// V in field ..." one that shows V.
+std::string FieldNameFault(const TCaptioned& Captioned, TFamilyPage* Page, const TXPEdit* Typed,
+                           const QString& TypedValue, const QString& Line,
+                           const QRegularExpressionMatch& Field) {
+    if (Field.captured(1).isEmpty()) return "a name of the records";
+    TFamilyPage* On = Page;
+    if (!Field.captured(2).isEmpty()) {
+        const auto Found = Captioned.Pages.find(Field.captured(2).toStdString());
+        if (Found == Captioned.Pages.end()) return "no such page";
+        On = Found->second;
+    }
+    const auto Control = Captioned.Controls.find({On, Field.captured(1)});
+    if (Control == Captioned.Controls.end()) return "no such caption";
+    static const QRegularExpression Quantity(R"re(Invalid quantity (\S+) in field )re");
+    const QRegularExpressionMatch Value = Quantity.match(Line);
+    auto* Edit = qobject_cast<TXPEdit*>(Control->second);
+    bool Number = false;
+    const double Refused = Value.hasMatch() ? Value.captured(1).toDouble(&Number) : 0;
+    if (!Number || Edit == nullptr || Value.capturedEnd() != Field.capturedStart(1) - 1) return {};
+    // The edit typed into shows what was typed, whatever the page would show once written again.
+    if (Edit != Typed) On->SetState_Controls();
+    QString Text = Edit == Typed ? TypedValue : Edit->Text();
+    if (Text.endsWith("mm")) Text.chop(2);
+    const double Shown = Text.toDouble();
+    return std::abs(Shown - Refused) <= 1e-6 * std::max(1.0, std::abs(Refused))
+               ? std::string()
+               : "a control showing " + Edit->Text().toStdString();
+}
+
+// Catches a page that tells the user of a field by its name in the records or the package lists
+// ("in field PitchD", "in field PEref"), or by the caption of another value: every edit of every
+// family's pages is given values the checks refuse, and each field the page's messages name must be
+// a control of the family's pages that shows the value refused.
+TEST_F(WizardFamilyPagesTest, PagesNameFieldsByTheirCaptions) {
+    TForm_Tessaly Form("", false, false);
+    // A field: its caption and the page that shows it when that is another, or a name.
+    const QRegularExpression Named(
+        R"re(\bfields? (?:"([^"]*)"(?: of the page "([^"]*)")?|([A-Za-z_][A-Za-z0-9_]*)))re");
+    const QRegularExpression More(
+        R"re(\G(?:, | and )(?:"([^"]*)"(?: of the page "([^"]*)")?|([A-Za-z_][A-Za-z0-9_]*)))re");
+    std::vector<std::string> Faults;
+    size_t Lines = 0;
+    for (const auto& Generator : Form.Flow().Generators()) {
+        auto* Family = Generator->AsFamilyGenerator();
+        ASSERT_NE(Family, nullptr);
+        const TCaptioned Captioned = CaptionsOf(*Generator);
+        for (int32_t I = 0; I < Generator->GetFrameCount(); ++I) {
+            auto* Page = dynamic_cast<TFamilyPage*>(Generator->GetFrameInformation(I).Frame);
+            if (Page == nullptr || Page->Label_PreviewRefusal == nullptr) continue;
+            for (TXPEdit* Edit : Page->findChildren<TXPEdit*>()) {
+                Family->ResetToStartValues();
+                Page->SetState_Controls();
+                // Lengths past what the host takes; counts past their ranges, but not so far that
+                // a page lists that many pins.
+                const bool Length = Edit->Text().endsWith("mm");
+                for (const char* Value : {"-1", "0", Length ? "9999" : "999"}) {
+                    Family->ResetToStartValues();
+                    Family->ForgetReplacedValues();
+                    Page->SetState_Controls();
+                    const QString Kept = Edit->Text();
+                    Edit->SetText(Value);
+                    Page->GetState_Controls();
+                    Page->DrawModel();
+                    QStringList Said;
+                    if (!Page->Label_PreviewMessages->isHidden())
+                        Said += Page->Label_PreviewMessages->text().split('\n');
+                    if (!Page->Label_PreviewRefusal->isHidden())
+                        Said += Page->Label_PreviewRefusal->text().split('\n');
+                    for (const QString& Line : Said) {
+                        ++Lines;
+                        for (auto Found = Named.globalMatch(Line); Found.hasNext();) {
+                            QRegularExpressionMatch Field = Found.next();
+                            // The first field of a list, then each after ", " or " and ".
+                            for (qsizetype At = Field.capturedEnd();;) {
+                                const std::string Fault =
+                                    FieldNameFault(Captioned, Page, Edit, Value, Line, Field);
+                                if (!Fault.empty())
+                                    Faults.push_back(Generator->GetGeneratorName() + " " +
+                                                     Edit->objectName().toStdString() + "=" + Value + ": " +
+                                                     Line.toStdString() + " (" + Fault + ")");
+                                Field = More.match(Line, At);
+                                if (!Field.hasMatch()) break;
+                                At = Field.capturedEnd();
+                            }
+                        }
+                    }
+                    Edit->SetText(Kept);
+                    Page->GetState_Controls();
+                }
+            }
+        }
+        Family->ResetToStartValues();
+        Family->ForgetReplacedValues();
+    }
+    EXPECT_GT(Lines, 0u);
+    std::string Listed;
+    for (const std::string& Line : Faults) Listed += Line + "\n";
+    EXPECT_TRUE(Faults.empty()) << Listed;
+}
+
+// Catches lands past the courtyard shown in the preview without a word until Finish: the chip
+// array's start values (a land pitch wider than its body) are told on its first page.
+TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
+    TForm_Tessaly Form("", false, false);
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("Chip Array", Qt::MatchExactly).value(0));
+    Form.Wizard()->GoForward();
+    Form.Wizard()->GoForward();
+    const auto* Page = dynamic_cast<const TFamilyPage*>(
+        Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+    ASSERT_NE(Page, nullptr);
+    EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
+    EXPECT_EQ(Page->Label_PreviewMessages->text(),
+              "\u2022 The footprint is written, but its lands \"1\", \"4\", \"5\" and \"8\" reach past its "
+              "courtyard");
+    EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
+}
+
+// Catches the reason a family starts from its start values told only to the Messages panel: values
+// an earlier run stored that the checks refuse are named on the family's first page, in its words,
+// until the user goes on.
+TEST_F(WizardFamilyPagesTest, StoredValuesRefusedAreToldOnTheFirstPage) {
+    const auto Qfn = [](TForm_Tessaly& Form) {
+        for (const auto& Generator : Form.Flow().Generators())
+            if (Generator->GetGeneratorName() == "QFN")
+                return dynamic_cast<TFootprintGenerator_QFN*>(Generator.get());
+        return static_cast<TFootprintGenerator_QFN*>(nullptr);
+    };
+    {
+        TForm_Tessaly Cancelled("", false, false);
+        TFootprintGenerator_QFN* Gen = Qfn(Cancelled);
+        ASSERT_NE(Gen, nullptr);
+        Gen->PackageDef()->Emin = 50;
+        Gen->CalculateEverything();
+        ASSERT_TRUE(Gen->CalculationRefused());
+    }
+    TForm_Tessaly Form("", false, false);
+    ASSERT_NE(Qfn(Form), nullptr);
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("QFN", Qt::MatchExactly).value(0));
+    Form.Wizard()->GoForward();
+    Form.Wizard()->GoForward();
+    const auto Shown = [&] {
+        const auto* Page = dynamic_cast<const TFamilyPage*>(
+            Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+        return Page != nullptr && !Page->Label_PreviewMessages->isHidden()
+                   ? Page->Label_PreviewMessages->text()
+                   : QString();
+    };
+    EXPECT_EQ(
+        Shown(),
+        "\u2022 The stored QFN values fail the checks, so QFN starts from its start values:\n\u2022 Invalid "
+        "range in fields \"Body Span Range (E), minimum\" and \"Body Span Range (E), maximum\": the minimum "
+        "50 is above the maximum 4.15")
+        << Shown().toStdString();
+    Form.Wizard()->GoForward();
+    Form.Wizard()->GoBack();
+    EXPECT_EQ(Shown(), "") << Shown().toStdString();
+}
+
+}  // namespace
+}  // namespace tessaly
