@@ -83,6 +83,8 @@ TFrame_DPAKPackage::TFrame_DPAKPackage(TFootprintGenerator_DPAK& AGenerator)
 
 void TFrame_DPAKPackage::SetState_PinTable() {
     const TDPAKPackageDefinition& Pkg = *FGen.PackageDef();
+    // A count the family refuses (the page says so) keeps the table of the last one it took.
+    if (Pkg.Nref < 0 || Pkg.Nref > cMaxDPAKLeadCount) return;
     const std::vector<std::string> Trimmed = SplitCommaList(Pkg.TrimmedPins);
     TreeList_PinOptions->BeginUpdate();
     TreeList_PinOptions->ClearNodes();

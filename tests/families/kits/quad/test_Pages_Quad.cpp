@@ -373,6 +373,12 @@ TEST_F(QuadPagesTest, DPAKPinTableAndTabDesignator) {
     EXPECT_EQ(Gen->PackageDef()->TabNumber, 2);
     Package.ecNref->SetText("four");
     EXPECT_FALSE(Gen->GetState_FrameControls(&Package));
+
+    // A count the family refuses leaves the table as it was, rather than filling it row by row
+    // with a hundred thousand leads while the wizard waits.
+    Type(Package.ecNref, "100000");
+    EXPECT_EQ(Table.Count(), 4);
+    EXPECT_EQ(Package.cbTabDesignator->Items().Count(), 5);
 }
 
 // Catches the shared pages' special cases in the families that have them: a body typed once as
