@@ -101,6 +101,8 @@ HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generato
         EndLibraryComponent();
         SetComponentReference(Lib, Generator.OriginX(), Generator.OriginY());
     } catch (...) {
+        // Nothing drawn next may use the server or the library of this footprint.
+        AbandonLibraryComponent();
         // A half-drawn footprint must not stay in the library, where a later save would keep it.
         if (Registered) {
             HostRef<host::IPCB_LibComponent> Unfinished = Component;

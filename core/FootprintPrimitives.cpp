@@ -97,13 +97,17 @@ bool RegisterLibraryComponent() {
     return CurrentLibrary->RegisterComponent(CurrentLibComponent);
 }
 
+void AbandonLibraryComponent() {
+    CurrentLibrary.Reset();
+    CurrentLibComponent.Reset();
+    CurrentPcbServer.Reset();
+}
+
 void EndLibraryComponent() {
     const HostRef<host::IPCB_Library> Library = CurrentLibrary;
     const HostRef<host::IPCB_LibComponent> Component = CurrentLibComponent;
     // Emptied first, so that a failing host call leaves no stale context behind.
-    CurrentLibrary.Reset();
-    CurrentLibComponent.Reset();
-    CurrentPcbServer.Reset();
+    AbandonLibraryComponent();
     if (!Library || !Component) return;
     Library->SetState_CurrentComponent(Component);
     if (const HostRef<host::IPCB_Board> Board = Library->Board()) Board->ViewManager_FullUpdate();

@@ -97,6 +97,8 @@ bool RegisterLibraryComponent();
 // Makes the component current in its library, refreshes the library's view and empties the
 // context. Nothing without a current component.
 void EndLibraryComponent();
+// Empties the context of a component that was not finished, leaving its library as it is.
+void AbandonLibraryComponent();
 // Makes (X, Y) the reference point of the library's current component, relative to its board's
 // origin. Nothing for an empty library or a library without a board.
 void SetComponentReference(const host::HostRef<host::IPCB_Library>& Library, long double X, long double Y);

@@ -126,12 +126,7 @@ protected:
         Server = GetPcbServer();
         ASSERT_TRUE(Client->Spy);
     }
-    void TearDown() override {
-        // A footprint whose drawing failed leaves its drawing context, and with it this test's PCB
-        // server, to be used by whatever draws next.
-        EndLibraryComponent();
-        SetHostClient(nullptr);
-    }
+    void TearDown() override { SetHostClient(nullptr); }
 
     // A library file holding the named components, each with one track unless it is "PCBComponent_1".
     std::string MakeLibraryFile(const std::string& Name, const std::vector<std::string>& Components) {
