@@ -1014,8 +1014,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
         const TFileOwnershipDetails& Owner = LibraryLock.Owner();
         ShowLockedFileMessage(Path, Owner.ComputerName, Owner.UserName, 1);
         ReportGroupNotGenerated(AGroup, 0,
-                                "The PcbLib " + Quoted(Path) + " is used by " + Owner.UserName + " on " +
-                                    Owner.ComputerName +
+                                "The PcbLib " + Quoted(Path) + " is used by " +
+                                    LockHolderText(Owner.ComputerName, Owner.UserName) +
                                     (Existed ? " and was left as it was" : " and was not written"),
                                 false);
         return;

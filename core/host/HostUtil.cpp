@@ -443,9 +443,15 @@ bool IsFileLockedByOther(const std::string& FileName, std::string& ComputerName,
     }
 }
 
+std::string LockHolderText(const std::string& ComputerName, const std::string& UserName) {
+    // A lock file that names nobody (unreadable, or being written) still holds the file.
+    if (UserName.empty() && ComputerName.empty()) return "another process";
+    return UserName + " on " + ComputerName;
+}
+
 std::string LockedFileMessageText(const std::string& FileName, const std::string& ComputerName,
                                   const std::string& UserName) {
-    return ExtractFileName(FileName) + " is used by " + UserName + " on " + ComputerName +
+    return ExtractFileName(FileName) + " is used by " + LockHolderText(ComputerName, UserName) +
            ". You will not be able to save your changes.";
 }
 
@@ -544,6 +550,11 @@ bool TFileLock::TakeAt(int Folder, const std::string& LockFile) {
             const bool Busy = errno == EWOULDBLOCK;
             close(Handle);
             FOwner = LockFileOwner(Names);
+            // A holder that has just taken it writes its names next: wait for them a moment.
+            for (int Wait = 0; Busy && !Names && Wait < 100; ++Wait) {
+                usleep(1000);
+                FOwner = LockFileOwner(Names);
+            }
             if (Names && IsThisProcess(FOwner)) return true;
             // A file system without locks: the lock file alone tells.
             return !Busy && !(Names && !IsStaleLock(FOwner));
@@ -614,8 +625,9 @@ void ShowLockedFileInMessages(const std::string& FileName, const std::string& Co
 
 void ShowLockedFileDialog(const std::string& FileName, const std::string& ComputerName,
                           const std::string& UserName) {
-    WarningDialog(ExtractFileName(FileName) + " is used and locked by " + UserName + " on " + ComputerName +
-                  "." + "\n" + "You will not be able to save your changes.");
+    WarningDialog(ExtractFileName(FileName) + " is used and locked by " +
+                  LockHolderText(ComputerName, UserName) + "." + "\n" +
+                  "You will not be able to save your changes.");
 }
 
 host::TDialogButton ShowMessageDialog(const std::string& Caption, const std::string& Message,

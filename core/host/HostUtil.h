@@ -69,6 +69,8 @@ struct TFileOwnershipDetails {
 bool ReadLockFile(const std::string& FileName, TFileOwnershipDetails& Details);
 // A lock file that cannot be read counts as a lock by someone else.
 bool IsFileLockedByOther(const std::string& FileName, std::string& ComputerName, std::string& UserName);
+// "<user> on <computer>", or "another process" when the lock file names neither.
+std::string LockHolderText(const std::string& ComputerName, const std::string& UserName);
 // "<name> is used by <user> on <computer>. You will not be able to save your changes."
 std::string LockedFileMessageText(const std::string& FileName, const std::string& ComputerName,
                                   const std::string& UserName);

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -181,6 +182,44 @@ TEST_F(HostUtilFiles, ALockIsHeldByOneProcessAtATimeAndADeadOnesIsTakenOver) {
     EXPECT_FALSE(fs::exists(LockFileName(Library)));
     EXPECT_TRUE(TOtherHolder(Library, false).Taken());
     EXPECT_FALSE(fs::exists(LockFileName(Library)));  // it let go as it ended
+}
+
+// Catches a lock met between its holder's taking it and writing its names, said to be used by
+// " on ": the names are waited for a moment, and a lock that names nobody is "another process".
+TEST_F(HostUtilFiles, ALockBeingWrittenIsWaitedForAndOneNamingNobodyIsAnotherProcess) {
+    const std::string Library = PathOf("lib.PcbLib");
+    for (const bool Writes : {true, false}) {
+        SCOPED_TRACE(Writes ? "names written late" : "names never written");
+        int Pipe[2];
+        ASSERT_EQ(pipe(Pipe), 0);
+        const pid_t Child = fork();
+        if (Child == 0) {
+            const int Handle = open(LockFileName(Library).c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
+            const char Ready = Handle >= 0 && flock(Handle, LOCK_EX) == 0 ? 'y' : 'n';
+            if (write(Pipe[1], &Ready, 1) != 1) _exit(1);
+            usleep(20000);
+            if (Writes) {
+                const std::string Text = LockText(GetComputerNameText(), std::to_string(getpid()));
+                if (write(Handle, Text.data(), Text.size()) < 0) _exit(1);
+            }
+            for (;;) pause();
+        }
+        char Ready = 'n';
+        ASSERT_EQ(read(Pipe[0], &Ready, 1), 1);
+        ASSERT_EQ(Ready, 'y');
+        TFileLock Lock;
+        EXPECT_FALSE(Lock.Take(Library));
+        if (Writes)
+            EXPECT_EQ(Lock.Owner().ProcessID, std::to_string(Child));
+        else
+            EXPECT_EQ(LockedFileMessageText(Library, Lock.Owner().ComputerName, Lock.Owner().UserName),
+                      "lib.PcbLib is used by another process. You will not be able to save your changes.");
+        kill(Child, SIGKILL);
+        waitpid(Child, nullptr, 0);
+        close(Pipe[0]);
+        close(Pipe[1]);
+        fs::remove(LockFileName(Library));
+    }
 }
 
 // Catches a lock taken in an open folder that is made, seen or removed through a link swapped in
