@@ -17,6 +17,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "core/host/FileSystem.h"
 #include "host/api/HostRef.h"
 
 namespace tessaly::hostimpl {
@@ -24,14 +25,7 @@ namespace tessaly::hostimpl {
 namespace fs = std::filesystem;
 
 std::string NormalisePath(const std::string& Path) {
-    if (Path.empty()) return Path;
-    std::string text = Path;
-    for (char& ch : text)
-        if (ch == '\\') ch = '/';
-    std::error_code ec;
-    fs::path absolute = fs::absolute(fs::path(text), ec);
-    if (ec) absolute = fs::path(text);
-    std::string result = absolute.lexically_normal().string();
+    std::string result = FullPath(Path);
     // "a/b/" and "a/b" are one folder; keep the root "/" itself.
     while (result.size() > 1 && result.back() == '/') result.pop_back();
     return result;
