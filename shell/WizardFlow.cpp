@@ -485,7 +485,7 @@ bool TWizardFlow::ConfirmFootprintRenamedIfExists() {
     } else if (FDestination.Kind == TLibraryKind::eNewPcbLib && !FDestination.NewPcbLib.empty()) {
         // A "new" library that is a file already, or open in the host, is added to as it stands; one
         // that is neither holds no name yet, but still gets no footprint without one.
-        Library = PcbLibFileName(FDestination.NewPcbLib);
+        Library = DestinationPath();
         const bool Loaded = GetPcbServer() && GetPcbServer()->GetPCBLibraryByPath(Library);
         if (!Loaded && FileExists(Library)) {
             OpenLibraryDocument(Library);
