@@ -23,8 +23,9 @@ for _ in $(seq 50); do
   [ -e "/tmp/.X11-unix/X$display" ] && break
   sleep 0.1
 done
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb TESSALY_WIZARD_SCREENSHOTS="$shots" \
-  "$build/bin/test_wizard" --gtest_filter='*Screenshots' >/dev/null
+# The destination and last pages show the current folder: a neutral one, not the checkout.
+(cd /tmp && DISPLAY=":$display" QT_QPA_PLATFORM=xcb TESSALY_WIZARD_SCREENSHOTS="$shots" \
+  "$build/bin/test_wizard" --gtest_filter='*Screenshots' >/dev/null)
 for shot in "$shots"/*.png; do
   name="$(basename "$shot")"
   if [ -e "$root/docs/$name" ]; then

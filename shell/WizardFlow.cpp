@@ -483,11 +483,11 @@ bool TWizardFlow::ConfirmFootprintRenamedIfExists() {
         OpenLibraryDocument(FDestination.ExistingPcbLib);
         Library = FLastOpenedPath;
     } else if (FDestination.Kind == TLibraryKind::eNewPcbLib && !FDestination.NewPcbLib.empty()) {
-        // A "new" library that is a file already, or open in the host, is added to as it stands.
-        Library = PcbLibFileName(FDestination.NewPcbLib);
+        // A "new" library that is a file already, or open in the host, is added to as it stands; one
+        // that is neither holds no name yet, but still gets no footprint without one.
+        Library = DestinationPath();
         const bool Loaded = GetPcbServer() && GetPcbServer()->GetPCBLibraryByPath(Library);
-        if (!Loaded && !FileExists(Library)) return true;
-        if (!Loaded) {
+        if (!Loaded && FileExists(Library)) {
             OpenLibraryDocument(Library);
             Library = FLastOpenedPath;
         }

@@ -353,6 +353,27 @@ TEST_F(WizardFlowTest, ANamelessFootprintIsAskedForAName) {
     EXPECT_EQ(FootprintExistsText(""), "The PcbLib footprint has no name");
 }
 
+// Catches a footprint left without a name written into a new library that is not yet a file, where
+// an existing library would have asked for a name.
+TEST_F(WizardFlowTest, ANamelessFootprintIntoANewLibraryIsAskedForAName) {
+    const std::string Target = Folder.File("fresh");
+    const std::string Path = Target + ".PcbLib";
+    auto Flow = MakeFlow(Target);
+    NextTo(*Flow, Flow->LastPage());
+    GenA->SetFootprint("");
+    Answers = {"<cancel>"};
+    EXPECT_FALSE(Flow->Finish());
+    EXPECT_FALSE(Flow->FootprintWritten());
+    EXPECT_FALSE(std::filesystem::exists(Path));
+    Answers = {"NAMED"};
+    ASSERT_TRUE(Flow->Finish());
+    ASSERT_EQ(Asked.size(), 2u);
+    EXPECT_EQ(Asked[0].Name, "");
+    EXPECT_EQ(Asked[0].Library, Path);
+    EXPECT_TRUE(LibraryHolds(Path, "NAMED"));
+    EXPECT_FALSE(LibraryHolds(Path, ""));
+}
+
 // Catches a new library that cannot be saved being reported as written.
 TEST_F(WizardFlowTest, NewLibraryThatCannotBeSavedKeepsTheWizardOpen) {
     auto Flow = MakeFlow();

@@ -38,6 +38,8 @@ constexpr int cRowHeight = 21;
 constexpr int cMessagesShare = 3, cMessagesShareOf = 5;
 
 constexpr const char* cCaptionProperty = "caption";
+// The caption a control was built with, when the page captions it anew: the checks keep that name.
+constexpr const char* cSymbolProperty = "symbol";
 
 bool IsNameCharacter(char C) {
     return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
@@ -245,8 +247,10 @@ QString TFamilyPage::CaptionOf(std::string_view Name, const void* Field, TNameMa
                 if (Field != nullptr && Binding->FField == Field) return Caption;
                 break;
             case eMatchSymbol:
-                // A land value the checks call by the symbol that captions it ("Y", "C1").
-                if (Caption == Symbol) return Caption;
+                // A land value the checks call by the symbol that captions it ("Y", "C1"), or
+                // captioned it before the page captioned it anew.
+                if (Caption == Symbol || Binding->FControl->property(cSymbolProperty).toString() == Symbol)
+                    return Caption;
                 break;
         }
     }
@@ -708,6 +712,12 @@ void TFamilyPage::UpdatePictures() {
 
 void TFamilyPage::SetCaption(QWidget* Control, const QString& Caption) {
     Control->setProperty(cCaptionProperty, Caption.trimmed());
+}
+
+void TFamilyPage::Recaption(QWidget* Control, const QString& Caption) {
+    if (!Control->property(cSymbolProperty).isValid())
+        Control->setProperty(cSymbolProperty, Control->property(cCaptionProperty));
+    SetCaption(Control, Caption);
 }
 
 void TFamilyPage::CaptionValue(const char* Name, QWidget* Shown, const QString& Caption) {

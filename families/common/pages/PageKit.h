@@ -187,6 +187,9 @@ protected:
     // The caption a message gives Control's value: its label, for a range's edits the range's label
     // and "Minimum" or "Maximum". The builders set it; a control built without its label needs it.
     static void SetCaption(QWidget* Control, const QString& Caption);
+    // A caption the page changes as it is written ("Y" or "Y1"); the checks keep calling the value
+    // by the caption it was built with.
+    static void Recaption(QWidget* Control, const QString& Caption);
     // A value the page shows without a control bound to it (a label that shows a result): the
     // checks call it Name, a message calls it Caption.
     void CaptionValue(const char* Name, QWidget* Shown, const QString& Caption);

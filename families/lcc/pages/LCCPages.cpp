@@ -123,14 +123,20 @@ TFrame_LeadlessCCFootprintCalc::TFrame_LeadlessCCFootprintCalc(TFootprintGenerat
                                                               : "LCC_2FOOTPRINTCALC_BITMAP");
             },
             false}}),
-      FGen(AGenerator) {}
+      FGen(AGenerator) {
+    CaptionLandValues();
+}
 
 void TFrame_LeadlessCCFootprintCalc::ControlsWritten() {
     TLandPatternPage::ControlsWritten();
     const bool Centre = PinOneAtCentre(FGen);
     Edit("ecY2")->setVisible(Centre);
     EditLabel("ecY2")->setVisible(Centre);
-    EditLabel("ecY1")->SetCaption(Centre ? "Y1" : "Y");
+    CaptionLandValues();
+}
+
+void TFrame_LeadlessCCFootprintCalc::CaptionLandValues() {
+    RecaptionEdit("ecY1", PinOneAtCentre(FGen) ? "Y1" : "Y");
 }
 
 TFrame_LeadlessCCSilkscreen::TFrame_LeadlessCCSilkscreen(TFootprintGenerator_LeadlessCC& AGenerator)

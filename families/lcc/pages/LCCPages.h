@@ -57,6 +57,8 @@ public:
 
 private:
     void ControlsWritten() override;
+    // The first land's caption follows pin 1's place, also for messages before the page is shown.
+    void CaptionLandValues();
     TFootprintGenerator_LeadlessCC& FGen;
 };
 

@@ -117,7 +117,9 @@ TFrame_QFPFootprintCalc::TFrame_QFPFootprintCalc(TFootprintGenerator_QFP& AGener
                                                                              : "QFP_2FOOTPRINTCALC_BITMAP");
             },
             false}}),
-      FGen(AGenerator) {}
+      FGen(AGenerator) {
+    CaptionLandValues();
+}
 
 void TFrame_QFPFootprintCalc::ControlsWritten() {
     TLandPatternPage::ControlsWritten();
@@ -126,8 +128,13 @@ void TFrame_QFPFootprintCalc::ControlsWritten() {
         Edit(Name)->setVisible(ThermalPad);
         EditLabel(Name)->setVisible(ThermalPad);
     }
-    EditLabel("ecFootprint_X")->SetCaption(ThermalPad ? "X1" : "X");
-    EditLabel("ecFootprint_Y")->SetCaption(ThermalPad ? "Y1" : "Y");
+    CaptionLandValues();
+}
+
+void TFrame_QFPFootprintCalc::CaptionLandValues() {
+    const bool ThermalPad = FGen.PackageDef()->ThermalPadExists;
+    RecaptionEdit("ecFootprint_X", ThermalPad ? "X1" : "X");
+    RecaptionEdit("ecFootprint_Y", ThermalPad ? "Y1" : "Y");
 }
 
 void RegisterQFPPages() {

@@ -114,15 +114,22 @@ TFrame_FootprintCalc::TFrame_FootprintCalc(TFootprintGenerator_SOIC& AGenerator)
       Label_X2(Labels[3]),
       Label_Y2(Labels[4]),
       Image(PictureBoxes(this).front()),
-      FGen(AGenerator) {}
+      FGen(AGenerator) {
+    CaptionLandValues();
+}
 
 void TFrame_FootprintCalc::ControlsWritten() {
     TLandPatternPage::ControlsWritten();
     const bool ThermalPad = FGen.PackageDef()->ThermalPadExists;
     for (QWidget* W : std::initializer_list<QWidget*>{ecFootprint_X2, ecFootprint_Y2, Label_X2, Label_Y2})
         W->setVisible(ThermalPad);
-    Label_X->SetCaption(ThermalPad ? "X1" : "X");
-    Label_Y->SetCaption(ThermalPad ? "Y1" : "Y");
+    CaptionLandValues();
+}
+
+void TFrame_FootprintCalc::CaptionLandValues() {
+    const bool ThermalPad = FGen.PackageDef()->ThermalPadExists;
+    RecaptionEdit("ecFootprint_X1", ThermalPad ? "X1" : "X");
+    RecaptionEdit("ecFootprint_Y1", ThermalPad ? "Y1" : "Y");
 }
 
 void RegisterSOICPages() {

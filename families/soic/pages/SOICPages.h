@@ -74,6 +74,8 @@ public:
 
 private:
     void ControlsWritten() override;
+    // The lands' captions follow the thermal pad, also for messages before the page is shown.
+    void CaptionLandValues();
     TFootprintGenerator_SOIC& FGen;
 };
 

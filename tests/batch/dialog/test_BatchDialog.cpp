@@ -643,6 +643,9 @@ TEST_F(BatchDialogTest, Screenshot) {
             Form.CurrentFileLabel()->GetCaption().contains("sop.PcbLib") &&
             Form.FileProgressBar()->GetPosition() >= 50 && Form.FileProgressBar()->GetPosition() < 100)
             Shot = Form.grab().toImage();
+        // The box that sums the run up waits for a user on a display.
+        if (!Shot.isNull() && !Form.RunInProgress())
+            if (QWidget* Box = QApplication::activeModalWidget(); Box && Box != &Form) Box->close();
     });
     Watcher.start(0);
     Form.StartStopButton()->Click();  // no window manager to make the window active for a mouse click

@@ -357,6 +357,22 @@ TEST_F(SOICPagesTest, ThermalPadSwitchesTheFootprintPage) {
     EXPECT_EQ(Picture->property("resourceName").toString(), "SOIC_2FOOTPRINTCALC_BITMAP");
 }
 
+// Catches a message that names a land value by the caption of the other package kind: the page
+// shows "Y" without a thermal pad and "Y1" with one, before and after it is first shown.
+TEST_F(SOICPagesTest, MessagesNameTheLandValuesAsTheFootprintPageCaptionsThem) {
+    auto& Package = Page<TFrame_SOICPackage>(0);
+    const std::string Message = "Invalid quantity -4.35 in field \"Y1\"";
+    const std::string OfPage = " of the page \"SOIC Footprint Dimensions\"";
+    EXPECT_EQ(Package.InPageWords(Message), "Invalid quantity -4.35 in field \"Y\"" + OfPage);
+    auto& Footprint = ShowPage<TFrame_FootprintCalc>(6);
+    EXPECT_EQ(Footprint.Label_Y->GetCaption(), "Y");
+    EXPECT_EQ(Package.InPageWords(Message), "Invalid quantity -4.35 in field \"Y\"" + OfPage);
+    Pkg().ThermalPadExists = true;
+    EXPECT_TRUE(Generator->SetState_FrameControls(&Footprint));
+    EXPECT_EQ(Footprint.Label_Y->GetCaption(), "Y1");
+    EXPECT_EQ(Package.InPageWords(Message), "Invalid quantity -4.35 in field \"Y1\"" + OfPage);
+}
+
 // Catches a preview component deleted along with a page, and a preview never moved onto a page.
 TEST_F(SOICPagesTest, PreviewMovesOntoThePageAndSurvivesIt) {
     static char Key;  // stands for the wizard's component; only compared, never used

@@ -266,6 +266,11 @@ TXPLabel* TLandPatternPage::EditLabel(const char* Name) const {
     return nullptr;
 }
 
+void TLandPatternPage::RecaptionEdit(const char* Name, const QString& Caption) {
+    EditLabel(Name)->SetCaption(Caption);
+    Recaption(Edit(Name), Caption);
+}
+
 void TLandPatternPage::ControlsRead() {
     if (rbRoundedPad != nullptr)
         FGen.SetPadShape(rbRoundedPad->GetChecked() ? host::eRounded : host::eRectangular);

@@ -198,6 +198,8 @@ public:
     TXPEdit* Edit(const char* Name) const;
     // The label of an edit, by the edit's name.
     TXPLabel* EditLabel(const char* Name) const;
+    // Captions an edit anew: its label and the name the page's messages give its value.
+    void RecaptionEdit(const char* Name, const QString& Caption);
 
     TXPLabel* Label_Heading = nullptr;
     TXPLabel* Label_Warning = nullptr;
