@@ -146,7 +146,6 @@ private:
 // at every moment. A killed save leaves that temporary file, which the next run holding the
 // folder's lock removes. Earlier versions saved the replacement under its hidden name first and
 // renamed it over the library; such a file is a dead run's too.
-constexpr std::string_view cHiddenPrefix = ".tsy-";
 constexpr std::string_view cReplacementSuffix = ".new";
 constexpr std::string_view cHostSaveSuffix = ".tmp";
 constexpr size_t cHiddenHashDigits = 16;
@@ -158,25 +157,15 @@ constexpr size_t cHostSaveSuffixLength = 6;
 // What earlier versions moved an existing library aside to while they replaced it.
 constexpr std::string_view cPreviousExtension = ".previous";
 
-// ".tsy-" + the hash of the library's name + ASuffix.
-std::string HiddenName(std::string_view ALibraryName, std::string_view ASuffix) {
-    uint64_t Hash = 14695981039346656037ull;  // FNV-1a
-    for (char Ch : ALibraryName) Hash = (Hash ^ static_cast<unsigned char>(Ch)) * 1099511628211ull;
-    static const char* Hex = "0123456789abcdef";
-    std::string Name(cHiddenPrefix);
-    for (int Shift = 60; Shift >= 0; Shift -= 4) Name += Hex[(Hash >> Shift) & 15];
-    return Name + std::string(ASuffix);
-}
-
 std::string ReplacementName(std::string_view ALibraryName) {
-    return HiddenName(ALibraryName, cReplacementSuffix);
+    return HiddenWorkingName(ALibraryName, cReplacementSuffix);
 }
 
 bool IsReplacementName(std::string_view AEntry) {
-    return AEntry.size() == cHiddenPrefix.size() + cHiddenHashDigits + cReplacementSuffix.size() &&
-           AEntry.starts_with(cHiddenPrefix) && AEntry.ends_with(cReplacementSuffix) &&
-           AEntry.substr(cHiddenPrefix.size(), cHiddenHashDigits).find_first_not_of("0123456789abcdef") ==
-               std::string_view::npos;
+    return AEntry.size() == cWorkingFilePrefix.size() + cHiddenHashDigits + cReplacementSuffix.size() &&
+           AEntry.starts_with(cWorkingFilePrefix) && AEntry.ends_with(cReplacementSuffix) &&
+           AEntry.substr(cWorkingFilePrefix.size(), cHiddenHashDigits)
+                   .find_first_not_of("0123456789abcdef") == std::string_view::npos;
 }
 
 // A file an earlier version of the batch moved aside is removed or put back only when it is a
@@ -194,8 +183,6 @@ bool ReadsAsPcbLib(int AFolder, const std::string& AName) {
     const std::string_view Version = Line.substr(cHeader.size());
     return !Version.empty() && Version.find_first_not_of("0123456789\r") == std::string_view::npos;
 }
-
-std::string ErrorText(int AError) { return std::generic_category().message(AError); }
 
 // The library name that a leftover of an earlier, killed run belongs to, or empty: "<name>.previous"
 // and "<name> (N).previous" (sets APrevious), ".<name>.new", ".<name>.tmp-XXXXXX" and
@@ -473,7 +460,7 @@ void TBatchManager::LockLibraryFolders() {
         TLibraryFolder& Held = FLibraryFolders[Folder];
         if (!Root)
             Held.Problem = "the output folder " + Quoted(FOutputFolder) +
-                           " could not be opened: " + ErrorText(RootError);
+                           " could not be opened: " + SystemErrorText(RootError);
         else
             Held.Handle = OpenFolderBelow(Root, FOutputFolder, Relative, Held.Problem);
         if (!Held.Handle) continue;  // reported with its libraries in pass 2
@@ -559,7 +546,7 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
         std::map<std::string, std::string> Hidden;  // hidden name -> library name
         for (const auto& Library : Libraries) {
             Hidden.emplace(ReplacementName(Library.first), Library.first);
-            Hidden.emplace(HiddenName(Library.first, cHostSaveSuffix), Library.first);
+            Hidden.emplace(HiddenWorkingName(Library.first, cHostSaveSuffix), Library.first);
         }
         for (const std::string& Entry : FolderEntries(Handle)) {
             bool Previous = false;
@@ -595,7 +582,7 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
                 Notes.push_back("An earlier run was interrupted while saving " + What +
                                 (Error == 0 ? std::string("; the copy was removed")
                                             : "; the copy " + Quoted(PathOf(File)) +
-                                                  " could not be removed: " + ErrorText(Error)));
+                                                  " could not be removed: " + SystemErrorText(Error)));
             }
             // The newest library moved aside is the one that stood at the path last.
             const auto Modified = [Handle](const std::string& File) {
@@ -613,7 +600,7 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
                 if (::renameat2(Handle, Old.c_str(), Handle, Name.c_str(), RENAME_NOREPLACE) != 0) {
                     Notes.push_back("An earlier run was interrupted while replacing the PcbLib " + Library +
                                     ", and its old file " + Quoted(PathOf(Old)) +
-                                    " could not be put back: " + ErrorText(errno));
+                                    " could not be put back: " + SystemErrorText(errno));
                 } else {
                     Notes.push_back("An earlier run was interrupted while replacing the PcbLib " + Library +
                                     ": its old file " + Quoted(PathOf(Old)) + " was put back");
@@ -627,7 +614,7 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
                 Notes.push_back("An earlier run had moved an old copy of the PcbLib " + Library +
                                 " aside to " + Quoted(PathOf(Old)) +
                                 (Removed ? std::string("; it was removed")
-                                         : "; it could not be removed: " + ErrorText(errno)));
+                                         : "; it could not be removed: " + SystemErrorText(errno)));
             }
             for (const std::string& Note : Notes) {
                 FMessageManager.Clear();
@@ -1044,7 +1031,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
                 ReportGroupNotGenerated(
                     AGroup, 0,
                     "The PcbLib " + Quoted(Path) + " cannot be written: " + Quoted(ReplacementName(Name)) +
-                        " beside it is in the way and could not be removed: " + ErrorText(Error),
+                        " beside it is in the way and could not be removed: " + SystemErrorText(Error),
                     false);
                 return;
             }

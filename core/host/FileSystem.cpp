@@ -19,8 +19,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ErrorText(int AError) { return std::generic_category().message(AError); }
-
 // The path the system gives the open file AHandle, or empty.
 std::string OpenedPath(int AHandle) {
     std::error_code Error;
@@ -39,6 +37,39 @@ bool LiesInside(int ARoot, int AFolder) {
 }
 
 }  // namespace
+
+std::string SystemErrorText(int AError) { return std::generic_category().message(AError); }
+
+std::string HiddenWorkingName(std::string_view AName, std::string_view ASuffix) {
+    uint64_t Hash = 14695981039346656037ull;  // FNV-1a
+    for (char Ch : AName) Hash = (Hash ^ static_cast<unsigned char>(Ch)) * 1099511628211ull;
+    static const char* Hex = "0123456789abcdef";
+    std::string Name(cWorkingFilePrefix);
+    for (int Shift = 60; Shift >= 0; Shift -= 4) Name += Hex[(Hash >> Shift) & 15];
+    return Name + std::string(ASuffix);
+}
+
+int CreateNamelessFile(int AFolder, const std::string& AFolderPath, bool& AInFolder) {
+    constexpr int cFlags = O_TMPFILE | O_RDWR | O_CLOEXEC;
+    AInFolder = true;
+    if (AFolder >= 0) {
+        const int File = ::openat(AFolder, ".", cFlags, 0600);
+        if (File >= 0) return File;
+    } else if (!AFolderPath.empty()) {
+        const int File = ::open(AFolderPath.c_str(), cFlags, 0600);
+        if (File >= 0) return File;
+    }
+    AInFolder = false;
+    std::error_code Error;
+    const std::string Temporary = fs::temp_directory_path(Error).string();
+    if (Error || Temporary.empty()) return -1;
+    const int File = ::open(Temporary.c_str(), cFlags, 0600);
+    if (File >= 0) return File;
+    std::string Pattern = IncludeTrailingChar(Temporary, '/') + "tslXXXXXX";
+    const int Named = ::mkostemp(Pattern.data(), O_CLOEXEC);
+    if (Named >= 0) ::unlink(Pattern.c_str());
+    return Named;
+}
 
 std::string FullPath(const std::string& Path) {
     if (Path.empty()) return Path;
@@ -70,6 +101,10 @@ TFolderHandle::~TFolderHandle() {
     if (FHandle >= 0) ::close(FHandle);
 }
 
+TFolderHandle TFolderHandle::CopyOf(int AHandle) {
+    return TFolderHandle(AHandle >= 0 ? ::fcntl(AHandle, F_DUPFD_CLOEXEC, 0) : -1);
+}
+
 TFolderHandle& TFolderHandle::operator=(TFolderHandle&& AOther) noexcept {
     if (this != &AOther) {
         if (FHandle >= 0) ::close(FHandle);
@@ -88,10 +123,10 @@ TFolderHandle OpenFolderBelow(const TFolderHandle& ARoot, const std::string& ARo
                               const std::string& ARelative, std::string& AProblem) {
     AProblem.clear();
     std::string Named = ARootPath;  // the folder in hand, for messages
-    TFolderHandle Folder(ARoot ? ::fcntl(ARoot.Get(), F_DUPFD_CLOEXEC, 0) : -1);
+    TFolderHandle Folder = TFolderHandle::CopyOf(ARoot.Get());
     if (!Folder) {
         AProblem =
-            "the folder " + Quoted(Named) + " could not be opened: " + ErrorText(ARoot ? errno : EBADF);
+            "the folder " + Quoted(Named) + " could not be opened: " + SystemErrorText(ARoot ? errno : EBADF);
         return {};
     }
     for (size_t Start = 0; Start <= ARelative.size();) {
@@ -105,7 +140,7 @@ TFolderHandle OpenFolderBelow(const TFolderHandle& ARoot, const std::string& ARo
         int Next = ::openat(Folder.Get(), Name.c_str(), cFlags | O_NOFOLLOW);
         if (Next < 0 && errno == ENOENT) {
             if (::mkdirat(Folder.Get(), Name.c_str(), 0777) != 0 && errno != EEXIST) {
-                AProblem = "the folder " + Quoted(Named) + " could not be created: " + ErrorText(errno);
+                AProblem = "the folder " + Quoted(Named) + " could not be created: " + SystemErrorText(errno);
                 return {};
             }
             Next = ::openat(Folder.Get(), Name.c_str(), cFlags | O_NOFOLLOW);
@@ -130,7 +165,7 @@ TFolderHandle OpenFolderBelow(const TFolderHandle& ARoot, const std::string& ARo
             }
         }
         if (Next < 0) {
-            AProblem = "the folder " + Quoted(Named) + " could not be opened: " + ErrorText(errno);
+            AProblem = "the folder " + Quoted(Named) + " could not be opened: " + SystemErrorText(errno);
             return {};
         }
         Folder = TFolderHandle(Next);
@@ -155,6 +190,14 @@ std::vector<std::string> FolderEntries(int AFolder) {
     return Names;
 }
 
+bool NamesOpenFile(int AFolder, const std::string& AName, int AFile) {
+    struct stat Opened {};
+    struct stat Named {};
+    return ::fstat(AFile, &Opened) == 0 &&
+           ::fstatat(AFolder, AName.c_str(), &Named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           Named.st_dev == Opened.st_dev && Named.st_ino == Opened.st_ino;
+}
+
 bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError) {
     AError = 0;
     const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -163,11 +206,9 @@ bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError) {
         return false;
     }
     struct stat Opened {};
-    struct stat Named {};
     bool Removed = false;
     if (::flock(File, LOCK_EX | LOCK_NB) == 0 && ::fstat(File, &Opened) == 0 && S_ISREG(Opened.st_mode) &&
-        ::fstatat(AFolder, AName.c_str(), &Named, AT_SYMLINK_NOFOLLOW) == 0 &&
-        Named.st_dev == Opened.st_dev && Named.st_ino == Opened.st_ino) {
+        NamesOpenFile(AFolder, AName, File)) {
         Removed = ::unlinkat(AFolder, AName.c_str(), 0) == 0;
         if (!Removed) AError = errno;
     }

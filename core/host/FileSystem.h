@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -21,12 +22,31 @@ bool PathTaken(const std::string& Path);
 // resolved in the text; empty for an empty path.
 std::string FullPath(const std::string& Path);
 
+// The system's text for the error number AError ("No such file or directory").
+std::string SystemErrorText(int AError);
+
+// ---- Working files ----
+// What a save or a batch writes beside a library before it becomes the library begins with this;
+// no user's document does.
+inline constexpr std::string_view cWorkingFilePrefix = ".tsy-";
+// ".tsy-" + the 64-bit FNV-1a hash of AName in hex + ASuffix: short whatever the length of AName,
+// and the same in every process, so that one finds what another left of AName.
+std::string HiddenWorkingName(std::string_view AName, std::string_view ASuffix);
+// A file without a name, open for reading and writing, gone when closed: made in the open folder
+// AFolder (-1: in the folder AFolderPath; empty: in neither) where its file system has such files
+// (AInFolder), else in the temporary folder, where it is named for a moment only if its file system
+// has none either. -1 when none can be made.
+int CreateNamelessFile(int AFolder, const std::string& AFolderPath, bool& AInFolder);
+
 // An open folder (a descriptor), closed with this object. Files made, renamed and removed
 // relative to it stay in that folder whatever is renamed or swapped for a link on its path later.
 class TFolderHandle {
 public:
     TFolderHandle() = default;
     explicit TFolderHandle(int AHandle) : FHandle(AHandle) {}
+    // A copy of the open folder AHandle, that lives as long as this object; empty when it cannot be
+    // copied.
+    static TFolderHandle CopyOf(int AHandle);
     ~TFolderHandle();
     TFolderHandle(TFolderHandle&& AOther) noexcept : FHandle(std::exchange(AOther.FHandle, -1)) {}
     TFolderHandle& operator=(TFolderHandle&& AOther) noexcept;
@@ -56,6 +76,10 @@ TFolderHandle OpenFolderBelow(const TFolderHandle& ARoot, const std::string& ARo
 // The names in the open folder AFolder but "." and "..", in no particular order; empty when it
 // cannot be read.
 std::vector<std::string> FolderEntries(int AFolder);
+
+// The name AName of the open folder AFolder (AT_FDCWD: the current folder) names the open file
+// AFile still, not followed as a link.
+bool NamesOpenFile(int AFolder, const std::string& AName, int AFile);
 
 // Removes the regular file AName of the open folder AFolder when no process holds a lock (flock) on
 // it, as every writer of such working files holds one while it lives; the lock is kept until the

@@ -339,18 +339,8 @@ bool ReplaceFileFromTemporary(const std::string& Source, const std::string& Targ
 
 int CreateWorkingFile(const std::string& Target) {
     const std::string Folder = ExtractFilePath(Target);
-    int File = ::open(Folder.empty() ? "." : Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (File >= 0) return File;
-    std::error_code Error;
-    const std::string Temporary = fs::temp_directory_path(Error).string();
-    if (Error) return -1;
-    File = ::open(Temporary.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (File >= 0) return File;
-    // Named for a moment only.
-    std::string Pattern = IncludeTrailingChar(Temporary, '/') + "tslXXXXXX";
-    File = ::mkostemp(Pattern.data(), O_CLOEXEC);
-    if (File >= 0) ::unlink(Pattern.c_str());
-    return File;
+    bool InFolder = false;
+    return CreateNamelessFile(-1, Folder.empty() ? "." : Folder, InFolder);
 }
 
 bool ReplaceFileFromWorkingFile(int File, const std::string& Target) {
@@ -521,7 +511,7 @@ bool TFileLock::TakeIn(int Folder, const std::string& FileName) {
     // Without a folder nothing can be locked in it, nor written there.
     if (Copy < 0) return true;
     FFolder = Copy;
-    const bool Taken = TakeAt(Copy, "~$" + FileName + "_loc");
+    const bool Taken = TakeAt(Copy, LockFileName(FileName));  // a bare name: its lock file's in Folder
     if (!Held()) {
         close(FFolder);
         FFolder = -1;
@@ -559,10 +549,7 @@ bool TFileLock::TakeAt(int Folder, const std::string& LockFile) {
             // A file system without locks: the lock file alone tells.
             return !Busy && !(Names && !IsStaleLock(FOwner));
         }
-        struct stat Opened {};
-        struct stat Named {};
-        if (fstat(Handle, &Opened) != 0 || fstatat(At, LockFile.c_str(), &Named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            Opened.st_dev != Named.st_dev || Opened.st_ino != Named.st_ino) {
+        if (!NamesOpenFile(At, LockFile, Handle)) {
             close(Handle);
             continue;
         }
@@ -590,12 +577,7 @@ void TFileLock::Release() {
         // Removed while still locked, so that nobody takes the name for a lock file of their own
         // before it is gone.
         const int At = FFolder >= 0 ? FFolder : AT_FDCWD;
-        struct stat Opened {};
-        struct stat Named {};
-        if (fstat(FHandle, &Opened) == 0 &&
-            fstatat(At, FLockFile.c_str(), &Named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            Opened.st_dev == Named.st_dev && Opened.st_ino == Named.st_ino)
-            unlinkat(At, FLockFile.c_str(), 0);
+        if (NamesOpenFile(At, FLockFile, FHandle)) unlinkat(At, FLockFile.c_str(), 0);
         close(FHandle);
         FHandle = -1;
     }

@@ -49,58 +49,27 @@ std::optional<std::string> ReadWholeFile(const std::string& Path) {
 
 namespace {
 
-std::string ErrorText(int Code) { return std::generic_category().message(Code); }
-
-constexpr std::string_view cTemporaryPrefix = ".tsy-";
 constexpr std::string_view cTemporarySuffix = ".tmp";
 
-// ".tsy-" + the 64-bit FNV-1a hash of Name in hex + ".tmp".
-std::string OwnTemporaryName(std::string_view Name) {
-    uint64_t hash = 14695981039346656037ull;
-    for (char ch : Name) hash = (hash ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-    static const char* hex = "0123456789abcdef";
-    std::string text(cTemporaryPrefix);
-    for (int shift = 60; shift >= 0; shift -= 4) text += hex[(hash >> shift) & 15];
-    return text + std::string(cTemporarySuffix);
-}
+// ".tsy-" + the hash of Name in hex + ".tmp".
+std::string OwnTemporaryName(std::string_view Name) { return HiddenWorkingName(Name, cTemporarySuffix); }
 
 // ".tsy-" + six random letters and digits + ".tmp".
 std::string RandomTemporaryName() {
     static const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     static std::mt19937_64 random{std::random_device{}()};
-    std::string text(cTemporaryPrefix);
+    std::string text(cWorkingFilePrefix);
     for (int i = 0; i < 6; ++i) text += letters[random() % 62];
     return text + std::string(cTemporarySuffix);
 }
 
-// Name in Folder still names the file open as File.
-bool NamesFile(int Folder, const std::string& Name, int File) {
-    struct stat opened {};
-    struct stat named {};
-    return ::fstat(File, &opened) == 0 && ::fstatat(Folder, Name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-// Removes the regular file Name of Folder when no process holds its lock. The lock is kept until the
-// name is gone, so that no writer takes the file in between.
+// Removes the regular file Name of Folder when no process holds its lock.
 bool RemoveIfAbandoned(int Folder, const std::string& Name) {
-    const int file = ::openat(Folder, Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return false;
-    struct stat opened {};
-    const bool removed = ::flock(file, LOCK_EX | LOCK_NB) == 0 && ::fstat(file, &opened) == 0 &&
-                         S_ISREG(opened.st_mode) && NamesFile(Folder, Name, file) &&
-                         ::unlinkat(Folder, Name.c_str(), 0) == 0;
-    ::close(file);
-    return removed;
+    int error = 0;
+    return tessaly::RemoveIfAbandoned(Folder, Name, error);
 }
 
 }  // namespace
-
-TOpenFolder::TOpenFolder(int Folder) : FHandle(::fcntl(Folder, F_DUPFD_CLOEXEC, 0)) {}
-
-TOpenFolder::~TOpenFolder() {
-    if (FHandle >= 0) ::close(FHandle);
-}
 
 TFileTarget::TFileTarget(const std::string& Path) : FOwnsFolder(true), FPath(Path) {
     const fs::path target(Path);
@@ -109,7 +78,7 @@ TFileTarget::TFileTarget(const std::string& Path) : FOwnsFolder(true), FPath(Pat
         target.parent_path().empty() ? std::string(".") : target.parent_path().string();
     FFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (FFolder < 0)
-        throw host::HostError("Cannot write \"" + Path + "\": " + ErrorText(errno) +
+        throw host::HostError("Cannot write \"" + Path + "\": " + SystemErrorText(errno) +
                               " (its folder cannot be opened)");
 }
 
@@ -137,7 +106,7 @@ void WriteFileAtomically(const std::string& Path, const std::string& Content) {
 }
 
 bool TAtomicFileWriter::IsWorkingFileName(std::string_view Name) {
-    return Name.starts_with(cTemporaryPrefix);
+    return Name.starts_with(cWorkingFilePrefix);
 }
 
 TAtomicFileWriter::TAtomicFileWriter(const std::string& Path) : FTarget(Path) { Open(); }
@@ -170,9 +139,9 @@ void TAtomicFileWriter::Open() {
             }
         }
         if (FFile < 0)
-            throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + ErrorText(errno) +
+            throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + SystemErrorText(errno) +
                                   " (no temporary file in its folder)");
-        if (::flock(FFile, LOCK_EX) == 0 && NamesFile(folder, FTemporary, FFile)) return;
+        if (::flock(FFile, LOCK_EX) == 0 && NamesOpenFile(folder, FTemporary, FFile)) return;
         ::close(FFile);
         FFile = -1;
     }
@@ -189,7 +158,7 @@ void TAtomicFileWriter::Fail(int Code) {
     if (FFile >= 0) ::close(FFile);
     FFile = -1;
     ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
-    throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + ErrorText(Code));
+    throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + SystemErrorText(Code));
 }
 
 void TAtomicFileWriter::Write(std::string_view Data) {

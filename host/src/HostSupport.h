@@ -20,20 +20,6 @@ bool RegularFileExists(const std::string& Path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& Path);
 
-// A copy of the descriptor of an open folder, closed with this object.
-class TOpenFolder {
-public:
-    // Handle() is -1 when Folder cannot be copied.
-    explicit TOpenFolder(int Folder);
-    ~TOpenFolder();
-    TOpenFolder(const TOpenFolder&) = delete;
-    TOpenFolder& operator=(const TOpenFolder&) = delete;
-    int Handle() const { return FHandle; }
-
-private:
-    int FHandle = -1;
-};
-
 // Where a file is written: the file Name in the folder open as Folder, named Path in messages.
 // Made from a path, it opens that path's folder once (through whatever links the path itself
 // names), so that everything after is done in that one folder; made from an open folder, it works

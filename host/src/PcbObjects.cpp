@@ -619,33 +619,9 @@ namespace {
 // Memory held before the lines go to the file, and the piece of the file read at once.
 constexpr size_t cSpoolPiece = size_t{1} << 20;
 
-// A file without a name, gone when closed: in the library's folder (OpenFolder, else Folder) when
-// its file system has them, else in the temporary folder (named there for a moment only). -1 when
-// none can be made; InFolder: made in the library's folder.
-int OpenSpoolFile(const std::string& Folder, const TOpenFolder* OpenFolder, bool& InFolder) {
-    InFolder = true;
-    if (OpenFolder != nullptr) {
-        const int file = ::openat(OpenFolder->Handle(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (file >= 0) return file;
-    } else if (!Folder.empty()) {
-        const int file = ::open(Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (file >= 0) return file;
-    }
-    InFolder = false;
-    std::error_code error;
-    const std::string temporary = std::filesystem::temp_directory_path(error).string();
-    if (temporary.empty()) return -1;
-    const int file = ::open(temporary.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-    if (file >= 0) return file;
-    std::string name = temporary + "/tessaly-footprints-XXXXXX";
-    const int named = ::mkostemp(name.data(), O_CLOEXEC);
-    if (named >= 0) ::unlink(name.c_str());
-    return named;
-}
-
 }  // namespace
 
-TFootprintSpool::TFootprintSpool(std::string Folder, std::shared_ptr<const TOpenFolder> OpenFolder,
+TFootprintSpool::TFootprintSpool(std::string Folder, std::shared_ptr<const TFolderHandle> OpenFolder,
                                  std::string_view Header)
     : FFolder(std::move(Folder)), FOpenFolder(std::move(OpenFolder)), FHeader(Header) {
     FWriter.Raw(Header);
@@ -662,7 +638,7 @@ void TFootprintSpool::Appended() {
 void TFootprintSpool::Flush() {
     if (FFileFailed || FBecameFile) return;
     if (FFile < 0) {
-        FFile = OpenSpoolFile(FFolder, FOpenFolder.get(), FInFolder);
+        FFile = CreateNamelessFile(FOpenFolder ? FOpenFolder->Get() : -1, FFolder, FInFolder);
         FOpenFolder.reset();  // needed no more
     }
     const std::string_view pending = FWriter.Written();
@@ -774,8 +750,8 @@ HostRef<host::IPCB_LibComponent> TLibraryIterator::NextPCBObject() {
 }
 
 void TLibrary::SetState_FileFolder(int Folder, const std::string& FileName, const std::string& Path) {
-    auto folder = std::make_shared<const TOpenFolder>(Folder);
-    if (folder->Handle() < 0 || FileName.empty() || FileName.find('/') != std::string::npos) return;
+    auto folder = std::make_shared<const TFolderHandle>(TFolderHandle::CopyOf(Folder));
+    if (!*folder || FileName.empty() || FileName.find('/') != std::string::npos) return;
     FFileFolder = std::move(folder);
     FFileName = FileName;
     FFilePath = NormalisePath(Path);
@@ -783,7 +759,7 @@ void TLibrary::SetState_FileFolder(int Folder, const std::string& FileName, cons
 
 std::optional<TFileTarget> TLibrary::BoundFile(const std::string& Path) const {
     if (!FFileFolder || NormalisePath(Path) != FFilePath) return std::nullopt;
-    return std::optional<TFileTarget>(std::in_place, FFileFolder->Handle(), FFileName, FFilePath);
+    return std::optional<TFileTarget>(std::in_place, FFileFolder->Get(), FFileName, FFilePath);
 }
 
 bool TLibrary::RegisterComponent(const HostRef<host::IPCB_LibComponent>& Component) {

@@ -18,6 +18,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/host/FileSystem.h"
 #include "host/api/Pcb.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PrimitiveFields.h"
@@ -519,7 +520,7 @@ public:
     // with Header, the library's lines before its footprints as they are now: when they are the
     // same at the save and every footprint was written out in order, the spool becomes the
     // library's file.
-    TFootprintSpool(std::string Folder, std::shared_ptr<const TOpenFolder> OpenFolder,
+    TFootprintSpool(std::string Folder, std::shared_ptr<const TFolderHandle> OpenFolder,
                     std::string_view Header);
     ~TFootprintSpool();
     TFootprintSpool(const TFootprintSpool&) = delete;
@@ -544,7 +545,7 @@ public:
 private:
     void Flush();
     std::string FFolder;
-    std::shared_ptr<const TOpenFolder> FOpenFolder;
+    std::shared_ptr<const TFolderHandle> FOpenFolder;
     std::string FHeader;
     int FFile = -1;
     bool FInFolder = false;    // the file is in FFolder, on the library's disk
@@ -747,7 +748,7 @@ private:
     std::shared_ptr<TFootprintSpool> FSpool;  // made when the first footprint is written out
     const std::shared_ptr<TFootprintSpool>& Spool();
     // Set by SetState_FileFolder: the folder, the file's name in it and its normalised path.
-    std::shared_ptr<const TOpenFolder> FFileFolder;
+    std::shared_ptr<const TFolderHandle> FFileFolder;
     std::string FFileName;
     std::string FFilePath;
 };
