@@ -7,9 +7,10 @@ tests read the committed files. Needs xlwt (Debian: apt-get install python3-xlwt
 the system Python, /usr/bin/python3, where that package installs).
 
 Usage: scripts/make-xls-fixtures.py [output folder]
-       scripts/make-xls-fixtures.py examples
-The second form writes examples/xls/*.xls from examples/csv/*.csv: the same package lists as
-workbooks, numbers as numeric cells, so that both give the same libraries.
+       scripts/make-xls-fixtures.py examples [LIST ...]
+The second form writes examples/xls/LIST.xls from examples/csv/LIST.csv for each LIST named (every
+list when none is): the same package lists as workbooks, numbers as numeric cells, so that both
+give the same libraries. examples/xls/ holds `scripts/make-xls-fixtures.py examples soic sop`.
 """
 
 import csv
@@ -151,11 +152,12 @@ def numeric_or_text(text):
     return int(value) if value.is_integer() and "." not in text else value
 
 
-def examples():
+def examples(lists):
     source = os.path.join(HERE, "..", "examples", "csv")
     out = os.path.join(HERE, "..", "examples", "xls")
     os.makedirs(out, exist_ok=True)
-    for name in sorted(os.listdir(source)):
+    names = [name + ".csv" for name in lists] if lists else sorted(os.listdir(source))
+    for name in names:
         if not name.lower().endswith(".csv"):
             continue
         with open(os.path.join(source, name), newline="", encoding="utf-8") as f:
@@ -172,7 +174,7 @@ def examples():
 
 def main():
     if len(sys.argv) > 1 and sys.argv[1] == "examples":
-        examples()
+        examples(sys.argv[2:])
         return
     out = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_OUT
     os.makedirs(out, exist_ok=True)

@@ -5,10 +5,10 @@
 #
 #   scripts/take-wizard-screenshots.sh [DISPLAY_NUMBER]   (default 99; needs Xvfb)
 #
-# The test build is build-test/ unless TESSALY_BUILD_DIR names another.
+# The build is build/ unless TESSALY_BUILD_DIR names another.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${TESSALY_BUILD_DIR:-$root/build-test}"
+build="${TESSALY_BUILD_DIR:-$root/build}"
 display="${1:-99}"
 if [ -e "/tmp/.X11-unix/X$display" ]; then
   echo "display :$display is in use; name a free one" >&2

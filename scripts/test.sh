@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test, with no display.
-# Tests build unoptimised into their own folder (build-test/), which compiles about twice as fast.
+# The tests run on the build that ships: the main job's optimised build in build/ (scripts/run.sh
+# builds the same folder the same way), so that what the optimiser makes of the code is tested.
 # Then the core, report, batch and host tests and SOIC's run once more, built with AddressSanitizer
 # and UndefinedBehaviorSanitizer into build-asan/ (or $TESSALY_SANITIZE_BUILD_DIR): the first fault
 # in memory use, the first undefined behaviour and any leak of our own fail their test.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
-export TESSALY_BUILD_DIR="${TESSALY_BUILD_DIR:-$root/build-test}"
-export TESSALY_BUILD_TYPE="${TESSALY_BUILD_TYPE:-Debug}"
+export TESSALY_BUILD_DIR="${TESSALY_BUILD_DIR:-$root/build}"
 TESSALY_WERROR="${TESSALY_WERROR:-ON}" TESSALY_SANITIZE=OFF "$root/scripts/build.sh"
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=offscreen
