@@ -53,14 +53,17 @@ std::string WithSlashes(std::string Path) {
     return Path;
 }
 
-// A library file name from a name taken from a list: cleaned as one file name, its last extension
-// dropped ("R0402.5" gives "R0402"), ".PcbLib" appended. Empty when nothing usable is left.
+// A library file name from a name taken from a list: cleaned as one file name, and ".PcbLib"
+// appended unless it ends so already. A dot is part of the name: "R0402.5" gives "R0402.5.PcbLib"
+// and "SOIC-8-EP_3.9x4.9mm" its own library, not one cut at the dot. Empty when nothing usable is
+// left.
 std::optional<std::string> LibraryFileName(std::string_view Name) {
     std::optional<std::string> Clean = SafeFileName(Name);
     if (!Clean) return std::nullopt;
-    const size_t Dot = Clean->rfind('.');
-    if (Dot != std::string::npos) Clean->erase(Dot);
-    if (Clean->empty() || *Clean == "." || *Clean == "..") return std::nullopt;
+    constexpr std::string_view Extension = cPcbLibExtension;
+    if (Clean->size() > Extension.size() &&
+        SameText(std::string_view(*Clean).substr(Clean->size() - Extension.size()), Extension))
+        return Clean;
     return *Clean + cPcbLibExtension;
 }
 
@@ -828,7 +831,10 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                 return true;
             }
             const std::string ListName = fs::path(WithSlashes(ASourceFileName)).filename().string();
-            const std::optional<std::string> File = LibraryFileName(ListName);
+            // The list's own extension (".csv", ".xls") is no part of the library's name.
+            const size_t Dot = ListName.rfind('.');
+            const std::optional<std::string> File =
+                LibraryFileName(std::string_view(ListName).substr(0, Dot));
             if (!File) {
                 FMessageManager.AddError(
                     "The list file name " + Quoted(ListName) + " cannot name a PcbLib file",

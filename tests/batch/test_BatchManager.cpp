@@ -161,13 +161,15 @@ struct TNamingCase {
     std::vector<std::string> Paths;  // relative to the output folder
 };
 
-// Catches a naming method that takes the wrong column, folder or table row, that keeps a name's
-// extension, or that lets a row of another manufacturer into the IPC-only method.
+// Catches a naming method that takes the wrong column, folder or table row, that cuts a name at its
+// last dot as if it were an extension, that gives ".PcbLib" twice, or that lets a row of another
+// manufacturer into the IPC-only method.
 TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
     const TNamingCase Cases[] = {
         {eNamingMethod_InputFile_FootprintName, "Acme", "Lib", {"parts.PcbLib"}},
-        {eNamingMethod_Footprint_FootprintName, "Acme", "Lib", {"FP.PcbLib"}},
-        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "Acme", "Sub\\My.Lib", {"Sub/My.PcbLib"}},
+        {eNamingMethod_Footprint_FootprintName, "Acme", "Lib", {"FP.5.PcbLib"}},
+        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "Acme", "Sub\\My.Lib", {"Sub/My.Lib.PcbLib"}},
+        {eNamingMethod_LibName_QuenrowCode, "Acme", "Sub/Mine.pcblib", {"Sub/Mine.pcblib"}},
         {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode,
          "ipc code",
          "SOIC",
@@ -180,6 +182,7 @@ TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
         {eNamingMethod_LibName_QuenrowCode, "IPC Code", "Small/Outline", {"Small/Outline.PcbLib"}},
         {eNamingMethod_PkgTypeAndFootprint_QuenrowCode, "Acme", "Lib", {"SOIC - Gullwing Leads/QC_1.PcbLib"}},
         {eNamingMethod_Mfr_MfrCode, "Acme", "Lib", {"Acme/Acme Footprints.PcbLib"}},
+        {eNamingMethod_Mfr_MfrCode, "Acme Inc.", "Lib", {"Acme Inc./Acme Inc. Footprints.PcbLib"}},
         {eNamingMethod_MfrAndFootprint_MfrCode, "Acme", "Lib", {"Acme/MPC.PcbLib"}},
     };
     for (const TNamingCase& Case : Cases) {
@@ -195,6 +198,20 @@ TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
             EXPECT_EQ(Details(File).size(), 1u);
         }
     }
+}
+
+// Catches footprints whose names differ after a dot put into one library, and a name cut at a dot
+// that is no extension: each footprint gets the library of its whole name; a list's own extension
+// still goes.
+TEST_F(BatchManagerTest, ALibraryNamedAfterAFootprintKeepsTheWholeName) {
+    Run({List("parts.csv", cSoicHeader + Row("PART.1") + Row("PART.2") + Row("SOIC-8-EP_3.9x4.9mm"))},
+        eNamingMethod_Footprint_FootprintName);
+    EXPECT_EQ(FilesBelow(Out()),
+              (std::vector<std::string>{"PART.1.PcbLib", "PART.2.PcbLib", "SOIC-8-EP_3.9x4.9mm.PcbLib"}));
+    EXPECT_EQ(ComponentNames(Out() + "PART.2.PcbLib"), std::vector<std::string>{"PART.2"});
+
+    Run({List("my.parts.csv", cSoicHeader + Row("PART.1"))});
+    EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + "my.parts.PcbLib"});
 }
 
 // Catches an empty name column taken as the name: the calculated IPC name names the footprint
