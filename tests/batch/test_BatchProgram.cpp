@@ -427,16 +427,22 @@ TEST_F(BatchProgramTest, ACurrentLibraryBatchIsSavedOrSaidToBeUnsaved) {
     const std::string Parameters =
         "FileName=" + List + "|NamingMethod=eNamingMethod_CurrentPcbLib_FootprintName|ReportEnabled=False";
 
+    // The batch's summary is true whatever the host does after it: added, not written.
+    const std::string Added =
+        "Batch: 2 footprint(s) added to the open PcbLib \"" + Current + "\", left for the host to save;";
     const TProgramResult Unsaved = Host({"--open", Current, "BatchPCBLibCreate", Parameters});
     EXPECT_NE(Unsaved.ExitCode, 0) << Unsaved.Output;
     EXPECT_NE(Unsaved.Output.find("\"" + Current + "\" was changed but not saved"), std::string::npos)
         << Unsaved.Output;
+    EXPECT_NE(Unsaved.Output.find(Added), std::string::npos) << Unsaved.Output;
+    EXPECT_EQ(Unsaved.Output.find("written into"), std::string::npos) << Unsaved.Output;
     EXPECT_FALSE(fs::exists(Current));
 
     const TProgramResult Saved = Host({"--open", Current, "--save", "BatchPCBLibCreate", Parameters});
     EXPECT_EQ(Saved.ExitCode, 0) << Saved.Output;
     EXPECT_NE(Saved.Output.find("Saved \"" + Current + "\""), std::string::npos) << Saved.Output;
     EXPECT_EQ(Saved.Output.find("not saved"), std::string::npos) << Saved.Output;
+    EXPECT_NE(Saved.Output.find(Added), std::string::npos) << Saved.Output;
     EXPECT_EQ(ComponentNames(Current), Names("Added", 2));
 
     // A second batch adds to what the first one saved.
