@@ -53,14 +53,17 @@ std::string WithSlashes(std::string Path) {
     return Path;
 }
 
-// A library file name from a name taken from a list: cleaned as one file name, its last extension
-// dropped ("R0402.5" gives "R0402"), ".PcbLib" appended. Empty when nothing usable is left.
+// A library file name from a name taken from a list: cleaned as one file name, and ".PcbLib"
+// appended unless it ends so already. A dot is part of the name: "R0402.5" gives "R0402.5.PcbLib"
+// and "SOIC-8-EP_3.9x4.9mm" its own library, not one cut at the dot. Empty when nothing usable is
+// left.
 std::optional<std::string> LibraryFileName(std::string_view Name) {
     std::optional<std::string> Clean = SafeFileName(Name);
     if (!Clean) return std::nullopt;
-    const size_t Dot = Clean->rfind('.');
-    if (Dot != std::string::npos) Clean->erase(Dot);
-    if (Clean->empty() || *Clean == "." || *Clean == "..") return std::nullopt;
+    constexpr std::string_view Extension = cPcbLibExtension;
+    if (Clean->size() > Extension.size() &&
+        SameText(std::string_view(*Clean).substr(Clean->size() - Extension.size()), Extension))
+        return Clean;
     return *Clean + cPcbLibExtension;
 }
 
@@ -701,6 +704,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
         ReportPackageMessages(Row, ASourceFileName, Name);
         Row->SetColumnWatcher(nullptr);
+        if (Path.empty()) NoteLibraryOfRefusedRow(ASourceFileName, AController, *Row);
         return;
     }
     Row->SetColumnWatcher(nullptr);
@@ -716,6 +720,35 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
         ReportPackageMessages(Row, ASourceFileName, Name);
     }
+}
+
+void TBatchManager::NoteLibraryOfRefusedRow(const std::string& ASourceFileName,
+                                            TGeneratorController& AController, const TPackage& ARow) {
+    // The current library is only added to: a refused row leaves it as it is anyway.
+    if (IsCurrentPcbLibMethod(FNamingMethod)) return;
+    // The row's messages are reported: what naming it says now is no news of the row's.
+    FMessageManager.Clear();
+    std::string Path;
+    if (GetPcbLibFileName(ASourceFileName, AController, ARow, Path) && !Path.empty())
+        FRefusedRowLibraries[Path].insert(ASourceFileName);
+    FMessageManager.Clear();
+}
+
+void TBatchManager::ReportLibrariesOfRefusedRows() {
+    if (FRefusedRowLibraries.empty()) return;
+    // A library with a row to make is pass 2's to keep or replace.
+    std::set<std::string, TCaseInsensitiveLess> Made;
+    for (int32_t G = 0; G < FPackageGroupList.PackageGroupCount(); ++G)
+        if (const TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
+            Group && Group->PackageInfoCount() > 0)
+            Made.insert(FPackageGroupList.GetPackageGroupName(G));
+    for (const auto& [Path, Files] : FRefusedRowLibraries)
+        if (!Made.count(Path) && FileExists(Path) && !IsCurrentPcbLib(Path))
+            ReportLibraryMessage(
+                Files,
+                "The PcbLib " + Quoted(Path) + " was kept as it was: none of its rows made a footprint",
+                false);
+    FRefusedRowLibraries.clear();
 }
 
 bool TBatchManager::GetFootprintName(TGeneratorController& AController, const TPackage& APackage,
@@ -828,7 +861,10 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                 return true;
             }
             const std::string ListName = fs::path(WithSlashes(ASourceFileName)).filename().string();
-            const std::optional<std::string> File = LibraryFileName(ListName);
+            // The list's own extension (".csv", ".xls") is no part of the library's name.
+            const size_t Dot = ListName.rfind('.');
+            const std::optional<std::string> File =
+                LibraryFileName(std::string_view(ListName).substr(0, Dot));
             if (!File) {
                 FMessageManager.AddError(
                     "The list file name " + Quoted(ListName) + " cannot name a PcbLib file",
@@ -900,6 +936,7 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
 
 void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
     const int32_t GroupCount = FPackageGroupList.PackageGroupCount();
+    ReportLibrariesOfRefusedRows();
     if (!FFolderInUse.empty()) {
         // Once for each list with rows to write: nothing of the run is written.
         std::set<std::string> Files;
@@ -925,10 +962,15 @@ void TBatchManager::GeneratePcbLibs_CreatePcbLibsFromPackageGroupList() {
     for (int32_t G = 0; G < GroupCount; ++G) {
         TPackageGroup* Group = FPackageGroupList.GetPackageGroup(G);
         if (!Group) continue;
-        if (Stopped())
+        if (Stopped()) {
             ReportGroupNotGenerated(*Group, 0, cNotGeneratedStopped, true);
-        else
+            const std::string Path = FPackageGroupList.GetPackageGroupName(G);
+            if (Group->PackageInfoCount() > 0 && FileExists(Path) && !IsCurrentPcbLib(Path))
+                ReportLibraryMessage(
+                    *Group, "The PcbLib " + Quoted(Path) + " was kept as it was: the run was stopped", true);
+        } else {
             CreatePcbLibFromPackageGroup(G, *Group);
+        }
         // Its rows have had their say in the library and the report: the memory goes to the next
         // libraries and the report.
         Group->Clear();
@@ -1103,7 +1145,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             if (Added > 0) {
                 if (HostRef<host::IPCB_Board> Board = Library->Board()) Board->SetState_DocumentHasChanged();
                 FSummary.FootprintCount += Added;
-                FSummary.PcbLibFiles.push_back(Path);
+                FSummary.OpenPcbLib = Path;
+                FSummary.OpenPcbLibFootprintCount += Added;
             }
             return;
         }
@@ -1115,7 +1158,8 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             Kept = "the run was stopped before its rows were all made";
         else if (Existed && Added == 0)
             Kept = "none of its rows made a footprint";
-        if (!Kept.empty() || (Cut && Added == 0)) {
+        // A new library that no row filled is not made.
+        if (!Kept.empty() || Added == 0) {
             // A document the user had open stays open, as it was.
             if (!UsersDocument) Client->CloseDocument(Document);
             Document.Reset();
@@ -1192,15 +1236,22 @@ void TBatchManager::ReportEntryNotGenerated(const TPackageInfo& AInfo, const std
 
 void TBatchManager::ReportLibraryMessage(const TPackageGroup& AGroup, const std::string& AText,
                                          bool AsWarning) {
-    std::set<std::string> Files;
+    // Each file once, in the order of the group's rows.
+    std::set<std::string> Seen;
     for (int32_t J = 0; J < AGroup.PackageInfoCount(); ++J)
         if (const TPackageInfo* Info = AGroup.GetPackageInfo(J);
-            Info && Files.insert(Info->SourceFileName).second) {
-            FMessageManager.Clear();
-            AddMessage(FMessageManager, AsWarning ? eWarning : eError, AText, cMessageID_NotGenerated);
-            ReportPackageMessages(nullptr, Info->SourceFileName);
-            TransferMessagesToReport(Info->SourceFileName, "");
-        }
+            Info && Seen.insert(Info->SourceFileName).second)
+            ReportLibraryMessage(std::set<std::string>{Info->SourceFileName}, AText, AsWarning);
+}
+
+void TBatchManager::ReportLibraryMessage(const std::set<std::string>& AFiles, const std::string& AText,
+                                         bool AsWarning) {
+    for (const std::string& File : AFiles) {
+        FMessageManager.Clear();
+        AddMessage(FMessageManager, AsWarning ? eWarning : eError, AText, cMessageID_NotGenerated);
+        ReportPackageMessages(nullptr, File);
+        TransferMessagesToReport(File, "");
+    }
 }
 
 // ---- Report ----

@@ -16,7 +16,9 @@
 // An existing library is replaced whole: the new one is built from empty and saved over it through
 // a temporary file beside it and a rename, so a run killed at any moment leaves the old library or
 // the new one at its path, never neither. An existing library stays as it was when none of its
-// rows made a footprint, or when the run was stopped before its rows were all made.
+// rows made a footprint (refused as they were read or as their footprints were made), or when the
+// run was stopped before its rows were all made, and says so; a new library that no row filled is
+// not made.
 //
 // Once the lists are read, a run opens each folder of its libraries (one name at a time below the
 // output folder, following no link but one that stays inside it) and makes, renames and removes
@@ -77,9 +79,13 @@ struct TBatchMessage {
 
 struct TBatchRunSummary {
     std::string ReportFileName;            // the report written, or empty
-    std::vector<std::string> PcbLibFiles;  // the libraries saved (or, for the current one, added to)
-    int32_t FootprintCount = 0;            // footprints written into a library
-    int32_t FatalErrorCount = 0;           // messages that went into the report
+    std::vector<std::string> PcbLibFiles;  // the libraries saved
+    int32_t FootprintCount = 0;            // footprints made: saved in a library or added to the open one
+    // The host's current library, when the run added footprints to it, and how many: the run leaves
+    // it open and unsaved (the host saves it, or says it did not).
+    std::string OpenPcbLib;
+    int32_t OpenPcbLibFootprintCount = 0;
+    int32_t FatalErrorCount = 0;  // messages that went into the report
     int32_t ErrorCount = 0;
     int32_t WarningCount = 0;
     int32_t CommentCount = 0;
@@ -161,6 +167,12 @@ private:
     void ReportEntryNotGenerated(const TPackageInfo& AInfo, const std::string& AText, bool AsWarning);
     // Gives each list file of the group's rows the error (or warning) AText once, for the library.
     void ReportLibraryMessage(const TPackageGroup& AGroup, const std::string& AText, bool AsWarning);
+    void ReportLibraryMessage(const std::set<std::string>& AFiles, const std::string& AText, bool AsWarning);
+    // Notes the library a row refused in pass 1 would have gone to, when its values name one.
+    void NoteLibraryOfRefusedRow(const std::string& ASourceFileName, TGeneratorController& AController,
+                                 const TPackage& ARow);
+    // An existing library that only refused rows named is kept as it was: said on their list files.
+    void ReportLibrariesOfRefusedRows();
 
     // AFootprintName: the name the row's footprint gets, when it is known.
     void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
@@ -180,6 +192,8 @@ private:
     const TPackageColumns* FHeaderColumns = nullptr;
     // Watches what the rows of the list being read are asked for (pass 1 only).
     TPackageColumnWatcher* FColumnWatcher = nullptr;
+    // The libraries of rows refused in pass 1, by path (letter case ignored), with their list files.
+    std::map<std::string, std::set<std::string>, TCaseInsensitiveLess> FRefusedRowLibraries;
     // The library path of the last list named by eNamingMethod_InputFile_FootprintName.
     std::string FListLibrarySource;
     std::string FListLibraryPath;

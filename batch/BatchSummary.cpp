@@ -66,9 +66,17 @@ std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage
 }
 
 std::string BatchSummaryText(const TBatchRunSummary& ASummary, bool AReportEnabled) {
-    std::string Text = std::string(ASummary.Stopped ? "Batch stopped: " : "Batch: ") +
-                       IntToStr(ASummary.FootprintCount) + " footprint(s) written into " +
-                       IntToStr(static_cast<int64_t>(ASummary.PcbLibFiles.size())) + " PcbLib file(s)";
+    std::string Text = ASummary.Stopped ? "Batch stopped: " : "Batch: ";
+    const int32_t Written = ASummary.FootprintCount - ASummary.OpenPcbLibFootprintCount;
+    if (Written > 0 || !ASummary.PcbLibFiles.empty() || ASummary.OpenPcbLib.empty())
+        Text += IntToStr(Written) + " footprint(s) written into " +
+                IntToStr(static_cast<int64_t>(ASummary.PcbLibFiles.size())) + " PcbLib file(s)";
+    // The host saves the open library after the command, or says that it did not: true here is
+    // only that the run left it unsaved.
+    if (!ASummary.OpenPcbLib.empty())
+        Text += std::string(Written > 0 || !ASummary.PcbLibFiles.empty() ? ", " : "") +
+                IntToStr(ASummary.OpenPcbLibFootprintCount) + " footprint(s) added to the open PcbLib \"" +
+                ASummary.OpenPcbLib + "\", left for the host to save";
     Text += "; " + IntToStr(ASummary.FatalErrorCount) + " fatal error(s), " + IntToStr(ASummary.ErrorCount) +
             " error(s), " + IntToStr(ASummary.WarningCount) + " warning(s)";
     if (ASummary.CommentCount > 0) Text += ", " + IntToStr(ASummary.CommentCount) + " comment(s)";

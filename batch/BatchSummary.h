@@ -22,7 +22,9 @@ struct TBatchMessageLine {
 std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage>& AMessages);
 
 // "Batch: 3 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 2 error(s), 0 warning(s);
-// report: PATH" ("Batch stopped: ..." for a stopped run).
+// report: PATH" ("Batch stopped: ..." for a stopped run). Footprints added to the host's open
+// library are "2 footprint(s) added to the open PcbLib "PATH", left for the host to save", after the files
+// written when there are any.
 std::string BatchSummaryText(const TBatchRunSummary& ASummary, bool AReportEnabled);
 
 // Warnings alone leave a run that did its work; an error, no footprint, a report that could not

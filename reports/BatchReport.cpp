@@ -1,9 +1,5 @@
 #include "reports/BatchReport.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -205,43 +201,18 @@ std::string TBatchReport::WriteToFile(const std::string& AFileName, bool AOpenRe
         ErrorDialog(Stylesheet + " does not exist");
         return {};
     }
-    const std::string Extension = Transformed ? StylesheetFileExtension(Stylesheet) : std::string(".xml");
-    const std::string Target = ClaimReportFileName(VFS_ChangeFileExt(AFileName, Extension));
-    // An empty claim left behind would pass for a report.
-    const auto RemoveClaim = [&Target] {
-        std::error_code Ignored;
-        if (fs::is_regular_file(Target, Ignored) && fs::file_size(Target, Ignored) == 0)
-            fs::remove(Target, Ignored);
-    };
-    std::string Written;
-    try {
-        Written = TGeneralReport::WriteToFile(Target, "", false);
-    } catch (...) {
-        RemoveClaim();
-        throw;
-    }
-    if (Written.empty()) {
-        RemoveClaim();
-        ErrorDialog("The batch report could not be written to \"" + Target + "\"", "Tessaly");
-    }
+    // An earlier report of the name (of a run in the same minute) stays: this one is named once it
+    // is whole, by the first free name.
+    KeepEarlierFiles();
+    const std::string Written = TGeneralReport::WriteToFile(AFileName, "", false);
+    if (Written.empty())
+        ErrorDialog("The batch report could not be written to \"" +
+                        VFS_ChangeFileExt(AFileName, Transformed ? StylesheetFileExtension(Stylesheet)
+                                                                 : std::string(".xml")) +
+                        "\"",
+                    "Tessaly");
     if (AOpenReport) OpenReport(Written);
     return Written;
-}
-
-std::string ClaimReportFileName(const std::string& AFileName) {
-    const fs::path Path(AFileName);
-    const std::string Stem = (Path.parent_path() / Path.stem()).string();
-    const std::string Extension = Path.extension().string();
-    for (int Number = 1;; ++Number) {
-        const std::string Candidate =
-            Number == 1 ? AFileName : Stem + " (" + std::to_string(Number) + ")" + Extension;
-        const int File = ::open(Candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (File >= 0) {
-            ::close(File);
-            return Candidate;
-        }
-        if (errno != EEXIST) return AFileName;
-    }
 }
 
 std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate,

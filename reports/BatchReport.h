@@ -88,10 +88,12 @@ public:
     // Builds the report (call once: the content is added to the document), writes it at AFileName
     // with the stylesheet's extension (".xml" in test mode), its folder created when missing, opens
     // it when asked, and answers the file written, or "" when none was (then nothing is opened).
-    // An earlier report of that name stays: the new one takes the first free name of
-    // ClaimReportFileName. A folder that cannot be made, or a file that cannot be written, is an
-    // error box ("Tessaly"; headless, an error line of the Messages panel) and writes nothing
-    // anywhere else.
+    // An earlier report of that name stays: the report's name has only minute resolution, and a
+    // second run within the minute, even one running at the same time, must not replace the first
+    // run's report. The new one is written whole without a name, and then takes the first free of
+    // the name, "<name> (2)<ext>", "<name> (3)<ext>" ..., in one step that replaces nothing. A
+    // folder that cannot be made, or a file that cannot be written, is an error box ("Tessaly";
+    // headless, an error line of the Messages panel) and writes nothing anywhere else.
     std::string WriteToFile(const std::string& AFileName, bool AOpenReport);
     using TGeneralReport::WriteToFile;
 
@@ -121,11 +123,5 @@ inline constexpr const char* cBatchReportDateFormat = "yyyy-mmm-dd, hh.mm am/pm"
 inline constexpr const char* cBatchReportTitle = "Tessaly Report";
 std::string BatchReportFileName(const std::string& AOutputFolder, const TSdkDate& ADate,
                                 const TSdkTime& ATime);
-
-// AFileName when nothing is there, else the first free of "<name> (2)<ext>", "<name> (3)<ext>" ...,
-// claimed by creating it empty and exclusively: the report's name has only minute resolution, and
-// a second run within the minute, even one running at the same time, must not replace the first
-// run's report. When no name can be created, AFileName (whose writing then fails and says so).
-std::string ClaimReportFileName(const std::string& AFileName);
 
 }  // namespace tessaly

@@ -14,6 +14,7 @@
 #include <libxslt/xslt.h>
 #include <libxslt/xsltInternals.h>
 #include <libxslt/xsltutils.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cassert>
@@ -25,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
 #include "core/base/TextUtil.h"
+#include "core/host/FileSystem.h"
 #include "core/host/HostUtil.h"
 #include "core/host/TestPoints.h"
 #include "core/host/VFS.h"
@@ -424,11 +427,92 @@ bool SaveTransformed(const TTransformed& Transformed, int File) {
     return xsltSaveResultToFd(File, Transformed.Result.get(), Transformed.Style.get()) >= 0;
 }
 
-// Has Write fill a new working file (by its descriptor), then moves it onto Target; true when
-// Target now holds it. Write answers false when the file could not be written. The working file
-// has no name until it is complete, so a process killed meanwhile leaves nothing behind.
+// The ANumber-th name of a file that keeps earlier files of its name: AName itself, then
+// "<stem> (2)<ext>", "<stem> (3)<ext>" ...
+std::string NumberedName(const std::string& AName, int ANumber) {
+    if (ANumber == 1) return AName;
+    const fs::path Name(AName);
+    return Name.stem().string() + " (" + std::to_string(ANumber) + ")" + Name.extension().string();
+}
+
+// The permissions of a new file of this user.
+mode_t NewFileMode() {
+    const mode_t Mask = ::umask(0);
+    ::umask(Mask);
+    return 0666 & ~Mask;
+}
+
+// Names AName (a name in the open folder AFolder) by the first free of its numbered names, with a
+// step that never replaces what stands there; answers the name taken, or "" (errno says why).
+template <class TNameAs>
+std::string NameFirstFree(const std::string& AName, TNameAs&& NameAs) {
+    for (int Number = 1;; ++Number) {
+        std::string Candidate = NumberedName(AName, Number);
+        if (NameAs(Candidate)) return Candidate;
+        if (errno != EEXIST) return {};
+    }
+}
+
+// Gives the complete working file AFile the first free of Target's numbered names in Target's
+// folder and answers that path, or "" when it could not be named. The choice of the name and the
+// naming are one step, a link that fails where anything stands (of the file itself, or where it
+// lives on another file system, of a hidden copy beside Target), so that no name ever holds a
+// file that is not whole, and two files of one name, even made at the same moment, never take one
+// name or replace each other.
+std::string NameAsNewFile(int AFile, const std::string& Target) {
+    const fs::path TargetPath(Target);
+    const std::string FolderName = TargetPath.parent_path().string();
+    const std::string Name = TargetPath.filename().string();
+    const int Folder =
+        ::open(FolderName.empty() ? "." : FolderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Folder < 0) return {};
+    const mode_t Mode = NewFileMode();
+    ::fchmod(AFile, Mode);
+    const std::string Open = "/proc/self/fd/" + std::to_string(AFile);
+    std::string Placed = NameFirstFree(Name, [&](const std::string& Candidate) {
+        return ::linkat(AT_FDCWD, Open.c_str(), Folder, Candidate.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    });
+    if (Placed.empty()) {
+        // Made elsewhere: a copy under a hidden name beside Target first.
+        static const char* Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        static std::mt19937 Random{std::random_device{}()};
+        std::string Staging;
+        int Copy = -1;
+        for (int Attempt = 0; Attempt < 16 && Copy < 0; ++Attempt) {
+            Staging = ".~tsl";
+            for (int I = 0; I < 6; ++I) Staging += Letters[Random() % 62];
+            Copy =
+                ::openat(Folder, Staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (Copy < 0 && errno != EEXIST) break;
+        }
+        if (Copy >= 0) {
+            bool Copied = CopyFileBytes(AFile, Copy) && ::fchmod(Copy, Mode) == 0;
+            Copied = ::close(Copy) == 0 && Copied;
+            bool Renamed = false;
+            if (Copied)
+                Placed = NameFirstFree(Name, [&](const std::string& Candidate) {
+                    Renamed = ::renameat2(Folder, Staging.c_str(), Folder, Candidate.c_str(),
+                                          RENAME_NOREPLACE) == 0;
+                    if (Renamed || (errno != EINVAL && errno != ENOSYS)) return Renamed;
+                    // A file system that renames only with replacing: a second name, then the
+                    // hidden one goes.
+                    return ::linkat(Folder, Staging.c_str(), Folder, Candidate.c_str(), 0) == 0;
+                });
+            if (!Renamed) ::unlinkat(Folder, Staging.c_str(), 0);
+        }
+    }
+    ::close(Folder);
+    if (Placed.empty()) return {};
+    return FolderName.empty() ? Placed : (TargetPath.parent_path() / Placed).string();
+}
+
+// Has Write fill a new working file (by its descriptor), then makes it the file Target and answers
+// Target, or "" when that failed. Write answers false when the file could not be written. The
+// working file has no name until it is complete, so a process killed meanwhile leaves nothing
+// behind. With AKeepEarlier, a file at Target stays and the new one takes the first free of
+// Target's numbered names, which is answered.
 template <class TWrite>
-bool WriteThroughTemporary(const std::string& Target, TWrite&& Write) {
+std::string WriteThroughTemporary(const std::string& Target, bool AKeepEarlier, TWrite&& Write) {
     const int File = CreateWorkingFile(Target);
     if (File < 0) throw EGeneralReportException("No temporary file could be made for " + Target);
     const std::string Name = "/proc/self/fd/" + std::to_string(File);
@@ -439,15 +523,17 @@ bool WriteThroughTemporary(const std::string& Target, TWrite&& Write) {
         throw EGeneralReportException("The report could not be written to a temporary file for " + Target);
     }
     // Test hook: TESSALY_TEST_KILL_AT=report-written kills the run with the report written, not yet
-    // in place.
+    // named.
     TestPoint("report-written");
-    const bool Replaced = ReplaceFileFromWorkingFile(File, Target);
+    const std::string Written = AKeepEarlier                               ? NameAsNewFile(File, Target)
+                                : ReplaceFileFromWorkingFile(File, Target) ? Target
+                                                                           : std::string();
     ::close(File);
-    return Replaced;
+    return Written;
 }
 
-bool WriteTextThroughTemporary(const std::string& Text, const std::string& Target) {
-    return WriteThroughTemporary(Target, [&Text](int File) {
+std::string WriteTextThroughTemporary(const std::string& Text, const std::string& Target, bool AKeepEarlier) {
+    return WriteThroughTemporary(Target, AKeepEarlier, [&Text](int File) {
         for (size_t Done = 0; Done < Text.size();) {
             const ssize_t Written = ::write(File, Text.data() + Done, Text.size() - Done);
             if (Written < 0 && errno == EINTR) continue;
@@ -456,11 +542,6 @@ bool WriteTextThroughTemporary(const std::string& Text, const std::string& Targe
         }
         return true;
     });
-}
-
-bool FolderExists(const std::string& Folder) {
-    std::error_code Error;
-    return !Folder.empty() && fs::is_directory(Folder, Error);
 }
 
 std::string FolderOf(const std::string& Path) { return fs::path(Path).parent_path().string(); }
@@ -852,7 +933,7 @@ void TGeneralReport::WriteReportSummary(const std::string& SummaryTitle,
 
 std::string TGeneralReport::WriteAsXML(const std::string& OutputFileName) {
     const std::string Target = VFS_ChangeFileExt(OutputFileName, ".xml");
-    return WriteTextThroughTemporary(XMLText(), Target) ? Target : std::string();
+    return WriteTextThroughTemporary(XMLText(), Target, FKeepEarlierFiles);
 }
 
 std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
@@ -875,9 +956,8 @@ std::string TGeneralReport::WriteTransformed(const std::string& OutputFileName,
                           host::TDialogType::eError, host::eButtonOK);
         throw;
     }
-    const bool Written = WriteThroughTemporary(
-        Target, [&Transformed](int File) { return SaveTransformed(Transformed, File); });
-    return Written ? Target : std::string();
+    return WriteThroughTemporary(Target, FKeepEarlierFiles,
+                                 [&Transformed](int File) { return SaveTransformed(Transformed, File); });
 }
 
 std::string TGeneralReport::WriteToString(const std::string& XSLFileName) {

@@ -193,6 +193,11 @@ public:
                             bool Show);
 
 protected:
+    // From now on a file written keeps whatever stands at its name: it takes the first free of
+    // "<name> (2)<ext>", "<name> (3)<ext>" ..., chosen as it is named, once it is whole, and the
+    // output operations answer that name.
+    void KeepEarlierFiles() { FKeepEarlierFiles = true; }
+
     // For the stylesheet only: in each table whose first column heading is AFirstHeading, the
     // rows with the same text in the cells AKeyCells (1-based) form a group, and the first row of
     // each group carries "group_size" (its group's size) while a transformation runs. The raw XML
@@ -207,6 +212,7 @@ private:
                       TTableOptions TableOptions);
     std::string FGroupHeading;
     std::vector<size_t> FGroupKeyCells;
+    bool FKeepEarlierFiles = false;
     // The rows of WriteTextRow and WriteGroupedTextRow; they leave the document before the base
     // class frees it.
     TReportRows FRows{FXMLDocument};

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "batch/BatchManager.h"
+#include "batch/BatchSummary.h"
 #include "batch/PackageListFileFactory.h"
 #include "batch/controllers/GeneratorControllerFactory.h"
 #include "batch/dialog/BatchDialogTables.h"
@@ -161,13 +162,15 @@ struct TNamingCase {
     std::vector<std::string> Paths;  // relative to the output folder
 };
 
-// Catches a naming method that takes the wrong column, folder or table row, that keeps a name's
-// extension, or that lets a row of another manufacturer into the IPC-only method.
+// Catches a naming method that takes the wrong column, folder or table row, that cuts a name at its
+// last dot as if it were an extension, that gives ".PcbLib" twice, or that lets a row of another
+// manufacturer into the IPC-only method.
 TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
     const TNamingCase Cases[] = {
         {eNamingMethod_InputFile_FootprintName, "Acme", "Lib", {"parts.PcbLib"}},
-        {eNamingMethod_Footprint_FootprintName, "Acme", "Lib", {"FP.PcbLib"}},
-        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "Acme", "Sub\\My.Lib", {"Sub/My.PcbLib"}},
+        {eNamingMethod_Footprint_FootprintName, "Acme", "Lib", {"FP.5.PcbLib"}},
+        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "Acme", "Sub\\My.Lib", {"Sub/My.Lib.PcbLib"}},
+        {eNamingMethod_LibName_QuenrowCode, "Acme", "Sub/Mine.pcblib", {"Sub/Mine.pcblib"}},
         {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode,
          "ipc code",
          "SOIC",
@@ -180,6 +183,7 @@ TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
         {eNamingMethod_LibName_QuenrowCode, "IPC Code", "Small/Outline", {"Small/Outline.PcbLib"}},
         {eNamingMethod_PkgTypeAndFootprint_QuenrowCode, "Acme", "Lib", {"SOIC - Gullwing Leads/QC_1.PcbLib"}},
         {eNamingMethod_Mfr_MfrCode, "Acme", "Lib", {"Acme/Acme Footprints.PcbLib"}},
+        {eNamingMethod_Mfr_MfrCode, "Acme Inc.", "Lib", {"Acme Inc./Acme Inc. Footprints.PcbLib"}},
         {eNamingMethod_MfrAndFootprint_MfrCode, "Acme", "Lib", {"Acme/MPC.PcbLib"}},
     };
     for (const TNamingCase& Case : Cases) {
@@ -195,6 +199,20 @@ TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
             EXPECT_EQ(Details(File).size(), 1u);
         }
     }
+}
+
+// Catches footprints whose names differ after a dot put into one library, and a name cut at a dot
+// that is no extension: each footprint gets the library of its whole name; a list's own extension
+// still goes.
+TEST_F(BatchManagerTest, ALibraryNamedAfterAFootprintKeepsTheWholeName) {
+    Run({List("parts.csv", cSoicHeader + Row("PART.1") + Row("PART.2") + Row("SOIC-8-EP_3.9x4.9mm"))},
+        eNamingMethod_Footprint_FootprintName);
+    EXPECT_EQ(FilesBelow(Out()),
+              (std::vector<std::string>{"PART.1.PcbLib", "PART.2.PcbLib", "SOIC-8-EP_3.9x4.9mm.PcbLib"}));
+    EXPECT_EQ(ComponentNames(Out() + "PART.2.PcbLib"), std::vector<std::string>{"PART.2"});
+
+    Run({List("my.parts.csv", cSoicHeader + Row("PART.1"))});
+    EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + "my.parts.PcbLib"});
 }
 
 // Catches an empty name column taken as the name: the calculated IPC name names the footprint
@@ -790,28 +808,104 @@ TEST_F(BatchManagerTest, CurrentLibraryMethodsAddToTheOpenLibraryOnly) {
     ASSERT_EQ(Client->State()->Documents.size(), 1u);
     EXPECT_TRUE(Client->State()->Documents[0]->Library()->Board().Changed);
     EXPECT_EQ(Manager->Summary().FootprintCount, 1);
+    // Added, not saved: no library file was written.
+    EXPECT_EQ(Manager->Summary().OpenPcbLib, Current);
+    EXPECT_EQ(Manager->Summary().OpenPcbLibFootprintCount, 1);
+    EXPECT_TRUE(Manager->Summary().PcbLibFiles.empty());
+}
+
+// Catches a summary that calls footprints added to the open library, which the run leaves
+// unsaved, written into a PcbLib file.
+TEST_F(BatchManagerTest, TheSummarySaysWhatWasWrittenAndWhatWasAdded) {
+    const std::string Counts = "; 0 fatal error(s), 0 error(s), 0 warning(s)";
+    const struct {
+        std::vector<std::string> Files;
+        int32_t Footprints;
+        std::string Open;
+        int32_t Added;
+        std::string Text;
+    } Cases[] = {
+        {{"/o/a.PcbLib", "/o/b.PcbLib"}, 3, "", 0, "Batch: 3 footprint(s) written into 2 PcbLib file(s)"},
+        {{}, 0, "", 0, "Batch: 0 footprint(s) written into 0 PcbLib file(s)"},
+        {{},
+         2,
+         "/c.PcbLib",
+         2,
+         "Batch: 2 footprint(s) added to the open PcbLib \"/c.PcbLib\", left for the host to save"},
+        {{"/o/a.PcbLib"},
+         5,
+         "/c.PcbLib",
+         2,
+         "Batch: 3 footprint(s) written into 1 PcbLib file(s), 2 footprint(s) added to the open PcbLib "
+         "\"/c.PcbLib\", left for the host to save"},
+    };
+    for (const auto& Case : Cases) {
+        TBatchRunSummary Summary;
+        Summary.PcbLibFiles = Case.Files;
+        Summary.FootprintCount = Case.Footprints;
+        Summary.OpenPcbLib = Case.Open;
+        Summary.OpenPcbLibFootprintCount = Case.Added;
+        EXPECT_EQ(BatchSummaryText(Summary, false), Case.Text + Counts);
+    }
 }
 
 // Catches a library none of whose rows made a footprint replacing the user's library with an
-// empty one, or saved as if it had been written: the file stays as it was with an error that says
-// so, and the current library is neither changed nor counted.
+// empty one, or saved as if it had been written; an existing library kept without a word when its
+// rows failed as they were read; and a new library of no footprint made all the same: an existing
+// file stays as it was with an error that says so, whatever refused its rows, a new one is not
+// made, and the current library is neither changed nor counted.
 TEST_F(BatchManagerTest, ALibraryWithoutAFootprintOfTheRunIsKept) {
-    const std::string File = List("lib.csv", cSoicHeader + Row("Old"));
-    Run({File});
-    const std::string Old = FileBytes(Out() + "lib.PcbLib");
-    List("lib.csv", cSoicHeader + Row("A", "Acme", "Lib", "0.2") + Row("B", "Acme", "Lib", "0.2"));
-    Run({File});
-    EXPECT_EQ(FileBytes(Out() + "lib.PcbLib"), Old);
-    const std::vector<std::string> Lines = Details(File);
-    ASSERT_FALSE(Lines.empty());
-    EXPECT_EQ(Lines.front(), ": Error: The PcbLib \"" + Out() +
-                                 "lib.PcbLib\" was kept as it was: none of its rows made a footprint");
-    EXPECT_TRUE(Manager->Summary().PcbLibFiles.empty());
+    const struct {
+        TNamingMethod Method;
+        std::string Library;
+    } Methods[] = {
+        {eNamingMethod_InputFile_FootprintName, "lib.PcbLib"},
+        {eNamingMethod_Footprint_FootprintName, "A.PcbLib"},
+        {eNamingMethod_LibName_QuenrowCode, "Lib.PcbLib"},
+    };
+    const struct {
+        const char* Why;
+        std::string Pitch;
+    } Refusals[] = {
+        {"as the footprint is made", "0.2"},  // not above the lead width
+        {"as the row is read", ""},           // a required value left empty
+    };
+    const std::string File = Folder.File("lib.csv");
+    for (const auto& Method : Methods)
+        for (const auto& Refusal : Refusals) {
+            SCOPED_TRACE(std::string(NamingMethodToText(Method.Method)) + " " + Refusal.Why);
+            const std::string Library = Out() + Method.Library;
+            const std::string Kept = ": Error: The PcbLib \"" + Library +
+                                     "\" was kept as it was: none of its rows made a footprint";
+            const std::string Refused =
+                cSoicHeader + Row("A", "Acme", "Lib", Refusal.Pitch) + Row("A", "Acme", "Lib", Refusal.Pitch);
+            fs::remove_all(Out());
+            List("lib.csv", Refused);
+            Run({File}, Method.Method);
+            EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{});
+            const std::vector<std::string> NewLines = Details(File);
+            EXPECT_EQ(std::count(NewLines.begin(), NewLines.end(), Kept), 0);
+            EXPECT_TRUE(Manager->Summary().PcbLibFiles.empty());
+            EXPECT_EQ(Manager->Summary().FootprintCount, 0);
+
+            List("lib.csv", cSoicHeader + Row("A"));
+            Run({File}, Method.Method);
+            const std::string Old = FileBytes(Library);
+            List("lib.csv", Refused);
+            Run({File}, Method.Method);
+            EXPECT_EQ(FileBytes(Library), Old);
+            const std::vector<std::string> Lines = Details(File);
+            ASSERT_FALSE(Lines.empty());
+            EXPECT_EQ(Lines.front(), Kept);
+            EXPECT_EQ(std::count(Lines.begin(), Lines.end(), Kept), 1);
+            EXPECT_TRUE(Manager->Summary().PcbLibFiles.empty());
+        }
 
     const std::string Current = Folder.File("current.PcbLib");
     auto Document = Client->OpenDocument("PCBLIB", Current);
     ASSERT_TRUE(Document && Document->DoFileSave("PCBLIB"));
     Client->ShowDocument(Document);
+    List("lib.csv", cSoicHeader + Row("A", "Acme", "Lib", "0.2") + Row("B", "Acme", "Lib", ""));
     Run({File}, eNamingMethod_CurrentPcbLib_FootprintName);
     EXPECT_FALSE(Client->State()->Documents[0]->Library()->Board().Changed);
     EXPECT_TRUE(Manager->Summary().PcbLibFiles.empty());
@@ -875,6 +969,22 @@ TEST_F(BatchManagerTest, AStopLeavesNoPartOfALibraryInPlaceOfAWholeOne) {
             Expected.push_back("Package #   " + std::to_string(Row - 'A' + 1) + " (" + Row + "): " + Stopped);
         EXPECT_EQ(Details(File), Expected);
     }
+}
+
+// Catches an existing library that a stop keeps before the run reached it kept without a word: it
+// says it was kept, as the library in hand does.
+TEST_F(BatchManagerTest, ALibraryAStopKeptBeforeItWasBegunSaysSo) {
+    const std::string Second = List("b.csv", cSoicHeader + Row("Old"));
+    Run({Second});
+    const std::string Old = FileBytes(Out() + "b.PcbLib");
+    List("b.csv", cSoicHeader + Row("B"));
+    RunStoppedAfter({List("a.csv", cSoicHeader + Row("A1") + Row("A2") + Row("A3")), Second},
+                    eNamingMethod_InputFile_FootprintName, 2);
+    EXPECT_EQ(FileBytes(Out() + "b.PcbLib"), Old);
+    EXPECT_EQ(Details(Second),
+              (std::vector<std::string>{
+                  ": Warning: The PcbLib \"" + Out() + "b.PcbLib\" was kept as it was: the run was stopped",
+                  "Package #   1 (B): Warning: Not generated: the run was stopped"}));
 }
 
 // Catches a library's folder swapped for a link once the run holds it leading the library out of

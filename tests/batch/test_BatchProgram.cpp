@@ -372,6 +372,29 @@ TEST_F(BatchProgramTest, AKilledReportLeavesNoWorkingFile) {
     ASSERT_EQ(Result.ExitCode, cKilled) << Result.Output;
     EXPECT_EQ(FilesIn(Temporary), std::vector<std::string>{});
     EXPECT_TRUE(HiddenFilesIn(Out).empty()) << ::testing::PrintToString(FilesIn(Out));
+    // Nor an empty report under its name, which would push the next report of the minute aside.
+    EXPECT_EQ(ReportsIn(Out), std::vector<std::string>{});
+    ASSERT_EQ(Batch("OpenReport=False").ExitCode, 0);
+    const std::vector<std::string> Reports = ReportsIn(Out);
+    ASSERT_EQ(Reports.size(), 1u);
+    EXPECT_EQ(Reports[0].find("(2)"), std::string::npos) << Reports[0];
+}
+
+// Catches a report that holds its name before it is whole (an empty file to anyone who looks, and
+// the name taken from a run that finishes first): while one run's report is written, no report is
+// there under any name; another run meanwhile gets a name of its own, and each report is whole.
+TEST_F(BatchProgramTest, AReportIsNamedOnlyWhenWhole) {
+    WriteBytes(List, SoicList("A", 2));
+    auto Writing = StartBatch(BatchArgs("OpenReport=False"), "report-written");
+    EXPECT_EQ(ReportsIn(Out), std::vector<std::string>{});
+    const TProgramResult Other = Batch("OpenReport=False");
+    EXPECT_EQ(Other.ExitCode, 0) << Other.Output;
+    Release();
+    EXPECT_EQ(Writing->Wait().ExitCode, 0);
+    const std::vector<std::string> Reports = ReportsIn(Out);
+    ASSERT_EQ(Reports.size(), 2u) << ::testing::PrintToString(FilesIn(Out));
+    for (const std::string& Report : Reports)
+        EXPECT_NE(FileBytes(Out + "/" + Report).find("</report>"), std::string::npos) << Report;
 }
 
 // Catches the host's unfinished file of a killed save of the current library staying beside it for
@@ -404,16 +427,22 @@ TEST_F(BatchProgramTest, ACurrentLibraryBatchIsSavedOrSaidToBeUnsaved) {
     const std::string Parameters =
         "FileName=" + List + "|NamingMethod=eNamingMethod_CurrentPcbLib_FootprintName|ReportEnabled=False";
 
+    // The batch's summary is true whatever the host does after it: added, not written.
+    const std::string Added =
+        "Batch: 2 footprint(s) added to the open PcbLib \"" + Current + "\", left for the host to save;";
     const TProgramResult Unsaved = Host({"--open", Current, "BatchPCBLibCreate", Parameters});
     EXPECT_NE(Unsaved.ExitCode, 0) << Unsaved.Output;
     EXPECT_NE(Unsaved.Output.find("\"" + Current + "\" was changed but not saved"), std::string::npos)
         << Unsaved.Output;
+    EXPECT_NE(Unsaved.Output.find(Added), std::string::npos) << Unsaved.Output;
+    EXPECT_EQ(Unsaved.Output.find("written into"), std::string::npos) << Unsaved.Output;
     EXPECT_FALSE(fs::exists(Current));
 
     const TProgramResult Saved = Host({"--open", Current, "--save", "BatchPCBLibCreate", Parameters});
     EXPECT_EQ(Saved.ExitCode, 0) << Saved.Output;
     EXPECT_NE(Saved.Output.find("Saved \"" + Current + "\""), std::string::npos) << Saved.Output;
     EXPECT_EQ(Saved.Output.find("not saved"), std::string::npos) << Saved.Output;
+    EXPECT_NE(Saved.Output.find(Added), std::string::npos) << Saved.Output;
     EXPECT_EQ(ComponentNames(Current), Names("Added", 2));
 
     // A second batch adds to what the first one saved.

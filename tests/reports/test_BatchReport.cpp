@@ -13,6 +13,7 @@
 namespace tessaly {
 namespace {
 
+namespace fs = std::filesystem;
 using hostimpl::testing::FileBytes;
 using testing::ReportTest;
 
@@ -262,6 +263,14 @@ TEST_F(BatchReportTest, AnEarlierReportStaysAndAMissingFolderIsAnError) {
     hostimpl::testing::WriteBytes(Folder.File("t.xml"), "earlier");
     EXPECT_EQ(Xml.WriteToFile(Folder.File("t.html"), false), Folder.File("t (2).xml"));
     EXPECT_EQ(FileBytes(Folder.File("t.xml")), "earlier");
+    // Whatever stands at a name stays: a link that leads nowhere is not followed, nor replaced.
+    fs::create_symlink(Folder.File("nowhere"), Folder.File("l.xml"));
+    fs::create_directory(Folder.File("l (2).xml"));
+    TBatchReport Linked(cBatchReportTitle);
+    Linked.AddInputFile("/a.csv", 0, 0, 0);
+    EXPECT_EQ(Linked.WriteToFile(Folder.File("l.html"), false), Folder.File("l (3).xml"));
+    EXPECT_FALSE(fs::exists(Folder.File("nowhere")));
+    EXPECT_TRUE(fs::is_symlink(Folder.File("l.xml")));
 
     hostimpl::testing::WriteBytes(Folder.File("blocker"), "a file where the folder should be");
     TBatchReport Blocked(cBatchReportTitle);
