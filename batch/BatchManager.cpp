@@ -30,9 +30,10 @@
 #include "core/base/DateTime.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextUtil.h"
-#include "core/host/FileSystem.h"
 #include "core/host/HostUtil.h"
-#include "core/host/TestPoints.h"
+#include "host/files/FileSystem.h"
+#include "host/files/LockFiles.h"
+#include "host/files/TestPoints.h"
 
 namespace tessaly {
 

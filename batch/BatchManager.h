@@ -48,7 +48,7 @@
 #include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/MessageManager.h"
 #include "core/Package.h"
-#include "core/host/FileSystem.h"
+#include "host/files/FileSystem.h"
 #include "reports/BatchReport.h"
 
 namespace tessaly {

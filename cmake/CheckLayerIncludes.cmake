@@ -1,11 +1,14 @@
 # Include rules of the layers, run as a test (cmake -DSOURCE_DIR=... -P CheckLayerIncludes.cmake):
 # a folder may include only what lies at its own layer or below. The kits of the package shapes
 # (families/kits) stand below the families: a kit may include core/, batch/controllers/ and other
-# kits, never a family. Each rule names a folder, the
+# kits, never a family. The host (host/) stands on host/api and host/files alone, below the
+# plug-in: it includes nothing of core/. Each rule names a folder, the
 # include prefixes it must not use, and the exceptions to them. Tests are not checked.
 
 set(rules
   # folder           | forbidden prefixes                          | allowed after all ("-": none)
+  "host/files|core/,host/,shell/,batch/,reports/,families/,ui/,tools/|host/files/"
+  "host|core/,shell/,batch/,reports/,families/,ui/,tools/|-"
   "core/base|core/,host/,shell/,batch/,reports/,families/,ui/|core/base/"
   "core/host|core/,shell/,batch/,reports/,families/,ui/|core/base/,core/host/"
   "core|shell/,batch/,reports/,families/,ui/|-"
@@ -33,6 +36,9 @@ foreach(rule IN LISTS rules)
     # A folder's rule covers the folders below it that have no rule of their own; the wizard pages
     # of the families are widgets and may use ui/.
     if(folder STREQUAL "core" AND relative MATCHES "^core/(base|host)/")
+      continue()
+    endif()
+    if(folder STREQUAL "host" AND relative MATCHES "^host/files/")
       continue()
     endif()
     if(folder STREQUAL "batch" AND relative MATCHES "^batch/(controllers|dialog)/")

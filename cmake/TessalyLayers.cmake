@@ -1,7 +1,8 @@
 # Link rules of the layers, checked when the build is configured: the headless road (the core, the
 # host layer, the controller base and every family's and kit's headless library) links neither Qt Widgets,
 # nor the report writer's libxslt, nor the .xls reader's freexl. A family that links the wrong
-# target fails here with the chain of links that brought the forbidden one in.
+# target fails here with the chain of links that brought the forbidden one in. The host (host/)
+# links nothing of the plug-in's core.
 
 set(TESSALY_HEADLESS_FORBIDDEN Qt6::Widgets LibXslt::LibXslt PkgConfig::FREEXL)
 
@@ -74,8 +75,8 @@ function(_tessaly_targets_below dir out)
 endfunction()
 
 # Fails the configuration when a headless target links a forbidden one. The headless targets:
-# tessaly_base, tessaly_core_host, tessaly_core, tessaly_batch_controllers and every
-# tessaly_family_<name> and tessaly_kit_<shape> that is not a page library.
+# tessaly_host_files, tessaly_base, tessaly_core_host, tessaly_core, tessaly_batch_controllers and
+# every tessaly_family_<name> and tessaly_kit_<shape> that is not a page library.
 function(tessaly_check_headless_links)
   set(forbidden)
   foreach(name IN LISTS TESSALY_HEADLESS_FORBIDDEN)
@@ -83,7 +84,7 @@ function(tessaly_check_headless_links)
     list(APPEND forbidden ${real})
   endforeach()
   _tessaly_targets_below(${PROJECT_SOURCE_DIR} all)
-  set(headless tessaly_base tessaly_core_host tessaly_core tessaly_batch_controllers)
+  set(headless tessaly_host_files tessaly_base tessaly_core_host tessaly_core tessaly_batch_controllers)
   foreach(target IN LISTS all)
     if(target MATCHES "^tessaly_(family|kit)_" AND NOT target MATCHES "pages")
       list(APPEND headless ${target})
@@ -94,6 +95,24 @@ function(tessaly_check_headless_links)
     _tessaly_find_forbidden(${target} ${target} "${forbidden}" visited chain)
     if(chain)
       message(FATAL_ERROR "The headless target ${target} links a widget, report or .xls library: ${chain}")
+    endif()
+  endforeach()
+endfunction()
+
+# Fails the configuration when a target of the host (host/, host/api, host/files, host/modeler)
+# links the plug-in's core: tessaly_base, tessaly_core_host or tessaly_core.
+function(tessaly_check_host_links)
+  set(forbidden tessaly_base tessaly_core_host tessaly_core)
+  set(targets)
+  foreach(dir host host/api host/files)
+    _tessaly_targets_below(${PROJECT_SOURCE_DIR}/${dir} more)
+    list(APPEND targets ${more})
+  endforeach()
+  foreach(target IN LISTS targets)
+    set(visited)
+    _tessaly_find_forbidden(${target} ${target} "${forbidden}" visited chain)
+    if(chain)
+      message(FATAL_ERROR "The host's target ${target} links the plug-in's core: ${chain}")
     endif()
   endforeach()
 endfunction()

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "core/base/TextUtil.h"
-#include "core/host/FileSystem.h"
+#include "host/files/FileSystem.h"
 
 namespace tessaly {
 

@@ -36,8 +36,8 @@
 #include "core/base/TextUtil.h"
 #include "core/host/FileSystem.h"
 #include "core/host/HostUtil.h"
-#include "core/host/TestPoints.h"
 #include "core/host/VFS.h"
+#include "host/files/TestPoints.h"
 #include "reports/ReportRows.h"
 
 namespace tessaly {

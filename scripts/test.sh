@@ -39,7 +39,7 @@ fi
 # the program stopping. The test of the host's peak memory is left out: instrumented, the host alone
 # takes more than the limit it checks. Warnings stay warnings: instrumented, GCC 12 warns of
 # uninitialised values inside std::regex that are not.
-sanitized="test_base test_core_host test_core test_reports test_batch_controllers test_batch test_host
+sanitized="test_base test_host_files test_core_host test_core test_reports test_batch_controllers test_batch test_host
            test_family_soic test_family_soic_pages"
 unmeasurable="^BatchProgramTest\.AnOversizedWorkbookIsRefusedInLittleMemory\$"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"

@@ -12,8 +12,8 @@
 #include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
-#include "core/host/FileSystem.h"
 #include "core/host/HostUtil.h"
+#include "host/files/FileSystem.h"
 #include "shell/framework/AnalyticsMonitor.h"
 
 namespace tessaly {

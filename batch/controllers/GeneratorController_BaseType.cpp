@@ -9,7 +9,7 @@
 #include "core/FootprintOutput.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/base/TextUtil.h"
-#include "core/host/FileSystem.h"
+#include "host/files/FileSystem.h"
 
 namespace tessaly {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/host/HostUtil.h"
 #include "host/api/Client.h"
 #include "host/api/Workspace.h"
+#include "host/files/LockFiles.h"
 #include "host/src/PcbObjects.h"
 
 namespace tessaly::hostimpl {

@@ -17,8 +17,8 @@
 #include <sstream>
 #include <system_error>
 
-#include "core/host/FileSystem.h"
 #include "host/api/HostRef.h"
+#include "host/files/FileSystem.h"
 
 namespace tessaly::hostimpl {
 

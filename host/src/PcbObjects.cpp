@@ -13,7 +13,7 @@
 #include <typeinfo>
 #include <utility>
 
-#include "core/host/HostUtil.h"
+#include "host/files/LockFiles.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 

@@ -18,8 +18,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/host/FileSystem.h"
 #include "host/api/Pcb.h"
+#include "host/files/FileSystem.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PrimitiveFields.h"
 #include "host/src/PrimitivePool.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <memory>
 
-#include "core/host/HostUtil.h"
+#include "host/files/LockFiles.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "host/src/ModelStore.h"

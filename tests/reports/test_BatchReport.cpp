@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
-#include "core/host/FileSystem.h"
+#include "host/files/FileSystem.h"
 #include "reports/BatchReport.h"
 #include "support/Golden.h"
 

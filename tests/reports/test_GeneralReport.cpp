@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ReportTestSupport.h"
-#include "core/host/FileSystem.h"
+#include "host/files/FileSystem.h"
 #include "reports/GeneralReport.h"
 
 namespace tessaly {

@@ -1,4 +1,4 @@
-#include "core/host/TestPoints.h"
+#include "host/files/TestPoints.h"
 
 #include <chrono>
 #include <csignal>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <thread>
 
-#include "core/host/FileSystem.h"
+#include "host/files/FileSystem.h"
 
 namespace tessaly {
 

@@ -1,4 +1,4 @@
-#include "core/host/FileSystem.h"
+#include "host/files/FileSystem.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -11,13 +11,14 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/base/TextUtil.h"
-
 namespace tessaly {
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// A name between double quotes, as messages name files: "out/a".
+std::string Quoted(const std::string& Text) { return '"' + Text + '"'; }
 
 // The path the system gives the open file AHandle, or empty.
 std::string OpenedPath(int AHandle) {
@@ -65,7 +66,7 @@ int CreateNamelessFile(int AFolder, const std::string& AFolderPath, bool& AInFol
     if (Error || Temporary.empty()) return -1;
     const int File = ::open(Temporary.c_str(), cFlags, 0600);
     if (File >= 0) return File;
-    std::string Pattern = IncludeTrailingChar(Temporary, '/') + "tslXXXXXX";
+    std::string Pattern = Temporary + (Temporary.back() == '/' ? "" : "/") + "tslXXXXXX";
     const int Named = ::mkostemp(Pattern.data(), O_CLOEXEC);
     if (Named >= 0) ::unlink(Pattern.c_str());
     return Named;

@@ -1,0 +1,269 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+
+#include "FilesTestSupport.h"
+#include "host/files/LockFiles.h"
+
+namespace tessaly {
+namespace {
+
+namespace fs = std::filesystem;
+using files_test::ReadAll;
+using files_test::WriteAll;
+
+class LockFiles : public files_test::TScratchTest {
+protected:
+    void WriteLock(const std::string& FileName, const std::string& Text) {
+        WriteAll(LockFileName(FileName), Text);
+    }
+};
+
+// Text in ASCII upper or lower case, as another writer of lock files might spell the same names.
+std::string AsciiCase(std::string Text, bool Upper) {
+    for (char& C : Text) {
+        if (Upper && C >= 'a' && C <= 'z') C = static_cast<char>(C - 'a' + 'A');
+        if (!Upper && C >= 'A' && C <= 'Z') C = static_cast<char>(C - 'A' + 'a');
+    }
+    return Text;
+}
+
+// Catches a lock file name built in the wrong place or order.
+TEST(LockFileNames, LockFileNameSitsBesideTheFile) {
+    EXPECT_EQ(LockFileName("/a/b.PcbLib"), "/a/~$b.PcbLib_loc");
+    EXPECT_EQ(LockFileName("b.PcbLib"), "~$b.PcbLib_loc");
+}
+
+// Catches lock files misread (offsets, missing fields) or this process's own lock taken for another's.
+TEST_F(LockFiles, ReadsLockFilesAndTellsOtherOwnersFromThisProcess) {
+    const std::string Library = PathOf("lib.PcbLib");
+    std::string Computer, User;
+    EXPECT_FALSE(IsFileLockedByOther(Library, Computer, User));  // no lock file
+
+    WriteLock(Library, "ComputerName=BENCH\r\nUserName=ann\r\n");
+    TFileOwnershipDetails Details;
+    EXPECT_FALSE(ReadLockFile(Library, Details));
+    EXPECT_FALSE(IsFileLockedByOther(Library, Computer, User));
+
+    WriteLock(Library, "ComputerName=OLD\nComputerName=BENCH\nUserName:ann\nProcessID=42\n");
+    EXPECT_TRUE(ReadLockFile(Library, Details));
+    EXPECT_EQ(Details.ComputerName, "BENCH");
+    EXPECT_EQ(Details.UserName, "ann");
+    EXPECT_EQ(Details.ProcessID, "42");
+    EXPECT_TRUE(IsFileLockedByOther(Library, Computer, User));
+    EXPECT_EQ(Computer, "BENCH");
+    EXPECT_EQ(User, "ann");
+
+    WriteLock(Library, "ComputerName=" + AsciiCase(GetComputerNameText(), false) + "\nUserName=" +
+                           AsciiCase(GetUserNameText(), true) + "\nProcessID=" + GetProcessIdText() + "\n");
+    EXPECT_FALSE(IsFileLockedByOther(Library, Computer, User));
+}
+
+// Catches an unreadable lock file taken as "not locked".
+TEST_F(LockFiles, AnUnreadableLockFileCountsAsLocked) {
+    const std::string Library = PathOf("lib.PcbLib");
+    fs::create_directory(LockFileName(Library));  // exists, but cannot be read as a file
+    std::string Computer, User;
+    EXPECT_TRUE(IsFileLockedByOther(Library, Computer, User));
+}
+
+// A process that takes the lock of FileName, says so through a pipe, and holds it until it is
+// killed; or that ends at once, having taken it, when Linger is false.
+class TOtherHolder {
+public:
+    TOtherHolder(const std::string& FileName, bool Linger) {
+        int Pipe[2];
+        if (pipe(Pipe) != 0) return;
+        FPid = fork();
+        if (FPid == 0) {
+            close(Pipe[0]);
+            ForgetMachineNames();  // the parent's process id, cached, is not this one's
+            TFileLock Lock;
+            const char Taken = Lock.Take(FileName) ? 'y' : 'n';
+            if (write(Pipe[1], &Taken, 1) != 1 || !Linger) {
+                Lock.Release();
+                _exit(0);
+            }
+            for (;;) pause();
+        }
+        close(Pipe[1]);
+        char Taken = 'n';
+        FTaken = FPid > 0 && read(Pipe[0], &Taken, 1) == 1 && Taken == 'y';
+        close(Pipe[0]);
+        if (!Linger) Reap();
+    }
+    ~TOtherHolder() { Kill(); }
+    bool Taken() const { return FTaken; }
+    std::string Pid() const { return std::to_string(FPid); }
+    // Killed as kill -9 would: its lock file stays, stale.
+    void Kill() {
+        if (FPid > 0 && !FReaped) kill(FPid, SIGKILL);
+        Reap();
+    }
+
+private:
+    void Reap() {
+        if (FPid <= 0 || FReaped) return;
+        int Status = 0;
+        waitpid(FPid, &Status, 0);
+        FReaped = true;
+    }
+    pid_t FPid = -1;
+    bool FTaken = false;
+    bool FReaped = false;
+};
+
+std::string LockText(const std::string& Computer, const std::string& Process) {
+    return "ComputerName=" + Computer + "\nUserName=ann\nProcessID=" + Process + "\n";
+}
+
+// Catches a lock that two processes both take, one that outlives its holder's letting go, and a
+// dead holder's lock that nobody can take again.
+TEST_F(LockFiles, ALockIsHeldByOneProcessAtATimeAndADeadOnesIsTakenOver) {
+    const std::string Library = PathOf("lib.PcbLib");
+    TOtherHolder Other(Library, true);
+    ASSERT_TRUE(Other.Taken());
+    TFileOwnershipDetails Details;
+    ASSERT_TRUE(ReadLockFile(Library, Details));
+    EXPECT_EQ(Details.ProcessID, Other.Pid());
+    EXPECT_EQ(Details.ComputerName, GetComputerNameText());
+
+    TFileLock Lock;
+    EXPECT_FALSE(Lock.Take(Library));
+    EXPECT_FALSE(Lock.Held());
+    EXPECT_EQ(Lock.Owner().ProcessID, Other.Pid());
+    std::string Computer, User;
+    EXPECT_TRUE(IsFileLockedByOther(Library, Computer, User));
+
+    Other.Kill();  // its lock file names a process that no longer runs
+    ASSERT_TRUE(fs::exists(LockFileName(Library)));
+    ASSERT_TRUE(Lock.Take(Library));
+    EXPECT_TRUE(Lock.Held());
+    ASSERT_TRUE(ReadLockFile(Library, Details));
+    EXPECT_EQ(Details.ProcessID, GetProcessIdText());
+    EXPECT_FALSE(IsFileLockedByOther(Library, Computer, User));
+    EXPECT_FALSE(TOtherHolder(Library, false).Taken());
+
+    // A second holder in this process takes nothing of its own and leaves the first one's file.
+    TFileLock Again;
+    EXPECT_TRUE(Again.Take(Library));
+    EXPECT_FALSE(Again.Held());
+    Again.Release();
+    EXPECT_TRUE(fs::exists(LockFileName(Library)));
+
+    Lock.Release();
+    EXPECT_FALSE(fs::exists(LockFileName(Library)));
+    EXPECT_TRUE(TOtherHolder(Library, false).Taken());
+    EXPECT_FALSE(fs::exists(LockFileName(Library)));  // it let go as it ended
+}
+
+// Catches a lock met between its holder's taking it and writing its names, said to be used by
+// " on ": the names are waited for a moment, and a lock that names nobody is "another process".
+TEST_F(LockFiles, ALockBeingWrittenIsWaitedForAndOneNamingNobodyIsAnotherProcess) {
+    const std::string Library = PathOf("lib.PcbLib");
+    for (const bool Writes : {true, false}) {
+        SCOPED_TRACE(Writes ? "names written late" : "names never written");
+        int Pipe[2];
+        ASSERT_EQ(pipe(Pipe), 0);
+        const pid_t Child = fork();
+        if (Child == 0) {
+            const int Handle = open(LockFileName(Library).c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
+            const char Ready = Handle >= 0 && flock(Handle, LOCK_EX) == 0 ? 'y' : 'n';
+            if (write(Pipe[1], &Ready, 1) != 1) _exit(1);
+            usleep(20000);
+            if (Writes) {
+                const std::string Text = LockText(GetComputerNameText(), std::to_string(getpid()));
+                if (write(Handle, Text.data(), Text.size()) < 0) _exit(1);
+            }
+            for (;;) pause();
+        }
+        char Ready = 'n';
+        ASSERT_EQ(read(Pipe[0], &Ready, 1), 1);
+        ASSERT_EQ(Ready, 'y');
+        TFileLock Lock;
+        EXPECT_FALSE(Lock.Take(Library));
+        if (Writes)
+            EXPECT_EQ(Lock.Owner().ProcessID, std::to_string(Child));
+        else
+            EXPECT_EQ(LockedFileMessageText(Library, Lock.Owner().ComputerName, Lock.Owner().UserName),
+                      "lib.PcbLib is used by another process. You will not be able to save your changes.");
+        kill(Child, SIGKILL);
+        waitpid(Child, nullptr, 0);
+        close(Pipe[0]);
+        close(Pipe[1]);
+        fs::remove(LockFileName(Library));
+    }
+}
+
+// Catches a lock taken in an open folder that is made, seen or removed through a link swapped in
+// for that folder afterwards, or that another process's path lock does not see.
+TEST_F(LockFiles, ALockTakenInAnOpenFolderStaysInThatFolder) {
+    fs::create_directories(Folder / "sub");
+    fs::create_directories(Folder / "outside");
+    const int Sub = open(PathOf("sub").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(Sub, 0);
+    TFileLock Lock;
+    ASSERT_TRUE(Lock.TakeIn(Sub, "lib.PcbLib"));
+    close(Sub);  // the holder keeps its own copy
+    EXPECT_TRUE(Lock.Held());
+    EXPECT_TRUE(fs::exists(LockFileName(PathOf("sub/lib.PcbLib"))));
+    EXPECT_FALSE(TOtherHolder(PathOf("sub/lib.PcbLib"), false).Taken());
+
+    // The folder swapped for a link to another: the lock is let go where it was taken.
+    fs::rename(Folder / "sub", Folder / "moved");
+    fs::create_directory_symlink(Folder / "outside", Folder / "sub");
+    EXPECT_TRUE(TOtherHolder(PathOf("sub/lib.PcbLib"), false).Taken());  // that is another folder
+    Lock.Release();
+    EXPECT_FALSE(fs::exists(LockFileName(PathOf("moved/lib.PcbLib"))));
+    EXPECT_TRUE(fs::is_empty(Folder / "outside"));
+}
+
+// Catches a lock file that no process holds locked taken for free when it names a running
+// process or another computer, or kept when it names a process of this computer that has ended.
+TEST_F(LockFiles, AnUnheldLockFileCountsByWhatItNames) {
+    const std::string Library = PathOf("lib.PcbLib");
+    TOtherHolder Ended(PathOf("other.PcbLib"), false);
+    const std::string Here = GetComputerNameText();
+    const struct {
+        const char* Name;
+        std::string Text;
+        bool Free;
+    } Cases[] = {
+        {"another computer", LockText("BENCH-" + Here, "1"), false},
+        {"a running process here", LockText(Here, std::to_string(getppid())), false},
+        {"an ended process here", LockText(Here, Ended.Pid()), true},
+        {"no process", LockText(Here, "x"), true},
+        {"half a lock", "ComputerName=BENCH\nUserName=ann\n", true},
+        {"an empty file", "", true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        WriteLock(Library, Case.Text);
+        TFileLock Lock;
+        EXPECT_EQ(Lock.Take(Library), Case.Free);
+        EXPECT_EQ(Lock.Held(), Case.Free);
+        if (!Case.Free) {
+            EXPECT_EQ(ReadAll(LockFileName(Library)), Case.Text);  // left as it was
+        }
+    }
+}
+
+// Catches a lock that cannot be made (the folder is gone) refusing the file, and a lock file
+// that cannot be opened taken for free.
+TEST_F(LockFiles, WithoutALockFileNobodyHoldsTheFile) {
+    TFileLock Lock;
+    EXPECT_TRUE(Lock.Take(PathOf("gone/lib.PcbLib")));
+    EXPECT_FALSE(Lock.Held());
+    const std::string Library = PathOf("lib.PcbLib");
+    fs::create_directory(LockFileName(Library));
+    EXPECT_FALSE(Lock.Take(Library));
+}
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,3 @@
+#include "host/api/HostApi.h"
+#include "host/files/LockFiles.h"
+#include "host/src/PcbObjects.h"
