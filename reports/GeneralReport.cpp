@@ -34,9 +34,9 @@
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
 #include "core/base/TextUtil.h"
-#include "core/host/FileSystem.h"
 #include "core/host/HostUtil.h"
 #include "core/host/VFS.h"
+#include "host/files/FileSystem.h"
 #include "host/files/TestPoints.h"
 #include "reports/ReportRows.h"
 
