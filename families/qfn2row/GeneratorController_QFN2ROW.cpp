@@ -51,6 +51,8 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
                                      IntToStr(cMaxQFN2ROWDerivedPinCount)))
             return false;
     } else {
+        // The rows give the total: a "PinCount" beside them is not read, but must still read.
+        Row.CheckUnused(Pkg, "PinCount");
         const std::pair<std::string_view, int32_t TQFN2ROWPackageDefinition::*> Rows[] = {
             {"PinCountEout", &TQFN2ROWPackageDefinition::NEref},
             {"PinCountDout", &TQFN2ROWPackageDefinition::NDref},
