@@ -34,7 +34,7 @@ const TStoredFieldTable<TQFN2ROWPackageDefinition>& TQFN2ROWPackageDefinition::S
         {"Lmax", &R::Lmax, 0.6L},
         {"Amax", &R::Amax, 1.2L},
         {"A1min", &R::A1min, 0.0L},
-        TPackageField{"PinCount", &R::Nref, 128, 0}.Means("All pins (N), the thermal pad not counted"),
+        TPackageField{"PinCount", &R::Nref, 128}.Means("All pins (N), the thermal pad not counted"),
         TPackageField{"PinCountEout", &R::NEref, 16}.Means("Pins on each E side of the outer row"),
         TPackageField{"PinCountDout", &R::NDref, 20}.Means("Pins on each D side of the outer row"),
         TPackageField{"PinCountEin", &R::NE2ref, 16}.Means("Pins on each E side of the inner row"),
