@@ -46,6 +46,11 @@ bool IsHostLength(long double Value) {
     return std::isfinite(Value) && TryMillimetresToCoord(static_cast<double>(Value)).has_value();
 }
 
+bool IsDrawableSize(long double Value) {
+    int32_t Coord = 0;
+    return Value > 0 && IsHostLength(Value) && MillimetresToCoordIfAny(Value, Coord) && Coord >= 1;
+}
+
 void TValueChecks::Refuse(const std::string& ValueText, std::string_view Field) {
     Refuse(Field, ValueText, Field);
 }

@@ -34,8 +34,10 @@ inline constexpr long double cSureHostLength = 5000;
 // A length (mm) the host can place: finite and within the 32-bit coordinate range.
 bool IsHostLength(long double Value);
 
-// A positive length the host can place: a pad size or a pitch.
-inline bool IsDrawableSize(long double Value) { return Value > 0 && IsHostLength(Value); }
+// A positive length the host can place and draw: a pad size, a hole or a pitch of at least one
+// host unit (1/10000 mil) once rounded to its coordinate. A size that rounds to no unit draws a
+// land of no size, or a pad without its hole, as 0 would.
+bool IsDrawableSize(long double Value);
 
 // A pair of a record's lengths whose package list columns are <X>min and <X>max (see TValueChecks),
 // by their places in a list of columns.

@@ -44,17 +44,10 @@ void ReportNotFound(TMessageManager* AMessageManager, std::string_view AName) {
     if (AMessageManager != nullptr) AMessageManager->AddError("Field " + Quoted(AName) + " not found", 1);
 }
 
-int HexDigit(char Ch) {
-    if (Ch >= '0' && Ch <= '9') return Ch - '0';
-    if (Ch >= 'a' && Ch <= 'f') return Ch - 'a' + 10;
-    if (Ch >= 'A' && Ch <= 'F') return Ch - 'A' + 10;
-    return -1;
-}
-
-// Integer text as the list files have always been read: leading blanks, an optional sign, an
-// optional hexadecimal prefix ("$", "x", "X", "0x", "0X"), then digits and nothing else.
-// Partial receives what was converted before the first bad character; the answer says whether
-// the whole text converted. A value beyond 32 bits stops the conversion there.
+// Integer text as a person writes a count: leading blanks, an optional sign, then decimal digits
+// and nothing else. A hexadecimal "0x10" is no count a package list means: it would make a
+// 16-pin part of a typo. Partial receives what was converted before the first bad character; the
+// answer says whether the whole text converted. A value beyond 32 bits stops the conversion there.
 bool ParseListInteger(std::string_view Text, int32_t& Partial) {
     size_t i = 0;
     while (i < Text.size() && Text[i] == ' ') ++i;
@@ -63,25 +56,17 @@ bool ParseListInteger(std::string_view Text, int32_t& Partial) {
         Negative = Text[i] == '-';
         ++i;
     }
-    int Base = 10;
-    if (i < Text.size() && (Text[i] == '$' || Text[i] == 'x' || Text[i] == 'X')) {
-        Base = 16;
-        ++i;
-    } else if (i + 1 < Text.size() && Text[i] == '0' && (Text[i + 1] == 'x' || Text[i + 1] == 'X')) {
-        Base = 16;
-        i += 2;
-    }
     const int64_t Limit = Negative ? 2147483648LL : 2147483647LL;
     int64_t Magnitude = 0;
     bool AnyDigit = false;
     bool Whole = true;
     for (; i < Text.size(); ++i) {
-        const int Digit = HexDigit(Text[i]);
-        if (Digit < 0 || Digit >= Base || Magnitude * Base + Digit > Limit) {
+        const char Ch = Text[i];
+        if (Ch < '0' || Ch > '9' || Magnitude * 10 + (Ch - '0') > Limit) {
             Whole = false;
             break;
         }
-        Magnitude = Magnitude * Base + Digit;
+        Magnitude = Magnitude * 10 + (Ch - '0');
         AnyDigit = true;
     }
     Partial = static_cast<int32_t>(Negative ? -Magnitude : Magnitude);

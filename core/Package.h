@@ -180,9 +180,9 @@ public:
     bool GetState_ValueAsString(TMessageManager* AMessageManager, std::string_view AName, std::string& AValue,
                                 bool Required) const;
 
-    // Decimal, or hexadecimal after "$", "x", "X", "0x" or "0X"; leading blanks and a sign
-    // allowed. On a bad text AValue still receives what was converted before the bad character
-    // ("8x" leaves 8). Values beyond 32 bits are bad.
+    // Decimal digits only ("0x10" is bad); leading blanks and a sign allowed. On a bad text AValue
+    // still receives what was converted before the bad character ("8x" leaves 8). Values beyond 32
+    // bits are bad.
     bool GetState_ValueAsInteger(TMessageManager* AMessageManager, std::string_view AName, int32_t& AValue,
                                  bool Required) const;
 

@@ -590,11 +590,13 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "A package list names its family in its first cell, the names of its columns in its second row",
         "(in any order, letter case ignored), and one package per following row: a `.csv` file, or the",
         "first sheet of an `.xls` workbook. Lengths are millimetres, written with \".\" as the decimal",
-        "separator. An empty cell is a value the row does not give. A row that lacks a required column,",
-        "or holds a value that does not read as its unit, is reported with its file, row and column and",
-        "makes no footprint; so is a row whose values cannot make a right footprint: a minimum above its",
-        "maximum, a negative size, an odd pin count where the pins stand on two equal rows. The other rows",
-        "still make their footprints.",
+        "separator; whole numbers are decimal digits (\"0x10\" is no count). An empty cell is a value the",
+        "row does not give. A row that lacks a required column, or holds a value that does not read as its",
+        "unit (also in a column its form of package does not use), is reported with its file, row and",
+        "column and makes no footprint; so is a row whose values cannot make a right footprint: a minimum",
+        "above its maximum, a negative size or count, a land or hole smaller than the host's unit (1/10000",
+        "mil), an odd pin count where the pins stand on two equal rows. The other rows still make their",
+        "footprints.",
     });
     Page.Paragraph({
         "The batch dialog's \"Open Template...\" opens the template that a family's section names (in the",

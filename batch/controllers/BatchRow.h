@@ -91,13 +91,25 @@ public:
     template <class TRecord>
     bool ReadFrom(const TStoredFieldTable<TRecord>& Table, TRecord& Record, std::string_view Column,
                   bool Required = true) {
-        return Count(ReadField(Table, Record, Column, Required));
+        return Count(ReadField(Table, &Record, Column, Required));
     }
     // The column into each of Fields, lengths of Record's table named by their columns: one value
     // the row gives for several ("Pitch" for the pitches of both directions). Each field's checks
     // apply; the value checks name the row's column, which must outlive the record (a literal).
     template <class TRecord>
     bool ReadInto(TRecord& Record, std::string_view Column, std::initializer_list<std::string_view> Fields);
+    // A column of Table that this row's form does not use (a "PitchD" beside the "Pitch" that sets
+    // both, half of a group read only whole, a package value its land value replaces): when the row
+    // gives it, its value must still read as its field's, in the field's range, or the row is
+    // refused naming it. Nothing is stored.
+    template <class TRecord>
+    bool CheckUnused(const TStoredFieldTable<TRecord>& Table, std::string_view Column) {
+        return Count(TryCheckUnused(Table, Column));
+    }
+    template <class TRecord>
+    bool CheckUnused(const TRecord&, std::string_view Column) {
+        return CheckUnused(TRecord::StoredFields(), Column);
+    }
     // Values that no field holds.
     bool Text(std::string_view Column, std::string& Value) { return Count(TryText(Column, Value)); }
     bool Integer(std::string_view Column, int32_t& Value);
@@ -105,12 +117,21 @@ public:
     // ---- The same reads, the row's result left alone (their messages still go to the report) ----
     template <class TRecord>
     bool TryRead(TRecord& Record, std::string_view Column, bool Required) {
-        return ReadField(TRecord::StoredFields(), Record, Column, Required);
+        return ReadField(TRecord::StoredFields(), &Record, Column, Required);
+    }
+    // The row's column watcher hears nothing of a check: what it learns of a column comes from
+    // where the family reads it.
+    template <class TRecord>
+    bool TryCheckUnused(const TStoredFieldTable<TRecord>& Table, std::string_view Column) {
+        const TUnwatched Unwatched(FPackage);
+        return ReadField(Table, static_cast<TRecord*>(nullptr), Column, false);
     }
     bool TryText(std::string_view Column, std::string& Value);
     // A length: refused, as a field's, when the host cannot place it or when it is negative and the
     // column is none of ColumnMayBeNegative.
     bool TryDouble(std::string_view Column, long double& Value, bool Required);
+    // The same, a value this row's form does not use checked as a length, as CheckUnused.
+    bool TryCheckUnusedLength(std::string_view Column);
 
     // ---- Messages and the row's result ----
     void Error(const std::string& Text, int32_t Code = cMessageID_InvalidField);
@@ -122,13 +143,30 @@ public:
     bool Passed() const { return FPassed; }
 
 private:
+    // The row's column watcher taken off while a value is only checked, and put back.
+    class TUnwatched {
+    public:
+        explicit TUnwatched(const TPackage& APackage)
+            : FPackage(APackage), FWatcher(APackage.ColumnWatcher()) {
+            FPackage.SetColumnWatcher(nullptr);
+        }
+        TUnwatched(const TUnwatched&) = delete;
+        TUnwatched& operator=(const TUnwatched&) = delete;
+        ~TUnwatched() { FPackage.SetColumnWatcher(FWatcher); }
+
+    private:
+        const TPackage& FPackage;
+        TPackageColumnWatcher* FWatcher;
+    };
+
     bool Count(bool Read) {
         FPassed = FPassed && Read;
         return Read;
     }
 
+    // Into Record's field; with no Record, the value is only checked.
     template <class TRecord>
-    bool ReadField(const TStoredFieldTable<TRecord>& Table, TRecord& Record, std::string_view Column,
+    bool ReadField(const TStoredFieldTable<TRecord>& Table, TRecord* Record, std::string_view Column,
                    bool Required) {
         // The column is looked up once; a watcher hears of it first as read (Describe).
         const bool Watched = FPackage.ColumnWatcher() != nullptr;
@@ -165,24 +203,25 @@ private:
     static bool Present(const std::optional<std::string_view>& Found) { return Found && !Found->empty(); }
     // Straight into the field's member; through the field's getter and setter when it has none.
     template <class TValue, class TRecord>
-    bool ReadMember(const TStoredField<TRecord>& Field, TRecord& Record, std::string_view Column,
+    bool ReadMember(const TStoredField<TRecord>& Field, TRecord* Record, std::string_view Column,
                     std::optional<std::string_view> Found) {
         const bool DensityLevel = std::is_same_v<TValue, int32_t> && IsDensityLevel(Field);
-        if (Field.template Member<TValue>() == nullptr) {
-            TStoredValue Value = Field.Get(Record);
+        if (Record != nullptr && Field.template Member<TValue>() == nullptr) {
+            TStoredValue Value = Field.Get(*Record);
             if (!ReadValue(Column, Found, DensityLevel, std::get<TValue>(Value)) ||
                 !InFieldRange(Field, Column, *Found, std::get<TValue>(Value)))
                 return false;
-            Field.Set(Record, Value);
-            NoteGiven(Record, Field, Column, *Found);
+            Field.Set(*Record, Value);
+            NoteGiven(*Record, Field, Column, *Found);
             return true;
         }
         // A package getter that succeeds sets the whole value, so it needs no start.
         TValue Value{};
         if (!ReadValue(Column, Found, DensityLevel, Value) || !InFieldRange(Field, Column, *Found, Value))
             return false;
-        Field.SetMember(Record, std::move(Value));
-        NoteGiven(Record, Field, Column, *Found);
+        if (Record == nullptr) return true;
+        Field.SetMember(*Record, std::move(Value));
+        NoteGiven(*Record, Field, Column, *Found);
         return true;
     }
     // A count outside its field's range is refused, never replaced by the start value as the
@@ -268,15 +307,20 @@ struct TReplaceableColumns {
     TInlineList<std::string_view, 6> ReplacedBy;
 };
 
-// Each group in order, each column counted.
+// Each group in order, each column counted; a column not read because its land values replace it
+// is still checked when the row gives it.
 template <class TRecord>
 void ReadReplaceableColumns(TBatchRow& Row, TRecord& Record,
                             std::initializer_list<TReplaceableColumns> Groups, TWhenReplaced When) {
     for (const TReplaceableColumns& Group : Groups) {
         bool Replaced = true;
         for (std::string_view Land : Group.ReplacedBy) Replaced = Replaced && Row.Exists(Land);
-        if (Replaced && When == eNotReadWhenReplaced) continue;
-        for (std::string_view Column : Group.Columns) Row.Read(Record, Column, !Replaced);
+        for (std::string_view Column : Group.Columns) {
+            if (Replaced && When == eNotReadWhenReplaced)
+                Row.CheckUnused(Record, Column);
+            else
+                Row.Read(Record, Column, !Replaced);
+        }
     }
 }
 
@@ -304,12 +348,14 @@ enum TFilletGoalsRead {
 
 // The row's own fillet goals, when it has any of Goals or OtherGoals. Each goal must be in the row
 // or made unnecessary by its land values; otherwise the warning "One or more Solder Fillet value
-// fields don't exist.  Using calculated Solder Fillet values." (code 3). Then each goal is read
-// (required unless its land values are in the row; When says whether a replaced goal is read at
-// all), ReadOtherGoals reads the family's further goals, and when every goal read well the chain
-// keeps them (CalculateFootprintValuesFromFillets := false); otherwise the warning "Has one or more
-// invalid Solder Fillet values.  Using calculated Solder Fillet values." (code 3). None of these
-// reads counts for the row, which is read on in every case.
+// fields don't exist.  Using calculated Solder Fillet values." (code 3), unless a goal the row gives
+// does not read: that one is named in its error, and the warning is the one of invalid goals below.
+// Then each goal is read (required unless its land values are in the row; When says whether a
+// replaced goal is read at all, and one not read is still checked), ReadOtherGoals reads the
+// family's further goals, and when every goal read well the chain keeps them
+// (CalculateFootprintValuesFromFillets := false); otherwise the warning "Has one or more invalid
+// Solder Fillet values.  Using calculated Solder Fillet values." (code 3). None of these reads counts
+// for the row, which is read on in every case.
 template <class TRecord>
 TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
                                  std::span<const TFilletGoalColumn> Goals, TWhenReplaced When,
@@ -423,6 +469,15 @@ bool TBatchRow::ReadInto(TRecord& Record, std::string_view Column,
 void WarnMissingFilletGoals(TBatchRow& Row);
 void WarnInvalidFilletGoals(TBatchRow& Row);
 
+// Each of Goals the row gives reads as its field of TRecord's table; each one that does not is named
+// in its error. Not counted for the row; the goals are read, and told, where they are used.
+template <class TRecord, class TGoals>
+bool GivenFilletGoalsRead(TBatchRow& Row, const TGoals& Goals) {
+    bool Valid = true;
+    for (const auto& Goal : Goals) Valid = Row.TryCheckUnused(TRecord::StoredFields(), Goal.Column) && Valid;
+    return Valid;
+}
+
 template <class TRecord>
 TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
                                  std::span<const TFilletGoalColumn> Goals, TWhenReplaced When,
@@ -433,6 +488,11 @@ TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDef
     if (!Given) return eFilletGoals_NotGiven;
     for (const TFilletGoalColumn& Goal : Goals) {
         if (!Row.Exists(Goal.Column) && !FilletGoalReplaced(Row, Goal)) {
+            // A goal given on its own that does not read is no missing goal.
+            if (!GivenFilletGoalsRead<TRecord>(Row, Goals)) {
+                WarnInvalidFilletGoals(Row);
+                return eFilletGoals_Invalid;
+            }
             WarnMissingFilletGoals(Row);
             return eFilletGoals_Incomplete;
         }
@@ -440,8 +500,10 @@ TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDef
     bool Valid = true;
     for (const TFilletGoalColumn& Goal : Goals) {
         const bool Replaced = FilletGoalReplaced(Row, Goal);
-        if (Replaced && When == eNotReadWhenReplaced) continue;
-        Valid = Row.TryRead(Package, Goal.Column, !Replaced) && Valid;
+        if (Replaced && When == eNotReadWhenReplaced)
+            Valid = Row.TryCheckUnused(TRecord::StoredFields(), Goal.Column) && Valid;
+        else
+            Valid = Row.TryRead(Package, Goal.Column, !Replaced) && Valid;
     }
     if (ReadOtherGoals) ReadOtherGoals();
     if (!Valid) {

@@ -10,13 +10,15 @@ namespace tessaly {
 const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns() {
     using B = TFootprintDefinition;
     static const TStoredFieldTable<B> Table{
-        {"ViaCountE", &B::ViaCountE, 0},    {"ViaCountD", &B::ViaCountD, 0},
-        {"ViaPitchE", &B::ViaPitchE, 0.0L}, {"ViaPitchD", &B::ViaPitchD, 0.0L},
-        {"XY_Solder", &B::XY_Solder, 0.0L}, {"X2Y2_Solder", &B::X2Y2_Solder, 0.0L},
-        {"XY_Paste", &B::XY_Paste, 0.0L},   {"X2Y2_Paste", &B::X2Y2_Paste, 0.0L},
-        {"X_Paste", &B::X_Paste, 0.0L},     {"Y_Paste", &B::Y_Paste, 0.0L},
-        {"X2_Paste", &B::X2_Paste, 0.0L},   {"Y2_Paste", &B::Y2_Paste, 0.0L},
-        {"FillCountE", &B::FillCountE, 0},  {"FillCountD", &B::FillCountD, 0},
+        // A count of 0 lets the pad's size decide (vias) or draws none (paste windows); fewer than
+        // none is no count.
+        {"ViaCountE", &B::ViaCountE, 0, 0},   {"ViaCountD", &B::ViaCountD, 0, 0},
+        {"ViaPitchE", &B::ViaPitchE, 0.0L},   {"ViaPitchD", &B::ViaPitchD, 0.0L},
+        {"XY_Solder", &B::XY_Solder, 0.0L},   {"X2Y2_Solder", &B::X2Y2_Solder, 0.0L},
+        {"XY_Paste", &B::XY_Paste, 0.0L},     {"X2Y2_Paste", &B::X2Y2_Paste, 0.0L},
+        {"X_Paste", &B::X_Paste, 0.0L},       {"Y_Paste", &B::Y_Paste, 0.0L},
+        {"X2_Paste", &B::X2_Paste, 0.0L},     {"Y2_Paste", &B::Y2_Paste, 0.0L},
+        {"FillCountE", &B::FillCountE, 0, 0}, {"FillCountD", &B::FillCountD, 0, 0},
         {"Fill_Gap", &B::Fill_Gap, 0.0L},
     };
     return Table;

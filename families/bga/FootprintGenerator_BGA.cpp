@@ -161,7 +161,8 @@ bool TFootprintGenerator_BGA::CheckPackageValues() {
     if (RowsValid && ColumnsValid) Checks.PinCount(Pkg.PinCount, 1, Pkg.Rows * Pkg.Columns);
     Checks.Positive(Pkg.PitchD, "PitchD");
     Checks.Positive(Pkg.PitchE, "PitchE");
-    if (!FootprintDef()->XrefGiven) Checks.Positive(Pkg.Bnom, "Bnom");
+    // The land is sized from the ball: a ball below the host's unit draws a land of none.
+    if (!FootprintDef()->XrefGiven) Checks.DrawableSize(Pkg.Bnom, "Bnom");
     Checks.DensityLevel(Pkg.DensityLevel);
     return Checks.Passed();
 }

@@ -25,12 +25,9 @@ bool TGeneratorController_ChipArray::FillGeneratorFromPackage(TMessageManager* A
     if (!Level.empty()) Pkg.SetDensityLevel(Level[0]);
 
     Row.Read(Pkg, {"Dmin", "Dmax", "Emin", "Emax", "Bmin", "Bmax"});
-    for (const char* Column : {"B1min", "B1max"}) {
-        if (Pkg.HullType() == htConvexS)
-            Row.Read(Pkg, Column);
-        else
-            Row.TryRead(Pkg, Column, true);
-    }
+    // Only the ConvexS shape has end terminations of their own width: the others need none, but
+    // a value given must read all the same.
+    for (const char* Column : {"B1min", "B1max"}) Row.Read(Pkg, Column, Pkg.HullType() == htConvexS);
     Row.Read(Pkg, {"Lmin", "Lmax", "Amin", "Amax", "PinCount", "Pitch"});
 
     Generator.AdoptPackageValues();

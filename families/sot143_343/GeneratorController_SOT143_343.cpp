@@ -58,12 +58,16 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     }
 
     // The secondary pitch as given, or derived from the pitch offset. A missing "Pitch1" keeps its
-    // own error in the report even when "PitchOffset" stands in.
+    // own error in the report even when "PitchOffset" stands in; one the row gives that does not
+    // read refuses the row: the offset does not stand in for a value the row gave wrong.
     Fp.CalculateSecondaryPitch = false;
     if (!Row.TryRead(Pkg, "Pitch1", true)) {
+        if (Row.Exists("Pitch1")) Row.Fail();
         Fp.CalculateSecondaryPitch = true;
         if (!Row.TryRead(Pkg, "PitchOffset", true))
             Row.Refuse("Field \"Pitch1\" or \"PitchOffset\" must be given");
+    } else {
+        Row.CheckUnused(Pkg, "PitchOffset");
     }
 
     // Pin numbers of the positions A, B, C, D.

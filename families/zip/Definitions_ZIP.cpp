@@ -9,7 +9,8 @@ namespace tessaly {
 const TStoredFieldTable<TZIPPackageDefinition>& TZIPPackageDefinition::StoredFields() {
     using R = TZIPPackageDefinition;
     static const TStoredFieldTable<R> Table(std::vector<TStoredField<R>>{
-        TStoredField<R>{"PinCount", &R::PinCount, 0}.Means(
+        // Below none there is no count.
+        TStoredField<R>{"PinCount", &R::PinCount, 0, 0}.Means(
             "Number of pin positions, absent ones included; even or odd decides the row of pin 1"),
         TStoredField<R>{"Pitch", &R::Pitch, 0.0L}.Means(
             "Pitch between consecutive pins, which alternate between the rows (e)"),

@@ -139,8 +139,8 @@ struct IntegerCase {
 
 class IntegerTextTest : public ::testing::TestWithParam<IntegerCase> {};
 
-// Catches hexadecimal prefixes, signs and leading blanks refused, trailing junk or 32-bit
-// overflow accepted.
+// Catches signs and leading blanks refused, a hexadecimal prefix ("0x10" as 16 pins), trailing
+// junk or 32-bit overflow accepted.
 TEST_P(IntegerTextTest, Conversion) {
     const IntegerCase& C = GetParam();
     TPackage Row(1);
@@ -154,9 +154,10 @@ TEST_P(IntegerTextTest, Conversion) {
 
 INSTANTIATE_TEST_SUITE_P(Table, IntegerTextTest,
                          ::testing::Values(IntegerCase{"14", true, 14}, IntegerCase{"  -8", true, -8},
-                                           IntegerCase{"+8", true, 8}, IntegerCase{"$1F", true, 31},
-                                           IntegerCase{"0x10", true, 16}, IntegerCase{"X10", true, 16},
-                                           IntegerCase{"-$10", true, -16},
+                                           IntegerCase{"+8", true, 8}, IntegerCase{"$1F", false, 0},
+                                           IntegerCase{"0x10", false, 0}, IntegerCase{"0X10", false, 0},
+                                           IntegerCase{"0x8", false, 0}, IntegerCase{"X10", false, 0},
+                                           IntegerCase{"-$10", false, 0}, IntegerCase{"0010", true, 10},
                                            IntegerCase{"2147483647", true, 2147483647},
                                            IntegerCase{"-2147483648", true, INT32_MIN},
                                            IntegerCase{"2147483648", false, 0}, IntegerCase{"8 ", false, 0},

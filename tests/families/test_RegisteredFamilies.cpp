@@ -23,6 +23,7 @@
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
+#include "support/DrawingProbe.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
 #include "tools/PackageListReference.h"
@@ -267,41 +268,67 @@ TEST_F(RegisteredFamiliesTest, LandValuesGivenInPlaceOfBodyValuesMakeTheFootprin
     EXPECT_GT(Groups, 100) << "the families' land values are not found";
 }
 
+// A solder fillet goal: "J", the fillet's letter, an optional digit, "min".
+bool IsFilletGoal(const std::string& Column) {
+    return Column.size() >= 5 && Column[0] == 'J' && std::isupper(Column[1]) &&
+           Column.compare(Column.size() - 3, 3, "min") == 0;
+}
+
 // The columns whose values below zero mean something in their family: the solder fillet goals
 // (negative for fine-pitch parts), the periphery goal, the mask expansions (a mask that shrinks)
 // and the offsets of a lead or a body.
 bool MayBeNegative(const std::string& Column) {
-    static const std::set<std::string> Offsets = {
-        "Periphery", "XY_Solder", "X2Y2_Solder", "XY_Paste", "X2Y2_Paste", "PitchOffset", "AX", "BO", "e2"};
-    const bool Goal = Column.size() >= 5 && Column[0] == 'J' && std::isupper(Column[1]) &&
-                      Column.compare(Column.size() - 3, 3, "min") == 0;
-    return Goal || Offsets.count(Column) > 0;
+    static const std::set<std::string> Offsets = {"Periphery",  "XY_Solder",   "X2Y2_Solder", "XY_Paste",
+                                                  "X2Y2_Paste", "PitchOffset", "AX"};
+    return IsFilletGoal(Column) || Offsets.count(Column) > 0;
 }
 
-// Catches a length drawn from a value that cannot be right: a negative size or span (a mirrored
-// pattern, a courtyard drawn by its absolute size, a thermal pad left out), a length beyond the
-// host's coordinates taken as "no override", an infinite one. Every length column of every family
-// that a row gives is refused naming the column with the value as written, and the row makes no
-// footprint; a fillet goal that does not read falls back to the calculated goals, as its family
-// says, with the error all the same, and so does a value the package's form does not use.
-TEST_F(RegisteredFamiliesTest, ImpossibleLengthsAreRefusedNamingTheirColumn) {
+// The lands of a component that the host draws with no size, and its holes.
+struct TLandSizes {
+    size_t NoSize = 0;
+    size_t Holes = 0;
+};
+
+TLandSizes LandSizesOf(const host::HostRef<host::IPCB_LibComponent>& Component) {
+    TLandSizes Sizes;
+    for (const test::TPadSeen& Pad : test::Inspect(Component, test::eThroughHolePads).PadList) {
+        if (Pad.XSize <= 0 || Pad.YSize <= 0) ++Sizes.NoSize;
+        if (Pad.HoleSize > 0) ++Sizes.Holes;
+    }
+    return Sizes;
+}
+
+// Catches a value drawn that cannot be right, or taken without a word: a negative size or span (a
+// mirrored pattern, a courtyard drawn by its absolute size, a thermal pad left out), a length beyond
+// the host's coordinates taken as "no override", one that is no number ("abc", "1,5", "nan", "-inf")
+// or a whole number written otherwise than in decimal digits ("0x10" read as 16), a count below zero,
+// a size below the host's unit that draws lands of no size or pads without their holes. Every numeric
+// column of every family that a row gives, also one this row's form does not use ("PitchD" beside
+// "Pitch"), is refused naming the column with the value as written, and the row makes no footprint;
+// a fillet goal that does not read falls back to the calculated goals, as its family says, named as
+// not reading (not as missing) in the error. Whatever the value, a row with an error makes no
+// footprint, and a footprint made has no land of no size and every hole of the example's.
+TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
     ASSERT_TRUE(Library);
     const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
     std::vector<std::string> Problems;
     const std::vector<TFamilyReference> Families = DescribeRegisteredFamilies(Lists, Problems);
     ASSERT_TRUE(Problems.empty()) << ::testing::PrintToString(Problems);
+    const std::set<std::string> NumericUnits = {"mm", "whole number", "degrees", "whole degrees"};
+    // Values no column can use, and values that some can.
+    const std::set<std::string> NeverUsable = {"1e308", "nan", "-inf", "abc", "1,5", "0x10"};
     int32_t Checked = 0;
     for (const TFamilyReference& Family : Families) {
         SCOPED_TRACE(Family.PackageType);
         const TPackage& Example = *Lists.at(Family.PackageType).front();
+        TMessageManager ExampleMessages;
+        ASSERT_TRUE(Write(Family.PackageType, Example, ExampleMessages));
+        const size_t ExampleHoles =
+            LandSizesOf(Library->GetComponentByName("ROW-" + IntToStr(Written))).Holes;
         for (const TReferenceColumn& Column : Family.Columns) {
-            if (Column.Unit != "mm") continue;
-            // Read but not counted: a fillet goal, and the end terminations' width of a chip array
-            // of a shape without them.
-            const bool NotCounted = (Column.Column.starts_with("J") && MayBeNegative(Column.Column)) ||
-                                    (Family.PackageType == "CHIP ARRAY" && Column.Column.starts_with("B1"));
-            for (const std::string Value : {"-5", "1e308", "-inf"}) {
-                if (Value == "-5" && MayBeNegative(Column.Column)) continue;
+            if (!NumericUnits.count(Column.Unit)) continue;
+            const bool Goal = IsFilletGoal(Column.Column);
+            for (const std::string Value : {"-1", "1e-308", "1e308", "nan", "-inf", "abc", "1,5", "0x10"}) {
                 SCOPED_TRACE(Column.Column + "=" + Value);
                 TMessageManager Messages;
                 TReadColumns Read;
@@ -311,17 +338,37 @@ TEST_F(RegisteredFamiliesTest, ImpossibleLengthsAreRefusedNamingTheirColumn) {
                 if (!Read.Read.count(Column.Column)) continue;
                 ++Checked;
                 const std::vector<std::string> Texts = test::MessageTexts(Messages);
-                EXPECT_TRUE(
-                    AnyMessageHolds(Texts, {"Invalid quantity", Value, " field " + Column.Column}) ||
-                    AnyMessageHolds(Texts, {"Invalid quantity", Value, "field \"" + Column.Column + "\""}))
-                    << ::testing::PrintToString(Texts);
-                if (!NotCounted) {
-                    EXPECT_FALSE(Written);
+                const bool Unusable =
+                    NeverUsable.count(Value) > 0 || (Value == "-1" && !MayBeNegative(Column.Column));
+                if (Unusable) {
+                    // "Invalid quantity <value> in field <column>", or a family's own words on a count
+                    // ("Field "PinCount" is -1. It must be ...", "Field "PinCount" must contain ...").
+                    const std::string Field = "Field \"" + Column.Column + "\"";
+                    EXPECT_TRUE(AnyMessageHolds(Texts, {Value, " field " + Column.Column}) ||
+                                AnyMessageHolds(Texts, {Value, "field \"" + Column.Column + "\""}) ||
+                                AnyMessageHolds(Texts, {Field + " is " + Value + "."}) ||
+                                AnyMessageHolds(Texts, {Field + " must "}))
+                        << ::testing::PrintToString(Texts);
+                    if (Goal) {
+                        EXPECT_FALSE(AnyMessageHolds(Texts, {"don't exist"}))
+                            << ::testing::PrintToString(Texts);
+                    } else {
+                        EXPECT_FALSE(Written);
+                    }
+                }
+                if (Messages.ErrorCount() > 0 && !Goal) {
+                    EXPECT_FALSE(Written) << ::testing::PrintToString(Texts);
+                }
+                if (Written) {
+                    const TLandSizes Sizes =
+                        LandSizesOf(Library->GetComponentByName("ROW-" + IntToStr(this->Written)));
+                    EXPECT_EQ(Sizes.NoSize, 0u) << "lands of no size";
+                    EXPECT_EQ(Sizes.Holes, ExampleHoles) << "pads without their holes";
                 }
             }
         }
     }
-    EXPECT_GT(Checked, 1000);
+    EXPECT_GT(Checked, 5000);
 }
 
 struct TMeaningfulNegative {
@@ -338,7 +385,7 @@ TEST_F(RegisteredFamiliesTest, NegativeValuesWithAMeaningMakeTheFootprint) {
         {"SOIC", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "-0.02"}}},
         {"QFN", {{"XY_Paste", "-0.05"}, {"X2Y2_Paste", "-0.2"}, {"XY_Solder", "-0.01"}}},
         {"LGA", {{"Periphery", "-0.02"}}},
-        {"SOT89", {{"BO", "-0.05"}}},
+        {"DPAK", {{"A", "6.7"}, {"B", "6.2"}, {"AX", "-0.1"}}},
     };
     for (const TMeaningfulNegative& Case : Cases) {
         SCOPED_TRACE(Case.PackageType + ::testing::PrintToString(Case.Values));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "core/FootprintDrawing.h"
@@ -102,9 +103,14 @@ bool TQuadNoLeadGenerator::CheckLandValues() {
                         {"V1", Fp.V1ref},
                         {"V2", Fp.V2ref},
                         {"A", Fp.Aref},
-                        {"B", Fp.Bref},
-                        {"E2t", Fp.E2tref},
-                        {"D2t", Fp.D2tref}});
+                        {"B", Fp.Bref}});
+    // A thermal land of 0 is none; one below the host's unit would be drawn as a pad of no size.
+    for (const auto& [Field, Size] : {std::pair{"E2t", Fp.E2tref}, std::pair{"D2t", Fp.D2tref}}) {
+        if (Size > 0)
+            Checks.DrawableSize(Size, Field);
+        else
+            Checks.HostLength(Size, Field);
+    }
     if (PackageDef()->PowerBarsExist) {
         Checks.DrawableSize(Fp.Y2, "Y2");
         Checks.DrawableSize(Fp.X2, "X2");

@@ -83,7 +83,8 @@ TEST_P(ReplaceableColumnsTest, ReadAsTheFamilyReadsThem) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceableColumnsTest, ::testing::Values(
     TReplaceableCase{"needed and missing", {{"Bmax", "0.5"}}, eNotReadWhenReplaced, false,
                      {"Error: Field \"Bmin\" not found (1)"}},
-    TReplaceableCase{"replaced, bad, not read", {{"X", "0.6"}, {"Bmin", "x"}}, eNotReadWhenReplaced, true, {}},
+    TReplaceableCase{"replaced, bad, checked all the same", {{"X", "0.6"}, {"Bmin", "x"}}, eNotReadWhenReplaced, false,
+                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)"}},
     TReplaceableCase{"replaced, bad, read anyway", {{"X", "0.6"}, {"Bmin", "x"}}, eOptionalWhenReplaced, false,
                      {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)"}},
     TReplaceableCase{"replaced and missing", {{"X", "0.6"}}, eOptionalWhenReplaced, true, {}}));
@@ -137,8 +138,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilletGoalsTest, ::testing::Values(
     TFilletCase{"bad side goal", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "?"}}, eOptionalWhenReplaced,
                 eFilletGoals_Invalid,
                 {"Error: Invalid quantity \"?\" in Real field \"JSmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
-    TFilletCase{"bad goal replaced, not read", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
-                eNotReadWhenReplaced, eFilletGoals_Used, {}},
+    TFilletCase{"bad goal replaced, checked all the same", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
+                eNotReadWhenReplaced, eFilletGoals_Invalid,
+                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
+    TFilletCase{"bad goal given alone", {{"JTmin", "?"}},
+                eNotReadWhenReplaced, eFilletGoals_Invalid,
+                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
     TFilletCase{"bad goal replaced, read anyway", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
                 eOptionalWhenReplaced, eFilletGoals_Invalid,
                 {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}}));

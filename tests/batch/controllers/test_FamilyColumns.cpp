@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuadFilletGoalsTest, ::testing::Values(
     TQuadGoalsCase{"one outer span", {{"JHmin", "0.3"}, {"JSmin", "0.02"}, {"ZE", "18"}}, eFilletGoals_Incomplete},
     TQuadGoalsCase{"both outer spans", {{"JHmin", "0.3"}, {"JSmin", "0.02"}, {"ZE", "18"}, {"ZD", "24"}},
                    eFilletGoals_Used},
-    TQuadGoalsCase{"bad goal of both spans not read", {{"JTmin", "?"}, {"JHmin", "0.3"}, {"JSmin", "0.02"},
-                                                      {"ZE", "18"}, {"ZD", "24"}}, eFilletGoals_Used}));
+    TQuadGoalsCase{"bad goal of both spans checked all the same", {{"JTmin", "?"}, {"JHmin", "0.3"}, {"JSmin", "0.02"},
+                                                      {"ZE", "18"}, {"ZD", "24"}}, eFilletGoals_Invalid}));
 // clang-format on
 
 // ---- The thermal pad's settings ----

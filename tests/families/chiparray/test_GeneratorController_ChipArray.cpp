@@ -129,10 +129,12 @@ TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
         std::vector<std::string> Messages;
     };
     const std::vector<TCase> Cases = {
-        {"flat without end widths",
-         Without(Row(), {"B1min", "B1max"}),
-         true,
-         {"Error: Field \"B1min\" not found (1)", "Error: Field \"B1max\" not found (1)"}},
+        {"flat without end widths", Without(Row(), {"B1min", "B1max"}), true, {}},
+        {"bad end width on flat ends",
+         With(Row(), {{"B1min", "0,4"}}),
+         false,
+         {"Error: Invalid quantity \"0,4\" in Real field \"B1min\": expected a number with a decimal point, "
+          "such as 1.27 (lengths in millimetres) (0)"}},
         {"wide ends without end widths",
          With(Without(Row(), {"B1max"}), {{"PackageType", "ConvexS"}}),
          false,

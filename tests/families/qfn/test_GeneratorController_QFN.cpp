@@ -97,9 +97,11 @@ TEST_F(QFNControllerTest, ThermalPadFromTheRangesOrTheGivenLand) {
     EXPECT_EQ(Pkg().D2max, 2.65L);
     EXPECT_FALSE(Fp().ThermalPadGiven);
 
-    // Both lands given: the ranges are not read (a bad one goes unnoticed).
+    // Both lands given: the ranges are not read, but a bad one is refused all the same.
     Controller->ClearGenerator();
-    ASSERT_TRUE(Fill(With(Row, {{"E2max", "bad"}, {"E2t", "2.4"}, {"D2t", "2.3"}})))
+    EXPECT_FALSE(Fill(With(Row, {{"E2max", "bad"}, {"E2t", "2.4"}, {"D2t", "2.3"}})));
+    Controller->ClearGenerator();
+    ASSERT_TRUE(Fill(With(Row, {{"E2max", "9"}, {"E2t", "2.4"}, {"D2t", "2.3"}})))
         << ::testing::PrintToString(MessageTexts());
     EXPECT_TRUE(Pkg().ThermalPadExists);
     EXPECT_TRUE(Fp().ThermalPadGiven);
@@ -127,7 +129,7 @@ TEST_F(QFNControllerTest, AnyBarColumnMakesAllNineRequired) {
 // Catches package columns demanded although the land values in the row replace them, and the ones
 // that feed a missing land let go.
 TEST_F(QFNControllerTest, LandValuesMakeTheirPackageColumnsUnnecessary) {
-    const TColumns Lands = {{"Bmin", ""},  {"Bmax", ""},  {"Lmin", ""},  {"Lmax", ""},  {"Emin", "bad"},
+    const TColumns Lands = {{"Bmin", ""},  {"Bmax", ""},  {"Lmin", ""},  {"Lmax", ""},  {"Emin", ""},
                             {"Emax", ""},  {"X", "0.3"},  {"ZE", "4.7"}, {"ZD", "4.7"}, {"GE", "2.8"},
                             {"GD", "2.8"}, {"Y", "0.95"}, {"B", "4.1"},  {"A", "4.1"}};
     EXPECT_TRUE(Fill(With(QFN20Row(), Lands))) << ::testing::PrintToString(MessageTexts());

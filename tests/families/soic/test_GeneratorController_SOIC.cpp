@@ -145,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Catches the row's goals ignored, or goals read that Z and G replace: with Z, G, Y and all three
 // goals, only the side goal is read and the chain uses the row's goals.
 TEST_F(SOICControllerTest, RowGoalsSwitchTheCalculatedGoalsOff) {
-    ASSERT_TRUE(Fill(With(
-        BaseRow(),
-        {{"JTmin", "bad"}, {"JHmin", "bad"}, {"JSmin", "0.05"}, {"Z", "7.4"}, {"G", "3.0"}, {"Y", "2.2"}})));
+    ASSERT_TRUE(Fill(
+        With(BaseRow(),
+             {{"JTmin", "9"}, {"JHmin", "9"}, {"JSmin", "0.05"}, {"Z", "7.4"}, {"G", "3.0"}, {"Y", "2.2"}})));
     EXPECT_TRUE(Texts().empty()) << ::testing::PrintToString(Texts());
     EXPECT_FALSE(Fp().CalculateFootprintValuesFromFillets);
     EXPECT_DOUBLE_EQ(static_cast<double>(Pkg().JSmin), 0.05);
