@@ -469,12 +469,15 @@ bool TBatchRow::ReadInto(TRecord& Record, std::string_view Column,
 void WarnMissingFilletGoals(TBatchRow& Row);
 void WarnInvalidFilletGoals(TBatchRow& Row);
 
-// Each of Goals the row gives reads as its field of TRecord's table; each one that does not is named
-// in its error. Not counted for the row; the goals are read, and told, where they are used.
+// Each of Goals the row gives reads as its field of TRecord's table, and each of OtherGoals as a
+// length; each one that does not is named in its error. Not counted for the row; the goals are
+// read, and told, where they are used.
 template <class TRecord, class TGoals>
-bool GivenFilletGoalsRead(TBatchRow& Row, const TGoals& Goals) {
+bool GivenFilletGoalsRead(TBatchRow& Row, const TGoals& Goals,
+                          std::initializer_list<std::string_view> OtherGoals = {}) {
     bool Valid = true;
     for (const auto& Goal : Goals) Valid = Row.TryCheckUnused(TRecord::StoredFields(), Goal.Column) && Valid;
+    for (std::string_view Goal : OtherGoals) Valid = Row.TryCheckUnusedLength(Goal) && Valid;
     return Valid;
 }
 
@@ -489,7 +492,7 @@ TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDef
     for (const TFilletGoalColumn& Goal : Goals) {
         if (!Row.Exists(Goal.Column) && !FilletGoalReplaced(Row, Goal)) {
             // A goal given on its own that does not read is no missing goal.
-            if (!GivenFilletGoalsRead<TRecord>(Row, Goals)) {
+            if (!GivenFilletGoalsRead<TRecord>(Row, Goals, OtherGoals)) {
                 WarnInvalidFilletGoals(Row);
                 return eFilletGoals_Invalid;
             }

@@ -149,6 +149,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilletGoalsTest, ::testing::Values(
                 {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}}));
 // clang-format on
 
+// Catches a family's further goal ("JS2min") given on its own that does not read taken without a
+// word, as the missing goals' warning, instead of named in its error.
+TEST(BatchRow, AFurtherFilletGoalGivenAloneThatDoesNotReadIsNamed) {
+    const TPackage Package = MakeRow({{"JS2min", "?"}});
+    TMessageManager Messages;
+    TBatchRow Row(Package, &Messages);
+    TRowPackage Pkg;
+    TRowFootprint Fp;
+    EXPECT_EQ(ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
+                              eOptionalWhenReplaced, {"JS2min"}),
+              eFilletGoals_Invalid);
+    EXPECT_EQ(
+        test::MessageTexts(Messages, true),
+        (std::vector<std::string>{"Error: Invalid quantity \"?\" in Real field \"JS2min\": expected a "
+                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
+                                  cInvalid}));
+}
+
 // ---- Land values that override the calculation, and the switches ----
 
 // Catches a given value the chain would overwrite (its flag not set), tolerances that leave the
