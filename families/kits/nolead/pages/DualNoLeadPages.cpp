@@ -147,9 +147,10 @@ TDualNoLeadPastePage::TDualNoLeadPastePage(TDualNoLeadGenerator& AGenerator, boo
 }
 
 void TDualNoLeadPastePage::CalculateFills() {
-    const bool Fits = FGen.CalculateFills();
-    Label_Err->SetCaption(Fits ? "" : cFillSizeMessage);
-    Label_Err->setVisible(!Fits);
+    // Without a thermal pad there is no land for the windows to be too small for.
+    const bool Told = !FGen.CalculateFills() && FGen.PackageDef()->ThermalPadExists;
+    Label_Err->SetCaption(Told ? cFillSizeMessage : "");
+    Label_Err->setVisible(Told);
 }
 
 void TDualNoLeadPastePage::ControlsRead() {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -305,6 +306,36 @@ TEST_F(NoLeadPagesTest, QFN2ROWWithoutThermalPad) {
     EXPECT_EQ(Footprint.findChild<QLabel*>("Image")->property("resourceName").toString(),
               "QFN2ROW_2FOOTPRINTCALC_BITMAP");
     EXPECT_EQ(Gen->Footprint().find("_HS"), std::string::npos) << Gen->Footprint();
+}
+
+// Catches the paste windows' size rule shown for a package without a thermal pad (SON and PSON start
+// without one), or not shown for a thermal pad too small for the windows.
+TEST_F(NoLeadPagesTest, PasteSizeRuleOnlyWithAThermalPad) {
+    struct TCase {
+        const char* ThermalPad;  // E2 and D2, minimum and maximum alike
+        bool Told;
+    };
+    const auto Check = [&](auto& Gen, auto& Pins, auto& Paste, std::initializer_list<TCase> Cases) {
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(Gen.GetGeneratorName() + " with a thermal pad of " + Case.ThermalPad);
+            ASSERT_TRUE(Gen.SetState_FrameControls(&Pins));
+            for (TXPEdit* Edit : {Pins.ecE2min, Pins.ecE2max, Pins.ecD2min, Pins.ecD2max})
+                Edit->SetText(Case.ThermalPad);
+            ASSERT_TRUE(Gen.GetState_FrameControls(&Pins));
+            ASSERT_TRUE(Gen.SetState_FrameControls(&Paste));
+            EXPECT_EQ(Paste.Label_Err->isVisibleTo(&Paste), Case.Told);
+            EXPECT_EQ(Paste.Label_Err->GetCaption().isEmpty(), !Case.Told);
+            EXPECT_TRUE(Gen.GetState_FrameControls(&Paste));
+            EXPECT_EQ(Paste.Label_Err->isVisibleTo(&Paste), Case.Told);
+        }
+    };
+    auto Son = MakeBatchGenerator<TFootprintGenerator_SON>("SON");
+    Check(*Son, Load<TFrame_SONPackage2>(*Son, 1), Load<TFrame_SONFootprintCalc3>(*Son, 7),
+          {{"0", false}, {"1", true}, {"3", false}, {"0", false}});
+    // PSON's 2.5 mm body has room for no thermal pad large enough.
+    auto Pson = MakeBatchGenerator<TFootprintGenerator_PSON>("PSON");
+    Check(*Pson, Load<TFrame_PSONPackage2>(*Pson, 1), Load<TFrame_PSONFootprintCalc3>(*Pson, 6),
+          {{"0", false}, {"1", true}, {"3", true}, {"0", false}});
 }
 
 // Catches the size message blocking the page, typed fill counts of none accepted by SON or refused by
