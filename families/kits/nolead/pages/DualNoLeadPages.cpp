@@ -1,6 +1,7 @@
 #include "families/kits/nolead/pages/DualNoLeadPages.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/base/NumberText.h"
 #include "ui/XPCheckControls.h"
@@ -156,8 +157,12 @@ void TDualNoLeadPastePage::CalculateFills() {
 void TDualNoLeadPastePage::ControlsRead() {
     const TSONFootprintDefinition& Fp = *FGen.FootprintDef();
     // Typed windows need a count each way; the values stay stored all the same.
-    if (FRefuseEmptyFills && !Fp.CalculateFill && (Fp.FillCountE <= 0 || Fp.FillCountD <= 0))
-        throw std::invalid_argument("fill count");
+    if (FRefuseEmptyFills && !Fp.CalculateFill)
+        for (const auto& [Edit, Count] :
+             {std::pair{eFillCountE, Fp.FillCountE}, {eFillCountD, Fp.FillCountD}})
+            if (Count <= 0)
+                throw std::invalid_argument(FieldCaption(Edit).toStdString() + ": " + IntToStr(Count) +
+                                            " windows: typed windows need at least one each way");
 }
 
 void TDualNoLeadPastePage::Calculate() {

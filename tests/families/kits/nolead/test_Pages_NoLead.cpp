@@ -358,6 +358,7 @@ TEST_F(NoLeadPagesTest, PasteWindowsOfTheThermalPad) {
     Paste.eFillCountE->SetText("0");
     Paste.eFillCountD->SetText("2");
     EXPECT_FALSE(Son->GetState_FrameControls(&Paste));
+    EXPECT_EQ(Paste.InvalidReason(), "Fill Count (E): 0 windows: typed windows need at least one each way");
     EXPECT_EQ(Son->FootprintDef()->FillCountD, 2);
     Paste.eFillCountE->SetText("1");
     EXPECT_TRUE(Son->GetState_FrameControls(&Paste));
