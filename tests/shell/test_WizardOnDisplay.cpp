@@ -335,8 +335,8 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
     EXPECT_TRUE(Why.startsWith("The footprint cannot be drawn:\n\u2022 Invalid")) << Why.toStdString();
     EXPECT_TRUE(
         Why.contains("\n\u2022 Invalid range in fields \"Thermal Pad Range (E2), maximum\" and \"Body Span "
-                     "Range (E), minimum\" of the page \"QFN Package Overall Dimensions\": the thermal pad's "
-                     "maximum 4.15 is not within the body's minimum 2.9"))
+                     "Range (E), maximum\" of the page \"QFN Package Overall Dimensions\": the thermal pad's "
+                     "maximum 4.15 is not within the body's maximum 3.1"))
         << Why.toStdString();
 
     Click(Form.Wizard()->Button_Back);
@@ -354,7 +354,7 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
         << Boxes.Texts[0].toStdString();
     EXPECT_TRUE(
         Boxes.Texts[0].contains("Invalid range in fields \"Thermal Pad Range (E2), maximum\" and "
-                                "\"Body Span Range (E), minimum\""))
+                                "\"Body Span Range (E), maximum\""))
         << Boxes.Texts[0].toStdString();
     EXPECT_TRUE(Pins->Label_PreviewRefusal->isVisible());
 
@@ -437,8 +437,8 @@ TEST_F(WizardOnDisplayTest, RefusedFinishNamesTheValueAndTheWizardStillEnds) {
             EXPECT_EQ(Form.Wizard()->GetCurrentPage(), Form.Flow().ActivePage()) << Name;
             EXPECT_TRUE(Lines.contains(
                 "Invalid range in fields \"Thermal Pad Range (E2), maximum\" and \"Body Span Range "
-                "(E), minimum\" of the page \"QFN Package Overall Dimensions\": the thermal pad's "
-                "maximum 4.15 is not within the body's minimum 2.9"))
+                "(E), maximum\" of the page \"QFN Package Overall Dimensions\": the thermal pad's "
+                "maximum 4.15 is not within the body's maximum 3.1"))
                 << Boxes[0].toStdString();
             EXPECT_FALSE(Form.Flow().FootprintWritten()) << Name;
         });
