@@ -140,6 +140,19 @@ bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, st
     return false;
 }
 
+bool TValueChecks::SizeWithin(std::string_view InnerColumn, long double Inner, std::string_view OuterColumn,
+                              long double Outer, std::string_view InnerName, std::string_view OuterName) {
+    if (!IsHostLength(Inner) || !IsHostLength(Outer) || !(Inner > Outer + cSameLength)) return true;
+    if (const TPackageDefinition* Package = FGenerator.PackageDef())
+        if (!Package->RowValues.Given(InnerColumn) || !Package->RowValues.Given(OuterColumn)) return true;
+    ReportImplausible("Invalid range in fields " + std::string(InnerColumn) + " and " +
+                      std::string(OuterColumn) + ": the " + std::string(InnerName) + " " +
+                      ValueText(InnerColumn, Inner) + " is not within the " + std::string(OuterName) + " " +
+                      ValueText(OuterColumn, Outer));
+    NoteImplausibleInput(true);
+    return false;
+}
+
 bool IsPitchColumn(std::string_view Column) {
     return Column == "Pitch" || Column == "PitchD" || Column == "PitchE";
 }

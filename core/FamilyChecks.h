@@ -207,6 +207,12 @@ public:
                        long double Max);
     // The same, told without a word; a length the host cannot place passes (its own check refuses it).
     static bool IsPlausibleSize(long double Min, long double Max);
+    // A size that lies within another (a thermal pad within its body): Inner no larger than Outer.
+    // Refused as an implausible pair is, naming both columns: "Invalid range in fields <Inner's
+    // column> and <Outer's column>: the <InnerName> <Inner> is not within the <OuterName> <Outer>".
+    // A value the row did not give, or one the host cannot place, is left to its own checks.
+    bool SizeWithin(std::string_view InnerColumn, long double Inner, std::string_view OuterColumn,
+                    long double Outer, std::string_view InnerName, std::string_view OuterName);
     // An odd Count refused ("PinCount") when the generator's pins stand on two equal rows.
     bool PinsOnTheirRows(int32_t Count);
     // Each positive pitch above the smallest positive lead size: lands no farther apart than a

@@ -63,8 +63,10 @@ void ShowWizardWarning(const std::string& Message) {
     ShowMessageDialog(cWizardCaption, Message, host::TDialogType::eWarning, host::eButtonOK);
 }
 
-// The warning of a family page that does not read, saying why.
+// The warning of a family page that does not read, saying why; the page's preview says the same
+// beside it (Next or Finish pressed straight from an edit has not redrawn it).
 void ShowInvalidPageWarning(TFootprintGenerator& Generator, TFrame* Frame) {
+    Generator.Frame_DrawModel(Frame);
     TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     ShowWizardWarning(
         InvalidPageMessage(Family != nullptr ? Family->FrameInvalidReason(Frame) : std::string()));
@@ -304,7 +306,6 @@ bool TWizardFlow::ReadFollowingPages(TFootprintGenerator& Generator) {
         if (!Generator.GetState_FrameControls(Frame)) {
             // Where Next would have stopped: the wizard goes there and says why.
             FActivePage = Next;
-            Generator.Frame_DrawModel(Frame);
             ShowInvalidPageWarning(Generator, Frame);
             return false;
         }

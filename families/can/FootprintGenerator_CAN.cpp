@@ -121,9 +121,11 @@ bool TFootprintGenerator_CAN::CheckLandValues() {
     Checks.DrawableSize(Fp.Dmax, "D");
     Checks.DrawableSize(Fp.D1max, "D1max");
     bool Passed = Checks.Passed();
-    if (Passed && HasTab())
+    // Told on the tab's and the body's own values, whatever else is refused.
+    if (HasTab() && IsHostLength(Fp.Jref) && IsDrawableSize(Fp.Dmax))
         Passed = CheckGeometry(*this, std::fabs(Fp.Jref) <= Fp.Dmax, "the tab is wider than the body",
-                               {{"J", Fp.Jref}, {"D", Fp.Dmax}});
+                               {{"J", Fp.Jref}, {"D", Fp.Dmax}}) &&
+                 Passed;
     return Passed;
 }
 

@@ -101,11 +101,13 @@ bool TFootprintGenerator_CANFM::CheckLandValues() {
     Checks.DrawableSize(Fp.Rref, "R");
     Checks.DrawableSize(Fp.R3ref, "R3");
     bool Passed = Checks.Passed();
-    // The end circles and the middle one need a common tangent.
-    if (Passed)
+    // The end circles and the middle one need a common tangent; told on their own values, whatever
+    // else is refused.
+    if (IsHostLength(Fp.Qref) && IsDrawableSize(Fp.Rref) && IsDrawableSize(Fp.R3ref))
         Passed = CheckGeometry(*this, Fp.Qref > 0 && std::fabs(2 * (Fp.Rref - Fp.R3ref)) <= Fp.Qref,
                                "the flange's end and middle circles have no common tangent",
-                               {{"Q", Fp.Qref}, {"R", Fp.Rref}, {"R3", Fp.R3ref}});
+                               {{"Q", Fp.Qref}, {"R", Fp.Rref}, {"R3", Fp.R3ref}}) &&
+                 Passed;
     return Passed;
 }
 

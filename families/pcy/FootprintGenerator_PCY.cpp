@@ -82,14 +82,18 @@ bool TFootprintGenerator_PCY::CheckLandValues() {
     Checks.DrawableSize(Fp.Yref, "Y");
     Checks.DrawableSize(Fp.Dmax, "D");
     bool Passed = Checks.Passed();
-    if (Passed)
+    // Each outline rule is told on its own values, whatever else is refused.
+    if (IsHostLength(Fp.Emax) && IsDrawableSize(Fp.Dmax))
         Passed =
             CheckGeometry(*this, Fp.Emax >= 0 && Fp.Emax <= Fp.Dmax,
-                          "the flat side lies outside the body's circle", {{"E", Fp.Emax}, {"D", Fp.Dmax}});
-    if (Passed && Fp.Rref > 0)
-        Passed = CheckGeometry(
-            *this, OnArc(), "the lead column is longer than its arc's diameter",
-            {{"r", Fp.Rref}, {"Pitch", Pkg.Pitch}, {"PinCount", static_cast<long double>(Pkg.PinCount)}});
+                          "the flat side lies outside the body's circle", {{"E", Fp.Emax}, {"D", Fp.Dmax}}) &&
+            Passed;
+    if (Fp.Rref > 0 && IsHostLength(Fp.Rref))
+        Passed = CheckGeometry(*this, OnArc(), "the lead column is longer than its arc's diameter",
+                               {{"r", Fp.Rref},
+                                {"Pitch", Pkg.Pitch},
+                                {"PinCount", static_cast<long double>(Pkg.PinCount)}}) &&
+                 Passed;
     return Passed;
 }
 

@@ -432,6 +432,73 @@ TEST_F(RegisteredFamiliesTest, RefusalsNameTheColumnAndValueTheRowGave) {
     }
 }
 
+struct TCrossFieldCase {
+    const char* PackageType;
+    const char* Rule;                              // a part of every message of the rule, and of no other
+    std::map<std::string, std::string> Values;     // the rule's own values
+    std::map<std::string, std::string> Unrelated;  // another value refused, the rule's values kept
+    bool Refused;                                  // the rule refuses its values
+};
+
+// Catches a rule between fields that answers by what else is wrong: a check run only when the
+// others passed, or one that explains another refusal by a rule its values do not break (QFN's
+// thermal pad named when only the other side's was too large). Each rule says the same of its values
+// whether another value of the row is refused or not; the other value refused is one that leaves
+// the rule's values to be calculated (a refused package value that stops the chain leaves no land
+// values to compare).
+TEST_F(RegisteredFamiliesTest, ARuleAnswersAloneWhateverElseIsRefused) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    // The thermal pad from its ranges, the land's size not given.
+    const std::map<std::string, std::string> Pad = {{"E2t", ""},      {"D2t", ""},      {"E2min", "2.9"},
+                                                    {"E2max", "3.1"}, {"D2min", "1.2"}, {"D2max", "1.4"}};
+    const auto And = [](std::map<std::string, std::string> Values,
+                        const std::map<std::string, std::string>& More) {
+        for (const auto& [Column, Value] : More) Values[Column] = Value;
+        return Values;
+    };
+    const std::vector<TCrossFieldCase> Cases = {
+        {"QFN", "E2m", Pad, {{"D2min", "5"}, {"D2max", "5"}}, false},
+        {"QFN", "E2m", And(Pad, {{"E2min", "5"}, {"E2max", "5"}}), {{"D2min", "5"}, {"D2max", "5"}}, true},
+        {"QFN",
+         "D2m",
+         And(Pad, {{"D2min", "2.9"}, {"D2max", "3.1"}}),
+         {{"E2min", "5"}, {"E2max", "5"}},
+         false},
+        {"PQFN", "E2m", {}, {{"D2min", "5"}, {"D2max", "5"}}, false},
+        {"PQFN", "E2m", {{"E2min", "2.8"}, {"E2max", "3.1"}}, {{"D2min", "5"}, {"D2max", "5"}}, true},
+        {"PQFN", "D2m", {{"D2min", "5"}, {"D2max", "5"}}, {{"E2min", "5"}, {"E2max", "5"}}, true},
+        {"SOIC", "fields Lmin and Lmax", {{"Lmin", "1.2"}, {"Lmax", "0.4"}}, {{"PinCount", "7"}}, true},
+        {"SOP", "the pitch must be larger", {{"Pitch", "0.1"}}, {{"Lmin", "1.2"}, {"Lmax", "0.4"}}, true},
+        {"BGA", "in field PinCount", {{"PinCount", "100000"}}, {{"Bnom", "0.9"}}, true},
+        {"CAN", "the tab is wider than the body", {{"J", "20"}, {"K", "1"}}, {{"X", "0.5"}}, true},
+        {"CAN", "the drill must be smaller", {{"X", "0.5"}}, {{"J", "20"}, {"K", "1"}}, true},
+        {"CAN-FM", "no common tangent", {{"Q", "10"}, {"R", "5"}, {"R3", "15"}}, {{"X", "0.5"}}, true},
+        {"PCY", "the flat side lies outside", {{"E", "9"}}, {{"X", "0.3"}, {"Y", "0.3"}}, true},
+        {"PCY", "longer than its arc", {{"r", "1"}}, {{"E", "9"}}, true},
+        {"PCY", "longer than its arc", {{"r", "1"}}, {{"X", "0.3"}, {"Y", "0.3"}}, true},
+    };
+    for (const TCrossFieldCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.PackageType) + " " + Case.Rule + ::testing::PrintToString(Case.Values));
+        const TPackage& Example = *Examples.at(Case.PackageType);
+        // The rule's messages for the row.
+        const auto Answer = [&](const std::map<std::string, std::string>& Values) {
+            TMessageManager Messages;
+            Write(Case.PackageType, *With(Example, Values), Messages);
+            std::vector<std::string> Said;
+            for (const std::string& Text : test::MessageTexts(Messages))
+                if (Text.find(Case.Rule) != std::string::npos) Said.push_back(Text);
+            return Said;
+        };
+        const std::vector<std::string> Alone = Answer(Case.Values);
+        EXPECT_EQ(!Alone.empty(), Case.Refused) << ::testing::PrintToString(Alone);
+        EXPECT_EQ(Answer(And(Case.Values, Case.Unrelated)), Alone);
+        // The other value is refused indeed.
+        TMessageManager Messages;
+        EXPECT_FALSE(Write(Case.PackageType, *With(Example, And(Case.Values, Case.Unrelated)), Messages));
+    }
+}
+
 // Catches a family descriptor missing from the build's list, two families on one key or one factory
 // row, a family on the wrong row, and a descriptor whose generator is not its controller's: the
 // controller factory's table holds every family once, in the order of its rows.

@@ -199,6 +199,91 @@ TEST_F(WizardFamilyPagesTest, PagesNameFieldsByTheirCaptions) {
     EXPECT_TRUE(Faults.empty()) << Listed;
 }
 
+// The reasons a warning box of a page that does not read gives, one a line; none for another text.
+QStringList BoxReasons(const std::string& Box) {
+    const std::string Head = std::string(cInvalidPageText) + "\n\n";
+    if (!Box.starts_with(Head)) return {};
+    return QString::fromStdString(Box.substr(Head.size())).split('\n');
+}
+
+// The reasons the preview gives for drawing no footprint, one a line; none while it draws one.
+QStringList PreviewReasons(const TFamilyPage& Page) {
+    if (Page.Label_PreviewRefusal->isHidden()) return {};
+    QStringList Lines = Page.Label_PreviewRefusal->text().split('\n');
+    Lines.removeFirst();                            // "The footprint cannot be drawn:"
+    for (QString& Line : Lines) Line.remove(0, 2);  // the bullet
+    return Lines;
+}
+
+// Catches the warning box of Next or Finish naming a field by its name in the records ("in field
+// PinCount", "fields E2max and Emin") while the preview beside it names it by its caption: values
+// that read but do not fit, typed into a page of the families' kinds, give one text in the box of
+// Next, in the box of Finish and in the preview, naming the field typed into by its caption.
+TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
+    struct TCase {
+        const char* Family;
+        // Edits of one page and their texts; the first is the field the box must name.
+        std::vector<std::pair<const char*, const char*>> Typed;
+    };
+    const TCase Cases[] = {
+        {"SOIC", {{"edN", "0"}}},
+        {"BGA", {{"edColumns", "999"}}},
+        {"QFN", {{"ecPitchE", "0"}}},
+        {"QFN", {{"ecPitchD", "0"}}},
+        {"QFN", {{"ecD2max", "5"}, {"ecD2min", "5"}}},
+        {"PQFN", {{"ecE2max", "5"}, {"ecE2min", "5"}}},
+        {"SON", {{"ecPitchE", "0"}}},
+        {"PQFP", {{"edNEref", "0"}}},
+        {"SOT23", {{"ecPitch", "0"}}},
+        {"CHIP", {{"ecWmin", "9"}}},
+    };
+    const QRegularExpression RecordName(R"re(\bfields? [A-Za-z_])re");
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Family) + " " + Case.Typed[0].first);
+        TForm_Tessaly Form(Folder.File(std::string("box-") + Case.Family), false, true);
+        TFootprintGenerator* Generator = test::OpenFamily(Form, Case.Family);
+        ASSERT_NE(Generator, nullptr);
+        // Next up to the page of the edits.
+        TFamilyPage* Page = nullptr;
+        for (int32_t Shown = Form.Flow().ActivePage(); Form.Flow().IsGeneratorPage(Shown);) {
+            auto* Frame = dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Shown)].Frame);
+            if (Frame != nullptr && Frame->findChild<TXPEdit*>(Case.Typed[0].first) != nullptr) {
+                Page = Frame;
+                break;
+            }
+            Form.Wizard()->GoForward();
+            if (Form.Flow().ActivePage() == Shown) break;
+            Shown = Form.Flow().ActivePage();
+        }
+        ASSERT_NE(Page, nullptr);
+        const int32_t Shown = Form.Flow().ActivePage();
+        QString Caption;
+        for (const auto& [Name, Value] : Case.Typed) {
+            auto* Edit = Page->findChild<TXPEdit*>(Name);
+            ASSERT_NE(Edit, nullptr) << Name;
+            if (Caption.isEmpty()) Caption = FieldCaption(Edit);
+            Edit->SetText(Value);
+        }
+        const size_t Before = Client->Messages()->Lines().size();
+        Form.Wizard()->GoForward();
+        ASSERT_EQ(Form.Flow().ActivePage(), Shown);
+        ASSERT_EQ(Client->Messages()->Lines().size(), Before + 1);
+        const std::string NextBox = Client->Messages()->Lines().back().MessageText;
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        ASSERT_FALSE(Form.Flow().FootprintWritten());
+        ASSERT_EQ(Client->Messages()->Lines().size(), Before + 2);
+        const std::string FinishBox = Client->Messages()->Lines().back().MessageText;
+
+        const QStringList Reasons = BoxReasons(NextBox);
+        EXPECT_FALSE(Reasons.isEmpty()) << NextBox;
+        EXPECT_EQ(Reasons.join('\n').toStdString(), PreviewReasons(*Page).join('\n').toStdString());
+        EXPECT_EQ(FinishBox, NextBox);
+        EXPECT_TRUE(QString::fromStdString(NextBox).contains("\"" + Caption + "\"")) << NextBox;
+        for (const QString& Reason : Reasons)
+            EXPECT_FALSE(Reason.contains(RecordName)) << Reason.toStdString();
+    }
+}
+
 // Catches lands past the courtyard shown in the preview without a word until Finish: the chip
 // array's start values (a land pitch wider than its body) are told on its first page.
 TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {

@@ -335,8 +335,8 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
     EXPECT_TRUE(Why.startsWith("The footprint cannot be drawn:\n\u2022 Invalid")) << Why.toStdString();
     EXPECT_TRUE(
         Why.contains("\n\u2022 Invalid range in fields \"Thermal Pad Range (E2), maximum\" and \"Body Span "
-                     "Range (E), minimum\" of the page \"QFN Package Overall Dimensions\": the thermal pad's "
-                     "maximum 4.15 is not within the body's minimum 2.9"))
+                     "Range (E), maximum\" of the page \"QFN Package Overall Dimensions\": the thermal pad's "
+                     "maximum 4.15 is not within the body's maximum 3.1"))
         << Why.toStdString();
 
     Click(Form.Wizard()->Button_Back);
@@ -352,7 +352,9 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
     ASSERT_EQ(Boxes.Texts.size(), 1);
     EXPECT_TRUE(Boxes.Texts[0].startsWith("Invalid data on page, please review it...\n\n"))
         << Boxes.Texts[0].toStdString();
-    EXPECT_TRUE(Boxes.Texts[0].contains("Invalid range in fields E2max and Emin"))
+    EXPECT_TRUE(
+        Boxes.Texts[0].contains("Invalid range in fields \"Thermal Pad Range (E2), maximum\" and "
+                                "\"Body Span Range (E), maximum\""))
         << Boxes.Texts[0].toStdString();
     EXPECT_TRUE(Pins->Label_PreviewRefusal->isVisible());
 
@@ -433,9 +435,10 @@ TEST_F(WizardOnDisplayTest, RefusedFinishNamesTheValueAndTheWizardStillEnds) {
             EXPECT_EQ(Lines[0], "Invalid data on page, please review it...") << Name;
             EXPECT_NE(dynamic_cast<TFrame_QFNPackage2*>(ActiveFrame(Form)), nullptr) << Name;
             EXPECT_EQ(Form.Wizard()->GetCurrentPage(), Form.Flow().ActivePage()) << Name;
-            EXPECT_TRUE(
-                Lines.contains("Invalid range in fields E2max and Emin: the thermal pad's maximum 4.15 is "
-                               "not within the body's minimum 2.9"))
+            EXPECT_TRUE(Lines.contains(
+                "Invalid range in fields \"Thermal Pad Range (E2), maximum\" and \"Body Span Range "
+                "(E), maximum\" of the page \"QFN Package Overall Dimensions\": the thermal pad's "
+                "maximum 4.15 is not within the body's maximum 3.1"))
                 << Boxes[0].toStdString();
             EXPECT_FALSE(Form.Flow().FootprintWritten()) << Name;
         });

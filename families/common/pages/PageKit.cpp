@@ -190,12 +190,7 @@ void TFamilyPage::DrawModel() {
             Messages.push_back("The footprint is written, but " + Text);
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
-        std::vector<std::string> Reasons;
-        for (const std::string& Reason : FGenBase.Refusals()) {
-            std::string Text = InPageWords(Reason);
-            if (std::find(Reasons.begin(), Reasons.end(), Text) == Reasons.end())
-                Reasons.push_back(std::move(Text));
-        }
+        std::vector<std::string> Reasons = RefusalReasons();
         if (Reasons.empty()) Reasons.push_back(Error.what());
         Label_PreviewRefusal->setText("The footprint cannot be drawn:\n" + MessageLines(Reasons));
         Label_PreviewRefusal->show();
@@ -357,11 +352,23 @@ bool TFamilyPage::SetState_Controls() {
     });
 }
 
+std::vector<std::string> TFamilyPage::RefusalReasons() const {
+    std::vector<std::string> Reasons;
+    for (const std::string& Reason : FGenBase.Refusals()) {
+        std::string Text = InPageWords(Reason);
+        if (std::find(Reasons.begin(), Reasons.end(), Text) == Reasons.end())
+            Reasons.push_back(std::move(Text));
+    }
+    return Reasons;
+}
+
 void TFamilyPage::Recalculate() {
     Calculate();
     if (!FGenBase.CalculationRefused()) return;
-    const std::string Reasons = FGenBase.RefusalText("\n");
-    throw std::invalid_argument(Reasons.empty() ? "the values cannot make a footprint" : Reasons);
+    // The box, Next and Finish say what the preview says.
+    std::string Text;
+    for (const std::string& Reason : RefusalReasons()) Text += (Text.empty() ? "" : "\n") + Reason;
+    throw std::invalid_argument(Text.empty() ? "the values cannot make a footprint" : Text);
 }
 
 // ---- Bindings ----

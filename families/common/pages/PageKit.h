@@ -162,6 +162,10 @@ public:
     // and Emin") by the caption of its control on this page, or with the caption of the family's
     // page that shows it; a field no page shows keeps its name.
     std::string InPageWords(std::string_view Message) const;
+    // The refusals of the generator's last calculation and drawing checks, each in the page's words
+    // and once: what the preview, the warning box, Next and Finish say of values that read but do
+    // not fit.
+    std::vector<std::string> RefusalReasons() const;
 
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }

@@ -1,6 +1,7 @@
 #include "families/kits/nolead/QuadNoLeadGenerator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -85,6 +86,19 @@ void TQuadNoLeadGenerator::CheckQuadPackageValues(TValueChecks& Checks) const {
     // The chamfer cuts the corners inward.
     if (Pkg.CH < 0) Checks.Refuse(Pkg.CH, "CH");
     Checks.DensityLevel(Pkg.DensityLevel);
+    // The exposed pad lies under the body: no larger than the body each way. Maximum to maximum, as
+    // a thermal pad as wide as its body (the start values) is.
+    if (Pkg.ThermalPadExists)
+        for (const TThermalSpan& Span : ThermalSpans())
+            Checks.SizeWithin(Span.PadMax, Span.PadMaxValue, Span.BodyMax, Span.BodyMaxValue,
+                              "thermal pad's maximum", "body's maximum");
+}
+
+std::array<TQuadNoLeadGenerator::TThermalSpan, 2> TQuadNoLeadGenerator::ThermalSpans() const {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    const TQFNFootprintDefinition& Fp = *FootprintDef();
+    return {{{"E", "E2min", "E2max", "Emax", Pkg.E2max, Pkg.Emax, Fp.E2tref, Fp.ZEmax, Fp.GEmin},
+             {"D", "D2min", "D2max", "Dmax", Pkg.D2max, Pkg.Dmax, Fp.D2tref, Fp.ZDmax, Fp.GDmin}}};
 }
 
 bool TQuadNoLeadGenerator::CheckLandValues() {
@@ -122,21 +136,26 @@ bool TQuadNoLeadGenerator::CheckLandValues() {
     return Checks.Passed();
 }
 
-// The pads lose their length to the thermal pad's clearance: when the thermal pad does not even
-// fit the body, that is what the user has to mend.
+// The pads lose their length to the thermal pad's clearance. Each direction is told on its own
+// values: the thermal pad that leaves its lands no length is what the user has to mend, whatever
+// the other direction's. A thermal pad larger than its body is refused as that already.
 void TQuadNoLeadGenerator::ExplainPadLengthRefused() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
-    if (!Pkg.ThermalPadExists) return;
-    const struct {
-        const char *PadField, *BodyField;
-        long double Pad, Body;
-    } Spans[] = {{"E2max", "Emin", Pkg.E2max, Pkg.Emin}, {"D2max", "Dmin", Pkg.D2max, Pkg.Dmin}};
-    for (const auto& Span : Spans)
-        if (Span.Pad >= Span.Body)
-            AddError("Invalid range in fields " + std::string(Span.PadField) + " and " + Span.BodyField +
-                         ": the thermal pad's maximum " + FloatToStr(Span.Pad) +
-                         " is not within the body's minimum " + FloatToStr(Span.Body),
-                     0);
+    const TQFNFootprintDefinition& Fp = *FootprintDef();
+    // Bars keep the thermal pad off the inner spans; a given land is not widened for.
+    if (!Pkg.ThermalPadExists || Pkg.PowerBarsExist || Fp.ThermalPadGiven) return;
+    for (const TThermalSpan& Span : ThermalSpans()) {
+        const bool OnTheLands = Span.Land > 0 && Span.Land + cThermalPadClearance >= Span.Inner - 1e-9L;
+        if (!OnTheLands || RoundToGrid((Span.Outer - Span.Inner) / 2, 0.05L) > 0 ||
+            Span.PadMaxValue > Span.BodyMaxValue + 1e-9L)
+            continue;
+        AddError("Invalid range in fields " + std::string(Span.PadMin) + " and " + Span.PadMax +
+                     ": the thermal pad's land " + FloatToStr(Span.Land) + " and its clearance " +
+                     FloatToStr(cThermalPadClearance) +
+                     " leave no room for the lands within their outer span " + FloatToStr(Span.Outer) +
+                     " across " + Span.Side,
+                 0);
+    }
 }
 
 // ---- Calculation ----

@@ -15,6 +15,7 @@
 // quantity <value> in field <name>" (code 0) and draws no footprint.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -105,7 +106,14 @@ protected:
     bool CheckLandValues() override;
 
 private:
-    // With pads of no length: names the thermal pad span that does not fit the body, if one does not.
+    // A direction of the thermal pad: its columns, the package's maxima, the land, and the outer and
+    // inner land spans across it (mm).
+    struct TThermalSpan {
+        const char *Side, *PadMin, *PadMax, *BodyMax;
+        long double PadMaxValue, BodyMaxValue, Land, Outer, Inner;
+    };
+    std::array<TThermalSpan, 2> ThermalSpans() const;
+    // With pads of no length: names each direction whose thermal pad leaves its own lands none.
     void ExplainPadLengthRefused();
 };
 

@@ -135,8 +135,8 @@ TEST_F(GridArrayPagesTest, PackagePageFillsBothRecordsAndRebuildsTheMap) {
     EXPECT_EQ(Gen->PadArray().Columns(), 0);
     EXPECT_EQ(Gen->PadArray().BallCount(), 0);
     EXPECT_EQ(P.Label_Nm->GetCaption(), "This package has maximum number of balls of 0");
-    EXPECT_EQ(DialogTexts(),
-              std::vector<std::string>{InvalidPageMessage("Invalid quantity 0 in field Columns")});
+    EXPECT_EQ(DialogTexts(), std::vector<std::string>{InvalidPageMessage(
+                                 "Invalid quantity 0 in field \"Number of Columns (E side)\"")});
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
     // A sign is no count either.
     P.edColumns->SetText("-3");

@@ -128,19 +128,36 @@ TEST_F(PQFNChainTest, NamedExampleWithItsThermalPad) {
 }
 
 // Catches negative pad lengths drawn: a thermal range wider than the 4 mm body (3.85 to 4.15 mm)
-// pushes the inner span past the outer one, and the pattern is refused naming Y and the thermal pad
-// span that does not fit the body.
+// pushes the inner span past the outer one, and the pattern is refused naming the thermal pad span
+// that does not fit the body, and Y.
 TEST_F(PQFNChainTest, ThermalPadWiderThanTheBodyLeavesNoRoomForThePads) {
     Pkg().E2min = 3.85L;
     Pkg().E2max = 4.15L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
     EXPECT_EQ(MessageTexts(),
-              (std::vector<std::string>{"Error: Invalid quantity -0.25 in field Y",
-                                        "Error: Invalid range in fields E2max and Emin: the thermal "
-                                        "pad's maximum 4.15 is not within the body's minimum 3.9"}));
+              (std::vector<std::string>{"Error: Invalid range in fields E2max and Emax: the thermal "
+                                        "pad's maximum 4.15 is not within the body's maximum 4.1",
+                                        "Error: Invalid quantity -0.25 in field Y"}));
     EXPECT_TRUE(Fp().PeripheralPadTrimmed);
     EXPECT_NEAR(Fp().GEmin, 4.4L, cTight);
+}
+
+// Catches pads of no length refused without the thermal pad that leaves them none, or with the
+// thermal pad of the other direction: a thermal pad within the body (3.6 to 3.8 mm in 3.9 to 4.1)
+// whose land and clearance cover the lands' span across E is named, its D twin not.
+TEST_F(PQFNChainTest, ThermalPadWithinTheBodyThatLeavesThePadsNoLengthIsNamed) {
+    Pkg().E2min = 3.6L;
+    Pkg().E2max = 3.8L;
+    Generator.CalculateEverything();
+    EXPECT_TRUE(Generator.CalculationRefused());
+    const std::vector<std::string> Texts = MessageTexts();
+    ASSERT_EQ(Texts.size(), 2u) << ::testing::PrintToString(Texts);
+    EXPECT_TRUE(Texts[0].starts_with("Error: Invalid quantity ")) << Texts[0];
+    EXPECT_TRUE(
+        Texts[1].starts_with("Error: Invalid range in fields E2min and E2max: the thermal pad's land 3.7 "
+                             "and its clearance 0.4 leave no room for the lands"))
+        << Texts[1];
 }
 
 // Catches start values the calculation refuses, which would open the wizard's first page invalid.

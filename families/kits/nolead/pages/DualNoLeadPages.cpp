@@ -1,6 +1,7 @@
 #include "families/kits/nolead/pages/DualNoLeadPages.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/base/NumberText.h"
 #include "ui/XPCheckControls.h"
@@ -147,16 +148,21 @@ TDualNoLeadPastePage::TDualNoLeadPastePage(TDualNoLeadGenerator& AGenerator, boo
 }
 
 void TDualNoLeadPastePage::CalculateFills() {
-    const bool Fits = FGen.CalculateFills();
-    Label_Err->SetCaption(Fits ? "" : cFillSizeMessage);
-    Label_Err->setVisible(!Fits);
+    // Without a thermal pad there is no land for the windows to be too small for.
+    const bool Told = !FGen.CalculateFills() && FGen.PackageDef()->ThermalPadExists;
+    Label_Err->SetCaption(Told ? cFillSizeMessage : "");
+    Label_Err->setVisible(Told);
 }
 
 void TDualNoLeadPastePage::ControlsRead() {
     const TSONFootprintDefinition& Fp = *FGen.FootprintDef();
     // Typed windows need a count each way; the values stay stored all the same.
-    if (FRefuseEmptyFills && !Fp.CalculateFill && (Fp.FillCountE <= 0 || Fp.FillCountD <= 0))
-        throw std::invalid_argument("fill count");
+    if (FRefuseEmptyFills && !Fp.CalculateFill)
+        for (const auto& [Edit, Count] :
+             {std::pair{eFillCountE, Fp.FillCountE}, {eFillCountD, Fp.FillCountD}})
+            if (Count <= 0)
+                throw std::invalid_argument(FieldCaption(Edit).toStdString() + ": " + IntToStr(Count) +
+                                            " windows: typed windows need at least one each way");
 }
 
 void TDualNoLeadPastePage::Calculate() {

@@ -58,7 +58,7 @@ private:
 };
 
 // The paste windows of the thermal pad. With "Use calculated values" ticked the windows follow the
-// land (a land too small for them is told in Label_Err, which does not make the page invalid);
+// land (a thermal pad too small for them is told in Label_Err, which does not make the page invalid);
 // cleared, the five values are typed. RefuseEmptyFills: a fill count of 0 or less makes the page
 // invalid (SON). The page runs no chain of its own; it recalculates before it draws.
 class TDualNoLeadPastePage : public TNoLeadPage {
@@ -78,7 +78,8 @@ protected:
     void ControlsRead() override;
 
 private:
-    // The windows from the land, and the message when it is too small for them.
+    // The windows from the land, and the message when the package has a thermal pad too small for
+    // them.
     void CalculateFills();
     TDualNoLeadGenerator& FGen;
     bool FRefuseEmptyFills;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -307,6 +308,81 @@ TEST_F(NoLeadPagesTest, QFN2ROWWithoutThermalPad) {
     EXPECT_EQ(Gen->Footprint().find("_HS"), std::string::npos) << Gen->Footprint();
 }
 
+// Catches a thermal pad rule that answers by what else is wrong: with QFN's start values (a thermal
+// pad of 3.85 to 4.15 across a body of 3.85 to 4.15) the page reads, and each side's thermal pad is
+// named in the warning box and the preview when, and only when, its own values are refused, in the
+// same words whether or not the other side's are refused too.
+TEST_F(NoLeadPagesTest, EachThermalPadSideAnswersAlone) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN>("QFN");
+    auto& Pins = Load<TFrame_QFNPackage2>(*Gen, 1);
+    const std::pair<const char*, const char*> Fit[] = {{"3.85", "4.15"}, {"2.1", "2.3"}};
+    const std::pair<const char*, const char*> TooLarge = {"5", "5"};
+    // What the box (when Next would show one) and the preview say, in lines that name Side.
+    const auto Said = [&](bool E2Fits, bool D2Fits, const std::string& Side) {
+        const auto Set = [](TXPEdit* Min, TXPEdit* Max, std::pair<const char*, const char*> Range) {
+            Min->SetText(Range.first);
+            Max->SetText(Range.second);
+        };
+        Set(Pins.ecE2min, Pins.ecE2max, E2Fits ? Fit[0] : TooLarge);
+        Set(Pins.ecD2min, Pins.ecD2max, D2Fits ? Fit[1] : TooLarge);
+        const size_t Before = Warnings();
+        const bool Read = Pins.ValidatePage();
+        EXPECT_EQ(Read, Warnings() == Before);
+        std::vector<std::string> Lines;
+        QStringList Texts = Pins.Label_PreviewRefusal->isHidden()
+                                ? QStringList()
+                                : Pins.Label_PreviewRefusal->text().split('\n');
+        if (!Read) Texts += QString::fromStdString(Client->Dialogs->Shown.back().Message).split('\n');
+        for (const QString& Text : Texts)
+            if (Text.contains(QString::fromStdString(Side))) Lines.push_back(Text.toStdString());
+        return std::make_pair(Read, Lines);
+    };
+    EXPECT_EQ(Said(true, true, "2"), std::make_pair(true, std::vector<std::string>{}));
+    for (const std::string Side : {"E2", "D2"}) {
+        SCOPED_TRACE(Side);
+        const auto Fits = [&](bool Own, bool Other) {
+            return Side == "E2" ? Said(Own, Other, Side) : Said(Other, Own, Side);
+        };
+        EXPECT_EQ(Fits(true, false).second, std::vector<std::string>{});
+        const auto Alone = Fits(false, true);
+        EXPECT_FALSE(Alone.first);
+        EXPECT_FALSE(Alone.second.empty());
+        EXPECT_EQ(Fits(false, false).second, Alone.second);
+    }
+    // Mended, the page reads again.
+    EXPECT_TRUE(Said(true, true, "2").first);
+}
+
+// Catches the paste windows' size rule shown for a package without a thermal pad (SON and PSON start
+// without one), or not shown for a thermal pad too small for the windows.
+TEST_F(NoLeadPagesTest, PasteSizeRuleOnlyWithAThermalPad) {
+    struct TCase {
+        const char* ThermalPad;  // E2 and D2, minimum and maximum alike
+        bool Told;
+    };
+    const auto Check = [&](auto& Gen, auto& Pins, auto& Paste, std::initializer_list<TCase> Cases) {
+        for (const TCase& Case : Cases) {
+            SCOPED_TRACE(Gen.GetGeneratorName() + " with a thermal pad of " + Case.ThermalPad);
+            ASSERT_TRUE(Gen.SetState_FrameControls(&Pins));
+            for (TXPEdit* Edit : {Pins.ecE2min, Pins.ecE2max, Pins.ecD2min, Pins.ecD2max})
+                Edit->SetText(Case.ThermalPad);
+            ASSERT_TRUE(Gen.GetState_FrameControls(&Pins));
+            ASSERT_TRUE(Gen.SetState_FrameControls(&Paste));
+            EXPECT_EQ(Paste.Label_Err->isVisibleTo(&Paste), Case.Told);
+            EXPECT_EQ(Paste.Label_Err->GetCaption().isEmpty(), !Case.Told);
+            EXPECT_TRUE(Gen.GetState_FrameControls(&Paste));
+            EXPECT_EQ(Paste.Label_Err->isVisibleTo(&Paste), Case.Told);
+        }
+    };
+    auto Son = MakeBatchGenerator<TFootprintGenerator_SON>("SON");
+    Check(*Son, Load<TFrame_SONPackage2>(*Son, 1), Load<TFrame_SONFootprintCalc3>(*Son, 7),
+          {{"0", false}, {"1", true}, {"3", false}, {"0", false}});
+    // PSON's 2.5 mm body has room for no thermal pad large enough.
+    auto Pson = MakeBatchGenerator<TFootprintGenerator_PSON>("PSON");
+    Check(*Pson, Load<TFrame_PSONPackage2>(*Pson, 1), Load<TFrame_PSONFootprintCalc3>(*Pson, 6),
+          {{"0", false}, {"1", true}, {"3", true}, {"0", false}});
+}
+
 // Catches the size message blocking the page, typed fill counts of none accepted by SON or refused by
 // PSON, and the message left standing once the windows are typed.
 TEST_F(NoLeadPagesTest, PasteWindowsOfTheThermalPad) {
@@ -327,6 +403,7 @@ TEST_F(NoLeadPagesTest, PasteWindowsOfTheThermalPad) {
     Paste.eFillCountE->SetText("0");
     Paste.eFillCountD->SetText("2");
     EXPECT_FALSE(Son->GetState_FrameControls(&Paste));
+    EXPECT_EQ(Paste.InvalidReason(), "Fill Count (E): 0 windows: typed windows need at least one each way");
     EXPECT_EQ(Son->FootprintDef()->FillCountD, 2);
     Paste.eFillCountE->SetText("1");
     EXPECT_TRUE(Son->GetState_FrameControls(&Paste));
