@@ -82,6 +82,19 @@ TRunningProgram::~TRunningProgram() {
     Wait();
 }
 
+bool TRunningProgram::Makes(const std::string& Path) const {
+    for (int tick = 0; tick < 60000; ++tick) {
+        if (std::filesystem::exists(Path)) return true;
+        // Ended, but left for Wait to collect.
+        siginfo_t ended{};
+        if (FPid <= 0 || (waitid(P_PID, static_cast<id_t>(FPid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                          ended.si_pid == FPid))
+            return std::filesystem::exists(Path);
+        usleep(10000);
+    }
+    return false;
+}
+
 TProgramResult TRunningProgram::Wait() {
     TProgramResult result;
     if (FPid > 0) {
