@@ -19,6 +19,7 @@
 #include "ui/CommonUtils.h"
 #include "ui/XPDXCombo.h"
 #include "ui/XPDXEdit.h"
+#include "ui/XPLists.h"
 #include "ui/XPScrolls.h"
 
 namespace tessaly {
@@ -26,7 +27,7 @@ namespace tessaly {
 namespace {
 
 // Typing that pauses longer than this starts a new incremental search (as the combo box's type-ahead).
-constexpr qint64 cSearchPause = 499;
+constexpr std::uint64_t cSearchPause = 499;
 // A drag held near an edge scrolls a line this often; held on a collapsed row it expands it after
 // the second delay.
 constexpr int cDragScrollInterval = 100;
@@ -1464,9 +1465,9 @@ bool TCustomTreeList::AutoSearch(QChar Char) {
     if (Columns(Column) == nullptr || Rows.empty()) return false;
     // Typed on without a pause the text grows and the focused row may still match; a new search
     // begins after it, so that one letter typed again moves on to the next row.
-    const bool Continued =
-        !FSearchText.isEmpty() && FSearchClock.isValid() && FSearchClock.elapsed() <= cSearchPause;
-    FSearchClock.start();
+    const std::uint64_t Now = GetTickCount();
+    const bool Continued = !FSearchText.isEmpty() && FSearchTime != 0 && Now - FSearchTime <= cSearchPause;
+    FSearchTime = Now;
     const QString Text = (Continued ? FSearchText : QString()) + Char;
     const int Focused = VisibleRowOf(FFocusedNode);
     const int From = Continued ? std::max(Focused, 0) : Focused + 1;

@@ -7,11 +7,11 @@
 // among the visible columns). A node's Index is its position among its siblings.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -582,9 +582,10 @@ private:
     int FSizingStartWidth = 0;
     bool FHasEventModifiers = false;
     Qt::KeyboardModifiers FEventModifiers;
-    // Incremental search: the text typed so far and when its last character came.
+    // Incremental search: the text typed so far and when its last character came (GetTickCount,
+    // which tests set; 0 before the first).
     QString FSearchText;
-    QElapsedTimer FSearchClock;
+    std::uint64_t FSearchTime = 0;
     // A drag over the grid: where it is, and the row it rests on.
     QPoint FDragPoint;
     TTreeListNode* FDragNode = nullptr;

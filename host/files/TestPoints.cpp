@@ -1,5 +1,7 @@
 #include "host/files/TestPoints.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -18,8 +20,12 @@ void TestPoint(const char* APoint) {
     if (KillAt == nullptr && WaitAt == nullptr) return;
     if (KillAt != nullptr && std::strcmp(KillAt, APoint) == 0) std::raise(SIGKILL);
     if (WaitAt == nullptr || WaitFile == nullptr || std::strcmp(WaitAt, APoint) != 0) return;
+    // Held until the test lets go or ends: a wait of fixed length could run out on a loaded
+    // machine while the test still acts, and the program would go on under its hands. The
+    // ten minutes only end a wait that nobody will end.
+    const pid_t Starter = getppid();
     std::ofstream(std::string(WaitFile) + ".reached").close();
-    for (int Tick = 0; Tick < 6000 && !FileExists(WaitFile); ++Tick)
+    for (int Tick = 0; Tick < 60000 && !FileExists(WaitFile) && getppid() == Starter; ++Tick)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
 }
 

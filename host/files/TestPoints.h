@@ -6,8 +6,9 @@ namespace tessaly {
 
 // TESSALY_TEST_KILL_AT names a point where the process kills itself with SIGKILL, as kill -9 or a
 // crash would. TESSALY_TEST_WAIT_AT names a point where it creates the file
-// $TESSALY_TEST_WAIT_FILE.reached and waits (a minute at most) until $TESSALY_TEST_WAIT_FILE
-// exists, so that a test can act while it stands there. The variables are read once.
+// $TESSALY_TEST_WAIT_FILE.reached and waits until $TESSALY_TEST_WAIT_FILE exists or the process
+// that started it has ended, so that a test can act while it stands there. The variables are read
+// once.
 void TestPoint(const char* APoint);
 
 }  // namespace tessaly

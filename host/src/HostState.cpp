@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "host/files/TestPoints.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 
@@ -99,6 +100,7 @@ std::shared_ptr<THostDocument> THostState::OpenLibraryDocument(const std::string
     std::shared_ptr<TLibrary> library;
     if (std::filesystem::exists(path, ec)) {
         try {
+            TestPoint("library-reading");  // the lock taken, the file not read yet
             library = LoadPcbLibFile(path);
         } catch (const host::HostError& e) {
             ReportError(e.what(), path);

@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -19,6 +17,7 @@
 
 #include "host/api/HostRef.h"
 #include "host/files/FileSystem.h"
+#include "host/files/TestPoints.h"
 
 namespace tessaly::hostimpl {
 
@@ -141,7 +140,10 @@ void TAtomicFileWriter::Open() {
         if (FFile < 0)
             throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + SystemErrorText(errno) +
                                   " (no temporary file in its folder)");
-        if (::flock(FFile, LOCK_EX) == 0 && NamesOpenFile(folder, FTemporary, FFile)) return;
+        if (::flock(FFile, LOCK_EX) == 0 && NamesOpenFile(folder, FTemporary, FFile)) {
+            TestPoint("save-started");  // the temporary file made, nothing written into it
+            return;
+        }
         ::close(FFile);
         FFile = -1;
     }
@@ -218,13 +220,11 @@ void TAtomicFileWriter::Finish() {
 }
 
 void TAtomicFileWriter::Rename() {
-    // Test hook: TESSALY_TEST_KILL_AT=save-written kills the host with SIGKILL here, as kill -9
-    // would, once the temporary file is whole and before it replaces the file. Unset for every user.
-    if (const char* at = std::getenv("TESSALY_TEST_KILL_AT"); at && std::strcmp(at, "save-written") == 0)
-        std::raise(SIGKILL);
+    TestPoint("save-written");  // the temporary file whole and on the disk, not yet in place
     // Within the one folder: neither name is followed as a link.
     if (::renameat(FTarget.Folder(), FTemporary.c_str(), FTarget.Folder(), FTarget.Name().c_str()) != 0)
         Fail(errno);
+    TestPoint("save-renamed");
 }
 
 void TAtomicFileWriter::Commit() {

@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "host/src/PcbLibFormat.h"
@@ -79,15 +77,6 @@ std::vector<std::string> ReportsIn(const std::string& AFolder) {
     return Reports;
 }
 
-// Waits (a minute at most) until APath exists.
-bool Appears(const std::string& APath) {
-    for (int Tick = 0; Tick < 6000; ++Tick) {
-        if (fs::exists(APath)) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 class BatchProgramTest : public ::testing::Test {
 protected:
     std::map<std::string, std::string> Environment(const std::string& AKillAt = "",
@@ -115,7 +104,7 @@ protected:
     std::unique_ptr<TRunningProgram> StartBatch(const std::vector<std::string>& AArgs,
                                                 const std::string& AWaitAt) {
         auto Program = std::make_unique<TRunningProgram>(TESSALY_HOST_EXE, AArgs, Environment("", AWaitAt));
-        EXPECT_TRUE(Appears(Go + ".reached")) << "the run never reached " << AWaitAt;
+        EXPECT_TRUE(Program->Makes(Go + ".reached")) << "the run never reached " << AWaitAt;
         return Program;
     }
     void Release() const { WriteBytes(Go, ""); }

@@ -389,14 +389,22 @@ TEST(PackageListFileCSV, ATakenRowLeavesTheReader) {
     for (int32_t Index : {-1, 3}) EXPECT_EQ(File.TakePackage(Index), nullptr) << Index;
 }
 
-// Catches a sort that is not stable or ignores the comparison.
+// Catches a sort that ignores the comparison or is not stable: 21 rows of three pitches, more than
+// an insertion sort takes, which an unstable sort (std::sort) reorders within a pitch.
 TEST(PackageListFileCSV, SortOrdersRowsByTheComparison) {
+    const char* const Pitches[] = {"1.27", "0.8", "0.5"};
+    std::string Rows;
+    for (int Row = 1; Row <= 21; ++Row)
+        Rows += "R" + std::to_string(Row) + "," + Pitches[(Row - 1) % 3] + "\n";
+    TScratchFolder Folder;
     TPackageListFile_CSV File;
-    ASSERT_TRUE(File.LoadFromFile(nullptr, Fixture("soic_list.csv")));
+    ASSERT_TRUE(File.LoadFromFile(nullptr, Folder.Write("list.csv", "SOIC\nName,Pitch\n" + Rows)));
     File.Sort([](const TPackage& A, const TPackage& B) {
         return ValueOf(&A, "Pitch").compare(ValueOf(&B, "Pitch"));
     });
-    EXPECT_EQ(NumbersOf(File), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(NumbersOf(File),
+              (std::vector<int>{3, 6, 9, 12, 15, 18, 21, 2, 5, 8, 11, 14, 17, 20,  // 0.5, 0.8
+                                1, 4, 7, 10, 13, 16, 19}));                        // 1.27
 }
 
 }  // namespace

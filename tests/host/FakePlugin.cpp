@@ -6,6 +6,7 @@
 // and "Loop" (runs an application's event loop until it is ended, as a dialog waits for a user,
 // making the file its parameter names once it runs).
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -81,7 +82,9 @@ void Lock() {
     Say("[Info]", "lock: " + text);
 }
 
-// An event loop that only a stop ends (or thirty seconds); once it runs, the file Marker is made.
+// An event loop that only a stop ends, or the end of the test that started the host (which will
+// stop it no more); once it runs, the file Marker is made. No time limit: a loaded machine could
+// outlast any, and the loop would end while the test still counts on it.
 void Loop(const std::string& Marker) {
     static int argc = 1;
     static char name[] = "fake";
@@ -90,8 +93,13 @@ void Loop(const std::string& Marker) {
     if (!QCoreApplication::instance()) own = std::make_unique<QCoreApplication>(argc, argv);
     QEventLoop loop;
     QTimer::singleShot(0, &loop, [&Marker] { std::ofstream(Marker).close(); });
-    QTimer::singleShot(30000, &loop, [&loop] { loop.exit(0); });
-    Say("[Info]", loop.exec() == 0 ? "loop: timed out" : "loop: ended");
+    const pid_t starter = getppid();
+    QTimer orphaned;
+    QObject::connect(&orphaned, &QTimer::timeout, &loop, [&loop, starter] {
+        if (getppid() != starter) loop.exit(0);
+    });
+    orphaned.start(100);
+    Say("[Info]", loop.exec() == 0 ? "loop: its test has ended" : "loop: ended");
 }
 
 const char* const cCommands[] = {"Change", "ChangeAndSave", "Fail", "Hello", "Lock", "Loop", "Stop"};

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -6,7 +7,6 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <map>
 #include <memory>
 
@@ -22,12 +22,19 @@ namespace {
 
 class HostProgramTest : public ::testing::Test {
 protected:
-    std::map<std::string, std::string> Environment(const std::string& Plugin = TESSALY_FAKE_PLUGIN) const {
-        return {{"TESSALY_PLUGIN", Plugin},
-                {"TESSALY_CONFIG_DIR", Folder.File("config")},
-                {"TESSALY_TEST_MODE", "1"},
-                {"DISPLAY", ""},
-                {"WAYLAND_DISPLAY", ""}};
+    // WaitAt: the test point where the host waits until the file Go exists.
+    std::map<std::string, std::string> Environment(const std::string& Plugin = TESSALY_FAKE_PLUGIN,
+                                                   const std::string& WaitAt = "") const {
+        std::map<std::string, std::string> environment = {{"TESSALY_PLUGIN", Plugin},
+                                                          {"TESSALY_CONFIG_DIR", Folder.File("config")},
+                                                          {"TESSALY_TEST_MODE", "1"},
+                                                          {"DISPLAY", ""},
+                                                          {"WAYLAND_DISPLAY", ""}};
+        if (!WaitAt.empty()) {
+            environment["TESSALY_TEST_WAIT_AT"] = WaitAt;
+            environment["TESSALY_TEST_WAIT_FILE"] = Go;
+        }
+        return environment;
     }
     TProgramResult Run(const std::vector<std::string>& Args,
                        const std::string& Plugin = TESSALY_FAKE_PLUGIN) {
@@ -40,8 +47,7 @@ protected:
         std::filesystem::remove(marker);
         Before.insert(Before.end(), {"Loop", marker});
         auto running = std::make_unique<TRunningProgram>(TESSALY_HOST_EXE, Before, Environment());
-        for (int tick = 0; tick < 1000 && !std::filesystem::exists(marker); ++tick) usleep(10000);
-        EXPECT_TRUE(std::filesystem::exists(marker)) << "the loop never ran";
+        EXPECT_TRUE(running->Makes(marker)) << "the loop never ran";
         std::filesystem::remove(marker);
         return running;
     }
@@ -54,6 +60,8 @@ protected:
         return path;
     }
     TScratchFolder Folder;
+    TScratchFolder Signals;
+    const std::string Go = Signals.File("go");  // the file a host held at a test point waits for
 };
 
 bool Contains(const std::string& Text, const std::string& Part) {
@@ -345,55 +353,58 @@ TEST_F(HostProgramTest, AStopEndsTheEventLoopThatWaitsForAUser) {
     EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by SIGTERM")) << result.Output;
 }
 
-// A library of Count copies of the sample footprint: large enough that reading and saving it
-// take a while.
-std::string WriteLargeLibrary(const std::string& Path, const std::string& ModelFile, int Count) {
-    WriteBytes(ModelFile, "ISO-10303-21;\n");
-    TPcbServer server(std::make_shared<THostState>());
-    auto library = MakeSampleLibrary(server, ModelFile);
-    const auto sample = library->Components().front();
-    for (int i = 0; i < Count; ++i) {
-        auto copy = sample->Clone();
-        copy->SetState_Pattern("COPY" + std::to_string(i));
-        library->AppendComponent(copy);
-    }
-    SavePcbLibFile(*library, Path);
-    return Path;
+ino_t FileNumber(const std::string& Path) {
+    struct stat status {};
+    return stat(Path.c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
 // Catches a stop while the host reads a library or saves it at the end that ends the host
-// without a word, leaves a half-saved library or an unfinished file beside it, or ends 0.
+// without a word, leaves a half-saved library or an unfinished file beside it, or ends 0. The
+// host is held at each point while the signal comes.
 TEST_F(HostProgramTest, AStopWhileReadingOrSavingLeavesTheLibraryWhole) {
-    const std::string path = WriteLargeLibrary(Folder.File("large.PcbLib"), Folder.File("body.step"), 1500);
+    const std::string path = WriteSample();
     const std::string bytes = FileBytes(path);
-    const std::string lock = LockFileName(path);
-    // The lock file comes as the host starts reading; the unfinished file as it saves.
-    const auto savingFile = [&] {
-        for (const std::string& name : LeftBeside(Folder.Path()))
-            if (name.rfind(".tsy-", 0) == 0) return true;
-        return false;
-    };
     const struct {
-        const char* Phase;
-        std::function<bool()> Reached;
-    } phases[] = {{"reading", [&] { return std::filesystem::exists(lock); }}, {"saving", savingFile}};
-    for (const auto& phase : phases) {
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-            SCOPED_TRACE(std::string(phase.Phase) + " " + std::to_string(signal));
-            TRunningProgram running(TESSALY_HOST_EXE, {"--open", path, "--save", "Change"}, Environment());
-            bool reached = false;
-            for (int tick = 0; tick < 20000 && !reached; ++tick) {
-                reached = phase.Reached();
-                if (!reached) usleep(500);
-            }
-            kill(running.Pid(), signal);
-            auto result = running.Wait();
-            EXPECT_TRUE(reached) << "never seen " << phase.Phase;
+        const char* Point;
+        bool Unfinished;  // the save's unfinished file stands beside the library there
+        bool Saved;       // the save under way completes; else nothing is changed
+    } points[] = {
+        {"library-reading", false, false},  // its lock taken, the file not read yet
+        {"save-started", true, true},       // the temporary file made, nothing written yet
+        {"save-written", true, true},       // the temporary file whole, not yet renamed
+        {"save-renamed", false, true},      // in place of the library
+    };
+    const auto unfinished = [&] {
+        const auto beside = LeftBeside(Folder.Path());
+        return std::any_of(beside.begin(), beside.end(),
+                           [](const std::string& Name) { return Name.rfind(".tsy-", 0) == 0; });
+    };
+    for (const auto& point : points) {
+        for (const auto& [signal, name] : std::vector<std::pair<int, std::string>>{
+                 {SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}}) {
+            SCOPED_TRACE(std::string(point.Point) + " " + name);
+            WriteBytes(path, bytes);
+            const ino_t before = FileNumber(path);
+            std::filesystem::remove(Go);
+            std::filesystem::remove(Go + ".reached");
+            TRunningProgram running(TESSALY_HOST_EXE, {"--open", path, "--save", "Change"},
+                                    Environment(TESSALY_FAKE_PLUGIN, point.Point));
+            ASSERT_TRUE(running.Makes(Go + ".reached")) << "the host never reached " << point.Point << "\n"
+                                                        << running.Wait().Output;
+            EXPECT_TRUE(std::filesystem::exists(LockFileName(path)));
+            EXPECT_EQ(unfinished(), point.Unfinished);
+            ASSERT_EQ(kill(running.Pid(), signal), 0);
+            WriteBytes(Go, "");
+            const auto result = running.Wait();
             EXPECT_EQ(result.ExitCode, 1) << result.Output;
-            EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by SIG")) << result.Output;
-            // A library whole: the old one, or the new one the save completed.
+            EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by " + name)) << result.Output;
+            EXPECT_EQ(Contains(result.Output, "Saved \"" + path + "\""), point.Saved) << result.Output;
+            // The old library untouched, or the new one whole in its place.
             EXPECT_NO_THROW(LoadPcbLibFile(path));
-            if (std::string(phase.Phase) == "reading") {
+            if (point.Saved) {
+                EXPECT_NE(FileNumber(path), before);
+            } else {
+                EXPECT_EQ(FileNumber(path), before);
                 EXPECT_EQ(FileBytes(path), bytes);
             }
             EXPECT_TRUE(LeftBeside(Folder.Path()).empty())

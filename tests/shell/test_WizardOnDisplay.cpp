@@ -99,7 +99,9 @@ void StartDisplay() {
     std::string Number;
     pollfd Ready{Pipe[0], POLLIN, 0};
     char Buffer[32];
-    while (poll(&Ready, 1, 10000) > 0) {
+    // Until the number comes or the server ends (its end closes the pipe): a slow start on a loaded
+    // machine is no reason to skip the tests.
+    while (poll(&Ready, 1, -1) > 0) {
         const ssize_t Count = read(Pipe[0], Buffer, sizeof Buffer);
         if (Count <= 0) break;
         Number.append(Buffer, static_cast<size_t>(Count));
@@ -140,7 +142,7 @@ std::shared_ptr<bool> WhenShown(std::function<bool(T*)> Match, std::function<voi
             Act(Window);
             return;
         }
-        if (++*Started > 500) {  // 10 s: let the test fail instead of waiting for ever
+        if (++*Started > 3000) {  // a minute at least: let the test fail instead of waiting for ever
             Timer->stop();
             Timer->deleteLater();
             for (QWidget* Widget : QApplication::topLevelWidgets())
@@ -199,11 +201,15 @@ void TypeInto(TXPEdit* Edit, const QString& Text) {
 
 void Click(QWidget* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
 
-// Waits, with events running, until Done or a few seconds have passed.
+// Waits, with events running, until Done; a minute at least ends a wait for what never comes.
 bool WaitFor(const std::function<bool()>& Done) {
-    for (int I = 0; I < 250 && !Done(); ++I) QTest::qWait(20);
+    for (int I = 0; I < 3000 && !Done(); ++I) QTest::qWait(20);
     return Done();
 }
+
+// Ends a wait for a window that never shows or never becomes active, nothing more: a loaded
+// machine may take seconds.
+constexpr int cGuard = 60000;
 
 class WizardOnDisplayTest : public ::testing::Test {
 protected:
@@ -229,7 +235,7 @@ protected:
     static TFrame_QFNPackage* ToQFNWithBodySmallerThanThePad(TForm_Tessaly& Form) {
         Form.show();
         Form.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
         const QList<QTreeWidgetItem*> Qfn = Form.FamilyList()->findItems("QFN", Qt::MatchExactly);
         EXPECT_FALSE(Qfn.isEmpty());
         if (Qfn.isEmpty()) return nullptr;
@@ -259,12 +265,12 @@ protected:
     }
 
     // Runs the form modally, as the command does, with Act driving it once it shows. A wizard that
-    // does not end within a few seconds is closed and counts as stuck.
+    // does not end within a minute is closed and counts as stuck.
     static TModalResult RunModal(TForm_Tessaly& Form, const std::function<void()>& Act, bool& Stuck) {
         Stuck = false;
         WhenShown<TForm_Tessaly>([&](TForm_Tessaly*) {
             Act();
-            QTimer::singleShot(5000, &Form, [&] {
+            QTimer::singleShot(cGuard, &Form, [&] {
                 if (!Form.isVisible()) return;
                 Stuck = true;
                 Form.reject();
@@ -362,7 +368,7 @@ TEST_F(WizardOnDisplayTest, APadWiderThanTheBodyTrapsNoOne) {
     // box just closed may leave the form inactive, where no field sees its exit: the user clicks
     // into the form first.
     Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
     TypeInto(Pins->ecE2min, "1.3");
     TypeInto(Pins->ecE2max, "1.5");
     TypeInto(Pins->ecD2min, "1.3");
@@ -381,7 +387,7 @@ TEST_F(WizardOnDisplayTest, ARangeRaisesByItsMinimumFirst) {
     TForm_Tessaly Form("", false, false);
     Form.show();
     Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
     Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("QFN", Qt::MatchExactly).value(0));
     Click(Form.Wizard()->Button_Next);
     Click(Form.Wizard()->Button_Next);
@@ -477,7 +483,7 @@ TEST_F(WizardOnDisplayTest, OneEnterEndsTheBoxOfAFieldThatDoesNotRead) {
     TForm_Tessaly Form("", false, false);
     ToFirstPackagePage(Form);
     Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
     auto* Package = dynamic_cast<TFrame_SOICPackage*>(ActiveFrame(Form));
     ASSERT_NE(Package, nullptr);
     // Each box is answered as the display delivers Enter: the press to the box, the release a moment
@@ -693,9 +699,14 @@ TEST_F(WizardOnDisplayTest, AFailedSaveAtExitLetsTheUserSaveElsewhere) {
 // key given. The answer is the host's exit status.
 constexpr const char* cDriveHost = R"(cd "$3" || exit 97
 "$1" PCBLibCreate & host=$!
-shown() { timeout 60 xdotool search --sync --onlyvisible --pid "$host" --name "$1" >/dev/null; }
-if shown '^Tessaly$'; then sleep 1; xdotool key --delay 300 alt+n alt+n alt+f; fi
-if shown '^Tessaly Host$'; then sleep 0.5; xdotool key --delay 300 $2; else echo "no question came"; kill "$host"; fi
+# A window once shown is given the keyboard, and keys are sent once it has it: sent before, they
+# would go elsewhere.
+shown() {
+  window=$(timeout 60 xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1)
+  [ -n "$window" ] && timeout 60 xdotool windowfocus --sync "$window"
+}
+if shown '^Tessaly$'; then xdotool key --delay 300 alt+n alt+n alt+f; fi
+if shown '^Tessaly Host$'; then xdotool key --delay 300 $2; else echo "no question came"; kill "$host"; fi
 wait "$host")";
 
 // Catches the host dying at exit (status 139) after the user answered its question about the
@@ -730,14 +741,21 @@ TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
 // host's exit status is the answer.
 constexpr const char* cDriveBatchDialog = R"sh(cd "$3" || exit 97
 "$1" BatchPCBLibCreate & host=$!
-shown() { timeout 60 xdotool search --sync --onlyvisible --pid "$host" --name "$1" | head -1; }
-dialog=$(shown '^Tessaly Batch generator$')
-if [ -z "$dialog" ]; then echo "no dialog came"; kill "$host"; wait "$host"; exit 98; fi
-sleep 1; xdotool key --delay 200 Tab Tab space
-if [ -n "$(shown 'Open Package Data Files')" ]; then sleep 0.5; xdotool type --delay 10 "$2"; xdotool key Return; fi
-sleep 1; eval "$(xdotool getwindowgeometry --shell "$dialog")"
+found() { timeout 60 xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1; }
+# Keys are sent to a window once it has the keyboard: sent before, they would go elsewhere.
+focused() { [ -n "$1" ] && timeout 60 xdotool windowfocus --sync "$1"; }
+dialog=$(found '^Tessaly Batch generator$')
+if ! focused "$dialog"; then echo "no dialog came"; kill "$host"; wait "$host"; exit 98; fi
+xdotool key --delay 200 Tab Tab space
+# In quotes, which no name in a folder starts with: a completion list that pops up while the name is
+# typed (as the folder's listing comes in) would take the Return.
+if focused "$(found 'Open Package Data Files')"; then xdotool type --delay 10 "\"$2\""; xdotool key Return; fi
+# Start is clicked once the file dialog has gone: a click before would land on it.
+timeout 60 sh -c 'while xdotool search --all --onlyvisible --pid "$0" --name "Open Package Data Files"; do
+  sleep 0.1; done' "$host" >/dev/null
+eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove --window "$dialog" $((WIDTH - 151)) $((HEIGHT - 20)) click 1
-if [ -n "$(shown '^Tessaly Batch Mode$')" ]; then echo "the run's box came"; sleep 0.5; xdotool key Return
+if focused "$(found '^Tessaly Batch Mode$')"; then echo "the run's box came"; xdotool key Return
 else echo "no box came"; kill "$host"; fi
 wait "$host")sh";
 

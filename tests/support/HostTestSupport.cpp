@@ -71,8 +71,20 @@ TRunningProgram::TRunningProgram(const std::string& Program, const std::vector<s
     // carries over the exec: the memory an earlier test took and gave back would count as the
     // program's. Reset to what this process holds now.
     { std::ofstream("/proc/self/clear_refs") << "5"; }
+    // The stop signals at their defaults and none blocked, as a user's shell starts a program: a
+    // test program run as a script's background job ignores SIGINT, which its programs would keep.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t none, stops;
+    sigemptyset(&none);
+    sigemptyset(&stops);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&stops, signal);
+    posix_spawnattr_setsigdefault(&attributes, &stops);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     pid_t pid = 0;
-    if (posix_spawn(&pid, Program.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) FPid = pid;
+    if (posix_spawn(&pid, Program.c_str(), &actions, &attributes, argv.data(), envp.data()) == 0) FPid = pid;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 }
 
@@ -80,6 +92,19 @@ TRunningProgram::~TRunningProgram() {
     if (FPid <= 0) return;
     kill(FPid, SIGKILL);
     Wait();
+}
+
+bool TRunningProgram::Makes(const std::string& Path) const {
+    for (int tick = 0; tick < 60000; ++tick) {
+        if (std::filesystem::exists(Path)) return true;
+        // Ended, but left for Wait to collect.
+        siginfo_t ended{};
+        if (FPid <= 0 || (waitid(P_PID, static_cast<id_t>(FPid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                          ended.si_pid == FPid))
+            return std::filesystem::exists(Path);
+        usleep(10000);
+    }
+    return false;
 }
 
 TProgramResult TRunningProgram::Wait() {

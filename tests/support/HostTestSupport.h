@@ -41,6 +41,10 @@ public:
     TRunningProgram& operator=(const TRunningProgram&) = delete;
 
     int Pid() const { return FPid; }
+    // Waits until the program makes the file Path (true) or ends without it (false): never for a
+    // fixed time, which a loaded machine could outlast. Ten minutes end a wait for a program that
+    // hangs.
+    bool Makes(const std::string& Path) const;
     TProgramResult Wait();
 
 private:

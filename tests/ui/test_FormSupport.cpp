@@ -269,17 +269,17 @@ TEST(FontHeightScaling, ScalesByCurrentOverDesignHeight) {
     Form.TextHeight = 0;
     EXPECT_EQ(ScaleByFontHeight(&Form, 8), 8);
 
-    // Find a font 16 pixels high for the worked example 8 × 16/13 = 10.
-    for (int Pixels = 8; Pixels < 24; ++Pixels) {
+    // A font 16 pixels high for the worked example 8 × 16/13 = 10.
+    bool Found = false;
+    for (int Pixels = 8; Pixels < 24 && !Found; ++Pixels) {
         QFont F = Form.font();
         F.setPixelSize(Pixels);
-        if (QFontMetrics(F).height() == 16) {
-            Form.setFont(F);
-            Form.TextHeight = 13;
-            EXPECT_EQ(ScaleByFontHeight(&Form, 8), 10);
-            break;
-        }
+        Found = QFontMetrics(F).height() == 16;
+        if (Found) Form.setFont(F);
     }
+    ASSERT_TRUE(Found) << "no font size of " << Form.font().family().toStdString() << " is 16 pixels high";
+    Form.TextHeight = 13;
+    EXPECT_EQ(ScaleByFontHeight(&Form, 8), 10);
 
     InstallCoreScalingHook();
     Form.TextHeight = QFontMetrics(Form.font()).height();

@@ -9,6 +9,7 @@
 
 #include "tests/ui/UiTestSupport.h"
 #include "ui/XPButton.h"
+#include "ui/XPLists.h"
 #include "ui/XPTreeList.h"
 
 namespace tessaly {
@@ -400,6 +401,15 @@ TEST_F(GridTest, OddRowsAndLocalColour) {
 // Catches typing into cells that cannot be edited doing nothing, a search that does not grow while
 // typed on or start anew after a pause, or one that moves the focus with no row matching.
 TEST_F(GridTest, TypingSearchesCellsThatCannotBeEdited) {
+    // The pauses are the test's own: typing that a loaded machine slows down stays typing.
+    struct TClock {
+        std::function<std::uint64_t()> Saved = TickCountSource();
+        std::uint64_t Now = 1000000;
+        TClock() {
+            TickCountSource() = [this] { return Now; };
+        }
+        ~TClock() { TickCountSource() = Saved; }
+    } Clock;
     const QStringList Names = {"Alpha", "Beta", "Bravo", "Charlie", "beta 2", "Delta", "Echo", "Foxtrot"};
     for (int R = 0; R < Grid->Count(); ++R) Grid->Items(R)->SetStrings(1, Names[R]);
     Grid->SetReadOnly(true);
@@ -410,16 +420,16 @@ TEST_F(GridTest, TypingSearchesCellsThatCannotBeEdited) {
     EXPECT_EQ(SelectedRows(), std::vector<int>{1});
     QTest::keyClicks(Grid, "r");
     EXPECT_EQ(Focused(), "Bravo");
-    QTest::qWait(600);
+    Clock.Now += 600;
     QTest::keyClicks(Grid, "b");  // anew, after the focused row
     EXPECT_EQ(Focused(), "beta 2");
-    QTest::qWait(600);
+    Clock.Now += 600;
     QTest::keyClicks(Grid, "b");  // round past the end
     EXPECT_EQ(Focused(), "Beta");
-    QTest::qWait(600);
+    Clock.Now += 600;
     QTest::keyClicks(Grid, "z");
     EXPECT_EQ(Focused(), "Beta");
-    QTest::qWait(600);
+    Clock.Now += 600;
     Grid->SetOptionsEx(Grid->GetOptionsEx() & ~aoAutoSearch);
     QTest::keyClicks(Grid, "c");
     EXPECT_EQ(Focused(), "Beta");
@@ -458,6 +468,7 @@ protected:
 // Catches a drag held at the grid's lower edge that does not scroll (or goes on after it left),
 // and a drag resting on a collapsed row that does not expand it.
 TEST_F(GridTest, DragScrollsAndExpands) {
+    constexpr int cGuard = 60000;  // ends a wait for a grid that never scrolls or expands, nothing more
     Fill(30);
     TTreeListNode* Parent = Grid->Items(2);
     Parent->AddChild()->SetStrings(0, "child");
@@ -475,7 +486,7 @@ TEST_F(GridTest, DragScrollsAndExpands) {
     const QRect Cells = Grid->CellsRect();
     Drag(QEvent::DragEnter, Cells.center());
     Drag(QEvent::DragMove, QPoint(Cells.center().x(), Cells.bottom() - 2));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Grid->GetTopIndex() >= 2; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Grid->GetTopIndex() >= 2; }, cGuard));
     QDragLeaveEvent Leave;
     QApplication::sendEvent(Grid, &Leave);
     const int Top = Grid->GetTopIndex();
@@ -483,7 +494,7 @@ TEST_F(GridTest, DragScrollsAndExpands) {
     EXPECT_EQ(Grid->GetTopIndex(), Top);
     Grid->SetTopIndex(0);
     Drag(QEvent::DragEnter, Cell(2, 1));
-    EXPECT_TRUE(QTest::qWaitFor([Parent] { return Parent->GetExpanded(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([Parent] { return Parent->GetExpanded(); }, cGuard));
     QDropEvent Drop(Cell(2, 1), Qt::CopyAction, &Data, Qt::LeftButton, {});
     QApplication::sendEvent(Grid, &Drop);
 }

@@ -1,9 +1,11 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -174,10 +176,18 @@ TEST_F(LockFiles, ALockBeingWrittenIsWaitedForAndOneNamingNobodyIsAnotherProcess
         const pid_t Child = fork();
         if (Child == 0) {
             const int Handle = open(LockFileName(Library).c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
-            const char Ready = Handle >= 0 && flock(Handle, LOCK_EX) == 0 ? 'y' : 'n';
+            const int Watch = inotify_init1(IN_CLOEXEC);
+            const char Ready =
+                Handle >= 0 && flock(Handle, LOCK_EX) == 0 && Watch >= 0 &&
+                        inotify_add_watch(Watch, LockFileName(Library).c_str(), IN_CLOSE_NOWRITE) >= 0
+                    ? 'y'
+                    : 'n';
             if (write(Pipe[1], &Ready, 1) != 1) _exit(1);
-            usleep(20000);
             if (Writes) {
+                // Once the other process has read the file and found no names, not after a time it
+                // may or may not have reached yet.
+                alignas(inotify_event) char Event[sizeof(inotify_event) + NAME_MAX + 1];
+                if (read(Watch, Event, sizeof Event) <= 0) _exit(1);
                 const std::string Text = LockText(GetComputerNameText(), std::to_string(getpid()));
                 if (write(Handle, Text.data(), Text.size()) < 0) _exit(1);
             }
