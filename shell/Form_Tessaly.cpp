@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
@@ -31,6 +32,7 @@
 #include "shell/DuplicateFootprintDialog.h"
 #include "ui/FormSupport.h"
 #include "ui/HighDPI.h"
+#include "ui/WinXPButtons.h"
 #include "ui/XPButton.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
@@ -87,6 +89,25 @@ constexpr const char* cWizardFamilies[] = {
     "Molded",     "PLCC",   "PQFN",  "QFP",   "PSON",       "QFN",
     "QFN-2ROW",   "SODFL",  "SOIC",  "SOJ",   "SON",        "SOP",
     "SOT143_343", "SOT223", "SOT23", "SOT89", "SOTFL",      "PrecisionWireWound",
+};
+
+// Enter on the family list goes on to the family's pages, as Next does.
+class TEnterGoesNext : public QObject {
+public:
+    TEnterGoesNext(QObject* Parent, TXPWizard* AWizard) : QObject(Parent), FWizard(AWizard) {}
+
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() != QEvent::KeyPress) return false;
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if ((Key->key() != Qt::Key_Return && Key->key() != Qt::Key_Enter) ||
+            (Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (FWizard->Button_Next->isEnabled()) FWizard->Button_Next->Click();
+        return true;
+    }
+
+private:
+    TXPWizard* FWizard;
 };
 
 // Runs an event handler of the dialog. A failing host call ends the handler with an error box, as
@@ -220,6 +241,7 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         SetModalResult(mrCancel);
     };
 
+    TreeList_FootprintTypes->installEventFilter(new TEnterGoesNext(this, XPWizard));
     FFlow->InsertGeneratorPages();
     FamilyChanged();
     SetCaptions();

@@ -291,6 +291,25 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
     EXPECT_TRUE(Faults.empty()) << Listed;
 }
 
+// Catches Enter on the family list doing nothing: it goes on to the chosen family's first page, as
+// Next does, from the main keyboard's key and the keypad's.
+TEST_F(FormTessalyTest, EnterOnTheFamilyListGoesNext) {
+    for (const Qt::KeyboardModifiers Keypad :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        TForm_Tessaly Form("", false, false);
+        Form.show();
+        Form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        Form.Wizard()->GoForward();
+        QTreeWidget* List = Form.FamilyList();
+        List->setCurrentItem(List->findItems("SOIC", Qt::MatchExactly).value(0));
+        List->setFocus();
+        QTest::keyClick(List, Keypad ? Qt::Key_Enter : Qt::Key_Return, Keypad);
+        EXPECT_EQ(Form.Flow().ActivePage(), 2);
+        EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOIC");
+    }
+}
+
 // Catches a wizard that opens a family on values its checks refused in an earlier run (the options
 // store kept them): the family starts from its start values, and the Messages panel says why.
 TEST_F(FormTessalyTest, StoredValuesTheChecksRefuseGiveWayToTheStartValues) {
