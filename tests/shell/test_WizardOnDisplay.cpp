@@ -506,6 +506,26 @@ TEST_F(WizardOnDisplayTest, OneEnterEndsTheBoxOfAFieldThatDoesNotRead) {
     EXPECT_EQ(Form.focusWidget(), Package->ecBmin);
 }
 
+// Catches Ctrl+A doing nothing in the field that the "Invalid data" box sent the user back to, so
+// that what is typed next is appended to the refused text ("0.5xyz0.4"): Ctrl+A selects the
+// field's text and typing replaces it.
+TEST_F(WizardOnDisplayTest, CtrlASelectsTheFieldAfterTheInvalidDataBox) {
+    TForm_Tessaly Form("", false, false);
+    ToFirstPackagePage(Form);
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    auto* Package = dynamic_cast<TFrame_SOICPackage*>(ActiveFrame(Form));
+    ASSERT_NE(Package, nullptr);
+    TBoxReader Boxes;
+    TypeInto(Package->ecBmin, "0.5xyz");
+    QTest::keyClick(Package->ecBmin, Qt::Key_Tab);
+    ASSERT_TRUE(WaitFor([&] { return !Boxes.Texts.isEmpty() && Form.focusWidget() == Package->ecBmin; }));
+    EXPECT_TRUE(Boxes.Texts[0].startsWith("Invalid data on page")) << Boxes.Texts[0].toStdString();
+    QTest::keyClick(Package->ecBmin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Package->ecBmin, "0.4");
+    EXPECT_EQ(Package->ecBmin->Text(), "0.4");
+}
+
 // Catches a second footprint of a name written into a library that holds it without asking: the
 // command's target library, then the library chosen with "..." (which chooses "Existing PcbLib
 // File"); Finish asks for another name, and the footprint goes in under the name entered.
