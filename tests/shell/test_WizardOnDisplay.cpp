@@ -705,6 +705,53 @@ TEST_F(WizardOnDisplayTest, AFailedSaveAtExitLetsTheUserSaveElsewhere) {
     EXPECT_TRUE(hostimpl::LoadPcbLibFile(Elsewhere));
 }
 
+// Catches the question at exit left without the keyboard after the failed save's box was closed by
+// its title bar's button: the question that comes back is the active window, its Save button has
+// the focus, and Enter answers it.
+TEST_F(WizardOnDisplayTest, TheQuestionAfterAFailedSaveHasTheKeyboard) {
+    const std::string Gone = Folder.File("gone");
+    std::filesystem::create_directory(Gone);
+    ASSERT_TRUE(Client->OpenDocument("PCBLIB", Gone + "/lib.PcbLib"));
+    Client->State()->Documents.front()->Library()->Board().Changed = true;
+    std::filesystem::remove_all(Gone);  // the save cannot make its file there
+
+    const auto Asking = [](QMessageBox* Box) { return Box->text().startsWith("Save the changes"); };
+    bool Active = false;
+    QWidget* Focused = nullptr;
+    QPushButton* Save = nullptr;
+    WhenShown<QMessageBox>(Asking, [&](QMessageBox* First) {
+        WhenShown<QMessageBox>(
+            [](QMessageBox* Box) { return Box->text().contains("could not be saved"); },
+            [&](QMessageBox* Failed) {
+                WhenShown<QMessageBox>(Asking, [&](QMessageBox* Again) {
+                    Active = QTest::qWaitForWindowActive(Again);
+                    Focused = QApplication::focusWidget();
+                    Save = qobject_cast<QPushButton*>(Again->button(QMessageBox::Save));
+                    // Enter goes where the focus is; the Save that fails again
+                    // is answered by Back, and then Discard ends it.
+                    WhenShown<QMessageBox>(
+                        [](QMessageBox* Box) { return Box->text().contains("could not be saved"); },
+                        [&](QMessageBox* Box) {
+                            WhenShown<QMessageBox>(Asking, [](QMessageBox* Last) {
+                                Last->button(QMessageBox::Discard)->click();
+                            });
+                            Box->close();
+                        });
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Again,
+                                    Qt::Key_Return);
+                });
+                Failed->close();  // the title bar's close button
+            });
+        First->button(QMessageBox::Save)->click();
+    });
+    std::ostringstream Out, Err;
+    hostimpl::SettleChangedDocuments(*Client, false, hostimpl::AskSaveChanges, Out, Err,
+                                     hostimpl::AskAfterFailedSave);
+    EXPECT_TRUE(Active);
+    EXPECT_NE(Save, nullptr);
+    EXPECT_EQ(Focused, Save);
+}
+
 // The host program runs the wizard on the display; the user clicks Next twice and Finish (the new
 // library's default name, in the current folder) and answers the host's question at exit with the
 // key given. The answer is the host's exit status.
