@@ -789,15 +789,23 @@ void TFamilyPage::LayOutGiveWay() {
     if (FGiveWay.empty()) return;
     const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
     FGiveWayScale = ColumnScale();
+    // The column right of the fields first: a picture among them that reaches into its side keeps
+    // left of it.
+    std::vector<QRect> Column;
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Natural.x() >= FieldsRight) Column.push_back(GiveWayPlace(Item, FGiveWayScale));
     for (const TGiveWay& Item : FGiveWay) {
         const QRect& N = Item.Natural;
         double Scale = FGiveWayScale;
         if (N.x() < FieldsRight) {
-            // Among the fields, each picture only as much as the page needs; one that reaches into
-            // the column's side as much as the column, so that the column never comes over it.
-            Scale = N.x() + N.width() > FieldsRight ? FGiveWayScale : 1.0;
+            // Among the fields, each picture only as much as the page needs.
+            Scale = 1.0;
             if (N.width() > 0) Scale = std::min(Scale, double(width() - N.x()) / N.width());
             if (N.height() > 0) Scale = std::min(Scale, double(height() - N.y()) / N.height());
+            for (const QRect& Beside : Column)
+                if (N.width() > 0 && N.x() + N.width() > Beside.x() && N.y() <= Beside.bottom() &&
+                    Beside.y() <= N.bottom())
+                    Scale = std::min(Scale, double(Beside.x() - N.x()) / N.width());
             Scale = std::clamp(Scale, cLeastGiveWayScale, 1.0);
         }
         const QRect Place = GiveWayPlace(Item, Scale);
