@@ -6,9 +6,12 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -27,13 +30,16 @@
 #include "families/FamilyRegistry.h"
 #include "families/common/pages/PageKit.h"
 #include "shell/DuplicateFootprintDialog.h"
+#include "ui/FormSupport.h"
 #include "ui/HighDPI.h"
+#include "ui/WinXPButtons.h"
 #include "ui/XPButton.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPGraphics.h"
 #include "ui/XPImages.h"
+#include "ui/XPPanels.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
 
@@ -83,6 +89,25 @@ constexpr const char* cWizardFamilies[] = {
     "Molded",     "PLCC",   "PQFN",  "QFP",   "PSON",       "QFN",
     "QFN-2ROW",   "SODFL",  "SOIC",  "SOJ",   "SON",        "SOP",
     "SOT143_343", "SOT223", "SOT23", "SOT89", "SOTFL",      "PrecisionWireWound",
+};
+
+// Enter on the family list goes on to the family's pages, as Next does.
+class TEnterGoesNext : public QObject {
+public:
+    TEnterGoesNext(QObject* Parent, TXPWizard* AWizard) : QObject(Parent), FWizard(AWizard) {}
+
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() != QEvent::KeyPress) return false;
+        const auto* Key = static_cast<QKeyEvent*>(Event);
+        if ((Key->key() != Qt::Key_Return && Key->key() != Qt::Key_Enter) ||
+            (Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (FWizard->Button_Next->isEnabled()) FWizard->Button_Next->Click();
+        return true;
+    }
+
+private:
+    TXPWizard* FWizard;
 };
 
 // Runs an event handler of the dialog. A failing host call ends the handler with an error box, as
@@ -216,6 +241,7 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
         SetModalResult(mrCancel);
     };
 
+    TreeList_FootprintTypes->installEventFilter(new TEnterGoesNext(this, XPWizard));
     FFlow->InsertGeneratorPages();
     FamilyChanged();
     SetCaptions();
@@ -301,9 +327,12 @@ void TForm_Tessaly::BuildFamilyPage() {
     Image_PackageType = Place(new QLabel(Sheet_FootprintType), 8, 336, 200, 130);
     Image_PackageType->setAlignment(Qt::AlignCenter);
     Label_SupportedPackages = MakeLabel(Sheet_FootprintType, "", 220, 336, 600, 60);
-    MakeLabel(Sheet_FootprintType,
-              "NOTE: All wizard measurement dimensions are required to be entered as metric (mm) units.", 220,
-              412, 600, 36);
+    FWrappedLabels.emplace_back(Label_SupportedPackages, 600);
+    FWrappedLabels.emplace_back(
+        MakeLabel(Sheet_FootprintType,
+                  "NOTE: All wizard measurement dimensions are required to be entered as metric (mm) units.",
+                  220, 412, 600, 36),
+        600);
 }
 
 void TForm_Tessaly::BuildDestinationPage() {
@@ -345,6 +374,7 @@ void TForm_Tessaly::BuildDestinationPage() {
     // In full: a bare name is a file of the host's current folder.
     Label_DestinationPath = MakeLabel(S, "", 16, 284, 1040, 54);
     Label_DestinationPath->setObjectName("Label_DestinationPath");
+    FWrappedLabels.emplace_back(Label_DestinationPath, 1040);
 
     auto Library = [this](TLibraryKind Kind) {
         return [this, Kind](bool Checked) {
@@ -403,6 +433,7 @@ void TForm_Tessaly::BuildFinishPage() {
               60, 500, 80);
     Label_FinishPath = MakeLabel(Sheet_Finish, "", 150, 150, 900, 72);
     Label_FinishPath->setObjectName("Label_FinishPath");
+    FWrappedLabels.emplace_back(Label_FinishPath, 900);
 }
 
 void TForm_Tessaly::CreateModelPainter() {
@@ -466,8 +497,11 @@ void TForm_Tessaly::RebuildGeneratorSheets() {
     for (int i = Pages->PageCount() - 1; i >= 0; --i) {
         TXPTabSheet* Sheet = Pages->Pages(i);
         if (Sheet->Tag != cGeneratorPageTag) continue;
+        // The frames belong to the generators: out of their scroll boxes before the sheet goes.
+        for (QScrollArea* Box : Sheet->findChildren<QScrollArea*>()) Box->takeWidget();
         for (QObject* Child : Sheet->children())
-            if (auto* Widget = qobject_cast<QWidget*>(Child)) Widget->setParent(nullptr);
+            if (auto* Widget = qobject_cast<QWidget*>(Child); Widget && !qobject_cast<QScrollArea*>(Widget))
+                Widget->setParent(nullptr);
         delete Sheet;
     }
     int Position = 2;
@@ -478,10 +512,20 @@ void TForm_Tessaly::RebuildGeneratorSheets() {
         Sheet->SetPageControl(Pages);
         Sheet->SetPageIndex(Position++);
         if (Page.Frame) {
+            // A page that the screen leaves too small for its fields scrolls; down to its least
+            // size it gives way (TFamilyPage::MinimumPageSize).
+            auto* Box = new QScrollArea(Sheet);
+            Box->setObjectName("ScrollBox_Page");
+            Box->setFrameShape(QFrame::NoFrame);
+            Box->setFocusPolicy(Qt::NoFocus);
+            Box->setWidgetResizable(true);
+            Box->viewport()->setAutoFillBackground(false);
             auto* Frame = static_cast<QWidget*>(Page.Frame);
-            Frame->setParent(Sheet);
-            Frame->move(0, 0);
-            SetWidgetAlign(Frame, alClient);
+            SetWidgetAlign(Frame, alNone);
+            if (auto* FamilyPage = dynamic_cast<TFamilyPage*>(Page.Frame))
+                Frame->setMinimumSize(FamilyPage->MinimumPageSize());
+            Box->setWidget(Frame);
+            SetWidgetAlign(Box, alClient);
             Frame->show();
         }
     }
@@ -611,6 +655,36 @@ void TForm_Tessaly::Save3DModelFile() {
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return;
     FFlow->SetModelFile(Dialog.selectedFiles().first().toStdString());
     LoadDestinationControls();
+}
+
+// ---- Size ----
+
+void TForm_Tessaly::PositionDialog() {
+    // The least page, with the wizard's bands and borders around it: those the family's pages
+    // have, with the caption band that the first page goes without.
+    QSize Least(620, 0);  // the destination page's fields
+    for (const auto& Generator : FFlow->Generators())
+        for (int32_t I = 0; I < Generator->GetFrameCount(); ++I)
+            if (auto* Page = dynamic_cast<TFamilyPage*>(Generator->GetFrameInformation(I).Frame))
+                Least = Least.expandedTo(Page->MinimumPageSize());
+    AlignControls(this);
+    QSize Around = size() - Sheet_Start->size();
+    if (XPWizard->Panel_Top->isHidden()) Around.rheight() += XPWizard->Panel_Top->height();
+    setMinimumSize(Least + Around);
+    TServerDialog::PositionDialog();
+}
+
+void TForm_Tessaly::resizeEvent(QResizeEvent* Event) {
+    TServerDialog::resizeEvent(Event);
+    LayOutFixedPages();
+}
+
+void TForm_Tessaly::LayOutFixedPages() {
+    if (CheckBox_GenerateStepModel == nullptr) return;  // not built yet
+    CheckBox_GenerateStepModel->move(12, height() - 38);
+    SizeFamilyColumns();
+    for (const auto& [Label, Width] : FWrappedLabels)
+        Label->resize(std::max(1, std::min(Width, width() - Label->x() - 16)), Label->height());
 }
 
 std::string TForm_Tessaly::HelpSection() const {

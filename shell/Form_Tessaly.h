@@ -6,6 +6,8 @@
 #include <QImage>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "shell/Dialogs.h"
 #include "shell/WizardFlow.h"
@@ -47,7 +49,16 @@ public:
     // The help's links into the package list reference open at the chosen family.
     std::string HelpSection() const override;
 
+    // No smaller than its least page needs (TFamilyPage::MinimumPageSize), within the screen's
+    // available area.
+    void PositionDialog() override;
+
+protected:
+    void resizeEvent(QResizeEvent* Event) override;
+
 private:
+    // The fixed pages' texts and list, and the preview check box, within the dialog as it is now.
+    void LayOutFixedPages();
     void BuildStartPage();
     void BuildFamilyPage();
     void BuildDestinationPage();
@@ -81,10 +92,10 @@ private:
     TXPTabSheet* Sheet_Finish;
     QLabel* Panel_StartBitmap;
     QLabel* Panel_FinishBitmap;
-    QTreeWidget* TreeList_FootprintTypes;
+    QTreeWidget* TreeList_FootprintTypes = nullptr;
     QLabel* Image_PackageType;
     QLabel* Label_SupportedPackages;
-    TXPCheckBox* CheckBox_GenerateStepModel;
+    TXPCheckBox* CheckBox_GenerateStepModel = nullptr;
 
     QRadioButton* RadioButton_ExistingPcbLib;
     TXPEdit* Edit_ExistingPcbLib;
@@ -101,6 +112,8 @@ private:
     TXPButton* Button_Save3DModelFile;
     QLabel* Label_DestinationPath;
     QLabel* Label_FinishPath;
+    // The fixed pages' texts that wrap, with their designed widths.
+    std::vector<std::pair<QLabel*, int>> FWrappedLabels;
 };
 
 }  // namespace tessaly

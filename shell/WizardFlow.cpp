@@ -374,8 +374,13 @@ void TWizardFlow::InitializeDestinationPage() {
     if (FDestination.ModelFile.empty() && !Name.empty()) {
         FDestination.Create3DModel = Generator->ComponentBodySTEPEnabled();
         FDestination.Format = 0;
-        FDestination.ModelFile = MyDocumentsFolder() + "/" + Name + ".step";
+        FDestination.ModelFileFollowsName = true;
     }
+    // A file the user chose stands; one named after the footprint follows its name, as the new
+    // library's does.
+    if (FDestination.ModelFileFollowsName && !Name.empty())
+        FDestination.ModelFile =
+            MyDocumentsFolder() + "/" + Name + (FDestination.Format == 1 ? ".x_t" : ".step");
 }
 
 void TWizardFlow::SetNewPcbLib(const std::string& Text) {
@@ -433,6 +438,7 @@ void TWizardFlow::SetModelFormat(int32_t Format) {
 
 void TWizardFlow::SetModelFile(const std::string& FileName) {
     FDestination.ModelFile = FileName;
+    FDestination.ModelFileFollowsName = false;
     if (FDestination.ModelFileEnabled()) FDestination.Format = EndsWithText(FileName, ".x_t") ? 1 : 0;
 }
 

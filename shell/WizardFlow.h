@@ -47,6 +47,8 @@ struct TDestinationState {
     bool ExternalFile = false;  // else embedded
     int32_t Format = 0;         // 0 "STEP", 1 "Parasolid"
     std::string ModelFile;
+    // ModelFile was filled in from the footprint name and not chosen since: it follows the name.
+    bool ModelFileFollowsName = false;
 
     bool ModelPlacementEnabled() const { return Create3DModel; }
     bool ModelFileEnabled() const { return Create3DModel && ExternalFile; }
@@ -124,8 +126,9 @@ public:
     void SelectLibraryKind(TLibraryKind Kind);
     void SetCreate3DModel(bool Value);
     void SetExternalModelFile(bool External);
-    void SetModelFormat(int32_t Format);             // changes the model file's extension
-    void SetModelFile(const std::string& FileName);  // from the save dialog
+    void SetModelFormat(int32_t Format);  // changes the model file's extension
+    // From the save dialog: the model file no longer follows the footprint name.
+    void SetModelFile(const std::string& FileName);
     const std::string& LastOpenedPath() const { return FLastOpenedPath; }
 
     // ---- Ending ----

@@ -1,11 +1,14 @@
 #include "ui/CommonFileUtils.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QStorageInfo>
 #include <QUrl>
@@ -19,7 +22,8 @@ namespace {
 
 // The folder dialog. With sdValidateDir (and the name edit of sdShowEdit) a typed name that is no
 // folder gets the dialog's own error box and the dialog stays open; without, the name is passed
-// over and the folder the dialog shows is the one chosen.
+// over and the folder the dialog shows is the one chosen. With nothing picked or typed, Choose
+// chooses the folder shown.
 class TFolderDialog : public QFileDialog {
     Q_OBJECT
 
@@ -30,28 +34,46 @@ public:
     // The folder chosen, once the dialog is accepted.
     QString Chosen() const { return FChosen.isEmpty() ? selectedFiles().value(0) : FChosen; }
 
+    // Choose stays open to a click while the dialog picks folders: Qt's dialog greys it until a
+    // sub-folder is picked, though the folder shown is a choice too.
+    void KeepChooseEnabled() {
+        auto* Buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        FChoose = Buttons != nullptr ? Buttons->button(QDialogButtonBox::Open) : nullptr;
+        if (FChoose == nullptr || fileMode() != QFileDialog::Directory) return;
+        FChoose->installEventFilter(this);
+        FChoose->setEnabled(true);
+    }
+
     void accept() override {
         const QStringList Files = selectedFiles();
-        if (fileMode() == QFileDialog::Directory && !Files.isEmpty() &&
-            !QFileInfo(Files.constFirst()).isDir()) {
-            if (!FValidate) {
+        if (fileMode() == QFileDialog::Directory &&
+            (Files.isEmpty() || !QFileInfo(Files.constFirst()).isDir())) {
+            // The name as typed, not as the dialog resolved it.
+            const auto* Edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            const QString Typed = Edit != nullptr && !Edit->isHidden() ? Edit->text() : QString();
+            if (!FValidate || Typed.isEmpty()) {
                 FChosen = directory().absolutePath();
                 QDialog::accept();
                 return;
             }
-            // The name as typed, not as the dialog resolved it.
-            const auto* Edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            const QString Name =
-                Edit != nullptr && !Edit->text().isEmpty() ? Edit->text() : Files.constFirst();
-            QMessageBox::critical(this, windowTitle(), QStringLiteral("\"%1\" is an invalid path").arg(Name));
+            QMessageBox::critical(this, windowTitle(),
+                                  QStringLiteral("\"%1\" is an invalid path").arg(Typed));
             return;
         }
         QFileDialog::accept();
     }
 
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override {
+        if (Watched == FChoose && Event->type() == QEvent::EnabledChange && !FChoose->isEnabled())
+            FChoose->setEnabled(true);
+        return QFileDialog::eventFilter(Watched, Event);
+    }
+
 private:
     bool FValidate;
     QString FChosen;
+    QPushButton* FChoose = nullptr;
 };
 
 bool ShowFolderDialog(const TFolderBrowseRequest& Request, QString& Chosen) {
@@ -72,6 +94,7 @@ bool ShowFolderDialog(const TFolderBrowseRequest& Request, QString& Chosen) {
     } else if (!Request.Root.isEmpty()) {
         Dialog.setDirectory(Request.Root);
     }
+    Dialog.KeepChooseEnabled();
     // The name edit only with sdShowEdit; the places of other machines only with sdShowShares.
     for (const char* Name : {"fileNameEdit", "fileNameLabel"})
         if (auto* Widget = Dialog.findChild<QWidget*>(QLatin1String(Name)))

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -113,6 +114,14 @@ void THelpWindow::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
     // The frame is known once the window manager has framed the window.
     QTimer::singleShot(0, this, [this] { FitOnScreen(); });
+}
+
+void THelpWindow::keyPressEvent(QKeyEvent* Event) {
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
 }
 
 THelpWindow* ShowHelpPage(const std::string& File, QWidget* Owner, const std::string& Section) {

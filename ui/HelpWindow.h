@@ -46,6 +46,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    // Escape closes the window, as it closes a dialog.
+    void keyPressEvent(QKeyEvent* Event) override;
 
 private:
     // Keeps the window, with its frame, within the available area of the screen it is on.

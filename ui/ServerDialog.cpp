@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <memory>
 #include <typeinfo>
 
@@ -43,6 +44,30 @@ void CentreOnActiveMonitor(QWidget* Dialog) {
     const QRect Area = Screen->geometry();
     Dialog->move(Area.left() + (Area.width() - Dialog->width()) / 2,
                  Area.top() + (Area.height() - Dialog->height()) / 2);
+}
+
+QRect ActiveMonitorWorkArea() {
+    QScreen* Screen = nullptr;
+    if (QWidget* Active = QApplication::activeWindow()) Screen = Active->screen();
+    if (!Screen) Screen = QGuiApplication::primaryScreen();
+    return Screen != nullptr ? Screen->availableGeometry() : QRect();
+}
+
+void FitInWorkArea(QWidget* Dialog, const QRect& Area) {
+    if (Dialog == nullptr || Area.isEmpty()) return;
+    const QRect Outer = Dialog->frameGeometry(), Inner = Dialog->geometry();
+    QMargins Frame(Inner.left() - Outer.left(), Inner.top() - Outer.top(), Outer.right() - Inner.right(),
+                   Outer.bottom() - Inner.bottom());
+    // Room for a title bar and borders until the window manager has framed the window.
+    if (Frame.isNull() && !Dialog->isVisible() && DisplayAvailable()) Frame = QMargins(4, 32, 4, 4);
+    const QSize Room = Area.size().shrunkBy(Frame);
+    if (Dialog->minimumWidth() > Room.width() || Dialog->minimumHeight() > Room.height())
+        Dialog->setMinimumSize(Dialog->minimumSize().boundedTo(Room));
+    if (Dialog->width() > Room.width() || Dialog->height() > Room.height())
+        Dialog->resize(Dialog->size().boundedTo(Room));
+    const QSize Whole = Dialog->size().grownBy(Frame);
+    Dialog->move(Area.left() + (Area.width() - Whole.width()) / 2,
+                 Area.top() + (Area.height() - Whole.height()) / 2);
 }
 
 // ---- Help ----
@@ -144,6 +169,12 @@ void TServerDialog::showEvent(QShowEvent* Event) {
         FPositioned = true;
         if (!FSizeableDialog) setFixedSize(size());
         PositionDialog();
+        // Once the window manager has framed the window, a frame larger than guessed must not push
+        // it off the screen.
+        QTimer::singleShot(0, this, [this] {
+            const QRect Area = ActiveMonitorWorkArea();
+            if (!Area.isEmpty() && !Area.contains(frameGeometry())) FitInWorkArea(this, Area);
+        });
     }
     TCustomForm::showEvent(Event);
 }

@@ -3,6 +3,7 @@
 // help topic of the control that has the focus.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
 #include <string>
 
@@ -18,6 +19,14 @@ bool DisplayAvailable();
 // Centres Dialog on the screen that holds the active window (else the primary screen), keeping
 // its size. Nothing without a screen.
 void CentreOnActiveMonitor(QWidget* Dialog);
+
+// The available area (without panels and docks) of the screen that holds the active window, else
+// of the primary screen; empty without a screen.
+QRect ActiveMonitorWorkArea();
+// Centres Dialog, its window frame included, in Area; one larger than Area is made smaller to fit
+// (its minimum size yields to the area), so that none of it lies off the screen. Before the window
+// manager has framed the window its frame is guessed. Nothing for an empty area.
+void FitInWorkArea(QWidget* Dialog, const QRect& Area);
 
 // A form whose F1 asks the host for help: the topic is the server name, ".Dlg.", the form's help
 // name and, for a control, the help names of its parents below the form and its own, joined by
@@ -59,7 +68,8 @@ public:
     virtual bool ParentToHostWindow() const { return true; }
 
     bool SizeableDialog() const { return FSizeableDialog; }
-    virtual void PositionDialog() { CentreOnActiveMonitor(this); }
+    // Centred on the available area of the active window's screen, and within it.
+    virtual void PositionDialog() { FitInWorkArea(this, ActiveMonitorWorkArea()); }
 
 protected:
     void showEvent(QShowEvent* Event) override;

@@ -965,6 +965,9 @@ void TCustomXPEdit::ProcessChar(char16_t& Key) {
         return;
     }
     switch (Key) {
+        case 1:  // Ctrl+A: the whole text, so that what is typed next replaces it
+            SelectAll();
+            break;
         case 3:
             CopyToClipboard();
             break;

@@ -130,12 +130,75 @@ void AddPad(TExtent& E, TPad& Pad) {
 }
 
 // A body's drawn outline: its outline points, else the plan of its STEP model (a rectangle per
-// solid), else the circle of a cylinder or sphere model.
+// solid) or of a cylinder that does not stand upright, else the circle of a cylinder or sphere
+// model.
 struct TBodyShape {
     std::vector<TPoint> Outline;
     std::vector<std::vector<TPoint>> ModelOutlines;
     double CircleX = 0, CircleY = 0, CircleRadius = 0;
 };
+
+// The points' convex hull, counter-clockwise.
+std::vector<std::array<double, 2>> ConvexHull(std::vector<std::array<double, 2>> Points) {
+    std::sort(Points.begin(), Points.end());
+    Points.erase(std::unique(Points.begin(), Points.end()), Points.end());
+    if (Points.size() < 3) return Points;
+    const auto Turn = [](const auto& O, const auto& A, const auto& B) {
+        return (A[0] - O[0]) * (B[1] - O[1]) - (A[1] - O[1]) * (B[0] - O[0]);
+    };
+    std::vector<std::array<double, 2>> Hull(2 * Points.size());
+    size_t k = 0;
+    for (size_t i = 0; i < Points.size(); ++i) {
+        while (k >= 2 && Turn(Hull[k - 2], Hull[k - 1], Points[i]) <= 0) --k;
+        Hull[k++] = Points[i];
+    }
+    for (size_t i = Points.size() - 1, lower = k + 1; i-- > 0;) {
+        while (k >= lower && Turn(Hull[k - 2], Hull[k - 1], Points[i]) <= 0) --k;
+        Hull[k++] = Points[i];
+    }
+    Hull.resize(k - 1);
+    return Hull;
+}
+
+// The plan of a cylinder model turned by its rotations (about x, then y, then z, as the modeler
+// turns it), placed as the modeler places it: the lower-left corner of its extent one radius left
+// of and below the body's location. A cylinder lying on the board is the rectangle of its length
+// and diameter; one standing upright is the circle round the location, and has no plan here.
+std::vector<TPoint> CylinderPlan(TComponentBody& Body, const TModelData& Model) {
+    const double r = static_cast<double>(Model.Radius), h = static_cast<double>(Model.Height);
+    const double ax = Model.RotationX * cDegree, ay = Model.RotationY * cDegree,
+                 az = Model.RotationZ * cDegree;
+    const auto turn = [&](double X, double Y, double Z) {
+        const double y1 = Y * std::cos(ax) - Z * std::sin(ax), z1 = Y * std::sin(ax) + Z * std::cos(ax);
+        const double x2 = X * std::cos(ay) + z1 * std::sin(ay), z2 = -X * std::sin(ay) + z1 * std::cos(ay);
+        return std::array<double, 3>{x2 * std::cos(az) - y1 * std::sin(az),
+                                     x2 * std::sin(az) + y1 * std::cos(az), z2};
+    };
+    if (!(r > 0) || !(h > 0) || std::abs(turn(0, 0, 1)[2]) > 1 - 1e-9) return {};
+    // The rims of its two ends; with a multiple of four points the ends of a lying cylinder are
+    // exact.
+    constexpr int cRimPoints = 72;
+    std::vector<std::array<double, 2>> points;
+    for (int i = 0; i < cRimPoints; ++i) {
+        const double t = 2 * std::numbers::pi * i / cRimPoints;
+        for (const double z : {0.0, h}) {
+            const auto p = turn(r * std::cos(t), r * std::sin(t), z);
+            points.push_back({p[0], p[1]});
+        }
+    }
+    const std::vector<std::array<double, 2>> hull = ConvexHull(std::move(points));
+    double minX = std::numeric_limits<double>::infinity(), minY = minX;
+    for (const auto& p : hull) {
+        minX = std::min(minX, p[0]);
+        minY = std::min(minY, p[1]);
+    }
+    const double dx = Body.Location().X - r - minX, dy = Body.Location().Y - r - minY;
+    std::vector<TPoint> plan;
+    for (const auto& p : hull)
+        plan.push_back(
+            TPoint{static_cast<TCoord>(std::lround(p[0] + dx)), static_cast<TCoord>(std::lround(p[1] + dy))});
+    return plan;
+}
 
 TBodyShape BodyShape(TComponentBody& Body) {
     TBodyShape shape;
@@ -143,6 +206,12 @@ TBodyShape BodyShape(TComponentBody& Body) {
     if (shape.Outline.empty() && Body.ModelObject()) {
         shape.ModelOutlines = ModelPlanOutlines(Body);
         const TModelData& model = Body.ModelObject()->Data();
+        if (model.Type == host::e3DModelType_Cylinder) {
+            if (std::vector<TPoint> plan = CylinderPlan(Body, model); !plan.empty()) {
+                shape.ModelOutlines.push_back(std::move(plan));
+                return shape;
+            }
+        }
         shape.CircleX = Body.Location().X;
         shape.CircleY = Body.Location().Y;
         shape.CircleRadius = std::max<double>(model.Radius, 0);

@@ -192,6 +192,59 @@ TEST_F(FootprintPainterTest, EmptyAndExtremeFootprintsDraw) {
     EXPECT_EQ(decoded.size(), QSize(300, 200));
 }
 
+// Catches a cylinder lying on the board drawn from above as the disc of its end (reaching past its
+// length, or short of it) instead of the rectangle of its length and diameter, and an upright one
+// no longer drawn as its disc. Each cylinder is placed as the plug-in places it: its left end one
+// radius left of the location given.
+TEST_F(FootprintPainterTest, CylindersAreDrawnAsSeenFromAbove) {
+    const struct {
+        const char* Name;
+        double RotX, RotY, Radius, Length, X;
+        double InX, InY;    // drawn: inside its plan
+        double OutX, OutY;  // not drawn: outside its plan
+    } Cases[] = {
+        // 0.5 mm round, 4 mm long along x from x = -2: as long as it is, not a disc round -1.5.
+        {"lying along x", 0, 90, 0.5, 4, -1.5, 1.5, 0, -1.5, 0.8},
+        // A short end cap from x = 1.5 to 2, 2 mm round: not a disc reaching x = 3.5.
+        {"short and lying", 0, 90, 1, 0.5, 2.5, 1.75, 0.8, 3, 0},
+        // Along y (turned about x), 3 mm long.
+        {"lying along y", 90, 0, 0.5, 3, 0, 0, 1.2, 0.8, 0},
+        {"upright", 0, 0, 1, 2, 0, 0.6, 0.6, 0.9, 0.9},
+    };
+    const QColor Background = FootprintBackground();
+    for (const auto& Case : Cases) {
+        TFixture Drawing;
+        auto Component = Drawing.Server.CreatePCBLibComp();
+        Drawing.Library->RegisterComponent(Component);
+        auto Ours = OurObject<TLibComponent>(Component);
+        // Two pads that fix the view whatever the body's plan.
+        for (const double X : {-4.0, 4.0}) {
+            auto Pad =
+                Drawing.Server.PCBObjectFactory(ePadObject, eNoDimension, eCreate_Default).As<IPCB_Pad>();
+            Pad->SetState_V7Layer(TV7_Layer(1));
+            Pad->SetState_XLocation(Mm(X));
+            Pad->SetState_YLocation(Mm(X));
+            Pad->SetState_TopShape(eRectangular);
+            Pad->SetState_TopXSize(Mm(0.2));
+            Pad->SetState_TopYSize(Mm(0.2));
+            Component->AddPCBObject(Pad);
+        }
+        auto Body = Drawing.Server.PCBObjectFactory(eComponentBodyObject, eNoDimension, eCreate_Default)
+                        .As<IPCB_ComponentBody>();
+        Body->SetState_V7Layer(TV7_Layer(69));
+        auto Model = Body->ModelFactory_CreateCylinder(Mm(Case.Radius), Mm(Case.Length), 0x808080);
+        Model->SetState(Case.RotX, Case.RotY, 0, 0);
+        Body->SetModel(Model);
+        Body->MoveToXY(Mm(Case.X - Case.Radius), Mm(-Case.Radius));
+        Component->AddPCBObject(Body);
+
+        const QImage Image = RenderFootprint(*Ours, QSize(400, 400));
+        const TFootprintView View(*Ours, QRectF(0, 0, 400, 400));
+        EXPECT_FALSE(Near(Pixel(Image, View.Map(Mm(Case.InX), Mm(Case.InY))), Background)) << Case.Name;
+        EXPECT_TRUE(Near(Pixel(Image, View.Map(Mm(Case.OutX), Mm(Case.OutY))), Background)) << Case.Name;
+    }
+}
+
 class TFakeHolder : public IExternalFormHolder {
 public:
     explicit TFakeHolder(void* Window) : FWindow(Window) {}

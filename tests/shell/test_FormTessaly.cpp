@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -12,9 +13,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "core/Coordinates.h"
 #include "core/host/HostUtil.h"
+#include "families/common/pages/PageKit.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
 #include "families/soic/pages/SOICPages.h"
 #include "host/modeler/Modeler.h"
@@ -27,8 +31,12 @@
 #include "support/HostTestSupport.h"
 #include "support/WizardAndBatch.h"
 #include "ui/HighDPI.h"
+#include "ui/WinXPButtons.h"
 #include "ui/XPEdits2.h"
+#include "ui/XPGroups.h"
 #include "ui/XPImages.h"
+#include "ui/XPLabels.h"
+#include "ui/XPPanels.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
 
@@ -179,6 +187,127 @@ TEST_F(FormTessalyTest, WizardPicturesFollowTheFontHeight) {
     Form.TextHeight = QFontMetrics(Form.font()).height();
     EXPECT_EQ(LoadScaledWizardPicture(&Form, "TESSALY_TOP_X2", 256, 80).size(), QSize(256, 80));
     EXPECT_TRUE(LoadScaledWizardPicture(&Form, "NO_SUCH_PICTURE", 256, 80).isNull());
+}
+
+// Catches a wizard larger than the screen's available area (Back, Next and Finish past its edge),
+// and pages that stay as designed in a smaller dialog and are cut at its edge: shown on a screen
+// smaller than it, and made as large as a 1280 x 1024 screen at 1.5 times the scale leaves room
+// for, every family's pages keep each field where and as large as designed while the preview and
+// the pictures shrink, whole and in proportion, within the page.
+TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
+    InstallCoreScalingHook();  // the pages scale to the form's font, as in the plug-in
+    struct TUnhook {
+        ~TUnhook() { RemoveCoreScalingHook(); }
+    } Unhook;
+    TForm_Tessaly Designed("", false, false);  // never shown: its pages stay as designed
+    TForm_Tessaly Form("", false, false);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    const auto ButtonsWithin = [&Form] {
+        for (QWidget* Button :
+             std::initializer_list<QWidget*>{Form.Wizard()->Button_Cancel, Form.Wizard()->Button_Back,
+                                             Form.Wizard()->Button_Next, Form.Wizard()->Button_Finish})
+            EXPECT_TRUE(Form.rect().contains(QRect(Button->mapTo(&Form, QPoint(0, 0)), Button->size())));
+    };
+    EXPECT_TRUE(Form.screen()->availableGeometry().contains(Form.frameGeometry()));
+    ButtonsWithin();
+    Form.resize(853, 683);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ButtonsWithin();
+
+    const auto GivesWay = [](const TFamilyPage* Page, const QWidget* Control) {
+        return Control == Page->Panel_Preview || Control == Page->Label_Preview ||
+               (dynamic_cast<const TXPGroupBox*>(Control) != nullptr &&
+                Control->findChild<QLabel*>("Image", Qt::FindDirectChildrenOnly) != nullptr);
+    };
+    std::vector<std::string> Faults;
+    QTreeWidget* List = Form.FamilyList();
+    for (int Row = 0; Row < List->topLevelItemCount(); ++Row) {
+        for (TForm_Tessaly* Each : {&Designed, &Form}) {
+            while (Each->Flow().ActivePage() > 1) Each->Wizard()->GoBack();
+            if (Each->Flow().ActivePage() < 1) Each->Wizard()->GoForward();
+            Each->FamilyList()->setCurrentItem(Each->FamilyList()->topLevelItem(Row));
+            Each->Wizard()->GoForward();
+        }
+        const std::string Family = List->topLevelItem(Row)->text(0).toStdString();
+        while (Form.Flow().IsGeneratorPage(Form.Flow().ActivePage())) {
+            QApplication::processEvents();  // the page shown as the user sees it
+            const int32_t Index = Form.Flow().ActivePage();
+            ASSERT_EQ(Designed.Flow().ActivePage(), Index);
+            const std::string Where =
+                Family + " " + Form.Flow().Pages()[static_cast<size_t>(Index)].Caption + ": ";
+            auto* Page = dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Index)].Frame);
+            auto* AsDesigned =
+                dynamic_cast<TFamilyPage*>(Designed.Flow().Pages()[static_cast<size_t>(Index)].Frame);
+            ASSERT_TRUE(Page != nullptr && AsDesigned != nullptr) << Where;
+            const QObjectList Controls = Page->children(), DesignedControls = AsDesigned->children();
+            ASSERT_EQ(Controls.size(), DesignedControls.size()) << Where;
+            QRect Fields;
+            for (qsizetype I = 0; I < Controls.size(); ++I) {
+                auto* Control = qobject_cast<QWidget*>(Controls[I]);
+                auto* Was = qobject_cast<QWidget*>(DesignedControls[I]);
+                if (Control == nullptr || Was == nullptr || Control->isWindow()) continue;
+                const std::string Name =
+                    Where + (Control->objectName().isEmpty() ? std::string(typeid(*Control).name())
+                                                             : Control->objectName().toStdString());
+                if (!GivesWay(Page, Control)) {
+                    Fields |= Was->geometry();
+                    // A label takes the width of its text once shown.
+                    if (dynamic_cast<TXPLabel*>(Control) != nullptr ? Control->pos() != Was->pos()
+                                                                    : Control->geometry() != Was->geometry())
+                        Faults.push_back(Name + " moved or resized");
+                    continue;
+                }
+                // The preview's title keeps its size: what the page leaves of it shows, off the fields.
+                if (Control != Page->Label_Preview && !Page->rect().contains(Control->geometry()))
+                    Faults.push_back(Name + " is cut");
+                if (Control->width() > Was->width() || Control->height() > Was->height())
+                    Faults.push_back(Name + " grew");
+                if (auto* Picture = Control->findChild<QLabel*>("Image", Qt::FindDirectChildrenOnly)) {
+                    const QSize Drawn = Picture->pixmap().deviceIndependentSize().toSize();
+                    if (Drawn.width() > Picture->width() || Drawn.height() > Picture->height())
+                        Faults.push_back(Name + "'s picture is cut");
+                }
+            }
+            // Room for the fields leaves room for everything: nothing to scroll to.
+            const QWidget* Viewport = Page->parentWidget();
+            if (Fields.right() < Viewport->width() && Fields.bottom() < Viewport->height() &&
+                (Page->width() > Viewport->width() || Page->height() > Viewport->height()))
+                Faults.push_back(Where + "the page is larger than the room it has " +
+                                 QString("%1x%2 in %3x%4 fields %5 %6")
+                                     .arg(Page->width())
+                                     .arg(Page->height())
+                                     .arg(Viewport->width())
+                                     .arg(Viewport->height())
+                                     .arg(Fields.right())
+                                     .arg(Fields.bottom())
+                                     .toStdString());
+            Form.Wizard()->GoForward();
+            Designed.Wizard()->GoForward();
+        }
+    }
+    std::string Listed;
+    for (const std::string& Line : Faults) Listed += Line + "\n";
+    EXPECT_TRUE(Faults.empty()) << Listed;
+}
+
+// Catches Enter on the family list doing nothing: it goes on to the chosen family's first page, as
+// Next does, from the main keyboard's key and the keypad's.
+TEST_F(FormTessalyTest, EnterOnTheFamilyListGoesNext) {
+    for (const Qt::KeyboardModifiers Keypad :
+         {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        TForm_Tessaly Form("", false, false);
+        Form.show();
+        Form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        Form.Wizard()->GoForward();
+        QTreeWidget* List = Form.FamilyList();
+        List->setCurrentItem(List->findItems("SOIC", Qt::MatchExactly).value(0));
+        List->setFocus();
+        QTest::keyClick(List, Keypad ? Qt::Key_Enter : Qt::Key_Return, Keypad);
+        EXPECT_EQ(Form.Flow().ActivePage(), 2);
+        EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOIC");
+    }
 }
 
 // Catches a wizard that opens a family on values its checks refused in an earlier run (the options

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -17,7 +23,12 @@
 #include "host/src/HostClient.h"
 #include "shell/Form_Tessaly.h"
 #include "support/WizardAndBatch.h"
+#include "ui/HighDPI.h"
+#include "ui/XPCheckControls.h"
 #include "ui/XPEdits2.h"
+#include "ui/XPGroups.h"
+#include "ui/XPLabels.h"
+#include "ui/XPPanels.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
 
@@ -76,6 +87,107 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         EXPECT_TRUE(Library && Library->GetComponentByName(Footprint)) << Name << " " << Footprint;
     }
     EXPECT_EQ(Families, 30u);
+}
+
+// What is wrong with the controls of Parent and of the groups in it: two visible controls side by
+// side that overlap, a radio group with none or more than one checked. The preview's panel is the
+// host's drawing with the page's words laid over it, and is left out.
+void LayoutFaults(QWidget* Parent, QWidget* Page, const std::string& Where,
+                  std::vector<std::string>& Faults) {
+    std::vector<QWidget*> Shown;
+    for (QObject* Object : Parent->children())
+        if (auto* Control = qobject_cast<QWidget*>(Object);
+            Control && !Control->isWindow() && Control->isVisibleTo(Page))
+            Shown.push_back(Control);
+    const auto Name = [](const QWidget* Control) {
+        const QString Caption = Control->property("caption").toString();
+        const QRect R = Control->geometry();
+        return (Control->objectName().isEmpty() ? QString(typeid(*Control).name()) : Control->objectName()) +
+               (Caption.isEmpty() ? QString() : " \"" + Caption + "\"") +
+               QString(" (%1,%2 %3x%4)").arg(R.x()).arg(R.y()).arg(R.width()).arg(R.height());
+    };
+    // What a control draws on: a label its text (a label may be higher than its lines), a frame
+    // drawn round controls the whole of it.
+    const auto Inked = [](const QWidget* Control) {
+        if (const auto* Label = dynamic_cast<const TXPLabel*>(Control)) {
+            const QRect Text =
+                QFontMetrics(Label->font())
+                    .boundingRect(QRect(0, 0, Label->width(), 100000),
+                                  Label->GetWordWrap() ? Qt::TextWordWrap : 0, Label->GetCaption());
+            return QRect(Label->pos(), Text.size()).intersected(Label->geometry());
+        }
+        return Control->geometry();
+    };
+    const auto Round = [](const QWidget* Frame, const QWidget* Other) {
+        return typeid(*Frame) == typeid(QFrame) && Frame->geometry().contains(Other->geometry());
+    };
+    for (size_t I = 0; I < Shown.size(); ++I)
+        for (size_t J = I + 1; J < Shown.size(); ++J)
+            if (Inked(Shown[I]).intersects(Inked(Shown[J])) && !Round(Shown[I], Shown[J]) &&
+                !Round(Shown[J], Shown[I]))
+                Faults.push_back(Where + ": " + Name(Shown[I]).toStdString() + " overlaps " +
+                                 Name(Shown[J]).toStdString());
+    std::map<std::pair<bool, int>, std::pair<int, int>> Groups;  // (Qt's, group) -> buttons, checked
+    for (QWidget* Control : Shown) {
+        if (auto* Ours = dynamic_cast<TXPRadioButton*>(Control)) {
+            auto& Group = Groups[{false, Ours->GetGroupIndex()}];
+            ++Group.first;
+            Group.second += Ours->GetChecked();
+        } else if (auto* Qts = qobject_cast<QRadioButton*>(Control)) {
+            auto& Group = Groups[{true, 0}];
+            ++Group.first;
+            Group.second += Qts->isChecked();
+        }
+    }
+    for (const auto& [Key, Count] : Groups)
+        if (Count.second != 1)
+            Faults.push_back(Where + ": a group of " + std::to_string(Count.first) + " radio buttons with " +
+                             std::to_string(Count.second) + " checked");
+    for (QWidget* Control : Shown)
+        if (dynamic_cast<TXPGroupBox*>(Control) != nullptr || typeid(*Control) == typeid(QWidget) ||
+            (dynamic_cast<TXPExtPanel*>(Control) != nullptr && Control->objectName() != "Panel_Preview"))
+            LayoutFaults(Control, Page, Where, Faults);
+}
+
+// Catches controls of a page drawn over one another (radio buttons moved to the places they were
+// designed at while the page was scaled to the font) and a radio group showing no choice: every
+// page of every family, as the wizard shows it, at the font it was designed for and larger ones.
+TEST_F(WizardFamilyPagesTest, NoControlsOverlapAndEachRadioGroupHasOneChecked) {
+    // The pages scale to the form's font, as in the plug-in.
+    InstallCoreScalingHook();
+    const QFont Original = QApplication::font();
+    std::vector<std::string> Faults;
+    for (const int Pixels : {11, 0}) {
+        QFont Font = Original;
+        if (Pixels > 0) Font.setPixelSize(Pixels);
+        QApplication::setFont(Font);
+        TForm_Tessaly Form("", false, false);
+        Form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        const std::string AtFont = "at " + std::to_string(QFontMetrics(Form.font()).height()) + " px";
+        QTreeWidget* List = Form.FamilyList();
+        for (int Row = 0; Row < List->topLevelItemCount(); ++Row) {
+            while (Form.Flow().ActivePage() > 1) Form.Wizard()->GoBack();
+            if (Form.Flow().ActivePage() < 1) Form.Wizard()->GoForward();
+            List->setCurrentItem(List->topLevelItem(Row));
+            const std::string Family = List->topLevelItem(Row)->text(0).toStdString();
+            for (Form.Wizard()->GoForward(); Form.Flow().IsGeneratorPage(Form.Flow().ActivePage());) {
+                const int32_t Page = Form.Flow().ActivePage();
+                auto* Frame = static_cast<QWidget*>(Form.Flow().Pages()[static_cast<size_t>(Page)].Frame);
+                LayoutFaults(
+                    Frame, Frame,
+                    Family + " " + Form.Flow().Pages()[static_cast<size_t>(Page)].Caption + " " + AtFont,
+                    Faults);
+                Form.Wizard()->GoForward();
+                if (Form.Flow().ActivePage() == Page) break;
+            }
+        }
+    }
+    QApplication::setFont(Original);
+    RemoveCoreScalingHook();
+    std::string Listed;
+    for (const std::string& Line : Faults) Listed += Line + "\n";
+    EXPECT_TRUE(Faults.empty()) << Listed;
 }
 
 // The family's pages by their captions, and their controls by theirs.

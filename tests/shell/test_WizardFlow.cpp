@@ -271,6 +271,35 @@ TEST_F(WizardFlowTest, NewLibraryNameFollowsTheFootprintUntilTheUserTypesOne) {
     EXPECT_EQ(Flow->DestinationPath(), Here + "/lib/old.PcbLib");
 }
 
+// Catches the model file named after the footprint keeping the old name after the footprint was
+// renamed on an earlier page (a model written under another footprint's name), its extension
+// lost to the followed name, and a file the user chose replaced by the footprint's.
+TEST_F(WizardFlowTest, ModelFileFollowsTheFootprintUntilTheUserChoosesOne) {
+    auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage());
+    EXPECT_EQ(Flow->Destination().ModelFile, Folder.Path() + "/PAGED.step");
+    Flow->SetCreate3DModel(true);
+    Flow->SetExternalModelFile(true);
+    const auto Rename = [&](const char* Footprint) {
+        ASSERT_TRUE(Flow->Back());
+        GenA->SetFootprint(Footprint);
+        ASSERT_TRUE(Flow->Next());
+    };
+    Rename("PAGED-17N");
+    EXPECT_EQ(Flow->Destination().ModelFile, Folder.Path() + "/PAGED-17N.step");
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "PAGED-17N");
+    EXPECT_TRUE(Flow->Destination().Create3DModel);  // the user's choices stay
+    EXPECT_TRUE(Flow->Destination().ExternalFile);
+    Flow->SetModelFormat(1);
+    Rename("PAGED-19N");
+    EXPECT_EQ(Flow->Destination().ModelFile, Folder.Path() + "/PAGED-19N.x_t");
+
+    Flow->SetModelFile(Folder.File("models/mine.step"));
+    Rename("PAGED-21N");
+    EXPECT_EQ(Flow->Destination().ModelFile, Folder.File("models/mine.step"));
+    EXPECT_EQ(Flow->Destination().NewPcbLib, "PAGED-21N");
+}
+
 // Catches the command's target name being ignored, or the destination page shown or Back landing on it.
 TEST_F(WizardFlowTest, TargetFileNameSkipsTheDestinationAndWritesThere) {
     const std::string Target = Folder.File("target");

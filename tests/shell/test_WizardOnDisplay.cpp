@@ -515,6 +515,26 @@ TEST_F(WizardOnDisplayTest, OneEnterEndsTheBoxOfAFieldThatDoesNotRead) {
     EXPECT_EQ(Form.focusWidget(), Package->ecBmin);
 }
 
+// Catches Ctrl+A doing nothing in the field that the "Invalid data" box sent the user back to, so
+// that what is typed next is appended to the refused text ("0.5xyz0.4"): Ctrl+A selects the
+// field's text and typing replaces it.
+TEST_F(WizardOnDisplayTest, CtrlASelectsTheFieldAfterTheInvalidDataBox) {
+    TForm_Tessaly Form("", false, false);
+    ToFirstPackagePage(Form);
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    auto* Package = dynamic_cast<TFrame_SOICPackage*>(ActiveFrame(Form));
+    ASSERT_NE(Package, nullptr);
+    TBoxReader Boxes;
+    TypeInto(Package->ecBmin, "0.5xyz");
+    QTest::keyClick(Package->ecBmin, Qt::Key_Tab);
+    ASSERT_TRUE(WaitFor([&] { return !Boxes.Texts.isEmpty() && Form.focusWidget() == Package->ecBmin; }));
+    EXPECT_TRUE(Boxes.Texts[0].startsWith("Invalid data on page")) << Boxes.Texts[0].toStdString();
+    QTest::keyClick(Package->ecBmin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Package->ecBmin, "0.4");
+    EXPECT_EQ(Package->ecBmin->Text(), "0.4");
+}
+
 // Catches a second footprint of a name written into a library that holds it without asking: the
 // command's target library, then the library chosen with "..." (which chooses "Existing PcbLib
 // File"); Finish asks for another name, and the footprint goes in under the name entered.
@@ -692,6 +712,53 @@ TEST_F(WizardOnDisplayTest, AFailedSaveAtExitLetsTheUserSaveElsewhere) {
         << Out.str() << Err.str();
     EXPECT_TRUE(Err.str().empty()) << Err.str();
     EXPECT_TRUE(hostimpl::LoadPcbLibFile(Elsewhere));
+}
+
+// Catches the question at exit left without the keyboard after the failed save's box was closed by
+// its title bar's button: the question that comes back is the active window, its Save button has
+// the focus, and Enter answers it.
+TEST_F(WizardOnDisplayTest, TheQuestionAfterAFailedSaveHasTheKeyboard) {
+    const std::string Gone = Folder.File("gone");
+    std::filesystem::create_directory(Gone);
+    ASSERT_TRUE(Client->OpenDocument("PCBLIB", Gone + "/lib.PcbLib"));
+    Client->State()->Documents.front()->Library()->Board().Changed = true;
+    std::filesystem::remove_all(Gone);  // the save cannot make its file there
+
+    const auto Asking = [](QMessageBox* Box) { return Box->text().startsWith("Save the changes"); };
+    bool Active = false;
+    QWidget* Focused = nullptr;
+    QPushButton* Save = nullptr;
+    WhenShown<QMessageBox>(Asking, [&](QMessageBox* First) {
+        WhenShown<QMessageBox>(
+            [](QMessageBox* Box) { return Box->text().contains("could not be saved"); },
+            [&](QMessageBox* Failed) {
+                WhenShown<QMessageBox>(Asking, [&](QMessageBox* Again) {
+                    Active = QTest::qWaitForWindowActive(Again);
+                    Focused = QApplication::focusWidget();
+                    Save = qobject_cast<QPushButton*>(Again->button(QMessageBox::Save));
+                    // Enter goes where the focus is; the Save that fails again
+                    // is answered by Back, and then Discard ends it.
+                    WhenShown<QMessageBox>(
+                        [](QMessageBox* Box) { return Box->text().contains("could not be saved"); },
+                        [&](QMessageBox* Box) {
+                            WhenShown<QMessageBox>(Asking, [](QMessageBox* Last) {
+                                Last->button(QMessageBox::Discard)->click();
+                            });
+                            Box->close();
+                        });
+                    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Again,
+                                    Qt::Key_Return);
+                });
+                Failed->close();  // the title bar's close button
+            });
+        First->button(QMessageBox::Save)->click();
+    });
+    std::ostringstream Out, Err;
+    hostimpl::SettleChangedDocuments(*Client, false, hostimpl::AskSaveChanges, Out, Err,
+                                     hostimpl::AskAfterFailedSave);
+    EXPECT_TRUE(Active);
+    EXPECT_NE(Save, nullptr);
+    EXPECT_EQ(Focused, Save);
 }
 
 // The host program runs the wizard on the display; the user clicks Next twice and Finish (the new

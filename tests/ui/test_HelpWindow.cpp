@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "ui/FormSupport.h"
 #include "ui/HelpWindow.h"
 
 namespace tessaly {
@@ -98,6 +100,23 @@ TEST_F(HelpWindowTest, LinksOpenAtTheSectionTheHelpIsAbout) {
         EXPECT_EQ(Window->windowTitle(), "Reference");
         EXPECT_FALSE(Window->Browser()->toPlainText().contains("<h2"));
         EXPECT_EQ(TopLine(*Window), Case.Top);
+    }
+}
+
+// Catches a help window that Escape does not close, as it closes every dialog, also when the window
+// belongs to a form (whose dialog keys go round the form's controls first).
+TEST_F(HelpWindowTest, EscapeClosesTheWindow) {
+    QWidget Plain;
+    TCustomForm Form;
+    for (QWidget* Owner : {&Plain, static_cast<QWidget*>(&Form)}) {
+        Owner->show();
+        QPointer<THelpWindow> Window = ShowHelpPage(Page, Owner);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        Window->Browser()->setFocus();
+        QTest::keyClick(Window->Browser(), Qt::Key_Escape);
+        EXPECT_TRUE(Window.isNull() || !Window->isVisible()) << (Owner == &Form ? "form" : "widget");
+        EXPECT_TRUE(Owner->isVisible());
+        Owner->hide();
     }
 }
 

@@ -110,7 +110,8 @@ TEST_F(EditTest, UndoTogglesBetweenSetTextAndTypedText) {
     EXPECT_EQ(Edit->GetText(), "abcxyz");
 }
 
-// Catches control characters reaching the text, and the special keys typed as characters.
+// Catches control characters reaching the text, the special keys typed as characters, and Ctrl+A
+// not selecting the whole text (what is typed next is appended instead of replacing it).
 TEST_F(EditTest, TypedAndPastedCharacters) {
     Focus(Edit);
     QApplication::clipboard()->setText("a\tb\r\nc");
@@ -119,9 +120,11 @@ TEST_F(EditTest, TypedAndPastedCharacters) {
     QTest::keyClick(Edit, Qt::Key_Backspace, Qt::ControlModifier);  // code 127 is a character
     EXPECT_EQ(Edit->GetText(), QString("a b  c") + QChar(127));
     const int Before = Changes;
-    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);  // Ctrl+A does nothing
-    EXPECT_EQ(Edit->GetSelLength(), 0);
+    QTest::keyClick(Edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Edit->GetSelLength(), 7);
     EXPECT_EQ(Changes, Before);
+    QTest::keyClicks(Edit, "xy");
+    EXPECT_EQ(Edit->GetText(), "xy");
 }
 
 // Catches the Delete key, whose event carries the text of code 127, inserting that character after

@@ -2,11 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -205,6 +208,47 @@ TEST(FolderBrowseDialog, TheEditAndTheCheckFollowTheOptions) {
         EXPECT_TRUE(SelectDirectoryExt("Select Directory", QString(), Directory, nullptr, Case.Options));
         EXPECT_EQ(EditShown, Case.EditShown);
         EXPECT_EQ(Boxes.Texts, Case.Boxes);
+        EXPECT_EQ(QDir::cleanPath(Directory), QDir::cleanPath(Dir.path() + "/" + Case.Chosen));
+    }
+}
+
+// Catches a dialog whose Choose stays greyed on the folder it shows until a sub-folder is picked:
+// opened in a folder with nothing picked in it, Choose chooses that folder.
+TEST(FolderBrowseDialog, ChooseTakesTheFolderShown) {
+    const TSelectDirExtOpts NewUI = SelectDirOpt(sdNewUI);
+    const struct {
+        const char* Label;
+        bool Rooted;        // opened at the root given, no folder preselected
+        const char* Start;  // else the folder preselected, relative to the temporary one
+        const char* Chosen;
+    } Cases[] = {
+        {"opened at its root", true, "", "."},
+        {"a folder named with a trailing slash", false, "Real/", "Real"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        QTemporaryDir Dir;
+        ASSERT_TRUE(QDir(Dir.path()).mkpath("Real/Inner"));
+        bool Enabled = false;
+        WhenModal<QFileDialog>([&](QFileDialog* Dialog) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog));
+            auto* Buttons = Dialog->findChild<QDialogButtonBox*>("buttonBox");
+            ASSERT_NE(Buttons, nullptr);
+            QPushButton* Choose = Buttons->button(QDialogButtonBox::Open);
+            ASSERT_NE(Choose, nullptr);
+            // Once the folder's entries are listed, as the user sees them.
+            auto* List = Dialog->findChild<QListView*>("listView");
+            ASSERT_NE(List, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([List] { return List->model()->rowCount(List->rootIndex()) > 0; }));
+            Enabled = Choose->isEnabled();
+            Choose->click();
+            if (Dialog->isVisible()) Dialog->reject();
+        });
+        QString Directory = Case.Rooted ? QString() : Dir.path() + "/" + Case.Start;
+        const bool Chosen = SelectDirectoryExt("Select Directory", Case.Rooted ? Dir.path() : QString(),
+                                               Directory, nullptr, NewUI);
+        EXPECT_TRUE(Enabled);
+        EXPECT_TRUE(Chosen);
         EXPECT_EQ(QDir::cleanPath(Directory), QDir::cleanPath(Dir.path() + "/" + Case.Chosen));
     }
 }

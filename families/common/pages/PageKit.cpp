@@ -5,8 +5,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QResizeEvent>
 #include <QStringList>
+#include <QVariant>
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -15,6 +18,7 @@
 #include "core/FootprintUtilities.h"
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
+#include "ui/UiTypes.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
@@ -38,6 +42,9 @@ constexpr int cRowHeight = 21;
 constexpr int cMessagesShare = 3, cMessagesShareOf = 5;
 
 constexpr const char* cCaptionProperty = "caption";
+// A picture's image as loaded, and the size it was last drawn at.
+constexpr const char* cPictureSourceProperty = "pictureSource";
+constexpr const char* cPictureSizeProperty = "pictureSize";
 // The caption a control was built with, when the page captions it anew: the checks keep that name.
 constexpr const char* cSymbolProperty = "symbol";
 
@@ -125,7 +132,8 @@ TV6_Layer SelectedLayer(TXPComboBox& Combo) {
 
 TFamilyPage::TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AHeight)
     : TFrame(nullptr), FGenBase(AGenerator) {
-    resize(1000, AHeight);
+    FNaturalSize = QSize(1000, AHeight);
+    resize(FNaturalSize);
     if (APreview) {
         Label_Preview = AddLabel("Preview", 764, 6);
         Panel_Preview = new TXPExtPanel(this);
@@ -210,14 +218,19 @@ void TFamilyPage::ShowPreviewMessages(const std::vector<std::string>& Lines) {
     if (Lines.empty()) {
         Label_PreviewMessages->hide();
     } else {
-        const QString Text = MessageLines(Lines);
-        Label_PreviewMessages->setText(Text);
+        Label_PreviewMessages->setText(MessageLines(Lines));
+        Label_PreviewMessages->show();
+        Label_PreviewMessages->raise();
+    }
+    FitPreviewLabels();
+}
+
+void TFamilyPage::FitPreviewLabels() {
+    if (!Label_PreviewMessages->isHidden()) {
         const int Width = Panel_Preview->contentsRect().width();
         const int Needed = Label_PreviewMessages->heightForWidth(Width);
         const int Most = Panel_Preview->contentsRect().height() * cMessagesShare / cMessagesShareOf;
         Label_PreviewMessages->resize(Width, std::min(Needed, Most));
-        Label_PreviewMessages->show();
-        Label_PreviewMessages->raise();
     }
     AlignControls(Panel_Preview);
     // The reasons the footprint cannot be drawn over what is left of the panel.
@@ -668,9 +681,8 @@ void TFamilyPage::SetPicture(TXPGroupBox* Group, const char* ImageResource, bool
         // A missing picture only leaves the box empty.
         Image = QImage();
     }
-    Picture->setPixmap(Image.isNull() ? QPixmap()
-                                      : QPixmap::fromImage(Image.scaled(Picture->size(), Qt::KeepAspectRatio,
-                                                                        Qt::SmoothTransformation)));
+    Picture->setProperty(cPictureSourceProperty, Image);
+    RenderPicture(Picture);
     Picture->setProperty("resourceName", QString(ImageResource));
 }
 
@@ -710,6 +722,151 @@ void TFamilyPage::AddPictures(const std::vector<TPagePicture>& Pictures, int X, 
         AddVariantPicture(Pictures[I].Resource, X, Top, W, Height, Pictures[I].Png);
         Top += Height + Gap;
     }
+}
+
+// ---- Giving way ----
+
+void TFamilyPage::ChangeScale(int M, int D) {
+    // Scaled from where the controls stand as designed.
+    for (const TGiveWay& Item : FGiveWay) {
+        Item.Control->setGeometry(Item.Natural);
+        if (Item.Picture != nullptr) Item.Picture->setGeometry(Item.PictureNatural);
+    }
+    TFrame::ChangeScale(M, D);
+    FNaturalSize = QSize(MulDiv(FNaturalSize.width(), M, D), MulDiv(FNaturalSize.height(), M, D));
+    FGiveWay.clear();
+    FGiveWayCaptured = false;
+    LayOutGiveWay();
+}
+
+void TFamilyPage::CaptureGiveWay() {
+    FGiveWay.clear();
+    FFields = QRect();
+    for (QObject* Object : children()) {
+        auto* Control = qobject_cast<QWidget*>(Object);
+        if (Control == nullptr || Control->isWindow()) continue;
+        auto* Picture = dynamic_cast<TXPGroupBox*>(Control) != nullptr
+                            ? Control->findChild<QLabel*>("Image", Qt::FindDirectChildrenOnly)
+                            : nullptr;
+        if (Control == Panel_Preview || Control == Label_Preview || Picture != nullptr)
+            FGiveWay.push_back({Control, Control->geometry(), Control != Label_Preview, Picture,
+                                Picture != nullptr ? Picture->geometry() : QRect()});
+        else
+            FFields |= Control->geometry();
+    }
+    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    FGiveWayTop = FNaturalSize.height();
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Scales && Item.Natural.x() >= FieldsRight)
+            FGiveWayTop = std::min(FGiveWayTop, Item.Natural.y());
+    FGiveWayCaptured = true;
+}
+
+QRect TFamilyPage::GiveWayPlace(const TGiveWay& Item, double Scale) const {
+    const QRect& N = Item.Natural;
+    const auto Scaled = [Scale](int From, int To) {
+        return From + static_cast<int>(std::lround((To - From) * Scale));
+    };
+    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    if (N.x() < FieldsRight)  // among the fields: in its place
+        return Item.Scales ? QRect(N.x(), N.y(), Scaled(0, N.width()), Scaled(0, N.height())) : N;
+    // Right of the fields: towards them, the column's top staying.
+    const int Left = Scaled(FieldsRight, N.x()), Top = Scaled(FGiveWayTop, N.y());
+    // A title keeps its size and its line: as much of it as the page leaves shows, never over the
+    // fields.
+    if (!Item.Scales)
+        return QRect(QPoint(std::max(FieldsRight, std::min(Left, width() - N.width())), N.y()), N.size());
+    return QRect(QPoint(Left, Top), QPoint(Scaled(FieldsRight, N.x() + N.width()) - 1,
+                                           Scaled(FGiveWayTop, N.y() + N.height()) - 1));
+}
+
+double TFamilyPage::ColumnScale() const {
+    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    double Scale = 1;
+    // The column and the margins right of and below it shrink together.
+    if (FNaturalSize.width() > FieldsRight)
+        Scale = std::min(Scale, double(width() - FieldsRight) / (FNaturalSize.width() - FieldsRight));
+    if (FNaturalSize.height() > FGiveWayTop)
+        Scale = std::min(Scale, double(height() - FGiveWayTop) / (FNaturalSize.height() - FGiveWayTop));
+    return std::clamp(Scale, cLeastGiveWayScale, 1.0);
+}
+
+void TFamilyPage::LayOutGiveWay() {
+    if (!FGiveWayCaptured) CaptureGiveWay();
+    if (FGiveWay.empty()) return;
+    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    FGiveWayScale = ColumnScale();
+    // The column right of the fields first: a picture among them that reaches into its side keeps
+    // left of it.
+    std::vector<QRect> Column;
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Natural.x() >= FieldsRight) Column.push_back(GiveWayPlace(Item, FGiveWayScale));
+    for (const TGiveWay& Item : FGiveWay) {
+        const QRect& N = Item.Natural;
+        double Scale = FGiveWayScale;
+        if (N.x() < FieldsRight) {
+            // Among the fields, each picture only as much as the page needs.
+            Scale = 1.0;
+            if (N.width() > 0) Scale = std::min(Scale, double(width() - N.x()) / N.width());
+            if (N.height() > 0) Scale = std::min(Scale, double(height() - N.y()) / N.height());
+            for (const QRect& Beside : Column)
+                if (N.width() > 0 && N.x() + N.width() > Beside.x() && N.y() <= Beside.bottom() &&
+                    Beside.y() <= N.bottom())
+                    Scale = std::min(Scale, double(Beside.x() - N.x()) / N.width());
+            Scale = std::clamp(Scale, cLeastGiveWayScale, 1.0);
+        }
+        const QRect Place = GiveWayPlace(Item, Scale);
+        if (Item.Control->geometry() != Place) Item.Control->setGeometry(Place);
+        if (Item.Picture == nullptr) continue;
+        // The picture keeps its margins in its box.
+        const QRect& In = Item.PictureNatural;
+        const QRect Inside(In.topLeft(), QSize(std::max(1, Place.width() - (N.width() - In.width())),
+                                               std::max(1, Place.height() - (N.height() - In.height()))));
+        if (Item.Picture->geometry() != Inside) {
+            Item.Picture->setGeometry(Inside);
+            RenderPicture(Item.Picture);
+        }
+    }
+    if (Panel_Preview != nullptr) FitPreviewLabels();
+}
+
+QSize TFamilyPage::MinimumPageSize() {
+    if (!FGiveWayCaptured) CaptureGiveWay();
+    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    // The fields whole, with the margin the page was designed with below them.
+    QRect Needed = FFields.isNull() ? QRect() : FFields.adjusted(0, 0, 0, 4);
+    for (const TGiveWay& Item : FGiveWay) {
+        if (!Item.Scales) continue;
+        Needed |= GiveWayPlace(Item, cLeastGiveWayScale);
+        if (Item.Natural.x() >= FieldsRight) {
+            const auto Least = [](int From, int To) {
+                return From + static_cast<int>(std::ceil((To - From) * cLeastGiveWayScale));
+            };
+            Needed |= QRect(QPoint(0, 0), QPoint(Least(FieldsRight, FNaturalSize.width()) - 1,
+                                                 Least(FGiveWayTop, FNaturalSize.height()) - 1));
+        }
+    }
+    return QSize(Needed.x() + Needed.width(), Needed.y() + Needed.height());
+}
+
+void TFamilyPage::resizeEvent(QResizeEvent* Event) {
+    TFrame::resizeEvent(Event);
+    LayOutGiveWay();
+}
+
+void TFamilyPage::RenderPicture(QLabel* Picture) {
+    const QImage Source = Picture->property(cPictureSourceProperty).value<QImage>();
+    if (Source.isNull()) {
+        Picture->setPixmap(QPixmap());
+        return;
+    }
+    // Drawn again only at a new size.
+    if (const QPixmap Shown = Picture->pixmap();
+        !Shown.isNull() && Picture->property(cPictureSizeProperty).toSize() == Picture->size())
+        return;
+    Picture->setPixmap(
+        QPixmap::fromImage(Source.scaled(Picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Picture->setProperty(cPictureSizeProperty, Picture->size());
 }
 
 void TFamilyPage::UpdatePictures() {

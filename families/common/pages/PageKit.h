@@ -5,6 +5,8 @@
 // reads them; reading and writing the page follow from those bindings (docs/adding-a-family.md).
 #pragma once
 
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -173,6 +175,17 @@ public:
     // The page's chain: the generator's whole chain unless the page runs a shorter one.
     virtual void Calculate() { FGenBase.CalculateEverything(); }
 
+    // A page smaller than it was designed (scaled to the font) keeps its fields where they are, as
+    // large as they are: the preview and the pictures give way, scaled down (a picture keeps its
+    // proportions) to no less than cLeastGiveWayScale. Those right of the fields shrink together
+    // towards them; each of those among the fields shrinks in its place as far as it must.
+    // MinimumPageSize is the smallest page on which the fields are whole and the preview and the
+    // pictures drawn at the least scale.
+    QSize MinimumPageSize();
+    static constexpr double cLeastGiveWayScale = 0.15;
+    // Scales the page as designed, whatever it gives way to now.
+    void ChangeScale(int M, int D) override;
+
 protected:
     // Runs Body and answers true, or false when it raised anything.
     static bool Guarded(const std::function<void()>& Body);
@@ -180,6 +193,8 @@ protected:
     bool GuardedRead(const std::function<void()>& Body);
     // The warning box of a page that does not read, saying why.
     void ShowInvalidPageWarning() const;
+
+    void resizeEvent(QResizeEvent* Event) override;
 
     // What a page does beyond its bindings: after they are read (before the chain), after they
     // are written (before the preview): derived texts, visibility, pictures.
@@ -283,6 +298,32 @@ private:
     static QString MessageLines(const std::vector<std::string>& Lines);
     // At the foot of the preview panel, which gives up the room they need; none hides them.
     void ShowPreviewMessages(const std::vector<std::string>& Lines);
+    // The messages and the refusal within the panel as it is now.
+    void FitPreviewLabels();
+
+    // A control that gives way, and where it stands on the page as designed.
+    struct TGiveWay {
+        QWidget* Control;
+        QRect Natural;
+        bool Scales;                // else it only moves (the preview's title)
+        QLabel* Picture = nullptr;  // a picture box's picture, and where it stands in the box
+        QRect PictureNatural;
+    };
+    // The controls that give way and the fields' extent, taken once the page is scaled.
+    void CaptureGiveWay();
+    // Each control that gives way placed as Scale makes it.
+    QRect GiveWayPlace(const TGiveWay& Item, double Scale) const;
+    void LayOutGiveWay();
+    // The scale of those right of the fields, at the page's size.
+    double ColumnScale() const;
+    // The picture's image drawn to its size, keeping its proportions.
+    static void RenderPicture(QLabel* Picture);
+    std::vector<TGiveWay> FGiveWay;
+    bool FGiveWayCaptured = false;
+    QSize FNaturalSize;   // the page as designed, scaled with it
+    QRect FFields;        // the extent of every other control
+    int FGiveWayTop = 0;  // the top of those right of the fields
+    double FGiveWayScale = 1;
 
     TFamilyGeneratorBase& FGenBase;
     QWidget* FLastControl = nullptr;

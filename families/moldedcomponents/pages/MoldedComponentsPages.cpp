@@ -60,6 +60,12 @@ void TFrame_MoldedComponentsPackage::ComboBox_PackageTypeChange() {
     DrawModel();
 }
 
+void TFrame_MoldedComponentsPackage::ChangeScale(int M, int D) {
+    TPolarityPackagePage::ChangeScale(M, D);
+    // As the buttons' own tops scaled, wherever they stand now.
+    for (int* Top : {&FPin0Top, &FPin1Top, &FPin2Top}) *Top = MulDiv(*Top, M, D);
+}
+
 void TFrame_MoldedComponentsPackage::ArrangePolarityButtons() {
     const bool Diode = FGen.FootprintDef()->CompSubType == eMoldedDiode;
     RadioButton_NoPositivePin->setVisible(!Diode);

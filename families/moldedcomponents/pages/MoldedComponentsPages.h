@@ -21,6 +21,10 @@ public:
     TXPLabel* Label_PositivePinLocation;
     TXPRadioButton *RadioButton_NoPositivePin, *RadioButton_Pin1Positive, *RadioButton_Pin2Positive;
 
+    // The buttons' home positions scale with the page, so that a diode's arrangement and back
+    // lands on the rows the page shows at any font.
+    void ChangeScale(int M, int D) override;
+
 protected:
     void ControlsWritten() override { ArrangePolarityButtons(); }
 

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -34,6 +35,7 @@
 #include "host/src/HostClient.h"
 #include "support/HostExports.h"
 #include "support/HostTestSupport.h"
+#include "ui/ServerDialog.h"
 #include "ui/TreeList.h"
 #include "ui/WinXPButtons.h"
 #include "ui/XPCheckControls.h"
@@ -175,6 +177,25 @@ protected:
     int ChooserIndex = -1;
     std::vector<QUrl> OpenedUrls;
 };
+
+// Catches a dialog that opens past the screen's available area (Start and Close off its edge), and
+// one made smaller than it is where the screen has room for it: shown on a screen smaller than it,
+// and placed on a 1280 x 1024 screen at 1.5 times the scale.
+TEST_F(BatchDialogTest, TheDialogOpensWithinTheScreen) {
+    TForm_TessalyBatch Form(nullptr);
+    const QSize Designed = Form.size();
+    Show(Form);
+    EXPECT_TRUE(Form.screen()->availableGeometry().contains(Form.frameGeometry()));
+    for (QWidget* Button :
+         {static_cast<QWidget*>(Form.StartStopButton()), static_cast<QWidget*>(Form.CloseButton())})
+        EXPECT_TRUE(Form.rect().contains(QRect(Button->mapTo(&Form, QPoint(0, 0)), Button->size())));
+    // Placed as it is before it shows.
+    TForm_TessalyBatch Again(nullptr);
+    const QRect Scaled(0, 0, 853, 683);
+    FitInWorkArea(&Again, Scaled);
+    EXPECT_EQ(Again.size(), Designed);
+    EXPECT_TRUE(Scaled.contains(Again.frameGeometry()));
+}
 
 // Catches a run the dialog cannot stop in the middle, a stop that loses the library in hand or the
 // report, a dialog closed (or freed) before the stopped run has finished, a naming choice that
