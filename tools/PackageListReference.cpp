@@ -634,9 +634,12 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
                            std::string(cNamingMethodLibraries[Method])});
     Page.Table({"\"NamingMethod\"", "footprint name", "library"}, Methods);
     Page.Paragraph({
-        "A library named after a footprint, a \"PCBLibrary\" or a manufacturer keeps the whole name, dots and",
-        "all, with \".PcbLib\" added: \"SOIC-8-EP_3.9x4.9mm\" gives `SOIC-8-EP_3.9x4.9mm.PcbLib`, and \"PART.1\"",
-        "and \"PART.2\" two libraries. A name that already ends in \".PcbLib\" does not get it twice; only a list",
+        "A library named after a footprint, a \"PCBLibrary\" or a manufacturer keeps the whole name, dots "
+        "and",
+        "all, with \".PcbLib\" added: \"SOIC-8-EP_3.9x4.9mm\" gives `SOIC-8-EP_3.9x4.9mm.PcbLib`, and "
+        "\"PART.1\"",
+        "and \"PART.2\" two libraries. A name that already ends in \".PcbLib\" does not get it twice; only a "
+        "list",
         "file loses its own extension (`parts.csv` gives `parts.PcbLib`).",
     });
 

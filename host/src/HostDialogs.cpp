@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <clocale>
 #include <filesystem>
 #include <memory>
@@ -123,6 +124,12 @@ TUnsavedChoice AskSaveChanges(const std::string& Path) {
     Box.setDefaultButton(Save);
     // No escape button: Escape and the window's close do nothing, and the question stays.
     while (StopSignal() == 0) {
+        // The question asks for the keyboard each time it is shown: it comes back after a box
+        // that the window manager may have closed without handing the focus on.
+        QTimer::singleShot(0, &Box, [&Box] {
+            Box.raise();
+            Box.activateWindow();
+        });
         Box.exec();
         if (Box.clickedButton() == Save) return TUnsavedChoice::eSave;
         if (Box.clickedButton() == Discard) return TUnsavedChoice::eDiscard;
