@@ -411,9 +411,10 @@ TEST_F(BatchProgramTest, TheNextSaveOfALibraryRemovesWhatAKilledSaveLeft) {
 
     const TProgramResult Saved = Host(Args);
     EXPECT_EQ(Saved.ExitCode, 0) << Saved.Output;
-    EXPECT_NE(Saved.Output.find("was interrupted and left its unfinished file \"" + Folder.File(Left[0]) +
-                                "\"; it was removed"),
-              std::string::npos)
+    EXPECT_NE(
+        Saved.Output.find("[Warning] An earlier run was interrupted while saving the PcbLib \"" + Current +
+                          "\" and left a complete copy of it beside it; the copy was removed"),
+        std::string::npos)
         << Saved.Output;
     EXPECT_TRUE(HiddenFilesIn(Folder.Path()).empty()) << ::testing::PrintToString(FilesIn(Folder.Path()));
     EXPECT_EQ(ComponentNames(Current), Names("Added", 2));
