@@ -422,6 +422,26 @@ TEST_F(HostProgramTest, AStopWhileReadingOrSavingLeavesTheLibraryWhole) {
     }
 }
 
+// Catches a stop signal that comes while the host program starts (loading its libraries takes a
+// good part of a second on a busy machine) ending it without a word: the signal is caught before
+// anything is loaded, and the host stops, saying so, with nothing changed.
+TEST_F(HostProgramTest, AStopAsTheHostStartsIsCaught) {
+    const std::string path = WriteSample();
+    const std::string bytes = FileBytes(path);
+    for (const auto& [signal, name] : std::vector<std::pair<int, std::string>>{
+             {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+        SCOPED_TRACE(name);
+        auto running = StartWaiting({"--open", path, "--save", "Change"}, "host-start");
+        kill(running->Pid(), signal);
+        Go();
+        auto result = running->Wait();
+        EXPECT_EQ(result.ExitCode, 1) << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by " + name)) << result.Output;
+        EXPECT_EQ(FileBytes(path), bytes);
+        EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+    }
+}
+
 // The sample library with a comment line, which a save does not keep: a saved file differs from it.
 std::string WithComment(const std::string& Bytes) {
     const size_t line = Bytes.find('\n') + 1;
