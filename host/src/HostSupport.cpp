@@ -264,8 +264,8 @@ void TAtomicFileWriter::Finish() {
     if (::fsync(FFile) != 0) Fail(errno);
 }
 
-void TAtomicFileWriter::Name() {
-    if (!FTemporary.empty()) return;  // named from the start
+bool TAtomicFileWriter::Name() {
+    if (!FTemporary.empty()) return true;  // named from the start
     const int folder = FTarget.Folder();
     const std::string own = OwnTemporaryName(FTarget.Name());
     const std::string open = "/proc/self/fd/" + std::to_string(FFile);
@@ -274,13 +274,14 @@ void TAtomicFileWriter::Name() {
     };
     if (link(own)) {
         FTemporary = own;
-        return;
+        return true;
     }
+    if (errno == EXDEV) return false;
     if (errno == EEXIST && RemoveIfAbandoned(folder, own)) {
         FRemovedLeftover = FTarget.PathOf(own);
         if (link(own)) {
             FTemporary = own;
-            return;
+            return true;
         }
     }
     // A living writer's in another process.
@@ -289,7 +290,7 @@ void TAtomicFileWriter::Name() {
         const std::string name = RandomTemporaryName();
         if (link(name)) {
             FTemporary = name;
-            return;
+            return true;
         }
     }
     Fail(errno);
@@ -310,7 +311,7 @@ void TAtomicFileWriter::Rename() {
 void TAtomicFileWriter::Commit() {
     if (FFile < 0) throw host::HostError("Cannot write \"" + FTarget.Path() + "\": the file is closed");
     Finish();
-    Name();
+    if (!Name()) Fail(EXDEV);
     // Renamed while still open and locked: closed first, a save of the same file elsewhere could
     // take it for a dead save's and remove it.
     Rename();
@@ -333,12 +334,11 @@ bool TAtomicFileWriter::CommitNameless(int File, const TFileTarget& Target, std:
     } catch (const host::HostError&) {
         return false;  // a writer of its own says why
     }
-    // Another file system than the folder's cannot take the name.
-    struct stat file {
-    }, folder{};
-    if (::fstat(File, &file) != 0 || ::fstat(Target.Folder(), &folder) != 0 || file.st_dev != folder.st_dev)
-        return false;
-    writer.Commit();
+    writer.Finish();
+    // Another file system than the folder's (or another mount of it) cannot take the name.
+    if (!writer.Name()) return false;
+    writer.Rename();
+    ::close(std::exchange(writer.FFile, -1));
     Leftover = writer.RemovedLeftover();
     return true;
 }

@@ -114,8 +114,9 @@ private:
     void RefuseUnwritableTarget() const;
     // The mode, owner and group of the file it replaces, then fsync; Fail()s.
     void Finish();
-    // The hidden name for the file written whole; Fail()s.
-    void Name();
+    // The hidden name for the file written whole. False where the file cannot have a name in the
+    // target's folder (another file system: EXDEV); Fail()s otherwise.
+    bool Name();
     // The test point "save-written", then the temporary file renamed over the target and the
     // folder put on the disk.
     void Rename();

@@ -513,25 +513,31 @@ TEST_F(PcbLibFormatTest, ASaveOfALibraryThisUserMayNotWriteIsRefused) {
     WriteBytes(path, "a library the user may only read");
     ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
     std::vector<std::shared_ptr<TLibrary>> libraries = {Library, WrittenOutCopy(*Library, path)};
-    const bool root = ::geteuid() == 0;
-    if (root) {
-        ASSERT_EQ(::chmod(Folder.Path().c_str(), 0777), 0);
-        ASSERT_EQ(::setegid(65534), 0);
-        ASSERT_EQ(::seteuid(65534), 0);
-    }
-    for (const auto& library : libraries) {
-        SCOPED_TRACE(library == Library ? "written anew" : "its spool becomes the file");
-        try {
-            SavePcbLibFile(*library, path);
-            ADD_FAILURE() << "saved";
-        } catch (const HostError& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Cannot save the library: Cannot write \"" + path + "\": Permission denied");
+    {
+        // Root acts as nobody until the end of this block, whatever fails in it.
+        struct TAsNobody {
+            bool Root = ::geteuid() == 0;
+            TAsNobody() {
+                if (Root && (::setegid(65534) != 0 || ::seteuid(65534) != 0)) ADD_FAILURE() << "not nobody";
+            }
+            ~TAsNobody() {
+                if (Root && (::seteuid(0) != 0 || ::setegid(0) != 0)) std::abort();
+            }
+        };
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chmod(Folder.Path().c_str(), 0777), 0);
         }
-    }
-    if (root) {
-        ASSERT_EQ(::seteuid(0), 0);
-        ASSERT_EQ(::setegid(0), 0);
+        const TAsNobody nobody;
+        for (const auto& library : libraries) {
+            SCOPED_TRACE(library == Library ? "written anew" : "its spool becomes the file");
+            try {
+                SavePcbLibFile(*library, path);
+                ADD_FAILURE() << "saved";
+            } catch (const HostError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "Cannot save the library: Cannot write \"" + path + "\": Permission denied");
+            }
+        }
     }
     EXPECT_EQ(FileBytes(path), "a library the user may only read");
     EXPECT_EQ(StatusOf(path).st_mode & 07777, 0444u);
