@@ -145,14 +145,13 @@ private:
 
 // A library that replaces another is built from empty in a host document of a hidden name beside
 // it (".tsy-" + a 64-bit hash of the library's name in hex + ".new"), which never reaches the disk:
-// the host saves it straight over the library, through its own temporary file of the same hash
-// with ".tmp" and a rename, so the library's path holds the whole old library or the whole new one
-// at every moment. A killed save leaves that temporary file, which the next run holding the
-// folder's lock removes. Earlier versions saved the replacement under its hidden name first and
-// renamed it over the library; such a file is a dead run's too.
-constexpr std::string_view cReplacementSuffix = ".new";
-constexpr std::string_view cHostSaveSuffix = ".tmp";
-constexpr size_t cHiddenHashDigits = 16;
+// the host saves it straight over the library, through its own temporary file, which has a name
+// (the same hash with ".tmp") only from its last flush to its rename, so the library's path holds
+// the whole old library or the whole new one at every moment. A save killed in that moment leaves
+// that complete copy, which the next run holding the folder's lock removes, with the working and
+// lock files that dead writers left there of any library (RemoveLeftovers). Earlier versions saved
+// the replacement under its hidden name first and renamed it over the library; such a file is a
+// dead run's too.
 // Earlier versions replaced a library through ".<name>.new", which the host saved through a
 // hidden ".F.tmp-XXXXXX" beside it, as it did the library itself; a killed save left it.
 constexpr std::string_view cEarlierReplacementSuffix = ".new";
@@ -165,17 +164,13 @@ std::string ReplacementName(std::string_view ALibraryName) {
     return HiddenWorkingName(ALibraryName, cReplacementSuffix);
 }
 
-bool IsReplacementName(std::string_view AEntry) {
-    return AEntry.size() == cWorkingFilePrefix.size() + cHiddenHashDigits + cReplacementSuffix.size() &&
-           AEntry.starts_with(cWorkingFilePrefix) && AEntry.ends_with(cReplacementSuffix) &&
-           AEntry.substr(cWorkingFilePrefix.size(), cHiddenHashDigits)
-                   .find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
+// The host's library files begin with this line and end with "END".
+constexpr std::string_view cPcbLibHeader = "TESSALY-PCBLIB ";
+constexpr std::string_view cPcbLibEnd = "\nEND\n";
 
 // A file an earlier version of the batch moved aside is removed or put back only when it is a
-// library: the host's library files begin with this line.
+// library: it begins with the host's header line.
 bool ReadsAsPcbLib(int AFolder, const std::string& AName) {
-    constexpr std::string_view cHeader = "TESSALY-PCBLIB ";
     const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (File < 0) return false;
     char Buffer[64];
@@ -183,9 +178,34 @@ bool ReadsAsPcbLib(int AFolder, const std::string& AName) {
     ::close(File);
     const std::string_view Text(Buffer, Got > 0 ? static_cast<size_t>(Got) : 0);
     const std::string_view Line = Text.substr(0, Text.find('\n'));
-    if (!Line.starts_with(cHeader) || Line.size() == Text.size()) return false;
-    const std::string_view Version = Line.substr(cHeader.size());
+    if (!Line.starts_with(cPcbLibHeader) || Line.size() == Text.size()) return false;
+    const std::string_view Version = Line.substr(cPcbLibHeader.size());
     return !Version.empty() && Version.find_first_not_of("0123456789\r") == std::string_view::npos;
+}
+
+// The open file AFile is a whole library: its header line begins it and its end line ends it.
+bool IsWholePcbLib(int AFile) {
+    struct stat Status {};
+    if (::fstat(AFile, &Status) != 0 ||
+        Status.st_size < static_cast<off_t>(cPcbLibHeader.size() + cPcbLibEnd.size()))
+        return false;
+    std::string First(cPcbLibHeader.size(), '\0');
+    std::string Last(cPcbLibEnd.size(), '\0');
+    return ::pread(AFile, First.data(), First.size(), 0) == static_cast<ssize_t>(First.size()) &&
+           ::pread(AFile, Last.data(), Last.size(), Status.st_size - static_cast<off_t>(Last.size())) ==
+               static_cast<ssize_t>(Last.size()) &&
+           First == cPcbLibHeader && Last == cPcbLibEnd;
+}
+
+// Removes AName of AFolder, a working file an earlier version's dead run left for AOwner, when no
+// process holds it; false when a living one does.
+bool RemoveEarlierLeftover(int AFolder, const std::string& AName, const std::string& AOwner,
+                           TLeftover& ALeftover) {
+    ALeftover = TLeftover{AName, AOwner};
+    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    ALeftover.Complete = File >= 0 && IsWholePcbLib(File);
+    if (File >= 0) ::close(File);
+    return RemoveIfAbandoned(AFolder, AName, ALeftover.Error) || ALeftover.Error != 0;
 }
 
 // The library name that a leftover of an earlier, killed run belongs to, or empty: "<name>.previous"
@@ -543,51 +563,39 @@ void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
         };
         struct TLeftovers {
             std::vector<std::string> Previous;  // names in the folder
-            std::vector<std::string> Unfinished;
+            std::vector<TLeftover> Removed;
         };
-        // By the library's name; "" for another library's replacement, whose name is unknown.
+        // By the library's name; "" for a working file whose library is unknown.
         std::map<std::string, TLeftovers> Found;
-        std::map<std::string, std::string> Hidden;  // hidden name -> library name
-        for (const auto& Library : Libraries) {
-            Hidden.emplace(ReplacementName(Library.first), Library.first);
-            Hidden.emplace(HiddenWorkingName(Library.first, cHostSaveSuffix), Library.first);
-        }
+        // Whichever library they belong to, every working and lock file that a dead writer left.
+        for (TLeftover& Left : RemoveLeftovers(Handle, IsWholePcbLib))
+            Found[Left.Owner].Removed.push_back(std::move(Left));
+        // Earlier versions' files only of this run's libraries: their names are a user's too.
         for (const std::string& Entry : FolderEntries(Handle)) {
             bool Previous = false;
-            std::string Owner;
-            if (const auto Known = Hidden.find(Entry); Known != Hidden.end()) {
-                Owner = Known->second;
-            } else if (!IsReplacementName(Entry)) {
-                Owner = LeftoverOwner(Entry, Previous);
-                if (Owner.empty() || !Libraries.count(Owner)) continue;
-            }
+            const std::string Owner = LeftoverOwner(Entry, Previous);
+            if (Owner.empty() || !Libraries.count(Owner)) continue;
             struct stat Status {};
             if (::fstatat(Handle, Entry.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0 ||
                 !S_ISREG(Status.st_mode))
                 continue;
             // A file that is no library is not what an earlier run moved aside.
             if (Previous && !ReadsAsPcbLib(Handle, Entry)) continue;
-            (Previous ? Found[Owner].Previous : Found[Owner].Unfinished).push_back(Entry);
+            TLeftover Left;
+            if (Previous)
+                Found[Owner].Previous.push_back(Entry);
+            else if (RemoveEarlierLeftover(Handle, Entry, Owner, Left))
+                Found[Owner].Removed.push_back(std::move(Left));
         }
         for (auto& [Name, Leftovers] : Found) {
             // Reported on the first row of the library, or of the folder's first library.
-            const TPackageGroup& Group = *(Name.empty() ? Libraries.begin()->second : Libraries.at(Name));
+            const auto Own = Libraries.find(Name);
+            const TPackageGroup& Group = *(Own != Libraries.end() ? Own->second : Libraries.begin()->second);
             const std::string Library = Quoted(PathOf(Name));
             std::vector<std::string> Notes;
-            std::sort(Leftovers.Unfinished.begin(), Leftovers.Unfinished.end());
-            for (const std::string& File : Leftovers.Unfinished) {
-                int Error = 0;
-                // A file a living writer still holds is no leftover.
-                if (!RemoveIfAbandoned(Handle, File, Error) && Error == 0) continue;
-                const std::string What =
-                    Name.empty() ? "a PcbLib in the folder " + Quoted(Folder.empty() ? "." : Folder) +
-                                       " and left an unfinished copy of it there"
-                                 : "the PcbLib " + Library + " and left an unfinished copy of it beside it";
-                Notes.push_back("An earlier run was interrupted while saving " + What +
-                                (Error == 0 ? std::string("; the copy was removed")
-                                            : "; the copy " + Quoted(PathOf(File)) +
-                                                  " could not be removed: " + SystemErrorText(Error)));
-            }
+            std::sort(Leftovers.Removed.begin(), Leftovers.Removed.end(),
+                      [](const TLeftover& A, const TLeftover& B) { return A.Name < B.Name; });
+            for (const TLeftover& Left : Leftovers.Removed) Notes.push_back(LeftoverNote(Left, Folder));
             // The newest library moved aside is the one that stood at the path last.
             const auto Modified = [Handle](const std::string& File) {
                 struct stat Status {};
@@ -1042,10 +1050,14 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
     TFileLock LibraryLock;
     if (FromEmpty && !LibraryLock.TakeIn(Folder, Name)) {
         const TFileOwnershipDetails& Owner = LibraryLock.Owner();
-        ShowLockedFileMessage(Path, Owner.ComputerName, Owner.UserName, 1);
+        // What stands at the lock file's name keeps everybody from locking the library: not
+        // written, as no lock keeps a host's save of it out meanwhile.
+        const std::string Why = !LibraryLock.Problem().empty()
+                                    ? " cannot be locked (" + LibraryLock.Problem() + ")"
+                                    : " is used by " + LockHolderText(Owner.ComputerName, Owner.UserName);
+        if (LibraryLock.Problem().empty()) ShowLockedFileMessage(Path, Owner.ComputerName, Owner.UserName, 1);
         ReportGroupNotGenerated(AGroup, 0,
-                                "The PcbLib " + Quoted(Path) + " is used by " +
-                                    LockHolderText(Owner.ComputerName, Owner.UserName) +
+                                "The PcbLib " + Quoted(Path) + Why +
                                     (Existed ? " and was left as it was" : " and was not written"),
                                 false);
         return;

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <unordered_map>
 
 namespace tessaly {
 
@@ -48,6 +51,39 @@ std::string HiddenWorkingName(std::string_view AName, std::string_view ASuffix) 
     std::string Name(cWorkingFilePrefix);
     for (int Shift = 60; Shift >= 0; Shift -= 4) Name += Hex[(Hash >> Shift) & 15];
     return Name + std::string(ASuffix);
+}
+
+namespace {
+
+constexpr size_t cHashDigits = 16;
+constexpr size_t cSecondNameLetters = 6;
+
+bool AllOf(std::string_view Text, std::string_view Characters) {
+    return Text.find_first_not_of(Characters) == std::string_view::npos;
+}
+
+// "~$NAME_loc" gives NAME; anything else, empty.
+std::string_view LockedName(std::string_view AEntry) {
+    constexpr std::string_view Prefix = "~$", Suffix = "_loc";
+    if (AEntry.size() <= Prefix.size() + Suffix.size() || !AEntry.starts_with(Prefix) ||
+        !AEntry.ends_with(Suffix))
+        return {};
+    return AEntry.substr(Prefix.size(), AEntry.size() - Prefix.size() - Suffix.size());
+}
+
+}  // namespace
+
+bool IsHiddenWorkingName(std::string_view AName) {
+    if (!AName.starts_with(cWorkingFilePrefix)) return false;
+    const std::string_view Rest = AName.substr(cWorkingFilePrefix.size());
+    const auto Hash = [&](std::string_view Suffix) {
+        return Rest.size() == cHashDigits + Suffix.size() && Rest.ends_with(Suffix) &&
+               AllOf(Rest.substr(0, cHashDigits), "0123456789abcdef");
+    };
+    return Hash(cSavedCopySuffix) || Hash(cReplacementSuffix) ||
+           (Rest.size() == cSecondNameLetters + cSavedCopySuffix.size() && Rest.ends_with(cSavedCopySuffix) &&
+            AllOf(Rest.substr(0, cSecondNameLetters),
+                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
 }
 
 int CreateNamelessFile(int AFolder, const std::string& AFolderPath, bool& AInFolder) {
@@ -215,6 +251,99 @@ bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError) {
     }
     ::close(File);
     return Removed;
+}
+
+std::vector<TLeftover> RemoveLeftovers(int AFolder, const std::function<bool(int AFile)>& AIsComplete) {
+    std::vector<std::string> Entries = FolderEntries(AFolder);
+    std::sort(Entries.begin(), Entries.end());
+    // Every hidden name a file of the folder, or of one of its lock files, would have.
+    std::unordered_map<std::string, std::string> Owners;
+    const auto Own = [&Owners](std::string_view AName) {
+        for (const std::string_view Suffix : {cSavedCopySuffix, cReplacementSuffix})
+            Owners.emplace(HiddenWorkingName(AName, Suffix), std::string(AName));
+    };
+    for (const std::string& Entry : Entries) {
+        if (const std::string_view Locked = LockedName(Entry); !Locked.empty())
+            Own(Locked);
+        else if (!IsHiddenWorkingName(Entry))
+            Own(Entry);
+    }
+    std::vector<TLeftover> Removed;
+    for (const std::string& Entry : Entries) {
+        TLeftover Left;
+        Left.Name = Entry;
+        if (const std::string_view Locked = LockedName(Entry); !Locked.empty()) {
+            Left.LockFile = true;
+            Left.Owner = Locked;
+        } else if (IsHiddenWorkingName(Entry)) {
+            if (const auto Found = Owners.find(Entry); Found != Owners.end()) Left.Owner = Found->second;
+        } else {
+            continue;
+        }
+        const int File = ::openat(AFolder, Entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (File < 0) continue;
+        struct stat Opened {};
+        // Held (or on a file system without locks, where nobody can tell): not a dead writer's.
+        if (::fstat(File, &Opened) == 0 && S_ISREG(Opened.st_mode) && ::flock(File, LOCK_EX | LOCK_NB) == 0 &&
+            NamesOpenFile(AFolder, Entry, File)) {
+            Left.Complete = !Left.LockFile && AIsComplete && AIsComplete(File);
+            // Removed while still locked, so that nobody takes it for a file of their own meanwhile.
+            if (::unlinkat(AFolder, Entry.c_str(), 0) != 0) Left.Error = errno;
+            Removed.push_back(std::move(Left));
+        }
+        ::close(File);
+    }
+    return Removed;
+}
+
+std::string LeftoverNote(const TLeftover& ALeftover, const std::string& AFolderPath) {
+    const std::string Folder = AFolderPath.empty() ? std::string(".") : AFolderPath;
+    const auto PathOf = [&Folder](const std::string& AName) {
+        return Folder + (Folder.back() == '/' ? "" : "/") + AName;
+    };
+    if (ALeftover.LockFile)
+        return "An earlier run ended while it had the PcbLib " + Quoted(PathOf(ALeftover.Owner)) +
+               " open and left its lock file beside it; " +
+               (ALeftover.Error == 0 ? std::string("the lock file was removed")
+                                     : "the lock file " + Quoted(PathOf(ALeftover.Name)) +
+                                           " could not be removed: " + SystemErrorText(ALeftover.Error));
+    const std::string Copy = ALeftover.Complete ? "a complete copy" : "an unfinished copy";
+    const std::string What =
+        ALeftover.Owner.empty()
+            ? "a PcbLib in the folder " + Quoted(Folder) + " and left " + Copy + " of it there"
+            : "the PcbLib " + Quoted(PathOf(ALeftover.Owner)) + " and left " + Copy + " of it beside it";
+    return "An earlier run was interrupted while saving " + What + "; " +
+           (ALeftover.Error == 0 ? std::string("the copy was removed")
+                                 : "the copy " + Quoted(PathOf(ALeftover.Name)) +
+                                       " could not be removed: " + SystemErrorText(ALeftover.Error));
+}
+
+TFolderHandle OpenFolderOfFile(const std::string& APath, std::string& AName, std::string& AResolved,
+                               int& AError) {
+    fs::path Path(APath);
+    // As the system follows links: at most 40 of them.
+    for (int Link = 0; Link <= 40; ++Link) {
+        const fs::path Parent = Path.parent_path();
+        TFolderHandle Folder = OpenFolder(Parent.empty() ? std::string(".") : Parent.string(), AError);
+        if (!Folder) return {};
+        AName = Path.filename().string();
+        struct stat Status {};
+        if (AName.empty() || ::fstatat(Folder.Get(), AName.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISLNK(Status.st_mode)) {
+            AResolved = Path.lexically_normal().string();
+            return Folder;
+        }
+        std::string Target(PATH_MAX, '\0');
+        const ssize_t Length = ::readlinkat(Folder.Get(), AName.c_str(), Target.data(), Target.size());
+        if (Length < 0) {
+            AError = errno;
+            return {};
+        }
+        Target.resize(static_cast<size_t>(Length));
+        Path = fs::path(Target).is_absolute() ? fs::path(Target) : Parent / Target;
+    }
+    AError = ELOOP;
+    return {};
 }
 
 bool CopyFileBytes(int AFrom, int ATo) {

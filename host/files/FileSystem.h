@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -32,6 +33,13 @@ inline constexpr std::string_view cWorkingFilePrefix = ".tsy-";
 // ".tsy-" + the 64-bit FNV-1a hash of AName in hex + ASuffix: short whatever the length of AName,
 // and the same in every process, so that one finds what another left of AName.
 std::string HiddenWorkingName(std::string_view AName, std::string_view ASuffix);
+// The suffixes of working files: a save's copy of the file it replaces (".tmp"), and the batch's
+// replacement of a library as earlier versions wrote it (".new").
+inline constexpr std::string_view cSavedCopySuffix = ".tmp";
+inline constexpr std::string_view cReplacementSuffix = ".new";
+// A name that HiddenWorkingName gives with one of those suffixes, or that a save takes while another
+// process's save holds the first (".tsy-" + six letters and digits + ".tmp").
+bool IsHiddenWorkingName(std::string_view AName);
 // A file without a name, open for reading and writing, gone when closed: made in the open folder
 // AFolder (-1: in the folder AFolderPath; empty: in neither) where its file system has such files
 // (AInFolder), else in the temporary folder, where it is named for a moment only if its file system
@@ -55,6 +63,8 @@ public:
 
     int Get() const { return FHandle; }
     explicit operator bool() const { return FHandle >= 0; }
+    // The descriptor, which the caller closes from now on.
+    int Release() { return std::exchange(FHandle, -1); }
 
 private:
     int FHandle = -1;
@@ -86,6 +96,39 @@ bool NamesOpenFile(int AFolder, const std::string& AName, int AFile);
 // name is gone. True when it was removed; otherwise AError is the system's error, 0 when a living
 // process holds it or it is no regular file.
 bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError);
+
+// What a writer that is gone left in a folder: a working file (IsHiddenWorkingName) or a lock file
+// ("~$NAME_loc"), and what became of it.
+struct TLeftover {
+    std::string Name;       // its name in the folder
+    std::string Owner;      // the name of the file it was written for or held, or empty when unknown
+    bool LockFile = false;  // else a working file
+    bool Complete = false;  // a working file that held the whole file it was written for
+    int Error = 0;          // 0: removed; else the system's error
+};
+
+// Removes from the open folder AFolder every working file and every lock file that no process holds
+// locked (flock): each writer of such a file holds it locked while it lives, so one that nobody
+// holds was left by a writer that died. What a living writer holds, and whatever is no regular file,
+// stays and is not answered. A working file is owned by the name of the folder (or of a lock file)
+// whose hidden name it has; AIsComplete judges it, open for reading, before it goes. Linear in the
+// folder's names; answered in their sorted order.
+std::vector<TLeftover> RemoveLeftovers(int AFolder, const std::function<bool(int AFile)>& AIsComplete);
+
+// What a user reads of ALeftover, its folder named AFolderPath: "An earlier run was interrupted
+// while saving the PcbLib \"F/NAME\" and left a complete copy of it beside it; the copy was
+// removed", or of a lock file "An earlier run ended while it had the PcbLib \"F/NAME\" open and
+// left its lock file beside it; the lock file was removed". The hidden name only where the file
+// could not be removed.
+std::string LeftoverNote(const TLeftover& ALeftover, const std::string& AFolderPath);
+
+// Opens the folder of the file APath names: when APath's last name is a symbolic link, the file it
+// leads to (through further links too), so that a document opened by a link is written where the
+// link points and the link stays. AName is the file's name in that folder and AResolved its path
+// (for messages); the folders on the way are opened as open() follows them. Empty, with the
+// system's error in AError, when a folder cannot be opened or the links go round (ELOOP).
+TFolderHandle OpenFolderOfFile(const std::string& APath, std::string& AName, std::string& AResolved,
+                               int& AError);
 
 // Copies the bytes of the open file AFrom from its start to the open file ATo; false when a read or
 // a write fails (errno says why).

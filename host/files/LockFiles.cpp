@@ -178,13 +178,29 @@ bool IsThisProcess(const TFileOwnershipDetails& Details) {
            SameText(Details.UserName, GetUserNameText()) && SameText(Details.ProcessID, GetProcessIdText());
 }
 
-// A lock of this computer whose process has ended (or that names none).
+// A lock of this computer whose process has ended (or that names none): where the file system takes
+// no locks, the only sign of a dead holder.
 bool IsStaleLock(const TFileOwnershipDetails& Details) {
     if (!SameText(Details.ComputerName, GetComputerNameText())) return false;
     const std::string& Id = Details.ProcessID;
     if (Id.empty() || Id.size() > 9 || Id.find_first_not_of("0123456789") != std::string::npos) return true;
     const pid_t Process = static_cast<pid_t>(std::stol(Id));
     return Process <= 0 || (kill(Process, 0) != 0 && errno == ESRCH);
+}
+
+// A lock held by a process whose names it reads is that process's, once a clean-up that holds it
+// for a moment would have let it go (milliseconds).
+constexpr int cNamedHolderWaits = 5;
+
+// "a folder stands where its lock file \"~$NAME_loc\" should be" (a link, a special file), or
+// empty for a regular file.
+std::string StandsInstead(const struct stat& Status, const std::string& LockFile) {
+    const char* What = S_ISDIR(Status.st_mode)   ? "a folder"
+                       : S_ISLNK(Status.st_mode) ? "a link"
+                       : S_ISREG(Status.st_mode) ? nullptr
+                                                 : "a special file";
+    if (What == nullptr) return {};
+    return std::string(What) + " stands where its lock file \"" + ExtractFileName(LockFile) + "\" should be";
 }
 
 bool WriteWhole(int Handle, const std::string& Text) {
@@ -247,44 +263,68 @@ bool TFileLock::TakeIn(int Folder, const std::string& FileName) {
 
 bool TFileLock::TakeAt(int Folder, const std::string& LockFile) {
     FOwner = TFileOwnershipDetails{};
+    FProblem.clear();
     FLockFile = LockFile;
     const int At = Folder >= 0 ? Folder : AT_FDCWD;
     bool Names = false;
     // A holder that lets go removes the lock file: one opened just before is then no lock file any
     // more, and the next round opens the new one.
     for (int Round = 0; Round < 16; ++Round) {
-        const int Handle = openat(At, LockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        // Only a regular file is opened: a folder, a link or a fifo at the name is nobody's lock,
+        // and nothing of this holder's to write into or replace.
+        struct stat There {};
+        if (fstatat(At, LockFile.c_str(), &There, AT_SYMLINK_NOFOLLOW) == 0 &&
+            !(FProblem = StandsInstead(There, LockFile)).empty())
+            return false;
+        const int Handle =
+            openat(At, LockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
         if (Handle < 0) {
-            // One that is there but cannot be opened counts as someone else's; where none can be
-            // made, nobody can hold the file.
-            struct stat There {};
+            // Where none can be made, nobody can hold the file; one that is there but cannot be
+            // opened counts as someone else's.
             if (fstatat(At, LockFile.c_str(), &There, AT_SYMLINK_NOFOLLOW) != 0) return true;
-            FOwner = LockFileOwner(Names);
+            FProblem = StandsInstead(There, LockFile);
+            if (FProblem.empty()) FOwner = LockFileOwner(Names);
             return false;
         }
-        if (flock(Handle, LOCK_EX | LOCK_NB) != 0) {
-            const bool Busy = errno == EWOULDBLOCK;
+        struct stat Opened {};
+        if (fstat(Handle, &Opened) != 0 || !S_ISREG(Opened.st_mode)) {
+            FProblem = StandsInstead(Opened, LockFile);
+            close(Handle);
+            return false;
+        }
+        bool Taken = flock(Handle, LOCK_EX | LOCK_NB) == 0;
+        if (!Taken && errno != EWOULDBLOCK) {
+            // A file system without locks: the lock file alone tells.
             close(Handle);
             FOwner = LockFileOwner(Names);
-            // A holder that has just taken it writes its names next: wait for them a moment.
-            for (int Wait = 0; Busy && !Names && Wait < 100; ++Wait) {
-                usleep(1000);
-                FOwner = LockFileOwner(Names);
+            return !Names || IsThisProcess(FOwner) || IsStaleLock(FOwner);
+        }
+        // Held. A holder that has just taken it writes its names next, and a clean-up that found
+        // it stale holds it a moment while it removes it: each is waited for a moment.
+        bool Gone = false;
+        for (int Wait = 0; !Taken && Wait < 100; ++Wait) {
+            Gone = !NamesOpenFile(At, LockFile, Handle);
+            if (Gone) break;
+            FOwner = LockFileOwner(Names);
+            if (Names && IsThisProcess(FOwner)) {
+                close(Handle);
+                return true;
             }
-            if (Names && IsThisProcess(FOwner)) return true;
-            // A file system without locks: the lock file alone tells.
-            return !Busy && !(Names && !IsStaleLock(FOwner));
+            if (Names && Wait >= cNamedHolderWaits) break;
+            usleep(1000);
+            Taken = flock(Handle, LOCK_EX | LOCK_NB) == 0;
+        }
+        if (!Taken) {
+            close(Handle);
+            if (Gone) continue;
+            return false;
         }
         if (!NamesOpenFile(At, LockFile, Handle)) {
             close(Handle);
             continue;
         }
-        const TFileOwnershipDetails Written = LockFileOwner(Names);
-        if (Names && !IsThisProcess(Written) && !IsStaleLock(Written)) {
-            close(Handle);
-            FOwner = Written;
-            return false;
-        }
+        // Held by nobody: stale, whatever it names, and this holder's from now on.
+        FOwner = TFileOwnershipDetails{};
         if (!WriteWhole(Handle, "ComputerName=" + GetComputerNameText() + "\nUserName=" + GetUserNameText() +
                                     "\nProcessID=" + GetProcessIdText() + "\n")) {
             unlinkat(At, LockFile.c_str(), 0);  // half a lock names nobody; held locked, it is ours to remove
@@ -296,6 +336,12 @@ bool TFileLock::TakeAt(int Folder, const std::string& LockFile) {
     }
     FOwner = LockFileOwner(Names);
     return false;
+}
+
+std::string TFileLock::RefusalText(const std::string& FileName) const {
+    if (FProblem.empty()) return LockedFileMessageText(FileName, FOwner.ComputerName, FOwner.UserName);
+    return ExtractFileName(FileName) + " cannot be locked: " + FProblem +
+           ". You will not be able to save your changes.";
 }
 
 void TFileLock::Release() {

@@ -38,11 +38,11 @@ std::string LockedFileMessageText(const std::string& FileName, const std::string
 // replaces it: the file's lock file (LockFileName) names this computer, user and process, as
 // ReadLockFile reads it, and stays locked (flock) while the holder lives, so that two processes
 // can never both take it, and the look at the lock file and its writing cannot interleave with
-// another's. A lock file that no process holds locked is free; it still counts as held when it
-// names another computer, or a process of this computer that runs (one that writes lock files
-// without locking them). One naming a process of this computer that no longer runs is stale and
-// is taken over. The holder removes its lock file when it lets go; the system drops the lock of a
-// process that dies, leaving a stale lock file.
+// another's. The advisory lock alone says whether anybody holds the file: a lock file that no
+// process holds locked is stale whatever it names (its holder was killed, and its process id may
+// be another process's by now) and is taken over; only where the file system takes no locks does
+// the lock file tell by what it names. The holder removes its lock file when it lets go; the
+// system drops the lock of a process that dies, leaving a stale lock file.
 class TFileLock {
 public:
     TFileLock() = default;
@@ -51,9 +51,10 @@ public:
     TFileLock& operator=(const TFileLock&) = delete;
 
     // Takes the lock of FileName without waiting. False when another process holds it (Owner()
-    // names it); true when this holder took it, when this process holds it already, or when no
-    // lock file can be made beside the file (a folder that is missing or cannot be written,
-    // where nobody can lock it or write it).
+    // names it), or when something else stands at the lock file's name (Problem() says what);
+    // true when this holder took it, when this process holds it already, or when no lock file can
+    // be made beside the file (a folder that is missing or cannot be written, where nobody can
+    // lock it or write it).
     bool Take(const std::string& FileName);
     // The same for the file FileName (a name without a folder) in the open folder Folder: the lock
     // file is made, read and removed there, following no link, so that a folder swapped for a link
@@ -64,6 +65,12 @@ public:
     // This holder holds a lock file.
     bool Held() const { return FHandle >= 0; }
     const TFileOwnershipDetails& Owner() const { return FOwner; }
+    // Why the lock could not be taken when no process holds it: "a folder stands where its lock
+    // file \"~$NAME_loc\" should be" (or a link, a special file). Empty otherwise.
+    const std::string& Problem() const { return FProblem; }
+    // What a user reads when the lock of FileName was not taken: LockedFileMessageText of its
+    // owner, or "NAME cannot be locked: <Problem()>. You will not be able to save your changes."
+    std::string RefusalText(const std::string& FileName) const;
 
 private:
     // LockFile names the lock file in Folder (the current folder: a path).
@@ -73,6 +80,7 @@ private:
     int FFolder = -1;  // a copy of TakeIn's folder, else none
     std::string FLockFile;
     TFileOwnershipDetails FOwner;
+    std::string FProblem;
 };
 
 }  // namespace tessaly

@@ -1,5 +1,5 @@
-// tessaly-host: the substitute host. Loads the plug-in, runs one of its commands headless, and
-// prints and shows PcbLib files.
+// The substitute host (libtessaly-host.so, run by the tessaly-host program, HostLauncher.cpp). Loads
+// the plug-in, runs one of its commands headless, and prints and shows PcbLib files.
 //
 //   tessaly-host [--open FILE.PcbLib]... [--save] COMMAND [PARAMETERS]
 //   tessaly-host [--list]
@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "host/api/HostApi.h"
@@ -30,6 +31,7 @@
 #include "host/src/HostClient.h"
 #include "host/src/HostDialogs.h"
 #include "host/src/HostSignals.h"
+#include "host/src/HostStart.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 
@@ -408,13 +410,12 @@ int Run(const std::vector<std::string>& Args) {
 }  // namespace
 }  // namespace tessaly::hostimpl
 
-int main(int argc, char** argv) {
+// The host's main, which the tessaly-host program calls once it has caught the stop signals.
+extern "C" __attribute__((visibility("default"))) int TessalyHostMain(
+    int argc, char** argv, const tessaly::hostimpl::THostStart* Start) {
+    tessaly::hostimpl::InstallStopSignals(Start ? *Start : tessaly::hostimpl::THostStart{});
     std::setlocale(LC_ALL, "C");
     std::locale::global(std::locale::classic());
-    // A file growing past the size limit (ulimit -f) fails its write, which says so, rather than
-    // ending the host without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
-    tessaly::hostimpl::InstallStopSignals();
     tessaly::hostimpl::ReserveHeap();
     int code = 1;
     try {
@@ -427,3 +428,5 @@ int main(int argc, char** argv) {
     // A stop while the last save was written fails the run too, though the save completed.
     return tessaly::hostimpl::EndRun(code);
 }
+
+static_assert(std::is_same_v<decltype(&TessalyHostMain), tessaly::hostimpl::THostMainProc>);

@@ -43,7 +43,7 @@ void EndEventLoopsOnStop() {
 
 }  // namespace
 
-void InstallStopSignals() {
+void InstallStopSignals(const THostStart& Start) {
     if (GStopPipe[0] < 0 && ::pipe2(GStopPipe, O_CLOEXEC | O_NONBLOCK) != 0) GStopPipe[0] = GStopPipe[1] = -1;
     struct sigaction Stop {};
     Stop.sa_handler = NoteHostStop;
@@ -54,9 +54,15 @@ void InstallStopSignals() {
     for (const int Signal : cStopSignals) {
         struct sigaction Earlier {};
         sigaction(Signal, nullptr, &Earlier);
-        if (Earlier.sa_handler != SIG_IGN) sigaction(Signal, &Stop, nullptr);
+        const bool Came = (Start.SignalsCaught & (1u << Signal)) != 0;
+        if (Earlier.sa_handler != SIG_IGN && !Came) sigaction(Signal, &Stop, nullptr);
     }
+    if (Start.StopSignal != 0) NoteHostStop(Start.StopSignal);
     qAddPreRoutine(EndEventLoopsOnStop);
+    sigset_t Stops;
+    sigemptyset(&Stops);
+    for (const int Signal : cStopSignals) sigaddset(&Stops, Signal);
+    sigprocmask(SIG_UNBLOCK, &Stops, nullptr);
 }
 
 int StopSignal() { return GStopSignal; }

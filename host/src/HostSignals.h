@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "host/src/HostStart.h"
+
 namespace tessaly::hostimpl {
 
 // Catches the stop signals for the rest of the run. The first one is only noted: what the host is
@@ -11,7 +13,10 @@ namespace tessaly::hostimpl {
 // application, now or made later, end at once, which closes the dialogs that wait for a user. A
 // second signal ends the host at once. A signal the host was started ignoring (nohup) stays
 // ignored. While a batch runs, its own handler stands in for this one and hands the stop on.
-void InstallStopSignals();
+// Start: what the program caught before the host was loaded; a signal that came then counts as
+// if it had come now, and its kind already meets the default action. The stop signals are
+// unblocked once the handlers are set.
+void InstallStopSignals(const THostStart& Start);
 
 // The signal that stopped the host, or 0.
 int StopSignal();

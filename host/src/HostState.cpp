@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "host/files/FileSystem.h"
 #include "host/files/TestPoints.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
@@ -45,6 +46,9 @@ THostDocument::THostDocument(std::string Path, std::shared_ptr<TLibrary> Library
     FLibrary->SetErrorSink([messages, path](const std::string& Text) {
         if (auto m = messages.lock()) m->AddHostLine("[Error]", Text, path, cErrorImage);
     });
+    FLibrary->SetWarningSink([messages, path](const std::string& Text) {
+        if (auto m = messages.lock()) m->AddHostLine("[Warning]", Text, path, cWarningImage);
+    });
 }
 
 bool THostDocument::DoFileSave(const std::string& Kind) {
@@ -56,14 +60,8 @@ bool THostDocument::DoFileSave(const std::string& Kind) {
         return false;
     }
     try {
-        const std::string leftover = SaveLibraryFile(*FLibrary, FPath);
+        SaveLibraryFile(*FLibrary, FPath);
         FLibrary->Board().Changed = false;
-        if (!leftover.empty() && FMessages)
-            FMessages->AddHostLine("[Warning]",
-                                   "An earlier save of \"" + FPath +
-                                       "\" was interrupted and left its unfinished file \"" + leftover +
-                                       "\"; it was removed",
-                                   FPath, cWarningImage);
         return true;
     } catch (const host::HostError& e) {
         if (FMessages) FMessages->AddHostLine("[Error]", e.what(), FPath, cErrorImage);
@@ -92,10 +90,14 @@ std::shared_ptr<THostDocument> THostState::OpenLibraryDocument(const std::string
     // open, and a lock held by another is seen before anything is read.
     // A working file (a batch builds a library from empty under such a name and saves it at the
     // library's own path, which it locks) is nobody's document: it gets no lock file.
+    // A document opened by a link is locked where the link leads, as it is saved there.
     auto lock = std::make_unique<TFileLock>();
+    std::string name, resolved;
+    int error = 0;
+    const TFolderHandle folder = OpenFolderOfFile(path, name, resolved, error);
     const bool lockFree =
         TAtomicFileWriter::IsWorkingFileName(std::filesystem::path(path).filename().string()) ||
-        lock->Take(path);
+        (folder ? lock->TakeIn(folder.Get(), name) : lock->Take(path));
     std::error_code ec;
     std::shared_ptr<TLibrary> library;
     if (std::filesystem::exists(path, ec)) {
@@ -111,9 +113,12 @@ std::shared_ptr<THostDocument> THostState::OpenLibraryDocument(const std::string
         library = std::make_shared<TLibrary>();
         library->AddDefaultComponent();
     }
-    if (!lockFree) {
-        const std::string held =
-            LockedFileMessageText(path, lock->Owner().ComputerName, lock->Owner().UserName);
+    if (!lockFree && !lock->Problem().empty()) {
+        // Nobody holds it, and nobody can while that stands there: its save is refused, as no lock
+        // keeps others out meanwhile.
+        Messages->AddHostLine("[Warning]", lock->RefusalText(path), path, cWarningImage);
+    } else if (!lockFree) {
+        const std::string held = lock->RefusalText(path);
         library->SetSaveRefusal("Cannot save \"" + path + "\": it was opened while " + held);
         Messages->AddMessage("[Locked File]", held, ProductName, path, "Kestrane:OpenObject",
                              "FileName=" + path, cWarningImage, false, "", "");

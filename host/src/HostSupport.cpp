@@ -48,7 +48,7 @@ std::optional<std::string> ReadWholeFile(const std::string& Path) {
 
 namespace {
 
-constexpr std::string_view cTemporarySuffix = ".tmp";
+constexpr std::string_view cTemporarySuffix = cSavedCopySuffix;
 
 // ".tsy-" + the hash of Name in hex + ".tmp".
 std::string OwnTemporaryName(std::string_view Name) { return HiddenWorkingName(Name, cTemporarySuffix); }
@@ -70,14 +70,22 @@ bool RemoveIfAbandoned(int Folder, const std::string& Name) {
 
 }  // namespace
 
-TFileTarget::TFileTarget(const std::string& Path) : FOwnsFolder(true), FPath(Path) {
-    const fs::path target(Path);
-    FName = target.filename().string();
-    const std::string folder =
-        target.parent_path().empty() ? std::string(".") : target.parent_path().string();
-    FFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+TFileTarget::TFileTarget(const std::string& Path, bool FollowLink) : FOwnsFolder(true), FPath(Path) {
+    int error = 0;
+    if (FollowLink) {
+        std::string resolved;
+        FFolder = OpenFolderOfFile(Path, FName, resolved, error).Release();
+        if (FFolder >= 0) FPath = resolved;
+    } else {
+        const fs::path target(Path);
+        FName = target.filename().string();
+        const std::string folder =
+            target.parent_path().empty() ? std::string(".") : target.parent_path().string();
+        FFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        error = errno;
+    }
     if (FFolder < 0)
-        throw host::HostError("Cannot write \"" + Path + "\": " + SystemErrorText(errno) +
+        throw host::HostError("Cannot write \"" + Path + "\": " + SystemErrorText(error) +
                               " (its folder cannot be opened)");
 }
 
@@ -92,6 +100,11 @@ TFileTarget::TFileTarget(TFileTarget&& Other) noexcept
 
 TFileTarget::~TFileTarget() {
     if (FOwnsFolder && FFolder >= 0) ::close(FFolder);
+}
+
+std::string TFileTarget::FolderPath() const {
+    const std::string folder = fs::path(FPath).parent_path().string();
+    return folder.empty() ? std::string(".") : folder;
 }
 
 std::string TFileTarget::PathOf(std::string_view Name) const {
@@ -112,17 +125,35 @@ TAtomicFileWriter::TAtomicFileWriter(const std::string& Path) : FTarget(Path) { 
 
 TAtomicFileWriter::TAtomicFileWriter(TFileTarget Target) : FTarget(std::move(Target)) { Open(); }
 
-TAtomicFileWriter::TAtomicFileWriter(TFileTarget Target, int File, std::string Temporary)
-    : FTarget(std::move(Target)), FTemporary(std::move(Temporary)), FFile(File) {}
+TAtomicFileWriter::TAtomicFileWriter(TFileTarget Target, int File)
+    : FTarget(std::move(Target)), FFile(File) {}
+
+void TAtomicFileWriter::RefuseUnwritableTarget() const {
+    struct stat old {};
+    if (::fstatat(FTarget.Folder(), FTarget.Name().c_str(), &old, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(old.st_mode))
+        return;
+    if (::faccessat(FTarget.Folder(), FTarget.Name().c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOSYS)
+        throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + SystemErrorText(errno));
+}
 
 void TAtomicFileWriter::Open() {
+    RefuseUnwritableTarget();
     const int folder = FTarget.Folder();
+    // Without a name until it is whole and on the disk; locked before it has one, so that no
+    // clean-up takes it for a dead writer's.
+    FFile = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (FFile >= 0) {
+        ::flock(FFile, LOCK_EX);
+        TestPoint("save-started");  // the temporary file made, nothing written into it
+        return;
+    }
+    // A file system without nameless files: named from the start. A clean-up elsewhere may take a
+    // new file between its creation and its lock; then another is made.
     const std::string own = OwnTemporaryName(FTarget.Name());
     const auto create = [folder](const std::string& Name) {
         return ::openat(folder, Name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     };
-    // A clean-up elsewhere may take a new file between its creation and its lock; then another
-    // is made.
     for (int attempt = 0; attempt < 8; ++attempt) {
         FTemporary = own;
         FFile = create(own);
@@ -137,9 +168,11 @@ void TAtomicFileWriter::Open() {
                 FFile = create(FTemporary);
             }
         }
-        if (FFile < 0)
+        if (FFile < 0) {
+            FTemporary.clear();
             throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + SystemErrorText(errno) +
                                   " (no temporary file in its folder)");
+        }
         if (::flock(FFile, LOCK_EX) == 0 && NamesOpenFile(folder, FTemporary, FFile)) {
             TestPoint("save-started");  // the temporary file made, nothing written into it
             return;
@@ -147,19 +180,21 @@ void TAtomicFileWriter::Open() {
         ::close(FFile);
         FFile = -1;
     }
+    FTemporary.clear();
     throw host::HostError("Cannot write \"" + FTarget.Path() + "\": its temporary file keeps disappearing");
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
     if (FFile < 0) return;
     ::close(FFile);
-    ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
+    if (!FTemporary.empty()) ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
 }
 
 void TAtomicFileWriter::Fail(int Code) {
     if (FFile >= 0) ::close(FFile);
     FFile = -1;
-    ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
+    if (!FTemporary.empty()) ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
+    FTemporary.clear();
     throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + SystemErrorText(Code));
 }
 
@@ -212,58 +247,101 @@ bool TAtomicFileWriter::CopyFrom(int From, uint64_t Offset, uint64_t Bytes) {
 }
 
 void TAtomicFileWriter::Finish() {
+    struct stat old {};
+    if (::fstatat(FTarget.Folder(), FTarget.Name().c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(old.st_mode)) {
+        // The owner first: a change of owner clears the set-id bits that the mode then gives back.
+        // Another user's file becomes this user's (EPERM), in its group where this user is in it.
+        if (::fchown(FFile, old.st_uid, old.st_gid) != 0) ::fchown(FFile, static_cast<uid_t>(-1), old.st_gid);
+        ::fchmod(FFile, old.st_mode & 07777);
+    } else {
+        // Made 0600; a new library or settings file is an ordinary user file.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        ::fchmod(FFile, 0666 & ~mask);
+    }
+    // Test hook: TESSALY_TEST_KILL_AT=save-flush kills the host before the file is on the disk,
+    // while it has no name.
+    TestPoint("save-flush");
     if (::fsync(FFile) != 0) Fail(errno);
-    // Made 0600; a library or settings file is an ordinary user file.
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(FFile, 0666 & ~mask);
+}
+
+bool TAtomicFileWriter::Name() {
+    if (!FTemporary.empty()) return true;  // named from the start
+    const int folder = FTarget.Folder();
+    const std::string own = OwnTemporaryName(FTarget.Name());
+    const std::string open = "/proc/self/fd/" + std::to_string(FFile);
+    const auto link = [&](const std::string& Name) {
+        return ::linkat(AT_FDCWD, open.c_str(), folder, Name.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    if (link(own)) {
+        FTemporary = own;
+        return true;
+    }
+    if (errno == EXDEV) return false;
+    if (errno == EEXIST && RemoveIfAbandoned(folder, own)) {
+        FRemovedLeftover = FTarget.PathOf(own);
+        if (link(own)) {
+            FTemporary = own;
+            return true;
+        }
+    }
+    // A living writer's in another process.
+    errno = EEXIST;
+    for (int other = 0; other < 16 && errno == EEXIST; ++other) {
+        const std::string name = RandomTemporaryName();
+        if (link(name)) {
+            FTemporary = name;
+            return true;
+        }
+    }
+    Fail(errno);
 }
 
 void TAtomicFileWriter::Rename() {
-    TestPoint("save-written");  // the temporary file whole and on the disk, not yet in place
+    TestPoint("save-written");  // the temporary file whole, named and on the disk, not yet in place
     // Within the one folder: neither name is followed as a link.
     if (::renameat(FTarget.Folder(), FTemporary.c_str(), FTarget.Folder(), FTarget.Name().c_str()) != 0)
         Fail(errno);
+    FTemporary.clear();
+    // The rename on the disk too; the file's data went there before it had its name.
+    ::fsync(FTarget.Folder());
     TestPoint("save-renamed");
 }
 
 void TAtomicFileWriter::Commit() {
     if (FFile < 0) throw host::HostError("Cannot write \"" + FTarget.Path() + "\": the file is closed");
     Finish();
+    if (!Name()) Fail(EXDEV);
     // Renamed while still open and locked: closed first, a save of the same file elsewhere could
     // take it for a dead save's and remove it.
     Rename();
-    ::close(std::exchange(FFile, -1));  // its data reached the disk with fsync
+    ::close(std::exchange(FFile, -1));
 }
 
 bool TAtomicFileWriter::CommitNameless(int File, const TFileTarget& Target, std::string& Leftover) {
-    // Locked before it has a name, as a new temporary file is, so that no other save takes it for
-    // a dead one's; unlocked once it is the file, which the caller keeps open.
+    // Locked before it has a name, as a new temporary file is, so that no clean-up takes it for a
+    // dead one's; unlocked once it is the file, which the caller keeps open.
     if (::flock(File, LOCK_EX) != 0) return false;
     struct TUnlock {
         int File;
         ~TUnlock() { ::flock(File, LOCK_UN); }
     } unlock{File};
-    const int folder = Target.Folder();
-    const std::string temporary = OwnTemporaryName(Target.Name());
-    const std::string open = "/proc/self/fd/" + std::to_string(File);
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (::linkat(AT_FDCWD, open.c_str(), folder, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            const int named = ::dup(File);  // the writer closes its own
-            if (named < 0) {
-                ::unlinkat(folder, temporary.c_str(), 0);
-                return false;
-            }
-            TAtomicFileWriter writer(TFileTarget(folder, Target.Name(), Target.Path()), named, temporary);
-            writer.Finish();
-            writer.Rename();
-            ::close(std::exchange(writer.FFile, -1));
-            return true;
-        }
-        if (errno != EEXIST || !RemoveIfAbandoned(folder, temporary)) return false;
-        Leftover = Target.PathOf(temporary);
+    const int named = ::dup(File);  // the writer closes its own
+    if (named < 0) return false;
+    TAtomicFileWriter writer(TFileTarget(Target.Folder(), Target.Name(), Target.Path()), named);
+    try {
+        writer.RefuseUnwritableTarget();
+    } catch (const host::HostError&) {
+        return false;  // a writer of its own says why
     }
-    return false;
+    writer.Finish();
+    // Another file system than the folder's (or another mount of it) cannot take the name.
+    if (!writer.Name()) return false;
+    writer.Rename();
+    ::close(std::exchange(writer.FFile, -1));
+    Leftover = writer.RemovedLeftover();
+    return true;
 }
 
 std::string DoubleToText(double Value) {

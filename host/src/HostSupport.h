@@ -25,11 +25,13 @@ std::optional<std::string> ReadWholeFile(const std::string& Path);
 // names), so that everything after is done in that one folder; made from an open folder, it works
 // in that folder, which a caller may have opened without following links. Either way a folder
 // swapped for a link after it was opened leads nothing elsewhere, and a name in it is never
-// followed as a link.
+// followed as a link once the target is made.
 class TFileTarget {
 public:
-    // Opens the folder of Path; raises HostError naming Path when it cannot.
-    explicit TFileTarget(const std::string& Path);
+    // Opens the folder of Path; raises HostError naming Path when it cannot. With FollowLink, a
+    // link at Path's last name is followed to the file it names (OpenFolderOfFile): that file, in
+    // its own folder, is the target, and Path() its path; the link stays.
+    explicit TFileTarget(const std::string& Path, bool FollowLink = false);
     // Name in Folder, which the caller keeps open while this target is used.
     TFileTarget(int Folder, std::string Name, std::string Path);
     ~TFileTarget();
@@ -41,7 +43,8 @@ public:
     int Folder() const { return FFolder; }
     const std::string& Name() const { return FName; }
     const std::string& Path() const { return FPath; }
-    // The path of another file of the folder, for messages.
+    // The path of the folder, and of another file of it, for messages.
+    std::string FolderPath() const;
     std::string PathOf(std::string_view Name) const;
 
 private:
@@ -60,11 +63,21 @@ void WriteFileAtomically(const std::string& Path, const std::string& Content);
 // its temporary file and leaves the target as it was. Write and Commit raise HostError naming the
 // target's path.
 //
-// The temporary file of NAME is ".tsy-<16 hex digits>.tmp" (a hash of NAME) in NAME's folder:
-// short whatever the length of NAME, and the same for every save of it. The writer locks it
-// (flock) while it lives, and the system drops the lock when the process dies, so a later save of
-// NAME that finds the file unlocked removes what the dead writer left (RemovedLeftover). While a
-// living writer in another process holds it, a random ".tsy-XXXXXX.tmp" serves instead.
+// The temporary file has no name while it is written (O_TMPFILE, in the target's folder) and is
+// locked (flock) from the start; Commit puts it on the disk (fsync), only then gives it its hidden
+// name ".tsy-<16 hex digits>.tmp" (a hash of NAME, short whatever the length of NAME) beside the
+// target, renames that over the target and puts the folder on the disk. So a process killed at any
+// moment leaves nothing beside the target but in the moment between that name and the rename, and
+// then a complete copy; the system drops the lock of a dead process, and a later save that finds
+// such a file unlocked removes it (RemovedLeftover; a host's save removes every such leftover of
+// its folder, see RemoveLeftovers). While a living writer in another process holds the hidden name,
+// a random ".tsy-XXXXXX.tmp" serves instead. Where the folder's file system has no nameless files,
+// the temporary file takes its hidden name at once.
+//
+// The new file keeps the mode of the file it replaces and, where this user may give them, its
+// owner and group; a new file gets the mode a plain create gives (0666 less the umask). A target
+// this user may not write is refused before anything is written (EACCES), as writing it in place
+// would be, although its folder would let the rename through.
 class TAtomicFileWriter {
 public:
     // A name of the working files of a save or of a batch (".tsy-..."), never a user's document.
@@ -82,27 +95,34 @@ public:
     // was copied stays, errno says why (0: too few bytes) and the caller raises the error.
     bool CopyFrom(int From, uint64_t Offset, uint64_t Bytes);
     void Commit();
-    // The temporary file of an earlier save of the target that died, removed on creation; or empty.
+    // The temporary file of an earlier save of the target that died, removed as this one took its
+    // name; or empty.
     const std::string& RemovedLeftover() const { return FRemovedLeftover; }
 
     // Makes File, open and without a name (O_TMPFILE) on the target folder's file system, the
-    // target as Commit() does: on the disk, then renamed over it. False, with the target untouched,
-    // where it cannot be named there (another file system, a save of the target under way); raises
-    // HostError when the disk fails it. Leftover: as RemovedLeftover().
+    // target as Commit() does. False, with the target untouched, where it cannot be named there
+    // (another file system) or the target may not be written; raises HostError when the disk
+    // fails it. Leftover: as RemovedLeftover().
     static bool CommitNameless(int File, const TFileTarget& Target, std::string& Leftover);
 
 private:
-    // Takes File, named Temporary in the target's folder and locked, as its temporary file.
-    TAtomicFileWriter(TFileTarget Target, int File, std::string Temporary);
+    // Takes File, without a name and locked, as its temporary file.
+    TAtomicFileWriter(TFileTarget Target, int File);
     // Makes and locks the temporary file.
     void Open();
-    // fsync, then the mode of an ordinary user file; Fail()s.
+    // The target exists and this user may not write it: Fail()s before anything is made.
+    void RefuseUnwritableTarget() const;
+    // The mode, owner and group of the file it replaces, then fsync; Fail()s.
     void Finish();
-    // The test hook's kill, then the temporary file renamed over the target.
+    // The hidden name for the file written whole. False where the file cannot have a name in the
+    // target's folder (another file system: EXDEV); Fail()s otherwise.
+    bool Name();
+    // The test point "save-written", then the temporary file renamed over the target and the
+    // folder put on the disk.
     void Rename();
     [[noreturn]] void Fail(int Code);
     TFileTarget FTarget;
-    std::string FTemporary;  // its name in the target's folder
+    std::string FTemporary;  // its name in the target's folder; empty while it has none
     std::string FRemovedLeftover;
     int FFile = -1;
 };

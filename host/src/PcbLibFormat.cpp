@@ -1,5 +1,8 @@
 #include "host/src/PcbLibFormat.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -723,9 +726,10 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path) {
     // as text.
     constexpr size_t cChunk = 1 << 16;
     try {
-        // A library bound to its folder is saved there; any other, in the folder its path names.
+        // A library bound to its folder is saved there; any other, in the folder its path names,
+        // through a link to the file it names.
         std::optional<TFileTarget> bound = Library.BoundFile(Path);
-        TFileTarget target = bound ? std::move(*bound) : TFileTarget(Path);
+        TFileTarget target = bound ? std::move(*bound) : TFileTarget(Path, true);
         if (std::string leftover; SaveAsItsSpool(Library, target, leftover)) return leftover;
         TAtomicFileWriter file(std::move(target));
         std::string text;
@@ -736,6 +740,19 @@ std::string SavePcbLibFile(TLibrary& Library, const std::string& Path) {
     } catch (const HostError& e) {
         throw HostError(std::string("Cannot save the library: ") + e.what());
     }
+}
+
+bool IsWholeLibraryFile(int File) {
+    const std::string magic = std::string(cPcbLibMagic) + " ";
+    constexpr std::string_view end = "\nEND\n";
+    struct stat status {};
+    if (::fstat(File, &status) != 0 || status.st_size < static_cast<off_t>(magic.size() + end.size()))
+        return false;
+    std::string first(magic.size(), '\0'), last(end.size(), '\0');
+    return ::pread(File, first.data(), first.size(), 0) == static_cast<ssize_t>(first.size()) &&
+           ::pread(File, last.data(), last.size(), status.st_size - static_cast<off_t>(last.size())) ==
+               static_cast<ssize_t>(last.size()) &&
+           first == magic && last == end;
 }
 
 std::shared_ptr<TLibrary> LoadPcbLibFile(const std::string& Path, const TModelBudget& Models) {

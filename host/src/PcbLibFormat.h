@@ -28,9 +28,13 @@ std::shared_ptr<TLibrary> PcbLibFromText(const std::string& Text, const std::str
 
 // Writes the library to Path through a temporary file in the same folder (for a library bound to
 // Path's folder by SetState_FileFolder, in that open folder); raises HostError naming the file and
-// leaves an existing file as it was when anything fails. Answers the temporary file that an
+// leaves an existing file as it was when anything fails. A link at Path is followed: the file it
+// names is replaced, in its own folder, and the link stays. Answers the temporary file that an
 // earlier save of Path which died had left and that was removed, or empty.
 std::string SavePcbLibFile(TLibrary& Library, const std::string& Path);
+
+// The open file File holds a whole library text: its first line and its end line are there.
+bool IsWholeLibraryFile(int File);
 
 // Reads a library file; its board takes the normalised path as its file name. Raises HostError
 // naming the file. Never writes.

@@ -857,14 +857,26 @@ public:
 std::string SaveLibraryFile(TLibrary& Library, const std::string& Path) {
     if (!Library.SaveRefusal().empty() && Path == NormalisePath(Library.Board().GetState_FileName()))
         throw HostError(Library.SaveRefusal());
+    // A library bound to its open folder is locked and saved there, following no link; any other
+    // where its path leads, through a link at its name to the file the link names.
+    const std::optional<TFileTarget> bound = Library.BoundFile(Path);
+    std::optional<TFileTarget> followed;
+    if (!bound) {
+        try {
+            followed.emplace(Path, true);
+        } catch (const HostError& e) {
+            throw HostError(std::string("Cannot save the library: ") + e.what());
+        }
+    }
+    const TFileTarget& target = bound ? *bound : *followed;
     // The lock this process holds on its document's file serves; any other file is held for the
     // time of its save, so that no other process takes it meanwhile.
-    // A library bound to its open folder is locked there, following no link.
-    TFileLock Lock;
-    const std::optional<TFileTarget> Bound = Library.BoundFile(Path);
-    if (!(Bound ? Lock.TakeIn(Bound->Folder(), Bound->Name()) : Lock.Take(Path)))
-        throw HostError("Cannot save \"" + Path + "\": " +
-                        LockedFileMessageText(Path, Lock.Owner().ComputerName, Lock.Owner().UserName));
+    TFileLock lock;
+    if (!lock.TakeIn(target.Folder(), target.Name()))
+        throw HostError("Cannot save \"" + Path + "\": " + lock.RefusalText(Path));
+    if (!bound)
+        for (const TLeftover& left : RemoveLeftovers(target.Folder(), IsWholeLibraryFile))
+            if (Library.WarningSink()) Library.WarningSink()(LeftoverNote(left, target.FolderPath()));
     return SavePcbLibFile(Library, Path);
 }
 

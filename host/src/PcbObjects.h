@@ -720,6 +720,9 @@ public:
     void AppendComponent(const std::shared_ptr<TLibComponent>& Component);
     void SetErrorSink(TErrorSink Sink) { FErrorSink = std::move(Sink); }
     const TErrorSink& ErrorSink() const { return FErrorSink; }
+    // Where a save's warnings go (what it removed of dead writers beside the file); may be empty.
+    void SetWarningSink(TErrorSink Sink) { FWarningSink = std::move(Sink); }
+    const TErrorSink& WarningSink() const { return FWarningSink; }
     // Why the library may not be saved to its own file: it was read while another process held
     // that file, and would overwrite what that process saves. Empty when it may be saved.
     void SetSaveRefusal(std::string Reason) { FSaveRefusal = std::move(Reason); }
@@ -744,6 +747,7 @@ private:
     uint64_t FNextSequence = 0;
     std::shared_ptr<TLibComponent> FCurrent;
     TErrorSink FErrorSink;
+    TErrorSink FWarningSink;
     std::string FSaveRefusal;
     std::shared_ptr<TFootprintSpool> FSpool;  // made when the first footprint is written out
     const std::shared_ptr<TFootprintSpool>& Spool();
@@ -754,8 +758,12 @@ private:
 };
 
 // Saves Library to Path as SavePcbLibFile does, and answers what it answers, unless another
-// process holds Path's lock (its lock file), or Library was read from Path while one did: then
-// raises HostError naming Path and who holds it, and writes nothing. Path is normalised.
+// process holds Path's lock (its lock file), or Library was read from Path while one did, or the
+// lock cannot be taken (a folder at the lock file's name): then raises HostError naming Path and
+// who holds it or what is in the way, and writes nothing. A link at Path is followed, for the lock
+// as for the file. A library not bound to a folder by SetState_FileFolder (a batch cleans its
+// folders itself) first removes from the folder every working file and lock file that dead
+// writers left (RemoveLeftovers), each said to its warning sink. Path is normalised.
 std::string SaveLibraryFile(TLibrary& Library, const std::string& Path);
 
 // Our own object behind an interface wrapper, or null when it is not one of ours.

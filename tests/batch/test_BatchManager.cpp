@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -664,6 +666,44 @@ TEST_F(BatchManagerTest, LibrariesThatCannotBeOpenedAreReportedAndOldOnesReplace
                             "blocked.PcbLib\" cannot be written: a folder of that name stands in its place");
     EXPECT_EQ(ComponentNames(Out() + "replaced.PcbLib"), std::vector<std::string>{"Newer"});
     EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{"replaced.PcbLib"});
+}
+
+// Catches a library that a run replaces taking a mode of its own (a private library made readable
+// by all, a group's library taken from its group): it keeps its mode, owner and group.
+TEST_F(BatchManagerTest, AReplacedLibraryKeepsItsModeOwnerAndGroup) {
+    const std::string File = List("lib.csv", cSoicHeader + Row("New"));
+    Run({File});
+    const std::string Library = Out() + "lib.PcbLib";
+    // Root may give the library to another user and group.
+    const uid_t Owner = ::geteuid() == 0 ? 65534 : ::geteuid();
+    const gid_t Group = ::geteuid() == 0 ? 65534 : ::getegid();
+    ASSERT_EQ(::chown(Library.c_str(), Owner, Group), 0);
+    ASSERT_EQ(::chmod(Library.c_str(), 0640), 0);
+    List("lib.csv", cSoicHeader + Row("Newer"));
+    Run({File});
+    EXPECT_EQ(ComponentNames(Library), std::vector<std::string>{"Newer"});
+    struct stat Status {};
+    ASSERT_EQ(::stat(Library.c_str(), &Status), 0);
+    EXPECT_EQ(Status.st_mode & 07777, 0640u);
+    EXPECT_EQ(Status.st_uid, Owner);
+    EXPECT_EQ(Status.st_gid, Group);
+}
+
+// Catches a folder where a library's lock file should be called another process's lock ("used by
+// another process"), or the library replaced though nobody can lock it: each row says what
+// stands there, and the library is left as it was.
+TEST_F(BatchManagerTest, ALibraryWhoseLockFileIsAFolderIsLeftAsItWasSayingSo) {
+    const std::string File = List("lib.csv", cSoicHeader + Row("Old"));
+    Run({File});
+    fs::create_directory(Out() + "~$lib.PcbLib_loc");
+    List("lib.csv", cSoicHeader + Row("New"));
+    Run({File});
+    EXPECT_EQ(Details(File),
+              std::vector<std::string>{"Package #   1 (New): Error: The PcbLib \"" + Out() +
+                                       "lib.PcbLib\" cannot be locked (a folder stands where its lock "
+                                       "file \"~$lib.PcbLib_loc\" should be) and was left as it was"});
+    EXPECT_EQ(ComponentNames(Out() + "lib.PcbLib"), std::vector<std::string>{"Old"});
+    EXPECT_TRUE(fs::is_directory(Out() + "~$lib.PcbLib_loc"));
 }
 
 // Catches what a killed run leaves beside a library surviving the next run, or an old library it

@@ -157,7 +157,7 @@ TEST_F(BatchProgramTest, AKilledReplacementLeavesTheOldOrTheNewLibrary) {
         // What the killed run left is named by its library, in the console and the report.
         if (std::string(Point.Point) == "save-written") {
             const std::string Note = "An earlier run was interrupted while saving the PcbLib \"" + Library +
-                                     "\" and left an unfinished copy of it beside it; the copy was removed";
+                                     "\" and left a complete copy of it beside it; the copy was removed";
             EXPECT_NE(Rerun.Output.find(Note), std::string::npos) << Rerun.Output;
             EXPECT_NE(FileBytes(Out + "/" + Files[0]).find(Note), std::string::npos);
         }
@@ -400,12 +400,39 @@ TEST_F(BatchProgramTest, TheNextSaveOfALibraryRemovesWhatAKilledSaveLeft) {
 
     const TProgramResult Saved = Host(Args);
     EXPECT_EQ(Saved.ExitCode, 0) << Saved.Output;
-    EXPECT_NE(Saved.Output.find("was interrupted and left its unfinished file \"" + Folder.File(Left[0]) +
-                                "\"; it was removed"),
-              std::string::npos)
+    EXPECT_NE(
+        Saved.Output.find("[Warning] An earlier run was interrupted while saving the PcbLib \"" + Current +
+                          "\" and left a complete copy of it beside it; the copy was removed"),
+        std::string::npos)
         << Saved.Output;
     EXPECT_TRUE(HiddenFilesIn(Folder.Path()).empty()) << ::testing::PrintToString(FilesIn(Folder.Path()));
     EXPECT_EQ(ComponentNames(Current), Names("Added", 2));
+}
+
+// Catches what a killed run left in a folder (the complete copy of a library it was saving and
+// that library's lock file) outliving the next run into that folder because that run writes
+// another library: it removes both, and names the library they belonged to.
+TEST_F(BatchProgramTest, TheNextRunIntoAFolderRemovesWhatAKilledRunLeftOfAnyLibrary) {
+    WriteBytes(List, SoicList("Old", 2));
+    ASSERT_EQ(Batch("ReportEnabled=False", "save-written").ExitCode, cKilled);
+    ASSERT_EQ(FilesIn(Out).size(), 2u) << ::testing::PrintToString(FilesIn(Out));  // the copy, the lock file
+
+    const std::string Other = Folder.File("other.csv");
+    WriteBytes(Other, SoicList("Other", 1));
+    const TProgramResult Next = Host(BatchArgs("OpenReport=False", Other));
+    EXPECT_EQ(Next.ExitCode, 0) << Next.Output;
+    const std::vector<std::string> Files = FilesIn(Out);
+    ASSERT_EQ(Files.size(), 2u) << ::testing::PrintToString(Files);
+    EXPECT_EQ(Files[0].rfind("Tessaly - Batch Report ", 0), 0u) << Files[0];
+    EXPECT_EQ(Files[1], "other.PcbLib");
+    for (const std::string& Note :
+         {"An earlier run was interrupted while saving the PcbLib \"" + Library +
+              "\" and left a complete copy of it beside it; the copy was removed",
+          "An earlier run ended while it had the PcbLib \"" + Library +
+              "\" open and left its lock file beside it; the lock file was removed"}) {
+        EXPECT_NE(Next.Output.find(Note), std::string::npos) << Next.Output;
+        EXPECT_NE(FileBytes(Out + "/" + Files[0]).find(Note), std::string::npos) << Note;
+    }
 }
 
 // Catches footprints added to the current library that nothing saves and nothing mentions: the

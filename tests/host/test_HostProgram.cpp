@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "host/files/FileSystem.h"
 #include "host/files/LockFiles.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
@@ -40,6 +42,23 @@ protected:
                        const std::string& Plugin = TESSALY_FAKE_PLUGIN) {
         return RunProgram(TESSALY_HOST_EXE, Args, Environment(Plugin));
     }
+    // The environment of a host killed at the test point KillAt, or held at WaitAt until Release().
+    std::map<std::string, std::string> AtTestPoint(const std::string& KillAt,
+                                                   const std::string& WaitAt = "") const {
+        auto environment = Environment(TESSALY_FAKE_PLUGIN, WaitAt);
+        environment["TESSALY_TEST_KILL_AT"] = KillAt;
+        return environment;
+    }
+    // A host held at the test point WaitAt, once it is there, until Release().
+    std::unique_ptr<TRunningProgram> StartWaiting(const std::vector<std::string>& Args,
+                                                  const std::string& WaitAt) {
+        std::filesystem::remove(Go);
+        std::filesystem::remove(Go + ".reached");
+        auto running = std::make_unique<TRunningProgram>(TESSALY_HOST_EXE, Args, AtTestPoint("", WaitAt));
+        EXPECT_TRUE(running->Makes(Go + ".reached")) << "never reached " << WaitAt;
+        return running;
+    }
+    void Release() const { WriteBytes(Go, ""); }
     // A host that runs the fake "Loop" after the options Before, waiting as a dialog does, once
     // its loop runs.
     std::unique_ptr<TRunningProgram> StartLooping(std::vector<std::string> Before) {
@@ -353,6 +372,14 @@ TEST_F(HostProgramTest, AStopEndsTheEventLoopThatWaitsForAUser) {
     EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by SIGTERM")) << result.Output;
 }
 
+// Whether a file can be made in Folder without a name (not every file system can).
+bool HoldsNamelessFiles(const std::string& Folder) {
+    const int file = ::open(Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (file < 0) return false;
+    ::close(file);
+    return true;
+}
+
 ino_t FileNumber(const std::string& Path) {
     struct stat status {};
     return stat(Path.c_str(), &status) == 0 ? status.st_ino : 0;
@@ -364,14 +391,16 @@ ino_t FileNumber(const std::string& Path) {
 TEST_F(HostProgramTest, AStopWhileReadingOrSavingLeavesTheLibraryWhole) {
     const std::string path = WriteSample();
     const std::string bytes = FileBytes(path);
+    // A save's file has no name until it is whole, where the folder can hold a nameless file.
+    const bool nameless = HoldsNamelessFiles(Folder.Path());
     const struct {
         const char* Point;
-        bool Unfinished;  // the save's unfinished file stands beside the library there
+        bool Unfinished;  // the save's file stands named beside the library there
         bool Saved;       // the save under way completes; else nothing is changed
     } points[] = {
         {"library-reading", false, false},  // its lock taken, the file not read yet
-        {"save-started", true, true},       // the temporary file made, nothing written yet
-        {"save-written", true, true},       // the temporary file whole, not yet renamed
+        {"save-started", !nameless, true},  // the temporary file made, nothing written yet
+        {"save-written", true, true},       // the temporary file whole and named, not yet renamed
         {"save-renamed", false, true},      // in place of the library
     };
     const auto unfinished = [&] {
@@ -411,6 +440,191 @@ TEST_F(HostProgramTest, AStopWhileReadingOrSavingLeavesTheLibraryWhole) {
                 << ::testing::PrintToString(LeftBeside(Folder.Path()));
         }
     }
+}
+
+// Catches a stop signal that comes while the host program starts (loading its libraries takes a
+// good part of a second on a busy machine) ending it without a word: the signal is caught before
+// anything is loaded, and the host stops, saying so, with nothing changed.
+TEST_F(HostProgramTest, AStopAsTheHostStartsIsCaught) {
+    const std::string path = WriteSample();
+    const std::string bytes = FileBytes(path);
+    for (const auto& [signal, name] : std::vector<std::pair<int, std::string>>{
+             {SIGINT, "SIGINT"}, {SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}}) {
+        SCOPED_TRACE(name);
+        auto running = StartWaiting({"--open", path, "--save", "Change"}, "host-start");
+        kill(running->Pid(), signal);
+        Release();
+        auto result = running->Wait();
+        EXPECT_EQ(result.ExitCode, 1) << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by " + name)) << result.Output;
+        EXPECT_EQ(FileBytes(path), bytes);
+        EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+    }
+}
+
+// The sample library with a comment line, which a save does not keep: a saved file differs from it.
+std::string WithComment(const std::string& Bytes) {
+    const size_t line = Bytes.find('\n') + 1;
+    return Bytes.substr(0, line) + "# not kept by a save\n" + Bytes.substr(line);
+}
+
+// Catches a kill during a save that leaves a named copy of the library beside it before the copy
+// is on the disk (a kill before its flush leaves nothing), a copy left in the moment between its
+// flush and its rename that is not whole, or the next save that leaves it or calls it unfinished.
+TEST_F(HostProgramTest, AKilledSaveLeavesACompleteCopyOnlyBetweenItsFlushAndItsRename) {
+    if (!HoldsNamelessFiles(Folder.Path()))
+        GTEST_SKIP() << "the file system of " << Folder.Path() << " names a save's file from the start";
+    const std::string path = WriteSample();
+    const std::string saved = FileBytes(path);
+    const std::string old = WithComment(saved);
+    const std::string lock = LockFileName(path);
+    for (const char* point : {"save-flush", "save-written"}) {
+        SCOPED_TRACE(point);
+        WriteBytes(path, old);
+        auto killed = RunProgram(TESSALY_HOST_EXE, {"--open", path, "--save", "Change"}, AtTestPoint(point));
+        ASSERT_EQ(killed.ExitCode, 128 + SIGKILL) << killed.Output;
+        EXPECT_EQ(FileBytes(path), old);
+        std::vector<std::string> copies;
+        for (const std::string& name : LeftBeside(Folder.Path()))
+            if (name.rfind(".tsy-", 0) == 0) copies.push_back(name);
+        const bool named = std::string(point) == "save-written";
+        ASSERT_EQ(copies.size(), named ? 1u : 0u) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+        if (named) {
+            EXPECT_EQ(FileBytes(Folder.File(copies[0])), saved);
+        }
+
+        auto next = Run({"--open", path, "--save", "Change"});
+        EXPECT_EQ(next.ExitCode, 0) << next.Output;
+        EXPECT_EQ(Contains(next.Output,
+                           "[Warning] An earlier run was interrupted while saving the PcbLib \"" + path +
+                               "\" and left a complete copy of it beside it; the copy was removed"),
+                  named)
+            << next.Output;
+        EXPECT_EQ(FileBytes(path), saved);
+        EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+    }
+}
+
+// Catches what dead writers left in a folder outliving the host's next save there because it
+// belongs to another library: the save removes every working file and lock file that nobody holds
+// (a stale lock file that names a running process among them), each named by its library.
+TEST_F(HostProgramTest, TheNextSaveInAFolderRemovesWhatDeadWritersLeftThere) {
+    const std::string path = WriteSample();
+    WriteBytes(Folder.File("other.PcbLib"), FileBytes(path));
+    WriteBytes(Folder.File(HiddenWorkingName("other.PcbLib", ".tmp")), FileBytes(path));
+    WriteBytes(Folder.File(HiddenWorkingName("gone.PcbLib", ".tmp")), "TESSALY-PCBLIB 3\nBOARD");
+    WriteBytes(Folder.File("~$gone.PcbLib_loc"),
+               "ComputerName=" + HostName() + "\nUserName=ann\nProcessID=" + std::to_string(getpid()) + "\n");
+    auto result = Run({"--open", path, "--save", "Change"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    for (const std::string& note :
+         {"An earlier run was interrupted while saving the PcbLib \"" + Folder.File("other.PcbLib") +
+              "\" and left a complete copy of it beside it; the copy was removed",
+          "An earlier run was interrupted while saving the PcbLib \"" + Folder.File("gone.PcbLib") +
+              "\" and left an unfinished copy of it beside it; the copy was removed",
+          "An earlier run ended while it had the PcbLib \"" + Folder.File("gone.PcbLib") +
+              "\" open and left its lock file beside it; the lock file was removed"})
+        EXPECT_TRUE(Contains(result.Output, "[Warning] " + note)) << result.Output;
+    EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+    EXPECT_TRUE(std::filesystem::exists(Folder.File("other.PcbLib")));
+}
+
+// Catches a library opened by a link whose save replaces the link with a file and leaves the file
+// it names old, or that is locked beside the link, where a host that opens the file itself does not
+// see the lock: the file the link names is saved and locked, and the link stays.
+TEST_F(HostProgramTest, ALibraryOpenedByALinkIsSavedAndLockedWhereTheLinkLeads) {
+    const std::string target = WriteSample();
+    const std::string saved = FileBytes(target);
+    WriteBytes(target, WithComment(saved));
+    std::filesystem::create_directories(Folder.File("links"));
+    const std::string link = Folder.File("links/link.PcbLib");
+    std::filesystem::create_symlink("../sample.PcbLib", link);
+    auto result = Run({"--open", link, "--save", "Change"});
+    EXPECT_EQ(result.ExitCode, 0) << result.Output;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(FileBytes(target), saved);
+    EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+    EXPECT_TRUE(LeftBeside(Folder.File("links")).empty());
+
+    auto holder = StartLooping({"--open", link});
+    auto refused = Run({"--open", target, "--save", "Change"});
+    EXPECT_NE(refused.ExitCode, 0) << refused.Output;
+    EXPECT_TRUE(Contains(refused.Output, "[Locked File] sample.PcbLib is used by ")) << refused.Output;
+    kill(holder->Pid(), SIGKILL);
+    holder->Wait();
+}
+
+// Catches a save that makes a private library readable by all, and one that replaces a library
+// the user may not write with success, by --save or by the plug-in's own save: the mode stays,
+// and a read-only library is refused, named, the run fails and the file stays as it was. Root may
+// write any file: that save is made as another user.
+TEST_F(HostProgramTest, ASaveKeepsTheModeAndRefusesALibraryTheUserMayNotWrite) {
+    const std::string path = WriteSample();
+    const bool root = ::geteuid() == 0;
+    if (root && !std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "root, and no setpriv";
+    if (root) {
+        ASSERT_EQ(::chmod(Folder.Path().c_str(), 0777), 0);
+    }
+    for (const auto& road : std::vector<std::vector<std::string>>{{"--save", "Change"}, {"ChangeAndSave"}}) {
+        SCOPED_TRACE(road.back());
+        std::vector<std::string> args = {"--open", path};
+        args.insert(args.end(), road.begin(), road.end());
+        WriteBytes(path, WithComment(FileBytes(path)));
+        ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+        auto result = Run(args);
+        EXPECT_EQ(result.ExitCode, 0) << result.Output;
+        struct stat status {};
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0600u);
+
+        WriteBytes(path, WithComment(FileBytes(path)));
+        const std::string bytes = FileBytes(path);
+        ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+        std::string program = TESSALY_HOST_EXE;
+        if (root) {
+            program = "/usr/bin/setpriv";
+            args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", TESSALY_HOST_EXE});
+        }
+        result = RunProgram(program, args, Environment());
+        EXPECT_NE(result.ExitCode, 0) << result.Output;
+        EXPECT_TRUE(Contains(result.Output, "Cannot write \"" + path + "\": Permission denied"))
+            << result.Output;
+        EXPECT_EQ(FileBytes(path), bytes);
+        ASSERT_EQ(::stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0444u);
+        EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+    }
+}
+
+// Catches a folder or a link where a library's lock file should be taken for another process's
+// lock ("used by another process"), or saved over though nobody can lock the library: the host
+// says what stands there, refuses the save and leaves everything as it was.
+TEST_F(HostProgramTest, WhatStandsWhereALockFileShouldBeIsNamedAndTheSaveRefused) {
+    const std::string path = WriteSample();
+    const std::string bytes = FileBytes(path);
+    const std::string lock = LockFileName(path);
+    const struct {
+        const char* What;
+        std::function<void()> Make;
+    } cases[] = {{"a folder", [&] { std::filesystem::create_directory(lock); }},
+                 {"a link", [&] { std::filesystem::create_symlink(Folder.File("elsewhere"), lock); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        std::filesystem::remove_all(lock);
+        c.Make();
+        auto result = Run({"--open", path, "--save", "Change"});
+        EXPECT_NE(result.ExitCode, 0) << result.Output;
+        EXPECT_TRUE(
+            Contains(result.Output, "sample.PcbLib cannot be locked: " + std::string(c.What) +
+                                        " stands where its lock file \"~$sample.PcbLib_loc\" should be"))
+            << result.Output;
+        EXPECT_FALSE(Contains(result.Output, "used by")) << result.Output;
+        EXPECT_EQ(FileBytes(path), bytes);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(lock)));
+        EXPECT_FALSE(std::filesystem::exists(Folder.File("elsewhere")));
+    }
+    std::filesystem::remove_all(lock);
 }
 
 // Catches a listing without the module name or a command.

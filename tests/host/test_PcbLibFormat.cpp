@@ -1,5 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "host/files/FileSystem.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "host/src/ModelStore.h"
@@ -408,30 +411,170 @@ std::vector<std::string> HiddenFiles(const std::string& Folder) {
     return Names;
 }
 
-// Catches a save removing the temporary file of a save that is still writing, leaving one that a
-// dead save left, or a temporary name long enough to make a valid long name fail: a save of a
-// 255-byte name works, removes the unfinished file of an earlier save of it whose writer is gone
-// and answers it, and works beside one whose writer lives, leaving that one alone.
+// Catches a temporary file that has its name while it is written, a save removing the temporary
+// file of a save that is still under way, leaving one that a dead save left, or a temporary name
+// long enough to make a valid long name fail: a writer's file has no name until it is committed;
+// a save of a 255-byte name works beside a hidden file that a living save holds, leaving that one
+// alone, and removes it and answers it once its writer is gone.
 TEST_F(PcbLibFormatTest, ASaveRemovesOnlyTheTemporaryFileOfADeadSave) {
     const std::string path = Folder.File(std::string(248, 'L') + ".PcbLib");
-    std::string own;
     {
         TAtomicFileWriter living(path);
         living.Write("partial");
-        ASSERT_EQ(HiddenFiles(Folder.Path()).size(), 1u);
-        own = HiddenFiles(Folder.Path())[0];
-        EXPECT_LT(std::filesystem::path(own).filename().string().size(), 32u);
-        EXPECT_EQ(SavePcbLibFile(*Library, path), "");
-        EXPECT_EQ(HiddenFiles(Folder.Path()), std::vector<std::string>{own});
-        living.Write(" and more");
-    }  // abandoned: its file goes with it
+        EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
+    }  // abandoned: nothing of it stays
     EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
-    EXPECT_EQ(FileBytes(path), PcbLibToText(*Library));
+    EXPECT_FALSE(std::filesystem::exists(path));
 
-    WriteBytes(own, "what a killed save left");
+    const std::string own =
+        Folder.File(HiddenWorkingName(std::filesystem::path(path).filename().string(), ".tmp"));
+    EXPECT_LT(std::filesystem::path(own).filename().string().size(), 32u);
+    WriteBytes(own, "a save between its name and its rename");
+    const int held = ::open(own.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_EQ(SavePcbLibFile(*Library, path), "");
+    EXPECT_EQ(HiddenFiles(Folder.Path()), std::vector<std::string>{own});
+    EXPECT_EQ(FileBytes(path), PcbLibToText(*Library));
+    ::close(held);  // its writer is gone
+
     EXPECT_EQ(SavePcbLibFile(*Library, path), own);
     EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
     EXPECT_EQ(FileBytes(path), PcbLibToText(*Library));
+}
+
+// Two copies of the library's drawn footprints, each written out as the next is drawn, as a batch
+// fills a library of the file Path: its save at Path makes its spool, in Path's folder, the file.
+std::shared_ptr<TLibrary> WrittenOutCopy(TLibrary& From, const std::string& Path) {
+    auto library = std::make_shared<TLibrary>();
+    library->Board().SetFileName(Path);
+    for (const char* copy : {"-a", "-b"})
+        for (const auto& component : From.Components())
+            if (!component->Primitives().empty()) {
+                auto clone = component->Clone();
+                clone->SetState_Pattern(component->GetState_Pattern() + copy);
+                library->AppendComponent(clone);
+            }
+    for (const auto& component : library->Components()) library->SetState_CurrentComponent(Ref(component));
+    return library;
+}
+
+struct stat StatusOf(const std::string& Path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(Path.c_str(), &status), 0) << Path;
+    return status;
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// Catches a save that gives the library a mode of its own (a private library made readable by
+// all, a group's library taken from its group): the file it replaces keeps its mode, and its owner
+// and group where this user may give them, whether the library is written anew or its spool
+// becomes the file; a new library gets a plain new file's mode.
+TEST_F(PcbLibFormatTest, ASaveKeepsTheModeOwnerAndGroupOfTheFileItReplaces) {
+    const bool root = ::geteuid() == 0;
+    for (const bool spooled : {false, true}) {
+        SCOPED_TRACE(spooled ? "its spool becomes the file" : "written anew");
+        const std::string path = Folder.File(spooled ? "spooled.PcbLib" : "written.PcbLib");
+        const auto save = [&] {
+            auto library = spooled ? WrittenOutCopy(*Library, path) : Library;
+            ASSERT_EQ(library->CurrentSpool() != nullptr, spooled);
+            SavePcbLibFile(*library, path);
+            EXPECT_EQ(library->CurrentSpool(), nullptr);
+        };
+        save();
+        EXPECT_EQ(StatusOf(path).st_mode & 07777, NewFileMode());
+        for (const mode_t mode : {0600, 0640, 0604}) {
+            SCOPED_TRACE(mode);
+            ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+            // Root may give the file to another user and group, which the save keeps.
+            const uid_t owner = root ? 65534 : ::geteuid();
+            const gid_t group = root ? 65534 : ::getegid();
+            ASSERT_EQ(::chown(path.c_str(), owner, group), 0);
+            save();
+            const struct stat status = StatusOf(path);
+            EXPECT_EQ(status.st_mode & 07777, mode);
+            EXPECT_EQ(status.st_uid, owner);
+            EXPECT_EQ(status.st_gid, group);
+        }
+    }
+    EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
+}
+
+// Catches a library this user may not write (0444, in a folder the user may write) saved over all
+// the same, with success: the save is refused naming the file, as writing it in place would be,
+// on either road, and the file and its folder stay as they were. Root may write any file, so the
+// save is made as another user then.
+TEST_F(PcbLibFormatTest, ASaveOfALibraryThisUserMayNotWriteIsRefused) {
+    const std::string path = Folder.File("read-only.PcbLib");
+    WriteBytes(path, "a library the user may only read");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    std::vector<std::shared_ptr<TLibrary>> libraries = {Library, WrittenOutCopy(*Library, path)};
+    {
+        // Root acts as nobody until the end of this block, whatever fails in it.
+        struct TAsNobody {
+            bool Root = ::geteuid() == 0;
+            TAsNobody() {
+                if (Root && (::setegid(65534) != 0 || ::seteuid(65534) != 0)) ADD_FAILURE() << "not nobody";
+            }
+            ~TAsNobody() {
+                if (Root && (::seteuid(0) != 0 || ::setegid(0) != 0)) std::abort();
+            }
+        };
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chmod(Folder.Path().c_str(), 0777), 0);
+        }
+        const TAsNobody nobody;
+        for (const auto& library : libraries) {
+            SCOPED_TRACE(library == Library ? "written anew" : "its spool becomes the file");
+            try {
+                SavePcbLibFile(*library, path);
+                ADD_FAILURE() << "saved";
+            } catch (const HostError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "Cannot save the library: Cannot write \"" + path + "\": Permission denied");
+            }
+        }
+    }
+    EXPECT_EQ(FileBytes(path), "a library the user may only read");
+    EXPECT_EQ(StatusOf(path).st_mode & 07777, 0444u);
+    EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
+}
+
+// Catches a save through a link that replaces the link with a file of its own and leaves the file
+// it names as it was: the file the link names (through a link to a link too, and one not made yet)
+// is written, in its own folder, and every link stays a link.
+TEST_F(PcbLibFormatTest, ASaveThroughALinkWritesTheFileItNames) {
+    namespace fs = std::filesystem;
+    fs::create_directories(Folder.File("real"));
+    const std::string target = Folder.File("real/target.PcbLib");
+    WriteBytes(target, "old");
+    fs::create_symlink("real/target.PcbLib", Folder.File("link.PcbLib"));
+    fs::create_symlink(Folder.File("link.PcbLib"), Folder.File("link-to-link.PcbLib"));
+    fs::create_symlink("real/new.PcbLib", Folder.File("dangling.PcbLib"));
+    const struct {
+        const char* Link;
+        std::string Target;
+    } cases[] = {{"link.PcbLib", target},
+                 {"link-to-link.PcbLib", target},
+                 {"dangling.PcbLib", Folder.File("real/new.PcbLib")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Link);
+        WriteBytes(target, "old");
+        for (const bool spooled : {false, true}) {
+            auto library = spooled ? WrittenOutCopy(*Library, Folder.File(c.Link)) : Library;
+            SavePcbLibFile(*library, Folder.File(c.Link));
+            EXPECT_EQ(library->CurrentSpool(), nullptr);
+            EXPECT_EQ(FileBytes(c.Target), PcbLibToText(*library));
+        }
+        for (const char* link : {"link.PcbLib", "link-to-link.PcbLib", "dangling.PcbLib"})
+            EXPECT_TRUE(fs::is_symlink(Folder.File(link))) << link;
+        EXPECT_TRUE(HiddenFiles(Folder.Path()).empty());
+        EXPECT_TRUE(HiddenFiles(Folder.File("real")).empty());
+    }
 }
 
 // Catches a library whose footprints were all written out in order saved otherwise than its text

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "FilesTestSupport.h"
@@ -234,33 +236,34 @@ TEST_F(LockFiles, ALockTakenInAnOpenFolderStaysInThatFolder) {
     EXPECT_TRUE(fs::is_empty(Folder / "outside"));
 }
 
-// Catches a lock file that no process holds locked taken for free when it names a running
-// process or another computer, or kept when it names a process of this computer that has ended.
-TEST_F(LockFiles, AnUnheldLockFileCountsByWhatItNames) {
+// Catches a lock file that no process holds locked refusing the file by what it names: a holder
+// killed with SIGKILL leaves its process id, which another process may get later, and the lock
+// file of a dead holder on another computer names that computer. Unheld, each is stale and taken.
+TEST_F(LockFiles, AnUnheldLockFileIsStaleWhateverItNames) {
     const std::string Library = PathOf("lib.PcbLib");
     TOtherHolder Ended(PathOf("other.PcbLib"), false);
     const std::string Here = GetComputerNameText();
     const struct {
         const char* Name;
         std::string Text;
-        bool Free;
     } Cases[] = {
-        {"another computer", LockText("BENCH-" + Here, "1"), false},
-        {"a running process here", LockText(Here, std::to_string(getppid())), false},
-        {"an ended process here", LockText(Here, Ended.Pid()), true},
-        {"no process", LockText(Here, "x"), true},
-        {"half a lock", "ComputerName=BENCH\nUserName=ann\n", true},
-        {"an empty file", "", true},
+        {"another computer", LockText("BENCH-" + Here, "1")},
+        {"a running process here (its id reused)", LockText(Here, std::to_string(getppid()))},
+        {"this very process", LockText(Here, GetProcessIdText())},
+        {"an ended process here", LockText(Here, Ended.Pid())},
+        {"no process", LockText(Here, "x")},
+        {"half a lock", "ComputerName=BENCH\nUserName=ann\n"},
+        {"an empty file", ""},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         WriteLock(Library, Case.Text);
         TFileLock Lock;
-        EXPECT_EQ(Lock.Take(Library), Case.Free);
-        EXPECT_EQ(Lock.Held(), Case.Free);
-        if (!Case.Free) {
-            EXPECT_EQ(ReadAll(LockFileName(Library)), Case.Text);  // left as it was
-        }
+        EXPECT_TRUE(Lock.Take(Library));
+        EXPECT_TRUE(Lock.Held());
+        TFileOwnershipDetails Details;
+        ASSERT_TRUE(ReadLockFile(Library, Details));
+        EXPECT_EQ(Details.ProcessID, GetProcessIdText());
     }
 }
 
@@ -273,6 +276,40 @@ TEST_F(LockFiles, WithoutALockFileNobodyHoldsTheFile) {
     const std::string Library = PathOf("lib.PcbLib");
     fs::create_directory(LockFileName(Library));
     EXPECT_FALSE(Lock.Take(Library));
+}
+
+// Catches a folder, a link or a special file where a lock file should be called another process's
+// lock ("used by another process"), or taken for none: the file cannot be locked, and the
+// refusal says what stands there; nothing there is changed.
+TEST_F(LockFiles, WhatStandsWhereTheLockFileShouldBeIsNamed) {
+    const std::string Library = PathOf("lib.PcbLib");
+    const std::string Lock = LockFileName(Library);
+    WriteAll(PathOf("elsewhere"), "a file of the user's");
+    const struct {
+        const char* What;
+        std::function<void()> Make;
+    } Cases[] = {
+        {"a folder", [&] { fs::create_directory(Lock); }},
+        {"a link", [&] { fs::create_symlink(PathOf("elsewhere"), Lock); }},
+        {"a link", [&] { fs::create_symlink(PathOf("nowhere"), Lock); }},
+        {"a special file", [&] { ASSERT_EQ(mkfifo(Lock.c_str(), 0666), 0); }},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.What);
+        fs::remove_all(Lock);
+        Case.Make();
+        TFileLock Taker;
+        EXPECT_FALSE(Taker.Take(Library));
+        EXPECT_FALSE(Taker.Held());
+        EXPECT_EQ(Taker.Problem(),
+                  std::string(Case.What) + " stands where its lock file \"~$lib.PcbLib_loc\" should be");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Lock)));
+        EXPECT_EQ(ReadAll(PathOf("elsewhere")), "a file of the user's");
+    }
+    fs::remove_all(Lock);
+    TFileLock Taker;
+    EXPECT_TRUE(Taker.Take(Library));
+    EXPECT_TRUE(Taker.Problem().empty());
 }
 
 }  // namespace
