@@ -102,7 +102,11 @@ public:
         if ((Key->key() != Qt::Key_Return && Key->key() != Qt::Key_Enter) ||
             (Key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        if (FWizard->Button_Next->isEnabled()) FWizard->Button_Next->Click();
+        if (!FWizard->Button_Next->isEnabled()) return true;
+        // The keyboard goes to Next, as a click leaves it: the list, hidden with its page, would
+        // hand it on to Cancel, where the next Enter ends the wizard.
+        FWizard->Button_Next->setFocus(Qt::OtherFocusReason);
+        FWizard->Button_Next->Click();
         return true;
     }
 

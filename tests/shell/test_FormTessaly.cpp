@@ -252,12 +252,28 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
                                                              : Control->objectName().toStdString());
                 if (!GivesWay(Page, Control)) {
                     Fields |= Was->geometry();
+                    // A text that wraps holds its whole text wherever it stands.
+                    if (auto* Text = dynamic_cast<TXPLabel*>(Control);
+                        Text != nullptr && Text->GetWordWrap()) {
+                        const QRect Needed = QFontMetrics(Text->font())
+                                                 .boundingRect(QRect(0, 0, Text->width(), 100000),
+                                                               Qt::TextWordWrap, Text->GetCaption());
+                        if (Needed.height() > Text->height()) Faults.push_back(Name + " cuts its text");
+                    }
                     // A label takes the width of its text once shown.
                     if (dynamic_cast<TXPLabel*>(Control) != nullptr ? Control->pos() != Was->pos()
                                                                     : Control->geometry() != Was->geometry())
                         Faults.push_back(Name + " moved or resized");
                     continue;
                 }
+                // The courtyard page's text gives way before its preview becomes a sliver: its
+                // fields are narrow, only the text reaches past them.
+                if (Control == Page->Panel_Preview &&
+                    Where.find("Courtyard, Assembly") != std::string::npos &&
+                    Control->width() * 5 < Was->width() * 2)
+                    Faults.push_back(Name + " keeps less than two fifths of its width: " +
+                                     std::to_string(Control->width()) + " of " +
+                                     std::to_string(Was->width()));
                 // The preview's title keeps its size: what the page leaves of it shows, off the fields.
                 if (Control != Page->Label_Preview && !Page->rect().contains(Control->geometry()))
                     Faults.push_back(Name + " is cut");
@@ -291,8 +307,9 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
     EXPECT_TRUE(Faults.empty()) << Listed;
 }
 
-// Catches Enter on the family list doing nothing: it goes on to the chosen family's first page, as
-// Next does, from the main keyboard's key and the keypad's.
+// Catches Enter on the family list doing nothing, or leaving the keyboard on Cancel: it goes on to
+// the chosen family's first page, as Next does, from the main keyboard's key and the keypad's, and
+// the keyboard stays on Next.
 TEST_F(FormTessalyTest, EnterOnTheFamilyListGoesNext) {
     for (const Qt::KeyboardModifiers Keypad :
          {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
@@ -307,6 +324,7 @@ TEST_F(FormTessalyTest, EnterOnTheFamilyListGoesNext) {
         QTest::keyClick(List, Keypad ? Qt::Key_Enter : Qt::Key_Return, Keypad);
         EXPECT_EQ(Form.Flow().ActivePage(), 2);
         EXPECT_EQ(Form.Flow().SelectedGenerator()->GetGeneratorName(), "SOIC");
+        EXPECT_EQ(QApplication::focusWidget(), Form.Wizard()->Button_Next);
     }
 }
 
