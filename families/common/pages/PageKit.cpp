@@ -732,6 +732,8 @@ void TFamilyPage::ChangeScale(int M, int D) {
         Item.Control->setGeometry(Item.Natural);
         if (Item.Picture != nullptr) Item.Picture->setGeometry(Item.PictureNatural);
     }
+    for (const TRewrap& Item : FRewrap) Item.Control->setGeometry(Item.Natural);
+    FRewrap.clear();
     TFrame::ChangeScale(M, D);
     FNaturalSize = QSize(MulDiv(FNaturalSize.width(), M, D), MulDiv(FNaturalSize.height(), M, D));
     FGiveWay.clear();
@@ -741,18 +743,62 @@ void TFamilyPage::ChangeScale(int M, int D) {
 
 void TFamilyPage::CaptureGiveWay() {
     FGiveWay.clear();
+    FRewrap.clear();
     FFields = QRect();
+    std::vector<QWidget*> Fields;
+    std::vector<TXPLabel*> Texts;
     for (QObject* Object : children()) {
         auto* Control = qobject_cast<QWidget*>(Object);
         if (Control == nullptr || Control->isWindow()) continue;
         auto* Picture = dynamic_cast<TXPGroupBox*>(Control) != nullptr
                             ? Control->findChild<QLabel*>("Image", Qt::FindDirectChildrenOnly)
                             : nullptr;
-        if (Control == Panel_Preview || Control == Label_Preview || Picture != nullptr)
+        if (Control == Panel_Preview || Control == Label_Preview || Picture != nullptr) {
             FGiveWay.push_back({Control, Control->geometry(), Control != Label_Preview, Picture,
                                 Picture != nullptr ? Picture->geometry() : QRect()});
+            continue;
+        }
+        Fields.push_back(Control);
+        auto* Text = dynamic_cast<TXPLabel*>(Control);
+        if (Text != nullptr && Text->GetWordWrap() && !Text->GetCaption().isEmpty())
+            Texts.push_back(Text);
         else
             FFields |= Control->geometry();
+    }
+    // A wrapping text past the other fields counts as wide as its text needs in the room it has.
+    for (TXPLabel* Text : Texts) {
+        const QRect N = Text->geometry();
+        const int OthersRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+        if (N.x() + N.width() <= OthersRight) {
+            FFields |= N;
+            continue;
+        }
+        int Bottom = FNaturalSize.height();
+        for (QWidget* Below : Fields)
+            if (Below != Text && Below->y() >= N.bottom() && Below->x() < N.x() + N.width() &&
+                N.x() < Below->x() + Below->width())
+                Bottom = std::min(Bottom, Below->y());
+        const int Room = std::max(N.height(), Bottom - N.y() - 2);
+        const QFontMetrics Metrics(Text->font());
+        const auto Fits = [&](int Width) {
+            return Metrics.boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, Text->GetCaption())
+                           .height() +
+                       2 <=
+                   Room;
+        };
+        // The narrowest width that still holds the text, no narrower than the other fields.
+        int Least = N.width();
+        for (int Low = std::max(1, OthersRight - N.x()), High = N.width(); Low <= High;) {
+            const int Middle = (Low + High) / 2;
+            if (Fits(Middle)) {
+                Least = Middle;
+                High = Middle - 1;
+            } else {
+                Low = Middle + 1;
+            }
+        }
+        FRewrap.push_back({Text, N, Least, Room});
+        FFields |= QRect(N.x(), N.y(), Least, N.height());
     }
     const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
     FGiveWayTop = FNaturalSize.height();
@@ -826,6 +872,17 @@ void TFamilyPage::LayOutGiveWay() {
             Item.Picture->setGeometry(Inside);
             RenderPicture(Item.Picture);
         }
+    }
+    // A wrapping text keeps left of the column beside it, on more lines if it must.
+    for (const TRewrap& Item : FRewrap) {
+        const QRect& N = Item.Natural;
+        int Right = N.x() + N.width();
+        for (const QRect& Beside : Column)
+            if (Beside.y() < N.y() + Item.Room && N.y() <= Beside.bottom())
+                Right = std::min(Right, Beside.x() - 8);
+        const int Width = std::clamp(Right - N.x(), Item.LeastWidth, N.width());
+        const QRect Place(N.x(), N.y(), Width, Width < N.width() ? Item.Room : N.height());
+        if (Item.Control->geometry() != Place) Item.Control->setGeometry(Place);
     }
     if (Panel_Preview != nullptr) FitPreviewLabels();
 }

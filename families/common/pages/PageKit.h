@@ -319,6 +319,15 @@ private:
     // The picture's image drawn to its size, keeping its proportions.
     static void RenderPicture(QLabel* Picture);
     std::vector<TGiveWay> FGiveWay;
+    // A wrapping text that reaches past the other fields: it gives way too, narrower as far as its
+    // text still fits the room it has, down to the next control below it.
+    struct TRewrap {
+        QWidget* Control;
+        QRect Natural;
+        int LeastWidth;
+        int Room;  // the height it may take when narrower
+    };
+    std::vector<TRewrap> FRewrap;
     bool FGiveWayCaptured = false;
     QSize FNaturalSize;   // the page as designed, scaled with it
     QRect FFields;        // the extent of every other control
