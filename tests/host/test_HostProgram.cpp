@@ -372,6 +372,17 @@ TEST_F(HostProgramTest, AStopEndsTheEventLoopThatWaitsForAUser) {
     EXPECT_TRUE(Contains(result.Output, "tessaly-host: stopped by SIGTERM")) << result.Output;
 }
 
+// Whether any user may read Path and reach it through its folders.
+bool OthersCanRead(const std::filesystem::path& Path) {
+    struct stat status {};
+    if (::stat(Path.c_str(), &status) != 0 || (status.st_mode & S_IROTH) == 0) return false;
+    for (std::filesystem::path folder = std::filesystem::absolute(Path).parent_path();;
+         folder = folder.parent_path()) {
+        if (::stat(folder.c_str(), &status) != 0 || (status.st_mode & S_IXOTH) == 0) return false;
+        if (folder == folder.parent_path()) return true;
+    }
+}
+
 // Whether a file can be made in Folder without a name (not every file system can).
 bool HoldsNamelessFiles(const std::string& Folder) {
     const int file = ::open(Folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -561,7 +572,13 @@ TEST_F(HostProgramTest, ALibraryOpenedByALinkIsSavedAndLockedWhereTheLinkLeads) 
 TEST_F(HostProgramTest, ASaveKeepsTheModeAndRefusesALibraryTheUserMayNotWrite) {
     const std::string path = WriteSample();
     const bool root = ::geteuid() == 0;
-    if (root && !std::filesystem::exists("/usr/bin/setpriv")) GTEST_SKIP() << "root, and no setpriv";
+    // Root tries the refusal as nobody, who must reach the host program, its library and the
+    // plug-in (a build in a private folder, as a fresh clone in mktemp's, is out of reach).
+    const std::string hostLibrary =
+        std::filesystem::path(TESSALY_HOST_EXE).parent_path() / "libtessaly-host.so";
+    const bool refusal =
+        !root || (std::filesystem::exists("/usr/bin/setpriv") && OthersCanRead(TESSALY_HOST_EXE) &&
+                  OthersCanRead(hostLibrary) && OthersCanRead(TESSALY_FAKE_PLUGIN));
     if (root) {
         ASSERT_EQ(::chmod(Folder.Path().c_str(), 0777), 0);
     }
@@ -577,6 +594,7 @@ TEST_F(HostProgramTest, ASaveKeepsTheModeAndRefusesALibraryTheUserMayNotWrite) {
         ASSERT_EQ(::stat(path.c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, 0600u);
 
+        if (!refusal) continue;
         WriteBytes(path, WithComment(FileBytes(path)));
         const std::string bytes = FileBytes(path);
         ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
@@ -595,6 +613,8 @@ TEST_F(HostProgramTest, ASaveKeepsTheModeAndRefusesALibraryTheUserMayNotWrite) {
         EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
         ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
     }
+    if (!refusal)
+        GTEST_SKIP() << "the mode is kept; the refusal is not tried: root, and nobody cannot run this build";
 }
 
 // Catches a folder or a link where a library's lock file should be taken for another process's
