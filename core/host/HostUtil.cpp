@@ -48,16 +48,6 @@ TProc FindHostExport(const char* Name) {
     return reinterpret_cast<TProc>(dlsym(RTLD_DEFAULT, Name));
 }
 
-std::string ExtractFileName(const std::string& Path) {
-    const size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
-
-std::string ExtractFilePath(const std::string& Path) {
-    const size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1);
-}
-
 std::string FolderOf(const fs::path& File) { return IncludeTrailingChar(File.parent_path().string(), '/'); }
 
 // Permissions a new file of this user gets; files made by mkstemp have 0600.

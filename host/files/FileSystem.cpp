@@ -108,6 +108,16 @@ int CreateNamelessFile(int AFolder, const std::string& AFolderPath, bool& AInFol
     return Named;
 }
 
+std::string ExtractFileName(const std::string& Path) {
+    const size_t Slash = Path.rfind('/');
+    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
+}
+
+std::string ExtractFilePath(const std::string& Path) {
+    const size_t Slash = Path.rfind('/');
+    return Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1);
+}
+
 std::string FullPath(const std::string& Path) {
     if (Path.empty()) return Path;
     std::string Text = Path;

@@ -22,6 +22,9 @@ bool PathTaken(const std::string& Path);
 // Path as the host opens it: "\\" as "/", a relative path from the current folder, "." and ".."
 // resolved in the text; empty for an empty path.
 std::string FullPath(const std::string& Path);
+// The name after Path's last "/", and what stands before it with that "/" ("" without one).
+std::string ExtractFileName(const std::string& Path);
+std::string ExtractFilePath(const std::string& Path);
 
 // The system's text for the error number AError ("No such file or directory").
 std::string SystemErrorText(int AError);

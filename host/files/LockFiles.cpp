@@ -39,16 +39,6 @@ TMachineNames& MachineNames() {
     return *gMachineNames;
 }
 
-std::string ExtractFileName(const std::string& Path) {
-    const size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? Path : Path.substr(Slash + 1);
-}
-
-std::string ExtractFilePath(const std::string& Path) {
-    const size_t Slash = Path.rfind('/');
-    return Slash == std::string::npos ? std::string() : Path.substr(0, Slash + 1);
-}
-
 bool StartsWith(const std::string& Text, const char* Prefix) { return Text.rfind(Prefix, 0) == 0; }
 
 // Names in a lock file are compared without regard to ASCII letter case.
