@@ -15,6 +15,8 @@ namespace tessaly {
 
 namespace {
 
+constexpr char cDrawingNotePointer[] = "See DrawingNote";
+
 // Moves Source into AFolder as AName + AExtension, or as AName + " (1)" + AExtension ... when that
 // is taken, as GetUniqueFileName numbers names. The folder is opened once and the name made in it,
 // so that neither a link at the name nor the folder swapped for one leads the model elsewhere; a
@@ -82,8 +84,9 @@ bool TGeneratorController::FillGeneratorFromPackage(TMessageManager* AMessageMan
     if (!APackage.ValueExists("DrawingNote")) return true;
     std::string Note;
     if (!APackage.GetState_ValueAsString(AMessageManager, "DrawingNote", Note, true)) return false;
-    // The note the user wrote is what the footprint shows.
-    Generator.FootprintDef()->SetDrawingNote(Note);
+    // The footprint points to the note; the note itself stays in the list, where its lines and
+    // length are no matter for the overlay.
+    Generator.FootprintDef()->SetDrawingNote(cDrawingNotePointer);
     return true;
 }
 

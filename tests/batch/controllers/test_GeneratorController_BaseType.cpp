@@ -113,14 +113,14 @@ TEST(GeneratorControllerTest, ClearGeneratorStartsFromTheFamilysStartValues) {
     EXPECT_EQ(Messages.MessageItemCount(), 0);
 }
 
-// Catches the drawing note replaced by a fixed text, an empty note overwriting one, and a note
-// from a column of another name.
-TEST(GeneratorControllerTest, TheRowsDrawingNoteIsTheFootprintsNote) {
+// Catches the row's own text drawn on the footprint in place of the fixed pointer to the list's
+// note, an empty note giving the pointer, and a note from a column of another name.
+TEST(GeneratorControllerTest, ARowsDrawingNoteGivesTheFixedPointerText) {
     const struct {
         std::vector<std::pair<std::string, std::string>> Values;
         const char* Note;
     } Cases[] = {
-        {{{"Width", "1"}, {"drawingnote", "Pin 1 at the notch"}}, "Pin 1 at the notch"},
+        {{{"Width", "1"}, {"drawingnote", "Pin 1 at the notch"}}, "See DrawingNote"},
         {{{"Width", "1"}, {"DrawingNote", ""}}, ""},
         {{{"Width", "1"}, {"Drawing Note", "x"}}, ""},
     };

@@ -52,7 +52,7 @@ TEST_F(CAPAEControllerTest, RowIntoRecords) {
     EXPECT_EQ(Pkg().DensityLevel, 1);
     EXPECT_EQ(Pkg().A1min, 0);
     EXPECT_NEAR(Fp().MaxHeight(), 5.71L, 1e-12L);
-    EXPECT_EQ(Fp().DrawingNote(), "see drawing");
+    EXPECT_EQ(Fp().DrawingNote(), "See DrawingNote");
     ASSERT_TRUE(Fill(Row()));
     Generator().CalculateEverything();
     EXPECT_EQ(Generator().Footprint(), "CAPAE7366X57N");

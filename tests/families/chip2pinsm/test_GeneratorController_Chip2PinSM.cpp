@@ -49,7 +49,7 @@ TEST_F(Chip2PinSMControllerTest, RowIntoRecords) {
     EXPECT_NEAR(Fp().MaxHeight(), 0.56L, 1e-12L);
     EXPECT_EQ(Pkg().DensityLevel, 2);
     EXPECT_EQ(Pkg().A1min, 0);
-    EXPECT_EQ(Fp().DrawingNote(), "see drawing");
+    EXPECT_EQ(Fp().DrawingNote(), "See DrawingNote");
     Generator().CalculateEverything();
     EXPECT_EQ(Generator().Footprint(), "CAPC1608X06L");
 }

@@ -85,7 +85,7 @@ TEST_F(ChipArrayControllerTest, RowIntoRecords) {
     EXPECT_EQ(Pkg().Pitch, 0.5L);
     EXPECT_EQ(Fp().Pref, 0.5L);
     EXPECT_NEAR(Fp().MaxHeight(), 0.56L, 1e-12L);
-    EXPECT_EQ(Fp().DrawingNote(), "see drawing");
+    EXPECT_EQ(Fp().DrawingNote(), "See DrawingNote");
     for (const TFootprintSwitch& Switch : cFootprintSwitches) EXPECT_TRUE(Fp().*Switch.Member) << Switch.Name;
     Generator().CalculateEverything();
     EXPECT_EQ(Generator().Footprint(), "CAF-50P320X160-8N");
