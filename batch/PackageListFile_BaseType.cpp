@@ -64,7 +64,7 @@ bool TPackageListFile::FileExists(const std::string& AFileName) {
     return std::filesystem::exists(std::filesystem::path(AFileName), Error);
 }
 
-uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName) {
+uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName, uintmax_t AMaxBytes) {
     const std::filesystem::path Path(AFileName);
     std::error_code Error;
     // A folder, a device or a pipe is refused before anything reads from it (a pipe would block).
@@ -72,20 +72,31 @@ uintmax_t TPackageListFile::CheckReadableSize(const std::string& AFileName) {
         throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": not a regular file");
     const uintmax_t Size = std::filesystem::file_size(Path, Error);
     if (Error) throw TPackageListFileError("Cannot read file " + Quoted(AFileName) + ": " + Error.message());
-    if (Size > kMaxPackageListFileBytes)
+    if (Size > AMaxBytes)
         throw TPackageListFileError("File " + Quoted(AFileName) + " is too large for a package list (" +
                                     IntToStr(static_cast<int64_t>(Size)) + " bytes, at most " +
-                                    IntToStr(static_cast<int64_t>(kMaxPackageListFileBytes)) + ")");
+                                    IntToStr(static_cast<int64_t>(AMaxBytes)) + ")");
     return Size;
 }
+
+namespace {
+
+[[noreturn]] void RefuseValues(const std::string& AFileName) {
+    throw TPackageListFileError("File " + Quoted(AFileName) +
+                                " holds more values than a package list may (over " +
+                                IntToStr(kMaxPackageListBytes / (1024 * 1024)) + " MB once read)");
+}
+
+}  // namespace
 
 void TPackageListValueBudget::SpendRow(size_t AValues, size_t ATextBytes) {
     FBytes += kPackageRowBytes + kPackageValueBytes * static_cast<int64_t>(AValues) +
               static_cast<int64_t>(ATextBytes);
-    if (FBytes > kMaxPackageListBytes)
-        throw TPackageListFileError("File " + Quoted(FFileName) +
-                                    " holds more values than a package list may (over " +
-                                    IntToStr(kMaxPackageListBytes / (1024 * 1024)) + " MB once read)");
+    if (FBytes > kMaxPackageListBytes) RefuseValues(FFileName);
+}
+
+void TPackageListValueBudget::CheckRowCount(int64_t ARows) const {
+    if (ARows > kMaxPackageListRows) RefuseValues(FFileName);
 }
 
 void TPackageListValueBudget::CheckPackageNumber(int64_t APackageNumber) const {

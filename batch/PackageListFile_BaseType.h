@@ -36,8 +36,8 @@ inline constexpr char cNoPackageTypeXLS[] =
     "No package type found in file: its cell A1 names the family (such as SOIC)";
 
 // Bounds that keep a huge or hostile file from taking the process down. A real list holds a few
-// hundred packages of a few dozen fields.
-inline constexpr uintmax_t kMaxPackageListFileBytes = 32u * 1024 * 1024;
+// hundred packages of a few dozen fields. A CSV list is bounded by the memory its rows take
+// (kMaxPackageListBytes), whatever its number of rows; an .xls sheet has its own row count.
 inline constexpr int32_t kMaxPackageListPackages = 65536;  // the rows of an .xls sheet, less two
 inline constexpr int32_t kMaxPackageListFieldNames = 16384;
 // The memory the stored rows of one file may take: a row keeps its texts back to back and the
@@ -46,6 +46,12 @@ inline constexpr int32_t kMaxPackageListFieldNames = 16384;
 inline constexpr int64_t kMaxPackageListBytes = 64 * 1024 * 1024;
 inline constexpr int64_t kPackageRowBytes = 128;
 inline constexpr int64_t kPackageValueBytes = 8;
+// A workbook file; a CSV file is held whole while it is read, and is no larger than the rows it may
+// give.
+inline constexpr uintmax_t kMaxPackageListFileBytes = 32u * 1024 * 1024;
+inline constexpr uintmax_t kMaxCsvListFileBytes = kMaxPackageListBytes;
+// The most rows a CSV list can give within kMaxPackageListBytes, each line past the header a row.
+inline constexpr int64_t kMaxPackageListRows = kMaxPackageListBytes / kPackageRowBytes;
 
 // Raised while reading a file; LoadFromFile and the probe turn it into a fatal message with code 4.
 // The text names the file, and the line, row or cell where that helps.
@@ -113,9 +119,10 @@ protected:
     // "File "<name>" not found" unless the path exists (a folder exists, and fails when read).
     static bool FileExists(const std::string& AFileName);
 
-    // Raises TPackageListFileError unless AFileName is a regular file of at most
-    // kMaxPackageListFileBytes; answers its size.
-    static uintmax_t CheckReadableSize(const std::string& AFileName);
+    // Raises TPackageListFileError unless AFileName is a regular file of at most AMaxBytes; answers
+    // its size.
+    static uintmax_t CheckReadableSize(const std::string& AFileName,
+                                       uintmax_t AMaxBytes = kMaxPackageListFileBytes);
 
 private:
     std::string FPackageType;
@@ -141,6 +148,9 @@ public:
     void SpendRow(size_t AValues, size_t ATextBytes);
     // Raises when APackageNumber is past kMaxPackageListPackages.
     void CheckPackageNumber(int64_t APackageNumber) const;
+    // Raises, as SpendRow does past its bound, when ARows rows cannot fit: each costs at least
+    // kPackageRowBytes.
+    void CheckRowCount(int64_t ARows) const;
 
 private:
     const std::string& FFileName;

@@ -134,7 +134,7 @@ std::string DecodeUtf16(std::string_view ABytes, bool ABigEndian, const std::str
     return Text;
 }
 
-std::string DecodeText(const std::string& ABytes, const std::string& AFileName) {
+std::string DecodeText(std::string&& ABytes, const std::string& AFileName) {
     const std::string_view Bytes(ABytes);
     if (Bytes.starts_with("\xEF\xBB\xBF")) {
         const std::string_view Body = Bytes.substr(3);
@@ -146,7 +146,7 @@ std::string DecodeText(const std::string& ABytes, const std::string& AFileName) 
     }
     if (Bytes.starts_with("\xFF\xFE")) return DecodeUtf16(Bytes.substr(2), false, AFileName);
     if (Bytes.starts_with("\xFE\xFF")) return DecodeUtf16(Bytes.substr(2), true, AFileName);
-    if (FindInvalidUtf8(Bytes) == std::string_view::npos) return ABytes;
+    if (FindInvalidUtf8(Bytes) == std::string_view::npos) return std::move(ABytes);
     return DecodeWindows1252(Bytes);
 }
 
@@ -185,7 +185,7 @@ TLineEnd LineEnd(std::string_view ALine, bool AInQuote) {
 // open at the line's end, or the value never closes, and then runs to its line's end as always.
 // AValue: the index of the value that holds the break. Linear over a file: when a value never
 // closes, no later line leaves one open.
-size_t LastLineOfRow(const std::vector<std::string>& ALines, size_t AFirst, size_t& AValue) {
+size_t LastLineOfRow(const std::vector<std::string_view>& ALines, size_t AFirst, size_t& AValue) {
     const TLineEnd First = LineEnd(ALines[AFirst], false);
     AValue = First.Value;
     if (!First.InQuote) return AFirst;
@@ -198,7 +198,7 @@ std::string LineNumber(size_t AIndex) { return IntToStr(static_cast<int64_t>(AIn
 
 // The first or second line of a list, whose quoted value holds a line break: the lines after it
 // are not what they seem, so nothing of the file can be read.
-void RefuseBrokenHeaderLine(const std::vector<std::string>& ALines, size_t AIndex,
+void RefuseBrokenHeaderLine(const std::vector<std::string_view>& ALines, size_t AIndex,
                             const std::string& AFileName) {
     size_t Value = 0;
     const size_t Last = LastLineOfRow(ALines, AIndex, Value);
@@ -256,21 +256,23 @@ void TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues
     AValues.resize(Count);
 }
 
-std::vector<std::string> TPackageListFile_CSV::ReadLines(const std::string& AFileName, size_t AMaxLines,
-                                                         bool ARefuseMore) {
-    const uintmax_t Size = CheckReadableSize(AFileName);
-    const std::string Text = DecodeText(ReadBytes(AFileName, Size), AFileName);
+void TPackageListFile_CSV::ReadLines(const std::string& AFileName, size_t AMaxLines, bool ARefuseMore,
+                                     std::string& AText, std::vector<std::string_view>& ALines) {
+    ALines.clear();
+    const uintmax_t Size = CheckReadableSize(AFileName, kMaxCsvListFileBytes);
+    AText = DecodeText(ReadBytes(AFileName, Size), AFileName);
+    const std::string& Text = AText;
 
-    std::vector<std::string> Lines;
+    std::vector<std::string_view>& Lines = ALines;
     size_t Start = 0;
     while (Start < Text.size()) {
         size_t End = Text.find_first_of("\r\n", Start);
         if (End == std::string::npos) End = Text.size();
         if (Lines.size() == AMaxLines) {
             if (!ARefuseMore) break;
-            throw TPackageListFileError("File " + Quoted(AFileName) +
-                                        " has too many lines for a package list (more than " +
-                                        IntToStr(static_cast<int64_t>(AMaxLines)) + ")");
+            // Every line past the header is a row: more of them than memory holds is refused as
+            // the rows themselves would be.
+            TPackageListValueBudget(AFileName).CheckRowCount(kMaxPackageListRows + 1);
         }
         const std::string_view Line = std::string_view(Text).substr(Start, End - Start);
         // Only a zero byte cannot be text; other control characters are the values' business
@@ -279,12 +281,11 @@ std::vector<std::string> TPackageListFile_CSV::ReadLines(const std::string& AFil
             throw TPackageListFileError("File " + Quoted(AFileName) +
                                         " is not a text file (binary data on line " +
                                         IntToStr(static_cast<int64_t>(Lines.size() + 1)) + ")");
-        Lines.emplace_back(Line);
+        Lines.push_back(Line);
         Start = End;
         if (Start < Text.size())
             Start += (Text[Start] == '\r' && Start + 1 < Text.size() && Text[Start + 1] == '\n') ? 2 : 1;
     }
-    return Lines;
 }
 
 bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const std::string& AFileName) {
@@ -294,8 +295,9 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         return false;
     }
     try {
-        const std::vector<std::string> Lines =
-            ReadLines(AFileName, static_cast<size_t>(kMaxPackageListPackages) + 2, true);
+        std::string Text;
+        std::vector<std::string_view> Lines;
+        ReadLines(AFileName, static_cast<size_t>(kMaxPackageListRows) + 2, true, Text, Lines);
         if (Lines.size() < 3) {
             AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
             return false;
@@ -348,7 +350,6 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         std::vector<std::string> Values;
         for (size_t LineIndex = 2; LineIndex < Lines.size(); ++LineIndex) {
             const auto Number = static_cast<int32_t>(LineIndex - 1);
-            Budget.CheckPackageNumber(Number);
             // A row whose quoted value runs over a line break makes no package: read line by line
             // it would make one of its start and another of its end.
             size_t Broken = 0;
@@ -388,7 +389,9 @@ bool TPackageListFile_CSV::GetState_PackageTypeFromFile(TMessageManager* AMessag
     APackageType.clear();
     if (!FileExists(AFileName)) return false;
     try {
-        const std::vector<std::string> Lines = ReadLines(AFileName, 3, false);
+        std::string Text;
+        std::vector<std::string_view> Lines;
+        ReadLines(AFileName, 3, false, Text, Lines);
         if (Lines.size() < 3) {
             AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
             return false;

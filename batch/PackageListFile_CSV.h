@@ -37,11 +37,12 @@ public:
     // The same into AValues, whose strings are reused: a list's rows then take no allocation each.
     static void SplitValues(std::string_view ALine, size_t AMaxValues, std::vector<std::string>& AValues);
 
-    // The file's lines as UTF-8, at most AMaxLines of them; with ARefuseMore, more lines than that
-    // raise TPackageListFileError. Raises TPackageListFileError on any read, encoding or binary-
-    // content failure (the text names the file and the line).
-    static std::vector<std::string> ReadLines(const std::string& AFileName, size_t AMaxLines,
-                                              bool ARefuseMore);
+    // The file's text as UTF-8 into AText and its lines, views of AText, into ALines: at most
+    // AMaxLines of them; with ARefuseMore, a file of more lines raises TPackageListFileError, as a
+    // list too large for memory. Raises TPackageListFileError on any read, encoding or binary-
+    // content failure (the text names the file and the line). AText must outlive ALines.
+    static void ReadLines(const std::string& AFileName, size_t AMaxLines, bool ARefuseMore,
+                          std::string& AText, std::vector<std::string_view>& ALines);
 };
 
 }  // namespace tessaly

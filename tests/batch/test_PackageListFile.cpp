@@ -331,9 +331,10 @@ TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
     TScratchFolder Folder;
     const std::string Huge = Folder.Path("huge.csv");
     { std::ofstream(Huge, std::ios::binary) << "SOIC\n"; }
-    std::filesystem::resize_file(Huge, kMaxPackageListFileBytes + 1);  // sparse: costs no disk
+    std::filesystem::resize_file(Huge, kMaxCsvListFileBytes + 1);  // sparse: costs no disk
+    // Empty rows, each a package, past what the rows may take in memory.
     std::string ManyLines = "SOIC\nName\n";
-    ManyLines.append(static_cast<size_t>(kMaxPackageListPackages) + 1, '\n');
+    ManyLines.append(static_cast<size_t>(kMaxPackageListRows) + 1, '\n');
     // 16,384 names and 520 rows of empty values: each row would keep the places of 16,384 values.
     std::string ManyValues = "SOIC\n";
     for (int Name = 0; Name < 16384; ++Name) ManyValues += (Name > 0 ? "," : "") + std::to_string(Name);
@@ -343,9 +344,9 @@ TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
     const std::vector<std::pair<std::string, std::string>> Cases = {
         {Folder.Path(""), "Cannot read file \"%FILE%\": not a regular file"},
         {"/dev/zero", "Cannot read file \"%FILE%\": not a regular file"},
-        {Huge, "File \"%FILE%\" is too large for a package list (33554433 bytes, at most 33554432)"},
+        {Huge, "File \"%FILE%\" is too large for a package list (67108865 bytes, at most 67108864)"},
         {Folder.Write("lines.csv", ManyLines),
-         "File \"%FILE%\" has too many lines for a package list (more than 65538)"},
+         "File \"%FILE%\" holds more values than a package list may (over 64 MB once read)"},
         {Folder.Write("values.csv", ManyValues),
          "File \"%FILE%\" holds more values than a package list may (over 64 MB once read)"},
     };
@@ -356,6 +357,23 @@ TEST(PackageListFileCSV, RefusesWhatIsNotASmallRegularFile) {
         EXPECT_FALSE(File.LoadFromFile(&Messages, FileName));
         ExpectOneFatal(Messages, 4, WithFile(Text, FileName));
     }
+}
+
+// Catches a CSV list refused for its number of rows: 100,000 packages, past the rows of an .xls
+// sheet, read whole and numbered to the last.
+TEST(PackageListFileCSV, AListIsBoundedByMemoryNotByItsRows) {
+    TScratchFolder Folder;
+    std::string Text = "SOIC\nFootprintName,Pitch\n";
+    for (int Row = 1; Row <= 100000; ++Row) Text += "P" + std::to_string(Row) + ",1.27\n";
+    TMessageManager Messages;
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(&Messages, Folder.Write("many.csv", Text)));
+    EXPECT_EQ(Messages.MessageItemCount(), 0);
+    ASSERT_EQ(File.PackageCount(), 100000);
+    EXPECT_EQ(File.GetPackage(99999)->PackageNumber(), 100000);
+    std::string Name;
+    EXPECT_TRUE(File.GetPackage(99999)->GetState_ValueAsString(nullptr, "FootprintName", Name, true));
+    EXPECT_EQ(Name, "P100000");
 }
 
 // Catches rows of an earlier load surviving a second one, and GetPackage reading past the list.

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
     if (Loaded) {
         Check(Messages.MessageItemCount() == 0, "a list that loaded left a message");
         Check(!File.PackageType().empty(), "a list that loaded has no package type");
-        Check(File.PackageCount() <= kMaxPackageListPackages, "more packages than the bound");
+        Check(File.PackageCount() <= kMaxPackageListRows, "more packages than the bound");
         Check(File.FieldNames().size() <= static_cast<size_t>(kMaxPackageListFieldNames),
               "more field names than the bound");
         // Numbered by line: from 1, one after another, but where refused rows take numbers.
