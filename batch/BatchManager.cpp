@@ -1141,33 +1141,26 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
         // Stopped before every row had its turn: the library in hand is not complete.
         const bool Cut = Done < Count;
 
-        if (Cut && (Current || UsersDocument)) {
-            // The user's document goes back to what it was: what the run added leaves it again.
-            for (int32_t J = 0; J < Count; ++J)
-                if (Written[static_cast<size_t>(J)])
-                    if (HostRef<host::IPCB_LibComponent> Component =
-                            Library->GetComponentByName(AGroup.GetPackageInfo(J)->FootprintName))
-                        RemoveLibraryComponent(Library, Component);
-            ReportStopped();
-            return;
-        }
         if (Current) {
+            // What the run added stays in the open library, also after a stop, for the user to save
+            // or not: its document must show the additions, or nothing would save them and nothing
+            // would say they are not saved.
             FinishPcbLib(Library);
-            // The current library stays open unsaved: its document must show the additions, or
-            // nothing would save them and nothing would say they are not saved.
             if (Added > 0) {
                 if (HostRef<host::IPCB_Board> Board = Library->Board()) Board->SetState_DocumentHasChanged();
                 FSummary.FootprintCount += Added;
                 FSummary.OpenPcbLib = Path;
                 FSummary.OpenPcbLibFootprintCount += Added;
             }
+            if (Cut) ReportGroupNotGenerated(AGroup, Done, cNotGeneratedStopped, true);
             return;
         }
 
-        // An existing library stays as it was unless the run made it whole: not replaced by one
-        // without the rows the run was stopped before, nor by one without a footprint.
+        // A library that replaces an existing one stays as it was unless the run made it whole:
+        // not replaced by one without the rows the run was stopped before, nor by one without a
+        // footprint. One added to keeps what was added before a stop, as a new one does.
         std::string Kept;
-        if (Existed && Cut)
+        if (Existed && Cut && (Replace || Added == 0))
             Kept = "the run was stopped before its rows were all made";
         else if (Existed && Added == 0)
             Kept = "none of its rows made a footprint";
@@ -1195,7 +1188,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
         FSummary.FootprintCount += Added;
         FSummary.PcbLibFiles.push_back(Path);
         TestPoint("library-saved");
-        // A new library keeps what the run made before it was stopped.
+        // A new library, and one added to, keeps what the run made before it was stopped.
         if (Cut) ReportGroupNotGenerated(AGroup, Done, cNotGeneratedStopped, true);
     } catch (const std::exception& E) {
         if (Document && !Current) Client->CloseDocument(Document);

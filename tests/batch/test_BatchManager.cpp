@@ -75,6 +75,28 @@ std::vector<std::string> FilesBelow(const std::string& Folder) {
     return Files;
 }
 
+// Answers every question No: the user keeps the libraries that exist.
+class TAnswersNo : public host::IDialogService {
+public:
+    host::TDialogButton ShowMessageDialog(const std::string&, const std::string&, host::TDialogType, uint32_t,
+                                          host::TDialogButton) override {
+        return host::eButtonNo;
+    }
+    bool CanAskUser() override { return true; }
+};
+
+// The substitute host, whose questions get No while AnswerNo is set.
+class TTestHostClient : public hostimpl::THostClient {
+public:
+    using THostClient::THostClient;
+    HostRef<host::IDialogService> GetDialogService() override {
+        if (!AnswerNo) return THostClient::GetDialogService();
+        return HostRef<host::IDialogService>(
+            std::shared_ptr<host::IDialogService>(std::make_shared<TAnswersNo>()));
+    }
+    bool AnswerNo = false;
+};
+
 // The substitute host with a PCB server, the families of the plug-in, and a scratch folder whose
 // "out" is the output folder.
 class BatchManagerTest : public ::testing::Test {
@@ -109,9 +131,10 @@ protected:
     }
 
     // Both passes with a stop after ARows rows of pass 2 had their turn, as the dialog's Stop gives
-    // it (with ARows 0, no stop), and ABeforeLibrary called as each library is begun.
+    // it (with ARows 0, no stop), and ABeforeLibrary called as each library is begun; AConfirm asks
+    // before existing libraries are replaced.
     TBatchManager& RunStoppedAfter(const std::vector<std::string>& Files, TNamingMethod Method, int ARows,
-                                   TProcessingFileMessage ABeforeLibrary = nullptr) {
+                                   TProcessingFileMessage ABeforeLibrary = nullptr, bool AConfirm = false) {
         Client->StartServer("PCB");
         Manager.reset();
         auto Running = std::make_shared<bool>(true);
@@ -119,7 +142,7 @@ protected:
         Manager = std::make_unique<TBatchManager>(
             Files, Out(), false, false, Method,
             [Running, Rows, ARows](int32_t) { *Running = ++*Rows < ARows || ARows == 0; }, nullptr,
-            std::move(ABeforeLibrary), [Running] { return *Running; }, false, false, false, "");
+            std::move(ABeforeLibrary), [Running] { return *Running; }, AConfirm, false, false, "");
         Manager->GeneratePcbLibs_BuildPackageGroupList();
         Manager->GeneratePcbLibs_CreatePcbLibsFromPackageGroupList();
         return *Manager;
@@ -150,7 +173,7 @@ protected:
     }
 
     TScratchFolder Folder;
-    std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
+    std::shared_ptr<TTestHostClient> Client = std::make_shared<TTestHostClient>(
         hostimpl::THostSettings{Folder.File("config"), cSource + "/resources", Folder.Path()});
     std::unique_ptr<TBatchManager> Manager;
 };
@@ -952,39 +975,49 @@ TEST_F(BatchManagerTest, ALibraryWithoutAFootprintOfTheRunIsKept) {
     EXPECT_EQ(Manager->Summary().FootprintCount, 0);
 }
 
-// Catches a stop that leaves part of a library in place of a whole one: stopped after two of its
-// four rows, an existing library stays as it was, a new one keeps the two footprints made, and the
-// current library loses what the run added; every row not in a library says the run was stopped.
-TEST_F(BatchManagerTest, AStopLeavesNoPartOfALibraryInPlaceOfAWholeOne) {
+// Catches a stop that leaves part of a library in place of a whole one, or that drops what it had
+// added to a library: stopped after two of its four rows, an existing library being replaced stays
+// as it was; a new one, the current one, one open in the host and an existing one the user chose to
+// keep all keep the two footprints made (the current one open and marked changed, the others
+// saved); every row not in a library says the run was stopped.
+TEST_F(BatchManagerTest, AStopLeavesNoPartOfALibraryInPlaceOfAWholeOneAndKeepsWhatItAdded) {
     const std::string File = List("lib.csv", cSoicHeader + Row("A") + Row("B") + Row("C") + Row("D"));
     const std::string Current = Folder.File("current.PcbLib");
     const std::string Stopped = "Warning: Not generated: the run was stopped";
+    enum TKind { eReplaced, eNew, eCurrent, eOpen, eKept };
     const struct {
         const char* Name;
-        bool Existing;
-        TNamingMethod Method;
+        TKind Kind;
         std::vector<std::string> Footprints;  // in the library afterwards
         std::string StoppedRows;              // the rows that say they were stopped
     } Cases[] = {
-        {"existing", true, eNamingMethod_InputFile_FootprintName, {"Old"}, "ABCD"},
-        {"new", false, eNamingMethod_InputFile_FootprintName, {"A", "B"}, "CD"},
-        {"current", true, eNamingMethod_CurrentPcbLib_FootprintName, {"Old"}, "ABCD"},
+        {"replaced", eReplaced, {"Old"}, "ABCD"},
+        {"new", eNew, {"A", "B"}, "CD"},
+        {"current", eCurrent, {"Old", "A", "B"}, "CD"},
+        {"open in the host", eOpen, {"Old", "A", "B"}, "CD"},
+        {"kept by the user", eKept, {"Old", "A", "B"}, "CD"},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Name);
         fs::remove_all(Out());
         for (const auto& Document : std::vector(Client->State()->Documents))
             Client->CloseDocument(HostRef<host::IServerDocument>(Document));
-        const bool IsCurrent = Case.Method == eNamingMethod_CurrentPcbLib_FootprintName;
+        const bool IsCurrent = Case.Kind == eCurrent;
         const std::string Library = IsCurrent ? Current : Out() + "lib.PcbLib";
-        if (Case.Existing) {
+        if (Case.Kind != eNew) {
             Run({List("old.csv", cSoicHeader + Row("Old"))});
             fs::rename(Out() + "old.PcbLib", Library);
         }
-        const std::string Before = Case.Existing ? FileBytes(Library) : std::string();
+        const std::string Before = Case.Kind != eNew ? FileBytes(Library) : std::string();
         if (IsCurrent) Client->ShowDocument(Client->OpenDocument("PCBLIB", Current));
+        if (Case.Kind == eOpen) Client->OpenDocument("PCBLIB", Library);
+        Client->AnswerNo = Case.Kind == eKept;
 
-        RunStoppedAfter({File}, Case.Method, 2);
+        RunStoppedAfter(
+            {File},
+            IsCurrent ? eNamingMethod_CurrentPcbLib_FootprintName : eNamingMethod_InputFile_FootprintName, 2,
+            nullptr, Case.Kind == eKept);
+        Client->AnswerNo = false;
         EXPECT_TRUE(Manager->Summary().Stopped);
         if (IsCurrent) {
             const auto Open = Client->State()->FindDocument(Current);
@@ -993,16 +1026,18 @@ TEST_F(BatchManagerTest, AStopLeavesNoPartOfALibraryInPlaceOfAWholeOne) {
             for (const auto& Component : Open->Library()->Components())
                 Names.push_back(Component->GetState_Pattern());
             EXPECT_EQ(Names, Case.Footprints);
-            EXPECT_FALSE(Open->Library()->Board().Changed);
+            EXPECT_TRUE(Open->Library()->Board().Changed);
+            EXPECT_EQ(Manager->Summary().OpenPcbLibFootprintCount, 2);
+            EXPECT_EQ(FileBytes(Library), Before);
         } else {
             EXPECT_EQ(ComponentNames(Library), Case.Footprints);
         }
-        if (Case.Existing) {
+        if (Case.Kind == eReplaced) {
             EXPECT_EQ(FileBytes(Library), Before);
         }
         // The library's own line comes first, as the report lists a file's lines.
         std::vector<std::string> Expected;
-        if (Case.Existing && !IsCurrent)
+        if (Case.Kind == eReplaced)
             Expected.push_back(": Warning: The PcbLib \"" + Library +
                                "\" was kept as it was: the run was stopped before its rows were all made");
         for (const char Row : Case.StoppedRows)
