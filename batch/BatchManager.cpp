@@ -54,17 +54,14 @@ std::string WithSlashes(std::string Path) {
     return Path;
 }
 
-// A library file name from a name taken from a list: cleaned as one file name, and ".PcbLib"
-// appended unless it ends so already. A dot is part of the name: "R0402.5" gives "R0402.5.PcbLib"
-// and "SOIC-8-EP_3.9x4.9mm" its own library, not one cut at the dot. Empty when nothing usable is
-// left.
-std::optional<std::string> LibraryFileName(std::string_view Name) {
+// A library file name from a name taken from a list: its last extension dropped ("R0402.5" gives
+// "R0402", as the wizard names a new library after the footprint), cleaned as one file name, and
+// ".PcbLib" appended. AWhole keeps a name the batch composed itself whole. Empty when nothing
+// usable is left.
+std::optional<std::string> LibraryFileName(std::string_view Name, bool AWhole = false) {
+    if (!AWhole) Name = Name.substr(0, Name.rfind('.'));
     std::optional<std::string> Clean = SafeFileName(Name);
     if (!Clean) return std::nullopt;
-    constexpr std::string_view Extension = cPcbLibExtension;
-    if (Clean->size() > Extension.size() &&
-        SameText(std::string_view(*Clean).substr(Clean->size() - Extension.size()), Extension))
-        return Clean;
     return *Clean + cPcbLibExtension;
 }
 
@@ -845,9 +842,9 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
     };
     // Output folder + folder + the name as a library file.
     const auto InFolder = [&](const std::string& Folder, std::string_view FolderField,
-                              std::string_view FolderValue, std::string_view NameField,
-                              std::string_view Name) {
-        const std::optional<std::string> File = LibraryFileName(Name);
+                              std::string_view FolderValue, std::string_view NameField, std::string_view Name,
+                              bool Whole = false) {
+        const std::optional<std::string> File = LibraryFileName(Name, Whole);
         if (!File) return Refuse(NameField, Name);
         return Place(Folder + *File, FolderField, FolderValue, NameField, Name);
     };
@@ -870,10 +867,10 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                 return true;
             }
             const std::string ListName = fs::path(WithSlashes(ASourceFileName)).filename().string();
-            // The list's own extension (".csv", ".xls") is no part of the library's name.
+            // The list's own extension (".csv", ".xls") gives way to ".PcbLib"; the rest stays.
             const size_t Dot = ListName.rfind('.');
             const std::optional<std::string> File =
-                LibraryFileName(std::string_view(ListName).substr(0, Dot));
+                LibraryFileName(std::string_view(ListName).substr(0, Dot), true);
             if (!File) {
                 FMessageManager.AddError(
                     "The list file name " + Quoted(ListName) + " cannot name a PcbLib file",
@@ -932,7 +929,7 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
             if (!Folder) return Refuse("Manufacturer", Manufacturer);
             if (FNamingMethod == eNamingMethod_Mfr_MfrCode)
                 return InFolder(*Folder + "/", "Manufacturer", Manufacturer, "Manufacturer",
-                                *Folder + " Footprints");
+                                *Folder + " Footprints", true);
             return GetFootprintName(AController, APackage, Name) &&
                    InFolder(*Folder + "/", "Manufacturer", Manufacturer, NameColumn, Name);
         }

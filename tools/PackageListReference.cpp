@@ -634,13 +634,11 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
                            std::string(cNamingMethodLibraries[Method])});
     Page.Table({"\"NamingMethod\"", "footprint name", "library"}, Methods);
     Page.Paragraph({
-        "A library named after a footprint, a \"PCBLibrary\" or a manufacturer keeps the whole name, dots "
-        "and",
-        "all, with \".PcbLib\" added: \"SOIC-8-EP_3.9x4.9mm\" gives `SOIC-8-EP_3.9x4.9mm.PcbLib`, and "
-        "\"PART.1\"",
-        "and \"PART.2\" two libraries. A name that already ends in \".PcbLib\" does not get it twice; only a "
-        "list",
-        "file loses its own extension (`parts.csv` gives `parts.PcbLib`).",
+        "A library named after a value loses the value's last extension, as a new library that the",
+        "wizard names after a footprint does: the footprint \"R0402.5\" lands in `R0402.PcbLib`, and",
+        "\"R0402.6\" in that same library; a \"PCBLibrary\" of \"Sub/Mine.lib\" gives `Sub/Mine.PcbLib`.",
+        "A list file loses only its own extension (`my.parts.csv` gives `my.parts.PcbLib`), and a",
+        "manufacturer's library is `<Manufacturer> Footprints.PcbLib`, dots and all.",
     });
 
     Page.Heading(2, "Columns of every family", {"columns-of-every-family"});

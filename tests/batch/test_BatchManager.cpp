@@ -22,6 +22,7 @@
 #include "batch/dialog/BatchDialogTables.h"
 #include "core/Coordinates.h"
 #include "core/Definitions_BaseTypes.h"
+#include "core/FootprintOutput.h"
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
@@ -187,15 +188,15 @@ struct TNamingCase {
     std::vector<std::string> Paths;  // relative to the output folder
 };
 
-// Catches a naming method that takes the wrong column, folder or table row, that cuts a name at its
-// last dot as if it were an extension, that gives ".PcbLib" twice, or that lets a row of another
-// manufacturer into the IPC-only method.
+// Catches a naming method that takes the wrong column, folder or table row, that keeps a name's last
+// extension, that gives ".PcbLib" twice, or that lets a row of another manufacturer into the
+// IPC-only method.
 TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
     const TNamingCase Cases[] = {
         {eNamingMethod_InputFile_FootprintName, "Acme", "Lib", {"parts.PcbLib"}},
-        {eNamingMethod_Footprint_FootprintName, "Acme", "Lib", {"FP.5.PcbLib"}},
-        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "Acme", "Sub\\My.Lib", {"Sub/My.Lib.PcbLib"}},
-        {eNamingMethod_LibName_QuenrowCode, "Acme", "Sub/Mine.pcblib", {"Sub/Mine.pcblib"}},
+        {eNamingMethod_Footprint_FootprintName, "Acme", "Lib", {"FP.PcbLib"}},
+        {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode, "Acme", "Sub\\My.Lib", {"Sub/My.PcbLib"}},
+        {eNamingMethod_LibName_QuenrowCode, "Acme", "Sub/Mine.pcblib", {"Sub/Mine.PcbLib"}},
         {eNamingMethod_LibNameAndOptionalIPC_QuenrowCode,
          "ipc code",
          "SOIC",
@@ -226,15 +227,31 @@ TEST_F(BatchManagerTest, NamingMethodsGiveTheirPaths) {
     }
 }
 
-// Catches footprints whose names differ after a dot put into one library, and a name cut at a dot
-// that is no extension: each footprint gets the library of its whole name; a list's own extension
-// still goes.
-TEST_F(BatchManagerTest, ALibraryNamedAfterAFootprintKeepsTheWholeName) {
-    Run({List("parts.csv", cSoicHeader + Row("PART.1") + Row("PART.2") + Row("SOIC-8-EP_3.9x4.9mm"))},
-        eNamingMethod_Footprint_FootprintName);
-    EXPECT_EQ(FilesBelow(Out()),
-              (std::vector<std::string>{"PART.1.PcbLib", "PART.2.PcbLib", "SOIC-8-EP_3.9x4.9mm.PcbLib"}));
-    EXPECT_EQ(ComponentNames(Out() + "PART.2.PcbLib"), std::vector<std::string>{"PART.2"});
+// Catches a library named after a footprint that keeps the footprint's last extension, and so a
+// footprint that the batch and the wizard put into two files: under every method that names a
+// library after the footprint, R0402.5 and R0402.6 go into the one library R0402.PcbLib, the file
+// the wizard makes for a new library named after R0402.5. A list's name loses only its extension.
+TEST_F(BatchManagerTest, ALibraryNamedAfterAFootprintLosesItsLastExtension) {
+    const struct {
+        TNamingMethod Method;
+        std::string Folder;
+    } Cases[] = {
+        {eNamingMethod_Footprint_FootprintName, ""},
+        {eNamingMethod_PkgTypeAndFootprint_QuenrowCode, "SOIC - Gullwing Leads/"},
+        {eNamingMethod_MfrAndFootprint_MfrCode, "Acme/"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(NamingMethodToText(Case.Method));
+        fs::remove_all(Out());
+        Run({List("parts.csv", cSoicHeader + Row("R0402.5", "Acme", "Lib", "1.27", "R0402.5,R0402.5") +
+                                   Row("R0402.6", "Acme", "Lib", "1.27", "R0402.6,R0402.6"))},
+            Case.Method);
+        EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + Case.Folder + "R0402.PcbLib"});
+        EXPECT_EQ(FilesBelow(Out()), std::vector<std::string>{Case.Folder + "R0402.PcbLib"});
+        EXPECT_EQ(ComponentNames(Out() + Case.Folder + "R0402.PcbLib"),
+                  (std::vector<std::string>{"R0402.5", "R0402.6"}));
+        EXPECT_EQ(Out() + Case.Folder + "R0402.PcbLib", PcbLibFileName(Out() + Case.Folder + "R0402.5"));
+    }
 
     Run({List("my.parts.csv", cSoicHeader + Row("PART.1"))});
     EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + "my.parts.PcbLib"});
