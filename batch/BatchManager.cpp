@@ -539,6 +539,22 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
     return {};
 }
 
+std::string TBatchManager::LibraryBehindLink(const std::string& APath) const {
+    std::error_code Error;
+    if (!fs::is_symlink(fs::symlink_status(APath, Error))) return APath;
+    // Followed as a host's save follows it; PathProblem has refused a link that leads out. The
+    // library is then the file it names, grouped, written and reported under its own path below the
+    // output folder, and the link stays.
+    std::string Name;
+    std::string Resolved;
+    int Failure = 0;
+    if (!OpenFolderOfFile(APath, Name, Resolved, Failure)) return APath;
+    const fs::path Inside =
+        fs::weakly_canonical(fs::absolute(Resolved, Error), Error).lexically_relative(FResolvedOutputFolder);
+    if (Error || Inside.empty() || *Inside.begin() == "..") return APath;
+    return FOutputFolder + Inside.generic_string();
+}
+
 void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
     // Only where this run holds the lock is every other run that wrote there known to be dead.
     if (FLibraryFolders.empty()) return;
@@ -826,7 +842,7 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
         bool InName = false;
         const std::string Problem = PathProblem(ARelative, InName);
         if (Problem.empty()) {
-            APath = FOutputFolder + ARelative;
+            APath = LibraryBehindLink(FOutputFolder + ARelative);
             return true;
         }
         const std::string_view Field = InName ? NameField : FolderField;

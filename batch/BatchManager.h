@@ -149,6 +149,9 @@ private:
     // than the file system takes, or a link on the way that leads out of the output folder.
     // AInName tells whether the trouble is in the file's own name rather than a folder's.
     std::string PathProblem(const std::string& ARelative, bool& AInName);
+    // APath, or, when its last name is a link that PathProblem let through, the path below the
+    // output folder of the file the link leads to.
+    std::string LibraryBehindLink(const std::string& APath) const;
     // Removes the files that a killed run left beside this run's libraries, putting back a library
     // it had moved aside and not restored; sets AnyTargetExists when it put one back.
     void CleanUpInterruptedRuns(bool& AnyTargetExists);

@@ -467,6 +467,35 @@ TEST_F(BatchProgramTest, ACurrentLibraryBatchIsSavedOrSaidToBeUnsaved) {
     EXPECT_EQ(ComponentNames(Current), (std::vector<std::string>{"Added1", "Added2", "More1"}));
 }
 
+// Catches a link in the output folder replaced by a file of the batch's, the library it leads to
+// left as it was: the batch writes the library the link names, and the link stays; a link that
+// leads out of the output folder is still refused, and what it leads to untouched.
+TEST_F(BatchProgramTest, ABatchWritesThroughALinkInsideItsOutputFolder) {
+    WriteBytes(List, SoicList("Old", 1));
+    ASSERT_EQ(Batch("ReportEnabled=False").ExitCode, 0);
+    fs::create_directories(Out + "/sub");
+    fs::rename(Library, Out + "/sub/real.PcbLib");
+    fs::create_symlink("sub/real.PcbLib", Library);
+
+    WriteBytes(List, SoicList("New", 2));
+    const TProgramResult Result = Batch("ReportEnabled=False");
+    EXPECT_EQ(Result.ExitCode, 0) << Result.Output;
+    ASSERT_TRUE(fs::is_symlink(Library));
+    EXPECT_EQ(fs::read_symlink(Library), "sub/real.PcbLib");
+    EXPECT_EQ(ComponentNames(Out + "/sub/real.PcbLib"), Names("New", 2));
+
+    const std::string Outside = Folder.File("outside.PcbLib");
+    WriteBytes(Outside, "the user's own file");
+    fs::remove(Library);
+    fs::create_symlink(Outside, Library);
+    const TProgramResult Refused = Batch("ReportEnabled=False");
+    EXPECT_NE(Refused.ExitCode, 0) << Refused.Output;
+    EXPECT_NE(Refused.Output.find("is a link that leads outside the output folder"), std::string::npos)
+        << Refused.Output;
+    EXPECT_TRUE(fs::is_symlink(Library));
+    EXPECT_EQ(FileBytes(Outside), "the user's own file");
+}
+
 // Catches a workbook whose sheet claims 65,536 x 256 cells taking hundreds of megabytes before it
 // is refused: the host, its workbook child included, stays under 100 MB.
 TEST_F(BatchProgramTest, AnOversizedWorkbookIsRefusedInLittleMemory) {
