@@ -175,16 +175,17 @@ TEST_F(BatchProgramTest, AListReadsWithTheUsersDecimalSeparator) {
         GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian: locales-all)";
     freelocale(German);
     const std::string Header =
-        "SOIC\nFootprintName,PCBLibrary,DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,"
+        "SOIC\nFootprintName,FootprintDescription,PCBLibrary,DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,"
+        "Bmin,Bmax,Emin,Emax,"
         "Dmin,Dmax,Amax,A1min,AbsentPins\n";
     // One list name for both: the library is named after it.
     fs::create_directories(Folder.File("p"));
     fs::create_directories(Folder.File("c"));
     const std::string Points = Folder.File("p/lib.csv");
     const std::string Commas = Folder.File("c/lib.csv");
-    WriteBytes(Points, Header + "SO8,lib,N,8,1.27,5.8,6.2,0.4,0.9,0.31,0.51,3.8,4.0,4.8,5.0,1.75,0.1,\n");
+    WriteBytes(Points, Header + "SO8,,lib,N,8,1.27,5.8,6.2,0.4,0.9,0.31,0.51,3.8,4.0,4.8,5.0,1.75,0.1,\n");
     WriteBytes(Commas, Header +
-                           "SO8,lib,N,8,\"1,27\",\"5,8\",\"6,2\",\"0,4\",\"0,9\",\"0,31\",\"0,51\","
+                           "SO8,,lib,N,8,\"1,27\",\"5,8\",\"6,2\",\"0,4\",\"0,9\",\"0,31\",\"0,51\","
                            "\"3,8\",\"4,0\",\"4,8\",\"5,0\",\"1,75\",\"0,1\",\n");
     const auto Run = [this](const std::string& AList, const std::string& AFolder,
                             const std::string& ALocale) {
