@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/GridRounding.h"
+#include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "host/api/Client.h"
@@ -15,40 +16,11 @@ namespace {
 
 bool IsBlank(char Ch) { return static_cast<unsigned char>(Ch) <= ' ' && Ch != '\0'; }
 
-// The run-time library's integer reading: optional leading blanks and sign, then decimal digits,
-// or hexadecimal digits after "$", "x", "X", "0x" or "0X"; nothing may follow. Values must fit 32 bits.
+// A pin number as a list writes it (ParseListInteger: decimal or "$"/"0x" hexadecimal).
 std::optional<int32_t> ParsePinNumber(std::string_view Text) {
-    size_t I = 0;
-    while (I < Text.size() && Text[I] == ' ') ++I;
-    bool Negative = false;
-    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
-    int Base = 10;
-    if (I < Text.size() && (Text[I] == '$' || Text[I] == 'x' || Text[I] == 'X')) {
-        Base = 16;
-        ++I;
-    } else if (I + 1 < Text.size() && Text[I] == '0' && (Text[I + 1] == 'x' || Text[I + 1] == 'X')) {
-        Base = 16;
-        I += 2;
-    }
-    if (I == Text.size()) return std::nullopt;
-    int64_t Magnitude = 0;
-    for (; I < Text.size(); ++I) {
-        const char Ch = Text[I];
-        int Digit;
-        if (Ch >= '0' && Ch <= '9')
-            Digit = Ch - '0';
-        else if (Base == 16 && Ch >= 'a' && Ch <= 'f')
-            Digit = Ch - 'a' + 10;
-        else if (Base == 16 && Ch >= 'A' && Ch <= 'F')
-            Digit = Ch - 'A' + 10;
-        else
-            return std::nullopt;
-        Magnitude = Magnitude * Base + Digit;
-        if (Magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return std::nullopt;
-    }
-    const int64_t Value = Negative ? -Magnitude : Magnitude;
-    if (Value > std::numeric_limits<int32_t>::max()) return std::nullopt;
-    return static_cast<int32_t>(Value);
+    int32_t Value = 0;
+    if (!ParseListInteger(Text, Value)) return std::nullopt;
+    return Value;
 }
 
 }  // namespace

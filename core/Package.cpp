@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/MessageManager.h"
+#include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextUtil.h"
 
@@ -42,35 +43,6 @@ void ReportInvalid(TMessageManager* AMessageManager, std::string_view Kind, std:
 // Out of the getters' way: they run on every value a row reads, this once per missing one.
 void ReportNotFound(TMessageManager* AMessageManager, std::string_view AName) {
     if (AMessageManager != nullptr) AMessageManager->AddError("Field " + Quoted(AName) + " not found", 1);
-}
-
-// Integer text as a person writes a count: leading blanks, an optional sign, then decimal digits
-// and nothing else. A hexadecimal "0x10" is no count a package list means: it would make a
-// 16-pin part of a typo. Partial receives what was converted before the first bad character; the
-// answer says whether the whole text converted. A value beyond 32 bits stops the conversion there.
-bool ParseListInteger(std::string_view Text, int32_t& Partial) {
-    size_t i = 0;
-    while (i < Text.size() && Text[i] == ' ') ++i;
-    bool Negative = false;
-    if (i < Text.size() && (Text[i] == '+' || Text[i] == '-')) {
-        Negative = Text[i] == '-';
-        ++i;
-    }
-    const int64_t Limit = Negative ? 2147483648LL : 2147483647LL;
-    int64_t Magnitude = 0;
-    bool AnyDigit = false;
-    bool Whole = true;
-    for (; i < Text.size(); ++i) {
-        const char Ch = Text[i];
-        if (Ch < '0' || Ch > '9' || Magnitude * 10 + (Ch - '0') > Limit) {
-            Whole = false;
-            break;
-        }
-        Magnitude = Magnitude * 10 + (Ch - '0');
-        AnyDigit = true;
-    }
-    Partial = static_cast<int32_t>(Negative ? -Magnitude : Magnitude);
-    return Whole && AnyDigit;
 }
 
 }  // namespace
@@ -383,7 +355,7 @@ bool TPackage::ValueAsDouble(TMessageManager* AMessageManager, std::string_view 
     const std::string_view Text = FoundText(AMessageManager, AName, AFound, Required, Result);
     if (!Result) return false;
     if (!Required && Text.empty()) return true;
-    const std::optional<long double> Number = ParseDecimal(Text);
+    const std::optional<long double> Number = ParseListDecimal(Text);
     if (Number && std::isfinite(*Number)) {
         AValue = *Number;
         return true;

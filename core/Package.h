@@ -128,9 +128,10 @@ private:
 // means AValue holds a usable value or the field may be left out; False means a required value
 // is missing or a present value is invalid. Messages name the caller's AName, also when the
 // "Nref" alias was tried: "Field "<name>" not found" (code 1) for a missing required value,
-// "Invalid quantity "<text>" in ... field "<name>"" (code 0) for a bad one. Numbers read with
-// "." as decimal separator whatever the process locale. The getters do not range-check lengths:
-// they cannot tell a length from another real, so the callers that build coordinates do.
+// "Invalid quantity "<text>" in ... field "<name>"" (code 0) for a bad one. Reals read with the
+// user's decimal separator and with "." (ParseListDecimal), whatever the process locale. The
+// getters do not range-check lengths: they cannot tell a length from another real, so the callers
+// that build coordinates do.
 //
 // A row keeps its values' texts back to back in one string, by column of its shared column set:
 // a list of ten thousand rows stores its names once, not once a row.
@@ -180,9 +181,9 @@ public:
     bool GetState_ValueAsString(TMessageManager* AMessageManager, std::string_view AName, std::string& AValue,
                                 bool Required) const;
 
-    // Decimal digits only ("0x10" is bad); leading blanks and a sign allowed. On a bad text AValue
-    // still receives what was converted before the bad character ("8x" leaves 8). Values beyond 32
-    // bits are bad.
+    // Leading blanks, a sign, then decimal digits or hexadecimal ones after "$", "x", "X", "0x" or
+    // "0X" (ParseListInteger). On a bad text AValue still receives what was converted before the
+    // bad character ("8x" leaves 8). Values beyond 32 bits are bad.
     bool GetState_ValueAsInteger(TMessageManager* AMessageManager, std::string_view AName, int32_t& AValue,
                                  bool Required) const;
 

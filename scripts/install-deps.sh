@@ -11,6 +11,7 @@ packages=(
   libocct-foundation-dev libocct-modeling-data-dev libocct-modeling-algorithms-dev libocct-data-exchange-dev
   xvfb xauth xdotool
   clang-format-14
+  locales-all
 )
 
 missing=()

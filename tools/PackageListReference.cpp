@@ -589,8 +589,8 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
     Page.Paragraph({
         "A package list names its family in its first cell, the names of its columns in its second row",
         "(in any order, letter case ignored), and one package per following row: a `.csv` file, or the",
-        "first sheet of an `.xls` workbook. Lengths are millimetres, written with \".\" as the decimal",
-        "separator; whole numbers are decimal digits (\"0x10\" is no count). An empty cell is a value the",
+        "first sheet of an `.xls` workbook. Lengths are millimetres, with \".\" or the user's decimal",
+        "separator; whole numbers may also be hexadecimal (\"0x10\" is 16). An empty cell is a value the",
         "row does not give. A row that lacks a required column, or holds a value that does not read as its",
         "unit (also in a column its form of package does not use), is reported with its file, row and",
         "column and makes no footprint; so is a row whose values cannot make a right footprint: a minimum",

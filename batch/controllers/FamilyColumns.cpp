@@ -10,9 +10,9 @@ namespace tessaly {
 const TStoredFieldTable<TFootprintDefinition>& ThermalPadColumns() {
     using B = TFootprintDefinition;
     static const TStoredFieldTable<B> Table{
-        // A count of 0 lets the pad's size decide (vias) or draws none (paste windows); fewer than
-        // none is no count.
-        {"ViaCountE", &B::ViaCountE, 0, 0},   {"ViaCountD", &B::ViaCountD, 0, 0},
+        // A via count of 0 or less lets the pad's size decide; a fill count of 0 draws no paste
+        // windows, and fewer than none is no count.
+        {"ViaCountE", &B::ViaCountE, 0},      {"ViaCountD", &B::ViaCountD, 0},
         {"ViaPitchE", &B::ViaPitchE, 0.0L},   {"ViaPitchD", &B::ViaPitchD, 0.0L},
         {"XY_Solder", &B::XY_Solder, 0.0L},   {"X2Y2_Solder", &B::X2Y2_Solder, 0.0L},
         {"XY_Paste", &B::XY_Paste, 0.0L},     {"X2Y2_Paste", &B::X2Y2_Paste, 0.0L},

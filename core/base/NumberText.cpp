@@ -1,5 +1,8 @@
 #include "core/base/NumberText.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <array>
 #include <cfenv>
@@ -11,6 +14,8 @@
 #include <limits>
 #include <locale>
 #include <stdexcept>
+
+#include "core/base/ListNumbers.h"
 
 namespace tessaly {
 namespace {
@@ -426,6 +431,76 @@ std::optional<long double> ParseDecimal(std::string_view Text) {
     const auto Result = std::from_chars(Text.data(), Text.data() + Text.size(), Value);
     if (Result.ec != std::errc() || Result.ptr != Text.data() + Text.size()) return std::nullopt;
     return Value;
+}
+
+std::optional<long double> ParseListDecimal(std::string_view Text, std::string_view Separator) {
+    if (std::optional<long double> Value = ParseDecimal(Text)) return Value;
+    if (Separator.empty() || Separator == "." || Text.find('.') != std::string_view::npos)
+        return std::nullopt;
+    const size_t At = Text.find(Separator);
+    if (At == std::string_view::npos) return std::nullopt;
+    std::string Dotted(Text);
+    Dotted.replace(At, Separator.size(), ".");
+    return ParseDecimal(Dotted);
+}
+
+std::optional<long double> ParseListDecimal(std::string_view Text) {
+    return ParseListDecimal(Text, EnvironmentDecimalSeparator());
+}
+
+std::string LocaleDecimalSeparator(const char* LocaleName) {
+    // A locale object of its own: the process's locale is not touched, so numbers written meanwhile
+    // by other threads keep their ".".
+    const locale_t Numbers = newlocale(LC_NUMERIC_MASK, LocaleName, static_cast<locale_t>(nullptr));
+    if (Numbers == static_cast<locale_t>(nullptr)) return {};
+    std::string Separator = nl_langinfo_l(RADIXCHAR, Numbers);
+    freelocale(Numbers);
+    return Separator;
+}
+
+const std::string& EnvironmentDecimalSeparator() {
+    static const std::string Separator = [] {
+        std::string Found = LocaleDecimalSeparator("");
+        return Found.empty() ? std::string(".") : Found;
+    }();
+    return Separator;
+}
+
+bool ParseListInteger(std::string_view Text, int32_t& Partial) {
+    size_t I = 0;
+    while (I < Text.size() && Text[I] == ' ') ++I;
+    bool Negative = false;
+    if (I < Text.size() && (Text[I] == '+' || Text[I] == '-')) Negative = Text[I++] == '-';
+    int Base = 10;
+    if (I < Text.size() && (Text[I] == '$' || Text[I] == 'x' || Text[I] == 'X')) {
+        Base = 16;
+        ++I;
+    } else if (I + 1 < Text.size() && Text[I] == '0' && (Text[I + 1] == 'x' || Text[I + 1] == 'X')) {
+        Base = 16;
+        I += 2;
+    }
+    const int64_t Limit = Negative ? 2147483648LL : 2147483647LL;
+    int64_t Magnitude = 0;
+    bool AnyDigit = false;
+    bool Whole = true;
+    for (; I < Text.size(); ++I) {
+        const char Ch = Text[I];
+        int Digit = -1;
+        if (Ch >= '0' && Ch <= '9')
+            Digit = Ch - '0';
+        else if (Base == 16 && Ch >= 'a' && Ch <= 'f')
+            Digit = Ch - 'a' + 10;
+        else if (Base == 16 && Ch >= 'A' && Ch <= 'F')
+            Digit = Ch - 'A' + 10;
+        if (Digit < 0 || Magnitude * Base + Digit > Limit) {
+            Whole = false;
+            break;
+        }
+        Magnitude = Magnitude * Base + Digit;
+        AnyDigit = true;
+    }
+    Partial = static_cast<int32_t>(Negative ? -Magnitude : Magnitude);
+    return Whole && AnyDigit;
 }
 
 std::optional<int64_t> ParseInt64(std::string_view Text) { return ParseInteger<int64_t>(Text); }

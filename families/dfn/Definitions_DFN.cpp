@@ -46,9 +46,8 @@ const TStoredFieldTable<TDFNPackageDefinition>& TDFNPackageDefinition::StoredFie
         {"PinCount", &R::PinCount, 3, cMinDFNPinCount, cMaxDFNPinCount},
         TStoredField<R>{"e1", &R::e1, 0.65L}.Means(
             "Distance between the left and the right lead column (e1)"),
-        // The right lead column lies under the body, right of its centre: below zero it would
-        // be the left one, or outside the body.
-        TStoredField<R>{"e2", &R::e2, 0.325L}.Means(
+        // Below zero the right lead column lies left of the body centre.
+        TStoredField<R>{"e2", &R::e2, 0.325L}.Signed().Means(
             "Distance from the body centre to the right lead column (e2)"),
         TStoredField<R>{"e", &R::e, 0.35L}.Means(
             "Pitch of the two leads of one column (e); 3- and 4-lead packages"),

@@ -33,7 +33,7 @@ std::vector<TFootprintField> StoredFootprintFields() {
         {"A", &B::Aref, 6.7L},
         {"B", &B::Bref, 6.2L},
         NoColumn(TFootprintField{"TrimmedPins", &R::TrimmedPins, "2"}),
-        NoColumn(TFootprintField{"TabNumber", &R::TabNumber, 4, 1}),
+        NoColumn(TFootprintField{"TabNumber", &R::TabNumber, 4}),
         NoColumn(TFootprintField{"AssemblyXValue", &R::AssemblyXValue, -2.5L}),
         NoColumn(TFootprintField{"SilkXValue", &R::SilkXValue, -2.5L}),
         {"R1", &B::R1ref, 6.7L},
@@ -107,8 +107,8 @@ const TStoredFieldTable<TDPAKPackageDefinition>& TDPAKPackageDefinition::StoredF
         TPackageField{"TrimmedPins", &R::TrimmedPins, "2"}.Means(
             "Lead numbers without a pad (trimmed leads), comma-separated; the column must be "
             "there, the cell may be empty"),
-        // Pads are numbered from 1: a tab numbered 0 or below names no pin.
-        TPackageField{"TabNumber", &R::TabNumber, 4, 1}.Means("Pad number of the tab pad"),
+        // Any whole number: the tab pad is named by its decimal text.
+        TPackageField{"TabNumber", &R::TabNumber, 4}.Means("Pad number of the tab pad"),
         TPackageField{"Pitch", &R::Pitch, 2.28L}.Means("Lead pitch (e)"),
         {"F", &B::F, 0.1L},
         {"P", &B::P, 0.1L},

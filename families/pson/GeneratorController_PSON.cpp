@@ -16,7 +16,10 @@ bool TGeneratorController_PSON::FillGeneratorFromPackage(TMessageManager* AMessa
     TPSONPackageDefinition& Pkg = *Generator.PackageDef();
     TPSONFootprintDefinition& Fp = *Generator.FootprintDef();
     TBatchRow Row(APackage, AMessageManager);
-    if (!FillDualNoLeadRecords(Row, Generator, [&] { ReadPeripheryGoal(Row, Pkg, Fp); })) return false;
+    // Fill counts below one draw no paste windows.
+    if (!FillDualNoLeadRecords(
+            Row, Generator, [&] { ReadPeripheryGoal(Row, Pkg, Fp); }, true))
+        return false;
     return Row.Passed() && Result;
 }
 

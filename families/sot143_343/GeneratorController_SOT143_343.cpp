@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -11,6 +12,13 @@ namespace {
 
 std::string InvalidPinNumber(const std::string& Item, const char* Field) {
     return "Invalid pin number \"" + Item + "\" in field \"" + Field + "\"";
+}
+
+// A pin number as a list writes it, in decimal or hexadecimal.
+std::optional<int32_t> PinNumberOf(std::string_view Item) {
+    int32_t Number = 0;
+    if (!ParseListInteger(Item, Number)) return std::nullopt;
+    return Number;
 }
 
 }  // namespace
@@ -83,7 +91,7 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
         return false;
     }
     for (size_t I = 0; I < FPinOrder.size(); ++I) {
-        const std::optional<int32_t> Number = ParseInt32(FPinOrder[I]);
+        const std::optional<int32_t> Number = PinNumberOf(FPinOrder[I]);
         if (!Number) {
             Row.Error(InvalidPinNumber(FPinOrder[I], "PinOrder"));
             return false;
@@ -96,7 +104,7 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     std::string LargePinText;
     if (Row.TryText("LargePinLocation", LargePinText) && !LargePinText.empty()) {
         for (const std::string& Item : SplitCommaList(Trim(LargePinText))) {
-            const std::optional<int32_t> Number = ParseInt32(Item);
+            const std::optional<int32_t> Number = PinNumberOf(Item);
             bool Matched = false;
             for (size_t I = 0; Number && I < Pkg.PinNumbers.size(); ++I) {
                 if (Pkg.PinNumbers[I] != *Number) continue;

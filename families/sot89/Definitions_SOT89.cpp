@@ -129,9 +129,8 @@ const TStoredFieldTable<TSOT89FootprintDefinition>& TSOT89FootprintDefinition::B
              TFootprintField{"Alpha", &R::Alpha, 45, 45, 90}.Means(
                  "Angle of the step from the centre lead's pad to the full-width tab land: 45 or 90; with Z",
                  "whole degrees"),
-             // The leads leave the body short of their pads' outer end: below zero the body
-             // would reach past the pads it stands on.
-             TFootprintField{"BO", &R::BodyOffset, 0.0L}.Means(
+             // Below zero the body reaches past the pads' outer end.
+             TFootprintField{"BO", &R::BodyOffset, 0.0L}.Signed().Means(
                  "Distance from the outer end of the lead pads to the near edge of the body (BO)")});
         return Fields;
     }());

@@ -2,6 +2,7 @@
 // one folder, stopped by a signal, past the file size limit, adding to the current library, and
 // reading an oversized workbook.
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <algorithm>
 #include <csignal>
@@ -162,6 +163,51 @@ TEST_F(BatchProgramTest, AKilledReplacementLeavesTheOldOrTheNewLibrary) {
             EXPECT_NE(FileBytes(Out + "/" + Files[0]).find(Note), std::string::npos);
         }
     }
+}
+
+// Catches a list written with a decimal comma refused where the user's separator is a comma (every
+// length of it), the comma read where the separator is a point, and a list with points read
+// otherwise under a comma locale: under de_DE the quoted "1,27" list makes the very library the
+// "1.27" list makes.
+TEST_F(BatchProgramTest, AListReadsWithTheUsersDecimalSeparator) {
+    const locale_t German = newlocale(LC_ALL_MASK, "de_DE.UTF-8", static_cast<locale_t>(nullptr));
+    if (German == static_cast<locale_t>(nullptr))
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian: locales-all)";
+    freelocale(German);
+    const std::string Header =
+        "SOIC\nFootprintName,FootprintDescription,PCBLibrary,DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,"
+        "Bmin,Bmax,Emin,Emax,"
+        "Dmin,Dmax,Amax,A1min,AbsentPins\n";
+    // One list name for both: the library is named after it.
+    fs::create_directories(Folder.File("p"));
+    fs::create_directories(Folder.File("c"));
+    const std::string Points = Folder.File("p/lib.csv");
+    const std::string Commas = Folder.File("c/lib.csv");
+    WriteBytes(Points, Header + "SO8,,lib,N,8,1.27,5.8,6.2,0.4,0.9,0.31,0.51,3.8,4.0,4.8,5.0,1.75,0.1,\n");
+    WriteBytes(Commas, Header +
+                           "SO8,,lib,N,8,\"1,27\",\"5,8\",\"6,2\",\"0,4\",\"0,9\",\"0,31\",\"0,51\","
+                           "\"3,8\",\"4,0\",\"4,8\",\"5,0\",\"1,75\",\"0,1\",\n");
+    const auto Run = [this](const std::string& AList, const std::string& AFolder,
+                            const std::string& ALocale) {
+        std::map<std::string, std::string> Variables = Environment();
+        Variables["LC_ALL"] = ALocale;
+        return RunProgram(TESSALY_HOST_EXE,
+                          {"BatchPCBLibCreate", "FileName=" + AList + "|OutputFolder=" + AFolder +
+                                                    "|NamingMethod=eNamingMethod_InputFile_FootprintName"
+                                                    "|ReportEnabled=False"},
+                          Variables);
+    };
+    const TProgramResult FromPoints = Run(Points, Folder.File("p/out"), "de_DE.UTF-8");
+    ASSERT_EQ(FromPoints.ExitCode, 0) << FromPoints.Output;
+    const TProgramResult FromCommas = Run(Commas, Folder.File("c/out"), "de_DE.UTF-8");
+    ASSERT_EQ(FromCommas.ExitCode, 0) << FromCommas.Output;
+    EXPECT_EQ(FileBytes(Folder.File("c/out/lib.PcbLib")), FileBytes(Folder.File("p/out/lib.PcbLib")));
+    EXPECT_EQ(ComponentNames(Folder.File("c/out/lib.PcbLib")), std::vector<std::string>{"SO8"});
+
+    const TProgramResult Refused = Run(Commas, Folder.File("c/refused"), "C");
+    EXPECT_NE(Refused.ExitCode, 0);
+    EXPECT_NE(Refused.Output.find("Invalid quantity \"1,27\" in Real field \"Pitch\""), std::string::npos)
+        << Refused.Output;
 }
 
 // Catches two runs into one folder deleting each other's files or both claiming a library that

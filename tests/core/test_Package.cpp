@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -7,6 +9,7 @@
 
 #include "core/MessageManager.h"
 #include "core/Package.h"
+#include "core/base/ListNumbers.h"
 
 namespace tessaly {
 namespace {
@@ -124,7 +127,6 @@ INSTANTIATE_TEST_SUITE_P(Summary, GetterTableTest,
                              GetterCase{"Density l", Getter::Density, "l", true, true, "2", -1},
                              // present and invalid
                              GetterCase{"Integer 8x keeps 8", Getter::Integer, "8x", true, false, "8", 0},
-                             GetterCase{"Double comma", Getter::Double, "1,27", true, false, "77", 0},
                              GetterCase{"Double inf", Getter::Double, "inf", false, false, "77", 0},
                              GetterCase{"Boolean yes", Getter::Boolean, "yes", true, true, "false", -1},
                              GetterCase{"Boolean 1", Getter::Boolean, "1", true, true, "false", -1},
@@ -139,30 +141,98 @@ struct IntegerCase {
 
 class IntegerTextTest : public ::testing::TestWithParam<IntegerCase> {};
 
-// Catches signs and leading blanks refused, a hexadecimal prefix ("0x10" as 16 pins), trailing
-// junk or 32-bit overflow accepted.
+// Catches signs, leading blanks or the hexadecimal prefixes refused ("0x10" and "$8" are 16 and 8
+// pins), a prefix without digits, trailing junk or 32-bit overflow accepted, and the digits read
+// before a bad character lost.
 TEST_P(IntegerTextTest, Conversion) {
     const IntegerCase& C = GetParam();
     TPackage Row(1);
     Row.SetState_Value("PinCount", C.Text);
     int32_t Value = 77;
     EXPECT_EQ(Row.GetState_ValueAsInteger(nullptr, "PinCount", Value, true), C.Valid) << C.Text;
-    if (C.Valid) {
-        EXPECT_EQ(Value, C.Value) << C.Text;
-    }
+    EXPECT_EQ(Value, C.Value) << C.Text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IntegerTextTest,
-                         ::testing::Values(IntegerCase{"14", true, 14}, IntegerCase{"  -8", true, -8},
-                                           IntegerCase{"+8", true, 8}, IntegerCase{"$1F", false, 0},
-                                           IntegerCase{"0x10", false, 0}, IntegerCase{"0X10", false, 0},
-                                           IntegerCase{"0x8", false, 0}, IntegerCase{"X10", false, 0},
-                                           IntegerCase{"-$10", false, 0}, IntegerCase{"0010", true, 10},
-                                           IntegerCase{"2147483647", true, 2147483647},
-                                           IntegerCase{"-2147483648", true, INT32_MIN},
-                                           IntegerCase{"2147483648", false, 0}, IntegerCase{"8 ", false, 0},
-                                           IntegerCase{"1.0", false, 0}, IntegerCase{"$", false, 0},
-                                           IntegerCase{"-", false, 0}, IntegerCase{"0x", false, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, IntegerTextTest,
+    ::testing::Values(
+        IntegerCase{"14", true, 14}, IntegerCase{"  -8", true, -8}, IntegerCase{"+8", true, 8},
+        IntegerCase{"0010", true, 10}, IntegerCase{"$8", true, 8}, IntegerCase{"$1F", true, 31},
+        IntegerCase{"0x10", true, 16}, IntegerCase{"0X10", true, 16}, IntegerCase{"x10", true, 16},
+        IntegerCase{"X1f", true, 31}, IntegerCase{" -$10", true, -16},
+        IntegerCase{"0x7FFFFFFF", true, INT32_MAX}, IntegerCase{"-0x80000000", true, INT32_MIN},
+        IntegerCase{"2147483647", true, 2147483647}, IntegerCase{"-2147483648", true, INT32_MIN},
+        // Partly read: the digits before the bad character stay.
+        IntegerCase{"0x80000000", false, 0x8000000}, IntegerCase{"2147483648", false, 214748364},
+        IntegerCase{"8 ", false, 8}, IntegerCase{"1.0", false, 1}, IntegerCase{"0x1G", false, 1},
+        IntegerCase{"12AB", false, 12}, IntegerCase{"$", false, 0}, IntegerCase{"-", false, 0},
+        IntegerCase{"0x", false, 0}, IntegerCase{"$-8", false, 0}, IntegerCase{"0x 8", false, 0}));
+
+// Runs Reads in a fresh copy of this test program whose environment names ALocale for everything:
+// a program takes its decimal separator from the environment once, when it first reads a real.
+// Passes when Reads answers true there.
+void ExpectReadsUnderLocale(const char* ALocale, bool (*Reads)()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("LC_ALL", ALocale, 1);
+            std::_Exit(Reads() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "")
+        << "under " << ALocale;
+}
+
+// A row of lengths as a list written with a decimal comma gives them, and one with points.
+bool CommaAndPointRead() {
+    TPackage Row(1);
+    Row.SetState_Value("Pitch", "1,27");
+    Row.SetState_Value("Emin", " -0,5");
+    Row.SetState_Value("Emax", "3.9");
+    long double Pitch = 0, Emin = 0, Emax = 0;
+    return Row.GetState_ValueAsDouble(nullptr, "Pitch", Pitch, true) && Pitch == 1.27L &&
+           Row.GetState_ValueAsDouble(nullptr, "Emin", Emin, true) && Emin == -0.5L &&
+           Row.GetState_ValueAsDouble(nullptr, "Emax", Emax, true) && Emax == 3.9L;
+}
+
+// What stays refused with a decimal comma: both separators in one value, two commas, and what is
+// refused anywhere; each with its message.
+bool MixedAndBadRefused() {
+    TPackage Row(1);
+    const char* const Bad[] = {"1.234,5", "1,2,3", "nan", "inf", ",", "1,27mm"};
+    for (const char* Text : Bad) Row.SetState_Value(Text, Text);
+    TMessageManager Manager;
+    for (const char* Text : Bad) {
+        long double Value = 77;
+        if (Row.GetState_ValueAsDouble(&Manager, Text, Value, true) || Value != 77) return false;
+    }
+    return Manager.ErrorCount() == static_cast<int>(std::size(Bad));
+}
+
+// A comma read under a locale without one.
+bool CommaRefused() {
+    TPackage Row(1);
+    Row.SetState_Value("Pitch", "1,27");
+    Row.SetState_Value("Emax", "3.9");
+    TMessageManager Manager;
+    long double Pitch = 77, Emax = 0;
+    return !Row.GetState_ValueAsDouble(&Manager, "Pitch", Pitch, true) && Pitch == 77 &&
+           Manager.GetLastMessage() ==
+               "Error: Invalid quantity \"1,27\" in Real field \"Pitch\": expected a number with a decimal "
+               "point, such as 1.27 (lengths in millimetres)" &&
+           Row.GetState_ValueAsDouble(nullptr, "Emax", Emax, true) && Emax == 3.9L;
+}
+
+// Catches a list value read only with "." (every real of a list written where the decimal
+// separator is a comma refused), the "." no longer read there (the lists shipped with the system
+// would not read), a comma read where the user's separator is none, and garbage let through.
+TEST(PackageDecimalSeparator, ListValuesReadWithTheUsersSeparatorAndWithAPoint) {
+    ExpectReadsUnderLocale("C", CommaRefused);
+    ExpectReadsUnderLocale("en_US.UTF-8", CommaRefused);
+    if (LocaleDecimalSeparator("de_DE.UTF-8") != ",")
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian: locales-all)";
+    ExpectReadsUnderLocale("de_DE.UTF-8", CommaAndPointRead);
+    ExpectReadsUnderLocale("de_DE.UTF-8", MixedAndBadRefused);
+}
 
 // Catches message texts drifting from what the batch report shows, and the alias's name
 // replacing the caller's in the message.

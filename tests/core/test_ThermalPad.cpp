@@ -289,6 +289,7 @@ TEST_F(ThermalPadTest, DefinitionModePasteWindowsFollowTheRecord) {
         {"counts and gap", 3.3L, 2.5L, 0, 0, 0.3L, 0.1L, 0, 2, 2, WindowGrid(2, 2, 1.4L, 1.0L, 0.3L), true,
          -1.65L, ""},
         {"counts without gap", 3.3L, 2.5L, 0, 0, 0, 0.1L, 0, 2, 2, {}, true, 0, ""},
+        {"a count below one", 3.3L, 2.5L, 0, 0, 0.3L, 0.1L, 0, -1, 2, {}, true, 0, ""},
         {"gap too large",
          3.3L,
          2.5L,
@@ -349,6 +350,7 @@ TEST_F(ThermalPadTest, DefinitionModeTakesViaAndWindowCountsFromTheRecordAndSwap
         {"given", false, 2, 4, 1.2L, 0.8L, 2, 4, 1.2L, 0.8L, 3, 1},
         {"swapped", true, 2, 4, 1.2L, 0.8L, 4, 2, 0.8L, 1.2L, 1, 3},
         {"pitch 0, count derived", false, 0, 2, 0, -1, 3, 2, 1.0L, 1.0L, 3, 1},
+        {"count below 0 derived as 0 is", false, -1, 2, 0, -1, 3, 2, 1.0L, 1.0L, 3, 1},
     };
     for (const auto& Case : Cases) {
         SetPad(Case.SwapED ? 2.5L : 3.3L, Case.SwapED ? 3.3L : 2.5L);  // 3.3 across X in every case

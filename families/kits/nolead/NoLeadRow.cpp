@@ -22,7 +22,20 @@ std::vector<TLandOverride<TSONFootprintDefinition>> DualNoLeadLandOverrides() {
         {}, {{{"E2t", "D2t"}, {&TFootprintDefinition::ThermalPadGiven}}});
 }
 
-void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint) {
+namespace {
+
+// The fill counts without a lower bound, with the gap that goes with them.
+const TStoredFieldTable<TFootprintDefinition>& AnyFillCountColumns() {
+    using B = TFootprintDefinition;
+    static const TStoredFieldTable<B> Table{{"FillCountE", &B::FillCountE, 0},
+                                            {"FillCountD", &B::FillCountD, 0},
+                                            {"Fill_Gap", &B::Fill_Gap, 0.0L}};
+    return Table;
+}
+
+}  // namespace
+
+void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint, bool AnyFillCount) {
     for (std::string_view Column : {"ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder",
                                     "X2Y2_Solder", "XY_Paste", "X2Y2_Paste"})
         Row.ReadFrom(ThermalPadColumns(), Footprint, Column, false);
@@ -38,7 +51,10 @@ void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint)
             for (std::string_view Column : Group) Row.CheckUnused(ThermalPadColumns(), Column);
             continue;
         }
-        for (std::string_view Column : Group) Row.ReadFrom(ThermalPadColumns(), Footprint, Column);
+        const bool Fills = *Group.begin() == "FillCountE";
+        for (std::string_view Column : Group)
+            Row.ReadFrom(Fills && AnyFillCount ? AnyFillCountColumns() : ThermalPadColumns(), Footprint,
+                         Column);
         Footprint.CalculateFill = false;
     }
 }

@@ -95,15 +95,18 @@ std::vector<TLandOverride<TSONFootprintDefinition>> DualNoLeadLandOverrides();
 // The thermal pad's via, mask and paste columns of a two-row no-lead row: each via and mask column
 // the row has; "X_Paste" with "Y_Paste" when the row has either; the paste windows of the thermal
 // pad only from complete groups ("X2_Paste" with "Y2_Paste", or "FillCountE", "FillCountD" and
-// "Fill_Gap"), which then stand instead of the calculated ones.
-void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint);
+// "Fill_Gap"), which then stand instead of the calculated ones. AnyFillCount takes fill counts
+// below zero too (PSON's: the thermal pad then gets no windows); otherwise they are refused.
+void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint, bool AnyFillCount = false);
 
 // The two-row no-lead columns of a row into the records of a generator fresh from its creation;
 // run after the base controller's fill. A package column that land values replace is not read.
 // ReadGoals reads the family's goal columns once the switches are on. False when the row stopped
 // at a pin order that does not fit (nothing after it is read); the row's result is Row.Passed().
+// AnyFillCount as for ReadDualNoLeadPasteColumns.
 template <class TGenerator>
-bool FillDualNoLeadRecords(TBatchRow& Row, TGenerator& Generator, const std::function<void()>& ReadGoals);
+bool FillDualNoLeadRecords(TBatchRow& Row, TGenerator& Generator, const std::function<void()>& ReadGoals,
+                           bool AnyFillCount = false);
 
 // ---- Template definitions ----
 
@@ -240,7 +243,8 @@ bool FillQuadNoLeadRecords(TBatchRow& Row, TGenerator& Generator,
 }
 
 template <class TGenerator>
-bool FillDualNoLeadRecords(TBatchRow& Row, TGenerator& Generator, const std::function<void()>& ReadGoals) {
+bool FillDualNoLeadRecords(TBatchRow& Row, TGenerator& Generator, const std::function<void()>& ReadGoals,
+                           bool AnyFillCount) {
     auto& Pkg = *Generator.PackageDef();
     TSONFootprintDefinition& Fp = *Generator.FootprintDef();
     ReadReplaceableColumns(Row, Pkg,
@@ -268,7 +272,7 @@ bool FillDualNoLeadRecords(TBatchRow& Row, TGenerator& Generator, const std::fun
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
     // A given thermal land is drawn whatever the package columns said.
     if (Row.AnyExists({"E2t", "D2t"})) Pkg.ThermalPadExists = true;
-    ReadDualNoLeadPasteColumns(Row, Fp);
+    ReadDualNoLeadPasteColumns(Row, Fp, AnyFillCount);
     return true;
 }
 

@@ -132,6 +132,24 @@ TEST(FamilyColumns, ThermalPadColumnsReadPairsWholeAndDefaultTheGap) {
                                         "expected a whole number, such as 8 (0)"}));
 }
 
+// Catches a via count below zero refused: any count of 0 or less lets the pad's size decide, in
+// hexadecimal too; and a fill count below zero let through where it is no count.
+TEST(FamilyColumns, ViaCountsOfZeroOrLessAreTakenAsGiven) {
+    const TPackage Package = MakeRow({{"ViaCountE", "-1"}, {"ViaCountD", "-0x2"}});
+    TBatchRow Row(Package, nullptr);
+    TFootprintDefinition Fp;
+    Fp.ViaCountE = Fp.ViaCountD = 5;
+    ReadThermalPadColumns(Row, Fp, 0.1L);
+    EXPECT_TRUE(Row.Passed());
+    EXPECT_EQ(Fp.ViaCountE, -1);
+    EXPECT_EQ(Fp.ViaCountD, -2);
+
+    const TPackage Fills = MakeRow({{"FillCountE", "-1"}, {"FillCountD", "2"}});
+    TBatchRow FillRow(Fills, nullptr);
+    ReadThermalPadColumns(FillRow, Fp, 0.1L);
+    EXPECT_FALSE(FillRow.Passed());
+}
+
 // ---- Pin 1 ----
 
 struct TPin1Case {

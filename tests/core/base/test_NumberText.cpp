@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -311,6 +312,48 @@ TEST(NumberTextTest, NumberTextsIgnoreTheProcessLocale) {
     UseClassicNumberLocale();
     EXPECT_EQ(std::use_facet<std::numpunct<char>>(std::locale()).decimal_point(), '.');
     std::locale::global(Previous);
+}
+
+// Catches the user's separator not read, the "." no longer read beside it, a value with both or
+// with the separator twice accepted, and a separator of several bytes cut short.
+TEST(NumberTextTest, ListDecimalsReadTheGivenSeparatorAndThePoint) {
+    const struct {
+        const char* Text;
+        const char* Separator;
+        std::optional<long double> Value;
+    } Cases[] = {
+        {"1,27", ",", 1.27L},
+        {" -0,5 ", ",", -0.5L},
+        {"1.27", ",", 1.27L},
+        {"1e-3", ",", 0.001L},
+        {",5", ",", 0.5L},
+        {"1,27", ".", {}},
+        {"1,27", "", {}},
+        {"1.234,5", ",", {}},
+        {"1,2,3", ",", {}},
+        {",", ",", {}},
+        {"nan", ",", {}},
+        {"inf", ",", {}},
+        {"1\xD9\xAB"
+         "5",
+         "\xD9\xAB", 1.5L},
+        {"1\xD9"
+         "5",
+         "\xD9\xAB",
+         {}},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(ParseListDecimal(Case.Text, Case.Separator), Case.Value) << Case.Text;
+}
+
+// Catches the separator taken from the process's locale (always "C" here) instead of the named
+// one, and a missing locale taken for one with a point.
+TEST(NumberTextTest, LocaleDecimalSeparatorNamesTheLocalesOwn) {
+    EXPECT_EQ(LocaleDecimalSeparator("C"), ".");
+    EXPECT_EQ(LocaleDecimalSeparator("xx_NOWHERE.UTF-8"), "");
+    if (LocaleDecimalSeparator("de_DE.UTF-8").empty())
+        GTEST_SKIP() << "the locale de_DE.UTF-8 is not installed (Debian: locales-all)";
+    EXPECT_EQ(LocaleDecimalSeparator("de_DE.UTF-8"), ",");
 }
 
 }  // namespace

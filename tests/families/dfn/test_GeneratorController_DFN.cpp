@@ -75,6 +75,17 @@ TEST_F(DFNControllerTest, RowGivesTheWorkedExample) {
     EXPECT_EQ(Generator().Footprint(), "DFN65P100X45-3N");
 }
 
+// Catches a right lead column left of the body centre refused: e2 below zero is the row's own, and
+// the pattern is calculated with it.
+TEST_F(DFNControllerTest, RightColumnLeftOfTheCentreIsTakenAsGiven) {
+    ASSERT_TRUE(Fill(Replaced(DFN3Row(), "e2", "-0.1"))) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(Messages.MessageItemCount(), 0);
+    EXPECT_EQ(Pkg().e2, -0.1L);
+    Generator().CalculateEverything();
+    EXPECT_FALSE(Generator().CalculationRefused()) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(Fp().C2, -0.1L);
+}
+
 // Catches the columns a 2-lead package does not draw left unrequired, and reading that stops at the
 // first missing column.
 TEST_F(DFNControllerTest, EveryColumnIsRequired) {

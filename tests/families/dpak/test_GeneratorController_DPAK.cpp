@@ -148,6 +148,21 @@ INSTANTIATE_TEST_SUITE_P(
                           {cMissingFillets}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
+// Catches a tab number refused for naming no lead: any whole number names the tab pad, in
+// hexadecimal too, and the pattern is calculated with it.
+TEST_F(DPAKControllerTest, AnyTabNumberIsTheTabPadsName) {
+    for (const auto& [Text, Number] : {std::pair{"0", 0}, {"-3", -3}, {"2", 2}, {"$10", 16}}) {
+        Controller = TGeneratorController::Make<TGeneratorController_DPAK>();
+        Messages.Clear();
+        ASSERT_TRUE(Fill(With(BaseRow(), {{"TabNumber", Text}})))
+            << Text << ::testing::PrintToString(Texts());
+        EXPECT_TRUE(Texts().empty()) << Text << ::testing::PrintToString(Texts());
+        EXPECT_EQ(Fp().TabNumber, Number) << Text;
+        Generator().CalculateEverything();
+        EXPECT_FALSE(Generator().CalculationRefused()) << Text << ::testing::PrintToString(Texts());
+    }
+}
+
 // Catches the body's distance read without the assembly outline, and read with it.
 TEST_F(DPAKControllerTest, BodyDistanceGoesWithTheAssemblyOutline) {
     ASSERT_TRUE(Fill(With(BaseRow(), {{"AX", "1.0"}})));

@@ -103,5 +103,18 @@ TEST_F(PSONControllerTest, AssemblyAndCourtyardLengthReplaceD) {
                                                         "Error: Field \"Dmax\" not found (1)"}));
 }
 
+// Catches fill counts below one refused: they are the row's own, and the thermal pad then gets no
+// paste windows.
+TEST_F(PSONControllerTest, FillCountsBelowOneAreTakenAsGiven) {
+    ASSERT_TRUE(Fill(
+        PSON10Row(),
+        {{"E2t", "1.2"}, {"D2t", "2.4"}, {"FillCountE", "-1"}, {"FillCountD", "0"}, {"Fill_Gap", "0.2"}}))
+        << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(Messages.MessageItemCount(), 0);
+    EXPECT_EQ(Fp().FillCountE, -1);
+    EXPECT_EQ(Fp().FillCountD, 0);
+    EXPECT_FALSE(Fp().CalculateFill);
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -77,6 +77,20 @@ TEST_F(SOICControllerTest, CopiesPinCountPitchHeightAndAbsentPinsIntoThePattern)
     EXPECT_FALSE(Generator().CalculationRefused());
 }
 
+// Catches a pin count in hexadecimal refused: "0x10" and "$8" are counts as "16" and "8" are, and
+// the pattern gets that many pads.
+TEST_F(SOICControllerTest, PinCountsInHexadecimalAreCounts) {
+    for (const auto& [Text, Count] : {std::pair{"0x10", 16}, {"$8", 8}, {" +X0C", 12}}) {
+        Controller = TGeneratorController::Make<TGeneratorController_SOIC>();
+        Messages.Clear();
+        ASSERT_TRUE(Fill(With(BaseRow(), {{"PinCount", Text}}))) << Text << ::testing::PrintToString(Texts());
+        EXPECT_TRUE(Texts().empty()) << Text << ::testing::PrintToString(Texts());
+        EXPECT_EQ(Fp().Nref, Count) << Text;
+        Generator().CalculateEverything();
+        EXPECT_EQ(Generator().Footprint(), "SOIC127P600X175-" + std::to_string(Count) + "N") << Text;
+    }
+}
+
 struct TFillCase {
     const char* Name;
     TRow Row;

@@ -111,9 +111,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusedRowCase{"PinOrder", "1,2,3,4,5", "Field \"PinOrder\" requires 4 pin numbers"},
         TRefusedRowCase{"PinOrder", "1,2,x,4", "Invalid pin number \"x\" in field \"PinOrder\""}));
 
-// Catches a pin order split on commas only, and positions filled in the wrong order.
+// Catches a pin order split on commas only, positions filled in the wrong order, and pin numbers in
+// hexadecimal refused.
 TEST_F(SOT143ControllerTest, PinOrderWithBlanksOrCommas) {
-    for (const char* Text : {"4 3 2 1", "4,3,2,1", " 4, 3 ,2,\"1\" "}) {
+    for (const char* Text : {"4 3 2 1", "4,3,2,1", " 4, 3 ,2,\"1\" ", "$4,x3,0x2,1"}) {
         ASSERT_TRUE(Fill({{"PinOrder", Text}, {"LargePinLocation", "4"}})) << Text;
         EXPECT_EQ(Pkg().PinNumbers, (std::array<int32_t, 4>{4, 3, 2, 1})) << Text;
         EXPECT_EQ(Pkg().LargePins, (std::array<bool, 4>{true, false, false, false})) << Text;

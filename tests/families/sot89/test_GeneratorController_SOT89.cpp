@@ -164,6 +164,17 @@ TEST_F(SOT89ControllerTest, PartOfTheFilletColumnsStillReadsTheRestOfTheRow) {
     EXPECT_EQ(Fp().BodyOffset, 1.3L);
 }
 
+// Catches a body offset below zero refused: the body then reaches past the pads' outer end, and
+// the pattern is calculated with it.
+TEST_F(SOT89ControllerTest, BodyOffsetBelowZeroIsTakenAsGiven) {
+    ASSERT_TRUE(Fill(With(BaseRow(), {{"BO", "-0.2"}}))) << ::testing::PrintToString(Texts());
+    EXPECT_TRUE(Texts().empty()) << ::testing::PrintToString(Texts());
+    EXPECT_TRUE(Fp().BodyOffsetGiven);
+    Generator().CalculateEverything();
+    EXPECT_FALSE(Generator().CalculationRefused()) << ::testing::PrintToString(Texts());
+    EXPECT_EQ(Fp().BodyOffset, -0.2L);
+}
+
 // Catches the controller missing from the plug-in's table or answering another family.
 TEST(SOT89ControllerRegistry, IsRegisteredUnderSOT89) {
     RegisterGeneratorControllerClasses();
