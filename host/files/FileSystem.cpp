@@ -252,6 +252,17 @@ std::string FullPath(const std::string& Path) {
     std::string Text = Path;
     for (char& C : Text)
         if (C == '\\') C = '/';
+    std::error_code Error;
+    fs::path Full = fs::absolute(fs::path(Text), Error);
+    if (Error) Full = fs::path(Text);
+    return Full.lexically_normal().string();
+}
+
+std::string ResolvedPath(const std::string& Path) {
+    if (Path.empty()) return Path;
+    std::string Text = Path;
+    for (char& C : Text)
+        if (C == '\\') C = '/';
     if (Text.front() != '/') {
         std::error_code Error;
         const fs::path Current = fs::current_path(Error);

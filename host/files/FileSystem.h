@@ -21,12 +21,15 @@ bool FileExists(const std::string& Path);
 bool FolderExists(const std::string& Path);
 // Anything stands at Path, a dangling link included: writing there would not make a new file.
 bool PathTaken(const std::string& Path);
-// Path as the system opens it: "\\" as "/", a relative path from the current folder, its folders as
-// the system walks them (a link followed before a ".." after it, so that "a/link/../b" is "b" beside
-// the link's target) and its last name as written; the part of its folders that does not exist is
-// kept as written too, ".." included, where the system would find nothing either. Empty for an
-// empty path.
+// Path as the user means it: "\\" as "/", a relative path from the current folder, "." and ".."
+// resolved in the text; empty for an empty path.
 std::string FullPath(const std::string& Path);
+// Path as the system opens it, where the host opens, saves and names a document: "\\" as "/", a
+// relative path from the current folder, its folders as the system walks them (a link followed
+// before a ".." after it, so that "a/link/../b" is "b" beside the link's target) and its last name
+// as written; the part of its folders that does not exist is kept as written too, ".." included,
+// where the system would find nothing either. Empty for an empty path.
+std::string ResolvedPath(const std::string& Path);
 // The name after Path's last "/", and what stands before it with that "/" ("" without one).
 std::string ExtractFileName(const std::string& Path);
 std::string ExtractFilePath(const std::string& Path);

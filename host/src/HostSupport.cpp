@@ -23,7 +23,7 @@ namespace tessaly::hostimpl {
 namespace fs = std::filesystem;
 
 std::string NormalisePath(const std::string& Path) {
-    std::string result = FullPath(Path);
+    std::string result = ResolvedPath(Path);
     // "a/b/" and "a/b" are one folder; keep the root "/" itself.
     while (result.size() > 1 && result.back() == '/') result.pop_back();
     return result;

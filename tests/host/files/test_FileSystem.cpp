@@ -170,7 +170,7 @@ TEST_F(FileSystem, RemoveLeftoversLeavesTheLockFilesOfOtherDocuments) {
 // leaves the folder the link leads to, not the link's own folder; the last name stays as written
 // (a library opened by a link is saved where the link leads), and below a folder that does not
 // exist the path stays as written, where the system finds nothing either.
-TEST_F(FileSystem, FullPathWalksTheFoldersAsTheSystemDoes) {
+TEST_F(FileSystem, ResolvedPathWalksTheFoldersAsTheSystemDoes) {
     fs::create_directories(Folder / "proj");
     fs::create_directories(Folder / "real");
     fs::create_directories(Folder / "deep" / "real");  // what the text alone would name
@@ -192,17 +192,17 @@ TEST_F(FileSystem, FullPathWalksTheFoldersAsTheSystemDoes) {
              {From + "/missing/../real/lib.PcbLib", At + "/missing/../real/lib.PcbLib"},
          }) {
         SCOPED_TRACE(Case.Path);
-        EXPECT_EQ(FullPath(Case.Path), Case.Full);
+        EXPECT_EQ(ResolvedPath(Case.Path), Case.Full);
         std::string Backslashed = Case.Path;
         std::replace(Backslashed.begin(), Backslashed.end(), '/', '\\');
-        EXPECT_EQ(FullPath(Backslashed), Case.Full);
+        EXPECT_EQ(ResolvedPath(Backslashed), Case.Full);
     }
     // A relative path from the current folder.
     const fs::path Current = fs::current_path();
     fs::current_path(Folder / "deep");
-    EXPECT_EQ(FullPath("alias/../real/lib.PcbLib"), At + "/real/lib.PcbLib");
+    EXPECT_EQ(ResolvedPath("alias/../real/lib.PcbLib"), At + "/real/lib.PcbLib");
     fs::current_path(Current);
-    EXPECT_EQ(FullPath(""), "");
+    EXPECT_EQ(ResolvedPath(""), "");
 }
 
 // Catches the mode of a new file read by clearing the umask for a moment, when another thread that
