@@ -26,7 +26,6 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -435,13 +434,6 @@ std::string NumberedName(const std::string& AName, int ANumber) {
     return Name.stem().string() + " (" + std::to_string(ANumber) + ")" + Name.extension().string();
 }
 
-// The permissions of a new file of this user.
-mode_t NewFileMode() {
-    const mode_t Mask = ::umask(0);
-    ::umask(Mask);
-    return 0666 & ~Mask;
-}
-
 // Names AName (a name in the open folder AFolder) by the first free of its numbered names, with a
 // step that never replaces what stands there; answers the name taken, or "" (errno says why).
 template <class TNameAs>
@@ -473,32 +465,22 @@ std::string NameAsNewFile(int AFile, const std::string& Target) {
         return ::linkat(AT_FDCWD, Open.c_str(), Folder, Candidate.c_str(), AT_SYMLINK_FOLLOW) == 0;
     });
     if (Placed.empty()) {
-        // Made elsewhere: a copy under a hidden name beside Target first.
-        static const char* Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-        static std::mt19937 Random{std::random_device{}()};
+        // Made elsewhere: a copy under a working name beside Target first.
         std::string Staging;
-        int Copy = -1;
-        for (int Attempt = 0; Attempt < 16 && Copy < 0; ++Attempt) {
-            Staging = ".~tsl";
-            for (int I = 0; I < 6; ++I) Staging += Letters[Random() % 62];
-            Copy =
-                ::openat(Folder, Staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (Copy < 0 && errno != EEXIST) break;
-        }
-        if (Copy >= 0) {
-            bool Copied = CopyFileBytes(AFile, Copy) && ::fchmod(Copy, Mode) == 0;
-            Copied = ::close(Copy) == 0 && Copied;
+        const int Staged = StageWorkingFile(AFile, Folder, Staging);
+        if (Staged >= 0) {
             bool Renamed = false;
-            if (Copied)
+            if (::fchmodat(Folder, Staging.c_str(), Mode, 0) == 0)
                 Placed = NameFirstFree(Name, [&](const std::string& Candidate) {
                     Renamed = ::renameat2(Folder, Staging.c_str(), Folder, Candidate.c_str(),
                                           RENAME_NOREPLACE) == 0;
                     if (Renamed || (errno != EINVAL && errno != ENOSYS)) return Renamed;
                     // A file system that renames only with replacing: a second name, then the
-                    // hidden one goes.
+                    // working one goes.
                     return ::linkat(Folder, Staging.c_str(), Folder, Candidate.c_str(), 0) == 0;
                 });
             if (!Renamed) ::unlinkat(Folder, Staging.c_str(), 0);
+            ::close(Staged);
         }
     }
     ::close(Folder);

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 #include <vector>
 
 #include "core/base/NumberText.h"
@@ -50,14 +49,7 @@ TProc FindHostExport(const char* Name) {
 
 std::string FolderOf(const fs::path& File) { return IncludeTrailingChar(File.parent_path().string(), '/'); }
 
-// Permissions a new file of this user gets; files made by mkstemp have 0600.
-fs::perms NewFilePermissions() {
-    const mode_t Mask = umask(0);
-    umask(Mask);
-    return static_cast<fs::perms>(0666 & ~Mask);
-}
-
-// Gives the complete file File a hidden name beside Target (a second name of the file on Target's
+// Gives the complete file File a working name beside Target (a second name of the file on Target's
 // file system, else a copy), then renames that over Target with Permissions, so that Target holds
 // the old or the new content whatever fails. Everything happens in Target's folder, opened once.
 bool StageOver(int File, const std::string& Target, fs::perms Permissions) {
@@ -65,34 +57,14 @@ bool StageOver(int File, const std::string& Target, fs::perms Permissions) {
     const int Folder =
         ::open(FolderName.empty() ? "." : FolderName.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (Folder < 0) return false;
-    const std::string Name = ExtractFileName(Target);
-    static const char* Letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937 Random{std::random_device{}()};
-    const std::string Open = "/proc/self/fd/" + std::to_string(File);
     std::string Staging;
-    bool Staged = false;
-    for (int Attempt = 0; Attempt < 16 && !Staged; ++Attempt) {
-        Staging = ".~tsl";
-        for (int I = 0; I < 6; ++I) Staging += Letters[Random() % 62];
-        if (::linkat(AT_FDCWD, Open.c_str(), Folder, Staging.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-            Staged = true;
-        } else if (errno != EEXIST) {
-            // Another file system: a copy.
-            const int Copy =
-                ::openat(Folder, Staging.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-            if (Copy < 0 && errno == EEXIST) continue;
-            if (Copy < 0) break;
-            const bool Copied = CopyFileBytes(File, Copy);
-            Staged = ::close(Copy) == 0 && Copied;
-            if (!Staged) ::unlinkat(Folder, Staging.c_str(), 0);
-            break;
-        }
-    }
+    const int Staged = StageWorkingFile(File, Folder, Staging);
     bool Moved = false;
-    if (Staged) {
+    if (Staged >= 0) {
         ::fchmodat(Folder, Staging.c_str(), static_cast<mode_t>(Permissions), 0);
-        Moved = ::renameat(Folder, Staging.c_str(), Folder, Name.c_str()) == 0;
+        Moved = ::renameat(Folder, Staging.c_str(), Folder, ExtractFileName(Target).c_str()) == 0;
         if (!Moved) ::unlinkat(Folder, Staging.c_str(), 0);
+        ::close(Staged);
     }
     ::close(Folder);
     return Moved;
@@ -102,7 +74,7 @@ bool StageOver(int File, const std::string& Target, fs::perms Permissions) {
 fs::perms TargetPermissions(const std::string& Target) {
     std::error_code Error;
     const fs::file_status OldTarget = fs::status(Target, Error);
-    return fs::exists(OldTarget) ? OldTarget.permissions() : NewFilePermissions();
+    return fs::exists(OldTarget) ? OldTarget.permissions() : static_cast<fs::perms>(NewFileMode());
 }
 
 // Moves Source over Target in one rename, so that Target holds the old or the new content whatever

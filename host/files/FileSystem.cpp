@@ -1,7 +1,10 @@
 #include "host/files/FileSystem.h"
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
+#include <link.h>
+#include <sys/auxv.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +12,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <random>
 #include <system_error>
 #include <unordered_map>
 
@@ -44,6 +50,72 @@ bool LiesInside(int ARoot, int AFolder) {
 
 std::string SystemErrorText(int AError) { return std::generic_category().message(AError); }
 
+mode_t NewFileMode() {
+    // The system's own account of the mask ("Umask:\t0022").
+    std::ifstream Status("/proc/self/status");
+    for (std::string Line; std::getline(Status, Line);)
+        if (Line.starts_with("Umask:")) {
+            char* End = nullptr;
+            const unsigned long Mask = std::strtoul(Line.c_str() + 6, &End, 8);
+            if (End != Line.c_str() + 6) return static_cast<mode_t>(0666 & ~Mask);
+        }
+    // Without /proc: a file made with 0666 gets the mask applied, which it then shows.
+    std::error_code Error;
+    const std::string Temporary = fs::temp_directory_path(Error).string();
+    if (!Error && !Temporary.empty()) {
+        int File = ::open(Temporary.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (File < 0) {
+            std::string Name = Temporary + "/" + RandomWorkingName();
+            File = ::open(Name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (File >= 0) ::unlink(Name.c_str());
+        }
+        struct stat Made {};
+        const bool Seen = File >= 0 && ::fstat(File, &Made) == 0;
+        if (File >= 0) ::close(File);
+        if (Seen) return Made.st_mode & 0666;
+    }
+    return 0600;  // nobody else's to read, when nothing tells
+}
+
+namespace {
+
+// A symbol of whatever this code is linked into: the program, or the library beside it.
+void ProgramMarker() {}
+
+// APath's folder, links resolved; empty when it does not exist.
+std::string ResolvedFolderOf(const std::string& APath) {
+    char Resolved[PATH_MAX];
+    if (APath.empty() || ::realpath(APath.c_str(), Resolved) == nullptr) return {};
+    const std::string File = Resolved;
+    const size_t Slash = File.rfind('/');
+    return Slash == 0 ? std::string("/") : File.substr(0, Slash);
+}
+
+}  // namespace
+
+std::string ProgramFolder(std::string& AProblem) {
+    AProblem.clear();
+    std::error_code Error;
+    const fs::path Program = fs::read_symlink("/proc/self/exe", Error);
+    if (!Error && Program.is_absolute()) return Program.parent_path().string();
+    // Without /proc: in a library (the host's, which lies beside the program) the file it was
+    // loaded from; in the program itself the path it was started by, which the system kept (the
+    // program's own argv[0] is whatever its starter chose).
+    Dl_info Info{};
+    link_map* Map = nullptr;
+    std::string Started;
+    if (::dladdr1(reinterpret_cast<void*>(&ProgramMarker), &Info, reinterpret_cast<void**>(&Map),
+                  RTLD_DL_LINKMAP) != 0 &&
+        Map != nullptr && Map->l_name != nullptr && Map->l_name[0] != '\0')
+        Started = Map->l_name;
+    else if (const auto* Path = reinterpret_cast<const char*>(::getauxval(AT_EXECFN)))
+        Started = Path;
+    if (std::string Folder = ResolvedFolderOf(Started); !Folder.empty()) return Folder;
+    AProblem = "this program's folder cannot be found without /proc" +
+               (Started.empty() ? std::string() : " (\"" + Started + "\" names no file from here)");
+    return {};
+}
+
 std::string HiddenWorkingName(std::string_view AName, std::string_view ASuffix) {
     uint64_t Hash = 14695981039346656037ull;  // FNV-1a
     for (char Ch : AName) Hash = (Hash ^ static_cast<unsigned char>(Ch)) * 1099511628211ull;
@@ -62,16 +134,21 @@ bool AllOf(std::string_view Text, std::string_view Characters) {
     return Text.find_first_not_of(Characters) == std::string_view::npos;
 }
 
-// "~$NAME_loc" gives NAME; anything else, empty.
-std::string_view LockedName(std::string_view AEntry) {
-    constexpr std::string_view Prefix = "~$", Suffix = "_loc";
-    if (AEntry.size() <= Prefix.size() + Suffix.size() || !AEntry.starts_with(Prefix) ||
+}  // namespace
+
+std::string_view LockedLibraryName(std::string_view AEntry) {
+    constexpr std::string_view Prefix = "~$", Suffix = "_loc", Extension = ".pcblib";
+    if (AEntry.size() <= Prefix.size() + Extension.size() + Suffix.size() || !AEntry.starts_with(Prefix) ||
         !AEntry.ends_with(Suffix))
         return {};
-    return AEntry.substr(Prefix.size(), AEntry.size() - Prefix.size() - Suffix.size());
+    const std::string_view Name = AEntry.substr(Prefix.size(), AEntry.size() - Prefix.size() - Suffix.size());
+    const std::string_view Tail = Name.substr(Name.size() - Extension.size());
+    for (size_t I = 0; I < Tail.size(); ++I)
+        if ((Tail[I] >= 'A' && Tail[I] <= 'Z' ? static_cast<char>(Tail[I] - 'A' + 'a') : Tail[I]) !=
+            Extension[I])
+            return {};
+    return Name;
 }
-
-}  // namespace
 
 bool IsHiddenWorkingName(std::string_view AName) {
     if (!AName.starts_with(cWorkingFilePrefix)) return false;
@@ -84,6 +161,58 @@ bool IsHiddenWorkingName(std::string_view AName) {
            (Rest.size() == cSecondNameLetters + cSavedCopySuffix.size() && Rest.ends_with(cSavedCopySuffix) &&
             AllOf(Rest.substr(0, cSecondNameLetters),
                   "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"));
+}
+
+std::string RandomWorkingName() {
+    static constexpr std::string_view Letters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 Random{std::random_device{}()};
+    std::string Name(cWorkingFilePrefix);
+    for (size_t I = 0; I < cSecondNameLetters; ++I) Name += Letters[Random() % Letters.size()];
+    return Name + std::string(cSavedCopySuffix);
+}
+
+int StageWorkingFile(int AFile, int AFolder, std::string& AName) {
+    // Locked before it has a name in the folder: a clean-up never sees it unheld. Where the file
+    // system takes no locks, nobody can tell a dead writer's file from a living one's anyway.
+    const int Held = ::fcntl(AFile, F_DUPFD_CLOEXEC, 0);
+    if (Held < 0) return -1;
+    ::flock(Held, LOCK_EX | LOCK_NB);
+    const std::string Open = "/proc/self/fd/" + std::to_string(AFile);
+    for (int Attempt = 0; Attempt < 16; ++Attempt) {
+        AName = RandomWorkingName();
+        if (::linkat(AT_FDCWD, Open.c_str(), AFolder, AName.c_str(), AT_SYMLINK_FOLLOW) == 0) return Held;
+        if (errno == EEXIST) continue;
+        // Another file system (or no /proc): a copy, locked before its first byte. A clean-up
+        // elsewhere may take the new empty file before it is locked; then another is made.
+        const int Copy =
+            ::openat(AFolder, AName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (Copy < 0 && errno == EEXIST) continue;
+        if (Copy < 0) {
+            const int Error = errno;
+            ::close(Held);
+            errno = Error;
+            return -1;
+        }
+        ::flock(Copy, LOCK_EX | LOCK_NB);
+        if (!NamesOpenFile(AFolder, AName, Copy)) {
+            ::close(Copy);
+            continue;
+        }
+        if (CopyFileBytes(AFile, Copy) && ::fsync(Copy) == 0) {
+            ::close(Held);
+            return Copy;
+        }
+        const int Error = errno;
+        ::unlinkat(AFolder, AName.c_str(), 0);
+        ::close(Copy);
+        ::close(Held);
+        errno = Error;
+        return -1;
+    }
+    ::close(Held);
+    errno = EEXIST;
+    return -1;
 }
 
 int CreateNamelessFile(int AFolder, const std::string& AFolderPath, bool& AInFolder) {
@@ -127,6 +256,48 @@ std::string FullPath(const std::string& Path) {
     fs::path Full = fs::absolute(fs::path(Text), Error);
     if (Error) Full = fs::path(Text);
     return Full.lexically_normal().string();
+}
+
+std::string ResolvedPath(const std::string& Path) {
+    if (Path.empty()) return Path;
+    std::string Text = Path;
+    for (char& C : Text)
+        if (C == '\\') C = '/';
+    if (Text.front() != '/') {
+        std::error_code Error;
+        const fs::path Current = fs::current_path(Error);
+        if (!Error) Text = Current.string() + "/" + Text;
+    }
+    // The names one by one; the last stays as written unless it is "." or "..", a folder itself.
+    std::vector<std::string> Names;
+    for (size_t Start = 0; Start <= Text.size();) {
+        const size_t Slash = std::min(Text.find('/', Start), Text.size());
+        if (Slash > Start) Names.push_back(Text.substr(Start, Slash - Start));
+        Start = Slash + 1;
+    }
+    std::string Last;
+    if (!Names.empty() && Names.back() != "." && Names.back() != "..") {
+        Last = Names.back();
+        Names.pop_back();
+    }
+    // The folders as the system walks them, each existing one resolved with the links on its way,
+    // so that a ".." leaves the folder a link led to; from the first missing one on, as written.
+    std::string Folder = Text.front() == '/' ? "/" : "";
+    bool Missing = false;
+    for (const std::string& Name : Names) {
+        if (Name == ".") continue;
+        std::string Next = Folder + (Folder.empty() || Folder.back() == '/' ? "" : "/") + Name;
+        if (!Missing) {
+            char Resolved[PATH_MAX];
+            if (::realpath(Next.c_str(), Resolved) != nullptr && FolderExists(Resolved))
+                Next = Resolved;
+            else
+                Missing = true;
+        }
+        Folder = std::move(Next);
+    }
+    if (Last.empty()) return Folder;
+    return Folder + (Folder.empty() || Folder.back() == '/' ? "" : "/") + Last;
 }
 
 bool FileExists(const std::string& Path) {
@@ -273,7 +444,7 @@ std::vector<TLeftover> RemoveLeftovers(int AFolder, const std::function<bool(int
             Owners.emplace(HiddenWorkingName(AName, Suffix), std::string(AName));
     };
     for (const std::string& Entry : Entries) {
-        if (const std::string_view Locked = LockedName(Entry); !Locked.empty())
+        if (const std::string_view Locked = LockedLibraryName(Entry); !Locked.empty())
             Own(Locked);
         else if (!IsHiddenWorkingName(Entry))
             Own(Entry);
@@ -282,7 +453,7 @@ std::vector<TLeftover> RemoveLeftovers(int AFolder, const std::function<bool(int
     for (const std::string& Entry : Entries) {
         TLeftover Left;
         Left.Name = Entry;
-        if (const std::string_view Locked = LockedName(Entry); !Locked.empty()) {
+        if (const std::string_view Locked = LockedLibraryName(Entry); !Locked.empty()) {
             Left.LockFile = true;
             Left.Owner = Locked;
         } else if (IsHiddenWorkingName(Entry)) {

@@ -3,6 +3,8 @@
 // (no permission, a broken path) answer false or a reason, never raise.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -19,15 +21,30 @@ bool FileExists(const std::string& Path);
 bool FolderExists(const std::string& Path);
 // Anything stands at Path, a dangling link included: writing there would not make a new file.
 bool PathTaken(const std::string& Path);
-// Path as the host opens it: "\\" as "/", a relative path from the current folder, "." and ".."
+// Path as the user means it: "\\" as "/", a relative path from the current folder, "." and ".."
 // resolved in the text; empty for an empty path.
 std::string FullPath(const std::string& Path);
+// Path as the system opens it, where the host opens, saves and names a document: "\\" as "/", a
+// relative path from the current folder, its folders as the system walks them (a link followed
+// before a ".." after it, so that "a/link/../b" is "b" beside the link's target) and its last name
+// as written; the part of its folders that does not exist is kept as written too, ".." included,
+// where the system would find nothing either. Empty for an empty path.
+std::string ResolvedPath(const std::string& Path);
 // The name after Path's last "/", and what stands before it with that "/" ("" without one).
 std::string ExtractFileName(const std::string& Path);
 std::string ExtractFilePath(const std::string& Path);
 
 // The system's text for the error number AError ("No such file or directory").
 std::string SystemErrorText(int AError);
+
+// The mode a file made now with 0666 gets: 0666 less this process's umask, read without setting
+// the mask, which would give a file another thread makes meanwhile the wrong mode.
+mode_t NewFileMode();
+
+// The folder of this running program, links resolved; empty, with AProblem saying why, when it
+// cannot be told. The libraries that come with the program are loaded from there and nowhere else:
+// never from the current folder, which may be anybody's.
+std::string ProgramFolder(std::string& AProblem);
 
 // ---- Working files ----
 // What a save or a batch writes beside a library before it becomes the library begins with this;
@@ -43,6 +60,17 @@ inline constexpr std::string_view cReplacementSuffix = ".new";
 // A name that HiddenWorkingName gives with one of those suffixes, or that a save takes while another
 // process's save holds the first (".tsy-" + six letters and digits + ".tmp").
 bool IsHiddenWorkingName(std::string_view AName);
+// ".tsy-" + six random letters and digits + ".tmp": a working name for a file whose library is not
+// known by its name alone, or whose own hidden name another process's save holds.
+std::string RandomWorkingName();
+// Gives the complete open file AFile a working name (RandomWorkingName) in the open folder AFolder,
+// as a step before a rename gives it its real name there: a second name of the file where both are
+// on one file system, else a copy of its bytes (made 0600). AName is the name taken. The staged file
+// is held locked (flock) through the descriptor answered, which the caller closes once the name is
+// renamed or removed, so that no clean-up takes it for a dead writer's meanwhile; one a killed
+// process left is removed by the next (RemoveLeftovers). -1 (errno says why) with nothing left when
+// it cannot be staged.
+int StageWorkingFile(int AFile, int AFolder, std::string& AName);
 // A file without a name, open for reading and writing, gone when closed: made in the open folder
 // AFolder (-1: in the folder AFolderPath; empty: in neither) where its file system has such files
 // (AInFolder), else in the temporary folder, where it is named for a moment only if its file system
@@ -100,8 +128,12 @@ bool NamesOpenFile(int AFolder, const std::string& AName, int AFile);
 // process holds it or it is no regular file.
 bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError);
 
-// What a writer that is gone left in a folder: a working file (IsHiddenWorkingName) or a lock file
-// ("~$NAME_loc"), and what became of it.
+// The lock file of a PcbLib library, "~$NAME.PcbLib_loc" (the extension in any letter case), answered
+// as NAME.PcbLib; empty for any other name, the lock files of other documents included.
+std::string_view LockedLibraryName(std::string_view AEntry);
+
+// What a writer that is gone left in a folder: a working file (IsHiddenWorkingName) or the lock file
+// of a library (LockedLibraryName), and what became of it.
 struct TLeftover {
     std::string Name;       // its name in the folder
     std::string Owner;      // the name of the file it was written for or held, or empty when unknown
@@ -110,8 +142,9 @@ struct TLeftover {
     int Error = 0;          // 0: removed; else the system's error
 };
 
-// Removes from the open folder AFolder every working file and every lock file that no process holds
-// locked (flock): each writer of such a file holds it locked while it lives, so one that nobody
+// Removes from the open folder AFolder every working file and every lock file of a library that no
+// process holds locked (flock); every other file stays, another document's lock file too, whose
+// program may never lock it. Each writer of such a file holds it locked while it lives, so one that nobody
 // holds was left by a writer that died. What a living writer holds, and whatever is no regular file,
 // stays and is not answered. A working file is owned by the name of the folder (or of a lock file)
 // whose hidden name it has; AIsComplete judges it, open for reading, before it goes. Linear in the

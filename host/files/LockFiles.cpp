@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "host/files/FileSystem.h"
+#include "host/files/TestPoints.h"
 
 namespace tessaly {
 
@@ -300,6 +301,9 @@ bool TFileLock::TakeAt(int Folder, const std::string& LockFile) {
                 close(Handle);
                 return true;
             }
+            // Test hook: TESSALY_TEST_WAIT_AT=lock-unnamed holds a taker that met a held lock file
+            // naming nobody yet, before it waits for the names.
+            if (!Names && Wait == 0) TestPoint("lock-unnamed");
             if (Names && Wait >= cNamedHolderWaits) break;
             usleep(1000);
             Taken = flock(Handle, LOCK_EX | LOCK_NB) == 0;

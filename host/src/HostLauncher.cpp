@@ -6,11 +6,11 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <string>
 
+#include "host/files/FileSystem.h"
 #include "host/files/TestPoints.h"
 #include "host/src/HostStart.h"
 
@@ -28,14 +28,11 @@ extern "C" void NoteEarlyStop(int Signal) {
     GSignalsCaught = GSignalsCaught | (1 << Signal);
 }
 
-// The host library beside this program.
-std::string HostLibraryPath() {
-    char Program[PATH_MAX];
-    const ssize_t Length = ::readlink("/proc/self/exe", Program, sizeof Program - 1);
-    std::string Folder = Length > 0 ? std::string(Program, static_cast<size_t>(Length)) : std::string();
-    const size_t Slash = Folder.rfind('/');
-    Folder = Slash == std::string::npos ? std::string(".") : Folder.substr(0, Slash);
-    return Folder + "/" + tessaly::hostimpl::cHostLibraryName;
+// The host library beside this program; empty, with AProblem saying why, when this program's
+// folder cannot be found.
+std::string HostLibraryPath(std::string& AProblem) {
+    const std::string Folder = tessaly::ProgramFolder(AProblem);
+    return Folder.empty() ? std::string() : Folder + "/" + tessaly::hostimpl::cHostLibraryName;
 }
 
 }  // namespace
@@ -58,7 +55,12 @@ int main(int argc, char** argv) {
     std::signal(SIGXFSZ, SIG_IGN);
     tessaly::TestPoint("host-start");
 
-    const std::string Library = HostLibraryPath();
+    std::string Problem;
+    const std::string Library = HostLibraryPath(Problem);
+    if (Library.empty()) {
+        std::fprintf(stderr, "tessaly-host: cannot load the host: %s\n", Problem.c_str());
+        return 1;
+    }
     void* Host = ::dlopen(Library.c_str(), RTLD_NOW | RTLD_GLOBAL);  // global: the plug-in finds its exports
     const auto Main = Host ? reinterpret_cast<tessaly::hostimpl::THostMainProc>(
                                  ::dlsym(Host, tessaly::hostimpl::cHostMainExport))

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "host/api/HostApi.h"
+#include "host/files/FileSystem.h"
 #include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostDialogs.h"
@@ -92,13 +93,6 @@ void ReserveHeap() {
     const auto To = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(cHugePage - 1);
     if (To > From) madvise(reinterpret_cast<void*>(From), To - From, MADV_HUGEPAGE);
 #endif
-}
-
-std::string PluginPath() {
-    if (const char* path = std::getenv("TESSALY_PLUGIN"); path && *path) return path;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ((ec ? std::filesystem::path(".") : exe.parent_path()) / "libtessaly.so").string();
 }
 
 class TShutdownNotification : public host::INotification {
@@ -176,6 +170,25 @@ private:
     host::HostRef<host::IServerModule> FModule;
     host::HostRef<host::ICommandLauncher> FLauncher;
 };
+
+// $TESSALY_PLUGIN, else libtessaly.so beside this program; empty, with AProblem saying why, when
+// this program's folder cannot be found.
+std::string PluginPath(std::string& AProblem) {
+    AProblem.clear();
+    if (const char* path = std::getenv("TESSALY_PLUGIN"); path && *path) return path;
+    const std::string folder = ProgramFolder(AProblem);
+    return folder.empty() ? std::string() : folder + "/libtessaly.so";
+}
+
+// Loads the plug-in into Plugin, or answers why it could not be.
+bool LoadPlugin(TLoadedPlugin& Plugin, const host::HostRef<host::IClient>& Client, std::string& Error) {
+    const std::string path = PluginPath(Error);
+    if (path.empty()) {
+        Error = "cannot load the plug-in: " + Error;
+        return false;
+    }
+    return Plugin.Load(path, Client, Error);
+}
 
 // Errors and warnings go to stderr, everything else (a run's summary among it) to stdout, so that
 // either can be read without the other.
@@ -257,7 +270,8 @@ int RenderComponent(const std::string& FileName, const std::string& Name, const 
 }
 
 std::shared_ptr<THostClient> MakeClient() {
-    THostSettings settings = SettingsFromEnvironment(PluginPath());
+    std::string unknown;
+    THostSettings settings = SettingsFromEnvironment(PluginPath(unknown));
     settings.Echo = &std::cout;
     auto set = [](const char* Name) {
         const char* value = std::getenv(Name);
@@ -275,7 +289,7 @@ int ListPlugin() {
     auto client = MakeClient();
     TLoadedPlugin plugin;
     std::string error;
-    if (!plugin.Load(PluginPath(), Ref(client), error)) return Fail(error);
+    if (!LoadPlugin(plugin, Ref(client), error)) return Fail(error);
     std::cout << "Module: " << plugin.ModuleName() << "\nCommands:\n";
     for (const auto& name : plugin.CommandNames()) std::cout << "  " << name << "\n";
     return 0;
@@ -318,7 +332,7 @@ int RunCommand(const std::vector<std::string>& OpenFiles, bool Save, const std::
     {
         TLoadedPlugin plugin;
         std::string error;
-        if (!plugin.Load(PluginPath(), Ref(client), error)) return Fail(error);
+        if (!LoadPlugin(plugin, Ref(client), error)) return Fail(error);
         std::string name;
         const auto names = plugin.CommandNames();
         for (const auto& known : names)

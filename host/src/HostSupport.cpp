@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -24,7 +23,7 @@ namespace tessaly::hostimpl {
 namespace fs = std::filesystem;
 
 std::string NormalisePath(const std::string& Path) {
-    std::string result = FullPath(Path);
+    std::string result = ResolvedPath(Path);
     // "a/b/" and "a/b" are one folder; keep the root "/" itself.
     while (result.size() > 1 && result.back() == '/') result.pop_back();
     return result;
@@ -52,15 +51,6 @@ constexpr std::string_view cTemporarySuffix = cSavedCopySuffix;
 
 // ".tsy-" + the hash of Name in hex + ".tmp".
 std::string OwnTemporaryName(std::string_view Name) { return HiddenWorkingName(Name, cTemporarySuffix); }
-
-// ".tsy-" + six random letters and digits + ".tmp".
-std::string RandomTemporaryName() {
-    static const char* letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937_64 random{std::random_device{}()};
-    std::string text(cWorkingFilePrefix);
-    for (int i = 0; i < 6; ++i) text += letters[random() % 62];
-    return text + std::string(cTemporarySuffix);
-}
 
 // Removes the regular file Name of Folder when no process holds its lock.
 bool RemoveIfAbandoned(int Folder, const std::string& Name) {
@@ -164,7 +154,7 @@ void TAtomicFileWriter::Open() {
             }
             errno = EEXIST;
             for (int other = 0; other < 16 && FFile < 0 && errno == EEXIST; ++other) {
-                FTemporary = RandomTemporaryName();
+                FTemporary = RandomWorkingName();
                 FFile = create(FTemporary);
             }
         }
@@ -256,9 +246,7 @@ void TAtomicFileWriter::Finish() {
         ::fchmod(FFile, old.st_mode & 07777);
     } else {
         // Made 0600; a new library or settings file is an ordinary user file.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(FFile, 0666 & ~mask);
+        ::fchmod(FFile, NewFileMode());
     }
     // Test hook: TESSALY_TEST_KILL_AT=save-flush kills the host before the file is on the disk,
     // while it has no name.
@@ -289,7 +277,7 @@ bool TAtomicFileWriter::Name() {
     // A living writer's in another process.
     errno = EEXIST;
     for (int other = 0; other < 16 && errno == EEXIST; ++other) {
-        const std::string name = RandomTemporaryName();
+        const std::string name = RandomWorkingName();
         if (link(name)) {
             FTemporary = name;
             return true;

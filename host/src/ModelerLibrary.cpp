@@ -2,8 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <mutex>
+
+#include "host/files/FileSystem.h"
 
 namespace tessaly::hostimpl {
 
@@ -26,10 +27,10 @@ TModelerLibrary& Library() {
     return *Instance;
 }
 
-std::string BesideProgram() {
-    std::error_code Error;
-    const std::filesystem::path Program = std::filesystem::read_symlink("/proc/self/exe", Error);
-    return ((Error ? std::filesystem::path(".") : Program.parent_path()) / cModelerFileName).string();
+// Empty, with AProblem saying why, when the program's folder cannot be found.
+std::string BesideProgram(std::string& AProblem) {
+    const std::string Folder = ProgramFolder(AProblem);
+    return Folder.empty() ? std::string() : Folder + "/" + cModelerFileName;
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ const modeler::TModelerFunctions* LoadedModeler() {
     std::lock_guard Guard(L.Lock);
     if (L.Tried) return L.Functions;
     L.Tried = true;
-    const std::string Path = L.Path.empty() ? BesideProgram() : L.Path;
+    const std::string Path = L.Path.empty() ? BesideProgram(L.Error) : L.Path;
+    if (Path.empty()) return nullptr;
     void* Handle = dlopen(Path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!Handle) {
         const char* Reason = dlerror();

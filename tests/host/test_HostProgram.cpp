@@ -565,6 +565,82 @@ TEST_F(HostProgramTest, ALibraryOpenedByALinkIsSavedAndLockedWhereTheLinkLeads) 
     holder->Wait();
 }
 
+// Catches a library path resolved in its text: with "deep/alias" a link to "../proj", the path
+// "deep/alias/../real/lib.PcbLib" names "real/lib.PcbLib" beside "proj", as the system walks it; that
+// library is shown, drawn and saved, and "deep/real/lib.PcbLib", what the text alone names, is
+// neither read nor made.
+TEST_F(HostProgramTest, ALibraryPathIsResolvedAsTheSystemWalksItsFolders) {
+    namespace fs = std::filesystem;
+    const std::string sample = WriteSample();
+    for (const char* folder : {"proj", "real", "deep/real"}) fs::create_directories(Folder.File(folder));
+    fs::create_directory_symlink("../proj", Folder.File("deep/alias"));
+    const std::string library = fs::canonical(Folder.Path()).string() + "/real/lib.PcbLib";
+    fs::rename(sample, library);
+    const std::string named = Folder.File("deep/alias/../real/lib.PcbLib");
+
+    auto shown = Run({"--show", named});
+    EXPECT_EQ(shown.ExitCode, 0) << shown.Output;
+    EXPECT_TRUE(Contains(shown.Output, "SOIC127P600X175-8N")) << shown.Output;
+    auto drawn = Run({"--render", named, "SOIC127P600X175-8N", Folder.File("drawn.png")});
+    EXPECT_EQ(drawn.ExitCode, 0) << drawn.Output;
+    const std::string rewritten = FileBytes(library);
+    WriteBytes(library, WithComment(rewritten));  // what a save writes differs from it
+    auto saved = Run({"--open", named, "--save", "Change"});
+    EXPECT_EQ(saved.ExitCode, 0) << saved.Output;
+    EXPECT_TRUE(Contains(saved.Output, "Saved \"" + library + "\"")) << saved.Output;
+    EXPECT_EQ(FileBytes(library), rewritten);
+    EXPECT_TRUE(fs::is_empty(Folder.File("deep/real")));
+    EXPECT_TRUE(fs::is_empty(Folder.File("proj")));
+}
+
+// Catches a host that, where /proc is not mounted, loads the libraries it comes with (the host's
+// own, the plug-in, the modeler) from the current folder, which may be anybody's: run from a
+// folder that holds libraries of those names, it loads its own from its folder and none of those.
+// (Its drawing is not written there: a file is named through /proc once it is whole.)
+TEST_F(HostProgramTest, WithoutProcNothingIsLoadedFromTheCurrentFolder) {
+    namespace fs = std::filesystem;
+    if (RunProgram("/usr/bin/unshare", {"-rm", "sh", "-c", "mount -t tmpfs none /proc"}, {}).ExitCode != 0)
+        GTEST_SKIP() << "no mount namespace at hand to hide /proc in";
+    const std::string planted = Folder.File("planted");
+    fs::create_directories(planted);
+    for (const char* name : {"libtessaly-host.so", "libtessaly.so", "libtessaly-modeler.so"})
+        fs::copy_file(TESSALY_PLANTED_LIBRARY, planted + "/" + name);
+    const auto runWithoutProc = [&](std::vector<std::string> Args, const std::string& Plugin) {
+        Args.insert(Args.begin(), {"-rm", "sh", "-c", "mount -t tmpfs none /proc && cd \"$0\" && exec \"$@\"",
+                                   planted, TESSALY_HOST_EXE});
+        return RunProgram("/usr/bin/unshare", Args, Environment(Plugin));
+    };
+    std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
+        {{"--show", WriteSample()}, TESSALY_FAKE_PLUGIN}};
+#ifdef TESSALY_REAL_PLUGIN
+    runs.push_back({{"--list"}, ""});  // the plug-in beside the program
+#endif
+    // A body holding a STEP model standing on the board: its drawing loads the modeler.
+    TPcbServer server(std::make_shared<THostState>());
+    auto library = MakeSampleLibrary(server, Folder.File("body.step"));
+    for (const auto& primitive : library->Components().front()->Primitives())
+        if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
+            if (body->ModelObject() && body->ModelObject()->Data().Type == host::e3DModelType_Generic)
+                body->ModelObject()->SetState(0, 0, 0, 0);
+    SavePcbLibFile(*library, Folder.File("model.PcbLib"));
+    if (fs::exists(fs::path(TESSALY_HOST_EXE).parent_path() / "libtessaly-modeler.so"))
+        runs.push_back(
+            {{"--render", Folder.File("model.PcbLib"), "SOIC127P600X175-8N", Folder.File("model.png")},
+             TESSALY_FAKE_PLUGIN});
+    for (const auto& [args, plugin] : runs) {
+        SCOPED_TRACE(args.front());
+        auto result = runWithoutProc(args, plugin);
+        if (args.front() == "--render")
+            EXPECT_TRUE(Contains(result.Output, "Cannot write \"" + Folder.File("model.png") + "\"") &&
+                        !Contains(result.Output, "modeler"))
+                << result.Output;
+        else
+            EXPECT_EQ(result.ExitCode, 0) << result.Output;
+        EXPECT_FALSE(fs::exists(planted + "/planted-library-loaded"));
+        fs::remove(planted + "/planted-library-loaded");
+    }
+}
+
 // Catches a save that makes a private library readable by all, and one that replaces a library
 // the user may not write with success, by --save or by the plug-in's own save: the mode stays,
 // and a read-only library is refused, named, the run fails and the file stays as it was. Root may

@@ -61,6 +61,7 @@ TEST(PcbServerStartTest, ThePcbServerAnswersOnlyAfterStartServerAndIsAlwaysTheSa
 
 // Catches a new library document without its default component, or bound to an unnormalised path.
 TEST_F(PcbServerTest, ANewDocumentHoldsTheEmptyDefaultComponentAndAnswersByNormalisedPath) {
+    std::filesystem::create_directories(Folder.File("sub"));  // a ".." leaves a folder that exists
     const std::string path = Folder.File("sub/../new.PcbLib");
     auto document = Client->OpenDocument("PCBLIB", path);
     ASSERT_TRUE(document);

@@ -2,12 +2,17 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FilesTestSupport.h"
@@ -138,6 +143,147 @@ TEST_F(FileSystem, RemoveLeftoversTakesEveryAbandonedWorkingFileAndLockFile) {
     EXPECT_EQ(NamesIn(Folder), Left);
     ::close(HeldCopy);
     ::close(HeldLock);
+}
+
+// Catches a clean-up that removes what other programs hold by their own lock files, which it cannot
+// tell from dead ones (their programs may never lock them): only a library's lock file goes, its
+// extension in any letter case.
+TEST_F(FileSystem, RemoveLeftoversLeavesTheLockFilesOfOtherDocuments) {
+    const std::vector<std::string> Theirs = {"~$notes_loc", "~$Budget.xlsx_loc", "~$Board.SchDoc_loc",
+                                             "~$lib.PcbLib.bak_loc", "~$.PcbLib_loc"};
+    for (const std::string& Name : Theirs)
+        WriteAll(Folder / Name, "ComputerName=A\nUserName=b\nProcessID=1\n");
+    for (const char* Ours : {"~$a.PcbLib_loc", "~$b.pcblib_loc", "~$c.PCBLIB_loc"})
+        WriteAll(Folder / Ours, "");
+    int Error = 0;
+    const TFolderHandle Handle = OpenFolder(Folder.string(), Error);
+    ASSERT_TRUE(Handle);
+    std::vector<std::string> Removed;
+    for (const TLeftover& Left : RemoveLeftovers(Handle.Get(), nullptr)) Removed.push_back(Left.Owner);
+    EXPECT_EQ(Removed, (std::vector<std::string>{"a.PcbLib", "b.pcblib", "c.PCBLIB"}));
+    std::vector<std::string> Kept = Theirs;
+    std::sort(Kept.begin(), Kept.end());
+    EXPECT_EQ(NamesIn(Folder), Kept);
+}
+
+// Catches a path resolved in its text where the system walks its folders: a ".." after a link
+// leaves the folder the link leads to, not the link's own folder; the last name stays as written
+// (a library opened by a link is saved where the link leads), and below a folder that does not
+// exist the path stays as written, where the system finds nothing either.
+TEST_F(FileSystem, ResolvedPathWalksTheFoldersAsTheSystemDoes) {
+    fs::create_directories(Folder / "proj");
+    fs::create_directories(Folder / "real");
+    fs::create_directories(Folder / "deep" / "real");  // what the text alone would name
+    fs::create_directory_symlink("../proj", Folder / "deep" / "alias");
+    WriteAll(Folder / "real" / "lib.PcbLib", "");
+    fs::create_symlink("../real/lib.PcbLib", Folder / "proj" / "link.PcbLib");
+    const std::string At = fs::canonical(Folder).string();
+    const std::string From = Folder.string();
+    struct TCase {
+        std::string Path, Full;
+    };
+    for (const TCase& Case : std::vector<TCase>{
+             {From + "/deep/alias/../real/lib.PcbLib", At + "/real/lib.PcbLib"},
+             {From + "/deep/alias/../../real/lib.PcbLib",
+              fs::path(At).parent_path().string() + "/real/lib.PcbLib"},
+             {From + "/deep/./real//lib.PcbLib", At + "/deep/real/lib.PcbLib"},
+             {From + "/deep/alias/link.PcbLib", At + "/proj/link.PcbLib"},
+             {From + "/deep/alias/..", At},
+             {From + "/missing/../real/lib.PcbLib", At + "/missing/../real/lib.PcbLib"},
+         }) {
+        SCOPED_TRACE(Case.Path);
+        EXPECT_EQ(ResolvedPath(Case.Path), Case.Full);
+        std::string Backslashed = Case.Path;
+        std::replace(Backslashed.begin(), Backslashed.end(), '/', '\\');
+        EXPECT_EQ(ResolvedPath(Backslashed), Case.Full);
+    }
+    // A relative path from the current folder.
+    const fs::path Current = fs::current_path();
+    fs::current_path(Folder / "deep");
+    EXPECT_EQ(ResolvedPath("alias/../real/lib.PcbLib"), At + "/real/lib.PcbLib");
+    fs::current_path(Current);
+    EXPECT_EQ(ResolvedPath(""), "");
+}
+
+// Catches the mode of a new file read by clearing the umask for a moment, when another thread that
+// makes a file meanwhile gets 0666, and a mode that is not 0666 less the mask.
+TEST(NewFiles, NewFileModeReadsTheUmaskWithoutChangingIt) {
+    const mode_t Earlier = ::umask(027);
+    EXPECT_EQ(NewFileMode(), 0640u);
+    ::umask(0);
+    EXPECT_EQ(NewFileMode(), 0666u);
+    ::umask(022);
+    EXPECT_EQ(NewFileMode(), 0644u);
+
+    ::umask(077);
+    std::atomic<bool> Done = false;
+    std::thread Reader([&Done] {
+        while (!Done) NewFileMode();
+    });
+    const std::string Made =
+        (fs::temp_directory_path() / ("tessaly_mode_" + std::to_string(getpid()))).string();
+    mode_t Widest = 0;
+    for (int I = 0; I < 2000; ++I) {
+        const int File = ::open(Made.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        ASSERT_GE(File, 0);
+        struct stat Status {};
+        ::fstat(File, &Status);
+        Widest |= Status.st_mode & 0777;
+        ::close(File);
+        ::unlink(Made.c_str());
+    }
+    Done = true;
+    Reader.join();
+    EXPECT_EQ(Widest, 0600u);
+    EXPECT_EQ(::umask(Earlier), 077u);
+}
+
+// Catches a file staged beside its target under a name the clean-up does not know, or one a
+// clean-up removes while its writer still copies it: the staged file is a working file, held while
+// its writer lives and removed by the next clean-up once the writer was killed, whether it is a
+// second name of the file or a copy from another file system.
+TEST_F(FileSystem, AStagedFileIsHeldWhileItsWriterLivesAndCleanedAfterItsDeath) {
+    std::vector<std::string> Sources = {"same file system"};
+    struct stat OtherInfo {
+    }, FolderInfo{};
+    if (stat("/dev/shm", &OtherInfo) == 0 && stat(Folder.c_str(), &FolderInfo) == 0 &&
+        OtherInfo.st_dev != FolderInfo.st_dev)
+        Sources.push_back("/dev/shm");
+    int Error = 0;
+    const TFolderHandle Handle = OpenFolder(Folder.string(), Error);
+    ASSERT_TRUE(Handle);
+    for (const std::string& Source : Sources) {
+        SCOPED_TRACE(Source);
+        const std::string SourceFolder = Source == "/dev/shm" ? Source : Folder.string();
+        int Pipe[2];
+        ASSERT_EQ(pipe(Pipe), 0);
+        const pid_t Writer = fork();
+        if (Writer == 0) {
+            const int File = ::open(SourceFolder.c_str(), O_TMPFILE | O_RDWR, 0600);
+            std::string Name;
+            if (File < 0 || ::write(File, "whole", 5) != 5 || StageWorkingFile(File, Handle.Get(), Name) < 0)
+                Name.clear();
+            Name += '\n';
+            if (::write(Pipe[1], Name.data(), Name.size()) < 0) _exit(1);
+            for (;;) pause();
+        }
+        char Buffer[64] = {};
+        ASSERT_GT(::read(Pipe[0], Buffer, sizeof Buffer - 1), 1);
+        const std::string Staged(Buffer, std::strlen(Buffer) - 1);
+        EXPECT_TRUE(IsHiddenWorkingName(Staged)) << Staged;
+        EXPECT_EQ(ReadAll(Folder / Staged), "whole");
+        EXPECT_TRUE(RemoveLeftovers(Handle.Get(), nullptr).empty());
+        EXPECT_TRUE(fs::exists(Folder / Staged));
+        kill(Writer, SIGKILL);
+        waitpid(Writer, nullptr, 0);
+        const std::vector<TLeftover> Removed = RemoveLeftovers(Handle.Get(), nullptr);
+        ASSERT_EQ(Removed.size(), 1u);
+        EXPECT_EQ(Removed[0].Name, Staged);
+        EXPECT_EQ(Removed[0].Error, 0);
+        EXPECT_TRUE(fs::is_empty(Folder));
+        ::close(Pipe[0]);
+        ::close(Pipe[1]);
+    }
 }
 
 }  // namespace

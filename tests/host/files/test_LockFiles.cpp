@@ -1,13 +1,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -167,32 +166,43 @@ TEST_F(LockFiles, ALockIsHeldByOneProcessAtATimeAndADeadOnesIsTakenOver) {
     EXPECT_FALSE(fs::exists(LockFileName(Library)));  // it let go as it ended
 }
 
+// The test point "lock-unnamed" is armed for this whole program, before its first use; it lets a
+// taker pass at once while kWaitFile exists, which every test but the one that holds it there
+// keeps.
+const std::string kWaitFile =
+    (fs::temp_directory_path() / ("tessaly_files_go_" + std::to_string(getpid()))).string();
+[[maybe_unused]] const bool kArmed = [] {
+    setenv("TESSALY_TEST_WAIT_AT", "lock-unnamed", 1);
+    setenv("TESSALY_TEST_WAIT_FILE", kWaitFile.c_str(), 1);
+    WriteAll(kWaitFile, "");
+    std::atexit([] {
+        fs::remove(kWaitFile);
+        fs::remove(kWaitFile + ".reached");
+    });
+    return true;
+}();
+
 // Catches a lock met between its holder's taking it and writing its names, said to be used by
-// " on ": the names are waited for a moment, and a lock that names nobody is "another process".
+// " on ": a taker that finds the lock held and naming nobody waits for the names (here it is held
+// at that point until they are written), and a lock that never names anybody is "another process".
 TEST_F(LockFiles, ALockBeingWrittenIsWaitedForAndOneNamingNobodyIsAnotherProcess) {
     const std::string Library = PathOf("lib.PcbLib");
     for (const bool Writes : {true, false}) {
         SCOPED_TRACE(Writes ? "names written late" : "names never written");
+        fs::remove(kWaitFile);
+        fs::remove(kWaitFile + ".reached");
         int Pipe[2];
         ASSERT_EQ(pipe(Pipe), 0);
         const pid_t Child = fork();
         if (Child == 0) {
             const int Handle = open(LockFileName(Library).c_str(), O_RDWR | O_CREAT | O_TRUNC, 0666);
-            const int Watch = inotify_init1(IN_CLOEXEC);
-            const char Ready =
-                Handle >= 0 && flock(Handle, LOCK_EX) == 0 && Watch >= 0 &&
-                        inotify_add_watch(Watch, LockFileName(Library).c_str(), IN_CLOSE_NOWRITE) >= 0
-                    ? 'y'
-                    : 'n';
+            const char Ready = Handle >= 0 && flock(Handle, LOCK_EX) == 0 ? 'y' : 'n';
             if (write(Pipe[1], &Ready, 1) != 1) _exit(1);
-            if (Writes) {
-                // Once the other process has read the file and found no names, not after a time it
-                // may or may not have reached yet.
-                alignas(inotify_event) char Event[sizeof(inotify_event) + NAME_MAX + 1];
-                if (read(Watch, Event, sizeof Event) <= 0) _exit(1);
-                const std::string Text = LockText(GetComputerNameText(), std::to_string(getpid()));
-                if (write(Handle, Text.data(), Text.size()) < 0) _exit(1);
-            }
+            // Once the taker has found no names and stands at its test point.
+            while (!fs::exists(kWaitFile + ".reached")) usleep(1000);
+            const std::string Text = LockText(GetComputerNameText(), std::to_string(getpid()));
+            if (Writes && write(Handle, Text.data(), Text.size()) < 0) _exit(1);
+            WriteAll(kWaitFile, "");
             for (;;) pause();
         }
         char Ready = 'n';
@@ -200,6 +210,7 @@ TEST_F(LockFiles, ALockBeingWrittenIsWaitedForAndOneNamingNobodyIsAnotherProcess
         ASSERT_EQ(Ready, 'y');
         TFileLock Lock;
         EXPECT_FALSE(Lock.Take(Library));
+        EXPECT_TRUE(fs::exists(kWaitFile + ".reached"));
         if (Writes)
             EXPECT_EQ(Lock.Owner().ProcessID, std::to_string(Child));
         else
@@ -207,6 +218,7 @@ TEST_F(LockFiles, ALockBeingWrittenIsWaitedForAndOneNamingNobodyIsAnotherProcess
                       "lib.PcbLib is used by another process. You will not be able to save your changes.");
         kill(Child, SIGKILL);
         waitpid(Child, nullptr, 0);
+        WriteAll(kWaitFile, "");
         close(Pipe[0]);
         close(Pipe[1]);
         fs::remove(LockFileName(Library));
