@@ -1,6 +1,7 @@
 #include "shell/Form_Tessaly.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -655,7 +656,12 @@ void TForm_Tessaly::Save3DModelFile() {
     Dialog.setDefaultSuffix("step");
     Dialog.setNameFilters({"STEP File (*.Step)", "Parasolid File (*.x_t)"});
     Dialog.selectNameFilter(Selected);
-    Dialog.selectFile(QFileInfo(Edit_3DModelFile->GetText()).fileName());
+    // It opens at the folder of the file proposed (the documents folder, unless the user chose
+    // another), not the current one.
+    const QFileInfo Proposed(Edit_3DModelFile->GetText());
+    if (!Edit_3DModelFile->GetText().isEmpty() && Proposed.dir().exists())
+        Dialog.setDirectory(Proposed.dir());
+    Dialog.selectFile(Proposed.fileName());
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return;
     FFlow->SetModelFile(Dialog.selectedFiles().first().toStdString());
     LoadDestinationControls();

@@ -1,5 +1,6 @@
 #include "shell/WizardFlow.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
 #include "core/host/HostUtil.h"
+#include "host/api/MessagesReader.h"
 #include "host/files/FileSystem.h"
 #include "shell/framework/AnalyticsMonitor.h"
 
@@ -57,6 +59,30 @@ bool FolderOfFileExists(const std::string& FileName) {
 std::string RefusalTexts(TFootprintGenerator& Generator, std::string_view Separator) {
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     return Family != nullptr ? Family->RefusalText(Separator) : std::string();
+}
+
+// The host's own account of its errors, where it offers one: its reasons (a folder where the
+// library should be, a save refused) are the user's to read in the box, not only on the panel.
+host::HostRef<host::IHostErrorLines> HostErrorLines() {
+    host::HostRef<host::IZarnWorkSpace> Workspace = HostWorkspace();
+    return Workspace ? Workspace->DM_MessagesManager().As<host::IHostErrorLines>() : nullptr;
+}
+
+size_t HostErrorCount() {
+    host::HostRef<host::IHostErrorLines> Errors = HostErrorLines();
+    return Errors ? Errors->GetHostErrorCount() : 0;
+}
+
+// The host's errors after the first Count of them, each once, a line each.
+std::string HostErrorsSince(size_t Count) {
+    host::HostRef<host::IHostErrorLines> Errors = HostErrorLines();
+    if (!Errors) return {};
+    std::vector<std::string> Said;  // a library opened twice says the same twice
+    for (const std::string& Error : Errors->GetHostErrorsFrom(Count))
+        if (std::find(Said.begin(), Said.end(), Error) == Said.end()) Said.push_back(Error);
+    std::string Text;
+    for (const std::string& Error : Said) Text += (Text.empty() ? "" : "\n") + Error;
+    return Text;
 }
 
 void ShowWizardWarning(const std::string& Message) {
@@ -347,28 +373,29 @@ void TWizardFlow::InitializeDestinationPage() {
     } else if (FReplaceCurrentComponent) {
         FDestination.Kind = TLibraryKind::eCurrentPcbLib;
     } else {
-        // Asked also when the current library is selected already, so that the user's choice
-        // survives a second visit while the host still has that library.
+        // Asked on every entry, so that the page offers the current library the host has now.
         host::HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
         host::HostRef<host::IPCB_Library> Current = Server ? Server->GetCurrentPCBLibrary() : nullptr;
-        if (Current) {
-            FDestination.CurrentEnabled = true;
-            FDestination.CurrentLabelVisible = true;
-            FDestination.CurrentPcbLib = GetCurrentLibraryFileName();
-            FDestination.Kind = TLibraryKind::eCurrentPcbLib;
-            FDestination.ExistingEnabled = false;
-            FDestination.NewEnabled = false;
-        } else {
-            FDestination.CurrentEnabled = false;
-            FDestination.CurrentLabelVisible = false;
-            FDestination.Kind = TLibraryKind::eNewPcbLib;
-            FDestination.ExistingEnabled = true;
-            FDestination.NewEnabled = true;
-            // A name of the user's own stands; one filled in from the footprint name follows it.
-            if (!Name.empty() && (FDestination.NewPcbLib.empty() || FDestination.NewPcbLibFollowsName)) {
-                FDestination.NewPcbLib = Name;
-                FDestination.NewPcbLibFollowsName = true;
-            }
+        FDestination.CurrentEnabled = static_cast<bool>(Current);
+        FDestination.CurrentLabelVisible = static_cast<bool>(Current);
+        FDestination.CurrentPcbLib = Current ? GetCurrentLibraryFileName() : std::string();
+        // The defaults are chosen on the first entry only: the duplicate-name box sends the user
+        // back through this page, and a choice reset there would write a new library instead of
+        // adding to the one chosen. A choice of the current library that the host no longer has
+        // gives way to the defaults.
+        const bool Keep =
+            FDestinationEntered && (FDestination.Kind != TLibraryKind::eCurrentPcbLib || Current);
+        FDestinationEntered = true;
+        if (!Keep) {
+            FDestination.Kind = Current ? TLibraryKind::eCurrentPcbLib : TLibraryKind::eNewPcbLib;
+            FDestination.ExistingEnabled = !Current;
+            FDestination.NewEnabled = !Current;
+        }
+        // A name of the user's own stands; one filled in from the footprint name follows it.
+        if (!Current && !Name.empty() &&
+            (FDestination.NewPcbLib.empty() || FDestination.NewPcbLibFollowsName)) {
+            FDestination.NewPcbLib = Name;
+            FDestination.NewPcbLibFollowsName = true;
         }
     }
     if (FDestination.ModelFile.empty() && !Name.empty()) {
@@ -568,11 +595,14 @@ bool TWizardFlow::Finish() {
 
     // A library that cannot be opened or saved is reported and the user may choose another.
     std::string LibraryPath;
+    const size_t ErrorsBefore = HostErrorCount();
     try {
         GenerateIntoDestination(*Generator, LibraryPath);
     } catch (const EFootprintOutputError& Error) {
-        // A refused calculation names the values that made it so.
-        const std::string Reasons = RefusalTexts(*Generator, "\n");
+        // A refused calculation names the values that made it so, a library the host could not
+        // open or save the host's reason.
+        std::string Reasons = RefusalTexts(*Generator, "\n");
+        if (Reasons.empty()) Reasons = HostErrorsSince(ErrorsBefore);
         ShowWizardWarning(Reasons.empty() ? std::string(Error.what()) : Error.what() + (":\n" + Reasons));
         return false;
     } catch (const host::HostError& Error) {

@@ -117,6 +117,8 @@ public:
     // ---- Destination ----
     const TDestinationState& Destination() const { return FDestination; }
     TDestinationState& Destination() { return FDestination; }
+    // The library choices on entering the destination page: the defaults the first time, the
+    // user's own choice and names on later entries.
     void InitializeDestinationPage();
     // The new library's name as the user typed it: it no longer follows the footprint name.
     void SetNewPcbLib(const std::string& Text);
@@ -163,6 +165,7 @@ private:
     bool FReplaceCurrentComponent;
     bool FNeedSave;
     std::string FLastOpenedPath;
+    bool FDestinationEntered = false;  // the destination page's defaults were chosen
 
     std::vector<std::unique_ptr<TFootprintGenerator>> FGenerators;
     int32_t FSelected = -1;

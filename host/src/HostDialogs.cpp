@@ -155,11 +155,13 @@ std::string AskAfterFailedSave(const std::string& Path, const std::string& Reaso
     Dialog.setFileMode(QFileDialog::AnyFile);
     Dialog.setNameFilter("PcbLib files (*.PcbLib)");
     Dialog.setDefaultSuffix("PcbLib");
+    // It opens where the library is, or the nearest folder above it that is still there.
     const std::filesystem::path File(Path);
+    std::filesystem::path Folder = File.parent_path();
     std::error_code Error;
-    const std::filesystem::path Home = qEnvironmentVariable("HOME").toStdString();
-    Dialog.setDirectory(QString::fromStdString(
-        std::filesystem::is_directory(Home, Error) ? Home.string() : File.parent_path().string()));
+    while (!Folder.empty() && !std::filesystem::is_directory(Folder, Error) && Folder != Folder.parent_path())
+        Folder = Folder.parent_path();
+    if (!Folder.empty()) Dialog.setDirectory(QString::fromStdString(Folder.string()));
     Dialog.selectFile(QString::fromStdString(File.filename().string()));
     if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty()) return {};
     return Dialog.selectedFiles().front().toStdString();

@@ -32,6 +32,12 @@ void TMessagesPanel::AddMessage(const std::string& MessageClass, const std::stri
 void TMessagesPanel::AddHostLine(const std::string& MessageClass, const std::string& Text,
                                  const std::string& Document, int32_t ImageIndex) {
     AddMessage(MessageClass, Text, "tessaly-host", Document, "", "", ImageIndex, false, "", "");
+    if (MessageClass == "[Error]") FHostErrors.push_back(Text);
+}
+
+std::vector<std::string> TMessagesPanel::GetHostErrorsFrom(size_t First) {
+    if (First >= FHostErrors.size()) return {};
+    return {FHostErrors.begin() + static_cast<std::ptrdiff_t>(First), FHostErrors.end()};
 }
 
 THostDocument::THostDocument(std::string Path, std::shared_ptr<TLibrary> Library,

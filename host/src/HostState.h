@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/api/Client.h"
+#include "host/api/MessagesReader.h"
 #include "host/api/Workspace.h"
 #include "host/files/LockFiles.h"
 #include "host/src/PcbObjects.h"
@@ -25,8 +26,8 @@ struct TMessageLine {
     std::string ToText() const;
 };
 
-// The Messages panel: keeps its lines in order.
-class TMessagesPanel : public host::IZarnMessagesManager {
+// The Messages panel: keeps its lines in order, and tells the plug-in the host's own errors.
+class TMessagesPanel : public host::IZarnMessagesManager, public host::IHostErrorLines {
 public:
     void AddMessage(const std::string& MessageClass, const std::string& MessageText,
                     const std::string& MessageSource, const std::string& MessageDocument,
@@ -37,9 +38,12 @@ public:
     void AddHostLine(const std::string& MessageClass, const std::string& Text, const std::string& Document,
                      int32_t ImageIndex);
     const std::vector<TMessageLine>& Lines() const { return FLines; }
+    size_t GetHostErrorCount() override { return FHostErrors.size(); }
+    std::vector<std::string> GetHostErrorsFrom(size_t First) override;
 
 private:
     std::vector<TMessageLine> FLines;
+    std::vector<std::string> FHostErrors;
 };
 
 // An open PcbLib document: a library bound to a normalised absolute path, and the lock of that

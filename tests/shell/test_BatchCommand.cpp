@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -206,6 +207,21 @@ TEST(BatchCommandProgram, RunsTheExamplesThroughTheHost) {
     EXPECT_EQ(std::vector<std::string>(Files.begin() + 1, Files.end()), Libraries);
     EXPECT_EQ(FileBytes(Folder.File("out/soic.PcbLib")),
               FileBytes(test::GoldenFile("batch/examples_soic.PcbLib")));
+}
+
+// Catches a script that the README runs by its name ("scripts/make-xls-fixtures.py examples soic
+// sop") refused with "Permission denied": every script it names is executable.
+TEST(BatchCommandProgram, TheScriptsTheReadmeRunsAreExecutable) {
+    const std::string Readme = FileBytes(cSource + "/README.md");
+    const std::regex Script(R"(scripts/[A-Za-z0-9_-]+\.(sh|py))");
+    int Named = 0;
+    for (auto It = std::sregex_iterator(Readme.begin(), Readme.end(), Script); It != std::sregex_iterator();
+         ++It, ++Named) {
+        const fs::path File = cSource + "/" + It->str();
+        ASSERT_TRUE(fs::exists(File)) << File;
+        EXPECT_NE(fs::status(File).permissions() & fs::perms::owner_exec, fs::perms::none) << File;
+    }
+    EXPECT_GT(Named, 0);
 }
 
 // The host program over one list file, without a display, in test mode (raw XML reports).

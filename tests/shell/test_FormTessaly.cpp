@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -32,6 +34,7 @@
 #include "support/WizardAndBatch.h"
 #include "ui/HighDPI.h"
 #include "ui/WinXPButtons.h"
+#include "ui/XPButton.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPGroups.h"
 #include "ui/XPImages.h"
@@ -499,6 +502,47 @@ TEST_F(FormTessalyTest, StepModelPreviewAndModelFile) {
     const modeler::TStepFileSummary Model = modeler::ReadStepFileSummary(ModelFile);
     EXPECT_TRUE(Model.Valid);
     EXPECT_GT(Model.Solids, 1);
+}
+
+// Catches the model file's "..." opening in the current folder while the file it proposes is in
+// the documents folder.
+TEST_F(FormTessalyTest, TheModelFilesDialogOpensAtTheFileProposed) {
+    TForm_Tessaly Form("", false, false);
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOIC", Qt::MatchExactly).value(0));
+    while (Form.Flow().ActivePage() < Form.Flow().DestinationPage()) Form.Wizard()->GoForward();
+    Form.Wizard()->GoBack();
+    Form.Flow().SetCreate3DModel(true);
+    Form.Flow().SetExternalModelFile(true);
+    Form.Wizard()->GoForward();  // the page shows the model file enabled
+    const std::string Proposed = Form.Flow().Destination().ModelFile;
+    ASSERT_EQ(Proposed.rfind(Folder.Path() + "/", 0), 0u) << Proposed;  // the documents folder
+    ASSERT_NE(std::filesystem::current_path().string(), Folder.Path());
+    TXPButton* Browse = nullptr;
+    for (QWidget* Widget : Form.findChildren<QWidget*>())
+        if (auto* Button = dynamic_cast<TXPButton*>(Widget);
+            Button != nullptr && Button->GetCaption() == "..." && Button->isEnabled() &&
+            Button->toolTip().isEmpty())
+            Browse = Button;
+    ASSERT_NE(Browse, nullptr);
+    QString Shown, Name;
+    QTimer::singleShot(0, [&] {
+        QFileDialog* Dialog = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    return (Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) !=
+                           nullptr;
+                },
+                60000)) {
+            ADD_FAILURE() << "no file dialog showed";
+            return;
+        }
+        Shown = Dialog->directory().absolutePath();
+        if (auto* Edit = Dialog->findChild<QLineEdit*>("fileNameEdit")) Name = Edit->text();
+        Dialog->reject();
+    });
+    Browse->Click();
+    EXPECT_EQ(Shown.toStdString(), Folder.Path());
+    EXPECT_EQ(Name.toStdString(), std::filesystem::path(Proposed).filename().string());
 }
 
 // Catches the wizard opened where nobody can see it (the offscreen platform draws into memory)

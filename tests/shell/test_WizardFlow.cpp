@@ -271,6 +271,52 @@ TEST_F(WizardFlowTest, NewLibraryNameFollowsTheFootprintUntilTheUserTypesOne) {
     EXPECT_EQ(Flow->DestinationPath(), Here + "/lib/old.PcbLib");
 }
 
+// Catches the destination page choosing its defaults again when the user comes back to it: the
+// duplicate-name box sends the user back through it, and Finish then wrote a new library in place of
+// adding to the one chosen. A current library chosen that the host has closed since gives way.
+TEST_F(WizardFlowTest, TheLibraryChosenStandsWhenThePageIsEnteredAgain) {
+    const std::string Taken = LibraryFile("taken.PcbLib", {"PAGED"});
+    auto Flow = MakeFlow();
+    NextTo(*Flow, Flow->DestinationPage());
+    EXPECT_EQ(Flow->Destination().Kind, TLibraryKind::eNewPcbLib);  // the first entry's default
+    Flow->SelectLibraryKind(TLibraryKind::eExistingPcbLib);
+    Flow->Destination().ExistingPcbLib = Taken;
+    ASSERT_TRUE(Flow->Next());
+    ASSERT_EQ(Flow->ActivePage(), Flow->DestinationPage() - 1);  // sent back by the box
+    GenA->SetFootprint("PAGED-2");
+    ASSERT_TRUE(Flow->Next());
+    EXPECT_EQ(Flow->Destination().Kind, TLibraryKind::eExistingPcbLib);
+    EXPECT_EQ(Flow->Destination().ExistingPcbLib, Taken);
+    EXPECT_TRUE(Flow->Destination().ExistingEnabled);
+    EXPECT_FALSE(Flow->Destination().NewEnabled);
+    ASSERT_TRUE(Flow->Next());
+    ASSERT_TRUE(Flow->Finish());
+    EXPECT_TRUE(LibraryHolds(Taken, "PAGED"));
+    EXPECT_TRUE(LibraryHolds(Taken, "PAGED-2"));
+    EXPECT_EQ(Asked.size(), 1u);
+
+    const std::string Current = LibraryFile("current.PcbLib", {"OTHER"});
+    auto Document = Client->OpenDocument("PCBLIB", Current);
+    Client->ShowDocument(Document);
+    auto Again = MakeFlow();
+    NextTo(*Again, Again->DestinationPage());
+    EXPECT_EQ(Again->Destination().Kind, TLibraryKind::eCurrentPcbLib);
+    Again->SelectLibraryKind(TLibraryKind::eNewPcbLib);
+    Again->SetNewPcbLib("mine");
+    ASSERT_TRUE(Again->Back());
+    ASSERT_TRUE(Again->Next());
+    EXPECT_EQ(Again->Destination().Kind, TLibraryKind::eNewPcbLib);
+    EXPECT_EQ(Again->Destination().NewPcbLib, "mine");
+    EXPECT_TRUE(Again->Destination().CurrentEnabled);
+    Again->SelectLibraryKind(TLibraryKind::eCurrentPcbLib);
+    ASSERT_TRUE(Again->Back());
+    Client->CloseDocument(Document);
+    ASSERT_TRUE(Again->Next());
+    EXPECT_EQ(Again->Destination().Kind, TLibraryKind::eNewPcbLib);
+    EXPECT_FALSE(Again->Destination().CurrentEnabled);
+    EXPECT_TRUE(Again->Destination().NewEnabled);
+}
+
 // Catches the model file named after the footprint keeping the old name after the footprint was
 // renamed on an earlier page (a model written under another footprint's name), its extension
 // lost to the followed name, and a file the user chose replaced by the footprint's.
@@ -417,6 +463,45 @@ TEST_F(WizardFlowTest, NewLibraryThatCannotBeSavedKeepsTheWizardOpen) {
     Flow->Destination().NewPcbLib = Folder.File("lib");
     EXPECT_TRUE(Flow->Finish());
     EXPECT_TRUE(LibraryHolds(Folder.File("lib.PcbLib"), "PAGED"));
+}
+
+// Catches a library that cannot be opened or saved named in the wizard's box without the host's
+// reason (left on the console only): a folder where the new library should be; a folder where the
+// library's lock file should be, which lets it open but not be saved.
+TEST_F(WizardFlowTest, ALibraryThatCannotBeWrittenIsRefusedWithTheHostsReason) {
+    const struct {
+        const char* Label;
+        const char* InTheWay;  // the folder made, beside the library "lib"
+        std::string Said;      // the box's first line, after the library's full path
+        std::string Reason;
+    } Cases[] = {
+        {"a folder at the library's path", "lib.PcbLib",
+         "\" could not be opened or created:", "\": it is a folder, not a library file"},
+        {"a folder at its lock file's path", "~$lib.PcbLib_loc",
+         "\" could not be saved:", "a folder stands where its lock file \"~$lib.PcbLib_loc\" should be"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        TScratchFolder Here;
+        std::filesystem::create_directory(Here.File(Case.InTheWay));
+        const std::string Library = Here.File("lib.PcbLib");
+        auto Flow = MakeFlow();
+        NextTo(*Flow, Flow->DestinationPage());
+        Flow->SetNewPcbLib(Here.File("lib"));
+        const size_t Before = Client->Messages()->Lines().size();
+        EXPECT_FALSE(Flow->Finish());
+        EXPECT_FALSE(Flow->FootprintWritten());
+        // The box, as the Messages panel notes it with nobody to see it.
+        const auto& Lines = Client->Messages()->Lines();
+        const auto Box = std::find_if(Lines.begin() + static_cast<std::ptrdiff_t>(Before), Lines.end(),
+                                      [](const auto& L) { return L.MessageSource == cWizardCaption; });
+        ASSERT_NE(Box, Lines.end());
+        EXPECT_EQ(Box->MessageText.rfind("The library \"" + Library + Case.Said + "\n", 0), 0u)
+            << Box->MessageText;
+        EXPECT_NE(Box->MessageText.find(Case.Reason), std::string::npos) << Box->MessageText;
+        while (!Client->State()->Documents.empty())
+            Client->State()->CloseDocument(Client->State()->Documents.back());
+    }
 }
 
 // Catches an existing library's duplicate name passing the destination page, or a missing file reported as

@@ -522,7 +522,7 @@ TEST_F(WizardOnDisplayTest, CtrlASelectsTheFieldAfterTheInvalidDataBox) {
     TForm_Tessaly Form("", false, false);
     ToFirstPackagePage(Form);
     Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
     auto* Package = dynamic_cast<TFrame_SOICPackage*>(ActiveFrame(Form));
     ASSERT_NE(Package, nullptr);
     TBoxReader Boxes;
@@ -714,6 +714,32 @@ TEST_F(WizardOnDisplayTest, AFailedSaveAtExitLetsTheUserSaveElsewhere) {
     EXPECT_TRUE(hostimpl::LoadPcbLibFile(Elsewhere));
 }
 
+// Catches "Save As..." after a failed save opening somewhere else than the library's folder (the
+// home folder): it opens where the library is, or at the nearest folder above it that is still there.
+TEST_F(WizardOnDisplayTest, SaveAsOpensAtTheLibrarysFolder) {
+    std::filesystem::create_directories(Folder.File("here/sub"));
+    const struct {
+        std::string Library, Shown;
+    } Cases[] = {
+        {Folder.File("here/lib.PcbLib"), Folder.File("here")},
+        {Folder.File("here/gone/deeper/lib.PcbLib"), Folder.File("here")},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Library);
+        auto Shown = std::make_shared<QString>();
+        WhenShown<QMessageBox>([Shown](QMessageBox* Box) {
+            WhenShown<QFileDialog>([Shown](QFileDialog* Dialog) {
+                *Shown = Dialog->directory().absolutePath();
+                Dialog->reject();
+            });
+            for (QAbstractButton* Button : Box->buttons())
+                if (Button->text() == "Save As...") Button->click();
+        });
+        EXPECT_EQ(hostimpl::AskAfterFailedSave(Case.Library, "Permission denied"), "");
+        EXPECT_EQ(Shown->toStdString(), Case.Shown);
+    }
+}
+
 // Catches the question at exit left without the keyboard after the failed save's box was closed by
 // its title bar's button: the question that comes back is the active window, its Save button has
 // the focus, and Enter answers it.
@@ -733,7 +759,7 @@ TEST_F(WizardOnDisplayTest, TheQuestionAfterAFailedSaveHasTheKeyboard) {
             [](QMessageBox* Box) { return Box->text().contains("could not be saved"); },
             [&](QMessageBox* Failed) {
                 WhenShown<QMessageBox>(Asking, [&](QMessageBox* Again) {
-                    Active = QTest::qWaitForWindowActive(Again);
+                    Active = QTest::qWaitForWindowActive(Again, cGuard);
                     Focused = QApplication::focusWidget();
                     Save = qobject_cast<QPushButton*>(Again->button(QMessageBox::Save));
                     // Enter goes where the focus is; the Save that fails again

@@ -9,6 +9,7 @@
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -130,14 +131,28 @@ TEST_F(DirectoryEditTest, FolderGlyph) {
     EXPECT_EQ(Glyph.pixel(0, 10), qRgb(255, 0, 255));
 }
 
-// Runs Act on the next modal window of class T, once it shows (while the caller's exec waits).
+// Ends a wait for a window that never shows, becomes active or lists its folder, nothing more: a
+// loaded machine may take seconds.
+constexpr int cGuard = 60000;
+
+// Runs Act on the next modal window of class T, once it shows (while the caller's exec waits). A
+// window that Act leaves open (an assertion that failed in it), or any modal window when none of
+// class T shows, is closed: the caller's exec ends and the test fails instead of hanging.
 template <class T>
 void WhenModal(std::function<void(T*)> Act) {
     QTimer::singleShot(0, [Act = std::move(Act)] {
-        T* Window = nullptr;
-        if (QTest::qWaitFor(
-                [&Window] { return (Window = qobject_cast<T*>(QApplication::activeModalWidget())); }))
-            Act(Window);
+        QPointer<T> Window;
+        if (!QTest::qWaitFor(
+                [&Window] {
+                    return !(Window = qobject_cast<T*>(QApplication::activeModalWidget())).isNull();
+                },
+                cGuard)) {
+            ADD_FAILURE() << "no " << T::staticMetaObject.className() << " showed";
+            if (QWidget* Modal = QApplication::activeModalWidget()) Modal->close();
+            return;
+        }
+        Act(Window);
+        if (Window && Window->isVisible()) Window->close();
     });
 }
 
@@ -189,7 +204,7 @@ TEST(FolderBrowseDialog, TheEditAndTheCheckFollowTheOptions) {
         WhenModal<QFileDialog>([&](QFileDialog* Dialog) {
             auto* Name = Dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(Name, nullptr);
-            ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog, cGuard));
             EditShown = Name->isVisible();
             if (!EditShown) {
                 QMetaObject::invokeMethod(Dialog, "accept");  // Choose, on the folder preselected
@@ -231,7 +246,7 @@ TEST(FolderBrowseDialog, ChooseTakesTheFolderShown) {
         ASSERT_TRUE(QDir(Dir.path()).mkpath("Real/Inner"));
         bool Enabled = false;
         WhenModal<QFileDialog>([&](QFileDialog* Dialog) {
-            ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog));
+            ASSERT_TRUE(QTest::qWaitForWindowActive(Dialog, cGuard));
             auto* Buttons = Dialog->findChild<QDialogButtonBox*>("buttonBox");
             ASSERT_NE(Buttons, nullptr);
             QPushButton* Choose = Buttons->button(QDialogButtonBox::Open);
@@ -239,7 +254,8 @@ TEST(FolderBrowseDialog, ChooseTakesTheFolderShown) {
             // Once the folder's entries are listed, as the user sees them.
             auto* List = Dialog->findChild<QListView*>("listView");
             ASSERT_NE(List, nullptr);
-            EXPECT_TRUE(QTest::qWaitFor([List] { return List->model()->rowCount(List->rootIndex()) > 0; }));
+            EXPECT_TRUE(
+                QTest::qWaitFor([List] { return List->model()->rowCount(List->rootIndex()) > 0; }, cGuard));
             Enabled = Choose->isEnabled();
             Choose->click();
             if (Dialog->isVisible()) Dialog->reject();
