@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -366,6 +367,13 @@ TEST_F(FormTessalyTest, StoredValuesTheChecksRefuseGiveWayToTheStartValues) {
     EXPECT_NE(Lines[0].find("[Warning]"), std::string::npos) << Lines[0];
     EXPECT_NE(Lines[0].find("The stored QFN values fail the checks (Invalid"), std::string::npos) << Lines[0];
     EXPECT_NE(Lines[0].find("), so QFN starts from its start values"), std::string::npos) << Lines[0];
+    // Each field by the caption of the page that shows it, as the pages name it, not by its name
+    // in the records ("fields E2max and Emax", "field Y").
+    EXPECT_NE(Lines[0].find("\"Thermal Pad Range (E2), maximum\" of the page \"QFN Package Pin Dimensions\""),
+              std::string::npos)
+        << Lines[0];
+    EXPECT_FALSE(QString::fromStdString(Lines[0]).contains(QRegularExpression(R"re(\bfields? [A-Za-z_])re")))
+        << Lines[0];
 }
 
 // Catches Finish on a real family page not writing the footprint the page's values give.

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/LandChecks.h"
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/dfn/pages/DFNPages.h"
@@ -167,6 +168,32 @@ TEST_F(NoLeadPagesTest, BodySmallerThanTheStoredThermalPadCanBeMendedOnThePinPag
     // A value that does not parse still keeps the outline page.
     Package.ecEmin->SetText("wide");
     EXPECT_FALSE(Gen->GetState_FrameControls(&Package));
+}
+
+// Catches a fault of the drawn lands told by the lands' numbers and the package list's column names
+// ("its lands "1" and "2" overlap ... (columns PitchE, Bmin, ...)") where the page names its fields:
+// the fields to look at are named by their captions, those of the page shown when it has any.
+TEST_F(NoLeadPagesTest, LandFaultsNameThePagesFields) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN>("QFN");
+    auto& Pins = Load<TFrame_QFNPackage2>(*Gen, 1);
+    auto& Outline = Load<TFrame_QFNPackage>(*Gen, 0);
+    const TLandFault Overlap{eLandFault_Overlap, "1", "2", "the top layer"};
+    const std::string OnPins = Pins.LandFaultWords(Overlap);
+    EXPECT_TRUE(OnPins.starts_with("its lands \"1\" and \"2\" overlap on the top layer (fields ")) << OnPins;
+    for (const char* Caption : {"\"Lead Width Range (B), maximum\"", "\"Pitch (e)\""})
+        EXPECT_NE(OnPins.find(Caption), std::string::npos) << Caption << " in " << OnPins;
+    // Only this page's fields, and none by its name in the records or the lists.
+    EXPECT_EQ(OnPins.find(" of the page "), std::string::npos) << OnPins;
+    EXPECT_EQ(OnPins.find("Bmax"), std::string::npos) << OnPins;
+    // A page that shows none of them names them all, each with the page that shows it.
+    const TLandFault Past{eLandFault_PastCourtyard, "3", "", "the top layer"};
+    const std::string OnOutline = Outline.LandFaultWords(Overlap);
+    EXPECT_NE(OnOutline.find("\"Lead Width Range (B), maximum\" of the page \"QFN Package Pin Dimensions\""),
+              std::string::npos)
+        << OnOutline;
+    const std::string Courtyard = Outline.LandFaultWords(Past);
+    EXPECT_TRUE(Courtyard.starts_with("its land \"3\" reaches past its courtyard (fields ")) << Courtyard;
+    EXPECT_NE(Courtyard.find("\"Body Span Range (E), maximum\""), std::string::npos) << Courtyard;
 }
 
 // Catches bar edits that stay locked, bars that do not reach the record, and the skip of the bar
