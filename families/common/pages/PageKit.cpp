@@ -450,6 +450,22 @@ void TFamilyPage::Recalculate() {
     throw std::invalid_argument(Text.empty() ? "the values cannot make a footprint" : Text);
 }
 
+void TFamilyPage::RefuseOwnCounts() const {
+    if (!FGenBase.CalculationRefused()) return;
+    const std::vector<std::string> Reasons = RefusalReasons();
+    for (const auto& Binding : FBindings) {
+        if (!Binding->FCount) continue;
+        const std::string Named = "in field \"" + FieldCaption(Binding->FControl).toStdString() + "\"";
+        for (const std::string& Reason : Reasons)
+            if (const size_t At = Reason.find(Named);
+                At != std::string::npos && Reason.compare(At + Named.size(), 13, " of the page ") != 0) {
+                std::string Text;
+                for (const std::string& Line : Reasons) Text += (Text.empty() ? "" : "\n") + Line;
+                throw std::invalid_argument(Text);
+            }
+    }
+}
+
 // ---- Bindings ----
 
 TControlBinding& TControlBinding::AfterRead(std::function<void()> Action) {
@@ -518,9 +534,11 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
 }
 
 TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value) {
-    return AddBinding(
+    TControlBinding& Binding = AddBinding(
         Edit, [Edit, Set = Value.Set] { Set(ReadInteger(*Edit)); },
         [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); }, Value.Field);
+    Binding.FCount = true;
+    return Binding;
 }
 
 TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Value) {

@@ -129,6 +129,7 @@ private:
     std::function<void()> FRead, FWrite;
     std::vector<std::function<void()>> FAfterRead;
     bool FReads = true, FWrites = true;
+    bool FCount = false;  // a whole number (BindInteger)
 };
 
 class TFamilyPage : public TFrame {
@@ -215,6 +216,9 @@ protected:
     virtual void ControlsWritten() {}
     // The page's chain; input it refuses counts as invalid page data (raises), so the page stays.
     void Recalculate();
+    // Raises, as Recalculate does, when the last calculation refused a whole number typed on this
+    // page (a pin count): a page that lets refused values pass still holds the user on those.
+    void RefuseOwnCounts() const;
 
     // The caption a message gives Control's value: its label, for a range's edits the range's label
     // and "Minimum" or "Maximum". The builders set it; a control built without its label needs it.
