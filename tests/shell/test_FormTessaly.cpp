@@ -261,9 +261,14 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
                                                                Qt::TextWordWrap, Text->GetCaption());
                         if (Needed.height() > Text->height()) Faults.push_back(Name + " cuts its text");
                     }
-                    // A label takes the width of its text once shown.
-                    if (dynamic_cast<TXPLabel*>(Control) != nullptr ? Control->pos() != Was->pos()
-                                                                    : Control->geometry() != Was->geometry())
+                    // A label takes the width of its text once shown; a wide edit (the description)
+                    // may be narrower, its text scrolling.
+                    const bool Narrowed =
+                        dynamic_cast<TXPEdit*>(Control) != nullptr && Control->pos() == Was->pos() &&
+                        Control->height() == Was->height() && Control->width() <= Was->width();
+                    if (dynamic_cast<TXPLabel*>(Control) != nullptr
+                            ? Control->pos() != Was->pos()
+                            : Control->geometry() != Was->geometry() && !Narrowed)
                         Faults.push_back(Name + " moved or resized");
                     continue;
                 }
@@ -278,7 +283,9 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
                 // The preview's title keeps its size: what the page leaves of it shows, off the fields.
                 if (Control != Page->Label_Preview && !Page->rect().contains(Control->geometry()))
                     Faults.push_back(Name + " is cut");
-                if (Control->width() > Was->width() || Control->height() > Was->height())
+                // The preview takes the room the page has; a picture keeps within its design.
+                if (Control != Page->Panel_Preview &&
+                    (Control->width() > Was->width() || Control->height() > Was->height()))
                     Faults.push_back(Name + " grew");
                 if (auto* Picture = Control->findChild<QLabel*>("Image", Qt::FindDirectChildrenOnly)) {
                     const QSize Drawn = Picture->pixmap().deviceIndependentSize().toSize();
