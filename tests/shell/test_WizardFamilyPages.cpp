@@ -423,7 +423,8 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
 }
 
 // Catches lands past the courtyard shown in the preview without a word until Finish: the chip
-// array's start values (a land pitch wider than its body) are told on its first page.
+// array's start values (a land pitch wider than its body) are told on its first page, with the
+// page's fields to look at.
 TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
     TForm_Tessaly Form("", false, false);
     Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("Chip Array", Qt::MatchExactly).value(0));
@@ -433,9 +434,10 @@ TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
         Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
     ASSERT_NE(Page, nullptr);
     EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
-    EXPECT_EQ(Page->Label_PreviewMessages->text(),
+    EXPECT_EQ(Page->Label_PreviewMessages->text().toStdString(),
               "\u2022 The footprint is written, but its lands \"1\", \"4\", \"5\" and \"8\" reach past its "
-              "courtyard");
+              "courtyard (fields \"Body Span Range (D), minimum\", \"Body Span Range (D), maximum\", \"Body "
+              "Span Range (E), minimum\", \"Body Span Range (E), maximum\")");
     EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
 }
 
