@@ -14,6 +14,7 @@
 #include "core/base/NumberText.h"
 #include "core/base/ParameterList.h"
 #include "core/host/HostUtil.h"
+#include "families/common/pages/PageKit.h"
 #include "host/api/MessagesReader.h"
 #include "host/files/FileSystem.h"
 #include "shell/framework/AnalyticsMonitor.h"
@@ -183,7 +184,10 @@ void TWizardFlow::AddGenerator(std::unique_ptr<TFootprintGenerator> Generator) {
     TFamilyGeneratorBase* Family = Generator->AsFamilyGenerator();
     if (Family != nullptr && Family->CalculationRefused()) {
         const std::string Name = Generator->GetGeneratorName();
-        const std::string Reasons = RefusalTexts(*Generator, "; ");
+        // In the words of the pages the user will mend them on.
+        std::string Reasons;
+        for (const std::string& Reason : Family->Refusals())
+            Reasons += (Reasons.empty() ? "" : "; ") + InFamilyWords(*Family, Reason);
         Family->ResetToStartValues();
         AddHostMessage(cHostMessageWarning, "The stored " + Name + " values fail the checks (" + Reasons +
                                                 "), so " + Name + " starts from its start values");

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -263,9 +264,14 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
                                                                Qt::TextWordWrap, Text->GetCaption());
                         if (Needed.height() > Text->height()) Faults.push_back(Name + " cuts its text");
                     }
-                    // A label takes the width of its text once shown.
-                    if (dynamic_cast<TXPLabel*>(Control) != nullptr ? Control->pos() != Was->pos()
-                                                                    : Control->geometry() != Was->geometry())
+                    // A label takes the width of its text once shown; a wide edit (the description)
+                    // may be narrower, its text scrolling.
+                    const bool Narrowed =
+                        dynamic_cast<TXPEdit*>(Control) != nullptr && Control->pos() == Was->pos() &&
+                        Control->height() == Was->height() && Control->width() <= Was->width();
+                    if (dynamic_cast<TXPLabel*>(Control) != nullptr
+                            ? Control->pos() != Was->pos()
+                            : Control->geometry() != Was->geometry() && !Narrowed)
                         Faults.push_back(Name + " moved or resized");
                     continue;
                 }
@@ -280,7 +286,9 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
                 // The preview's title keeps its size: what the page leaves of it shows, off the fields.
                 if (Control != Page->Label_Preview && !Page->rect().contains(Control->geometry()))
                     Faults.push_back(Name + " is cut");
-                if (Control->width() > Was->width() || Control->height() > Was->height())
+                // The preview takes the room the page has; a picture keeps within its design.
+                if (Control != Page->Panel_Preview &&
+                    (Control->width() > Was->width() || Control->height() > Was->height()))
                     Faults.push_back(Name + " grew");
                 if (auto* Picture = Control->findChild<QLabel*>("Image", Qt::FindDirectChildrenOnly)) {
                     const QSize Drawn = Picture->pixmap().deviceIndependentSize().toSize();
@@ -369,6 +377,13 @@ TEST_F(FormTessalyTest, StoredValuesTheChecksRefuseGiveWayToTheStartValues) {
     EXPECT_NE(Lines[0].find("[Warning]"), std::string::npos) << Lines[0];
     EXPECT_NE(Lines[0].find("The stored QFN values fail the checks (Invalid"), std::string::npos) << Lines[0];
     EXPECT_NE(Lines[0].find("), so QFN starts from its start values"), std::string::npos) << Lines[0];
+    // Each field by the caption of the page that shows it, as the pages name it, not by its name
+    // in the records ("fields E2max and Emax", "field Y").
+    EXPECT_NE(Lines[0].find("\"Thermal Pad Range (E2), maximum\" of the page \"QFN Package Pin Dimensions\""),
+              std::string::npos)
+        << Lines[0];
+    EXPECT_FALSE(QString::fromStdString(Lines[0]).contains(QRegularExpression(R"re(\bfields? [A-Za-z_])re")))
+        << Lines[0];
 }
 
 // Catches Finish on a real family page not writing the footprint the page's values give.

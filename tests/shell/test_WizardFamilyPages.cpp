@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <typeinfo>
 #include <utility>
@@ -149,6 +150,18 @@ void LayoutFaults(QWidget* Parent, QWidget* Page, const std::string& Where,
             LayoutFaults(Control, Page, Where, Faults);
 }
 
+// How many of the family's pages Next shows from its first, as its values stand (a family skips a
+// page its values leave empty).
+size_t PagesShown(TFootprintGenerator* Generator) {
+    if (Generator == nullptr) return 0;
+    const int32_t Count = Generator->GetFrameCount();
+    size_t Shown = 0;
+    for (int32_t Page = 0; Page >= 0 && Page < Count && Shown <= static_cast<size_t>(Count);
+         Page = Generator->GetNewPageIndex(Page + 1, Page))
+        ++Shown;
+    return Shown;
+}
+
 // Catches controls of a page drawn over one another (radio buttons moved to the places they were
 // designed at while the page was scaled to the font) and a radio group showing no choice: every
 // page of every family, as the wizard shows it, at the font it was designed for and larger ones.
@@ -157,6 +170,7 @@ TEST_F(WizardFamilyPagesTest, NoControlsOverlapAndEachRadioGroupHasOneChecked) {
     InstallCoreScalingHook();
     const QFont Original = QApplication::font();
     std::vector<std::string> Faults;
+    size_t VisitedPages = 0, FamilyPages = 0;
     for (const int Pixels : {11, 0}) {
         QFont Font = Original;
         if (Pixels > 0) Font.setPixelSize(Pixels);
@@ -166,13 +180,16 @@ TEST_F(WizardFamilyPagesTest, NoControlsOverlapAndEachRadioGroupHasOneChecked) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
         const std::string AtFont = "at " + std::to_string(QFontMetrics(Form.font()).height()) + " px";
         QTreeWidget* List = Form.FamilyList();
+        EXPECT_EQ(static_cast<size_t>(List->topLevelItemCount()), Form.Flow().Generators().size());
         for (int Row = 0; Row < List->topLevelItemCount(); ++Row) {
             while (Form.Flow().ActivePage() > 1) Form.Wizard()->GoBack();
             if (Form.Flow().ActivePage() < 1) Form.Wizard()->GoForward();
             List->setCurrentItem(List->topLevelItem(Row));
             const std::string Family = List->topLevelItem(Row)->text(0).toStdString();
+            std::set<int32_t> Visited;
             for (Form.Wizard()->GoForward(); Form.Flow().IsGeneratorPage(Form.Flow().ActivePage());) {
                 const int32_t Page = Form.Flow().ActivePage();
+                Visited.insert(Page);
                 auto* Frame = static_cast<QWidget*>(Form.Flow().Pages()[static_cast<size_t>(Page)].Frame);
                 LayoutFaults(
                     Frame, Frame,
@@ -181,6 +198,13 @@ TEST_F(WizardFamilyPagesTest, NoControlsOverlapAndEachRadioGroupHasOneChecked) {
                 Form.Wizard()->GoForward();
                 if (Form.Flow().ActivePage() == Page) break;
             }
+            // A walk that stops early, or never reaches the family's pages, checks nothing.
+            const size_t Pages = PagesShown(Form.Flow().SelectedGenerator());
+            if (Visited.size() < Pages)
+                Faults.push_back(Family + " " + AtFont + ": " + std::to_string(Visited.size()) + " of " +
+                                 std::to_string(Pages) + " pages visited");
+            VisitedPages += Visited.size();
+            FamilyPages += Pages;
         }
     }
     QApplication::setFont(Original);
@@ -188,6 +212,8 @@ TEST_F(WizardFamilyPagesTest, NoControlsOverlapAndEachRadioGroupHasOneChecked) {
     std::string Listed;
     for (const std::string& Line : Faults) Listed += Line + "\n";
     EXPECT_TRUE(Faults.empty()) << Listed;
+    EXPECT_GT(FamilyPages, 0u);
+    EXPECT_EQ(VisitedPages, FamilyPages);
 }
 
 // The family's pages by their captions, and their controls by theirs.
@@ -397,7 +423,8 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
 }
 
 // Catches lands past the courtyard shown in the preview without a word until Finish: the chip
-// array's start values (a land pitch wider than its body) are told on its first page.
+// array's start values (a land pitch wider than its body) are told on its first page, with the
+// page's fields to look at.
 TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
     TForm_Tessaly Form("", false, false);
     Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("Chip Array", Qt::MatchExactly).value(0));
@@ -407,9 +434,10 @@ TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
         Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
     ASSERT_NE(Page, nullptr);
     EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
-    EXPECT_EQ(Page->Label_PreviewMessages->text(),
+    EXPECT_EQ(Page->Label_PreviewMessages->text().toStdString(),
               "\u2022 The footprint is written, but its lands \"1\", \"4\", \"5\" and \"8\" reach past its "
-              "courtyard");
+              "courtyard (fields \"Body Span Range (D), minimum\", \"Body Span Range (D), maximum\", \"Body "
+              "Span Range (E), minimum\", \"Body Span Range (E), maximum\")");
     EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
 }
 

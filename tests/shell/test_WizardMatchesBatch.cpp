@@ -153,20 +153,22 @@ void PrintTo(const TTypedFamily& Family, std::ostream* Out) { *Out << Family.Nam
 
 class TypedFamilyTest : public WizardMatchesBatchTest, public ::testing::WithParamInterface<TTypedFamily> {
 protected:
-    static void TypePinOrder(TXPTreeList* List, const TTypedPage& Page) {
+    static void ArrangePinOrder(TXPTreeList* List, const TTypedPage& Page) {
         ASSERT_TRUE(List->isVisible());
-        for (size_t Row = 0; Row < Page.PinOrder.size(); ++Row) {
-            const QRect Cell =
-                List->GetCellRect(List->Items(static_cast<int>(Row)), TPinOrderList::Column_PadDesignator);
-            QTest::mouseClick(List, Qt::LeftButton, {}, Cell.center());
-            // A click on the focused cell opens its editor: the text is replaced as a user would.
-            if (List->Editing()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(QApplication::focusWidget(), QString::fromStdString(Page.PinOrder[Row]));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            ASSERT_EQ(List->Items(static_cast<int>(Row))
-                          ->Strings(TPinOrderList::Column_PadDesignator)
-                          .toStdString(),
-                      Page.PinOrder[Row]);
+        auto* Up = List->parentWidget()->findChild<TXPButton*>("BitBtn_Up");
+        ASSERT_NE(Up, nullptr);
+        const auto Designator = [List](int Row) {
+            return List->Items(Row)->Strings(TPinOrderList::Column_PadDesignator).toStdString();
+        };
+        // The order is not typed: each designator is moved up to its row, as a user would.
+        for (int Row = 0; Row < static_cast<int>(Page.PinOrder.size()); ++Row) {
+            int From = Row;
+            while (From < List->Count() && Designator(From) != Page.PinOrder[static_cast<size_t>(Row)])
+                ++From;
+            ASSERT_LT(From, List->Count()) << Page.PinOrder[static_cast<size_t>(Row)];
+            QTest::mouseClick(List, Qt::LeftButton, {}, List->GetCellRect(List->Items(From), 0).center());
+            for (; From > Row; --From) QTest::mouseClick(Up, Qt::LeftButton);
+            ASSERT_EQ(Designator(Row), Page.PinOrder[static_cast<size_t>(Row)]);
         }
         if (Page.MoveFirstDesignatorDown) {
             QTest::mouseClick(List, Qt::LeftButton, {}, List->GetCellRect(List->Items(0), 0).center());
@@ -199,7 +201,7 @@ TEST_P(TypedFamilyTest, TypedPagesGiveTheBatchRowsFootprint) {
                 TypeInto(Edit, Text);
             }
             if (!Page.PinOrder.empty() || Page.MoveFirstDesignatorDown)
-                TypePinOrder(Frame->findChild<TXPTreeList*>("TreeList_PinOrder"), Page);
+                ArrangePinOrder(Frame->findChild<TXPTreeList*>("TreeList_PinOrder"), Page);
             for (const auto& [Name, Index] : Page.Choices) {
                 auto* List = Frame->findChild<TXPComboBox*>(QString::fromStdString(Name));
                 ASSERT_NE(List, nullptr) << Name;

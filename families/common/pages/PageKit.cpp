@@ -16,6 +16,7 @@
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintUtilities.h"
+#include "core/LandChecks.h"
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "ui/UiTypes.h"
@@ -192,9 +193,8 @@ void TFamilyPage::DrawModel() {
         Label_PreviewRefusal->hide();
         // What the footprint shown would be refused or warned for when it is written.
         if (Lands.Refusal)
-            Messages.push_back("The footprint cannot be written: " +
-                               LandFaultText(*Lands.Refusal, TLandColumns{}));
-        for (const std::string& Text : LandWarningTexts(Lands, TLandColumns{}))
+            Messages.push_back("The footprint cannot be written: " + LandFaultWords(*Lands.Refusal));
+        for (const std::string& Text : LandWarningWords(Lands))
             Messages.push_back("The footprint is written, but " + Text);
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
@@ -265,21 +265,37 @@ QString TFamilyPage::CaptionOf(std::string_view Name, const void* Field, TNameMa
     return {};
 }
 
-std::string TFamilyPage::InPageWords(std::string_view Message) const {
+const void* TFamilyPage::FieldNamed(std::string_view Name) const {
     const TFamilyColumns& Columns = FGenBase.FamilyColumns();
+    return Columns.FieldNamed != nullptr
+               ? Columns.FieldNamed(*FGenBase.PackageDef(), *FGenBase.FootprintDef(), Name)
+               : nullptr;
+}
+
+std::string TFamilyPage::InPageWords(std::string_view Message) const {
+    return InFamilyWords(FGenBase, this, Message);
+}
+
+std::string InFamilyWords(TFamilyGeneratorBase& Generator, std::string_view Message) {
+    return TFamilyPage::InFamilyWords(Generator, nullptr, Message);
+}
+
+std::string TFamilyPage::InFamilyWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                       std::string_view Message) {
+    const TFamilyColumns& Columns = Generator.FamilyColumns();
     const auto Caption = [&](std::string_view Name) -> std::string {
         const void* Field = Columns.FieldNamed != nullptr
-                                ? Columns.FieldNamed(*FGenBase.PackageDef(), *FGenBase.FootprintDef(), Name)
+                                ? Columns.FieldNamed(*Generator.PackageDef(), *Generator.FootprintDef(), Name)
                                 : nullptr;
         // What a page says it gives comes first: a name the checks give a copy may be another
         // field's name in the records.
         for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol}) {
-            const QString Here = CaptionOf(Name, Field, Match);
+            const QString Here = Shown != nullptr ? Shown->CaptionOf(Name, Field, Match) : QString();
             if (!Here.isEmpty()) return "\"" + Here.toStdString() + "\"";
-            for (int32_t I = 0; I < FGenBase.GetFrameCount(); ++I) {
-                const TFrameInfo Info = FGenBase.GetFrameInformation(I);
+            for (int32_t I = 0; I < Generator.GetFrameCount(); ++I) {
+                const TFrameInfo Info = Generator.GetFrameInformation(I);
                 const auto* Page = dynamic_cast<const TFamilyPage*>(Info.Frame);
-                if (Page == nullptr || Page == this) continue;
+                if (Page == nullptr || Page == Shown) continue;
                 const QString There = Page->CaptionOf(Name, Field, Match);
                 if (!There.isEmpty())
                     return "\"" + There.toStdString() + "\" of the page \"" + Info.Caption + "\"";
@@ -325,6 +341,56 @@ std::string TFamilyPage::InPageWords(std::string_view Message) const {
     }
     Text.append(Message.substr(At));
     return Text;
+}
+
+bool TFamilyPage::Captions(std::string_view Name) const {
+    const void* Field = FieldNamed(Name);
+    for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol})
+        if (!CaptionOf(Name, Field, Match).isEmpty()) return true;
+    return false;
+}
+
+TLandColumns TFamilyPage::LandColumnsHere() const {
+    // The columns this page shows; without any, those the family's other pages show. A column no
+    // page shows is left out: the user has no field of that name.
+    const auto Shown = [this](const std::string& Columns, bool Here) {
+        std::string Kept;
+        for (size_t At = 0; At < Columns.size();) {
+            const size_t End = std::min(Columns.find(", ", At), Columns.size());
+            const std::string_view Name = std::string_view(Columns).substr(At, End - At);
+            bool Found = Here && Captions(Name);
+            for (int32_t I = 0; !Here && !Found && I < FGenBase.GetFrameCount(); ++I) {
+                const auto* Page = dynamic_cast<const TFamilyPage*>(FGenBase.GetFrameInformation(I).Frame);
+                Found = Page != nullptr && Page->Captions(Name);
+            }
+            if (Found) Kept += (Kept.empty() ? "" : ", ") + std::string(Name);
+            At = End + 2;
+        }
+        return Kept;
+    };
+    const auto Columns = [&](const std::string& All) {
+        const std::string Here = Shown(All, true);
+        return Here.empty() ? Shown(All, false) : Here;
+    };
+    const TLandColumns& All = FGenBase.FamilyColumns().Land;
+    return {Columns(All.Spacing), Columns(All.Courtyard)};
+}
+
+std::string TFamilyPage::InLandWords(std::string Text) const {
+    // The columns a list would name are this page's fields.
+    if (const size_t At = Text.rfind(" (columns "); At != std::string::npos)
+        Text.replace(At, 10, " (fields ");
+    return InPageWords(Text);
+}
+
+std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
+    return InLandWords(LandFaultText(Fault, LandColumnsHere()));
+}
+
+std::vector<std::string> TFamilyPage::LandWarningWords(const TLandFaults& Lands) const {
+    std::vector<std::string> Texts;
+    for (std::string& Text : LandWarningTexts(Lands, LandColumnsHere())) Texts.push_back(InLandWords(Text));
+    return Texts;
 }
 
 void TFamilyPage::ClearFootprintPreview() {
@@ -382,6 +448,22 @@ void TFamilyPage::Recalculate() {
     std::string Text;
     for (const std::string& Reason : RefusalReasons()) Text += (Text.empty() ? "" : "\n") + Reason;
     throw std::invalid_argument(Text.empty() ? "the values cannot make a footprint" : Text);
+}
+
+void TFamilyPage::RefuseOwnCounts() const {
+    if (!FGenBase.CalculationRefused()) return;
+    const std::vector<std::string> Reasons = RefusalReasons();
+    for (const auto& Binding : FBindings) {
+        if (!Binding->FCount) continue;
+        const std::string Named = "in field \"" + FieldCaption(Binding->FControl).toStdString() + "\"";
+        for (const std::string& Reason : Reasons)
+            if (const size_t At = Reason.find(Named);
+                At != std::string::npos && Reason.compare(At + Named.size(), 13, " of the page ") != 0) {
+                std::string Text;
+                for (const std::string& Line : Reasons) Text += (Text.empty() ? "" : "\n") + Line;
+                throw std::invalid_argument(Text);
+            }
+    }
 }
 
 // ---- Bindings ----
@@ -452,9 +534,11 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
 }
 
 TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value) {
-    return AddBinding(
+    TControlBinding& Binding = AddBinding(
         Edit, [Edit, Set = Value.Set] { Set(ReadInteger(*Edit)); },
         [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); }, Value.Field);
+    Binding.FCount = true;
+    return Binding;
 }
 
 TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Value) {
@@ -734,6 +818,8 @@ void TFamilyPage::ChangeScale(int M, int D) {
     }
     for (const TRewrap& Item : FRewrap) Item.Control->setGeometry(Item.Natural);
     FRewrap.clear();
+    for (const TNarrowing& Item : FNarrowing) Item.Control->setGeometry(Item.Natural);
+    FNarrowing.clear();
     TFrame::ChangeScale(M, D);
     FNaturalSize = QSize(MulDiv(FNaturalSize.width(), M, D), MulDiv(FNaturalSize.height(), M, D));
     FGiveWay.clear();
@@ -744,7 +830,10 @@ void TFamilyPage::ChangeScale(int M, int D) {
 void TFamilyPage::CaptureGiveWay() {
     FGiveWay.clear();
     FRewrap.clear();
+    FNarrowing.clear();
     FFields = QRect();
+    // A wide edit (a name, a description) may be as narrow as an edit of a value: its text scrolls.
+    const int LeastEdit = MulDiv(cEditWidth, FNaturalSize.width(), 1000);
     std::vector<QWidget*> Fields;
     std::vector<TXPLabel*> Texts;
     for (QObject* Object : children()) {
@@ -759,6 +848,12 @@ void TFamilyPage::CaptureGiveWay() {
             continue;
         }
         Fields.push_back(Control);
+        if (dynamic_cast<TXPEdit*>(Control) != nullptr && Control->width() > 2 * LeastEdit) {
+            const QRect N = Control->geometry();
+            FNarrowing.push_back({Control, N, LeastEdit});
+            FFields |= QRect(N.x(), N.y(), LeastEdit, N.height());
+            continue;
+        }
         auto* Text = dynamic_cast<TXPLabel*>(Control);
         if (Text != nullptr && Text->GetWordWrap() && !Text->GetCaption().isEmpty())
             Texts.push_back(Text);
@@ -839,7 +934,10 @@ double TFamilyPage::ColumnScale() const {
 
 void TFamilyPage::LayOutGiveWay() {
     if (!FGiveWayCaptured) CaptureGiveWay();
-    if (FGiveWay.empty()) return;
+    if (FGiveWay.empty()) {
+        NarrowEdits({});
+        return;
+    }
     const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
     FGiveWayScale = ColumnScale();
     // The column right of the fields first: a picture among them that reaches into its side keeps
@@ -873,6 +971,8 @@ void TFamilyPage::LayOutGiveWay() {
             RenderPicture(Item.Picture);
         }
     }
+    PlacePreview(Column);
+    NarrowEdits(Column);
     // A wrapping text keeps left of the column beside it, on more lines if it must.
     for (const TRewrap& Item : FRewrap) {
         const QRect& N = Item.Natural;
@@ -885,6 +985,62 @@ void TFamilyPage::LayOutGiveWay() {
         if (Item.Control->geometry() != Place) Item.Control->setGeometry(Place);
     }
     if (Panel_Preview != nullptr) FitPreviewLabels();
+}
+
+void TFamilyPage::NarrowEdits(const std::vector<QRect>& Column) {
+    // The margin the page was designed with left of its fields, kept right of a wide edit too.
+    const int Margin = FFields.isNull() ? 0 : FFields.x();
+    for (const TNarrowing& Item : FNarrowing) {
+        const QRect& N = Item.Natural;
+        int Right = std::min(N.x() + N.width(), width() - Margin);
+        for (const QRect& Beside : Column)
+            if (Beside.x() > N.x() && Beside.y() <= N.bottom() && N.y() <= Beside.bottom())
+                Right = std::min(Right, Beside.x() - 8);
+        const QRect Place(
+            N.topLeft(),
+            QSize(std::clamp(Right - N.x(), std::min(Item.LeastWidth, N.width()), N.width()), N.height()));
+        if (Item.Control->geometry() != Place) Item.Control->setGeometry(Place);
+    }
+}
+
+void TFamilyPage::PlacePreview(std::vector<QRect>& Column) {
+    if (Panel_Preview == nullptr || Label_Preview == nullptr) return;
+    const auto Find = [this](const QWidget* Control) {
+        return std::find_if(FGiveWay.begin(), FGiveWay.end(),
+                            [Control](const TGiveWay& Item) { return Item.Control == Control; });
+    };
+    const auto Panel = Find(Panel_Preview), Title = Find(Label_Preview);
+    if (Panel == FGiveWay.end() || Title == FGiveWay.end()) return;
+    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const QRect& N = Panel->Natural;
+    if (N.x() < FieldsRight) return;
+    // The margins the page was designed with right of and below the panel, and between its title
+    // and it.
+    const int Right = std::max(0, FNaturalSize.width() - (N.x() + N.width()));
+    const int Below = std::max(0, FNaturalSize.height() - (N.y() + N.height()));
+    const int TitleGap = N.y() - Title->Natural.y();
+    // Beside the fields: as wide as the column leaves it, as high as the page.
+    const QRect Shrunk = Panel->Control->geometry();
+    const QRect Beside(Shrunk.topLeft(),
+                       QPoint(Shrunk.right(), std::max(Shrunk.bottom(), height() - Below - 1)));
+    // Under the fields and the pictures, across the page: where they leave more room below them
+    // than beside them (a page of wide fields on a large font).
+    int Bottom = FFields.isNull() ? 0 : FFields.bottom();
+    for (QObject* Object : children())
+        if (auto* Control = qobject_cast<QWidget*>(Object); Control != nullptr && !Control->isWindow() &&
+                                                            Control != Panel_Preview &&
+                                                            Control != Label_Preview)
+            Bottom = std::max(Bottom, Control->geometry().bottom());
+    const QRect Under(QPoint(FFields.isNull() ? N.x() : FFields.x(), Bottom + 8 + TitleGap),
+                      QPoint(width() - Right - 1, height() - Below - 1));
+    const auto Least = [](const QRect& R) { return std::min(R.width(), R.height()); };
+    // Only a page that gives way moves it from where it was designed.
+    const QRect Place = FGiveWayScale < 1 && Least(Under) > Least(Beside) ? Under : Beside;
+    if (Panel_Preview->geometry() != Place) Panel_Preview->setGeometry(Place);
+    const QPoint TitleAt(Place.x(), Place.y() - TitleGap);
+    if (Label_Preview->pos() != TitleAt && Place == Under) Label_Preview->move(TitleAt);
+    for (QRect& R : Column)
+        if (R == Shrunk) R = Place;
 }
 
 QSize TFamilyPage::MinimumPageSize() {

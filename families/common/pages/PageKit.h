@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/FamilyGenerator.h"
+#include "core/LandChecks.h"
 #include "core/Layers.h"
 #include "ui/FormSupport.h"
 #include "ui/UiTypes.h"
@@ -46,6 +47,10 @@ QString FieldCaption(const QWidget* Control);
 using TPreviewWidgetResolver = std::function<QWidget*(TExternalFormComponent*)>;
 void SetPreviewWidgetResolver(TPreviewWidgetResolver Resolver);
 QWidget* PreviewWidgetOf(TExternalFormComponent* Component);
+
+// A message of the family's checks in the words of its pages: each field it names with the
+// caption of the page that shows it (see TFamilyPage::InPageWords).
+std::string InFamilyWords(TFamilyGeneratorBase& Generator, std::string_view Message);
 
 // A length edit's text and back: "1.27mm"; a bare number counts as millimetres.
 QString LengthText(long double Value);
@@ -124,6 +129,7 @@ private:
     std::function<void()> FRead, FWrite;
     std::vector<std::function<void()>> FAfterRead;
     bool FReads = true, FWrites = true;
+    bool FCount = false;  // a whole number (BindInteger)
 };
 
 class TFamilyPage : public TFrame {
@@ -164,10 +170,18 @@ public:
     // and Emin") by the caption of its control on this page, or with the caption of the family's
     // page that shows it; a field no page shows keeps its name.
     std::string InPageWords(std::string_view Message) const;
+    // The same with Shown the page the message is read on; with none, each field with the caption
+    // of the family's page that shows it.
+    static std::string InFamilyWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                     std::string_view Message);
     // The refusals of the generator's last calculation and drawing checks, each in the page's words
     // and once: what the preview, the warning box, Next and Finish say of values that read but do
     // not fit.
     std::vector<std::string> RefusalReasons() const;
+    // A fault of the drawn lands in the page's words: the fields to look at by their captions,
+    // those of this page when it shows any of them.
+    std::string LandFaultWords(const TLandFault& Fault) const;
+    std::vector<std::string> LandWarningWords(const TLandFaults& Lands) const;
 
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }
@@ -202,6 +216,9 @@ protected:
     virtual void ControlsWritten() {}
     // The page's chain; input it refuses counts as invalid page data (raises), so the page stays.
     void Recalculate();
+    // Raises, as Recalculate does, when the last calculation refused a whole number typed on this
+    // page (a pin count): a page that lets refused values pass still holds the user on those.
+    void RefuseOwnCounts() const;
 
     // The caption a message gives Control's value: its label, for a range's edits the range's label
     // and "Minimum" or "Maximum". The builders set it; a control built without its label needs it.
@@ -294,6 +311,14 @@ private:
     // Empty when none does.
     enum TNameMatch { eMatchGiven, eMatchField, eMatchSymbol };
     QString CaptionOf(std::string_view Name, const void* Field, TNameMatch Match) const;
+    // The record field the checks call Name; null when none.
+    const void* FieldNamed(std::string_view Name) const;
+    // A control of this page shows the value the checks call Name.
+    bool Captions(std::string_view Name) const;
+    // The family's land columns that this page shows, all of them when it shows none.
+    TLandColumns LandColumnsHere() const;
+    // A text of the land checks, its columns named as this page's fields.
+    std::string InLandWords(std::string Text) const;
     // Texts one a line, each marked as the start of a message.
     static QString MessageLines(const std::vector<std::string>& Lines);
     // At the foot of the preview panel, which gives up the room they need; none hides them.
@@ -314,6 +339,9 @@ private:
     // Each control that gives way placed as Scale makes it.
     QRect GiveWayPlace(const TGiveWay& Item, double Scale) const;
     void LayOutGiveWay();
+    // The preview panel where it is largest: beside the fields, as high as the page, or under
+    // them, across it. Column holds the places of those right of the fields, the panel's among them.
+    void PlacePreview(std::vector<QRect>& Column);
     // The scale of those right of the fields, at the page's size.
     double ColumnScale() const;
     // The picture's image drawn to its size, keeping its proportions.
@@ -328,6 +356,14 @@ private:
         int Room;  // the height it may take when narrower
     };
     std::vector<TRewrap> FRewrap;
+    // A wide edit: narrower, down to LeastWidth, as far as the page and the column beside it need.
+    struct TNarrowing {
+        QWidget* Control;
+        QRect Natural;
+        int LeastWidth;
+    };
+    std::vector<TNarrowing> FNarrowing;
+    void NarrowEdits(const std::vector<QRect>& Column);
     bool FGiveWayCaptured = false;
     QSize FNaturalSize;   // the page as designed, scaled with it
     QRect FFields;        // the extent of every other control

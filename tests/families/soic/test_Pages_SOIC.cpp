@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/host/HostUtil.h"
+#include "families/common/pages/CommonPages.h"
 #include "families/soic/pages/SOICPages.h"
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
@@ -391,6 +392,54 @@ TEST_F(SOICPagesTest, PreviewMovesOntoThePageAndSurvivesIt) {
     EXPECT_EQ(Preview->parentWidget(), nullptr);
     delete Preview.data();
     SetPreviewWidgetResolver({});
+}
+
+// The page of the generator's list that is a TPage.
+template <class TPage>
+TPage* FindPage(TFootprintGenerator& Gen) {
+    for (int32_t I = 0; I < Gen.GetFrameCount(); ++I)
+        if (auto* Page = dynamic_cast<TPage*>(Gen.GetFrameInformation(I).Frame)) return Page;
+    return nullptr;
+}
+
+// Catches a preview left a sliver beside wide fields while the room below them stands empty, and a
+// wide edit that keeps the page wider than its window: on a page smaller than designed (a large
+// font) the preview takes the larger room, beside the fields as high as the page or under them,
+// over no control; the description edit narrows, its text whole.
+TEST_F(SOICPagesTest, PreviewAndWideEditsTakeTheRoomThePageHas) {
+    auto* Fillets = FindPage<TFilletsPage>(*Generator);
+    ASSERT_NE(Fillets, nullptr);
+    Fillets->show();  // a hidden page is laid out only once shown
+    const QRect Designed = Fillets->Panel_Preview->geometry();
+    const QSize Natural = Fillets->size();
+    // Narrow beside the fields, room below them.
+    Fillets->resize(Fillets->MinimumPageSize().width() + 40, Natural.height() + 300);
+    const QRect Panel = Fillets->Panel_Preview->geometry();
+    EXPECT_GE(std::min(Panel.width(), Panel.height()), 250)
+        << Panel.x() << "," << Panel.y() << " " << Panel.width() << "x" << Panel.height();
+    EXPECT_TRUE(Fillets->rect().contains(Panel));
+    for (auto* Control : Fillets->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (Control != Fillets->Panel_Preview && !Control->isHidden()) {
+            EXPECT_FALSE(Control->geometry().intersects(Panel)) << Control->objectName().toStdString();
+        }
+    EXPECT_TRUE(Fillets->Label_Preview->geometry().bottom() < Panel.top());
+    // Narrow and no higher than designed: beside the fields, as high as designed.
+    Fillets->resize(Fillets->MinimumPageSize().width() + 40, Natural.height());
+    EXPECT_EQ(Fillets->Panel_Preview->geometry().height(), Designed.height());
+    Fillets->resize(Natural);
+    EXPECT_EQ(Fillets->Panel_Preview->geometry(), Designed);
+
+    auto* Details = FindPage<TCompDetailsPage>(*Generator);
+    ASSERT_NE(Details, nullptr);
+    Details->show();
+    const QString Text = Details->edCompDesc->Text();
+    const int Wide = Details->edCompDesc->width();
+    EXPECT_LT(Details->MinimumPageSize().width(), 400);
+    Details->resize(500, Details->height());
+    EXPECT_LE(Details->edCompDesc->geometry().right(), 500 - 16);
+    EXPECT_EQ(Details->edCompDesc->Text(), Text);
+    Details->resize(1000, Details->height());
+    EXPECT_EQ(Details->edCompDesc->width(), Wide);
 }
 
 // Catches SOP pages made while the generator is still SOIC's: the first page's chain then takes

@@ -23,12 +23,13 @@ TPinOrderList::TPinOrderList(TFamilyPage* Page, const QString& Heading, int X, i
 
     TreeList_PinOrder = new TXPTreeList(Page);
     TreeList_PinOrder->setObjectName("TreeList_PinOrder");
-    TreeList_PinOrder->EnableUnicodeSupport = true;  // the library's own in-place editors
     TreeList_PinOrder->SetShowRoot(false);
     TreeList_PinOrder->SetShowLines(false);
-    TreeList_PinOrder->SetOptions(aoEditing | aoAutoWidth);  // typing on a designator replaces it
+    // Nothing is typed in place: the designators only move, so that they stay the package's pin
+    // numbers, each once.
+    TreeList_PinOrder->SetOptions(aoRowSelect | aoHideFocusRect | aoAutoWidth);
     TreeList_PinOrder->CreateColumn("Drawing Pin Location", 150)->SetReadOnly(true);
-    TreeList_PinOrder->CreateColumn("Pad Designator", 120);
+    TreeList_PinOrder->CreateColumn("Pad Designator", 120)->SetReadOnly(true);
     TreeList_PinOrder->setGeometry(
         X, Y + 26, 290, TreeList_PinOrder->HeaderHeight() + Rows * TreeList_PinOrder->RowHeight() + 6);
     TreeList_PinOrder->OnCustomDrawCell = [this](QObject*, TTreeListCellDraw& Cell) {
@@ -43,10 +44,6 @@ TPinOrderList::TPinOrderList(TFamilyPage* Page, const QString& Heading, int X, i
             Cell.FontColor = clBlack;
         }
     };
-    TreeList_PinOrder->OnEdited = [this](QObject*, TTreeListNode*) {
-        if (OnChanged) OnChanged();
-    };
-
     BitBtn_Up = new TXPButton(Page);
     BitBtn_Up->setObjectName("BitBtn_Up");
     BitBtn_Up->SetCaption("Up");
@@ -106,7 +103,6 @@ void TPinOrderList::Move(int Delta) {
     if (Focused == nullptr) return;
     const int K = Focused->Index();
     if (K + Delta < 0 || K + Delta >= TreeList_PinOrder->Count()) return;
-    if (TreeList_PinOrder->Editing()) TreeList_PinOrder->CloseEditor(true);
     SwapPadDesignators(K, K + Delta);
     TreeList_PinOrder->SetFocusedNode(TreeList_PinOrder->Items(K + Delta));
     if (OnChanged) OnChanged();

@@ -1,6 +1,6 @@
 // The pin-order list of the small-outline transistor pages: one row per drawing position of a
-// lead, with the pad designator of that lead. A designator is typed in place (the list's own
-// editor) or moved to another position with the up and down buttons; the page then validates.
+// lead, with the pad designator of that lead. A designator is moved to another position with the up
+// and down buttons, never typed, and the page then validates.
 #pragma once
 
 #include <QString>
@@ -42,7 +42,7 @@ public:
     void SetVisible(bool Value);
     bool IsVisible() const;
 
-    // A designator moved, or one was typed: the page validates.
+    // A designator moved: the page validates.
     std::function<void()> OnChanged;
 
     TXPLabel* Label = nullptr;

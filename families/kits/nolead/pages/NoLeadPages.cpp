@@ -34,6 +34,7 @@ bool TNoLeadPage::GetState_Controls() {
         ReadControls();
         ControlsRead();
         Calculate();
+        RefuseOwnCounts();
     });
 }
 

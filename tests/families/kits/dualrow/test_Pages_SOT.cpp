@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "core/host/HostUtil.h"
 #include "families/sot143_343/pages/SOT143_343Pages.h"
@@ -164,6 +167,45 @@ TEST_F(SOTPagesTest, UpAndDownMoveTheFocusedDesignator) {
     // A designator that is no whole number makes the page invalid.
     List.TreeList_PinOrder->Items(0)->SetStrings(TPinOrderList::Column_PadDesignator, "x");
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+}
+
+// Catches a designator typed in place, which could give two pads one number: clicks, a double
+// click, F2, Enter and typing on a designator's cell open no editor and change nothing, on each
+// family's pin-order list (Up and Down alone move them).
+TEST_F(SOTPagesTest, DesignatorsCannotBeTypedInPlace) {
+    using TMake = std::function<std::unique_ptr<TFootprintGenerator>()>;
+    using TList = std::function<TPinOrderList&(TFootprintGenerator&)>;
+    const std::tuple<const char*, TMake, TList> Cases[] = {
+        {"SOT23", [] { return MakeBatchGenerator<TFootprintGenerator_SOT23>("SOT23"); },
+         [](TFootprintGenerator& Gen) -> TPinOrderList& {
+             return *ShowPage<TFrame_SOT23Package>(Gen, 0).PinOrder;
+         }},
+        {"SOTFL", [] { return MakeBatchGenerator<TFootprintGenerator_SOTFL>("SOTFL"); },
+         [](TFootprintGenerator& Gen) -> TPinOrderList& {
+             return *ShowPage<TFrame_SOTFLPackage>(Gen, 0).PinOrder;
+         }},
+        {"SOT143/343", [] { return MakeBatchGenerator<TFootprintGenerator_SOT143_343>("SOT143_343"); },
+         [](TFootprintGenerator& Gen) -> TPinOrderList& {
+             return *ShowPage<TFrame_SOT143_343Package>(Gen, 0).PinOrder;
+         }},
+    };
+    for (const auto& [Family, Make, ListOf] : Cases) {
+        SCOPED_TRACE(Family);
+        const std::unique_ptr<TFootprintGenerator> Gen = Make();
+        TPinOrderList& List = ListOf(*Gen);
+        TXPTreeList* Tree = List.TreeList_PinOrder;
+        ASSERT_TRUE(Tree->isVisible());
+        const std::vector<QString> Before = Designators(List);
+        const QRect Cell = Tree->GetCellRect(Tree->Items(1), TPinOrderList::Column_PadDesignator);
+        QTest::mouseClick(Tree, Qt::LeftButton, {}, Cell.center());
+        QTest::mouseClick(Tree, Qt::LeftButton, {}, Cell.center());
+        QTest::mouseDClick(Tree, Qt::LeftButton, {}, Cell.center());
+        for (const Qt::Key Key : {Qt::Key_F2, Qt::Key_Return, Qt::Key_1})
+            QTest::keyClick(QApplication::focusWidget(), Key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(Tree->Editing());
+        EXPECT_EQ(Designators(List), Before);
+    }
 }
 
 // Catches a pitch rounded on the pages before the round-off page, or a round-off box whose

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/FamilyChecks.h"
+#include "core/LandChecks.h"
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/dfn/pages/DFNPages.h"
@@ -167,6 +170,81 @@ TEST_F(NoLeadPagesTest, BodySmallerThanTheStoredThermalPadCanBeMendedOnThePinPag
     // A value that does not parse still keeps the outline page.
     Package.ecEmin->SetText("wide");
     EXPECT_FALSE(Gen->GetState_FrameControls(&Package));
+}
+
+// Catches a fault of the drawn lands told by the lands' numbers and the package list's column names
+// ("its lands "1" and "2" overlap ... (columns PitchE, Bmin, ...)") where the page names its fields:
+// the fields to look at are named by their captions, those of the page shown when it has any.
+TEST_F(NoLeadPagesTest, LandFaultsNameThePagesFields) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN>("QFN");
+    auto& Pins = Load<TFrame_QFNPackage2>(*Gen, 1);
+    auto& Outline = Load<TFrame_QFNPackage>(*Gen, 0);
+    const TLandFault Overlap{eLandFault_Overlap, "1", "2", "the top layer"};
+    const std::string OnPins = Pins.LandFaultWords(Overlap);
+    EXPECT_TRUE(OnPins.starts_with("its lands \"1\" and \"2\" overlap on the top layer (fields ")) << OnPins;
+    for (const char* Caption : {"\"Lead Width Range (B), maximum\"", "\"Pitch (e)\""})
+        EXPECT_NE(OnPins.find(Caption), std::string::npos) << Caption << " in " << OnPins;
+    // Only this page's fields, and none by its name in the records or the lists.
+    EXPECT_EQ(OnPins.find(" of the page "), std::string::npos) << OnPins;
+    EXPECT_EQ(OnPins.find("Bmax"), std::string::npos) << OnPins;
+    // A page that shows none of them names them all, each with the page that shows it.
+    const TLandFault Past{eLandFault_PastCourtyard, "3", "", "the top layer"};
+    const std::string OnOutline = Outline.LandFaultWords(Overlap);
+    EXPECT_NE(OnOutline.find("\"Lead Width Range (B), maximum\" of the page \"QFN Package Pin Dimensions\""),
+              std::string::npos)
+        << OnOutline;
+    const std::string Courtyard = Outline.LandFaultWords(Past);
+    EXPECT_TRUE(Courtyard.starts_with("its land \"3\" reaches past its courtyard (fields ")) << Courtyard;
+    EXPECT_NE(Courtyard.find("\"Body Span Range (E), maximum\""), std::string::npos) << Courtyard;
+}
+
+// Catches a pin count below zero that a page takes while the batch refuses it for the same column
+// ("This package has -8 leads", then on to the next page): each count of the pin pages is refused
+// with the batch's words, the field by its caption, on the page that lets other refused values
+// pass as well; a count of 0, which the batch takes, reads.
+TEST_F(NoLeadPagesTest, CountsBelowZeroAreRefusedAsTheBatchRefusesThem) {
+    using TMake = std::function<std::unique_ptr<TFootprintGenerator>()>;
+    struct TCase {
+        const char* Family;
+        TMake Make;
+        int32_t Page;
+        const char* Edit;
+        const char* Column;
+    };
+    const TMake Qfn = [] { return MakeBatchGenerator<TFootprintGenerator_QFN>("QFN"); };
+    const TCase Cases[] = {
+        {"QFN", Qfn, 1, "edNEref", "PinCountE"},
+        {"QFN", Qfn, 1, "edNDref", "PinCountD"},
+        {"PQFN", [] { return MakeBatchGenerator<TFootprintGenerator_PQFN>("PQFN"); }, 1, "edNEref",
+         "PinCountE"},
+        {"SON", [] { return MakeBatchGenerator<TFootprintGenerator_SON>("SON"); }, 0, "ecCount", "PinCount"},
+        {"PSON", [] { return MakeBatchGenerator<TFootprintGenerator_PSON>("PSON"); }, 0, "ecCount",
+         "PinCount"},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(std::string(C.Family) + " " + C.Edit);
+        const std::unique_ptr<TFootprintGenerator> Gen = C.Make();
+        auto* Page = dynamic_cast<TFamilyPage*>(Gen->GetFrameInformation(C.Page).Frame);
+        ASSERT_NE(Page, nullptr);
+        ASSERT_TRUE(Gen->SetState_FrameControls(Page));
+        auto* Edit = Page->findChild<TXPEdit*>(C.Edit);
+        ASSERT_NE(Edit, nullptr);
+        Edit->SetText("-4");
+        EXPECT_FALSE(Gen->GetState_FrameControls(Page));
+        EXPECT_EQ(Page->InvalidReason(), Page->InPageWords(InvalidQuantity("-4", C.Column)));
+        EXPECT_NE(Page->InvalidReason().find("\"" + FieldCaption(Edit).toStdString() + "\""),
+                  std::string::npos)
+            << Page->InvalidReason();
+        Edit->SetText("0");
+        Gen->GetState_FrameControls(Page);
+        EXPECT_EQ(Page->InvalidReason().find("-4"), std::string::npos) << Page->InvalidReason();
+    }
+    // No pins on either side, as the batch takes it: the thermal pad alone.
+    const std::unique_ptr<TFootprintGenerator> Gen = Qfn();
+    auto& Pins = Load<TFrame_QFNPackage2>(*Gen, 1);
+    Pins.edNEref->SetText("0");
+    Pins.edNDref->SetText("0");
+    EXPECT_TRUE(Gen->GetState_FrameControls(&Pins)) << Pins.InvalidReason();
 }
 
 // Catches bar edits that stay locked, bars that do not reach the record, and the skip of the bar
