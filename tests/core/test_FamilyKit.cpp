@@ -182,10 +182,11 @@ TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
          [](TSizedPackage& P) { P.Wmax = 0; },
          false,
          {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"}},
+        // Without a row to quote, the value's own text.
         {"maximum -0 below a positive minimum",
          [](TSizedPackage& P) { P.Wmax = -0.0L; },
          false,
-         {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum -0 (0)"}},
+         {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"}},
         {"maximum 0 the family reads as none",
          [](TSizedPackage& P) {
              P.Tmin = 0.3L;

@@ -440,10 +440,12 @@ TEST_F(RegisteredFamiliesTest, OddPinCountsPutTheExtraPadInTheSecondRow) {
         std::string PackageType;
         int32_t Pins;
     } Cases[] = {{"SOIC", 7}, {"SOP", 9},  {"SOJ", 9}, {"CFP", 9},
-                 {"SON", 9},  {"PSON", 7}, {"DIP", 7}, {"Chip Array", 9}};
+                 {"SON", 9},  {"PSON", 7}, {"DIP", 7}, {"CHIP ARRAY", 9}};
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.PackageType);
-        const TPackage& Example = *Examples.at(Case.PackageType);
+        const auto Found = Examples.find(Case.PackageType);
+        ASSERT_NE(Found, Examples.end());
+        const TPackage& Example = *Found->second;
         long double Pitch = 0;
         ASSERT_TRUE(Example.GetState_ValueAsDouble(nullptr, "Pitch", Pitch, true));
         TMessageManager Messages;
