@@ -120,7 +120,12 @@ std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Colum
 
 bool TValueChecks::IsPlausibleSize(long double Min, long double Max) {
     if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
-    return Min >= 0 && Max >= 0 && !(Min > Max + cSameLength && Max != 0);
+    return Min >= 0 && Max >= 0 && !(Min > Max + cSameLength);
+}
+
+bool TValueChecks::MaximumMeansNone(std::string_view MaxColumn, long double Max) const {
+    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
+    return Max == 0 && Family != nullptr && Family->ZeroMaximumMeansNone(MaxColumn);
 }
 
 bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
@@ -199,14 +204,6 @@ bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
         Result = false;
     }
     return Result;
-}
-
-bool TValueChecks::PinsOnTheirRows(int32_t Count) {
-    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
-    if (Family == nullptr || !Family->PinsOnTwoEqualRows() || Count % 2 == 0) return true;
-    ReportImplausible(RowQuantity("PinCount", IntToStr(Count)) +
-                      ": an odd pin count cannot be placed on two equal rows of pads");
-    return false;
 }
 
 // The value's text is made only for a refusal: a check that passes, as nearly all do, costs a

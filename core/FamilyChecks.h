@@ -60,7 +60,7 @@ struct TColumnLength {
 };
 
 // What the checks of a package record need of its field table, found once per record class: its
-// length fields in table order, the min/max pairs among them and its integer "PinCount" field.
+// length fields in table order and the min/max pairs among them.
 template <class TRecord>
 class TRecordCheckFields {
 public:
@@ -71,7 +71,6 @@ public:
 
     std::vector<const TStoredField<TRecord>*> Lengths;
     std::vector<TLengthPair> Pairs;  // places in Lengths
-    const TStoredField<TRecord>* PinCount = nullptr;
     // The pitches of the lands ("Pitch", "PitchD", "PitchE") and the lead or ball sizes across
     // them ("Bmin", "Bnom").
     std::vector<const TStoredField<TRecord>*> Pitches;
@@ -88,8 +87,6 @@ private:
             if (IsLeadSizeColumn(Field.Column())) LeadSizes.push_back(&Field);
         }
         Pairs = FindLengthPairs(Columns);
-        const auto* Pins = TRecord::StoredFields().Find("PinCount");
-        if (Pins != nullptr && Pins->Type() == eStoredType_Integer) PinCount = Pins;
     }
 };
 
@@ -131,11 +128,11 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 // reaches every family at once. PackageRecord, which every family runs first on its package record,
 // holds the plausibility checks of the package values, derived from the record's field table:
 //  - every pair of lengths whose package list columns are <X>min and <X>max:
-//    neither may be negative, and the minimum may not be above the maximum. A size of zero is left
-//    to the family: it means "none" or "not given" for some (a thermal pad, a maximum height the
-//    body gives), and the land checks refuse pads of no size;
-//  - the integer "PinCount" of a family whose pins stand on two equal rows (the dual-row
-//    families; see TFamilyGeneratorBase::PinsOnTwoEqualRows) may not be odd;
+//    neither may be negative, and the minimum may not be above the maximum, a maximum of 0 (or
+//    -0) below a positive minimum included, except in the columns where the family reads a
+//    maximum of 0 as "none" (TFamilyGeneratorBase::ZeroMaximumMeansNone: no thermal pad, a round
+//    lead, a size calculated from others). A pair of zeros is left to the family, and the land
+//    checks refuse pads of no size;
 //  - a pitch ("Pitch", "PitchD", "PitchE") must be above the smallest lead or ball size ("Bmin",
 //    "Bnom").
 // Each refusal names its columns (code 0), in addition to the family's own checks and texts.
@@ -174,14 +171,9 @@ public:
             const TStoredField<TRecord>& Max = *Fields.Lengths[Pair.Max];
             const long double MinValue = StoredLength(Min, Record), MaxValue = StoredLength(Max, Record);
             if (IsPlausibleSize(MinValue, MaxValue) || !Given.Given(Min.Column()) ||
-                !Given.Given(Max.Column()))
+                !Given.Given(Max.Column()) || MaximumMeansNone(Max.Column(), MaxValue))
                 continue;
             Plausible = PlausibleSize(Min.Column(), MinValue, Max.Column(), MaxValue) && Plausible;
-        }
-        if (Fields.PinCount != nullptr) {
-            const int32_t Count = std::get<int32_t>(Fields.PinCount->Get(Record));
-            if (Count % 2 != 0 && Given.Given(Fields.PinCount->Column()))
-                Plausible = PinsOnTheirRows(Count) && Plausible;
         }
         if (!Fields.Pitches.empty() && !Fields.LeadSizes.empty()) {
             std::vector<TColumnLength> Pitches, LeadSizes;
@@ -207,14 +199,14 @@ public:
                        long double Max);
     // The same, told without a word; a length the host cannot place passes (its own check refuses it).
     static bool IsPlausibleSize(long double Min, long double Max);
+    // A maximum that means "none" whatever its minimum (see above).
+    bool MaximumMeansNone(std::string_view MaxColumn, long double Max) const;
     // A size that lies within another (a thermal pad within its body): Inner no larger than Outer.
     // Refused as an implausible pair is, naming both columns: "Invalid range in fields <Inner's
     // column> and <Outer's column>: the <InnerName> <Inner> is not within the <OuterName> <Outer>".
     // A value the row did not give, or one the host cannot place, is left to its own checks.
     bool SizeWithin(std::string_view InnerColumn, long double Inner, std::string_view OuterColumn,
                     long double Outer, std::string_view InnerName, std::string_view OuterName);
-    // An odd Count refused ("PinCount") when the generator's pins stand on two equal rows.
-    bool PinsOnTheirRows(int32_t Count);
     // Each positive pitch above the smallest positive lead size: lands no farther apart than a
     // lead is wide would overlap. A size or pitch of zero is the family's to refuse or to read.
     bool PitchesAboveLeads(std::span<const TColumnLength> Pitches, std::span<const TColumnLength> LeadSizes);

@@ -19,7 +19,9 @@
 //     }
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -218,10 +220,14 @@ public:
     // zero (TStoredField::RefusesNegative); false for any other.
     bool RefusesNegativeLength(const long double* Field) const;
 
-    // The pins stand on two rows of equal length, half on each, so that an odd pin count cannot
-    // be drawn (the value checks refuse it). Yes for the dual-row families; a family whose rows
-    // differ (a tab, an odd lead) answers no.
-    virtual bool PinsOnTwoEqualRows() const { return false; }
+    // A maximum of 0 in the package list column MaxColumn means "none" to the family, below a
+    // positive minimum too (a round lead has no thickness, a size left at 0 is calculated from
+    // others): the value checks do not refuse it as a maximum below its minimum. None here.
+    virtual bool ZeroMaximumMeansNone(std::string_view /*MaxColumn*/) const { return false; }
+    // Column is one of Columns: for the answers of ZeroMaximumMeansNone.
+    static bool ColumnAmong(std::string_view Column, std::initializer_list<std::string_view> Columns) {
+        return std::find(Columns.begin(), Columns.end(), Column) != Columns.end();
+    }
 
     // Set by the value checks of the package record: the package values are implausible (a
     // minimum above its maximum ...). The chain still runs, so that its own checks still speak,

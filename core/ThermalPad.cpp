@@ -202,4 +202,13 @@ void GenerateThermalPad(TFootprintGenerator& Generator, const HostRef<host::IPCB
         DrawStandardMode(Generator, Component, PadName, PadX, PadY);
 }
 
+void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, const std::string& Columns,
+                            const std::string& Cause) {
+    const TFootprintDefinition& FD = *Generator.FootprintDef();
+    if (!Generator.PackageDef()->ThermalPadExists || (FD.E2tref > 0.001L && FD.D2tref > 0.001L)) return;
+    Generator.AddWarning("The thermal pad of fields " + Columns + " " + Cause +
+                             ": the footprint has no thermal pad, although its name counts one",
+                         0);
+}
+
 }  // namespace tessaly

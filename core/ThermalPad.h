@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "host/api/Pcb.h"
 
@@ -32,5 +33,11 @@ inline constexpr int64_t cMaxThermalGridItems = 100000;
 void GenerateThermalPad(TFootprintGenerator& Generator,
                         const host::HostRef<host::IPCB_LibComponent>& Component, int32_t PadNumber,
                         bool SwapED, bool UseDefinitionSettings);
+
+// Warns that the thermal pad the row gave has no land: the chain sized it to nothing (Cause says
+// how), while the footprint's name still counts it. Columns names the values that gave and sized it.
+// Nothing is warned when the package has no thermal pad or its land has a size.
+void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, const std::string& Columns,
+                            const std::string& Cause);
 
 }  // namespace tessaly

@@ -594,9 +594,9 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "row does not give. A row that lacks a required column, or holds a value that does not read as its",
         "unit (also in a column its form of package does not use), is reported with its file, row and",
         "column and makes no footprint; so is a row whose values cannot make a right footprint: a minimum",
-        "above its maximum, a negative size or count, a land or hole smaller than the host's unit (1/10000",
-        "mil), an odd pin count where the pins stand on two equal rows. The other rows still make their",
-        "footprints.",
+        "above its maximum (a maximum of 0 too, where 0 does not mean \"none\"), a negative size or count,",
+        "a land or hole smaller than the host's unit (1/10000 mil). The other rows still make their",
+        "footprints. An odd pin count on a family of two rows puts the extra pin in the second row.",
     });
     Page.Paragraph({
         "The batch dialog's \"Open Template...\" opens the template that a family's section names (in the",

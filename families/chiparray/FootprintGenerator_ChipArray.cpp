@@ -66,14 +66,13 @@ std::unique_ptr<QImage> TFootprintGenerator_ChipArray::GetState_PackageBitmap() 
 
 // ---- Checks ----
 
-// Two equal rows need an even count; wide end terminations two lands a row.
+// Wide end terminations need two lands a row; an odd count makes the second row one land longer.
 bool TFootprintGenerator_ChipArray::CheckPackageValues() {
     const TChipArrayPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
     Checks.PackageRecord(Pkg);
     const int32_t Least = Pkg.HullType() == htConvexS ? 4 : 2;
-    if (Pkg.PinCount < Least || Pkg.PinCount > cMaxChipArrayPinCount || Pkg.PinCount % 2 != 0)
-        Checks.Refuse(Pkg.PinCount, "PinCount");
+    if (Pkg.PinCount < Least || Pkg.PinCount > cMaxChipArrayPinCount) Checks.Refuse(Pkg.PinCount, "PinCount");
     Checks.DrawableSize(FootprintDef()->Pref, "Pitch");
     return Checks.Passed();
 }
@@ -85,8 +84,9 @@ bool TFootprintGenerator_ChipArray::CheckLandValues() {
     Checks.DrawableSize(Fp.Y, "Y");
     if (PackageDef()->HullType() == htConvexS) Checks.DrawableSize(Fp.X1, "X1");
     Checks.HostLengths({{"Z", Fp.Zmax}, {"C", Fp.Cref}});
-    // The row's length too: the pitch times the lands of a row.
-    if (!IsHostLength(Fp.Pref * (PackageDef()->PinCount / 2 - 1))) Checks.Refuse(Fp.Pref, "Pitch");
+    // The longer row's length too: the pitch times its lands.
+    const int32_t Pins = PackageDef()->PinCount;
+    if (!IsHostLength(Fp.Pref * (Pins - Pins / 2 - 1))) Checks.Refuse(Fp.Pref, "Pitch");
     return Checks.Passed();
 }
 

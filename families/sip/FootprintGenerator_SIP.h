@@ -21,6 +21,10 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // A thickness of 0 is a round lead's; a lead position, tab width or height left at 0 is calculated.
+    bool ZeroMaximumMeansNone(std::string_view MaxColumn) const override {
+        return ColumnAmong(MaxColumn, {"cmax", "B1max", "H2max", "Amax"});
+    }
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

@@ -36,9 +36,6 @@ public:
                                TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                                TStoreMode AStoreMode = eStoreMode_OptionsStore);
 
-    // The thin leads stand on one side, the tab alone on the other: any pin count.
-    bool PinsOnTwoEqualRows() const override { return false; }
-
     // Runs the whole chain. Refused input leaves the records as they were and marks the generator
     // so that it draws nothing. Ends with the silkscreen switched on: this family always draws it.
     void CalculateEverything() override;

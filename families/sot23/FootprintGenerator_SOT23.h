@@ -31,9 +31,6 @@ public:
                               TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                               TStoreMode AStoreMode = eStoreMode_OptionsStore);
 
-    // The three- and five-lead variants stand one side short of the other.
-    bool PinsOnTwoEqualRows() const override { return false; }
-
     // Rounds the pitch to its grid, then the rest of the chain.
     void CalculateEverything() override;
     // The chain without the pitch round-off: the pages before the round-off page keep the pitch as

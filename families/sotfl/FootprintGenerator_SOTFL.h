@@ -35,9 +35,6 @@ public:
                               TExternalFormComponent* AModelPainterComponent, bool CreateFrames,
                               TStoreMode AStoreMode = eStoreMode_OptionsStore);
 
-    // The three- and five-lead variants stand one side short of the other.
-    bool PinsOnTwoEqualRows() const override { return false; }
-
     // Runs the whole chain. Refused input leaves the records as they were and marks the generator
     // so that it draws nothing. Ends with the silkscreen switched on: this family always draws it.
     void CalculateEverything() override;

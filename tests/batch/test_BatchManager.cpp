@@ -468,7 +468,8 @@ struct TImpossibleRow {
 };
 
 // Catches footprints drawn from values that cannot make one (every land on one spot, a count the
-// family does not take replaced by its start value, a drill filling its pad, a pin facing no pin),
+// family does not take replaced by its start value, a drill filling its pad, a maximum of 0 below
+// its minimum),
 // and refusals that do not name the column to mend.
 TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
     const std::string Tiny = "1e-308";
@@ -493,8 +494,12 @@ TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
          {{"DrillSize", "3.0"}, {"X", "1.5"}},
          "in field DrillSize: the drill must be smaller than the pad X"},
         {"pcy", BigDrill, "in field DrillSize: the drill must be smaller than the pad X 1.5"},
-        {"dip", {{"PinCount", "9"}}, "Invalid quantity 9 in field PinCount"},
-        {"son", {{"PinCount", "7"}}, "Invalid quantity 7 in field PinCount"},
+        {"dip",
+         {{"Emax", "0"}},
+         "Invalid range in fields Emin and Emax: the minimum 6.10 is above the maximum 0"},
+        {"son",
+         {{"Dmax", "-0"}},
+         "Invalid range in fields Dmin and Dmax: the minimum 1.90 is above the maximum -0"},
     };
     std::map<std::string, std::string> Lists;
     std::map<std::string, std::vector<std::string>> Headers;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/FamilyChecks.h"
@@ -111,14 +112,16 @@ struct TSizedPackage : TPackageDefinition {
     }
 };
 
-// Calculates W / 10 as its pad width; its pins stand on two equal rows when the test says so.
+// Calculates W / 10 as its pad width; a maximum T of 0 means "none" to it when the test says so.
 class TSizedGenerator : public TFamilyGenerator<TSizedPackage, TKitFootprint> {
 public:
-    explicit TSizedGenerator(bool TwoEqualRows)
-        : TFamilyGenerator("Sized", {}, nullptr, false, eStoreMode_Batch), FTwoEqualRows(TwoEqualRows) {
+    explicit TSizedGenerator(bool ZeroTmaxIsNone)
+        : TFamilyGenerator("Sized", {}, nullptr, false, eStoreMode_Batch), FZeroTmaxIsNone(ZeroTmaxIsNone) {
         SetMessageManager(&Messages);
     }
-    bool PinsOnTwoEqualRows() const override { return FTwoEqualRows; }
+    bool ZeroMaximumMeansNone(std::string_view MaxColumn) const override {
+        return FZeroTmaxIsNone && MaxColumn == "Tmax";
+    }
     void CalculateEverything() override {
         TValueChecks Checks(*this);
         Checks.PackageRecord(*PackageDef());
@@ -134,53 +137,74 @@ public:
     TMessageManager Messages;
 
 private:
-    bool FTwoEqualRows;
+    bool FZeroTmaxIsNone;
 };
 
-// Catches implausible package values taken without a word (a minimum above its maximum, a
-// negative size, an odd pin count on two equal rows), a check that refuses what is plausible (an
-// absent optional pair, computed pairs, a single length, equal bounds), and a refusal that stops
-// the family's own checks or lets the footprint be drawn.
+// Catches implausible package values taken without a word (a minimum above its maximum, a maximum
+// of 0 or -0 below a positive minimum, a negative size), a check that refuses what is plausible (an
+// absent optional pair, computed pairs, a single length, equal bounds, an odd pin count, a maximum
+// of 0 that the family reads as "none"), and a refusal that stops the family's own checks or lets
+// the footprint be drawn.
 TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
     const struct {
         const char* Label;
         std::function<void(TSizedPackage&)> Change;
-        bool TwoEqualRows;
+        bool ZeroTmaxIsNone;
         std::vector<std::string> Errors;
     } Cases[] = {
-        {"plausible", [](TSizedPackage&) {}, true, {}},
-        {"equal bounds", [](TSizedPackage& P) { P.Wmin = P.Wmax = 1.1L; }, true, {}},
+        {"plausible", [](TSizedPackage&) {}, false, {}},
+        {"equal bounds", [](TSizedPackage& P) { P.Wmin = P.Wmax = 1.1L; }, false, {}},
         // A value typed on a page is read as a double; the stored maximum kept all its digits.
         {"equal bounds read apart",
          [](TSizedPackage& P) {
              P.Wmin = 6.72L;
              P.Wmax = static_cast<long double>(6.72);
          },
-         true,
+         false,
          {}},
-        {"optional pair absent or given", [](TSizedPackage& P) { P.Tmax = 0.3L; }, true, {}},
+        {"optional pair absent or given", [](TSizedPackage& P) { P.Tmax = 0.3L; }, false, {}},
         {"single length and computed pair",
          [](TSizedPackage& P) {
              P.Hmax = -1;
              P.Smin = -3;
          },
-         true,
+         false,
          {}},
-        {"odd pins on rows of their own", [](TSizedPackage& P) { P.PinCount = 7; }, false, {}},
+        {"odd pin count", [](TSizedPackage& P) { P.PinCount = 7; }, false, {}},
         {"minimum above maximum",
          [](TSizedPackage& P) {
              P.Wmin = 4.5L;
              P.Wmax = 4.0L;
          },
-         true,
+         false,
          {"Error: Invalid range in fields Wmin and Wmax: the minimum 4.5 is above the maximum 4 (0)"}},
+        {"maximum 0 below a positive minimum",
+         [](TSizedPackage& P) { P.Wmax = 0; },
+         false,
+         {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"}},
+        // Without a row to quote, the value's own text.
+        {"maximum -0 below a positive minimum",
+         [](TSizedPackage& P) { P.Wmax = -0.0L; },
+         false,
+         {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"}},
+        {"maximum 0 the family reads as none",
+         [](TSizedPackage& P) {
+             P.Tmin = 0.3L;
+             P.Tmax = -0.0L;
+         },
+         true,
+         {}},
+        {"maximum 0 another family refuses",
+         [](TSizedPackage& P) { P.Tmin = 0.3L; },
+         false,
+         {"Error: Invalid range in fields Tmin and Tmax: the minimum 0.3 is above the maximum 0 (0)"}},
         {"negative sizes",
          [](TSizedPackage& P) {
              P.Wmin = -0.3L;
              P.Tmin = -0.1L;
              P.Tmax = -0.2L;
          },
-         true,
+         false,
          {"Error: Invalid quantity -0.3 in field Wmin: a length cannot be negative (0)",
           "Error: Invalid quantity -0.1 in field Tmin: a length cannot be negative (0)",
           "Error: Invalid quantity -0.2 in field Tmax: a length cannot be negative (0)",
@@ -188,17 +212,12 @@ TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
         // Zero means "none" for some sizes: a pad of no size is the land checks' to refuse.
         {"size zero",
          [](TSizedPackage& P) { P.Wmin = P.Wmax = 0; },
-         true,
+         false,
          {"Error: Invalid quantity 0 in field X (0)"}},
-        {"odd pins on two equal rows",
-         [](TSizedPackage& P) { P.PinCount = 7; },
-         true,
-         {"Error: Invalid quantity 7 in field PinCount: an odd pin count cannot be placed on two equal rows "
-          "of pads (0)"}},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Label);
-        TSizedGenerator Generator(Case.TwoEqualRows);
+        TSizedGenerator Generator(Case.ZeroTmaxIsNone);
         Case.Change(*Generator.PackageDef());
         Generator.CalculateEverything();
         EXPECT_EQ(test::MessageTexts(Generator.Messages, true), Case.Errors);
@@ -212,10 +231,10 @@ TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
         }
     }
     // Plausible again: the next chain is not refused for the last one's values.
-    TSizedGenerator Generator(true);
-    Generator.PackageDef()->PinCount = 7;
+    TSizedGenerator Generator(false);
+    Generator.PackageDef()->Wmax = 0;
     Generator.CalculateEverything();
-    Generator.PackageDef()->PinCount = 8;
+    Generator.PackageDef()->Wmax = 1.2L;
     Generator.CalculateEverything();
     EXPECT_FALSE(Generator.CalculationRefused());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -77,10 +78,11 @@ struct TImplausibleRow {
 };
 
 // The example row broken in every way the value checks refuse, as far as its columns allow: each
-// pair <X>min, <X>max it gives and the family reads into its package record turned round and
-// made negative (a pair whose minimum is 0 is left: a maximum of 0 means "not given"), and an odd
-// pin count for a family whose pins stand on two equal rows.
+// pair <X>min, <X>max it gives and the family reads into its package record turned round, made
+// negative, and given a maximum of 0 and of -0 where the family does not read that as "none" (a
+// pair whose minimum is 0 is left).
 std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGeneratorController& Controller) {
+    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Controller.Generator());
     TReadColumns Read;
     Example.SetColumnWatcher(&Read);
     Controller.FillGeneratorFromPackage(nullptr, Example);
@@ -103,13 +105,12 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGenerator
                         "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
         Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
                         "in field " + Min + ": a length cannot be negative"});
+        if (Family != nullptr && Family->ZeroMaximumMeansNone(Max)) continue;
+        for (const std::string Zero : {"0", "-0"})
+            Rows.push_back({Max + " " + Zero, With(Example, Max, Zero),
+                            "Invalid range in fields " + Min + " and " + Max + ": the minimum " + MinText +
+                                " is above the maximum " + Zero});
     }
-    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Controller.Generator());
-    int32_t Pins = 0;
-    if (Family && Family->PinsOnTwoEqualRows() &&
-        Example.GetState_ValueAsInteger(nullptr, "PinCount", Pins, true))
-        Rows.push_back({"odd pin count", With(Example, "PinCount", IntToStr(Pins % 2 == 0 ? Pins + 1 : Pins)),
-                        "in field PinCount: an odd pin count cannot be placed on two equal rows"});
     return Rows;
 }
 
@@ -152,8 +153,8 @@ protected:
 };
 
 // Catches a family that takes a package it can only draw wrong without a word: a minimum above
-// its maximum, a negative size, an odd pin count on two equal rows of pads each make an error
-// naming the fields, and no footprint. Every registered family with an example row is covered,
+// its maximum, a negative size, a maximum of 0 below a positive minimum each make an error naming
+// the fields, and no footprint. Every registered family with an example row is covered,
 // and its example row itself is written.
 TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
     ASSERT_TRUE(Library);
@@ -392,6 +393,80 @@ TEST_F(RegisteredFamiliesTest, NegativeValuesWithAMeaningMakeTheFootprint) {
         TMessageManager Messages;
         EXPECT_TRUE(Write(Case.PackageType, *With(*Examples.at(Case.PackageType), Case.Values), Messages));
         EXPECT_EQ(Messages.ErrorCount(), 0) << ::testing::PrintToString(test::MessageTexts(Messages));
+    }
+}
+
+// Catches a maximum of 0 below a positive minimum refused where the family reads it as "none" (no
+// thermal pad, a round lead, a size calculated from others), and a thermal pad that the row gave
+// and the chain sized to nothing left out without a word while the name still counts it.
+TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    const struct {
+        std::string PackageType;
+        std::map<std::string, std::string> Values;
+        std::string Warning;  // a part of the row's one warning, or none
+    } Cases[] = {
+        {"SOIC", {{"E2min", "2.0"}, {"E2max", "0"}, {"D2min", "2.5"}, {"D2max", "3.0"}}, ""},
+        {"SON", {{"D2max", "-0"}}, ""},
+        {"DIP", {{"cmax", "0"}}, ""},
+        {"PCY", {{"cmax", "0"}}, ""},
+        {"FM", {{"H2max", "0"}, {"cmax", "0"}}, ""},
+        {"CAN", {{"D1max", "0"}}, ""},
+        {"DPAK", {{"L2max", "0"}, {"L4min", "0.9"}, {"L4max", "1.1"}}, ""},
+        // The pad 1.0 across does not fit between rows of pads 1.0 apart at their heels.
+        {"SON", {{"Emin", "1.0"}}, "The thermal pad of fields E2min and E2max is limited to nothing"},
+        {"QFN", {{"E2t", "0"}, {"D2t", "3.0"}}, "The thermal pad of fields E2t and D2t has no size"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.PackageType + ::testing::PrintToString(Case.Values));
+        TMessageManager Messages;
+        EXPECT_TRUE(Write(Case.PackageType, *With(*Examples.at(Case.PackageType), Case.Values), Messages));
+        const std::vector<std::string> Texts = test::MessageTexts(Messages);
+        EXPECT_EQ(Messages.ErrorCount(), 0) << ::testing::PrintToString(Texts);
+        EXPECT_EQ(!Case.Warning.empty(),
+                  AnyMessageHolds(Texts, {Case.Warning.empty() ? "thermal" : Case.Warning}))
+            << ::testing::PrintToString(Texts);
+    }
+}
+
+// Catches an odd pin count refused on a family of two rows, or drawn otherwise than its drawing
+// places pins: the first row holds pins 1 to N div 2 down from pin 1, the second row pins N down
+// to N div 2 + 1 from beside pin 1, one pad longer, its last pad one pitch past the first row's end.
+TEST_F(RegisteredFamiliesTest, OddPinCountsPutTheExtraPadInTheSecondRow) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    const struct {
+        std::string PackageType;
+        int32_t Pins;
+    } Cases[] = {{"SOIC", 7}, {"SOP", 9},  {"SOJ", 9}, {"CFP", 9},
+                 {"SON", 9},  {"PSON", 7}, {"DIP", 7}, {"CHIP ARRAY", 9}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.PackageType);
+        const auto Found = Examples.find(Case.PackageType);
+        ASSERT_NE(Found, Examples.end());
+        const TPackage& Example = *Found->second;
+        long double Pitch = 0;
+        ASSERT_TRUE(Example.GetState_ValueAsDouble(nullptr, "Pitch", Pitch, true));
+        TMessageManager Messages;
+        ASSERT_TRUE(Write(Case.PackageType, *With(Example, "PinCount", IntToStr(Case.Pins)), Messages))
+            << ::testing::PrintToString(test::MessageTexts(Messages));
+        EXPECT_EQ(Messages.ErrorCount(), 0);
+        const test::TDrawing D =
+            test::Inspect(Library->GetComponentByName("ROW-" + IntToStr(Written)), test::eThroughHolePads);
+        const int32_t N = Case.Pins, H = N / 2;
+        for (int32_t Pin = 1; Pin <= N; ++Pin) ASSERT_EQ(D.Pads.count(IntToStr(Pin)), 1u) << Pin;
+        const test::TPadSeen& First = D.Pads.at("1");
+        const test::TPadSeen& Facing = D.Pads.at(IntToStr(N));
+        EXPECT_NEAR(Facing.Y, First.Y, 1e-6L);
+        EXPECT_GT(std::fabs(Facing.X - First.X), 0.1L);
+        for (int32_t Pin = 1; Pin <= N; ++Pin) {
+            SCOPED_TRACE(Pin);
+            const test::TPadSeen& Pad = D.Pads.at(IntToStr(Pin));
+            const bool FirstRow = Pin <= H;
+            EXPECT_NEAR(Pad.X, FirstRow ? First.X : Facing.X, 1e-6L);
+            EXPECT_NEAR(First.Y - Pad.Y, (FirstRow ? Pin - 1 : N - Pin) * Pitch, 1e-6L);
+        }
     }
 }
 

@@ -35,8 +35,6 @@ class TDualRowGenerator : public TFamilyGenerator<TPackage, TFootprint> {
 public:
     using TFamilyGenerator<TPackage, TFootprint>::TFamilyGenerator;
 
-    bool PinsOnTwoEqualRows() const override { return true; }
-
 protected:
     virtual TDualRowInputs LandInputs() const = 0;
 

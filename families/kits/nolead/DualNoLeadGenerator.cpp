@@ -8,6 +8,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
 #include "families/kits/nolead/NoLeadKit.h"
 #include "families/kits/quad/QuadDrawing.h"
@@ -157,14 +158,23 @@ void TDualNoLeadGenerator::Calc_Gmin() {
     if (!(Fp.Gmin > 0)) Fp.Gmin = 0;
 }
 
-// Only across the rows is the land limited, and silently: along them nothing stands in its way.
+namespace {
+
+// Each of the package's thermal pad sizes is one: 0.01 or less is no pad.
+bool ThermalPadSized(const TDualNoLeadPackageDefinition& Pkg) {
+    return std::fabs(Pkg.E2min) > 0.01L && std::fabs(Pkg.D2min) > 0.01L && std::fabs(Pkg.E2max) > 0.01L &&
+           std::fabs(Pkg.D2max) > 0.01L;
+}
+
+}  // namespace
+
+// Only across the rows is the land limited, and without a word here: the drawing warns when that
+// leaves no land.
 void TDualNoLeadGenerator::Calculate2t() {
     const TDualNoLeadPackageDefinition& Pkg = *PackageDef();
     TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
-    const bool Given = std::fabs(Pkg.E2min) > 0.01L && std::fabs(Pkg.D2min) > 0.01L &&
-                       std::fabs(Pkg.E2max) > 0.01L && std::fabs(Pkg.D2max) > 0.01L;
-    if (!Pkg.ThermalPadExists || !Given) {
+    if (!Pkg.ThermalPadExists || !ThermalPadSized(Pkg)) {
         Fp.E2tref = 0;
         Fp.D2tref = 0;
         return;
@@ -415,6 +425,13 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
 
     DrawRowPads(*this, PcbComp, Fp);
     GenerateThermalPad(PcbComp, N + 1, false, true);
+    if (Fp.ThermalPadGiven)
+        WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size");
+    else if (ThermalPadSized(Pkg) && !(Fp.E2tref > 0.001L))
+        WarnThermalPadOfNoSize(*this, "E2min and E2max",
+                               "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2));
+    else if (ThermalPadSized(Pkg))
+        WarnThermalPadOfNoSize(*this, "D2min and D2max", "rounds to nothing");
     const int32_t Pin1 = GetPin1Location(N);
     if (Fp.SilkscreenEnabled) {
         const TOutline Silk = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);

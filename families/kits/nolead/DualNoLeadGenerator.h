@@ -37,10 +37,12 @@ public:
 
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
-    // An odd count would leave a terminal facing no terminal, past the body's end.
-    bool PinsOnTwoEqualRows() const override { return true; }
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // A thermal pad size of 0 is no thermal pad.
+    bool ZeroMaximumMeansNone(std::string_view MaxColumn) const override {
+        return MaxColumn == "E2max" || MaxColumn == "D2max";
+    }
 
     // The thermal land from the package's thermal pad, kept 0.2 inside the inner edges of both rows;
     // nothing while the footprint step is off or the land was given.

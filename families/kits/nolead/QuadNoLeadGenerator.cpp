@@ -12,6 +12,7 @@
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
+#include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
 #include "families/kits/nolead/NoLeadKit.h"
 #include "families/kits/quad/QuadDrawing.h"
@@ -566,6 +567,7 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     DrawPeripheralPads(PcbComp, Fp, OX, OY, Marks, Assembly);
     if (Pkg.PowerBarsExist) DrawPowerBars(PcbComp, Fp, OX, OY, N);
     GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, false);
+    if (Fp.ThermalPadGiven) WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size");
     if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, Marks, Pkg.CH, Fp.SilkscreenWidth);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);

@@ -72,13 +72,18 @@ TEST_F(CFPDrawingTest, AbsentPinsLeaveGaps) {
     ExpectAt(D.Pads.at("9"), Fp().Cref, -1 * 1.27L);
 }
 
-// Catches an odd pin count drawn one row a pin short, its last pad outside the courtyard: the
-// calculation is refused and nothing is drawn.
-TEST_F(CFPDrawingTest, OddPinCountIsRefusedAndNotDrawn) {
+// Catches an odd pin count refused, or drawn with its extra pin in the first row: 9 pins stand
+// 4 + 5, pin 5 one pitch beyond pin 4's row end, the centre taken from the first row.
+TEST_F(CFPDrawingTest, NinePinsStandFourAndFive) {
     SetPins(9);
     Generator->CalculateEverything();
-    EXPECT_TRUE(Generator->CalculationRefused());
-    EXPECT_THROW(DrawInFreeComponent(*Generator), EFootprintOutputError);
+    ASSERT_FALSE(Generator->CalculationRefused());
+    const TDrawing D = DrawInFreeComponent(*Generator);
+    EXPECT_EQ(D.Pads.size(), 9u);
+    ExpectAt(D.Pads.at("4"), 0, -3 * 1.27L);
+    ExpectAt(D.Pads.at("9"), Fp().Cref, 0);
+    ExpectAt(D.Pads.at("5"), Fp().Cref, -4 * 1.27L);
+    EXPECT_NEAR(Generator->OriginY(), -1.5L * 1.27L, cCoordTolerance);
 }
 
 // Catches long silkscreen sides drawn between pads of a narrow inner span, and the full-size dot

@@ -221,8 +221,8 @@ TEST_F(ChipArrayChainTest, IdentityAndPages) {
 
 // ---- Refused input ----
 
-// Catches pin counts that two equal rows cannot hold (an extra land beyond a row, no lands at all,
-// wide end lands stacked on each other), a pitch that piles the lands up, and lengths the host
+// Catches pin counts that two rows cannot hold (no lands at all, wide end lands stacked on each
+// other), a pitch that piles the lands up, and lengths the host
 // cannot place, being calculated all the same.
 TEST_F(ChipArrayChainTest, RefusedInputLeavesThePatternAlone) {
     struct TCase {
@@ -234,7 +234,7 @@ TEST_F(ChipArrayChainTest, RefusedInputLeavesThePatternAlone) {
     const long double NaN = std::numeric_limits<long double>::quiet_NaN();
     // clang-format off
     const std::vector<TCase> Cases = {
-        {htFlat,    7,    0.8L, 1.8L, "Error: Invalid quantity 7 in field PinCount"},
+        {htConvexS, 3,    0.8L, 1.8L, "Error: Invalid quantity 3 in field PinCount"},
         {htFlat,    0,    0.8L, 1.8L, "Error: Invalid quantity 0 in field PinCount"},
         {htFlat,    -2,   0.8L, 1.8L, "Error: Invalid quantity -2 in field PinCount"},
         {htFlat,    1002, 0.8L, 1.8L, "Error: Invalid quantity 1002 in field PinCount"},

@@ -183,8 +183,8 @@ TEST_F(ChipArrayDrawingTest, StepModelAndSwitches) {
     EXPECT_EQ(Draw().Primitives, 8u);
 }
 
-// Catches a row with an odd pin count written as a footprint all the same.
-TEST_F(ChipArrayDrawingTest, OddPinCountWritesNoFootprint) {
+// Catches a row with an odd pin count refused: the second row takes the extra land.
+TEST_F(ChipArrayDrawingTest, OddPinCountWritesTheFootprint) {
     auto Controller = TGeneratorController::Make<TGeneratorController_ChipArray>();
     TPackage Row(1);
     for (const auto& [Name, Value] : std::vector<std::pair<std::string, std::string>>{{"PackageType", "Flat"},
@@ -208,11 +208,15 @@ TEST_F(ChipArrayDrawingTest, OddPinCountWritesNoFootprint) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
     ASSERT_TRUE(Library);
-    EXPECT_FALSE(Controller->CreateFootprintFromPackage(&Messages, "CAF-7", Library, Row, false, ""));
-    EXPECT_FALSE(Library->GetComponentByName("CAF-7"));
-    const std::vector<std::string> Texts = test::MessageTexts(Messages, true);
-    ASSERT_FALSE(Texts.empty());
-    EXPECT_EQ(Texts.front(), "Error: Invalid quantity 7 in field PinCount (0)");
+    EXPECT_TRUE(Controller->CreateFootprintFromPackage(&Messages, "CAF-7", Library, Row, false, ""));
+    const auto Component = Library->GetComponentByName("CAF-7");
+    ASSERT_TRUE(Component);
+    const TDrawing D = test::Inspect(Component);
+    EXPECT_EQ(D.Pads.size(), 7u);
+    EXPECT_NEAR(D.Pads.at("4").X, D.Pads.at("7").X, cCoordTolerance);
+    EXPECT_NEAR(D.Pads.at("3").Y - D.Pads.at("4").Y, 0.8L, cCoordTolerance);
+    for (const std::string& Text : test::MessageTexts(Messages, true))
+        EXPECT_EQ(Text.find("PinCount"), std::string::npos) << Text;
 }
 
 // ---- Golden file: the flat preset as a row gives it, in a new library ----

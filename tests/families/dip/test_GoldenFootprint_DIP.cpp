@@ -91,19 +91,16 @@ TEST_F(DIPDrawingTest, PDIP8IsDrawnAsComputed) {
     EXPECT_EQ(D.TracksOn(eV6_Mechanical15).size(), 6u);
 }
 
-// Catches an odd count drawn, the last pin facing none past the end of the body, instead of
-// refused naming the count.
-TEST_F(DIPDrawingTest, OddCountIsRefused) {
-    Controller = TGeneratorController::Make<TGeneratorController_DIP>();
-    ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, ChangeRow(PDIP8Row(), {{"PinCount", "7"}})));
-    Controller->Generator()->SetMessageManager(&Messages);
-    Controller->Generator()->CalculateEverything();
-    EXPECT_TRUE(Controller->DIPGenerator().CalculationRefused());
-    const std::vector<std::string> Texts = test::MessageTexts(Messages);
-    EXPECT_TRUE(std::any_of(Texts.begin(), Texts.end(), [](const std::string& Text) {
-        return Text.find("Invalid quantity 7 in field PinCount") != std::string::npos;
-    })) << ::testing::PrintToString(Texts);
-    EXPECT_THROW(DrawInFreeComponent(*Controller->Generator(), eThroughHolePads), EFootprintOutputError);
+// Catches an odd count refused, or drawn with its extra pin in the first row: 7 pins stand 3 + 4,
+// pin 7 facing pin 1 and pin 4 one pitch below pin 3.
+TEST_F(DIPDrawingTest, SevenPinsStandThreeAndFour) {
+    const TDrawing D = DrawRow(ChangeRow(PDIP8Row(), {{"PinCount", "7"}}));
+    EXPECT_EQ(D.PadOrder, (std::vector<std::string>{"1", "2", "3", "7", "6", "5", "4"}));
+    const long double P = 2.54L;
+    EXPECT_NEAR(D.Pads.at("3").Y - D.Pads.at("1").Y, -2 * P, cCoordTolerance);
+    EXPECT_NEAR(D.Pads.at("7").Y, D.Pads.at("1").Y, cCoordTolerance);
+    EXPECT_NEAR(D.Pads.at("4").Y - D.Pads.at("1").Y, -3 * P, cCoordTolerance);
+    EXPECT_NEAR(D.Pads.at("4").X, D.Pads.at("7").X, cCoordTolerance);
 }
 
 // Catches pin 1 left out when absent (it marks the part), and absent pins given leads.

@@ -117,13 +117,21 @@ TEST_F(SOICDrawingTest, AbsentPinsLeaveGapsAndKeepTheNumbering) {
     EXPECT_NEAR(D.Pads.at("9").YSize, 3.0L, cCoordTolerance);
 }
 
-// Catches an odd pin count drawn one row a pad short, with its last pad outside the courtyard:
-// the calculation is refused and nothing is drawn.
-TEST_F(SOICDrawingTest, OddPinCountIsRefusedAndNotDrawn) {
+// Catches an odd pin count refused, or drawn with its extra pad in the first row or centred on the
+// longer row: 7 pins stand 3 + 4, the centre taken from the first row.
+TEST_F(SOICDrawingTest, SevenPinsStandThreeAndFourCentredOnTheFirstRow) {
     SetPackage(7, 1.27L);
     Generator->CalculateEverything();
-    EXPECT_TRUE(Generator->CalculationRefused());
-    EXPECT_THROW(Draw(), EFootprintOutputError);
+    ASSERT_FALSE(Generator->CalculationRefused());
+    const TDrawing D = Draw();
+    const long double C = Generator->FootprintDef()->Cref;
+    EXPECT_EQ(D.Pads.size(), 7u);
+    ExpectAt(D.Pads.at("1"), 0.0L, 0.0L);
+    ExpectAt(D.Pads.at("3"), 0.0L, -2 * 1.27L);
+    ExpectAt(D.Pads.at("7"), C, 0.0L);
+    ExpectAt(D.Pads.at("4"), C, -3 * 1.27L);
+    EXPECT_NEAR(Generator->OriginX(), C / 2, cCoordTolerance);
+    EXPECT_NEAR(Generator->OriginY(), -1.27L, cCoordTolerance);
 }
 
 // Catches pin-1 marks that stay at pad position 1 when the pin order moves pin 1 elsewhere.

@@ -179,18 +179,19 @@ TEST_F(SONDrawingTest, WorkedExampleRunsDownTheFirstRowAndUpTheSecond) {
     EXPECT_EQ(Messages.MessageItemCount(), 0);
 }
 
-// Catches an odd count drawn, one terminal facing none past the end of the body, instead of
-// refused naming the count.
-TEST_F(SONDrawingTest, OddCountIsRefused) {
+// Catches an odd count refused, or drawn with its extra terminal in the first row: 9 pins stand
+// 4 + 5, pin 9 facing pin 1 and pin 5 one pitch beyond pin 4's row end.
+TEST_F(SONDrawingTest, NinePinsStandFourAndFive) {
     SetSON8();
     SetPins(9, 0.65L);
     Generator->CalculateEverything();
-    EXPECT_TRUE(Generator->CalculationRefused());
-    const std::vector<std::string> Texts = test::MessageTexts(Messages);
-    EXPECT_TRUE(std::any_of(Texts.begin(), Texts.end(), [](const std::string& Text) {
-        return Text.find("Invalid quantity 9 in field PinCount") != std::string::npos;
-    })) << ::testing::PrintToString(Texts);
-    EXPECT_THROW(DrawInFreeComponent(*Generator), EFootprintOutputError);
+    ASSERT_FALSE(Generator->CalculationRefused()) << ::testing::PrintToString(test::MessageTexts(Messages));
+    const TDrawing D = DrawInFreeComponent(*Generator);
+    for (int Pin = 1; Pin <= 9; ++Pin) EXPECT_EQ(D.Pads.count(std::to_string(Pin)), 1u) << Pin;
+    ExpectAt(D.Pads.at("4"), 0, -3 * 0.65L);
+    ExpectAt(D.Pads.at("9"), Fp().Cref, 0);
+    ExpectAt(D.Pads.at("5"), Fp().Cref, -4 * 0.65L);
+    EXPECT_NEAR(Generator->OriginY(), -1.5L * 0.65L, cCoordTolerance);
 }
 
 // Catches an absent pin that moves the others or renames the thermal pad, and the pin-1 marks not
