@@ -592,7 +592,7 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "first sheet of an `.xls` workbook. Lengths are millimetres, written with \".\" as the decimal",
         "separator; whole numbers are decimal digits (\"0x10\" is no count). An empty cell is a value the",
         "row does not give. A row that lacks a required column, or holds a value that does not read as its",
-        "unit (also in a column its form of package does not use), is reported with its file, row and",
+        "unit (a column its form of package does not use is not read), is reported with its file, row and",
         "column and makes no footprint; so is a row whose values cannot make a right footprint: a minimum",
         "above its maximum, a negative size or count, a land or hole smaller than the host's unit (1/10000",
         "mil), an odd pin count where the pins stand on two equal rows. The other rows still make their",
