@@ -119,12 +119,10 @@ bool TGeneratorController_SOT89::FillGeneratorFromPackage(TMessageManager* AMess
     if (SpansGiven && Row.Exists("Alpha")) {
         Fp.AlphaGiven = true;
         int32_t Alpha = 0;
-        if (Row.Integer("Alpha", Alpha)) {
-            if (Alpha == 45 || Alpha == 90)
-                Fp.Alpha = Alpha;
-            else
-                Row.Refuse("Field \"Alpha\" must be 45 or 90.");
-        }
+        if (APackage.GetState_ValueAsInteger(nullptr, "Alpha", Alpha, true) && Alpha != 45 && Alpha != 90)
+            Row.Refuse("Field \"Alpha\" must be 45 or 90.");
+        else
+            Row.ReadFrom(Columns, Fp, "Alpha");
     }
     ReadLandOverrides(Row, Pkg, Fp, LandOverrides(), Columns);
     return Row.Passed();
