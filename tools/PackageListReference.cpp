@@ -592,7 +592,7 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "first sheet of an `.xls` workbook. Lengths are millimetres, with \".\" or the user's decimal",
         "separator; whole numbers may also be hexadecimal (\"0x10\" is 16). An empty cell is a value the",
         "row does not give. A row that lacks a required column, or holds a value that does not read as its",
-        "unit (also in a column its form of package does not use), is reported with its file, row and",
+        "unit (a column its form of package does not use is not read), is reported with its file, row and",
         "column and makes no footprint; so is a row whose values cannot make a right footprint: a minimum",
         "above its maximum (a maximum of 0 too, where 0 does not mean \"none\"), a negative size or count,",
         "a land or hole smaller than the host's unit (1/10000 mil). The other rows still make their",

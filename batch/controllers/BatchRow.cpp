@@ -69,12 +69,6 @@ bool TBatchRow::TryDouble(std::string_view Column, long double& Value, bool Requ
     return true;
 }
 
-bool TBatchRow::TryCheckUnusedLength(std::string_view Column) {
-    const TUnwatched Unwatched(FPackage);
-    long double Value = 0;
-    return TryDouble(Column, Value, false);
-}
-
 bool TBatchRow::LengthInRange(std::string_view Column, std::string_view Text, long double Value,
                               bool NotNegative) {
     if (!IsHostLength(Value)) {

@@ -98,18 +98,6 @@ public:
     // apply; the value checks name the row's column, which must outlive the record (a literal).
     template <class TRecord>
     bool ReadInto(TRecord& Record, std::string_view Column, std::initializer_list<std::string_view> Fields);
-    // A column of Table that this row's form does not use (a "PitchD" beside the "Pitch" that sets
-    // both, half of a group read only whole, a package value its land value replaces): when the row
-    // gives it, its value must still read as its field's, in the field's range, or the row is
-    // refused naming it. Nothing is stored.
-    template <class TRecord>
-    bool CheckUnused(const TStoredFieldTable<TRecord>& Table, std::string_view Column) {
-        return Count(TryCheckUnused(Table, Column));
-    }
-    template <class TRecord>
-    bool CheckUnused(const TRecord&, std::string_view Column) {
-        return CheckUnused(TRecord::StoredFields(), Column);
-    }
     // Values that no field holds.
     bool Text(std::string_view Column, std::string& Value) { return Count(TryText(Column, Value)); }
     bool Integer(std::string_view Column, int32_t& Value);
@@ -119,19 +107,10 @@ public:
     bool TryRead(TRecord& Record, std::string_view Column, bool Required) {
         return ReadField(TRecord::StoredFields(), &Record, Column, Required);
     }
-    // The row's column watcher hears nothing of a check: what it learns of a column comes from
-    // where the family reads it.
-    template <class TRecord>
-    bool TryCheckUnused(const TStoredFieldTable<TRecord>& Table, std::string_view Column) {
-        const TUnwatched Unwatched(FPackage);
-        return ReadField(Table, static_cast<TRecord*>(nullptr), Column, false);
-    }
     bool TryText(std::string_view Column, std::string& Value);
     // A length: refused, as a field's, when the host cannot place it or when it is negative and the
     // column is none of ColumnMayBeNegative.
     bool TryDouble(std::string_view Column, long double& Value, bool Required);
-    // The same, a value this row's form does not use checked as a length, as CheckUnused.
-    bool TryCheckUnusedLength(std::string_view Column);
 
     // ---- Messages and the row's result ----
     void Error(const std::string& Text, int32_t Code = cMessageID_InvalidField);
@@ -143,22 +122,6 @@ public:
     bool Passed() const { return FPassed; }
 
 private:
-    // The row's column watcher taken off while a value is only checked, and put back.
-    class TUnwatched {
-    public:
-        explicit TUnwatched(const TPackage& APackage)
-            : FPackage(APackage), FWatcher(APackage.ColumnWatcher()) {
-            FPackage.SetColumnWatcher(nullptr);
-        }
-        TUnwatched(const TUnwatched&) = delete;
-        TUnwatched& operator=(const TUnwatched&) = delete;
-        ~TUnwatched() { FPackage.SetColumnWatcher(FWatcher); }
-
-    private:
-        const TPackage& FPackage;
-        TPackageColumnWatcher* FWatcher;
-    };
-
     bool Count(bool Read) {
         FPassed = FPassed && Read;
         return Read;
@@ -307,8 +270,8 @@ struct TReplaceableColumns {
     TInlineList<std::string_view, 6> ReplacedBy;
 };
 
-// Each group in order, each column counted; a column not read because its land values replace it
-// is still checked when the row gives it.
+// Each group in order, each column counted; a column that its land values replace is not read at
+// all (eNotReadWhenReplaced), whatever the row holds there.
 template <class TRecord>
 void ReadReplaceableColumns(TBatchRow& Row, TRecord& Record,
                             std::initializer_list<TReplaceableColumns> Groups, TWhenReplaced When) {
@@ -316,10 +279,7 @@ void ReadReplaceableColumns(TBatchRow& Row, TRecord& Record,
         bool Replaced = true;
         for (std::string_view Land : Group.ReplacedBy) Replaced = Replaced && Row.Exists(Land);
         for (std::string_view Column : Group.Columns) {
-            if (Replaced && When == eNotReadWhenReplaced)
-                Row.CheckUnused(Record, Column);
-            else
-                Row.Read(Record, Column, !Replaced);
+            if (!Replaced || When != eNotReadWhenReplaced) Row.Read(Record, Column, !Replaced);
         }
     }
 }
@@ -348,10 +308,9 @@ enum TFilletGoalsRead {
 
 // The row's own fillet goals, when it has any of Goals or OtherGoals. Each goal must be in the row
 // or made unnecessary by its land values; otherwise the warning "One or more Solder Fillet value
-// fields don't exist.  Using calculated Solder Fillet values." (code 3), unless a goal the row gives
-// does not read: that one is named in its error, and the warning is the one of invalid goals below.
+// fields don't exist.  Using calculated Solder Fillet values." (code 3), and no goal is read.
 // Then each goal is read (required unless its land values are in the row; When says whether a
-// replaced goal is read at all, and one not read is still checked), ReadOtherGoals reads the
+// replaced goal is read at all), ReadOtherGoals reads the
 // family's further goals, and when every goal read well the chain keeps them
 // (CalculateFootprintValuesFromFillets := false); otherwise the warning "Has one or more invalid
 // Solder Fillet values.  Using calculated Solder Fillet values." (code 3). None of these reads counts
@@ -469,18 +428,6 @@ bool TBatchRow::ReadInto(TRecord& Record, std::string_view Column,
 void WarnMissingFilletGoals(TBatchRow& Row);
 void WarnInvalidFilletGoals(TBatchRow& Row);
 
-// Each of Goals the row gives reads as its field of TRecord's table, and each of OtherGoals as a
-// length; each one that does not is named in its error. Not counted for the row; the goals are
-// read, and told, where they are used.
-template <class TRecord, class TGoals>
-bool GivenFilletGoalsRead(TBatchRow& Row, const TGoals& Goals,
-                          std::initializer_list<std::string_view> OtherGoals = {}) {
-    bool Valid = true;
-    for (const auto& Goal : Goals) Valid = Row.TryCheckUnused(TRecord::StoredFields(), Goal.Column) && Valid;
-    for (std::string_view Goal : OtherGoals) Valid = Row.TryCheckUnusedLength(Goal) && Valid;
-    return Valid;
-}
-
 template <class TRecord>
 TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDefinition& Footprint,
                                  std::span<const TFilletGoalColumn> Goals, TWhenReplaced When,
@@ -491,11 +438,7 @@ TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDef
     if (!Given) return eFilletGoals_NotGiven;
     for (const TFilletGoalColumn& Goal : Goals) {
         if (!Row.Exists(Goal.Column) && !FilletGoalReplaced(Row, Goal)) {
-            // A goal given on its own that does not read is no missing goal.
-            if (!GivenFilletGoalsRead<TRecord>(Row, Goals, OtherGoals)) {
-                WarnInvalidFilletGoals(Row);
-                return eFilletGoals_Invalid;
-            }
+            // None of the goals is read then, good or bad.
             WarnMissingFilletGoals(Row);
             return eFilletGoals_Incomplete;
         }
@@ -503,9 +446,7 @@ TFilletGoalsRead ReadFilletGoals(TBatchRow& Row, TRecord& Package, TFootprintDef
     bool Valid = true;
     for (const TFilletGoalColumn& Goal : Goals) {
         const bool Replaced = FilletGoalReplaced(Row, Goal);
-        if (Replaced && When == eNotReadWhenReplaced)
-            Valid = Row.TryCheckUnused(TRecord::StoredFields(), Goal.Column) && Valid;
-        else
+        if (!Replaced || When != eNotReadWhenReplaced)
             Valid = Row.TryRead(Package, Goal.Column, !Replaced) && Valid;
     }
     if (ReadOtherGoals) ReadOtherGoals();

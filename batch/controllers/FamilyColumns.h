@@ -82,7 +82,6 @@ void ReadHeightsOrPackageHeight(TBatchRow& Row, TRecord& Package, long double A1
         Package.A1min = A1Default;
     if (Row.Exists("Amax")) {
         Row.Read(Package, "Amax");
-        if (!Row.TryCheckUnusedLength("A2max")) Row.Fail();
         return;
     }
     long double PackageHeight = 0;

@@ -142,15 +142,13 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
     Row.Read(Pkg, {"A1min", "Amax"});
     ReadReplaceableColumns(Row, Pkg, {{{"Bnom"}, {"X"}}}, eNotReadWhenReplaced);
 
-    // "Pitch" sets both pitches; without it, each is needed on its own. A "Pitch" that is no
-    // number is refused as such: the row gave a pitch, not the two.
-    if (!Row.Exists("Pitch")) {
+    // "Pitch" sets both pitches, and "PitchD" and "PitchE" beside it are not read; without it, each
+    // is needed on its own. A "Pitch" that is no number is refused as such: the row gave a pitch,
+    // not the two.
+    if (!Row.Exists("Pitch"))
         Row.Read(Pkg, {"PitchD", "PitchE"});
-    } else {
+    else
         Row.ReadInto(Pkg, "Pitch", {"PitchD", "PitchE"});
-        Row.CheckUnused(Pkg, "PitchD");
-        Row.CheckUnused(Pkg, "PitchE");
-    }
     Row.Read(Pkg, {"Rows", "Columns", "Nmax", "PinCount"});
 
     // Texts that are no keyword leave the plain full grid.

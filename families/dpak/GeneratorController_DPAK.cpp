@@ -86,8 +86,6 @@ bool TGeneratorController_DPAK::FillGeneratorFromPackage(TMessageManager* AMessa
     if (Row.AnyExists({"A", "B"}) && Row.Exists("AX")) {
         Fp.AXrefGiven = true;
         Row.ReadFrom(TDPAKFootprintDefinition::BatchColumns(), Fp, "AX");
-    } else {
-        Row.CheckUnused(TDPAKFootprintDefinition::BatchColumns(), "AX");
     }
     return Row.Passed();
 }

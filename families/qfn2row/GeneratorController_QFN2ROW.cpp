@@ -51,13 +51,7 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
                                      IntToStr(cMaxQFN2ROWDerivedPinCount)))
             return false;
     } else {
-        // The rows give the total: a "PinCount" beside them is not read, but must still read, as a
-        // count.
-        int32_t Unused = 0;
-        if (Row.CheckUnused(Pkg, "PinCount") &&
-            Row.Package().GetState_ValueAsInteger(nullptr, "PinCount", Unused, false) && Unused < 0)
-            Row.Refuse("Field \"PinCount\" is " + IntToStr(Unused) +
-                       ". It must be a whole number of at least 0");
+        // The rows give the total; a "PinCount" beside them is not read.
         const std::pair<std::string_view, int32_t TQFN2ROWPackageDefinition::*> Rows[] = {
             {"PinCountEout", &TQFN2ROWPackageDefinition::NEref},
             {"PinCountDout", &TQFN2ROWPackageDefinition::NDref},

@@ -7,11 +7,10 @@ namespace tessaly {
 namespace {
 
 // All three goals, each counted, when the row has all three; with only some of them the row is warned
-// and keeps the density level's goals, and a goal given that does not read refuses it.
+// and keeps the density level's goals, none of them read.
 void ReadSONFilletGoals(TBatchRow& Row, TSONPackageDefinition& Pkg, TFootprintDefinition& Fp) {
     if (!Row.AnyExists({"JTmin", "JHmin", "JSmin"})) return;
     if (!Row.AllExist({"JTmin", "JHmin", "JSmin"})) {
-        for (std::string_view Goal : {"JTmin", "JHmin", "JSmin"}) Row.CheckUnused(Pkg, Goal);
         WarnMissingFilletGoals(Row);
         return;
     }

@@ -65,17 +65,18 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
         return false;
     }
 
-    // The secondary pitch as given, or derived from the pitch offset. A missing "Pitch1" keeps its
-    // own error in the report even when "PitchOffset" stands in; one the row gives that does not
-    // read refuses the row: the offset does not stand in for a value the row gave wrong.
+    // The secondary pitch as given, or derived from the pitch offset whenever "Pitch1" is no number,
+    // missing or not; its getter's error stays in the report. The offset is read only then. A number
+    // the host cannot take as a pitch is refused as in any column the row reads.
     Fp.CalculateSecondaryPitch = false;
-    if (!Row.TryRead(Pkg, "Pitch1", true)) {
-        if (Row.Exists("Pitch1")) Row.Fail();
+    long double Pitch1 = 0;
+    if (APackage.GetState_ValueAsDouble(nullptr, "Pitch1", Pitch1, true)) {
+        Row.Read(Pkg, "Pitch1");
+    } else {
+        Row.TryRead(Pkg, "Pitch1", true);
         Fp.CalculateSecondaryPitch = true;
         if (!Row.TryRead(Pkg, "PitchOffset", true))
             Row.Refuse("Field \"Pitch1\" or \"PitchOffset\" must be given");
-    } else {
-        Row.CheckUnused(Pkg, "PitchOffset");
     }
 
     // Pin numbers of the positions A, B, C, D.

@@ -114,16 +114,17 @@ bool TGeneratorController_SOT89::FillGeneratorFromPackage(TMessageManager* AMess
 
     const TStoredFieldTable<TSOT89FootprintDefinition>& Columns = TSOT89FootprintDefinition::BatchColumns();
     const bool SpansGiven = ReadLandOverrides(Row, Pkg, Fp, SpanOverrides(FiveLeads), Columns);
-    const bool AlphaRead = SpansGiven && Row.Exists("Alpha");
-    if (AlphaRead) {
+    // The step's angle goes with the spans, and only with them; any other angle in the family's
+    // own words, not as a count out of its field's range.
+    if (SpansGiven && Row.Exists("Alpha")) {
         Fp.AlphaGiven = true;
-        if (Row.ReadFrom(Columns, Fp, "Alpha") && Fp.Alpha != 45 && Fp.Alpha != 90)
+        int32_t Alpha = 0;
+        if (APackage.GetState_ValueAsInteger(nullptr, "Alpha", Alpha, true) && Alpha != 45 && Alpha != 90)
             Row.Refuse("Field \"Alpha\" must be 45 or 90.");
+        else
+            Row.ReadFrom(Columns, Fp, "Alpha");
     }
     ReadLandOverrides(Row, Pkg, Fp, LandOverrides(), Columns);
-    // The second lead column's span is a five-lead package's; the step's angle goes with the spans.
-    if (!FiveLeads) Row.CheckUnused(Columns, "Z2");
-    if (!AlphaRead) Row.CheckUnused(Columns, "Alpha");
     return Row.Passed();
 }
 

@@ -304,8 +304,8 @@ TLandSizes LandSizesOf(const host::HostRef<host::IPCB_LibComponent>& Component) 
 // the host's coordinates taken as "no override", one that is no number ("abc", "1,5", "nan", "-inf")
 // or a whole number written otherwise than in decimal digits ("0x10" read as 16), a count below zero,
 // a size below the host's unit that draws lands of no size or pads without their holes. Every numeric
-// column of every family that a row gives, also one this row's form does not use ("PitchD" beside
-// "Pitch"), is refused naming the column with the value as written, and the row makes no footprint;
+// column of every family that a row gives and its form reads is refused naming the column with the
+// value as written, and the row makes no footprint (one its form does not read is not read at all);
 // a fillet goal that does not read falls back to the calculated goals, as its family says, named as
 // not reading (not as missing) in the error. Whatever the value, a row with an error makes no
 // footprint, and a footprint made has no land of no size and every hole of the example's.

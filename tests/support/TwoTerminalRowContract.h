@@ -172,12 +172,11 @@ TYPED_TEST_P(TwoTerminalRowContract, CompleteGoalsAreUsedAndTheNameHasNoLetter) 
 // Catches a goal read although its land value makes it unnecessary, and a bad goal that fails the
 // row or is used.
 TYPED_TEST_P(TwoTerminalRowContract, GoalsBesideTheirLandValuesAndBadGoals) {
-    EXPECT_TRUE(this->Fill(
-        With(TypeParam::Columns(), {{"X", "1.3"}, {"JTmin", "0.3"}, {"JHmin", "0.1"}, {"JSmin", "0.37"}})));
+    EXPECT_TRUE(this->Fill(With(TypeParam::Columns(),
+                                {{"X", "1.3"}, {"JTmin", "0.3"}, {"JHmin", "0.1"}, {"JSmin", "not read"}})));
     EXPECT_TRUE(this->MessageTexts().empty());
     EXPECT_FALSE(this->Fp().CalculateFootprintValuesFromFillets);
     EXPECT_EQ(this->Fp().Xmax, 1.3L);
-    EXPECT_NE(this->Pkg().JSmin, 0.37L);
 
     EXPECT_TRUE(
         this->Fill(With(TypeParam::Columns(), {{"JTmin", "abc"}, {"JHmin", "0.1"}, {"JSmin", "0.02"}})));

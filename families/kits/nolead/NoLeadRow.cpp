@@ -43,14 +43,11 @@ void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint,
         Row.ReadFrom(ThermalPadColumns(), Footprint, "X_Paste");
         Row.ReadFrom(ThermalPadColumns(), Footprint, "Y_Paste");
     }
-    // Half a group says nothing: it is left unread, but what it gives must still read.
+    // Part of a group says nothing and is not read.
     for (const auto Group :
          {std::initializer_list<std::string_view>{"X2_Paste", "Y2_Paste"},
           std::initializer_list<std::string_view>{"FillCountE", "FillCountD", "Fill_Gap"}}) {
-        if (!Row.AllExist(Group)) {
-            for (std::string_view Column : Group) Row.CheckUnused(ThermalPadColumns(), Column);
-            continue;
-        }
+        if (!Row.AllExist(Group)) continue;
         const bool Fills = *Group.begin() == "FillCountE";
         for (std::string_view Column : Group)
             Row.ReadFrom(Fills && AnyFillCount ? AnyFillCountColumns() : ThermalPadColumns(), Footprint,

@@ -61,8 +61,7 @@ struct TNoLeadFilletGoal {
 
 // The row's own fillet goals, when it has any of Goals: each goal must be in the row or made
 // unnecessary by its land values, else the warning "One or more Solder Fillet value fields don't
-// exist.  Using calculated Solder Fillet values." (code 3) and the table goals, unless a goal the row
-// gives does not read: that one is named in its error, with the warning of invalid goals. Then every
+// exist.  Using calculated Solder Fillet values." (code 3) and the table goals, none read. Then every
 // goal in the row is read (required when needed); when all read well the chain keeps them
 // (CalculateFootprintValuesFromFillets := false), otherwise the warning "Has one or more invalid
 // Solder Fillet values.  Using calculated Solder Fillet values." (code 3). None of these reads counts
@@ -130,10 +129,7 @@ bool ReadChoiceColumn(TBatchRow& Row, TRecord& Record, std::string_view Column,
 template <class TRecord>
 void ReadThermalPadRanges(TBatchRow& Row, TRecord& Package, std::initializer_list<std::string_view> Ranges) {
     Package.ThermalPadExists = false;
-    if (Row.AllExist({"E2t", "D2t"})) {
-        for (std::string_view Column : Ranges) Row.CheckUnused(Package, Column);
-        return;
-    }
+    if (Row.AllExist({"E2t", "D2t"})) return;
     bool Any = false;
     for (std::string_view Column : Ranges) Any = Any || Row.Exists(Column);
     if (!Any) return;
@@ -162,11 +158,6 @@ TFilletGoalsRead ReadNoLeadFilletGoals(TBatchRow& Row, TRecord& Package, TFootpr
     if (!Given) return eFilletGoals_NotGiven;
     for (const TNoLeadFilletGoal& Goal : Goals) {
         if (!Row.Exists(Goal.Column) && Needed(Goal)) {
-            // A goal given on its own that does not read is no missing goal.
-            if (!GivenFilletGoalsRead<TRecord>(Row, Goals)) {
-                WarnInvalidFilletGoals(Row);
-                return eFilletGoals_Invalid;
-            }
             WarnMissingFilletGoals(Row);
             return eFilletGoals_Incomplete;
         }

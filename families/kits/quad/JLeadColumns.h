@@ -21,7 +21,6 @@ bool ReadLeadLengthOrRowSpacing(TBatchRow& Row, TRecord& Package,
                                 std::initializer_list<std::string_view> RowSpacingColumns) {
     if (Row.AnyExists({"Lmin", "Lmax"})) {
         Row.Read(Package, {"Lmin", "Lmax"});
-        for (std::string_view Column : RowSpacingColumns) Row.CheckUnused(Package, Column);
         return true;
     }
     Package.Lmin = Package.Lmax = 0;

@@ -83,8 +83,7 @@ TEST_P(ReplaceableColumnsTest, ReadAsTheFamilyReadsThem) {
 INSTANTIATE_TEST_SUITE_P(Cases, ReplaceableColumnsTest, ::testing::Values(
     TReplaceableCase{"needed and missing", {{"Bmax", "0.5"}}, eNotReadWhenReplaced, false,
                      {"Error: Field \"Bmin\" not found (1)"}},
-    TReplaceableCase{"replaced, bad, checked all the same", {{"X", "0.6"}, {"Bmin", "x"}}, eNotReadWhenReplaced, false,
-                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)"}},
+    TReplaceableCase{"replaced, bad, not read", {{"X", "0.6"}, {"Bmin", "x"}, {"Bmax", "-3"}}, eNotReadWhenReplaced, true, {}},
     TReplaceableCase{"replaced, bad, read anyway", {{"X", "0.6"}, {"Bmin", "x"}}, eOptionalWhenReplaced, false,
                      {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)"}},
     TReplaceableCase{"replaced and missing", {{"X", "0.6"}}, eOptionalWhenReplaced, true, {}}));
@@ -138,33 +137,30 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilletGoalsTest, ::testing::Values(
     TFilletCase{"bad side goal", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "?"}}, eOptionalWhenReplaced,
                 eFilletGoals_Invalid,
                 {"Error: Invalid quantity \"?\" in Real field \"JSmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
-    TFilletCase{"bad goal replaced, checked all the same", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
-                eNotReadWhenReplaced, eFilletGoals_Invalid,
-                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
+    TFilletCase{"bad goal replaced, not read", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
+                eNotReadWhenReplaced, eFilletGoals_Used, {}},
     TFilletCase{"bad goal given alone", {{"JTmin", "?"}},
-                eNotReadWhenReplaced, eFilletGoals_Invalid,
-                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
+                eNotReadWhenReplaced, eFilletGoals_Incomplete, {cMissing}},
     TFilletCase{"bad goal replaced, read anyway", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
                 eOptionalWhenReplaced, eFilletGoals_Invalid,
                 {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}}));
 // clang-format on
 
-// Catches a family's further goal ("JS2min") given on its own that does not read taken without a
-// word, as the missing goals' warning, instead of named in its error.
-TEST(BatchRow, AFurtherFilletGoalGivenAloneThatDoesNotReadIsNamed) {
+// Catches a family's further goal ("JS2min") given on its own read, or its error reported, when
+// the goals it goes with are missing: none is read, and the missing goals' warning says so.
+TEST(BatchRow, AFurtherFilletGoalGivenAloneIsNotRead) {
     const TPackage Package = MakeRow({{"JS2min", "?"}});
     TMessageManager Messages;
     TBatchRow Row(Package, &Messages);
     TRowPackage Pkg;
     TRowFootprint Fp;
+    bool OtherGoalsRead = false;
     EXPECT_EQ(ReadFilletGoals(Row, Pkg, Fp, {{"JTmin", {"Z"}}, {"JHmin", {"G"}}, {"JSmin", {"X"}}},
-                              eOptionalWhenReplaced, {"JS2min"}),
-              eFilletGoals_Invalid);
-    EXPECT_EQ(
-        test::MessageTexts(Messages, true),
-        (std::vector<std::string>{"Error: Invalid quantity \"?\" in Real field \"JS2min\": expected a "
-                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
-                                  cInvalid}));
+                              eOptionalWhenReplaced, {"JS2min"}, [&] { OtherGoalsRead = true; }),
+              eFilletGoals_Incomplete);
+    EXPECT_FALSE(OtherGoalsRead);
+    EXPECT_TRUE(Row.Passed());
+    EXPECT_EQ(test::MessageTexts(Messages, true), std::vector<std::string>{cMissing});
 }
 
 // ---- Land values that override the calculation, and the switches ----

@@ -107,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuadFilletGoalsTest, ::testing::Values(
     TQuadGoalsCase{"one outer span", {{"JHmin", "0.3"}, {"JSmin", "0.02"}, {"ZE", "18"}}, eFilletGoals_Incomplete},
     TQuadGoalsCase{"both outer spans", {{"JHmin", "0.3"}, {"JSmin", "0.02"}, {"ZE", "18"}, {"ZD", "24"}},
                    eFilletGoals_Used},
-    TQuadGoalsCase{"bad goal of both spans checked all the same", {{"JTmin", "?"}, {"JHmin", "0.3"}, {"JSmin", "0.02"},
-                                                      {"ZE", "18"}, {"ZD", "24"}}, eFilletGoals_Invalid}));
+    TQuadGoalsCase{"bad goal of both spans not read", {{"JTmin", "?"}, {"JHmin", "0.3"}, {"JSmin", "0.02"},
+                                                      {"ZE", "18"}, {"ZD", "24"}}, eFilletGoals_Used}));
 // clang-format on
 
 // ---- The thermal pad's settings ----
@@ -212,6 +212,7 @@ TEST_P(HeightsTest, OverallHeightOrStandoffPlusPackageHeight) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, HeightsTest, ::testing::Values(
     THeightsCase{"both", {{"Amax", "3.1"}, {"A1min", "0.3"}, {"A2max", "5"}}, 3.1L, 0.3L, true},
+    THeightsCase{"package height not read beside the overall height", {{"Amax", "3.1"}, {"A2max", "-"}}, 3.1L, 0.25L, true},
     THeightsCase{"package height", {{"A2max", "2.8"}}, 0.25L + 2.8L, 0.25L, true},
     THeightsCase{"package height on a standoff", {{"A2max", "2.8"}, {"A1min", "0.1"}}, 0.1L + 2.8L, 0.1L, true},
     THeightsCase{"neither", {{"A1min", "0.1"}}, 9, 0.1L, false}));

@@ -120,7 +120,8 @@ TEST_F(ChipArrayControllerTest, ShapeAndLetter) {
 }
 
 // Catches missing or bad values that pass, and the end widths failing the rows of shapes that
-// have no wide ends (reported, not counted) or passing those of the shape that draws from them.
+// have no wide ends (reported, not counted: a flat row without them succeeds with two "not found"
+// errors) or passing those of the shape that draws from them.
 TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
     struct TCase {
         const char* What;
@@ -129,10 +130,13 @@ TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
         std::vector<std::string> Messages;
     };
     const std::vector<TCase> Cases = {
-        {"flat without end widths", Without(Row(), {"B1min", "B1max"}), true, {}},
+        {"flat without end widths",
+         Without(Row(), {"B1min", "B1max"}),
+         true,
+         {"Error: Field \"B1min\" not found (1)", "Error: Field \"B1max\" not found (1)"}},
         {"bad end width on flat ends",
          With(Row(), {{"B1min", "0,4"}}),
-         false,
+         true,
          {"Error: Invalid quantity \"0,4\" in Real field \"B1min\": expected a number with a decimal point, "
           "such as 1.27 (lengths in millimetres) (0)"}},
         {"wide ends without end widths",

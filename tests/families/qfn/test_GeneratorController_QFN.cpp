@@ -97,9 +97,9 @@ TEST_F(QFNControllerTest, ThermalPadFromTheRangesOrTheGivenLand) {
     EXPECT_EQ(Pkg().D2max, 2.65L);
     EXPECT_FALSE(Fp().ThermalPadGiven);
 
-    // Both lands given: the ranges are not read, but a bad one is refused all the same.
+    // Both lands given: the ranges are not read, whatever they hold.
     Controller->ClearGenerator();
-    EXPECT_FALSE(Fill(With(Row, {{"E2max", "bad"}, {"E2t", "2.4"}, {"D2t", "2.3"}})));
+    EXPECT_TRUE(Fill(With(Row, {{"E2max", "bad"}, {"E2t", "2.4"}, {"D2t", "2.3"}})));
     Controller->ClearGenerator();
     ASSERT_TRUE(Fill(With(Row, {{"E2max", "9"}, {"E2t", "2.4"}, {"D2t", "2.3"}})))
         << ::testing::PrintToString(MessageTexts());

@@ -188,18 +188,20 @@ TEST_F(SONControllerTest, FilletGoals) {
     EXPECT_EQ(Pkg().JTmin, 0.5L);
     EXPECT_NEAR(Fp().Zmax, 4.11L, 1e-12L);
 
-    // A bad value fails the row, also one given without the other goals.
-    for (const TColumns& Goals :
-         {TColumns{{"JTmin", "0.5"}, {"JHmin", "x"}, {"JSmin", "0"}}, TColumns{{"JHmin", "x"}}}) {
-        Controller->ClearGenerator();
-        Messages.Clear();
-        EXPECT_FALSE(Fill(SON8Row(), Goals));
-        const std::vector<std::string> Texts = MessageTexts();
-        ASSERT_FALSE(Texts.empty());
-        EXPECT_EQ(Texts.front(),
-                  "Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a number "
-                  "with a decimal point, such as 1.27 (lengths in millimetres) (0)");
-    }
+    // A bad value fails the row; one given without the other goals is not read.
+    Controller->ClearGenerator();
+    Messages.Clear();
+    EXPECT_FALSE(Fill(SON8Row(), {{"JTmin", "0.5"}, {"JHmin", "x"}, {"JSmin", "0"}}));
+    ASSERT_FALSE(MessageTexts().empty());
+    EXPECT_EQ(MessageTexts().front(),
+              "Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a number "
+              "with a decimal point, such as 1.27 (lengths in millimetres) (0)");
+    Controller->ClearGenerator();
+    Messages.Clear();
+    EXPECT_TRUE(Fill(SON8Row(), {{"JHmin", "x"}}));
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Warning: One or more Solder Fillet value fields don't "
+                                       "exist.  Using calculated Solder Fillet values. (3)"});
 }
 
 }  // namespace

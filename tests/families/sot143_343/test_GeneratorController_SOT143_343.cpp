@@ -172,6 +172,19 @@ TEST_F(SOT143ControllerTest, PitchOffsetStandsInForPitch1) {
     EXPECT_TRUE(HasMessage("Error: Field \"Pitch1\" or \"PitchOffset\" must be given"));
 }
 
+// Catches a secondary pitch that is no number refusing the row although the offset stands in, and
+// one that reads as a number but cannot be a pitch given way to the offset instead of refused.
+TEST_F(SOT143ControllerTest, PitchOffsetStandsInForAPitch1ThatIsNoNumber) {
+    ASSERT_TRUE(Fill({{"Pitch1", "n/a"}, {"PitchOffset", "0.2"}}));
+    EXPECT_TRUE(Fp().CalculateSecondaryPitch);
+    EXPECT_EQ(Pkg().E2, 0.2L);
+    ASSERT_EQ(MessageTexts().size(), 1u);
+    EXPECT_NE(MessageTexts()[0].find("Invalid quantity \"n/a\""), std::string::npos) << MessageTexts()[0];
+
+    EXPECT_FALSE(Fill({{"Pitch1", "-1.72"}, {"PitchOffset", "0.2"}}));
+    EXPECT_FALSE(Fp().CalculateSecondaryPitch);
+}
+
 // ---- Columns made optional by land values ----
 
 // Catches lead widths required although the pad width is given, and a given pad width recomputed.

@@ -133,6 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
             With(BaseRow(), {{"Z", "5.0"}, {"Y1", "1.4"}, {"Y2", "2.45"}, {"Y3", "4.35"}, {"Alpha", "60"}}),
             false,
             {"Error: Field \"Alpha\" must be 45 or 90."}},
+        TFillCase{
+            "StepAngleBelowBoth",
+            With(BaseRow(), {{"Z", "5.0"}, {"Y1", "1.4"}, {"Y2", "2.45"}, {"Y3", "4.35"}, {"Alpha", "30"}}),
+            false,
+            {"Error: Field \"Alpha\" must be 45 or 90."}},
         TFillCase{"ToeGoalWithoutItsSpans",
                   With(BaseRow(), {{"JTmin", "0.36"}, {"Z", "5.0"}}),
                   false,
