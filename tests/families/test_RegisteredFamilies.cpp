@@ -284,6 +284,17 @@ bool MayBeNegative(const std::string& Column) {
     return IsFilletGoal(Column) || Offsets.count(Column) > 0;
 }
 
+// Columns below zero that their family reads as given: via counts of 0 or less are derived from the
+// pad, PSON's fill counts below one draw no windows, a DPAK tab pad is named by any number, and the
+// SOT89 and DFN offsets may lie on either side.
+bool TakesAnyWholeValue(const std::string& PackageType, const std::string& Column) {
+    if (Column == "ViaCountE" || Column == "ViaCountD") return true;
+    if (PackageType == "PSON" && (Column == "FillCountE" || Column == "FillCountD")) return true;
+    if (PackageType == "DPAK" && Column == "TabNumber") return true;
+    if (PackageType == "SOT89" && Column == "BO") return true;
+    return PackageType == "DFN" && Column == "e2";
+}
+
 // The lands of a component that the host draws with no size, and its holes.
 struct TLandSizes {
     size_t NoSize = 0;
@@ -339,8 +350,14 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                 if (!Read.Read.count(Column.Column)) continue;
                 ++Checked;
                 const std::vector<std::string> Texts = test::MessageTexts(Messages);
-                const bool Unusable =
-                    NeverUsable.count(Value) > 0 || (Value == "-1" && !MayBeNegative(Column.Column));
+                // A whole number may be written in hexadecimal ("0x10" is 16); a count of 0 or less
+                // means "from the pad size" for thermal vias and "no windows" for PSON's paste fill,
+                // and a tab pad or a body offset may take any value.
+                const bool WholeNumber = Column.Unit == "whole number" || Column.Unit == "whole degrees";
+                const bool AnyValue =
+                    MayBeNegative(Column.Column) || TakesAnyWholeValue(Family.PackageType, Column.Column);
+                const bool Unusable = (NeverUsable.count(Value) > 0 && !(Value == "0x10" && WholeNumber)) ||
+                                      (Value == "-1" && !AnyValue);
                 if (Unusable) {
                     // "Invalid quantity <value> in field <column>", or a family's own words on a count
                     // ("Field "PinCount" is -1. It must be ...", "Field "PinCount" must contain ...").
@@ -364,7 +381,10 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                     const TLandSizes Sizes =
                         LandSizesOf(Library->GetComponentByName("ROW-" + IntToStr(this->Written)));
                     EXPECT_EQ(Sizes.NoSize, 0u) << "lands of no size";
-                    EXPECT_EQ(Sizes.Holes, ExampleHoles) << "pads without their holes";
+                    // A count read from hexadecimal changes how many pads there are.
+                    if (!(WholeNumber && Value == "0x10")) {
+                        EXPECT_EQ(Sizes.Holes, ExampleHoles) << "pads without their holes";
+                    }
                 }
             }
         }

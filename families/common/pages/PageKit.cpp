@@ -12,6 +12,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include "core/Coordinates.h"
 #include "core/FootprintOutput.h"
@@ -317,27 +318,51 @@ std::string TFamilyPage::InFamilyWords(TFamilyGeneratorBase& Generator, const TF
         if (Word == std::string_view::npos) break;
         Text.append(Message.substr(At, Word - At));
         At = Word;
+        // The names of one list, as written and in the pages' words. A name no page shows is left
+        // out where the list has others that are shown: the user has no field of that name (a
+        // minimum the pages leave at its start value beside the maximum they show).
+        std::vector<std::pair<std::string_view, std::string>> Names;
+        std::vector<std::string_view> Joints;  // as written, after each name but the last
+        std::string_view Joint;
         for (;;) {
             const bool Quoted = At < Message.size() && Message[At] == '"';
             size_t End = At + (Quoted ? 1 : 0);
             while (End < Message.size() && IsNameCharacter(Message[End])) ++End;
             const size_t Start = At + (Quoted ? 1 : 0);
             if (End == Start || (Quoted && (End >= Message.size() || Message[End] != '"'))) break;
-            const std::string Replaced = Caption(Message.substr(Start, End - Start));
             const size_t After = End + (Quoted ? 1 : 0);
-            Text.append(Replaced.empty() ? Message.substr(At, After - At) : std::string_view(Replaced));
+            Names.emplace_back(Message.substr(At, After - At), Caption(Message.substr(Start, End - Start)));
             At = After;
-            bool Joined = false;
-            for (const std::string_view Joint : {", ", " and "})
-                if (Message.substr(At, Joint.size()) == Joint && At + Joint.size() < Message.size() &&
-                    (IsNameCharacter(Message[At + Joint.size()]) || Message[At + Joint.size()] == '"')) {
-                    Text.append(Joint);
-                    At += Joint.size();
-                    Joined = true;
+            Joint = {};
+            for (const std::string_view Candidate : {", ", " and "})
+                if (Message.substr(At, Candidate.size()) == Candidate &&
+                    At + Candidate.size() < Message.size() &&
+                    (IsNameCharacter(Message[At + Candidate.size()]) ||
+                     Message[At + Candidate.size()] == '"')) {
+                    Joint = Candidate;
+                    At += Candidate.size();
                     break;
                 }
-            if (!Joined) break;
+            if (Joint.empty()) break;
+            Joints.push_back(Joint);
         }
+        // A joint after the last name that no name followed stays as written.
+        if (!Joint.empty()) Joints.pop_back();
+        const bool AnyShown =
+            std::any_of(Names.begin(), Names.end(), [](const auto& Name) { return !Name.second.empty(); });
+        std::vector<std::string> Kept;
+        for (const auto& [Written, Words] : Names)
+            if (!Words.empty() || !AnyShown) Kept.push_back(Words.empty() ? std::string(Written) : Words);
+        if (Kept.size() == 1 && Names.size() > 1 && Text.ends_with("fields ")) {
+            Text.resize(Text.size() - std::string_view("fields ").size());
+            Text += "field ";
+        }
+        for (size_t I = 0; I < Kept.size(); ++I) {
+            if (I > 0)
+                Text += Kept.size() == Names.size() ? Joints[I - 1] : I + 1 == Kept.size() ? " and " : ", ";
+            Text += Kept[I];
+        }
+        Text.append(Joint);
     }
     Text.append(Message.substr(At));
     return Text;
