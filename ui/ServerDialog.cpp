@@ -6,9 +6,11 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 #include <typeinfo>
 
@@ -53,14 +55,23 @@ QRect ActiveMonitorWorkArea() {
     return Screen != nullptr ? Screen->availableGeometry() : QRect();
 }
 
+QSize FrameRoom(const QSize& Area, const QMargins& Frame, qreal Scale) {
+    QSize Room = Area.shrunkBy(Frame);
+    // At a fractional scale the area and the frame are rounded to whole units, maybe the wrong way,
+    // and the window's edges are rounded again: a unit to spare on each side keeps the frame's edges
+    // on the screen.
+    if (Scale != std::floor(Scale)) Room -= QSize(2, 2);
+    return Room.expandedTo(QSize(0, 0));
+}
+
 void FitInWorkArea(QWidget* Dialog, const QRect& Area) {
     if (Dialog == nullptr || Area.isEmpty()) return;
     const QRect Outer = Dialog->frameGeometry(), Inner = Dialog->geometry();
     QMargins Frame(Inner.left() - Outer.left(), Inner.top() - Outer.top(), Outer.right() - Inner.right(),
                    Outer.bottom() - Inner.bottom());
     // Room for a title bar and borders until the window manager has framed the window.
-    if (Frame.isNull() && !Dialog->isVisible() && DisplayAvailable()) Frame = QMargins(4, 32, 4, 4);
-    const QSize Room = Area.size().shrunkBy(Frame);
+    if (Frame.isNull() && DisplayAvailable()) Frame = QMargins(4, 32, 4, 4);
+    const QSize Room = FrameRoom(Area.size(), Frame, Dialog->devicePixelRatioF());
     if (Dialog->minimumWidth() > Room.width() || Dialog->minimumHeight() > Room.height())
         Dialog->setMinimumSize(Dialog->minimumSize().boundedTo(Room));
     if (Dialog->width() > Room.width() || Dialog->height() > Room.height())
@@ -171,12 +182,29 @@ void TServerDialog::showEvent(QShowEvent* Event) {
         PositionDialog();
         // Once the window manager has framed the window, a frame larger than guessed must not push
         // it off the screen.
-        QTimer::singleShot(0, this, [this] {
-            const QRect Area = ActiveMonitorWorkArea();
-            if (!Area.isEmpty() && !Area.contains(frameGeometry())) FitInWorkArea(this, Area);
-        });
+        QTimer::singleShot(0, this, [this] { FitFramed(); });
     }
     TCustomForm::showEvent(Event);
+}
+
+void TServerDialog::moveEvent(QMoveEvent* Event) {
+    TCustomForm::moveEvent(Event);
+    // The window manager may frame the window well after it shows: the frame is fitted once known.
+    if (FPositioned && !FFramed) FitFramed();
+}
+
+void TServerDialog::FitFramed() {
+    if (FFramed || !isVisible()) return;
+    if (frameGeometry() == geometry() && DisplayAvailable()) {
+        // Not framed yet; guessed in the meantime.
+        const QRect Area = ActiveMonitorWorkArea();
+        if (!Area.isEmpty() && !Area.contains(frameGeometry().marginsAdded(QMargins(4, 32, 4, 4))))
+            FitInWorkArea(this, Area);
+        return;
+    }
+    FFramed = true;
+    const QRect Area = ActiveMonitorWorkArea();
+    if (!Area.isEmpty() && !Area.contains(frameGeometry())) FitInWorkArea(this, Area);
 }
 
 }  // namespace tessaly

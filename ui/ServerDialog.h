@@ -27,6 +27,9 @@ QRect ActiveMonitorWorkArea();
 // (its minimum size yields to the area), so that none of it lies off the screen. Before the window
 // manager has framed the window its frame is guessed. Nothing for an empty area.
 void FitInWorkArea(QWidget* Dialog, const QRect& Area);
+// The size a window framed by Frame may take in an area of Area's size, at Scale device pixels to
+// the unit.
+QSize FrameRoom(const QSize& Area, const QMargins& Frame, qreal Scale);
 
 // A form whose F1 asks the host for help: the topic is the server name, ".Dlg.", the form's help
 // name and, for a control, the help names of its parents below the form and its own, joined by
@@ -73,10 +76,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
 
 private:
+    // Fits the window, its frame as the window manager made it, on the screen; once, when framed.
+    void FitFramed();
+
     bool FSizeableDialog;
     bool FPositioned = false;
+    bool FFramed = false;
 };
 
 }  // namespace tessaly

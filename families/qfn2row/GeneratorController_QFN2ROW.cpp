@@ -9,6 +9,12 @@
 
 namespace tessaly {
 
+std::string QFN2ROWTotalPinCountFault(int32_t Count) {
+    return PinCountFault("PinCount", Count, cMinQFN2ROWDerivedPinCount, cMaxQFN2ROWDerivedPinCount, 8,
+                         "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
+                             IntToStr(cMaxQFN2ROWDerivedPinCount));
+}
+
 void TGeneratorController_QFN2ROW::CreateGenerator() {
     FGenerator = std::make_unique<TFootprintGenerator_QFN2ROW>(
         "QFN-2ROW", host::HostRef<host::IExternalForm>{}, nullptr, false, eStoreMode_Batch);
@@ -45,11 +51,10 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
         !Row.AnyExists({"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"})) {
         Fp.CalculateNrefs = true;
         Row.Read(Pkg, "PinCount");
-        if (!CheckPinCountColumn(Row, "PinCount", Pkg.Nref, cMinQFN2ROWDerivedPinCount,
-                                 cMaxQFN2ROWDerivedPinCount, 8,
-                                 "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
-                                     IntToStr(cMaxQFN2ROWDerivedPinCount)))
+        if (const std::string Fault = QFN2ROWTotalPinCountFault(Pkg.Nref); !Fault.empty()) {
+            Row.Refuse(Fault, cMessageID_InvalidField);
             return false;
+        }
     } else {
         // The rows give the total; a "PinCount" beside them is not read.
         const std::pair<std::string_view, int32_t TQFN2ROWPackageDefinition::*> Rows[] = {

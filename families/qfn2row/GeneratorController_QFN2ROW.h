@@ -1,10 +1,17 @@
 // The batch controller of the QFN-2ROW family: fills a QFN-2ROW generator from one package-list row.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "batch/controllers/GeneratorController_BaseType.h"
 #include "families/qfn2row/FootprintGenerator_QFN2ROW.h"
 
 namespace tessaly {
+
+// Why a total "PinCount" gives no rows ("Field "PinCount" is <n>. It must be a multiple of 8 from
+// 32 to ..."), as a list row is refused for it; empty when it gives them.
+std::string QFN2ROWTotalPinCountFault(int32_t Count);
 
 class TGeneratorController_QFN2ROW : public TGeneratorController {
 public:

@@ -182,6 +182,38 @@ TEST_F(DialogFrameworkTest, DialogsBelongToTheHostsMainWindow) {
     EXPECT_EQ(Alone.parentWidget(), nullptr);
 }
 
+// Catches a window whose frame reaches past the screen at a fractional scale: the screen's area and
+// the frame are rounded to whole units, the window's edges back to device pixels, and the frame's
+// far edge may land a pixel or two off the screen. Device pixels throughout, Qt's rounding modelled.
+TEST(FrameRoom, TheFrameStaysOnTheScreenAtEveryScale) {
+    struct TScreen {
+        int Width, Height;
+    };
+    const QMargins DeviceFrame[] = {{1, 20, 1, 1}, {1, 21, 1, 1}, {4, 30, 4, 4}};
+    for (const qreal Scale : {1.0, 1.25, 1.5, 1.75, 2.0})
+        for (const TScreen Screen : {TScreen{1280, 1024}, TScreen{1366, 768}, TScreen{1920, 1080}})
+            for (const QMargins& Device : DeviceFrame) {
+                SCOPED_TRACE(testing::Message() << Scale << " " << Screen.Width << "x" << Screen.Height
+                                                << " title " << Device.top());
+                const auto Units = [Scale](int Pixels) { return qRound(Pixels / Scale); };
+                const auto Pixels = [Scale](int Units) { return qRound(Units * Scale); };
+                const QSize Area(Units(Screen.Width), Units(Screen.Height));
+                const QMargins Frame(Units(Device.left()), Units(Device.top()), Units(Device.right()),
+                                     Units(Device.bottom()));
+                const QSize Room = FrameRoom(Area, Frame, Scale);
+                // Centred as FitInWorkArea places it.
+                const int X = (Area.width() - Room.width() - Frame.left() - Frame.right()) / 2 + Frame.left();
+                const int Y =
+                    (Area.height() - Room.height() - Frame.top() - Frame.bottom()) / 2 + Frame.top();
+                EXPECT_GE(Pixels(X) - Device.left(), 0);
+                EXPECT_GE(Pixels(Y) - Device.top(), 0);
+                EXPECT_LE(Pixels(X) + Pixels(Room.width()) + Device.right(), Screen.Width);
+                EXPECT_LE(Pixels(Y) + Pixels(Room.height()) + Device.bottom(), Screen.Height);
+                // No more than the rounding takes.
+                EXPECT_GE(Room.width(), Area.width() - Frame.left() - Frame.right() - 2);
+            }
+}
+
 // Catches a deferred free that happens at once, or never.
 TEST_F(DialogFrameworkTest, DestroyLaterFreesAfterTheEventInHand) {
     QPointer<QWidget> Widget = new QWidget;

@@ -309,7 +309,7 @@ std::string TFamilyPage::InFamilyWords(TFamilyGeneratorBase& Generator, const TF
     size_t At = 0;
     while (At < Message.size()) {
         size_t Word = std::string_view::npos;
-        for (const std::string_view Lead : {"field ", "fields "}) {
+        for (const std::string_view Lead : {"field ", "fields ", "Field "}) {
             const size_t Found = Message.find(Lead, At);
             if (Found != std::string_view::npos && (Found == 0 || !IsNameCharacter(Message[Found - 1])) &&
                 (Word == std::string_view::npos || Found < Word))

@@ -1,7 +1,11 @@
 #include "families/qfn2row/pages/QFN2ROWPages.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "core/base/NumberText.h"
 #include "families/common/pages/PageFactory.h"
+#include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPLabels.h"
@@ -61,6 +65,8 @@ int32_t TFrame_QFN2ROWPackage::GetEnteredPinCount() const {
 void TFrame_QFN2ROWPackage::NormalizePinCount() {
     if (!FGen.FootprintDef()->CalculateNrefs) return;
     int32_t Count = GetEnteredPinCount();
+    // A total no rounding mends stays as typed, for ControlsRead to refuse.
+    if (Count < 0 || Count > cMaxQFN2ROWDerivedPinCount) return;
     if (Count < cMinQFN2ROWDerivedPinCount)
         Count = cMinQFN2ROWDerivedPinCount;
     else if (Count % 8 != 0)
@@ -84,6 +90,10 @@ void TFrame_QFN2ROWPackage::EnableCounts() {
 void TFrame_QFN2ROWPackage::ControlsRead() {
     NormalizePinCount();
     UpdatePinCountLabel();
+    // Refused as a list row with that total is, with the field's caption.
+    if (FGen.FootprintDef()->CalculateNrefs)
+        if (const std::string Fault = QFN2ROWTotalPinCountFault(FGen.PackageDef()->Nref); !Fault.empty())
+            throw std::invalid_argument(InPageWords(Fault));
 }
 
 void TFrame_QFN2ROWPackage::ControlsWritten() {

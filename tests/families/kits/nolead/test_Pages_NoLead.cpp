@@ -20,6 +20,7 @@
 #include "families/pqfn/pages/PQFNPages.h"
 #include "families/pson/pages/PSONPages.h"
 #include "families/qfn/pages/QFNPages.h"
+#include "families/qfn2row/GeneratorController_QFN2ROW.h"
 #include "families/qfn2row/pages/QFN2ROWPages.h"
 #include "families/son/pages/SONPages.h"
 #include "support/FakeHost.h"
@@ -362,6 +363,28 @@ TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
     P.Checkbox_CalculateNrefs->setFocus();
     P.ecNref->SetText("x");
     QTest::mouseClick(P.Checkbox_CalculateNrefs, Qt::LeftButton);
+    EXPECT_EQ(Gen->PackageDef()->Nref, 32);
+}
+
+// Catches a total the rows cannot hold (below zero, past the most) that the page rounds or takes
+// while a list row with it is refused: the page refuses it with the list's words, the field by its
+// caption; a total that rounding mends still reads.
+TEST_F(NoLeadPagesTest, QFN2ROWTotalTheRowsCannotHoldIsRefusedAsTheBatchRefusesIt) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
+    auto& P = Load<TFrame_QFN2ROWPackage>(*Gen, 0);
+    for (const int32_t Total : {-8, -3, cMaxQFN2ROWDerivedPinCount + 8}) {
+        SCOPED_TRACE(Total);
+        P.ecNref->SetText(QString::number(Total));
+        EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+        EXPECT_EQ(P.InvalidReason(), P.InPageWords(QFN2ROWTotalPinCountFault(Total)));
+        EXPECT_EQ(P.InvalidReason().rfind("Field \"Total number of pins (N)\" is " + IntToStr(Total) +
+                                              ". It must be a multiple of 8 from 32 to ",
+                                          0),
+                  0u)
+            << P.InvalidReason();
+    }
+    P.ecNref->SetText("8");
+    EXPECT_TRUE(Gen->GetState_FrameControls(&P)) << P.InvalidReason();
     EXPECT_EQ(Gen->PackageDef()->Nref, 32);
 }
 
