@@ -78,6 +78,17 @@ protected:
         SavePcbLibFile(*library, path);
         return path;
     }
+    // "model.PcbLib": a body holding the STEP model "body.step" standing on the board, so that its
+    // drawing loads the modeler.
+    void WriteStandingModel() {
+        TPcbServer server(std::make_shared<THostState>());
+        auto library = MakeSampleLibrary(server, Folder.File("body.step"));
+        for (const auto& primitive : library->Components().front()->Primitives())
+            if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
+                if (body->ModelObject() && body->ModelObject()->Data().Type == host::e3DModelType_Generic)
+                    body->ModelObject()->SetState(0, 0, 0, 0);
+        SavePcbLibFile(*library, Folder.File("model.PcbLib"));
+    }
     TScratchFolder Folder;
     TScratchFolder Signals;
     const std::string Go = Signals.File("go");  // the file a host held at a test point waits for
@@ -616,13 +627,7 @@ TEST_F(HostProgramTest, WithoutProcNothingIsLoadedFromTheCurrentFolder) {
     runs.push_back({{"--list"}, ""});  // the plug-in beside the program
 #endif
     // A body holding a STEP model standing on the board: its drawing loads the modeler.
-    TPcbServer server(std::make_shared<THostState>());
-    auto library = MakeSampleLibrary(server, Folder.File("body.step"));
-    for (const auto& primitive : library->Components().front()->Primitives())
-        if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
-            if (body->ModelObject() && body->ModelObject()->Data().Type == host::e3DModelType_Generic)
-                body->ModelObject()->SetState(0, 0, 0, 0);
-    SavePcbLibFile(*library, Folder.File("model.PcbLib"));
+    WriteStandingModel();
     if (fs::exists(fs::path(TESSALY_HOST_EXE).parent_path() / "libtessaly-modeler.so"))
         runs.push_back(
             {{"--render", Folder.File("model.PcbLib"), "SOIC127P600X175-8N", Folder.File("model.png")},
@@ -768,13 +773,7 @@ TEST_F(HostProgramTest, OnlyARunThatAsksForAModelLoadsTheModeler) {
     EXPECT_FALSE(loads({"--render", out + "/soic.PcbLib", "SOIC127P600X175-8N", Folder.File("soic.png")}));
     // A body holding a STEP model standing on the board: the drawing shows the model.
     WriteBytes(Folder.File("body.step"), "ISO-10303-21;\n");
-    TPcbServer server(std::make_shared<THostState>());
-    auto library = MakeSampleLibrary(server, Folder.File("body.step"));
-    for (const auto& primitive : library->Components().front()->Primitives())
-        if (auto body = std::dynamic_pointer_cast<TComponentBody>(primitive))
-            if (body->ModelObject() && body->ModelObject()->Data().Type == host::e3DModelType_Generic)
-                body->ModelObject()->SetState(0, 0, 0, 0);
-    SavePcbLibFile(*library, Folder.File("model.PcbLib"));
+    WriteStandingModel();
     EXPECT_TRUE(
         loads({"--render", Folder.File("model.PcbLib"), "SOIC127P600X175-8N", Folder.File("model.png")}));
 }
