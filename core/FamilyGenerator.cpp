@@ -131,6 +131,7 @@ void TFamilyGeneratorBase::TakeReported(bool AChainEnded) {
 
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
     FCalculationRefused = !PackageValuesPassed || FImplausibleInput;
+    FRefusedForImplausibleInputAlone = false;
     if (!PackageValuesPassed) TakeReported(true);
     return PackageValuesPassed;
 }
@@ -138,13 +139,25 @@ bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
 void TFamilyGeneratorBase::FinishChain() {
     const bool LandValid = CheckLandValues();
     FCalculationRefused = !LandValid || FImplausibleInput;
+    FRefusedForImplausibleInputAlone = LandValid && FImplausibleInput;
     TakeReported(true);
+}
+
+bool TFamilyGeneratorBase::DrawDespiteImplausibleInput(const std::function<void()>& Draw) {
+    if (!FRefusedForImplausibleInputAlone) return false;
+    struct TAllowed {
+        bool& Flag;
+        explicit TAllowed(bool& AFlag) : Flag(AFlag) { Flag = true; }
+        ~TAllowed() { Flag = false; }
+    } Allowed(FDrawingDespiteImplausibleInput);
+    Draw();
+    return true;
 }
 
 void TFamilyGeneratorBase::RequireDrawableValues() {
     const bool LandValid = CheckLandValues();
     TakeReported(false);
-    if (FCalculationRefused || !LandValid)
+    if ((FCalculationRefused && !FDrawingDespiteImplausibleInput) || !LandValid)
         throw EFootprintOutputError("The footprint \"" + Footprint() +
                                     "\" was not drawn: its values are invalid");
 }

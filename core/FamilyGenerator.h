@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -234,6 +235,11 @@ public:
     // and is refused all the same.
     void SetImplausibleInput(bool Value) { FImplausibleInput = Value; }
     bool ImplausibleInput() const { return FImplausibleInput; }
+    // Runs Draw as the drawing of the footprint when the last chain ran to its end and was refused
+    // for implausible package values alone: its land values can be drawn, so that what the drawing
+    // would refuse besides (lands that overlap) is told with them. False, Draw not run, after any
+    // other chain.
+    bool DrawDespiteImplausibleInput(const std::function<void()>& Draw);
 
     // The page of the frame's class runs its operation; a frame of none of the family's page
     // classes gives false (nothing).
@@ -282,6 +288,8 @@ protected:
     bool FImplausibleInput = false;
 
 private:
+    bool FRefusedForImplausibleInputAlone = false;
+    bool FDrawingDespiteImplausibleInput = false;
     // The errors reported since the last take become the refusals: in place of the earlier ones
     // when a chain ended, beside them after a drawing's checks.
     void TakeReported(bool AChainEnded);

@@ -1,5 +1,6 @@
 #include "core/FootprintOutput.h"
 
+#include <functional>
 #include <optional>
 
 #include "core/Coordinates.h"
@@ -74,6 +75,25 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
         Generator.AddWarning("The footprint " + Quoted(Name) + " was drawn, but " + Text, 0);
 }
 
+// Draws the generator's pattern into a component of no library, hands it to Use and destroys it,
+// also when the drawing or Use raises. False, drawing nothing, without a PCB server.
+bool DrawFreeStanding(TFootprintGenerator& Generator,
+                      const std::function<void(const HostRef<host::IPCB_LibComponent>&)>& Use) {
+    const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    if (!Server) return false;
+    const HostRef<host::IPCB_LibComponent> Component = Server->CreatePCBLibComp();
+    if (!Component) return false;
+    try {
+        Generator.GenerateFootprintInPcbLibComponent(Component);
+        Use(Component);
+    } catch (...) {
+        Server->DestroyPCBLibComp(Component);
+        throw;
+    }
+    Server->DestroyPCBLibComp(Component);
+    return true;
+}
+
 }  // namespace
 
 HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generator,
@@ -130,20 +150,25 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands) {
     const HostRef<host::IPCB_ComponentPainterView> Painter =
         Generator.ModelPainter().As<host::IPCB_ComponentPainterView>();
-    const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
-    if (!Painter || !Server) return false;
-    const HostRef<host::IPCB_LibComponent> Component = Server->CreatePCBLibComp();
-    if (!Component) return false;
-    try {
-        Generator.GenerateFootprintInPcbLibComponent(Component);
+    if (!Painter) return false;
+    return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
         if (Lands != nullptr) *Lands = CheckDrawnLands(Generator, Component);
         Painter->SetComponentByHandle_1(Component);
-    } catch (...) {
-        Server->DestroyPCBLibComp(Component);
-        throw;
+    });
+}
+
+TLandFaults FindLandFaultsDespiteImplausibleInput(TFamilyGeneratorBase& Generator) {
+    TLandFaults Lands;
+    try {
+        Generator.DrawDespiteImplausibleInput([&] {
+            DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
+                Lands = CheckDrawnLands(Generator, Component);
+            });
+        });
+    } catch (const std::exception&) {
+        // The drawing refuses the values for reasons of its own, which its checks report.
     }
-    Server->DestroyPCBLibComp(Component);
-    return true;
+    return Lands;
 }
 
 std::string PcbLibFileName(const std::string& FileName) {

@@ -356,12 +356,15 @@ QStringList PreviewReasons(const TFamilyPage& Page) {
 // Catches the warning box of Next or Finish naming a field by its name in the records ("in field
 // PinCount", "fields E2max and Emin") while the preview beside it names it by its caption: values
 // that read but do not fit, typed into a page of the families' kinds, give one text in the box of
-// Next, in the box of Finish and in the preview, naming the field typed into by its caption.
+// Next, in the box of Finish and in the preview, naming the field typed into by its caption; a
+// second fault behind the first (lands that overlap, behind a refused range) is named with it.
 TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
     struct TCase {
         const char* Family;
         // Edits of one page and their texts; the first is the field the box must name.
         std::vector<std::pair<const char*, const char*>> Typed;
+        // A further fault the box must name with it.
+        const char* AlsoNamed = nullptr;
     };
     const TCase Cases[] = {
         {"SOIC", {{"edN", "0"}}},
@@ -369,6 +372,12 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         {"QFN", {{"ecPitchE", "0"}}},
         {"QFN", {{"ecPitchD", "0"}}},
         {"QFN", {{"ecD2max", "5"}, {"ecD2min", "5"}}},
+        // The range upside down and the leads wider than their pitch: both at once.
+        {"QFN",
+         {{"ecD2min", "2"}, {"ecD2max", "1.5"}, {"ecBmin", "0.2"}, {"ecBmax", "0.6"}, {"ecPitchE", "0.5"},
+          {"ecPitchD", "0.5"}},
+         "Its lands \"1\" and \"2\" overlap on the top layer (fields \"Lead Width Range (B), minimum\", \"Lead "
+         "Width Range (B), maximum\""},
         {"PQFN", {{"ecE2max", "5"}, {"ecE2min", "5"}}},
         {"SON", {{"ecPitchE", "0"}}},
         {"PQFP", {{"edNEref", "0"}}},
@@ -417,6 +426,9 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         EXPECT_EQ(Reasons.join('\n').toStdString(), PreviewReasons(*Page).join('\n').toStdString());
         EXPECT_EQ(FinishBox, NextBox);
         EXPECT_TRUE(QString::fromStdString(NextBox).contains("\"" + Caption + "\"")) << NextBox;
+        if (Case.AlsoNamed != nullptr) {
+            EXPECT_NE(NextBox.find(Case.AlsoNamed), std::string::npos) << NextBox;
+        }
         for (const QString& Reason : Reasons)
             EXPECT_FALSE(Reason.contains(RecordName)) << Reason.toStdString();
     }

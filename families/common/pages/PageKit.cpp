@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -199,7 +200,7 @@ void TFamilyPage::DrawModel() {
             Messages.push_back("The footprint is written, but " + Text);
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
-        std::vector<std::string> Reasons = RefusalReasons();
+        std::vector<std::string> Reasons = FaultReasons();
         if (Reasons.empty()) Reasons.push_back(Error.what());
         Label_PreviewRefusal->setText("The footprint cannot be drawn:\n" + MessageLines(Reasons));
         Label_PreviewRefusal->show();
@@ -466,12 +467,24 @@ std::vector<std::string> TFamilyPage::RefusalReasons() const {
     return Reasons;
 }
 
+std::vector<std::string> TFamilyPage::FaultReasons() const {
+    // Drawn first: what the drawing's own checks report joins the refusals.
+    const TLandFaults Lands = FindLandFaultsDespiteImplausibleInput(FGenBase);
+    std::vector<std::string> Reasons = RefusalReasons();
+    if (Lands.Refusal) {
+        std::string Text = LandFaultWords(*Lands.Refusal);
+        if (!Text.empty()) Text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Text[0])));
+        Reasons.push_back(std::move(Text));
+    }
+    return Reasons;
+}
+
 void TFamilyPage::Recalculate() {
     Calculate();
     if (!FGenBase.CalculationRefused()) return;
     // The box, Next and Finish say what the preview says.
     std::string Text;
-    for (const std::string& Reason : RefusalReasons()) Text += (Text.empty() ? "" : "\n") + Reason;
+    for (const std::string& Reason : FaultReasons()) Text += (Text.empty() ? "" : "\n") + Reason;
     throw std::invalid_argument(Text.empty() ? "the values cannot make a footprint" : Text);
 }
 
