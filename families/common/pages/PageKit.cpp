@@ -531,13 +531,13 @@ bool TControlBinding::Gives(std::string_view Name) const {
 }
 
 void TControlBinding::Read() const {
-    FRead();
+    FRead(true);
     for (const auto& Action : FAfterRead) Action();
 }
 
 void TControlBinding::Write() const { FWrite(); }
 
-TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void()> Read,
+TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void(bool)> Read,
                                          std::function<void()> Write, const void* Field) {
     auto& Binding = *FBindings.emplace_back(std::make_unique<TControlBinding>());
     Binding.FControl = Control;
@@ -552,7 +552,7 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
                              FGenBase.RefusesNegativeLength(static_cast<const long double*>(Value.Field));
     return AddBinding(
         Edit,
-        [Edit, NotNegative, Set = Value.Set] {
+        [Edit, NotNegative, Set = Value.Set](bool Store) {
             long double Length = 0;
             try {
                 Length = ReadLength(*Edit);
@@ -566,14 +566,18 @@ TControlBinding& TFamilyPage::BindLength(TXPEdit* Edit, TValueRef<long double> V
             if (NotNegative && Length < 0 && Edit->isEnabled())
                 throw std::invalid_argument("\"" + Edit->Text().toStdString() +
                                             "\" is negative: this length cannot be below zero");
-            Set(Length);
+            if (Store) Set(Length);
         },
         [Edit, Get = Value.Get] { Edit->SetText(LengthText(Get())); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Value) {
     TControlBinding& Binding = AddBinding(
-        Edit, [Edit, Set = Value.Set] { Set(ReadInteger(*Edit)); },
+        Edit,
+        [Edit, Set = Value.Set](bool Store) {
+            const int32_t Count = ReadInteger(*Edit);
+            if (Store) Set(Count);
+        },
         [Edit, Get = Value.Get] { Edit->SetText(QString::number(Get())); }, Value.Field);
     Binding.FCount = true;
     return Binding;
@@ -581,42 +585,61 @@ TControlBinding& TFamilyPage::BindInteger(TXPEdit* Edit, TValueRef<int32_t> Valu
 
 TControlBinding& TFamilyPage::BindText(TXPEdit* Edit, TValueRef<std::string> Value) {
     return AddBinding(
-        Edit, [Edit, Set = Value.Set] { Set(Edit->Text().toStdString()); },
+        Edit,
+        [Edit, Set = Value.Set](bool Store) {
+            if (Store) Set(Edit->Text().toStdString());
+        },
         [Edit, Get = Value.Get] { Edit->SetText(QString::fromStdString(Get())); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindCheck(TXPCheckControl* Box, TValueRef<bool> Value) {
     return AddBinding(
-        Box, [Box, Set = Value.Set] { Set(Box->GetChecked()); },
+        Box,
+        [Box, Set = Value.Set](bool Store) {
+            if (Store) Set(Box->GetChecked());
+        },
         [Box, Get = Value.Get] { Box->SetChecked(Get()); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value) {
     return AddBinding(
         Combo,
-        [Combo, Set = Value.Set] {
+        [Combo, Set = Value.Set](bool Store) {
             const int Index = Combo->GetItemIndex();
             if (Index < 0) throw std::invalid_argument("nothing is chosen");
-            Set(Index);
+            if (Store) Set(Index);
         },
         [Combo, Get = Value.Get] { Combo->SetItemIndex(Get()); }, Value.Field);
 }
 
 TControlBinding& TFamilyPage::BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer> Value) {
     return AddBinding(
-               Combo, [Combo, Set = Value.Set] { Set(SelectedLayer(*Combo)); }, [] {}, Value.Field)
+               Combo,
+               [Combo, Set = Value.Set](bool Store) {
+                   const TV6_Layer Layer = SelectedLayer(*Combo);
+                   if (Store) Set(Layer);
+               },
+               [] {}, Value.Field)
         .NotWritten();
 }
 
 void TFamilyPage::ReadControls() {
+    // Every field that does not parse is named at once, as the batch names every column of a row;
+    // those after the first are not stored, so that the page keeps what it read before it.
+    std::string Unread;
     for (const auto& Binding : FBindings) {
         if (!Binding->FReads) continue;
         try {
-            Binding->Read();
+            if (Unread.empty())
+                Binding->Read();
+            else
+                Binding->Check();
         } catch (const std::exception& Error) {
-            throw std::invalid_argument(FieldCaption(Binding->FControl).toStdString() + ": " + Error.what());
+            Unread += (Unread.empty() ? "" : "\n") + FieldCaption(Binding->FControl).toStdString() + ": " +
+                      Error.what();
         }
     }
+    if (!Unread.empty()) throw std::invalid_argument(Unread);
 }
 
 void TFamilyPage::WriteControls() {

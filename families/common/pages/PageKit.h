@@ -119,6 +119,8 @@ public:
 
     QWidget* Control() const { return FControl; }
     void Read() const;
+    // Raises as Read does, storing nothing.
+    void Check() const { FRead(false); }
     void Write() const;
 
 private:
@@ -126,7 +128,8 @@ private:
     QWidget* FControl = nullptr;
     const void* FField = nullptr;
     std::vector<std::string> FGives;
-    std::function<void()> FRead, FWrite;
+    std::function<void(bool)> FRead;
+    std::function<void()> FWrite;
     std::vector<std::function<void()>> FAfterRead;
     bool FReads = true, FWrites = true;
     bool FCount = false;  // a whole number (BindInteger)
@@ -246,8 +249,9 @@ protected:
     TControlBinding& BindItemIndex(TXPComboBox* Combo, TValueRef<int32_t> Value);
     // The selected entry's layer; not written (a layer list shows what was chosen).
     TControlBinding& BindLayer(TXPComboBox* Combo, TValueRef<TV6_Layer> Value);
-    // Every binding's read, in order; raises on the first value that does not parse, naming its
-    // field and what is wrong with it.
+    // Every binding's read, in order, up to the first value that does not parse; the later ones
+    // are only parsed. Raises naming each field that does not parse and what is wrong with it, a
+    // line each.
     void ReadControls();
     // Every binding's write, in order.
     void WriteControls();
@@ -307,7 +311,9 @@ protected:
     void FocusLastControl();
 
 private:
-    TControlBinding& AddBinding(QWidget* Control, std::function<void()> Read, std::function<void()> Write,
+    // Read parses the control's value and stores it when its argument is true; raises when it
+    // does not parse.
+    TControlBinding& AddBinding(QWidget* Control, std::function<void(bool)> Read, std::function<void()> Write,
                                 const void* Field = nullptr);
     // The caption of the control of this page that shows the value the checks call Name, found as
     // Match says: a name the binding gives, its record field (Field), a caption that is the name.

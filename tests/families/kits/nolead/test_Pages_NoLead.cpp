@@ -199,6 +199,25 @@ TEST_F(NoLeadPagesTest, LandFaultsNameThePagesFields) {
     EXPECT_NE(Courtyard.find("\"Body Span Range (E), maximum\""), std::string::npos) << Courtyard;
 }
 
+// Catches a page that names the first field it cannot read and keeps quiet of the next, while the
+// batch names every column of the row: each is named at once, by its caption, in the page's order;
+// what follows the first is not stored.
+TEST_F(NoLeadPagesTest, EveryFieldThatDoesNotParseIsNamedAtOnce) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN>("QFN");
+    auto& Pins = Load<TFrame_QFNPackage2>(*Gen, 1);
+    const long double Lmin = Gen->PackageDef()->Lmin;
+    Pins.ecD2max->SetText("wide");
+    Pins.ecBmax->SetText("narrow");
+    Pins.ecLmin->SetText("0.123");
+    EXPECT_FALSE(Gen->GetState_FrameControls(&Pins));
+    EXPECT_EQ(Gen->PackageDef()->Lmin, Lmin);
+    const QStringList Lines = QString::fromStdString(Pins.InvalidReason()).split('\n');
+    ASSERT_EQ(Lines.size(), 2) << Pins.InvalidReason();
+    EXPECT_TRUE(Lines[0].startsWith(FieldCaption(Pins.ecBmax) + ": ")) << Lines[0].toStdString();
+    EXPECT_TRUE(Lines[1].startsWith(FieldCaption(Pins.ecD2max) + ": ")) << Lines[1].toStdString();
+    EXPECT_TRUE(Lines[0].contains("narrow")) << Lines[0].toStdString();
+}
+
 // Catches a pin count below zero that a page takes while the batch refuses it for the same column
 // ("This package has -8 leads", then on to the next page): each count of the pin pages is refused
 // with the batch's words, the field by its caption, on the page that lets other refused values
