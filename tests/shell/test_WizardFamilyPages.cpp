@@ -374,10 +374,14 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         {"QFN", {{"ecD2max", "5"}, {"ecD2min", "5"}}},
         // The range upside down and the leads wider than their pitch: both at once.
         {"QFN",
-         {{"ecD2min", "2"}, {"ecD2max", "1.5"}, {"ecBmin", "0.2"}, {"ecBmax", "0.6"}, {"ecPitchE", "0.5"},
+         {{"ecD2min", "2"},
+          {"ecD2max", "1.5"},
+          {"ecBmin", "0.2"},
+          {"ecBmax", "0.6"},
+          {"ecPitchE", "0.5"},
           {"ecPitchD", "0.5"}},
-         "Its lands \"1\" and \"2\" overlap on the top layer (fields \"Lead Width Range (B), minimum\", \"Lead "
-         "Width Range (B), maximum\""},
+         "Its lands \"1\" and \"2\" overlap on the top layer (fields \"Lead Width Range (B), minimum\", "
+         "\"Lead Width Range (B), maximum\""},
         {"PQFN", {{"ecE2max", "5"}, {"ecE2min", "5"}}},
         {"SON", {{"ecPitchE", "0"}}},
         {"PQFP", {{"edNEref", "0"}}},
