@@ -88,53 +88,68 @@ size_t FindInvalidUtf8(std::string_view AText) {
     return std::string_view::npos;
 }
 
-std::string DecodeWindows1252(std::string_view ABytes) {
+// Appends the UTF-8 of Windows-1252 bytes to AText.
+void DecodeWindows1252(std::string_view ABytes, std::string& AText) {
     // 0x80..0x9F; the five holes of the code page map to the C1 controls of the same value.
     static constexpr uint16_t kHigh[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
                                            0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string Text;
-    Text.reserve(ABytes.size() + ABytes.size() / 4);
     for (const char C : ABytes) {
         const auto Byte = static_cast<unsigned char>(C);
-        AppendUtf8(Text, Byte >= 0x80 && Byte <= 0x9F ? kHigh[Byte - 0x80] : Byte);
+        AppendUtf8(AText, Byte >= 0x80 && Byte <= 0x9F ? kHigh[Byte - 0x80] : Byte);
     }
-    return Text;
 }
 
-std::string DecodeUtf16(std::string_view ABytes, bool ABigEndian, const std::string& AFileName) {
-    std::string Text;
-    Text.reserve(ABytes.size());
+size_t Utf8Length(uint32_t ACodePoint) {
+    return ACodePoint < 0x80 ? 1 : ACodePoint < 0x800 ? 2 : ACodePoint < 0x10000 ? 3 : 4;
+}
+
+// Hands each code point of UTF-16 text (an even number of bytes) to AEmit, in order; False at the
+// first unit that breaks UTF-16, after the code points before it.
+template <class TEmit>
+bool WalkUtf16(std::string_view ABytes, bool ABigEndian, TEmit&& AEmit) {
     auto Unit = [&](size_t i) -> uint32_t {
         const auto A = static_cast<unsigned char>(ABytes[i]);
         const auto B = static_cast<unsigned char>(ABytes[i + 1]);
         return ABigEndian ? (A << 8 | B) : (B << 8 | A);
     };
-    auto Fail = [&]() {
-        throw TPackageListFileError("File " + Quoted(AFileName) + " is not valid UTF-16 text (line " +
-                                    IntToStr(static_cast<int64_t>(LineAt(Text, Text.size()))) + ")");
-    };
-    const bool OddLength = ABytes.size() % 2 != 0;
-    if (OddLength) ABytes.remove_suffix(1);
     for (size_t i = 0; i < ABytes.size(); i += 2) {
         uint32_t CodePoint = Unit(i);
         if (CodePoint >= 0xD800 && CodePoint <= 0xDBFF) {
-            if (i + 3 >= ABytes.size()) Fail();
+            if (i + 3 >= ABytes.size()) return false;
             const uint32_t Low = Unit(i + 2);
-            if (Low < 0xDC00 || Low > 0xDFFF) Fail();
+            if (Low < 0xDC00 || Low > 0xDFFF) return false;
             CodePoint = 0x10000 + ((CodePoint - 0xD800) << 10) + (Low - 0xDC00);
             i += 2;
         } else if (CodePoint >= 0xDC00 && CodePoint <= 0xDFFF) {
-            Fail();
+            return false;
         }
-        AppendUtf8(Text, CodePoint);
+        AEmit(CodePoint);
     }
-    if (OddLength) Fail();
+    return true;
+}
+
+std::string DecodeUtf16(std::string_view ABytes, bool ABigEndian, const std::string& AFileName) {
+    const bool OddLength = ABytes.size() % 2 != 0;
+    if (OddLength) ABytes.remove_suffix(1);
+    // Counted first: text grown as it is decoded would hold its old and new buffers at once, beside
+    // the file's bytes.
+    size_t Size = 0;
+    WalkUtf16(ABytes, ABigEndian, [&Size](uint32_t ACodePoint) { Size += Utf8Length(ACodePoint); });
+    std::string Text;
+    Text.reserve(Size);
+    const bool Whole =
+        WalkUtf16(ABytes, ABigEndian, [&Text](uint32_t ACodePoint) { AppendUtf8(Text, ACodePoint); });
+    if (!Whole || OddLength)
+        throw TPackageListFileError("File " + Quoted(AFileName) + " is not valid UTF-16 text (line " +
+                                    IntToStr(static_cast<int64_t>(LineAt(Text, Text.size()))) + ")");
     return Text;
 }
 
-std::string DecodeText(std::string&& ABytes, const std::string& AFileName) {
+// Brings the file's bytes to UTF-8 in place, but for Windows-1252, which is left as read (and then
+// answers True): a decoded copy, up to three bytes a byte, would be built while the bytes are held.
+bool DecodeText(std::string& ABytes, const std::string& AFileName) {
     const std::string_view Bytes(ABytes);
     if (Bytes.starts_with("\xEF\xBB\xBF")) {
         const std::string_view Body = Bytes.substr(3);
@@ -142,12 +157,14 @@ std::string DecodeText(std::string&& ABytes, const std::string& AFileName) {
         if (Bad != std::string_view::npos)
             throw TPackageListFileError("File " + Quoted(AFileName) + " is not valid UTF-8 text (line " +
                                         IntToStr(static_cast<int64_t>(LineAt(Body, Bad))) + ")");
-        return std::string(Body);
+        ABytes.erase(0, 3);
+        return false;
     }
-    if (Bytes.starts_with("\xFF\xFE")) return DecodeUtf16(Bytes.substr(2), false, AFileName);
-    if (Bytes.starts_with("\xFE\xFF")) return DecodeUtf16(Bytes.substr(2), true, AFileName);
-    if (FindInvalidUtf8(Bytes) == std::string_view::npos) return std::move(ABytes);
-    return DecodeWindows1252(Bytes);
+    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF")) {
+        ABytes = DecodeUtf16(Bytes.substr(2), Bytes[0] == '\xFE', AFileName);
+        return false;
+    }
+    return FindInvalidUtf8(Bytes) != std::string_view::npos;
 }
 
 // Whether a line, split as SplitValues splits it, ends inside a quoted value, and the index of the
@@ -256,14 +273,24 @@ void TPackageListFile_CSV::SplitValues(std::string_view ALine, size_t AMaxValues
     AValues.resize(Count);
 }
 
-void TPackageListFile_CSV::ReadLines(const std::string& AFileName, size_t AMaxLines, bool ARefuseMore,
-                                     std::string& AText, std::vector<std::string_view>& ALines) {
-    ALines.clear();
-    const uintmax_t Size = CheckReadableSize(AFileName, kMaxCsvListFileBytes);
-    AText = DecodeText(ReadBytes(AFileName, Size), AFileName);
-    const std::string& Text = AText;
+std::string_view TPackageListFile_CSV::TText::Line(size_t AIndex, std::string& ABuffer) const {
+    if (!Windows1252) return Lines[AIndex];
+    ABuffer.clear();
+    DecodeWindows1252(Lines[AIndex], ABuffer);
+    return ABuffer;
+}
 
-    std::vector<std::string_view>& Lines = ALines;
+void TPackageListFile_CSV::ReadLines(const std::string& AFileName, size_t AMaxLines, bool ARefuseMore,
+                                     TText& AText) {
+    AText.Lines.clear();
+    const uintmax_t Size = CheckReadableSize(AFileName, kMaxCsvListFileBytes);
+    AText.Bytes = ReadBytes(AFileName, Size);
+    // Windows-1252 text is split as it was read: its bytes from 0x80 up are no line break, zero,
+    // comma or quote, and decode to bytes from 0x80 up.
+    AText.Windows1252 = DecodeText(AText.Bytes, AFileName);
+    const std::string& Text = AText.Bytes;
+
+    std::vector<std::string_view>& Lines = AText.Lines;
     size_t Start = 0;
     while (Start < Text.size()) {
         size_t End = Text.find_first_of("\r\n", Start);
@@ -295,15 +322,16 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
         return false;
     }
     try {
-        std::string Text;
-        std::vector<std::string_view> Lines;
-        ReadLines(AFileName, static_cast<size_t>(kMaxPackageListRows) + 2, true, Text, Lines);
+        TText ListText;
+        ReadLines(AFileName, static_cast<size_t>(kMaxPackageListRows) + 2, true, ListText);
+        const std::vector<std::string_view>& Lines = ListText.Lines;
+        std::string Decoded;  // a Windows-1252 line, as UTF-8
         if (Lines.size() < 3) {
             AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
             return false;
         }
         RefuseBrokenHeaderLine(Lines, 0, AFileName);
-        const std::vector<std::string> TypeValues = SplitValues(Lines[0], 1);
+        const std::vector<std::string> TypeValues = SplitValues(ListText.Line(0, Decoded), 1);
         if (TypeValues.empty() || TypeValues[0].empty()) {
             AddFatal(AMessageManager, cNoPackageTypeCSV, ePackageListFile_NoPackageType);
             return false;
@@ -311,7 +339,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
 
         RefuseBrokenHeaderLine(Lines, 1, AFileName);
         const std::vector<std::string> Names =
-            SplitValues(Lines[1], static_cast<size_t>(kMaxPackageListFieldNames) + 1);
+            SplitValues(ListText.Line(1, Decoded), static_cast<size_t>(kMaxPackageListFieldNames) + 1);
         if (Names.size() > static_cast<size_t>(kMaxPackageListFieldNames))
             throw TPackageListFileError("File " + Quoted(AFileName) +
                                         " has too many field names (more than " +
@@ -365,7 +393,7 @@ bool TPackageListFile_CSV::LoadFromFile(TMessageManager* AMessageManager, const 
                 LineIndex = Last;
                 continue;
             }
-            SplitValues(Lines[LineIndex], Names.size(), Values);
+            SplitValues(ListText.Line(LineIndex, Decoded), Names.size(), Values);
             size_t TextBytes = 0;
             for (const std::string& Value : Values) TextBytes += Value.size();
             // Paid before anything is stored.
@@ -389,14 +417,14 @@ bool TPackageListFile_CSV::GetState_PackageTypeFromFile(TMessageManager* AMessag
     APackageType.clear();
     if (!FileExists(AFileName)) return false;
     try {
-        std::string Text;
-        std::vector<std::string_view> Lines;
-        ReadLines(AFileName, 3, false, Text, Lines);
-        if (Lines.size() < 3) {
+        TText ListText;
+        ReadLines(AFileName, 3, false, ListText);
+        if (ListText.Lines.size() < 3) {
             AddFatal(AMessageManager, "No packages found in file", ePackageListFile_NoPackages);
             return false;
         }
-        const std::vector<std::string> TypeValues = SplitValues(Lines[0], 1);
+        std::string Decoded;
+        const std::vector<std::string> TypeValues = SplitValues(ListText.Line(0, Decoded), 1);
         if (TypeValues.empty() || TypeValues[0].empty()) {
             AddFatal(AMessageManager, cNoPackageTypeCSV, ePackageListFile_NoPackageType);
             return false;

@@ -37,12 +37,22 @@ public:
     // The same into AValues, whose strings are reused: a list's rows then take no allocation each.
     static void SplitValues(std::string_view ALine, size_t AMaxValues, std::vector<std::string>& AValues);
 
-    // The file's text as UTF-8 into AText and its lines, views of AText, into ALines: at most
-    // AMaxLines of them; with ARefuseMore, a file of more lines raises TPackageListFileError, as a
-    // list too large for memory. Raises TPackageListFileError on any read, encoding or binary-
-    // content failure (the text names the file and the line). AText must outlive ALines.
-    static void ReadLines(const std::string& AFileName, size_t AMaxLines, bool ARefuseMore,
-                          std::string& AText, std::vector<std::string_view>& ALines);
+    // A list file's text and its lines. A file in Windows-1252 is kept as it was read, and each line
+    // is decoded as it is read: a decoded copy of the whole file, up to three bytes a byte, would be
+    // built while the file is still held, and cost several times what its rows may take.
+    struct TText {
+        std::string Bytes;                    // UTF-8, or the file's bytes where Windows1252
+        std::vector<std::string_view> Lines;  // views of Bytes, without their line breaks
+        bool Windows1252 = false;
+        // Line AIndex as UTF-8: a view of Bytes, or of ABuffer, where it is decoded.
+        std::string_view Line(size_t AIndex, std::string& ABuffer) const;
+    };
+
+    // The file's text and its lines into AText: at most AMaxLines of them; with ARefuseMore, a file
+    // of more lines raises TPackageListFileError, as a list too large for memory. Raises
+    // TPackageListFileError on any read, encoding or binary-content failure (the text names the file
+    // and the line).
+    static void ReadLines(const std::string& AFileName, size_t AMaxLines, bool ARefuseMore, TText& AText);
 };
 
 }  // namespace tessaly

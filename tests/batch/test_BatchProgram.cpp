@@ -1,6 +1,6 @@
 // Whole batches in the real host program: killed while they replace a library, two at once into
 // one folder, stopped by a signal, past the file size limit, adding to the current library, and
-// reading an oversized workbook.
+// refusing an oversized workbook or list in little memory.
 #include <gtest/gtest.h>
 #include <locale.h>
 
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/PackageListFile_BaseType.h"
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
 #include "support/HostTestSupport.h"
@@ -553,6 +554,30 @@ TEST_F(BatchProgramTest, AnOversizedWorkbookIsRefusedInLittleMemory) {
               std::string::npos)
         << Result.Output;
     EXPECT_LT(Result.PeakKilobytes, 100 * 1024);
+}
+
+// Catches a Windows-1252 list decoded whole while its bytes are still held (up to three bytes a
+// byte, the copy grown as it is decoded): a list of just under 64 MB whose descriptions are all
+// dashes (0x96, three bytes each in UTF-8) is refused, naming the file, in about the memory that
+// an ASCII list of the same size is refused in.
+TEST_F(BatchProgramTest, AWindows1252ListIsRefusedInTheMemoryOfAnAsciiOne) {
+    const auto PeakRefusing = [this](char AFill) {
+        std::string Text = SoicList("", 0);
+        const std::string Row =
+            "SO," + std::string(4000, AFill) +
+            ",Acme,MPC,QC,Lib,N,8,1.27,5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,\n";
+        while (Text.size() + Row.size() <= kMaxCsvListFileBytes) Text += Row;
+        WriteBytes(List, Text);
+        const TProgramResult Result = Batch("ReportEnabled=False");
+        EXPECT_NE(Result.Output.find("[Fatal Error] " + List + ": File \"" + List +
+                                     "\" holds more values than a package list may"),
+                  std::string::npos)
+            << Result.Output;
+        return Result.PeakKilobytes;
+    };
+    const long Ascii = PeakRefusing('x');
+    const long Windows1252 = PeakRefusing('\x96');
+    EXPECT_LT(Windows1252, Ascii * 6 / 5) << "ASCII: " << Ascii << " kB";
 }
 
 }  // namespace

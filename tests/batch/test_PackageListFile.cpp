@@ -197,7 +197,7 @@ TEST(PackageListFileCSV, AQuotedLineBreakRefusesTheLinesItSpans) {
 }
 
 // Catches a byte-order mark left in the package type, UTF-16 read as bytes and Windows-1252 text
-// passed on as invalid UTF-8.
+// passed on as invalid UTF-8, in a value or in the lines above the rows.
 TEST(PackageListFileCSV, DecodesByteOrderMarksAndWindows1252) {
     for (const char* Name : {"utf8_bom.csv", "utf16le_bom.csv", "utf16be_bom.csv", "cp1252.csv"}) {
         SCOPED_TRACE(Name);
@@ -215,6 +215,23 @@ TEST(PackageListFileCSV, DecodesByteOrderMarksAndWindows1252) {
         EXPECT_TRUE(File.GetState_PackageTypeFromFile(&Messages, Fixture(Name), Type));
         EXPECT_EQ(Type, "SOIC");
     }
+    // Windows-1252 is decoded line by line: the type, the field names and the field a refused row
+    // names are decoded as the values are.
+    TScratchFolder Folder;
+    const std::string FileName =
+        Folder.Write("cp1252_names.csv", "SOIC\x99\nName,Ma\xDF\nA,\x96\nB,\"p\nq\"\n");
+    const std::string Measure = "Ma\xC3\x9F";
+    TPackageListFile_CSV File;
+    ASSERT_TRUE(File.LoadFromFile(nullptr, FileName));
+    EXPECT_EQ(File.PackageType(), "SOIC\xE2\x84\xA2");
+    EXPECT_EQ(File.FieldNames(), (Strings{"Name", Measure}));
+    EXPECT_EQ(ValueOf(File.GetPackage(0), Measure), "\xE2\x80\x93");
+    ASSERT_EQ(File.RefusedRows().size(), 1u);
+    EXPECT_NE(File.RefusedRows()[0].Text.find("of field \"" + Measure + "\""), std::string::npos)
+        << File.RefusedRows()[0].Text;
+    std::string Type;
+    EXPECT_TRUE(File.GetState_PackageTypeFromFile(nullptr, FileName, Type));
+    EXPECT_EQ(Type, "SOIC\xE2\x84\xA2");
 }
 
 // Catches a control character that is not a zero byte (a bell, an escape, a form feed) refusing the

@@ -18,6 +18,7 @@
 #include "shell/Dialogs.h"
 #include "shell/Form_Tessaly.h"
 #include "support/HostTestSupport.h"
+#include "support/Waits.h"
 #include "ui/ExternalForm.h"
 #include "ui/HelpWindow.h"
 #include "ui/ServerDialog.h"
@@ -91,7 +92,7 @@ TEST_F(DialogFrameworkTest, F1ShowsTheFocusedControlsHelpPageRendered) {
 
     Dialog.show();
     Dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog, test::cGuard));
     Dialog.Named->setFocus();
     QTest::keyClick(Dialog.Named, Qt::Key_F1);
     // The nearest page, the dialog's, in a window of the dialog's.
@@ -147,7 +148,7 @@ TEST_F(DialogFrameworkTest, TheWizardsHelpLeadsToItsFamily) {
     Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("SOP/TSOP", Qt::MatchExactly).value(0));
     Form.show();
     Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     QTest::keyClick(Form.FamilyList(), Qt::Key_F1);
     auto* Help = Form.findChild<THelpWindow*>();
     ASSERT_NE(Help, nullptr);
@@ -310,7 +311,7 @@ TEST_F(DialogFrameworkTest, PreviewHolderActivatesItsFormAndTellsItsOwner) {
     };
     Dialog.show();
     Dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog, test::cGuard));
     Before->setFocus();
     Holder->setFocus();
     EXPECT_EQ(Activations, 1);
@@ -336,7 +337,7 @@ TEST_F(DialogFrameworkTest, TabInThePreviewHolderGoesOnInTheForm) {
     QWidget::setTabOrder(Holder, After);
     Dialog.show();
     Dialog.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Dialog, test::cGuard));
     Holder->setFocus();
     ASSERT_TRUE(Holder->hasFocus());
     QTest::keyClick(Holder, Qt::Key_Tab);

@@ -131,7 +131,7 @@ TEST_F(FormTessalyTest, PicturesAndTheFamilyList) {
     test::UseHostWithWizardImages(Folder.Path());
     TForm_Tessaly Form("", false, false);
     Form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form, test::cGuard));
     const QSize SideSize(ScaleByFontHeight(&Form, 130), ScaleByFontHeight(&Form, 360));
     for (const char* Side : {"Panel_StartBitmap", "Panel_FinishBitmap"}) {
         auto* Panel = Form.findChild<QLabel*>(Side);
@@ -206,7 +206,7 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
     TForm_Tessaly Designed("", false, false);  // never shown: its pages stay as designed
     TForm_Tessaly Form("", false, false);
     Form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form, test::cGuard));
     const auto ButtonsWithin = [&Form] {
         for (QWidget* Button :
              std::initializer_list<QWidget*>{Form.Wizard()->Button_Cancel, Form.Wizard()->Button_Back,
@@ -327,7 +327,7 @@ TEST_F(FormTessalyTest, EnterOnTheFamilyListGoesNext) {
         TForm_Tessaly Form("", false, false);
         Form.show();
         Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
         Form.Wizard()->GoForward();
         QTreeWidget* List = Form.FamilyList();
         List->setCurrentItem(List->findItems("SOIC", Qt::MatchExactly).value(0));
@@ -547,7 +547,7 @@ TEST_F(FormTessalyTest, TheModelFilesDialogOpensAtTheFileProposed) {
                     return (Dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) !=
                            nullptr;
                 },
-                60000)) {
+                test::cGuard)) {
             ADD_FAILURE() << "no file dialog showed";
             return;
         }
@@ -595,7 +595,7 @@ bool SaveShots(std::initializer_list<TShot> Shots) {
     for (const TShot& Shot : Shots) {
         TForm_Tessaly Form("", false, false);
         Form.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form, test::cGuard));
         Form.FamilyList()->setCurrentItem(
             Form.FamilyList()->findItems(Shot.Family, Qt::MatchExactly).value(0));
         if (Shot.Page != cWelcome) {

@@ -177,7 +177,7 @@ TEST_F(WizardFamilyPagesTest, NoControlsOverlapAndEachRadioGroupHasOneChecked) {
         QApplication::setFont(Font);
         TForm_Tessaly Form("", false, false);
         Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form, test::cGuard));
         const std::string AtFont = "at " + std::to_string(QFontMetrics(Form.font()).height()) + " px";
         QTreeWidget* List = Form.FamilyList();
         EXPECT_EQ(static_cast<size_t>(List->topLevelItemCount()), Form.Flow().Generators().size());

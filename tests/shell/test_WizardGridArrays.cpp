@@ -182,7 +182,7 @@ TEST_F(WizardPageFocusTest, FocusOnTheLeftPageDoesNotReadTheNextOneBeforeItLoads
     TForm_Tessaly Form(Folder.File("wizard"), false, true);
     Form.show();
     Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("BGA", Qt::MatchExactly).value(0));
     for (int Page = 0; Page < 4; ++Page) Form.Wizard()->GoForward();
     TFootprintGenerator* Generator = Form.Flow().SelectedGenerator();
@@ -208,7 +208,7 @@ TEST_F(WizardPageFocusTest, Screenshots) {
     for (const char* Family : {"BGA", "LGA"}) {
         TForm_Tessaly Form("", false, false);
         Form.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form, test::cGuard));
         Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems(Family, Qt::MatchExactly).value(0));
         Form.Wizard()->GoForward();
         QApplication::processEvents();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,7 @@
 #include "shell/Form_Tessaly.h"
 #include "shell/WizardCommand.h"
 #include "support/HostTestSupport.h"
+#include "support/Waits.h"
 #include "ui/ServerDialog.h"
 #include "ui/WinXPButtons.h"
 #include "ui/XPButton.h"
@@ -54,6 +56,8 @@ namespace {
 
 using host::HostRef;
 using hostimpl::testing::TScratchFolder;
+using test::cGuard;
+using test::cGuardSeconds;
 
 // What the SOIC package page says of "abc" typed as the lead width's minimum.
 constexpr const char* cLeadWidthNotALength =
@@ -131,7 +135,7 @@ template <class T>
 std::shared_ptr<bool> WhenShown(std::function<bool(T*)> Match, std::function<void(T*)> Act) {
     auto Done = std::make_shared<bool>(false);
     auto* Timer = new QTimer(qApp);
-    auto Started = std::make_shared<int>(0);
+    const QDeadlineTimer Guard(cGuard);
     QObject::connect(Timer, &QTimer::timeout, [=] {
         for (QWidget* Widget : QApplication::topLevelWidgets()) {
             auto* Window = dynamic_cast<T*>(Widget);
@@ -142,7 +146,7 @@ std::shared_ptr<bool> WhenShown(std::function<bool(T*)> Match, std::function<voi
             Act(Window);
             return;
         }
-        if (++*Started > 3000) {  // a minute at least: let the test fail instead of waiting for ever
+        if (Guard.hasExpired()) {  // let the test fail instead of waiting for ever
             Timer->stop();
             Timer->deleteLater();
             for (QWidget* Widget : QApplication::topLevelWidgets())
@@ -201,15 +205,8 @@ void TypeInto(TXPEdit* Edit, const QString& Text) {
 
 void Click(QWidget* Button) { QTest::mouseClick(Button, Qt::LeftButton); }
 
-// Waits, with events running, until Done; a minute at least ends a wait for what never comes.
-bool WaitFor(const std::function<bool()>& Done) {
-    for (int I = 0; I < 3000 && !Done(); ++I) QTest::qWait(20);
-    return Done();
-}
-
-// Ends a wait for a window that never shows or never becomes active, nothing more: a loaded
-// machine may take seconds.
-constexpr int cGuard = 60000;
+// Waits, with events running, until Done.
+bool WaitFor(const std::function<bool()>& Done) { return QTest::qWaitFor(Done, cGuard); }
 
 class WizardOnDisplayTest : public ::testing::Test {
 protected:
@@ -486,9 +483,10 @@ TEST_F(WizardOnDisplayTest, OneEnterEndsTheBoxOfAFieldThatDoesNotRead) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
     auto* Package = dynamic_cast<TFrame_SOICPackage*>(ActiveFrame(Form));
     ASSERT_NE(Package, nullptr);
-    // Each box is answered as the display delivers Enter: the press to the box, the release a moment
-    // later to whatever has the focus then. Five boxes mean it never ends.
+    // Each box is answered as the display delivers Enter: the press to the box, the release, once the
+    // box has gone, to whatever has the focus then. Five boxes mean it never ends.
     QStringList Texts;
+    int Presses = 0, Releases = 0;
     QTimer Answer;
     QObject::connect(&Answer, &QTimer::timeout, [&] {
         for (QWidget* Widget : QApplication::topLevelWidgets()) {
@@ -500,15 +498,17 @@ TEST_F(WizardOnDisplayTest, OneEnterEndsTheBoxOfAFieldThatDoesNotRead) {
                 return;
             }
             QTest::keyPress(Box, Qt::Key_Return);
-            QTimer::singleShot(60, [&Form] {
+            ++Presses;
+            QTimer::singleShot(0, &Form, [&] {
                 if (QWidget* Focus = Form.focusWidget()) QTest::keyRelease(Focus, Qt::Key_Return);
+                ++Releases;  // after the box that the release may have brought was answered
             });
         }
     });
     Answer.start(20);
     TypeInto(Package->ecBmin, "abc");
     QTest::keyClick(Package->ecBmin, Qt::Key_Tab);
-    QTest::qWait(600);
+    ASSERT_TRUE(WaitFor([&] { return !Texts.isEmpty() && Releases == Presses; }));
     ASSERT_EQ(Texts.size(), 1) << Texts.join("|").toStdString();
     EXPECT_EQ(Texts[0].toStdString(),
               "Invalid data on page, please review it...\n\n" + std::string(cLeadWidthNotALength));
@@ -651,17 +651,17 @@ TEST_F(WizardOnDisplayTest, TheHostsQuestionsAreRealDialogs) {
 // Catches Escape or the window's close on the question at exit taken as Discard, which throws
 // away what the command made: the question stays until a button answers it.
 TEST_F(WizardOnDisplayTest, EscapeAndCloseNeverDiscardTheChanges) {
-    bool StillAsked = false;
+    std::shared_ptr<bool> StillAsked;
     WhenShown<QMessageBox>([&](QMessageBox* Box) {
         QTest::keyClick(Box, Qt::Key_Escape);
         Box->close();
-        QTimer::singleShot(200, Box, [&StillAsked, Box] {
-            StillAsked = Box->isVisible();
-            Box->button(QMessageBox::Save)->click();
-        });
+        // The question is still there, or back, and Save answers it.
+        StillAsked =
+            WhenShown<QMessageBox>([](QMessageBox* Again) { Again->button(QMessageBox::Save)->click(); });
     });
     EXPECT_EQ(hostimpl::AskSaveChanges("/tmp/lib.PcbLib"), hostimpl::TUnsavedChoice::eSave);
-    EXPECT_TRUE(StillAsked);
+    ASSERT_NE(StillAsked, nullptr);
+    EXPECT_TRUE(*StillAsked);
 }
 
 // Catches a failed save at exit that drops the library with a line on stderr only: a dialog names
@@ -789,14 +789,15 @@ TEST_F(WizardOnDisplayTest, TheQuestionAfterAFailedSaveHasTheKeyboard) {
 
 // The host program runs the wizard on the display; the user clicks Next twice and Finish (the new
 // library's default name, in the current folder) and answers the host's question at exit with the
-// key given. The answer is the host's exit status.
+// key given. The answer is the host's exit status. $4: the guard, in seconds.
 constexpr const char* cDriveHost = R"(cd "$3" || exit 97
+guard=$4
 "$1" PCBLibCreate & host=$!
 # A window once shown is given the keyboard, and keys are sent once it has it: sent before, they
 # would go elsewhere.
 shown() {
-  window=$(timeout 60 xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1)
-  [ -n "$window" ] && timeout 60 xdotool windowfocus --sync "$window"
+  window=$(timeout "$guard" xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1)
+  [ -n "$window" ] && timeout "$guard" xdotool windowfocus --sync "$window"
 }
 if shown '^Tessaly$'; then xdotool key --delay 300 alt+n alt+n alt+f; fi
 if shown '^Tessaly Host$'; then xdotool key --delay 300 $2; else echo "no question came"; kill "$host"; fi
@@ -815,11 +816,13 @@ TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
     } Cases[] = {{"Return", "Saved \"", true}, {"Escape Return", "Saved \"", true}};
     for (const auto& Case : Cases) {
         TScratchFolder Run;
-        const auto Result = hostimpl::testing::RunProgram(
-            "/bin/sh", {"-c", cDriveHost, "drive", TESSALY_HOST_EXE, Case.Key, Run.Path()},
-            {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
-             {"TESSALY_CONFIG_DIR", Run.File("config")},
-             {"TESSALY_TEST_MODE", "1"}});
+        const auto Result =
+            hostimpl::testing::RunProgram("/bin/sh",
+                                          {"-c", cDriveHost, "drive", TESSALY_HOST_EXE, Case.Key, Run.Path(),
+                                           std::to_string(cGuardSeconds)},
+                                          {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
+                                           {"TESSALY_CONFIG_DIR", Run.File("config")},
+                                           {"TESSALY_TEST_MODE", "1"}});
         EXPECT_EQ(Result.ExitCode, 0) << Case.Key << "\n" << Result.Output;
         EXPECT_NE(Result.Output.find(Case.Said), std::string::npos) << Result.Output;
         bool Written = false;
@@ -831,20 +834,22 @@ TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
 
 // The host program shows the batch dialog on the display; the user adds the list given (Add Files,
 // its name typed into the file dialog), presses Start, and OK on the box that ends the run. The
-// host's exit status is the answer.
+// host's exit status is the answer. $4: the guard, in seconds.
 constexpr const char* cDriveBatchDialog = R"sh(cd "$3" || exit 97
+guard=$4
 "$1" BatchPCBLibCreate & host=$!
-found() { timeout 60 xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1; }
+found() { timeout "$guard" xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1; }
 # Keys are sent to a window once it has the keyboard: sent before, they would go elsewhere.
-focused() { [ -n "$1" ] && timeout 60 xdotool windowfocus --sync "$1"; }
+focused() { [ -n "$1" ] && timeout "$guard" xdotool windowfocus --sync "$1"; }
 dialog=$(found '^Tessaly Batch generator$')
 if ! focused "$dialog"; then echo "no dialog came"; kill "$host"; wait "$host"; exit 98; fi
 xdotool key --delay 200 Tab Tab space
 # In quotes, which no name in a folder starts with: a completion list that pops up while the name is
 # typed (as the folder's listing comes in) would take the Return.
 if focused "$(found 'Open Package Data Files')"; then xdotool type --delay 10 "\"$2\""; xdotool key Return; fi
-# Start is clicked once the file dialog has gone: a click before would land on it.
-timeout 60 sh -c 'while xdotool search --all --onlyvisible --pid "$0" --name "Open Package Data Files"; do
+# Start is clicked once the file dialog has gone: a click before would land on it. xdotool waits for
+# a window to show (looking for it over and over), not for one to go: this looks for it the same way.
+timeout "$guard" sh -c 'while xdotool search --all --onlyvisible --pid "$0" --name "Open Package Data Files"; do
   sleep 0.1; done' "$host" >/dev/null
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove --window "$dialog" $((WIDTH - 151)) $((HEIGHT - 20)) click 1
@@ -871,7 +876,8 @@ TEST_F(WizardOnDisplayTest, TheBatchDialogsRunEndsAsTheCommandLinesDoes) {
         << "TESSALY-OPTIONS 1\nsection \"Batch Data\"\nboolean \"CheckBox_OpenReport\" 0\n"
            "boolean \"CheckBox_OpenGeneratedPcbLibs\" 0\n";
     const auto Result = hostimpl::testing::RunProgram(
-        "/bin/sh", {"-c", cDriveBatchDialog, "drive", TESSALY_HOST_EXE, List, Run.Path()},
+        "/bin/sh",
+        {"-c", cDriveBatchDialog, "drive", TESSALY_HOST_EXE, List, Run.Path(), std::to_string(cGuardSeconds)},
         {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE}, {"TESSALY_CONFIG_DIR", Run.File("config")}});
     EXPECT_NE(Result.Output.find("the run's box came"), std::string::npos) << Result.Output;
     EXPECT_EQ(Result.ExitCode, 1) << Result.Output;
@@ -896,7 +902,8 @@ TEST_F(WizardOnDisplayTest, FinishOnQFNsFirstPageWritesTheHeightThePageShows) {
         ->GetOptionsWriter("Tessaly")
         ->WriteString("Configuration", "Last Generator Used", "QFN");
     const auto Result = hostimpl::testing::RunProgram(
-        "/bin/sh", {"-c", cDriveHost, "drive", TESSALY_HOST_EXE, "Return", Run.Path()},
+        "/bin/sh",
+        {"-c", cDriveHost, "drive", TESSALY_HOST_EXE, "Return", Run.Path(), std::to_string(cGuardSeconds)},
         {{"TESSALY_PLUGIN", TESSALY_PLUGIN_FILE},
          {"TESSALY_CONFIG_DIR", Run.File("config")},
          {"TESSALY_TEST_MODE", "1"}});

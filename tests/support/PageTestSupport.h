@@ -10,6 +10,7 @@
 
 #include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
+#include "support/Waits.h"
 
 namespace tessaly {
 
@@ -31,7 +32,7 @@ TPage& ShowPage(TFootprintGenerator& Gen, int32_t Index) {
     TPage& P = PageOf<TPage>(Gen, Index);
     P.show();
     P.activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&P, test::cGuard));
     EXPECT_TRUE(Gen.SetState_FrameControls(&P));
     return P;
 }

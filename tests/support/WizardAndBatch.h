@@ -24,6 +24,7 @@
 #include "host/src/PcbObjects.h"
 #include "shell/Form_Tessaly.h"
 #include "support/HostTestSupport.h"
+#include "support/Waits.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPWizard.h"
 
@@ -63,7 +64,7 @@ inline void TypeInto(TXPEdit* Edit, const std::string& Text) {
 inline TFootprintGenerator* OpenFamily(TForm_Tessaly& Form, const QString& Family) {
     Form.show();
     Form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&Form)) {
+    if (!QTest::qWaitForWindowActive(&Form, cGuard)) {
         ADD_FAILURE() << "the wizard never became active";
         return nullptr;
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/UiHooks.h"
+#include "support/Waits.h"
 #include "ui/ControlBase.h"
 #include "ui/FormSupport.h"
 #include "ui/HighDPI.h"
@@ -150,7 +151,7 @@ TEST(FocusTracker, DestroyedControlsGetNoHandlers) {
     }
     Form.show();
     QApplication::setActiveWindow(&Form);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     Lone->setFocus();
     QApplication::processEvents();
     delete Lone;

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 
+#include "support/Waits.h"
 #include "ui/FormSupport.h"
 #include "ui/HelpWindow.h"
 
@@ -20,6 +21,7 @@ namespace tessaly {
 namespace {
 
 namespace fs = std::filesystem;
+using test::cGuard;
 
 class HelpWindowTest : public ::testing::Test {
 protected:
@@ -65,8 +67,9 @@ TEST_F(HelpWindowTest, TheWindowStaysOnTheScreen) {
     Owner.move(Area.right() - 320, Area.bottom() - 220);  // near the bottom right corner
     Owner.show();
     THelpWindow* Window = ShowHelpPage(Page, &Owner);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window, cGuard));
+    // It fits itself to the screen once shown, framed.
+    ASSERT_TRUE(test::DeliverPostedEvents());
     EXPECT_TRUE(Area.contains(Window->frameGeometry()))
         << "window " << Window->frameGeometry().x() << "," << Window->frameGeometry().y() << " "
         << Window->frameGeometry().width() << "x" << Window->frameGeometry().height() << " on "
@@ -93,7 +96,7 @@ TEST_F(HelpWindowTest, LinksOpenAtTheSectionTheHelpIsAbout) {
     for (const auto& Case : Cases) {
         SCOPED_TRACE(std::string(Case.Section) + " " + Case.Link);
         THelpWindow* Window = ShowHelpPage(Page, &Owner, Case.Section);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window, cGuard));
         EXPECT_EQ(Window->Browser()->verticalScrollBar()->value(), 0);  // the dialog's page at its top
         ClickLink(*Window, Case.Link);
         EXPECT_EQ(Window->Browser()->source().fileName(), "reference.html");
@@ -111,7 +114,7 @@ TEST_F(HelpWindowTest, EscapeClosesTheWindow) {
     for (QWidget* Owner : {&Plain, static_cast<QWidget*>(&Form)}) {
         Owner->show();
         QPointer<THelpWindow> Window = ShowHelpPage(Page, Owner);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window, cGuard));
         Window->Browser()->setFocus();
         QTest::keyClick(Window->Browser(), Qt::Key_Escape);
         EXPECT_TRUE(Window.isNull() || !Window->isVisible()) << (Owner == &Form ? "form" : "widget");

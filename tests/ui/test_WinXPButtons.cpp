@@ -4,6 +4,7 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "support/Waits.h"
 #include "ui/ControlBase.h"
 #include "ui/WinXPButtons.h"
 #include "ui/XPEdits2.h"
@@ -30,7 +31,7 @@ protected:
         Cancel->OnClick = [this](QObject*) { ++CancelClicks; };
         Form.show();
         QApplication::setActiveWindow(&Form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     }
 
     TCustomForm Form;

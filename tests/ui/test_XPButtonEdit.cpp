@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "support/Waits.h"
 #include "ui/XPButtonEdit.h"
 
 namespace tessaly {
@@ -64,7 +65,7 @@ TEST(ButtonEditTest, TransparentShowsButtonOnlyWhenActive) {
     EXPECT_TRUE(Edit.Button()->isHidden());
     Form.activateWindow();
     Edit.setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     EXPECT_TRUE(Edit.GetButtonVisible(Edit.Button(), true));
     EXPECT_FALSE(Edit.Button()->isHidden());
 }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "support/Waits.h"
 #include "ui/AlphaImage.h"
 #include "ui/ControlBase.h"
 #include "ui/XPCheckControls.h"
@@ -50,7 +51,7 @@ TEST(CheckBoxTest, ClicksToggle) {
     Box->OnClick = [&](QObject*) { ++Clicks; };
     W.show();
     QApplication::setActiveWindow(&W);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&W));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&W, test::cGuard));
     Box->SetState(cbGrayed);
     EXPECT_EQ(Box->GetState(), cbGrayed);
     QTest::mouseClick(Box, Qt::LeftButton, {}, QPoint(5, 5));
@@ -118,7 +119,7 @@ TEST_F(RadioTest, CheckingUnchecksItsGroupOnly) {
 TEST_F(RadioTest, MouseChecks) {
     Parent.show();
     QApplication::setActiveWindow(&Parent);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Parent));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Parent, test::cGuard));
     QTest::mouseClick(Radios[1], Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_TRUE(Radios[1]->GetChecked());
     EXPECT_EQ(Clicks[1], 1);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/Waits.h"
 #include "ui/FormSupport.h"
 #include "ui/XPCombo.h"
 
@@ -31,7 +32,7 @@ protected:
         Combo->OnCloseUp = [this](QObject*) { Log += "closeup(" + Combo->GetText().toStdString() + ") "; };
         Form.show();
         Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
         Combo->setFocus();
     }
     void TearDown() override { TickCountSource() = SavedClock; }

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include "support/Waits.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/XPDXCombo.h"
 #include "ui/XPDXEdit.h"
@@ -35,7 +36,7 @@ TEST(InplaceEditTest, ModifiedFlagAndClipboard) {
     auto* Edit = new TXPDXEdit(&Form);
     Form.show();
     Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     Edit->setFocus();
     Edit->SetEditText("12.5");
     EXPECT_FALSE(Edit->Modified());
@@ -84,7 +85,7 @@ protected:
         Combo->OnSelect = [this](QObject*) { Log += "select "; };
         Form.show();
         Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
         Combo->setFocus();
     }
     void TearDown() override {
@@ -202,7 +203,7 @@ protected:
         for (int I = 0; I < 3; ++I) Grid->Add()->SetTexts({QString::number(I + 1), "Rounded"});
         Form.show();
         Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
         Grid->setFocus();
         Grid->SetFocusedNode(Grid->Items(1));
     }

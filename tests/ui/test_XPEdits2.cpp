@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Waits.h"
 #include "ui/XPEdits2.h"
 
 namespace tessaly {
@@ -31,7 +32,7 @@ protected:
         Other->move(10, 50);
         Window.show();
         QApplication::setActiveWindow(&Window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window, test::cGuard));
         Edit->OnChange = [this](QObject*) { ++Changes; };
     }
     void Focus(QWidget* W) {
@@ -93,7 +94,7 @@ TEST(EditPaintTest, TextSetBeforeShowingIsPainted) {
     Late->setGeometry(10, 40, 50, 21);
     for (TXPEdit* Edit : {Early, Late}) Edit->setFocusPolicy(Qt::NoFocus);  // no selection on either
     Window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window, test::cGuard));
     Late->SetText("0");
     QApplication::processEvents();
     EXPECT_EQ(Early->grab().toImage(), Late->grab().toImage());

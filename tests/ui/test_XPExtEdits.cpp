@@ -18,11 +18,14 @@
 #include <functional>
 #include <vector>
 
+#include "support/Waits.h"
 #include "ui/CommonFileUtils.h"
 #include "ui/XPExtEdits.h"
 
 namespace tessaly {
 namespace {
+
+using test::cGuard;
 
 // Drops reach a widget only through a running drag; the test hands the edit its drop directly.
 class TDropTarget : public TXPDirectoryEdit {
@@ -130,10 +133,6 @@ TEST_F(DirectoryEditTest, FolderGlyph) {
     // The bottom-left pixel is the transparent colour.
     EXPECT_EQ(Glyph.pixel(0, 10), qRgb(255, 0, 255));
 }
-
-// Ends a wait for a window that never shows, becomes active or lists its folder, nothing more: a
-// loaded machine may take seconds.
-constexpr int cGuard = 60000;
 
 // Runs Act on the next modal window of class T, once it shows (while the caller's exec waits). A
 // window that Act leaves open (an assertion that failed in it), or any modal window when none of

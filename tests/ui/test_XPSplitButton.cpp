@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QTest>
 
+#include "support/Waits.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPSplitButton.h"
 
@@ -23,7 +24,7 @@ protected:
         Button->OnAfterHidePopup = [this](QObject*) { ++Hidden; };
         Form.show();
         Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     }
     void TearDown() override {
         for (QWidget* W : QApplication::topLevelWidgets()) {

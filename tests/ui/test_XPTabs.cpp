@@ -2,6 +2,7 @@
 
 #include <QTest>
 
+#include "support/Waits.h"
 #include "ui/FormSupport.h"
 #include "ui/XPTabs.h"
 
@@ -117,7 +118,7 @@ protected:
         Control->SetTabIndex(0);
         Form.show();
         Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
         Edits[0]->setFocus();
         Changes = 0;
     }

@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/Waits.h"
 #include "tests/ui/UiTestSupport.h"
 #include "ui/XPButton.h"
 #include "ui/XPLists.h"
@@ -14,6 +15,8 @@
 
 namespace tessaly {
 namespace {
+
+using test::cGuard;
 
 // A grid of four columns and Rows rows ("r<row>c<col>") on a shown, active form.
 class GridTest : public ::testing::Test {
@@ -28,7 +31,7 @@ protected:
         Grid->OnClick = [this](QObject*) { ++Clicks; };
         Form.show();
         Form.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
         Grid->setFocus();
     }
     void Fill(int Rows) {
@@ -468,7 +471,6 @@ protected:
 // Catches a drag held at the grid's lower edge that does not scroll (or goes on after it left),
 // and a drag resting on a collapsed row that does not expand it.
 TEST_F(GridTest, DragScrollsAndExpands) {
-    constexpr int cGuard = 60000;  // ends a wait for a grid that never scrolls or expands, nothing more
     Fill(30);
     TTreeListNode* Parent = Grid->Items(2);
     Parent->AddChild()->SetStrings(0, "child");
@@ -489,8 +491,13 @@ TEST_F(GridTest, DragScrollsAndExpands) {
     EXPECT_TRUE(QTest::qWaitFor([this] { return Grid->GetTopIndex() >= 2; }, cGuard));
     QDragLeaveEvent Leave;
     QApplication::sendEvent(Grid, &Leave);
+    // Every timer the grid still runs goes off once, as it would while the user waits: none scrolls.
     const int Top = Grid->GetTopIndex();
-    QTest::qWait(300);
+    for (QTimer* Timer : Grid->findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) {
+        if (!Timer->isActive()) continue;
+        QTimerEvent Tick(Timer->timerId());
+        QApplication::sendEvent(Timer, &Tick);
+    }
     EXPECT_EQ(Grid->GetTopIndex(), Top);
     Grid->SetTopIndex(0);
     Drag(QEvent::DragEnter, Cell(2, 1));
@@ -581,7 +588,7 @@ TEST(GridEditorKeys, EnterEndsTheEditNotTheDialog) {
     Ok->OnClick = [&](QObject*) { ++Clicks; };
     Form.show();
     Form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
     Grid->setFocus();
     Grid->SetFocusedNode(Grid->Items(0));
     QTest::keyClicks(Grid, "7");

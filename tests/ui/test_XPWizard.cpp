@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "support/Waits.h"
 #include "ui/WinXPButtons.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPPanels.h"
@@ -42,7 +43,7 @@ protected:
         Wizard->OnCancelClick = [this](QObject*) { ++Cancels; };
         Form.show();
         QApplication::setActiveWindow(&Form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     }
     bool Enabled(TXPBitBtn* B) const { return B->isEnabled(); }
 

@@ -35,6 +35,7 @@
 #include "host/src/HostClient.h"
 #include "support/HostExports.h"
 #include "support/HostTestSupport.h"
+#include "support/Waits.h"
 #include "ui/ServerDialog.h"
 #include "ui/TreeList.h"
 #include "ui/WinXPButtons.h"
@@ -157,7 +158,7 @@ protected:
     static void Show(QWidget& Form) {
         Form.show();
         QApplication::setActiveWindow(&Form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, test::cGuard));
     }
     static std::vector<std::string> Rows(TForm_TessalyBatch& Form) {
         std::vector<std::string> Texts;
@@ -644,7 +645,7 @@ TEST_F(BatchDialogTest, Screenshot) {
     TForm_TessalyBatch Form;
     Form.SetFootprintMode(eEndUserCode);
     Form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form, test::cGuard));
     // Copies of the example lists, so that the picture shows a user's folders and not the build's.
     QStringList Files;
     fs::create_directories(Folder.File("Package lists"));

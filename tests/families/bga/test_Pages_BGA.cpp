@@ -13,6 +13,7 @@
 #include "families/bga/pages/BGAPages.h"
 #include "families/lga/pages/LGAPages.h"
 #include "support/FakeHost.h"
+#include "support/Waits.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
@@ -46,7 +47,7 @@ protected:
         EXPECT_NE(P, nullptr) << "page " << Index;
         P->show();
         P->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(P));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(P, test::cGuard));
         EXPECT_TRUE(Gen.SetState_FrameControls(P));
         return *P;
     }

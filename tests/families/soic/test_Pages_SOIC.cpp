@@ -19,6 +19,7 @@
 #include "families/sop/FootprintGenerator_SOP.h"
 #include "families/sop/pages/Frame_SOP_Package.h"
 #include "support/FakeHost.h"
+#include "support/Waits.h"
 #include "ui/XPCheckControls.h"
 #include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
@@ -61,7 +62,7 @@ protected:
         TPage& P = Page<TPage>(Index);
         P.show();
         P.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&P, test::cGuard));
         EXPECT_TRUE(Generator->SetState_FrameControls(&P));
         return P;
     }

@@ -61,7 +61,7 @@ protected:
         TPage& P = Load<TPage>(Gen, Index);
         P.show();
         P.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&P));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&P, test::cGuard));
         return P;
     }
 
