@@ -799,8 +799,8 @@ shown() {
   window=$(timeout "$guard" xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1)
   [ -n "$window" ] && timeout "$guard" xdotool windowfocus --sync "$window"
 }
-if shown '^Tessaly$'; then xdotool key --delay 300 alt+n alt+n alt+f; fi
-if shown '^Tessaly Host$'; then xdotool key --delay 300 $2; else echo "no question came"; kill "$host"; fi
+if shown '^Tessaly$'; then xdotool key alt+n alt+n alt+f; fi
+if shown '^Tessaly Host$'; then xdotool key $2; else echo "no question came"; kill "$host"; fi
 wait "$host")";
 
 // Catches the host dying at exit (status 139) after the user answered its question about the
@@ -843,7 +843,7 @@ found() { timeout "$guard" xdotool search --all --sync --onlyvisible --pid "$hos
 focused() { [ -n "$1" ] && timeout "$guard" xdotool windowfocus --sync "$1"; }
 dialog=$(found '^Tessaly Batch generator$')
 if ! focused "$dialog"; then echo "no dialog came"; kill "$host"; wait "$host"; exit 98; fi
-xdotool key --delay 200 Tab Tab space
+xdotool key Tab Tab space
 # In quotes, which no name in a folder starts with: a completion list that pops up while the name is
 # typed (as the folder's listing comes in) would take the Return.
 if focused "$(found 'Open Package Data Files')"; then xdotool type --delay 10 "\"$2\""; xdotool key Return; fi
