@@ -500,7 +500,7 @@ void TBatchManager::LockLibraryFolders() {
     }
 }
 
-std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInName) {
+std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInName, std::string& ALibrary) {
     const fs::path Root = FOutputFolder.empty() ? fs::path(".") : fs::path(FOutputFolder).parent_path();
     if (FNameMax == 0) {
         const long Max = ::pathconf(Root.c_str(), _PC_NAME_MAX);
@@ -508,6 +508,7 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
         std::error_code Error;
         FResolvedOutputFolder = fs::weakly_canonical(fs::absolute(Root, Error), Error).string();
     }
+    ALibrary = FOutputFolder + ARelative;
     std::vector<std::string> Parts;
     for (size_t Start = 0; Start <= ARelative.size();) {
         const size_t Slash = std::min(ARelative.find('/', Start), ARelative.size());
@@ -528,31 +529,31 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
         const fs::file_status Status = fs::symlink_status(Current, Error);
         if (!fs::exists(Status)) break;  // what is missing is made new, inside
         if (!fs::is_symlink(Status)) continue;
-        const fs::path Resolved = fs::canonical(Current, Error);
-        const fs::path Inside = Resolved.lexically_relative(FResolvedOutputFolder);
-        if (!Error && !Inside.empty() && *Inside.begin() != "..") continue;
         AInName = I + 1 == Parts.size();
-        return Quoted(Current.string()) + " is a link that leads outside the output folder" +
-               (Error ? std::string() : " (to " + Quoted(Resolved.string()) + ")") +
-               ", and nothing is written through such a link";
+        // Where the link leads as the system follows it. The library's own link is followed as a
+        // host's save follows it, to a file that may not be there yet in a folder that is; the
+        // library is then that file, grouped, written and reported under its own path below the
+        // output folder, and the link stays.
+        std::string Resolved;
+        int Failure = 0;
+        if (AInName) {
+            std::string Name;
+            if (!OpenFolderOfFile(Current.string(), Name, Resolved, Failure)) Resolved.clear();
+        } else {
+            Resolved = fs::canonical(Current, Error).string();
+            Failure = Error.value();
+        }
+        if (Failure != 0)
+            return Quoted(Current.string()) + " is a link to " +
+                   Quoted(fs::read_symlink(Current, Error).string()) +
+                   ", which cannot be followed: " + SystemErrorText(Failure);
+        const fs::path Inside = fs::path(Resolved).lexically_relative(FResolvedOutputFolder);
+        if (Inside.empty() || *Inside.begin() == "..")
+            return Quoted(Current.string()) + " is a link that leads outside the output folder (to " +
+                   Quoted(Resolved) + "), and nothing is written through such a link";
+        if (AInName) ALibrary = FOutputFolder + Inside.generic_string();
     }
     return {};
-}
-
-std::string TBatchManager::LibraryBehindLink(const std::string& APath) const {
-    std::error_code Error;
-    if (!fs::is_symlink(fs::symlink_status(APath, Error))) return APath;
-    // Followed as a host's save follows it; PathProblem has refused a link that leads out. The
-    // library is then the file it names, grouped, written and reported under its own path below the
-    // output folder, and the link stays.
-    std::string Name;
-    std::string Resolved;
-    int Failure = 0;
-    if (!OpenFolderOfFile(APath, Name, Resolved, Failure)) return APath;
-    const fs::path Inside =
-        fs::weakly_canonical(fs::absolute(Resolved, Error), Error).lexically_relative(FResolvedOutputFolder);
-    if (Error || Inside.empty() || *Inside.begin() == "..") return APath;
-    return FOutputFolder + Inside.generic_string();
 }
 
 void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
@@ -840,11 +841,8 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                            std::string_view FolderValue, std::string_view NameField,
                            std::string_view NameValue) {
         bool InName = false;
-        const std::string Problem = PathProblem(ARelative, InName);
-        if (Problem.empty()) {
-            APath = LibraryBehindLink(FOutputFolder + ARelative);
-            return true;
-        }
+        const std::string Problem = PathProblem(ARelative, InName, APath);
+        if (Problem.empty()) return true;
         const std::string_view Field = InName ? NameField : FolderField;
         if (Field.empty())
             FMessageManager.AddError(

@@ -511,7 +511,7 @@ TFolderHandle OpenFolderOfFile(const std::string& APath, std::string& AName, std
         struct stat Status {};
         if (AName.empty() || ::fstatat(Folder.Get(), AName.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISLNK(Status.st_mode)) {
-            AResolved = Path.lexically_normal().string();
+            AResolved = ResolvedPath(Path.string());
             return Folder;
         }
         std::string Target(PATH_MAX, '\0');

@@ -160,9 +160,11 @@ std::string LeftoverNote(const TLeftover& ALeftover, const std::string& AFolderP
 
 // Opens the folder of the file APath names: when APath's last name is a symbolic link, the file it
 // leads to (through further links too), so that a document opened by a link is written where the
-// link points and the link stays. AName is the file's name in that folder and AResolved its path
-// (for messages); the folders on the way are opened as open() follows them. Empty, with the
-// system's error in AError, when a folder cannot be opened or the links go round (ELOOP).
+// link points and the link stays. AName is the file's name in that folder and AResolved its path as
+// the system walks it (ResolvedPath: a ".." after a linked folder leaves the folder the link leads
+// to), the one that names the file in messages and wherever the file is kept; the folders on the
+// way are opened as open() follows them. Empty, with the system's error in AError, when a folder
+// cannot be opened or the links go round (ELOOP).
 TFolderHandle OpenFolderOfFile(const std::string& APath, std::string& AName, std::string& AResolved,
                                int& AError);
 

@@ -805,8 +805,11 @@ TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
 
 // Catches a library written through a link that leads out of the output folder (replacing a file
 // of the user's there) for a "PCBLibrary" folder, a manufacturer's folder or the library itself:
-// the row is refused naming the link; a link that stays inside the output folder is followed.
-TEST_F(BatchManagerTest, LinksOutOfTheOutputFolderAreNotFollowed) {
+// the row is refused naming the link, and one that leads nowhere the system could follow says so.
+// A link that stays inside the output folder is followed to the file the system finds: through a
+// ".." after a linked folder, or to a file not made yet (not called a link that leads outside), and
+// nothing is made where the link's text alone would lead.
+TEST_F(BatchManagerTest, LinksAreFollowedOnlyInsideTheOutputFolder) {
     const std::string Outside = Folder.File("outside");
     fs::create_directories(Outside);
     fs::create_directories(Out() + "real");
@@ -815,15 +818,22 @@ TEST_F(BatchManagerTest, LinksOutOfTheOutputFolderAreNotFollowed) {
     fs::create_directory_symlink(Outside, Out() + "Acme");
     fs::create_directory_symlink(Out() + "real", Out() + "inner");
     fs::create_symlink(Outside + "/x.PcbLib", Out() + "x.PcbLib");
+    fs::create_symlink("gone/none.PcbLib", Out() + "nowhere.PcbLib");
     const struct {
         TNamingMethod Method;
         std::string Row;
         std::string Field;
         std::string Link;
+        std::string Reason;
     } Cases[] = {
-        {eNamingMethod_LibName_QuenrowCode, Row("A", "Acme", "sub/x"), "\"PCBLibrary\"", "sub"},
-        {eNamingMethod_Mfr_MfrCode, Row("A", "Acme"), "\"Manufacturer\"", "Acme"},
-        {eNamingMethod_LibName_QuenrowCode, Row("A", "Mfr", "x"), "\"PCBLibrary\"", "x.PcbLib"},
+        {eNamingMethod_LibName_QuenrowCode, Row("A", "Acme", "sub/x"), "\"PCBLibrary\"", "sub",
+         "is a link that leads outside the output folder"},
+        {eNamingMethod_Mfr_MfrCode, Row("A", "Acme"), "\"Manufacturer\"", "Acme",
+         "is a link that leads outside the output folder"},
+        {eNamingMethod_LibName_QuenrowCode, Row("A", "Mfr", "x"), "\"PCBLibrary\"", "x.PcbLib",
+         "is a link that leads outside the output folder"},
+        {eNamingMethod_LibName_QuenrowCode, Row("A", "Mfr", "nowhere"), "\"PCBLibrary\"", "nowhere.PcbLib",
+         "is a link to \"gone/none.PcbLib\", which cannot be followed: No such file or directory"},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Link);
@@ -831,17 +841,36 @@ TEST_F(BatchManagerTest, LinksOutOfTheOutputFolderAreNotFollowed) {
         Run({File}, Case.Method);
         const std::vector<std::string> Lines = Details(File);
         ASSERT_EQ(Lines.size(), 1u);
-        EXPECT_NE(Lines[0].find("in field " + Case.Field + ": \"" + Out() + Case.Link +
-                                "\" is a link that leads outside the output folder"),
+        EXPECT_NE(Lines[0].find("in field " + Case.Field + ": \"" + Out() + Case.Link + "\" " + Case.Reason),
                   std::string::npos)
             << Lines[0];
         EXPECT_EQ(FilesBelow(Outside), std::vector<std::string>{"x.PcbLib"});
         EXPECT_EQ(FileBytes(Outside + "/x.PcbLib"), "the user's own file");
     }
-    const std::string Inside = List("inside.csv", cSoicHeader + Row("A", "Acme", "inner/y"));
-    Run({Inside}, eNamingMethod_LibName_QuenrowCode);
-    EXPECT_TRUE(Details(Inside).empty());
-    EXPECT_EQ(ComponentNames(Out() + "real/y.PcbLib"), std::vector<std::string>{"QC"});
+    EXPECT_FALSE(fs::exists(Out() + "gone"));
+
+    fs::create_directories(Out() + "deep/x");
+    fs::create_directory_symlink("deep/x", Out() + "hop");
+    fs::create_symlink("hop/../y.PcbLib", Out() + "through.PcbLib");
+    fs::create_symlink("real/none.PcbLib", Out() + "dangling.PcbLib");
+    const struct {
+        std::string Library;
+        std::string Written;  // below the output folder
+    } Inside[] = {
+        {"inner/y", "real/y.PcbLib"},
+        {"through", "deep/y.PcbLib"},
+        {"dangling", "real/none.PcbLib"},
+    };
+    for (const auto& Case : Inside) {
+        SCOPED_TRACE(Case.Library);
+        const std::string File = List("inside.csv", cSoicHeader + Row("A", "Acme", Case.Library));
+        Run({File}, eNamingMethod_LibName_QuenrowCode);
+        EXPECT_TRUE(Details(File).empty()) << ::testing::PrintToString(Details(File));
+        EXPECT_EQ(ComponentNames(Out() + Case.Written), std::vector<std::string>{"QC"});
+    }
+    EXPECT_FALSE(fs::exists(Out() + "y.PcbLib"));
+    EXPECT_TRUE(fs::is_symlink(Out() + "through.PcbLib"));
+    EXPECT_TRUE(fs::is_symlink(Out() + "dangling.PcbLib"));
 }
 
 // Catches temporary names that make a valid long name fail when its library is replaced, and a

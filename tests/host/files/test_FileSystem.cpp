@@ -205,6 +205,42 @@ TEST_F(FileSystem, ResolvedPathWalksTheFoldersAsTheSystemDoes) {
     EXPECT_EQ(ResolvedPath(""), "");
 }
 
+// Catches a link followed to its file but named by its text: a target with ".." after a linked
+// folder is named where the system finds it (not beside the linked folder), a dangling link where
+// its file would be made; and the folder opened is that file's.
+TEST_F(FileSystem, OpenFolderOfFileNamesTheFileWhereTheSystemFindsIt) {
+    fs::create_directories(Folder / "deep" / "x");
+    fs::create_directories(Folder / "real");
+    WriteAll(Folder / "deep" / "real.PcbLib", "");
+    fs::create_directory_symlink("deep/x", Folder / "sub");
+    fs::create_symlink("sub/../real.PcbLib", Folder / "through.PcbLib");
+    fs::create_symlink("through.PcbLib", Folder / "chain.PcbLib");
+    fs::create_symlink("real/none.PcbLib", Folder / "dangling.PcbLib");
+    const std::string At = fs::canonical(Folder).string();
+    struct TCase {
+        std::string Path, Resolved;
+    };
+    for (const TCase& Case : std::vector<TCase>{
+             {"through.PcbLib", At + "/deep/real.PcbLib"},
+             {"chain.PcbLib", At + "/deep/real.PcbLib"},
+             {"dangling.PcbLib", At + "/real/none.PcbLib"},
+             {"sub/../real.PcbLib", At + "/deep/real.PcbLib"},
+         }) {
+        SCOPED_TRACE(Case.Path);
+        std::string Name, Resolved;
+        int Error = 0;
+        const TFolderHandle Opened = OpenFolderOfFile(PathOf(Case.Path), Name, Resolved, Error);
+        ASSERT_TRUE(Opened) << SystemErrorText(Error);
+        EXPECT_EQ(Resolved, Case.Resolved);
+        EXPECT_EQ(Name, fs::path(Case.Resolved).filename());
+        struct stat Handle {
+        }, Expected{};
+        ASSERT_EQ(::fstat(Opened.Get(), &Handle), 0);
+        ASSERT_EQ(::stat(fs::path(Case.Resolved).parent_path().c_str(), &Expected), 0);
+        EXPECT_EQ(Handle.st_ino, Expected.st_ino);
+    }
+}
+
 // Catches the mode of a new file read by clearing the umask for a moment, when another thread that
 // makes a file meanwhile gets 0666, and a mode that is not 0666 less the mask.
 TEST(NewFiles, NewFileModeReadsTheUmaskWithoutChangingIt) {
