@@ -165,19 +165,25 @@ std::string ReplacementName(std::string_view ALibraryName) {
 constexpr std::string_view cPcbLibHeader = "TESSALY-PCBLIB ";
 constexpr std::string_view cPcbLibEnd = "\nEND\n";
 
-// A file an earlier version of the batch moved aside is removed or put back only when it is a
-// library: it begins with the host's header line.
-bool ReadsAsPcbLib(int AFolder, const std::string& AName) {
-    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (File < 0) return false;
+// The open file AFile is a library, or the start of one: it begins with the host's header line.
+bool StartsAsPcbLib(int AFile) {
     char Buffer[64];
-    const ssize_t Got = ::pread(File, Buffer, sizeof Buffer, 0);
-    ::close(File);
+    const ssize_t Got = ::pread(AFile, Buffer, sizeof Buffer, 0);
     const std::string_view Text(Buffer, Got > 0 ? static_cast<size_t>(Got) : 0);
     const std::string_view Line = Text.substr(0, Text.find('\n'));
     if (!Line.starts_with(cPcbLibHeader) || Line.size() == Text.size()) return false;
     const std::string_view Version = Line.substr(cPcbLibHeader.size());
     return !Version.empty() && Version.find_first_not_of("0123456789\r") == std::string_view::npos;
+}
+
+// A file an earlier version of the batch moved aside is removed or put back only when it is a
+// library (StartsAsPcbLib).
+bool ReadsAsPcbLib(int AFolder, const std::string& AName) {
+    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (File < 0) return false;
+    const bool Library = StartsAsPcbLib(File);
+    ::close(File);
+    return Library;
 }
 
 // The open file AFile is a whole library: its header line begins it and its end line ends it.
@@ -195,14 +201,17 @@ bool IsWholePcbLib(int AFile) {
 }
 
 // Removes AName of AFolder, a working file an earlier version's dead run left for AOwner, when no
-// process holds it; false when a living one does.
+// process holds it and it holds a library, whole or begun: its name alone is a user's too, and a
+// file of another program under it stays. False when it stays.
 bool RemoveEarlierLeftover(int AFolder, const std::string& AName, const std::string& AOwner,
                            TLeftover& ALeftover) {
     ALeftover = TLeftover{AName, AOwner};
-    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    ALeftover.Complete = File >= 0 && IsWholePcbLib(File);
-    if (File >= 0) ::close(File);
-    return RemoveIfAbandoned(AFolder, AName, ALeftover.Error) || ALeftover.Error != 0;
+    return RemoveIfAbandoned(AFolder, AName, ALeftover.Error,
+                             [&ALeftover](int AFile) {
+                                 ALeftover.Complete = IsWholePcbLib(AFile);
+                                 return StartsAsPcbLib(AFile);
+                             }) ||
+           ALeftover.Error != 0;
 }
 
 // The library name that a leftover of an earlier, killed run belongs to, or empty: "<name>.previous"

@@ -416,7 +416,8 @@ bool NamesOpenFile(int AFolder, const std::string& AName, int AFile) {
            Named.st_dev == Opened.st_dev && Named.st_ino == Opened.st_ino;
 }
 
-bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError) {
+bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError,
+                       const std::function<bool(int AFile)>& AIsOurs) {
     AError = 0;
     const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (File < 0) {
@@ -426,7 +427,7 @@ bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError) {
     struct stat Opened {};
     bool Removed = false;
     if (::flock(File, LOCK_EX | LOCK_NB) == 0 && ::fstat(File, &Opened) == 0 && S_ISREG(Opened.st_mode) &&
-        NamesOpenFile(AFolder, AName, File)) {
+        NamesOpenFile(AFolder, AName, File) && (!AIsOurs || AIsOurs(File))) {
         Removed = ::unlinkat(AFolder, AName.c_str(), 0) == 0;
         if (!Removed) AError = errno;
     }

@@ -123,10 +123,12 @@ std::vector<std::string> FolderEntries(int AFolder);
 bool NamesOpenFile(int AFolder, const std::string& AName, int AFile);
 
 // Removes the regular file AName of the open folder AFolder when no process holds a lock (flock) on
-// it, as every writer of such working files holds one while it lives; the lock is kept until the
+// it, as every writer of such working files holds one while it lives, and, where AIsOurs is given,
+// it judges the file (open for reading, locked) one of this system's; the lock is kept until the
 // name is gone. True when it was removed; otherwise AError is the system's error, 0 when a living
-// process holds it or it is no regular file.
-bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError);
+// process holds it, it is no regular file or it is not ours.
+bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError,
+                       const std::function<bool(int AFile)>& AIsOurs = nullptr);
 
 // The lock file of a PcbLib library, "~$NAME.PcbLib_loc" (the extension in any letter case), answered
 // as NAME.PcbLib; empty for any other name, the lock files of other documents included.

@@ -26,6 +26,7 @@
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
+#include "host/files/FileSystem.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
@@ -754,46 +755,67 @@ TEST_F(BatchManagerTest, ALibraryWhoseLockFileIsAFolderIsLeftAsItWasSayingSo) {
 // Catches what a killed run leaves beside a library surviving the next run, or an old library it
 // had moved aside staying lost: the newest one moved aside comes back (and is then replaced),
 // every leftover of this run's libraries and any run's replacement file goes, each with a warning
-// that reads, and other files stay, a file moved aside that is no library among them.
+// that reads, and other files stay: a file moved aside that is no library, and a file under an
+// earlier version's working name that holds no library. The warnings' line names the package
+// once, however many leftovers it tells of.
 TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
     const std::string File = List("lib.csv", cSoicHeader + Row("New"));
     Run({File});
     const std::string Old = FileBytes(Out() + "lib.PcbLib");
+    const std::string Begun = Old.substr(0, Old.find('\n') + 1);  // the header line alone
     fs::remove(Out() + "lib.PcbLib");
     WriteBytes(Out() + "lib.PcbLib (1).previous", Old);
     fs::last_write_time(Out() + "lib.PcbLib (1).previous",
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
-    for (const char* Leftover : {".lib.PcbLib.tmp-Ab12Cd", ".lib.PcbLib.new", "..lib.PcbLib.new.tmp-XyZ123",
-                                 ".tsy-0123456789abcdef.new"})
+    WriteBytes(Out() + ".lib.PcbLib.tmp-Ab12Cd", Begun);
+    WriteBytes(Out() + ".lib.PcbLib.new", Old);
+    WriteBytes(Out() + "..lib.PcbLib.new.tmp-XyZ123", Begun);
+    for (const std::string& Leftover :
+         {std::string(".tsy-0123456789abcdef.new"), HiddenWorkingName("lib.PcbLib", ".tmp")})
         WriteBytes(Out() + Leftover, "partial");
     for (const char* Other : {"other.PcbLib.previous", ".other.PcbLib.tmp-Ab12Cd", "lib.PcbLib.tmp-Ab12Cd",
-                              "lib.PcbLib (2).previous", ".tsy-0123.new"})
+                              "lib.PcbLib (2).previous", ".tsy-0123.new", ".lib.PcbLib.tmp-Theirs",
+                              "..lib.PcbLib.new.tmp-Theirs"})
         WriteBytes(Out() + Other, "not ours to touch");
     List("lib.csv", cSoicHeader + Row("Newer"));
 
     Run({File});
     EXPECT_EQ(ComponentNames(Out() + "lib.PcbLib"), std::vector<std::string>{"Newer"});
     EXPECT_EQ(FilesBelow(Out()),
-              (std::vector<std::string>{".other.PcbLib.tmp-Ab12Cd", ".tsy-0123.new", "lib.PcbLib",
+              (std::vector<std::string>{"..lib.PcbLib.new.tmp-Theirs", ".lib.PcbLib.tmp-Theirs",
+                                        ".other.PcbLib.tmp-Ab12Cd", ".tsy-0123.new", "lib.PcbLib",
                                         "lib.PcbLib (2).previous", "lib.PcbLib.tmp-Ab12Cd",
                                         "other.PcbLib.previous"}));
     // Each names the library (the folder for another library's file), never a hidden file.
     const std::string Library = "\"" + Out() + "lib.PcbLib\"";
-    const std::string Saving =
-        "Package #   1 (Newer): Warning: An earlier run was interrupted while saving the PcbLib " + Library +
-        " and left an unfinished copy of it beside it; the copy was removed";
-    EXPECT_EQ(
-        Details(File),
-        (std::vector<std::string>{
-            "Package #   1 (Newer): Warning: An earlier run was interrupted while saving a PcbLib in the "
-            "folder \"" +
-                Folder.File("out") + "\" and left an unfinished copy of it there; the copy was removed",
-            Saving, Saving, Saving,
-            "Package #   1 (Newer): Warning: An earlier run was interrupted while replacing the PcbLib " +
-                Library + ": its old file \"" + Out() + "lib.PcbLib.previous\" was put back",
-            "Package #   1 (Newer): Warning: An earlier run had moved an old copy of the PcbLib " + Library +
-                " aside to \"" + Out() + "lib.PcbLib (1).previous\"; it was removed"}));
+    const std::string Saving = "An earlier run was interrupted while saving the PcbLib " + Library +
+                               " and left an unfinished copy of it beside it; the copy was removed";
+    // The library is missing while the clean-up runs (its old file is put back after it), so a
+    // working file under the library's hidden name is not known as the library's.
+    const std::string InFolder = "An earlier run was interrupted while saving a PcbLib in the folder \"" +
+                                 Folder.File("out") +
+                                 "\" and left an unfinished copy of it there; the copy was removed";
+    const std::string Package = "Package #   1 (Newer): Warning: ";
+    EXPECT_EQ(Details(File),
+              (std::vector<std::string>{
+                  Package + InFolder, Package + InFolder, Package + Saving,
+                  Package + "An earlier run was interrupted while saving the PcbLib " + Library +
+                      " and left a complete copy of it beside it; the copy was removed",
+                  Package + Saving,
+                  Package + "An earlier run was interrupted while replacing the PcbLib " + Library +
+                      ": its old file \"" + Out() + "lib.PcbLib.previous\" was put back",
+                  Package + "An earlier run had moved an old copy of the PcbLib " + Library + " aside to \"" +
+                      Out() + "lib.PcbLib (1).previous\"; it was removed"}));
+    std::vector<TBatchMessage> Messages;
+    for (const auto& [Label, Detail] : FileRow(File)->PackageDetails)
+        for (const std::string_view Text : Detail.Messages)
+            Messages.push_back({File, Label, eWarning, std::string(Text)});
+    std::vector<std::string> Lines;
+    for (const TBatchMessageLine& Line : BatchMessageLines(Messages)) Lines.push_back(Line.Text);
+    for (const std::string& Twice : {InFolder, Saving})
+        EXPECT_NE(std::find(Lines.begin(), Lines.end(), File + ", Package #1 (Newer): " + Twice), Lines.end())
+            << ::testing::PrintToString(Lines);
 
     // With the library in place, a file moved aside is only removed.
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
