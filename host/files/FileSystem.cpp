@@ -20,6 +20,8 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "host/files/TestPoints.h"
+
 namespace tessaly {
 
 namespace fs = std::filesystem;
@@ -29,21 +31,24 @@ namespace {
 // A name between double quotes, as messages name files: "out/a".
 std::string Quoted(const std::string& Text) { return '"' + Text + '"'; }
 
-// The path the system gives the open file AHandle, or empty.
-std::string OpenedPath(int AHandle) {
-    std::error_code Error;
-    const fs::path Path = fs::read_symlink("/proc/self/fd/" + std::to_string(AHandle), Error);
-    return Error ? std::string() : Path.string();
-}
-
-// The open folder AFolder is ARoot or lies below it.
+// The open folder AFolder is ARoot or lies below it: walked up by ".." to the top of the file
+// system, which needs nothing but the folders themselves (no /proc).
 bool LiesInside(int ARoot, int AFolder) {
-    const std::string Root = OpenedPath(ARoot);
-    const std::string Folder = OpenedPath(AFolder);
-    if (Root.empty() || Folder.empty()) return false;
-    if (Root == "/" || Folder == Root) return true;
-    return Folder.size() > Root.size() && Folder.compare(0, Root.size(), Root) == 0 &&
-           Folder[Root.size()] == '/';
+    struct stat Root {};
+    if (::fstat(ARoot, &Root) != 0) return false;
+    TFolderHandle Folder(::openat(AFolder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    // Each step one folder up; the deepest path the system walks has fewer folders than this.
+    for (int Depth = 0; Folder && Depth < PATH_MAX; ++Depth) {
+        struct stat At {};
+        if (::fstat(Folder.Get(), &At) != 0) return false;
+        if (At.st_dev == Root.st_dev && At.st_ino == Root.st_ino) return true;
+        TFolderHandle Up(::openat(Folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat Above {};
+        if (!Up || ::fstat(Up.Get(), &Above) != 0 || (Above.st_dev == At.st_dev && Above.st_ino == At.st_ino))
+            return false;  // the top, or a folder that cannot be left
+        Folder = std::move(Up);
+    }
+    return false;
 }
 
 }  // namespace
@@ -172,19 +177,35 @@ std::string RandomWorkingName() {
     return Name + std::string(cSavedCopySuffix);
 }
 
+namespace {
+
+// Locks the open file AFile (flock) without waiting: false only when another holds it. Where the
+// file system takes no locks, nobody can tell a dead writer's file from a living one's anyway.
+bool TakeWorkingLock(int AFile) { return ::flock(AFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+}  // namespace
+
+bool OpenFilesCanBeNamed() { return ::access("/proc/self/fd", X_OK) == 0; }
+
+bool NameOpenFile(int AFile, int AFolder, const std::string& AName) {
+    const std::string Open = "/proc/self/fd/" + std::to_string(AFile);
+    return ::linkat(AT_FDCWD, Open.c_str(), AFolder, AName.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 int StageWorkingFile(int AFile, int AFolder, std::string& AName) {
-    // Locked before it has a name in the folder: a clean-up never sees it unheld. Where the file
-    // system takes no locks, nobody can tell a dead writer's file from a living one's anyway.
+    // Locked before it has a name in the folder: a clean-up never sees it unheld. A file that
+    // another open of it holds already would be held by that one, not through the descriptor
+    // answered: a copy of its own serves then.
     const int Held = ::fcntl(AFile, F_DUPFD_CLOEXEC, 0);
     if (Held < 0) return -1;
-    ::flock(Held, LOCK_EX | LOCK_NB);
-    const std::string Open = "/proc/self/fd/" + std::to_string(AFile);
+    const bool Linkable = TakeWorkingLock(Held);
     for (int Attempt = 0; Attempt < 16; ++Attempt) {
         AName = RandomWorkingName();
-        if (::linkat(AT_FDCWD, Open.c_str(), AFolder, AName.c_str(), AT_SYMLINK_FOLLOW) == 0) return Held;
-        if (errno == EEXIST) continue;
+        if (Linkable && NameOpenFile(AFile, AFolder, AName)) return Held;
+        if (Linkable && errno == EEXIST) continue;
         // Another file system (or no /proc): a copy, locked before its first byte. A clean-up
-        // elsewhere may take the new empty file before it is locked; then another is made.
+        // elsewhere that takes the new empty file before it is locked removes it; then another is
+        // made.
         const int Copy =
             ::openat(AFolder, AName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (Copy < 0 && errno == EEXIST) continue;
@@ -194,8 +215,8 @@ int StageWorkingFile(int AFile, int AFolder, std::string& AName) {
             errno = Error;
             return -1;
         }
-        ::flock(Copy, LOCK_EX | LOCK_NB);
-        if (!NamesOpenFile(AFolder, AName, Copy)) {
+        TestPoint("stage-copy-made");  // the copy named, not yet locked
+        if (!TakeWorkingLock(Copy) || !NamesOpenFile(AFolder, AName, Copy)) {
             ::close(Copy);
             continue;
         }

@@ -63,13 +63,22 @@ bool IsHiddenWorkingName(std::string_view AName);
 // ".tsy-" + six random letters and digits + ".tmp": a working name for a file whose library is not
 // known by its name alone, or whose own hidden name another process's save holds.
 std::string RandomWorkingName();
+// Gives the open file AFile, one made without a name (O_TMPFILE) among them, the further name AName
+// in the open folder AFolder, replacing nothing that stands there. The system does this through
+// /proc alone: where /proc is not mounted (OpenFilesCanBeNamed), false with errno ENOENT. EEXIST:
+// the name is taken; EXDEV: another file system.
+bool NameOpenFile(int AFile, int AFolder, const std::string& AName);
+// /proc is mounted here, so that NameOpenFile can name a file.
+bool OpenFilesCanBeNamed();
 // Gives the complete open file AFile a working name (RandomWorkingName) in the open folder AFolder,
 // as a step before a rename gives it its real name there: a second name of the file where both are
-// on one file system, else a copy of its bytes (made 0600). AName is the name taken. The staged file
-// is held locked (flock) through the descriptor answered, which the caller closes once the name is
-// renamed or removed, so that no clean-up takes it for a dead writer's meanwhile; one a killed
-// process left is removed by the next (RemoveLeftovers). -1 (errno says why) with nothing left when
-// it cannot be staged.
+// on one file system and /proc is mounted, else a copy of its bytes (made 0600). AName is the name
+// taken. The staged file is held locked (flock) through the descriptor answered, which the caller
+// closes once the name is renamed or removed, so that no clean-up takes it for a dead writer's
+// meanwhile; a name whose file another process locked first is left to it, and another taken. The
+// caller sets the staged file's mode through that descriptor, never by its name, which a writer of
+// the folder may have swapped for a link. One a killed process left is removed by the next
+// clean-up (RemoveLeftovers). -1 (errno says why) with nothing left when it cannot be staged.
 int StageWorkingFile(int AFile, int AFolder, std::string& AName);
 // A file without a name, open for reading and writing, gone when closed: made in the open folder
 // AFolder (-1: in the folder AFolderPath; empty: in neither) where its file system has such files
