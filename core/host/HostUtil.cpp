@@ -233,12 +233,15 @@ std::string DesignTemplatesFolder() {
 }
 
 std::string HostExeFolder() {
-    std::error_code Error;
-    const fs::path Executable = fs::read_symlink("/proc/self/exe", Error);
-    return Error ? std::string() : FolderOf(Executable);
+    std::string Problem;
+    const std::string Folder = ProgramFolder(Problem);
+    return Folder.empty() ? std::string() : IncludeTrailingChar(Folder, '/');
 }
 
-std::string HostSystemFolder() { return HostExeFolder() + "System/"; }
+std::string HostSystemFolder() {
+    const std::string Folder = HostExeFolder();
+    return Folder.empty() ? std::string() : Folder + "System/";
+}
 
 std::string ModuleFolder() {
     Dl_info Info{};

@@ -87,6 +87,17 @@ namespace {
 // A symbol of whatever this code is linked into: the program, or the library beside it.
 void ProgramMarker() {}
 
+// The path this program was started by, which the system kept (AT_EXECFN), absolute: a relative
+// one is taken against the current folder as the program was loaded, before anything could change
+// that folder.
+const std::string GStartedBy = [] {
+    const auto* Path = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    if (Path == nullptr) return std::string();
+    if (*Path == '/' || *Path == '\0') return std::string(Path);
+    char Current[PATH_MAX];
+    return ::getcwd(Current, sizeof Current) != nullptr ? std::string(Current) + "/" + Path : std::string();
+}();
+
 // APath's folder, links resolved; empty when it does not exist.
 std::string ResolvedFolderOf(const std::string& APath) {
     char Resolved[PATH_MAX];
@@ -113,8 +124,8 @@ std::string ProgramFolder(std::string& AProblem) {
                   RTLD_DL_LINKMAP) != 0 &&
         Map != nullptr && Map->l_name != nullptr && Map->l_name[0] != '\0')
         Started = Map->l_name;
-    else if (const auto* Path = reinterpret_cast<const char*>(::getauxval(AT_EXECFN)))
-        Started = Path;
+    else
+        Started = GStartedBy;
     if (std::string Folder = ResolvedFolderOf(Started); !Folder.empty()) return Folder;
     AProblem = "this program's folder cannot be found without /proc" +
                (Started.empty() ? std::string() : " (\"" + Started + "\" names no file from here)");

@@ -2,6 +2,8 @@
 //   stage FOLDER     stages a complete file that has no name in FOLDER (StageWorkingFile, as a copy:
 //                    the file cannot be linked), prints the name it took and holds it, as a writer
 //                    does, until its input ends
+//   program-folder   leaves the folder it was started in for "/", then prints ProgramFolder, or
+//                    "problem: " and why it has none
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,6 +27,13 @@ int main(int argc, char** argv) {
         char Byte = 0;
         while (::read(STDIN_FILENO, &Byte, 1) > 0) {
         }
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "program-folder") == 0) {
+        if (::chdir("/") != 0) return 1;
+        std::string Problem;
+        const std::string Folder = ProgramFolder(Problem);
+        std::printf("%s\n", Folder.empty() ? ("problem: " + Problem).c_str() : Folder.c_str());
         return 0;
     }
     return 2;

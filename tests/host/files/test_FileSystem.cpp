@@ -437,5 +437,18 @@ TEST_F(FileSystem, AStagedCopyThatAnotherProcessLockedFirstIsLeftToIt) {
     fs::remove(Go);
 }
 
+// Catches a program started by a relative path that looks for its folder, where /proc is not
+// mounted, from the folder it is in when it asks rather than the one it was started from.
+TEST_F(FileSystem, WithoutProcTheProgramFolderIsFoundFromWhereTheProgramStarted) {
+    if (TProbe("/usr/bin/unshare", {"-rm", "sh", "-c", "mount -t tmpfs none /proc"}).Finish() != 0)
+        GTEST_SKIP() << "no mount namespace at hand to hide /proc in";
+    const fs::path Probe = fs::canonical(TESSALY_FILES_PROBE);
+    TProbe Run("/usr/bin/unshare",
+               {"-rm", "sh", "-c", "mount -t tmpfs none /proc && cd \"$0\" && exec \"$@\"",
+                Probe.parent_path().string(), "./" + Probe.filename().string(), "program-folder"});
+    EXPECT_EQ(Run.Line(), Probe.parent_path().string());
+    EXPECT_EQ(Run.Finish(), 0);
+}
+
 }  // namespace
 }  // namespace tessaly
