@@ -165,19 +165,25 @@ std::string ReplacementName(std::string_view ALibraryName) {
 constexpr std::string_view cPcbLibHeader = "TESSALY-PCBLIB ";
 constexpr std::string_view cPcbLibEnd = "\nEND\n";
 
-// A file an earlier version of the batch moved aside is removed or put back only when it is a
-// library: it begins with the host's header line.
-bool ReadsAsPcbLib(int AFolder, const std::string& AName) {
-    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (File < 0) return false;
+// The open file AFile is a library, or the start of one: it begins with the host's header line.
+bool StartsAsPcbLib(int AFile) {
     char Buffer[64];
-    const ssize_t Got = ::pread(File, Buffer, sizeof Buffer, 0);
-    ::close(File);
+    const ssize_t Got = ::pread(AFile, Buffer, sizeof Buffer, 0);
     const std::string_view Text(Buffer, Got > 0 ? static_cast<size_t>(Got) : 0);
     const std::string_view Line = Text.substr(0, Text.find('\n'));
     if (!Line.starts_with(cPcbLibHeader) || Line.size() == Text.size()) return false;
     const std::string_view Version = Line.substr(cPcbLibHeader.size());
     return !Version.empty() && Version.find_first_not_of("0123456789\r") == std::string_view::npos;
+}
+
+// A file an earlier version of the batch moved aside is removed or put back only when it is a
+// library (StartsAsPcbLib).
+bool ReadsAsPcbLib(int AFolder, const std::string& AName) {
+    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (File < 0) return false;
+    const bool Library = StartsAsPcbLib(File);
+    ::close(File);
+    return Library;
 }
 
 // The open file AFile is a whole library: its header line begins it and its end line ends it.
@@ -195,14 +201,17 @@ bool IsWholePcbLib(int AFile) {
 }
 
 // Removes AName of AFolder, a working file an earlier version's dead run left for AOwner, when no
-// process holds it; false when a living one does.
+// process holds it and it holds a library, whole or begun: its name alone is a user's too, and a
+// file of another program under it stays. False when it stays.
 bool RemoveEarlierLeftover(int AFolder, const std::string& AName, const std::string& AOwner,
                            TLeftover& ALeftover) {
     ALeftover = TLeftover{AName, AOwner};
-    const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    ALeftover.Complete = File >= 0 && IsWholePcbLib(File);
-    if (File >= 0) ::close(File);
-    return RemoveIfAbandoned(AFolder, AName, ALeftover.Error) || ALeftover.Error != 0;
+    return RemoveIfAbandoned(AFolder, AName, ALeftover.Error,
+                             [&ALeftover](int AFile) {
+                                 ALeftover.Complete = IsWholePcbLib(AFile);
+                                 return StartsAsPcbLib(AFile);
+                             }) ||
+           ALeftover.Error != 0;
 }
 
 // The library name that a leftover of an earlier, killed run belongs to, or empty: "<name>.previous"
@@ -500,7 +509,7 @@ void TBatchManager::LockLibraryFolders() {
     }
 }
 
-std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInName) {
+std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInName, std::string& ALibrary) {
     const fs::path Root = FOutputFolder.empty() ? fs::path(".") : fs::path(FOutputFolder).parent_path();
     if (FNameMax == 0) {
         const long Max = ::pathconf(Root.c_str(), _PC_NAME_MAX);
@@ -508,6 +517,7 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
         std::error_code Error;
         FResolvedOutputFolder = fs::weakly_canonical(fs::absolute(Root, Error), Error).string();
     }
+    ALibrary = FOutputFolder + ARelative;
     std::vector<std::string> Parts;
     for (size_t Start = 0; Start <= ARelative.size();) {
         const size_t Slash = std::min(ARelative.find('/', Start), ARelative.size());
@@ -528,31 +538,31 @@ std::string TBatchManager::PathProblem(const std::string& ARelative, bool& AInNa
         const fs::file_status Status = fs::symlink_status(Current, Error);
         if (!fs::exists(Status)) break;  // what is missing is made new, inside
         if (!fs::is_symlink(Status)) continue;
-        const fs::path Resolved = fs::canonical(Current, Error);
-        const fs::path Inside = Resolved.lexically_relative(FResolvedOutputFolder);
-        if (!Error && !Inside.empty() && *Inside.begin() != "..") continue;
         AInName = I + 1 == Parts.size();
-        return Quoted(Current.string()) + " is a link that leads outside the output folder" +
-               (Error ? std::string() : " (to " + Quoted(Resolved.string()) + ")") +
-               ", and nothing is written through such a link";
+        // Where the link leads as the system follows it. The library's own link is followed as a
+        // host's save follows it, to a file that may not be there yet in a folder that is; the
+        // library is then that file, grouped, written and reported under its own path below the
+        // output folder, and the link stays.
+        std::string Resolved;
+        int Failure = 0;
+        if (AInName) {
+            std::string Name;
+            if (!OpenFolderOfFile(Current.string(), Name, Resolved, Failure)) Resolved.clear();
+        } else {
+            Resolved = fs::canonical(Current, Error).string();
+            Failure = Error.value();
+        }
+        if (Failure != 0)
+            return Quoted(Current.string()) + " is a link to " +
+                   Quoted(fs::read_symlink(Current, Error).string()) +
+                   ", which cannot be followed: " + SystemErrorText(Failure);
+        const fs::path Inside = fs::path(Resolved).lexically_relative(FResolvedOutputFolder);
+        if (Inside.empty() || *Inside.begin() == "..")
+            return Quoted(Current.string()) + " is a link that leads outside the output folder (to " +
+                   Quoted(Resolved) + "), and nothing is written through such a link";
+        if (AInName) ALibrary = FOutputFolder + Inside.generic_string();
     }
     return {};
-}
-
-std::string TBatchManager::LibraryBehindLink(const std::string& APath) const {
-    std::error_code Error;
-    if (!fs::is_symlink(fs::symlink_status(APath, Error))) return APath;
-    // Followed as a host's save follows it; PathProblem has refused a link that leads out. The
-    // library is then the file it names, grouped, written and reported under its own path below the
-    // output folder, and the link stays.
-    std::string Name;
-    std::string Resolved;
-    int Failure = 0;
-    if (!OpenFolderOfFile(APath, Name, Resolved, Failure)) return APath;
-    const fs::path Inside =
-        fs::weakly_canonical(fs::absolute(Resolved, Error), Error).lexically_relative(FResolvedOutputFolder);
-    if (Error || Inside.empty() || *Inside.begin() == "..") return APath;
-    return FOutputFolder + Inside.generic_string();
 }
 
 void TBatchManager::CleanUpInterruptedRuns(bool& AnyTargetExists) {
@@ -840,11 +850,8 @@ bool TBatchManager::GetPcbLibFileName(const std::string& ASourceFileName, TGener
                            std::string_view FolderValue, std::string_view NameField,
                            std::string_view NameValue) {
         bool InName = false;
-        const std::string Problem = PathProblem(ARelative, InName);
-        if (Problem.empty()) {
-            APath = LibraryBehindLink(FOutputFolder + ARelative);
-            return true;
-        }
+        const std::string Problem = PathProblem(ARelative, InName, APath);
+        if (Problem.empty()) return true;
         const std::string_view Field = InName ? NameField : FolderField;
         if (Field.empty())
             FMessageManager.AddError(

@@ -146,12 +146,11 @@ private:
     // that another run holds stops the run before anything is written (FFolderInUse).
     void LockLibraryFolders();
     // Why the library path AOutputFolder + ARelative cannot be written, or empty: a name longer
-    // than the file system takes, or a link on the way that leads out of the output folder.
-    // AInName tells whether the trouble is in the file's own name rather than a folder's.
-    std::string PathProblem(const std::string& ARelative, bool& AInName);
-    // APath, or, when its last name is a link that PathProblem let through, the path below the
-    // output folder of the file the link leads to.
-    std::string LibraryBehindLink(const std::string& APath) const;
+    // than the file system takes, or a link on the way that leads out of the output folder or
+    // cannot be followed. AInName tells whether the trouble is in the file's own name rather than
+    // a folder's. ALibrary is where the library is written: that path, or, when its last name is a
+    // link that stays inside, the path below the output folder of the file the link leads to.
+    std::string PathProblem(const std::string& ARelative, bool& AInName, std::string& ALibrary);
     // Removes the files that a killed run left beside this run's libraries, putting back a library
     // it had moved aside and not restored; sets AnyTargetExists when it put one back.
     void CleanUpInterruptedRuns(bool& AnyTargetExists);

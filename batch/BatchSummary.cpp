@@ -1,6 +1,7 @@
 #include "batch/BatchSummary.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "core/base/NumberText.h"
@@ -32,16 +33,26 @@ std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage
     const auto Grouped = [](const TBatchMessage& Message) {
         return Message.Kind == eWarning || Message.Kind == eComment;
     };
-    std::map<std::pair<std::string, std::string>, std::vector<std::string>> Warnings;
+    // Each package once, however often it had the message (a clean-up's note for each of two
+    // leftovers of its library reads the same).
+    struct TPackages {
+        std::vector<std::string> Labels;
+        std::set<std::string> Seen;
+    };
+    std::map<std::pair<std::string, std::string>, TPackages> Warnings;
     for (const TBatchMessage& Message : AMessages)
-        if (Grouped(Message)) Warnings[{Message.FileName, Message.Text}].push_back(Message.PackageLabel);
+        if (Grouped(Message)) {
+            TPackages& Packages = Warnings[{Message.FileName, Message.Text}];
+            if (Packages.Seen.insert(Message.PackageLabel).second)
+                Packages.Labels.push_back(Message.PackageLabel);
+        }
     std::vector<TBatchMessageLine> Lines;
     for (const TBatchMessage& Message : AMessages) {
         std::string Where = Message.FileName;
         if (Grouped(Message)) {
             auto Group = Warnings.find({Message.FileName, Message.Text});
             if (Group == Warnings.end()) continue;  // its line is written
-            const std::vector<std::string>& Labels = Group->second;
+            const std::vector<std::string>& Labels = Group->second.Labels;
             if (Labels.size() > 1) {
                 Where += ", " + IntToStr(static_cast<int64_t>(Labels.size())) + " packages (";
                 for (size_t I = 0; I < Labels.size() && I < cShownPackages; ++I)

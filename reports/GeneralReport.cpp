@@ -460,17 +460,15 @@ std::string NameAsNewFile(int AFile, const std::string& Target) {
     if (Folder < 0) return {};
     const mode_t Mode = NewFileMode();
     ::fchmod(AFile, Mode);
-    const std::string Open = "/proc/self/fd/" + std::to_string(AFile);
-    std::string Placed = NameFirstFree(Name, [&](const std::string& Candidate) {
-        return ::linkat(AT_FDCWD, Open.c_str(), Folder, Candidate.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    });
+    std::string Placed = NameFirstFree(
+        Name, [&](const std::string& Candidate) { return NameOpenFile(AFile, Folder, Candidate); });
     if (Placed.empty()) {
-        // Made elsewhere: a copy under a working name beside Target first.
+        // Made elsewhere, or no /proc: a copy under a working name beside Target first.
         std::string Staging;
         const int Staged = StageWorkingFile(AFile, Folder, Staging);
         if (Staged >= 0) {
             bool Renamed = false;
-            if (::fchmodat(Folder, Staging.c_str(), Mode, 0) == 0)
+            if (::fchmod(Staged, Mode) == 0)
                 Placed = NameFirstFree(Name, [&](const std::string& Candidate) {
                     Renamed = ::renameat2(Folder, Staging.c_str(), Folder, Candidate.c_str(),
                                           RENAME_NOREPLACE) == 0;

@@ -38,12 +38,12 @@ fi
 # The .xls reader's child caps its memory and counts on an allocation past the cap failing, not on
 # the program stopping. The tests of the host's peak memory are left out: instrumented, the host alone
 # takes more than the limit one checks, and holds what it frees for a while, which the other's
-# comparison does not allow for; and so is the run of the host without /proc: the leak checker
-# reads the process's threads there and stops the program without it. Warnings stay warnings: instrumented, GCC 12 warns of
-# uninitialised values inside std::regex that are not.
+# comparison does not allow for; and so are the runs of programs without /proc (the tests named
+# WithoutProc...): the leak checker reads the process's threads there and stops the program without it.
+# Warnings stay warnings: instrumented, GCC 12 warns of uninitialised values inside std::regex that are not.
 sanitized="test_base test_host_files test_core_host test_core test_reports test_batch_controllers test_batch test_host
            test_family_soic test_family_soic_pages"
-unmeasurable="^(BatchProgramTest\.AnOversizedWorkbookIsRefusedInLittleMemory|BatchProgramTest\.AWindows1252ListIsRefusedInTheMemoryOfAnAsciiOne|HostProgramTest\.WithoutProcNothingIsLoadedFromTheCurrentFolder)\$"
+unmeasurable="^(BatchProgramTest\.AnOversizedWorkbookIsRefusedInLittleMemory|BatchProgramTest\.AWindows1252ListIsRefusedInTheMemoryOfAnAsciiOne|[A-Za-z]+\.WithoutProc[A-Za-z]*)\$"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1"
 export LSAN_OPTIONS="suppressions=$root/tests/leaks.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

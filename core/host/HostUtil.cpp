@@ -61,7 +61,7 @@ bool StageOver(int File, const std::string& Target, fs::perms Permissions) {
     const int Staged = StageWorkingFile(File, Folder, Staging);
     bool Moved = false;
     if (Staged >= 0) {
-        ::fchmodat(Folder, Staging.c_str(), static_cast<mode_t>(Permissions), 0);
+        ::fchmod(Staged, static_cast<mode_t>(Permissions));
         Moved = ::renameat(Folder, Staging.c_str(), Folder, ExtractFileName(Target).c_str()) == 0;
         if (!Moved) ::unlinkat(Folder, Staging.c_str(), 0);
         ::close(Staged);
@@ -82,22 +82,17 @@ fs::perms TargetPermissions(const std::string& Target) {
 // deleted; a missing one moves nothing, which is no success.
 bool MoveOver(const std::string& Source, const std::string& Target) {
     std::error_code Error;
-    if (!fs::exists(Source, Error)) return false;
+    // The mode is given through the open file before it moves: by name afterwards, it would go to
+    // whatever a writer of Target's folder put at that name meanwhile.
+    const int File = ::open(Source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (File < 0) return false;
     const fs::perms Permissions = TargetPermissions(Target);
+    ::fchmod(File, static_cast<mode_t>(Permissions));
     fs::rename(Source, Target, Error);
-    bool Moved = !Error;
-    if (Error.value() == EXDEV) {
-        const int File = ::open(Source.c_str(), O_RDONLY | O_CLOEXEC);
-        Moved = File >= 0 && StageOver(File, Target, Permissions);
-        if (File >= 0) ::close(File);
-    }
-    if (!Moved) {
-        fs::remove(Source, Error);
-        return false;
-    }
-    fs::remove(Source, Error);
-    fs::permissions(Target, Permissions, Error);
-    return true;
+    const bool Moved = !Error || (Error.value() == EXDEV && StageOver(File, Target, Permissions));
+    ::close(File);
+    if (!Moved || Error) fs::remove(Source, Error);
+    return Moved;
 }
 
 // Moves new content to Target with AMove unless Target is locked by someone else (then the lock
@@ -238,12 +233,15 @@ std::string DesignTemplatesFolder() {
 }
 
 std::string HostExeFolder() {
-    std::error_code Error;
-    const fs::path Executable = fs::read_symlink("/proc/self/exe", Error);
-    return Error ? std::string() : FolderOf(Executable);
+    std::string Problem;
+    const std::string Folder = ProgramFolder(Problem);
+    return Folder.empty() ? std::string() : IncludeTrailingChar(Folder, '/');
 }
 
-std::string HostSystemFolder() { return HostExeFolder() + "System/"; }
+std::string HostSystemFolder() {
+    const std::string Folder = HostExeFolder();
+    return Folder.empty() ? std::string() : Folder + "System/";
+}
 
 std::string ModuleFolder() {
     Dl_info Info{};

@@ -33,9 +33,10 @@ host::HostRef<host::IWorkspace> WorkspaceFromHost();
 std::string MyDocumentsFolder();  // no trailing separator
 std::string WizardImagesFolder();
 std::string DesignTemplatesFolder();
-// Folder of the host executable. Kept in its own letter case: file names are case-sensitive here.
+// Folder of the host executable (ProgramFolder), or empty when it cannot be found. Kept in its own
+// letter case: file names are case-sensitive here.
 std::string HostExeFolder();
-std::string HostSystemFolder();  // HostExeFolder() + "System/"
+std::string HostSystemFolder();  // HostExeFolder() + "System/", or empty with it
 std::string ModuleFolder();      // folder of the plug-in library itself
 std::string ModuleBaseName();    // the plug-in library's file name without folder and extension
 std::string CreateTempFile();    // a new empty file "tsl..." in the temporary folder, or ""

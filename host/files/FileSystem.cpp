@@ -20,6 +20,8 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "host/files/TestPoints.h"
+
 namespace tessaly {
 
 namespace fs = std::filesystem;
@@ -29,21 +31,24 @@ namespace {
 // A name between double quotes, as messages name files: "out/a".
 std::string Quoted(const std::string& Text) { return '"' + Text + '"'; }
 
-// The path the system gives the open file AHandle, or empty.
-std::string OpenedPath(int AHandle) {
-    std::error_code Error;
-    const fs::path Path = fs::read_symlink("/proc/self/fd/" + std::to_string(AHandle), Error);
-    return Error ? std::string() : Path.string();
-}
-
-// The open folder AFolder is ARoot or lies below it.
+// The open folder AFolder is ARoot or lies below it: walked up by ".." to the top of the file
+// system, which needs nothing but the folders themselves (no /proc).
 bool LiesInside(int ARoot, int AFolder) {
-    const std::string Root = OpenedPath(ARoot);
-    const std::string Folder = OpenedPath(AFolder);
-    if (Root.empty() || Folder.empty()) return false;
-    if (Root == "/" || Folder == Root) return true;
-    return Folder.size() > Root.size() && Folder.compare(0, Root.size(), Root) == 0 &&
-           Folder[Root.size()] == '/';
+    struct stat Root {};
+    if (::fstat(ARoot, &Root) != 0) return false;
+    TFolderHandle Folder(::openat(AFolder, ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    // Each step one folder up; the deepest path the system walks has fewer folders than this.
+    for (int Depth = 0; Folder && Depth < PATH_MAX; ++Depth) {
+        struct stat At {};
+        if (::fstat(Folder.Get(), &At) != 0) return false;
+        if (At.st_dev == Root.st_dev && At.st_ino == Root.st_ino) return true;
+        TFolderHandle Up(::openat(Folder.Get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat Above {};
+        if (!Up || ::fstat(Up.Get(), &Above) != 0 || (Above.st_dev == At.st_dev && Above.st_ino == At.st_ino))
+            return false;  // the top, or a folder that cannot be left
+        Folder = std::move(Up);
+    }
+    return false;
 }
 
 }  // namespace
@@ -82,6 +87,17 @@ namespace {
 // A symbol of whatever this code is linked into: the program, or the library beside it.
 void ProgramMarker() {}
 
+// The path this program was started by, which the system kept (AT_EXECFN), absolute: a relative
+// one is taken against the current folder as the program was loaded, before anything could change
+// that folder.
+const std::string GStartedBy = [] {
+    const auto* Path = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+    if (Path == nullptr) return std::string();
+    if (*Path == '/' || *Path == '\0') return std::string(Path);
+    char Current[PATH_MAX];
+    return ::getcwd(Current, sizeof Current) != nullptr ? std::string(Current) + "/" + Path : std::string();
+}();
+
 // APath's folder, links resolved; empty when it does not exist.
 std::string ResolvedFolderOf(const std::string& APath) {
     char Resolved[PATH_MAX];
@@ -108,8 +124,8 @@ std::string ProgramFolder(std::string& AProblem) {
                   RTLD_DL_LINKMAP) != 0 &&
         Map != nullptr && Map->l_name != nullptr && Map->l_name[0] != '\0')
         Started = Map->l_name;
-    else if (const auto* Path = reinterpret_cast<const char*>(::getauxval(AT_EXECFN)))
-        Started = Path;
+    else
+        Started = GStartedBy;
     if (std::string Folder = ResolvedFolderOf(Started); !Folder.empty()) return Folder;
     AProblem = "this program's folder cannot be found without /proc" +
                (Started.empty() ? std::string() : " (\"" + Started + "\" names no file from here)");
@@ -172,19 +188,35 @@ std::string RandomWorkingName() {
     return Name + std::string(cSavedCopySuffix);
 }
 
+namespace {
+
+// Locks the open file AFile (flock) without waiting: false only when another holds it. Where the
+// file system takes no locks, nobody can tell a dead writer's file from a living one's anyway.
+bool TakeWorkingLock(int AFile) { return ::flock(AFile, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK; }
+
+}  // namespace
+
+bool OpenFilesCanBeNamed() { return ::access("/proc/self/fd", X_OK) == 0; }
+
+bool NameOpenFile(int AFile, int AFolder, const std::string& AName) {
+    const std::string Open = "/proc/self/fd/" + std::to_string(AFile);
+    return ::linkat(AT_FDCWD, Open.c_str(), AFolder, AName.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
 int StageWorkingFile(int AFile, int AFolder, std::string& AName) {
-    // Locked before it has a name in the folder: a clean-up never sees it unheld. Where the file
-    // system takes no locks, nobody can tell a dead writer's file from a living one's anyway.
+    // Locked before it has a name in the folder: a clean-up never sees it unheld. A file that
+    // another open of it holds already would be held by that one, not through the descriptor
+    // answered: a copy of its own serves then.
     const int Held = ::fcntl(AFile, F_DUPFD_CLOEXEC, 0);
     if (Held < 0) return -1;
-    ::flock(Held, LOCK_EX | LOCK_NB);
-    const std::string Open = "/proc/self/fd/" + std::to_string(AFile);
+    const bool Linkable = TakeWorkingLock(Held);
     for (int Attempt = 0; Attempt < 16; ++Attempt) {
         AName = RandomWorkingName();
-        if (::linkat(AT_FDCWD, Open.c_str(), AFolder, AName.c_str(), AT_SYMLINK_FOLLOW) == 0) return Held;
-        if (errno == EEXIST) continue;
+        if (Linkable && NameOpenFile(AFile, AFolder, AName)) return Held;
+        if (Linkable && errno == EEXIST) continue;
         // Another file system (or no /proc): a copy, locked before its first byte. A clean-up
-        // elsewhere may take the new empty file before it is locked; then another is made.
+        // elsewhere that takes the new empty file before it is locked removes it; then another is
+        // made.
         const int Copy =
             ::openat(AFolder, AName.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (Copy < 0 && errno == EEXIST) continue;
@@ -194,8 +226,8 @@ int StageWorkingFile(int AFile, int AFolder, std::string& AName) {
             errno = Error;
             return -1;
         }
-        ::flock(Copy, LOCK_EX | LOCK_NB);
-        if (!NamesOpenFile(AFolder, AName, Copy)) {
+        TestPoint("stage-copy-made");  // the copy named, not yet locked
+        if (!TakeWorkingLock(Copy) || !NamesOpenFile(AFolder, AName, Copy)) {
             ::close(Copy);
             continue;
         }
@@ -416,7 +448,8 @@ bool NamesOpenFile(int AFolder, const std::string& AName, int AFile) {
            Named.st_dev == Opened.st_dev && Named.st_ino == Opened.st_ino;
 }
 
-bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError) {
+bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError,
+                       const std::function<bool(int AFile)>& AIsOurs) {
     AError = 0;
     const int File = ::openat(AFolder, AName.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (File < 0) {
@@ -426,7 +459,7 @@ bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError) {
     struct stat Opened {};
     bool Removed = false;
     if (::flock(File, LOCK_EX | LOCK_NB) == 0 && ::fstat(File, &Opened) == 0 && S_ISREG(Opened.st_mode) &&
-        NamesOpenFile(AFolder, AName, File)) {
+        NamesOpenFile(AFolder, AName, File) && (!AIsOurs || AIsOurs(File))) {
         Removed = ::unlinkat(AFolder, AName.c_str(), 0) == 0;
         if (!Removed) AError = errno;
     }
@@ -511,7 +544,7 @@ TFolderHandle OpenFolderOfFile(const std::string& APath, std::string& AName, std
         struct stat Status {};
         if (AName.empty() || ::fstatat(Folder.Get(), AName.c_str(), &Status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISLNK(Status.st_mode)) {
-            AResolved = Path.lexically_normal().string();
+            AResolved = ResolvedPath(Path.string());
             return Folder;
         }
         std::string Target(PATH_MAX, '\0');

@@ -63,13 +63,22 @@ bool IsHiddenWorkingName(std::string_view AName);
 // ".tsy-" + six random letters and digits + ".tmp": a working name for a file whose library is not
 // known by its name alone, or whose own hidden name another process's save holds.
 std::string RandomWorkingName();
+// Gives the open file AFile, one made without a name (O_TMPFILE) among them, the further name AName
+// in the open folder AFolder, replacing nothing that stands there. The system does this through
+// /proc alone: where /proc is not mounted (OpenFilesCanBeNamed), false with errno ENOENT. EEXIST:
+// the name is taken; EXDEV: another file system.
+bool NameOpenFile(int AFile, int AFolder, const std::string& AName);
+// /proc is mounted here, so that NameOpenFile can name a file.
+bool OpenFilesCanBeNamed();
 // Gives the complete open file AFile a working name (RandomWorkingName) in the open folder AFolder,
 // as a step before a rename gives it its real name there: a second name of the file where both are
-// on one file system, else a copy of its bytes (made 0600). AName is the name taken. The staged file
-// is held locked (flock) through the descriptor answered, which the caller closes once the name is
-// renamed or removed, so that no clean-up takes it for a dead writer's meanwhile; one a killed
-// process left is removed by the next (RemoveLeftovers). -1 (errno says why) with nothing left when
-// it cannot be staged.
+// on one file system and /proc is mounted, else a copy of its bytes (made 0600). AName is the name
+// taken. The staged file is held locked (flock) through the descriptor answered, which the caller
+// closes once the name is renamed or removed, so that no clean-up takes it for a dead writer's
+// meanwhile; a name whose file another process locked first is left to it, and another taken. The
+// caller sets the staged file's mode through that descriptor, never by its name, which a writer of
+// the folder may have swapped for a link. One a killed process left is removed by the next
+// clean-up (RemoveLeftovers). -1 (errno says why) with nothing left when it cannot be staged.
 int StageWorkingFile(int AFile, int AFolder, std::string& AName);
 // A file without a name, open for reading and writing, gone when closed: made in the open folder
 // AFolder (-1: in the folder AFolderPath; empty: in neither) where its file system has such files
@@ -123,10 +132,12 @@ std::vector<std::string> FolderEntries(int AFolder);
 bool NamesOpenFile(int AFolder, const std::string& AName, int AFile);
 
 // Removes the regular file AName of the open folder AFolder when no process holds a lock (flock) on
-// it, as every writer of such working files holds one while it lives; the lock is kept until the
+// it, as every writer of such working files holds one while it lives, and, where AIsOurs is given,
+// it judges the file (open for reading, locked) one of this system's; the lock is kept until the
 // name is gone. True when it was removed; otherwise AError is the system's error, 0 when a living
-// process holds it or it is no regular file.
-bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError);
+// process holds it, it is no regular file or it is not ours.
+bool RemoveIfAbandoned(int AFolder, const std::string& AName, int& AError,
+                       const std::function<bool(int AFile)>& AIsOurs = nullptr);
 
 // The lock file of a PcbLib library, "~$NAME.PcbLib_loc" (the extension in any letter case), answered
 // as NAME.PcbLib; empty for any other name, the lock files of other documents included.
@@ -160,9 +171,11 @@ std::string LeftoverNote(const TLeftover& ALeftover, const std::string& AFolderP
 
 // Opens the folder of the file APath names: when APath's last name is a symbolic link, the file it
 // leads to (through further links too), so that a document opened by a link is written where the
-// link points and the link stays. AName is the file's name in that folder and AResolved its path
-// (for messages); the folders on the way are opened as open() follows them. Empty, with the
-// system's error in AError, when a folder cannot be opened or the links go round (ELOOP).
+// link points and the link stays. AName is the file's name in that folder and AResolved its path as
+// the system walks it (ResolvedPath: a ".." after a linked folder leaves the folder the link leads
+// to), the one that names the file in messages and wherever the file is kept; the folders on the
+// way are opened as open() follows them. Empty, with the system's error in AError, when a folder
+// cannot be opened or the links go round (ELOOP).
 TFolderHandle OpenFolderOfFile(const std::string& APath, std::string& AName, std::string& AResolved,
                                int& AError);
 

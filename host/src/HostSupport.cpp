@@ -131,15 +131,15 @@ void TAtomicFileWriter::Open() {
     RefuseUnwritableTarget();
     const int folder = FTarget.Folder();
     // Without a name until it is whole and on the disk; locked before it has one, so that no
-    // clean-up takes it for a dead writer's.
-    FFile = ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    // clean-up takes it for a dead writer's. Such a file is named through /proc alone.
+    FFile = OpenFilesCanBeNamed() ? ::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600) : -1;
     if (FFile >= 0) {
         ::flock(FFile, LOCK_EX);
         TestPoint("save-started");  // the temporary file made, nothing written into it
         return;
     }
-    // A file system without nameless files: named from the start. A clean-up elsewhere may take a
-    // new file between its creation and its lock; then another is made.
+    // A file system without nameless files, or no /proc: named from the start. A clean-up elsewhere
+    // may take a new file between its creation and its lock; then another is made.
     const std::string own = OwnTemporaryName(FTarget.Name());
     const auto create = [folder](const std::string& Name) {
         return ::openat(folder, Name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -180,12 +180,14 @@ TAtomicFileWriter::~TAtomicFileWriter() {
     if (!FTemporary.empty()) ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
 }
 
-void TAtomicFileWriter::Fail(int Code) {
+void TAtomicFileWriter::Fail(int Code) { Fail(SystemErrorText(Code)); }
+
+void TAtomicFileWriter::Fail(const std::string& Reason) {
     if (FFile >= 0) ::close(FFile);
     FFile = -1;
     if (!FTemporary.empty()) ::unlinkat(FTarget.Folder(), FTemporary.c_str(), 0);
     FTemporary.clear();
-    throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + SystemErrorText(Code));
+    throw host::HostError("Cannot write \"" + FTarget.Path() + "\": " + Reason);
 }
 
 void TAtomicFileWriter::Write(std::string_view Data) {
@@ -258,15 +260,12 @@ bool TAtomicFileWriter::Name() {
     if (!FTemporary.empty()) return true;  // named from the start
     const int folder = FTarget.Folder();
     const std::string own = OwnTemporaryName(FTarget.Name());
-    const std::string open = "/proc/self/fd/" + std::to_string(FFile);
-    const auto link = [&](const std::string& Name) {
-        return ::linkat(AT_FDCWD, open.c_str(), folder, Name.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    };
+    const auto link = [&](const std::string& Name) { return NameOpenFile(FFile, folder, Name); };
     if (link(own)) {
         FTemporary = own;
         return true;
     }
-    if (errno == EXDEV) return false;
+    if (errno == EXDEV || !OpenFilesCanBeNamed()) return false;
     if (errno == EEXIST && RemoveIfAbandoned(folder, own)) {
         FRemovedLeftover = FTarget.PathOf(own);
         if (link(own)) {
@@ -300,7 +299,11 @@ void TAtomicFileWriter::Rename() {
 void TAtomicFileWriter::Commit() {
     if (FFile < 0) throw host::HostError("Cannot write \"" + FTarget.Path() + "\": the file is closed");
     Finish();
-    if (!Name()) Fail(EXDEV);
+    if (!Name()) {
+        if (!OpenFilesCanBeNamed())
+            Fail("/proc is not mounted, and the file made without a name is named through it");
+        Fail(EXDEV);
+    }
     // Renamed while still open and locked: closed first, a save of the same file elsewhere could
     // take it for a dead save's and remove it.
     Rename();

@@ -72,7 +72,8 @@ void WriteFileAtomically(const std::string& Path, const std::string& Content);
 // such a file unlocked removes it (RemovedLeftover; a host's save removes every such leftover of
 // its folder, see RemoveLeftovers). While a living writer in another process holds the hidden name,
 // a random ".tsy-XXXXXX.tmp" serves instead. Where the folder's file system has no nameless files,
-// the temporary file takes its hidden name at once.
+// or /proc, through which alone such a file is named, is not mounted, the temporary file takes its
+// hidden name at once.
 //
 // The new file keeps the mode of the file it replaces and, where this user may give them, its
 // owner and group; a new file gets the mode a plain create gives (0666 less the umask). A target
@@ -115,12 +116,13 @@ private:
     // The mode, owner and group of the file it replaces, then fsync; Fail()s.
     void Finish();
     // The hidden name for the file written whole. False where the file cannot have a name in the
-    // target's folder (another file system: EXDEV); Fail()s otherwise.
+    // target's folder (another file system: EXDEV; no /proc); Fail()s otherwise.
     bool Name();
     // The test point "save-written", then the temporary file renamed over the target and the
     // folder put on the disk.
     void Rename();
     [[noreturn]] void Fail(int Code);
+    [[noreturn]] void Fail(const std::string& Reason);
     TFileTarget FTarget;
     std::string FTemporary;  // its name in the target's folder; empty while it has none
     std::string FRemovedLeftover;

@@ -26,6 +26,7 @@
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
+#include "host/files/FileSystem.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbLibFormat.h"
 #include "host/src/PcbObjects.h"
@@ -754,46 +755,67 @@ TEST_F(BatchManagerTest, ALibraryWhoseLockFileIsAFolderIsLeftAsItWasSayingSo) {
 // Catches what a killed run leaves beside a library surviving the next run, or an old library it
 // had moved aside staying lost: the newest one moved aside comes back (and is then replaced),
 // every leftover of this run's libraries and any run's replacement file goes, each with a warning
-// that reads, and other files stay, a file moved aside that is no library among them.
+// that reads, and other files stay: a file moved aside that is no library, and a file under an
+// earlier version's working name that holds no library. The warnings' line names the package
+// once, however many leftovers it tells of.
 TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
     const std::string File = List("lib.csv", cSoicHeader + Row("New"));
     Run({File});
     const std::string Old = FileBytes(Out() + "lib.PcbLib");
+    const std::string Begun = Old.substr(0, Old.find('\n') + 1);  // the header line alone
     fs::remove(Out() + "lib.PcbLib");
     WriteBytes(Out() + "lib.PcbLib (1).previous", Old);
     fs::last_write_time(Out() + "lib.PcbLib (1).previous",
                         fs::file_time_type::clock::now() - std::chrono::hours(1));
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
-    for (const char* Leftover : {".lib.PcbLib.tmp-Ab12Cd", ".lib.PcbLib.new", "..lib.PcbLib.new.tmp-XyZ123",
-                                 ".tsy-0123456789abcdef.new"})
+    WriteBytes(Out() + ".lib.PcbLib.tmp-Ab12Cd", Begun);
+    WriteBytes(Out() + ".lib.PcbLib.new", Old);
+    WriteBytes(Out() + "..lib.PcbLib.new.tmp-XyZ123", Begun);
+    for (const std::string& Leftover :
+         {std::string(".tsy-0123456789abcdef.new"), HiddenWorkingName("lib.PcbLib", ".tmp")})
         WriteBytes(Out() + Leftover, "partial");
     for (const char* Other : {"other.PcbLib.previous", ".other.PcbLib.tmp-Ab12Cd", "lib.PcbLib.tmp-Ab12Cd",
-                              "lib.PcbLib (2).previous", ".tsy-0123.new"})
+                              "lib.PcbLib (2).previous", ".tsy-0123.new", ".lib.PcbLib.tmp-Theirs",
+                              "..lib.PcbLib.new.tmp-Theirs"})
         WriteBytes(Out() + Other, "not ours to touch");
     List("lib.csv", cSoicHeader + Row("Newer"));
 
     Run({File});
     EXPECT_EQ(ComponentNames(Out() + "lib.PcbLib"), std::vector<std::string>{"Newer"});
     EXPECT_EQ(FilesBelow(Out()),
-              (std::vector<std::string>{".other.PcbLib.tmp-Ab12Cd", ".tsy-0123.new", "lib.PcbLib",
+              (std::vector<std::string>{"..lib.PcbLib.new.tmp-Theirs", ".lib.PcbLib.tmp-Theirs",
+                                        ".other.PcbLib.tmp-Ab12Cd", ".tsy-0123.new", "lib.PcbLib",
                                         "lib.PcbLib (2).previous", "lib.PcbLib.tmp-Ab12Cd",
                                         "other.PcbLib.previous"}));
     // Each names the library (the folder for another library's file), never a hidden file.
     const std::string Library = "\"" + Out() + "lib.PcbLib\"";
-    const std::string Saving =
-        "Package #   1 (Newer): Warning: An earlier run was interrupted while saving the PcbLib " + Library +
-        " and left an unfinished copy of it beside it; the copy was removed";
-    EXPECT_EQ(
-        Details(File),
-        (std::vector<std::string>{
-            "Package #   1 (Newer): Warning: An earlier run was interrupted while saving a PcbLib in the "
-            "folder \"" +
-                Folder.File("out") + "\" and left an unfinished copy of it there; the copy was removed",
-            Saving, Saving, Saving,
-            "Package #   1 (Newer): Warning: An earlier run was interrupted while replacing the PcbLib " +
-                Library + ": its old file \"" + Out() + "lib.PcbLib.previous\" was put back",
-            "Package #   1 (Newer): Warning: An earlier run had moved an old copy of the PcbLib " + Library +
-                " aside to \"" + Out() + "lib.PcbLib (1).previous\"; it was removed"}));
+    const std::string Saving = "An earlier run was interrupted while saving the PcbLib " + Library +
+                               " and left an unfinished copy of it beside it; the copy was removed";
+    // The library is missing while the clean-up runs (its old file is put back after it), so a
+    // working file under the library's hidden name is not known as the library's.
+    const std::string InFolder = "An earlier run was interrupted while saving a PcbLib in the folder \"" +
+                                 Folder.File("out") +
+                                 "\" and left an unfinished copy of it there; the copy was removed";
+    const std::string Package = "Package #   1 (Newer): Warning: ";
+    EXPECT_EQ(Details(File),
+              (std::vector<std::string>{
+                  Package + InFolder, Package + InFolder, Package + Saving,
+                  Package + "An earlier run was interrupted while saving the PcbLib " + Library +
+                      " and left a complete copy of it beside it; the copy was removed",
+                  Package + Saving,
+                  Package + "An earlier run was interrupted while replacing the PcbLib " + Library +
+                      ": its old file \"" + Out() + "lib.PcbLib.previous\" was put back",
+                  Package + "An earlier run had moved an old copy of the PcbLib " + Library + " aside to \"" +
+                      Out() + "lib.PcbLib (1).previous\"; it was removed"}));
+    std::vector<TBatchMessage> Messages;
+    for (const auto& [Label, Detail] : FileRow(File)->PackageDetails)
+        for (const std::string_view Text : Detail.Messages)
+            Messages.push_back({File, Label, eWarning, std::string(Text)});
+    std::vector<std::string> Lines;
+    for (const TBatchMessageLine& Line : BatchMessageLines(Messages)) Lines.push_back(Line.Text);
+    for (const std::string& Twice : {InFolder, Saving})
+        EXPECT_NE(std::find(Lines.begin(), Lines.end(), File + ", Package #1 (Newer): " + Twice), Lines.end())
+            << ::testing::PrintToString(Lines);
 
     // With the library in place, a file moved aside is only removed.
     WriteBytes(Out() + "lib.PcbLib.previous", Old);
@@ -805,8 +827,11 @@ TEST_F(BatchManagerTest, ARunCleansUpAfterAnEarlierKilledRun) {
 
 // Catches a library written through a link that leads out of the output folder (replacing a file
 // of the user's there) for a "PCBLibrary" folder, a manufacturer's folder or the library itself:
-// the row is refused naming the link; a link that stays inside the output folder is followed.
-TEST_F(BatchManagerTest, LinksOutOfTheOutputFolderAreNotFollowed) {
+// the row is refused naming the link, and one that leads nowhere the system could follow says so.
+// A link that stays inside the output folder is followed to the file the system finds: through a
+// ".." after a linked folder, or to a file not made yet (not called a link that leads outside), and
+// nothing is made where the link's text alone would lead.
+TEST_F(BatchManagerTest, LinksAreFollowedOnlyInsideTheOutputFolder) {
     const std::string Outside = Folder.File("outside");
     fs::create_directories(Outside);
     fs::create_directories(Out() + "real");
@@ -815,15 +840,22 @@ TEST_F(BatchManagerTest, LinksOutOfTheOutputFolderAreNotFollowed) {
     fs::create_directory_symlink(Outside, Out() + "Acme");
     fs::create_directory_symlink(Out() + "real", Out() + "inner");
     fs::create_symlink(Outside + "/x.PcbLib", Out() + "x.PcbLib");
+    fs::create_symlink("gone/none.PcbLib", Out() + "nowhere.PcbLib");
     const struct {
         TNamingMethod Method;
         std::string Row;
         std::string Field;
         std::string Link;
+        std::string Reason;
     } Cases[] = {
-        {eNamingMethod_LibName_QuenrowCode, Row("A", "Acme", "sub/x"), "\"PCBLibrary\"", "sub"},
-        {eNamingMethod_Mfr_MfrCode, Row("A", "Acme"), "\"Manufacturer\"", "Acme"},
-        {eNamingMethod_LibName_QuenrowCode, Row("A", "Mfr", "x"), "\"PCBLibrary\"", "x.PcbLib"},
+        {eNamingMethod_LibName_QuenrowCode, Row("A", "Acme", "sub/x"), "\"PCBLibrary\"", "sub",
+         "is a link that leads outside the output folder"},
+        {eNamingMethod_Mfr_MfrCode, Row("A", "Acme"), "\"Manufacturer\"", "Acme",
+         "is a link that leads outside the output folder"},
+        {eNamingMethod_LibName_QuenrowCode, Row("A", "Mfr", "x"), "\"PCBLibrary\"", "x.PcbLib",
+         "is a link that leads outside the output folder"},
+        {eNamingMethod_LibName_QuenrowCode, Row("A", "Mfr", "nowhere"), "\"PCBLibrary\"", "nowhere.PcbLib",
+         "is a link to \"gone/none.PcbLib\", which cannot be followed: No such file or directory"},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Link);
@@ -831,17 +863,36 @@ TEST_F(BatchManagerTest, LinksOutOfTheOutputFolderAreNotFollowed) {
         Run({File}, Case.Method);
         const std::vector<std::string> Lines = Details(File);
         ASSERT_EQ(Lines.size(), 1u);
-        EXPECT_NE(Lines[0].find("in field " + Case.Field + ": \"" + Out() + Case.Link +
-                                "\" is a link that leads outside the output folder"),
+        EXPECT_NE(Lines[0].find("in field " + Case.Field + ": \"" + Out() + Case.Link + "\" " + Case.Reason),
                   std::string::npos)
             << Lines[0];
         EXPECT_EQ(FilesBelow(Outside), std::vector<std::string>{"x.PcbLib"});
         EXPECT_EQ(FileBytes(Outside + "/x.PcbLib"), "the user's own file");
     }
-    const std::string Inside = List("inside.csv", cSoicHeader + Row("A", "Acme", "inner/y"));
-    Run({Inside}, eNamingMethod_LibName_QuenrowCode);
-    EXPECT_TRUE(Details(Inside).empty());
-    EXPECT_EQ(ComponentNames(Out() + "real/y.PcbLib"), std::vector<std::string>{"QC"});
+    EXPECT_FALSE(fs::exists(Out() + "gone"));
+
+    fs::create_directories(Out() + "deep/x");
+    fs::create_directory_symlink("deep/x", Out() + "hop");
+    fs::create_symlink("hop/../y.PcbLib", Out() + "through.PcbLib");
+    fs::create_symlink("real/none.PcbLib", Out() + "dangling.PcbLib");
+    const struct {
+        std::string Library;
+        std::string Written;  // below the output folder
+    } Inside[] = {
+        {"inner/y", "real/y.PcbLib"},
+        {"through", "deep/y.PcbLib"},
+        {"dangling", "real/none.PcbLib"},
+    };
+    for (const auto& Case : Inside) {
+        SCOPED_TRACE(Case.Library);
+        const std::string File = List("inside.csv", cSoicHeader + Row("A", "Acme", Case.Library));
+        Run({File}, eNamingMethod_LibName_QuenrowCode);
+        EXPECT_TRUE(Details(File).empty()) << ::testing::PrintToString(Details(File));
+        EXPECT_EQ(ComponentNames(Out() + Case.Written), std::vector<std::string>{"QC"});
+    }
+    EXPECT_FALSE(fs::exists(Out() + "y.PcbLib"));
+    EXPECT_TRUE(fs::is_symlink(Out() + "through.PcbLib"));
+    EXPECT_TRUE(fs::is_symlink(Out() + "dangling.PcbLib"));
 }
 
 // Catches temporary names that make a valid long name fail when its library is replaced, and a

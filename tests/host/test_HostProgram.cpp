@@ -89,6 +89,18 @@ protected:
                     body->ModelObject()->SetState(0, 0, 0, 0);
         SavePcbLibFile(*library, Folder.File("model.PcbLib"));
     }
+    // /proc can be hidden from a program here: a mount namespace is at hand.
+    static bool ProcCanBeHidden() {
+        return RunProgram("/usr/bin/unshare", {"-rm", "sh", "-c", "mount -t tmpfs none /proc"}, {})
+                   .ExitCode == 0;
+    }
+    // The host run from the folder From with Args where /proc is not mounted.
+    TProgramResult RunWithoutProc(std::vector<std::string> Args, const std::string& From,
+                                  const std::string& Plugin = TESSALY_FAKE_PLUGIN) {
+        Args.insert(Args.begin(), {"-rm", "sh", "-c", "mount -t tmpfs none /proc && cd \"$0\" && exec \"$@\"",
+                                   From, TESSALY_HOST_EXE});
+        return RunProgram("/usr/bin/unshare", Args, Environment(Plugin));
+    }
     TScratchFolder Folder;
     TScratchFolder Signals;
     const std::string Go = Signals.File("go");  // the file a host held at a test point waits for
@@ -607,20 +619,13 @@ TEST_F(HostProgramTest, ALibraryPathIsResolvedAsTheSystemWalksItsFolders) {
 // Catches a host that, where /proc is not mounted, loads the libraries it comes with (the host's
 // own, the plug-in, the modeler) from the current folder, which may be anybody's: run from a
 // folder that holds libraries of those names, it loads its own from its folder and none of those.
-// (Its drawing is not written there: a file is named through /proc once it is whole.)
 TEST_F(HostProgramTest, WithoutProcNothingIsLoadedFromTheCurrentFolder) {
     namespace fs = std::filesystem;
-    if (RunProgram("/usr/bin/unshare", {"-rm", "sh", "-c", "mount -t tmpfs none /proc"}, {}).ExitCode != 0)
-        GTEST_SKIP() << "no mount namespace at hand to hide /proc in";
+    if (!ProcCanBeHidden()) GTEST_SKIP() << "no mount namespace at hand to hide /proc in";
     const std::string planted = Folder.File("planted");
     fs::create_directories(planted);
     for (const char* name : {"libtessaly-host.so", "libtessaly.so", "libtessaly-modeler.so"})
         fs::copy_file(TESSALY_PLANTED_LIBRARY, planted + "/" + name);
-    const auto runWithoutProc = [&](std::vector<std::string> Args, const std::string& Plugin) {
-        Args.insert(Args.begin(), {"-rm", "sh", "-c", "mount -t tmpfs none /proc && cd \"$0\" && exec \"$@\"",
-                                   planted, TESSALY_HOST_EXE});
-        return RunProgram("/usr/bin/unshare", Args, Environment(Plugin));
-    };
     std::vector<std::pair<std::vector<std::string>, std::string>> runs = {
         {{"--show", WriteSample()}, TESSALY_FAKE_PLUGIN}};
 #ifdef TESSALY_REAL_PLUGIN
@@ -634,16 +639,54 @@ TEST_F(HostProgramTest, WithoutProcNothingIsLoadedFromTheCurrentFolder) {
              TESSALY_FAKE_PLUGIN});
     for (const auto& [args, plugin] : runs) {
         SCOPED_TRACE(args.front());
-        auto result = runWithoutProc(args, plugin);
-        if (args.front() == "--render")
-            EXPECT_TRUE(Contains(result.Output, "Cannot write \"" + Folder.File("model.png") + "\"") &&
-                        !Contains(result.Output, "modeler"))
-                << result.Output;
-        else
-            EXPECT_EQ(result.ExitCode, 0) << result.Output;
+        auto result = RunWithoutProc(args, planted, plugin);
+        EXPECT_EQ(result.ExitCode, 0) << result.Output;
         EXPECT_FALSE(fs::exists(planted + "/planted-library-loaded"));
         fs::remove(planted + "/planted-library-loaded");
     }
+}
+
+// Catches a save that names its finished file through /proc failing where /proc is not mounted,
+// with a reason that is not the cause ("No such file or directory" of a folder that is there): a
+// library saved by --save or by the plug-in's own save, and a batch's library, are written as
+// they are with /proc, and nothing is left beside them.
+TEST_F(HostProgramTest, WithoutProcALibraryIsSaved) {
+    namespace fs = std::filesystem;
+    if (!ProcCanBeHidden()) GTEST_SKIP() << "no mount namespace at hand to hide /proc in";
+    const std::string path = WriteSample();
+    const std::string saved = FileBytes(path);
+    for (const auto& road : std::vector<std::vector<std::string>>{{"--save", "Change"}, {"ChangeAndSave"}}) {
+        SCOPED_TRACE(road.back());
+        WriteBytes(path, WithComment(saved));  // what a save writes differs from it
+        std::vector<std::string> args = {"--open", path};
+        args.insert(args.end(), road.begin(), road.end());
+        auto result = RunWithoutProc(args, Folder.Path());
+        EXPECT_EQ(result.ExitCode, 0) << result.Output;
+        EXPECT_EQ(FileBytes(path), saved);
+        EXPECT_TRUE(LeftBeside(Folder.Path()).empty()) << ::testing::PrintToString(LeftBeside(Folder.Path()));
+    }
+#ifdef TESSALY_REAL_PLUGIN
+    // The batch fills each library into a file without a name, which becomes the library with /proc;
+    // its manufacturer's folder is a link that stays inside the output folder, which is followed.
+    const std::string list = std::string(TESSALY_SOURCE_DIR) + "/examples/csv/soic.csv";
+    const auto batch = [&](const std::string& Out, bool WithProc) {
+        fs::create_directories(Out + "/real");
+        fs::create_directory_symlink("real", Out + "/IPC Code");
+        const std::vector<std::string> args = {
+            "BatchPCBLibCreate", "FileName=" + list + "|OutputFolder=" + Out +
+                                     "|NamingMethod=eNamingMethod_Mfr_MfrCode|ReportEnabled=False"};
+        return WithProc ? Run(args, "") : RunWithoutProc(args, Folder.Path(), "");
+    };
+    auto with = batch(Folder.File("with"), true);
+    ASSERT_EQ(with.ExitCode, 0) << with.Output;
+    auto without = batch(Folder.File("without"), false);
+    EXPECT_EQ(without.ExitCode, 0) << without.Output;
+    const std::string library = "/real/IPC Code Footprints.PcbLib";
+    EXPECT_TRUE(fs::exists(Folder.File("with") + library));
+    EXPECT_TRUE(FileBytes(Folder.File("without") + library) == FileBytes(Folder.File("with") + library));
+    EXPECT_TRUE(LeftBeside(Folder.File("without/real")).empty())
+        << ::testing::PrintToString(LeftBeside(Folder.File("without/real")));
+#endif
 }
 
 // Catches a save that makes a private library readable by all, and one that replaces a library

@@ -1,7 +1,9 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,6 +20,8 @@
 #include "FilesTestSupport.h"
 #include "host/files/FileSystem.h"
 #include "host/files/LockFiles.h"
+
+extern char** environ;
 
 namespace tessaly {
 namespace {
@@ -205,6 +209,42 @@ TEST_F(FileSystem, ResolvedPathWalksTheFoldersAsTheSystemDoes) {
     EXPECT_EQ(ResolvedPath(""), "");
 }
 
+// Catches a link followed to its file but named by its text: a target with ".." after a linked
+// folder is named where the system finds it (not beside the linked folder), a dangling link where
+// its file would be made; and the folder opened is that file's.
+TEST_F(FileSystem, OpenFolderOfFileNamesTheFileWhereTheSystemFindsIt) {
+    fs::create_directories(Folder / "deep" / "x");
+    fs::create_directories(Folder / "real");
+    WriteAll(Folder / "deep" / "real.PcbLib", "");
+    fs::create_directory_symlink("deep/x", Folder / "sub");
+    fs::create_symlink("sub/../real.PcbLib", Folder / "through.PcbLib");
+    fs::create_symlink("through.PcbLib", Folder / "chain.PcbLib");
+    fs::create_symlink("real/none.PcbLib", Folder / "dangling.PcbLib");
+    const std::string At = fs::canonical(Folder).string();
+    struct TCase {
+        std::string Path, Resolved;
+    };
+    for (const TCase& Case : std::vector<TCase>{
+             {"through.PcbLib", At + "/deep/real.PcbLib"},
+             {"chain.PcbLib", At + "/deep/real.PcbLib"},
+             {"dangling.PcbLib", At + "/real/none.PcbLib"},
+             {"sub/../real.PcbLib", At + "/deep/real.PcbLib"},
+         }) {
+        SCOPED_TRACE(Case.Path);
+        std::string Name, Resolved;
+        int Error = 0;
+        const TFolderHandle Opened = OpenFolderOfFile(PathOf(Case.Path), Name, Resolved, Error);
+        ASSERT_TRUE(Opened) << SystemErrorText(Error);
+        EXPECT_EQ(Resolved, Case.Resolved);
+        EXPECT_EQ(Name, fs::path(Case.Resolved).filename());
+        struct stat Handle {
+        }, Expected{};
+        ASSERT_EQ(::fstat(Opened.Get(), &Handle), 0);
+        ASSERT_EQ(::stat(fs::path(Case.Resolved).parent_path().c_str(), &Expected), 0);
+        EXPECT_EQ(Handle.st_ino, Expected.st_ino);
+    }
+}
+
 // Catches the mode of a new file read by clearing the umask for a moment, when another thread that
 // makes a file meanwhile gets 0666, and a mode that is not 0666 less the mask.
 TEST(NewFiles, NewFileModeReadsTheUmaskWithoutChangingIt) {
@@ -284,6 +324,130 @@ TEST_F(FileSystem, AStagedFileIsHeldWhileItsWriterLivesAndCleanedAfterItsDeath) 
         ::close(Pipe[0]);
         ::close(Pipe[1]);
     }
+}
+
+// The probe program (FilesProbe.cpp), started through AProgram (the probe itself, or a program
+// that starts it) with AArgs and the extra environment AEnvironment ("NAME=value"); its output is
+// read by line, and its input stays open until Finish.
+class TProbe {
+public:
+    TProbe(const std::string& AProgram, const std::vector<std::string>& AArgs,
+           const std::vector<std::string>& AEnvironment = {}) {
+        int In[2], Out[2];
+        if (::pipe2(In, O_CLOEXEC) != 0 || ::pipe2(Out, O_CLOEXEC) != 0) return;
+        std::vector<std::string> Texts = {AProgram};
+        Texts.insert(Texts.end(), AArgs.begin(), AArgs.end());
+        std::vector<char*> Args, Environment;
+        for (std::string& Text : Texts) Args.push_back(Text.data());
+        Args.push_back(nullptr);
+        std::vector<std::string> Variables = AEnvironment;
+        for (char** Variable = environ; *Variable != nullptr; ++Variable) Variables.emplace_back(*Variable);
+        for (std::string& Variable : Variables) Environment.push_back(Variable.data());
+        Environment.push_back(nullptr);
+        FPid = ::fork();
+        if (FPid == 0) {
+            ::dup2(In[0], STDIN_FILENO);
+            ::dup2(Out[1], STDOUT_FILENO);
+            ::execve(AProgram.c_str(), Args.data(), Environment.data());
+            ::_exit(127);
+        }
+        ::close(In[0]);
+        ::close(Out[1]);
+        FIn = In[1];
+        FOut = Out[0];
+    }
+    ~TProbe() { Finish(); }
+    pid_t Pid() const { return FPid; }
+    int Output() const { return FOut; }
+    // The next line of its output, without its end; empty once it ended.
+    std::string Line() {
+        std::string Text;
+        for (char Byte = 0; FOut >= 0 && ::read(FOut, &Byte, 1) == 1 && Byte != '\n';) Text += Byte;
+        return Text;
+    }
+    // Its input closed, its end waited for: its exit status.
+    int Finish() {
+        if (FIn >= 0) ::close(std::exchange(FIn, -1));
+        if (FOut >= 0) ::close(std::exchange(FOut, -1));
+        if (FPid <= 0) return -1;
+        int Status = 0;
+        ::waitpid(std::exchange(FPid, -1), &Status, 0);
+        return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    }
+
+private:
+    pid_t FPid = -1;
+    int FIn = -1, FOut = -1;
+};
+
+// A test point that a process reaches, seen without a clock: its file (the wait file's name +
+// ".reached") is made a pipe before the process starts, which the process opens there.
+class TReached {
+public:
+    explicit TReached(std::string APath) : FPath(std::move(APath)) {
+        fs::remove(FPath);
+        if (::mkfifo(FPath.c_str(), 0600) == 0)
+            FReader = ::open(FPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~TReached() {
+        if (FReader >= 0) ::close(FReader);
+        fs::remove(FPath);
+    }
+    // Waits until the probe stands there: true, or false when it ended or answered first.
+    bool By(const TProbe& AProbe) const {
+        const int Process = static_cast<int>(::syscall(SYS_pidfd_open, AProbe.Pid(), 0));
+        pollfd Events[3] = {{FReader, POLLIN, 0}, {AProbe.Output(), POLLIN, 0}, {Process, POLLIN, 0}};
+        while (FReader >= 0 && ::poll(Events, Process >= 0 ? 3 : 2, -1) < 0 && errno == EINTR) {
+        }
+        if (Process >= 0) ::close(Process);
+        return FReader >= 0 && Events[0].revents != 0;
+    }
+
+private:
+    std::string FPath;
+    int FReader = -1;
+};
+
+// Catches a staging that writes into a copy which another process locked first (a clean-up that
+// then removes it, losing the save): the name another holds is left to it, and the file is staged
+// whole under another name, held by its writer.
+TEST_F(FileSystem, AStagedCopyThatAnotherProcessLockedFirstIsLeftToIt) {
+    const std::string Go =
+        (fs::temp_directory_path() / ("tessaly_stage_go_" + std::to_string(getpid()))).string();
+    fs::remove(Go);
+    const TReached AtCopy(Go + ".reached");
+    TProbe Stager(TESSALY_FILES_PROBE, {"stage", Folder.string()},
+                  {"TESSALY_TEST_WAIT_AT=stage-copy-made", "TESSALY_TEST_WAIT_FILE=" + Go});
+    ASSERT_TRUE(AtCopy.By(Stager));
+    // The new empty copy, not yet locked by its writer, taken as a clean-up takes it.
+    const std::vector<std::string> Made = NamesIn(Folder);
+    ASSERT_EQ(Made.size(), 1u);
+    const int Taken = ::open((Folder / Made[0]).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(Taken, LOCK_EX | LOCK_NB), 0);
+    WriteAll(Go, "");
+    const std::string Staged = Stager.Line();
+    EXPECT_NE(Staged, Made[0]);
+    ::unlink((Folder / Made[0]).c_str());
+    ::close(Taken);
+    EXPECT_EQ(ReadAll(Folder / Staged), "whole");
+    int Error = 0;
+    const TFolderHandle Handle = OpenFolder(Folder.string(), Error);
+    EXPECT_TRUE(RemoveLeftovers(Handle.Get(), nullptr).empty());
+    EXPECT_EQ(Stager.Finish(), 0);
+    fs::remove(Go);
+}
+
+// Catches a program started by a relative path that looks for its folder, where /proc is not
+// mounted, from the folder it is in when it asks rather than the one it was started from.
+TEST_F(FileSystem, WithoutProcTheProgramFolderIsFoundFromWhereTheProgramStarted) {
+    if (TProbe("/usr/bin/unshare", {"-rm", "sh", "-c", "mount -t tmpfs none /proc"}).Finish() != 0)
+        GTEST_SKIP() << "no mount namespace at hand to hide /proc in";
+    const fs::path Probe = fs::canonical(TESSALY_FILES_PROBE);
+    TProbe Run("/usr/bin/unshare",
+               {"-rm", "sh", "-c", "mount -t tmpfs none /proc && cd \"$0\" && exec \"$@\"",
+                Probe.parent_path().string(), "./" + Probe.filename().string(), "program-folder"});
+    EXPECT_EQ(Run.Line(), Probe.parent_path().string());
+    EXPECT_EQ(Run.Finish(), 0);
 }
 
 }  // namespace
