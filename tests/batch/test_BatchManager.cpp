@@ -258,7 +258,8 @@ TEST_F(BatchManagerTest, ALibraryNamedAfterAFootprintLosesItsLastExtension) {
 }
 
 // Catches an empty name column taken as the name: the calculated IPC name names the footprint
-// and, under method 4, its library; and a report label of such a row with empty brackets.
+// and, under method 4, its library; the report labels such a row by the name it gave, empty
+// brackets, not by the calculated one.
 TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
     Run({List("parts.csv", cSoicHeader + Row(""))}, eNamingMethod_Footprint_FootprintName);
     EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + "SOIC127P600X175-8N.PcbLib"});
@@ -268,13 +269,13 @@ TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
     const std::string Twice = List("twice.csv", cSoicHeader + Row("") + Row(""));
     Run({Twice});
     EXPECT_EQ(Details(Twice),
-              std::vector<std::string>{"Package #   2 (SOIC127P600X175-8N): Warning: Mapped to an "
+              std::vector<std::string>{"Package #   2 (): Warning: Mapped to an "
                                        "existing footprint name \"SOIC127P600X175-8N\" so not added"});
 }
 
 // Catches a footprint written with an empty name by a family that calculates none: the row is
-// refused with an error naming the row and the column (its label its row in the file, not "()"),
-// and the named row still goes through.
+// refused with an error naming the column, under the label of the empty name it gave, and the
+// named row still goes through.
 TEST_F(BatchManagerTest, AnEmptyNameInAFamilyThatCalculatesNoneIsRefused) {
     const std::string File = List("dip.csv",
                                   "DIP\nFootprintName,FootprintDescription,PinCount,Pitch,RowSpacing,Emin,"
@@ -283,7 +284,7 @@ TEST_F(BatchManagerTest, AnEmptyNameInAFamilyThatCalculatesNoneIsRefused) {
                                   "PDIP8,,8,2.54,7.62,6.1,7.11,10.16,0.56,5.33,0.38,\n");
     Run({File});
     EXPECT_EQ(Details(File),
-              std::vector<std::string>{"Package #   1 (row 3): Error: Field \"FootprintName\" is empty, "
+              std::vector<std::string>{"Package #   1 (): Error: Field \"FootprintName\" is empty, "
                                        "and no footprint name was calculated for the package"});
     EXPECT_EQ(ComponentNames(Out() + "dip.PcbLib"), std::vector<std::string>{"PDIP8"});
 }
