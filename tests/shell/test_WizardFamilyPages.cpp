@@ -387,6 +387,11 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         {"PQFP", {{"edNEref", "0"}}},
         {"SOT23", {{"ecPitch", "0"}}},
         {"CHIP", {{"ecWmin", "9"}}},
+        // The body standing above its own height, in the batch's words.
+        {"SOIC",
+         {{"ecA1Min", "0.1"}, {"ecAmax", "0.05"}},
+         "Invalid range in fields \"Minimum Standoff Height (A1)\" and \"Maximum Height (A)\": the "
+         "standoff 0.1 is above the overall height 0.05"},
     };
     const QRegularExpression RecordName(R"re(\bfields? [A-Za-z_])re");
     for (const TCase& Case : Cases) {
