@@ -106,7 +106,7 @@ TFrame_ChipArrayPackage2::TFrame_ChipArrayPackage2(TFootprintGenerator_ChipArray
     BindLength(ecPitchE, Fp.Pref).Gives({"Pitch"});
     // A count that is no whole number counts as 8.
     BindText(ecPinCount, {[&Pkg] { return IntToStr(Pkg.PinCount); },
-                          [&Pkg](const std::string& Text) { Pkg.PinCount = ParseInt32(Text).value_or(8); },
+                          [&Pkg](const std::string& Text) { Pkg.PinCount = WholeNumberOf(Text).value_or(8); },
                           &Pkg.PinCount});
     BindLength(ecB1min, Pkg.B1min);
     BindLength(ecB1max, Pkg.B1max);

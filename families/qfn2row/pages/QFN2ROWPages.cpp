@@ -58,9 +58,7 @@ bool TFrame_QFN2ROWPackage::ValidatePage() {
     return Result;
 }
 
-int32_t TFrame_QFN2ROWPackage::GetEnteredPinCount() const {
-    return ParseInt32(ecNref->Text().toStdString()).value_or(0);
-}
+int32_t TFrame_QFN2ROWPackage::GetEnteredPinCount() const { return EditInteger(*ecNref); }
 
 void TFrame_QFN2ROWPackage::NormalizePinCount() {
     if (!FGen.FootprintDef()->CalculateNrefs) return;
