@@ -441,6 +441,7 @@ void TFamilyPage::ClearFootprintPreview() {
 }
 
 bool TFamilyPage::ValidatePage() {
+    NormalizeCounts();
     const bool Result = GetState_Controls();
     if (!Result) ShowInvalidPageWarning();
     DrawModel();
@@ -1177,6 +1178,8 @@ void TFamilyPage::CaptionValue(const char* Name, QWidget* Shown, const QString& 
 void TFamilyPage::EditEnter(QObject* Sender) { FLastControl = qobject_cast<QWidget*>(Sender); }
 
 void TFamilyPage::EditExit(QObject* Sender) {
+    // Whatever follows, the page goes on with counts its pattern can place, shown as such.
+    NormalizeCounts();
     QWidget* Now = window()->focusWidget();
     if (Now == nullptr || !isAncestorOf(Now)) {
         // Off to the wizard's buttons: what was typed is kept, and nothing holds the user. Back,

@@ -161,7 +161,7 @@ public:
     virtual void DrawModel();
     void ClearFootprintPreview();
 
-    // GetState_Controls; on failure the warning box. Then always DrawModel.
+    // NormalizeCounts, GetState_Controls; on failure the warning box. Then always DrawModel.
     virtual bool ValidatePage();
     // Why the last GetState_Controls failed: the field and what is wrong with it, or the values
     // the calculation refused; empty when it read.
@@ -228,6 +228,10 @@ protected:
     // are written (before the preview): derived texts, visibility, pictures.
     virtual void ControlsRead() {}
     virtual void ControlsWritten() {}
+    // Counts typed on the page brought to ones its pattern can place (an odd lead count of two
+    // rows to the even one below), each written back into its edit and record: before the page
+    // is read when an edit is left, on Tab or Enter, and in ValidatePage.
+    virtual void NormalizeCounts() {}
     // The page's chain; input it refuses counts as invalid page data (raises), so the page stays.
     void Recalculate();
     // Raises, as Recalculate does, when the last calculation refused a whole number typed on this

@@ -342,8 +342,8 @@ TEST_F(NoLeadPagesTest, PeripheryFollowsTheLevelOnlyWithTheDefaults) {
     EXPECT_FALSE(Gen->GetState_FrameControls(&Pins));
 }
 
-// Catches a total that is not brought to a count the rows divide, rows not derived from it, or a
-// bad total that stays on the page.
+// Catches a total that is not brought to a count the rows divide (one below zero to the least),
+// rows not derived from it, or a bad total that stays on the page.
 TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
     auto& P = Show<TFrame_QFN2ROWPackage>(*Gen, 0);
@@ -353,7 +353,8 @@ TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
         QString Total;
         int32_t E, D, E2, D2;
     };
-    for (const TCase& C : {TCase{"100", "96", 12, 16, 12, 8}, TCase{"20", "32", 4, 8, 4, 0}}) {
+    for (const TCase& C :
+         {TCase{"100", "96", 12, 16, 12, 8}, TCase{"20", "32", 4, 8, 4, 0}, TCase{"-5", "32", 4, 8, 4, 0}}) {
         Type(P.ecNref, C.Typed);
         EXPECT_EQ(P.ecNref->Text(), C.Total);
         const TQFN2ROWPackageDefinition& Pkg = *Gen->PackageDef();
@@ -385,23 +386,21 @@ TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
     EXPECT_EQ(Gen->PackageDef()->Nref, 32);
 }
 
-// Catches a total the rows cannot hold (below zero, past the most) that the page rounds or takes
-// while a list row with it is refused: the page refuses it with the list's words, the field by its
-// caption; a total that rounding mends still reads.
+// Catches a total past what the rows can hold that the page rounds or takes while a list row with
+// it is refused: the page refuses it with the list's words, the field by its caption; a total that
+// rounding mends still reads.
 TEST_F(NoLeadPagesTest, QFN2ROWTotalTheRowsCannotHoldIsRefusedAsTheBatchRefusesIt) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
     auto& P = Load<TFrame_QFN2ROWPackage>(*Gen, 0);
-    for (const int32_t Total : {-8, -3, cMaxQFN2ROWDerivedPinCount + 8}) {
-        SCOPED_TRACE(Total);
-        P.ecNref->SetText(QString::number(Total));
-        EXPECT_FALSE(Gen->GetState_FrameControls(&P));
-        EXPECT_EQ(P.InvalidReason(), P.InPageWords(QFN2ROWTotalPinCountFault(Total)));
-        EXPECT_EQ(P.InvalidReason().rfind("Field \"Total number of pins (N)\" is " + IntToStr(Total) +
-                                              ". It must be a multiple of 8 from 32 to ",
-                                          0),
-                  0u)
-            << P.InvalidReason();
-    }
+    const int32_t Total = cMaxQFN2ROWDerivedPinCount + 8;
+    P.ecNref->SetText(QString::number(Total));
+    EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+    EXPECT_EQ(P.InvalidReason(), P.InPageWords(QFN2ROWTotalPinCountFault(Total)));
+    EXPECT_EQ(P.InvalidReason().rfind("Field \"Total number of pins (N)\" is " + IntToStr(Total) +
+                                          ". It must be a multiple of 8 from 32 to ",
+                                      0),
+              0u)
+        << P.InvalidReason();
     P.ecNref->SetText("8");
     EXPECT_TRUE(Gen->GetState_FrameControls(&P)) << P.InvalidReason();
     EXPECT_EQ(Gen->PackageDef()->Nref, 32);
