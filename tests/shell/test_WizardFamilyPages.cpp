@@ -19,6 +19,7 @@
 
 #include "core/FamilyGenerator.h"
 #include "core/host/HostUtil.h"
+#include "families/chiparray/pages/ChipArrayPages.h"
 #include "families/common/pages/PageKit.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
 #include "host/src/HostClient.h"
@@ -62,6 +63,18 @@ std::vector<std::string> RefusingPages(TForm_Tessaly& Form) {
         }
     }
     return Refusing;
+}
+
+// Next from the family's first page up to the page that has the edit Name: that page, or null.
+TFamilyPage* NextToPageWith(TForm_Tessaly& Form, const char* Name) {
+    for (int32_t Shown = Form.Flow().ActivePage(); Form.Flow().IsGeneratorPage(Shown);) {
+        auto* Frame = dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Shown)].Frame);
+        if (Frame != nullptr && Frame->findChild<TXPEdit*>(Name) != nullptr) return Frame;
+        Form.Wizard()->GoForward();
+        if (Form.Flow().ActivePage() == Shown) break;
+        Shown = Form.Flow().ActivePage();
+    }
+    return nullptr;
 }
 
 // Catches a family whose start values cannot be finished (a refusal met only at Finish, or a page
@@ -399,18 +412,7 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         TForm_Tessaly Form(Folder.File(std::string("box-") + Case.Family), false, true);
         TFootprintGenerator* Generator = test::OpenFamily(Form, Case.Family);
         ASSERT_NE(Generator, nullptr);
-        // Next up to the page of the edits.
-        TFamilyPage* Page = nullptr;
-        for (int32_t Shown = Form.Flow().ActivePage(); Form.Flow().IsGeneratorPage(Shown);) {
-            auto* Frame = dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Shown)].Frame);
-            if (Frame != nullptr && Frame->findChild<TXPEdit*>(Case.Typed[0].first) != nullptr) {
-                Page = Frame;
-                break;
-            }
-            Form.Wizard()->GoForward();
-            if (Form.Flow().ActivePage() == Shown) break;
-            Shown = Form.Flow().ActivePage();
-        }
+        TFamilyPage* Page = NextToPageWith(Form, Case.Typed[0].first);
         ASSERT_NE(Page, nullptr);
         const int32_t Shown = Form.Flow().ActivePage();
         QString Caption;
@@ -441,6 +443,58 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         for (const QString& Reason : Reasons)
             EXPECT_FALSE(Reason.contains(RecordName)) << Reason.toStdString();
     }
+}
+
+// Catches a count typed on a page that the page does not go on with as its family reads it: a lead
+// count Next takes as typed where the pattern places only some (leaving the field for Next fits
+// it), a total below zero refused, a whole number in hexadecimal refused where a list reads it.
+// The page goes on with the count it shows.
+TEST_F(WizardFamilyPagesTest, TypedCountsGoOnAsTheFamilyReadsThem) {
+    struct TCase {
+        const char* Family;
+        const char* Edit;
+        const char* Typed;
+        const char* Shown;
+    };
+    const TCase Cases[] = {
+        {"CFP", "edNref", "13", "12"},      {"BQFP", "edNref", "13", "12"},
+        {"QFN-2ROW", "ecNref", "-5", "32"}, {"CFP", "edNref", "0x10", "16"},
+        {"SOIC", "edN", "$10", "16"},       {"Chip Array", "ecPinCount", "0x10", "16"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Family) + " " + Case.Typed);
+        TForm_Tessaly Form(Folder.File(std::string("count-") + Case.Family), false, true);
+        ASSERT_NE(test::OpenFamily(Form, Case.Family), nullptr);
+        TFamilyPage* Page = NextToPageWith(Form, Case.Edit);
+        ASSERT_NE(Page, nullptr);
+        const int32_t Shown = Form.Flow().ActivePage();
+        auto* Edit = Page->findChild<TXPEdit*>(Case.Edit);
+        Edit->setFocus();
+        Edit->SelectAll();
+        QTest::keyClicks(Edit, Case.Typed);
+        // A click on Next takes the focus first.
+        Form.Wizard()->Button_Next->setFocus(Qt::MouseFocusReason);
+        Form.Wizard()->GoForward();
+        EXPECT_EQ(Form.Flow().ActivePage(), Shown + 1) << Page->InvalidReason();
+        Page->SetState_Controls();
+        EXPECT_EQ(Edit->Text(), Case.Shown);
+    }
+}
+
+// Catches the chip array's footprint heading with the pitch rounded: it tells the land pitch with
+// six decimals.
+TEST_F(WizardFamilyPagesTest, ChipArrayHeadingTellsThePitchWithSixDecimals) {
+    TForm_Tessaly Form(Folder.File("chiparray-heading"), false, true);
+    ASSERT_NE(test::OpenFamily(Form, "Chip Array"), nullptr);
+    TFamilyPage* Pins = NextToPageWith(Form, "ecPitchE");
+    ASSERT_NE(Pins, nullptr);
+    test::TypeInto(Pins->findChild<TXPEdit*>("ecPitchE"), "0.8");
+    const auto* Footprint =
+        dynamic_cast<TFrame_ChipArrayFootprintCalc*>(NextToPageWith(Form, "ecFootprint_X1"));
+    ASSERT_NE(Footprint, nullptr);
+    EXPECT_EQ(Footprint->Label_Heading->GetCaption().toStdString(),
+              "The footprint has 8 pads and a pitch of 0.800000mm. You can modify here the calculated "
+              "dimensions of the footprint.");
 }
 
 // Catches lands past the courtyard shown in the preview without a word until Finish: the chip

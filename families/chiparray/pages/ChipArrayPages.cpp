@@ -204,7 +204,7 @@ void TFrame_ChipArrayFootprintCalc::ControlsWritten() {
     const TChipArrayPackageDefinition& Pkg = *FGen.PackageDef();
     Label_Heading->SetCaption(
         QString::fromStdString("The footprint has " + IntToStr(Pkg.PinCount) + " pads and a pitch of " +
-                               FormatFixed(FGen.FootprintDef()->Pref, 2) +
+                               FormatFixed(FGen.FootprintDef()->Pref, 6) +
                                "mm. You can modify here the calculated dimensions of the "
                                "footprint."));
     checkbox_Footprint->SetChecked(FGen.FootprintDef()->CalculateFootprint);
