@@ -58,6 +58,12 @@ bool TFrame_QFN2ROWPackage::ValidatePage() {
     return Result;
 }
 
+void TFrame_QFN2ROWPackage::Calculate() {
+    TNoLeadPage::Calculate();
+    if (!FGen.FootprintDef()->CalculateNrefs) return;
+    for (TXPEdit* Edit : {ecNEref, ecNDref, ecNE2ref, ecND2ref}) BindingOf(Edit)->Write();
+}
+
 int32_t TFrame_QFN2ROWPackage::GetEnteredPinCount() const { return EditInteger(*ecNref); }
 
 void TFrame_QFN2ROWPackage::NormalizePinCount() {

@@ -65,12 +65,12 @@ protected:
         return P;
     }
 
-    // Typed and left with Enter, as a user ends an entry.
-    static void Type(TXPEdit* Edit, const QString& Text) {
+    // Typed and left with Enter, as a user ends an entry (or with Tab, for the next field).
+    static void Type(TXPEdit* Edit, const QString& Text, Qt::Key Key = Qt::Key_Return) {
         Edit->setFocus();
         Edit->SelectAll();
         QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Return);
+        QTest::keyClick(Edit, Key);
     }
 
     size_t Warnings() const { return Client->Dialogs->Shown.size(); }
@@ -343,25 +343,28 @@ TEST_F(NoLeadPagesTest, PeripheryFollowsTheLevelOnlyWithTheDefaults) {
 }
 
 // Catches a total that is not brought to a count the rows divide (one below zero to the least),
-// rows not derived from it, or a bad total that stays on the page.
+// rows not derived from it or not shown so when the total is left with Tab, or a bad total that
+// stays on the page.
 TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
     auto& P = Show<TFrame_QFN2ROWPackage>(*Gen, 0);
     ASSERT_TRUE(P.Checkbox_CalculateNrefs->GetChecked());
     struct TCase {
         const char* Typed;
+        Qt::Key Key;
         QString Total;
         int32_t E, D, E2, D2;
     };
     for (const TCase& C :
-         {TCase{"100", "96", 12, 16, 12, 8}, TCase{"20", "32", 4, 8, 4, 0}, TCase{"-5", "32", 4, 8, 4, 0}}) {
-        Type(P.ecNref, C.Typed);
+         {TCase{"100", Qt::Key_Return, "96", 12, 16, 12, 8}, TCase{"-5", Qt::Key_Tab, "32", 4, 8, 4, 0},
+          TCase{"100", Qt::Key_Tab, "96", 12, 16, 12, 8}, TCase{"20", Qt::Key_Return, "32", 4, 8, 4, 0}}) {
+        Type(P.ecNref, C.Typed, C.Key);
         EXPECT_EQ(P.ecNref->Text(), C.Total);
         const TQFN2ROWPackageDefinition& Pkg = *Gen->PackageDef();
         EXPECT_EQ(std::vector<int32_t>({Pkg.NEref, Pkg.NDref, Pkg.NE2ref, Pkg.ND2ref}),
                   std::vector<int32_t>({C.E, C.D, C.E2, C.D2}))
             << C.Typed;
-        EXPECT_EQ(P.ecNDref->Text(), QString::number(C.D));
+        EXPECT_EQ(P.ecNDref->Text(), QString::number(C.D)) << C.Typed;
     }
     const size_t Before = Warnings();
     Type(P.ecNref, "many");
