@@ -577,8 +577,9 @@ TEST_F(BatchManagerTest, LandsPastTheCourtyardAreWarnedNamingThem) {
     }
 }
 
-// Catches a pitch that is no number reported as the two pitches it stands for being missing.
-TEST_F(BatchManagerTest, APitchThatIsNoNumberIsNamed) {
+// Catches a grid's pitch that is no number reported, or not giving way to the two pitches: the
+// row without them is refused for the two, and says nothing of "Pitch".
+TEST_F(BatchManagerTest, APitchThatIsNoNumberGivesWayToTheTwoPitches) {
     std::vector<std::string> Header;
     const std::string Row = ExampleRow("bga", {{"Pitch", "NaN"}}, "NotANumber", Header);
     std::string Text = "BGA\n";
@@ -586,10 +587,9 @@ TEST_F(BatchManagerTest, APitchThatIsNoNumberIsNamed) {
     Text.back() = '\n';
     const std::string File = List("nan.csv", Text + Row);
     Run({File});
-    const std::vector<std::string> Lines = Details(File);
-    ASSERT_EQ(Lines.size(), 1u) << ::testing::PrintToString(Lines);
-    EXPECT_NE(Lines[0].find("\"NaN\""), std::string::npos) << Lines[0];
-    EXPECT_NE(Lines[0].find("\"Pitch\""), std::string::npos) << Lines[0];
+    EXPECT_EQ(Details(File),
+              (std::vector<std::string>{"Package #   1 (NotANumber): Error: Field \"PitchD\" not found",
+                                        "Package #   1 (NotANumber): Error: Field \"PitchE\" not found"}));
 }
 
 // Catches a column no family reads ignored without a word (also in a list with a short row, whose
