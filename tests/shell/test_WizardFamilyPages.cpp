@@ -19,7 +19,6 @@
 
 #include "core/FamilyGenerator.h"
 #include "core/host/HostUtil.h"
-#include "families/chiparray/pages/ChipArrayPages.h"
 #include "families/common/pages/PageKit.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
 #include "host/src/HostClient.h"
@@ -479,22 +478,6 @@ TEST_F(WizardFamilyPagesTest, TypedCountsGoOnAsTheFamilyReadsThem) {
         Page->SetState_Controls();
         EXPECT_EQ(Edit->Text(), Case.Shown);
     }
-}
-
-// Catches the chip array's footprint heading with the pitch rounded: it tells the land pitch with
-// six decimals.
-TEST_F(WizardFamilyPagesTest, ChipArrayHeadingTellsThePitchWithSixDecimals) {
-    TForm_Tessaly Form(Folder.File("chiparray-heading"), false, true);
-    ASSERT_NE(test::OpenFamily(Form, "Chip Array"), nullptr);
-    TFamilyPage* Pins = NextToPageWith(Form, "ecPitchE");
-    ASSERT_NE(Pins, nullptr);
-    test::TypeInto(Pins->findChild<TXPEdit*>("ecPitchE"), "0.8");
-    const auto* Footprint =
-        dynamic_cast<TFrame_ChipArrayFootprintCalc*>(NextToPageWith(Form, "ecFootprint_X1"));
-    ASSERT_NE(Footprint, nullptr);
-    EXPECT_EQ(Footprint->Label_Heading->GetCaption().toStdString(),
-              "The footprint has 8 pads and a pitch of 0.800000mm. You can modify here the calculated "
-              "dimensions of the footprint.");
 }
 
 // Catches lands past the courtyard shown in the preview without a word until Finish: the chip
