@@ -354,17 +354,11 @@ TMessageType KindOfMessageText(std::string_view Text) {
 
 }  // namespace
 
-std::string PackageReportLabel(const TPackage& APackage, std::string_view AFootprintName) {
+std::string PackageReportLabel(const TPackage& APackage) {
     // Made in one piece: a label for every package with a message.
     const std::string Number = IntToStr(APackage.PackageNumber());
-    std::optional<std::string_view> Name = APackage.FindValue("FootprintName");
-    if (Name && Name->empty()) Name = AFootprintName;
-    // A row left without a name, given or made, says which row of its file it is.
-    std::string Row;
-    if (Name && Name->empty()) {
-        Row = "row " + IntToStr(static_cast<int64_t>(APackage.PackageNumber()) + 2);
-        Name = Row;
-    }
+    // An empty name still counts as present: "Package #   7 ()".
+    const std::optional<std::string_view> Name = APackage.FindValue("FootprintName");
     std::string Label;
     Label.reserve(16 + Number.size() + (Name ? Name->size() : 0));
     Label += "Package #";
@@ -734,7 +728,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
         !GetFootprintName(AController, *Row, Name) ||
         !GetPcbLibFileName(ASourceFileName, AController, *Row, Path)) {
         if (Missing != std::string::npos) NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
-        ReportPackageMessages(Row, ASourceFileName, Name);
+        ReportPackageMessages(Row, ASourceFileName);
         Row->SetColumnWatcher(nullptr);
         if (Path.empty()) NoteLibraryOfRefusedRow(ASourceFileName, AController, *Row);
         return;
@@ -750,7 +744,7 @@ void TBatchManager::AddPackageToGroups(const std::string& ASourceFileName, TGene
     if (Missing != std::string::npos) {
         FMessageManager.Clear();
         NoteShortRow(FMessageManager, AFieldNames, Missing, *Row);
-        ReportPackageMessages(Row, ASourceFileName, Name);
+        ReportPackageMessages(Row, ASourceFileName);
     }
 }
 
@@ -1153,7 +1147,7 @@ void TBatchManager::CreatePcbLibFromPackageGroup(int32_t AGroupIndex, const TPac
             }
             // The row is read no more: its label names it in the report, now and when the
             // library then fails.
-            Info->ReportLabel = PackageReportLabel(*Info->Package, Info->FootprintName);
+            Info->ReportLabel = PackageReportLabel(*Info->Package);
             Info->Package.reset();
             ReportPackageInfoMessages(*Info);
             TestPoint("footprint-made");
@@ -1282,11 +1276,10 @@ void TBatchManager::ReportLibraryMessage(const std::set<std::string>& AFiles, co
 
 // ---- Report ----
 
-void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
-                                          std::string_view AFootprintName) {
+void TBatchManager::ReportPackageMessages(const TPackage* APackage, const std::string& AFileName) {
     if (FMessageManager.MessageItemCount() == 0) return;
     CountMessages(AFileName);
-    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage, AFootprintName));
+    if (APackage) TransferMessagesToReport(AFileName, PackageReportLabel(*APackage));
 }
 
 void TBatchManager::CountMessages(const std::string& AFileName) {
@@ -1302,9 +1295,8 @@ void TBatchManager::CountMessages(const std::string& AFileName) {
 void TBatchManager::ReportPackageInfoMessages(const TPackageInfo& AInfo) {
     if (FMessageManager.MessageItemCount() == 0) return;
     CountMessages(AInfo.SourceFileName);
-    TransferMessagesToReport(
-        AInfo.SourceFileName,
-        AInfo.Package ? PackageReportLabel(*AInfo.Package, AInfo.FootprintName) : AInfo.ReportLabel);
+    TransferMessagesToReport(AInfo.SourceFileName,
+                             AInfo.Package ? PackageReportLabel(*AInfo.Package) : AInfo.ReportLabel);
 }
 
 void TBatchManager::TransferMessagesToReport(const std::string& AFileName, const std::string& APackageName) {

@@ -176,9 +176,8 @@ private:
     // An existing library that only refused rows named is kept as it was: said on their list files.
     void ReportLibrariesOfRefusedRows();
 
-    // AFootprintName: the name the row's footprint gets, when it is known.
-    void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName,
-                               std::string_view AFootprintName = {});
+    // The messages in hand counted for AFileName and, with a package, reported under its label.
+    void ReportPackageMessages(const TPackage* APackage, const std::string& AFileName);
     // Also for an entry whose row was let go: under the label it kept.
     void ReportPackageInfoMessages(const TPackageInfo& AInfo);
     // Adds the messages in hand to the summary's and the file's counts.
@@ -241,9 +240,8 @@ bool GetCurrentPcbLibFileName(std::string& AFileName);
 // The host's current library has the file APath (letter case ignored).
 bool IsCurrentPcbLib(const std::string& APath);
 
-// The package label of the report: "Package #   7 (SOIC8)", or "Package #   7" for a row without
-// a "FootprintName" field. A row that leaves the field empty shows AFootprintName, the name its
-// footprint gets, when that is known, and otherwise its row in the file: "Package #   7 (row 9)".
-std::string PackageReportLabel(const TPackage& APackage, std::string_view AFootprintName = {});
+// The package label of the report: "Package #   7 (SOIC8)" with the row's "FootprintName" value,
+// also an empty one ("Package #   7 ()"), or "Package #   7" for a row without that field.
+std::string PackageReportLabel(const TPackage& APackage);
 
 }  // namespace tessaly

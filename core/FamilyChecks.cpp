@@ -128,6 +128,11 @@ bool TValueChecks::MaximumMeansNone(std::string_view MaxColumn, long double Max)
     return Max == 0 && Family != nullptr && Family->ZeroMaximumMeansNone(MaxColumn);
 }
 
+std::string_view TValueChecks::FamilyStandoffColumn() const {
+    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
+    return Family != nullptr ? Family->StandoffColumn() : std::string_view("A1min");
+}
+
 bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
                                  long double Max) {
     // A value the host cannot place is refused already, by its own check.
@@ -163,6 +168,24 @@ bool IsPitchColumn(std::string_view Column) {
 }
 
 bool IsLeadSizeColumn(std::string_view Column) { return Column == "Bmin" || Column == "Bnom"; }
+
+bool IsStandoffColumn(std::string_view Column) { return Column == "A1min" || Column == "L1min"; }
+
+bool IsOverallHeightColumn(std::string_view Column) { return Column == "Amax"; }
+
+bool TValueChecks::IsStandoffBelowHeight(long double Standoff, long double Height) {
+    if (!IsHostLength(Standoff) || !IsHostLength(Height)) return true;
+    return !(Standoff > Height + cSameLength);
+}
+
+bool TValueChecks::StandoffBelowHeight(std::string_view StandoffColumn, long double Standoff,
+                                       std::string_view HeightColumn, long double Height) {
+    if (IsStandoffBelowHeight(Standoff, Height)) return true;
+    ReportImplausible("Invalid range in fields " + std::string(StandoffColumn) + " and " +
+                      std::string(HeightColumn) + ": the standoff " + ValueText(StandoffColumn, Standoff) +
+                      " is above the overall height " + ValueText(HeightColumn, Height));
+    return false;
+}
 
 namespace {
 

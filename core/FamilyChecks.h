@@ -52,6 +52,11 @@ std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Colum
 // The columns of a pitch between neighbouring lands, and of the lead or ball size along it.
 bool IsPitchColumn(std::string_view Column);
 bool IsLeadSizeColumn(std::string_view Column);
+// The columns a family's least standoff, the board to the body's underside, may have ("A1min";
+// "L1min" of the in-line through-hole packages: TFamilyGeneratorBase::StandoffColumn), and the
+// column of the overall height above the board ("Amax").
+bool IsStandoffColumn(std::string_view Column);
+bool IsOverallHeightColumn(std::string_view Column);
 
 // A length of a record with its column, for the checks that compare lengths.
 struct TColumnLength {
@@ -75,6 +80,9 @@ public:
     // them ("Bmin", "Bnom").
     std::vector<const TStoredField<TRecord>*> Pitches;
     std::vector<const TStoredField<TRecord>*> LeadSizes;
+    // The lengths that may be the family's standoff, and the overall height (null: none).
+    std::vector<const TStoredField<TRecord>*> Standoffs;
+    const TStoredField<TRecord>* OverallHeight = nullptr;
 
 private:
     TRecordCheckFields() {
@@ -85,6 +93,8 @@ private:
             Columns.push_back(Field.Column());
             if (IsPitchColumn(Field.Column())) Pitches.push_back(&Field);
             if (IsLeadSizeColumn(Field.Column())) LeadSizes.push_back(&Field);
+            if (IsStandoffColumn(Field.Column())) Standoffs.push_back(&Field);
+            if (IsOverallHeightColumn(Field.Column())) OverallHeight = &Field;
         }
         Pairs = FindLengthPairs(Columns);
     }
@@ -134,7 +144,9 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 //    lead, a size calculated from others). A pair of zeros is left to the family, and the land
 //    checks refuse pads of no size;
 //  - a pitch ("Pitch", "PitchD", "PitchE") must be above the smallest lead or ball size ("Bmin",
-//    "Bnom").
+//    "Bnom");
+//  - the standoff ("A1min", "L1min") may not be above the overall height ("Amax"): the body would
+//    stand upside down. A height of 0 that the family reads as "none" is not compared.
 // Each refusal names its columns (code 0), in addition to the family's own checks and texts.
 class TValueChecks {
 public:
@@ -190,6 +202,20 @@ public:
                 Plausible = PitchesAboveLeads(Pitches, LeadSizes) && Plausible;
             }
         }
+        if (Fields.OverallHeight != nullptr) {
+            const TStoredField<TRecord>& Height = *Fields.OverallHeight;
+            const long double HeightValue = StoredLength(Height, Record);
+            for (const TStoredField<TRecord>* Standoff : Fields.Standoffs) {
+                const long double StandoffValue = StoredLength(*Standoff, Record);
+                if (IsStandoffBelowHeight(StandoffValue, HeightValue) ||
+                    Standoff->Column() != FamilyStandoffColumn() || !Given.Given(Standoff->Column()) ||
+                    !Given.Given(Height.Column()) || MaximumMeansNone(Height.Column(), HeightValue))
+                    continue;
+                Plausible =
+                    StandoffBelowHeight(Standoff->Column(), StandoffValue, Height.Column(), HeightValue) &&
+                    Plausible;
+            }
+        }
         NoteImplausibleInput(!Plausible);
         return Result && Plausible;
     }
@@ -201,12 +227,21 @@ public:
     static bool IsPlausibleSize(long double Min, long double Max);
     // A maximum that means "none" whatever its minimum (see above).
     bool MaximumMeansNone(std::string_view MaxColumn, long double Max) const;
+    // The column of the family's standoff ("A1min" for a generator of no family).
+    std::string_view FamilyStandoffColumn() const;
     // A size that lies within another (a thermal pad within its body): Inner no larger than Outer.
     // Refused as an implausible pair is, naming both columns: "Invalid range in fields <Inner's
     // column> and <Outer's column>: the <InnerName> <Inner> is not within the <OuterName> <Outer>".
     // A value the row did not give, or one the host cannot place, is left to its own checks.
     bool SizeWithin(std::string_view InnerColumn, long double Inner, std::string_view OuterColumn,
                     long double Outer, std::string_view InnerName, std::string_view OuterName);
+    // The standoff not above the overall height (see above). Refused as an implausible pair is,
+    // naming both columns: "Invalid range in fields <Standoff's column> and <Height's column>: the
+    // standoff <Standoff> is above the overall height <Height>".
+    bool StandoffBelowHeight(std::string_view StandoffColumn, long double Standoff,
+                             std::string_view HeightColumn, long double Height);
+    // The same, told without a word; a length the host cannot place passes (its own check refuses it).
+    static bool IsStandoffBelowHeight(long double Standoff, long double Height);
     // Each positive pitch above the smallest positive lead size: lands no farther apart than a
     // lead is wide would overlap. A size or pitch of zero is the family's to refuse or to read.
     bool PitchesAboveLeads(std::span<const TColumnLength> Pitches, std::span<const TColumnLength> LeadSizes);

@@ -211,6 +211,10 @@ public:
     const std::vector<std::string>& ReplacedValuesRefusals() const { return FReplacedValuesRefusals; }
     void ForgetReplacedValues() { FReplacedValuesRefusals.clear(); }
 
+    // The package list column of the least standoff, the board to the body's underside, that the
+    // value checks hold against the overall height "Amax" (see TValueChecks): "A1min" here.
+    virtual std::string_view StandoffColumn() const { return "A1min"; }
+
     // The package list columns of the family's records, and those that size and place its lands,
     // named when the drawn lands are refused; none here.
     virtual const TFamilyColumns& FamilyColumns() const;

@@ -595,8 +595,9 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "unit (a column its form of package does not use is not read), is reported with its file, row and",
         "column and makes no footprint; so is a row whose values cannot make a right footprint: a minimum",
         "above its maximum (a maximum of 0 too, where 0 does not mean \"none\"), a negative size or count,",
-        "a land or hole smaller than the host's unit (1/10000 mil). The other rows still make their",
-        "footprints. An odd pin count on a family of two rows puts the extra pin in the second row.",
+        "a standoff (A1min, L1min) above the overall height (Amax), a land or hole smaller than the",
+        "host's unit (1/10000 mil). The other rows still make their footprints. An odd pin count on a",
+        "family of two rows puts the extra pin in the second row.",
     });
     Page.Paragraph({
         "The batch dialog's \"Open Template...\" opens the template that a family's section names (in the",

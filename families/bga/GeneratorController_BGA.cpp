@@ -142,13 +142,14 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
     Row.Read(Pkg, {"A1min", "Amax"});
     ReadReplaceableColumns(Row, Pkg, {{{"Bnom"}, {"X"}}}, eNotReadWhenReplaced);
 
-    // "Pitch" sets both pitches, and "PitchD" and "PitchE" beside it are not read; without it, each
-    // is needed on its own. A "Pitch" that is no number is refused as such: the row gave a pitch,
-    // not the two.
-    if (!Row.Exists("Pitch"))
-        Row.Read(Pkg, {"PitchD", "PitchE"});
-    else
+    // A "Pitch" that reads as a number sets both pitches, and "PitchD" and "PitchE" beside it are
+    // not read; without one, or with one that is no number (not reported), each is needed on its
+    // own. A number the host cannot take as a pitch is refused as in any column the row reads.
+    long double Pitch = 0;
+    if (APackage.GetState_ValueAsDouble(nullptr, "Pitch", Pitch, true))
         Row.ReadInto(Pkg, "Pitch", {"PitchD", "PitchE"});
+    else
+        Row.Read(Pkg, {"PitchD", "PitchE"});
     Row.Read(Pkg, {"Rows", "Columns", "Nmax", "PinCount"});
 
     // Texts that are no keyword leave the plain full grid.

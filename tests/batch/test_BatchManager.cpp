@@ -259,7 +259,8 @@ TEST_F(BatchManagerTest, ALibraryNamedAfterAFootprintLosesItsLastExtension) {
 }
 
 // Catches an empty name column taken as the name: the calculated IPC name names the footprint
-// and, under method 4, its library; and a report label of such a row with empty brackets.
+// and, under method 4, its library; the report labels such a row by the name it gave, empty
+// brackets, not by the calculated one.
 TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
     Run({List("parts.csv", cSoicHeader + Row(""))}, eNamingMethod_Footprint_FootprintName);
     EXPECT_EQ(GroupNames(), std::vector<std::string>{Out() + "SOIC127P600X175-8N.PcbLib"});
@@ -269,13 +270,13 @@ TEST_F(BatchManagerTest, AnEmptyNameIsTheCalculatedName) {
     const std::string Twice = List("twice.csv", cSoicHeader + Row("") + Row(""));
     Run({Twice});
     EXPECT_EQ(Details(Twice),
-              std::vector<std::string>{"Package #   2 (SOIC127P600X175-8N): Warning: Mapped to an "
+              std::vector<std::string>{"Package #   2 (): Warning: Mapped to an "
                                        "existing footprint name \"SOIC127P600X175-8N\" so not added"});
 }
 
 // Catches a footprint written with an empty name by a family that calculates none: the row is
-// refused with an error naming the row and the column (its label its row in the file, not "()"),
-// and the named row still goes through.
+// refused with an error naming the column, under the label of the empty name it gave, and the
+// named row still goes through.
 TEST_F(BatchManagerTest, AnEmptyNameInAFamilyThatCalculatesNoneIsRefused) {
     const std::string File = List("dip.csv",
                                   "DIP\nFootprintName,FootprintDescription,PinCount,Pitch,RowSpacing,Emin,"
@@ -284,7 +285,7 @@ TEST_F(BatchManagerTest, AnEmptyNameInAFamilyThatCalculatesNoneIsRefused) {
                                   "PDIP8,,8,2.54,7.62,6.1,7.11,10.16,0.56,5.33,0.38,\n");
     Run({File});
     EXPECT_EQ(Details(File),
-              std::vector<std::string>{"Package #   1 (row 3): Error: Field \"FootprintName\" is empty, "
+              std::vector<std::string>{"Package #   1 (): Error: Field \"FootprintName\" is empty, "
                                        "and no footprint name was calculated for the package"});
     EXPECT_EQ(ComponentNames(Out() + "dip.PcbLib"), std::vector<std::string>{"PDIP8"});
 }
@@ -577,8 +578,9 @@ TEST_F(BatchManagerTest, LandsPastTheCourtyardAreWarnedNamingThem) {
     }
 }
 
-// Catches a pitch that is no number reported as the two pitches it stands for being missing.
-TEST_F(BatchManagerTest, APitchThatIsNoNumberIsNamed) {
+// Catches a grid's pitch that is no number reported, or not giving way to the two pitches: the
+// row without them is refused for the two, and says nothing of "Pitch".
+TEST_F(BatchManagerTest, APitchThatIsNoNumberGivesWayToTheTwoPitches) {
     std::vector<std::string> Header;
     const std::string Row = ExampleRow("bga", {{"Pitch", "NaN"}}, "NotANumber", Header);
     std::string Text = "BGA\n";
@@ -586,10 +588,9 @@ TEST_F(BatchManagerTest, APitchThatIsNoNumberIsNamed) {
     Text.back() = '\n';
     const std::string File = List("nan.csv", Text + Row);
     Run({File});
-    const std::vector<std::string> Lines = Details(File);
-    ASSERT_EQ(Lines.size(), 1u) << ::testing::PrintToString(Lines);
-    EXPECT_NE(Lines[0].find("\"NaN\""), std::string::npos) << Lines[0];
-    EXPECT_NE(Lines[0].find("\"Pitch\""), std::string::npos) << Lines[0];
+    EXPECT_EQ(Details(File),
+              (std::vector<std::string>{"Package #   1 (NotANumber): Error: Field \"PitchD\" not found",
+                                        "Package #   1 (NotANumber): Error: Field \"PitchE\" not found"}));
 }
 
 // Catches a column no family reads ignored without a word (also in a list with a short row, whose

@@ -137,6 +137,17 @@ const std::vector<TNotReadCase> cCases = {
      "CHIP2PINSM",
      {{"Z", cCalculated}, {"G", cCalculated}, {"Y", cCalculated}, {"JSmin", "0.09"}},
      {"JTmin", "JHmin"}},
+    // Read without a word: a grid's pitch that is no number gives way to the two pitches.
+    {"BGA pitch that is no number, with the two pitches",
+     "BGA",
+     {{"PitchD", "0.5"}, {"PitchE", "0.5"}},
+     {"Pitch"},
+     {"-", "n/a", "  ", "abc"}},
+    {"LGA pitch that is no number, with the two pitches",
+     "LGA",
+     {{"PitchD", "1.27"}, {"PitchE", "1.27"}},
+     {"Pitch"},
+     {"-", "n/a", "  ", "abc"}},
     // Read, but what they hold only reported: the secondary pitch that is no number gives way to
     // the offset; a chip array's end widths on the shapes without wide ends.
     {"SOT143 secondary pitch that is no number, with the offset",

@@ -80,7 +80,7 @@ struct TImplausibleRow {
 // The example row broken in every way the value checks refuse, as far as its columns allow: each
 // pair <X>min, <X>max it gives and the family reads into its package record turned round, made
 // negative, and given a maximum of 0 and of -0 where the family does not read that as "none" (a
-// pair whose minimum is 0 is left).
+// pair whose minimum is 0 is left); and its standoff put above its overall height.
 std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGeneratorController& Controller) {
     const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Controller.Generator());
     TReadColumns Read;
@@ -111,6 +111,12 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGenerator
                             "Invalid range in fields " + Min + " and " + Max + ": the minimum " + MinText +
                                 " is above the maximum " + Zero});
     }
+    const std::string Standoff(Family != nullptr ? Family->StandoffColumn() : "A1min");
+    if (Read.Columns.count(Standoff) && Read.Columns.count("Amax") && Example.ValueExists(Standoff) &&
+        Example.ValueExists("Amax"))
+        Rows.push_back({Standoff + " above Amax", With(Example, {{Standoff, "0.1"}, {"Amax", "0.05"}}),
+                        "Invalid range in fields " + Standoff +
+                            " and Amax: the standoff 0.1 is above the overall height 0.05"});
     return Rows;
 }
 
@@ -153,9 +159,9 @@ protected:
 };
 
 // Catches a family that takes a package it can only draw wrong without a word: a minimum above
-// its maximum, a negative size, a maximum of 0 below a positive minimum each make an error naming
-// the fields, and no footprint. Every registered family with an example row is covered,
-// and its example row itself is written.
+// its maximum, a negative size, a maximum of 0 below a positive minimum, a body standing above its
+// own height each make an error naming the fields, and no footprint. Every registered family with an example
+// row is covered, and its example row itself is written.
 TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
     ASSERT_TRUE(Library);
     const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");

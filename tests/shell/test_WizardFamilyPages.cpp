@@ -64,6 +64,18 @@ std::vector<std::string> RefusingPages(TForm_Tessaly& Form) {
     return Refusing;
 }
 
+// Next from the family's first page up to the page that has the edit Name: that page, or null.
+TFamilyPage* NextToPageWith(TForm_Tessaly& Form, const char* Name) {
+    for (int32_t Shown = Form.Flow().ActivePage(); Form.Flow().IsGeneratorPage(Shown);) {
+        auto* Frame = dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Shown)].Frame);
+        if (Frame != nullptr && Frame->findChild<TXPEdit*>(Name) != nullptr) return Frame;
+        Form.Wizard()->GoForward();
+        if (Form.Flow().ActivePage() == Shown) break;
+        Shown = Form.Flow().ActivePage();
+    }
+    return nullptr;
+}
+
 // Catches a family whose start values cannot be finished (a refusal met only at Finish, or a page
 // that refuses them on the way): each of the wizard's families, walked through every page with the
 // values it starts with, writes its footprint.
@@ -387,6 +399,11 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         {"PQFP", {{"edNEref", "0"}}},
         {"SOT23", {{"ecPitch", "0"}}},
         {"CHIP", {{"ecWmin", "9"}}},
+        // The body standing above its own height, in the batch's words.
+        {"SOIC",
+         {{"ecA1Min", "0.1"}, {"ecAmax", "0.05"}},
+         "Invalid range in fields \"Minimum Standoff Height (A1)\" and \"Maximum Height (A)\": the "
+         "standoff 0.1 is above the overall height 0.05"},
     };
     const QRegularExpression RecordName(R"re(\bfields? [A-Za-z_])re");
     for (const TCase& Case : Cases) {
@@ -394,18 +411,7 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         TForm_Tessaly Form(Folder.File(std::string("box-") + Case.Family), false, true);
         TFootprintGenerator* Generator = test::OpenFamily(Form, Case.Family);
         ASSERT_NE(Generator, nullptr);
-        // Next up to the page of the edits.
-        TFamilyPage* Page = nullptr;
-        for (int32_t Shown = Form.Flow().ActivePage(); Form.Flow().IsGeneratorPage(Shown);) {
-            auto* Frame = dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Shown)].Frame);
-            if (Frame != nullptr && Frame->findChild<TXPEdit*>(Case.Typed[0].first) != nullptr) {
-                Page = Frame;
-                break;
-            }
-            Form.Wizard()->GoForward();
-            if (Form.Flow().ActivePage() == Shown) break;
-            Shown = Form.Flow().ActivePage();
-        }
+        TFamilyPage* Page = NextToPageWith(Form, Case.Typed[0].first);
         ASSERT_NE(Page, nullptr);
         const int32_t Shown = Form.Flow().ActivePage();
         QString Caption;
@@ -435,6 +441,42 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         }
         for (const QString& Reason : Reasons)
             EXPECT_FALSE(Reason.contains(RecordName)) << Reason.toStdString();
+    }
+}
+
+// Catches a count typed on a page that the page does not go on with as its family reads it: a lead
+// count Next takes as typed where the pattern places only some (leaving the field for Next fits
+// it), a total below zero refused, a whole number in hexadecimal refused where a list reads it.
+// The page goes on with the count it shows.
+TEST_F(WizardFamilyPagesTest, TypedCountsGoOnAsTheFamilyReadsThem) {
+    struct TCase {
+        const char* Family;
+        const char* Edit;
+        const char* Typed;
+        const char* Shown;
+    };
+    const TCase Cases[] = {
+        {"CFP", "edNref", "13", "12"},      {"BQFP", "edNref", "13", "12"},
+        {"QFN-2ROW", "ecNref", "-5", "32"}, {"CFP", "edNref", "0x10", "16"},
+        {"SOIC", "edN", "$10", "16"},       {"Chip Array", "ecPinCount", "0x10", "16"},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Family) + " " + Case.Typed);
+        TForm_Tessaly Form(Folder.File(std::string("count-") + Case.Family), false, true);
+        ASSERT_NE(test::OpenFamily(Form, Case.Family), nullptr);
+        TFamilyPage* Page = NextToPageWith(Form, Case.Edit);
+        ASSERT_NE(Page, nullptr);
+        const int32_t Shown = Form.Flow().ActivePage();
+        auto* Edit = Page->findChild<TXPEdit*>(Case.Edit);
+        Edit->setFocus();
+        Edit->SelectAll();
+        QTest::keyClicks(Edit, Case.Typed);
+        // A click on Next takes the focus first.
+        Form.Wizard()->Button_Next->setFocus(Qt::MouseFocusReason);
+        Form.Wizard()->GoForward();
+        EXPECT_EQ(Form.Flow().ActivePage(), Shown + 1) << Page->InvalidReason();
+        Page->SetState_Controls();
+        EXPECT_EQ(Edit->Text(), Case.Shown);
     }
 }
 

@@ -19,10 +19,10 @@ namespace tessaly {
 
 namespace {
 
-// A whole number typed as digits only, read as VCL's StrToInt("0" + Text) would: an empty edit is
-// 0, a sign or anything else is invalid (raises std::invalid_argument).
+// A whole number read with "0" before it: an empty edit is 0, a sign is invalid (raises
+// std::invalid_argument), and "x10" reads as "0x10" does.
 int32_t ReadDigits(const QString& Text) {
-    const auto Value = ParseInt32("0" + Text.toStdString());
+    const std::optional<int32_t> Value = WholeNumberOf("0" + Text.toStdString());
     if (!Value) throw std::invalid_argument("'" + Text.toStdString() + "' is not a valid integer value");
     return *Value;
 }
@@ -89,8 +89,8 @@ TGridArrayPackagePage::TGridArrayPackagePage(TFootprintGenerator_BGA& AGenerator
 }
 
 int32_t TGridArrayPackagePage::GetMaxBallCount() const {
-    const auto Rows = ParseInt32(edRows->Text().toStdString());
-    const auto Columns = ParseInt32(edColumns->Text().toStdString());
+    const std::optional<int32_t> Rows = WholeNumberOf(edRows->Text());
+    const std::optional<int32_t> Columns = WholeNumberOf(edColumns->Text());
     if (!Rows || !Columns) return 0;
     const int64_t Count = int64_t{*Rows} * *Columns;
     return static_cast<int32_t>(std::clamp<int64_t>(Count, INT32_MIN, INT32_MAX));
@@ -120,7 +120,7 @@ bool TGridArrayPackagePage::ValidatePage() {
 }
 
 void TGridArrayPackagePage::edNpExit() {
-    const int64_t Count = ParseInt32(edNp->Text().toStdString()).value_or(0);
+    const int64_t Count = EditInteger(*edNp);
     const int32_t Max = GetMaxBallCount();
     if (Max < Count) {
         const std::string Noun = FTexts.Noun;

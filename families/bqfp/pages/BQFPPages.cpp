@@ -56,10 +56,7 @@ TFrame_BQFPPackage2::TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator)
     BindInteger(edNref, Pkg.Nref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
-bool TFrame_BQFPPackage2::ValidatePage() {
-    FGen.PackageDef()->Nref = FitEditCount(*edNref, 4);
-    return TFamilyPage::ValidatePage();
-}
+void TFrame_BQFPPackage2::NormalizeCounts() { FGen.PackageDef()->Nref = FitEditCount(*edNref, 4); }
 
 TFrame_BQFPPackageCalc::TFrame_BQFPPackageCalc(TFootprintGenerator_BQFP& AGenerator)
     : TPackageCalcPage(AGenerator, LeadTolerances("ecCD", AGenerator.PackageDef()->CD,

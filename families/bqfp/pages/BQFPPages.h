@@ -19,12 +19,13 @@ public:
 class TFrame_BQFPPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_BQFPPackage2(TFootprintGenerator_BQFP& AGenerator);
-    // Makes the lead count a multiple of 4 (at least 4) before the page is read.
-    bool ValidatePage() override;
 
     TXPEdit *ecBmin, *ecBmax, *ecLmin, *ecLmax, *ecPitch, *ecD1min, *ecD1max, *edNref;
 
 private:
+    // Makes the lead count a multiple of 4 (at least 4) before the page is read.
+    void NormalizeCounts() override;
+
     TFootprintGenerator_BQFP& FGen;
 };
 

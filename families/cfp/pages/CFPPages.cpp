@@ -60,10 +60,7 @@ TFrame_CFPPackage2::TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator)
     BindSwitch(checkbox_CalculateDfandLf, Pkg.CalculateDfandLf, {ecLfmin, ecLfmax, ecDfmin, ecDfmax});
 }
 
-bool TFrame_CFPPackage2::ValidatePage() {
-    FGen.PackageDef()->Nref = FitEditCount(*edNref, 2);
-    return TFamilyPage::ValidatePage();
-}
+void TFrame_CFPPackage2::NormalizeCounts() { FGen.PackageDef()->Nref = FitEditCount(*edNref, 2); }
 
 TFrame_CFPPackageCalc::TFrame_CFPPackageCalc(TFootprintGenerator_CFP& AGenerator)
     : TPackageCalcPage(AGenerator, LeadTolerances("ecCDf", AGenerator.PackageDef()->CDf,

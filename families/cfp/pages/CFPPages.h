@@ -19,13 +19,14 @@ public:
 class TFrame_CFPPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_CFPPackage2(TFootprintGenerator_CFP& AGenerator);
-    // Makes the pin count even (at least 2) before the page is read.
-    bool ValidatePage() override;
 
     TXPEdit *ecBmin, *ecBmax, *ecLfmin, *ecLfmax, *ecDfmin, *ecDfmax, *ecPitch, *edNref;
     TXPCheckBox* checkbox_CalculateDfandLf;
 
 private:
+    // Makes the pin count even (at least 2) before the page is read.
+    void NormalizeCounts() override;
+
     TFootprintGenerator_CFP& FGen;
 };
 

@@ -106,7 +106,7 @@ TFrame_ChipArrayPackage2::TFrame_ChipArrayPackage2(TFootprintGenerator_ChipArray
     BindLength(ecPitchE, Fp.Pref).Gives({"Pitch"});
     // A count that is no whole number counts as 8.
     BindText(ecPinCount, {[&Pkg] { return IntToStr(Pkg.PinCount); },
-                          [&Pkg](const std::string& Text) { Pkg.PinCount = ParseInt32(Text).value_or(8); },
+                          [&Pkg](const std::string& Text) { Pkg.PinCount = WholeNumberOf(Text).value_or(8); },
                           &Pkg.PinCount});
     BindLength(ecB1min, Pkg.B1min);
     BindLength(ecB1max, Pkg.B1max);
@@ -204,7 +204,7 @@ void TFrame_ChipArrayFootprintCalc::ControlsWritten() {
     const TChipArrayPackageDefinition& Pkg = *FGen.PackageDef();
     Label_Heading->SetCaption(
         QString::fromStdString("The footprint has " + IntToStr(Pkg.PinCount) + " pads and a pitch of " +
-                               FormatFixed(FGen.FootprintDef()->Pref, 2) +
+                               FormatFixed(FGen.FootprintDef()->Pref, 6) +
                                "mm. You can modify here the calculated dimensions of the "
                                "footprint."));
     checkbox_Footprint->SetChecked(FGen.FootprintDef()->CalculateFootprint);

@@ -19,6 +19,7 @@
 #include "core/FootprintOutput.h"
 #include "core/FootprintUtilities.h"
 #include "core/LandChecks.h"
+#include "core/base/ListNumbers.h"
 #include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "ui/UiTypes.h"
@@ -83,9 +84,19 @@ QString LengthText(long double Value) { return QString::fromStdString(LengthToSt
 
 long double ReadLength(const TXPEdit& Edit) { return StrToLength(Edit.Text().toStdString(), false); }
 
+std::optional<int32_t> WholeNumberOf(std::string_view Text) {
+    int32_t Value = 0;
+    if (!ParseListInteger(Text, Value)) return std::nullopt;
+    return Value;
+}
+
+std::optional<int32_t> WholeNumberOf(const QString& Text) { return WholeNumberOf(Text.toStdString()); }
+
+int32_t EditInteger(const TXPEdit& Edit) { return WholeNumberOf(Edit.Text()).value_or(0); }
+
 int32_t ReadInteger(const TXPEdit& Edit) {
     const std::string Text = Edit.Text().toStdString();
-    const auto Value = ParseInt32(Text);
+    const std::optional<int32_t> Value = WholeNumberOf(Text);
     if (!Value) throw std::invalid_argument("\"" + Text + "\" is not a whole number");
     return *Value;
 }
@@ -430,6 +441,7 @@ void TFamilyPage::ClearFootprintPreview() {
 }
 
 bool TFamilyPage::ValidatePage() {
+    NormalizeCounts();
     const bool Result = GetState_Controls();
     if (!Result) ShowInvalidPageWarning();
     DrawModel();
@@ -1166,6 +1178,8 @@ void TFamilyPage::CaptionValue(const char* Name, QWidget* Shown, const QString& 
 void TFamilyPage::EditEnter(QObject* Sender) { FLastControl = qobject_cast<QWidget*>(Sender); }
 
 void TFamilyPage::EditExit(QObject* Sender) {
+    // Whatever follows, the page goes on with counts its pattern can place, shown as such.
+    NormalizeCounts();
     QWidget* Now = window()->focusWidget();
     if (Now == nullptr || !isAncestorOf(Now)) {
         // Off to the wizard's buttons: what was typed is kept, and nothing holds the user. Back,

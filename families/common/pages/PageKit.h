@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,7 +59,14 @@ QString LengthText(long double Value);
 // Widens Combo to show its longest item whole (never narrower than it is).
 void FitComboToItems(TXPComboBox& Combo);
 long double ReadLength(const TXPEdit& Edit);  // raises EInvalidLengthText
-// A whole number edit: digits with an optional sign, nothing else; raises std::invalid_argument.
+// A whole number typed on a page, read as a package list's are (ParseListInteger): leading blanks,
+// an optional sign, then decimal digits or hexadecimal ones after "$", "x", "X", "0x" or "0X"
+// ("0x10" is 16); nothing may follow. Empty when the text holds none.
+std::optional<int32_t> WholeNumberOf(std::string_view Text);
+std::optional<int32_t> WholeNumberOf(const QString& Text);
+// The whole number an edit holds; 0 when it holds none.
+int32_t EditInteger(const TXPEdit& Edit);
+// The same, the edit's text being no whole number raises std::invalid_argument.
 int32_t ReadInteger(const TXPEdit& Edit);
 
 // The three levels, item index = density level.
@@ -153,7 +161,7 @@ public:
     virtual void DrawModel();
     void ClearFootprintPreview();
 
-    // GetState_Controls; on failure the warning box. Then always DrawModel.
+    // NormalizeCounts, GetState_Controls; on failure the warning box. Then always DrawModel.
     virtual bool ValidatePage();
     // Why the last GetState_Controls failed: the field and what is wrong with it, or the values
     // the calculation refused; empty when it read.
@@ -220,6 +228,10 @@ protected:
     // are written (before the preview): derived texts, visibility, pictures.
     virtual void ControlsRead() {}
     virtual void ControlsWritten() {}
+    // Counts typed on the page brought to ones its pattern can place (an odd lead count of two
+    // rows to the even one below), each written back into its edit and record: before the page
+    // is read when an edit is left, on Tab or Enter, and in ValidatePage.
+    virtual void NormalizeCounts() {}
     // The page's chain; input it refuses counts as invalid page data (raises), so the page stays.
     void Recalculate();
     // Raises, as Recalculate does, when the last calculation refused a whole number typed on this

@@ -61,10 +61,7 @@ TFrame_CQFPPackage2::TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator)
     BindSwitch(checkbox_CalculateDfandLf, Fp.CalculateDfandLf, {ecLmin, ecLmax, ecDmin, ecDmax});
 }
 
-bool TFrame_CQFPPackage2::ValidatePage() {
-    FGen.PackageDef()->Nref = FitEditCount(*edNref, 4);
-    return TFamilyPage::ValidatePage();
-}
+void TFrame_CQFPPackage2::NormalizeCounts() { FGen.PackageDef()->Nref = FitEditCount(*edNref, 4); }
 
 TFrame_CQFPPackageCalc::TFrame_CQFPPackageCalc(TFootprintGenerator_CQFP& AGenerator)
     : TPackageCalcPage(AGenerator, LeadTolerances("ecCD", AGenerator.PackageDef()->CDf,

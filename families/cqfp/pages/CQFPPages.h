@@ -18,13 +18,14 @@ public:
 class TFrame_CQFPPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_CQFPPackage2(TFootprintGenerator_CQFP& AGenerator);
-    // Makes the lead count a multiple of 4 (at least 4) before the page is read.
-    bool ValidatePage() override;
 
     TXPEdit *ecBmin, *ecBmax, *ecLmin, *ecLmax, *ecDmin, *ecDmax, *ecPitch, *edNref;
     TXPCheckBox* checkbox_CalculateDfandLf;
 
 private:
+    // Makes the lead count a multiple of 4 (at least 4) before the page is read.
+    void NormalizeCounts() override;
+
     TFootprintGenerator_CQFP& FGen;
 };
 

@@ -88,11 +88,10 @@ TFrame_PLCCsqPackage2::TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenera
     BindInteger(eeNref, Pkg.NEref).AfterRead([&AGenerator] { AGenerator.AdoptPackageValues(); });
 }
 
-bool TFrame_PLCCsqPackage2::ValidatePage() {
+void TFrame_PLCCsqPackage2::NormalizeCounts() {
     TPLCCPackageDefinition& Pkg = *FGen.PackageDef();
     for (auto [Edit, Count] : {std::pair{edNref, &Pkg.NDref}, std::pair{eeNref, &Pkg.NEref}})
         *Count = FitEditCount(*Edit, 1);
-    return TFamilyPage::ValidatePage();
 }
 
 void TFrame_PLCCsqPackage2::RadioButton_UseIPCFormulasClick() {

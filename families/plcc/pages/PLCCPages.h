@@ -19,8 +19,6 @@ public:
 class TFrame_PLCCsqPackage2 final : public TLeadCountPage {
 public:
     explicit TFrame_PLCCsqPackage2(TFootprintGenerator_PLCCsq& AGenerator);
-    // Raises a lead count below 1 to 1 before the page is read.
-    bool ValidatePage() override;
     void RadioButton_UseIPCFormulasClick();
 
     TXPEdit *ecBmin, *ecBmax, *ecLmin, *ecLmax, *ecPitch, *ecDmin, *ecDmax, *ecEmin, *ecEmax;
@@ -28,6 +26,8 @@ public:
     TXPRadioButton *RadioButton_UseIPCFormulas, *RadioButton_UseNonIPCFormulas;
 
 private:
+    // Raises a lead count below 1 to 1 before the page is read.
+    void NormalizeCounts() override;
     void ControlsWritten() override;
     TFootprintGenerator_PLCCsq& FGen;
 };

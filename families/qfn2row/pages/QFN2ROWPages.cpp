@@ -58,15 +58,20 @@ bool TFrame_QFN2ROWPackage::ValidatePage() {
     return Result;
 }
 
-int32_t TFrame_QFN2ROWPackage::GetEnteredPinCount() const {
-    return ParseInt32(ecNref->Text().toStdString()).value_or(0);
+void TFrame_QFN2ROWPackage::Calculate() {
+    TNoLeadPage::Calculate();
+    if (!FGen.FootprintDef()->CalculateNrefs) return;
+    for (TXPEdit* Edit : {ecNEref, ecNDref, ecNE2ref, ecND2ref}) BindingOf(Edit)->Write();
 }
+
+int32_t TFrame_QFN2ROWPackage::GetEnteredPinCount() const { return EditInteger(*ecNref); }
 
 void TFrame_QFN2ROWPackage::NormalizePinCount() {
     if (!FGen.FootprintDef()->CalculateNrefs) return;
     int32_t Count = GetEnteredPinCount();
-    // A total no rounding mends stays as typed, for ControlsRead to refuse.
-    if (Count < 0 || Count > cMaxQFN2ROWDerivedPinCount) return;
+    // A total past what the rows can hold stays as typed, for ControlsRead to refuse: it would
+    // overflow the sums of the rows.
+    if (Count > cMaxQFN2ROWDerivedPinCount) return;
     if (Count < cMinQFN2ROWDerivedPinCount)
         Count = cMinQFN2ROWDerivedPinCount;
     else if (Count % 8 != 0)

@@ -14,6 +14,9 @@ public:
     // The page is written again after the check, so that an entry that does not parse shows the
     // stored value once more.
     bool ValidatePage() override;
+    // The chain, then the rows it derives from the total shown: also when the page is read on
+    // leaving a field, which writes back only that field.
+    void Calculate() override;
 
     TXPEdit *ecDmin, *ecDmax, *ecAmax, *ecA1Min, *ecNref, *ecNEref, *ecNDref, *ecNE2ref, *ecND2ref;
     TXPCheckBox* Checkbox_CalculateNrefs;

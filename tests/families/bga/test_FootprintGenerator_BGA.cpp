@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Names, BGANameTest, ::testing::Values(
                   P.Rows = 16; P.Columns = 9; P.PinCount = 96; F.Nref = 95; P.PitchD = P.PitchE = 0.8L;
                   P.Dmin = 13.9L; P.Dmax = 14.1L; P.Emin = 8.9L; P.Emax = 9.1L; P.Amax = 1.2L; },
               "BGA96C80P9X16_900X1400X120", "BGA, 95-Leads, Body 9.00x14.00mmx1.20mm, Pitch 0.80mm"},
-    TNameCase{"HalvesToEven", [](auto& P, auto&) { P.Emin = P.Emax = 11.125L; P.Amax = 0.125L; },
+    TNameCase{"HalvesToEven", [](auto& P, auto&) { P.Emin = P.Emax = 11.125L; P.Amax = 0.125L; P.A1min = 0.1L; },
               "BGA81C100P9X9_1112X1100X12", "BGA, 81-Leads, Body 11.13x11.00mmx0.13mm, Pitch 1.00mm"}
 ), [](const ::testing::TestParamInfo<TNameCase>& Info) { return std::string(Info.param.Label); });
 // clang-format on

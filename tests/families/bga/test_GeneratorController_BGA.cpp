@@ -246,7 +246,8 @@ struct TRequiredCase {
 class BGARequiredTest : public BGAControllerTest, public ::testing::WithParamInterface<TRequiredCase> {};
 
 // Catches a package column required although its land values stand in for it (or not required
-// although they do not all), a "Pitch" that is no number reported, and a bad column not named.
+// although they do not all), a "Pitch" that is no number reported or not giving way to the two
+// pitches, and a bad column not named.
 TEST_P(BGARequiredTest, RowNeedsItsColumns) {
     const TRequiredCase& Case = GetParam();
     EXPECT_EQ(Fill(With(MemoryRow(), Case.Changes)), Case.Passes);
@@ -275,8 +276,9 @@ INSTANTIATE_TEST_SUITE_P(Columns, BGARequiredTest, ::testing::Values(
                    "Error: Field \"C2\" not found"}},
     TRequiredCase{"LandReplacesTheBall", {{"Bnom", ""}, {"X", "0.4"}}, true, {}},
     TRequiredCase{"BothPitches", {{"Pitch", ""}, {"PitchD", "0.8"}, {"PitchE", "0.65"}}, true, {}},
-    TRequiredCase{"PitchNoNumber", {{"Pitch", "fine"}}, false,
-                  {"Error: Invalid quantity \"fine\" in Real field \"Pitch\": expected a number with a decimal point, such as 1.27 (lengths in millimetres)"}},
+    TRequiredCase{"PitchNoNumberGivesWay", {{"Pitch", "fine"}, {"PitchD", "0.8"}, {"PitchE", "0.65"}}, true, {}},
+    TRequiredCase{"PitchNoNumberNeedsBoth", {{"Pitch", "fine"}}, false,
+                  {"Error: Field \"PitchD\" not found", "Error: Field \"PitchE\" not found"}},
     TRequiredCase{"GridColumns", {{"Rows", ""}, {"Columns", "nine"}, {"GridType", ""}, {"MatrixType", ""}, {"DepopulateBalls", ""}},
                   false,
                   {"Error: Field \"Rows\" not found", "Error: Invalid quantity \"nine\" in Integer field \"Columns\": expected a whole number, such as 8",

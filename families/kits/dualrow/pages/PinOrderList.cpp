@@ -74,7 +74,7 @@ std::vector<int32_t> TPinOrderList::GetState_PinOrder() const {
     std::vector<int32_t> Numbers;
     for (int I = 0; I < TreeList_PinOrder->Count(); ++I) {
         const std::string Text = TreeList_PinOrder->Items(I)->Strings(Column_PadDesignator).toStdString();
-        const auto Value = ParseInt32(Text);
+        const std::optional<int32_t> Value = WholeNumberOf(Text);
         if (!Value) throw std::invalid_argument("'" + Text + "' is not a valid integer value");
         Numbers.push_back(*Value);
     }

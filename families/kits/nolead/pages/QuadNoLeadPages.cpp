@@ -9,13 +9,6 @@
 
 namespace tessaly {
 
-namespace {
-
-// A count edit's number; 0 while it holds anything else.
-int32_t CountShown(const TXPEdit& Edit) { return ParseInt32(Edit.Text().toStdString()).value_or(0); }
-
-}  // namespace
-
 // ---- Package overall dimensions ----
 
 TQuadNoLeadPackagePage::TQuadNoLeadPackagePage(TQuadNoLeadGenerator& AGenerator, TPagePicture Top,
@@ -123,7 +116,7 @@ bool TQuadNoLeadPackage2Page::ValidatePage() {
 }
 
 void TQuadNoLeadPackage2Page::UpdateLeadCountLabel() {
-    const int64_t Leads = 2 * int64_t{CountShown(*edNDref)} + 2 * int64_t{CountShown(*edNEref)};
+    const int64_t Leads = 2 * int64_t{EditInteger(*edNDref)} + 2 * int64_t{EditInteger(*edNEref)};
     Label_Nm->SetCaption(
         QString::fromStdString("This package has " + IntToStr(Leads) + " leads" +
                                (FGen.ValidatePin1Location() ? "" : ".  Check location of Pin 1 on side E.")));

@@ -63,8 +63,6 @@ QString LeadCountText(int32_t Leads, bool Pin1Valid, const char* Hint) {
     return QString::fromStdString("This package has " + IntToStr(Leads) + " leads" + (Pin1Valid ? "" : Hint));
 }
 
-int32_t EditInteger(const TXPEdit& Edit) { return ParseInt32(Edit.Text().toStdString()).value_or(0); }
-
 void SetEditInteger(TXPEdit& Edit, int32_t Count) { Edit.SetText(QString::number(Count)); }
 
 int32_t FitEditCount(TXPEdit& Edit, int32_t Multiple) {

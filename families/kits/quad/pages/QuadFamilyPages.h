@@ -65,8 +65,6 @@ inline constexpr char cPin1HintTopSide[] = ".  Check location of Pin 1 on top si
 // "This package has <Leads> leads", with Hint after it when the pin-1 location cannot be drawn as
 // chosen.
 QString LeadCountText(int32_t Leads, bool Pin1Valid = true, const char* Hint = "");
-// The whole number an edit holds; 0 when it holds none.
-int32_t EditInteger(const TXPEdit& Edit);
 // Writes Count into the edit as a plain number.
 void SetEditInteger(TXPEdit& Edit, int32_t Count);
 

@@ -65,12 +65,12 @@ protected:
         return P;
     }
 
-    // Typed and left with Enter, as a user ends an entry.
-    static void Type(TXPEdit* Edit, const QString& Text) {
+    // Typed and left with Enter, as a user ends an entry (or with Tab, for the next field).
+    static void Type(TXPEdit* Edit, const QString& Text, Qt::Key Key = Qt::Key_Return) {
         Edit->setFocus();
         Edit->SelectAll();
         QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Return);
+        QTest::keyClick(Edit, Key);
     }
 
     size_t Warnings() const { return Client->Dialogs->Shown.size(); }
@@ -342,25 +342,29 @@ TEST_F(NoLeadPagesTest, PeripheryFollowsTheLevelOnlyWithTheDefaults) {
     EXPECT_FALSE(Gen->GetState_FrameControls(&Pins));
 }
 
-// Catches a total that is not brought to a count the rows divide, rows not derived from it, or a
-// bad total that stays on the page.
+// Catches a total that is not brought to a count the rows divide (one below zero to the least),
+// rows not derived from it or not shown so when the total is left with Tab, or a bad total that
+// stays on the page.
 TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
     auto& P = Show<TFrame_QFN2ROWPackage>(*Gen, 0);
     ASSERT_TRUE(P.Checkbox_CalculateNrefs->GetChecked());
     struct TCase {
         const char* Typed;
+        Qt::Key Key;
         QString Total;
         int32_t E, D, E2, D2;
     };
-    for (const TCase& C : {TCase{"100", "96", 12, 16, 12, 8}, TCase{"20", "32", 4, 8, 4, 0}}) {
-        Type(P.ecNref, C.Typed);
+    for (const TCase& C :
+         {TCase{"100", Qt::Key_Return, "96", 12, 16, 12, 8}, TCase{"-5", Qt::Key_Tab, "32", 4, 8, 4, 0},
+          TCase{"100", Qt::Key_Tab, "96", 12, 16, 12, 8}, TCase{"20", Qt::Key_Return, "32", 4, 8, 4, 0}}) {
+        Type(P.ecNref, C.Typed, C.Key);
         EXPECT_EQ(P.ecNref->Text(), C.Total);
         const TQFN2ROWPackageDefinition& Pkg = *Gen->PackageDef();
         EXPECT_EQ(std::vector<int32_t>({Pkg.NEref, Pkg.NDref, Pkg.NE2ref, Pkg.ND2ref}),
                   std::vector<int32_t>({C.E, C.D, C.E2, C.D2}))
             << C.Typed;
-        EXPECT_EQ(P.ecNDref->Text(), QString::number(C.D));
+        EXPECT_EQ(P.ecNDref->Text(), QString::number(C.D)) << C.Typed;
     }
     const size_t Before = Warnings();
     Type(P.ecNref, "many");
@@ -385,23 +389,21 @@ TEST_F(NoLeadPagesTest, QFN2ROWTotalGivesTheRows) {
     EXPECT_EQ(Gen->PackageDef()->Nref, 32);
 }
 
-// Catches a total the rows cannot hold (below zero, past the most) that the page rounds or takes
-// while a list row with it is refused: the page refuses it with the list's words, the field by its
-// caption; a total that rounding mends still reads.
+// Catches a total past what the rows can hold that the page rounds or takes while a list row with
+// it is refused: the page refuses it with the list's words, the field by its caption; a total that
+// rounding mends still reads.
 TEST_F(NoLeadPagesTest, QFN2ROWTotalTheRowsCannotHoldIsRefusedAsTheBatchRefusesIt) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_QFN2ROW>("QFN-2ROW");
     auto& P = Load<TFrame_QFN2ROWPackage>(*Gen, 0);
-    for (const int32_t Total : {-8, -3, cMaxQFN2ROWDerivedPinCount + 8}) {
-        SCOPED_TRACE(Total);
-        P.ecNref->SetText(QString::number(Total));
-        EXPECT_FALSE(Gen->GetState_FrameControls(&P));
-        EXPECT_EQ(P.InvalidReason(), P.InPageWords(QFN2ROWTotalPinCountFault(Total)));
-        EXPECT_EQ(P.InvalidReason().rfind("Field \"Total number of pins (N)\" is " + IntToStr(Total) +
-                                              ". It must be a multiple of 8 from 32 to ",
-                                          0),
-                  0u)
-            << P.InvalidReason();
-    }
+    const int32_t Total = cMaxQFN2ROWDerivedPinCount + 8;
+    P.ecNref->SetText(QString::number(Total));
+    EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+    EXPECT_EQ(P.InvalidReason(), P.InPageWords(QFN2ROWTotalPinCountFault(Total)));
+    EXPECT_EQ(P.InvalidReason().rfind("Field \"Total number of pins (N)\" is " + IntToStr(Total) +
+                                          ". It must be a multiple of 8 from 32 to ",
+                                      0),
+              0u)
+        << P.InvalidReason();
     P.ecNref->SetText("8");
     EXPECT_TRUE(Gen->GetState_FrameControls(&P)) << P.InvalidReason();
     EXPECT_EQ(Gen->PackageDef()->Nref, 32);

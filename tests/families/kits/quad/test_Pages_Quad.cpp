@@ -63,13 +63,14 @@ protected:
         return Families;
     }
 
-    // The text typed over the edit's, then Enter (which validates the page).
-    static void Type(TXPEdit* Edit, const char* Text) {
+    // The text typed over the edit's, then Enter (which validates the page) or Tab (which leaves
+    // the field).
+    static void Type(TXPEdit* Edit, const char* Text, Qt::Key Key = Qt::Key_Return) {
         Edit->setFocus();
         Edit->SelectAll();
         QTest::keyClick(Edit, Qt::Key_Delete);
         QTest::keyClicks(Edit, Text);
-        QTest::keyClick(Edit, Qt::Key_Return);
+        QTest::keyClick(Edit, Key);
     }
 
     static QString PictureOf(const QWidget& Page) {
@@ -238,34 +239,48 @@ TEST_F(QuadPagesTest, QFPSideTolerancesAndCQFPHeading) {
         << Footprint.Label_Heading->GetCaption().toStdString();
 }
 
-// Catches a lead count left as typed where the family places only some counts.
+// Catches a lead count left as typed where the family places only some counts, by Enter or by
+// Tab (the field left), and a count shown fitted that the page does not go on with.
 TEST_F(QuadPagesTest, LeadCountsAreMadeFitWhenTheEditIsLeft) {
     struct TCase {
         std::function<std::unique_ptr<TFootprintGenerator>()> Make;
         const char* Edit;
         const char* Typed;
+        Qt::Key Key;
         const char* Shown;
     };
     // clang-format off
     const TCase Cases[] = {
-        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "150", "148"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "3",   "4"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "abc", "4"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "46",  "44"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "2",   "4"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "7",   "6"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "1",   "2"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "edNref", "0",   "1"},
-        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "x",   "1"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "150", Qt::Key_Return, "148"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "3",   Qt::Key_Return, "4"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "abc", Qt::Key_Return, "4"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP"); },   "edNref", "13",  Qt::Key_Tab,    "12"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "46",  Qt::Key_Return, "44"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "2",   Qt::Key_Return, "4"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CQFP>("CQFP"); },   "edNref", "13",  Qt::Key_Tab,    "12"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "7",   Qt::Key_Return, "6"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "1",   Qt::Key_Return, "2"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "13",  Qt::Key_Tab,    "12"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_CFP>("CFP"); },     "edNref", "x",   Qt::Key_Tab,    "2"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "edNref", "0",   Qt::Key_Return, "1"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "x",   Qt::Key_Return, "1"},
+        {[] { return MakeBatchGenerator<TFootprintGenerator_PLCCsq>("PLCC"); }, "eeNref", "-3",  Qt::Key_Tab,    "1"},
     };
     // clang-format on
     for (const TCase& C : Cases) {
         auto Gen = C.Make();
+        SCOPED_TRACE(Gen->GetGeneratorName() + " " + C.Typed);
         auto& Pins = ShowPage<TFamilyPage>(*Gen, 1);
         auto* Edit = Pins.findChild<TXPEdit*>(C.Edit);
         ASSERT_NE(Edit, nullptr);
-        Type(Edit, C.Typed);
-        EXPECT_EQ(Edit->Text(), C.Shown) << Gen->GetGeneratorName() << " " << C.Typed;
+        Type(Edit, C.Typed, C.Key);
+        EXPECT_EQ(Edit->Text(), C.Shown);
+        if (C.Key == Qt::Key_Tab) {
+            EXPECT_FALSE(Edit->hasFocus());
+        }
+        // What the page goes on with is what it shows.
+        EXPECT_TRUE(Gen->GetState_FrameControls(&Pins)) << Pins.InvalidReason();
+        EXPECT_EQ(Edit->Text(), C.Shown);
     }
     // The count reaches both records, and the pin-1 hint follows an even count a side.
     auto Gen = MakeBatchGenerator<TFootprintGenerator_BQFP>("BQFP");

@@ -201,7 +201,8 @@ TEST_F(TwoTerminalPagesTest, DensityListFollowsTheDefaultGoalsBox) {
 }
 
 // Catches a shape list that loads its preset over the user's entries when it is opened again and
-// closed on the same shape, and a new shape whose preset does not reach the pages.
+// closed on the same shape, a new shape whose preset does not reach the pages, and a footprint
+// heading that rounds the land pitch (it tells six decimals).
 TEST_F(TwoTerminalPagesTest, ChipArrayShapeListKeepsEntriesUnlessTheShapeChanges) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_ChipArray>("Chip Array");
     auto& P = ShowPage<TFrame_ChipArrayPackage>(*Gen, 0);
@@ -231,8 +232,8 @@ TEST_F(TwoTerminalPagesTest, ChipArrayShapeListKeepsEntriesUnlessTheShapeChanges
     EXPECT_TRUE(Footprint.ecFootprint_X2->isVisible());
     EXPECT_EQ(Picture(Footprint), "CHIPARRAY_FOOTPRINT_CONVEXS_PNG");
     EXPECT_EQ(Footprint.Label_Heading->GetCaption().toStdString(),
-              "The footprint has 8 pads and a pitch of 0.80mm. You can modify here the calculated dimensions "
-              "of the footprint.");
+              "The footprint has 8 pads and a pitch of 0.800000mm. You can modify here the calculated "
+              "dimensions of the footprint.");
     EXPECT_TRUE(Client->Dialogs->Shown.empty());
 }
 
