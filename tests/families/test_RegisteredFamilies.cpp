@@ -417,8 +417,9 @@ TEST_F(RegisteredFamiliesTest, NegativeValuesWithAMeaningMakeTheFootprint) {
 }
 
 // Catches a maximum of 0 below a positive minimum refused where the family reads it as "none" (no
-// thermal pad, a round lead, a size calculated from others), and a thermal pad that the row gave
-// and the chain sized to nothing left out without a word while the name still counts it.
+// thermal pad, a round lead, a size calculated from others), a thermal pad that the row gave and
+// the chain sized to nothing left out without a word while the name still counts it, and a warning
+// that the thermal pad is missing beside the pad drawn.
 TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
     ASSERT_TRUE(Library);
     const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
@@ -426,6 +427,7 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         std::string PackageType;
         std::map<std::string, std::string> Values;
         std::string Warning;  // a part of the row's one warning, or none
+        int32_t Pads = -1;    // the pads drawn, where told
     } Cases[] = {
         {"SOIC", {{"E2min", "2.0"}, {"E2max", "0"}, {"D2min", "2.5"}, {"D2max", "3.0"}}, ""},
         {"SON", {{"D2max", "-0"}}, ""},
@@ -437,6 +439,9 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         // The pad 1.0 across does not fit between rows of pads 1.0 apart at their heels.
         {"SON", {{"Emin", "1.0"}}, "The thermal pad of fields E2min and E2max is limited to nothing"},
         {"QFN", {{"E2t", "0"}, {"D2t", "3.0"}}, "The thermal pad of fields E2t and D2t has no size"},
+        // The quad no-lead families draw any land above 0, the two-row ones a land above 0.001.
+        {"QFN", {{"E2t", "0.001"}, {"D2t", "0.001"}}, "", 17},
+        {"SON", {{"E2t", "0.001"}, {"D2t", "0.001"}}, "The thermal pad of fields E2t and D2t has no size", 6},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.PackageType + ::testing::PrintToString(Case.Values));
@@ -447,6 +452,10 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         EXPECT_EQ(!Case.Warning.empty(),
                   AnyMessageHolds(Texts, {Case.Warning.empty() ? "thermal" : Case.Warning}))
             << ::testing::PrintToString(Texts);
+        if (Case.Pads >= 0) {
+            EXPECT_EQ(test::Inspect(Library->GetComponentByName("ROW-" + IntToStr(Written))).PadList.size(),
+                      static_cast<size_t>(Case.Pads));
+        }
     }
 }
 

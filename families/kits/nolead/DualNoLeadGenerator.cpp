@@ -424,14 +424,16 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     SetOriginY(OY);
 
     DrawRowPads(*this, PcbComp, Fp);
-    GenerateThermalPad(PcbComp, N + 1, false, true);
+    constexpr bool UseDefinitionSettings = true;
+    GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);
     if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size");
-    else if (ThermalPadSized(Pkg) && !(Fp.E2tref > 0.001L))
+        WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size", UseDefinitionSettings);
+    else if (ThermalPadSized(Pkg) && !(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
         WarnThermalPadOfNoSize(*this, "E2min and E2max",
-                               "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2));
+                               "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
+                               UseDefinitionSettings);
     else if (ThermalPadSized(Pkg))
-        WarnThermalPadOfNoSize(*this, "D2min and D2max", "rounds to nothing");
+        WarnThermalPadOfNoSize(*this, "D2min and D2max", "rounds to nothing", UseDefinitionSettings);
     const int32_t Pin1 = GetPin1Location(N);
     if (Fp.SilkscreenEnabled) {
         const TOutline Silk = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
