@@ -78,9 +78,9 @@ struct TImplausibleRow {
 };
 
 // The example row broken in every way the value checks refuse, as far as its columns allow: each
-// pair <X>min, <X>max it gives and the family reads into its package record turned round, made
-// negative, and given a maximum of 0 and of -0 where the family does not read that as "none" (a
-// pair whose minimum is 0 is left).
+// pair <X>min, <X>max it gives and the family reads into its package record turned round, its
+// minimum made negative, and given a maximum of 0 and of -0, each where the family's own test of
+// the pair does not take those values as not given (a pair whose minimum is 0 is left).
 std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGeneratorController& Controller) {
     const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Controller.Generator());
     TReadColumns Read;
@@ -101,11 +101,20 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGenerator
             continue;
         const std::string MinText = std::string(*Example.FindValue(Min)),
                           MaxText = std::string(*Example.FindValue(Max));
-        Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
-                        "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
-        Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
-                        "in field " + Min + ": a length cannot be negative"});
-        if (Family != nullptr && Family->ZeroMaximumMeansNone(Max)) continue;
+        // The family's rule for the pair takes the values as not given; a negative minimum only
+        // where its test takes that too.
+        const auto NotGiven = [&](long double AMin, long double AMax) {
+            const TPairRule* Rule = Family != nullptr ? Family->PairRule(Max) : nullptr;
+            return Rule != nullptr && Family->PairNotGiven(Max, AMin, AMax) &&
+                   (AMin >= 0 || PairTestTakesNegative(Rule->Test, false));
+        };
+        if (!NotGiven(MaxValue, MinValue))
+            Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
+                            "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
+        if (!NotGiven(-MinValue, MaxValue))
+            Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
+                            "in field " + Min + ": a length cannot be negative"});
+        if (NotGiven(MinValue, 0)) continue;
         for (const std::string Zero : {"0", "-0"})
             Rows.push_back({Max + " " + Zero, With(Example, Max, Zero),
                             "Invalid range in fields " + Min + " and " + Max + ": the minimum " + MinText +
@@ -182,6 +191,35 @@ TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
             bool Named = false;
             for (const std::string& Text : Texts) Named = Named || Text.find(Row.Error) != std::string::npos;
             EXPECT_TRUE(Named) << ::testing::PrintToString(Texts);
+        }
+    }
+}
+
+// Catches a family's rule for a pair that names no pair of its package record, and a bound whose
+// negative values the rule's test takes as not given but the row refuses as it reads them.
+TEST_F(RegisteredFamiliesTest, PairRulesNameTheirPairsAndTakeTheirNegatives) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
+        SCOPED_TRACE(Entry.PackageType);
+        const std::unique_ptr<TGeneratorController> Probe =
+            CreateGeneratorController(nullptr, Entry.PackageType);
+        const TFamilyGeneratorBase* Family = Probe->Generator()->AsFamilyGenerator();
+        ASSERT_NE(Family, nullptr);
+        const TPackage& Example = *Examples.at(Entry.PackageType);
+        for (const TPairRule& Rule : Family->PairRules()) {
+            const std::string Max(Rule.MaxColumn), Min = PairMinColumn(Max);
+            SCOPED_TRACE(Max);
+            for (const std::string& Column : {Min, Max}) EXPECT_TRUE(Family->ColumnLength(Column)) << Column;
+            for (const auto& [Column, IsMax] : {std::pair{Min, false}, std::pair{Max, true}}) {
+                if (!PairTestTakesNegative(Rule.Test, IsMax)) continue;
+                TMessageManager Messages;
+                const std::unique_ptr<TGeneratorController> Controller =
+                    CreateGeneratorController(&Messages, Entry.PackageType);
+                Controller->FillGeneratorFromPackage(&Messages, *With(Example, Column, "-0.005"));
+                EXPECT_FALSE(AnyMessageHolds(test::MessageTexts(Messages), {"in field " + Column + ":"}))
+                    << ::testing::PrintToString(test::MessageTexts(Messages));
+            }
         }
     }
 }
@@ -295,6 +333,20 @@ bool TakesAnyWholeValue(const std::string& PackageType, const std::string& Colum
     return PackageType == "DFN" && Column == "e2";
 }
 
+// A column of a pair whose values below zero the family's rule for the pair may take as not given
+// (SIP's "Nmin", FM's "Pmax"): such a value is refused only where the rule does not hold, and named
+// once the row gives its pair.
+bool PairRuleTakesNegative(const std::string& PackageType, const std::string& Column) {
+    if (Column.size() <= 3) return false;
+    const std::string Bound = Column.substr(Column.size() - 3);
+    if (Bound != "min" && Bound != "max") return false;
+    const std::unique_ptr<TGeneratorController> Probe = CreateGeneratorController(nullptr, PackageType);
+    const TFamilyGeneratorBase* Family = Probe->Generator()->AsFamilyGenerator();
+    const TPairRule* Rule =
+        Family != nullptr ? Family->PairRule(Column.substr(0, Column.size() - 3) + "max") : nullptr;
+    return Rule != nullptr && PairTestTakesNegative(Rule->Test, Bound == "max");
+}
+
 // The lands of a component that the host draws with no size, and its holes.
 struct TLandSizes {
     size_t NoSize = 0;
@@ -319,7 +371,9 @@ TLandSizes LandSizesOf(const host::HostRef<host::IPCB_LibComponent>& Component) 
 // value as written, and the row makes no footprint (one its form does not read is not read at all);
 // a fillet goal that does not read falls back to the calculated goals, as its family says, named as
 // not reading (not as missing) in the error. Whatever the value, a row with an error makes no
-// footprint, and a footprint made has no land of no size and every hole of the example's.
+// footprint (but for the error its family posts and draws after), and a footprint made has no
+// land of no size and every hole of the example's. A length below zero that a family's rule for
+// its pair takes as not given is refused only where the rule does not hold.
 TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
     ASSERT_TRUE(Library);
     const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
@@ -354,8 +408,9 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                 // means "from the pad size" for thermal vias and "no windows" for PSON's paste fill,
                 // and a tab pad or a body offset may take any value.
                 const bool WholeNumber = Column.Unit == "whole number" || Column.Unit == "whole degrees";
-                const bool AnyValue =
-                    MayBeNegative(Column.Column) || TakesAnyWholeValue(Family.PackageType, Column.Column);
+                const bool AnyValue = MayBeNegative(Column.Column) ||
+                                      TakesAnyWholeValue(Family.PackageType, Column.Column) ||
+                                      PairRuleTakesNegative(Family.PackageType, Column.Column);
                 const bool Unusable = (NeverUsable.count(Value) > 0 && !(Value == "0x10" && WholeNumber)) ||
                                       (Value == "-1" && !AnyValue);
                 if (Unusable) {
@@ -374,7 +429,10 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                         EXPECT_FALSE(Written);
                     }
                 }
-                if (Messages.ErrorCount() > 0 && !Goal) {
+                // CAN-FM's flange ends that its body is too short for are posted as an error, and
+                // drawn from the size's absolute value all the same.
+                const bool DrawnAfterItsError = AnyMessageHolds(Texts, {"error calculating R3"});
+                if (Messages.ErrorCount() > 0 && !Goal && !DrawnAfterItsError) {
                     EXPECT_FALSE(Written) << ::testing::PrintToString(Texts);
                 }
                 if (Written) {

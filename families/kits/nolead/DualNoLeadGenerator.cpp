@@ -91,6 +91,14 @@ TDualNoLeadGenerator::TDualNoLeadGenerator(const std::string& ADefsPrefix,
     SetFootprint(InitialName);
 }
 
+std::span<const TPairRule> TDualNoLeadGenerator::PairRules() const {
+    static constexpr TPairRule cRules[] = {
+        {"E2max", TPairTest::eEitherHundredthOrLess, "no thermal pad"},
+        {"D2max", TPairTest::eEitherHundredthOrLess, "no thermal pad"},
+    };
+    return cRules;
+}
+
 // ---- Checks ----
 
 void TDualNoLeadGenerator::CheckDualNoLeadPackageValues(TValueChecks& Checks) const {
