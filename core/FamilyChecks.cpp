@@ -123,9 +123,69 @@ bool TValueChecks::IsPlausibleSize(long double Min, long double Max) {
     return Min >= 0 && Max >= 0 && !(Min > Max + cSameLength);
 }
 
-bool TValueChecks::MaximumMeansNone(std::string_view MaxColumn, long double Max) const {
+bool PairTestHolds(TPairTest Test, long double Min, long double Max) {
+    const auto Small = [](long double Value) { return std::fabs(Value) <= 0.01L; };
+    switch (Test) {
+        case TPairTest::eMaximumZero:
+            return Max == 0;
+        case TPairTest::eMaximumZeroOrLess:
+            return Max <= 0;
+        case TPairTest::eMaximumBelowHundredth:
+            return Max < 0.01L;
+        case TPairTest::eMaximumHundredthOrLess:
+            return Small(Max);
+        case TPairTest::eEitherZeroOrLess:
+            return Min <= 0 || Max <= 0;
+        case TPairTest::eEitherBelowHundredth:
+            return Min < 0.01L || Max < 0.01L;
+        case TPairTest::eEitherHundredthOrLess:
+            return Small(Min) || Small(Max);
+        case TPairTest::eBothZeroOrLess:
+            return Min <= 0 && Max <= 0;
+        case TPairTest::eNeverCompared:
+            return true;
+    }
+    return false;
+}
+
+bool PairTestTakesNegative(TPairTest Test, bool Maximum) {
+    switch (Test) {
+        case TPairTest::eMaximumZeroOrLess:
+        case TPairTest::eMaximumBelowHundredth:
+        case TPairTest::eMaximumHundredthOrLess:
+            return Maximum;
+        case TPairTest::eEitherZeroOrLess:
+        case TPairTest::eEitherBelowHundredth:
+        case TPairTest::eEitherHundredthOrLess:
+        case TPairTest::eBothZeroOrLess:
+            return true;
+        case TPairTest::eMaximumZero:
+        case TPairTest::eNeverCompared:
+            return false;
+    }
+    return false;
+}
+
+std::string PairMinColumn(std::string_view MaxColumn) {
+    return std::string(MaxColumn.substr(0, MaxColumn.size() - std::min<size_t>(MaxColumn.size(), 3))) + "min";
+}
+
+const TPairRule* TValueChecks::NotGivenRule(std::string_view MaxColumn, long double Min,
+                                            long double Max) const {
     const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
-    return Max == 0 && Family != nullptr && Family->ZeroMaximumMeansNone(MaxColumn);
+    return Family != nullptr && Family->PairNotGiven(MaxColumn, Min, Max) ? Family->PairRule(MaxColumn)
+                                                                          : nullptr;
+}
+
+bool TValueChecks::HeightNotGiven(std::string_view HeightColumn, long double Height) const {
+    const TPairRule* Rule = NotGivenRule(HeightColumn, Height, Height);
+    return Rule != nullptr && Rule->Test != TPairTest::eNeverCompared;
+}
+
+bool TValueChecks::NotNegative(std::string_view Column, long double Value) {
+    if (!(Value < 0) || !IsHostLength(Value)) return true;
+    ReportImplausible(NegativeLengthText(ValueText(Column, Value), Column));
+    return false;
 }
 
 std::string_view TValueChecks::FamilyStandoffColumn() const {
@@ -138,11 +198,8 @@ bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, st
     // A value the host cannot place is refused already, by its own check.
     if (IsPlausibleSize(Min, Max)) return true;
     bool Negative = false;
-    for (const auto& [Column, Value] : {std::pair{MinColumn, Min}, std::pair{MaxColumn, Max}}) {
-        if (Value >= 0) continue;
-        ReportImplausible(NegativeLengthText(ValueText(Column, Value), Column));
-        Negative = true;
-    }
+    for (const auto& [Column, Value] : {std::pair{MinColumn, Min}, std::pair{MaxColumn, Max}})
+        Negative = !NotNegative(Column, Value) || Negative;
     if (!Negative)
         ReportImplausible("Invalid range in fields " + std::string(MinColumn) + " and " +
                           std::string(MaxColumn) + ": the minimum " + ValueText(MinColumn, Min) +

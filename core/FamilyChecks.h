@@ -49,6 +49,47 @@ struct TLengthPair {
 // The pairs among Columns, in the order of their minimums; an empty column is in none.
 std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns);
 
+// When a pair <X>min, <X>max of a package record is not given to its family's chain: the chain
+// tests the values and reads them as "none", as not given, or as the cue to take another rule (no
+// thermal pad, a round lead, a range calculated from others), or it never uses the two together.
+// The value checks then leave the pair alone: neither bound is refused for lying above the other,
+// nor, where the test takes a value below zero as not given, for being negative.
+enum class TPairTest {
+    eMaximumZero,             // the maximum is 0
+    eMaximumZeroOrLess,       // the maximum is 0 or less
+    eMaximumBelowHundredth,   // the maximum is below 0.01
+    eMaximumHundredthOrLess,  // the maximum is 0.01 or less, of either sign
+    eEitherZeroOrLess,        // either bound is 0 or less
+    eEitherBelowHundredth,    // either bound is below 0.01
+    eEitherHundredthOrLess,   // either bound is 0.01 or less, of either sign
+    eBothZeroOrLess,          // both bounds are 0 or less
+    eNeverCompared,           // whatever they hold: no calculation uses the two together
+};
+
+// What a family's chain makes of one pair of its package record, named by the maximum's column.
+struct TPairRule {
+    std::string_view MaxColumn;
+    TPairTest Test;
+    // What the chain does then, in a user's words, for the column reference: "no thermal pad".
+    std::string_view Means;
+};
+
+// A thermal pad whose E2max or D2max is 0.01 or less, of either sign, is none: the rules of the
+// families whose chains test the two maxima alone.
+inline constexpr TPairRule cThermalPadMaximaRules[] = {
+    {"E2max", TPairTest::eMaximumHundredthOrLess, "no thermal pad"},
+    {"D2max", TPairTest::eMaximumHundredthOrLess, "no thermal pad"},
+};
+
+// Whether Test holds for a pair's values.
+bool PairTestHolds(TPairTest Test, long double Min, long double Max);
+// Whether Test takes a value of the bound below zero as not given: the column then accepts
+// negative values (TStoredField::Signed), and only the value checks refuse them, where the pair
+// is given after all.
+bool PairTestTakesNegative(TPairTest Test, bool Maximum);
+// The minimum's column of a pair: "Jmin" for "Jmax", "cmin" for "cmax".
+std::string PairMinColumn(std::string_view MaxColumn);
+
 // The columns of a pitch between neighbouring lands, and of the lead or ball size along it.
 bool IsPitchColumn(std::string_view Column);
 bool IsLeadSizeColumn(std::string_view Column);
@@ -139,10 +180,10 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 // holds the plausibility checks of the package values, derived from the record's field table:
 //  - every pair of lengths whose package list columns are <X>min and <X>max:
 //    neither may be negative, and the minimum may not be above the maximum, a maximum of 0 (or
-//    -0) below a positive minimum included, except in the columns where the family reads a
-//    maximum of 0 as "none" (TFamilyGeneratorBase::ZeroMaximumMeansNone: no thermal pad, a round
-//    lead, a size calculated from others). A pair of zeros is left to the family, and the land
-//    checks refuse pads of no size;
+//    -0) below a positive minimum included, except in the pairs that the family's chain takes
+//    as not given (TFamilyGeneratorBase::PairRules: no thermal pad, a round lead, a size
+//    calculated from others, a pair no calculation uses). A pair of zeros is left to the family,
+//    and the land checks refuse pads of no size;
 //  - a pitch ("Pitch", "PitchD", "PitchE") must be above the smallest lead or ball size ("Bmin",
 //    "Bnom");
 //  - the standoff ("A1min", "L1min") may not be above the overall height ("Amax"): the body would
@@ -182,10 +223,21 @@ public:
             const TStoredField<TRecord>& Min = *Fields.Lengths[Pair.Min];
             const TStoredField<TRecord>& Max = *Fields.Lengths[Pair.Max];
             const long double MinValue = StoredLength(Min, Record), MaxValue = StoredLength(Max, Record);
-            if (IsPlausibleSize(MinValue, MaxValue) || !Given.Given(Min.Column()) ||
-                !Given.Given(Max.Column()) || MaximumMeansNone(Max.Column(), MaxValue))
-                continue;
-            Plausible = PlausibleSize(Min.Column(), MinValue, Max.Column(), MaxValue) && Plausible;
+            if (IsPlausibleSize(MinValue, MaxValue)) continue;
+            const bool MinGiven = Given.Given(Min.Column()), MaxGiven = Given.Given(Max.Column());
+            if (const TPairRule* Rule = NotGivenRule(Max.Column(), MinValue, MaxValue)) {
+                // Not compared; a value below zero is refused unless the rule's test takes it.
+                if (MinGiven && !PairTestTakesNegative(Rule->Test, false))
+                    Plausible = NotNegative(Min.Column(), MinValue) && Plausible;
+                if (MaxGiven && !PairTestTakesNegative(Rule->Test, true))
+                    Plausible = NotNegative(Max.Column(), MaxValue) && Plausible;
+            } else if (MinGiven && MaxGiven) {
+                Plausible = PlausibleSize(Min.Column(), MinValue, Max.Column(), MaxValue) && Plausible;
+            } else if (MinGiven || MaxGiven) {  // the other bound the chain's own, or the start value
+                Plausible =
+                    (MinGiven ? NotNegative(Min.Column(), MinValue) : NotNegative(Max.Column(), MaxValue)) &&
+                    Plausible;
+            }
         }
         if (!Fields.Pitches.empty() && !Fields.LeadSizes.empty()) {
             std::vector<TColumnLength> Pitches, LeadSizes;
@@ -209,7 +261,7 @@ public:
                 const long double StandoffValue = StoredLength(*Standoff, Record);
                 if (IsStandoffBelowHeight(StandoffValue, HeightValue) ||
                     Standoff->Column() != FamilyStandoffColumn() || !Given.Given(Standoff->Column()) ||
-                    !Given.Given(Height.Column()) || MaximumMeansNone(Height.Column(), HeightValue))
+                    !Given.Given(Height.Column()) || HeightNotGiven(Height.Column(), HeightValue))
                     continue;
                 Plausible =
                     StandoffBelowHeight(Standoff->Column(), StandoffValue, Height.Column(), HeightValue) &&
@@ -225,8 +277,14 @@ public:
                        long double Max);
     // The same, told without a word; a length the host cannot place passes (its own check refuses it).
     static bool IsPlausibleSize(long double Min, long double Max);
-    // A maximum that means "none" whatever its minimum (see above).
-    bool MaximumMeansNone(std::string_view MaxColumn, long double Max) const;
+    // The family's rule that takes the pair of MaxColumn as not given (see above); null when it is given.
+    const TPairRule* NotGivenRule(std::string_view MaxColumn, long double Min, long double Max) const;
+    // The overall height is one the family's chain takes as not given (and calculates or leaves
+    // out): a rule of its pair, more than "never compared", holds of the height itself. The least
+    // height plays no part: a chain that draws a positive maximum draws it whatever its minimum.
+    bool HeightNotGiven(std::string_view HeightColumn, long double Height) const;
+    // A length of Column not below zero; a refusal is an error naming it.
+    bool NotNegative(std::string_view Column, long double Value);
     // The column of the family's standoff ("A1min" for a generator of no family).
     std::string_view FamilyStandoffColumn() const;
     // A size that lies within another (a thermal pad within its body): Inner no larger than Outer.

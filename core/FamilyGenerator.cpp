@@ -41,6 +41,17 @@ const TFamilyColumns& TFamilyGeneratorBase::FamilyColumns() const {
     return None;
 }
 
+const TPairRule* TFamilyGeneratorBase::PairRule(std::string_view MaxColumn) const {
+    for (const TPairRule& Rule : PairRules())
+        if (Rule.MaxColumn == MaxColumn) return &Rule;
+    return nullptr;
+}
+
+bool TFamilyGeneratorBase::PairNotGiven(std::string_view MaxColumn, long double Min, long double Max) const {
+    const TPairRule* Rule = PairRule(MaxColumn);
+    return Rule != nullptr && PairTestHolds(Rule->Test, Min, Max) && PairRuleApplies(*Rule);
+}
+
 void TFamilyGeneratorBase::CreatePages(const std::string& AFamily) {
     FPageFactory = FamilyPageFactory(AFamily);
     if (FPageFactory == nullptr) return;

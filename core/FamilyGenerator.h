@@ -19,10 +19,8 @@
 //     }
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -30,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/FamilyChecks.h"
 #include "core/FamilySteps.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/LandChecks.h"
@@ -225,14 +224,19 @@ public:
     // zero (TStoredField::RefusesNegative); false for any other.
     bool RefusesNegativeLength(const long double* Field) const;
 
-    // A maximum of 0 in the package list column MaxColumn means "none" to the family, below a
-    // positive minimum too (a round lead has no thickness, a size left at 0 is calculated from
-    // others): the value checks do not refuse it as a maximum below its minimum. None here.
-    virtual bool ZeroMaximumMeansNone(std::string_view /*MaxColumn*/) const { return false; }
-    // Column is one of Columns: for the answers of ZeroMaximumMeansNone.
-    static bool ColumnAmong(std::string_view Column, std::initializer_list<std::string_view> Columns) {
-        return std::find(Columns.begin(), Columns.end(), Column) != Columns.end();
-    }
+    // The pairs <X>min, <X>max of the package record that the family's chain takes as not given
+    // when its own test of their values holds (TPairTest): a thermal pad of no size, a round lead,
+    // a range calculated from others, a pair no calculation uses. The value checks leave such a
+    // pair alone, and the column reference tells them. None here.
+    virtual std::span<const TPairRule> PairRules() const { return {}; }
+    // Whether Rule holds beside the records' other values, for a family whose chain takes the
+    // pair as not given only where another rule replaces it (a tab length calculated from its two
+    // parts when both are given); true here.
+    virtual bool PairRuleApplies(const TPairRule& /*Rule*/) const { return true; }
+    // The rule of the pair whose maximum's column is MaxColumn; null for a pair without one.
+    const TPairRule* PairRule(std::string_view MaxColumn) const;
+    // The pair is not given to the chain: its rule's test holds for Min and Max, and it applies.
+    bool PairNotGiven(std::string_view MaxColumn, long double Min, long double Max) const;
 
     // Set by the value checks of the package record: the package values are implausible (a
     // minimum above its maximum ...). The chain still runs, so that its own checks still speak,

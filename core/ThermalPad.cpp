@@ -77,7 +77,7 @@ void DrawStandardMode(TFootprintGenerator& Generator, const HostRef<host::IPCB_L
                       const std::string& PadName, long double PadX, long double PadY) {
     const long double CX = TruncToGrid((PadX + 0.46L) / cThermalViaPitch, 1);
     const long double CY = TruncToGrid((PadY + 0.46L) / cThermalViaPitch, 1);
-    if (PadX <= 0 || PadY <= 0) return;
+    if (PadX <= DrawnThermalLandSize(false) || PadY <= DrawnThermalLandSize(false)) return;
     HostRef<host::IPCB_Pad> Pad;
     CreatePadInComponent(Component, host::eRectangular, eV6_TopLayer, Generator.OriginX(),
                          Generator.OriginY(), PadX, PadY, 0, PadName, 0, Pad);
@@ -170,7 +170,7 @@ void DrawDefinitionMode(TFootprintGenerator& Generator, const HostRef<host::IPCB
                         const std::string& PadName, long double PadX, long double PadY, bool SwapED) {
     const TFootprintDefinition& FD = *Generator.FootprintDef();
     const TViaGrid Vias = DefinitionViaGrid(FD, PadX, PadY, SwapED);
-    if (PadX <= 0.001L || PadY <= 0.001L) return;
+    if (PadX <= DrawnThermalLandSize(true) || PadY <= DrawnThermalLandSize(true)) return;
     // Sizes given the other way round and turned by 90 degrees: PadX across X, PadY along Y.
     HostRef<host::IPCB_Pad> Pad;
     CreatePadInComponent(Component, host::eRectangular, eV6_TopLayer, Generator.OriginX(),
@@ -202,10 +202,13 @@ void GenerateThermalPad(TFootprintGenerator& Generator, const HostRef<host::IPCB
         DrawStandardMode(Generator, Component, PadName, PadX, PadY);
 }
 
+long double DrawnThermalLandSize(bool UseDefinitionSettings) { return UseDefinitionSettings ? 0.001L : 0; }
+
 void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, const std::string& Columns,
-                            const std::string& Cause) {
+                            const std::string& Cause, bool UseDefinitionSettings) {
     const TFootprintDefinition& FD = *Generator.FootprintDef();
-    if (!Generator.PackageDef()->ThermalPadExists || (FD.E2tref > 0.001L && FD.D2tref > 0.001L)) return;
+    const long double Least = DrawnThermalLandSize(UseDefinitionSettings);
+    if (!Generator.PackageDef()->ThermalPadExists || (FD.E2tref > Least && FD.D2tref > Least)) return;
     Generator.AddWarning("The thermal pad of fields " + Columns + " " + Cause +
                              ": the footprint has no thermal pad, although its name counts one",
                          0);

@@ -34,10 +34,15 @@ void GenerateThermalPad(TFootprintGenerator& Generator,
                         const host::HostRef<host::IPCB_LibComponent>& Component, int32_t PadNumber,
                         bool SwapED, bool UseDefinitionSettings);
 
+// The size a thermal land must exceed both ways to be drawn: 0 in the standard mode, 0.001 in the
+// definition mode.
+long double DrawnThermalLandSize(bool UseDefinitionSettings);
+
 // Warns that the thermal pad the row gave has no land: the chain sized it to nothing (Cause says
 // how), while the footprint's name still counts it. Columns names the values that gave and sized it.
-// Nothing is warned when the package has no thermal pad or its land has a size.
+// Nothing is warned when the package has no thermal pad or GenerateThermalPad draws its land in
+// the mode of UseDefinitionSettings.
 void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, const std::string& Columns,
-                            const std::string& Cause);
+                            const std::string& Cause, bool UseDefinitionSettings);
 
 }  // namespace tessaly

@@ -299,6 +299,11 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
     // What a row must give first, then what it may.
     std::stable_partition(Family.Columns.begin(), Family.Columns.end(),
                           [](const TReferenceColumn& Column) { return Column.Required; });
+    if (const TFamilyGeneratorBase* Generator = Controller->Generator()->AsFamilyGenerator())
+        for (const TPairRule& Rule : Generator->PairRules())
+            if (Log.Get(Rule.MaxColumn) != nullptr)
+                Family.Pairs.push_back({PairMinColumn(Rule.MaxColumn), std::string(Rule.MaxColumn), Rule.Test,
+                                        std::string(Rule.Means)});
     return Family;
 }
 
@@ -411,6 +416,31 @@ std::vector<TReferenceColumn> EveryFamilyColumns() {
         Columns.push_back(std::move(Column));
     }
     return Columns;
+}
+
+std::string PairValuesText(const TReferencePair& APair) {
+    const std::string Min = "`" + APair.MinColumn + "`", Max = "`" + APair.MaxColumn + "`";
+    switch (APair.Test) {
+        case TPairTest::eMaximumZero:
+            return Max + " of 0";
+        case TPairTest::eMaximumZeroOrLess:
+            return Max + " of 0 or less";
+        case TPairTest::eMaximumBelowHundredth:
+            return Max + " below 0.01";
+        case TPairTest::eMaximumHundredthOrLess:
+            return Max + " of 0.01 or less, of either sign";
+        case TPairTest::eEitherZeroOrLess:
+            return Min + " or " + Max + " of 0 or less";
+        case TPairTest::eEitherBelowHundredth:
+            return Min + " or " + Max + " below 0.01";
+        case TPairTest::eEitherHundredthOrLess:
+            return Min + " or " + Max + " of 0.01 or less, of either sign";
+        case TPairTest::eBothZeroOrLess:
+            return Min + " and " + Max + " both 0 or less";
+        case TPairTest::eNeverCompared:
+            return Min + " and " + Max + ", either above the other";
+    }
+    return {};
 }
 
 std::string RequirementText(const TReferenceColumn& AColumn) {
@@ -594,10 +624,11 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "row does not give. A row that lacks a required column, or holds a value that does not read as its",
         "unit (a column its form of package does not use is not read), is reported with its file, row and",
         "column and makes no footprint; so is a row whose values cannot make a right footprint: a minimum",
-        "above its maximum (a maximum of 0 too, where 0 does not mean \"none\"), a negative size or count,",
-        "a standoff (A1min, L1min) above the overall height (Amax), a land or hole smaller than the",
-        "host's unit (1/10000 mil). The other rows still make their footprints. An odd pin count on a",
-        "family of two rows puts the extra pin in the second row.",
+        "above its maximum (a maximum of 0 too), a negative size or count, a standoff (A1min, L1min) above",
+        "the overall height (Amax), a land or hole smaller than the host's unit (1/10000 mil), except in the",
+        "pairs that a family's section names with the values that make them no fault (a thermal pad of no",
+        "size, a round lead, a range calculated from others). The other rows still make their footprints.",
+        "An odd pin count on a family of two rows puts the extra pin in the second row.",
     });
     Page.Paragraph({
         "The batch dialog's \"Open Template...\" opens the template that a family's section names (in the",
@@ -663,6 +694,13 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         std::vector<std::vector<std::string>> Columns;
         for (const TReferenceColumn& Column : Family.Columns) Columns.push_back(ColumnRow(Column));
         Page.Table(ColumnHeader, Columns);
+        if (Family.Pairs.empty()) continue;
+        Page.Paragraph(
+            {"A pair with the values shown is no fault: the family takes it as not given, so its minimum",
+             "may lie above its maximum, and a value may lie below 0 where the values shown do:"});
+        std::vector<std::vector<std::string>> Pairs;
+        for (const TReferencePair& Pair : Family.Pairs) Pairs.push_back({PairValuesText(Pair), Pair.Means});
+        Page.Table({"values", "the footprint"}, Pairs);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FamilyChecks.h"
 #include "core/Package.h"
 
 namespace tessaly {
@@ -24,12 +25,21 @@ struct TReferenceColumn {
     bool ByNamingMethod = false;  // required when the naming method names footprints or libraries by it
 };
 
+// A pair of columns that the family's chain takes as not given when its values pass the family's
+// test (TFamilyGeneratorBase::PairRules): the row is not refused for it.
+struct TReferencePair {
+    std::string MinColumn, MaxColumn;
+    TPairTest Test = TPairTest::eNeverCompared;
+    std::string Means;
+};
+
 struct TFamilyReference {
     std::string PackageType;                // the first cell of a list, as registered
     std::string Name;                       // the generator's name ("SOIC")
     std::string Description;                // its description
     std::string Packages;                   // the packages it includes
     std::vector<TReferenceColumn> Columns;  // the required ones first, each in the order read
+    std::vector<TReferencePair> Pairs;      // of the columns read, in the family's order
 };
 
 // The package rows of one list, in its order.
@@ -56,6 +66,10 @@ std::vector<TReferenceColumn> EveryFamilyColumns();
 // Whether a row needs the column, as the reference says it: "yes", "yes (the cell may be empty)",
 // "by the naming method" or "no".
 std::string RequirementText(const TReferenceColumn& AColumn);
+
+// The values of a pair that the family takes as not given, in words with Markdown's code marks:
+// "`E2max` of 0.01 or less, of either sign".
+std::string PairValuesText(const TReferencePair& APair);
 
 // The whole page, in Markdown.
 std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies);

@@ -31,8 +31,8 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A flange radius of 0 is calculated from the body.
-    bool ZeroMaximumMeansNone(std::string_view MaxColumn) const override { return MaxColumn == "R3max"; }
+    // The pairs the chain reads one bound of, or none.
+    std::span<const TPairRule> PairRules() const override;
 
 protected:
     // 0.25 whatever the density level.

@@ -23,11 +23,11 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thickness of 0 is a round lead's; the ranges left at 0 are calculated or not drawn.
-    bool ZeroMaximumMeansNone(std::string_view MaxColumn) const override {
-        return ColumnAmong(MaxColumn, {"cmax", "B1max", "B2max", "D1max", "H2max", "H3max", "H4max", "L2max",
-                                       "N2max", "N4max", "Nmax", "Y2max", "Y4max"});
-    }
+    // Round leads, the ranges the chain takes only above 0 (the others give way to the next rule),
+    // and the pairs it reads one bound of, or none.
+    std::span<const TPairRule> PairRules() const override;
+    // The tab length is not the row's where it comes from D and D1, or from L2.
+    bool PairRuleApplies(const TPairRule& Rule) const override;
 
     // The x of a lead pad: in a dual-row package the odd pins lie in the row away from the tab.
     long double PinX(int32_t Pin) const override;

@@ -21,10 +21,8 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thickness of 0 is a round lead's; a lead position, tab width or height left at 0 is calculated.
-    bool ZeroMaximumMeansNone(std::string_view MaxColumn) const override {
-        return ColumnAmong(MaxColumn, {"cmax", "B1max", "H2max", "Amax"});
-    }
+    // Round leads, and the ranges the chain takes only above 0: the others give way to the next rule.
+    std::span<const TPairRule> PairRules() const override;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

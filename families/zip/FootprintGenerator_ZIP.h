@@ -21,11 +21,8 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thickness of 0 leaves the lead width; a lead position or height left at 0 is calculated.
-    bool ZeroMaximumMeansNone(std::string_view MaxColumn) const override {
-        return ColumnAmong(MaxColumn, {"cmax", "Amax", "H2max", "H3max", "H4max", "N2max", "N4max", "Nmax",
-                                       "Y2max", "Y4max", "S1max"});
-    }
+    // Round leads, and the ranges the chain takes only above 0: the others give way to the next rule.
+    std::span<const TPairRule> PairRules() const override;
 
     // Row A (x = 0) holds the odd pins of an even package and the even pins of an odd one; row B
     // (x = -C2) the others.

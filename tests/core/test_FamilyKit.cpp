@@ -112,16 +112,21 @@ struct TSizedPackage : TPackageDefinition {
     }
 };
 
-// Calculates W / 10 as its pad width; a maximum T of 0 means "none" to it when the test says so.
+// Calculates W / 10 as its pad width; takes the pair T as not given by the rule the test gives it,
+// where that rule applies.
 class TSizedGenerator : public TFamilyGenerator<TSizedPackage, TKitFootprint> {
 public:
-    explicit TSizedGenerator(bool ZeroTmaxIsNone)
-        : TFamilyGenerator("Sized", {}, nullptr, false, eStoreMode_Batch), FZeroTmaxIsNone(ZeroTmaxIsNone) {
+    explicit TSizedGenerator(std::optional<TPairTest> TTest = {}, bool Applies = true)
+        : TFamilyGenerator("Sized", {}, nullptr, false, eStoreMode_Batch),
+          FRule{"Tmax", TTest.value_or(TPairTest::eNeverCompared), ""},
+          FHasRule(TTest.has_value()),
+          FApplies(Applies) {
         SetMessageManager(&Messages);
     }
-    bool ZeroMaximumMeansNone(std::string_view MaxColumn) const override {
-        return FZeroTmaxIsNone && MaxColumn == "Tmax";
+    std::span<const TPairRule> PairRules() const override {
+        return FHasRule ? std::span<const TPairRule>(&FRule, 1) : std::span<const TPairRule>();
     }
+    bool PairRuleApplies(const TPairRule&) const override { return FApplies; }
     void CalculateEverything() override {
         TValueChecks Checks(*this);
         Checks.PackageRecord(*PackageDef());
@@ -137,87 +142,122 @@ public:
     TMessageManager Messages;
 
 private:
-    bool FZeroTmaxIsNone;
+    TPairRule FRule;
+    bool FHasRule;
+    bool FApplies;
 };
 
 // Catches implausible package values taken without a word (a minimum above its maximum, a maximum
 // of 0 or -0 below a positive minimum, a negative size), a check that refuses what is plausible (an
-// absent optional pair, computed pairs, a single length, equal bounds, an odd pin count, a maximum
-// of 0 that the family reads as "none"), and a refusal that stops the family's own checks or lets
-// the footprint be drawn.
+// absent optional pair, computed pairs, a single length, equal bounds, an odd pin count, a pair
+// whose values the family's own test takes as not given), and a refusal that stops the family's
+// own checks or lets the footprint be drawn.
 TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
+    const auto Range = [](const char* Min, const char* Max) {
+        return "Error: Invalid range in fields Tmin and Tmax: the minimum " + std::string(Min) +
+               " is above the maximum " + Max + " (0)";
+    };
+    const auto Negative = [](const char* Value, const char* Column) {
+        return "Error: Invalid quantity " + std::string(Value) + " in field " + Column +
+               ": a length cannot be negative (0)";
+    };
+    const auto T = [](long double Min, long double Max) {
+        return [=](TSizedPackage& P) {
+            P.Tmin = Min;
+            P.Tmax = Max;
+        };
+    };
+    using enum TPairTest;
     const struct {
         const char* Label;
         std::function<void(TSizedPackage&)> Change;
-        bool ZeroTmaxIsNone;
+        std::optional<TPairTest> TTest;
         std::vector<std::string> Errors;
+        bool Applies = true;
     } Cases[] = {
-        {"plausible", [](TSizedPackage&) {}, false, {}},
-        {"equal bounds", [](TSizedPackage& P) { P.Wmin = P.Wmax = 1.1L; }, false, {}},
+        {"plausible", [](TSizedPackage&) {}, {}, {}},
+        {"equal bounds", [](TSizedPackage& P) { P.Wmin = P.Wmax = 1.1L; }, {}, {}},
         // A value typed on a page is read as a double; the stored maximum kept all its digits.
         {"equal bounds read apart",
          [](TSizedPackage& P) {
              P.Wmin = 6.72L;
              P.Wmax = static_cast<long double>(6.72);
          },
-         false,
+         {},
          {}},
-        {"optional pair absent or given", [](TSizedPackage& P) { P.Tmax = 0.3L; }, false, {}},
+        {"optional pair absent or given", [](TSizedPackage& P) { P.Tmax = 0.3L; }, {}, {}},
         {"single length and computed pair",
          [](TSizedPackage& P) {
              P.Hmax = -1;
              P.Smin = -3;
          },
-         false,
+         {},
          {}},
-        {"odd pin count", [](TSizedPackage& P) { P.PinCount = 7; }, false, {}},
+        {"odd pin count", [](TSizedPackage& P) { P.PinCount = 7; }, {}, {}},
         {"minimum above maximum",
          [](TSizedPackage& P) {
              P.Wmin = 4.5L;
              P.Wmax = 4.0L;
          },
-         false,
+         {},
          {"Error: Invalid range in fields Wmin and Wmax: the minimum 4.5 is above the maximum 4 (0)"}},
         {"maximum 0 below a positive minimum",
          [](TSizedPackage& P) { P.Wmax = 0; },
-         false,
+         {},
          {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"}},
         // Without a row to quote, the value's own text.
         {"maximum -0 below a positive minimum",
          [](TSizedPackage& P) { P.Wmax = -0.0L; },
-         false,
+         {},
          {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"}},
-        {"maximum 0 the family reads as none",
-         [](TSizedPackage& P) {
-             P.Tmin = 0.3L;
-             P.Tmax = -0.0L;
-         },
-         true,
-         {}},
-        {"maximum 0 another family refuses",
-         [](TSizedPackage& P) { P.Tmin = 0.3L; },
-         false,
-         {"Error: Invalid range in fields Tmin and Tmax: the minimum 0.3 is above the maximum 0 (0)"}},
         {"negative sizes",
          [](TSizedPackage& P) {
              P.Wmin = -0.3L;
              P.Tmin = -0.1L;
              P.Tmax = -0.2L;
          },
-         false,
-         {"Error: Invalid quantity -0.3 in field Wmin: a length cannot be negative (0)",
-          "Error: Invalid quantity -0.1 in field Tmin: a length cannot be negative (0)",
-          "Error: Invalid quantity -0.2 in field Tmax: a length cannot be negative (0)",
+         {},
+         {Negative("-0.3", "Wmin"), Negative("-0.1", "Tmin"), Negative("-0.2", "Tmax"),
           "Error: Invalid quantity -0.03 in field X (0)"}},
         // Zero means "none" for some sizes: a pad of no size is the land checks' to refuse.
         {"size zero",
          [](TSizedPackage& P) { P.Wmin = P.Wmax = 0; },
-         false,
+         {},
          {"Error: Invalid quantity 0 in field X (0)"}},
+        // The family's own test of the pair's values: each row a value it takes as not given, and
+        // the nearest one it does not.
+        {"maximum 0 read as none", T(0.3L, -0.0L), eMaximumZero, {}},
+        {"maximum 0 another family refuses", T(0.3L, 0), {}, {Range("0.3", "0")}},
+        {"negative maximum where only 0 is none", T(0.3L, -0.2L), eMaximumZero, {Negative("-0.2", "Tmax")}},
+        {"negative maximum taken as not given", T(0.3L, -0.2L), eMaximumZeroOrLess, {}},
+        {"negative minimum beside a maximum taken alone",
+         T(-0.1L, 0),
+         eMaximumZeroOrLess,
+         {Negative("-0.1", "Tmin")}},
+        {"either bound of 0 or less", T(-0.1L, 0.3L), eEitherZeroOrLess, {}},
+        {"one bound of 0 or less where both must be",
+         T(-0.1L, 0.3L),
+         eBothZeroOrLess,
+         {Negative("-0.1", "Tmin")}},
+        {"both bounds of 0 or less", T(-0.1L, -0.3L), eBothZeroOrLess, {}},
+        {"maximum below 0.01", T(0.3L, 0.009L), eMaximumBelowHundredth, {}},
+        {"maximum of 0.01", T(0.3L, 0.01L), eMaximumBelowHundredth, {Range("0.3", "0.01")}},
+        {"thermal maximum of 0.01", T(2, 0.01L), eMaximumHundredthOrLess, {}},
+        {"thermal maximum of -0.01", T(2, -0.01L), eMaximumHundredthOrLess, {}},
+        {"thermal maximum above 0.01", T(2, 0.011L), eMaximumHundredthOrLess, {Range("2", "0.011")}},
+        {"thermal minimum of 0.01 or less", T(-0.005L, 2), eEitherHundredthOrLess, {}},
+        {"minimum below 0.01", T(0.005L, 0.004L), eEitherBelowHundredth, {}},
+        {"pair never compared", T(0.5L, 0.3L), eNeverCompared, {}},
+        {"pair never compared, below zero", T(-0.5L, 0.3L), eNeverCompared, {Negative("-0.5", "Tmin")}},
+        {"rule that does not apply beside the other values",
+         T(0.3L, 0),
+         eEitherZeroOrLess,
+         {Range("0.3", "0")},
+         false},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Label);
-        TSizedGenerator Generator(Case.ZeroTmaxIsNone);
+        TSizedGenerator Generator(Case.TTest, Case.Applies);
         Case.Change(*Generator.PackageDef());
         Generator.CalculateEverything();
         EXPECT_EQ(test::MessageTexts(Generator.Messages, true), Case.Errors);
@@ -231,7 +271,7 @@ TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
         }
     }
     // Plausible again: the next chain is not refused for the last one's values.
-    TSizedGenerator Generator(false);
+    TSizedGenerator Generator;
     Generator.PackageDef()->Wmax = 0;
     Generator.CalculateEverything();
     Generator.PackageDef()->Wmax = 1.2L;

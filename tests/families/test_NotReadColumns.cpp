@@ -3,9 +3,14 @@
 // messages and no other, except the few each family reports for it. Each row is the family's
 // example row (the first of its list in examples/csv/) with the land values that stand in for
 // the unread columns, as the family calculates them for that row.
+//
+// Pairs the family's chain takes as not given for what they hold (a maximum of 0 or less, a
+// thermal pad of 0.01 or less, a minimum no calculation uses) are told the same way: each set of
+// their values makes the footprint the row makes without them, or with them at 0.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,7 +50,22 @@ struct TNotReadCase {
     // Expected.
     std::vector<std::string> Reported = {};
     bool Expected = false;
+    // In place of NotRead given each of Values: each set of values given together.
+    std::vector<std::map<std::string, std::string>> Sets = {};
 };
+
+// A pair, or pairs, whose values in each of Sets the family takes as not given.
+TNotReadCase NotGivenPair(const char* Label, const char* PackageType,
+                          std::map<std::string, std::string> Given,
+                          std::vector<std::map<std::string, std::string>> Sets) {
+    std::vector<std::string> Columns;
+    for (const auto& Set : Sets)
+        for (const auto& Entry : Set)
+            if (std::find(Columns.begin(), Columns.end(), Entry.first) == Columns.end() &&
+                Given.count(Entry.first) == 0)
+                Columns.push_back(Entry.first);
+    return {Label, PackageType, std::move(Given), Columns, {}, {}, false, std::move(Sets)};
+}
 
 void PrintTo(const TNotReadCase& Case, std::ostream* Out) { *Out << Case.Label; }
 
@@ -175,6 +195,78 @@ const std::vector<TNotReadCase> cCases = {
      {"B1min", "B1max"},
      {"-", "n/a", "1e308", "-7"},
      {"B1min", "B1max"}},
+    // Minima no calculation uses, above their maxima.
+    {"CAN minima of the body, the tab and the lead",
+     "CAN",
+     {},
+     {"Dmin", "Jmin", "Kmin", "Lmin"},
+     {"50", "0"}},
+    {"CAN-FM minima of the flange, the body and the lead",
+     "CAN-FM",
+     {},
+     {"Dmin", "D1min", "Emin", "R3min", "Rmin", "Lmin"},
+     {"50", "0"}},
+    {"FM body width and thickness minima", "FM", {}, {"Emin", "Hmin"}, {"20", "0"}},
+    // Pairs the chain takes as not given for what they hold.
+    NotGivenPair("CAN tab maxima of 0: no tab", "CAN",
+                 {{"Jmin", "0"}, {"Jmax", "0"}, {"Kmin", "0"}, {"Kmax", "0"}},
+                 {{{"Jmin", "0.71"}}, {{"Kmin", "0.74"}, {"Kmax", "-0"}}, {{"Jmin", "5"}, {"Kmin", "5"}}}),
+    NotGivenPair("CAN lead length, either above the other", "CAN", {},
+                 {{{"Lmin", "44.45"}, {"Lmax", "38.1"}}}),
+    NotGivenPair("CAN-FM flange radius of 0: half the flange width", "CAN-FM", {},
+                 {{{"Rmin", "10"}, {"Rmax", "0"}}, {{"Rmin", "0.5"}, {"Rmax", "-0"}}}),
+    NotGivenPair("SIP lead positions of 0 or less: the middle of the body", "SIP",
+                 {{"H2min", ""}, {"H2max", ""}, {"Nmin", "0"}, {"Nmax", "0"}},
+                 {{{"Nmin", "0.5"}},
+                  {{"Nmin", "-0.5"}, {"Nmax", "0.7"}},
+                  {{"Nmax", "-1"}},
+                  {{"H2min", "1.2"}, {"H2max", "0"}},
+                  {{"H2min", "-1"}, {"H2max", "1.4"}}}),
+    NotGivenPair("SIP shoulder, hole and height of 0 or less", "SIP",
+                 {{"Amax", ""}, {"Pmin", ""}, {"Pmax", ""}, {"Qmin", ""}, {"Qmax", ""}},
+                 {{{"B1min", "0.5"}, {"B1max", "0"}},
+                  {{"B1min", "-0.5"}, {"B1max", "0.6"}},
+                  {{"Pmin", "-1"}, {"Pmax", "0"}, {"Qmin", "0"}, {"Qmax", "-2"}},
+                  {{"Amin", "7"}, {"Amax", "0"}},
+                  {{"Amax", "-1"}}}),
+    NotGivenPair("ZIP shoulder of 0 or less, S either above the other", "ZIP", {},
+                 {{{"B1min", "0.5"}, {"B1max", "0"}},
+                  {{"B1min", "-0.5"}, {"B1max", "0.6"}},
+                  {{"Smin", "3"}, {"Smax", "2"}}}),
+    NotGivenPair("FM heights of two rows: O values of 0 or less, O and O1 never compared", "FM",
+                 {{"H3min", "2.4"}, {"H3max", "2.6"}},
+                 {{{"Omin", "1"}, {"Omax", "0"}},
+                  {{"Omin", "5"}, {"Omax", "3"}},
+                  {{"O1min", "2"}, {"O1max", "1"}},
+                  {{"O2min", "1"}, {"O2max", "0"}},
+                  {{"O2min", "-1"}, {"O2max", "0"}}}),
+    NotGivenPair("FM mounting hole of 0 or less", "FM",
+                 {{"Pmin", ""}, {"Pmax", ""}, {"Qmin", ""}, {"Qmax", ""}},
+                 {{{"Pmin", "-1"}, {"Pmax", "-1"}, {"Qmin", "0"}, {"Qmax", "0"}},
+                  {{"Pmin", "0"}, {"Pmax", "-0.5"}, {"Qmin", "-2"}, {"Qmax", "-1"}}}),
+    NotGivenPair("FM tab length beside D and D1", "FM", {},
+                 {{{"L2min", "5"}, {"L2max", "0"}}, {{"L2min", "3"}, {"L2max", "2"}}}),
+    NotGivenPair("DPAK tab length of 0 or less beside L3 and L4", "DPAK",
+                 {{"L2min", ""}, {"L2max", ""}, {"L4min", "4.5"}, {"L4max", "4.9"}},
+                 {{{"L2min", "0"}, {"L2max", "0"}},
+                  {{"L2min", "-1"}, {"L2max", "0"}},
+                  {{"L2min", "5.21"}, {"L2max", "0"}},
+                  {{"L2min", "0"}, {"L2max", "5.71"}}}),
+    NotGivenPair("SOIC thermal maxima of 0.01 or less: no thermal pad", "SOIC", {},
+                 {{{"E2min", "2"}, {"E2max", "0.005"}, {"D2min", "2"}, {"D2max", "2.2"}},
+                  {{"E2min", "2"}, {"E2max", "-0.01"}, {"D2min", "2"}, {"D2max", "2.2"}},
+                  {{"E2min", "2"}, {"E2max", "2.2"}, {"D2min", "3"}, {"D2max", "0.01"}}}),
+    NotGivenPair("QFP thermal maxima of 0.01 or less: no thermal pad", "QFP", {},
+                 {{{"E2min", "3"}, {"E2max", "0.01"}, {"D2min", "3"}, {"D2max", "3.2"}},
+                  {{"E2min", "3"}, {"E2max", "3.2"}, {"D2min", "3"}, {"D2max", "-0.005"}}}),
+    NotGivenPair("SON thermal limits of 0.01 or less: no thermal pad", "SON",
+                 {{"E2min", ""}, {"E2max", ""}, {"D2min", ""}, {"D2max", ""}},
+                 {{{"E2min", "0.9"}, {"E2max", "0.005"}, {"D2min", "1.5"}, {"D2max", "1.7"}},
+                  {{"E2min", "-0.005"}, {"E2max", "1.1"}, {"D2min", "1.5"}, {"D2max", "1.7"}},
+                  {{"E2min", "0.9"}, {"E2max", "1.1"}, {"D2min", "0.01"}, {"D2max", "1.7"}}}),
+    NotGivenPair("PCY lead thickness and heights below 0.01", "PCY",
+                 {{"cmin", ""}, {"cmax", ""}, {"L2min", ""}, {"L2max", ""}},
+                 {{{"cmin", "0.3"}, {"cmax", "0.005"}}, {{"L2min", "-1"}, {"L2max", "0.009"}}}),
 };
 
 // One row's values, in the example's column order and then the others'.
@@ -203,6 +295,7 @@ struct TMade {
     bool Written = false;
     std::vector<std::string> Messages;
     std::vector<std::string> Pads;
+    std::vector<std::string> Lines;  // tracks, arcs and fills
 };
 
 class NotReadColumnsTest : public ::testing::TestWithParam<TNotReadCase> {
@@ -263,11 +356,22 @@ protected:
                            Library->GetComponentByName(Name);
         Controller->Generator()->SetMessageManager(nullptr);
         Made.Messages = test::MessageTexts(Messages);
-        if (Made.Written)
-            for (const test::TPadSeen& Pad :
-                 test::Inspect(Library->GetComponentByName(Name), test::eThroughHolePads).PadList)
-                Made.Pads.push_back(Pad.Name + " " + FloatToStr(Pad.X) + "," + FloatToStr(Pad.Y) + " " +
-                                    FloatToStr(Pad.XSize) + "x" + FloatToStr(Pad.YSize));
+        if (!Made.Written) return Made;
+        const test::TDrawing Drawing =
+            test::Inspect(Library->GetComponentByName(Name), test::eThroughHolePads);
+        for (const test::TPadSeen& Pad : Drawing.PadList)
+            Made.Pads.push_back(Pad.Name + " " + FloatToStr(Pad.X) + "," + FloatToStr(Pad.Y) + " " +
+                                FloatToStr(Pad.XSize) + "x" + FloatToStr(Pad.YSize));
+        const auto Text = [](std::initializer_list<long double> Values) {
+            std::string Line;
+            for (const long double Value : Values) Line += FloatToStr(Value) + " ";
+            return Line;
+        };
+        for (const test::TTrackSeen& T : Drawing.Tracks)
+            Made.Lines.push_back(Text({T.X1, T.Y1, T.X2, T.Y2, T.Width}));
+        for (const test::TArcSeen& A : Drawing.Arcs)
+            Made.Lines.push_back(Text({A.X, A.Y, A.Radius, A.Width}));
+        for (const test::TFillSeen& F : Drawing.Fills) Made.Lines.push_back(Text({F.X1, F.Y1, F.X2, F.Y2}));
         return Made;
     }
 
@@ -300,13 +404,20 @@ TEST_P(NotReadColumnsTest, MakeTheFootprintMadeWithoutThem) {
     const TValues Values = Baseline(Case);
     const TMade Without = Make(Case.PackageType, *RowOf(Values));
     ASSERT_TRUE(Without.Written) << ::testing::PrintToString(Without.Messages);
-    for (const std::string& Value : Case.Values) {
-        SCOPED_TRACE("\"" + Value + "\"");
+    std::vector<std::map<std::string, std::string>> Sets = Case.Sets;
+    if (Sets.empty())
+        for (const std::string& Value : Case.Values) {
+            Sets.emplace_back();
+            for (const std::string& Column : Case.NotRead) Sets.back()[Column] = Value;
+        }
+    for (const auto& Given : Sets) {
+        SCOPED_TRACE(::testing::PrintToString(Given));
         TValues With = Values;
-        for (const std::string& Column : Case.NotRead) Set(With, Column, Value);
+        for (const auto& [Column, Value] : Given) Set(With, Column, Value);
         const TMade Made = Make(Case.PackageType, *RowOf(With));
         EXPECT_TRUE(Made.Written) << ::testing::PrintToString(Made.Messages);
         EXPECT_EQ(Made.Pads, Without.Pads);
+        EXPECT_EQ(Made.Lines, Without.Lines);
         EXPECT_EQ(Others(Made.Messages, Case.Reported), Others(Without.Messages, Case.Reported));
         if (Case.Expected) {
             EXPECT_NE(Others(Made.Messages, Case.Reported).size(), Made.Messages.size())

@@ -78,9 +78,10 @@ struct TImplausibleRow {
 };
 
 // The example row broken in every way the value checks refuse, as far as its columns allow: each
-// pair <X>min, <X>max it gives and the family reads into its package record turned round, made
-// negative, and given a maximum of 0 and of -0 where the family does not read that as "none" (a
-// pair whose minimum is 0 is left); and its standoff put above its overall height.
+// pair <X>min, <X>max it gives and the family reads into its package record turned round, its
+// minimum made negative, and given a maximum of 0 and of -0, each where the family's own test of
+// the pair does not take those values as not given (a pair whose minimum is 0 is left); and its
+// standoff put above its overall height.
 std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGeneratorController& Controller) {
     const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Controller.Generator());
     TReadColumns Read;
@@ -101,11 +102,20 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGenerator
             continue;
         const std::string MinText = std::string(*Example.FindValue(Min)),
                           MaxText = std::string(*Example.FindValue(Max));
-        Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
-                        "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
-        Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
-                        "in field " + Min + ": a length cannot be negative"});
-        if (Family != nullptr && Family->ZeroMaximumMeansNone(Max)) continue;
+        // The family's rule for the pair takes the values as not given; a negative minimum only
+        // where its test takes that too.
+        const auto NotGiven = [&](long double AMin, long double AMax) {
+            const TPairRule* Rule = Family != nullptr ? Family->PairRule(Max) : nullptr;
+            return Rule != nullptr && Family->PairNotGiven(Max, AMin, AMax) &&
+                   (AMin >= 0 || PairTestTakesNegative(Rule->Test, false));
+        };
+        if (!NotGiven(MaxValue, MinValue))
+            Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
+                            "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
+        if (!NotGiven(-MinValue, MaxValue))
+            Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
+                            "in field " + Min + ": a length cannot be negative"});
+        if (NotGiven(MinValue, 0)) continue;
         for (const std::string Zero : {"0", "-0"})
             Rows.push_back({Max + " " + Zero, With(Example, Max, Zero),
                             "Invalid range in fields " + Min + " and " + Max + ": the minimum " + MinText +
@@ -188,6 +198,35 @@ TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
             bool Named = false;
             for (const std::string& Text : Texts) Named = Named || Text.find(Row.Error) != std::string::npos;
             EXPECT_TRUE(Named) << ::testing::PrintToString(Texts);
+        }
+    }
+}
+
+// Catches a family's rule for a pair that names no pair of its package record, and a bound whose
+// negative values the rule's test takes as not given but the row refuses as it reads them.
+TEST_F(RegisteredFamiliesTest, PairRulesNameTheirPairsAndTakeTheirNegatives) {
+    ASSERT_TRUE(Library);
+    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
+        SCOPED_TRACE(Entry.PackageType);
+        const std::unique_ptr<TGeneratorController> Probe =
+            CreateGeneratorController(nullptr, Entry.PackageType);
+        const TFamilyGeneratorBase* Family = Probe->Generator()->AsFamilyGenerator();
+        ASSERT_NE(Family, nullptr);
+        const TPackage& Example = *Examples.at(Entry.PackageType);
+        for (const TPairRule& Rule : Family->PairRules()) {
+            const std::string Max(Rule.MaxColumn), Min = PairMinColumn(Max);
+            SCOPED_TRACE(Max);
+            for (const std::string& Column : {Min, Max}) EXPECT_TRUE(Family->ColumnLength(Column)) << Column;
+            for (const auto& [Column, IsMax] : {std::pair{Min, false}, std::pair{Max, true}}) {
+                if (!PairTestTakesNegative(Rule.Test, IsMax)) continue;
+                TMessageManager Messages;
+                const std::unique_ptr<TGeneratorController> Controller =
+                    CreateGeneratorController(&Messages, Entry.PackageType);
+                Controller->FillGeneratorFromPackage(&Messages, *With(Example, Column, "-0.005"));
+                EXPECT_FALSE(AnyMessageHolds(test::MessageTexts(Messages), {"in field " + Column + ":"}))
+                    << ::testing::PrintToString(test::MessageTexts(Messages));
+            }
         }
     }
 }
@@ -301,6 +340,20 @@ bool TakesAnyWholeValue(const std::string& PackageType, const std::string& Colum
     return PackageType == "DFN" && Column == "e2";
 }
 
+// A column of a pair whose values below zero the family's rule for the pair may take as not given
+// (SIP's "Nmin", FM's "Pmax"): such a value is refused only where the rule does not hold, and named
+// once the row gives its pair.
+bool PairRuleTakesNegative(const std::string& PackageType, const std::string& Column) {
+    if (Column.size() <= 3) return false;
+    const std::string Bound = Column.substr(Column.size() - 3);
+    if (Bound != "min" && Bound != "max") return false;
+    const std::unique_ptr<TGeneratorController> Probe = CreateGeneratorController(nullptr, PackageType);
+    const TFamilyGeneratorBase* Family = Probe->Generator()->AsFamilyGenerator();
+    const TPairRule* Rule =
+        Family != nullptr ? Family->PairRule(Column.substr(0, Column.size() - 3) + "max") : nullptr;
+    return Rule != nullptr && PairTestTakesNegative(Rule->Test, Bound == "max");
+}
+
 // The lands of a component that the host draws with no size, and its holes.
 struct TLandSizes {
     size_t NoSize = 0;
@@ -325,7 +378,9 @@ TLandSizes LandSizesOf(const host::HostRef<host::IPCB_LibComponent>& Component) 
 // value as written, and the row makes no footprint (one its form does not read is not read at all);
 // a fillet goal that does not read falls back to the calculated goals, as its family says, named as
 // not reading (not as missing) in the error. Whatever the value, a row with an error makes no
-// footprint, and a footprint made has no land of no size and every hole of the example's.
+// footprint (but for the error its family posts and draws after), and a footprint made has no
+// land of no size and every hole of the example's. A length below zero that a family's rule for
+// its pair takes as not given is refused only where the rule does not hold.
 TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
     ASSERT_TRUE(Library);
     const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
@@ -360,8 +415,9 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                 // means "from the pad size" for thermal vias and "no windows" for PSON's paste fill,
                 // and a tab pad or a body offset may take any value.
                 const bool WholeNumber = Column.Unit == "whole number" || Column.Unit == "whole degrees";
-                const bool AnyValue =
-                    MayBeNegative(Column.Column) || TakesAnyWholeValue(Family.PackageType, Column.Column);
+                const bool AnyValue = MayBeNegative(Column.Column) ||
+                                      TakesAnyWholeValue(Family.PackageType, Column.Column) ||
+                                      PairRuleTakesNegative(Family.PackageType, Column.Column);
                 const bool Unusable = (NeverUsable.count(Value) > 0 && !(Value == "0x10" && WholeNumber)) ||
                                       (Value == "-1" && !AnyValue);
                 if (Unusable) {
@@ -380,7 +436,10 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                         EXPECT_FALSE(Written);
                     }
                 }
-                if (Messages.ErrorCount() > 0 && !Goal) {
+                // CAN-FM's flange ends that its body is too short for are posted as an error, and
+                // drawn from the size's absolute value all the same.
+                const bool DrawnAfterItsError = AnyMessageHolds(Texts, {"error calculating R3"});
+                if (Messages.ErrorCount() > 0 && !Goal && !DrawnAfterItsError) {
                     EXPECT_FALSE(Written) << ::testing::PrintToString(Texts);
                 }
                 if (Written) {
@@ -423,8 +482,9 @@ TEST_F(RegisteredFamiliesTest, NegativeValuesWithAMeaningMakeTheFootprint) {
 }
 
 // Catches a maximum of 0 below a positive minimum refused where the family reads it as "none" (no
-// thermal pad, a round lead, a size calculated from others), and a thermal pad that the row gave
-// and the chain sized to nothing left out without a word while the name still counts it.
+// thermal pad, a round lead, a size calculated from others), a thermal pad that the row gave and
+// the chain sized to nothing left out without a word while the name still counts it, and a warning
+// that the thermal pad is missing beside the pad drawn.
 TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
     ASSERT_TRUE(Library);
     const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
@@ -432,6 +492,7 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         std::string PackageType;
         std::map<std::string, std::string> Values;
         std::string Warning;  // a part of the row's one warning, or none
+        int32_t Pads = -1;    // the pads drawn, where told
     } Cases[] = {
         {"SOIC", {{"E2min", "2.0"}, {"E2max", "0"}, {"D2min", "2.5"}, {"D2max", "3.0"}}, ""},
         {"SON", {{"D2max", "-0"}}, ""},
@@ -443,6 +504,9 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         // The pad 1.0 across does not fit between rows of pads 1.0 apart at their heels.
         {"SON", {{"Emin", "1.0"}}, "The thermal pad of fields E2min and E2max is limited to nothing"},
         {"QFN", {{"E2t", "0"}, {"D2t", "3.0"}}, "The thermal pad of fields E2t and D2t has no size"},
+        // The quad no-lead families draw any land above 0, the two-row ones a land above 0.001.
+        {"QFN", {{"E2t", "0.001"}, {"D2t", "0.001"}}, "", 17},
+        {"SON", {{"E2t", "0.001"}, {"D2t", "0.001"}}, "The thermal pad of fields E2t and D2t has no size", 6},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.PackageType + ::testing::PrintToString(Case.Values));
@@ -453,6 +517,10 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         EXPECT_EQ(!Case.Warning.empty(),
                   AnyMessageHolds(Texts, {Case.Warning.empty() ? "thermal" : Case.Warning}))
             << ::testing::PrintToString(Texts);
+        if (Case.Pads >= 0) {
+            EXPECT_EQ(test::Inspect(Library->GetComponentByName("ROW-" + IntToStr(Written))).PadList.size(),
+                      static_cast<size_t>(Case.Pads));
+        }
     }
 }
 

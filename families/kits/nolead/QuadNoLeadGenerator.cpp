@@ -566,8 +566,10 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
 
     DrawPeripheralPads(PcbComp, Fp, OX, OY, Marks, Assembly);
     if (Pkg.PowerBarsExist) DrawPowerBars(PcbComp, Fp, OX, OY, N);
-    GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, false);
-    if (Fp.ThermalPadGiven) WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size");
+    constexpr bool UseDefinitionSettings = false;
+    GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, UseDefinitionSettings);
+    if (Fp.ThermalPadGiven)
+        WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size", UseDefinitionSettings);
     if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, Marks, Pkg.CH, Fp.SilkscreenWidth);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);

@@ -241,8 +241,9 @@ struct TBadInputCase {
 
 class DPAKBadInputTest : public DPAKChainTest, public ::testing::WithParamInterface<TBadInputCase> {};
 
-// Catches a negative lead count or a table index out of range calculated as if it were fine; the
-// count is named as a package list gives it, with the tab.
+// Catches a negative lead count or a table index out of range calculated as if it were fine, the
+// count named as a package list gives it, with the tab; and a tab length of 0 drawn where its two
+// parts cannot replace it.
 TEST_P(DPAKBadInputTest, IsRefusedNamingTheField) {
     GetParam().Change(Pkg());
     Generator.CalculateEverything();
@@ -262,7 +263,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TBadInputCase{"ZeroPitch", [](TDPAKPackageDefinition& P) { P.Pitch = 0; },
                                     "Invalid quantity 0 in field Pitch"},
                       TBadInputCase{"DensityLevel", [](TDPAKPackageDefinition& P) { P.DensityLevel = 3; },
-                                    "Invalid quantity 3 in field DensityLevel"}),
+                                    "Invalid quantity 3 in field DensityLevel"},
+                      TBadInputCase{"TabLengthOfZeroWithoutItsParts",
+                                    [](TDPAKPackageDefinition& P) {
+                                        P.L2max = 0;
+                                        P.L3max = 1.27L;
+                                    },
+                                    "Invalid range in fields L2min and L2max: the minimum 5.5 is above the "
+                                    "maximum 0"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // ---- Texts and pages ----
