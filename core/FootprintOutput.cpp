@@ -75,6 +75,18 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
         Generator.AddWarning("The footprint " + Quoted(Name) + " was drawn, but " + Text, 0);
 }
 
+// The family draws its pattern into Component. What it reports after the drawing's checks is
+// forgotten once it is drawn, also when the drawing raises (ForgetDrawingMessages).
+void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+    struct TForget {
+        TFamilyGeneratorBase* Family;
+        ~TForget() {
+            if (Family != nullptr) Family->ForgetDrawingMessages();
+        }
+    } Forget{Generator.AsFamilyGenerator()};
+    Generator.GenerateFootprintInPcbLibComponent(Component);
+}
+
 // Draws the generator's pattern into a component of no library, hands it to Use and destroys it,
 // also when the drawing or Use raises. False, drawing nothing, without a PCB server.
 bool DrawFreeStanding(TFootprintGenerator& Generator,
@@ -84,7 +96,7 @@ bool DrawFreeStanding(TFootprintGenerator& Generator,
     const HostRef<host::IPCB_LibComponent> Component = Server->CreatePCBLibComp();
     if (!Component) return false;
     try {
-        Generator.GenerateFootprintInPcbLibComponent(Component);
+        DrawInto(Generator, Component);
         Use(Component);
     } catch (...) {
         Server->DestroyPCBLibComp(Component);
@@ -113,7 +125,7 @@ HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generato
         if (!Registered)
             throw EFootprintOutputError("The footprint " + Quoted(Footprint.Footprint) +
                                         " was not added to " + LibraryFileText(Lib));
-        Generator.GenerateFootprintInPcbLibComponent(Component);
+        DrawInto(Generator, Component);
         RefuseFaultyLands(Generator, Component);
         if (!Footprint.DrawingNote().empty())
             CreateTextInComponent(Component, Footprint.DrawingNote(), eV6_TopOverlay, Generator.OriginX(),
@@ -157,10 +169,10 @@ bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands
     });
 }
 
-TLandFaults FindLandFaultsDespiteImplausibleInput(TFamilyGeneratorBase& Generator) {
+TLandFaults FindLandFaultsOfRefusedValues(TFamilyGeneratorBase& Generator) {
     TLandFaults Lands;
     try {
-        Generator.DrawDespiteImplausibleInput([&] {
+        Generator.CheckLandsDespiteRefusal([&] {
             DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
                 Lands = CheckDrawnLands(Generator, Component);
             });

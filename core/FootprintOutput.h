@@ -50,10 +50,11 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 // for. False, drawing nothing, without a painter or a PCB server.
 bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr);
 
-// What the lands of a footprint refused for implausible package values alone would show, found as
-// GenerateFootprintPreview finds it: a second fault told with the first. Clean when the last
-// calculation was refused for anything else, without a PCB server, or when the drawing raises.
-TLandFaults FindLandFaultsDespiteImplausibleInput(TFamilyGeneratorBase& Generator);
+// What the lands of the footprint that refused values would make show
+// (TFamilyGeneratorBase::CheckLandsDespiteRefusal), found as GenerateFootprintPreview finds it: a
+// second fault told with the first. Clean when there is no such footprint, without a PCB server, or
+// when the drawing raises.
+TLandFaults FindLandFaultsOfRefusedValues(TFamilyGeneratorBase& Generator);
 
 // FileName with its extension replaced by ".PcbLib" ("abc.lib" and "abc" give "abc.PcbLib").
 // Both "/" and "\" end a folder name.

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
+#include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
@@ -98,6 +100,30 @@ public:
     }
 
     bool FailAfterPad = false;
+};
+
+// A family whose drawing reports an error once its checks are done, as a thermal pad's paste
+// windows do; its chain refuses a count when told to.
+class TLateGenerator : public TFamilyGenerator<TPackageDefinition, TFootprintDefinition> {
+public:
+    explicit TLateGenerator(const HostRef<host::IExternalForm>& APainter)
+        : TFamilyGenerator("Late", APainter, nullptr, false, eStoreMode_Batch) {
+        SetFootprint("LATE");
+    }
+    void CalculateEverything() override {
+        TValueChecks Checks(*this);
+        if (RefuseCount) Checks.Refuse(int32_t{-1}, "Count");
+        if (!StartChain(Checks.Passed())) return;
+        FinishChain();
+    }
+    void GenerateFootprintInPcbLibComponent(const HostRef<host::IPCB_LibComponent>& PcbComp) override {
+        RequireDrawableValues();
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, 0, 0, 0.6L, 0.4L, 0, "1", 0, Pad);
+        AddError("Invalid quantity 0 in field Y2_Paste", 0);
+    }
+    bool CheckLandValues() override { return true; }
+    bool RefuseCount = false;
 };
 
 // The primitives of a component, in order.
@@ -340,6 +366,17 @@ TEST_F(FootprintOutputTest, AFootprintWhoseDrawingFailsDoesNotStayInTheLibrary) 
     Generator.FailAfterPad = true;
     EXPECT_THROW(GenerateFootprintInExistingPcbLib(Generator, Path), host::HostError);
     EXPECT_EQ(ComponentNames(Server->GetPCBLibraryByPath(Path)), std::vector<std::string>{"OTHER"});
+}
+
+// Catches what a drawing reports once its checks are done taken for a refusal of the next chain's
+// values: after the preview, a chain refused for a value of its own names that value alone.
+TEST_F(FootprintOutputTest, WhatADrawingReportsLateIsNoRefusalOfTheNextChain) {
+    TLateGenerator Generator(Server->CreateComponentPainter());
+    Generator.CalculateEverything();
+    ASSERT_TRUE(GenerateFootprintPreview(Generator));
+    Generator.RefuseCount = true;
+    Generator.CalculateEverything();
+    EXPECT_EQ(Generator.Refusals(), std::vector<std::string>{"Invalid quantity -1 in field Count"});
 }
 
 // Catches a display name given to the wrong document or a failure when none is open.

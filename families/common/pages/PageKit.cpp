@@ -469,7 +469,7 @@ std::vector<std::string> TFamilyPage::RefusalReasons() const {
 
 std::vector<std::string> TFamilyPage::FaultReasons() const {
     // Drawn first: what the drawing's own checks report joins the refusals.
-    const TLandFaults Lands = FindLandFaultsDespiteImplausibleInput(FGenBase);
+    const TLandFaults Lands = FindLandFaultsOfRefusedValues(FGenBase);
     std::vector<std::string> Reasons = RefusalReasons();
     if (Lands.Refusal) {
         std::string Text = LandFaultWords(*Lands.Refusal);

@@ -182,7 +182,7 @@ public:
     // not fit.
     std::vector<std::string> RefusalReasons() const;
     // RefusalReasons, with the fault of the lands those values make where they still make lands
-    // (refused for implausible package values alone): every fault of the page at once.
+    // (FindLandFaultsOfRefusedValues): every fault of the page at once.
     std::vector<std::string> FaultReasons() const;
     // A fault of the drawn lands in the page's words: the fields to look at by their captions,
     // those of this page when it shows any of them.
