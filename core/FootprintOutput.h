@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/LandChecks.h"
 #include "host/api/Client.h"
 #include "host/api/Pcb.h"
 
@@ -21,13 +22,29 @@ namespace tessaly {
 
 class TFamilyGeneratorBase;
 class TFootprintGenerator;
-struct TLandFaults;
 
 // A footprint that was not written, or a library that was not opened or saved.
 class EFootprintOutputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A footprint refused for lands of different pins that overlap: its name and the fault beside
+// the text, which names the package list columns to look at, so that the wizard can name its
+// fields instead.
+class ELandFaultError : public EFootprintOutputError {
+public:
+    ELandFaultError(const std::string& AFootprint, const TLandFault& AFault, const TLandColumns& Columns);
+    const std::string& Footprint() const { return FFootprint; }
+    const TLandFault& Fault() const { return FFault; }
+
+private:
+    std::string FFootprint;
+    TLandFault FFault;
+};
+
+// "The footprint "<name>" was not drawn: <Reason>".
+std::string FootprintNotDrawnText(const std::string& Footprint, const std::string& Reason);
 
 // The host's default component of a new library.
 inline constexpr const char* cDefaultComponentName = "PCBComponent_1";
@@ -62,7 +79,9 @@ std::string PcbLibFileName(const std::string& FileName);
 
 // Opens (creating when there is no file) and shows the library FileName with the extension
 // ".PcbLib", writes the footprint into it, removes the empty default component and saves the
-// library when ANeedSave.
+// library when ANeedSave. A library that was not open before is closed again when the footprint
+// is not written into it, and the library current before is current again: no library made for a
+// refused footprint stays behind.
 void GenerateFootprintInNewPcbLib(TFootprintGenerator& Generator, const std::string& FileName,
                                   bool ANeedSave);
 // Opens and shows the library FileName and writes the footprint into it. Its other components

@@ -368,6 +368,28 @@ TEST_F(FootprintOutputTest, AFootprintWhoseDrawingFailsDoesNotStayInTheLibrary) 
     EXPECT_EQ(ComponentNames(Server->GetPCBLibraryByPath(Path)), std::vector<std::string>{"OTHER"});
 }
 
+// Catches a library made for a footprint that is not written left open in the host, where the
+// wizard offers it as the current library and its lock file stays in the folder: it is closed
+// again, and the library current before is current again. One open before stays as it was.
+TEST_F(FootprintOutputTest, ALibraryMadeForAFootprintThatIsNotWrittenIsClosedAgain) {
+    const std::string Before = MakeLibraryFile("before.PcbLib", {"OTHER"});
+    Client->ShowDocument(Client->OpenDocument("PCBLIB", Before));
+    TTinyGenerator Generator;
+    Generator.FailAfterPad = true;
+    const std::string Made = Folder.File("made.PcbLib");
+    EXPECT_THROW(GenerateFootprintInNewPcbLib(Generator, Made, true), host::HostError);
+    EXPECT_FALSE(Client->GetDocumentByPath(Made));
+    EXPECT_FALSE(Server->GetPCBLibraryByPath(Made));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("~$made.PcbLib_loc")));
+    EXPECT_FALSE(std::filesystem::exists(Made));
+    ASSERT_TRUE(Server->GetCurrentPCBLibrary());
+    EXPECT_EQ(Server->GetCurrentPCBLibrary()->Board()->GetState_FileName(), Before);
+
+    EXPECT_THROW(GenerateFootprintInNewPcbLib(Generator, Before, false), host::HostError);
+    EXPECT_TRUE(Client->GetDocumentByPath(Before));
+    EXPECT_EQ(ComponentNames(Server->GetPCBLibraryByPath(Before)), std::vector<std::string>{"OTHER"});
+}
+
 // Catches what a drawing reports once its checks are done taken for a refusal of the next chain's
 // values: after the preview, a chain refused for a value of its own names that value alone.
 TEST_F(FootprintOutputTest, WhatADrawingReportsLateIsNoRefusalOfTheNextChain) {

@@ -616,5 +616,41 @@ TEST_F(WizardFamilyPagesTest, TheCheckOfARefusedPageAsksForNoModel) {
     EXPECT_EQ(Counting->Modeler->Asked, Asked);
 }
 
+// Catches Finish's box naming the package list's columns where the preview beside it names the
+// page's fields ("(columns Bmin, Bmax, PitchE, PitchD, X, Y)"), and the library made for the
+// refused footprint left open: offered as "Current PcbLib File" on the destination page, never
+// written, its lock file in the folder until the host ends.
+TEST_F(WizardFamilyPagesTest, AFinishRefusedForItsLandsSpeaksInCaptionsAndLeavesNoLibrary) {
+    TForm_Tessaly Form("", false, false);
+    TFootprintGenerator* Generator = test::OpenFamily(Form, "QFN");
+    ASSERT_NE(Generator, nullptr);
+    TWizardFlow& Flow = Form.Flow();
+    const int32_t Pins = Flow.ActivePage() + 1;
+    while (Flow.ActivePage() < Flow.DestinationPage()) {
+        const int32_t Shown = Flow.ActivePage();
+        Form.Wizard()->GoForward();
+        ASSERT_GT(Flow.ActivePage(), Shown);
+    }
+    Flow.SetNewPcbLib(Folder.File("lib"));
+    while (Flow.ActivePage() > Pins) Form.Wizard()->GoBack();
+    TFamilyPage* Page = ShownPage(Form);
+    ASSERT_NE(Page, nullptr);
+    test::TypeInto(Page->findChild<TXPEdit*>("ecBmax"), "0.6");  // wider than the pitch
+    const std::string Preview = Page->Label_PreviewMessages->text().toStdString();
+    const std::string Written = "\u2022 The footprint cannot be written: ";
+    ASSERT_TRUE(Preview.starts_with(Written)) << Preview;
+
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    ASSERT_FALSE(Flow.FootprintWritten());
+    EXPECT_EQ(
+        Client->Messages()->Lines().back().MessageText,
+        "The footprint \"" + Generator->Footprint() + "\" was not drawn: " + Preview.substr(Written.size()));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("lib.PcbLib")));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("~$lib.PcbLib_loc")));
+    while (Flow.ActivePage() < Flow.DestinationPage()) Form.Wizard()->GoForward();
+    EXPECT_FALSE(Flow.Destination().CurrentEnabled);
+    EXPECT_EQ(Flow.Destination().Kind, TLibraryKind::eNewPcbLib);
+}
+
 }  // namespace
 }  // namespace tessaly
