@@ -444,23 +444,45 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
     }
 }
 
-// Catches lands past the courtyard shown in the preview without a word until Finish: the chip
-// array's start values (a land pitch wider than its body) are told on its first page, with the
-// page's fields to look at.
+// Catches lands past the courtyard shown in the preview without a word until Finish, and a field
+// named twice in that word: the chip array's start values (a land pitch wider than its body) are
+// told on its first page, with the page's fields to look at; the flat pack's body length, which
+// gives its minimum as well, is named once.
 TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
-    TForm_Tessaly Form("", false, false);
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("Chip Array", Qt::MatchExactly).value(0));
-    Form.Wizard()->GoForward();
-    Form.Wizard()->GoForward();
-    const auto* Page = dynamic_cast<const TFamilyPage*>(
-        Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
-    ASSERT_NE(Page, nullptr);
-    EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
-    EXPECT_EQ(Page->Label_PreviewMessages->text().toStdString(),
-              "\u2022 The footprint is written, but its lands \"1\", \"4\", \"5\" and \"8\" reach past its "
-              "courtyard (fields \"Body Span Range (D), minimum\", \"Body Span Range (D), maximum\", \"Body "
-              "Span Range (E), minimum\", \"Body Span Range (E), maximum\")");
-    EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
+    const struct {
+        const char* Family;
+        const char* Edit;  // typed into on the first page, when not null
+        const char* Typed;
+        const char* Told;
+    } Cases[] = {
+        {"Chip Array", nullptr, nullptr,
+         "\u2022 The footprint is written, but its lands \"1\", \"4\", \"5\" and \"8\" reach past its "
+         "courtyard (fields \"Body Span Range (D), minimum\", \"Body Span Range (D), maximum\", \"Body "
+         "Span Range (E), minimum\", \"Body Span Range (E), maximum\")"},
+        {"CFP", "ecDmax", "2",
+         "\u2022 The footprint is written, but its lands \"1\", \"2\", \"4\", \"5\", \"6\", \"7\", \"9\" and "
+         "\"10\" reach past its courtyard (field \"Maximum Body Length (D)\")"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Family);
+        TForm_Tessaly Form("", false, false);
+        Form.FamilyList()->setCurrentItem(
+            Form.FamilyList()->findItems(Case.Family, Qt::MatchExactly).value(0));
+        Form.Wizard()->GoForward();
+        Form.Wizard()->GoForward();
+        auto* Page = dynamic_cast<TFamilyPage*>(
+            Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+        ASSERT_NE(Page, nullptr);
+        if (Case.Edit != nullptr) {
+            auto* Edit = Page->findChild<TXPEdit*>(Case.Edit);
+            ASSERT_NE(Edit, nullptr);
+            Edit->SetText(Case.Typed);
+            EXPECT_TRUE(Page->ValidatePage());
+        }
+        EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
+        EXPECT_EQ(Page->Label_PreviewMessages->text().toStdString(), Case.Told);
+        EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
+    }
 }
 
 // Catches the reason a family starts from its start values told only to the Messages panel: values

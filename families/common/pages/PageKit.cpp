@@ -351,9 +351,13 @@ std::string TFamilyPage::InFamilyWords(TFamilyGeneratorBase& Generator, const TF
         if (!Joint.empty()) Joints.pop_back();
         const bool AnyShown =
             std::any_of(Names.begin(), Names.end(), [](const auto& Name) { return !Name.second.empty(); });
+        // A field named twice (a copy of another value that the same control gives) is named once.
         std::vector<std::string> Kept;
-        for (const auto& [Written, Words] : Names)
-            if (!Words.empty() || !AnyShown) Kept.push_back(Words.empty() ? std::string(Written) : Words);
+        for (const auto& [Written, Words] : Names) {
+            if (Words.empty() && AnyShown) continue;
+            std::string Named = Words.empty() ? std::string(Written) : Words;
+            if (std::find(Kept.begin(), Kept.end(), Named) == Kept.end()) Kept.push_back(std::move(Named));
+        }
         if (Kept.size() == 1 && Names.size() > 1 && Text.ends_with("fields ")) {
             Text.resize(Text.size() - std::string_view("fields ").size());
             Text += "field ";
