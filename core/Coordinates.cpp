@@ -73,6 +73,11 @@ std::string CoordToUnitStr(int32_t Coord, bool Imperial) {
     return TrimTrailingZeros(FormatFixed(CoordToMM(Coord), kMillimetreDisplayDecimals)) + "mm";
 }
 
+std::string LengthNumberText(long double Millimetres) {
+    if (!(std::fabs(Millimetres) < 1e15L)) return FloatToStr(Millimetres);
+    return TrimTrailingZeros(FormatFixed(Millimetres, kMillimetreDisplayDecimals));
+}
+
 bool StripUnitSuffix(std::string& S, bool Imperial) {
     S = UpperCase(S);
     if (const size_t At = S.find("MM"); At != std::string::npos) {

@@ -63,6 +63,11 @@ std::string TrimTrailingZeros(std::string_view S);
 // "25.4mil" (3 decimals at most) or "0.6452mm" (4 decimals at most).
 std::string CoordToUnitStr(int32_t Coord, bool Imperial);
 
+// A length in millimetres as a message gives its number: as the pages show lengths, to 4
+// decimals at most and without the unit ("7996.35", not "7996.35004003152"), for a length beyond
+// the host's coordinates too. One too large for a fixed form keeps FloatToStr's ("1E20").
+std::string LengthNumberText(long double Millimetres);
+
 // Upper-cases S and cuts it before its first "MM" (true) or else its first "MIL" (false). A text
 // with neither keeps its text and answers !Imperial. True means millimetres.
 bool StripUnitSuffix(std::string& S, bool Imperial);

@@ -55,12 +55,20 @@ void TValueChecks::Refuse(const std::string& ValueText, std::string_view Field) 
     Refuse(Field, ValueText, Field);
 }
 
+void TValueChecks::Refuse(long double Value, std::string_view Field) {
+    Refuse(LengthNumberText(Value), Field);
+}
+
 void TValueChecks::RefuseStored(std::string_view Column, long double Value, std::string_view Name) {
-    Refuse(Column, FloatToStr(Value), Name);
+    Refuse(Column, LengthNumberText(Value), Name);
 }
 
 void TValueChecks::Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name) {
     FPassed = false;
+    if (TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator()) {
+        Family->NoteRefused(Name);
+        Family->NoteRefused(Column);
+    }
     if (SourceOf(Column)) {
         FGenerator.AddError(RowQuantity(Column, ValueText), 0);
         return;
@@ -90,10 +98,15 @@ std::string TValueChecks::RowQuantity(std::string_view Field, const std::string&
 
 std::string TValueChecks::ValueText(std::string_view Field, long double Value) const {
     const std::optional<TRowValues::TSource> Source = SourceOf(Field);
-    return Source ? std::string(Source->Text) : FloatToStr(Value);
+    return Source ? std::string(Source->Text) : LengthNumberText(Value);
 }
 
 void TValueChecks::ReportImplausible(const std::string& Text) { FGenerator.AddError(Text, 0); }
+
+bool TValueChecks::LeftUnplaceable(const long double* Field) const {
+    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
+    return Family != nullptr && Family->LeftUnplaceable(Field);
+}
 
 void TValueChecks::NoteImplausibleInput(bool Implausible) {
     if (TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator())
@@ -278,7 +291,7 @@ bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
     bool Result = true;
     for (const TColumnLength& Pitch : Pitches) {
         if (PitchClearsLead(Pitch, *Smallest)) continue;
-        ReportImplausible(RowQuantity(Pitch.Column, FloatToStr(Pitch.Value)) +
+        ReportImplausible(RowQuantity(Pitch.Column, LengthNumberText(Pitch.Value)) +
                           ": the pitch must be larger than the lead size " + std::string(Smallest->Column) +
                           " " + ValueText(Smallest->Column, Smallest->Value));
         Result = false;
@@ -306,12 +319,12 @@ bool TValueChecks::DensityLevel(int32_t Level, std::string_view Field) {
 
 bool TValueChecks::Positive(long double Value, std::string_view Field) {
     return Check(
-        Value > 0, [&] { return FloatToStr(Value); }, Field);
+        Value > 0, [&] { return LengthNumberText(Value); }, Field);
 }
 
 bool TValueChecks::HostLength(long double Value, std::string_view Field) {
     return Check(
-        IsHostLength(Value), [&] { return FloatToStr(Value); }, Field);
+        IsHostLength(Value), [&] { return LengthNumberText(Value); }, Field);
 }
 
 bool TValueChecks::HostLengths(std::initializer_list<std::pair<const char*, long double>> Lengths) {
@@ -327,7 +340,7 @@ bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength>
     for (const TColumnLength& Pad : Pads)
         if (Pad.Value > 0 && (Largest == nullptr || Pad.Value > Largest->Value)) Largest = &Pad;
     if (Largest == nullptr || Drill < Largest->Value - cSameLength) return true;
-    FGenerator.AddError(RowQuantity("DrillSize", FloatToStr(Drill)) +
+    FGenerator.AddError(RowQuantity("DrillSize", LengthNumberText(Drill)) +
                             ": the drill must be smaller than the pad " + std::string(Largest->Column) + " " +
                             ValueText(Largest->Column, Largest->Value),
                         0);
@@ -337,7 +350,7 @@ bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength>
 
 bool TValueChecks::DrawableSize(long double Value, std::string_view Field) {
     return Check(
-        IsDrawableSize(Value), [&] { return FloatToStr(Value); }, Field);
+        IsDrawableSize(Value), [&] { return LengthNumberText(Value); }, Field);
 }
 
 }  // namespace tessaly

@@ -197,7 +197,8 @@ public:
 
     // Refuses a value without a test of its own.
     void Refuse(const std::string& ValueText, std::string_view Field);
-    void Refuse(long double Value, std::string_view Field) { Refuse(FloatToStr(Value), Field); }
+    // A length, named as a message names one (LengthNumberText).
+    void Refuse(long double Value, std::string_view Field);
     void Refuse(int32_t Value, std::string_view Field) { Refuse(IntToStr(Value), Field); }
     // Refuses a field of a record's table: its column (empty: none) finds what the row gave; a
     // value no row gave is named by the field's Name.
@@ -214,6 +215,10 @@ public:
         const TRowValues& Given = Record.RowValues;
         bool Result = true;
         CheckStoredLengths(Record, [&](const TStoredField<TRecord>& Field, long double Value) {
+            // A value the last chain calculated is checked once this chain has calculated it again.
+            if (const auto Member = Field.template Member<long double>();
+                Member != nullptr && LeftUnplaceable(&(Record.*Member)))
+                return;
             RefuseStored(Field.Column(), Value, Field.Name());
             Result = false;
         });
@@ -337,6 +342,9 @@ private:
     // Tells a family generator whether its chain is to be refused at its end; any other generator
     // has the checks fail at once.
     void NoteImplausibleInput(bool Implausible);
+    // A family generator's last chain left Field beyond what the host can place
+    // (TFamilyGeneratorBase::LeftUnplaceable).
+    bool LeftUnplaceable(const long double* Field) const;
 
     TFootprintGenerator& FGenerator;
     bool FPassed = true;

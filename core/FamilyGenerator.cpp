@@ -106,7 +106,7 @@ void TFamilyGeneratorBase::ResetToStartValues() {
 }
 
 void TFamilyGeneratorBase::MessageReported(TMessageType AType, std::string_view AMessage) {
-    if (AType != eError && AType != eFatalError) return;
+    if (FCheckingLands || (AType != eError && AType != eFatalError)) return;
     if (std::find(FReported.begin(), FReported.end(), AMessage) == FReported.end())
         FReported.emplace_back(AMessage);
 }
@@ -132,12 +132,48 @@ std::string TFamilyGeneratorBase::RefusalText(std::string_view Separator) const 
     return Text;
 }
 
+void TFamilyGeneratorBase::NoteRefused(std::string_view Name) {
+    if (FCheckingLands || Name.empty()) return;
+    if (std::find(FReportedNames.begin(), FReportedNames.end(), Name) == FReportedNames.end())
+        FReportedNames.emplace_back(Name);
+}
+
 void TFamilyGeneratorBase::TakeReported(bool AChainEnded) {
-    if (AChainEnded) FRefusals.clear();
+    if (AChainEnded) {
+        FRefusals.clear();
+        FRefusedNames.clear();
+    }
     for (std::string& Message : FReported)
         if (std::find(FRefusals.begin(), FRefusals.end(), Message) == FRefusals.end())
             FRefusals.push_back(std::move(Message));
+    for (std::string& Name : FReportedNames)
+        if (std::find(FRefusedNames.begin(), FRefusedNames.end(), Name) == FRefusedNames.end())
+            FRefusedNames.push_back(std::move(Name));
     FReported.clear();
+    FReportedNames.clear();
+}
+
+void TFamilyGeneratorBase::ForgetDrawingMessages() {
+    FReported.clear();
+    FReportedNames.clear();
+}
+
+bool TFamilyGeneratorBase::LeftUnplaceable(const long double* Field) const {
+    return Field != nullptr &&
+           std::find(FLeftUnplaceable.begin(), FLeftUnplaceable.end(), Field) != FLeftUnplaceable.end();
+}
+
+bool TFamilyGeneratorBase::CheckLengthsLeftUnplaceable() {
+    const TFamilyColumns& Columns = FamilyColumns();
+    if (Columns.UnplaceablePackageLengths == nullptr) return true;
+    const std::vector<TRecordLength> Unplaceable = Columns.UnplaceablePackageLengths(*PackageDef());
+    TValueChecks Checks(*this);
+    for (const TRecordLength& Length : Unplaceable)
+        if (LeftUnplaceable(Length.Field)) Checks.RefuseStored(Length.Column, Length.Value, Length.Name);
+    FLeftUnplaceable.clear();
+    for (const TRecordLength& Length : Unplaceable)
+        if (Length.Field != nullptr) FLeftUnplaceable.push_back(Length.Field);
+    return Checks.Passed();
 }
 
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
@@ -148,27 +184,78 @@ bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
 }
 
 void TFamilyGeneratorBase::FinishChain() {
-    const bool LandValid = CheckLandValues();
+    const bool Placeable = CheckLengthsLeftUnplaceable();
+    const bool LandValid = CheckLandValues() && Placeable;
     FCalculationRefused = !LandValid || FImplausibleInput;
     FRefusedForImplausibleInputAlone = LandValid && FImplausibleInput;
     TakeReported(true);
 }
 
-bool TFamilyGeneratorBase::DrawDespiteImplausibleInput(const std::function<void()>& Draw) {
-    if (!FRefusedForImplausibleInputAlone) return false;
-    struct TAllowed {
-        bool& Flag;
-        explicit TAllowed(bool& AFlag) : Flag(AFlag) { Flag = true; }
-        ~TAllowed() { Flag = false; }
-    } Allowed(FDrawingDespiteImplausibleInput);
+TFamilyGeneratorBase::TChainState TFamilyGeneratorBase::ChainState() const {
+    return {FCalculationRefused, FImplausibleInput, FRefusedForImplausibleInputAlone,
+            FRefusals,           FRefusedNames,     FLeftUnplaceable};
+}
+
+void TFamilyGeneratorBase::SetChainState(TChainState State) {
+    FCalculationRefused = State.CalculationRefused;
+    FImplausibleInput = State.ImplausibleInput;
+    FRefusedForImplausibleInputAlone = State.RefusedForImplausibleInputAlone;
+    FRefusals = std::move(State.Refusals);
+    FRefusedNames = std::move(State.RefusedNames);
+    FLeftUnplaceable = std::move(State.LeftUnplaceable);
+}
+
+bool TFamilyGeneratorBase::CheckLandsDespiteRefusal(const std::function<void()>& Draw) {
+    if (!FCalculationRefused || FCheckingLands) return false;
+    // Nothing of the check reaches the user but the faults of its lands.
+    struct TChecking {
+        TFamilyGeneratorBase& Generator;
+        TMessageManager* Linked;
+        explicit TChecking(TFamilyGeneratorBase& AGenerator)
+            : Generator(AGenerator), Linked(AGenerator.MessageManager()) {
+            Generator.FCheckingLands = true;
+            Generator.SetMessageManager(nullptr);
+        }
+        ~TChecking() {
+            Generator.FCheckingLands = false;
+            Generator.SetMessageManager(Linked);
+        }
+    } Checking(*this);
+    if (FRefusedForImplausibleInputAlone) {
+        Draw();
+        return true;
+    }
+    const TFamilyColumns& Columns = FamilyColumns();
+    if (FRefusedNames.empty() || Columns.ResetFieldToStartValue == nullptr || Columns.KeepRecords == nullptr)
+        return false;
+    const std::function<void()> PutRecordsBack = Columns.KeepRecords(*PackageDef(), *FootprintDef());
+    if (!PutRecordsBack) return false;
+    struct TPutBack {
+        TFamilyGeneratorBase& Generator;
+        const std::function<void()>& Records;
+        TChainState State;
+        long double OriginX, OriginY;
+        ~TPutBack() {
+            Records();
+            Generator.SetChainState(std::move(State));
+            Generator.SetOriginX(OriginX);
+            Generator.SetOriginY(OriginY);
+        }
+    } PutBack{*this, PutRecordsBack, ChainState(), OriginX(), OriginY()};
+    bool Reset = false;
+    for (const std::string& Name : FRefusedNames)
+        Reset = Columns.ResetFieldToStartValue(*PackageDef(), *FootprintDef(), Name) || Reset;
+    if (!Reset) return false;
+    CalculateEverything();
+    if (FCalculationRefused && !FRefusedForImplausibleInputAlone) return false;
     Draw();
     return true;
 }
 
 void TFamilyGeneratorBase::RequireDrawableValues() {
     const bool LandValid = CheckLandValues();
-    TakeReported(false);
-    if ((FCalculationRefused && !FDrawingDespiteImplausibleInput) || !LandValid)
+    if (!FCheckingLands) TakeReported(false);
+    if ((FCalculationRefused && !FCheckingLands) || !LandValid)
         throw EFootprintOutputError("The footprint \"" + Footprint() +
                                     "\" was not drawn: its values are invalid");
 }

@@ -26,6 +26,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/FamilyChecks.h"
@@ -114,6 +116,50 @@ const void* RecordFieldNamed(const TRecord& Record, std::string_view Name) {
     return nullptr;
 }
 
+// A length of a record's field table as the record holds it: where (null for a field reached
+// through a getter and a setter), its column and value name, its value.
+struct TRecordLength {
+    const long double* Field;
+    std::string_view Column;
+    std::string_view Name;
+    long double Value;
+};
+
+// The class whose field table TRecord has: TRecord, or the record class it derives its table from.
+template <class T>
+T* TableRecordTag(const TStoredFieldTable<T>&);
+template <class TRecord>
+using TTableRecordOf = std::remove_pointer_t<decltype(TableRecordTag(TRecord::StoredFields()))>;
+
+// The lengths of Record's table that the host cannot place, in table order.
+template <class TRecord>
+std::vector<TRecordLength> UnplaceableLengthsOf(const TRecord& Record) {
+    std::vector<TRecordLength> Found;
+    if constexpr (requires { TRecord::StoredFields(); }) {
+        const TTableRecordOf<TRecord>& Table = Record;
+        CheckStoredLengths(Table, [&](const auto& Field, long double Value) {
+            const auto Member = Field.template Member<long double>();
+            Found.push_back(
+                {Member != nullptr ? &(Table.*Member) : nullptr, Field.Column(), Field.Name(), Value});
+        });
+    }
+    return Found;
+}
+
+// Sets each field of Record's table that Name names, by value name or by column, to its start
+// value; false when none does.
+template <class TRecord>
+bool ResetFieldsNamed(TRecord& Record, std::string_view Name) {
+    bool Found = false;
+    if constexpr (requires { TRecord::StoredFields(); })
+        for (const auto& Field : TRecord::StoredFields().Fields())
+            if (Field.Name() == Name || (!Field.Column().empty() && Field.Column() == Name)) {
+                Field.Reset(Record);
+                Found = true;
+            }
+    return Found;
+}
+
 // The package list columns of a family's two records: all of them, and those that size its lands;
 // their lengths by column or by address, for the readers that know a length by one of them; and
 // the lookup of a field the checks name.
@@ -129,6 +175,15 @@ struct TFamilyColumns {
     // The field of the records (of the family's classes) that Name names, package record first.
     const void* (*FieldNamed)(const TPackageDefinition& Package, const TFootprintDefinition& Footprint,
                               std::string_view Name) = nullptr;
+    // UnplaceableLengthsOf the package record.
+    std::vector<TRecordLength> (*UnplaceablePackageLengths)(const TPackageDefinition& Package) = nullptr;
+    // A copy of both records, and what puts it back into them; empty for records of other classes
+    // than the family's.
+    std::function<void()> (*KeepRecords)(TPackageDefinition& Package,
+                                         TFootprintDefinition& Footprint) = nullptr;
+    // ResetFieldsNamed in both records; false when neither has such a field.
+    bool (*ResetFieldToStartValue)(TPackageDefinition& Package, TFootprintDefinition& Footprint,
+                                   std::string_view Name) = nullptr;
 };
 
 // Found once for each pair of records.
@@ -155,6 +210,23 @@ const TFamilyColumns& FamilyColumnsOf() {
                               std::string_view Name) {
             const void* Field = RecordFieldNamed(static_cast<const TPackage&>(P), Name);
             return Field != nullptr ? Field : RecordFieldNamed(static_cast<const TFootprint&>(F), Name);
+        };
+        Found.UnplaceablePackageLengths = [](const TPackageDefinition& P) {
+            return UnplaceableLengthsOf(static_cast<const TPackage&>(P));
+        };
+        Found.KeepRecords = [](TPackageDefinition& P, TFootprintDefinition& F) -> std::function<void()> {
+            if (typeid(P) != typeid(TPackage) || typeid(F) != typeid(TFootprint)) return {};
+            auto Package = std::make_shared<const TPackage>(static_cast<const TPackage&>(P));
+            auto Footprint = std::make_shared<const TFootprint>(static_cast<const TFootprint&>(F));
+            return [&P, &F, Package, Footprint] {
+                static_cast<TPackage&>(P) = *Package;
+                static_cast<TFootprint&>(F) = *Footprint;
+            };
+        };
+        Found.ResetFieldToStartValue = [](TPackageDefinition& P, TFootprintDefinition& F,
+                                          std::string_view Name) {
+            const bool InPackage = ResetFieldsNamed(static_cast<TPackage&>(P), Name);
+            return ResetFieldsNamed(static_cast<TFootprint&>(F), Name) || InPackage;
         };
         return Found;
     }();
@@ -243,11 +315,29 @@ public:
     // and is refused all the same.
     void SetImplausibleInput(bool Value) { FImplausibleInput = Value; }
     bool ImplausibleInput() const { return FImplausibleInput; }
-    // Runs Draw as the drawing of the footprint when the last chain ran to its end and was refused
-    // for implausible package values alone: its land values can be drawn, so that what the drawing
-    // would refuse besides (lands that overlap) is told with them. False, Draw not run, after any
-    // other chain.
-    bool DrawDespiteImplausibleInput(const std::function<void()>& Draw);
+    // A value the checks refused by Name (its value name or its column) in the last calculation, or
+    // in the drawing checks since: the records' fields of that name are what to put back.
+    void NoteRefused(std::string_view Name);
+    // Runs Draw as a check of the lands of the footprint that refused values would make, so that
+    // what the drawing would refuse besides (lands that overlap) is told with them: when the last
+    // chain was refused for implausible package values alone, the footprint of the records as they
+    // are; when it was refused for values of its own checks, the footprint of the records with
+    // each refused value back at its start value, calculated afresh, where that chain is refused
+    // for implausible values alone or not at all. The records and what the last chain found are
+    // put back afterwards, also when Draw raises. False, Draw not run, when no such footprint is
+    // drawn. While Draw runs the generator is CheckingLands.
+    bool CheckLandsDespiteRefusal(const std::function<void()>& Draw);
+    // A check of the lands is drawing: the drawing leaves out the STEP model, and what the
+    // generator reports reaches neither its message list nor its refusals.
+    bool CheckingLands() const { return FCheckingLands; }
+    // What a drawing reported after its checks (RequireDrawableValues) is no refusal of the
+    // values: forgotten once the drawing ends, so that the next chain does not take it for its own.
+    void ForgetDrawingMessages();
+    // A length of the package record that the last chain left beyond what the host can place: a
+    // value it calculated from input that may be mended since. The next chain checks it only once
+    // it has calculated it again, at its end; only what the user or a row gave holds a chain at
+    // its start.
+    bool LeftUnplaceable(const long double* Field) const;
 
     // The page of the frame's class runs its operation; a frame of none of the family's page
     // classes gives false (nothing).
@@ -296,8 +386,24 @@ protected:
     bool FImplausibleInput = false;
 
 private:
+    // What a chain leaves for the pages and the next chain: CheckLandsDespiteRefusal puts it back
+    // after a trial chain.
+    struct TChainState {
+        bool CalculationRefused = false;
+        bool ImplausibleInput = false;
+        bool RefusedForImplausibleInputAlone = false;
+        std::vector<std::string> Refusals;
+        std::vector<std::string> RefusedNames;
+        std::vector<const long double*> LeftUnplaceable;
+    };
+    TChainState ChainState() const;
+    void SetChainState(TChainState State);
+    // The lengths the last chain left unplaceable, calculated again by this one, refused when they
+    // still are; then what this chain leaves so. True when none is refused.
+    bool CheckLengthsLeftUnplaceable();
+
     bool FRefusedForImplausibleInputAlone = false;
-    bool FDrawingDespiteImplausibleInput = false;
+    bool FCheckingLands = false;
     // The errors reported since the last take become the refusals: in place of the earlier ones
     // when a chain ended, beside them after a drawing's checks.
     void TakeReported(bool AChainEnded);
@@ -305,6 +411,9 @@ private:
     TFamilyPageFactory* FPageFactory = nullptr;
     std::vector<std::string> FRefusals;
     std::vector<std::string> FReported;  // since the last take
+    std::vector<std::string> FRefusedNames;
+    std::vector<std::string> FReportedNames;  // since the last take
+    std::vector<const long double*> FLeftUnplaceable;
     std::vector<std::string> FReplacedValuesRefusals;
 };
 

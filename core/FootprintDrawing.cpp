@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/ComponentBodies.h"
+#include "core/FamilyGenerator.h"
 #include "core/FootprintPrimitives.h"
 #include "core/Geometry.h"
 
@@ -57,6 +58,11 @@ bool DrawStepModelBody(TFootprintGenerator& Generator, const HostRef<host::IPCB_
                        long double CX, long double CY) {
     const TFootprintDefinition& Fp = *Generator.FootprintDef();
     if (!Fp.ComponentBodySTEPEnabled) return false;
+    // A check of the lands of refused values asks the modeler for nothing: a model of them is of
+    // no use, slow to make, and its failure would remove the model of the footprint's name.
+    if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+        Family != nullptr && Family->CheckingLands())
+        return false;
     const std::string ModelFile = Generator.GenerateStepModel();
     std::error_code Error;
     // A model that does not load leaves no body: the family's own stands alone.

@@ -44,6 +44,7 @@ void DrawCentredAssemblyOutline(const host::HostRef<host::IPCB_LibComponent>& Co
 
 // The generator's STEP model at (CX, CY), when its footprint record wants one and the modeler made
 // it; true when the model body stands. A family draws its own body when the answer is false.
+// Never while the generator is CheckingLands (TFamilyGeneratorBase).
 bool DrawStepModelBody(TFootprintGenerator& Generator,
                        const host::HostRef<host::IPCB_LibComponent>& Component, long double CX,
                        long double CY);

@@ -31,6 +31,14 @@ std::string LibraryFileText(const HostRef<host::IPCB_Library>& Library) {
     return FileName.empty() ? "a library without a file" : Quoted(FileName);
 }
 
+// The file of the PCB server's current library; empty without one.
+std::string CurrentLibraryFileName() {
+    const HostRef<host::IPCB_ServerInterface> Server = GetPcbServer();
+    const HostRef<host::IPCB_Library> Current = Server ? Server->GetCurrentPCBLibrary() : nullptr;
+    const HostRef<host::IPCB_Board> Board = Current ? Current->Board() : nullptr;
+    return Board ? Board->GetState_FileName() : std::string();
+}
+
 HostRef<host::IClient> RequireClient(const std::string& FileName) {
     HostRef<host::IClient> Client = HostClient();
     if (!Client)
@@ -68,11 +76,21 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
     const std::string& Name = Generator.FootprintDef()->Footprint;
-    if (Faults.Refusal)
-        throw EFootprintOutputError("The footprint " + Quoted(Name) +
-                                    " was not drawn: " + LandFaultText(*Faults.Refusal, Columns));
+    if (Faults.Refusal) throw ELandFaultError(Name, *Faults.Refusal, Columns);
     for (const std::string& Text : LandWarningTexts(Faults, Columns))
         Generator.AddWarning("The footprint " + Quoted(Name) + " was drawn, but " + Text, 0);
+}
+
+// The family draws its pattern into Component. What it reports after the drawing's checks is
+// forgotten once it is drawn, also when the drawing raises (ForgetDrawingMessages).
+void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+    struct TForget {
+        TFamilyGeneratorBase* Family;
+        ~TForget() {
+            if (Family != nullptr) Family->ForgetDrawingMessages();
+        }
+    } Forget{Generator.AsFamilyGenerator()};
+    Generator.GenerateFootprintInPcbLibComponent(Component);
 }
 
 // Draws the generator's pattern into a component of no library, hands it to Use and destroys it,
@@ -84,7 +102,7 @@ bool DrawFreeStanding(TFootprintGenerator& Generator,
     const HostRef<host::IPCB_LibComponent> Component = Server->CreatePCBLibComp();
     if (!Component) return false;
     try {
-        Generator.GenerateFootprintInPcbLibComponent(Component);
+        DrawInto(Generator, Component);
         Use(Component);
     } catch (...) {
         Server->DestroyPCBLibComp(Component);
@@ -95,6 +113,16 @@ bool DrawFreeStanding(TFootprintGenerator& Generator,
 }
 
 }  // namespace
+
+ELandFaultError::ELandFaultError(const std::string& AFootprint, const TLandFault& AFault,
+                                 const TLandColumns& Columns)
+    : EFootprintOutputError(FootprintNotDrawnText(AFootprint, LandFaultText(AFault, Columns))),
+      FFootprint(AFootprint),
+      FFault(AFault) {}
+
+std::string FootprintNotDrawnText(const std::string& Footprint, const std::string& Reason) {
+    return "The footprint " + Quoted(Footprint) + " was not drawn: " + Reason;
+}
 
 HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generator,
                                                    const HostRef<host::IPCB_Library>& Lib) {
@@ -113,7 +141,7 @@ HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generato
         if (!Registered)
             throw EFootprintOutputError("The footprint " + Quoted(Footprint.Footprint) +
                                         " was not added to " + LibraryFileText(Lib));
-        Generator.GenerateFootprintInPcbLibComponent(Component);
+        DrawInto(Generator, Component);
         RefuseFaultyLands(Generator, Component);
         if (!Footprint.DrawingNote().empty())
             CreateTextInComponent(Component, Footprint.DrawingNote(), eV6_TopOverlay, Generator.OriginX(),
@@ -157,10 +185,10 @@ bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands
     });
 }
 
-TLandFaults FindLandFaultsDespiteImplausibleInput(TFamilyGeneratorBase& Generator) {
+TLandFaults FindLandFaultsOfRefusedValues(TFamilyGeneratorBase& Generator) {
     TLandFaults Lands;
     try {
-        Generator.DrawDespiteImplausibleInput([&] {
+        Generator.CheckLandsDespiteRefusal([&] {
             DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
                 Lands = CheckDrawnLands(Generator, Component);
             });
@@ -184,13 +212,31 @@ void GenerateFootprintInNewPcbLib(TFootprintGenerator& Generator, const std::str
     if (FileName.empty()) throw EFootprintOutputError("No file name was given for the new library");
     const std::string LibFileName = PcbLibFileName(FileName);
     const HostRef<host::IClient> Client = RequireClient(LibFileName);
+    const bool WasOpen = static_cast<bool>(Client->GetDocumentByPath(LibFileName));
+    const std::string Current = CurrentLibraryFileName();
     const HostRef<host::IServerDocument> Document = Client->OpenDocument(cPcbLibKind, LibFileName);
     if (!Document)
         throw EFootprintOutputError("The library " + Quoted(LibFileName) + " could not be opened or created");
     Client->ShowDocument(Document);
     const HostRef<host::IPCB_Library> Lib = LibraryByPath(LibFileName);
-    EnableGeneratorLayers(Generator, Lib);
-    Generator.GenerateFootprint(Lib);
+    try {
+        EnableGeneratorLayers(Generator, Lib);
+        Generator.GenerateFootprint(Lib);
+    } catch (...) {
+        // A library opened for a footprint that is not written is no destination: closed again
+        // (its lock file goes with it), the library current before is current again.
+        if (!WasOpen) {
+            try {
+                Client->CloseDocument(Document);
+                if (const HostRef<host::IServerDocument> Before =
+                        Current.empty() ? nullptr : Client->GetDocumentByPath(Current))
+                    Client->ShowDocument(Before);
+            } catch (const std::exception&) {
+                // The footprint's own failure is the one to tell.
+            }
+        }
+        throw;
+    }
     DeleteDefaultComponent(Lib);
     RefreshLibraryView(Lib);
     if (ANeedSave && !SaveLibraryToFile(Lib))

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/LandChecks.h"
 #include "host/api/Client.h"
 #include "host/api/Pcb.h"
 
@@ -21,13 +22,29 @@ namespace tessaly {
 
 class TFamilyGeneratorBase;
 class TFootprintGenerator;
-struct TLandFaults;
 
 // A footprint that was not written, or a library that was not opened or saved.
 class EFootprintOutputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A footprint refused for lands of different pins that overlap: its name and the fault beside
+// the text, which names the package list columns to look at, so that the wizard can name its
+// fields instead.
+class ELandFaultError : public EFootprintOutputError {
+public:
+    ELandFaultError(const std::string& AFootprint, const TLandFault& AFault, const TLandColumns& Columns);
+    const std::string& Footprint() const { return FFootprint; }
+    const TLandFault& Fault() const { return FFault; }
+
+private:
+    std::string FFootprint;
+    TLandFault FFault;
+};
+
+// "The footprint "<name>" was not drawn: <Reason>".
+std::string FootprintNotDrawnText(const std::string& Footprint, const std::string& Reason);
 
 // The host's default component of a new library.
 inline constexpr const char* cDefaultComponentName = "PCBComponent_1";
@@ -50,10 +67,11 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 // for. False, drawing nothing, without a painter or a PCB server.
 bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr);
 
-// What the lands of a footprint refused for implausible package values alone would show, found as
-// GenerateFootprintPreview finds it: a second fault told with the first. Clean when the last
-// calculation was refused for anything else, without a PCB server, or when the drawing raises.
-TLandFaults FindLandFaultsDespiteImplausibleInput(TFamilyGeneratorBase& Generator);
+// What the lands of the footprint that refused values would make show
+// (TFamilyGeneratorBase::CheckLandsDespiteRefusal), found as GenerateFootprintPreview finds it: a
+// second fault told with the first. Clean when there is no such footprint, without a PCB server, or
+// when the drawing raises.
+TLandFaults FindLandFaultsOfRefusedValues(TFamilyGeneratorBase& Generator);
 
 // FileName with its extension replaced by ".PcbLib" ("abc.lib" and "abc" give "abc.PcbLib").
 // Both "/" and "\" end a folder name.
@@ -61,7 +79,9 @@ std::string PcbLibFileName(const std::string& FileName);
 
 // Opens (creating when there is no file) and shows the library FileName with the extension
 // ".PcbLib", writes the footprint into it, removes the empty default component and saves the
-// library when ANeedSave.
+// library when ANeedSave. A library that was not open before is closed again when the footprint
+// is not written into it, and the library current before is current again: no library made for a
+// refused footprint stays behind.
 void GenerateFootprintInNewPcbLib(TFootprintGenerator& Generator, const std::string& FileName,
                                   bool ANeedSave);
 // Opens and shows the library FileName and writes the footprint into it. Its other components

@@ -55,11 +55,29 @@ bool FolderOfFileExists(const std::string& FileName) {
     return std::filesystem::is_directory(Folder, Error);
 }
 
-// The errors that refused the generator's last calculation, joined by Separator; empty when none
-// did.
-std::string RefusalTexts(TFootprintGenerator& Generator, std::string_view Separator) {
-    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    return Family != nullptr ? Family->RefusalText(Separator) : std::string();
+// The errors that refused the generator's last calculation, joined by Separator, in the words of
+// the pages: the fields by the captions of Shown, the page shown, where it shows them. Empty when
+// none did.
+std::string RefusalTexts(TFootprintGenerator& Generator, const TFamilyPage* Shown,
+                         std::string_view Separator) {
+    TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    std::string Text;
+    if (Family != nullptr)
+        for (const std::string& Reason : Family->Refusals())
+            Text.append(Text.empty() ? "" : Separator)
+                .append(TFamilyPage::InFamilyWords(*Family, Shown, Reason));
+    return Text;
+}
+
+// Why the footprint was not written, in the words of the pages as RefusalTexts.
+std::string NotWrittenText(TFootprintGenerator& Generator, const TFamilyPage* Shown,
+                           const EFootprintOutputError& Error) {
+    TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    if (const auto* Lands = dynamic_cast<const ELandFaultError*>(&Error);
+        Lands != nullptr && Family != nullptr)
+        return FootprintNotDrawnText(Lands->Footprint(),
+                                     TFamilyPage::LandFaultWords(*Family, Shown, Lands->Fault()));
+    return Error.what();
 }
 
 // The host's own account of its errors, where it offers one: its reasons (a folder where the
@@ -604,10 +622,15 @@ bool TWizardFlow::Finish() {
         GenerateIntoDestination(*Generator, LibraryPath);
     } catch (const EFootprintOutputError& Error) {
         // A refused calculation names the values that made it so, a library the host could not
-        // open or save the host's reason.
-        std::string Reasons = RefusalTexts(*Generator, "\n");
+        // open or save the host's reason; fields are named as the page shown names them.
+        const TFamilyPage* Shown =
+            IsGeneratorPage(FActivePage)
+                ? dynamic_cast<const TFamilyPage*>(FPages[static_cast<size_t>(FActivePage)].Frame)
+                : nullptr;
+        const std::string Said = NotWrittenText(*Generator, Shown, Error);
+        std::string Reasons = RefusalTexts(*Generator, Shown, "\n");
         if (Reasons.empty()) Reasons = HostErrorsSince(ErrorsBefore);
-        ShowWizardWarning(Reasons.empty() ? std::string(Error.what()) : Error.what() + (":\n" + Reasons));
+        ShowWizardWarning(Reasons.empty() ? Said : Said + ":\n" + Reasons);
         return false;
     } catch (const host::HostError& Error) {
         ShowWizardWarning(Error.what());

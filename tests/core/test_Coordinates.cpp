@@ -80,6 +80,24 @@ TEST(CoordinatesTest, TrimTrailingZerosTrimsOnlyTheFraction) {
     EXPECT_EQ(TrimTrailingZeros(""), "");
 }
 
+// Catches a message's length told with the noise of its binary digits ("7996.35004003152"), or
+// otherwise than the pages show it, and a length beyond the host's coordinates not told at all.
+TEST(CoordinatesTest, LengthNumberTextTellsLengthsAsThePagesShowThem) {
+    const struct {
+        long double Millimetres;
+        const char* Text;
+    } Cases[] = {
+        {7996.35004003152L, "7996.35"},
+        {7986.83L, "7986.83"},
+        {-0.05L, "-0.05"},
+        {0.00762L, "0.0076"},
+        {-0.0L, "0"},
+        {1e9L, "1000000000"},
+        {1e20L, "1E20"},
+    };
+    for (const auto& Case : Cases) EXPECT_EQ(LengthNumberText(Case.Millimetres), Case.Text) << Case.Text;
+}
+
 // Catches a suffix found in the wrong order or case, and text not upper-cased on every path.
 TEST(CoordinatesTest, StripUnitSuffixCutsAtTheFirstUnit) {
     const struct {

@@ -47,11 +47,14 @@ public:
     }
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>&) override {
         RequireDrawableValues();
+        // What a drawing reports once its checks are done, as a thermal pad's paste windows do.
+        if (!LateError.empty()) AddError(LateError, 0);
     }
     bool CheckLandValues() override { return TValueChecks(*this).DrawableSize(FootprintDef()->Xmax, "X"); }
     using TFamilyGeneratorBase::SetFrameTexts;
 
     TMessageManager Messages;
+    std::string LateError;
 };
 
 // ---- The collector of refused values ----
@@ -299,6 +302,90 @@ TEST(FamilyGenerator, RefusedChainsChangeNothingAndDrawNothing) {
     // Changed after the chain: the guard checks again.
     Generator.FootprintDef()->Xmax = 0;
     EXPECT_THROW(Generator.GenerateFootprintInPcbLibComponent({}), EFootprintOutputError);
+}
+
+// Catches the check of a refused footprint's lands telling more than its lands' faults (what its
+// drawing reports, in the message list or among the refusals), a value refused by the family's own
+// checks that leaves the lands unchecked, and the check's values left in the records: the refused
+// value is back at its start value for the check alone.
+TEST(FamilyGenerator, TheLandCheckOfRefusedValuesLeavesNothingBehind) {
+    TKitGenerator Generator;
+    Generator.LateError = "Invalid quantity 0 in field Y2_Paste";
+    Generator.PackageDef()->Span = -1;
+    Generator.FootprintDef()->Xmax = 0.5L;
+    Generator.CalculateEverything();
+    ASSERT_TRUE(Generator.CalculationRefused());
+    const std::vector<std::string> Listed = test::MessageTexts(Generator.Messages);
+    const std::vector<std::string> Refusals = Generator.Refusals();
+    long double Drawn = 0;
+    bool Checking = false;
+    EXPECT_TRUE(Generator.CheckLandsDespiteRefusal([&] {
+        Generator.GenerateFootprintInPcbLibComponent({});
+        Drawn = Generator.FootprintDef()->Xmax;
+        Checking = Generator.CheckingLands();
+    }));
+    EXPECT_EQ(Drawn, 0.3L);  // the lands of the start span
+    EXPECT_TRUE(Checking);
+    EXPECT_FALSE(Generator.CheckingLands());
+    EXPECT_EQ(Generator.PackageDef()->Span, -1);
+    EXPECT_EQ(Generator.FootprintDef()->Xmax, 0.5L);
+    EXPECT_TRUE(Generator.CalculationRefused());
+    EXPECT_EQ(Generator.Refusals(), Refusals);
+    EXPECT_EQ(test::MessageTexts(Generator.Messages), Listed);
+    EXPECT_THROW(Generator.GenerateFootprintInPcbLibComponent({}), EFootprintOutputError);
+
+    // A footprint drawn as it is needs no check of its own.
+    Generator.PackageDef()->Span = 3;
+    Generator.CalculateEverything();
+    ASSERT_FALSE(Generator.CalculationRefused());
+    EXPECT_FALSE(Generator.CheckLandsDespiteRefusal([] { ADD_FAILURE() << "drawn"; }));
+}
+
+// A package record with a length its chain calculates: Twice, from Span, while Calculate is set.
+struct TTwicePackage : TPackageDefinition {
+    long double Span = 3.0L, Twice = 6.0L;
+    static const TStoredFieldTable<TTwicePackage>& StoredFields() {
+        using R = TTwicePackage;
+        static const TStoredFieldTable<R> Table = {{"Span", &R::Span, 3.0L},
+                                                   TStoredField<R>{"Twice", &R::Twice, 6.0L}.WithColumn("")};
+        return Table;
+    }
+};
+
+class TTwiceGenerator : public TFamilyGenerator<TTwicePackage, TKitFootprint> {
+public:
+    TTwiceGenerator() : TFamilyGenerator("Twice", {}, nullptr, false, eStoreMode_Batch) {}
+    void CalculateEverything() override {
+        if (!StartChain(TValueChecks(*this).PackageRecord(*PackageDef()))) return;
+        if (Calculate) PackageDef()->Twice = PackageDef()->Span * 2;
+        FinishChain();
+    }
+    bool CheckLandValues() override { return true; }
+    bool Calculate = true;
+};
+
+// Catches a page held by a value its chain calculated from an entry since mended (a heel spacing of
+// 7996.35 from a span of 4000): stored beyond the host's reach, it was refused before the chain
+// calculated it again. Calculated again it holds nothing; one the chain no longer calculates is
+// refused at the chain's end, its number told as lengths are ("7996.35", not "7996.35004003152").
+TEST(FamilyGenerator, AValueLeftUnplaceableIsCheckedOnceCalculatedAgain) {
+    TTwiceGenerator Generator;
+    Generator.PackageDef()->Span = 3998.17502001576L;
+    Generator.CalculateEverything();
+    Generator.PackageDef()->Span = 3;
+    Generator.CalculateEverything();
+    EXPECT_FALSE(Generator.CalculationRefused()) << Generator.RefusalText("; ");
+    EXPECT_EQ(Generator.PackageDef()->Twice, 6);
+
+    Generator.PackageDef()->Span = 3998.17502001576L;
+    Generator.CalculateEverything();
+    Generator.Calculate = false;
+    Generator.PackageDef()->Span = 3;
+    for (int Chain = 0; Chain < 2; ++Chain) {
+        Generator.CalculateEverything();
+        EXPECT_TRUE(Generator.CalculationRefused());
+        EXPECT_EQ(Generator.Refusals(), std::vector<std::string>{"Invalid quantity 7996.35 in field Twice"});
+    }
 }
 
 // Catches captions without the family's prefix (or with one where none is given), texts on the

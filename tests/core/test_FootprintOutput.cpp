@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
+#include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
@@ -98,6 +100,30 @@ public:
     }
 
     bool FailAfterPad = false;
+};
+
+// A family whose drawing reports an error once its checks are done, as a thermal pad's paste
+// windows do; its chain refuses a count when told to.
+class TLateGenerator : public TFamilyGenerator<TPackageDefinition, TFootprintDefinition> {
+public:
+    explicit TLateGenerator(const HostRef<host::IExternalForm>& APainter)
+        : TFamilyGenerator("Late", APainter, nullptr, false, eStoreMode_Batch) {
+        SetFootprint("LATE");
+    }
+    void CalculateEverything() override {
+        TValueChecks Checks(*this);
+        if (RefuseCount) Checks.Refuse(int32_t{-1}, "Count");
+        if (!StartChain(Checks.Passed())) return;
+        FinishChain();
+    }
+    void GenerateFootprintInPcbLibComponent(const HostRef<host::IPCB_LibComponent>& PcbComp) override {
+        RequireDrawableValues();
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, 0, 0, 0.6L, 0.4L, 0, "1", 0, Pad);
+        AddError("Invalid quantity 0 in field Y2_Paste", 0);
+    }
+    bool CheckLandValues() override { return true; }
+    bool RefuseCount = false;
 };
 
 // The primitives of a component, in order.
@@ -340,6 +366,39 @@ TEST_F(FootprintOutputTest, AFootprintWhoseDrawingFailsDoesNotStayInTheLibrary) 
     Generator.FailAfterPad = true;
     EXPECT_THROW(GenerateFootprintInExistingPcbLib(Generator, Path), host::HostError);
     EXPECT_EQ(ComponentNames(Server->GetPCBLibraryByPath(Path)), std::vector<std::string>{"OTHER"});
+}
+
+// Catches a library made for a footprint that is not written left open in the host, where the
+// wizard offers it as the current library and its lock file stays in the folder: it is closed
+// again, and the library current before is current again. One open before stays as it was.
+TEST_F(FootprintOutputTest, ALibraryMadeForAFootprintThatIsNotWrittenIsClosedAgain) {
+    const std::string Before = MakeLibraryFile("before.PcbLib", {"OTHER"});
+    Client->ShowDocument(Client->OpenDocument("PCBLIB", Before));
+    TTinyGenerator Generator;
+    Generator.FailAfterPad = true;
+    const std::string Made = Folder.File("made.PcbLib");
+    EXPECT_THROW(GenerateFootprintInNewPcbLib(Generator, Made, true), host::HostError);
+    EXPECT_FALSE(Client->GetDocumentByPath(Made));
+    EXPECT_FALSE(Server->GetPCBLibraryByPath(Made));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("~$made.PcbLib_loc")));
+    EXPECT_FALSE(std::filesystem::exists(Made));
+    ASSERT_TRUE(Server->GetCurrentPCBLibrary());
+    EXPECT_EQ(Server->GetCurrentPCBLibrary()->Board()->GetState_FileName(), Before);
+
+    EXPECT_THROW(GenerateFootprintInNewPcbLib(Generator, Before, false), host::HostError);
+    EXPECT_TRUE(Client->GetDocumentByPath(Before));
+    EXPECT_EQ(ComponentNames(Server->GetPCBLibraryByPath(Before)), std::vector<std::string>{"OTHER"});
+}
+
+// Catches what a drawing reports once its checks are done taken for a refusal of the next chain's
+// values: after the preview, a chain refused for a value of its own names that value alone.
+TEST_F(FootprintOutputTest, WhatADrawingReportsLateIsNoRefusalOfTheNextChain) {
+    TLateGenerator Generator(Server->CreateComponentPainter());
+    Generator.CalculateEverything();
+    ASSERT_TRUE(GenerateFootprintPreview(Generator));
+    Generator.RefuseCount = true;
+    Generator.CalculateEverything();
+    EXPECT_EQ(Generator.Refusals(), std::vector<std::string>{"Invalid quantity -1 in field Count"});
 }
 
 // Catches a display name given to the wrong document or a failure when none is open.

@@ -10,7 +10,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -371,29 +374,32 @@ QStringList PreviewReasons(const TFamilyPage& Page) {
 // Next, in the box of Finish and in the preview, naming the field typed into by its caption; a
 // second fault behind the first (lands that overlap, behind a refused range) is named with it.
 TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
+    // Edits of one page and their texts; the first is the field the box must name.
+    using TTyped = std::vector<std::pair<const char*, const char*>>;
     struct TCase {
         const char* Family;
-        // Edits of one page and their texts; the first is the field the box must name.
-        std::vector<std::pair<const char*, const char*>> Typed;
+        TTyped Typed;
         // A further fault the box must name with it.
         const char* AlsoNamed = nullptr;
     };
+    // The range upside down and the leads wider than their pitch.
+    const TTyped Overlap = {{"ecD2min", "2"},  {"ecD2max", "1.5"},  {"ecBmin", "0.2"},
+                            {"ecBmax", "0.6"}, {"ecPitchE", "0.5"}, {"ecPitchD", "0.5"}};
+    TTyped OverlapAndCount = Overlap;
+    OverlapAndCount.emplace_back("edNEref", "-3");
+    const char* OverlapNamed =
+        "Its lands \"1\" and \"2\" overlap on the top layer (fields \"Lead Width Range (B), minimum\", "
+        "\"Lead Width Range (B), maximum\"";
     const TCase Cases[] = {
         {"SOIC", {{"edN", "0"}}},
         {"BGA", {{"edColumns", "999"}}},
         {"QFN", {{"ecPitchE", "0"}}},
         {"QFN", {{"ecPitchD", "0"}}},
         {"QFN", {{"ecD2max", "5"}, {"ecD2min", "5"}}},
-        // The range upside down and the leads wider than their pitch: both at once.
-        {"QFN",
-         {{"ecD2min", "2"},
-          {"ecD2max", "1.5"},
-          {"ecBmin", "0.2"},
-          {"ecBmax", "0.6"},
-          {"ecPitchE", "0.5"},
-          {"ecPitchD", "0.5"}},
-         "Its lands \"1\" and \"2\" overlap on the top layer (fields \"Lead Width Range (B), minimum\", "
-         "\"Lead Width Range (B), maximum\""},
+        // Both at once.
+        {"QFN", Overlap, OverlapNamed},
+        // With a third fault, a pin count below zero, which stops the chain before it makes lands.
+        {"QFN", OverlapAndCount, OverlapNamed},
         {"PQFN", {{"ecE2max", "5"}, {"ecE2min", "5"}}},
         {"SON", {{"ecPitchE", "0"}}},
         {"PQFP", {{"edNEref", "0"}}},
@@ -480,23 +486,45 @@ TEST_F(WizardFamilyPagesTest, TypedCountsGoOnAsTheFamilyReadsThem) {
     }
 }
 
-// Catches lands past the courtyard shown in the preview without a word until Finish: the chip
-// array's start values (a land pitch wider than its body) are told on its first page, with the
-// page's fields to look at.
+// Catches lands past the courtyard shown in the preview without a word until Finish, and a field
+// named twice in that word: the chip array's start values (a land pitch wider than its body) are
+// told on its first page, with the page's fields to look at; the flat pack's body length, which
+// gives its minimum as well, is named once.
 TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
-    TForm_Tessaly Form("", false, false);
-    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("Chip Array", Qt::MatchExactly).value(0));
-    Form.Wizard()->GoForward();
-    Form.Wizard()->GoForward();
-    const auto* Page = dynamic_cast<const TFamilyPage*>(
-        Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
-    ASSERT_NE(Page, nullptr);
-    EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
-    EXPECT_EQ(Page->Label_PreviewMessages->text().toStdString(),
-              "\u2022 The footprint is written, but its lands \"1\", \"4\", \"5\" and \"8\" reach past its "
-              "courtyard (fields \"Body Span Range (D), minimum\", \"Body Span Range (D), maximum\", \"Body "
-              "Span Range (E), minimum\", \"Body Span Range (E), maximum\")");
-    EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
+    const struct {
+        const char* Family;
+        const char* Edit;  // typed into on the first page, when not null
+        const char* Typed;
+        const char* Told;
+    } Cases[] = {
+        {"Chip Array", nullptr, nullptr,
+         "\u2022 The footprint is written, but its lands \"1\", \"4\", \"5\" and \"8\" reach past its "
+         "courtyard (fields \"Body Span Range (D), minimum\", \"Body Span Range (D), maximum\", \"Body "
+         "Span Range (E), minimum\", \"Body Span Range (E), maximum\")"},
+        {"CFP", "ecDmax", "2",
+         "\u2022 The footprint is written, but its lands \"1\", \"2\", \"4\", \"5\", \"6\", \"7\", \"9\" and "
+         "\"10\" reach past its courtyard (field \"Maximum Body Length (D)\")"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Family);
+        TForm_Tessaly Form("", false, false);
+        Form.FamilyList()->setCurrentItem(
+            Form.FamilyList()->findItems(Case.Family, Qt::MatchExactly).value(0));
+        Form.Wizard()->GoForward();
+        Form.Wizard()->GoForward();
+        auto* Page = dynamic_cast<TFamilyPage*>(
+            Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+        ASSERT_NE(Page, nullptr);
+        if (Case.Edit != nullptr) {
+            auto* Edit = Page->findChild<TXPEdit*>(Case.Edit);
+            ASSERT_NE(Edit, nullptr);
+            Edit->SetText(Case.Typed);
+            EXPECT_TRUE(Page->ValidatePage());
+        }
+        EXPECT_FALSE(Page->Label_PreviewMessages->isHidden());
+        EXPECT_EQ(Page->Label_PreviewMessages->text().toStdString(), Case.Told);
+        EXPECT_TRUE(Page->Label_PreviewRefusal->isHidden());
+    }
 }
 
 // Catches the reason a family starts from its start values told only to the Messages panel: values
@@ -538,6 +566,154 @@ TEST_F(WizardFamilyPagesTest, StoredValuesRefusedAreToldOnTheFirstPage) {
     Form.Wizard()->GoForward();
     Form.Wizard()->GoBack();
     EXPECT_EQ(Shown(), "") << Shown().toStdString();
+}
+
+// The page the wizard shows, as a family page; null on another page.
+TFamilyPage* ShownPage(TForm_Tessaly& Form) {
+    const TWizardFlow& Flow = Form.Flow();
+    return Flow.IsGeneratorPage(Flow.ActivePage())
+               ? dynamic_cast<TFamilyPage*>(Flow.Pages()[static_cast<size_t>(Flow.ActivePage())].Frame)
+               : nullptr;
+}
+
+// Catches a page held by values its chain calculated from an entry since mended (a heel spacing
+// of 7986.83 from a width of 4000, stored beyond the host's reach and refused before the chain
+// could calculate it again), and such a value told with the noise of its binary digits
+// ("7996.35004003152"): typed back, the page reads, Back and Next pass it, and Finish writes.
+TEST_F(WizardFamilyPagesTest, ValuesCalculatedFromAMendedEntryHoldNoPage) {
+    using TTyped = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* Family;
+        TTyped Refused, Mended;
+    } Cases[] = {
+        {"SOIC", {{"ecHmin", "4000"}}, {{"ecHmin", "9.97"}}},
+        {"QFN", {{"ecDmin", "4001"}, {"ecDmax", "4000"}}, {{"ecDmin", "3.85"}, {"ecDmax", "4.15"}}},
+    };
+    const QRegularExpression Noise(R"(\d\.\d{5,})");
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Family);
+        TForm_Tessaly Form(Folder.File(std::string("mended-") + Case.Family), false, true);
+        ASSERT_NE(test::OpenFamily(Form, Case.Family), nullptr);
+        TFamilyPage* Page = ShownPage(Form);
+        ASSERT_NE(Page, nullptr);
+        const int32_t Shown = Form.Flow().ActivePage();
+        const auto Type = [&](const TTyped& Typed) {
+            for (const auto& [Name, Value] : Typed) test::TypeInto(Page->findChild<TXPEdit*>(Name), Value);
+        };
+        Type(Case.Refused);
+        // QFN's outline page lets refused values pass to the pin page, which holds the user.
+        Form.Wizard()->GoForward();
+        if (Form.Flow().ActivePage() != Shown) Form.Wizard()->GoForward();
+        while (Form.Flow().ActivePage() > Shown) Form.Wizard()->GoBack();
+        ASSERT_EQ(Form.Flow().ActivePage(), Shown);
+        for (const auto& Line : Client->Messages()->Lines())
+            EXPECT_FALSE(QString::fromStdString(Line.MessageText).contains(Noise)) << Line.MessageText;
+        Type(Case.Mended);
+        EXPECT_EQ(PreviewReasons(*Page).join('\n').toStdString(), "");
+        Form.Wizard()->GoForward();
+        EXPECT_EQ(Form.Flow().ActivePage(), Shown + 1);
+        Form.Wizard()->GoBack();
+        Form.Wizard()->GoForward();
+        EXPECT_EQ(Form.Flow().ActivePage(), Shown + 1);
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_TRUE(Form.Flow().FootprintWritten()) << MessagesText(*Client);
+    }
+}
+
+// A modeler that answers every model asked for, and counts them; it writes no file.
+class TCountingModeler : public host::IStepModeler {
+public:
+    bool IsAvailable() override { return true; }
+    bool CreateStepModel(const std::string&, const std::string&, const std::string&) override {
+        ++Asked;
+        return true;
+    }
+    int Asked = 0;
+};
+
+class TCountingModelerClient : public hostimpl::THostClient {
+public:
+    using THostClient::THostClient;
+    host::HostRef<host::IStepModeler> GetStepModeler() override {
+        return host::HostRef<host::IStepModeler>(Modeler);
+    }
+    std::shared_ptr<TCountingModeler> Modeler = std::make_shared<TCountingModeler>();
+};
+
+// Catches the check of a refused page's lands drawing the whole footprint with its STEP model (a
+// model of the refused values made, and left in the temporary folder; the model of the
+// footprint's name removed when the modeler fails; its failures on the Messages panel; a model for
+// each entry): with the preview's model on, Tab, Next and Finish on a page refused for implausible
+// values ask the modeler for nothing.
+TEST_F(WizardFamilyPagesTest, TheCheckOfARefusedPageAsksForNoModel) {
+    struct TTemporaryFolder {
+        std::string Before;
+        explicit TTemporaryFolder(const std::string& Folder) {
+            if (const char* Set = std::getenv("TMPDIR")) Before = Set;
+            std::filesystem::create_directories(Folder);
+            setenv("TMPDIR", Folder.c_str(), 1);
+        }
+        ~TTemporaryFolder() {
+            if (Before.empty())
+                unsetenv("TMPDIR");
+            else
+                setenv("TMPDIR", Before.c_str(), 1);
+        }
+    } Temporary(Folder.File("tmp"));
+    auto Counting = std::make_shared<TCountingModelerClient>(
+        hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
+    Counting->StartServer("PCB");
+    SetHostClient(host::HostRef<host::IClient>(std::shared_ptr<host::IClient>(Counting)));
+    TForm_Tessaly Form(Folder.File("model"), false, true);
+    ASSERT_NE(test::OpenFamily(Form, "SOIC"), nullptr);
+    Form.Flow().SetGenerateStepModel(true);
+    const int Asked = Counting->Modeler->Asked;
+    EXPECT_GT(Asked, 0) << "the preview's model";
+    TFamilyPage* Page = ShownPage(Form);
+    ASSERT_NE(Page, nullptr);
+    // Above its maximum: the leads' width in the model's parameters changes.
+    test::TypeInto(Page->findChild<TXPEdit*>("ecBmin"), "0.6");
+    ASSERT_FALSE(PreviewReasons(*Page).isEmpty());
+    Form.Wizard()->GoForward();
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    EXPECT_FALSE(Form.Flow().FootprintWritten());
+    EXPECT_EQ(Counting->Modeler->Asked, Asked);
+}
+
+// Catches Finish's box naming the package list's columns where the preview beside it names the
+// page's fields ("(columns Bmin, Bmax, PitchE, PitchD, X, Y)"), and the library made for the
+// refused footprint left open: offered as "Current PcbLib File" on the destination page, never
+// written, its lock file in the folder until the host ends.
+TEST_F(WizardFamilyPagesTest, AFinishRefusedForItsLandsSpeaksInCaptionsAndLeavesNoLibrary) {
+    TForm_Tessaly Form("", false, false);
+    TFootprintGenerator* Generator = test::OpenFamily(Form, "QFN");
+    ASSERT_NE(Generator, nullptr);
+    TWizardFlow& Flow = Form.Flow();
+    const int32_t Pins = Flow.ActivePage() + 1;
+    while (Flow.ActivePage() < Flow.DestinationPage()) {
+        const int32_t Shown = Flow.ActivePage();
+        Form.Wizard()->GoForward();
+        ASSERT_GT(Flow.ActivePage(), Shown);
+    }
+    Flow.SetNewPcbLib(Folder.File("lib"));
+    while (Flow.ActivePage() > Pins) Form.Wizard()->GoBack();
+    TFamilyPage* Page = ShownPage(Form);
+    ASSERT_NE(Page, nullptr);
+    test::TypeInto(Page->findChild<TXPEdit*>("ecBmax"), "0.6");  // wider than the pitch
+    const std::string Preview = Page->Label_PreviewMessages->text().toStdString();
+    const std::string Written = "\u2022 The footprint cannot be written: ";
+    ASSERT_TRUE(Preview.starts_with(Written)) << Preview;
+
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    ASSERT_FALSE(Flow.FootprintWritten());
+    EXPECT_EQ(
+        Client->Messages()->Lines().back().MessageText,
+        "The footprint \"" + Generator->Footprint() + "\" was not drawn: " + Preview.substr(Written.size()));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("lib.PcbLib")));
+    EXPECT_FALSE(std::filesystem::exists(Folder.File("~$lib.PcbLib_loc")));
+    while (Flow.ActivePage() < Flow.DestinationPage()) Form.Wizard()->GoForward();
+    EXPECT_FALSE(Flow.Destination().CurrentEnabled);
+    EXPECT_EQ(Flow.Destination().Kind, TLibraryKind::eNewPcbLib);
 }
 
 }  // namespace

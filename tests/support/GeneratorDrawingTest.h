@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -66,15 +67,14 @@ protected:
         ExpectMatchesGolden(hostimpl::testing::FileBytes(Path), "families/" + Stem + ".PcbLib");
     }
 
-    // The records as they are, calculated and refused: writing them raises and leaves the new
-    // library without the footprint.
+    // The records as they are, calculated and refused: writing them raises and leaves no new
+    // library, neither open in the host nor written.
     void ExpectRefusedInputWritesNoFootprint() {
         Generator->CalculateEverything();
         const std::string Path = Folder.File("refused.PcbLib");
         EXPECT_THROW(GenerateFootprintInNewPcbLib(*Generator, Path, true), EFootprintOutputError);
-        auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-        ASSERT_TRUE(Library);
-        EXPECT_FALSE(Library->GetComponentByName(Generator->Footprint()));
+        EXPECT_FALSE(GetPcbServer()->GetPCBLibraryByPath(Path));
+        EXPECT_FALSE(std::filesystem::exists(Path));
     }
 
     // A package row of these columns through a new controller of TController, calculated, into the

@@ -362,9 +362,13 @@ std::string TFamilyPage::InFamilyWords(TFamilyGeneratorBase& Generator, const TF
         if (!Joint.empty()) Joints.pop_back();
         const bool AnyShown =
             std::any_of(Names.begin(), Names.end(), [](const auto& Name) { return !Name.second.empty(); });
+        // A field named twice (a copy of another value that the same control gives) is named once.
         std::vector<std::string> Kept;
-        for (const auto& [Written, Words] : Names)
-            if (!Words.empty() || !AnyShown) Kept.push_back(Words.empty() ? std::string(Written) : Words);
+        for (const auto& [Written, Words] : Names) {
+            if (Words.empty() && AnyShown) continue;
+            std::string Named = Words.empty() ? std::string(Written) : Words;
+            if (std::find(Kept.begin(), Kept.end(), Named) == Kept.end()) Kept.push_back(std::move(Named));
+        }
         if (Kept.size() == 1 && Names.size() > 1 && Text.ends_with("fields ")) {
             Text.resize(Text.size() - std::string_view("fields ").size());
             Text += "field ";
@@ -387,17 +391,17 @@ bool TFamilyPage::Captions(std::string_view Name) const {
     return false;
 }
 
-TLandColumns TFamilyPage::LandColumnsHere() const {
-    // The columns this page shows; without any, those the family's other pages show. A column no
-    // page shows is left out: the user has no field of that name.
-    const auto Shown = [this](const std::string& Columns, bool Here) {
+TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown) {
+    // The columns the page shown shows; without any (or without a page), those the family's pages
+    // show. A column no page shows is left out: the user has no field of that name.
+    const auto Kept = [&](const std::string& Columns, bool Here) {
         std::string Kept;
         for (size_t At = 0; At < Columns.size();) {
             const size_t End = std::min(Columns.find(", ", At), Columns.size());
             const std::string_view Name = std::string_view(Columns).substr(At, End - At);
-            bool Found = Here && Captions(Name);
-            for (int32_t I = 0; !Here && !Found && I < FGenBase.GetFrameCount(); ++I) {
-                const auto* Page = dynamic_cast<const TFamilyPage*>(FGenBase.GetFrameInformation(I).Frame);
+            bool Found = Here && Shown->Captions(Name);
+            for (int32_t I = 0; !Here && !Found && I < Generator.GetFrameCount(); ++I) {
+                const auto* Page = dynamic_cast<const TFamilyPage*>(Generator.GetFrameInformation(I).Frame);
                 Found = Page != nullptr && Page->Captions(Name);
             }
             if (Found) Kept += (Kept.empty() ? "" : ", ") + std::string(Name);
@@ -406,27 +410,34 @@ TLandColumns TFamilyPage::LandColumnsHere() const {
         return Kept;
     };
     const auto Columns = [&](const std::string& All) {
-        const std::string Here = Shown(All, true);
-        return Here.empty() ? Shown(All, false) : Here;
+        const std::string Here = Shown != nullptr ? Kept(All, true) : std::string();
+        return Here.empty() ? Kept(All, false) : Here;
     };
-    const TLandColumns& All = FGenBase.FamilyColumns().Land;
+    const TLandColumns& All = Generator.FamilyColumns().Land;
     return {Columns(All.Spacing), Columns(All.Courtyard)};
 }
 
-std::string TFamilyPage::InLandWords(std::string Text) const {
-    // The columns a list would name are this page's fields.
+std::string TFamilyPage::InLandWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                     std::string Text) {
+    // The columns a list would name are the pages' fields.
     if (const size_t At = Text.rfind(" (columns "); At != std::string::npos)
         Text.replace(At, 10, " (fields ");
-    return InPageWords(Text);
+    return InFamilyWords(Generator, Shown, Text);
+}
+
+std::string TFamilyPage::LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                        const TLandFault& Fault) {
+    return InLandWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown)));
 }
 
 std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
-    return InLandWords(LandFaultText(Fault, LandColumnsHere()));
+    return LandFaultWords(FGenBase, this, Fault);
 }
 
 std::vector<std::string> TFamilyPage::LandWarningWords(const TLandFaults& Lands) const {
     std::vector<std::string> Texts;
-    for (std::string& Text : LandWarningTexts(Lands, LandColumnsHere())) Texts.push_back(InLandWords(Text));
+    for (std::string& Text : LandWarningTexts(Lands, LandColumnsShown(FGenBase, this)))
+        Texts.push_back(InLandWords(FGenBase, this, std::move(Text)));
     return Texts;
 }
 
@@ -481,7 +492,7 @@ std::vector<std::string> TFamilyPage::RefusalReasons() const {
 
 std::vector<std::string> TFamilyPage::FaultReasons() const {
     // Drawn first: what the drawing's own checks report joins the refusals.
-    const TLandFaults Lands = FindLandFaultsDespiteImplausibleInput(FGenBase);
+    const TLandFaults Lands = FindLandFaultsOfRefusedValues(FGenBase);
     std::vector<std::string> Reasons = RefusalReasons();
     if (Lands.Refusal) {
         std::string Text = LandFaultWords(*Lands.Refusal);

@@ -190,11 +190,15 @@ public:
     // not fit.
     std::vector<std::string> RefusalReasons() const;
     // RefusalReasons, with the fault of the lands those values make where they still make lands
-    // (refused for implausible package values alone): every fault of the page at once.
+    // (FindLandFaultsOfRefusedValues): every fault of the page at once.
     std::vector<std::string> FaultReasons() const;
     // A fault of the drawn lands in the page's words: the fields to look at by their captions,
     // those of this page when it shows any of them.
     std::string LandFaultWords(const TLandFault& Fault) const;
+    // The same with Shown the page it is read on; with none, each field with the caption of the
+    // family's page that shows it.
+    static std::string LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                      const TLandFault& Fault);
     std::vector<std::string> LandWarningWords(const TLandFaults& Lands) const;
 
     // The edit that last took the focus; null until one did.
@@ -336,10 +340,12 @@ private:
     const void* FieldNamed(std::string_view Name) const;
     // A control of this page shows the value the checks call Name.
     bool Captions(std::string_view Name) const;
-    // The family's land columns that this page shows, all of them when it shows none.
-    TLandColumns LandColumnsHere() const;
-    // A text of the land checks, its columns named as this page's fields.
-    std::string InLandWords(std::string Text) const;
+    // The family's land columns that Shown shows, all those the pages show when it shows none or
+    // there is none.
+    static TLandColumns LandColumnsShown(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown);
+    // A text of the land checks, its columns named as fields (InFamilyWords).
+    static std::string InLandWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                   std::string Text);
     // Texts one a line, each marked as the start of a message.
     static QString MessageLines(const std::vector<std::string>& Lines);
     // At the foot of the preview panel, which gives up the room they need; none hides them.
