@@ -787,21 +787,34 @@ TEST_F(WizardOnDisplayTest, TheQuestionAfterAFailedSaveHasTheKeyboard) {
     EXPECT_EQ(Focused, Save);
 }
 
+// What the scripts below share, once the host runs as $host and the guard is $guard (seconds):
+// found NAME prints the first visible window of the host so named, as soon as it shows; focused
+// WINDOW gives it the keyboard (keys sent before would go elsewhere). A window that closes while
+// xdotool walks the window tree (the wizard's, as the question at exit comes) stops that search
+// with an X error: the search is made again, within the guard.
+constexpr const char* cWindows = R"sh(
+found() {
+  window=""
+  started=$(date +%s)
+  while [ -z "$window" ] && [ $(( $(date +%s) - started )) -lt "$guard" ]; do
+    window=$(timeout "$guard" xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" 2>/dev/null |
+      head -1)
+  done
+  echo "$window"
+}
+focused() { [ -n "$1" ] && timeout "$guard" xdotool windowfocus --sync "$1"; }
+)sh";
+
 // The host program runs the wizard on the display; the user clicks Next twice and Finish (the new
 // library's default name, in the current folder) and answers the host's question at exit with the
 // key given. The answer is the host's exit status. $4: the guard, in seconds.
-constexpr const char* cDriveHost = R"(cd "$3" || exit 97
+const std::string cDriveHost = R"sh(cd "$3" || exit 97
 guard=$4
 "$1" PCBLibCreate & host=$!
-# A window once shown is given the keyboard, and keys are sent once it has it: sent before, they
-# would go elsewhere.
-shown() {
-  window=$(timeout "$guard" xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1)
-  [ -n "$window" ] && timeout "$guard" xdotool windowfocus --sync "$window"
-}
-if shown '^Tessaly$'; then xdotool key alt+n alt+n alt+f; fi
-if shown '^Tessaly Host$'; then xdotool key $2; else echo "no question came"; kill "$host"; fi
-wait "$host")";
+)sh" + std::string(cWindows) + R"sh(
+if focused "$(found '^Tessaly$')"; then xdotool key alt+n alt+n alt+f; fi
+if focused "$(found '^Tessaly Host$')"; then xdotool key $2; else echo "no question came"; kill "$host"; fi
+wait "$host")sh";
 
 // Catches the host dying at exit (status 139) after the user answered its question about the
 // library the wizard made, or Escape taken for Discard: it ends with 0 after Save, the library
@@ -835,12 +848,10 @@ TEST_F(WizardOnDisplayTest, TheHostEndsCleanlyAfterTheQuestionAtExit) {
 // The host program shows the batch dialog on the display; the user adds the list given (Add Files,
 // its name typed into the file dialog), presses Start, and OK on the box that ends the run. The
 // host's exit status is the answer. $4: the guard, in seconds.
-constexpr const char* cDriveBatchDialog = R"sh(cd "$3" || exit 97
+const std::string cDriveBatchDialog = R"sh(cd "$3" || exit 97
 guard=$4
 "$1" BatchPCBLibCreate & host=$!
-found() { timeout "$guard" xdotool search --all --sync --onlyvisible --pid "$host" --name "$1" | head -1; }
-# Keys are sent to a window once it has the keyboard: sent before, they would go elsewhere.
-focused() { [ -n "$1" ] && timeout "$guard" xdotool windowfocus --sync "$1"; }
+)sh" + std::string(cWindows) + R"sh(
 dialog=$(found '^Tessaly Batch generator$')
 if ! focused "$dialog"; then echo "no dialog came"; kill "$host"; wait "$host"; exit 98; fi
 xdotool key Tab Tab space
