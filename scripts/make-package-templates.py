@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the package list templates that the batch dialog opens, into resources/templates/.
 
 One workbook per template the dialog offers (the file names of PackageListTemplates in
@@ -13,8 +13,8 @@ $TESSALY_BUILD_DIR, when no --reference file is given). A test compares every te
 with the families, so run this after adding or changing a family. The build copies the folder to
 "Templates" beside the plug-in library and reads the committed files, never this script.
 
-Needs xlwt (Debian: apt-get install python3-xlwt; run it with the system Python, /usr/bin/python3,
-where that package installs).
+Needs xlwt (Debian: apt-get install python3-xlwt), which installs for the system Python: run by its
+name, the script runs on /usr/bin/python3 whatever python3 comes first on PATH.
 
 Usage: scripts/make-package-templates.py [--reference REFERENCE.json] [OUTPUT_FOLDER]
 """
@@ -27,7 +27,11 @@ import re
 import subprocess
 import sys
 
-import xlwt
+try:
+    import xlwt
+except ModuleNotFoundError:
+    sys.exit(f"{sys.argv[0]}: {sys.executable} has no xlwt (Debian: apt-get install python3-xlwt, "
+             "then run the script by its name)")
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, ".."))

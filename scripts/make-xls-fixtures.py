@@ -1,10 +1,11 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """Writes the binary package list fixtures of the batch tests into tests/batch/fixtures/.
 
 The .xls workbooks, and the CSV files in encodings that text editors tend to rewrite (UTF-16 with
 a byte-order mark, Windows-1252 without one). Only needed to regenerate them: the build and the
-tests read the committed files. Needs xlwt (Debian: apt-get install python3-xlwt; run it with
-the system Python, /usr/bin/python3, where that package installs).
+tests read the committed files. Needs xlwt (Debian: apt-get install python3-xlwt), which installs
+for the system Python: run by its name, the script runs on /usr/bin/python3 whatever python3 comes
+first on PATH.
 
 Usage: scripts/make-xls-fixtures.py [output folder]
        scripts/make-xls-fixtures.py examples [LIST ...]
@@ -18,7 +19,11 @@ import datetime
 import os
 import sys
 
-import xlwt
+try:
+    import xlwt
+except ModuleNotFoundError:
+    sys.exit(f"{sys.argv[0]}: {sys.executable} has no xlwt (Debian: apt-get install python3-xlwt, "
+             "then run the script by its name)")
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 DEFAULT_OUT = os.path.join(HERE, "..", "tests", "batch", "fixtures")

@@ -494,6 +494,7 @@ void TCustomXPEdit::TextChanged() {
     ++FEditDepth;
     SetFirstVisibleChar(0);
     MoveCaret(FText.size());
+    ShowStartWhenDisabled();
     --FEditDepth;
     FExternalTextChanging = true;
     struct TReset {
@@ -1175,6 +1176,12 @@ void TCustomXPEdit::focusOutEvent(QFocusEvent* Event) {
 void TCustomXPEdit::resizeEvent(QResizeEvent* Event) {
     TXPCustomControl::resizeEvent(Event);
     ScrollToCaret();
+    ShowStartWhenDisabled();
+}
+
+void TCustomXPEdit::ShowStartWhenDisabled() {
+    // A disabled edit has no caret to follow and cannot be scrolled: it reads from its start.
+    if (!isEnabled() && FFirstChar != 0) SetFirstVisibleChar(0);
 }
 
 void TCustomXPEdit::showEvent(QShowEvent* Event) {
@@ -1202,6 +1209,7 @@ void TCustomXPEdit::changeEvent(QEvent* Event) {
         FontChanged();
         SetFirstVisibleChar(FFirstChar);
     } else if (Event->type() == QEvent::EnabledChange) {
+        ShowStartWhenDisabled();
         update();
     }
 }

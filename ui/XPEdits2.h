@@ -200,6 +200,8 @@ protected:
     void PlaceCaret(int Pos);
     void UpdateCaretPos();
     void ScrollToCaret();
+    // A disabled edit (a value the page calculates) shows the start of a text longer than it.
+    void ShowStartWhenDisabled();
     void SetFirstVisibleChar(int Pos);
     void SelectWordAt(int Pos);
     int GetNextWordPos() const;

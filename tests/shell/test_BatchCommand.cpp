@@ -224,6 +224,32 @@ TEST(BatchCommandProgram, TheScriptsTheReadmeRunsAreExecutable) {
     EXPECT_GT(Named, 0);
 }
 
+// Catches the README's "scripts/make-xls-fixtures.py examples soic sop" failing with
+// "ModuleNotFoundError: xlwt" where a python3 without xlwt comes first on PATH, though the system
+// Python holds Debian's python3-xlwt: run by its name, in a copy of the tree, it writes the
+// workbooks that examples/xls/ holds.
+TEST(BatchCommandProgram, TheWorkbookScriptRunsOnTheSystemPythonWhateverComesFirstOnPath) {
+    if (hostimpl::testing::RunProgram("/usr/bin/python3", {"-c", "import xlwt"}, {}).ExitCode != 0)
+        GTEST_SKIP() << "/usr/bin/python3 has no xlwt (Debian's python3-xlwt)";
+    TScratchFolder Tree;
+    for (const char* File :
+         {"scripts/make-xls-fixtures.py", "examples/csv/soic.csv", "examples/csv/sop.csv"}) {
+        fs::create_directories(fs::path(Tree.File(File)).parent_path());
+        fs::copy_file(cSource + "/" + File, Tree.File(File));
+    }
+    // Another Python first on PATH: one that finds none of the system's packages.
+    fs::create_directories(Tree.File("bin"));
+    WriteBytes(Tree.File("bin/python3"), "#!/bin/sh\nexec /usr/bin/python3 -S \"$@\"\n");
+    fs::permissions(Tree.File("bin/python3"), fs::perms::owner_all);
+    const char* Path = std::getenv("PATH");
+    const auto Result = hostimpl::testing::RunProgram(
+        Tree.File("scripts/make-xls-fixtures.py"), {"examples", "soic", "sop"},
+        {{"PATH", Tree.File("bin") + ":" + (Path != nullptr ? Path : "/usr/bin")}});
+    ASSERT_EQ(Result.ExitCode, 0) << Result.Output;
+    for (const char* Workbook : {"examples/xls/soic.xls", "examples/xls/sop.xls"})
+        EXPECT_EQ(FileBytes(Tree.File(Workbook)), FileBytes(cSource + "/" + Workbook)) << Workbook;
+}
+
 // The host program over one list file, without a display, in test mode (raw XML reports).
 class BatchFailureTest : public ::testing::Test {
 protected:

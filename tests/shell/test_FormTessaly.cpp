@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,8 +26,10 @@
 #include "families/qfn/FootprintGenerator_QFN.h"
 #include "families/soic/pages/SOICPages.h"
 #include "host/modeler/Modeler.h"
+#include "host/src/FootprintPainter.h"
 #include "host/src/HostClient.h"
 #include "host/src/PcbObjects.h"
+#include "host/src/PcbServer.h"
 #include "shell/Dialogs.h"
 #include "shell/DuplicateFootprintDialog.h"
 #include "shell/Form_Tessaly.h"
@@ -265,10 +268,13 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
                         if (Needed.height() > Text->height()) Faults.push_back(Name + " cuts its text");
                     }
                     // A label takes the width of its text once shown; a wide edit (the description)
-                    // may be narrower, its text scrolling.
-                    const bool Narrowed =
-                        dynamic_cast<TXPEdit*>(Control) != nullptr && Control->pos() == Was->pos() &&
-                        Control->height() == Was->height() && Control->width() <= Was->width();
+                    // may be narrower, its text scrolling, and so may a section's line.
+                    const auto* Line = qobject_cast<QFrame*>(Control);
+                    const bool Narrowed = (dynamic_cast<TXPEdit*>(Control) != nullptr ||
+                                           (Line != nullptr && Line->frameShape() == QFrame::HLine)) &&
+                                          Control->pos() == Was->pos() &&
+                                          Control->height() == Was->height() &&
+                                          Control->width() <= Was->width();
                     if (dynamic_cast<TXPLabel*>(Control) != nullptr
                             ? Control->pos() != Was->pos()
                             : Control->geometry() != Was->geometry() && !Narrowed)
@@ -316,6 +322,112 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
     std::string Listed;
     for (const std::string& Line : Faults) Listed += Line + "\n";
     EXPECT_TRUE(Faults.empty()) << Listed;
+}
+
+// Catches the preview of the Solder Fillets and IPC Tolerances pages squeezed into a strip under
+// their fields at 1.5 times the scale (a footprint drawn 67 x 62 px where 1.0 draws it 193 x 180), a
+// warning at its foot cut through a line, and the courtyard page's V1/V2 picture left small beside
+// the room the preview left: in the room a 1280 x 1024 screen leaves the dialog at 1.5 (843 x 645
+// device-independent pixels), each page draws its footprint and its pictures at least as large, in
+// screen pixels, as it does on that screen at 1.0, and a warning in whole lines; and lays them out
+// alike there after a larger size.
+TEST_F(FormTessalyTest, AtOneAndAHalfThePreviewsDrawAsLargeAsAtOne) {
+    InstallCoreScalingHook();
+    struct TUnhook {
+        ~TUnhook() { RemoveCoreScalingHook(); }
+    } Unhook;
+    TForm_Tessaly AtOne("", false, false), AtOneAndAHalf("", false, false);
+    // At 1.0 the dialog has its designed size on that screen.
+    for (auto [Form, Size] :
+         {std::pair{&AtOne, QSize(1080, 660)}, std::pair{&AtOneAndAHalf, QSize(843, 645)}}) {
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form));
+        Form->resize(Size);
+    }
+    // A courtyard typed smaller than the lands: the preview warns that they reach past it.
+    const auto NarrowCourtyard = [](TFootprintGenerator& Gen) {
+        Gen.FootprintDef()->CalculateCourtyard = false;
+        Gen.FootprintDef()->V1ref = 4.0L;
+    };
+    struct TCase {
+        const char* Family;
+        std::string Caption;
+        std::function<void(TFootprintGenerator&)> Change;
+        bool Pictures = false;  // its pictures too
+    };
+    const TCase Cases[] = {{"SOIC", "SOIC Solder Fillets", {}},
+                           {"SOIC", "SOIC IPC Tolerances", {}},
+                           {"QFN", "QFN Solder Fillets", {}},
+                           {"QFN", "QFN IPC Tolerances", {}},
+                           {"PQFN", "PQFN Solder Fillets", {}},
+                           {"CHIP", "Chip Component Solder Fillets", {}},
+                           {"QFN", "QFN Courtyard, Assembly and Component Body Information", {}, true},
+                           {"QFN", "QFN Solder Fillets", NarrowCourtyard},
+                           {"SOIC", "SOIC IPC Tolerances", NarrowCourtyard}};
+    // The page shown, and the scale at which its preview draws the footprint (pixels per unit).
+    const auto Open = [](TForm_Tessaly& Form, const TCase& Case) {
+        while (Form.Flow().ActivePage() > 1) Form.Wizard()->GoBack();
+        if (Form.Flow().ActivePage() < 1) Form.Wizard()->GoForward();
+        Form.FamilyList()->setCurrentItem(
+            Form.FamilyList()->findItems(Case.Family, Qt::MatchExactly).value(0));
+        TFootprintGenerator* Gen = Form.Flow().SelectedGenerator();
+        if (Case.Change) Case.Change(*Gen);
+        do Form.Wizard()->GoForward();
+        while (Form.Flow().IsGeneratorPage(Form.Flow().ActivePage()) &&
+               Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Caption != Case.Caption);
+        for (int I = 0; I < 5; ++I) QApplication::processEvents();
+        const auto Painter = hostimpl::OurObject<hostimpl::TComponentPainter>(Gen->ModelPainter());
+        QWidget* Drawing = PreviewWidgetOf(Gen->ModelPainterComponent());
+        const auto* Page = dynamic_cast<TFamilyPage*>(
+            Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+        const bool Shown = Page != nullptr && Painter != nullptr && Painter->Component() != nullptr &&
+                           Drawing != nullptr && Drawing->parentWidget() == Page->Panel_Preview;
+        return std::pair{
+            Shown ? Page : nullptr,
+            Shown
+                ? hostimpl::TFootprintView(*Painter->Component(), QRectF(QPointF(), Drawing->size())).Scale()
+                : 0.0};
+    };
+    for (const TCase& Case : Cases) {
+        const auto [Large, AtOneScale] = Open(AtOne, Case);
+        const auto [Page, Scale] = Open(AtOneAndAHalf, Case);
+        ASSERT_TRUE(Large != nullptr && Page != nullptr) << Case.Caption;
+        EXPECT_GE(1.5 * Scale, AtOneScale) << Case.Caption << ": the preview " << Page->Panel_Preview->width()
+                                           << "x" << Page->Panel_Preview->height();
+        EXPECT_TRUE(Page->rect().contains(Page->Panel_Preview->geometry())) << Case.Caption;
+        const QList<QLabel*> Pictures = Page->findChildren<QLabel*>("Image"),
+                             AtOnePictures = Large->findChildren<QLabel*>("Image");
+        ASSERT_EQ(Pictures.size(), AtOnePictures.size());
+        for (qsizetype I = 0; Case.Pictures && I < Pictures.size(); ++I) {
+            const QSize Drawn = Pictures[I]->pixmap().deviceIndependentSize().toSize() * 1.5,
+                        AtOneDrawn = AtOnePictures[I]->pixmap().deviceIndependentSize().toSize();
+            EXPECT_TRUE(Drawn.width() >= AtOneDrawn.width() && Drawn.height() >= AtOneDrawn.height())
+                << Case.Caption << ": picture " << I << " " << Drawn.width() << "x" << Drawn.height();
+        }
+        // The same size lays the page out alike, whatever size it had before.
+        const auto Layout = [Page = Page] {
+            std::vector<QRect> Places;
+            for (QObject* Child : Page->children())
+                if (auto* Control = qobject_cast<QWidget*>(Child)) Places.push_back(Control->geometry());
+            return Places;
+        };
+        const std::vector<QRect> Before = Layout();
+        AtOneAndAHalf.resize(1080, 660);
+        QApplication::processEvents();
+        AtOneAndAHalf.resize(843, 645);
+        QApplication::processEvents();
+        EXPECT_EQ(Layout(), Before) << Case.Caption << " after a larger size";
+        const QLabel* Messages = Page->Label_PreviewMessages;
+        ASSERT_EQ(Messages->isHidden(), !Case.Change) << Case.Caption;
+        // All of it, or (a warning naming a dozen fields) as many whole lines as its share holds.
+        const int Around =
+            2 * Messages->margin() + Messages->contentsMargins().top() + Messages->contentsMargins().bottom();
+        const int Line = QFontMetrics(Messages->font()).lineSpacing();
+        if (Case.Change && Messages->height() != Messages->heightForWidth(Messages->width())) {
+            EXPECT_EQ((Messages->height() - Around) % Line, 0) << Case.Caption;
+            EXPECT_GE(Messages->height() - Around, 5 * Line) << Case.Caption;
+        }
+    }
 }
 
 // Catches Enter on the family list doing nothing, or leaving the keyboard on Cancel: it goes on to

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QTest>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -295,6 +297,51 @@ TEST_F(EditTest, KeyUpOnlyForAKeyPressedInTheEditsWindow) {
 TEST_F(EditTest, HeightFollowsFont) {
     const int Text = QFontMetrics(Edit->font()).height();
     EXPECT_EQ(Edit->height(), Text + 2 * (Edit->FrameSize() + Edit->BorderSize()) + 2);
+}
+
+// Catches a disabled edit narrower than its text showing the text's end, or all but its first
+// letter ("ouble Row QFN, ..."), whichever way it came to be narrower: it reads from its start,
+// while an enabled one keeps its caret, at the end, in view.
+TEST_F(EditTest, ADisabledEditNarrowerThanItsTextShowsItsStart) {
+    const QString Long = "Double Row QFN, 128-Leads, Body 10.00x10.00mm, Pitch 0.50mm, IPC Medium Density";
+    const int Wide = QFontMetrics(Edit->font()).horizontalAdvance(Long) + 40, Narrow = Wide / 3;
+    struct TCase {
+        const char* Name;
+        bool Enabled;
+        std::function<void(TTestEdit&)> Make;  // from a wide edit showing its whole text
+    };
+    const TCase Cases[] = {
+        {"its text set while narrow", false,
+         [&](TTestEdit& E) {
+             E.resize(Narrow, E.height());
+             E.SetText("");
+             E.SetText(Long);
+         }},
+        {"disabled while narrow", false,
+         [&](TTestEdit& E) {
+             E.setEnabled(true);
+             E.resize(Narrow, E.height());
+             E.setEnabled(false);
+         }},
+        {"narrowed to one letter too few", false,
+         [&](TTestEdit& E) {
+             E.resize(E.width() - 40 - QFontMetrics(E.font()).horizontalAdvance('D'), E.height());
+         }},
+        {"enabled, narrowed", true, [&](TTestEdit& E) { E.resize(Narrow, E.height()); }},
+    };
+    for (const TCase& Case : Cases) {
+        Edit->setEnabled(Case.Enabled);
+        Edit->resize(Wide, Edit->height());
+        Edit->SetText("");
+        Edit->SetText(Long);
+        ASSERT_EQ(Edit->FirstChar(), 0) << Case.Name;
+        Case.Make(*Edit);
+        QApplication::processEvents();
+        if (Case.Enabled)
+            EXPECT_GT(Edit->FirstChar(), 0) << Case.Name;
+        else
+            EXPECT_EQ(Edit->FirstChar(), 0) << Case.Name;
+    }
 }
 
 }  // namespace

@@ -235,16 +235,29 @@ void TFamilyPage::ShowPreviewMessages(const std::vector<std::string>& Lines) {
         Label_PreviewMessages->show();
         Label_PreviewMessages->raise();
     }
-    FitPreviewLabels();
+    // Where the preview stands may follow what it has to say.
+    if (FGiveWayCaptured && FGiveWayScale < 1)
+        LayOutGiveWay();
+    else
+        FitPreviewLabels();
+}
+
+int TFamilyPage::MessagesHeight(QSize Contents) const {
+    if (Label_PreviewMessages->isHidden()) return 0;
+    const int Needed = Label_PreviewMessages->heightForWidth(Contents.width());
+    const int Most = Contents.height() * cMessagesShare / cMessagesShareOf;
+    if (Needed <= Most) return Needed;
+    // Whole lines, never one cut through.
+    const QMargins Margins = Label_PreviewMessages->contentsMargins();
+    const int Around = 2 * Label_PreviewMessages->margin() + Margins.top() + Margins.bottom();
+    const int Line = QFontMetrics(Label_PreviewMessages->font()).lineSpacing();
+    return Around + std::max(1, (Most - Around) / std::max(1, Line)) * Line;
 }
 
 void TFamilyPage::FitPreviewLabels() {
-    if (!Label_PreviewMessages->isHidden()) {
-        const int Width = Panel_Preview->contentsRect().width();
-        const int Needed = Label_PreviewMessages->heightForWidth(Width);
-        const int Most = Panel_Preview->contentsRect().height() * cMessagesShare / cMessagesShareOf;
-        Label_PreviewMessages->resize(Width, std::min(Needed, Most));
-    }
+    if (!Label_PreviewMessages->isHidden())
+        Label_PreviewMessages->resize(Panel_Preview->contentsRect().width(),
+                                      MessagesHeight(Panel_Preview->contentsRect().size()));
     AlignControls(Panel_Preview);
     // The reasons the footprint cannot be drawn over what is left of the panel.
     const QRect Above = Panel_Preview->rect().adjusted(
@@ -916,7 +929,13 @@ void TFamilyPage::CaptureGiveWay() {
     FRewrap.clear();
     FNarrowing.clear();
     FFields = QRect();
+    FFieldPlaces.clear();
+    const auto Count = [this](const QRect& Place) {
+        FFields |= Place;
+        FFieldPlaces.push_back(Place);
+    };
     // A wide edit (a name, a description) may be as narrow as an edit of a value: its text scrolls.
+    // So may a section's line, which only underlines its title.
     const int LeastEdit = MulDiv(cEditWidth, FNaturalSize.width(), 1000);
     std::vector<QWidget*> Fields;
     std::vector<TXPLabel*> Texts;
@@ -932,24 +951,27 @@ void TFamilyPage::CaptureGiveWay() {
             continue;
         }
         Fields.push_back(Control);
-        if (dynamic_cast<TXPEdit*>(Control) != nullptr && Control->width() > 2 * LeastEdit) {
+        const auto* Line = qobject_cast<QFrame*>(Control);
+        if ((dynamic_cast<TXPEdit*>(Control) != nullptr ||
+             (Line != nullptr && Line->frameShape() == QFrame::HLine)) &&
+            Control->width() > 2 * LeastEdit) {
             const QRect N = Control->geometry();
             FNarrowing.push_back({Control, N, LeastEdit});
-            FFields |= QRect(N.x(), N.y(), LeastEdit, N.height());
+            Count(QRect(N.x(), N.y(), LeastEdit, N.height()));
             continue;
         }
         auto* Text = dynamic_cast<TXPLabel*>(Control);
         if (Text != nullptr && Text->GetWordWrap() && !Text->GetCaption().isEmpty())
             Texts.push_back(Text);
         else
-            FFields |= Control->geometry();
+            Count(Control->geometry());
     }
     // A wrapping text past the other fields counts as wide as its text needs in the room it has.
     for (TXPLabel* Text : Texts) {
         const QRect N = Text->geometry();
         const int OthersRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
         if (N.x() + N.width() <= OthersRight) {
-            FFields |= N;
+            Count(N);
             continue;
         }
         int Bottom = FNaturalSize.height();
@@ -977,7 +999,7 @@ void TFamilyPage::CaptureGiveWay() {
             }
         }
         FRewrap.push_back({Text, N, Least, Room});
-        FFields |= QRect(N.x(), N.y(), Least, N.height());
+        Count(QRect(N.x(), N.y(), Least, N.height()));
     }
     const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
     FGiveWayTop = FNaturalSize.height();
@@ -1029,46 +1051,98 @@ void TFamilyPage::LayOutGiveWay() {
     std::vector<QRect> Column;
     for (const TGiveWay& Item : FGiveWay)
         if (Item.Natural.x() >= FieldsRight) Column.push_back(GiveWayPlace(Item, FGiveWayScale));
-    for (const TGiveWay& Item : FGiveWay) {
-        const QRect& N = Item.Natural;
-        double Scale = FGiveWayScale;
-        if (N.x() < FieldsRight) {
-            // Among the fields, each picture only as much as the page needs.
-            Scale = 1.0;
-            if (N.width() > 0) Scale = std::min(Scale, double(width() - N.x()) / N.width());
-            if (N.height() > 0) Scale = std::min(Scale, double(height() - N.y()) / N.height());
-            for (const QRect& Beside : Column)
-                if (N.width() > 0 && N.x() + N.width() > Beside.x() && N.y() <= Beside.bottom() &&
-                    Beside.y() <= N.bottom())
-                    Scale = std::min(Scale, double(Beside.x() - N.x()) / N.width());
-            Scale = std::clamp(Scale, cLeastGiveWayScale, 1.0);
-        }
-        const QRect Place = GiveWayPlace(Item, Scale);
-        if (Item.Control->geometry() != Place) Item.Control->setGeometry(Place);
-        if (Item.Picture == nullptr) continue;
-        // The picture keeps its margins in its box.
-        const QRect& In = Item.PictureNatural;
-        const QRect Inside(In.topLeft(), QSize(std::max(1, Place.width() - (N.width() - In.width())),
-                                               std::max(1, Place.height() - (N.height() - In.height()))));
-        if (Item.Picture->geometry() != Inside) {
-            Item.Picture->setGeometry(Inside);
-            RenderPicture(Item.Picture);
-        }
-    }
-    PlacePreview(Column);
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Natural.x() >= FieldsRight) PlaceGiveWay(Item, FGiveWayScale);
+    PlaceAmongFields(Column);
+    const TPreviewPlace Moved = PlacePreview(Column);
+    // The pictures of the column take the room the preview leaves them, and those among the fields
+    // keep clear of the preview's new place.
+    if (Moved != ePreviewBeside) FitColumn();
+    Column.clear();
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Natural.x() >= FieldsRight) Column.push_back(Item.Control->geometry());
+    if (Moved != ePreviewUnder) PlaceAmongFields(Column);
     NarrowEdits(Column);
-    // A wrapping text keeps left of the column beside it, on more lines if it must.
-    for (const TRewrap& Item : FRewrap) {
-        const QRect& N = Item.Natural;
-        int Right = N.x() + N.width();
-        for (const QRect& Beside : Column)
-            if (Beside.y() < N.y() + Item.Room && N.y() <= Beside.bottom())
-                Right = std::min(Right, Beside.x() - 8);
-        const int Width = std::clamp(Right - N.x(), Item.LeastWidth, N.width());
-        const QRect Place(N.x(), N.y(), Width, Width < N.width() ? Item.Room : N.height());
-        if (Item.Control->geometry() != Place) Item.Control->setGeometry(Place);
-    }
+    for (const TRewrap& Item : FRewrap)
+        if (const QRect Place = RewrapPlace(Item, Column); Item.Control->geometry() != Place)
+            Item.Control->setGeometry(Place);
     if (Panel_Preview != nullptr) FitPreviewLabels();
+}
+
+QRect TFamilyPage::RewrapPlace(const TRewrap& Item, const std::vector<QRect>& Column) const {
+    // Left of the column beside it, on more lines if it must.
+    const QRect& N = Item.Natural;
+    int Right = N.x() + N.width();
+    for (const QRect& Beside : Column)
+        if (Beside.x() > N.x() && Beside.y() < N.y() + Item.Room && N.y() <= Beside.bottom())
+            Right = std::min(Right, Beside.x() - 8);
+    const int Width = std::clamp(Right - N.x(), Item.LeastWidth, N.width());
+    return QRect(N.x(), N.y(), Width, Width < N.width() ? Item.Room : N.height());
+}
+
+void TFamilyPage::PlaceAmongFields(const std::vector<QRect>& Column) {
+    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Natural.x() < FieldsRight) PlaceGiveWay(Item, AmongFieldsScale(Item, Column));
+}
+
+double TFamilyPage::AmongFieldsScale(const TGiveWay& Item, const std::vector<QRect>& Column) const {
+    // Each picture only as much as the page needs.
+    const QRect& N = Item.Natural;
+    if (N.width() <= 0 || N.height() <= 0) return 1.0;
+    double Scale =
+        std::min({1.0, double(width() - N.x()) / N.width(), double(height() - N.y()) / N.height()});
+    for (const QRect& Other : Column) {
+        if (!N.intersects(Other)) continue;
+        // Left of what stands beside it; above what stands below it (the preview under a row).
+        if (Other.x() > N.x())
+            Scale = std::min(Scale, double(Other.x() - N.x()) / N.width());
+        else if (Other.y() > N.y())
+            Scale = std::min(Scale, double(Other.y() - 8 - N.y()) / N.height());
+    }
+    return std::clamp(Scale, cLeastGiveWayScale, 1.0);
+}
+
+void TFamilyPage::FitColumn() {
+    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const QRect Preview = Panel_Preview->geometry().adjusted(-8, -8, 8, 8);
+    const QRect Title = Label_Preview->geometry().adjusted(-8, -8, 8, 8);
+    const auto Fits = [&](double Scale) {
+        for (const TGiveWay& Item : FGiveWay) {
+            if (Item.Natural.x() < FieldsRight || !Item.Scales || Item.Control == Panel_Preview) continue;
+            const QRect Place = GiveWayPlace(Item, Scale);
+            if (!rect().contains(Place) || Place.intersects(Preview) || Place.intersects(Title)) return false;
+        }
+        return true;
+    };
+    // The largest scale, no larger than designed, at which none of them meets the preview.
+    double Low = cLeastGiveWayScale, High = 1.0;
+    if (Fits(High)) {
+        Low = High;
+    } else {
+        for (int Step = 0; Step < 16; ++Step) {
+            const double Middle = (Low + High) / 2;
+            (Fits(Middle) ? Low : High) = Middle;
+        }
+    }
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Natural.x() >= FieldsRight && Item.Scales && Item.Control != Panel_Preview)
+            PlaceGiveWay(Item, Low);
+}
+
+void TFamilyPage::PlaceGiveWay(const TGiveWay& Item, double Scale) {
+    const QRect& N = Item.Natural;
+    const QRect Place = GiveWayPlace(Item, Scale);
+    if (Item.Control->geometry() != Place) Item.Control->setGeometry(Place);
+    if (Item.Picture == nullptr) return;
+    // The picture keeps its margins in its box.
+    const QRect& In = Item.PictureNatural;
+    const QRect Inside(In.topLeft(), QSize(std::max(1, Place.width() - (N.width() - In.width())),
+                                           std::max(1, Place.height() - (N.height() - In.height()))));
+    if (Item.Picture->geometry() != Inside) {
+        Item.Picture->setGeometry(Inside);
+        RenderPicture(Item.Picture);
+    }
 }
 
 void TFamilyPage::NarrowEdits(const std::vector<QRect>& Column) {
@@ -1087,44 +1161,109 @@ void TFamilyPage::NarrowEdits(const std::vector<QRect>& Column) {
     }
 }
 
-void TFamilyPage::PlacePreview(std::vector<QRect>& Column) {
-    if (Panel_Preview == nullptr || Label_Preview == nullptr) return;
+TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& Column) {
+    if (Panel_Preview == nullptr || Label_Preview == nullptr) return ePreviewBeside;
     const auto Find = [this](const QWidget* Control) {
         return std::find_if(FGiveWay.begin(), FGiveWay.end(),
                             [Control](const TGiveWay& Item) { return Item.Control == Control; });
     };
     const auto Panel = Find(Panel_Preview), Title = Find(Label_Preview);
-    if (Panel == FGiveWay.end() || Title == FGiveWay.end()) return;
+    if (Panel == FGiveWay.end() || Title == FGiveWay.end()) return ePreviewBeside;
     const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
     const QRect& N = Panel->Natural;
-    if (N.x() < FieldsRight) return;
+    if (N.x() < FieldsRight) return ePreviewBeside;
     // The margins the page was designed with right of and below the panel, and between its title
     // and it.
     const int Right = std::max(0, FNaturalSize.width() - (N.x() + N.width()));
     const int Below = std::max(0, FNaturalSize.height() - (N.y() + N.height()));
     const int TitleGap = N.y() - Title->Natural.y();
-    // Beside the fields: as wide as the column leaves it, as high as the page.
-    const QRect Shrunk = Panel->Control->geometry();
-    const QRect Beside(Shrunk.topLeft(),
-                       QPoint(Shrunk.right(), std::max(Shrunk.bottom(), height() - Below - 1)));
+    // A place is as good as the least side of the drawing it leaves under the messages.
+    const QSize Frame = Panel_Preview->size() - Panel_Preview->contentsRect().size();
+    const auto Least = [this, Frame](const QRect& R) {
+        const QSize Contents = R.size() - Frame;
+        return R.isValid() ? std::min(Contents.width(), Contents.height() - MessagesHeight(Contents)) : 0;
+    };
+    // The share of the page's width it was designed with: on a screen of a given size, as large
+    // whatever the scale, as far as the fields leave it that room.
+    const double Share = std::min(1.0, double(width()) / FNaturalSize.width());
+    const auto Shared = [Share](int To) { return static_cast<int>(std::lround(To * Share)); };
+    // Beside the fields, as high as the page: its share where the fields leave it that room (the
+    // pictures of the column then give way to it), else as wide as the column leaves it.
+    const QRect Shrunk = Panel->Control->geometry(), TitleWas = Label_Preview->geometry();
+    QRect Beside(Shrunk.topLeft(), QPoint(Shrunk.right(), std::max(Shrunk.bottom(), height() - Below - 1)));
+    const QRect Wider(QPoint(Shared(N.x()), Beside.y()),
+                      QPoint(Shared(N.x() + N.width()) - 1, Beside.bottom()));
+    const QRect WiderWithTitle(QPoint(Wider.x() - 8, TitleWas.y()), Wider.bottomRight());
+    const bool Widens = Wider.width() > Beside.width() &&
+                        std::none_of(FFieldPlaces.begin(), FFieldPlaces.end(),
+                                     [&](const QRect& R) { return R.intersects(WiderWithTitle); }) &&
+                        std::none_of(FGiveWay.begin(), FGiveWay.end(), [&](const TGiveWay& Item) {
+                            return Item.Scales && Item.Control != Panel_Preview &&
+                                   Item.Natural.x() >= FieldsRight &&
+                                   GiveWayPlace(Item, cLeastGiveWayScale).intersects(WiderWithTitle);
+                        });
+    if (Widens) Beside = Wider;
+    // The rest of the column, and it with the fields.
+    std::vector<QRect> Rest;
+    for (const QRect& R : Column)
+        if (R != Shrunk && R != TitleWas) Rest.push_back(R);
+    std::vector<QRect> Others = FFieldPlaces;
+    Others.insert(Others.end(), Rest.begin(), Rest.end());
+    // Beside the fields below a row of them that reaches further right (the fillet goals over their
+    // pictures, which give way): its title under that row, with its share of the page's width, or as
+    // much as the fields below that row leave, those right of the fields shrinking towards them.
+    QRect Lower;
+    for (const QRect& Row : FFieldPlaces) {
+        const int Top = Row.bottom() + 1 + 8;
+        if (Top <= Title->Natural.y()) continue;
+        int Left = 0;
+        for (const QRect& R : Others)
+            if (R.bottom() >= Top) Left = std::max(Left, R.x() + R.width());
+        if (Left >= FieldsRight) continue;
+        int From = 0;
+        double Scale = Share;
+        if (Shared(N.x()) < Left + 8) {
+            From = Left;
+            Scale =
+                std::clamp(double(width() - Left) / (FNaturalSize.width() - Left), cLeastGiveWayScale, 1.0);
+        }
+        const auto Towards = [From, Scale](int To) {
+            return From + static_cast<int>(std::lround((To - From) * Scale));
+        };
+        const QRect Place(QPoint(Towards(N.x()), Top + TitleGap),
+                          QPoint(Towards(N.x() + N.width()) - 1, height() - Below - 1));
+        if (Place.isValid() && Least(Place) > Least(Lower)) Lower = Place;
+    }
     // Under the fields and the pictures, across the page: where they leave more room below them
-    // than beside them (a page of wide fields on a large font).
+    // than beside them (a page of wide fields on a large font). The wrapping texts count as the rest
+    // of the column leaves them.
     int Bottom = FFields.isNull() ? 0 : FFields.bottom();
+    for (const TRewrap& Item : FRewrap) Bottom = std::max(Bottom, RewrapPlace(Item, Rest).bottom());
+    const auto Rewraps = [this](const QWidget* Control) {
+        return std::any_of(FRewrap.begin(), FRewrap.end(),
+                           [Control](const TRewrap& Item) { return Item.Control == Control; });
+    };
     for (QObject* Object : children())
         if (auto* Control = qobject_cast<QWidget*>(Object); Control != nullptr && !Control->isWindow() &&
                                                             Control != Panel_Preview &&
-                                                            Control != Label_Preview)
+                                                            Control != Label_Preview && !Rewraps(Control))
             Bottom = std::max(Bottom, Control->geometry().bottom());
     const QRect Under(QPoint(FFields.isNull() ? N.x() : FFields.x(), Bottom + 8 + TitleGap),
                       QPoint(width() - Right - 1, height() - Below - 1));
-    const auto Least = [](const QRect& R) { return std::min(R.width(), R.height()); };
     // Only a page that gives way moves it from where it was designed.
-    const QRect Place = FGiveWayScale < 1 && Least(Under) > Least(Beside) ? Under : Beside;
+    QRect Place = Beside;
+    if (FGiveWayScale < 1) {
+        if (Least(Lower) > Least(Place)) Place = Lower;
+        if (Least(Under) > Least(Place)) Place = Under;
+    }
     if (Panel_Preview->geometry() != Place) Panel_Preview->setGeometry(Place);
-    const QPoint TitleAt(Place.x(), Place.y() - TitleGap);
-    if (Label_Preview->pos() != TitleAt && Place == Under) Label_Preview->move(TitleAt);
-    for (QRect& R : Column)
-        if (R == Shrunk) R = Place;
+    if (Place == Beside) {
+        if (!Widens) return ePreviewBeside;
+        Label_Preview->move(Place.x(), Label_Preview->y());
+        return ePreviewWider;
+    }
+    Label_Preview->move(Place.x(), Place.y() - TitleGap);
+    return Place == Lower ? ePreviewLower : ePreviewUnder;
 }
 
 QSize TFamilyPage::MinimumPageSize() {

@@ -352,6 +352,9 @@ private:
     void ShowPreviewMessages(const std::vector<std::string>& Lines);
     // The messages and the refusal within the panel as it is now.
     void FitPreviewLabels();
+    // The height of the messages in a panel of that inner size: all they need, up to their share
+    // of it, in whole lines.
+    int MessagesHeight(QSize Contents) const;
 
     // A control that gives way, and where it stands on the page as designed.
     struct TGiveWay {
@@ -366,9 +369,19 @@ private:
     // Each control that gives way placed as Scale makes it.
     QRect GiveWayPlace(const TGiveWay& Item, double Scale) const;
     void LayOutGiveWay();
-    // The preview panel where it is largest: beside the fields, as high as the page, or under
-    // them, across it. Column holds the places of those right of the fields, the panel's among them.
-    void PlacePreview(std::vector<QRect>& Column);
+    // The preview panel where it is largest: beside the fields, as high as the page (wider than the
+    // column leaves it, where the fields leave it its share of the page); beside those below a row
+    // that reaches further right; or under them, across it. Column holds the places of those right
+    // of the fields, the panel's and its title's among them.
+    enum TPreviewPlace { ePreviewBeside, ePreviewWider, ePreviewLower, ePreviewUnder };
+    TPreviewPlace PlacePreview(const std::vector<QRect>& Column);
+    // Those right of the fields but the preview, once it moved: as large as they may be without
+    // meeting it, no larger than designed.
+    void FitColumn();
+    // Those among the fields, each as large as the page and the column beside it leave.
+    void PlaceAmongFields(const std::vector<QRect>& Column);
+    double AmongFieldsScale(const TGiveWay& Item, const std::vector<QRect>& Column) const;
+    void PlaceGiveWay(const TGiveWay& Item, double Scale);
     // The scale of those right of the fields, at the page's size.
     double ColumnScale() const;
     // The picture's image drawn to its size, keeping its proportions.
@@ -383,6 +396,7 @@ private:
         int Room;  // the height it may take when narrower
     };
     std::vector<TRewrap> FRewrap;
+    QRect RewrapPlace(const TRewrap& Item, const std::vector<QRect>& Column) const;
     // A wide edit: narrower, down to LeastWidth, as far as the page and the column beside it need.
     struct TNarrowing {
         QWidget* Control;
@@ -392,9 +406,10 @@ private:
     std::vector<TNarrowing> FNarrowing;
     void NarrowEdits(const std::vector<QRect>& Column);
     bool FGiveWayCaptured = false;
-    QSize FNaturalSize;   // the page as designed, scaled with it
-    QRect FFields;        // the extent of every other control
-    int FGiveWayTop = 0;  // the top of those right of the fields
+    QSize FNaturalSize;               // the page as designed, scaled with it
+    QRect FFields;                    // the extent of every other control
+    std::vector<QRect> FFieldPlaces;  // each of them, as FFields counts it
+    int FGiveWayTop = 0;              // the top of those right of the fields
     double FGiveWayScale = 1;
 
     TFamilyGeneratorBase& FGenBase;

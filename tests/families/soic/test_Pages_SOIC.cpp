@@ -413,20 +413,26 @@ TEST_F(SOICPagesTest, PreviewAndWideEditsTakeTheRoomThePageHas) {
     Fillets->show();  // a hidden page is laid out only once shown
     const QRect Designed = Fillets->Panel_Preview->geometry();
     const QSize Natural = Fillets->size();
+    // On the page, over no control, under its title, its least side at least Least.
+    const auto ExpectRoom = [Fillets](int Least, const char* Case) {
+        const QRect Panel = Fillets->Panel_Preview->geometry();
+        EXPECT_GE(std::min(Panel.width(), Panel.height()), Least)
+            << Case << ": " << Panel.x() << "," << Panel.y() << " " << Panel.width() << "x" << Panel.height();
+        EXPECT_TRUE(Fillets->rect().contains(Panel)) << Case;
+        for (auto* Control : Fillets->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (Control != Fillets->Panel_Preview && !Control->isHidden()) {
+                EXPECT_FALSE(Control->geometry().intersects(Panel))
+                    << Case << ": " << Control->objectName().toStdString();
+            }
+        EXPECT_TRUE(Fillets->Label_Preview->geometry().bottom() < Panel.top()) << Case;
+    };
     // Narrow beside the fields, room below them.
     Fillets->resize(Fillets->MinimumPageSize().width() + 40, Natural.height() + 300);
-    const QRect Panel = Fillets->Panel_Preview->geometry();
-    EXPECT_GE(std::min(Panel.width(), Panel.height()), 250)
-        << Panel.x() << "," << Panel.y() << " " << Panel.width() << "x" << Panel.height();
-    EXPECT_TRUE(Fillets->rect().contains(Panel));
-    for (auto* Control : Fillets->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (Control != Fillets->Panel_Preview && !Control->isHidden()) {
-            EXPECT_FALSE(Control->geometry().intersects(Panel)) << Control->objectName().toStdString();
-        }
-    EXPECT_TRUE(Fillets->Label_Preview->geometry().bottom() < Panel.top());
-    // Narrow and no higher than designed: beside the fields, as high as designed.
+    ExpectRoom(250, "room below");
+    // Narrow and no higher than designed: most of its designed width, beside the fields or below
+    // the row of fillet goals, the pictures giving way.
     Fillets->resize(Fillets->MinimumPageSize().width() + 40, Natural.height());
-    EXPECT_EQ(Fillets->Panel_Preview->geometry().height(), Designed.height());
+    ExpectRoom(Designed.width() * 3 / 4, "no higher than designed");
     Fillets->resize(Natural);
     EXPECT_EQ(Fillets->Panel_Preview->geometry(), Designed);
 
