@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs everything the build, the tests, the format check and the batch run need on a Debian
-# machine. Safe to run again: it installs only what is missing.
+# machine, and the workbook scripts' xlwt (python3-xlwt). Safe to run again: it installs only what
+# is missing.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   xvfb xauth xdotool
   clang-format-14
   locales-all
+  python3-xlwt
 )
 
 missing=()
