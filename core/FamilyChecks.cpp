@@ -103,6 +103,12 @@ std::string TValueChecks::ValueText(std::string_view Field, long double Value) c
 
 void TValueChecks::ReportImplausible(const std::string& Text) { FGenerator.AddError(Text, 0); }
 
+void TValueChecks::ReportInvalidRange(std::string_view First, std::string_view Second,
+                                      const std::string& Why) {
+    ReportImplausible("Invalid range in fields " + std::string(First) + " and " + std::string(Second) + ": " +
+                      Why);
+}
+
 bool TValueChecks::LeftUnplaceable(const long double* Field) const {
     const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
     return Family != nullptr && Family->LeftUnplaceable(Field);
@@ -214,9 +220,9 @@ bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, st
     for (const auto& [Column, Value] : {std::pair{MinColumn, Min}, std::pair{MaxColumn, Max}})
         Negative = !NotNegative(Column, Value) || Negative;
     if (!Negative)
-        ReportImplausible("Invalid range in fields " + std::string(MinColumn) + " and " +
-                          std::string(MaxColumn) + ": the minimum " + ValueText(MinColumn, Min) +
-                          " is above the maximum " + ValueText(MaxColumn, Max));
+        ReportInvalidRange(MinColumn, MaxColumn,
+                           "the minimum " + ValueText(MinColumn, Min) + " is above the maximum " +
+                               ValueText(MaxColumn, Max));
     return false;
 }
 
@@ -225,10 +231,10 @@ bool TValueChecks::SizeWithin(std::string_view InnerColumn, long double Inner, s
     if (!IsHostLength(Inner) || !IsHostLength(Outer) || !(Inner > Outer + cSameLength)) return true;
     if (const TPackageDefinition* Package = FGenerator.PackageDef())
         if (!Package->RowValues.Given(InnerColumn) || !Package->RowValues.Given(OuterColumn)) return true;
-    ReportImplausible("Invalid range in fields " + std::string(InnerColumn) + " and " +
-                      std::string(OuterColumn) + ": the " + std::string(InnerName) + " " +
-                      ValueText(InnerColumn, Inner) + " is not within the " + std::string(OuterName) + " " +
-                      ValueText(OuterColumn, Outer));
+    ReportInvalidRange(InnerColumn, OuterColumn,
+                       "the " + std::string(InnerName) + " " + ValueText(InnerColumn, Inner) +
+                           " is not within the " + std::string(OuterName) + " " +
+                           ValueText(OuterColumn, Outer));
     NoteImplausibleInput(true);
     return false;
 }
@@ -251,9 +257,9 @@ bool TValueChecks::IsStandoffBelowHeight(long double Standoff, long double Heigh
 bool TValueChecks::StandoffBelowHeight(std::string_view StandoffColumn, long double Standoff,
                                        std::string_view HeightColumn, long double Height) {
     if (IsStandoffBelowHeight(Standoff, Height)) return true;
-    ReportImplausible("Invalid range in fields " + std::string(StandoffColumn) + " and " +
-                      std::string(HeightColumn) + ": the standoff " + ValueText(StandoffColumn, Standoff) +
-                      " is above the overall height " + ValueText(HeightColumn, Height));
+    ReportInvalidRange(StandoffColumn, HeightColumn,
+                       "the standoff " + ValueText(StandoffColumn, Standoff) +
+                           " is above the overall height " + ValueText(HeightColumn, Height));
     return false;
 }
 

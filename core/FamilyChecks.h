@@ -339,6 +339,8 @@ private:
     void Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name);
     // An error of its own text (code 0).
     void ReportImplausible(const std::string& Text);
+    // "Invalid range in fields <First> and <Second>: <Why>", as ReportImplausible.
+    void ReportInvalidRange(std::string_view First, std::string_view Second, const std::string& Why);
     // Tells a family generator whether its chain is to be refused at its end; any other generator
     // has the checks fail at once.
     void NoteImplausibleInput(bool Implausible);

@@ -123,15 +123,6 @@ bool TFamilyGeneratorBase::RefusesNegativeLength(const long double* Field) const
            Columns.RefusesNegative(*PackageDef(), *FootprintDef(), Field);
 }
 
-std::string TFamilyGeneratorBase::RefusalText(std::string_view Separator) const {
-    std::string Text;
-    for (const std::string& Reason : FRefusals) {
-        if (!Text.empty()) Text += Separator;
-        Text += Reason;
-    }
-    return Text;
-}
-
 void TFamilyGeneratorBase::NoteRefused(std::string_view Name) {
     if (FCheckingLands || Name.empty()) return;
     if (std::find(FReportedNames.begin(), FReportedNames.end(), Name) == FReportedNames.end())
@@ -256,8 +247,7 @@ void TFamilyGeneratorBase::RequireDrawableValues() {
     const bool LandValid = CheckLandValues();
     if (!FCheckingLands) TakeReported(false);
     if ((FCalculationRefused && !FCheckingLands) || !LandValid)
-        throw EFootprintOutputError("The footprint \"" + Footprint() +
-                                    "\" was not drawn: its values are invalid");
+        throw EFootprintOutputError(FootprintNotDrawnText(Footprint(), "its values are invalid"));
 }
 
 void TFamilyGeneratorBase::SetFrameTexts(std::span<const TPageText> Texts, std::string_view CaptionPrefix) {

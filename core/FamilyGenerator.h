@@ -272,8 +272,6 @@ public:
     // The errors of the last calculation and of the drawing checks since, each once and in order
     // (the values refused and their rules): why it was refused or the footprint cannot be drawn.
     const std::vector<std::string>& Refusals() const { return FRefusals; }
-    // The refusals joined by Separator; empty when there are none.
-    std::string RefusalText(std::string_view Separator) const;
     // The records back at the family's start values (the drawing defaults included), calculated;
     // the refusals of the values they replace are kept for the pages to tell.
     void ResetToStartValues();

@@ -374,7 +374,7 @@ TEST(FamilyGenerator, AValueLeftUnplaceableIsCheckedOnceCalculatedAgain) {
     Generator.CalculateEverything();
     Generator.PackageDef()->Span = 3;
     Generator.CalculateEverything();
-    EXPECT_FALSE(Generator.CalculationRefused()) << Generator.RefusalText("; ");
+    EXPECT_FALSE(Generator.CalculationRefused()) << ::testing::PrintToString(Generator.Refusals());
     EXPECT_EQ(Generator.PackageDef()->Twice, 6);
 
     Generator.PackageDef()->Span = 3998.17502001576L;

@@ -969,7 +969,7 @@ void TFamilyPage::CaptureGiveWay() {
     // A wrapping text past the other fields counts as wide as its text needs in the room it has.
     for (TXPLabel* Text : Texts) {
         const QRect N = Text->geometry();
-        const int OthersRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+        const int OthersRight = FieldsRightEdge();
         if (N.x() + N.width() <= OthersRight) {
             Count(N);
             continue;
@@ -1001,7 +1001,7 @@ void TFamilyPage::CaptureGiveWay() {
         FRewrap.push_back({Text, N, Least, Room});
         Count(QRect(N.x(), N.y(), Least, N.height()));
     }
-    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const int FieldsRight = FieldsRightEdge();
     FGiveWayTop = FNaturalSize.height();
     for (const TGiveWay& Item : FGiveWay)
         if (Item.Scales && Item.Natural.x() >= FieldsRight)
@@ -1014,7 +1014,7 @@ QRect TFamilyPage::GiveWayPlace(const TGiveWay& Item, double Scale) const {
     const auto Scaled = [Scale](int From, int To) {
         return From + static_cast<int>(std::lround((To - From) * Scale));
     };
-    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const int FieldsRight = FieldsRightEdge();
     if (N.x() < FieldsRight)  // among the fields: in its place
         return Item.Scales ? QRect(N.x(), N.y(), Scaled(0, N.width()), Scaled(0, N.height())) : N;
     // Right of the fields: towards them, the column's top staying.
@@ -1028,7 +1028,7 @@ QRect TFamilyPage::GiveWayPlace(const TGiveWay& Item, double Scale) const {
 }
 
 double TFamilyPage::ColumnScale() const {
-    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const int FieldsRight = FieldsRightEdge();
     double Scale = 1;
     // The column and the margins right of and below it shrink together.
     if (FNaturalSize.width() > FieldsRight)
@@ -1038,13 +1038,15 @@ double TFamilyPage::ColumnScale() const {
     return std::clamp(Scale, cLeastGiveWayScale, 1.0);
 }
 
+int TFamilyPage::FieldsRightEdge() const { return FFields.isNull() ? 0 : FFields.x() + FFields.width(); }
+
 void TFamilyPage::LayOutGiveWay() {
     if (!FGiveWayCaptured) CaptureGiveWay();
     if (FGiveWay.empty()) {
         NarrowEdits({});
         return;
     }
-    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const int FieldsRight = FieldsRightEdge();
     FGiveWayScale = ColumnScale();
     // The column right of the fields first: a picture among them that reaches into its side keeps
     // left of it.
@@ -1081,7 +1083,7 @@ QRect TFamilyPage::RewrapPlace(const TRewrap& Item, const std::vector<QRect>& Co
 }
 
 void TFamilyPage::PlaceAmongFields(const std::vector<QRect>& Column) {
-    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const int FieldsRight = FieldsRightEdge();
     for (const TGiveWay& Item : FGiveWay)
         if (Item.Natural.x() < FieldsRight) PlaceGiveWay(Item, AmongFieldsScale(Item, Column));
 }
@@ -1104,7 +1106,7 @@ double TFamilyPage::AmongFieldsScale(const TGiveWay& Item, const std::vector<QRe
 }
 
 void TFamilyPage::FitColumn() {
-    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const int FieldsRight = FieldsRightEdge();
     const QRect Preview = Panel_Preview->geometry().adjusted(-8, -8, 8, 8);
     const QRect Title = Label_Preview->geometry().adjusted(-8, -8, 8, 8);
     const auto Fits = [&](double Scale) {
@@ -1169,7 +1171,7 @@ TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& C
     };
     const auto Panel = Find(Panel_Preview), Title = Find(Label_Preview);
     if (Panel == FGiveWay.end() || Title == FGiveWay.end()) return ePreviewBeside;
-    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const int FieldsRight = FieldsRightEdge();
     const QRect& N = Panel->Natural;
     if (N.x() < FieldsRight) return ePreviewBeside;
     // The margins the page was designed with right of and below the panel, and between its title
@@ -1268,7 +1270,7 @@ TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& C
 
 QSize TFamilyPage::MinimumPageSize() {
     if (!FGiveWayCaptured) CaptureGiveWay();
-    const int FieldsRight = FFields.isNull() ? 0 : FFields.x() + FFields.width();
+    const int FieldsRight = FieldsRightEdge();
     // The fields whole, with the margin the page was designed with below them.
     QRect Needed = FFields.isNull() ? QRect() : FFields.adjusted(0, 0, 0, 4);
     for (const TGiveWay& Item : FGiveWay) {

@@ -369,6 +369,8 @@ private:
     // Each control that gives way placed as Scale makes it.
     QRect GiveWayPlace(const TGiveWay& Item, double Scale) const;
     void LayOutGiveWay();
+    // The right edge of the fields (FFields as counted so far); 0 without any.
+    int FieldsRightEdge() const;
     // The preview panel where it is largest: beside the fields, as high as the page (wider than the
     // column leaves it, where the fields leave it its share of the page); beside those below a row
     // that reaches further right; or under them, across it. Column holds the places of those right
