@@ -1,8 +1,10 @@
 #include "core/FootprintOutput.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
+#include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
@@ -77,8 +79,46 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
     const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
     const std::string& Name = Generator.FootprintDef()->Footprint;
     if (Faults.Refusal) throw ELandFaultError(Name, *Faults.Refusal, Columns);
-    for (const std::string& Text : LandWarningTexts(Faults, Columns))
-        Generator.AddWarning("The footprint " + Quoted(Name) + " was drawn, but " + Text, 0);
+    for (const TFieldText& Text : LandWarningTexts(Faults, Columns))
+        Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
+                             0);
+}
+
+// A package with a thermal pad whose land the drawing did not draw, and did not say so, is warned:
+// its name counts the pad. Named by the thermal pad's columns the row gave.
+void WarnThermalLandMissing(TFootprintGenerator& Generator) {
+    if (Generator.ThermalLand() != TFootprintGenerator::eThermalLand_Missing) return;
+    std::vector<std::string> Columns;
+    if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator()) {
+        const std::vector<std::string>& All = Family->FamilyColumns().All;
+        const TRowValues& Given = Generator.PackageDef()->RowValues;
+        for (const char* Column : {"E2min", "E2max", "D2min", "D2max"})
+            if (std::find(All.begin(), All.end(), Column) != All.end() && Given.Given(Column))
+                Columns.emplace_back(Column);
+    }
+    TFieldText Text("The footprint " + Quoted(Generator.FootprintDef()->Footprint) +
+                    " was drawn, but it has no thermal pad, although its name counts one");
+    if (!Columns.empty())
+        Text.Words(" (").Fields(Columns, TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
+    Generator.AddWarning(Text, 0);
+}
+
+// The columns a body fault names: those the drawing named, else the family's, each as the row gave
+// it; all of them when the row gave none.
+std::vector<std::string> BodyFaultColumns(TFootprintGenerator& Generator, const EBodyFault& Fault) {
+    std::vector<std::string> Columns = Fault.Columns();
+    if (Columns.empty())
+        if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator())
+            Columns = Family->BodyColumns();
+    std::vector<std::string> Given;
+    for (const std::string& Column : Columns) {
+        const TPackageDefinition* Package = Generator.PackageDef();
+        const TFootprintDefinition* Footprint = Generator.FootprintDef();
+        if ((Package != nullptr && Package->RowValues.FromRow() && Package->RowValues.Source(Column)) ||
+            (Footprint != nullptr && Footprint->RowValues.FromRow() && Footprint->RowValues.Source(Column)))
+            Given.push_back(Column);
+    }
+    return Given.empty() ? Columns : Given;
 }
 
 // The family draws its pattern into Component. What it reports after the drawing's checks is
@@ -90,7 +130,16 @@ void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibCompon
             if (Family != nullptr) Family->ForgetDrawingMessages();
         }
     } Forget{Generator.AsFamilyGenerator()};
-    Generator.GenerateFootprintInPcbLibComponent(Component);
+    Generator.SetThermalLand(TFootprintGenerator::eThermalLand_NotDrawn);
+    try {
+        Generator.GenerateFootprintInPcbLibComponent(Component);
+    } catch (const EBodyFault& Fault) {
+        // A body that would stand upside down, or has no size, is no footprint to write.
+        TFieldText Reason(Fault.Reason());
+        if (const std::vector<std::string> Columns = BodyFaultColumns(Generator, Fault); !Columns.empty())
+            Reason.Words(" (").Fields(Columns, TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
+        throw EFootprintOutputError(FootprintNotDrawnText(Generator.FootprintDef()->Footprint, Reason));
+    }
 }
 
 // Draws the generator's pattern into a component of no library, hands it to Use and destroys it,
@@ -120,8 +169,8 @@ ELandFaultError::ELandFaultError(const std::string& AFootprint, const TLandFault
       FFootprint(AFootprint),
       FFault(AFault) {}
 
-std::string FootprintNotDrawnText(const std::string& Footprint, const std::string& Reason) {
-    return "The footprint " + Quoted(Footprint) + " was not drawn: " + Reason;
+TFieldText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason) {
+    return TFieldText("The footprint " + Quoted(Footprint) + " was not drawn: ").Append(Reason);
 }
 
 HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generator,
@@ -143,6 +192,7 @@ HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generato
                                         " was not added to " + LibraryFileText(Lib));
         DrawInto(Generator, Component);
         RefuseFaultyLands(Generator, Component);
+        WarnThermalLandMissing(Generator);
         if (!Footprint.DrawingNote().empty())
             CreateTextInComponent(Component, Footprint.DrawingNote(), eV6_TopOverlay, Generator.OriginX(),
                                   Generator.OriginY(), cNoteWidth, cNoteSize);

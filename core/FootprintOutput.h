@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/FieldText.h"
 #include "core/LandChecks.h"
 #include "host/api/Client.h"
 #include "host/api/Pcb.h"
@@ -23,10 +24,19 @@ namespace tessaly {
 class TFamilyGeneratorBase;
 class TFootprintGenerator;
 
-// A footprint that was not written, or a library that was not opened or saved.
+// A footprint that was not written, or a library that was not opened or saved. A refusal of the
+// footprint's values keeps the fields it names as data (TFieldText), for the wizard to name them
+// by their captions.
 class EFootprintOutputError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EFootprintOutputError(const std::string& AText) : std::runtime_error(AText), FText(AText) {}
+    explicit EFootprintOutputError(const char* AText) : EFootprintOutputError(std::string(AText)) {}
+    explicit EFootprintOutputError(const TFieldText& AText)
+        : std::runtime_error(AText.Text()), FText(AText) {}
+    const TFieldText& FieldText() const { return FText; }
+
+private:
+    TFieldText FText;
 };
 
 // A footprint refused for lands of different pins that overlap: its name and the fault beside
@@ -44,7 +54,7 @@ private:
 };
 
 // "The footprint "<name>" was not drawn: <Reason>".
-std::string FootprintNotDrawnText(const std::string& Footprint, const std::string& Reason);
+TFieldText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason);
 
 // The host's default component of a new library.
 inline constexpr const char* cDefaultComponentName = "PCBComponent_1";

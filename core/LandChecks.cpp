@@ -549,9 +549,13 @@ std::string PairText(const TLandFault& Overlap, bool InOrder = false) {
 }
 
 // Text, and the columns to look at when there are any.
-std::string WithColumns(std::string Text, const std::string& Columns) {
-    if (!Columns.empty()) Text += " (columns " + Columns + ")";
-    return Text;
+TFieldText WithColumns(const std::string& Text, const std::string& Columns) {
+    TFieldText Result(Text);
+    if (!Columns.empty())
+        Result.Words(" (")
+            .Fields(SplitColumns(Columns), TFieldsLead::eColumns, TFieldsJoin::eComma)
+            .Words(")");
+    return Result;
 }
 
 // The columns among Names that Keep keeps, comma-separated, in the order of the lists.
@@ -697,7 +701,17 @@ TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<con
     return Columns;
 }
 
-std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
+std::vector<std::string> SplitColumns(std::string_view Columns) {
+    std::vector<std::string> Names;
+    for (size_t At = 0; At < Columns.size();) {
+        const size_t End = std::min(Columns.find(", ", At), Columns.size());
+        if (End > At) Names.emplace_back(Columns.substr(At, End - At));
+        At = End + 2;
+    }
+    return Names;
+}
+
+TFieldText LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
     switch (Fault.Kind) {
         case eLandFault_PastCourtyard:
             return WithColumns("its land " + Quote(Fault.Land) + " reaches past its courtyard",
@@ -710,8 +724,8 @@ std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) 
     return {};
 }
 
-std::vector<std::string> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns) {
-    std::vector<std::string> Texts;
+std::vector<TFieldText> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns) {
+    std::vector<TFieldText> Texts;
     std::vector<std::string_view> Past;
     for (const TLandFault& Land : Faults.PastCourtyard) Past.push_back(Land.Land);
     std::sort(Past.begin(), Past.end(), NaturallyBefore);

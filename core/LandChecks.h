@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FieldText.h"
 #include "core/Layers.h"
 #include "host/api/Pcb.h"
 
@@ -85,11 +86,14 @@ TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<con
 
 // "its lands "1" and "2" overlap on the top layer (columns Pitch, Bmin, Bmax)": what the fault is
 // and, when Columns names any, the columns to look at.
-std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns);
+TFieldText LandFaultText(const TLandFault& Fault, const TLandColumns& Columns);
 
 // The texts of the warned faults, each kind in one text that names every land or pair (the first
 // few, and how many more): "its lands "1", "4", "5" and "8" reach past its courtyard", "its lands
 // "8" and "9" overlap by 0.026 mm on the top layer, as do "16" and "17", ...". None for no fault.
-std::vector<std::string> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns);
+std::vector<TFieldText> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns);
+
+// The names of a comma-separated list of columns ("Pitch, Bmin, Bmax").
+std::vector<std::string> SplitColumns(std::string_view Columns);
 
 }  // namespace tessaly

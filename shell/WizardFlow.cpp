@@ -63,9 +63,9 @@ std::string RefusalTexts(TFootprintGenerator& Generator, const TFamilyPage* Show
     TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     std::string Text;
     if (Family != nullptr)
-        for (const std::string& Reason : Family->Refusals())
+        for (const TFieldText& Reason : Family->Refusals())
             Text.append(Text.empty() ? "" : Separator)
-                .append(TFamilyPage::InFamilyWords(*Family, Shown, Reason));
+                .append(TFamilyPage::InFamilyWords(*Family, Shown, Reason.Text()));
     return Text;
 }
 
@@ -76,7 +76,8 @@ std::string NotWrittenText(TFootprintGenerator& Generator, const TFamilyPage* Sh
     if (const auto* Lands = dynamic_cast<const ELandFaultError*>(&Error);
         Lands != nullptr && Family != nullptr)
         return FootprintNotDrawnText(Lands->Footprint(),
-                                     TFamilyPage::LandFaultWords(*Family, Shown, Lands->Fault()));
+                                     TFamilyPage::LandFaultWords(*Family, Shown, Lands->Fault()))
+            .Text();
     return Error.what();
 }
 
@@ -204,8 +205,8 @@ void TWizardFlow::AddGenerator(std::unique_ptr<TFootprintGenerator> Generator) {
         const std::string Name = Generator->GetGeneratorName();
         // In the words of the pages the user will mend them on.
         std::string Reasons;
-        for (const std::string& Reason : Family->Refusals())
-            Reasons += (Reasons.empty() ? "" : "; ") + InFamilyWords(*Family, Reason);
+        for (const TFieldText& Reason : Family->Refusals())
+            Reasons += (Reasons.empty() ? "" : "; ") + InFamilyWords(*Family, Reason.Text());
         Family->ResetToStartValues();
         AddHostMessage(cHostMessageWarning, "The stored " + Name + " values fail the checks (" + Reasons +
                                                 "), so " + Name + " starts from its start values");

@@ -97,6 +97,8 @@ std::unique_ptr<TPackage> RowWith(const TPackage& ARow, std::string_view AColumn
 struct TFillResult {
     bool Passed = false;
     std::vector<std::string> Messages;
+    // The pairs the chain read together.
+    std::vector<std::pair<std::string, std::string>> Compared;
 };
 
 // Fills a fresh controller of APackageType from ARow and calculates: passed when nothing was
@@ -115,6 +117,8 @@ TFillResult FillAndCalculate(const std::string& APackageType, const TPackage& AR
             Generator->SetMessageManager(nullptr);
             const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Generator);
             Result.Passed = !(Family && Family->CalculationRefused());
+            if (Family != nullptr)
+                for (const auto& [Min, Max] : Family->ComparedPairs()) Result.Compared.emplace_back(Min, Max);
         }
         Result.Passed = Result.Passed && Messages.ErrorCount() + Messages.FatalErrorCount() == 0;
     }
@@ -300,10 +304,13 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
     std::stable_partition(Family.Columns.begin(), Family.Columns.end(),
                           [](const TReferenceColumn& Column) { return Column.Required; });
     if (const TFamilyGeneratorBase* Generator = Controller->Generator()->AsFamilyGenerator())
-        for (const TPairRule& Rule : Generator->PairRules())
-            if (Log.Get(Rule.MaxColumn) != nullptr)
-                Family.Pairs.push_back({PairMinColumn(Rule.MaxColumn), std::string(Rule.MaxColumn), Rule.Test,
-                                        std::string(Rule.Means)});
+        for (const TChainTestText& Test : Generator->ChainTests())
+            Family.Tests.push_back({std::string(Test.When), std::string(Test.Means)});
+    // What the chain compares of the example rows as they are.
+    for (const std::unique_ptr<TPackage>& Row : AExamples)
+        for (auto& Pair : FillAndCalculate(APackageType, *Row, nullptr).Compared)
+            if (std::find(Family.Compared.begin(), Family.Compared.end(), Pair) == Family.Compared.end())
+                Family.Compared.push_back(std::move(Pair));
     return Family;
 }
 
@@ -416,31 +423,6 @@ std::vector<TReferenceColumn> EveryFamilyColumns() {
         Columns.push_back(std::move(Column));
     }
     return Columns;
-}
-
-std::string PairValuesText(const TReferencePair& APair) {
-    const std::string Min = "`" + APair.MinColumn + "`", Max = "`" + APair.MaxColumn + "`";
-    switch (APair.Test) {
-        case TPairTest::eMaximumZero:
-            return Max + " of 0";
-        case TPairTest::eMaximumZeroOrLess:
-            return Max + " of 0 or less";
-        case TPairTest::eMaximumBelowHundredth:
-            return Max + " below 0.01";
-        case TPairTest::eMaximumHundredthOrLess:
-            return Max + " of 0.01 or less, of either sign";
-        case TPairTest::eEitherZeroOrLess:
-            return Min + " or " + Max + " of 0 or less";
-        case TPairTest::eEitherBelowHundredth:
-            return Min + " or " + Max + " below 0.01";
-        case TPairTest::eEitherHundredthOrLess:
-            return Min + " or " + Max + " of 0.01 or less, of either sign";
-        case TPairTest::eBothZeroOrLess:
-            return Min + " and " + Max + " both 0 or less";
-        case TPairTest::eNeverCompared:
-            return Min + " and " + Max + ", either above the other";
-    }
-    return {};
 }
 
 std::string RequirementText(const TReferenceColumn& AColumn) {
@@ -694,13 +676,21 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         std::vector<std::vector<std::string>> Columns;
         for (const TReferenceColumn& Column : Family.Columns) Columns.push_back(ColumnRow(Column));
         Page.Table(ColumnHeader, Columns);
-        if (Family.Pairs.empty()) continue;
-        Page.Paragraph(
-            {"A pair with the values shown is no fault: the family takes it as not given, so its minimum",
-             "may lie above its maximum, and a value may lie below 0 where the values shown do:"});
-        std::vector<std::vector<std::string>> Pairs;
-        for (const TReferencePair& Pair : Family.Pairs) Pairs.push_back({PairValuesText(Pair), Pair.Means});
-        Page.Table({"values", "the footprint"}, Pairs);
+        if (!Family.Compared.empty()) {
+            std::vector<std::string> Pairs;
+            for (const auto& [Min, Max] : Family.Compared) Pairs.push_back("`" + Min + "`/`" + Max + "`");
+            Page.Paragraph({"The calculation reads these pairs as ranges, both bounds together: a row",
+                            "that gives one of them below 0, or its minimum above its maximum, is refused,",
+                            "naming them: " + JoinedNames(Pairs) + ".",
+                            "Every other pair is read one bound at a time, or not at all, and is taken as",
+                            "it stands."});
+        }
+        if (Family.Tests.empty()) continue;
+        Page.Paragraph({"Values that the calculation reads as \"none\", as not given, or as the cue for",
+                        "its next rule:"});
+        std::vector<std::vector<std::string>> Tests;
+        for (const TReferenceTest& Test : Family.Tests) Tests.push_back({Test.When, Test.Means});
+        Page.Table({"values", "the footprint"}, Tests);
     }
 }
 

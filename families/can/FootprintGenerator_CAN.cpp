@@ -99,17 +99,6 @@ void TFootprintGenerator_CAN::GetPadClearances(long double& Round, long double& 
     Square = std::min(Square, Pkg.Pitch - X);
 }
 
-std::span<const TPairRule> TFootprintGenerator_CAN::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Dmax", TPairTest::eNeverCompared, "no calculation uses Dmin"},
-        {"D1max", TPairTest::eMaximumZero, "the upper body part is drawn 0.4 narrower than the body"},
-        {"Jmax", TPairTest::eNeverCompared, "no calculation uses Jmin; a Jmax of 0 draws no tab"},
-        {"Kmax", TPairTest::eNeverCompared, "no calculation uses Kmin; a Kmax of 0 draws no tab"},
-        {"Lmax", TPairTest::eNeverCompared, "no calculation uses the lead length"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 bool TFootprintGenerator_CAN::CheckPackageValues() {

@@ -79,20 +79,6 @@ TFootprintGenerator_CANFM::TFootprintGenerator_CANFM(const std::string& ADefsPre
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
 
-std::span<const TPairRule> TFootprintGenerator_CANFM::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Dmax", TPairTest::eNeverCompared, "no calculation uses Dmin"},
-        {"D1max", TPairTest::eNeverCompared, "no calculation uses D1min"},
-        {"Emax", TPairTest::eNeverCompared, "no calculation uses Emin"},
-        {"Rmax", TPairTest::eNeverCompared,
-         "no calculation uses Rmin; an Rmax of 0 takes half the flange width Emax"},
-        {"R3max", TPairTest::eNeverCompared,
-         "no calculation uses R3min; an R3max of 0 is calculated from Dmax and the hole distance Q"},
-        {"Lmax", TPairTest::eNeverCompared, "no calculation uses the lead length"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 bool TFootprintGenerator_CANFM::CheckPackageValues() {

@@ -31,8 +31,6 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // The pairs the chain reads one bound of, or none.
-    std::span<const TPairRule> PairRules() const override;
 
 protected:
     // 0.25 whatever the density level.

@@ -79,14 +79,6 @@ std::unique_ptr<QImage> TFootprintGenerator_DFN::GetState_PackageBitmap() {
 
 // ---- Checks ----
 
-std::span<const TPairRule> TFootprintGenerator_DFN::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Amax", TPairTest::eNeverCompared, "no calculation uses Amin"},
-        {"A1max", TPairTest::eNeverCompared, "no calculation uses A1max"},
-    };
-    return cRules;
-}
-
 bool TFootprintGenerator_DFN::CheckPackageValues() {
     const TDFNPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);

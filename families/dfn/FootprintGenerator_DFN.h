@@ -50,8 +50,6 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // The pairs no calculation uses together: the minimum height and the maximum standoff are kept only.
-    std::span<const TPairRule> PairRules() const override;
     // What of the silkscreen outline the drawing keeps, as the silkscreen page tells it: the edges
     // that keep more than 0.3 mm from the pads they face, and the pin-1 dot whatever they are.
     std::string SilkscreenDrawn() const;

@@ -47,13 +47,6 @@ TFootprintGenerator_DIP::TFootprintGenerator_DIP(const std::string& ADefsPrefix,
                                                  bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
 
-std::span<const TPairRule> TFootprintGenerator_DIP::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"cmax", TPairTest::eMaximumBelowHundredth, "round peg leads"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 bool TFootprintGenerator_DIP::CheckPackageValues() {

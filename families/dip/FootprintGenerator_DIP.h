@@ -27,8 +27,6 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thickness below 0.01 is a round lead's.
-    std::span<const TPairRule> PairRules() const override;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

@@ -107,23 +107,6 @@ std::unique_ptr<QImage> TFootprintGenerator_DPAK::GetState_PackageBitmap() {
 
 // ---- Checks ----
 
-std::span<const TPairRule> TFootprintGenerator_DPAK::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"L2max", TPairTest::eEitherZeroOrLess,
-         "the tab length is calculated from L3 and L4, where L3min, L3max, L4min and L4max are all above 0"},
-        {"L3max", TPairTest::eMaximumZero, "the tab length is not calculated from L3 and L4"},
-        {"L4max", TPairTest::eEitherZeroOrLess, "the tab length is not calculated from L3 and L4"},
-    };
-    return cRules;
-}
-
-// Calc_L2FromL3L4 replaces the tab length only where both of its parts are given; elsewhere a
-// maximum of 0 would draw the tab from it.
-bool TFootprintGenerator_DPAK::PairRuleApplies(const TPairRule& Rule) const {
-    const TDPAKPackageDefinition& Pkg = *PackageDef();
-    return Rule.MaxColumn != "L2max" || (Pkg.L3min > 0 && Pkg.L3max > 0 && Pkg.L4min > 0 && Pkg.L4max > 0);
-}
-
 // The lead count is reported as a package list gives it, with the tab.
 bool TFootprintGenerator_DPAK::CheckPackageValues() {
     const TDPAKPackageDefinition& Pkg = *PackageDef();

@@ -60,10 +60,6 @@ public:
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A tab length of 0 or less is calculated from its two parts where both are given, and those
-    // are not given at 0.
-    std::span<const TPairRule> PairRules() const override;
-    bool PairRuleApplies(const TPairRule& Rule) const override;
 
     // The ten pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();

@@ -36,46 +36,6 @@ long double TFootprintGenerator_FM::PinX(int32_t Pin) const {
     return DualRow() && IsOdd(Pin) ? -FootprintDef()->C2ref : 0.0L;
 }
 
-std::span<const TPairRule> TFootprintGenerator_FM::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"cmax", TPairTest::eMaximumZeroOrLess, "round leads"},
-        {"Emax", TPairTest::eNeverCompared, "no calculation uses Emin"},
-        {"Hmax", TPairTest::eNeverCompared, "no calculation uses Hmin"},
-        {"D1max", TPairTest::eEitherZeroOrLess,
-         "the tab length is not calculated from D and D1, and the height and the standoff take their next "
-         "rule"},
-        {"L2max", TPairTest::eNeverCompared,
-         "where the tab length is calculated from D and D1 (D1min and D1max above 0) or given in L2"},
-        {"Pmax", TPairTest::eBothZeroOrLess, "the mounting hole's diameter is not calculated"},
-        {"Qmax", TPairTest::eBothZeroOrLess,
-         "the mounting hole's distance from the tab's end is not calculated"},
-        {"B1max", TPairTest::eEitherZeroOrLess, "the 3D leads' shoulders follow the drill"},
-        {"B2max", TPairTest::eEitherZeroOrLess, "the tab is as wide as the body"},
-        {"H2max", TPairTest::eEitherZeroOrLess,
-         "the first row's position is calculated from N2, Y2, N or the body"},
-        {"N2max", TPairTest::eEitherZeroOrLess, "the first row's position is not taken from N2"},
-        {"Y2max", TPairTest::eEitherZeroOrLess, "the first row's position is not taken from Y2"},
-        {"H3max", TPairTest::eEitherZeroOrLess, "the second row's position is not taken from H3"},
-        {"H4max", TPairTest::eEitherZeroOrLess, "the second row's position is calculated from H3, N4 or Y4"},
-        {"N4max", TPairTest::eEitherZeroOrLess, "the second row's position is not taken from N4"},
-        {"Y4max", TPairTest::eEitherZeroOrLess, "the second row's position is not taken from Y4"},
-        {"Nmax", TPairTest::eEitherZeroOrLess, "the first row's position is not taken from N"},
-        {"Omax", TPairTest::eNeverCompared,
-         "no calculation uses Omin; an Omax of 0 takes the next height rule"},
-        {"O1max", TPairTest::eNeverCompared,
-         "no calculation uses O1; a value above 0 makes two rows of leads"},
-        {"O2max", TPairTest::eEitherZeroOrLess,
-         "the height (O2max) or the standoff (O2min) takes its next rule"},
-    };
-    return cRules;
-}
-
-bool TFootprintGenerator_FM::PairRuleApplies(const TPairRule& Rule) const {
-    if (Rule.MaxColumn != "L2max") return true;
-    const TFMPackageDefinition& Pkg = *PackageDef();
-    return (Pkg.D1min > 0 && Pkg.D1max > 0) || FootprintDef()->L2refGiven;
-}
-
 // ---- Calculation ----
 
 bool TFootprintGenerator_FM::CheckLandValues() {

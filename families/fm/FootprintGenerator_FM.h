@@ -23,11 +23,6 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // Round leads, the ranges the chain takes only above 0 (the others give way to the next rule),
-    // and the pairs it reads one bound of, or none.
-    std::span<const TPairRule> PairRules() const override;
-    // The tab length is not the row's where it comes from D and D1, or from L2.
-    bool PairRuleApplies(const TPairRule& Rule) const override;
 
     // The x of a lead pad: in a dual-row package the odd pins lie in the row away from the tab.
     long double PinX(int32_t Pin) const override;

@@ -62,19 +62,6 @@ TPoint2f TFootprintGenerator_PCY::LeadPosition(int32_t I) const {
                    R * std::sin(Beta - (I - 1) * Delta));
 }
 
-std::span<const TPairRule> TFootprintGenerator_PCY::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Dmax", TPairTest::eNeverCompared, "no calculation uses Dmin; a Dmax of 0 takes twice Smax"},
-        {"Smax", TPairTest::eNeverCompared, "no calculation uses Smin"},
-        {"Emax", TPairTest::eNeverCompared, "no calculation uses Emin"},
-        {"jmax", TPairTest::eNeverCompared, "no calculation uses j"},
-        {"cmax", TPairTest::eMaximumBelowHundredth, "round leads"},
-        {"L2max", TPairTest::eEitherBelowHundredth,
-         "an L2min below 0.01 gives the standoff 1.27, an L2max below 0.01 sets the body on the standoff"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 bool TFootprintGenerator_PCY::CheckPackageValues() {

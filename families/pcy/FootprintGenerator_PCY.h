@@ -30,8 +30,6 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // The pairs the chain reads one bound of, or none; round leads; the heights below 0.01.
-    std::span<const TPairRule> PairRules() const override;
 
     // Lead position I (1-based) from the body's centre: down the column from the top; on an arc
     // the positions between the ends bulge towards +x.

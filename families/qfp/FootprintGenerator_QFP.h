@@ -51,8 +51,6 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thermal pad of no size is none.
-    std::span<const TPairRule> PairRules() const override { return cThermalPadMaximaRules; }
 
     // Whether the package page's pin-1 location can be drawn as chosen: "S2" always, "C1" only with
     // an odd count on the top and bottom sides (a centre lead).

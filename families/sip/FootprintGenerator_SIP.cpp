@@ -11,22 +11,6 @@ namespace tessaly {
 
 using host::HostRef;
 
-std::span<const TPairRule> TFootprintGenerator_SIP::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"cmax", TPairTest::eMaximumZeroOrLess, "round leads"},
-        {"Amax", TPairTest::eEitherZeroOrLess,
-         "the height (Amax) or the standoff (Amin) takes its next rule"},
-        {"Dmax", TPairTest::eMaximumZeroOrLess, "the height and the standoff take no rule from Dmax"},
-        {"B1max", TPairTest::eEitherZeroOrLess, "the 3D leads' shoulders follow the drill"},
-        {"H2max", TPairTest::eEitherZeroOrLess,
-         "the lead position is calculated from N, or the leads stand in the middle of the body"},
-        {"Nmax", TPairTest::eEitherZeroOrLess, "the lead position is not taken from N"},
-        {"Pmax", TPairTest::eBothZeroOrLess, "no mounting hole, unless P and Q are given"},
-        {"Qmax", TPairTest::eBothZeroOrLess, "no mounting hole, unless P and Q are given"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 void TFootprintGenerator_SIP::CalculateEverything() {

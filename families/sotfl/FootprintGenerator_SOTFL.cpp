@@ -74,14 +74,6 @@ TDualRowInputs TFootprintGenerator_SOTFL::LandInputs() const {
             .CourtyardRounding = eCourtyardLength_Nearest};
 }
 
-std::span<const TPairRule> TFootprintGenerator_SOTFL::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Amax", TPairTest::eNeverCompared, "no calculation uses Amin"},
-        {"E1max", TPairTest::eNeverCompared, "no calculation uses E1min"},
-    };
-    return cRules;
-}
-
 bool TFootprintGenerator_SOTFL::CheckPackageValues() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     const TSOTFLFootprintDefinition& Fp = *FootprintDef();

@@ -22,27 +22,6 @@ long double TFootprintGenerator_ZIP::PinX(int32_t Pin) const {
     return InRowA(Pin) ? 0.0L : -FootprintDef()->C2ref;
 }
 
-std::span<const TPairRule> TFootprintGenerator_ZIP::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"cmax", TPairTest::eMaximumZeroOrLess, "round leads"},
-        {"Amax", TPairTest::eMaximumZeroOrLess, "the height takes its next rule"},
-        {"Dmax", TPairTest::eMaximumZeroOrLess, "the height and the standoff take no rule from Dmax"},
-        {"S1max", TPairTest::eEitherZeroOrLess,
-         "the height (S1max) or the standoff (S1min) takes its next rule"},
-        {"Smax", TPairTest::eNeverCompared, "no calculation uses S"},
-        {"B1max", TPairTest::eEitherZeroOrLess, "the 3D leads' shoulders follow the drill"},
-        {"H2max", TPairTest::eEitherZeroOrLess, "row A's position is calculated from N2, Y2, N or the body"},
-        {"N2max", TPairTest::eEitherZeroOrLess, "row A's position is not taken from N2"},
-        {"Y2max", TPairTest::eEitherZeroOrLess, "row A's position is not taken from Y2"},
-        {"Nmax", TPairTest::eEitherZeroOrLess, "row A's position is not taken from N"},
-        {"H3max", TPairTest::eEitherZeroOrLess, "row B's position is not taken from H3"},
-        {"H4max", TPairTest::eEitherZeroOrLess, "row B's position is calculated from H3, N4 or Y4"},
-        {"N4max", TPairTest::eEitherZeroOrLess, "row B's position is not taken from N4"},
-        {"Y4max", TPairTest::eEitherZeroOrLess, "row B's position is not taken from Y4"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 void TFootprintGenerator_ZIP::CalculateEverything() {

@@ -427,7 +427,7 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     EXPECT_EQ(Details(File),
               (std::vector<std::string>{
                   "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\": "
-                  "expected a number with a decimal point, such as 1.27 (lengths in millimetres)",
+                  "expected a length in millimetres, such as 7 or 1.27",
                   "Package #   4 (Good1): Warning: Mapped to an existing footprint name \"Good1\" so "
                   "not added"}));
     ASSERT_NE(FileRow(File), nullptr);

@@ -18,6 +18,7 @@
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "support/HostTestSupport.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -398,7 +399,8 @@ TEST_F(FootprintOutputTest, WhatADrawingReportsLateIsNoRefusalOfTheNextChain) {
     ASSERT_TRUE(GenerateFootprintPreview(Generator));
     Generator.RefuseCount = true;
     Generator.CalculateEverything();
-    EXPECT_EQ(Generator.Refusals(), std::vector<std::string>{"Invalid quantity -1 in field Count"});
+    EXPECT_EQ(test::Texts(Generator.Refusals()),
+              std::vector<std::string>{"Invalid quantity -1 in field Count"});
 }
 
 // Catches a display name given to the wrong document or a failure when none is open.

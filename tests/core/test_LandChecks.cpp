@@ -9,6 +9,7 @@
 #include "core/Coordinates.h"
 #include "core/LandChecks.h"
 #include "host/src/PcbObjects.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -135,7 +136,7 @@ TEST(LandChecksTest, CornerLandsThatGrazeAreToldApart) {
     ASSERT_TRUE(Fault);
     EXPECT_TRUE(Fault->Grazing);
     EXPECT_NEAR(Fault->Depth, 0.85L - std::hypot(0.565L, 0.565L), 1e-9L);
-    EXPECT_EQ(LandFaultText(*Fault, TLandColumns{}),
+    EXPECT_EQ(LandFaultText(*Fault, TLandColumns{}).Text(),
               "its lands \"26\" and \"27\" overlap by 0.051 mm on the top layer");
     Corner.push_back(Rect("28", 5, 5, 1, 1));
     Corner.push_back(Rect("29", 5.5, 5, 1, 1));
@@ -168,7 +169,7 @@ TEST(LandChecksTest, LandsPastTheCourtyardAndEveryGrazeAreWarned) {
     ASSERT_EQ(Faults.Grazing.size(), 4u);
     const TLandColumns Columns{"Pitch", "Dmax"};
     EXPECT_EQ(
-        LandWarningTexts(Faults, Columns),
+        test::Texts(LandWarningTexts(Faults, Columns)),
         (std::vector<std::string>{
             "its land \"70\" reaches past its courtyard (columns Dmax)",
             "its lands \"26\" and \"27\" overlap by 0.051 mm on the top layer, as do \"43\" and \"44\", "
@@ -189,7 +190,7 @@ TEST(LandChecksTest, WarningsNameAFewLandsAndCountTheRest) {
     const auto Past = [&](int Count) {
         std::vector<TDrawnLand> Lands;
         for (int I = Count; I >= 1; --I) Lands.push_back(Rect(std::to_string(I), 3 * I, 0, 1, 1));
-        return LandWarningTexts(FindLandFaults(Lands, Box), TLandColumns{});
+        return test::Texts(LandWarningTexts(FindLandFaults(Lands, Box), TLandColumns{}));
     };
     EXPECT_EQ(Past(4),
               std::vector<std::string>{"its lands \"1\", \"2\", \"3\" and \"4\" reach past its courtyard"});
@@ -201,7 +202,8 @@ TEST(LandChecksTest, WarningsNameAFewLandsAndCountTheRest) {
         Grazing.push_back(Round("a" + std::to_string(I), 0, 4 * I, 1.25L, 1.25L));
         Grazing.push_back(Round("b" + std::to_string(I), I < 7 ? 1.2L : 1.15L, 4 * I, 1.25L, 1.25L));
     }
-    const std::vector<std::string> Texts = LandWarningTexts(FindLandFaults(Grazing, {}), TLandColumns{});
+    const std::vector<std::string> Texts =
+        test::Texts(LandWarningTexts(FindLandFaults(Grazing, {}), TLandColumns{}));
     ASSERT_EQ(Texts.size(), 1u);
     EXPECT_EQ(Texts[0],
               "its lands \"a0\" and \"b0\" overlap by 0.050 mm on the top layer, as do \"a1\" and \"b1\", "
@@ -280,10 +282,10 @@ TEST(LandChecksTest, FaultTextsNameLandsAndColumns) {
     EXPECT_EQ(Columns.Courtyard, "PinCount, Pitch, Dmin, Dmax, V1, V2, CYExcess");
 
     const std::vector<TDrawnLand> Overlapping = {Rect("1", 0, 0, 1, 1), Rect("2", 0, 0, 1, 1)};
-    EXPECT_EQ(LandFaultText(*FindLandFault(Overlapping, {}), Columns),
+    EXPECT_EQ(LandFaultText(*FindLandFault(Overlapping, {}), Columns).Text(),
               "its lands \"1\" and \"2\" overlap on the top layer (columns Pitch, Bmin, Bmax, X, Y, C)");
     const std::vector<TDrawnLand> Far = {Rect("8", 0, 75, 1, 1)};
-    EXPECT_EQ(LandFaultText(*FindLandFault(Far, TCourtyardBox{-1, -1, 1, 1}), TLandColumns{}),
+    EXPECT_EQ(LandFaultText(*FindLandFault(Far, TCourtyardBox{-1, -1, 1, 1}), TLandColumns{}).Text(),
               "its land \"8\" reaches past its courtyard");
 }
 

@@ -180,11 +180,10 @@ TYPED_TEST_P(TwoTerminalRowContract, GoalsBesideTheirLandValuesAndBadGoals) {
 
     EXPECT_TRUE(
         this->Fill(With(TypeParam::Columns(), {{"JTmin", "abc"}, {"JHmin", "0.1"}, {"JSmin", "0.02"}})));
-    EXPECT_EQ(
-        this->MessageTexts(),
-        (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
-                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
-                                  cInvalidGoals}));
+    EXPECT_EQ(this->MessageTexts(),
+              (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
+                                        "length in millimetres, such as 7 or 1.27 (0)",
+                                        cInvalidGoals}));
     EXPECT_TRUE(this->Fp().CalculateFootprintValuesFromFillets);
 }
 
@@ -201,8 +200,8 @@ TYPED_TEST_P(TwoTerminalRowContract, PartlyGivenGroupsFail) {
         {{{"R2", "1"}}, {"Error: Field \"R1\" not found (1)"}},
         {{{"B", "1"}}, {"Error: Field \"A\" not found (1)"}},
         {{{"C", "six"}},
-         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a number with a decimal point, such "
-          "as 1.27 (lengths in millimetres) (0)"}},
+         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a length in millimetres, such as 7 "
+          "or 1.27 (0)"}},
     };
     for (const TCase& Case : Cases) {
         EXPECT_FALSE(this->Fill(With(TypeParam::Columns(), Case.More)));
@@ -261,7 +260,7 @@ TYPED_TEST_P(TwoTerminalRowContract, MissingAndBadBodyValuesFailTheRow) {
     EXPECT_EQ(this->MessageTexts(),
               (std::vector<std::string>{
                   "Error: Invalid quantity \"1,5\" in Real field \"" + Column +
-                      "\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
+                      "\": expected a length in millimetres, such as 7 or 1.27 (0)",
                   "Error: Invalid quantity \"A\" in field \"DensityLevel\": expected M, N or L (0)"}));
 }
 

@@ -195,8 +195,8 @@ void TFamilyPage::DrawModel() {
         const std::string Name = FGenBase.GetGeneratorName();
         Messages.push_back("The stored " + Name + " values fail the checks, so " + Name +
                            " starts from its start values:");
-        for (const std::string& Reason : FGenBase.ReplacedValuesRefusals())
-            Messages.push_back(InPageWords(Reason));
+        for (const TFieldText& Reason : FGenBase.ReplacedValuesRefusals())
+            Messages.push_back(InPageWords(Reason.Text()));
     }
     // Values that the calculation refuses (a page half typed over) draw no footprint: the preview
     // says why instead of letting the refusal escape through the event loop.
@@ -440,7 +440,7 @@ std::string TFamilyPage::InLandWords(TFamilyGeneratorBase& Generator, const TFam
 
 std::string TFamilyPage::LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
                                         const TLandFault& Fault) {
-    return InLandWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown)));
+    return InLandWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown)).Text());
 }
 
 std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
@@ -449,8 +449,8 @@ std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
 
 std::vector<std::string> TFamilyPage::LandWarningWords(const TLandFaults& Lands) const {
     std::vector<std::string> Texts;
-    for (std::string& Text : LandWarningTexts(Lands, LandColumnsShown(FGenBase, this)))
-        Texts.push_back(InLandWords(FGenBase, this, std::move(Text)));
+    for (const TFieldText& Text : LandWarningTexts(Lands, LandColumnsShown(FGenBase, this)))
+        Texts.push_back(InLandWords(FGenBase, this, Text.Text()));
     return Texts;
 }
 
@@ -495,8 +495,8 @@ bool TFamilyPage::SetState_Controls() {
 
 std::vector<std::string> TFamilyPage::RefusalReasons() const {
     std::vector<std::string> Reasons;
-    for (const std::string& Reason : FGenBase.Refusals()) {
-        std::string Text = InPageWords(Reason);
+    for (const TFieldText& Reason : FGenBase.Refusals()) {
+        std::string Text = InPageWords(Reason.Text());
         if (std::find(Reasons.begin(), Reasons.end(), Text) == Reasons.end())
             Reasons.push_back(std::move(Text));
     }

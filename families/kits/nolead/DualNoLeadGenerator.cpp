@@ -91,14 +91,6 @@ TDualNoLeadGenerator::TDualNoLeadGenerator(const std::string& ADefsPrefix,
     SetFootprint(InitialName);
 }
 
-std::span<const TPairRule> TDualNoLeadGenerator::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"E2max", TPairTest::eEitherHundredthOrLess, "no thermal pad"},
-        {"D2max", TPairTest::eEitherHundredthOrLess, "no thermal pad"},
-    };
-    return cRules;
-}
-
 // ---- Checks ----
 
 void TDualNoLeadGenerator::CheckDualNoLeadPackageValues(TValueChecks& Checks) const {
@@ -435,13 +427,13 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     constexpr bool UseDefinitionSettings = true;
     GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);
     if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size", UseDefinitionSettings);
+        WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", UseDefinitionSettings);
     else if (ThermalPadSized(Pkg) && !(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
-        WarnThermalPadOfNoSize(*this, "E2min and E2max",
+        WarnThermalPadOfNoSize(*this, {"E2min", "E2max"},
                                "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
                                UseDefinitionSettings);
     else if (ThermalPadSized(Pkg))
-        WarnThermalPadOfNoSize(*this, "D2min and D2max", "rounds to nothing", UseDefinitionSettings);
+        WarnThermalPadOfNoSize(*this, {"D2min", "D2max"}, "rounds to nothing", UseDefinitionSettings);
     const int32_t Pin1 = GetPin1Location(N);
     if (Fp.SilkscreenEnabled) {
         const TOutline Silk = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);

@@ -39,8 +39,6 @@ public:
     void CalculateFootprintDescription() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thermal pad with any size limit of 0.01 or less is none.
-    std::span<const TPairRule> PairRules() const override;
 
     // The thermal land from the package's thermal pad, kept 0.2 inside the inner edges of both rows;
     // nothing while the footprint step is off or the land was given.

@@ -569,7 +569,7 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     constexpr bool UseDefinitionSettings = false;
     GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, UseDefinitionSettings);
     if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size", UseDefinitionSettings);
+        WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", UseDefinitionSettings);
     if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, Marks, Pkg.CH, Fp.SilkscreenWidth);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);

@@ -51,9 +51,6 @@ public:
     // The x of pin Pin's pad: 0 in the first row.
     virtual long double PinX(int32_t /*Pin*/) const { return 0; }
 
-    // A standing package stands on its leads: their length below the body is its standoff.
-    std::string_view StandoffColumn() const override { return "L1min"; }
-
 protected:
     // Whether pin Pin's pad lies in the second row, behind the first.
     virtual bool InSecondRow(int32_t /*Pin*/) const { return false; }

@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceableColumnsTest, ::testing::Values(
                      {"Error: Field \"Bmin\" not found (1)"}},
     TReplaceableCase{"replaced, bad, not read", {{"X", "0.6"}, {"Bmin", "x"}, {"Bmax", "-3"}}, eNotReadWhenReplaced, true, {}},
     TReplaceableCase{"replaced, bad, read anyway", {{"X", "0.6"}, {"Bmin", "x"}}, eOptionalWhenReplaced, false,
-                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)"}},
+                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a length in millimetres, such as 7 or 1.27 (0)"}},
     TReplaceableCase{"replaced and missing", {{"X", "0.6"}}, eOptionalWhenReplaced, true, {}}));
 // clang-format on
 
@@ -136,14 +136,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilletGoalsTest, ::testing::Values(
                 eFilletGoals_Used, {}},
     TFilletCase{"bad side goal", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "?"}}, eOptionalWhenReplaced,
                 eFilletGoals_Invalid,
-                {"Error: Invalid quantity \"?\" in Real field \"JSmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
+                {"Error: Invalid quantity \"?\" in Real field \"JSmin\": expected a length in millimetres, such as 7 or 1.27 (0)", cInvalid}},
     TFilletCase{"bad goal replaced, not read", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
                 eNotReadWhenReplaced, eFilletGoals_Used, {}},
     TFilletCase{"bad goal given alone", {{"JTmin", "?"}},
                 eNotReadWhenReplaced, eFilletGoals_Incomplete, {cMissing}},
     TFilletCase{"bad goal replaced, read anyway", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
                 eOptionalWhenReplaced, eFilletGoals_Invalid,
-                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}}));
+                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a length in millimetres, such as 7 or 1.27 (0)", cInvalid}}));
 // clang-format on
 
 // Catches a family's further goal ("JS2min") given on its own read, or its error reported, when
@@ -188,8 +188,8 @@ TEST(BatchRow, LandOverridesSetTheirFlagsAndFailOnBadValues) {
                   "Error: Field \"Y\" not found (1)",
                   "Error: Field \"F\" not found (1)",
                   "Error: Field \"A\" not found (1)",
-                  "Error: Invalid quantity \"x\" in Real field \"B\": expected a number with a decimal "
-                  "point, such as 1.27 (lengths in millimetres) (0)",
+                  "Error: Invalid quantity \"x\" in Real field \"B\": expected a length in millimetres, such "
+                  "as 7 or 1.27 (0)",
               }));
 }
 
@@ -247,8 +247,8 @@ TEST(BatchRow, ReadsEachTypeIntoItsFieldAsTheTableSays) {
               (std::vector<std::string>{
                   "Error: Invalid quantity \"4x\" in Integer field \"Rows\": expected a whole number, such "
                   "as 8 (0)",
-                  "Error: Invalid quantity \"high\" in Real field \"Amax\": expected a number with a decimal "
-                  "point, such as 1.27 (lengths in millimetres) (0)",
+                  "Error: Invalid quantity \"high\" in Real field \"Amax\": expected a length in "
+                  "millimetres, such as 7 or 1.27 (0)",
                   "Error: Field \"Label\" not found (1)",
               }));
 

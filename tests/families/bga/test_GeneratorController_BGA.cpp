@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, BGARequiredTest, ::testing::Values(
     TRequiredCase{"BadDensityLevel", {{"DensityLevel", "X"}}, false,
                   {"Error: Invalid quantity \"X\" in field \"DensityLevel\": expected M, N or L"}},
     TRequiredCase{"BadLand", {{"CYExcess", "wide"}}, false,
-                  {"Error: Invalid quantity \"wide\" in Real field \"CYExcess\": expected a number with a decimal point, such as 1.27 (lengths in millimetres)"}}
+                  {"Error: Invalid quantity \"wide\" in Real field \"CYExcess\": expected a length in millimetres, such as 7 or 1.27"}}
 ), [](const ::testing::TestParamInfo<TRequiredCase>& Info) { return std::string(Info.param.Label); });
 // clang-format on
 

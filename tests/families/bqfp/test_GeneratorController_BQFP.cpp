@@ -115,8 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TFillCase{"ReplacedColumnIsReadWhenGiven",
                                 With(Without(BaseRow(), {"Bmin"}), {{"X", "0.45"}, {"Bmin", "x"}}),
                                 false,
-                                {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a number "
-                                 "with a decimal point, such as 1.27 (lengths in millimetres)"}},
+                                {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a length in "
+                                 "millimetres, such as 7 or 1.27"}},
                       TFillCase{"OtherPin1Code",
                                 With(Without(BaseRow(), {"Pin1"}), {{"Pin1", "X"}}),
                                 false,

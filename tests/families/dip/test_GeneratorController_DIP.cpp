@@ -119,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Columns, DIPReplaceTest, ::testing::Values(
 TEST_F(DIPControllerTest, BadValuesAreReportedWhereverTheyAre) {
     EXPECT_FALSE(Fill(ChangeRow(PDIP8Row(), {{"cmin", "thin"}, {"Pitch", ""}, {"PinCount", "8x"}})));
     EXPECT_EQ(Texts(), (std::vector<std::string>{
-                           "Error: Invalid quantity \"thin\" in Real field \"cmin\": expected a number with "
-                           "a decimal point, such as 1.27 (lengths in millimetres) (0)",
+                           "Error: Invalid quantity \"thin\" in Real field \"cmin\": expected a length in "
+                           "millimetres, such as 7 or 1.27 (0)",
                            "Error: Invalid quantity \"8x\" in Integer field \"PinCount\": expected a whole "
                            "number, such as 8 (0)",
-                           "Error: Invalid quantity \"\" in Real field \"Pitch\": expected a number with a "
-                           "decimal point, such as 1.27 (lengths in millimetres) (0)"}));
+                           "Error: Invalid quantity \"\" in Real field \"Pitch\": expected a length in "
+                           "millimetres, such as 7 or 1.27 (0)"}));
 }
 
 // Catches a land value read without its flag (the chain would recalculate it), a group read half,

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 With(BaseRow(), {{"L3max", "1,27"}}),
                                 false,
                                 {"Error: Invalid quantity \"1,27\" in Real field \"L3max\": expected a "
-                                 "number with a decimal point, such as 1.27 (lengths in millimetres)"}},
+                                 "length in millimetres, such as 7 or 1.27"}},
                       TFillCase{
                           "HeelGoalWithoutTheOther",
                           With(BaseRow(),

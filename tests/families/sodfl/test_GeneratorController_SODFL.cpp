@@ -101,8 +101,8 @@ TEST_F(SODFLControllerTest, LandValuesStandInForPackageColumns) {
         {"a bad b beside X",
          With(Row(), {{"X", "2.25"}, {"Bmin", "wide"}}),
          false,
-         {"Error: Invalid quantity \"wide\" in Real field \"Bmin\": expected a number with a decimal point, "
-          "such as 1.27 (lengths in millimetres) (0)"}},
+         {"Error: Invalid quantity \"wide\" in Real field \"Bmin\": expected a length in "
+          "millimetres, such as 7 or 1.27 (0)"}},
         {"height and level",
          Without(Row(), {"Amax", "DensityLevel"}),
          false,

@@ -194,8 +194,8 @@ TEST_F(SONControllerTest, FilletGoals) {
     EXPECT_FALSE(Fill(SON8Row(), {{"JTmin", "0.5"}, {"JHmin", "x"}, {"JSmin", "0"}}));
     ASSERT_FALSE(MessageTexts().empty());
     EXPECT_EQ(MessageTexts().front(),
-              "Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a number "
-              "with a decimal point, such as 1.27 (lengths in millimetres) (0)");
+              "Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a length in "
+              "millimetres, such as 7 or 1.27 (0)");
     Controller->ClearGenerator();
     Messages.Clear();
     EXPECT_TRUE(Fill(SON8Row(), {{"JHmin", "x"}}));

@@ -190,8 +190,8 @@ TEST_F(SOT223ControllerTest, PartlyGivenGroupsFail) {
         {{{"V1", "9"}}, {"Error: Field \"V2\" not found (1)"}},
         {{{"R2", "6"}}, {"Error: Field \"R1\" not found (1)"}},
         {{{"C", "six"}},
-         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a number with a decimal point, such "
-          "as 1.27 (lengths in millimetres) (0)"}},
+         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a length in millimetres, such as 7 "
+          "or 1.27 (0)"}},
     };
     for (const TCase& Case : Cases) {
         Controller->ClearGenerator();
@@ -264,10 +264,10 @@ TEST_F(SOT223ControllerTest, CompleteGoalsAreUsedAndTheTabFallsBackToTheSideGoal
 TEST_F(SOT223ControllerTest, InvalidGoalsFallBackToCalculatedOnesWithoutFailingTheRow) {
     EXPECT_TRUE(Fill(
         With(PackageColumns(), {{"JTmin", "abc"}, {"JHmin", "0.4"}, {"JSmin", "0.1"}, {"JS2min", "0.2"}})));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                  "Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
-                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
-                                  cInvalidGoals}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
+                                        "length in millimetres, such as 7 or 1.27 (0)",
+                                        cInvalidGoals}));
     EXPECT_TRUE(Fp().CalculateFootprintValuesFromFillets);
     Generator().CalculateEverything();
     EXPECT_EQ(Pkg().JSmin, 0.03L);

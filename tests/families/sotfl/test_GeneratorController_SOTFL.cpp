@@ -214,7 +214,7 @@ TEST_F(SOTFLControllerTest, FilletGoalsFromTheRow) {
     EXPECT_TRUE(Fill(With(DefaultRow(), {{"JTmin", "abc"}, {"JHmin", "0.1"}, {"JSmin", "0.02"}})));
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
-                                        "number with a decimal point, such as 1.27 (lengths in millimetres)",
+                                        "length in millimetres, such as 7 or 1.27",
                                         Invalid}));
     EXPECT_TRUE(Fp().CalculateFootprintValuesFromFillets);
 }

@@ -251,7 +251,7 @@ TEST_F(NoLeadPagesTest, CountsBelowZeroAreRefusedAsTheBatchRefusesThem) {
         ASSERT_NE(Edit, nullptr);
         Edit->SetText("-4");
         EXPECT_FALSE(Gen->GetState_FrameControls(Page));
-        EXPECT_EQ(Page->InvalidReason(), Page->InPageWords(InvalidQuantity("-4", C.Column)));
+        EXPECT_EQ(Page->InvalidReason(), Page->InPageWords(InvalidQuantity("-4", C.Column).Text()));
         EXPECT_NE(Page->InvalidReason().find("\"" + FieldCaption(Edit).toStdString() + "\""),
                   std::string::npos)
             << Page->InvalidReason();
