@@ -14,8 +14,9 @@ std::string LeadWord(TFieldsLead Lead, size_t Count, bool OnPage) {
         case TFieldsLead::eCapitalField:
             return Many ? "Fields " : "Field ";
         case TFieldsLead::eColumns:
+            // A list names them as "columns" however many it names.
             if (OnPage) return Many ? "fields " : "field ";
-            return Many ? "columns " : "column ";
+            return "columns ";
         case TFieldsLead::eNone:
             return {};
     }
@@ -48,7 +49,8 @@ TFieldText& TFieldText::Words(std::string_view AWords) {
     return *this;
 }
 
-TFieldText& TFieldText::Fields(std::vector<std::string> Names, TFieldsLead Lead, TFieldsJoin Join, bool Quoted) {
+TFieldText& TFieldText::Fields(std::vector<std::string> Names, TFieldsLead Lead, TFieldsJoin Join,
+                               bool Quoted) {
     if (Names.empty()) return *this;
     if (FParts.empty() || !FParts.back().Names.empty()) FParts.emplace_back();
     TPart& Part = FParts.back();

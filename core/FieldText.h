@@ -18,10 +18,10 @@ namespace tessaly {
 
 // The word before a list of names, as a list of packages words it.
 enum class TFieldsLead {
-    eField,          // "field X", "fields X and Y"
-    eCapitalField,   // "Field X", "Fields X and Y"
-    eColumns,        // "columns X, Y"; a page says "fields"
-    eNone,           // the names alone
+    eField,         // "field X", "fields X and Y"
+    eCapitalField,  // "Field X", "Fields X and Y"
+    eColumns,       // "columns X, Y", "columns X"; a page says "fields" or "field"
+    eNone,          // the names alone
 };
 
 // How the names of a list are joined: "X, Y and Z" or "X, Y, Z".

@@ -269,7 +269,8 @@ class LengthReadTest : public ::testing::TestWithParam<TLengthReadCase> {};
 // Catches a length read that takes what no length of its column can be: a negative size, span or
 // tolerance (a mirrored pattern), a length beyond the host's coordinates (taken as "no override"),
 // and one that refuses a negative value its column means (a fillet goal, a mask expansion, a
-// periphery goal) or a zero written with its sign. Through a field and without one alike.
+// periphery goal), a zero written with its sign, or a bound of a pair, which the chain compares
+// where it reads the pair as a range. Through a field and without one alike.
 TEST_P(LengthReadTest, RefusesWhatNoLengthOfItsColumnCanBe) {
     const TLengthReadCase& Case = GetParam();
     const TPackage Package = MakeRow({{Case.Column, Case.Text}});
@@ -291,8 +292,7 @@ TEST_P(LengthReadTest, RefusesWhatNoLengthOfItsColumnCanBe) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LengthReadTest,
     ::testing::Values(
-        TLengthReadCase{"Bmin", "-0.1", false,
-                        "Error: Invalid quantity -0.1 in field Bmin: a length cannot be negative"},
+        TLengthReadCase{"Bmin", "-0.1", true, ""},
         TLengthReadCase{"C", "-5", false,
                         "Error: Invalid quantity -5 in field C: a length cannot be negative"},
         TLengthReadCase{"V1", "-5", false,
