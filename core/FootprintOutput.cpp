@@ -70,24 +70,10 @@ TLandFaults CheckDrawnLands(TFootprintGenerator& Generator,
                                               : std::nullopt);
 }
 
-// Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
-// to look at; lands past the courtyard and lands that only graze at a corner are warned.
-void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
-    const TLandFaults Faults = CheckDrawnLands(Generator, Component);
-    if (Faults.Clean()) return;
-    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
-    const std::string& Name = Generator.FootprintDef()->Footprint;
-    if (Faults.Refusal) throw ELandFaultError(Name, *Faults.Refusal, Columns);
-    for (const TFieldText& Text : LandWarningTexts(Faults, Columns))
-        Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
-                             0);
-}
-
-// A package with a thermal pad whose land the drawing did not draw, and did not say so, is warned:
-// its name counts the pad. Named by the thermal pad's columns the row gave.
-void WarnThermalLandMissing(TFootprintGenerator& Generator) {
-    if (Generator.ThermalLand() != TFootprintGenerator::eThermalLand_Missing) return;
+// A package with a thermal pad whose land the drawing did not draw, and did not say so: its name
+// counts the pad. Named by the thermal pad's columns the row gave.
+std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator) {
+    if (Generator.ThermalLand() != TFootprintGenerator::eThermalLand_Missing) return std::nullopt;
     std::vector<std::string> Columns;
     if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator()) {
         const std::vector<std::string>& All = Family->FamilyColumns().All;
@@ -96,11 +82,41 @@ void WarnThermalLandMissing(TFootprintGenerator& Generator) {
             if (std::find(All.begin(), All.end(), Column) != All.end() && Given.Given(Column))
                 Columns.emplace_back(Column);
     }
-    TFieldText Text("The footprint " + Quoted(Generator.FootprintDef()->Footprint) +
-                    " was drawn, but it has no thermal pad, although its name counts one");
+    TFieldText Text("it has no thermal pad, although its name counts one");
     if (!Columns.empty())
         Text.Words(" (").Fields(Columns, TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
-    Generator.AddWarning(Text, 0);
+    return Text;
+}
+
+// Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
+// to look at. What is drawn otherwise than its name or row says is warned: lands past the
+// courtyard and lands that only graze at a corner, silkscreen over copper, a body or an assembly
+// outline past the courtyard, a thermal pad its name counts and the drawing left out.
+std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator,
+                                      const HostRef<host::IPCB_LibComponent>& Component,
+                                      const TLandFaults& Lands) {
+    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
+    const TFootprintDefinition& Footprint = *Generator.FootprintDef();
+    std::vector<TFieldText> Texts = LandWarningTexts(Lands, Columns);
+    const TOutlineFaults Outlines = FindDrawnOutlineFaults(
+        Component, Lands.Courtyard,
+        Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt);
+    for (TFieldText& Text : OutlineWarningTexts(Outlines, Columns)) Texts.push_back(std::move(Text));
+    if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
+        Texts.push_back(std::move(*Thermal));
+    return Texts;
+}
+
+void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
+    const TLandFaults Faults = CheckDrawnLands(Generator, Component);
+    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
+    const std::string& Name = Generator.FootprintDef()->Footprint;
+    if (Faults.Refusal) throw ELandFaultError(Name, *Faults.Refusal, Columns);
+    for (const TFieldText& Text : DrawnWarnings(Generator, Component, Faults))
+        Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
+                             0);
 }
 
 // The columns a body fault names: those the drawing named, else the family's, each as the row gave
@@ -192,7 +208,6 @@ HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generato
                                         " was not added to " + LibraryFileText(Lib));
         DrawInto(Generator, Component);
         RefuseFaultyLands(Generator, Component);
-        WarnThermalLandMissing(Generator);
         if (!Footprint.DrawingNote().empty())
             CreateTextInComponent(Component, Footprint.DrawingNote(), eV6_TopOverlay, Generator.OriginX(),
                                   Generator.OriginY(), cNoteWidth, cNoteSize);
@@ -225,12 +240,17 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
         Document2->SetDisplayName(DisplayName);
 }
 
-bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands) {
+bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands,
+                              std::vector<TFieldText>* Warnings) {
     const HostRef<host::IPCB_ComponentPainterView> Painter =
         Generator.ModelPainter().As<host::IPCB_ComponentPainterView>();
     if (!Painter) return false;
     return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
-        if (Lands != nullptr) *Lands = CheckDrawnLands(Generator, Component);
+        if (Lands != nullptr || Warnings != nullptr) {
+            const TLandFaults Faults = CheckDrawnLands(Generator, Component);
+            if (Warnings != nullptr) *Warnings = DrawnWarnings(Generator, Component, Faults);
+            if (Lands != nullptr) *Lands = Faults;
+        }
         Painter->SetComponentByHandle_1(Component);
     });
 }

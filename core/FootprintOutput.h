@@ -13,6 +13,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/FieldText.h"
 #include "core/LandChecks.h"
@@ -74,8 +75,11 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 // Draws the generator's pattern (without the drawing note) into a free-standing component and
 // hands it to the generator's painter; the component is destroyed afterwards, also when the
 // drawing fails. With Lands, what its lands show, as a footprint written would be refused or warned
-// for. False, drawing nothing, without a painter or a PCB server.
-bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr);
+// for; with Warnings, every warning a footprint written would get for what was drawn (its lands,
+// silkscreen over copper, a body or assembly outline past the courtyard, a thermal pad left out),
+// each without the footprint's name. False, drawing nothing, without a painter or a PCB server.
+bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr,
+                              std::vector<TFieldText>* Warnings = nullptr);
 
 // What the lands of the footprint that refused values would make show
 // (TFamilyGeneratorBase::CheckLandsDespiteRefusal), found as GenerateFootprintPreview finds it: a
