@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -359,6 +360,42 @@ TEST(UnreadColumns, ANameAskedFromAReusedBufferCounts) {
     EXPECT_EQ(Fresh.Warnings("SOIC", {}, {}),
               (std::vector<std::string>{"Column \"Pich\" is not read by the SOIC family (did you mean "
                                         "\"Pitch\"?); its values are ignored"}));
+}
+
+// Catches a group given in part read without a word, or refused with a message that does not say
+// which columns are missing and why ("Field "D2min" not found", an empty value "" that does not
+// read), a group given whole or not at all refused, and a value of the group read wrongly.
+TEST(BatchRow, AGroupGivenInPartSaysWhatItNeeds) {
+    const auto Pair = [](TBatchRow& Row, TRowPackage& Pkg) {
+        return Row.ReadTogether(Pkg, {"Bmin", "Bmax"});
+    };
+    const auto Four = [](TBatchRow& Row, TRowPackage& Pkg) {
+        return Row.ReadTogether(Pkg, {"Bmin", "Bmax", "JTmin", "JHmin"});
+    };
+    const struct {
+        std::function<bool(TBatchRow&, TRowPackage&)> Read;
+        std::map<std::string, std::string> Row;
+        bool Passed;
+        std::vector<std::string> Messages;
+    } Cases[] = {
+        {Pair, {}, true, {}},
+        {Pair, {{"Bmin", "0.3"}, {"Bmax", "0.5"}}, true, {}},
+        {Pair, {{"Bmax", "0.5"}}, false, {"Error: Bmax is given, so Bmin is needed (1)"}},
+        {Pair, {{"Bmin", ""}, {"Bmax", "0.5"}}, false, {"Error: Bmax is given, so Bmin is needed (1)"}},
+        {Four, {{"JTmin", "0.3"}}, false, {"Error: JTmin is given, so Bmin, Bmax and JHmin are needed (1)"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(::testing::PrintToString(Case.Row));
+        const TPackage Package = MakeRow(Case.Row);
+        TMessageManager Messages;
+        TBatchRow Row(Package, &Messages);
+        TRowPackage Pkg;
+        EXPECT_EQ(Case.Read(Row, Pkg) && Row.Passed(), Case.Passed);
+        EXPECT_EQ(test::MessageTexts(Messages, true), Case.Messages);
+        if (Case.Passed && !Case.Row.empty()) {
+            EXPECT_EQ(Pkg.Bmax, 0.5L);
+        }
+    }
 }
 
 }  // namespace
