@@ -102,6 +102,19 @@ TLandShape ShapeOf(const TLand& Land) {
     return S;
 }
 
+// A pad as its land, its lengths in millimetres by MM.
+template <class TMillimetres>
+void ReadLand(host::IPCB_Pad& Pad, THostLand& Land, TMillimetres&& MM) {
+    Land.Name = Pad.GetState_Name();
+    Land.X = MM(Pad.GetState_XLocation());
+    Land.Y = MM(Pad.GetState_YLocation());
+    Land.XSize = MM(Pad.GetState_TopXSize());
+    Land.YSize = MM(Pad.GetState_TopYSize());
+    Land.Rotation = Pad.GetState_Rotation();
+    Land.Shape = Pad.GetState_TopShape();
+    Land.Layer = Pad.GetState_V7Layer();
+}
+
 // The box of ShapeOf(Land), with no more values alive at once than the x87 registers hold.
 template <class TLand>
 [[gnu::always_inline]] inline TBox BoxOf(const TLand& Land) {
@@ -652,15 +665,7 @@ TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Co
         if (Kind == host::ePadObject) {
             if (host::IPCB_Pad* const Pad = AsPad(P.Get())) {
                 if (Count == Lands.size()) Lands.emplace_back();
-                THostLand& Land = Lands[Count++];
-                Land.Name = Pad->GetState_Name();
-                Land.X = MM(Pad->GetState_XLocation());
-                Land.Y = MM(Pad->GetState_YLocation());
-                Land.XSize = MM(Pad->GetState_TopXSize());
-                Land.YSize = MM(Pad->GetState_TopYSize());
-                Land.Rotation = Pad->GetState_Rotation();
-                Land.Shape = Pad->GetState_TopShape();
-                Land.Layer = Pad->GetState_V7Layer();
+                ReadLand(*Pad, Lands[Count++], MM);
             }
         } else if ((Kind != host::eTrackObject && Kind != host::eArcObject) ||
                    P->GetState_V7Layer() != CourtyardLayer) {
@@ -845,9 +850,17 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
     std::vector<TLandShape> Strokes;
     TBox Assembly{INFINITY, INFINITY, -INFINITY, -INFINITY};
     TOutlineFaults Faults;
-    const auto Grow = [](TBox& Box, const TBox& By) {
-        Box = {std::min(Box.Left, By.Left), std::min(Box.Bottom, By.Bottom), std::max(Box.Right, By.Right),
-               std::max(Box.Top, By.Top)};
+    // A silkscreen stroke is held against the copper; an assembly line only widens the outline's box.
+    const auto AddStroke = [&](const TLandShape& Stroke, TV7_Layer Layer) {
+        if (Layer == cSilkscreen) {
+            Strokes.push_back(Stroke);
+            return;
+        }
+        TLandShape Centreline = Stroke;
+        Centreline.R = 0;
+        const TBox By = BoxOfShape(Centreline);
+        Assembly = {std::min(Assembly.Left, By.Left), std::min(Assembly.Bottom, By.Bottom),
+                    std::max(Assembly.Right, By.Right), std::max(Assembly.Top, By.Top)};
     };
     TPrimitiveCast<host::IPCB_Pad> AsPad;
     TPrimitiveCast<host::IPCB_Track> AsTrack;
@@ -862,14 +875,8 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
             host::IPCB_Pad* const Pad = AsPad(P.Get());
             if (Pad == nullptr || !(IsMultiLayer(Layer) || IsTopLayer(Layer))) continue;
             THostLand Land;
-            Land.X = CoordToMM(Pad->GetState_XLocation());
-            Land.Y = CoordToMM(Pad->GetState_YLocation());
-            Land.XSize = CoordToMM(Pad->GetState_TopXSize());
-            Land.YSize = CoordToMM(Pad->GetState_TopYSize());
-            Land.Rotation = Pad->GetState_Rotation();
-            Land.Shape = Pad->GetState_TopShape();
-            const TLandShape Shape = ShapeOf(Land);
-            Copper.push_back({Pad->GetState_Name(), Shape, BoxOf(Land)});
+            ReadLand(*Pad, Land, [](int32_t Coord) { return CoordToMM(Coord); });
+            Copper.push_back({Land.Name, ShapeOf(Land), BoxOf(Land)});
         } else if (Kind == host::eFillObject && IsTopLayer(Layer)) {
             if (host::IPCB_Fill* const Fill = AsFill(P.Get())) {
                 const long double X1 = CoordToMM(Fill->GetState_X1Location()),
@@ -887,17 +894,10 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
             }
         } else if (Kind == host::eTrackObject && (Layer == cSilkscreen || Layer == AssemblyLayer)) {
             if (host::IPCB_Track* const Track = AsTrack(P.Get())) {
-                const TLandShape Stroke =
-                    StrokeShape(CoordToMM(Track->GetState_X1()), CoordToMM(Track->GetState_Y1()),
-                                CoordToMM(Track->GetState_X2()), CoordToMM(Track->GetState_Y2()),
-                                CoordToMM(Track->GetState_Width()));
-                if (Layer == cSilkscreen) {
-                    Strokes.push_back(Stroke);
-                } else {
-                    TLandShape Centreline = Stroke;
-                    Centreline.R = 0;
-                    Grow(Assembly, BoxOfShape(Centreline));
-                }
+                AddStroke(StrokeShape(CoordToMM(Track->GetState_X1()), CoordToMM(Track->GetState_Y1()),
+                                      CoordToMM(Track->GetState_X2()), CoordToMM(Track->GetState_Y2()),
+                                      CoordToMM(Track->GetState_Width())),
+                          Layer);
             }
         } else if (Kind == host::eArcObject && (Layer == cSilkscreen || Layer == AssemblyLayer)) {
             if (host::IPCB_Arc* const Arc = AsArc(P.Get())) {
@@ -905,14 +905,7 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
                 ArcChords(CoordToMM(Arc->GetState_CenterX()), CoordToMM(Arc->GetState_CenterY()),
                           CoordToMM(Arc->GetState_Radius()), Arc->GetState_StartAngle(),
                           Arc->GetState_EndAngle(), [&](TPoint From, TPoint To) {
-                              const TLandShape Stroke = StrokeShape(From.X, From.Y, To.X, To.Y, Width);
-                              if (Layer == cSilkscreen) {
-                                  Strokes.push_back(Stroke);
-                              } else {
-                                  TLandShape Centreline = Stroke;
-                                  Centreline.R = 0;
-                                  Grow(Assembly, BoxOfShape(Centreline));
-                              }
+                              AddStroke(StrokeShape(From.X, From.Y, To.X, To.Y, Width), Layer);
                           });
             }
         } else if (Kind == host::eComponentBodyObject && Courtyard) {
