@@ -70,6 +70,23 @@ TLandFaults CheckDrawnLands(TFootprintGenerator& Generator,
                                               : std::nullopt);
 }
 
+// The row that filled the generator's records gave Column.
+bool RowGave(TFootprintGenerator& Generator, std::string_view Column) {
+    const TPackageDefinition* Package = Generator.PackageDef();
+    const TFootprintDefinition* Footprint = Generator.FootprintDef();
+    return (Package != nullptr && Package->RowValues.FromRow() && Package->RowValues.Source(Column)) ||
+           (Footprint != nullptr && Footprint->RowValues.FromRow() && Footprint->RowValues.Source(Column));
+}
+
+// Of a comma-separated list of columns, those the row gave; all of them when it gave none, or no
+// row filled the records.
+std::string ColumnsTheRowGave(TFootprintGenerator& Generator, const std::string& Columns) {
+    std::string Given;
+    for (const std::string& Column : SplitColumns(Columns))
+        if (RowGave(Generator, Column)) Given += (Given.empty() ? "" : ", ") + Column;
+    return Given.empty() ? Columns : Given;
+}
+
 // A package with a thermal pad whose land the drawing did not draw, and did not say so: its name
 // counts the pad. Named by the thermal pad's columns the row gave.
 std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator) {
@@ -77,9 +94,8 @@ std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator)
     std::vector<std::string> Columns;
     if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator()) {
         const std::vector<std::string>& All = Family->FamilyColumns().All;
-        const TRowValues& Given = Generator.PackageDef()->RowValues;
-        for (const char* Column : {"E2min", "E2max", "D2min", "D2max"})
-            if (std::find(All.begin(), All.end(), Column) != All.end() && Given.Given(Column))
+        for (const char* Column : {"E2min", "E2max", "D2min", "D2max", "E2t", "D2t"})
+            if (std::find(All.begin(), All.end(), Column) != All.end() && RowGave(Generator, Column))
                 Columns.emplace_back(Column);
     }
     TFieldText Text("it has no thermal pad, although its name counts one");
@@ -113,7 +129,11 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
     const std::string& Name = Generator.FootprintDef()->Footprint;
-    if (Faults.Refusal) throw ELandFaultError(Name, *Faults.Refusal, Columns);
+    // A refusal names what the row gave to mend.
+    if (Faults.Refusal)
+        throw ELandFaultError(
+            Name, *Faults.Refusal,
+            {ColumnsTheRowGave(Generator, Columns.Spacing), ColumnsTheRowGave(Generator, Columns.Courtyard)});
     for (const TFieldText& Text : DrawnWarnings(Generator, Component, Faults))
         Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
                              0);
@@ -127,13 +147,8 @@ std::vector<std::string> BodyFaultColumns(TFootprintGenerator& Generator, const 
         if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator())
             Columns = Family->BodyColumns();
     std::vector<std::string> Given;
-    for (const std::string& Column : Columns) {
-        const TPackageDefinition* Package = Generator.PackageDef();
-        const TFootprintDefinition* Footprint = Generator.FootprintDef();
-        if ((Package != nullptr && Package->RowValues.FromRow() && Package->RowValues.Source(Column)) ||
-            (Footprint != nullptr && Footprint->RowValues.FromRow() && Footprint->RowValues.Source(Column)))
-            Given.push_back(Column);
-    }
+    for (const std::string& Column : Columns)
+        if (RowGave(Generator, Column)) Given.push_back(Column);
     return Given.empty() ? Columns : Given;
 }
 

@@ -399,7 +399,14 @@ bool ReadLandOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Footprint,
         Any = true;
         for (bool TFootprint::*Given : Group.Given) Footprint.*Given = true;
         if (Group.Tolerances) Footprint.CalculateDefaultTolerances = false;
-        for (std::string_view Column : Group.Columns) {
+        // A group is given whole: a column left out is named with the one that needs it.
+        std::array<std::string_view, 8> Given{}, Missing{};
+        size_t GivenCount = 0, MissingCount = 0;
+        for (std::string_view Column : Group.Columns)
+            (Row.Exists(Column) ? Given[GivenCount++] : Missing[MissingCount++]) = Column;
+        if (MissingCount > 0)
+            Row.NeededBecauseGiven(Given[0], std::span<const std::string_view>(Missing.data(), MissingCount));
+        for (std::string_view Column : std::span<const std::string_view>(Given.data(), GivenCount)) {
             if (Group.Tolerances)
                 Row.Read(Package, Column);
             else

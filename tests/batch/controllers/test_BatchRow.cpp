@@ -185,10 +185,9 @@ TEST(BatchRow, LandOverridesSetTheirFlagsAndFailOnBadValues) {
     EXPECT_FALSE(Row.Passed());
     EXPECT_EQ(test::MessageTexts(Messages, true),
               (std::vector<std::string>{
-                  "Error: Field \"Z\" not found (1)",
-                  "Error: Field \"Y\" not found (1)",
-                  "Error: Field \"F\" not found (1)",
-                  "Error: Field \"A\" not found (1)",
+                  "Error: G is given, so Z and Y are needed (1)",
+                  "Error: P is given, so F is needed (1)",
+                  "Error: B is given, so A is needed (1)",
                   "Error: Invalid quantity \"x\" in Real field \"B\": expected a length in millimetres, such "
                   "as 7 or 1.27 (0)",
               }));
