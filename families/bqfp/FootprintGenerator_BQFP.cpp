@@ -412,9 +412,14 @@ void TFootprintGenerator_BQFP::GenerateFootprintInPcbLibComponent(
         DrawAssemblyPin1Circle(PcbComp, Fp, OX - Fp.Aref / 2, OY + Fp.Bref / 2, MarkX, MarkY);
     }
 
-    DrawWithBody(
-        Fp, BodyColumnsOf(Fp, {{"Amax", "A1min"}, {"D1min", "D1max"}, {"D1min", "D1max"}}), Fp.Aref, Fp.Bref,
-        [&] { DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Pkg.OutlineList, Pkg.A1min, Pkg.Amax); });
+    // The body is the assembly outline with its bumpers: "A" x "B" where given, else from D1.
+    const bool OutlineOfTheRow = Fp.AssemblyGiven || !Fp.CalculateAssembly;
+    const TBodyColumns Columns =
+        OutlineOfTheRow ? TBodyColumns{{"Amax", "A1min"}, {"A"}, {"B"}}
+                        : TBodyColumns{{"Amax", "A1min"}, {"D1min", "D1max"}, {"D1min", "D1max"}};
+    DrawWithBody(Fp, Columns, Fp.Aref, Fp.Bref, [&] {
+        DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Pkg.OutlineList, Pkg.A1min, Pkg.Amax);
+    });
 }
 
 void TFootprintGenerator_BQFP::AdoptPackageValues() {

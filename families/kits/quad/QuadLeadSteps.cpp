@@ -68,7 +68,10 @@ void Calc_QuadCourtyard(TFootprintDefinition& Fp, long double OuterSpanE, long d
 }
 
 TBodyColumns BodyColumnsOf(const TFootprintDefinition& Fp, TBodyColumns Columns) {
-    if (Fp.AssemblyGiven) {
+    if (!Fp.CalculateComponentBody) {
+        Columns.Width = {"ComponentBodyWidth"};
+        Columns.Length = {"ComponentBodyLength"};
+    } else if (Fp.AssemblyGiven) {
         Columns.Width = {"A"};
         Columns.Length = {"B"};
     }

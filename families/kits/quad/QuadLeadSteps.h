@@ -217,8 +217,8 @@ struct TBodyColumns {
     std::vector<std::string> Heights, Width, Length;
 };
 
-// Columns, with the row's assembly outline "A" x "B" for the body's width and length where the
-// record took the body from it (AssemblyGiven).
+// Columns, with the body's own size where it is not calculated, else the row's assembly outline
+// "A" x "B" for its width and length where the body is taken from that (AssemblyGiven).
 TBodyColumns BodyColumnsOf(const TFootprintDefinition& Fp, TBodyColumns Columns);
 
 // Draw draws the footprint with its 3D body Width x Length, when the record enables the body. A
