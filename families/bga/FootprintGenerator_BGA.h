@@ -20,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/FamilyGenerator.h"
 #include "families/bga/Definitions_BGA.h"
@@ -106,8 +107,11 @@ protected:
 
     // Reports every package value that the chain cannot work with; true when there is none.
     bool CheckPackageValues();
-    // Reports a land value, pad grid or ball map that cannot be drawn; true when there is none.
+    // Reports a land value, pad grid or ball map that cannot be drawn; true when there is none. A
+    // land calculated too small to draw is told by the columns it was calculated from.
     bool CheckLandValues() override;
+    // The columns the land diameter is calculated from when the row does not give it: the ball's.
+    virtual std::vector<std::string> LandDiameterColumns() const { return {"Bnom"}; }
 
     // "TrimmedPins" of the STEP parameters: the 0-based row-major index (row x Columns + column) of
     // every grid position without a ball, ascending, joined by ",".

@@ -54,6 +54,8 @@ public:
     // Copies the package values the pattern is drawn with into it: the height. The chain does not copy
     // them; the batch controller calls this once the row is read, the package pages once their values are.
     void AdoptPackageValues();
+    // The body's largest sizes that give it none, else its standoff and height.
+    std::vector<std::string> BodyColumns() const override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // What of the silkscreen outline R1 x R2 the drawing keeps, as the silkscreen page tells it: none

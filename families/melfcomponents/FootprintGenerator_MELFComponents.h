@@ -61,8 +61,8 @@ public:
 protected:
     std::string GetModelParameters() override;
 
-    TTwoTerminalInputs LandInputs() const override;
-    TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
+    TTwoTerminalInputs LandInputs() override;
+    TFilletGoalRow FilletGoals(int32_t DensityLevel) override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "families/kits/twoterminal/TwoTerminalKit.h"
 #include "families/moldedcomponents/Definitions_MoldedComponents.h"
@@ -53,6 +54,8 @@ public:
     std::string GetIncludedPackages() override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
+    // The body's outline; its heights, from the board, stand.
+    std::vector<std::string> BodyColumns() const override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
     // The nine pages' texts, captions after "Molded Component".
@@ -61,8 +64,8 @@ public:
 protected:
     std::string GetModelParameters() override;
 
-    TTwoTerminalInputs LandInputs() const override;
-    TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
+    TTwoTerminalInputs LandInputs() override;
+    TFilletGoalRow FilletGoals(int32_t DensityLevel) override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

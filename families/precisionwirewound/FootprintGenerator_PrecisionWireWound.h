@@ -18,6 +18,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "families/kits/twoterminal/TwoTerminalKit.h"
 #include "families/precisionwirewound/Definitions_PrecisionWireWound.h"
@@ -73,6 +74,8 @@ public:
     std::string GetIncludedPackages() override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
+    // The body's outline; its heights, from the board, stand.
+    std::vector<std::string> BodyColumns() const override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
     // The nine pages' texts, captions after "Precision Wire Wound".
@@ -81,8 +84,8 @@ public:
 protected:
     std::string GetModelParameters() override;
 
-    TTwoTerminalInputs LandInputs() const override;
-    TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
+    TTwoTerminalInputs LandInputs() override;
+    TFilletGoalRow FilletGoals(int32_t DensityLevel) override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

@@ -10,7 +10,7 @@
 //
 //     class TFootprintGenerator_Chip2PinSM
 //         : public TTwoTerminalGenerator<TChip2PinSMPackageDefinition, TChip2PinSMFootprintDefinition> {
-//         TTwoTerminalInputs LandInputs() const override;   // Lmin, CL, JTmin ... and the grids
+//         TTwoTerminalInputs LandInputs() override;   // Lmin, CL, JTmin ... and the grids
 //         ...
 //     };
 //
@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
@@ -211,9 +212,10 @@ public:
     }
 
 protected:
-    virtual TTwoTerminalInputs LandInputs() const = 0;
+    // Not const: where they read both bounds of a pair, the family reads them as a range (Range).
+    virtual TTwoTerminalInputs LandInputs() = 0;
     // The family's goals at the level (0..2).
-    virtual TFilletGoalRow FilletGoals(int32_t DensityLevel) const = 0;
+    virtual TFilletGoalRow FilletGoals(int32_t DensityLevel) = 0;
     // Reports every package value the chain cannot work with; true when there is none: the package
     // record's checks (TValueChecks::PackageRecord) and the density level.
     virtual bool CheckPackageValues() {
@@ -309,6 +311,14 @@ protected:
         this->SetOriginX(Fp.Cref / 2);
         this->SetOriginY(-Fp.Xmax / 2);
         PlaceTwoTerminalLands(PcbComp, Shape, Fp.Cref, Fp.Xmax, Fp.Yref, -Fp.Xmax / 2);
+    }
+
+    // The columns that size the 3D body's outline: the assembly outline's where the row gives it
+    // (the body takes its size), else Length and Width, the package's largest sizes along and
+    // across the axis.
+    std::vector<std::string> BodyOutlineColumns(const char* Length, const char* Width) const {
+        if (this->FootprintDef()->AssemblyGiven) return {"A", "B"};
+        return {Length, Width};
     }
 
     // The lands must be drawable and their centre distance a host length.
