@@ -253,6 +253,7 @@ void TFootprintGenerator_CAPAE::GenerateFootprintInPcbLibComponent(
     if (Fp.SilkscreenEnabled) DrawBasePlateSilkscreen(PcbComp, Fp, OX, OY);
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyPlate(PcbComp, Fp, OX, OY);
+    RequireBodyOutline();
     DrawPlateAndCanBody(*this, PcbComp, OX, OY);
 }
 

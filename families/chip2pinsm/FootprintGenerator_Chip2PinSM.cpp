@@ -259,6 +259,7 @@ void TFootprintGenerator_Chip2PinSM::GenerateFootprintInPcbLibComponent(
     }
     DrawTwoTerminalCourtyard(PcbComp, Fp, CX, CY);
     DrawCentredAssemblyOutline(PcbComp, Fp, CX, CY, Fp.Aref, Fp.Bref);
+    RequireBodyOutline();
     if (Fp.ComponentBodyEnabled && !DrawStepModelBody(*this, PcbComp, CX, CY))
         DrawTerminatedBody(*this, PcbComp, CX, CY);
 }

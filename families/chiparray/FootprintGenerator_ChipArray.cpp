@@ -172,7 +172,9 @@ void TFootprintGenerator_ChipArray::Calc_CourtyardValues() {
     Fp.V2ref = RoundToGrid(2 * Excess + Fp.Bref, 0.01L);
 }
 
+// The body stands from Amin up to Amax, whatever its sizes: a span of both.
 void TFootprintGenerator_ChipArray::Calc_ComponentBodyValues() {
+    Range(PackageDef()->Amin, PackageDef()->Amax);
     if (!FootprintDef()->CalculateComponentBody) return;
     SetComponentBodyWidth(RoundUpToGrid(PackageDef()->Emax, 0.01L));
     SetComponentBodyLength(RoundUpToGrid(PackageDef()->Dmax, 0.01L));

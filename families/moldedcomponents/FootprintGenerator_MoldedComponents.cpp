@@ -186,6 +186,7 @@ void TFootprintGenerator_MoldedComponents::GenerateFootprintInPcbLibComponent(
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
+    RequireBodyOutline();
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 

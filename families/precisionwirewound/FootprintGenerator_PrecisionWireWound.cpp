@@ -232,6 +232,7 @@ void TFootprintGenerator_PrecisionWireWound::GenerateFootprintInPcbLibComponent(
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
+    RequireBodyOutline();
     DrawBoxBody(*this, PcbComp, OX, OY);
 }
 

@@ -198,6 +198,7 @@ void TFootprintGenerator_SODFL::GenerateFootprintInPcbLibComponent(
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     // The body from the board to the package's height, whatever the footprint's standoff says.
+    RequireBodyOutline();
     DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax);
 }
 

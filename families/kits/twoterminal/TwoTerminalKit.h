@@ -23,10 +23,12 @@
 #include <string>
 #include <vector>
 
+#include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
 #include "core/FootprintDrawing.h"
 #include "core/Ipc7351.h"
+#include "core/base/NumberText.h"
 #include "host/api/Pcb.h"
 
 namespace tessaly {
@@ -311,6 +313,15 @@ protected:
         this->SetOriginX(Fp.Cref / 2);
         this->SetOriginY(-Fp.Xmax / 2);
         PlaceTwoTerminalLands(PcbComp, Shape, Fp.Cref, Fp.Xmax, Fp.Yref, -Fp.Xmax / 2);
+    }
+
+    // A body outline of no size is not drawn, one below zero would be drawn mirrored: either is a
+    // body fault, raised before anything of the body is drawn and named by the body's columns.
+    void RequireBodyOutline() const {
+        const TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.ComponentBodyEnabled || (Fp.ComponentBodyWidth > 0 && Fp.ComponentBodyLength > 0)) return;
+        throw EBodyFault("its 3D body has an outline of no size, " + FormatFixed(Fp.ComponentBodyWidth, 2) +
+                         " by " + FormatFixed(Fp.ComponentBodyLength, 2));
     }
 
     // The columns that size the 3D body's outline: the assembly outline's where the row gives it

@@ -230,8 +230,8 @@ TEST_F(ChipArrayDrawingTest, DefaultChipArrayMatchesTheGoldenFile) {
 // ---- Rows and the footprints they make ----
 
 // Catches the end widths compared on a shape that does not read them and not compared on the one
-// that does, a body standing upside down written, and a pair the chain reads together taken when
-// it is no range.
+// that does, a body standing upside down or below the board written, and a pair the chain reads
+// together taken when it is no range.
 TEST_F(ChipArrayDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -251,7 +251,11 @@ TEST_F(ChipArrayDrawingTest, RowsAndTheFootprintsTheyMake) {
           nullptr},
          {"standoff above the height",
           {{"Amin", "0.5"}, {"Amax", "0.3"}},
-          "its 3D body would stand upside down, its top 0.30 below its bottom 0.50 (columns Amin, Amax)",
+          "Invalid range in fields Amin and Amax: the minimum 0.5 is above the maximum 0.3",
+          nullptr},
+         {"standoff below the board",
+          {{"Amin", "-0.1"}},
+          "Invalid quantity -0.1 in field Amin: a length cannot be negative",
           nullptr},
          {"E turned round",
           {{"Emin", "1.9"}},

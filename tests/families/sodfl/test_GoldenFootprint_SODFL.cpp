@@ -168,8 +168,9 @@ TEST_F(SODFLDrawingTest, DefaultSODFLMatchesTheGoldenFile) { ExpectCalculatedMat
 
 // ---- Rows and the footprints they make ----
 
-// Catches E1min, which nothing reads, compared as a range; a body of no length written; and a pair
-// the chain reads together (the body length's mean for the description) taken when it is no range.
+// Catches E1min, which nothing reads, compared as a range; a body of no length, or drawn mirrored
+// from a length below zero, written; and a pair the chain reads together (the body length's mean
+// for the description) taken when it is no range.
 TEST_F(SODFLDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -185,7 +186,11 @@ TEST_F(SODFLDrawingTest, RowsAndTheFootprintsTheyMake) {
          {"E1 minimum below 0", {{"E1min", "-1"}}, "", test::BodiesBetween(1, 0, 1.1L)},
          {"no body length",
           {{"E1max", "0"}},
-          "its 3D body has an outline of no area (columns E1max, Dmax)",
+          "its 3D body has an outline of no size, 0.00 by 1.80 (columns E1max, Dmax)",
+          nullptr},
+         {"E1 maximum below 0",
+          {{"E1max", "-1"}},
+          "its 3D body has an outline of no size, -1.00 by 1.80 (columns E1max, Dmax)",
           nullptr},
          {"D turned round",
           {{"Dmin", "1.9"}},
