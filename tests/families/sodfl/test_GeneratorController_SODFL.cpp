@@ -86,7 +86,7 @@ TEST_F(SODFLControllerTest, LandValuesStandInForPackageColumns) {
          With(Without(Row(), {"Emin", "Emax"}), {{"Z", "6"}}),
          false,
          {"Error: Field \"Emin\" not found (1)", "Error: Field \"Emax\" not found (1)",
-          "Error: Field \"G\" not found (1)", "Error: Field \"Y\" not found (1)"}},
+          "Error: Z is given, so G and Y are needed (1)"}},
         {"X for b", With(Without(Row(), {"Bmin", "Bmax"}), {{"X", "2.25"}}), true, {}},
         {"outlines for D and E1",
          With(Without(Row(), {"Dmin", "Dmax", "E1min", "E1max"}), Outlines),
@@ -127,7 +127,7 @@ TEST_F(SODFLControllerTest, GivenLandsMakeTheFootprintWithoutTheirColumns) {
 // Catches a tolerance given alone that is not reported, or that leaves the defaults on.
 TEST_F(SODFLControllerTest, PlacementToleranceAlone) {
     EXPECT_FALSE(Fill(With(Row(), {{"P", "0.05"}})));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"F\" not found (1)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: P is given, so F is needed (1)"});
     EXPECT_FALSE(Fp().CalculateDefaultTolerances);
     EXPECT_EQ(Pkg().P, 0.05L);
 }
