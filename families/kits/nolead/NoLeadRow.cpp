@@ -1,5 +1,8 @@
 #include "families/kits/nolead/NoLeadRow.h"
 
+#include <string_view>
+#include <vector>
+
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -45,10 +48,12 @@ void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint,
     for (std::string_view Column : {"ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder",
                                     "X2Y2_Solder", "XY_Paste", "X2Y2_Paste"})
         Row.ReadFrom(ThermalPadColumns(), Footprint, Column, false);
-    if (Row.AnyExists({"X_Paste", "Y_Paste"})) {
-        Row.ReadFrom(ThermalPadColumns(), Footprint, "X_Paste");
-        Row.ReadFrom(ThermalPadColumns(), Footprint, "Y_Paste");
-    }
+    // The pads' paste window needs both its sides.
+    const std::string_view PadWindow[] = {"X_Paste", "Y_Paste"};
+    std::vector<std::string_view> Given, Missing;
+    for (std::string_view Column : PadWindow) (Row.Exists(Column) ? Given : Missing).push_back(Column);
+    for (std::string_view Column : Given) Row.ReadFrom(ThermalPadColumns(), Footprint, Column);
+    if (!Given.empty() && !Missing.empty()) Row.NeededBecauseGiven(Given.front(), Missing);
     // Part of a group says nothing and is not read.
     for (const auto Group :
          {std::initializer_list<std::string_view>{"X2_Paste", "Y2_Paste"},

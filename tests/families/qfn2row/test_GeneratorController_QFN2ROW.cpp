@@ -76,9 +76,8 @@ TEST_F(QFN2ROWControllerTest, AnyRowCountMakesAllFourRequired) {
     EXPECT_FALSE(Fill(With(DualRowRow(), {{"PinCountEout", "10"}})));
     EXPECT_FALSE(Fp().CalculateNrefs);
     EXPECT_EQ(Pkg().NEref, 10);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"PinCountDout\" not found (1)",
-                                                        "Error: Field \"PinCountEin\" not found (1)",
-                                                        "Error: Field \"PinCountDin\" not found (1)"}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: PinCountEout is given, so PinCountDout, "
+                                                       "PinCountEin and PinCountDin are needed (1)"});
 }
 
 struct TPinCountCase {

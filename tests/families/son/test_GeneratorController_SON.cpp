@@ -103,9 +103,8 @@ TEST_F(SONControllerTest, LandValuesReplacePackageColumns) {
 TEST_F(SONControllerTest, ThermalPadFromRangesOrLand) {
     EXPECT_FALSE(Fill(Without(SON8Row(), {"E2max", "D2min", "D2max"})));
     EXPECT_TRUE(Pkg().ThermalPadExists);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"D2min\" not found (1)",
-                                                        "Error: Field \"D2max\" not found (1)",
-                                                        "Error: Field \"E2max\" not found (1)"}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: E2min is given, so D2min, D2max and E2max are "
+                                                       "needed (1)"});
 
     Controller->ClearGenerator();
     Messages.Clear();
