@@ -118,7 +118,9 @@ std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator,
     const TOutlineFaults Outlines = FindDrawnOutlineFaults(
         Component, Lands.Courtyard,
         Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt);
-    for (TFieldText& Text : OutlineWarningTexts(Outlines, Columns)) Texts.push_back(std::move(Text));
+    // Outlines past the courtyard name what the row gave of the courtyard's columns.
+    const TLandColumns Given{Columns.Spacing, ColumnsTheRowGave(Generator, Columns.Courtyard)};
+    for (TFieldText& Text : OutlineWarningTexts(Outlines, Given)) Texts.push_back(std::move(Text));
     if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
         Texts.push_back(std::move(*Thermal));
     return Texts;

@@ -348,19 +348,6 @@ void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDFNP
     CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.X, Dot.Y, Dot.Radius, 0, 360, Dot.Width);
 }
 
-// The land the pin-1 dot lies on, if any: the dot keeps to the outline's corner whatever the lands.
-const TDFNPad* LandUnderPin1Dot(std::span<const TDFNPad> Pads, const TDFNFootprintDefinition& Fp,
-                                long double OX, long double OY) {
-    const TPin1Dot Dot = Pin1Dot(Fp, OX, OY);
-    const long double Reach = Dot.Radius + Dot.Width / 2;
-    for (const TDFNPad& Pad : Pads) {
-        const long double DX = std::max(std::fabs(Dot.X - (OX + Pad.X)) - Pad.Width() / 2, 0.0L);
-        const long double DY = std::max(std::fabs(Dot.Y - (OY + Pad.Y)) - Pad.Height() / 2, 0.0L);
-        if (DX * DX + DY * DY < Reach * Reach) return &Pad;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
@@ -381,19 +368,6 @@ void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"),
                  [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
-    WarnOutlinesPastCourtyard(*this, "Emax", "Dmax");
-    // An outline smaller than the lands puts the dot on one of them.
-    if (const TDFNPad* Land = Fp.SilkscreenEnabled ? LandUnderPin1Dot(Pads, Fp, OX, OY) : nullptr) {
-        TFieldText Text("The footprint " + Quoted(Fp.Footprint) +
-                        " was drawn, but its pin-1 dot lies on its land " + Quoted(Land->Name));
-        std::vector<std::string> Columns = {"Emax", "Dmax"};
-        std::erase_if(Columns, [&Pkg](const std::string& Column) { return !Pkg.RowValues.Given(Column); });
-        if (!Columns.empty())
-            Text.Words(" (")
-                .Fields(std::move(Columns), TFieldsLead::eColumns, TFieldsJoin::eComma)
-                .Words(")");
-        AddWarning(Text, 0);
-    }
 }
 
 // The least height and the greatest standoff are kept only: the body stands from A1min to Amax.

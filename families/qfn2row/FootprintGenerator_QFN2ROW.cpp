@@ -425,7 +425,6 @@ void TFootprintGenerator_QFN2ROW::GenerateFootprintInPcbLibComponent(
     DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY);
     DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Dmax", "Dmax"),
                  [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
-    WarnOutlinesPastCourtyard(*this, "Dmax", "Dmax");
 }
 
 void TFootprintGenerator_QFN2ROW::AdoptPackageValues() {

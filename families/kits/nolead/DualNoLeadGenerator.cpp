@@ -459,7 +459,6 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, CentredOutline(OX, OY, Fp.Aref, Fp.Bref), Pin1);
     DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"),
                  [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
-    WarnOutlinesPastCourtyard(*this, "Emax", "Dmax");
 }
 
 void TDualNoLeadGenerator::AdoptPackageValues() {

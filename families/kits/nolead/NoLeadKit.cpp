@@ -104,46 +104,6 @@ std::vector<std::string> NoLeadBodyFaultColumns(const TFootprintDefinition& Foot
     return Columns;
 }
 
-void WarnOutlinesPastCourtyard(TFootprintGenerator& Generator, std::string_view WidthColumn,
-                               std::string_view LengthColumn) {
-    const TFootprintDefinition& Fp = *Generator.FootprintDef();
-    if (!Fp.CourtyardEnabled) return;
-    // Their centre lines: an outline on the courtyard's line is inside it.
-    struct TPast {
-        bool Wider, Longer;
-        bool Any() const { return Wider || Longer; }
-    };
-    const auto PastCourtyard = [&Fp](bool Drawn, long double Width, long double Length) {
-        return TPast{Drawn && Width > Fp.V1ref + 1e-6L, Drawn && Length > Fp.V2ref + 1e-6L};
-    };
-    const TPast Body = PastCourtyard(Fp.ComponentBodyEnabled, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
-    const TPast Assembly = PastCourtyard(Fp.AssemblyEnabled, Fp.Aref, Fp.Bref);
-    if (!Body.Any() && !Assembly.Any()) return;
-    const bool Wider = Body.Wider || Assembly.Wider, Longer = Body.Longer || Assembly.Longer;
-    std::vector<std::string> Columns;
-    const auto Add = [&Columns](std::string_view Column) {
-        if (std::find(Columns.begin(), Columns.end(), Column) == Columns.end()) Columns.emplace_back(Column);
-    };
-    if (Wider) Add(Fp.AssemblyGiven ? "A" : WidthColumn);
-    if (Longer) Add(Fp.AssemblyGiven ? "B" : LengthColumn);
-    if (Wider) Add("V1");
-    if (Longer) Add("V2");
-    Add("CYExcess");
-    const TRowValues& PackageGiven = Generator.PackageDef()->RowValues;
-    if (PackageGiven.FromRow())
-        std::erase_if(Columns, [&](const std::string& Column) {
-            return !PackageGiven.Source(Column) && !Fp.RowValues.Source(Column);
-        });
-    const std::string What = Body.Any() && Assembly.Any() ? "its body and its assembly outline reach"
-                             : Body.Any()                 ? "its body reaches"
-                                                          : "its assembly outline reaches";
-    TFieldText Text("The footprint " + Quoted(Fp.Footprint) + " was drawn, but " + What +
-                    " past its courtyard");
-    if (!Columns.empty())
-        Text.Words(" (").Fields(std::move(Columns), TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
-    Generator.AddWarning(Text, 0);
-}
-
 std::string QuadNoLeadName(const std::string& Prefix, int64_t PitchPart, int64_t SpanEPart, int64_t SpanDPart,
                            int64_t HeightPart, const std::string& Suffix, int64_t Pins,
                            const std::string& Letter) {

@@ -110,15 +110,6 @@ bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generato
 std::vector<std::string> NoLeadBodyFaultColumns(const TFootprintDefinition& Footprint,
                                                 std::string_view WidthColumn, std::string_view LengthColumn);
 
-// Warns, once the footprint is drawn, where its 3D body or its assembly outline, each drawn and
-// centred on the pattern as its courtyard is, reaches past the courtyard: "The footprint "X" was
-// drawn, but its body and its assembly outline reach past its courtyard (columns Emax)". The columns
-// are those the row gave of the outlines' sizes in the directions they reach past (the assembly
-// outline's "A" and "B" when given, else WidthColumn along x and LengthColumn along y) and of the
-// courtyard there. Nothing while the courtyard is not drawn.
-void WarnOutlinesPastCourtyard(TFootprintGenerator& Generator, std::string_view WidthColumn,
-                               std::string_view LengthColumn);
-
 // ---- Names, pages and dumps ----
 
 // "<Prefix><Pitch>P<SpanE>X<SpanD>X<Height><Suffix>-<Pins><Letter>", the figures in hundredths of a

@@ -603,7 +603,6 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     });
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, cMessageID_PadsTrimmed);
-    WarnOutlinesPastCourtyard(*this, "Emax", "Dmax");
 }
 
 void TQuadNoLeadGenerator::AdoptPackageValues() {
