@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
@@ -29,7 +31,19 @@ constexpr int cFirstPegLeadDrillTenths = 4;
 constexpr long double cNotchRadius = 0.635L;
 constexpr long double cNotchWidth = 0.2L;
 
+using TPackage = TDIPPackageDefinition;
+
+// Bent leads stand off the body's sides: the body is no wider than the rows less the leads.
+constexpr TChainTest<TPackage> cBodyWithinLeads{
+    {"`cmin` and `RowSpacing` above 0, `Emax` above `RowSpacing` - 2 x `cmin` (leads bent down at the sides)",
+     "the body is `RowSpacing` - 2 x `cmin` wide"},
+    [](const TPackage& P) { return P.cmin > 0 && P.RowSpacing > 0 && P.Emax > P.RowSpacing - 2 * P.cmin; }};
+
 }  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_DIP::ChainTests() const {
+    return {cRoundLeadDrill<TPackage>, cBodyWithinLeads};
+}
 
 long double PegLeadPadSize(long double Drill) {
     // A drill that the grid rounding yields (6 x 0.1) counts as its table value (0.6).
@@ -61,11 +75,19 @@ bool TFootprintGenerator_DIP::CheckPackageValues() {
 
 bool TFootprintGenerator_DIP::CheckLandValues() {
     const TDIPFootprintDefinition& Fp = *FootprintDef();
+    const TDIPPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
-    CheckLengthsAndDrill(Checks, Fp);
-    Checks.DrawableSize(Fp.Xref, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.Positive(Fp.Cref, "C");
+    // Each value named by the row's columns it came from.
+    std::vector<std::string_view> Drill = {"DrillSize"};
+    if (!Fp.DrillSizeGiven)
+        Drill = Fp.PackageType == eDIP_PegLead && !cRoundLeadDrill<TPackage>(Pkg)
+                    ? std::vector<std::string_view>{"Bmax", "cmin", "cmax"}
+                    : std::vector<std::string_view>{"Bmax"};
+    CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
+    const std::vector<std::string_view> X = Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill;
+    DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : X, "Y");
+    if (!(Fp.Cref > 0)) RefuseFrom(Checks, *this, Fp.Cref, {Fp.CrefGiven ? "C" : "RowSpacing"}, "C");
     return Checks.Passed();
 }
 
@@ -87,8 +109,13 @@ void TFootprintGenerator_DIP::Calc_DrillSize() {
     TDIPFootprintDefinition& Fp = *FootprintDef();
     const TDIPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprint || Fp.DrillSizeGiven) return;
-    Fp.DrillSize = Fp.PackageType == eDIP_PegLead ? FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax)
-                                                  : RoundLeadDrill(Pkg.Bmax);
+    if (Fp.PackageType != eDIP_PegLead) {
+        Fp.DrillSize = RoundLeadDrill(Pkg.Bmax);
+        return;
+    }
+    // A flat peg's drill tells its two thicknesses apart.
+    if (!cRoundLeadDrill<TPackage>(Pkg)) Range(Pkg.cmin, Pkg.cmax);
+    Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
 }
 
 void TFootprintGenerator_DIP::Calc_Xref() {
@@ -114,11 +141,8 @@ void TFootprintGenerator_DIP::Calc_AssemblyValues() {
     TDIPFootprintDefinition& Fp = *FootprintDef();
     const TDIPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    // Bent leads stand off the body's sides: the body is no wider than the rows less the leads.
-    const long double InsideLeads = Pkg.RowSpacing - 2 * Pkg.cmin;
-    const bool BodyPastLeads =
-        Fp.PackageType == eDIP_Normal && Pkg.cmin > 0 && Pkg.RowSpacing > 0 && Pkg.Emax > InsideLeads;
-    Fp.Aref = RoundToGrid(BodyPastLeads ? InsideLeads : Pkg.Emax, 0.05L);
+    const bool WithinLeads = Fp.PackageType == eDIP_Normal && cBodyWithinLeads(Pkg);
+    Fp.Aref = RoundToGrid(WithinLeads ? Pkg.RowSpacing - 2 * Pkg.cmin : Pkg.Emax, 0.05L);
     Fp.Bref = RoundToGrid(Pkg.Dmax, 0.05L);
 }
 

@@ -27,6 +27,8 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // The round-lead test of a peg's drill and the body set within bent leads.
+    std::vector<TChainTestText> ChainTests() const override;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

@@ -1,17 +1,70 @@
 #include "families/kits/throughhole/ThroughHoleChecks.h"
 
+#include <optional>
+
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/base/NumberText.h"
 
 namespace tessaly {
 
+namespace {
+
+// The row's text of Column, from either record; none when the row did not give it.
+std::optional<TRowValues::TSource> RowSource(const TFootprintGenerator& Generator, std::string_view Column) {
+    if (const TPackageDefinition* Package = Generator.PackageDef())
+        if (auto Source = Package->RowValues.Source(Column)) return Source;
+    if (const TFootprintDefinition* Footprint = Generator.FootprintDef())
+        return Footprint->RowValues.Source(Column);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> ColumnsGiven(const TFootprintGenerator& Generator,
+                                      std::initializer_list<std::string_view> Candidates) {
+    std::vector<std::string> Given;
+    for (const std::string_view Column : Candidates)
+        if (RowSource(Generator, Column)) Given.emplace_back(Column);
+    return Given;
+}
+
+void RefuseFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
+                const std::vector<std::string_view>& Sources, std::string_view Name) {
+    bool Named = false;
+    for (const std::string_view Column : Sources)
+        if (RowSource(Generator, Column)) {
+            Checks.RefuseStored(Column, Value, Column);
+            Named = true;
+        }
+    if (!Named) Checks.RefuseStored(Name, Value, Name);
+}
+
+bool DrawableSizeFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
+                      const std::vector<std::string_view>& Sources, std::string_view Name) {
+    if (IsDrawableSize(Value)) return true;
+    RefuseFrom(Checks, Generator, Value, Sources, Name);
+    return false;
+}
+
 bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
-                   std::initializer_list<std::pair<const char*, long double>> Fields) {
+                   std::initializer_list<TGeometryValue> Values) {
     if (Fits) return true;
-    std::string Values;
-    for (const auto& [Field, Value] : Fields)
-        Values += (Values.empty() ? "" : ", ") + std::string(Field) + " " + FloatToStr(Value);
-    Generator.AddError("Invalid geometry: " + std::string(Reason) + " (" + Values + ")", 0);
+    TFieldText Text("Invalid geometry: " + std::string(Reason) + " (");
+    bool First = true;
+    const auto Name = [&](std::string_view Column, const std::string& Value) {
+        Text.Words(First ? "" : ", ").Field(Column, TFieldsLead::eNone).Words(" " + Value);
+        First = false;
+    };
+    for (const TGeometryValue& Value : Values) {
+        bool Named = false;
+        for (const std::string_view Column : Value.Sources)
+            if (const auto Source = RowSource(Generator, Column)) {
+                Name(Column, std::string(Source->Text));
+                Named = true;
+            }
+        if (!Named) Name(Value.Name, FloatToStr(Value.Value));
+    }
+    Generator.AddError(Text.Words(")"), 0);
     return false;
 }
 

@@ -12,31 +12,55 @@
 #include <vector>
 
 #include "core/FamilyChecks.h"
+#include "core/FieldText.h"
 
 namespace tessaly {
 
 class TFootprintGenerator;
 
+// The columns among Candidates that the row which filled the generator's records gave, in their
+// order; none when no row filled them.
+std::vector<std::string> ColumnsGiven(const TFootprintGenerator& Generator,
+                                      std::initializer_list<std::string_view> Candidates);
+
+// Refuses, into Checks, Value, which the chain took from the row's columns Sources: each of Sources
+// the row gave is named with its own text ("Invalid quantity 0 in field Dmax"); where it gave none
+// of them, Name with Value.
+void RefuseFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
+                const std::vector<std::string_view>& Sources, std::string_view Name);
+// The same unless Value is a drawable size; answers whether it is.
+bool DrawableSizeFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
+                      const std::vector<std::string_view>& Sources, std::string_view Name);
+
+// A value an outline is drawn from, by the row's columns it came from: named by those the row gave,
+// each with its text, else by Name with Value.
+struct TGeometryValue {
+    std::string_view Name;
+    long double Value;
+    std::vector<std::string_view> Sources = {};
+};
+
+// Reports "Invalid geometry: <Reason> (<column> <value>, ...)" (code 0) as an error of the
+// generator unless Fits; answers Fits.
+bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
+                   std::initializer_list<TGeometryValue> Values);
+
 // Refuses, into Checks, each stored length of the footprint record that the host cannot place, in
-// the order of its field table, then a DrillSize that is not a drawable size, or not smaller than
-// the lead pads ("X", "Y"): its hole would cut the pad away. The family checks its pads and
-// outlines after it.
+// the order of its field table, then a DrillSize that is not a drawable size (named by the row's
+// columns it came from, DrillSources, as RefuseFrom names them), or not smaller than the lead pads
+// ("X", "Y"): its hole would cut the pad away. The family checks its pads and outlines after it.
 template <class TFootprint>
-void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp) {
+void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp, const TFootprintGenerator& Generator,
+                          const std::vector<std::string_view>& DrillSources) {
     CheckStoredLengths(Fp, [&](const TStoredField<TFootprint>& Field, long double Value) {
         Checks.RefuseStored(Field.Column(), Value, Field.Name());
     });
-    if (!Checks.DrawableSize(Fp.DrillSize, "DrillSize")) return;
+    if (!DrawableSizeFrom(Checks, Generator, Fp.DrillSize, DrillSources, "DrillSize")) return;
     std::vector<TColumnLength> Pads;
     for (const std::string_view Column : {"X", "Y"})
         if (const auto* Field = TFootprint::StoredFields().FindColumn(Column))
             Pads.push_back({Column, StoredLength(*Field, Fp)});
     Checks.DrillInPads(Fp.DrillSize, Pads);
 }
-
-// Reports "Invalid geometry: <Reason> (<field> <value>, ...)" (code 0) as an error of the generator
-// unless Fits; answers Fits.
-bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
-                   std::initializer_list<std::pair<const char*, long double>> Fields);
 
 }  // namespace tessaly
