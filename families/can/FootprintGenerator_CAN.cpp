@@ -238,15 +238,16 @@ void TFootprintGenerator_CAN::Calc_SilkscreenValues() {
     if (!Fp.DmaxGiven) Fp.Dmax = RoundUpToGrid(Pkg.Dmax, 0.1L);
     // A tab of a negative width or length would be drawn turned over, or into the body.
     TValueChecks Checks(*this);
+    bool Sound = true;
     if (!Fp.JrefGiven) {
-        Checks.NotNegative("Jmax", Pkg.Jmax);
+        Sound = Checks.NotNegative("Jmax", Pkg.Jmax) && Sound;
         Fp.Jref = RoundUpToGrid(Pkg.Jmax, 0.1L);
     }
     if (!Fp.KrefGiven) {
-        Checks.NotNegative("Kmax", Pkg.Kmax);
+        Sound = Checks.NotNegative("Kmax", Pkg.Kmax) && Sound;
         Fp.Kref = RoundUpToGrid(Pkg.Kmax, 0.1L);
     }
-    if (!Checks.Passed()) SetImplausibleInput(true);
+    if (!Sound) SetImplausibleInput(true);
 }
 
 void TFootprintGenerator_CAN::Calc_D1max() {

@@ -378,10 +378,8 @@ void DrawBody(const TFootprintGenerator_CANFM& Generator, const HostRef<host::IP
     AppendCirclePoints(Outline, RightX, OY, HoleR, 0, 2 * cPi, 32);
     AppendCirclePoints(Outline, RightX, OY, R3, 0, Phi, 8);
     AppendCirclePoints(Outline, OX, OY, R, Phi, cPi - Phi, 8);
-    const auto With = [&](std::vector<std::string_view> More) {
-        std::vector<std::string> Columns = Generator.BodyColumns();
-        Columns.insert(Columns.end(), More.begin(), More.end());
-        return Columns;
+    const auto With = [&](const std::vector<std::string_view>& More) {
+        return WithColumns(Generator.BodyColumns(), More);
     };
     std::vector<std::string_view> Flange = Generator.MiddleRadiusColumns();
     for (const auto& Sources : {Generator.EndRadiusColumns(), Generator.HoleDistanceColumns()})

@@ -41,6 +41,14 @@ constexpr TChainTest<TPackage> cBodyWithinLeads{
 
 }  // namespace
 
+std::vector<std::string> TFootprintGenerator_DIP::OutlineColumns() const {
+    const TDIPFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.AssemblyGiven) return {"A", "B"};
+    if (Fp.PackageType == eDIP_Normal && cBodyWithinLeads(*PackageDef()))
+        return {"RowSpacing", "cmin", "Dmax"};
+    return {"Emax", "Dmax"};
+}
+
 std::vector<TChainTestText> TFootprintGenerator_DIP::ChainTests() const {
     return {cRoundLeadDrill<TPackage>, cBodyWithinLeads};
 }
@@ -219,10 +227,13 @@ void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDIPF
     DrawSilkscreenPin1Circle(PcbComp, Fp, S.Left, S.Top, Fp.R1ref, Fp.R2ref);
 }
 
-// Bent leads come out of the body's long sides; pegs go straight down. Then the block.
+// Bent leads come out of the body's long sides; pegs go straight down. Then the block, named by
+// its heights' and outline's columns.
 void DrawBody(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
               const TDIPPackageDefinition& Pkg, const TDIPFootprintDefinition& Fp, const TDIPRows& Rows,
               const TOutline& A, bool PegLead) {
+    const std::vector<std::string> Block = WithColumns(Generator.BodyColumns(), Generator.OutlineColumns());
+    DrawBodiesOf(Generator.OutlineColumns(), [&] { RequireBodyBox(Fp.Aref, Fp.Bref); });
     for (int32_t Pin = 1; Pin <= Rows.N; ++Pin) {
         if (Generator.IsAbsentPin(Pin)) continue;
         const long double X = Rows.X(Pin), Y = Rows.Y(Pin);
@@ -230,8 +241,10 @@ void DrawBody(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB
         CreateThroughHoleBodyInComponent(PcbComp, PegLead ? 1 : 0, Fp.ComponentBodyLayer, X, Y, EndX, Y,
                                          Pkg.A1min, Pkg.Amax, Fp.DrillSize, 0, 0, 0);
     }
-    CreateExtrudedBodyInComponent(PcbComp, BlockOutline(A.Left, A.Top, A.Right, A.Bottom), Pkg.A1min,
-                                  Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
+    DrawBodiesOf(Block, [&] {
+        CreateExtrudedBodyInComponent(PcbComp, BlockOutline(A.Left, A.Top, A.Right, A.Bottom), Pkg.A1min,
+                                      Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
+    });
 }
 
 }  // namespace

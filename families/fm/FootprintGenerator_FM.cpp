@@ -488,26 +488,27 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
     };
     // Each part names the columns its heights and sizes come from.
     const auto With = [](std::vector<std::string> Columns, const std::vector<std::string>& More) {
-        Columns.insert(Columns.end(), More.begin(), More.end());
-        return Columns;
+        return WithColumns(std::move(Columns), More);
     };
     const std::vector<std::string> HoleColumns =
         Hole ? std::vector<std::string>{"P", "Q", "Pmin", "Pmax", "Qmin", "Qmax"}
              : std::vector<std::string>{};
-    const std::vector<std::string> Heights = BodyColumns();
     const long double TabInner = Fp.Cref - Fp.H1ref;
     if (Flat()) {
         const long double TabStart = Fp.Cref - Fp.L2ref;
-        DrawBodiesOf(With(With(Heights, {"A", "Dmax"}), FTabLengthColumns), [&] {
+        DrawBodiesOf(With(BlockColumns(), FTabLengthColumns), [&] {
             Extrude(BlockOutline(BL, BT, TabStart, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
         });
         std::vector<TPoint2f> Tab;
+        bool HoleFits = true;
         if (!Hole) {
             Tab = {Point2f(TabStart, TabTop), Point2f(TabStart, TabBottom), Point2f(Fp.Cref, TabBottom),
                    Point2f(Fp.Cref, TabTop)};
         } else {
-            // The outline runs in to the hole along the axis, round it, and back out.
+            // The outline runs in to the hole along the axis, round it, and back out: the hole lies
+            // within the tab, or the outline would cross itself.
             const long double R = Fp.Pref / 2, HoleX = Fp.Cref - Fp.Qref;
+            HoleFits = HoleX - R > TabStart && HoleX + R < Fp.Cref && R < Fp.B2ref / 2;
             Tab = {Point2f(TabStart, TabTop), Point2f(TabStart, OY)};
             for (int K = 0; K <= 16; ++K) {
                 const long double A = K * std::numbers::pi_v<long double> / 8;
@@ -516,27 +517,40 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
             Tab.insert(Tab.end(), {Point2f(TabStart, OY), Point2f(TabStart, TabBottom),
                                    Point2f(Fp.Cref, TabBottom), Point2f(Fp.Cref, TabTop)});
         }
-        DrawBodiesOf(With(With(TabThicknessColumns(), FTabLengthColumns), HoleColumns),
-                     [&] { Extrude(Tab, Standoff, Standoff + Fp.H1ref, cLeadGrey, cLeadGrey, cLeadGrey); });
+        DrawBodiesOf(
+            With(With(With(TabThicknessColumns(), FTabLengthColumns), TabWidthColumns()), HoleColumns), [&] {
+                if (!HoleFits)
+                    throw EBodyFault("its 3D tab is smaller than its mounting hole, " +
+                                     FormatFixed(Fp.L2ref, 2) + " by " + FormatFixed(Fp.B2ref, 2) +
+                                     " round a hole of " + FormatFixed(Fp.Pref, 2));
+                Extrude(Tab, Standoff, Standoff + Fp.H1ref, cLeadGrey, cLeadGrey, cLeadGrey);
+            });
     } else if (Fp.B2ref <= Fp.Bref) {
-        DrawBodiesOf(With(Heights, FTabLengthColumns), [&] {
+        DrawBodiesOf(With(BlockColumns(), FTabLengthColumns), [&] {
             Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height - Fp.L2ref, cBodyR, cBodyG, cBodyB);
         });
         // The tab's bands run from its foot to the hole, both measured down from the top.
-        DrawBodiesOf(With(FTabLengthColumns, HoleColumns), [&] {
+        DrawBodiesOf(With(With(FTabLengthColumns, TabWidthColumns()), HoleColumns), [&] {
             CreateBoredBlockBodies(PcbComp, Layer, TabInner, TabTop, Fp.Cref, TabBottom, Height - Fp.L2ref,
                                    Height, OY, Height - Fp.Qref, Hole ? Fp.Pref / 2 : 0, cLeadGrey, cLeadGrey,
                                    cLeadGrey);
         });
     } else {
-        DrawBodiesOf(Heights, [&] {
+        DrawBodiesOf(BlockColumns(), [&] {
             Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
         });
-        DrawBodiesOf(FTabLengthColumns, [&] {
+        DrawBodiesOf(With(FTabLengthColumns, TabWidthColumns()), [&] {
             Extrude(BlockOutline(TabInner, TabTop, Fp.Cref, TabBottom), (Height + Standoff - Fp.L2ref) / 2,
                     (Height + Standoff + Fp.L2ref) / 2, cLeadGrey, cLeadGrey, cLeadGrey);
         });
     }
+}
+
+std::vector<std::string> TFootprintGenerator_FM::TabWidthColumns() const {
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.B2refGiven) return {"B2"};
+    if (!Fp.AssemblyGiven && cTabWidthGiven(*PackageDef())) return {"B2min", "B2max"};
+    return {Fp.AssemblyGiven ? "B" : "Emax"};
 }
 
 std::vector<std::string> TFootprintGenerator_FM::TabThicknessColumns() const {

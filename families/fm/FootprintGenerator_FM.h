@@ -36,6 +36,7 @@ protected:
     bool InSecondRow(int32_t Pin) const override { return DualRow() && IsOdd(Pin); }
     // Standing, the outline across the row is the body's thickness; flat, its whole length.
     long double AssemblyAcross() const override;
+    std::string_view AssemblyAcrossColumn() const override { return Flat() ? "Dmax" : "Hmax"; }
 
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
     void Calc_DrillSizeP();
@@ -57,8 +58,9 @@ protected:
 private:
     bool DualRow() const { return FootprintDef()->PackageType == eFlangeMount_DualRow; }
     bool Flat() const { return FootprintDef()->Orientation == eHorizontal; }
-    // The columns the tab's thickness comes from.
+    // The columns the tab's thickness and width come from.
     std::vector<std::string> TabThicknessColumns() const;
+    std::vector<std::string> TabWidthColumns() const;
 
     // The columns the last chain took the tab length from, for the bodies it sizes.
     std::vector<std::string> FTabLengthColumns;

@@ -153,7 +153,7 @@ void TFootprintGenerator_SIP::GenerateFootprintInPcbLibComponent(
             const long double Height = Fp.MaxHeight();
             const bool Hole = Fp.Pref != 0 && Fp.Qref != 0;
             // The hole's bands stand between the heights as far as the hole leaves room.
-            std::vector<std::string> Columns = BodyColumns();
+            std::vector<std::string> Columns = BlockColumns();
             if (Hole) Columns.insert(Columns.end(), {"P", "Pmin", "Pmax", "Q", "Qmin", "Qmax"});
             DrawBodiesOf(Columns, [&] {
                 CreateBoredBlockBodies(PcbComp, Fp.ComponentBodyLayer, AL, AT, AR, AB, Fp.StandoffHeight(),

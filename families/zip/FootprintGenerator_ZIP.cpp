@@ -192,9 +192,11 @@ void TFootprintGenerator_ZIP::GenerateFootprintInPcbLibComponent(
         if (Fp.AssemblyEnabled)
             CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, AL, AT, AR, AB, Fp.AssemblyWidth);
         if (Fp.ComponentBodyEnabled) {
-            CreateExtrudedBodyInComponent(PcbComp, BlockOutline(AL, AT, AR, AB), Fp.StandoffHeight(),
-                                          Fp.MaxHeight(), host::eBoardSide_Top, Fp.ComponentBodyLayer, 50, 53,
-                                          67);
+            DrawBodiesOf(BlockColumns(), [&] {
+                CreateExtrudedBodyInComponent(PcbComp, BlockOutline(AL, AT, AR, AB), Fp.StandoffHeight(),
+                                              Fp.MaxHeight(), host::eBoardSide_Top, Fp.ComponentBodyLayer, 50,
+                                              53, 67);
+            });
             // Each lead leaves the body under its middle and jogs to its row.
             DrawInLineLeads(PcbComp, 1, Fp.Cref - Fp.Aref / 2);
         }

@@ -60,6 +60,14 @@ protected:
 
     // The body's thickness across the rows, for the assembly outline: Hmax.
     virtual long double AssemblyAcross() const { return this->PackageDef()->Hmax; }
+    virtual std::string_view AssemblyAcrossColumn() const { return "Hmax"; }
+    // The columns of the body block's outline: the assembly outline's, given or calculated.
+    std::vector<std::string> OutlineColumns() const {
+        if (this->FootprintDef()->AssemblyGiven) return {"A", "B"};
+        return {std::string(AssemblyAcrossColumn()), "Emax"};
+    }
+    // The heights' columns and the outline's.
+    std::vector<std::string> BlockColumns() const { return WithColumns(BodyColumns(), OutlineColumns()); }
 
     // From 1 to cMaxThroughHolePinCount pins, a positive pitch.
     bool CheckPackageValues() {
@@ -187,9 +195,7 @@ protected:
 public:
     // The columns of the body's height and standoff.
     std::vector<std::string> BodyColumns() const override {
-        std::vector<std::string> Columns = FHeightColumns;
-        Columns.insert(Columns.end(), FStandoffColumns.begin(), FStandoffColumns.end());
-        return Columns;
+        return WithColumns(FHeightColumns, FStandoffColumns);
     }
 
 protected:

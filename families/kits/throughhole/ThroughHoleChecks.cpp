@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/base/NumberText.h"
 
@@ -28,8 +29,19 @@ std::vector<std::string> ColumnsGiven(const TFootprintGenerator& Generator,
     return Given;
 }
 
+bool RepeatsRefusal(const TFootprintGenerator& Generator) {
+    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(&Generator);
+    return Family != nullptr && (Family->CalculationRefused() || Family->ImplausibleInput());
+}
+
 void RefuseFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
                 const std::vector<std::string_view>& Sources, std::string_view Name) {
+    // Once the row's values are refused, a value derived from them only repeats that refusal: it is
+    // refused under its own name, which the checks then keep to themselves.
+    if (RepeatsRefusal(Generator)) {
+        Checks.RefuseStored(Name, Value, Name);
+        return;
+    }
     bool Named = false;
     for (const std::string_view Column : Sources)
         if (RowSource(Generator, Column)) {

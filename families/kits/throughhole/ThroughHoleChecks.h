@@ -5,6 +5,7 @@
 // give no number; the family reports the fields that do not fit together and draws nothing.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -22,6 +23,17 @@ class TFootprintGenerator;
 // order; none when no row filled them.
 std::vector<std::string> ColumnsGiven(const TFootprintGenerator& Generator,
                                       std::initializer_list<std::string_view> Candidates);
+
+// Columns with More appended, each once: the columns a 3D body names.
+template <class TMore>
+std::vector<std::string> WithColumns(std::vector<std::string> Columns, const TMore& More) {
+    for (const auto& Column : More)
+        if (std::find(Columns.begin(), Columns.end(), Column) == Columns.end()) Columns.emplace_back(Column);
+    return Columns;
+}
+
+// The chain refused the row's values already: what it derived from them is refused with them.
+bool RepeatsRefusal(const TFootprintGenerator& Generator);
 
 // Refuses, into Checks, Value, which the chain took from the row's columns Sources: each of Sources
 // the row gave is named with its own text ("Invalid quantity 0 in field Dmax"); where it gave none
@@ -56,6 +68,8 @@ void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp, const TFoo
         Checks.RefuseStored(Field.Column(), Value, Field.Name());
     });
     if (!DrawableSizeFrom(Checks, Generator, Fp.DrillSize, DrillSources, "DrillSize")) return;
+    // A drill and pads derived from values already refused only repeat that refusal.
+    if (RepeatsRefusal(Generator) && !Fp.DrillSizeGiven) return;
     std::vector<TColumnLength> Pads;
     for (const std::string_view Column : {"X", "Y"})
         if (const auto* Field = TFootprint::StoredFields().FindColumn(Column))
