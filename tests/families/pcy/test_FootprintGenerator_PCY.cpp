@@ -98,9 +98,10 @@ TEST_F(PCYChainTest, DiameterFromRadiusAndHeightsFromTheStandoff) {
 TEST_F(PCYChainTest, ImpossibleGeometryIsRefused) {
     Calculate(ChangeRow(test::TO92Row(), {{"E", "6"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
-    EXPECT_EQ(Texts(),
-              std::vector<std::string>{
-                  "Error: Invalid geometry: the flat side lies outside the body's circle (E 6, Dmax 5.20) (0)"});
+    EXPECT_EQ(
+        Texts(),
+        std::vector<std::string>{
+            "Error: Invalid geometry: the flat side lies outside the body's circle (E 6, Dmax 5.20) (0)"});
     Calculate(ChangeRow(test::TO92Row(), {{"r", "1"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
     EXPECT_EQ(Texts().back(),
