@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "families/kits/throughhole/ThroughHoleLands.h"
 
@@ -155,6 +156,47 @@ TEST(LeadRowTest, SecondRowFromTheFirstOrItsOwnFaces) {
     Calc_H4(None, TPairAsIs{});
     EXPECT_EQ(None.H4min, 0);
     EXPECT_EQ(None.H4max, 0);
+}
+
+// The pairs a step reads both bounds of, by their minimums.
+struct TPairLog {
+    std::vector<const long double*> Read;
+    TLengthRange operator()(const long double& Min, const long double& Max) {
+        Read.push_back(&Min);
+        return {Min, Max};
+    }
+};
+
+// Catches a pair compared where the chain only tests it (a row placed by N2 beside an H2 that is
+// none), the lead's thickness read from the wrong pair, and a second row kept as the row gives it
+// not read as a range.
+TEST(LeadRowTest, PairsReadTogetherAreThoseTheRowIsPlacedBy) {
+    TRowsPackage Given;
+    Given.H2min = 1.0L, Given.H2max = 1.2L, Given.N2min = 1.0L, Given.N2max = 1.2L;
+    TPairLog GivenLog;
+    Calc_H2(Given, GivenLog);
+    EXPECT_EQ(GivenLog.Read, (std::vector<const long double*>{&Given.H2min}));
+
+    TRowsPackage ByN2;
+    ByN2.H2min = 1.0L, ByN2.N2min = 1.0L, ByN2.N2max = 1.2L, ByN2.Bmin = 0.4L, ByN2.Bmax = 0.6L;
+    ByN2.cmin = 0.2L, ByN2.cmax = 0.3L;
+    TPairLog ByN2Log;
+    Calc_H2(ByN2, ByN2Log);
+    EXPECT_EQ(ByN2Log.Read, (std::vector<const long double*>{&ByN2.N2min, &ByN2.cmin}));
+
+    // A round lead (no c) is placed by its diameter B.
+    TRowsPackage Round = ByN2;
+    Round.cmin = Round.cmax = Round.H2max = 0;
+    TPairLog RoundLog;
+    Calc_H2(Round, RoundLog);
+    EXPECT_EQ(RoundLog.Read, (std::vector<const long double*>{&Round.N2min, &Round.Bmin}));
+
+    TRowsPackage Kept;
+    Kept.H4min = 5, Kept.H4max = 0;
+    TPairLog KeptLog;
+    Calc_H4(Kept, KeptLog);
+    EXPECT_EQ(KeptLog.Read, (std::vector<const long double*>{&Kept.H4min}));
+    EXPECT_EQ(Kept.H4min, 5);  // kept as given
 }
 
 }  // namespace
