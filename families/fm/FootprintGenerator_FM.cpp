@@ -164,12 +164,18 @@ void TFootprintGenerator_FM::Calc_C1ref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     TFMPackageDefinition& Pkg = *PackageDef();
     if (Fp.C1refGiven) return;
+    // A single row's second row is calculated all the same, but drawn nowhere: its pairs are not
+    // compared.
     if (Fp.C2refGiven) {
         Fp.C1ref = Fp.C2ref + Fp.Cref;
     } else if (Flat()) {
-        Fp.C1ref = RoundToGrid(Range(Pkg.Q2min, Pkg.Q2max).Mean(), 0.01L) + Fp.Qref;
+        const TLengthRange Q2 = DualRow() ? Range(Pkg.Q2min, Pkg.Q2max) : TLengthRange{Pkg.Q2min, Pkg.Q2max};
+        Fp.C1ref = RoundToGrid(Q2.Mean(), 0.01L) + Fp.Qref;
     } else {
-        Calc_H4();
+        if (DualRow())
+            Calc_H4();
+        else
+            tessaly::Calc_H4(Pkg, TPairAsIs{});
         Fp.C1ref = RoundToGrid(Mean(Pkg.H4min, Pkg.H4max), 0.01L);
     }
 }

@@ -146,7 +146,7 @@ TLeadThickness ReadLeadThickness(const TPackage& Pkg, TReadPair&& ReadPair) {
 template <class TPackage>
 inline constexpr TChainTest<TPackage> cFirstRowGiven{
     {"`H2min` and `H2max` both above 0",
-     "the first lead row lies at their mean; else it is placed by N2, Y2 or N"},
+     "the first lead row lies at their mean; else it is placed by its leads' faces"},
     [](const TPackage& P) { return P.H2min > 0 && P.H2max > 0; }};
 template <class TPackage>
 inline constexpr TChainTest<TPackage> cFirstRowFromN2{
@@ -159,7 +159,7 @@ inline constexpr TChainTest<TPackage> cFirstRowFromY2{
 template <class TPackage>
 inline constexpr TChainTest<TPackage> cFirstRowFromN{
     {"`Nmin` and `Nmax` both above 0",
-     "the first lead row is placed by N; without H2, N2, Y2 and N it lies in the middle of the body"},
+     "the first lead row is placed by N; placed by nothing else, it lies in the middle of the body"},
     [](const TPackage& P) { return P.Nmin > 0 && P.Nmax > 0; }};
 template <class TPackage>
 inline constexpr TChainTest<TPackage> cSecondRowGiven{

@@ -35,6 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, FMRowCaseTest, ::testing::Values(
     // L2max 0 is no tab length: the tab is what D has more than D1, as without L2.
     TRowCase{.Label = "L2max0LeavesTheTabToDAndD1", .Base = TO220VerticalRow,
              .Changes = {{"L2min", "5"}, {"L2max", "0"}}, .Pads = 3, .Top = 29.9L, .Standoff = 12.7L},
+    // H4 of 0 or less makes no second row, and a single row's second row is drawn nowhere.
+    TRowCase{.Label = "SingleRowReadsNoH4", .Base = TO220VerticalRow, .Changes = {{"H4min", "0"}, {"H4max", "-1"}},
+             .Pads = 3, .Top = 29.9L, .Standoff = 12.7L, .Right = 2.56L},
     // The height Qmax + O2max = 22.00, the standoff L1min: O2min is not read beside L1min.
     TRowCase{.Label = "O2ReadOneBoundAtATime", .Base = TO220StaggeredRow,
              .Changes = {{"O2min", "20"}, {"O2max", "19"}}, .Pads = 5, .Top = 22.0L, .Standoff = 5.0L},
