@@ -137,6 +137,11 @@ bool TFootprintGenerator_CANFM::CheckLandValues() {
     Checks.DrawableSize(Fp.P1ref, "P1");
     DrawableSizeFrom(Checks, *this, Fp.Rref, MiddleRadiusColumns(), "R");
     DrawableSizeFrom(Checks, *this, Fp.R3ref, EndRadiusColumns(), "R3");
+    // The holes' circles on the assembly outline and through the 3D flange.
+    DrawableSizeFrom(
+        Checks, *this, Fp.Pref,
+        Fp.PrefGiven ? std::vector<std::string_view>{"P"} : std::vector<std::string_view>{"Pmin", "Pmax"},
+        "P");
     bool Passed = Checks.Passed();
     // The end circles and the middle one need a common tangent; told on their own values, whatever
     // else is refused.

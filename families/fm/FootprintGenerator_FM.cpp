@@ -536,16 +536,17 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
             Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height - Fp.L2ref, cBodyR, cBodyG, cBodyB);
         });
         // The tab's bands run from its foot to the hole, both measured down from the top.
-        DrawBodiesOf(With(With(FTabLengthColumns, TabWidthColumns()), HoleColumns), [&] {
-            CreateBoredBlockBodies(PcbComp, Layer, TabInner, TabTop, Fp.Cref, TabBottom, Height - Fp.L2ref,
-                                   Height, OY, Height - Fp.Qref, Hole ? Fp.Pref / 2 : 0, cLeadGrey, cLeadGrey,
-                                   cLeadGrey);
-        });
+        DrawBodiesOf(
+            With(With(With(FTabLengthColumns, TabThicknessColumns()), TabWidthColumns()), HoleColumns), [&] {
+                CreateBoredBlockBodies(PcbComp, Layer, TabInner, TabTop, Fp.Cref, TabBottom,
+                                       Height - Fp.L2ref, Height, OY, Height - Fp.Qref,
+                                       Hole ? Fp.Pref / 2 : 0, cLeadGrey, cLeadGrey, cLeadGrey);
+            });
     } else {
         DrawBodiesOf(BlockColumns(), [&] {
             Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
         });
-        DrawBodiesOf(With(FTabLengthColumns, TabWidthColumns()), [&] {
+        DrawBodiesOf(With(With(FTabLengthColumns, TabThicknessColumns()), TabWidthColumns()), [&] {
             Extrude(BlockOutline(TabInner, TabTop, Fp.Cref, TabBottom), (Height + Standoff - Fp.L2ref) / 2,
                     (Height + Standoff + Fp.L2ref) / 2, cLeadGrey, cLeadGrey, cLeadGrey);
         });

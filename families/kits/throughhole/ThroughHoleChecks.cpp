@@ -1,5 +1,6 @@
 #include "families/kits/throughhole/ThroughHoleChecks.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "core/FamilyGenerator.h"
@@ -21,12 +22,14 @@ std::optional<TRowValues::TSource> RowSource(const TFootprintGenerator& Generato
 
 }  // namespace
 
-std::vector<std::string> ColumnsGiven(const TFootprintGenerator& Generator,
-                                      std::initializer_list<std::string_view> Candidates) {
-    std::vector<std::string> Given;
-    for (const std::string_view Column : Candidates)
-        if (RowSource(Generator, Column)) Given.emplace_back(Column);
-    return Given;
+bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column) {
+    return RowSource(Generator, Column).has_value();
+}
+
+bool DrillFitsPads(long double Drill, const std::vector<TColumnLength>& Pads) {
+    long double Largest = 0;
+    for (const TColumnLength& Pad : Pads) Largest = std::max(Largest, Pad.Value);
+    return !(Largest > 0) || Drill < Largest - 1e-9L;
 }
 
 bool RepeatsRefusal(const TFootprintGenerator& Generator) {

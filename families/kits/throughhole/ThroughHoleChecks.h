@@ -19,11 +19,6 @@ namespace tessaly {
 
 class TFootprintGenerator;
 
-// The columns among Candidates that the row which filled the generator's records gave, in their
-// order; none when no row filled them.
-std::vector<std::string> ColumnsGiven(const TFootprintGenerator& Generator,
-                                      std::initializer_list<std::string_view> Candidates);
-
 // Columns with More appended, each once: the columns a 3D body names.
 template <class TMore>
 std::vector<std::string> WithColumns(std::vector<std::string> Columns, const TMore& More) {
@@ -31,6 +26,13 @@ std::vector<std::string> WithColumns(std::vector<std::string> Columns, const TMo
         if (std::find(Columns.begin(), Columns.end(), Column) == Columns.end()) Columns.emplace_back(Column);
     return Columns;
 }
+
+// The row that filled the generator's records gave Column.
+bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column);
+
+// A drill smaller than the largest positive pad of Pads (or no pad of any size): it leaves copper
+// round its hole.
+bool DrillFitsPads(long double Drill, const std::vector<TColumnLength>& Pads);
 
 // The chain refused the row's values already: what it derived from them is refused with them.
 bool RepeatsRefusal(const TFootprintGenerator& Generator);
@@ -74,6 +76,17 @@ void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp, const TFoo
     for (const std::string_view Column : {"X", "Y"})
         if (const auto* Field = TFootprint::StoredFields().FindColumn(Column))
             Pads.push_back({Column, StoredLength(*Field, Fp)});
+    // A drill the chain took from the lead is the row's only through the lead: where the row gave
+    // pads too small for it, the pads are what it gave wrong.
+    if (!Fp.DrillSizeGiven && !DrillFitsPads(Fp.DrillSize, Pads)) {
+        bool Named = false;
+        for (const TColumnLength& Pad : Pads)
+            if (IsGivenByRow(Generator, Pad.Column)) {
+                Checks.RefuseStored(Pad.Column, Pad.Value, Pad.Column);
+                Named = true;
+            }
+        if (Named) return;
+    }
     Checks.DrillInPads(Fp.DrillSize, Pads);
 }
 

@@ -29,6 +29,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, CANFMRowCaseTest, ::testing::Values(
              .Made = false, .Says = {"Invalid quantity 0 in field Dmax"}, .Unsaid = {"field R3"}},
     TRowCase{.Label = "Emax0IsNamedAsGiven", .Base = TO3Row, .Changes = {{"Emax", "0"}},
              .Made = false, .Says = {"Invalid quantity 0 in field Emax"}, .Unsaid = {"field R "}},
+    // The holes' circles drawn from P, 0 across.
+    TRowCase{.Label = "HolesOfNoDiameter", .Base = TO3Row, .Changes = {{"P", "0"}},
+             .Made = false, .Says = {"Invalid quantity 0 in field P"}},
     TRowCase{.Label = "HoleDistanceTurnedRound", .Base = TO3Row, .Changes = {{"Qmin", "30.40"}, {"Qmax", "29.90"}},
              .Made = false, .Says = {"Invalid range in fields Qmin and Qmax"}}),
     test::RowCaseName);
