@@ -134,11 +134,11 @@ bool TFootprintGenerator_CAN::CheckLandValues() {
     const TCANFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     const std::vector<std::string_view> Drill = {Fp.DrillSizeGiven ? "DrillSize" : "Bmax"};
-    CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     // The upper body's diameter is the 3D body's alone: its drawing tells it.
     DrawableSizeFrom(Checks, *this, Fp.Dmax, {Fp.DmaxGiven ? "D" : "Dmax"}, "D");
-    bool Passed = Checks.Passed();
+    bool Passed = Checks.Passed() && DrillFits;
     // Told on the tab's and the body's own values, whatever else is refused.
     if (HasTab() && IsHostLength(Fp.Jref) && IsDrawableSize(Fp.Dmax))
         Passed = CheckGeometry(*this, std::fabs(Fp.Jref) <= Fp.Dmax, "the tab is wider than the body",

@@ -131,7 +131,7 @@ bool TFootprintGenerator_CANFM::CheckLandValues() {
     const TCANFMFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     const std::vector<std::string_view> Drill = {Fp.DrillSizeGiven ? "DrillSize" : "Bmax"};
-    CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
     Checks.DrawableSize(Fp.DrillSizeP, "DrillSizeP");
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     Checks.DrawableSize(Fp.P1ref, "P1");
@@ -142,7 +142,7 @@ bool TFootprintGenerator_CANFM::CheckLandValues() {
         Checks, *this, Fp.Pref,
         Fp.PrefGiven ? std::vector<std::string_view>{"P"} : std::vector<std::string_view>{"Pmin", "Pmax"},
         "P");
-    bool Passed = Checks.Passed();
+    bool Passed = Checks.Passed() && DrillFits;
     // The end circles and the middle one need a common tangent; told on their own values, whatever
     // else is refused.
     if (IsHostLength(Fp.Qref) && IsDrawableSize(Fp.Rref) && IsDrawableSize(Fp.R3ref))

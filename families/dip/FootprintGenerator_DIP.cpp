@@ -91,12 +91,12 @@ bool TFootprintGenerator_DIP::CheckLandValues() {
         Drill = Fp.PackageType == eDIP_PegLead && !cRoundLeadDrill<TPackage>(Pkg)
                     ? std::vector<std::string_view>{"Bmax", "cmin", "cmax"}
                     : std::vector<std::string_view>{"Bmax"};
-    CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     const std::vector<std::string_view> X = Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill;
     DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : X, "Y");
     if (!(Fp.Cref > 0)) RefuseFrom(Checks, *this, Fp.Cref, {Fp.CrefGiven ? "C" : "RowSpacing"}, "C");
-    return Checks.Passed();
+    return Checks.Passed() && DrillFits;
 }
 
 void TFootprintGenerator_DIP::CalculateEverything() {

@@ -92,11 +92,11 @@ long double TFootprintGenerator_FM::PinX(int32_t Pin) const {
 bool TFootprintGenerator_FM::CheckLandValues() {
     const TFMFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckPadValues(Checks);
+    const bool PadsPassed = CheckPadValues(Checks);
     // The mounting hole's copper is smaller than its hole: a hole of 0.3 or less has none.
     if (Fp.Qref != 0 && Fp.DrillSizeP != 0 && !(Fp.DrillSizeP > cMountingCopperInset))
         Checks.Refuse(Fp.DrillSizeP, "DrillSizeP");
-    return Checks.Passed();
+    return Checks.Passed() && PadsPassed;
 }
 
 void TFootprintGenerator_FM::CalculateEverything() {

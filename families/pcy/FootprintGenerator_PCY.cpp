@@ -120,14 +120,14 @@ bool TFootprintGenerator_PCY::CheckLandValues() {
     if (!Fp.DrillSizeGiven)
         Drill = cRoundLead(Pkg) ? std::vector<std::string_view>{"Bmax"}
                                 : std::vector<std::string_view>{"Bmin", "Bmax", "cmin", "cmax"};
-    CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
     // Pads narrowed to the pitch are the pitch's.
     std::vector<std::string_view> Pads = Drill;
     if (FPadsNarrowed) Pads = {"Pitch"};
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Pads, "X");
     DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : Pads, "Y");
     DrawableSizeFrom(Checks, *this, Fp.Dmax, BodyDiameterColumns(), "D");
-    bool Passed = Checks.Passed();
+    bool Passed = Checks.Passed() && DrillFits;
     // Each outline rule is told on its own values, whatever else is refused.
     if (IsHostLength(Fp.Emax) && IsDrawableSize(Fp.Dmax))
         Passed =

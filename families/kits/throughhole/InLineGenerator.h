@@ -81,15 +81,16 @@ protected:
 
     bool CheckLandValues() override {
         TValueChecks Checks(*this);
-        CheckPadValues(Checks);
-        return Checks.Passed();
+        const bool PadsPassed = CheckPadValues(Checks);
+        return Checks.Passed() && PadsPassed;
     }
     // The lengths and the drill (CheckLengthsAndDrill), then the pads X and Y, each named by the
     // row's columns it came from.
-    void CheckPadValues(TValueChecks& Checks) const {
+    // False when it refused beside Checks.
+    bool CheckPadValues(TValueChecks& Checks) {
         const TFootprint& Fp = *this->FootprintDef();
         const std::vector<std::string_view> Drill = DrillColumns();
-        CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+        const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
         // A pad trimmed to the pitch is the pitch's; otherwise the drill's, and the lead's.
         std::vector<std::string_view> Pad = Drill;
         if (FPadTrimmed) Pad = {"Pitch"};
@@ -97,6 +98,7 @@ protected:
                          "X");
         DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : Pad,
                          "Y");
+        return DrillFits;
     }
     // The row's columns the drill came from.
     std::vector<std::string_view> DrillColumns() const {

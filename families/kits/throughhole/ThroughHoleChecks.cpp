@@ -32,6 +32,30 @@ bool DrillFitsPads(long double Drill, const std::vector<TColumnLength>& Pads) {
     return !(Largest > 0) || Drill < Largest - 1e-9L;
 }
 
+bool RefuseGivenPadsRoundDrill(TFootprintGenerator& Generator, long double Drill,
+                               const std::vector<TColumnLength>& Pads,
+                               const std::vector<std::string_view>& DrillSources) {
+    std::vector<std::string> Sources;
+    for (const std::string_view Column : DrillSources)
+        if (RowSource(Generator, Column)) Sources.emplace_back(Column);
+    bool Refused = false;
+    for (const TColumnLength& Pad : Pads) {
+        const auto Source = RowSource(Generator, Pad.Column);
+        if (!Source) continue;
+        TFieldText Text = InvalidQuantity(Source->Text, Pad.Column);
+        Text.Words(": the drill must be smaller than the pad, and the drill " + FloatToStr(Drill) +
+                   " comes from ");
+        for (size_t I = 0; I < Sources.size(); ++I)
+            Text.Words(I == 0 ? "" : ", ")
+                .Field(Sources[I], TFieldsLead::eNone)
+                .Words(" " + std::string(RowSource(Generator, Sources[I])->Text));
+        if (Sources.empty()) Text.Words("the lead");
+        Generator.AddError(Text, 0);
+        Refused = true;
+    }
+    return Refused;
+}
+
 bool RepeatsRefusal(const TFootprintGenerator& Generator) {
     const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(&Generator);
     return Family != nullptr && (Family->CalculationRefused() || Family->ImplausibleInput());

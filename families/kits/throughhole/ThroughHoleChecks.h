@@ -34,6 +34,13 @@ bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column)
 // round its hole.
 bool DrillFitsPads(long double Drill, const std::vector<TColumnLength>& Pads);
 
+// Where the row gave any of Pads, refuses them as too small for a drill the chain took from the
+// row's DrillSources (code 0): "Invalid quantity 0.5 in field X: the drill must be smaller than
+// the pad, and the drill 0.8 comes from Bmax 0.53". True when it refused.
+bool RefuseGivenPadsRoundDrill(TFootprintGenerator& Generator, long double Drill,
+                               const std::vector<TColumnLength>& Pads,
+                               const std::vector<std::string_view>& DrillSources);
+
 // The chain refused the row's values already: what it derived from them is refused with them.
 bool RepeatsRefusal(const TFootprintGenerator& Generator);
 
@@ -62,32 +69,27 @@ bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view R
 // Refuses, into Checks, each stored length of the footprint record that the host cannot place, in
 // the order of its field table, then a DrillSize that is not a drawable size (named by the row's
 // columns it came from, DrillSources, as RefuseFrom names them), or not smaller than the lead pads
-// ("X", "Y"): its hole would cut the pad away. The family checks its pads and outlines after it.
+// ("X", "Y"): its hole would cut the pad away. Where the chain took the drill from the lead and
+// the row gave the pads, the pads are what the row gave wrong: the refusal names them and the
+// drill's columns, and is reported here rather than into Checks (false). The family checks its
+// pads and outlines after it.
 template <class TFootprint>
-void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp, const TFootprintGenerator& Generator,
+bool CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp, TFootprintGenerator& Generator,
                           const std::vector<std::string_view>& DrillSources) {
     CheckStoredLengths(Fp, [&](const TStoredField<TFootprint>& Field, long double Value) {
         Checks.RefuseStored(Field.Column(), Value, Field.Name());
     });
-    if (!DrawableSizeFrom(Checks, Generator, Fp.DrillSize, DrillSources, "DrillSize")) return;
+    if (!DrawableSizeFrom(Checks, Generator, Fp.DrillSize, DrillSources, "DrillSize")) return true;
     // A drill and pads derived from values already refused only repeat that refusal.
-    if (RepeatsRefusal(Generator) && !Fp.DrillSizeGiven) return;
+    if (RepeatsRefusal(Generator) && !Fp.DrillSizeGiven) return true;
     std::vector<TColumnLength> Pads;
     for (const std::string_view Column : {"X", "Y"})
         if (const auto* Field = TFootprint::StoredFields().FindColumn(Column))
             Pads.push_back({Column, StoredLength(*Field, Fp)});
-    // A drill the chain took from the lead is the row's only through the lead: where the row gave
-    // pads too small for it, the pads are what it gave wrong.
-    if (!Fp.DrillSizeGiven && !DrillFitsPads(Fp.DrillSize, Pads)) {
-        bool Named = false;
-        for (const TColumnLength& Pad : Pads)
-            if (IsGivenByRow(Generator, Pad.Column)) {
-                Checks.RefuseStored(Pad.Column, Pad.Value, Pad.Column);
-                Named = true;
-            }
-        if (Named) return;
-    }
+    if (!Fp.DrillSizeGiven && !DrillFitsPads(Fp.DrillSize, Pads))
+        return !RefuseGivenPadsRoundDrill(Generator, Fp.DrillSize, Pads, DrillSources);
     Checks.DrillInPads(Fp.DrillSize, Pads);
+    return true;
 }
 
 }  // namespace tessaly

@@ -33,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, CANRowCaseTest, ::testing::Values(
              .Made = false, .Says = {"Invalid quantity 0 in field Dmax"}, .Unsaid = {"D1max", "-0.4"}},
     // The drill 0.8 comes from Bmax; the pad the row gave is what does not fit round it.
     TRowCase{.Label = "GivenPadTooSmallForTheDrill", .Base = TO39Row, .Changes = {{"X", "0.5"}},
-             .Made = false, .Says = {"Invalid quantity 0.5 in field X"}, .Unsaid = {"field DrillSize"}},
+             .Made = false, .Says = {"Invalid quantity 0.5 in field X: the drill must be smaller", "Bmax 0.53"},
+             .Unsaid = {"field DrillSize"}},
     TRowCase{.Label = "TabOfANegativeLength", .Base = TO39Row, .Changes = {{"Kmax", "-1"}},
              .Made = false, .Says = {"Invalid quantity -1 in field Kmax: a length cannot be negative"}}),
     test::RowCaseName);
