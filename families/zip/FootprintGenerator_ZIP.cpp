@@ -132,8 +132,10 @@ void TFootprintGenerator_ZIP::Calc_MaxHeight() {
     } else if (cHeightFromBody(Pkg)) {
         NoteHeightFrom({"Dmax", "L1max"});
         Fp.SetMaxHeight(RoundUpToGrid(Pkg.Dmax + Pkg.L1max, 0.01L));
-    } else {
+    } else if (Odd) {
         NoteHeightFrom({"Amax", "S1max", "Dmax", "L1max"});
+    } else {
+        NoteHeightFrom({"Amax", "Dmax", "L1max"});
     }
 }
 
@@ -148,8 +150,10 @@ void TFootprintGenerator_ZIP::Calc_StandoffHeight() {
     } else if (Fp.PackageType == eZIP_Odd && cStandoffFromSeated(Pkg)) {
         NoteStandoffFrom({"S1min", "Dmax"});
         Fp.SetStandoffHeight(TruncToGrid(Pkg.S1min - Pkg.Dmax, 0.01L));
-    } else {
+    } else if (Fp.PackageType == eZIP_Odd) {
         NoteStandoffFrom({"L1min", "S1min"});
+    } else {
+        NoteStandoffFrom({"L1min"});
     }
 }
 
