@@ -85,8 +85,7 @@ protected:
         return Checks.Passed() && PadsPassed;
     }
     // The lengths and the drill (CheckLengthsAndDrill), then the pads X and Y, each named by the
-    // row's columns it came from.
-    // False when it refused beside Checks.
+    // row's columns it came from. False when it refused beside Checks.
     bool CheckPadValues(TValueChecks& Checks) {
         const TFootprint& Fp = *this->FootprintDef();
         const std::vector<std::string_view> Drill = DrillColumns();
@@ -131,7 +130,8 @@ protected:
         if (!cRoundLeadDrill<TPackage>(Pkg)) this->Range(Pkg.cmin, Pkg.cmax);
         Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
     }
-    // The pad of algorithm "pad size from the lead": its cross-section is the means of B and c.
+    // The round pad for the lead (ThroughHolePadSize): its cross-section, where it has one, is the
+    // means of B and c read together.
     long double LeadPadSize() {
         const TPackage& Pkg = *this->PackageDef();
         if (!cNoCrossSection<TPackage>(Pkg)) {
