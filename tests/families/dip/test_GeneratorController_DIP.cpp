@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "DIPRows.h"
 #include "families/dip/GeneratorController_DIP.h"
-#include "families/kits/throughhole/ThroughHoleTestKit.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -12,27 +12,7 @@ namespace {
 
 using test::ChangeRow;
 using test::MakeRow;
-
-// A 300 mil PDIP-8 as a package list gives it.
-const TPackage& PDIP8Row() {
-    static const TPackage Row = MakeRow({{"FootprintName", "DIP762W56P254L1016H533Q8"},
-                                         {"FootprintDescription", "PDIP, 8-Leads, 300mil"},
-                                         {"PinCount", "8"},
-                                         {"Pitch", "2.54"},
-                                         {"RowSpacing", "7.62"},
-                                         {"Emin", "6.10"},
-                                         {"Emax", "7.11"},
-                                         {"Dmin", "9.02"},
-                                         {"Dmax", "10.16"},
-                                         {"Bmin", "0.36"},
-                                         {"Bmax", "0.56"},
-                                         {"cmin", "0.20"},
-                                         {"cmax", "0.36"},
-                                         {"Amax", "5.33"},
-                                         {"A1min", "0.38"},
-                                         {"AbsentPins", ""}});
-    return Row;
-}
+using test::PDIP8Row;
 
 class DIPControllerTest : public ::testing::Test {
 protected:
