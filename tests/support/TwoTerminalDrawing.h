@@ -90,7 +90,7 @@ inline std::pair<long double, long double> HeightsOf(const host::HostRef<host::I
 // A case of a family's table of rows: the family's row with More over it, and what the footprint
 // must be. With a Refusal, an error holding that text and no footprint; without one, a footprint,
 // no error, and what Check finds in its drawing.
-struct TRowCase {
+struct TTwoTerminalRowCase {
     const char* Label;
     std::vector<std::pair<std::string, std::string>> More;
     std::string Refusal;
@@ -100,9 +100,9 @@ struct TRowCase {
 template <class TController>
 void ExpectRowCases(const host::HostRef<host::IPCB_Library>& Library,
                     const std::vector<std::pair<std::string, std::string>>& Row,
-                    const std::vector<TRowCase>& Cases) {
+                    const std::vector<TTwoTerminalRowCase>& Cases) {
     int32_t Index = 0;
-    for (const TRowCase& Case : Cases) {
+    for (const TTwoTerminalRowCase& Case : Cases) {
         SCOPED_TRACE(Case.Label);
         std::vector<std::pair<std::string, std::string>> Cells = Row;
         for (const auto& Cell : Case.More) {
