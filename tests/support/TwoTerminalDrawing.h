@@ -55,7 +55,7 @@ inline void ExpectExtent(const TExtent& E, long double Left, long double Bottom,
 
 // What a package row made as the batch writes it: its messages ("Error: ..."), and whether its
 // footprint was written with what it drew.
-struct TRowOutcome {
+struct TTwoTerminalRowOutcome {
     std::vector<std::string> Messages;
     bool Written = false;
     TDrawing Drawing;
@@ -63,8 +63,9 @@ struct TRowOutcome {
 
 // The row of Cells through a new controller of TController into Library under Name.
 template <class TController>
-TRowOutcome WriteRow(const host::HostRef<host::IPCB_Library>& Library,
-                     const std::vector<std::pair<std::string, std::string>>& Cells, const std::string& Name) {
+TTwoTerminalRowOutcome WriteRow(const host::HostRef<host::IPCB_Library>& Library,
+                                const std::vector<std::pair<std::string, std::string>>& Cells,
+                                const std::string& Name) {
     TMessageManager Messages;
     auto Controller = TGeneratorController::Make<TController>();
     TPackage Row(1);
@@ -74,7 +75,7 @@ TRowOutcome WriteRow(const host::HostRef<host::IPCB_Library>& Library,
     if (Controller->FillGeneratorFromPackage(&Messages, Row))
         Controller->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, "");
     Controller->Generator()->SetMessageManager(nullptr);
-    TRowOutcome Outcome{MessageTexts(Messages), false, {}};
+    TTwoTerminalRowOutcome Outcome{MessageTexts(Messages), false, {}};
     if (const auto Component = Library->GetComponentByName(Name)) {
         Outcome.Written = true;
         Outcome.Drawing = Inspect(Component);
@@ -113,7 +114,8 @@ void ExpectRowCases(const host::HostRef<host::IPCB_Library>& Library,
             else
                 Cells.push_back(Cell);
         }
-        const TRowOutcome Outcome = WriteRow<TController>(Library, Cells, "CASE-" + std::to_string(++Index));
+        const TTwoTerminalRowOutcome Outcome =
+            WriteRow<TController>(Library, Cells, "CASE-" + std::to_string(++Index));
         const auto Holds = [&](const std::string& Text) {
             return std::any_of(
                 Outcome.Messages.begin(), Outcome.Messages.end(),
