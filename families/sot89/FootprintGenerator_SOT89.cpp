@@ -15,6 +15,7 @@
 #include "core/Ipc7351.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/dualrow/BodyColumns.h"
 
 namespace tessaly {
 
@@ -176,11 +177,11 @@ void TFootprintGenerator_SOT89::Calc_ValuesFromFillets() {
 void TFootprintGenerator_SOT89::Calc_CompTolerances() {
     TSOT89PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CH = Pkg.Hmax - Pkg.Hmin;
-    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
-    Pkg.CB1 = Pkg.B1max - Pkg.B1min;
-    Pkg.CD1 = Pkg.D1max - Pkg.D1min;
+    Pkg.CH = Range(Pkg.Hmin, Pkg.Hmax).Tolerance();
+    Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CB1 = Range(Pkg.B1min, Pkg.B1max).Tolerance();
+    Pkg.CD1 = Range(Pkg.D1min, Pkg.D1max).Tolerance();
 }
 
 // On the 0.1 grid. With five leads the second column's span goes across the body, with the toe
@@ -191,7 +192,7 @@ void TFootprintGenerator_SOT89::Calc_Zmax() {
     if (!Fp.ZmaxGiven) Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Hmin, Pkg.JTmin, Pkg.CH, Pkg.F, Pkg.P), 0.1L);
     if (Fp.Z2maxGiven) return;
     if (Pkg.PinCount == 5) {
-        const long double ERange = Pkg.Emax - Pkg.Emin;
+        const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
         Fp.Z2max =
             RoundToGrid(Pkg.Emin + 2 * Pkg.Lmin + 2 * Pkg.JTmin +
                             std::sqrt(2 * Pkg.CL * Pkg.CL + ERange * ERange + Pkg.F * Pkg.F + Pkg.P * Pkg.P),
@@ -235,7 +236,7 @@ void TFootprintGenerator_SOT89::Calc_Yref() {
         Fp.Y_X2 = Angle == 90 ? Fp.Y2ref : Fp.Y2ref - Step;
         Fp.Y_X3 = Fp.Zmax - Fp.Y_X2;
     } else {
-        const long double TabRange = Pkg.H1max - Pkg.H1min;
+        const long double TabRange = Range(Pkg.H1min, Pkg.H1max).Tolerance();
         Fp.Y_X3 = RoundToGrid(Pkg.H1min + Pkg.JTmin + ToleranceRMS(TabRange, Pkg.F, Pkg.P), 0.1L);
         Fp.Y_X2 = Fp.Zmax - Fp.Y_X3;
         Fp.Y2ref = Fp.Y_X2 + Step;
@@ -282,7 +283,7 @@ void TFootprintGenerator_SOT89::Calc_BodyOffset() {
     if (Pkg.PinCount == 5)
         Fp.BodyOffset = (Fp.Z2max - Fp.Aref) / 2;
     else
-        Fp.BodyOffset = Fp.Y1ref - (Fp.Y1ref - Mean(Pkg.Lmin, Pkg.Lmax)) / 2;
+        Fp.BodyOffset = Fp.Y1ref - (Fp.Y1ref - Range(Pkg.Lmin, Pkg.Lmax).Mean()) / 2;
 }
 
 // ---- Name, description, model ----
@@ -293,8 +294,9 @@ void TFootprintGenerator_SOT89::CalculateFootprintName() {
     const TSOT89PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Footprint = std::string("SOT89") + (Pkg.ReversePins ? "R" : "") + "-" +
-                   IntToStr(Hundredths(Pkg.Pitch)) + "P" + IntToStr(Hundredths(Mean(Pkg.Hmin, Pkg.Hmax))) +
-                   "X" + IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
+                   IntToStr(Hundredths(Pkg.Pitch)) + "P" +
+                   IntToStr(Hundredths(Range(Pkg.Hmin, Pkg.Hmax).Mean())) + "X" +
+                   IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
 }
 
 void TFootprintGenerator_SOT89::CalculateFootprintDescription() {
@@ -303,9 +305,10 @@ void TFootprintGenerator_SOT89::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " +
-                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) +
-                     "mm, Lead Span " + FormatFixed(Mean(Pkg.Hmin, Pkg.Hmax), 1) + "mm" +
+                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm, Pitch " +
+                     FormatFixed(Pkg.Pitch, 2) + "mm, Lead Span " +
+                     FormatFixed(Range(Pkg.Hmin, Pkg.Hmax).Mean(), 1) + "mm" +
                      (Pkg.ReversePins ? " - Reverse Pinning" : "") + ", " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
@@ -452,11 +455,15 @@ void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
     // The model at the reference point as it stands now; the extruded body over the body's outline.
     const long double BW = Fp.ComponentBodyWidth;
     const long double BL = Fp.ComponentBodyLength;
-    DrawComponentBodyOverOutline(
-        *this, PcbComp, OX, OY,
-        {Point2f(F.Xb - BW / 2, F.Yc + BL / 2), Point2f(F.Xb - BW / 2, F.Yc - BL / 2),
-         Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
-        Pkg.A1min, Pkg.Amax);
+    // No list gives the standoff: the height is Amax's alone.
+    DrawBodyNaming(OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax"}), BW, BL, Pkg.A1min,
+                   Pkg.Amax, [&] {
+                       DrawComponentBodyOverOutline(
+                           *this, PcbComp, OX, OY,
+                           {Point2f(F.Xb - BW / 2, F.Yc + BL / 2), Point2f(F.Xb - BW / 2, F.Yc - BL / 2),
+                            Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
+                           Pkg.A1min, Pkg.Amax);
+                   });
 
     // Five leads: the reference point in the middle between the two lead columns.
     if (Fp.Nref == 5) SetOriginX(F.Xc);
