@@ -18,6 +18,7 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
+#include "families/kits/dualrow/DrawnOutlines.h"
 
 namespace tessaly {
 
@@ -143,7 +144,8 @@ bool TFootprintGenerator_DPAK::CheckLandValues() {
     const TDPAKFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     if (Fp.Nref < 0 || Fp.Nref > cMaxDPAKLeadCount) Checks.Refuse(IntToStr(int64_t{Fp.Nref} + 1), "PinCount");
-    Checks.DrawableSize(Fp.Pref, "Pref");
+    // The pitch the pads are drawn with is the row's, on its grid.
+    Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.X1max, "X1");
     Checks.DrawableSize(Fp.Y1max, "Y1");
     Checks.DrawableSize(Fp.X2max, "X2");
@@ -468,16 +470,22 @@ void DrawSilkscreenBracket(const HostRef<host::IPCB_LibComponent>& PcbComp,
 }
 
 // Over the pads, or from the lead pads' outer end to the body's far edge when that passes the tab
-// pad; the cross stays at the reference point.
-void DrawCourtyard(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDPAKFootprintDefinition& Fp,
-                   long double OX, long double OY, long double BodyLeft) {
-    if (!Fp.CourtyardEnabled) return;
+// pad.
+TOutline CourtyardOutline(const TDPAKFootprintDefinition& Fp, long double OX, long double OY,
+                          long double BodyLeft) {
     const long double LeadOuter = OX - Fp.C1ref - Fp.Y1max / 2;
     const long double TabOuter = OX + Fp.C2ref + Fp.Y2max / 2;
     const long double BodyFar = BodyLeft + Fp.Bref;
     const long double CX = BodyFar > TabOuter ? (LeadOuter + BodyFar) / 2 : OX;
-    CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, CX - Fp.V2ref / 2, OY + Fp.V1ref / 2,
-                               CX + Fp.V2ref / 2, OY - Fp.V1ref / 2, Fp.CourtyardWidth);
+    return CentredOutline(CX, OY, Fp.V2ref, Fp.V1ref);
+}
+
+// The cross stays at the reference point.
+void DrawCourtyard(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDPAKFootprintDefinition& Fp,
+                   long double OX, long double OY, const TOutline& Courtyard) {
+    if (!Fp.CourtyardEnabled) return;
+    CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, Courtyard.Left, Courtyard.Top, Courtyard.Right,
+                               Courtyard.Bottom, Fp.CourtyardWidth);
     CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
 }
 
@@ -504,21 +512,24 @@ void TFootprintGenerator_DPAK::GenerateFootprintInPcbLibComponent(
     if (Fp.AssemblyEnabled)
         CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, BodyLeft, OY + Fp.Aref / 2, BodyLeft + Fp.Bref,
                                    OY - Fp.Aref / 2, Fp.AssemblyWidth);
-    DrawCourtyard(PcbComp, Fp, OX, OY, BodyLeft);
+    const TOutline Courtyard = CourtyardOutline(Fp, OX, OY, BodyLeft);
+    DrawCourtyard(PcbComp, Fp, OX, OY, Courtyard);
     // The modeler builds the package around the middle of its overall length, which the reference
     // point is: the model is placed there, onto the drawn pads. The extruded body stands over the
     // assembly outline.
     const long double W = Fp.ComponentBodyWidth;
     const long double L = Fp.ComponentBodyLength;
-    DrawBodyNaming(OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax", "A1min"}), W, L, Pkg.A1min,
-                   Pkg.Amax, [&] {
-                       DrawComponentBodyOverOutline(
-                           *this, PcbComp, OX, OY,
-                           {Point2f(BodyLeft, OY - W / 2), Point2f(BodyLeft, OY + W / 2),
-                            Point2f(BodyLeft + L, OY + W / 2), Point2f(BodyLeft + L, OY - W / 2),
-                            Point2f(BodyLeft, OY - W / 2)},
-                           Pkg.A1min, Pkg.Amax);
-                   });
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, W, L, Pkg.A1min, Pkg.Amax, [&] {
+        DrawComponentBodyOverOutline(
+            *this, PcbComp, OX, OY,
+            {Point2f(BodyLeft, OY - W / 2), Point2f(BodyLeft, OY + W / 2), Point2f(BodyLeft + L, OY + W / 2),
+             Point2f(BodyLeft + L, OY - W / 2), Point2f(BodyLeft, OY - W / 2)},
+            Pkg.A1min, Pkg.Amax);
+    });
+    WarnDrawnOutlineFaults(*this, PcbComp, Courtyard,
+                           {BodyLeft, OY + Fp.Aref / 2, BodyLeft + Fp.Bref, OY - Fp.Aref / 2},
+                           {BodyLeft, OY + W / 2, BodyLeft + L, OY - W / 2}, OutlineColumnsOf(Body));
 }
 
 void TFootprintGenerator_DPAK::AdoptPackageValues() {

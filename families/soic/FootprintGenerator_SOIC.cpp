@@ -23,6 +23,7 @@
 #include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
+#include "families/kits/dualrow/DrawnOutlines.h"
 #include "families/kits/quad/QuadDrawing.h"
 
 namespace tessaly {
@@ -121,7 +122,8 @@ bool TFootprintGenerator_SOIC::CheckLandValues() {
     const TSOICFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     Checks.PinCount(Fp.Nref, 1, cMaxSOICPinCount);
-    Checks.DrawableSize(Fp.Pref, "Pref");
+    // The pitch the pads are drawn with is the row's, on its grid.
+    Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.Xmax, "X");
     Checks.DrawableSize(Fp.Yref, "Y");
     return Checks.Passed();
@@ -398,9 +400,10 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     }
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, CentredOutline(OX, OY, Fp.Aref, Fp.Bref), Pin1);
-    DrawBodyNaming(OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax", "A1min"}),
-                   Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
                    [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
+    WarnCentredOutlineFaults(*this, PcbComp, OX, OY, OutlineColumnsOf(Body));
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, 14);
     if (Fp.ThermalPadGiven) WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", false);

@@ -20,6 +20,7 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
+#include "families/kits/dualrow/DrawnOutlines.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
 namespace tessaly {
@@ -89,8 +90,10 @@ bool TFootprintGenerator_SOT143_343::CheckLandValues() {
     const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     // Pads of no size, columns that cross, or a large lead on the wrong side of its neighbour.
-    Checks.DrawableSize(Fp.Pref, "Pref");
-    Checks.DrawableSize(Fp.P1ref, "P1ref");
+    // The pitches the pads are drawn with: the row's on their grid, the secondary one perhaps from the
+    // pitch offset.
+    Checks.DrawableSize(Fp.Pref, "Pitch");
+    Checks.DrawableSize(Fp.P1ref, Fp.CalculateSecondaryPitch ? "PitchOffset" : "Pitch1");
     Checks.DrawableSize(Fp.Xmax, "X");
     Checks.DrawableSize(Fp.X2max, "X2");
     Checks.DrawableSize(Fp.Yref, "Y");
@@ -361,9 +364,10 @@ void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
     }
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-    DrawBodyNaming(OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"}),
-                   Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
                    [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
+    WarnCentredOutlineFaults(*this, PcbComp, OX, OY, OutlineColumnsOf(Body));
 }
 
 void TFootprintGenerator_SOT143_343::AdoptPackageValues() {

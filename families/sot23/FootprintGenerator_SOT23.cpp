@@ -22,6 +22,7 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
+#include "families/kits/dualrow/DrawnOutlines.h"
 #include "families/kits/dualrow/SOTLeadVariants.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
@@ -352,9 +353,10 @@ void TFootprintGenerator_SOT23::GenerateFootprintInPcbLibComponent(
         DrawColumnLeads(PcbComp, Pkg, Fp, OX, OY);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-    DrawBodyNaming(OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"}),
-                   Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
                    [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
+    WarnCentredOutlineFaults(*this, PcbComp, OX, OY, OutlineColumnsOf(Body));
 }
 
 void TFootprintGenerator_SOT23::AdoptPackageValues() {

@@ -16,6 +16,7 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
+#include "families/kits/dualrow/DrawnOutlines.h"
 
 namespace tessaly {
 
@@ -39,6 +40,9 @@ constexpr std::array<TPageText, 9> cPageTexts = {{
 
 // With five leads the tab land keeps this far (mm) from a lead pad one pitch away.
 constexpr long double cTabToLeadClearance = 0.3L;
+
+// Spans of the tab land closer than this are one: rounding, not a land that runs back.
+constexpr long double cSameSpan = 1e-9L;
 
 bool IsSOT89LeadCount(int32_t Count) { return Count == 3 || Count == 5; }
 
@@ -86,12 +90,27 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
     const TSOT89FootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     if (!IsSOT89LeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
-    Checks.DrawableSize(Fp.Pref, "Pref");
+    // The pitch the pads are drawn with is the row's, on its grid.
+    Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.X1max, "X1");
     Checks.DrawableSize(Fp.X2max, "X2");
     Checks.DrawableSize(Fp.X3max, "X3");
     Checks.DrawableSize(Fp.Y1ref, "Y1");
-    Checks.DrawableSize(Fp.Y_X2, "Y_X2");
+    // The pin-2 pad's length is what a given Y2 leaves of it, or what the tab length H1 leaves of the
+    // span.
+    Checks.DrawableSize(Fp.Y_X2, Fp.Y2refGiven ? "Y2" : "H1min");
+    // The tab land runs out from the pin-2 pad to its full width and on to its far end; one that
+    // runs back crosses itself. Given spans come together; calculated ones follow from the widths.
+    if (IsHostLength(Fp.Y2ref) && IsHostLength(Fp.Y3ref) && IsHostLength(Fp.Zmax)) {
+        if (Fp.Y3ref > Fp.Zmax + cSameSpan)
+            Checks.Refuse(Fp.Y2refGiven ? Fp.Zmax : Fp.X3max, Fp.Y2refGiven   ? "Z"
+                                                              : Fp.X3maxGiven ? "X3"
+                                                                              : "D1min");
+        else if (Fp.Y2ref > Fp.Y3ref + cSameSpan)
+            Checks.Refuse(Fp.Y2refGiven ? Fp.Y2ref : Fp.X3max, Fp.Y2refGiven   ? "Y2"
+                                                               : Fp.X3maxGiven ? "X3"
+                                                                               : "D1min");
+    }
     Checks.HostLengths({{"Z", Fp.Zmax},
                         {"Z2", Fp.Z2max},
                         {"Y2", Fp.Y2ref},
@@ -456,14 +475,17 @@ void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
     const long double BW = Fp.ComponentBodyWidth;
     const long double BL = Fp.ComponentBodyLength;
     // No list gives the standoff: the height is Amax's alone.
-    DrawBodyNaming(OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax"}), BW, BL, Pkg.A1min,
-                   Pkg.Amax, [&] {
-                       DrawComponentBodyOverOutline(
-                           *this, PcbComp, OX, OY,
-                           {Point2f(F.Xb - BW / 2, F.Yc + BL / 2), Point2f(F.Xb - BW / 2, F.Yc - BL / 2),
-                            Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
-                           Pkg.A1min, Pkg.Amax);
-                   });
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax"});
+    DrawBodyNaming(Fp, Body, BW, BL, Pkg.A1min, Pkg.Amax, [&] {
+        DrawComponentBodyOverOutline(
+            *this, PcbComp, OX, OY,
+            {Point2f(F.Xb - BW / 2, F.Yc + BL / 2), Point2f(F.Xb - BW / 2, F.Yc - BL / 2),
+             Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
+            Pkg.A1min, Pkg.Amax);
+    });
+    WarnDrawnOutlineFaults(*this, PcbComp, CentredOutline(F.Xc, F.Yc, Fp.V1ref, Fp.V2ref),
+                           CentredOutline(F.Xb, F.Yc, Fp.Aref, Fp.Bref), CentredOutline(F.Xb, F.Yc, BW, BL),
+                           OutlineColumnsOf(Body));
 
     // Five leads: the reference point in the middle between the two lead columns.
     if (Fp.Nref == 5) SetOriginX(F.Xc);

@@ -22,6 +22,7 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
+#include "families/kits/dualrow/DrawnOutlines.h"
 #include "families/kits/dualrow/SOTLeadVariants.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
@@ -330,10 +331,11 @@ void TFootprintGenerator_SOTFL::GenerateFootprintInPcbLibComponent(
     if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Pkg, Fp, OX, OY);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax"});
     // The body stands on the board: its height is Amax's alone.
-    DrawBodyNaming(OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax"}), Fp.ComponentBodyWidth,
-                   Fp.ComponentBodyLength, 0, Pkg.Amax,
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, 0, Pkg.Amax,
                    [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax); });
+    WarnCentredOutlineFaults(*this, PcbComp, OX, OY, OutlineColumnsOf(Body));
 }
 
 void TFootprintGenerator_SOTFL::AdoptPackageValues() {
