@@ -97,19 +97,25 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
     Checks.DrawableSize(Fp.X3max, "X3");
     Checks.DrawableSize(Fp.Y1ref, "Y1");
     // The pin-2 pad's length is what a given Y2 leaves of it, or what the tab length H1 leaves of the
-    // span.
-    Checks.DrawableSize(Fp.Y_X2, Fp.Y2refGiven ? "Y2" : "H1min");
+    // span: too long a tab, or, where the row gives none, too short a span.
+    const TRowValues& Row = PackageDef()->RowValues;
+    const bool TabLengthGiven = !Row.FromRow() || Row.Source("H1min").has_value();
+    Checks.DrawableSize(Fp.Y_X2, Fp.Y2refGiven ? "Y2" : TabLengthGiven ? "H1min" : "Hmin");
     // The tab land runs out from the pin-2 pad to its full width and on to its far end; one that
-    // runs back crosses itself. Given spans come together; calculated ones follow from the widths.
+    // runs back crosses itself. A tab narrower than the pin-2 pad turns its chamfers back; given
+    // spans (Z, Y2 and Y3 come together) must follow each other; calculated ones follow from the
+    // widths and the tab length.
+    bool TabLandRunsOut = true;
     if (IsHostLength(Fp.Y2ref) && IsHostLength(Fp.Y3ref) && IsHostLength(Fp.Zmax)) {
-        if (Fp.Y3ref > Fp.Zmax + cSameSpan)
-            Checks.Refuse(Fp.Y2refGiven ? Fp.Zmax : Fp.X3max, Fp.Y2refGiven   ? "Z"
-                                                              : Fp.X3maxGiven ? "X3"
-                                                                              : "D1min");
+        const char* TabWidth = Fp.X3maxGiven ? "X3" : "D1min";
+        const bool SquareStep = Fp.Y2refGiven && Fp.AlphaGiven && Fp.Alpha == 90;
+        if (!SquareStep && Fp.X3max < Fp.X2max - cSameSpan)
+            Checks.Refuse(Fp.X3max, TabWidth);
+        else if (Fp.Y2refGiven)
+            TabLandRunsOut = Checks.Range("Y2", Fp.Y2ref, true, "Y3", Fp.Y3ref, true) &&
+                             Checks.Range("Y3", Fp.Y3ref, true, "Z", Fp.Zmax, true);
         else if (Fp.Y2ref > Fp.Y3ref + cSameSpan)
-            Checks.Refuse(Fp.Y2refGiven ? Fp.Y2ref : Fp.X3max, Fp.Y2refGiven   ? "Y2"
-                                                               : Fp.X3maxGiven ? "X3"
-                                                                               : "D1min");
+            Checks.Refuse(Fp.X3max, TabWidth);
     }
     Checks.HostLengths({{"Z", Fp.Zmax},
                         {"Z2", Fp.Z2max},
@@ -127,7 +133,7 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
                         {"B", Fp.Bref},
                         {"ComponentBodyWidth", Fp.ComponentBodyWidth},
                         {"ComponentBodyLength", Fp.ComponentBodyLength}});
-    return Checks.Passed();
+    return Checks.Passed() && TabLandRunsOut;
 }
 
 // ---- Calculation ----

@@ -232,8 +232,14 @@ inline void WarnDrawnOutlineFaults(TFootprintGenerator& Generator,
     if (Fp.CourtyardEnabled) {
         const bool AssemblyPast = Fp.AssemblyEnabled && PastCourtyard(Assembly, Courtyard);
         const bool BodyPast = Fp.ComponentBodyEnabled && PastCourtyard(Body, Courtyard);
-        if (Fp.CourtyardGiven) OutlineColumns.insert(OutlineColumns.end(), {"V1", "V2"});
-        if (AssemblyPast || BodyPast)
+        if (AssemblyPast || BodyPast) {
+            // The courtyard's own columns, or those of the span and excess it is drawn round, where the row
+            // gave them.
+            for (const char* Column : Fp.CourtyardGiven ? std::vector<const char*>{"V1", "V2"}
+                                                        : std::vector<const char*>{"Z", "CYExcess"})
+                if (Generator.PackageDef()->RowValues.Source(Column) ||
+                    Generator.FootprintDef()->RowValues.Source(Column))
+                    OutlineColumns.emplace_back(Column);
             Generator.AddWarning(
                 drawn_outlines::WarningText(Generator,
                                             AssemblyPast && BodyPast
@@ -242,6 +248,7 @@ inline void WarnDrawnOutlineFaults(TFootprintGenerator& Generator,
                                                            : "its 3D body reaches past its courtyard",
                                             ColumnsTheRowGave(Generator, OutlineColumns)),
                 0);
+        }
     }
     WarnSilkscreenOnLands(
         Generator, Component,

@@ -14,7 +14,9 @@ namespace {
 
 using test::Changed;
 using test::MessagesHolding;
+using test::Refused;
 using test::TRowColumns;
+using test::Written;
 
 // An 8-lead narrow SOIC: the pads trimmed to the 4.0 wide body, the body 4.0 x 5.0 from 0.10 to 1.75.
 TRowColumns SO8() {
@@ -30,9 +32,7 @@ constexpr const char* cTrimmed = "Warning: Pads are trimmed to prevent from exte
 struct TRowCase {
     const char* Name;
     TRowColumns Changes;
-    std::vector<std::string> Errors;  // none: the footprint is written
-    int Pads = 8;                     // the pads written, the thermal pad counted
-    const char* Warning = "";         // a part of the one warning the row gets beside cTrimmed
+    test::TRowExpectation Expected;
 };
 
 class SOICRowTest : public test::TRowCaseTest, public ::testing::WithParamInterface<TRowCase> {};
@@ -43,88 +43,66 @@ class SOICRowsTest : public test::TRowCaseTest {};
 // and a body or outline fault that names the wrong columns or none.
 TEST_P(SOICRowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
-    const test::TRowOutcome Outcome = Write<TGeneratorController_SOIC>(Changed(SO8(), Case.Changes));
-    std::vector<std::string> Errors;
-    for (const std::string& Text : Outcome.Messages)
-        if (Text.starts_with("Error: ")) Errors.push_back(Text);
-    EXPECT_EQ(Errors, Case.Errors);
-    EXPECT_EQ(Outcome.Written, Case.Errors.empty());
-    if (!Outcome.Written) return;
-    EXPECT_EQ(Outcome.Drawing.PadList.size(), static_cast<size_t>(Case.Pads));
-    std::vector<std::string> Warnings;
-    for (const std::string& Text : Outcome.Messages)
-        if (Text.starts_with("Warning: ") && Text != cTrimmed) Warnings.push_back(Text);
-    if (*Case.Warning == '\0') {
-        EXPECT_TRUE(Warnings.empty()) << ::testing::PrintToString(Warnings);
-    } else {
-        ASSERT_EQ(Warnings.size(), 1u) << ::testing::PrintToString(Warnings);
-        EXPECT_NE(Warnings[0].find(Case.Warning), std::string::npos) << Warnings[0];
-    }
+    test::ExpectRow(Write<TGeneratorController_SOIC>(Changed(SO8(), Case.Changes)), Case.Expected,
+                    {cTrimmed});
 }
+
+// The footprint a refusal names, as the calculation names it.
+#define SO8_NOT_DRAWN(Name, Reason) \
+    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SOICRowTest,
     ::testing::Values(
+        TRowCase{"AsItIs", {}, Written(8).WithBody(0.10L, 1.75L)},
         TRowCase{"ThermalMinimumAboveMaximum",
                  {{"E2min", "2.5"}, {"E2max", "2.0"}, {"D2min", "2.5"}, {"D2max", "3.0"}},
-                 {},
-                 9},
+                 Written(9)},
         TRowCase{"ThermalMinimumNegative",
                  {{"E2min", "-1"}, {"E2max", "2.0"}, {"D2min", "2.5"}, {"D2max", "3.0"}},
-                 {},
-                 9},
+                 Written(9)},
         // D2 is read by nothing once E2max says there is no pad.
         TRowCase{"ThermalWidthZeroBesideALengthTurnedRound",
                  {{"E2min", "2"}, {"E2max", "0"}, {"D2min", "3"}, {"D2max", "2"}},
-                 {},
-                 8,
-                 "was drawn, but it has no thermal pad, although its name counts one (columns E2min, E2max, "
-                 "D2min, D2max)"},
+                 Written(8,
+                         "was drawn, but it has no thermal pad, although its name counts one (columns "
+                         "E2min, E2max, D2min, D2max)")},
         TRowCase{"ThermalLengthBelowAHundredth",
                  {{"E2min", "2"}, {"E2max", "2.5"}, {"D2min", "0"}, {"D2max", "0.005"}},
-                 {},
-                 8,
-                 "it has no thermal pad, although its name counts one"},
-        TRowCase{
-            "GivenThermalLandOfNoSize",
-            {{"E2t", "0"}, {"D2t", "3"}},
-            {},
-            8,
-            "The thermal pad of fields E2t and D2t has no size: the footprint has no thermal pad, although "
-            "its name counts one"},
+                 Written(8, "it has no thermal pad, although its name counts one")},
+        TRowCase{"GivenThermalLandOfNoSize",
+                 {{"E2t", "0"}, {"D2t", "3"}},
+                 Written(8,
+                         "The thermal pad of fields E2t and D2t has no size: the footprint has no thermal "
+                         "pad, although its name counts one")},
         TRowCase{"ThermalSizeWithoutItsPartners",
                  {{"E2max", "2"}},
-                 {"Error: E2max is given, so E2min, D2min and D2max are needed"}},
-        TRowCase{
-            "SpanTurnedRound",
-            {{"Hmin", "6.20"}, {"Hmax", "5.80"}},
-            {"Error: Invalid range in fields Hmin and Hmax: the minimum 6.20 is above the maximum 5.80"}},
+                 Refused({"Error: E2max is given, so E2min, D2min and D2max are needed"})},
+        TRowCase{"SpanTurnedRound",
+                 {{"Hmin", "6.20"}, {"Hmax", "5.80"}},
+                 Refused({"Error: Invalid range in fields Hmin and Hmax: the minimum 6.20 is above the "
+                          "maximum 5.80"})},
         TRowCase{"LeadLengthMinimumNegative",
                  {{"Lmin", "-0.4"}},
-                 {"Error: Invalid quantity -0.4 in field Lmin: a length cannot be negative"}},
-        TRowCase{
-            "BodyBelowItsStandoff",
-            {{"Amax", "0.05"}},
-            {"Error: Footprint \"SOIC127P600X5-8N\" was not generated: The footprint \"SOIC127P600X5-8N\" "
-             "was "
-             "not drawn: its 3D body would stand upside down, its top 0.05 below its bottom 0.10 (columns "
-             "Amax, A1min)"}},
+                 Refused({"Error: Invalid quantity -0.4 in field Lmin: a length cannot be negative"})},
+        TRowCase{"BodyBelowItsStandoff",
+                 {{"Amax", "0.05"}},
+                 Refused({SO8_NOT_DRAWN("SOIC127P600X5-8N",
+                                        "its 3D body would stand upside down, its top "
+                                        "0.05 below its bottom 0.10 (columns Amax, A1min)")})},
         TRowCase{"BodyOfNoWidth",
                  {{"Emin", "0"}, {"Emax", "0"}},
-                 {"Error: Footprint \"SOIC127P600X175-8N\" was not generated: The footprint "
-                  "\"SOIC127P600X175-8N\" "
-                  "was not drawn: its 3D body has an outline of no area (columns Emax)"}},
+                 Refused({SO8_NOT_DRAWN("SOIC127P600X175-8N",
+                                        "its 3D body has an outline of no area (columns Emax)")})},
         TRowCase{"GivenAssemblyOutlineOfNoWidth",
                  {{"A", "0"}, {"B", "5"}},
-                 {"Error: Footprint \"SOIC127P600X175-8N\" was not generated: The footprint "
-                  "\"SOIC127P600X175-8N\" "
-                  "was not drawn: its 3D body has an outline of no area (columns A)"}},
+                 Refused({SO8_NOT_DRAWN("SOIC127P600X175-8N",
+                                        "its 3D body has an outline of no area (columns A)")})},
         TRowCase{"GivenSilkscreenOverThePads",
                  {{"R1", "5.2"}, {"R2", "5"}},
-                 {},
-                 8,
-                 "its silkscreen lies on its lands \"1\", \"2\", \"3\", \"4\", \"5\", \"6\", \"7\" and \"8\" "
-                 "(columns R1, R2)"}),
+                 Written(8,
+                         "its silkscreen lies on its lands \"1\", \"2\", \"3\", \"4\", \"5\", \"6\", "
+                         "\"7\" and \"8\" (columns R1, R2)")}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Catches a body outline past a narrow courtyard written without a word, beside the lands' own

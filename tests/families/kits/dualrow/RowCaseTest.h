@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,49 +50,58 @@ protected:
     void SetUp() override {
         Client->StartServer("PCB");
         SetHostClient(host::HostRef<host::IClient>(std::shared_ptr<host::IClient>(Client)));
-        Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
-        Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
-        ASSERT_TRUE(Library);
     }
-    void TearDown() override {
-        Library.Reset();
-        SetHostClient(nullptr);
-    }
+    void TearDown() override { SetHostClient(nullptr); }
 
-    // The row through a new controller of TController and into the library, as the batch does.
+    // The row through the family's controller and into the library, as the batch writes a row that
+    // gives no name: filled and calculated for the name, its errors told and the row left when the
+    // calculation refuses it; else filled afresh and written under that name.
     template <class TController>
     TRowOutcome Write(const TRowColumns& Columns) {
-        TMessageManager Messages;
-        auto Controller = TGeneratorController::Make<TController>();
         TPackage Row(1);
         // Every row of a list has the column, as the batch reads it.
         Row.SetState_Value("FootprintDescription", "");
         for (const auto& [Name, Value] : Columns) Row.SetState_Value(Name, Value);
+        TMessageManager Messages, Calculation, Refill;
         TRowOutcome Outcome;
-        // Named as the batch names it when the row gives no name: as the calculation names it.
-        const bool Filled = Controller->FillGeneratorFromPackage(&Messages, Row);
-        if (Filled) Controller->Generator()->CalculateEverything();
-        const std::string Name = Controller->Generator()->Footprint();
-        if (Filled && Controller->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, "")) {
-            const auto Component = Library->GetComponentByName(Name);
-            Outcome.Written = static_cast<bool>(Component);
-            if (Component) Outcome.Drawing = Inspect(Component);
-            if (!Outcome.Drawing.Bodies.empty()) {
-                Outcome.BodyStandoff = CoordToMM(Outcome.Drawing.Bodies[0]->GetStandoffHeight());
-                Outcome.BodyTop = CoordToMM(Outcome.Drawing.Bodies[0]->GetOverallHeight());
+        // A library of its own: rows of one name do not meet.
+        const std::string Path = Folder.File("rows-" + std::to_string(++FLibraries) + ".PcbLib");
+        Client->OpenDocument("PCBLIB", Path);
+        const host::HostRef<host::IPCB_Library> Library = GetPcbServer()->GetPCBLibraryByPath(Path);
+        EXPECT_TRUE(Library);
+        auto Namer = TGeneratorController::Make<TController>();
+        if (Namer->FillGeneratorFromPackage(&Messages, Row)) {
+            Namer->Generator()->SetMessageManager(&Calculation);
+            Namer->Generator()->CalculateEverything();
+            Namer->Generator()->SetMessageManager(nullptr);
+            const std::string Name = Namer->Generator()->Footprint();
+            auto Writer = TGeneratorController::Make<TController>();
+            if (Calculation.ErrorCount() == 0 && Writer->FillGeneratorFromPackage(&Refill, Row) &&
+                Writer->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, "")) {
+                const auto Component = Library->GetComponentByName(Name);
+                Outcome.Written = static_cast<bool>(Component);
+                if (Component) Outcome.Drawing = Inspect(Component);
+                if (!Outcome.Drawing.Bodies.empty()) {
+                    Outcome.BodyStandoff = CoordToMM(Outcome.Drawing.Bodies[0]->GetStandoffHeight());
+                    Outcome.BodyTop = CoordToMM(Outcome.Drawing.Bodies[0]->GetOverallHeight());
+                }
             }
+            Writer->Generator()->SetMessageManager(nullptr);
         }
-        Controller->Generator()->SetMessageManager(nullptr);
-        // The batch's own line on a footprint its calculation refused repeats the refusal.
-        for (const std::string& Text : MessageTexts(Messages))
-            if (!Text.ends_with("was not drawn: its values are invalid")) Outcome.Messages.push_back(Text);
+        Outcome.Messages = MessageTexts(Messages);
+        if (Calculation.ErrorCount() > 0) {
+            const std::vector<std::string> Refusals = MessageTexts(Calculation);
+            Outcome.Messages.insert(Outcome.Messages.end(), Refusals.begin(), Refusals.end());
+        }
         return Outcome;
     }
 
     hostimpl::testing::TScratchFolder Folder;
     std::shared_ptr<hostimpl::THostClient> Client = std::make_shared<hostimpl::THostClient>(
         hostimpl::THostSettings{Folder.Path(), Folder.Path(), Folder.Path()});
-    host::HostRef<host::IPCB_Library> Library;
+
+private:
+    int FLibraries = 0;
 };
 
 // The messages of Outcome that hold Part; their number tells how often it was said.
@@ -99,6 +110,63 @@ inline std::vector<std::string> MessagesHolding(const TRowOutcome& Outcome, cons
     for (const std::string& Text : Outcome.Messages)
         if (Text.find(Part) != std::string::npos) Found.push_back(Text);
     return Found;
+}
+
+// What a row of a family's table must give: its errors in order (none: its footprint is written),
+// the pads written, and a part of its one warning ("": none); warnings Usual are left out.
+struct TRowExpectation {
+    std::vector<std::string> Errors;
+    int Pads = -1;  // not looked at below 0
+    std::string Warning;
+    // The body's standoff and top, where they are looked at.
+    std::optional<std::pair<long double, long double>> Body;
+
+    TRowExpectation WithBody(long double Standoff, long double Top) const {
+        TRowExpectation Expected = *this;
+        Expected.Body = std::pair{Standoff, Top};
+        return Expected;
+    }
+};
+
+// A row refused with Errors, in order.
+inline TRowExpectation Refused(std::vector<std::string> Errors) {
+    TRowExpectation Expected;
+    Expected.Errors = std::move(Errors);
+    return Expected;
+}
+
+// A row written with Pads pads and the one warning holding Warning ("": none).
+inline TRowExpectation Written(int Pads, std::string Warning = {}) {
+    TRowExpectation Expected;
+    Expected.Pads = Pads;
+    Expected.Warning = std::move(Warning);
+    return Expected;
+}
+
+inline void ExpectRow(const TRowOutcome& Outcome, const TRowExpectation& Expected,
+                      const std::vector<std::string>& Usual = {}) {
+    std::vector<std::string> Errors, Warnings;
+    for (const std::string& Text : Outcome.Messages) {
+        if (Text.starts_with("Error: ")) Errors.push_back(Text);
+        if (Text.starts_with("Warning: ") && std::find(Usual.begin(), Usual.end(), Text) == Usual.end())
+            Warnings.push_back(Text);
+    }
+    EXPECT_EQ(Errors, Expected.Errors);
+    EXPECT_EQ(Outcome.Written, Expected.Errors.empty());
+    if (!Outcome.Written) return;
+    if (Expected.Pads >= 0) {
+        EXPECT_EQ(Outcome.Drawing.PadList.size(), static_cast<size_t>(Expected.Pads));
+    }
+    if (Expected.Warning.empty()) {
+        EXPECT_TRUE(Warnings.empty()) << ::testing::PrintToString(Warnings);
+    } else {
+        ASSERT_EQ(Warnings.size(), 1u) << ::testing::PrintToString(Warnings);
+        EXPECT_NE(Warnings[0].find(Expected.Warning), std::string::npos) << Warnings[0];
+    }
+    if (Expected.Body) {
+        EXPECT_NEAR(Outcome.BodyStandoff, Expected.Body->first, cCoordTolerance);
+        EXPECT_NEAR(Outcome.BodyTop, Expected.Body->second, cCoordTolerance);
+    }
 }
 
 }  // namespace tessaly::test
