@@ -90,7 +90,7 @@ const TStoredFieldTable<TDPAKPackageDefinition>& TDPAKPackageDefinition::StoredF
         TPackageField{"Lmin", &R::Lmin, 0.5L}.Means("Lead foot length (L)"),
         {"Lmax", &R::Lmax, 1.0L},
         TPackageField{"L2min", &R::L2min, 5.5L}.Means(
-            "Tab length along the package (L2); without L2min and L2max, L3 plus L4"),
+            "Tab length along the package (L2); where either is 0 or less, L3 plus L4"),
         {"L2max", &R::L2max, 6.0L},
         TPackageField{"B2min", &R::B2min, 6.22L}.Means("Tab width (B2)"),
         {"B2max", &R::B2max, 6.72L},

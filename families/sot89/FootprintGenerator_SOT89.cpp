@@ -489,9 +489,15 @@ void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
              Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
             Pkg.A1min, Pkg.Amax);
     });
+    // A given body offset places the body; else, with three leads, the mean lead length does.
+    std::vector<std::string> OutlineColumns = OutlineColumnsOf(Body);
+    if (Fp.BodyOffsetGiven)
+        OutlineColumns.emplace_back("BO");
+    else if (Fp.Nref != 5)
+        OutlineColumns.insert(OutlineColumns.end(), {"Lmin", "Lmax"});
     WarnDrawnOutlineFaults(*this, PcbComp, CentredOutline(F.Xc, F.Yc, Fp.V1ref, Fp.V2ref),
                            CentredOutline(F.Xb, F.Yc, Fp.Aref, Fp.Bref), CentredOutline(F.Xb, F.Yc, BW, BL),
-                           OutlineColumnsOf(Body));
+                           OutlineColumns);
 
     // Five leads: the reference point in the middle between the two lead columns.
     if (Fp.Nref == 5) SetOriginX(F.Xc);

@@ -80,7 +80,16 @@ INSTANTIATE_TEST_SUITE_P(
             "TabWidthTurnedRound",
             {{"B2min", "5.46"}, {"B2max", "4.95"}},
             Refused({"Error: Invalid range in fields B2min and B2max: the minimum 5.46 is above the maximum "
-                     "4.95"})}),
+                     "4.95"})},
+        // The body placed by the row past the courtyard drawn round the pads.
+        TRowCase{"BodyPlacedFarFromTheTab",
+                 {{"A", "6.7"}, {"B", "6.2"}, {"AX", "20"}},
+                 Written(3, "its assembly outline and 3D body reach past its courtyard (columns A, B, AX)")},
+        TRowCase{"OverhangLongerThanTheBody",
+                 {{"L3min", "10"}},
+                 Written(3,
+                         "its assembly outline and 3D body reach past its courtyard (columns Emax, Dmax, "
+                         "L3min)")}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

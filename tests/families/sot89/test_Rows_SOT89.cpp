@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"NoHeight", {{"Amax", "0"}}, Written(3).WithBody(0, 0)},
         TRowCase{"DataSheetLand", DataSheetLand(), Written(3)},
         TRowCase{
+            "GivenBodyOffsetPastTheCourtyard",
+            {{"BO", "10"}},
+            Written(3, "its assembly outline and 3D body reach past its courtyard (columns Emax, Dmax, BO)")},
+        TRowCase{
             "GivenSpanShorterThanTheTabLand", Changed(DataSheetLand(), {{"Z", "0"}}),
             Refused({"Error: Invalid range in fields Y3 and Z: the minimum 4.80 is above the maximum 0"})},
         TRowCase{
