@@ -130,8 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"OneThermalRangeNeedsAllFour",
                   With(BaseRow(), {{"E2min", "2.2"}}),
                   false,
-                  {"Error: Field \"D2min\" not found", "Error: Field \"D2max\" not found",
-                   "Error: Field \"E2max\" not found"}},
+                  {"Error: E2min is given, so E2max, D2min and D2max are needed"}},
         TFillCase{
             "BadNumbersAreAllNamed",
             With(Without(BaseRow(), {"Pitch", "DensityLevel"}), {{"Pitch", "1,27"}, {"DensityLevel", "X"}}),
