@@ -18,7 +18,6 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
-#include "families/kits/dualrow/DrawnOutlines.h"
 
 namespace tessaly {
 
@@ -527,12 +526,6 @@ void TFootprintGenerator_DPAK::GenerateFootprintInPcbLibComponent(
              Point2f(BodyLeft + L, OY - W / 2), Point2f(BodyLeft, OY - W / 2)},
             Pkg.A1min, Pkg.Amax);
     });
-    // The body is placed back from the tab pad by AX, or from the tab's far end by the overhang.
-    std::vector<std::string> OutlineColumns = OutlineColumnsOf(Body);
-    OutlineColumns.emplace_back(Fp.AXrefGiven ? "AX" : "L3min");
-    WarnDrawnOutlineFaults(*this, PcbComp, Courtyard,
-                           {BodyLeft, OY + Fp.Aref / 2, BodyLeft + Fp.Bref, OY - Fp.Aref / 2},
-                           {BodyLeft, OY + W / 2, BodyLeft + L, OY - W / 2}, OutlineColumns);
 }
 
 void TFootprintGenerator_DPAK::AdoptPackageValues() {

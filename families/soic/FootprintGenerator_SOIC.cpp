@@ -23,7 +23,6 @@
 #include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
-#include "families/kits/dualrow/DrawnOutlines.h"
 #include "families/kits/quad/QuadDrawing.h"
 
 namespace tessaly {
@@ -403,7 +402,6 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax", "A1min"});
     DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
                    [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
-    WarnCentredOutlineFaults(*this, PcbComp, OX, OY, OutlineColumnsOf(Body));
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, 14);
     if (Fp.ThermalPadGiven) WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", false);

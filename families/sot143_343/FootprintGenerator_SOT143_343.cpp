@@ -20,7 +20,6 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
-#include "families/kits/dualrow/DrawnOutlines.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
 namespace tessaly {
@@ -367,7 +366,6 @@ void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
     const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"});
     DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
                    [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
-    WarnCentredOutlineFaults(*this, PcbComp, OX, OY, OutlineColumnsOf(Body));
 }
 
 void TFootprintGenerator_SOT143_343::AdoptPackageValues() {

@@ -16,7 +16,6 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
-#include "families/kits/dualrow/DrawnOutlines.h"
 
 namespace tessaly {
 
@@ -489,15 +488,6 @@ void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
              Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
             Pkg.A1min, Pkg.Amax);
     });
-    // A given body offset places the body; else, with three leads, the mean lead length does.
-    std::vector<std::string> OutlineColumns = OutlineColumnsOf(Body);
-    if (Fp.BodyOffsetGiven)
-        OutlineColumns.emplace_back("BO");
-    else if (Fp.Nref != 5)
-        OutlineColumns.insert(OutlineColumns.end(), {"Lmin", "Lmax"});
-    WarnDrawnOutlineFaults(*this, PcbComp, CentredOutline(F.Xc, F.Yc, Fp.V1ref, Fp.V2ref),
-                           CentredOutline(F.Xb, F.Yc, Fp.Aref, Fp.Bref), CentredOutline(F.Xb, F.Yc, BW, BL),
-                           OutlineColumns);
 
     // Five leads: the reference point in the middle between the two lead columns.
     if (Fp.Nref == 5) SetOriginX(F.Xc);

@@ -22,7 +22,6 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
-#include "families/kits/dualrow/DrawnOutlines.h"
 #include "families/kits/dualrow/SOTLeadVariants.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
@@ -335,7 +334,6 @@ void TFootprintGenerator_SOTFL::GenerateFootprintInPcbLibComponent(
     // The body stands on the board: its height is Amax's alone.
     DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, 0, Pkg.Amax,
                    [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax); });
-    WarnCentredOutlineFaults(*this, PcbComp, OX, OY, OutlineColumnsOf(Body));
 }
 
 void TFootprintGenerator_SOTFL::AdoptPackageValues() {

@@ -62,11 +62,4 @@ inline TBodyColumns OutlineBodyColumns(bool AssemblyGiven, std::string WidthMax,
     return {{std::move(WidthMax)}, {std::move(LengthMax)}, std::move(Heights)};
 }
 
-// The columns of the body's outline: its width's and its length's.
-inline std::vector<std::string> OutlineColumnsOf(const TBodyColumns& Columns) {
-    std::vector<std::string> Named = Columns.Width;
-    Named.insert(Named.end(), Columns.Length.begin(), Columns.Length.end());
-    return Named;
-}
-
 }  // namespace tessaly
