@@ -52,10 +52,6 @@ constexpr const char* cPictureSizeProperty = "pictureSize";
 // The caption a control was built with, when the page captions it anew: the checks keep that name.
 constexpr const char* cSymbolProperty = "symbol";
 
-bool IsNameCharacter(char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
-}
-
 }  // namespace
 
 QString FieldCaption(const QWidget* Control) {
@@ -196,7 +192,7 @@ void TFamilyPage::DrawModel() {
         Messages.push_back("The stored " + Name + " values fail the checks, so " + Name +
                            " starts from its start values:");
         for (const TFieldText& Reason : FGenBase.ReplacedValuesRefusals())
-            Messages.push_back(InPageWords(Reason.Text()));
+            Messages.push_back(InPageWords(Reason));
     }
     // Values that the calculation refuses (a page half typed over) draw no footprint: the preview
     // says why instead of letting the refusal escape through the event loop.
@@ -265,26 +261,27 @@ void TFamilyPage::FitPreviewLabels() {
     Label_PreviewRefusal->setGeometry(Above);
 }
 
-QString TFamilyPage::CaptionOf(std::string_view Name, const void* Field, TNameMatch Match) const {
+TFamilyPage::TShownValue TFamilyPage::CaptionOf(std::string_view Name, const void* Field,
+                                                TNameMatch Match) const {
     if (Match == eMatchGiven)
         for (const auto& [Given, Caption] : FValueCaptions)
-            if (Given == Name) return Caption;
+            if (Given == Name) return {Caption};
     const QString Symbol = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
     for (const auto& Binding : FBindings) {
         const QString Caption = Binding->FControl->property(cCaptionProperty).toString();
         if (Caption.isEmpty()) continue;
         switch (Match) {
             case eMatchGiven:
-                if (Binding->Gives(Name)) return Caption;
+                if (Binding->Gives(Name)) return {Caption, Binding.get()};
                 break;
             case eMatchField:
-                if (Field != nullptr && Binding->FField == Field) return Caption;
+                if (Field != nullptr && Binding->FField == Field) return {Caption, Binding.get()};
                 break;
             case eMatchSymbol:
                 // A land value the checks call by the symbol that captions it ("Y", "C1"), or
                 // captioned it before the page captioned it anew.
                 if (Caption == Symbol || Binding->FControl->property(cSymbolProperty).toString() == Symbol)
-                    return Caption;
+                    return {Caption, Binding.get()};
                 break;
         }
     }
@@ -298,109 +295,55 @@ const void* TFamilyPage::FieldNamed(std::string_view Name) const {
                : nullptr;
 }
 
-std::string TFamilyPage::InPageWords(std::string_view Message) const {
+std::string TFamilyPage::InPageWords(const TFieldText& Message) const {
     return InFamilyWords(FGenBase, this, Message);
 }
 
-std::string InFamilyWords(TFamilyGeneratorBase& Generator, std::string_view Message) {
+std::string InFamilyWords(TFamilyGeneratorBase& Generator, const TFieldText& Message) {
     return TFamilyPage::InFamilyWords(Generator, nullptr, Message);
 }
 
 std::string TFamilyPage::InFamilyWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
-                                       std::string_view Message) {
+                                       const TFieldText& Message) {
+    return Message.Text(CaptionsOf(Generator, Shown));
+}
+
+TFamilyPage::TNamingPage TFamilyPage::NamingPage(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                                 std::string_view Name) {
     const TFamilyColumns& Columns = Generator.FamilyColumns();
-    const auto Caption = [&](std::string_view Name) -> std::string {
-        const void* Field = Columns.FieldNamed != nullptr
-                                ? Columns.FieldNamed(*Generator.PackageDef(), *Generator.FootprintDef(), Name)
-                                : nullptr;
-        // What a page says it gives comes first: a name the checks give a copy may be another
-        // field's name in the records.
-        for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol}) {
-            const QString Here = Shown != nullptr ? Shown->CaptionOf(Name, Field, Match) : QString();
-            if (!Here.isEmpty()) return "\"" + Here.toStdString() + "\"";
-            for (int32_t I = 0; I < Generator.GetFrameCount(); ++I) {
-                const TFrameInfo Info = Generator.GetFrameInformation(I);
-                const auto* Page = dynamic_cast<const TFamilyPage*>(Info.Frame);
-                if (Page == nullptr || Page == Shown) continue;
-                const QString There = Page->CaptionOf(Name, Field, Match);
-                if (!There.isEmpty())
-                    return "\"" + There.toStdString() + "\" of the page \"" + Info.Caption + "\"";
-            }
+    const void* Field = Columns.FieldNamed != nullptr
+                            ? Columns.FieldNamed(*Generator.PackageDef(), *Generator.FootprintDef(), Name)
+                            : nullptr;
+    // What a page says it gives comes first: a name the checks give a copy may be another field's
+    // name in the records.
+    for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol}) {
+        if (Shown != nullptr)
+            if (TShownValue Here = Shown->CaptionOf(Name, Field, Match); !Here.Caption.isEmpty())
+                return {Shown, {}, std::move(Here)};
+        for (int32_t I = 0; I < Generator.GetFrameCount(); ++I) {
+            const TFrameInfo Info = Generator.GetFrameInformation(I);
+            const auto* Page = dynamic_cast<const TFamilyPage*>(Info.Frame);
+            if (Page == nullptr || Page == Shown) continue;
+            if (TShownValue There = Page->CaptionOf(Name, Field, Match); !There.Caption.isEmpty())
+                return {Page, Info.Caption, std::move(There)};
         }
-        return {};
-    };
-    // After "field " or "fields ": names, each maybe quoted, joined by ", " and " and ".
-    std::string Text;
-    size_t At = 0;
-    while (At < Message.size()) {
-        size_t Word = std::string_view::npos;
-        for (const std::string_view Lead : {"field ", "fields ", "Field "}) {
-            const size_t Found = Message.find(Lead, At);
-            if (Found != std::string_view::npos && (Found == 0 || !IsNameCharacter(Message[Found - 1])) &&
-                (Word == std::string_view::npos || Found < Word))
-                Word = Found + Lead.size();
-        }
-        if (Word == std::string_view::npos) break;
-        Text.append(Message.substr(At, Word - At));
-        At = Word;
-        // The names of one list, as written and in the pages' words. A name no page shows is left
-        // out where the list has others that are shown: the user has no field of that name (a
-        // minimum the pages leave at its start value beside the maximum they show).
-        std::vector<std::pair<std::string_view, std::string>> Names;
-        std::vector<std::string_view> Joints;  // as written, after each name but the last
-        std::string_view Joint;
-        for (;;) {
-            const bool Quoted = At < Message.size() && Message[At] == '"';
-            size_t End = At + (Quoted ? 1 : 0);
-            while (End < Message.size() && IsNameCharacter(Message[End])) ++End;
-            const size_t Start = At + (Quoted ? 1 : 0);
-            if (End == Start || (Quoted && (End >= Message.size() || Message[End] != '"'))) break;
-            const size_t After = End + (Quoted ? 1 : 0);
-            Names.emplace_back(Message.substr(At, After - At), Caption(Message.substr(Start, End - Start)));
-            At = After;
-            Joint = {};
-            for (const std::string_view Candidate : {", ", " and "})
-                if (Message.substr(At, Candidate.size()) == Candidate &&
-                    At + Candidate.size() < Message.size() &&
-                    (IsNameCharacter(Message[At + Candidate.size()]) ||
-                     Message[At + Candidate.size()] == '"')) {
-                    Joint = Candidate;
-                    At += Candidate.size();
-                    break;
-                }
-            if (Joint.empty()) break;
-            Joints.push_back(Joint);
-        }
-        // A joint after the last name that no name followed stays as written.
-        if (!Joint.empty()) Joints.pop_back();
-        const bool AnyShown =
-            std::any_of(Names.begin(), Names.end(), [](const auto& Name) { return !Name.second.empty(); });
-        // A field named twice (a copy of another value that the same control gives) is named once.
-        std::vector<std::string> Kept;
-        for (const auto& [Written, Words] : Names) {
-            if (Words.empty() && AnyShown) continue;
-            std::string Named = Words.empty() ? std::string(Written) : Words;
-            if (std::find(Kept.begin(), Kept.end(), Named) == Kept.end()) Kept.push_back(std::move(Named));
-        }
-        if (Kept.size() == 1 && Names.size() > 1 && Text.ends_with("fields ")) {
-            Text.resize(Text.size() - std::string_view("fields ").size());
-            Text += "field ";
-        }
-        for (size_t I = 0; I < Kept.size(); ++I) {
-            if (I > 0)
-                Text += Kept.size() == Names.size() ? Joints[I - 1] : I + 1 == Kept.size() ? " and " : ", ";
-            Text += Kept[I];
-        }
-        Text.append(Joint);
     }
-    Text.append(Message.substr(At));
-    return Text;
+    return {};
+}
+
+TFieldText::TCaptionOf TFamilyPage::CaptionsOf(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown) {
+    return [&Generator, Shown](std::string_view Name) -> std::string {
+        const TNamingPage Naming = NamingPage(Generator, Shown, Name);
+        if (Naming.Page == nullptr) return {};
+        const std::string Caption = "\"" + Naming.Shown.Caption.toStdString() + "\"";
+        return Naming.Page == Shown ? Caption : Caption + " of the page \"" + Naming.PageCaption + "\"";
+    };
 }
 
 bool TFamilyPage::Captions(std::string_view Name) const {
     const void* Field = FieldNamed(Name);
     for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol})
-        if (!CaptionOf(Name, Field, Match).isEmpty()) return true;
+        if (!CaptionOf(Name, Field, Match).Caption.isEmpty()) return true;
     return false;
 }
 
@@ -430,17 +373,9 @@ TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, cons
     return {Columns(All.Spacing), Columns(All.Courtyard)};
 }
 
-std::string TFamilyPage::InLandWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
-                                     std::string Text) {
-    // The columns a list would name are the pages' fields.
-    if (const size_t At = Text.rfind(" (columns "); At != std::string::npos)
-        Text.replace(At, 10, " (fields ");
-    return InFamilyWords(Generator, Shown, Text);
-}
-
 std::string TFamilyPage::LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
                                         const TLandFault& Fault) {
-    return InLandWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown)).Text());
+    return InFamilyWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown)));
 }
 
 std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
@@ -450,7 +385,7 @@ std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
 std::vector<std::string> TFamilyPage::LandWarningWords(const TLandFaults& Lands) const {
     std::vector<std::string> Texts;
     for (const TFieldText& Text : LandWarningTexts(Lands, LandColumnsShown(FGenBase, this)))
-        Texts.push_back(InLandWords(FGenBase, this, Text.Text()));
+        Texts.push_back(InPageWords(Text));
     return Texts;
 }
 
@@ -496,7 +431,7 @@ bool TFamilyPage::SetState_Controls() {
 std::vector<std::string> TFamilyPage::RefusalReasons() const {
     std::vector<std::string> Reasons;
     for (const TFieldText& Reason : FGenBase.Refusals()) {
-        std::string Text = InPageWords(Reason.Text());
+        std::string Text = InPageWords(Reason);
         if (std::find(Reasons.begin(), Reasons.end(), Text) == Reasons.end())
             Reasons.push_back(std::move(Text));
     }
@@ -526,18 +461,15 @@ void TFamilyPage::Recalculate() {
 
 void TFamilyPage::RefuseOwnCounts() const {
     if (!FGenBase.CalculationRefused()) return;
-    const std::vector<std::string> Reasons = RefusalReasons();
-    for (const auto& Binding : FBindings) {
-        if (!Binding->FCount) continue;
-        const std::string Named = "in field \"" + FieldCaption(Binding->FControl).toStdString() + "\"";
-        for (const std::string& Reason : Reasons)
-            if (const size_t At = Reason.find(Named);
-                At != std::string::npos && Reason.compare(At + Named.size(), 13, " of the page ") != 0) {
-                std::string Text;
-                for (const std::string& Line : Reasons) Text += (Text.empty() ? "" : "\n") + Line;
-                throw std::invalid_argument(Text);
-            }
-    }
+    for (const TFieldText& Reason : FGenBase.Refusals())
+        for (const std::string& Name : Reason.Names()) {
+            const TNamingPage Naming = NamingPage(FGenBase, this, Name);
+            if (Naming.Page != this || Naming.Shown.Binding == nullptr || !Naming.Shown.Binding->FCount)
+                continue;
+            std::string Text;
+            for (const std::string& Line : RefusalReasons()) Text += (Text.empty() ? "" : "\n") + Line;
+            throw std::invalid_argument(Text);
+        }
 }
 
 // ---- Bindings ----
