@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -164,8 +166,15 @@ TFamilyPage::TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AH
         Label_PreviewMessages->setMargin(4);
         Label_PreviewMessages->setStyleSheet(
             "QLabel { color: #FFC870; background: #20242C; border-top: 1px solid #606060; }");
+        Scroll_PreviewMessages = new QScrollArea(Panel_Preview);
+        Scroll_PreviewMessages->setObjectName("Scroll_PreviewMessages");
+        Scroll_PreviewMessages->setFrameShape(QFrame::NoFrame);
+        Scroll_PreviewMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Scroll_PreviewMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Scroll_PreviewMessages->setWidget(Label_PreviewMessages);
+        Scroll_PreviewMessages->hide();
         Label_PreviewMessages->hide();
-        SetWidgetAlign(Label_PreviewMessages, alBottom);
+        SetWidgetAlign(Scroll_PreviewMessages, alBottom);
     }
 }
 
@@ -226,10 +235,12 @@ QString TFamilyPage::MessageLines(const std::vector<std::string>& Lines) {
 void TFamilyPage::ShowPreviewMessages(const std::vector<std::string>& Lines) {
     if (Lines.empty()) {
         Label_PreviewMessages->hide();
+        Scroll_PreviewMessages->hide();
     } else {
         Label_PreviewMessages->setText(MessageLines(Lines));
         Label_PreviewMessages->show();
-        Label_PreviewMessages->raise();
+        Scroll_PreviewMessages->show();
+        Scroll_PreviewMessages->raise();
     }
     // Where the preview stands may follow what it has to say.
     if (FGiveWayCaptured && FGiveWayScale < 1)
@@ -238,26 +249,62 @@ void TFamilyPage::ShowPreviewMessages(const std::vector<std::string>& Lines) {
         FitPreviewLabels();
 }
 
+int TFamilyPage::DrawingFloor() const {
+    const auto Panel = std::find_if(FGiveWay.begin(), FGiveWay.end(),
+                                    [this](const TGiveWay& Item) { return Item.Control == Panel_Preview; });
+    const QRect N = Panel != FGiveWay.end() ? Panel->Natural : Panel_Preview->geometry();
+    const QSize Frame = Panel_Preview->size() - Panel_Preview->contentsRect().size();
+    // As high as the page, with the margin designed below it.
+    const int Below = std::max(0, FNaturalSize.height() - (N.y() + N.height()));
+    const QSize Contents(N.width() - Frame.width(),
+                         std::max(N.height(), height() - Below - N.y()) - Frame.height());
+    const int Messages = std::min(Label_PreviewMessages->heightForWidth(Contents.width()),
+                                  Contents.height() * cMessagesShare / cMessagesShareOf);
+    const double Share = std::min(1.0, double(width()) / FNaturalSize.width());
+    return static_cast<int>(std::lround((Contents.height() - Messages) * Share));
+}
+
 int TFamilyPage::MessagesHeight(QSize Contents) const {
     if (Label_PreviewMessages->isHidden()) return 0;
     const int Needed = Label_PreviewMessages->heightForWidth(Contents.width());
-    const int Most = Contents.height() * cMessagesShare / cMessagesShareOf;
-    if (Needed <= Most) return Needed;
-    // Whole lines, never one cut through.
+    const int Room = Contents.height() - DrawingFloor();
+    if (Needed <= Room) return Needed;
+    // Whole lines to scroll through, a few at least wherever the panel stands.
     const QMargins Margins = Label_PreviewMessages->contentsMargins();
     const int Around = 2 * Label_PreviewMessages->margin() + Margins.top() + Margins.bottom();
-    const int Line = QFontMetrics(Label_PreviewMessages->font()).lineSpacing();
-    return Around + std::max(1, (Most - Around) / std::max(1, Line)) * Line;
+    const int Line = std::max(1, QFontMetrics(Label_PreviewMessages->font()).lineSpacing());
+    const int Lines =
+        std::max((Room - Around) / Line,
+                 std::min(3, (Contents.height() * cMessagesShare / cMessagesShareOf - Around) / Line));
+    return std::min(Needed, Around + std::max(1, Lines) * Line);
 }
 
 void TFamilyPage::FitPreviewLabels() {
-    if (!Label_PreviewMessages->isHidden())
-        Label_PreviewMessages->resize(Panel_Preview->contentsRect().width(),
-                                      MessagesHeight(Panel_Preview->contentsRect().size()));
+    const QRect Contents = Panel_Preview->contentsRect();
+    if (!Label_PreviewMessages->isHidden()) {
+        const int Height = MessagesHeight(Contents.size());
+        const bool Scrolls = Height < Label_PreviewMessages->heightForWidth(Contents.width());
+        Scroll_PreviewMessages->setVerticalScrollBarPolicy(Scrolls ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
+        Scroll_PreviewMessages->resize(Contents.width(), Height);
+        // Whole within the scroll area's width, beside its bar where it scrolls.
+        const int Width = Contents.width() -
+                          (Scrolls ? Scroll_PreviewMessages->verticalScrollBar()->sizeHint().width() : 0);
+        Label_PreviewMessages->resize(Width, Label_PreviewMessages->heightForWidth(Width));
+    }
     AlignControls(Panel_Preview);
+    // The bar's reach follows the text and the room as they are now, whether or not the area
+    // was shown when either changed.
+    if (!Label_PreviewMessages->isHidden()) {
+        QScrollBar* Bar = Scroll_PreviewMessages->verticalScrollBar();
+        const int Room = Scroll_PreviewMessages->viewport()->height();
+        Bar->setRange(0, std::max(0, Label_PreviewMessages->height() - Room));
+        Bar->setPageStep(Room);
+        Bar->setSingleStep(QFontMetrics(Label_PreviewMessages->font()).lineSpacing());
+    }
     // The reasons the footprint cannot be drawn over what is left of the panel.
     const QRect Above = Panel_Preview->rect().adjusted(
-        6, 6, -6, -6 - (Label_PreviewMessages->isHidden() ? 0 : Label_PreviewMessages->height()));
+        6, 6, -6, -6 - (Scroll_PreviewMessages->isHidden() ? 0 : Scroll_PreviewMessages->height()));
     Label_PreviewRefusal->setGeometry(Above);
 }
 
@@ -1137,12 +1184,15 @@ TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& C
                                    GiveWayPlace(Item, cLeastGiveWayScale).intersects(WiderWithTitle);
                         });
     if (Widens) Beside = Wider;
-    // The rest of the column, and it with the fields.
+    // The rest of the column; and the fields with the pictures of the column where they give way
+    // to it at most (FitColumn takes them out of its way).
     std::vector<QRect> Rest;
     for (const QRect& R : Column)
         if (R != Shrunk && R != TitleWas) Rest.push_back(R);
     std::vector<QRect> Others = FFieldPlaces;
-    Others.insert(Others.end(), Rest.begin(), Rest.end());
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Scales && Item.Control != Panel_Preview && Item.Natural.x() >= FieldsRight)
+            Others.push_back(GiveWayPlace(Item, cLeastGiveWayScale));
     // Beside the fields below a row of them that reaches further right (the fillet goals over their
     // pictures, which give way): its title under that row, with its share of the page's width, or as
     // much as the fields below that row leave, those right of the fields shrinking towards them.
@@ -1166,6 +1216,16 @@ TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& C
         };
         const QRect Place(QPoint(Towards(N.x()), Top + TitleGap),
                           QPoint(Towards(N.x() + N.width()) - 1, height() - Below - 1));
+        if (Place.isValid() && Least(Place) > Least(Lower)) Lower = Place;
+    }
+    // Right of every field, under the pictures of the column as they stand: where a field reaches as
+    // far right as the column leaves no row to stand under (the courtyard page's layer lists), the
+    // column's whole width, the pictures keeping above it.
+    if (!Rest.empty()) {
+        int Top = 0;
+        for (const QRect& R : Rest) Top = std::max(Top, R.bottom() + 1 + 8);
+        const QRect Place(QPoint(std::min(Shrunk.x(), FieldsRight + 8), Top + TitleGap),
+                          QPoint(Shrunk.right(), height() - Below - 1));
         if (Place.isValid() && Least(Place) > Least(Lower)) Lower = Place;
     }
     // Under the fields and the pictures, across the page: where they leave more room below them

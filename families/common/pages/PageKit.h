@@ -25,6 +25,7 @@
 #include "ui/UiTypes.h"
 
 class QLabel;
+class QScrollArea;
 
 namespace tessaly {
 
@@ -177,6 +178,8 @@ public:
     // something to say about the footprint it shows (lands past the courtyard, lands that overlap)
     // or about the values the family starts from: one message a line.
     QLabel* Label_PreviewMessages = nullptr;
+    // Holds them: a text longer than the room the drawing leaves it scrolls, whole.
+    QScrollArea* Scroll_PreviewMessages = nullptr;
 
     // Message in the words of the page: each field it names by the caption of its control on this
     // page, or with the caption of the family's page that shows it; a field no page shows keeps its
@@ -366,9 +369,13 @@ private:
     void ShowPreviewMessages(const std::vector<std::string>& Lines);
     // The messages and the refusal within the panel as it is now.
     void FitPreviewLabels();
-    // The height of the messages in a panel of that inner size: all they need, up to their share
-    // of it, in whole lines.
+    // The height of the messages in a panel of that inner size: all they need, as far as the
+    // drawing above them keeps DrawingFloor; past that they scroll.
     int MessagesHeight(QSize Contents) const;
+    // The height the drawing keeps above the messages: what it has beside the fields on a page of
+    // its designed width and this height, where the messages take what they need up to their share;
+    // on a narrower page, that page's share of it.
+    int DrawingFloor() const;
 
     // A control that gives way, and where it stands on the page as designed.
     struct TGiveWay {
