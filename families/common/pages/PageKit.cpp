@@ -1184,15 +1184,12 @@ TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& C
                                    GiveWayPlace(Item, cLeastGiveWayScale).intersects(WiderWithTitle);
                         });
     if (Widens) Beside = Wider;
-    // The rest of the column; and the fields with the pictures of the column where they give way
-    // to it at most (FitColumn takes them out of its way).
+    // The rest of the column, and it with the fields.
     std::vector<QRect> Rest;
     for (const QRect& R : Column)
         if (R != Shrunk && R != TitleWas) Rest.push_back(R);
     std::vector<QRect> Others = FFieldPlaces;
-    for (const TGiveWay& Item : FGiveWay)
-        if (Item.Scales && Item.Control != Panel_Preview && Item.Natural.x() >= FieldsRight)
-            Others.push_back(GiveWayPlace(Item, cLeastGiveWayScale));
+    Others.insert(Others.end(), Rest.begin(), Rest.end());
     // Beside the fields below a row of them that reaches further right (the fillet goals over their
     // pictures, which give way): its title under that row, with its share of the page's width, or as
     // much as the fields below that row leave, those right of the fields shrinking towards them.
@@ -1221,9 +1218,11 @@ TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& C
     // Right of every field, under the pictures of the column as they stand: where a field reaches as
     // far right as the column leaves no row to stand under (the courtyard page's layer lists), the
     // column's whole width, the pictures keeping above it.
-    if (!Rest.empty()) {
-        int Top = 0;
-        for (const QRect& R : Rest) Top = std::max(Top, R.bottom() + 1 + 8);
+    int Top = -1;
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Scales && Item.Control != Panel_Preview && Item.Natural.x() >= FieldsRight)
+            Top = std::max(Top, Item.Control->geometry().bottom() + 1 + 8);
+    if (Top >= 0) {
         const QRect Place(QPoint(std::min(Shrunk.x(), FieldsRight + 8), Top + TitleGap),
                           QPoint(Shrunk.right(), height() - Below - 1));
         if (Place.isValid() && Least(Place) > Least(Lower)) Lower = Place;
