@@ -65,7 +65,7 @@ std::string RefusalTexts(TFootprintGenerator& Generator, const TFamilyPage* Show
     if (Family != nullptr)
         for (const TFieldText& Reason : Family->Refusals())
             Text.append(Text.empty() ? "" : Separator)
-                .append(TFamilyPage::InFamilyWords(*Family, Shown, Reason.Text()));
+                .append(TFamilyPage::InFamilyWords(*Family, Shown, Reason));
     return Text;
 }
 
@@ -73,12 +73,13 @@ std::string RefusalTexts(TFootprintGenerator& Generator, const TFamilyPage* Show
 std::string NotWrittenText(TFootprintGenerator& Generator, const TFamilyPage* Shown,
                            const EFootprintOutputError& Error) {
     TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    if (const auto* Lands = dynamic_cast<const ELandFaultError*>(&Error);
-        Lands != nullptr && Family != nullptr)
+    if (Family == nullptr) return Error.what();
+    // The lands' fault names the fields the page shown shows, where it shows any.
+    if (const auto* Lands = dynamic_cast<const ELandFaultError*>(&Error))
         return FootprintNotDrawnText(Lands->Footprint(),
                                      TFamilyPage::LandFaultWords(*Family, Shown, Lands->Fault()))
             .Text();
-    return Error.what();
+    return TFamilyPage::InFamilyWords(*Family, Shown, Error.FieldText());
 }
 
 // The host's own account of its errors, where it offers one: its reasons (a folder where the
@@ -206,7 +207,7 @@ void TWizardFlow::AddGenerator(std::unique_ptr<TFootprintGenerator> Generator) {
         // In the words of the pages the user will mend them on.
         std::string Reasons;
         for (const TFieldText& Reason : Family->Refusals())
-            Reasons += (Reasons.empty() ? "" : "; ") + InFamilyWords(*Family, Reason.Text());
+            Reasons += (Reasons.empty() ? "" : "; ") + InFamilyWords(*Family, Reason);
         Family->ResetToStartValues();
         AddHostMessage(cHostMessageWarning, "The stored " + Name + " values fail the checks (" + Reasons +
                                                 "), so " + Name + " starts from its start values");

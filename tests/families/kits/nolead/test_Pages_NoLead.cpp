@@ -251,7 +251,7 @@ TEST_F(NoLeadPagesTest, CountsBelowZeroAreRefusedAsTheBatchRefusesThem) {
         ASSERT_NE(Edit, nullptr);
         Edit->SetText("-4");
         EXPECT_FALSE(Gen->GetState_FrameControls(Page));
-        EXPECT_EQ(Page->InvalidReason(), Page->InPageWords(InvalidQuantity("-4", C.Column).Text()));
+        EXPECT_EQ(Page->InvalidReason(), Page->InPageWords(InvalidQuantity("-4", C.Column)));
         EXPECT_NE(Page->InvalidReason().find("\"" + FieldCaption(Edit).toStdString() + "\""),
                   std::string::npos)
             << Page->InvalidReason();
@@ -398,7 +398,9 @@ TEST_F(NoLeadPagesTest, QFN2ROWTotalTheRowsCannotHoldIsRefusedAsTheBatchRefusesI
     const int32_t Total = cMaxQFN2ROWDerivedPinCount + 8;
     P.ecNref->SetText(QString::number(Total));
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
-    EXPECT_EQ(P.InvalidReason(), P.InPageWords(QFN2ROWTotalPinCountFault(Total)));
+    // The page's words are the list's, the field named as the list names it.
+    EXPECT_EQ(QFN2ROWTotalPinCountText(Total).Text(), QFN2ROWTotalPinCountFault(Total));
+    EXPECT_EQ(P.InvalidReason(), P.InPageWords(QFN2ROWTotalPinCountText(Total)));
     EXPECT_EQ(P.InvalidReason().rfind("Field \"Total number of pins (N)\" is " + IntToStr(Total) +
                                           ". It must be a multiple of 8 from 32 to ",
                                       0),
