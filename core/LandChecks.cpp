@@ -943,14 +943,15 @@ std::vector<TFieldText> OutlineWarningTexts(const TOutlineFaults& Faults, const 
     if (!Faults.LandsUnderSilkscreen.empty())
         Texts.emplace_back("its silkscreen crosses the copper of " +
                            LandListText(Faults.LandsUnderSilkscreen));
-    if (Faults.BodyPast > 0)
-        Texts.push_back(
-            WithColumns("its 3D body reaches " + FormatFixed(Faults.BodyPast, 3) + " mm past its courtyard",
-                        Columns.Courtyard));
-    if (Faults.AssemblyPast > 0)
-        Texts.push_back(WithColumns(
-            "its assembly outline reaches " + FormatFixed(Faults.AssemblyPast, 3) + " mm past its courtyard",
-            Columns.Courtyard));
+    // A body and an assembly outline past the courtyard are one fault, as far as the further reaches.
+    const long double Past = std::max(Faults.BodyPast, Faults.AssemblyPast);
+    const char* What = Faults.BodyPast > 0 && Faults.AssemblyPast > 0
+                           ? "its 3D body and its assembly outline reach"
+                       : Faults.BodyPast > 0 ? "its 3D body reaches"
+                                             : "its assembly outline reaches";
+    if (Past > 0)
+        Texts.push_back(WithColumns(std::string(What) + " " + FormatFixed(Past, 3) + " mm past its courtyard",
+                                    Columns.Courtyard));
     return Texts;
 }
 

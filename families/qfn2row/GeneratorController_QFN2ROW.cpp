@@ -9,7 +9,7 @@
 
 namespace tessaly {
 
-std::string QFN2ROWTotalPinCountFault(int32_t Count) {
+TFieldText QFN2ROWTotalPinCountFault(int32_t Count) {
     return PinCountFault("PinCount", Count, cMinQFN2ROWDerivedPinCount, cMaxQFN2ROWDerivedPinCount, 8,
                          "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
                              IntToStr(cMaxQFN2ROWDerivedPinCount));
@@ -55,8 +55,8 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
         !Row.AnyExists({"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"})) {
         Fp.CalculateNrefs = true;
         Row.Read(Pkg, "PinCount");
-        if (const std::string Fault = QFN2ROWTotalPinCountFault(Pkg.Nref); !Fault.empty()) {
-            Row.Refuse(Fault, cMessageID_InvalidField);
+        if (const TFieldText Fault = QFN2ROWTotalPinCountFault(Pkg.Nref); !Fault.Text().empty()) {
+            Row.Refuse(Fault.Text(), cMessageID_InvalidField);
             return false;
         }
     } else {

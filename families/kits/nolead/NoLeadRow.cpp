@@ -12,17 +12,19 @@ void RefuseIllegalChoice(TBatchRow& Row, const std::string& Value, std::string_v
                cMessageID_InvalidField);
 }
 
-std::string PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
-                          const std::string& Rule) {
+TFieldText PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
+                         const std::string& Rule) {
     if (Count >= Min && Count <= Max && (Multiple <= 1 || Count % Multiple == 0)) return {};
-    return "Field \"" + std::string(Column) + "\" is " + IntToStr(Count) + ". It must be " + Rule;
+    return TFieldText()
+        .Field(Column, TFieldsLead::eCapitalField, true)
+        .Words(" is " + IntToStr(Count) + ". It must be " + Rule);
 }
 
 bool CheckPinCountColumn(TBatchRow& Row, std::string_view Column, int32_t Count, int32_t Min, int32_t Max,
                          int32_t Multiple, const std::string& Rule) {
-    const std::string Fault = PinCountFault(Column, Count, Min, Max, Multiple, Rule);
-    if (Fault.empty()) return true;
-    Row.Refuse(Fault, cMessageID_InvalidField);
+    const TFieldText Fault = PinCountFault(Column, Count, Min, Max, Multiple, Rule);
+    if (Fault.Text().empty()) return true;
+    Row.Refuse(Fault.Text(), cMessageID_InvalidField);
     return false;
 }
 

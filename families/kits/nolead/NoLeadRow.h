@@ -40,10 +40,10 @@ bool ReadChoiceColumn(TBatchRow& Row, TRecord& Record, std::string_view Column,
 // error "Field "<Column>" is <Count>. It must be <Rule>" (code 0): false, and the row must stop.
 bool CheckPinCountColumn(TBatchRow& Row, std::string_view Column, int32_t Count, int32_t Min, int32_t Max,
                          int32_t Multiple, const std::string& Rule);
-// The same error for a count the family cannot place, empty for one it can: a wizard page gives it
-// in its own words.
-std::string PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
-                          const std::string& Rule);
+// The same error for a count the family cannot place, its column kept apart for a wizard page to
+// caption; empty for one it can place.
+TFieldText PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
+                         const std::string& Rule);
 
 // The thermal pad from the package's ranges: ThermalPadExists := false, then, unless the row gives
 // both "E2t" and "D2t" (the land itself), when it has any of Ranges, ThermalPadExists := true and

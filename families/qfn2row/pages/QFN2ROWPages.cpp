@@ -12,13 +12,6 @@
 
 namespace tessaly {
 
-TFieldText QFN2ROWTotalPinCountText(int32_t Count) {
-    return TFieldText()
-        .Field("PinCount", TFieldsLead::eCapitalField, true)
-        .Words(" is " + IntToStr(Count) + ". It must be a multiple of 8 from " +
-               IntToStr(cMinQFN2ROWDerivedPinCount) + " to " + IntToStr(cMaxQFN2ROWDerivedPinCount));
-}
-
 // ---- Package overall dimensions and pin counts ----
 
 TFrame_QFN2ROWPackage::TFrame_QFN2ROWPackage(TFootprintGenerator_QFN2ROW& AGenerator)
@@ -103,9 +96,9 @@ void TFrame_QFN2ROWPackage::ControlsRead() {
     NormalizePinCount();
     UpdatePinCountLabel();
     // Refused as a list row with that total is, with the field's caption.
-    if (const int32_t Total = FGen.PackageDef()->Nref;
-        FGen.FootprintDef()->CalculateNrefs && !QFN2ROWTotalPinCountFault(Total).empty())
-        throw std::invalid_argument(InPageWords(QFN2ROWTotalPinCountText(Total)));
+    if (const TFieldText Fault = QFN2ROWTotalPinCountFault(FGen.PackageDef()->Nref);
+        FGen.FootprintDef()->CalculateNrefs && !Fault.Text().empty())
+        throw std::invalid_argument(InPageWords(Fault));
 }
 
 void TFrame_QFN2ROWPackage::ControlsWritten() {

@@ -8,10 +8,6 @@
 
 namespace tessaly {
 
-// A total the rows cannot hold, in the words a package list refuses it with
-// (QFN2ROWTotalPinCountFault), its field kept apart for the page to caption.
-TFieldText QFN2ROWTotalPinCountText(int32_t Count);
-
 class TFrame_QFN2ROWPackage final : public TNoLeadPage {
 public:
     explicit TFrame_QFN2ROWPackage(TFootprintGenerator_QFN2ROW& AGenerator);

@@ -29,7 +29,7 @@ const std::vector<TNoLeadRowCase> cDFNCases = {
     Written("greatest standoff below the standoff", {{"A1min", "0.05"}, {"A1max", "0"}}, 3),
     // An outline far smaller than the lands puts the pin-1 dot on pad 1.
     Written("a body shorter than its pads", {{"DensityLevel", "M"}, {"Dmin", "0.005"}, {"Dmax", "0.005"}}, 3,
-            "its pin-1 dot lies on its land \"1\" (columns Emax, Dmax)"),
+            "its silkscreen crosses the copper of its land \"1\""),
     Refused("large lead turned round", {{"b2min", "0.55"}, {"b2max", "0.45"}}, {"b2min", "b2max"}),
     Refused("small lead length below 0", {{"L1min", "-0.2"}}, {"L1min"}),
     // Below the board the body would sink into it.

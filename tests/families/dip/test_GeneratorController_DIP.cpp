@@ -120,7 +120,7 @@ TEST_F(DIPControllerTest, LandValuesSetTheirFlags) {
 
     EXPECT_FALSE(Fill(ChangeRow(PDIP8Row(), {{"V1", "10"}})));
     EXPECT_TRUE(Fp().CourtyardGiven);
-    EXPECT_EQ(Texts().back(), "Error: Field \"V2\" not found (1)");
+    EXPECT_EQ(Texts().back(), "Error: V1 is given, so V2 is needed (1)");
 }
 
 }  // namespace

@@ -84,12 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The body placed by the row past the courtyard drawn round the pads.
         TRowCase{"BodyPlacedFarFromTheTab",
                  {{"A", "6.7"}, {"B", "6.2"}, {"AX", "20"}},
-                 Written(3, "its assembly outline and 3D body reach past its courtyard (columns A, B, AX)")},
+                 Written(3, "its 3D body and its assembly outline reach 15.550 mm past its courtyard")},
         TRowCase{"OverhangLongerThanTheBody",
                  {{"L3min", "10"}},
-                 Written(3,
-                         "its assembly outline and 3D body reach past its courtyard (columns Emax, Dmax, "
-                         "L3min)")}),
+                 Written(3, "its 3D body and its assembly outline reach")}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

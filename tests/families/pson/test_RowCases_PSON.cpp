@@ -34,8 +34,7 @@ const std::vector<TNoLeadRowCase> cPSONCases = {
     Written("a thermal maximum of 0", {{"E2max", "0"}}, 8,
             "it has no thermal pad, although its name counts one"),
     Written("the body past the courtyard", cPSON12Least, 13,
-            "its body and its assembly outline reach past its courtyard (columns Emax)",
-            "PSON50P400X80_HS-13L"),
+            "its 3D body and its assembly outline reach 0.055 mm past its courtyard", "PSON50P400X80_HS-13L"),
     // The pull-back's two bounds make the spans of the lands.
     Refused("pull-back turned round", {{"L1min", "0.10"}, {"L1max", "0.05"}}, {"L1min", "L1max"}),
     Refused("pull-back below 0", {{"L1min", "-0.05"}}, {"L1min"}),

@@ -141,15 +141,14 @@ TEST_F(QFNControllerTest, LandValuesMakeTheirPackageColumnsUnnecessary) {
     Controller->ClearGenerator();
     Messages.Clear();
     EXPECT_FALSE(Fill(With(QFN20Row(), {{"Lmin", ""}, {"Lmax", ""}, {"GE", "2.8"}, {"GD", "2.8"}})));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"ZE\" not found (1)",
-                                                        "Error: Field \"ZD\" not found (1)",
-                                                        "Error: Field \"Y\" not found (1)"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"Error: GE is given, so ZE, ZD and Y are needed (1)"}));
 }
 
 // Catches a partial tolerance pair read as a whole pair, and the default tolerances left on.
 TEST_F(QFNControllerTest, ToleranceColumnsComeInPairs) {
     EXPECT_FALSE(Fill(With(QFN20Row(), {{"F", "0.05"}})));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"P\" not found (1)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: F is given, so P is needed (1)"});
     EXPECT_FALSE(Fp().CalculateDefaultTolerances);
     EXPECT_EQ(Pkg().F, 0.05L);
 }

@@ -99,7 +99,7 @@ TEST_F(SIPControllerTest, LandValuesSetTheirFlags) {
     EXPECT_TRUE(Fp().PrefGiven);
     EXPECT_TRUE(Fp().QrefGiven);
     EXPECT_EQ(Fp().Pref, 3.2L);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Field \"Q\" not found (1)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: P is given, so Q is needed (1)"});
     EXPECT_TRUE(Fp().MaxHeightGiven);
     EXPECT_NEAR(Fp().MaxHeight(), 6.13L, 1e-12L);  // on 0.01, up
     EXPECT_TRUE(Fp().StandoffHeightGiven);

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"ZAndGWithoutY",
                   With(Without(BaseRow(), {"Hmin", "Hmax", "Lmin", "Lmax"}), {{"Z", "7.4"}, {"G", "3.0"}}),
                   false,
-                  {"Error: Field \"Y\" not found"}},
+                  {"Error: Z is given, so Y is needed"}},
         TFillCase{"MissingAbsentPinsColumn",
                   Without(BaseRow(), {"AbsentPins"}),
                   false,

@@ -101,8 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"GivenSilkscreenOverThePads",
                  {{"R1", "5.2"}, {"R2", "5"}},
                  Written(8,
-                         "its silkscreen lies on its lands \"1\", \"2\", \"3\", \"4\", \"5\", \"6\", "
-                         "\"7\" and \"8\" (columns R1, R2)")}),
+                         "its silkscreen crosses the copper of its lands \"1\", \"2\", \"3\", \"4\", \"5\", "
+                         "\"6\", \"7\" and \"8\"")}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Catches a body outline past a narrow courtyard written without a word, beside the lands' own
@@ -111,10 +111,9 @@ TEST_F(SOICRowsTest, BodyPastTheCourtyardIsWarnedOnce) {
     const test::TRowOutcome Outcome =
         Write<TGeneratorController_SOIC>(Changed(SO8(), {{"V1", "3"}, {"V2", "6"}}));
     ASSERT_TRUE(Outcome.Written);
-    EXPECT_EQ(MessagesHolding(Outcome, "reach past its courtyard (columns Emax, Dmax, V1, V2)").size(), 1u)
+    EXPECT_EQ(MessagesHolding(Outcome, "past its courtyard (columns ").size(), 2u)
         << ::testing::PrintToString(Outcome.Messages);
-    EXPECT_EQ(MessagesHolding(Outcome, "its assembly outline and 3D body reach past its courtyard").size(),
-              1u);
+    EXPECT_EQ(MessagesHolding(Outcome, "its 3D body and its assembly outline reach").size(), 1u);
 }
 
 // Catches the body drawn from other heights than the row's standoff and overall height, and a

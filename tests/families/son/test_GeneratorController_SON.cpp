@@ -94,8 +94,7 @@ TEST_F(SONControllerTest, LandValuesReplacePackageColumns) {
     Messages.Clear();
     EXPECT_FALSE(Fill(Without(SON8Row(), {"Lmin"}), {{"Z", "3.8"}}));
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"Lmin\" not found (1)",
-                                                        "Error: Field \"G\" not found (1)",
-                                                        "Error: Field \"Y\" not found (1)"}));
+                                                        "Error: Z is given, so G and Y are needed (1)"}));
 }
 
 // Catches the thermal pad not switched on by a single range column or a given land, and a half-given
@@ -112,7 +111,7 @@ TEST_F(SONControllerTest, ThermalPadFromRangesOrLand) {
     EXPECT_TRUE(Pkg().ThermalPadExists);
     EXPECT_TRUE(Fp().ThermalPadGiven);
     EXPECT_EQ(Fp().E2tref, 1.2L);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"D2t\" not found (1)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: E2t is given, so D2t is needed (1)"});
 }
 
 // Catches half a group of paste window columns read (or switching the calculated windows off), and

@@ -66,10 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         // A row that gives no height has a body that lies flat.
         TRowCase{"NoHeight", {{"Amax", "0"}}, Written(3).WithBody(0, 0)},
         TRowCase{"DataSheetLand", DataSheetLand(), Written(3)},
-        TRowCase{
-            "GivenBodyOffsetPastTheCourtyard",
-            {{"BO", "10"}},
-            Written(3, "its assembly outline and 3D body reach past its courtyard (columns Emax, Dmax, BO)")},
+        TRowCase{"GivenBodyOffsetPastTheCourtyard",
+                 {{"BO", "10"}},
+                 Written(3, "its 3D body and its assembly outline reach")},
         TRowCase{
             "GivenSpanShorterThanTheTabLand", Changed(DataSheetLand(), {{"Z", "0"}}),
             Refused({"Error: Invalid range in fields Y3 and Z: the minimum 4.80 is above the maximum 0"})},

@@ -61,11 +61,13 @@ INSTANTIATE_TEST_SUITE_P(
             Refused({"Error: Invalid range in fields LPmin and LPmax: the minimum 0.46 is above the maximum "
                      "0.42"})},
         // The lead span from 0 puts the pads under the silkscreen's brackets.
-        TRowCase{"LeadSpanFromNothing",
-                 {{"Emin", "0"}},
-                 Written(3,
-                         "The footprint \"SOTFL50P82X73-3N\" was drawn, but its silkscreen lies on its lands "
-                         "\"1\" and \"2\"")}),
+        TRowCase{
+            "LeadSpanFromNothing",
+            {{"Emin", "0"}},
+            Written(
+                3,
+                "The footprint \"SOTFL50P82X73-3N\" was drawn, but its silkscreen crosses the copper of its "
+                "lands \"1\" and \"2\"")}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
