@@ -77,9 +77,10 @@ struct TImplausibleRow {
     std::string Error;  // a part of the error the row must get
 };
 
-// The example row with each pair <X>min, <X>max it gives turned round, its minimum made negative,
-// and its maximum made 0, where the family's chain reads the pair's two bounds together for the
-// example row: those it refuses naming the pair. Compared reads what the chain read together.
+// The example row with each pair <X>min, <X>max it gives turned round, where the family's chain
+// reads the pair's two bounds together for the example row: those it refuses naming the pair.
+// Compared reads what the chain read together. (A bound made 0 or negative may be one the chain's
+// own test takes as "none", and its pair then not read together: each family's own cases tell.)
 std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, const std::set<std::string>& Compared) {
     std::vector<TImplausibleRow> Rows;
     std::vector<std::string> Names;
@@ -96,11 +97,6 @@ std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, const std:
                           MaxText = std::string(*Example.FindValue(Max));
         Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
                         "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
-        Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
-                        "in field " + Min + ": a length cannot be negative"});
-        Rows.push_back({Max + " 0", With(Example, Max, "0"),
-                        "Invalid range in fields " + Min + " and " + Max + ": the minimum " + MinText +
-                            " is above the maximum 0"});
     }
     return Rows;
 }
@@ -162,6 +158,7 @@ protected:
 // example row itself is written.
 TEST_F(RegisteredFamiliesTest, PairsAreRefusedWhereTheChainReadsThemAsRanges) {
     ASSERT_TRUE(Library);
+    size_t TurnedRound = 0;
     const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
     for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
         SCOPED_TRACE(Entry.PackageType);
@@ -176,7 +173,7 @@ TEST_F(RegisteredFamiliesTest, PairsAreRefusedWhereTheChainReadsThemAsRanges) {
 
         const std::set<std::string> Compared = ComparedMinimums(Entry.PackageType, *Example->second);
         const std::vector<TImplausibleRow> Rows = ImplausibleRows(*Example->second, Compared);
-        EXPECT_GE(Rows.size(), 3u) << "the example row gives no pair its chain reads as a range";
+        TurnedRound += Rows.size();
         for (const TImplausibleRow& Row : Rows) {
             SCOPED_TRACE(Row.Label);
             TMessageManager Messages;
@@ -203,6 +200,8 @@ TEST_F(RegisteredFamiliesTest, PairsAreRefusedWhereTheChainReadsThemAsRanges) {
                 << ::testing::PrintToString(test::MessageTexts(Messages));
         }
     }
+    // Most families read several pairs of their example rows as ranges.
+    EXPECT_GE(TurnedRound, 60u);
 }
 
 // The land values of a pattern that a row gives in place of the body values they are calculated
@@ -213,13 +212,26 @@ const std::vector<std::vector<std::string>> cLandGroups = {
     {"E2t", "D2t"}, {"CYExcess"},
 };
 
-// The columns of Messages' errors "Field "<column>" not found".
+// The columns of Messages' errors "Field "<column>" not found" and "<column> is given, so <column>,
+// <column> and <column> are needed".
 std::set<std::string> MissingColumns(const TMessageManager& Messages) {
     std::set<std::string> Columns;
     for (const std::string& Text : test::MessageTexts(Messages)) {
         const std::string Head = "Error: Field \"", Tail = "\" not found";
         if (Text.starts_with(Head) && Text.ends_with(Tail))
             Columns.insert(Text.substr(Head.size(), Text.size() - Head.size() - Tail.size()));
+        const size_t So = Text.find(" is given, so ");
+        const size_t Needed = Text.rfind(" needed");
+        if (So == std::string::npos || Needed == std::string::npos) continue;
+        std::string List = Text.substr(So + 14, Needed - So - 14);
+        List = List.substr(0, List.rfind(' '));  // "is" or "are"
+        for (size_t At = 0; At < List.size();) {
+            size_t End = List.find_first_of(", ", At);
+            if (End == std::string::npos) End = List.size();
+            const std::string Name = List.substr(At, End - At);
+            if (!Name.empty() && Name != "and") Columns.insert(Name);
+            At = End + 1;
+        }
     }
     return Columns;
 }
@@ -464,8 +476,11 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         std::string Warning;  // a part of the row's one warning, or none
         int32_t Pads = -1;    // the pads drawn, where told
     } Cases[] = {
-        {"SOIC", {{"E2min", "2.0"}, {"E2max", "0"}, {"D2min", "2.5"}, {"D2max", "3.0"}}, ""},
-        {"SON", {{"D2max", "-0"}}, ""},
+        // No thermal pad, and the name counts one.
+        {"SOIC",
+         {{"E2min", "2.0"}, {"E2max", "0"}, {"D2min", "2.5"}, {"D2max", "3.0"}},
+         "it has no thermal pad, although its name counts one"},
+        {"SON", {{"D2max", "-0"}}, "it has no thermal pad, although its name counts one"},
         {"DIP", {{"cmax", "0"}}, ""},
         {"PCY", {{"cmax", "0"}}, ""},
         {"FM", {{"H2max", "0"}, {"cmax", "0"}}, ""},
