@@ -133,6 +133,25 @@ bool Mentions(const TFillResult& AResult, const std::string& AText) {
     return false;
 }
 
+// The row was refused for lacking the column: "Field "<column>" not found", or named among those
+// another column it gives needs ("E2max is given, so E2min, D2min and D2max are needed").
+bool Missing(const TFillResult& AResult, const std::string& AColumn) {
+    if (Mentions(AResult, "Field \"" + AColumn + "\" not found")) return true;
+    for (const std::string& Message : AResult.Messages) {
+        const size_t So = Message.find(" is given, so ");
+        if (So == std::string::npos) continue;
+        const std::string_view Needed = std::string_view(Message).substr(So + 14);
+        for (size_t At = Needed.find(AColumn); At != std::string_view::npos;
+             At = Needed.find(AColumn, At + 1)) {
+            const size_t End = At + AColumn.size();
+            const bool Starts = At == 0 || Needed[At - 1] == ' ';
+            const bool Ends = End < Needed.size() && (Needed[End] == ',' || Needed[End] == ' ');
+            if (Starts && Ends) return true;
+        }
+    }
+    return false;
+}
+
 // A value that reads as the unit, to see which further columns a row with the column makes the
 // controller ask for.
 std::string TrialValue(std::string_view AUnit) {
@@ -202,7 +221,7 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
         std::map<std::string, TFillResult> Without;
         for (const std::string& Name : AGiven) Without[Name] = Probe(RowWith(ARow, Name, std::nullopt));
         for (const std::string& Name : AGiven) {
-            if (!Mentions(Without[Name], "Field \"" + Name + "\" not found")) continue;
+            if (!Missing(Without[Name], Name)) continue;
             bool WithAnother = false;
             for (const std::string& Other : AGiven) {
                 if (Other == Name || Without[Other].Passed) continue;
