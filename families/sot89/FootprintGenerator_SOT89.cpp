@@ -97,16 +97,20 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
     Checks.DrawableSize(Fp.Y1ref, "Y1");
     // The pin-2 pad's length is what a given Y2 leaves of it, or what the tab length H1 leaves of the
     // span: too long a tab, or, where the row gives none, too short a span.
+    // A row's refusal names the columns it gave; the pages name the land values they show.
     const TRowValues& Row = PackageDef()->RowValues;
-    const bool TabLengthGiven = !Row.FromRow() || Row.Source("H1min").has_value();
-    Checks.DrawableSize(Fp.Y_X2, Fp.Y2refGiven ? "Y2" : TabLengthGiven ? "H1min" : "Hmin");
+    const bool TabLengthGiven = Row.Source("H1min").has_value();
+    Checks.DrawableSize(Fp.Y_X2, !Row.FromRow()   ? "Y_X2"
+                                 : Fp.Y2refGiven  ? "Y2"
+                                 : TabLengthGiven ? "H1min"
+                                                  : "Hmin");
     // The tab land runs out from the pin-2 pad to its full width and on to its far end; one that
     // runs back crosses itself. A tab narrower than the pin-2 pad turns its chamfers back; given
     // spans (Z, Y2 and Y3 come together) must follow each other; calculated ones follow from the
     // widths and the tab length.
     bool TabLandRunsOut = true;
     if (IsHostLength(Fp.Y2ref) && IsHostLength(Fp.Y3ref) && IsHostLength(Fp.Zmax)) {
-        const char* TabWidth = Fp.X3maxGiven ? "X3" : "D1min";
+        const char* TabWidth = Fp.X3maxGiven || !Row.FromRow() ? "X3" : "D1min";
         const bool SquareStep = Fp.Y2refGiven && Fp.AlphaGiven && Fp.Alpha == 90;
         if (!SquareStep && Fp.X3max < Fp.X2max - cSameSpan)
             Checks.Refuse(Fp.X3max, TabWidth);

@@ -217,7 +217,11 @@ void TFamilyPage::DrawModel() {
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
         std::vector<std::string> Reasons = FaultReasons();
-        if (Reasons.empty()) Reasons.push_back(Error.what());
+        if (Reasons.empty()) {
+            // The drawing's own refusal keeps its columns, to be named by their captions.
+            const auto* Drawn = dynamic_cast<const EFootprintOutputError*>(&Error);
+            Reasons.push_back(Drawn != nullptr ? InPageWords(Drawn->FieldText()) : Error.what());
+        }
         Label_PreviewRefusal->setText("The footprint cannot be drawn:\n" + MessageLines(Reasons));
         Label_PreviewRefusal->show();
         Label_PreviewRefusal->raise();
