@@ -27,17 +27,9 @@ TRowColumns Base() {
             {"L3max", "1.27"},     {"Amax", "2.39"},  {"A1min", "0"}};
 }
 
-struct TRowCase {
-    const char* Name;
-    TRowColumns Changes;
-    test::TRowExpectation Expected;
-};
+using TRowCase = test::TTableRow;
 
-class DPAKRowTest : public test::TRowCaseTest, public ::testing::WithParamInterface<TRowCase> {};
-
-// The footprint a refusal names, as the calculation names it.
-#define NOT_DRAWN(Name, Reason) \
-    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
+class DPAKRowTest : public test::TRowTableTest {};
 
 // Catches the second tab length compared beside a tab length that makes it unread, the tab length
 // not compared where the chain takes it as a range, and the parts of a tab length not compared
@@ -88,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"OverhangLongerThanTheBody",
                  {{"L3min", "10"}},
                  Written(3, "its 3D body and its assembly outline reach")}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    test::TableRowName);
 
 }  // namespace
 }  // namespace tessaly

@@ -29,13 +29,9 @@ TRowColumns SO8() {
 // The warning every SO8 gets: its pads would reach under the body.
 constexpr const char* cTrimmed = "Warning: Pads are trimmed to prevent from extending under body";
 
-struct TRowCase {
-    const char* Name;
-    TRowColumns Changes;
-    test::TRowExpectation Expected;
-};
+using TRowCase = test::TTableRow;
 
-class SOICRowTest : public test::TRowCaseTest, public ::testing::WithParamInterface<TRowCase> {};
+class SOICRowTest : public test::TRowTableTest {};
 class SOICRowsTest : public test::TRowCaseTest {};
 
 // Catches a thermal pad range refused that only its maximum sizes, a thermal pad of no size left
@@ -46,10 +42,6 @@ TEST_P(SOICRowTest, RowGivesItsFootprintOrNamesItsColumns) {
     test::ExpectRow(Write<TGeneratorController_SOIC>(Changed(SO8(), Case.Changes)), Case.Expected,
                     {cTrimmed});
 }
-
-// The footprint a refusal names, as the calculation names it.
-#define SO8_NOT_DRAWN(Name, Reason) \
-    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SOICRowTest,
@@ -87,23 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
                  Refused({"Error: Invalid quantity -0.4 in field Lmin: a length cannot be negative"})},
         TRowCase{"BodyBelowItsStandoff",
                  {{"Amax", "0.05"}},
-                 Refused({SO8_NOT_DRAWN("SOIC127P600X5-8N",
-                                        "its 3D body would stand upside down, its top "
-                                        "0.05 below its bottom 0.10 (columns Amax, A1min)")})},
+                 Refused({NOT_DRAWN("SOIC127P600X5-8N",
+                                    "its 3D body would stand upside down, its top "
+                                    "0.05 below its bottom 0.10 (columns Amax, A1min)")})},
         TRowCase{"BodyOfNoWidth",
                  {{"Emin", "0"}, {"Emax", "0"}},
-                 Refused({SO8_NOT_DRAWN("SOIC127P600X175-8N",
-                                        "its 3D body has an outline of no area (columns Emax)")})},
-        TRowCase{"GivenAssemblyOutlineOfNoWidth",
-                 {{"A", "0"}, {"B", "5"}},
-                 Refused({SO8_NOT_DRAWN("SOIC127P600X175-8N",
-                                        "its 3D body has an outline of no area (columns A)")})},
+                 Refused({NOT_DRAWN("SOIC127P600X175-8N",
+                                    "its 3D body has an outline of no area (columns Emax)")})},
+        TRowCase{
+            "GivenAssemblyOutlineOfNoWidth",
+            {{"A", "0"}, {"B", "5"}},
+            Refused({NOT_DRAWN("SOIC127P600X175-8N", "its 3D body has an outline of no area (columns A)")})},
         TRowCase{"GivenSilkscreenOverThePads",
                  {{"R1", "5.2"}, {"R2", "5"}},
                  Written(8,
                          "its silkscreen crosses the copper of its lands \"1\", \"2\", \"3\", \"4\", \"5\", "
                          "\"6\", \"7\" and \"8\"")}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    test::TableRowName);
 
 // Catches a body outline past a narrow courtyard written without a word, beside the lands' own
 // warning.

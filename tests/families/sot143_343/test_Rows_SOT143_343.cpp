@@ -27,17 +27,9 @@ TRowColumns Base() {
 
 const std::vector<std::string> cUsual = {"Warning: Pads are trimmed to prevent from extending under body"};
 
-struct TRowCase {
-    const char* Name;
-    TRowColumns Changes;
-    test::TRowExpectation Expected;
-};
+using TRowCase = test::TTableRow;
 
-class SOT143RowTest : public test::TRowCaseTest, public ::testing::WithParamInterface<TRowCase> {};
-
-// The footprint a refusal names, as the calculation names it.
-#define NOT_DRAWN(Name, Reason) \
-    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
+class SOT143RowTest : public test::TRowTableTest {};
 
 // Catches a body width refused that only its maximum sizes, a body drawn mirrored, and a pitch of
 // nothing named by a value the row did not give.
@@ -69,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Bmin", "0.46"}, {"Bmax", "0.37"}},
             Refused({"Error: Invalid range in fields Bmin and Bmax: the minimum 0.46 is above the maximum "
                      "0.37"})}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    test::TableRowName);
 
 }  // namespace
 }  // namespace tessaly

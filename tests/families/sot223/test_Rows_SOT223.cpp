@@ -27,17 +27,9 @@ TRowColumns Base() {
 
 const std::vector<std::string> cUsual = {"Warning: Pads are trimmed to prevent from extending under body"};
 
-struct TRowCase {
-    const char* Name;
-    TRowColumns Changes;
-    test::TRowExpectation Expected;
-};
+using TRowCase = test::TTableRow;
 
-class SOT223RowTest : public test::TRowCaseTest, public ::testing::WithParamInterface<TRowCase> {};
-
-// The footprint a refusal names, as the calculation names it.
-#define NOT_DRAWN(Name, Reason) \
-    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
+class SOT223RowTest : public test::TRowTableTest {};
 
 // Catches a body width refused that only its maximum sizes, a tab width taken as a range the other
 // way round, and a body of no width drawn.
@@ -60,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"E1max", "0"}},
                  Refused({NOT_DRAWN("SOT230P700X180-4N",
                                     "its 3D body has an outline of no area (columns E1max)")})}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    test::TableRowName);
 
 class SOT223RowsTest : public test::TRowCaseTest {};
 

@@ -27,17 +27,9 @@ TRowColumns Base() {
 
 const std::vector<std::string> cUsual = {"Warning: Pads are trimmed to prevent from extending under body"};
 
-struct TRowCase {
-    const char* Name;
-    TRowColumns Changes;
-    test::TRowExpectation Expected;
-};
+using TRowCase = test::TTableRow;
 
-class SOT23RowTest : public test::TRowCaseTest, public ::testing::WithParamInterface<TRowCase> {};
-
-// The footprint a refusal names, as the calculation names it.
-#define NOT_DRAWN(Name, Reason) \
-    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
+class SOT23RowTest : public test::TRowTableTest {};
 
 // Catches a body width refused that only its maximum sizes, a body drawn mirrored or upside down, and
 // a refusal that names other columns than the row's.
@@ -67,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "its bottom 0.01 (columns Amax, A1min)")})},
         // A row that gives no height has a body that lies flat.
         TRowCase{"NoHeight", {{"Amax", "0"}, {"A1min", "0"}}, Written(3).WithBody(0, 0)}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    test::TableRowName);
 
 }  // namespace
 }  // namespace tessaly

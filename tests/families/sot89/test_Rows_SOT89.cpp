@@ -30,17 +30,9 @@ TRowColumns DataSheetLand() {
             {"Alpha", "90"}, {"X1", "0.60"}, {"X2", "0.60"}, {"X3", "2.00"}};
 }
 
-struct TRowCase {
-    const char* Name;
-    TRowColumns Changes;
-    test::TRowExpectation Expected;
-};
+using TRowCase = test::TTableRow;
 
-class SOT89RowTest : public test::TRowCaseTest, public ::testing::WithParamInterface<TRowCase> {};
-
-// The footprint a refusal names, as the calculation names it.
-#define NOT_DRAWN(Name, Reason) \
-    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
+class SOT89RowTest : public test::TRowTableTest {};
 
 // Catches the tab's ranges taken the other way round, a tab land drawn running back on itself, and a
 // refusal that names a value the row did not give.
@@ -75,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{
             "GivenTabLandEndingBeforeItsFullWidth", Changed(DataSheetLand(), {{"Y3", "0"}}),
             Refused({"Error: Invalid range in fields Y2 and Y3: the minimum 2.10 is above the maximum 0"})}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    test::TableRowName);
 
 }  // namespace
 }  // namespace tessaly

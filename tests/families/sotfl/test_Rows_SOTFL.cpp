@@ -24,17 +24,9 @@ TRowColumns Base() {
             {"E1max", "0.93"},     {"Amin", "0.63"},  {"Amax", "0.73"},  {"PinOrder", "1,2,3"}};
 }
 
-struct TRowCase {
-    const char* Name;
-    TRowColumns Changes;
-    test::TRowExpectation Expected;
-};
+using TRowCase = test::TTableRow;
 
-class SOTFLRowTest : public test::TRowCaseTest, public ::testing::WithParamInterface<TRowCase> {};
-
-// The footprint a refusal names, as the calculation names it.
-#define NOT_DRAWN(Name, Reason) \
-    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
+class SOTFLRowTest : public test::TRowTableTest {};
 
 // Catches the height and body width ranges refused that only their maxima size, a body drawn upside
 // down, and silkscreen drawn on the lands without a word.
@@ -68,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                 3,
                 "The footprint \"SOTFL50P82X73-3N\" was drawn, but its silkscreen crosses the copper of its "
                 "lands \"1\" and \"2\"")}),
-    [](const auto& Info) { return std::string(Info.param.Name); });
+    test::TableRowName);
 
 }  // namespace
 }  // namespace tessaly

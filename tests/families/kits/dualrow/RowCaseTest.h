@@ -169,4 +169,20 @@ inline void ExpectRow(const TRowOutcome& Outcome, const TRowExpectation& Expecte
     }
 }
 
+// A row of a family's table: its name, its changes to the family's test row, and what it must give.
+struct TTableRow {
+    const char* Name;
+    TRowColumns Changes;
+    TRowExpectation Expected;
+};
+
+// A family's table of rows, one test a row, named by it.
+class TRowTableTest : public TRowCaseTest, public ::testing::WithParamInterface<TTableRow> {};
+
+inline std::string TableRowName(const ::testing::TestParamInfo<TTableRow>& Info) { return Info.param.Name; }
+
 }  // namespace tessaly::test
+
+// The refusal of a footprint whose drawing failed, as the batch tells it.
+#define NOT_DRAWN(Name, Reason) \
+    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
