@@ -1,6 +1,7 @@
 #include "core/ComponentBodies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 
 #include "core/FootprintPrimitives.h"
@@ -25,8 +26,35 @@ struct TCylinderBody {
     double RotX = 0, RotY = 0, RotZ = 0;
 };
 
+// Heights and sizes closer than this to another are the same: a body between them has no size.
+constexpr long double cNoSize = 1e-6L;
+
+// A body from Bottom up to Top: upright and of some height, or flat on the board with neither.
+void CheckBodyHeights(long double Bottom, long double Top, const char* What) {
+    if (Bottom == 0 && Top == 0) return;
+    if (Top < Bottom - cNoSize)
+        throw EBodyFault("its 3D " + std::string(What) + " would stand upside down, its top " +
+                         FormatFixed(Top, 2) + " below its bottom " + FormatFixed(Bottom, 2));
+    if (!(Top > Bottom + cNoSize))
+        throw EBodyFault("its 3D " + std::string(What) + " has no height, from " + FormatFixed(Bottom, 2) +
+                         " up to " + FormatFixed(Top, 2));
+}
+
+// Twice the area the outline encloses, of either sign.
+long double TwiceArea(const std::vector<TPoint2f>& Points) {
+    long double Sum = 0;
+    for (size_t I = 0; I < Points.size(); ++I) {
+        const TPoint2f& A = Points[I];
+        const TPoint2f& B = Points[(I + 1) % Points.size()];
+        Sum += A.x * B.y - B.x * A.y;
+    }
+    return Sum;
+}
+
 TExtrudedBody PrepareExtruded(const std::vector<TPoint2f>& Points, long double StandoffHeight,
                               long double OverallHeight) {
+    CheckBodyHeights(StandoffHeight, OverallHeight, "body");
+    if (!(std::fabs(TwiceArea(Points)) > cNoSize)) throw EBodyFault("its 3D body has an outline of no area");
     TExtrudedBody Body;
     Body.Standoff = LengthToCoord(RoundToGrid(StandoffHeight, 0.01L), "Body standoff height");
     Body.Overall = LengthToCoord(RoundUpToGrid(OverallHeight, 0.01L), "Body overall height");
@@ -71,6 +99,9 @@ void AddExtruded(const HostRef<host::IPCB_LibComponent>& Component, const TExtru
 
 TCylinderBody PrepareCylinder(long double Radius, long double Height, long double X, long double Y,
                               long double Standoff, long double ModelDz) {
+    if (!(Radius > cNoSize))
+        throw EBodyFault("its 3D cylinder has no radius (" + FormatFixed(Radius, 2) + ")");
+    CheckBodyHeights(Standoff, Standoff + Height, "cylinder");
     TCylinderBody Body;
     Body.Radius = LengthToCoord(Radius, "Cylinder radius");
     Body.Height = LengthToCoord(Height, "Cylinder height");
@@ -197,6 +228,15 @@ void AddPinInBoard(TLeadParts& Parts, const TLeadSizes& Lead, long double PadX, 
 }  // namespace
 
 int32_t Color3D(uint8_t R, uint8_t G, uint8_t B) { return R + G * 256 + B * 65536; }
+
+void DrawBodiesOf(std::vector<std::string> Columns, const std::function<void()>& Draw) {
+    try {
+        Draw();
+    } catch (EBodyFault& Fault) {
+        if (Fault.Columns().empty()) Fault.SetColumns(std::move(Columns));
+        throw;
+    }
+}
 
 bool CreateModelBodyInComponent(const HostRef<host::IPCB_LibComponent>& Component,
                                 host::TBoardSide Projection, TV6_Layer Layer, double X, double Y, double RotX,

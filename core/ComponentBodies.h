@@ -11,14 +11,39 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/FieldText.h"
 #include "core/Geometry.h"
 #include "core/Layers.h"
 #include "host/api/Pcb.h"
 
 namespace tessaly {
+
+// A body the drawing cannot make right, raised before anything of it is created: one that would
+// stand upside down (its top below its bottom) or that has no size (no height, no radius, an
+// outline of no area). A body with neither a height nor a standoff (both 0) is one the row gave no
+// height: it is drawn flat, as the row has it. The columns that fed the body are named by the
+// drawing that knows them (DrawBodiesOf), else by the family's.
+class EBodyFault : public std::runtime_error {
+public:
+    explicit EBodyFault(const std::string& AReason) : std::runtime_error(AReason) {}
+    // What is wrong, without the columns: "its 3D body would stand upside down, its top 6.10 below
+    // its bottom 7.00".
+    std::string Reason() const { return what(); }
+    const std::vector<std::string>& Columns() const { return FColumns; }
+    void SetColumns(std::vector<std::string> AColumns) { FColumns = std::move(AColumns); }
+
+private:
+    std::vector<std::string> FColumns;
+};
+
+// Runs Draw, which draws bodies fed by the package list columns Columns (their heights, their
+// sizes): a body fault it raises names them, unless a drawing inside it named its own.
+void DrawBodiesOf(std::vector<std::string> Columns, const std::function<void()>& Draw);
 
 // The lead colour of through-hole bodies.
 constexpr uint8_t cLeadGrey = 192;

@@ -196,6 +196,32 @@ TStoredValue ReadStoredValue(host::IOptionsReader& Reader, const std::string& Se
     return Default;
 }
 
+namespace {
+
+// "Emin" and "Emax" are one pair of prefix "E"; the suffixes are written in lower case.
+std::optional<std::string_view> PairPrefix(std::string_view Name, std::string_view Suffix) {
+    if (Name.size() <= Suffix.size() || !Name.ends_with(Suffix)) return std::nullopt;
+    return Name.substr(0, Name.size() - Suffix.size());
+}
+
+}  // namespace
+
+std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns) {
+    std::vector<TLengthPair> Pairs;
+    for (size_t Min = 0; Min < Columns.size(); ++Min) {
+        const std::optional<std::string_view> Prefix = PairPrefix(Columns[Min], "min");
+        if (!Prefix) continue;
+        std::optional<size_t> Max;
+        // "max" is as long as "min": only a column of the same length can be the pair.
+        for (size_t Candidate = 0; Candidate < Columns.size(); ++Candidate)
+            if (Columns[Candidate].size() == Columns[Min].size() &&
+                PairPrefix(Columns[Candidate], "max") == Prefix)
+                Max = Candidate;
+        if (Max) Pairs.push_back({Min, *Max});
+    }
+    return Pairs;
+}
+
 bool ColumnMayBeNegative(std::string_view Column) {
     // "J", the fillet's letter, an optional digit, "min".
     const auto IsGoal = [](std::string_view Name) {

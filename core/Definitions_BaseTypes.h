@@ -264,6 +264,19 @@ TStoredValue ReadStoredValue(host::IOptionsReader& Reader, const std::string& Se
 // periphery goal, and the solder and paste mask expansions, which shrink the mask below zero.
 bool ColumnMayBeNegative(std::string_view Column);
 
+// A pair of lengths whose package list columns are <X>min and <X>max ("Emin", "Emax"), by their
+// places in a list of columns.
+struct TLengthPair {
+    size_t Min = 0;
+    size_t Max = 0;
+};
+
+// The pairs among Columns, in the order of their minimums; an empty column is in none.
+std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns);
+
+template <class TRecord>
+class TStoredFieldTable;
+
 // TOwner is TRecord or one of its bases.
 template <class TOwner, class TRecord>
 concept RecordBaseOf = std::derived_from<TRecord, TOwner>;
@@ -361,11 +374,16 @@ public:
     // a negative one that RefusesNegative.
     bool Accepts(const TStoredValue& Value) const;
     // A length with a package-list column that means nothing below zero: every one but those of
-    // ColumnMayBeNegative and those marked Signed. A row, a page or the store that gives it a
-    // negative value is refused (reset, for the store) naming the column.
+    // ColumnMayBeNegative, those marked Signed and the bounds of a pair (InPair). A row, a page or
+    // the store that gives it a negative value is refused (reset, for the store) naming the column.
     bool RefusesNegative() const {
-        return Type() == eStoredType_Double && !FSigned && !FColumn.empty() && !ColumnMayBeNegative(FColumn);
+        return Type() == eStoredType_Double && !FSigned && !FInPair && !FColumn.empty() &&
+               !ColumnMayBeNegative(FColumn);
     }
+    // One bound of a pair <X>min, <X>max of its table: whether it may be negative is for the chain
+    // to say where it reads the two together (TFamilyGeneratorBase::Range); a bound read alone, or
+    // not at all, is taken as it is.
+    bool InPair() const { return FInPair; }
     // The range of an integer field (INT32_MIN and INT32_MAX when it has none).
     int32_t MinValue() const { return FMin; }
     int32_t MaxValue() const { return FMax; }
@@ -436,6 +454,9 @@ private:
     int32_t FMin = INT32_MIN;
     int32_t FMax = INT32_MAX;
     bool FSigned = false;
+    bool FInPair = false;
+
+    friend class TStoredFieldTable<TRecord>;
 };
 
 // The field as the store keeps it, but no package-list column supplies it.
@@ -535,9 +556,11 @@ class TStoredFieldTable {
 public:
     TStoredFieldTable(std::initializer_list<TStoredField<TRecord>> AFields) : FFields(AFields) {
         IndexColumns();
+        MarkPairs();
     }
     explicit TStoredFieldTable(std::vector<TStoredField<TRecord>> AFields) : FFields(std::move(AFields)) {
         IndexColumns();
+        MarkPairs();
     }
 
     std::span<const TStoredField<TRecord>> Fields() const { return FFields; }
@@ -607,6 +630,20 @@ private:
             size_t Slot = ColumnHash(Column) & Mask;
             while (FColumnSlots[Slot] >= 0) Slot = (Slot + 1) & Mask;
             FColumnSlots[Slot] = static_cast<int32_t>(Index);
+        }
+    }
+
+    void MarkPairs() {
+        std::vector<std::string_view> Columns;
+        std::vector<size_t> Places;
+        for (size_t Index = 0; Index < FFields.size(); ++Index)
+            if (FFields[Index].Type() == eStoredType_Double) {
+                Columns.push_back(FFields[Index].Column());
+                Places.push_back(Index);
+            }
+        for (const TLengthPair& Pair : FindLengthPairs(Columns)) {
+            FFields[Places[Pair.Min]].FInPair = true;
+            FFields[Places[Pair.Max]].FInPair = true;
         }
     }
 

@@ -12,32 +12,24 @@ namespace tessaly {
 
 namespace {
 
-// "Emin" and "Emax" are one pair of prefix "E"; the suffixes are written in lower case.
-std::optional<std::string_view> PairPrefix(std::string_view Name, std::string_view Suffix) {
-    if (Name.size() <= Suffix.size() || !Name.ends_with(Suffix)) return std::nullopt;
-    return Name.substr(0, Name.size() - Suffix.size());
-}
-
 // Two lengths closer than this are one: a value typed on a page and the same value stored from a
 // list or a default may differ in their last binary digits ("6.72" read as a double or not).
 constexpr long double cSameLength = 1e-9L;
 
 }  // namespace
 
-std::string InvalidQuantity(std::string_view Value, std::string_view Field) {
-    std::string Text = "Invalid quantity ";
-    Text += Value;
-    Text += " in field ";
-    Text += Field;
+TFieldText InvalidQuantity(std::string_view Value, std::string_view Field) {
+    TFieldText Text;
+    Text.Words("Invalid quantity ").Words(Value).Words(" in ").Field(Field);
     return Text;
 }
 
-std::string NegativeLengthText(std::string_view Value, std::string_view Field) {
-    return InvalidQuantity(Value, Field) + ": a length cannot be negative";
+TFieldText NegativeLengthText(std::string_view Value, std::string_view Field) {
+    return InvalidQuantity(Value, Field).Words(": a length cannot be negative");
 }
 
-std::string UnplaceableLengthText(std::string_view Value, std::string_view Field) {
-    return InvalidQuantity(Value, Field) + ": the host cannot place a length so large";
+TFieldText UnplaceableLengthText(std::string_view Value, std::string_view Field) {
+    return InvalidQuantity(Value, Field).Words(": the host cannot place a length so large");
 }
 
 bool IsHostLength(long double Value) {
@@ -91,7 +83,7 @@ std::optional<TRowValues::TSource> TValueChecks::SourceOf(std::string_view Field
     return std::nullopt;
 }
 
-std::string TValueChecks::RowQuantity(std::string_view Field, const std::string& ValueText) const {
+TFieldText TValueChecks::RowQuantity(std::string_view Field, const std::string& ValueText) const {
     const std::optional<TRowValues::TSource> Source = SourceOf(Field);
     return Source ? InvalidQuantity(Source->Text, Source->Column) : InvalidQuantity(ValueText, Field);
 }
@@ -101,12 +93,13 @@ std::string TValueChecks::ValueText(std::string_view Field, long double Value) c
     return Source ? std::string(Source->Text) : LengthNumberText(Value);
 }
 
-void TValueChecks::ReportImplausible(const std::string& Text) { FGenerator.AddError(Text, 0); }
+void TValueChecks::ReportImplausible(const TFieldText& Text) { FGenerator.AddError(Text, 0); }
 
 void TValueChecks::ReportInvalidRange(std::string_view First, std::string_view Second,
                                       const std::string& Why) {
-    ReportImplausible("Invalid range in fields " + std::string(First) + " and " + std::string(Second) + ": " +
-                      Why);
+    TFieldText Text;
+    Text.Words("Invalid range in ").Fields({std::string(First), std::string(Second)}).Words(": " + Why);
+    ReportImplausible(Text);
 }
 
 bool TValueChecks::LeftUnplaceable(const long double* Field) const {
@@ -121,109 +114,27 @@ void TValueChecks::NoteImplausibleInput(bool Implausible) {
         FPassed = false;
 }
 
-std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns) {
-    std::vector<TLengthPair> Pairs;
-    for (size_t Min = 0; Min < Columns.size(); ++Min) {
-        const std::optional<std::string_view> Prefix = PairPrefix(Columns[Min], "min");
-        if (!Prefix) continue;
-        std::optional<size_t> Max;
-        // "max" is as long as "min": only a column of the same length can be the pair.
-        for (size_t Candidate = 0; Candidate < Columns.size(); ++Candidate)
-            if (Columns[Candidate].size() == Columns[Min].size() &&
-                PairPrefix(Columns[Candidate], "max") == Prefix)
-                Max = Candidate;
-        if (Max) Pairs.push_back({Min, *Max});
-    }
-    return Pairs;
-}
-
-bool TValueChecks::IsPlausibleSize(long double Min, long double Max) {
-    if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
-    return Min >= 0 && Max >= 0 && !(Min > Max + cSameLength);
-}
-
-bool PairTestHolds(TPairTest Test, long double Min, long double Max) {
-    const auto Small = [](long double Value) { return std::fabs(Value) <= 0.01L; };
-    switch (Test) {
-        case TPairTest::eMaximumZero:
-            return Max == 0;
-        case TPairTest::eMaximumZeroOrLess:
-            return Max <= 0;
-        case TPairTest::eMaximumBelowHundredth:
-            return Max < 0.01L;
-        case TPairTest::eMaximumHundredthOrLess:
-            return Small(Max);
-        case TPairTest::eEitherZeroOrLess:
-            return Min <= 0 || Max <= 0;
-        case TPairTest::eEitherBelowHundredth:
-            return Min < 0.01L || Max < 0.01L;
-        case TPairTest::eEitherHundredthOrLess:
-            return Small(Min) || Small(Max);
-        case TPairTest::eBothZeroOrLess:
-            return Min <= 0 && Max <= 0;
-        case TPairTest::eNeverCompared:
-            return true;
-    }
-    return false;
-}
-
-bool PairTestTakesNegative(TPairTest Test, bool Maximum) {
-    switch (Test) {
-        case TPairTest::eMaximumZeroOrLess:
-        case TPairTest::eMaximumBelowHundredth:
-        case TPairTest::eMaximumHundredthOrLess:
-            return Maximum;
-        case TPairTest::eEitherZeroOrLess:
-        case TPairTest::eEitherBelowHundredth:
-        case TPairTest::eEitherHundredthOrLess:
-        case TPairTest::eBothZeroOrLess:
-            return true;
-        case TPairTest::eMaximumZero:
-        case TPairTest::eNeverCompared:
-            return false;
-    }
-    return false;
-}
-
-std::string PairMinColumn(std::string_view MaxColumn) {
-    return std::string(MaxColumn.substr(0, MaxColumn.size() - std::min<size_t>(MaxColumn.size(), 3))) + "min";
-}
-
-const TPairRule* TValueChecks::NotGivenRule(std::string_view MaxColumn, long double Min,
-                                            long double Max) const {
-    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
-    return Family != nullptr && Family->PairNotGiven(MaxColumn, Min, Max) ? Family->PairRule(MaxColumn)
-                                                                          : nullptr;
-}
-
-bool TValueChecks::HeightNotGiven(std::string_view HeightColumn, long double Height) const {
-    const TPairRule* Rule = NotGivenRule(HeightColumn, Height, Height);
-    return Rule != nullptr && Rule->Test != TPairTest::eNeverCompared;
-}
-
 bool TValueChecks::NotNegative(std::string_view Column, long double Value) {
     if (!(Value < 0) || !IsHostLength(Value)) return true;
     ReportImplausible(NegativeLengthText(ValueText(Column, Value), Column));
     return false;
 }
 
-std::string_view TValueChecks::FamilyStandoffColumn() const {
-    const TFamilyGeneratorBase* Family = FGenerator.AsFamilyGenerator();
-    return Family != nullptr ? Family->StandoffColumn() : std::string_view("A1min");
-}
-
-bool TValueChecks::PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
-                                 long double Max) {
+bool TValueChecks::Range(std::string_view MinColumn, long double Min, bool MinGiven,
+                         std::string_view MaxColumn, long double Max, bool MaxGiven) {
     // A value the host cannot place is refused already, by its own check.
-    if (IsPlausibleSize(Min, Max)) return true;
+    if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
     bool Negative = false;
-    for (const auto& [Column, Value] : {std::pair{MinColumn, Min}, std::pair{MaxColumn, Max}})
-        Negative = !NotNegative(Column, Value) || Negative;
-    if (!Negative)
+    if (MinGiven) Negative = !NotNegative(MinColumn, Min) || Negative;
+    if (MaxGiven) Negative = !NotNegative(MaxColumn, Max) || Negative;
+    bool Inverted = false;
+    if (!Negative && MinGiven && MaxGiven && Min > Max + cSameLength) {
         ReportInvalidRange(MinColumn, MaxColumn,
                            "the minimum " + ValueText(MinColumn, Min) + " is above the maximum " +
                                ValueText(MaxColumn, Max));
-    return false;
+        Inverted = true;
+    }
+    return !Negative && !Inverted;
 }
 
 bool TValueChecks::SizeWithin(std::string_view InnerColumn, long double Inner, std::string_view OuterColumn,
@@ -244,24 +155,6 @@ bool IsPitchColumn(std::string_view Column) {
 }
 
 bool IsLeadSizeColumn(std::string_view Column) { return Column == "Bmin" || Column == "Bnom"; }
-
-bool IsStandoffColumn(std::string_view Column) { return Column == "A1min" || Column == "L1min"; }
-
-bool IsOverallHeightColumn(std::string_view Column) { return Column == "Amax"; }
-
-bool TValueChecks::IsStandoffBelowHeight(long double Standoff, long double Height) {
-    if (!IsHostLength(Standoff) || !IsHostLength(Height)) return true;
-    return !(Standoff > Height + cSameLength);
-}
-
-bool TValueChecks::StandoffBelowHeight(std::string_view StandoffColumn, long double Standoff,
-                                       std::string_view HeightColumn, long double Height) {
-    if (IsStandoffBelowHeight(Standoff, Height)) return true;
-    ReportInvalidRange(StandoffColumn, HeightColumn,
-                       "the standoff " + ValueText(StandoffColumn, Standoff) +
-                           " is above the overall height " + ValueText(HeightColumn, Height));
-    return false;
-}
 
 namespace {
 
@@ -297,9 +190,10 @@ bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
     bool Result = true;
     for (const TColumnLength& Pitch : Pitches) {
         if (PitchClearsLead(Pitch, *Smallest)) continue;
-        ReportImplausible(RowQuantity(Pitch.Column, LengthNumberText(Pitch.Value)) +
-                          ": the pitch must be larger than the lead size " + std::string(Smallest->Column) +
-                          " " + ValueText(Smallest->Column, Smallest->Value));
+        ReportImplausible(RowQuantity(Pitch.Column, LengthNumberText(Pitch.Value))
+                              .Words(": the pitch must be larger than the lead size ")
+                              .Field(Smallest->Column, TFieldsLead::eNone)
+                              .Words(" " + ValueText(Smallest->Column, Smallest->Value)));
         Result = false;
     }
     return Result;
@@ -346,9 +240,10 @@ bool TValueChecks::DrillInPads(long double Drill, std::span<const TColumnLength>
     for (const TColumnLength& Pad : Pads)
         if (Pad.Value > 0 && (Largest == nullptr || Pad.Value > Largest->Value)) Largest = &Pad;
     if (Largest == nullptr || Drill < Largest->Value - cSameLength) return true;
-    FGenerator.AddError(RowQuantity("DrillSize", LengthNumberText(Drill)) +
-                            ": the drill must be smaller than the pad " + std::string(Largest->Column) + " " +
-                            ValueText(Largest->Column, Largest->Value),
+    FGenerator.AddError(RowQuantity("DrillSize", LengthNumberText(Drill))
+                            .Words(": the drill must be smaller than the pad ")
+                            .Field(Largest->Column, TFieldsLead::eNone)
+                            .Words(" " + ValueText(Largest->Column, Largest->Value)),
                         0);
     FPassed = false;
     return false;

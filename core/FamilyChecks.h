@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Definitions_BaseTypes.h"
+#include "core/FieldText.h"
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -21,12 +22,12 @@ namespace tessaly {
 class TFootprintGenerator;
 
 // "Invalid quantity <Value> in field <Field>", the text of a refused value (code 0).
-std::string InvalidQuantity(std::string_view Value, std::string_view Field);
+TFieldText InvalidQuantity(std::string_view Value, std::string_view Field);
 
 // The refusals of a length, naming its column with the value's text: negative where it means
 // nothing below zero, or beyond what the host can place.
-std::string NegativeLengthText(std::string_view Value, std::string_view Field);
-std::string UnplaceableLengthText(std::string_view Value, std::string_view Field);
+TFieldText NegativeLengthText(std::string_view Value, std::string_view Field);
+TFieldText UnplaceableLengthText(std::string_view Value, std::string_view Field);
 
 // Lengths within this many millimetres all have a host coordinate (2^31 units are about 5.45 m).
 inline constexpr long double cSureHostLength = 5000;
@@ -39,65 +40,18 @@ bool IsHostLength(long double Value);
 // land of no size, or a pad without its hole, as 0 would.
 bool IsDrawableSize(long double Value);
 
-// A pair of a record's lengths whose package list columns are <X>min and <X>max (see TValueChecks),
-// by their places in a list of columns.
-struct TLengthPair {
-    size_t Min = 0;
-    size_t Max = 0;
+// Two lengths of a package record that a family's chain reads together, the range
+// <X>min..<X>max (TFamilyGeneratorBase::Range).
+struct TLengthRange {
+    long double Min = 0;
+    long double Max = 0;
+    long double Mean() const { return (Min + Max) / 2; }
+    long double Tolerance() const { return Max - Min; }
 };
-
-// The pairs among Columns, in the order of their minimums; an empty column is in none.
-std::vector<TLengthPair> FindLengthPairs(std::span<const std::string_view> Columns);
-
-// When a pair <X>min, <X>max of a package record is not given to its family's chain: the chain
-// tests the values and reads them as "none", as not given, or as the cue to take another rule (no
-// thermal pad, a round lead, a range calculated from others), or it never uses the two together.
-// The value checks then leave the pair alone: neither bound is refused for lying above the other,
-// nor, where the test takes a value below zero as not given, for being negative.
-enum class TPairTest {
-    eMaximumZero,             // the maximum is 0
-    eMaximumZeroOrLess,       // the maximum is 0 or less
-    eMaximumBelowHundredth,   // the maximum is below 0.01
-    eMaximumHundredthOrLess,  // the maximum is 0.01 or less, of either sign
-    eEitherZeroOrLess,        // either bound is 0 or less
-    eEitherBelowHundredth,    // either bound is below 0.01
-    eEitherHundredthOrLess,   // either bound is 0.01 or less, of either sign
-    eBothZeroOrLess,          // both bounds are 0 or less
-    eNeverCompared,           // whatever they hold: no calculation uses the two together
-};
-
-// What a family's chain makes of one pair of its package record, named by the maximum's column.
-struct TPairRule {
-    std::string_view MaxColumn;
-    TPairTest Test;
-    // What the chain does then, in a user's words, for the column reference: "no thermal pad".
-    std::string_view Means;
-};
-
-// A thermal pad whose E2max or D2max is 0.01 or less, of either sign, is none: the rules of the
-// families whose chains test the two maxima alone.
-inline constexpr TPairRule cThermalPadMaximaRules[] = {
-    {"E2max", TPairTest::eMaximumHundredthOrLess, "no thermal pad"},
-    {"D2max", TPairTest::eMaximumHundredthOrLess, "no thermal pad"},
-};
-
-// Whether Test holds for a pair's values.
-bool PairTestHolds(TPairTest Test, long double Min, long double Max);
-// Whether Test takes a value of the bound below zero as not given: the column then accepts
-// negative values (TStoredField::Signed), and only the value checks refuse them, where the pair
-// is given after all.
-bool PairTestTakesNegative(TPairTest Test, bool Maximum);
-// The minimum's column of a pair: "Jmin" for "Jmax", "cmin" for "cmax".
-std::string PairMinColumn(std::string_view MaxColumn);
 
 // The columns of a pitch between neighbouring lands, and of the lead or ball size along it.
 bool IsPitchColumn(std::string_view Column);
 bool IsLeadSizeColumn(std::string_view Column);
-// The columns a family's least standoff, the board to the body's underside, may have ("A1min";
-// "L1min" of the in-line through-hole packages: TFamilyGeneratorBase::StandoffColumn), and the
-// column of the overall height above the board ("Amax").
-bool IsStandoffColumn(std::string_view Column);
-bool IsOverallHeightColumn(std::string_view Column);
 
 // A length of a record with its column, for the checks that compare lengths.
 struct TColumnLength {
@@ -121,9 +75,25 @@ public:
     // them ("Bmin", "Bnom").
     std::vector<const TStoredField<TRecord>*> Pitches;
     std::vector<const TStoredField<TRecord>*> LeadSizes;
-    // The lengths that may be the family's standoff, and the overall height (null: none).
-    std::vector<const TStoredField<TRecord>*> Standoffs;
-    const TStoredField<TRecord>* OverallHeight = nullptr;
+
+    // The pair whose bounds Record holds at Min and Max; null when they are no pair of the table.
+    struct TPairFields {
+        const TStoredField<TRecord>* Min;
+        const TStoredField<TRecord>* Max;
+    };
+    std::optional<TPairFields> PairAt(const TRecord& Record, const long double* Min,
+                                      const long double* Max) const {
+        for (const TLengthPair& Pair : Pairs) {
+            const TStoredField<TRecord>& MinField = *Lengths[Pair.Min];
+            const TStoredField<TRecord>& MaxField = *Lengths[Pair.Max];
+            const auto MinMember = MinField.template Member<long double>();
+            const auto MaxMember = MaxField.template Member<long double>();
+            if (MinMember != nullptr && MaxMember != nullptr && &(Record.*MinMember) == Min &&
+                &(Record.*MaxMember) == Max)
+                return TPairFields{&MinField, &MaxField};
+        }
+        return std::nullopt;
+    }
 
 private:
     TRecordCheckFields() {
@@ -134,8 +104,6 @@ private:
             Columns.push_back(Field.Column());
             if (IsPitchColumn(Field.Column())) Pitches.push_back(&Field);
             if (IsLeadSizeColumn(Field.Column())) LeadSizes.push_back(&Field);
-            if (IsStandoffColumn(Field.Column())) Standoffs.push_back(&Field);
-            if (IsOverallHeightColumn(Field.Column())) OverallHeight = &Field;
         }
         Pairs = FindLengthPairs(Columns);
     }
@@ -177,18 +145,10 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 //
 // The checks that every family shares live here and nowhere else, so that a check added here
 // reaches every family at once. PackageRecord, which every family runs first on its package record,
-// holds the plausibility checks of the package values, derived from the record's field table:
-//  - every pair of lengths whose package list columns are <X>min and <X>max:
-//    neither may be negative, and the minimum may not be above the maximum, a maximum of 0 (or
-//    -0) below a positive minimum included, except in the pairs that the family's chain takes
-//    as not given (TFamilyGeneratorBase::PairRules: no thermal pad, a round lead, a size
-//    calculated from others, a pair no calculation uses). A pair of zeros is left to the family,
-//    and the land checks refuse pads of no size;
-//  - a pitch ("Pitch", "PitchD", "PitchE") must be above the smallest lead or ball size ("Bmin",
-//    "Bnom");
-//  - the standoff ("A1min", "L1min") may not be above the overall height ("Amax"): the body would
-//    stand upside down. A height of 0 that the family reads as "none" is not compared.
-// Each refusal names its columns (code 0), in addition to the family's own checks and texts.
+// checks that every stored length can be placed by the host, and that a pitch ("Pitch", "PitchD",
+// "PitchE") is above the smallest lead or ball size ("Bmin", "Bnom"). No pair <X>min, <X>max is
+// compared here: a pair is compared where the chain reads its two bounds together
+// (TFamilyGeneratorBase::Range, which calls Range below), and nowhere else.
 class TValueChecks {
 public:
     explicit TValueChecks(TFootprintGenerator& Generator) : FGenerator(Generator) {}
@@ -205,10 +165,10 @@ public:
     void RefuseStored(std::string_view Column, long double Value, std::string_view Name);
 
     // The checks every package record gets: each stored length the host can place, in the order of
-    // its field table (a refusal stops the chain), then the plausibility checks above. Implausible
-    // values do not stop the chain, so that the family's own checks still say what they make of
-    // them; the generator (a family generator) refuses the calculation at the end of the chain
-    // instead. False when anything was refused.
+    // its field table (a refusal stops the chain), then the pitches above the lead sizes.
+    // Implausible values do not stop the chain, so that the family's own checks still say what they
+    // make of them; the generator (a family generator) refuses the calculation at the end of the
+    // chain instead. False when anything was refused.
     template <class TRecord>
     bool PackageRecord(const TRecord& Record) {
         const TRecordCheckFields<TRecord>& Fields = TRecordCheckFields<TRecord>::Of();
@@ -224,26 +184,6 @@ public:
         });
         // What the row did not give is looked for only where a check fails: nearly no row.
         bool Plausible = true;
-        for (const TLengthPair& Pair : Fields.Pairs) {
-            const TStoredField<TRecord>& Min = *Fields.Lengths[Pair.Min];
-            const TStoredField<TRecord>& Max = *Fields.Lengths[Pair.Max];
-            const long double MinValue = StoredLength(Min, Record), MaxValue = StoredLength(Max, Record);
-            if (IsPlausibleSize(MinValue, MaxValue)) continue;
-            const bool MinGiven = Given.Given(Min.Column()), MaxGiven = Given.Given(Max.Column());
-            if (const TPairRule* Rule = NotGivenRule(Max.Column(), MinValue, MaxValue)) {
-                // Not compared; a value below zero is refused unless the rule's test takes it.
-                if (MinGiven && !PairTestTakesNegative(Rule->Test, false))
-                    Plausible = NotNegative(Min.Column(), MinValue) && Plausible;
-                if (MaxGiven && !PairTestTakesNegative(Rule->Test, true))
-                    Plausible = NotNegative(Max.Column(), MaxValue) && Plausible;
-            } else if (MinGiven && MaxGiven) {
-                Plausible = PlausibleSize(Min.Column(), MinValue, Max.Column(), MaxValue) && Plausible;
-            } else if (MinGiven || MaxGiven) {  // the other bound the chain's own, or the start value
-                Plausible =
-                    (MinGiven ? NotNegative(Min.Column(), MinValue) : NotNegative(Max.Column(), MaxValue)) &&
-                    Plausible;
-            }
-        }
         if (!Fields.Pitches.empty() && !Fields.LeadSizes.empty()) {
             std::vector<TColumnLength> Pitches, LeadSizes;
             for (const auto* Field : Fields.Pitches)
@@ -259,52 +199,25 @@ public:
                 Plausible = PitchesAboveLeads(Pitches, LeadSizes) && Plausible;
             }
         }
-        if (Fields.OverallHeight != nullptr) {
-            const TStoredField<TRecord>& Height = *Fields.OverallHeight;
-            const long double HeightValue = StoredLength(Height, Record);
-            for (const TStoredField<TRecord>* Standoff : Fields.Standoffs) {
-                const long double StandoffValue = StoredLength(*Standoff, Record);
-                if (IsStandoffBelowHeight(StandoffValue, HeightValue) ||
-                    Standoff->Column() != FamilyStandoffColumn() || !Given.Given(Standoff->Column()) ||
-                    !Given.Given(Height.Column()) || HeightNotGiven(Height.Column(), HeightValue))
-                    continue;
-                Plausible =
-                    StandoffBelowHeight(Standoff->Column(), StandoffValue, Height.Column(), HeightValue) &&
-                    Plausible;
-            }
-        }
         NoteImplausibleInput(!Plausible);
         return Result && Plausible;
     }
 
-    // One min/max pair (see above); each refusal is an error naming its fields.
-    bool PlausibleSize(std::string_view MinColumn, long double Min, std::string_view MaxColumn,
-                       long double Max);
-    // The same, told without a word; a length the host cannot place passes (its own check refuses it).
-    static bool IsPlausibleSize(long double Min, long double Max);
-    // The family's rule that takes the pair of MaxColumn as not given (see above); null when it is given.
-    const TPairRule* NotGivenRule(std::string_view MaxColumn, long double Min, long double Max) const;
-    // The overall height is one the family's chain takes as not given (and calculates or leaves
-    // out): a rule of its pair, more than "never compared", holds of the height itself. The least
-    // height plays no part: a chain that draws a positive maximum draws it whatever its minimum.
-    bool HeightNotGiven(std::string_view HeightColumn, long double Height) const;
+    // A pair that the chain reads together: neither bound the row gave below zero, and the
+    // minimum not above the maximum where the row gave both. Each refusal is an error naming the
+    // row's own columns; a bound the row did not give is the chain's own or its start value, and
+    // named by no refusal. True when the pair is a range; the generator refuses the chain at its
+    // end when it is not.
+    bool Range(std::string_view MinColumn, long double Min, bool MinGiven, std::string_view MaxColumn,
+               long double Max, bool MaxGiven);
     // A length of Column not below zero; a refusal is an error naming it.
     bool NotNegative(std::string_view Column, long double Value);
-    // The column of the family's standoff ("A1min" for a generator of no family).
-    std::string_view FamilyStandoffColumn() const;
     // A size that lies within another (a thermal pad within its body): Inner no larger than Outer.
     // Refused as an implausible pair is, naming both columns: "Invalid range in fields <Inner's
     // column> and <Outer's column>: the <InnerName> <Inner> is not within the <OuterName> <Outer>".
     // A value the row did not give, or one the host cannot place, is left to its own checks.
     bool SizeWithin(std::string_view InnerColumn, long double Inner, std::string_view OuterColumn,
                     long double Outer, std::string_view InnerName, std::string_view OuterName);
-    // The standoff not above the overall height (see above). Refused as an implausible pair is,
-    // naming both columns: "Invalid range in fields <Standoff's column> and <Height's column>: the
-    // standoff <Standoff> is above the overall height <Height>".
-    bool StandoffBelowHeight(std::string_view StandoffColumn, long double Standoff,
-                             std::string_view HeightColumn, long double Height);
-    // The same, told without a word; a length the host cannot place passes (its own check refuses it).
-    static bool IsStandoffBelowHeight(long double Standoff, long double Height);
     // Each positive pitch above the smallest positive lead size: lands no farther apart than a
     // lead is wide would overlap. A size or pitch of zero is the family's to refuse or to read.
     bool PitchesAboveLeads(std::span<const TColumnLength> Pitches, std::span<const TColumnLength> LeadSizes);
@@ -335,10 +248,10 @@ private:
     // The value's text as the row wrote it, or as its number.
     std::string ValueText(std::string_view Field, long double Value) const;
     // "Invalid quantity <value> in field <column>" as the row gave Field, or with ValueText and Field.
-    std::string RowQuantity(std::string_view Field, const std::string& ValueText) const;
+    TFieldText RowQuantity(std::string_view Field, const std::string& ValueText) const;
     void Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name);
     // An error of its own text (code 0).
-    void ReportImplausible(const std::string& Text);
+    void ReportImplausible(const TFieldText& Text);
     // "Invalid range in fields <First> and <Second>: <Why>", as ReportImplausible.
     void ReportInvalidRange(std::string_view First, std::string_view Second, const std::string& Why);
     // Tells a family generator whether its chain is to be refused at its end; any other generator

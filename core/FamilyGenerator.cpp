@@ -41,17 +41,6 @@ const TFamilyColumns& TFamilyGeneratorBase::FamilyColumns() const {
     return None;
 }
 
-const TPairRule* TFamilyGeneratorBase::PairRule(std::string_view MaxColumn) const {
-    for (const TPairRule& Rule : PairRules())
-        if (Rule.MaxColumn == MaxColumn) return &Rule;
-    return nullptr;
-}
-
-bool TFamilyGeneratorBase::PairNotGiven(std::string_view MaxColumn, long double Min, long double Max) const {
-    const TPairRule* Rule = PairRule(MaxColumn);
-    return Rule != nullptr && PairTestHolds(Rule->Test, Min, Max) && PairRuleApplies(*Rule);
-}
-
 void TFamilyGeneratorBase::CreatePages(const std::string& AFamily) {
     FPageFactory = FamilyPageFactory(AFamily);
     if (FPageFactory == nullptr) return;
@@ -105,10 +94,20 @@ void TFamilyGeneratorBase::ResetToStartValues() {
     CalculateEverything();
 }
 
-void TFamilyGeneratorBase::MessageReported(TMessageType AType, std::string_view AMessage) {
+void TFamilyGeneratorBase::MessageReported(TMessageType AType, const TFieldText& AMessage) {
     if (FCheckingLands || (AType != eError && AType != eFatalError)) return;
     if (std::find(FReported.begin(), FReported.end(), AMessage) == FReported.end())
         FReported.emplace_back(AMessage);
+}
+
+std::vector<std::string> TFamilyGeneratorBase::BodyColumns() const {
+    static constexpr std::string_view cHeights[] = {"Amax",  "Amin",      "A1max",
+                                                    "A1min", "MaxHeight", "StandoffHeight"};
+    std::vector<std::string> Columns;
+    const std::vector<std::string>& All = FamilyColumns().All;
+    for (const std::string_view Height : cHeights)
+        if (std::find(All.begin(), All.end(), Height) != All.end()) Columns.emplace_back(Height);
+    return Columns;
 }
 
 std::optional<long double> TFamilyGeneratorBase::ColumnLength(std::string_view Column) const {
@@ -134,7 +133,7 @@ void TFamilyGeneratorBase::TakeReported(bool AChainEnded) {
         FRefusals.clear();
         FRefusedNames.clear();
     }
-    for (std::string& Message : FReported)
+    for (TFieldText& Message : FReported)
         if (std::find(FRefusals.begin(), FRefusals.end(), Message) == FRefusals.end())
             FRefusals.push_back(std::move(Message));
     for (std::string& Name : FReportedNames)
@@ -168,7 +167,10 @@ bool TFamilyGeneratorBase::CheckLengthsLeftUnplaceable() {
 }
 
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
-    FCalculationRefused = !PackageValuesPassed || FImplausibleInput;
+    FComparedPairs.clear();
+    FComparedAt.clear();
+    FRangeFault = false;
+    FCalculationRefused = !PackageValuesPassed || ImplausibleInput();
     FRefusedForImplausibleInputAlone = false;
     if (!PackageValuesPassed) TakeReported(true);
     return PackageValuesPassed;
@@ -177,13 +179,29 @@ bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
 void TFamilyGeneratorBase::FinishChain() {
     const bool Placeable = CheckLengthsLeftUnplaceable();
     const bool LandValid = CheckLandValues() && Placeable;
-    FCalculationRefused = !LandValid || FImplausibleInput;
-    FRefusedForImplausibleInputAlone = LandValid && FImplausibleInput;
+    FCalculationRefused = !LandValid || ImplausibleInput();
+    FRefusedForImplausibleInputAlone = LandValid && ImplausibleInput();
     TakeReported(true);
+}
+
+TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long double& Max) {
+    const TLengthRange Range{Min, Max};
+    if (std::find(FComparedAt.begin(), FComparedAt.end(), &Min) != FComparedAt.end()) return Range;
+    const TFamilyColumns& Columns = FamilyColumns();
+    const std::optional<TRecordPair> Pair =
+        Columns.PairAt != nullptr ? Columns.PairAt(*PackageDef(), *FootprintDef(), &Min, &Max) : std::nullopt;
+    if (!Pair) return Range;
+    FComparedAt.push_back(&Min);
+    FComparedPairs.emplace_back(Pair->MinColumn, Pair->MaxColumn);
+    TValueChecks Checks(*this);
+    if (!Checks.Range(Pair->MinColumn, Min, Pair->MinGiven, Pair->MaxColumn, Max, Pair->MaxGiven))
+        FRangeFault = true;
+    return Range;
 }
 
 TFamilyGeneratorBase::TChainState TFamilyGeneratorBase::ChainState() const {
     return {FCalculationRefused, FImplausibleInput, FRefusedForImplausibleInputAlone,
+            FRangeFault,         FComparedPairs,    FComparedAt,
             FRefusals,           FRefusedNames,     FLeftUnplaceable};
 }
 
@@ -191,6 +209,9 @@ void TFamilyGeneratorBase::SetChainState(TChainState State) {
     FCalculationRefused = State.CalculationRefused;
     FImplausibleInput = State.ImplausibleInput;
     FRefusedForImplausibleInputAlone = State.RefusedForImplausibleInputAlone;
+    FRangeFault = State.RangeFault;
+    FComparedPairs = std::move(State.ComparedPairs);
+    FComparedAt = std::move(State.ComparedAt);
     FRefusals = std::move(State.Refusals);
     FRefusedNames = std::move(State.RefusedNames);
     FLeftUnplaceable = std::move(State.LeftUnplaceable);

@@ -67,6 +67,29 @@ inline constexpr TPageText cPage_FootprintDescription = {
 
 class TFamilyGeneratorBase;
 
+// A test a family's chain makes of its package values where a value of 0 or less (or a pair's
+// bounds the other way round) means something of its own, as the column reference tells it: the
+// values it holds for ("E2max or D2max 0.01 or less, of either sign"), and what the footprint is
+// then ("no thermal pad").
+struct TChainTestText {
+    std::string_view When;
+    std::string_view Means;
+};
+
+// Such a test, named once: the chain calls it, and the family lists it for the column reference
+// (TFamilyGeneratorBase::ChainTests), so that what the reference says is the test the chain makes.
+//
+//     inline constexpr TChainTest<TFMPackageDefinition> cTabLengthGiven{
+//         {"L2min and L2max both above 0", "the tab length is L2's"},
+//         [](const TFMPackageDefinition& P) { return P.L2min > 0 && P.L2max > 0; }};
+//     ...
+//     if (!cTabLengthGiven(Pkg) && ...)
+template <class TRecord>
+struct TChainTest : TChainTestText {
+    bool (*Holds)(const TRecord&) = nullptr;
+    bool operator()(const TRecord& Record) const { return Holds(Record); }
+};
+
 // The columns of a record's field table, in its order (fields without a column left out); none for
 // a record without a table.
 template <class TRecord>
@@ -116,6 +139,39 @@ const void* RecordFieldNamed(const TRecord& Record, std::string_view Name) {
     return nullptr;
 }
 
+// A pair <X>min, <X>max of a record's field table: its columns and value names, and whether the
+// row that filled the record gave each bound (always, for a record no row filled).
+struct TRecordPair {
+    std::string_view MinColumn, MaxColumn;
+    std::string_view MinName, MaxName;
+    bool MinGiven = true, MaxGiven = true;
+};
+
+// The class whose field table TRecord has: TRecord, or the record class it derives its table from.
+template <class T>
+T* TableRecordTag(const TStoredFieldTable<T>&);
+template <class TRecord>
+using TTableRecordOf = std::remove_pointer_t<decltype(TableRecordTag(TRecord::StoredFields()))>;
+
+// The pair of Record's table at Min and Max, as TRecordPair; none when they are no such pair.
+template <class TRecord>
+std::optional<TRecordPair> RecordPairAt(const TRecord& Record, const long double* Min,
+                                        const long double* Max) {
+    if constexpr (requires { TRecord::StoredFields(); }) {
+        const TTableRecordOf<TRecord>& Table = Record;
+        const auto Fields = TRecordCheckFields<TTableRecordOf<TRecord>>::Of().PairAt(Table, Min, Max);
+        if (!Fields) return std::nullopt;
+        const TRowValues& Given = Record.RowValues;
+        return TRecordPair{Fields->Min->Column(),
+                           Fields->Max->Column(),
+                           Fields->Min->Name(),
+                           Fields->Max->Name(),
+                           Given.Given(Fields->Min->Column()),
+                           Given.Given(Fields->Max->Column())};
+    }
+    return std::nullopt;
+}
+
 // A length of a record's field table as the record holds it: where (null for a field reached
 // through a getter and a setter), its column and value name, its value.
 struct TRecordLength {
@@ -124,12 +180,6 @@ struct TRecordLength {
     std::string_view Name;
     long double Value;
 };
-
-// The class whose field table TRecord has: TRecord, or the record class it derives its table from.
-template <class T>
-T* TableRecordTag(const TStoredFieldTable<T>&);
-template <class TRecord>
-using TTableRecordOf = std::remove_pointer_t<decltype(TableRecordTag(TRecord::StoredFields()))>;
 
 // The lengths of Record's table that the host cannot place, in table order.
 template <class TRecord>
@@ -172,6 +222,10 @@ struct TFamilyColumns {
     // RefusesNegativeAt in either record.
     bool (*RefusesNegative)(const TPackageDefinition&, const TFootprintDefinition&,
                             const long double* Address) = nullptr;
+    // The pair <X>min, <X>max of either record's table whose bounds lie at Min and Max, with what
+    // its record's row gave of it; none for lengths that are no such pair.
+    std::optional<TRecordPair> (*PairAt)(const TPackageDefinition&, const TFootprintDefinition&,
+                                         const long double* Min, const long double* Max) = nullptr;
     // The field of the records (of the family's classes) that Name names, package record first.
     const void* (*FieldNamed)(const TPackageDefinition& Package, const TFootprintDefinition& Footprint,
                               std::string_view Name) = nullptr;
@@ -205,6 +259,11 @@ const TFamilyColumns& FamilyColumnsOf() {
                                    const long double* Address) {
             return RefusesNegativeAt(static_cast<const TPackage&>(Pkg), Address) ||
                    RefusesNegativeAt(static_cast<const TFootprint&>(Fp), Address);
+        };
+        Found.PairAt = [](const TPackageDefinition& Pkg, const TFootprintDefinition& Fp,
+                          const long double* Min, const long double* Max) {
+            if (auto Pair = RecordPairAt(static_cast<const TPackage&>(Pkg), Min, Max)) return Pair;
+            return RecordPairAt(static_cast<const TFootprint&>(Fp), Min, Max);
         };
         Found.FieldNamed = [](const TPackageDefinition& P, const TFootprintDefinition& F,
                               std::string_view Name) {
@@ -270,20 +329,22 @@ public:
     // True when the last calculation refused its input.
     bool CalculationRefused() const { return FCalculationRefused; }
     // The errors of the last calculation and of the drawing checks since, each once and in order
-    // (the values refused and their rules): why it was refused or the footprint cannot be drawn.
-    const std::vector<std::string>& Refusals() const { return FRefusals; }
+    // (the values refused and their rules, their fields as data): why it was refused or the
+    // footprint cannot be drawn.
+    const std::vector<TFieldText>& Refusals() const { return FRefusals; }
     // The records back at the family's start values (the drawing defaults included), calculated;
     // the refusals of the values they replace are kept for the pages to tell.
     void ResetToStartValues();
     // The refusals of the values the last ResetToStartValues replaced, until forgotten: the pages
     // say why the family starts from its start values until the user goes on.
-    const std::vector<std::string>& ReplacedValuesRefusals() const { return FReplacedValuesRefusals; }
+    const std::vector<TFieldText>& ReplacedValuesRefusals() const { return FReplacedValuesRefusals; }
     void ForgetReplacedValues() { FReplacedValuesRefusals.clear(); }
 
-    // The package list column of the least standoff, the board to the body's underside, that the
-    // value checks hold against the overall height "Amax" (see TValueChecks): "A1min" here.
-    virtual std::string_view StandoffColumn() const { return "A1min"; }
-
+    // The package list columns that give the family's 3D bodies their heights and sizes, named
+    // where a body would stand upside down or have no size and the drawing names none of its own
+    // (DrawBodiesOf): here those of the overall height and standoff that the records have
+    // ("Amax", "A1min", "MaxHeight", "StandoffHeight" ...).
+    virtual std::vector<std::string> BodyColumns() const;
     // The package list columns of the family's records, and those that size and place its lands,
     // named when the drawn lands are refused; none here.
     virtual const TFamilyColumns& FamilyColumns() const;
@@ -294,25 +355,21 @@ public:
     // zero (TStoredField::RefusesNegative); false for any other.
     bool RefusesNegativeLength(const long double* Field) const;
 
-    // The pairs <X>min, <X>max of the package record that the family's chain takes as not given
-    // when its own test of their values holds (TPairTest): a thermal pad of no size, a round lead,
-    // a range calculated from others, a pair no calculation uses. The value checks leave such a
-    // pair alone, and the column reference tells them. None here.
-    virtual std::span<const TPairRule> PairRules() const { return {}; }
-    // Whether Rule holds beside the records' other values, for a family whose chain takes the
-    // pair as not given only where another rule replaces it (a tab length calculated from its two
-    // parts when both are given); true here.
-    virtual bool PairRuleApplies(const TPairRule& /*Rule*/) const { return true; }
-    // The rule of the pair whose maximum's column is MaxColumn; null for a pair without one.
-    const TPairRule* PairRule(std::string_view MaxColumn) const;
-    // The pair is not given to the chain: its rule's test holds for Min and Max, and it applies.
-    bool PairNotGiven(std::string_view MaxColumn, long double Min, long double Max) const;
+    // The tests of the family's chain that give a value of 0 or less, or a pair, a meaning of its
+    // own (TChainTest), for the column reference; none here.
+    virtual std::vector<TChainTestText> ChainTests() const { return {}; }
+    // The pairs the last chain read together (Range), by their columns, each once, in the order
+    // first read: the pairs the value checks compared.
+    const std::vector<std::pair<std::string_view, std::string_view>>& ComparedPairs() const {
+        return FComparedPairs;
+    }
 
     // Set by the value checks of the package record: the package values are implausible (a
     // minimum above its maximum ...). The chain still runs, so that its own checks still speak,
     // and is refused all the same.
     void SetImplausibleInput(bool Value) { FImplausibleInput = Value; }
-    bool ImplausibleInput() const { return FImplausibleInput; }
+    // So are the pairs this chain read together that are no ranges (Range).
+    bool ImplausibleInput() const { return FImplausibleInput || FRangeFault; }
     // A value the checks refused by Name (its value name or its column) in the last calculation, or
     // in the drawing checks since: the records' fields of that name are what to put back.
     void NoteRefused(std::string_view Name);
@@ -357,6 +414,14 @@ protected:
     // The end of a chain: the calculation is refused when the land values are, or the package
     // values were implausible.
     void FinishChain();
+    // The chain reads the pair <X>min, <X>max at Min and Max (fields of the family's records)
+    // together: a mean, a tolerance, a span from both. This is where a pair is compared, and the
+    // only place: the first read of a pair in a chain refuses a bound the row gave below zero and
+    // a minimum above its maximum, naming the row's columns, and the chain is refused at its end.
+    // A pair the chain reads one bound at a time, or not at all, or only where its own test of
+    // the values holds, is compared only where it does read both. Lengths that are no pair of the
+    // records' tables are answered unchecked.
+    TLengthRange Range(const long double& Min, const long double& Max);
     // Raises EFootprintOutputError, drawing nothing, when the last calculation was refused or the
     // land values cannot be drawn now (the records may have changed since the chain ran).
     void RequireDrawableValues();
@@ -378,19 +443,23 @@ protected:
     // calls it first, so that no page outlives what it shows.
     void FreePages();
 
-    void MessageReported(TMessageType AType, std::string_view AMessage) override;
+    void MessageReported(TMessageType AType, const TFieldText& AMessage) override;
 
     bool FCalculationRefused = false;
     bool FImplausibleInput = false;
 
 private:
+    bool FRangeFault = false;  // in this chain
     // What a chain leaves for the pages and the next chain: CheckLandsDespiteRefusal puts it back
     // after a trial chain.
     struct TChainState {
         bool CalculationRefused = false;
         bool ImplausibleInput = false;
         bool RefusedForImplausibleInputAlone = false;
-        std::vector<std::string> Refusals;
+        bool RangeFault = false;
+        std::vector<std::pair<std::string_view, std::string_view>> ComparedPairs;
+        std::vector<const long double*> ComparedAt;
+        std::vector<TFieldText> Refusals;
         std::vector<std::string> RefusedNames;
         std::vector<const long double*> LeftUnplaceable;
     };
@@ -407,12 +476,14 @@ private:
     void TakeReported(bool AChainEnded);
 
     TFamilyPageFactory* FPageFactory = nullptr;
-    std::vector<std::string> FRefusals;
-    std::vector<std::string> FReported;  // since the last take
+    std::vector<TFieldText> FRefusals;
+    std::vector<TFieldText> FReported;  // since the last take
     std::vector<std::string> FRefusedNames;
     std::vector<std::string> FReportedNames;  // since the last take
     std::vector<const long double*> FLeftUnplaceable;
-    std::vector<std::string> FReplacedValuesRefusals;
+    std::vector<TFieldText> FReplacedValuesRefusals;
+    std::vector<std::pair<std::string_view, std::string_view>> FComparedPairs;
+    std::vector<const long double*> FComparedAt;  // the minimums' addresses of FComparedPairs
 };
 
 // TFamilyGeneratorBase with the family's two records, created here, and answered as their own

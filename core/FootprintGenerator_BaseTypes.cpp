@@ -171,11 +171,12 @@ bool TFootprintGenerator::IsAbsentPin(int32_t APin) const {
     return std::find(Absent.begin(), Absent.end(), IntToStr(APin)) != Absent.end();
 }
 
-void TFootprintGenerator::MessageReported(TMessageType, std::string_view) {}
+void TFootprintGenerator::MessageReported(TMessageType, const TFieldText&) {}
 
-void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix, std::string_view AMessage,
-                                     int32_t AMessageID) {
-    MessageReported(AType, AMessage);
+void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix,
+                                     const TFieldText& AFieldMessage, int32_t AMessageID) {
+    MessageReported(AType, AFieldMessage);
+    const std::string_view AMessage = AFieldMessage.Text();
     if (FMessageManager == nullptr) return;
     // The list stores APrefix + AMessage; compared in its two parts, without joining them.
     const auto IsStored = [&](std::string_view Text) {
@@ -203,19 +204,19 @@ void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefi
     }
 }
 
-void TFootprintGenerator::AddError(std::string_view AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddError(const TFieldText& AMessage, int32_t AMessageID) {
     AddMessage(eError, "Error: ", AMessage, AMessageID);
 }
 
-void TFootprintGenerator::AddWarning(std::string_view AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddWarning(const TFieldText& AMessage, int32_t AMessageID) {
     AddMessage(eWarning, "Warning: ", AMessage, AMessageID);
 }
 
-void TFootprintGenerator::AddFatalError(std::string_view AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddFatalError(const TFieldText& AMessage, int32_t AMessageID) {
     AddMessage(eFatalError, "Fatal Error: ", AMessage, AMessageID);
 }
 
-void TFootprintGenerator::AddComment(std::string_view AMessage, int32_t AMessageID) {
+void TFootprintGenerator::AddComment(const TFieldText& AMessage, int32_t AMessageID) {
     AddMessage(eComment, "", AMessage, AMessageID);
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Definitions_BaseTypes.h"
+#include "core/FieldText.h"
 #include "core/MessageManager.h"
 #include "core/UiHooks.h"
 #include "host/api/Pcb.h"
@@ -180,10 +181,24 @@ public:
     void SetMessageManager(TMessageManager* AMessageManager) { FMessageManager = AMessageManager; }
     // Forward a calculation message to the linked list, unless the same kind, text and code is
     // already listed there (a family's chain may repeat a step). Dropped without a linked list.
-    void AddError(std::string_view AMessage, int32_t AMessageID);
-    void AddWarning(std::string_view AMessage, int32_t AMessageID);
-    void AddFatalError(std::string_view AMessage, int32_t AMessageID);
-    void AddComment(std::string_view AMessage, int32_t AMessageID);
+    // A message that names fields keeps them as data (TFieldText) for the pages; the list gets its
+    // text as a package list names them.
+    void AddError(const TFieldText& AMessage, int32_t AMessageID);
+    void AddWarning(const TFieldText& AMessage, int32_t AMessageID);
+    void AddFatalError(const TFieldText& AMessage, int32_t AMessageID);
+    void AddComment(const TFieldText& AMessage, int32_t AMessageID);
+
+    // Whether the drawing drew the thermal land of a package that has a thermal pad: set by the
+    // thermal pad's drawing, told by the drawing's own warning, reset before each drawing. A land
+    // missing and not told is warned once the footprint is drawn: its name counts one.
+    enum TThermalLand {
+        eThermalLand_NotDrawn,
+        eThermalLand_Drawn,
+        eThermalLand_Missing,
+        eThermalLand_MissingTold
+    };
+    TThermalLand ThermalLand() const { return FThermalLand; }
+    void SetThermalLand(TThermalLand AState) { FThermalLand = AState; }
 
 protected:
     // When CalculateDefaultTolerances is set: F := 0.1 and P := 0.1.
@@ -196,7 +211,7 @@ protected:
     // The parameter string of the family's STEP model; empty means no model.
     virtual std::string GetModelParameters();
     // Sees every message the generator reports, also without a linked list. Nothing here.
-    virtual void MessageReported(TMessageType AType, std::string_view AMessage);
+    virtual void MessageReported(TMessageType AType, const TFieldText& AMessage);
 
     // The wizard pages in page order; the family sizes it to its page count, also without pages.
     std::vector<TFrameInfo> FFrames;
@@ -204,10 +219,11 @@ protected:
     std::unique_ptr<TFootprintDefinition> FFootprintDef;
 
 private:
-    void AddMessage(TMessageType AType, std::string_view APrefix, std::string_view AMessage,
+    void AddMessage(TMessageType AType, std::string_view APrefix, const TFieldText& AMessage,
                     int32_t AMessageID);
 
     bool FSaveValues = false;
+    TThermalLand FThermalLand = eThermalLand_NotDrawn;
     std::string FPrefix;
     std::string FDefsPrefix;
     host::HostRef<host::IExternalForm> FModelPainter;

@@ -1,8 +1,10 @@
 #include "core/FootprintOutput.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
+#include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
@@ -68,17 +70,88 @@ TLandFaults CheckDrawnLands(TFootprintGenerator& Generator,
                                               : std::nullopt);
 }
 
+// The row that filled the generator's records gave Column.
+bool RowGave(TFootprintGenerator& Generator, std::string_view Column) {
+    const TPackageDefinition* Package = Generator.PackageDef();
+    const TFootprintDefinition* Footprint = Generator.FootprintDef();
+    return (Package != nullptr && Package->RowValues.FromRow() && Package->RowValues.Source(Column)) ||
+           (Footprint != nullptr && Footprint->RowValues.FromRow() && Footprint->RowValues.Source(Column));
+}
+
+// Of a comma-separated list of columns, those the row gave; all of them when it gave none, or no
+// row filled the records.
+std::string ColumnsTheRowGave(TFootprintGenerator& Generator, const std::string& Columns) {
+    std::string Given;
+    for (const std::string& Column : SplitColumns(Columns))
+        if (RowGave(Generator, Column)) Given += (Given.empty() ? "" : ", ") + Column;
+    return Given.empty() ? Columns : Given;
+}
+
+// A package with a thermal pad whose land the drawing did not draw, and did not say so: its name
+// counts the pad. Named by the thermal pad's columns the row gave.
+std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator) {
+    if (Generator.ThermalLand() != TFootprintGenerator::eThermalLand_Missing) return std::nullopt;
+    std::vector<std::string> Columns;
+    if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator()) {
+        const std::vector<std::string>& All = Family->FamilyColumns().All;
+        for (const char* Column : {"E2min", "E2max", "D2min", "D2max", "E2t", "D2t"})
+            if (std::find(All.begin(), All.end(), Column) != All.end() && RowGave(Generator, Column))
+                Columns.emplace_back(Column);
+    }
+    TFieldText Text("it has no thermal pad, although its name counts one");
+    if (!Columns.empty())
+        Text.Words(" (").Fields(Columns, TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
+    return Text;
+}
+
 // Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
-// to look at; lands past the courtyard and lands that only graze at a corner are warned.
+// to look at. What is drawn otherwise than its name or row says is warned: lands past the
+// courtyard and lands that only graze at a corner, silkscreen over copper, a body or an assembly
+// outline past the courtyard, a thermal pad its name counts and the drawing left out.
+std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator,
+                                      const HostRef<host::IPCB_LibComponent>& Component,
+                                      const TLandFaults& Lands) {
+    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
+    const TFootprintDefinition& Footprint = *Generator.FootprintDef();
+    std::vector<TFieldText> Texts = LandWarningTexts(Lands, Columns);
+    const TOutlineFaults Outlines = FindDrawnOutlineFaults(
+        Component, Lands.Courtyard,
+        Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt);
+    // Outlines past the courtyard name what the row gave of the courtyard's columns.
+    const TLandColumns Given{Columns.Spacing, ColumnsTheRowGave(Generator, Columns.Courtyard)};
+    for (TFieldText& Text : OutlineWarningTexts(Outlines, Given)) Texts.push_back(std::move(Text));
+    if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
+        Texts.push_back(std::move(*Thermal));
+    return Texts;
+}
+
 void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
     const TLandFaults Faults = CheckDrawnLands(Generator, Component);
-    if (Faults.Clean()) return;
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
     const std::string& Name = Generator.FootprintDef()->Footprint;
-    if (Faults.Refusal) throw ELandFaultError(Name, *Faults.Refusal, Columns);
-    for (const std::string& Text : LandWarningTexts(Faults, Columns))
-        Generator.AddWarning("The footprint " + Quoted(Name) + " was drawn, but " + Text, 0);
+    // A refusal names what the row gave to mend.
+    if (Faults.Refusal)
+        throw ELandFaultError(
+            Name, *Faults.Refusal,
+            {ColumnsTheRowGave(Generator, Columns.Spacing), ColumnsTheRowGave(Generator, Columns.Courtyard)});
+    for (const TFieldText& Text : DrawnWarnings(Generator, Component, Faults))
+        Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
+                             0);
+}
+
+// The columns a body fault names: those the drawing named, else the family's, each as the row gave
+// it; all of them when the row gave none.
+std::vector<std::string> BodyFaultColumns(TFootprintGenerator& Generator, const EBodyFault& Fault) {
+    std::vector<std::string> Columns = Fault.Columns();
+    if (Columns.empty())
+        if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator())
+            Columns = Family->BodyColumns();
+    std::vector<std::string> Given;
+    for (const std::string& Column : Columns)
+        if (RowGave(Generator, Column)) Given.push_back(Column);
+    return Given.empty() ? Columns : Given;
 }
 
 // The family draws its pattern into Component. What it reports after the drawing's checks is
@@ -90,7 +163,16 @@ void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibCompon
             if (Family != nullptr) Family->ForgetDrawingMessages();
         }
     } Forget{Generator.AsFamilyGenerator()};
-    Generator.GenerateFootprintInPcbLibComponent(Component);
+    Generator.SetThermalLand(TFootprintGenerator::eThermalLand_NotDrawn);
+    try {
+        Generator.GenerateFootprintInPcbLibComponent(Component);
+    } catch (const EBodyFault& Fault) {
+        // A body that would stand upside down, or has no size, is no footprint to write.
+        TFieldText Reason(Fault.Reason());
+        if (const std::vector<std::string> Columns = BodyFaultColumns(Generator, Fault); !Columns.empty())
+            Reason.Words(" (").Fields(Columns, TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
+        throw EFootprintOutputError(FootprintNotDrawnText(Generator.FootprintDef()->Footprint, Reason));
+    }
 }
 
 // Draws the generator's pattern into a component of no library, hands it to Use and destroys it,
@@ -120,8 +202,8 @@ ELandFaultError::ELandFaultError(const std::string& AFootprint, const TLandFault
       FFootprint(AFootprint),
       FFault(AFault) {}
 
-std::string FootprintNotDrawnText(const std::string& Footprint, const std::string& Reason) {
-    return "The footprint " + Quoted(Footprint) + " was not drawn: " + Reason;
+TFieldText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason) {
+    return TFieldText("The footprint " + Quoted(Footprint) + " was not drawn: ").Append(Reason);
 }
 
 HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generator,
@@ -175,12 +257,17 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
         Document2->SetDisplayName(DisplayName);
 }
 
-bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands) {
+bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands,
+                              std::vector<TFieldText>* Warnings) {
     const HostRef<host::IPCB_ComponentPainterView> Painter =
         Generator.ModelPainter().As<host::IPCB_ComponentPainterView>();
     if (!Painter) return false;
     return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
-        if (Lands != nullptr) *Lands = CheckDrawnLands(Generator, Component);
+        if (Lands != nullptr || Warnings != nullptr) {
+            const TLandFaults Faults = CheckDrawnLands(Generator, Component);
+            if (Warnings != nullptr) *Warnings = DrawnWarnings(Generator, Component, Faults);
+            if (Lands != nullptr) *Lands = Faults;
+        }
         Painter->SetComponentByHandle_1(Component);
     });
 }

@@ -13,7 +13,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "core/FieldText.h"
 #include "core/LandChecks.h"
 #include "host/api/Client.h"
 #include "host/api/Pcb.h"
@@ -23,10 +25,19 @@ namespace tessaly {
 class TFamilyGeneratorBase;
 class TFootprintGenerator;
 
-// A footprint that was not written, or a library that was not opened or saved.
+// A footprint that was not written, or a library that was not opened or saved. A refusal of the
+// footprint's values keeps the fields it names as data (TFieldText), for the wizard to name them
+// by their captions.
 class EFootprintOutputError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit EFootprintOutputError(const std::string& AText) : std::runtime_error(AText), FText(AText) {}
+    explicit EFootprintOutputError(const char* AText) : EFootprintOutputError(std::string(AText)) {}
+    explicit EFootprintOutputError(const TFieldText& AText)
+        : std::runtime_error(AText.Text()), FText(AText) {}
+    const TFieldText& FieldText() const { return FText; }
+
+private:
+    TFieldText FText;
 };
 
 // A footprint refused for lands of different pins that overlap: its name and the fault beside
@@ -44,7 +55,7 @@ private:
 };
 
 // "The footprint "<name>" was not drawn: <Reason>".
-std::string FootprintNotDrawnText(const std::string& Footprint, const std::string& Reason);
+TFieldText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason);
 
 // The host's default component of a new library.
 inline constexpr const char* cDefaultComponentName = "PCBComponent_1";
@@ -64,8 +75,11 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 // Draws the generator's pattern (without the drawing note) into a free-standing component and
 // hands it to the generator's painter; the component is destroyed afterwards, also when the
 // drawing fails. With Lands, what its lands show, as a footprint written would be refused or warned
-// for. False, drawing nothing, without a painter or a PCB server.
-bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr);
+// for; with Warnings, every warning a footprint written would get for what was drawn (its lands,
+// silkscreen over copper, a body or assembly outline past the courtyard, a thermal pad left out),
+// each without the footprint's name. False, drawing nothing, without a painter or a PCB server.
+bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr,
+                              std::vector<TFieldText>* Warnings = nullptr);
 
 // What the lands of the footprint that refused values would make show
 // (TFamilyGeneratorBase::CheckLandsDespiteRefusal), found as GenerateFootprintPreview finds it: a

@@ -102,6 +102,19 @@ TLandShape ShapeOf(const TLand& Land) {
     return S;
 }
 
+// A pad as its land, its lengths in millimetres by MM.
+template <class TMillimetres>
+void ReadLand(host::IPCB_Pad& Pad, THostLand& Land, TMillimetres&& MM) {
+    Land.Name = Pad.GetState_Name();
+    Land.X = MM(Pad.GetState_XLocation());
+    Land.Y = MM(Pad.GetState_YLocation());
+    Land.XSize = MM(Pad.GetState_TopXSize());
+    Land.YSize = MM(Pad.GetState_TopYSize());
+    Land.Rotation = Pad.GetState_Rotation();
+    Land.Shape = Pad.GetState_TopShape();
+    Land.Layer = Pad.GetState_V7Layer();
+}
+
 // The box of ShapeOf(Land), with no more values alive at once than the x87 registers hold.
 template <class TLand>
 [[gnu::always_inline]] inline TBox BoxOf(const TLand& Land) {
@@ -549,9 +562,13 @@ std::string PairText(const TLandFault& Overlap, bool InOrder = false) {
 }
 
 // Text, and the columns to look at when there are any.
-std::string WithColumns(std::string Text, const std::string& Columns) {
-    if (!Columns.empty()) Text += " (columns " + Columns + ")";
-    return Text;
+TFieldText WithColumns(const std::string& Text, const std::string& Columns) {
+    TFieldText Result(Text);
+    if (!Columns.empty())
+        Result.Words(" (")
+            .Fields(SplitColumns(Columns), TFieldsLead::eColumns, TFieldsJoin::eComma)
+            .Words(")");
+    return Result;
 }
 
 // The columns among Names that Keep keeps, comma-separated, in the order of the lists.
@@ -648,15 +665,7 @@ TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Co
         if (Kind == host::ePadObject) {
             if (host::IPCB_Pad* const Pad = AsPad(P.Get())) {
                 if (Count == Lands.size()) Lands.emplace_back();
-                THostLand& Land = Lands[Count++];
-                Land.Name = Pad->GetState_Name();
-                Land.X = MM(Pad->GetState_XLocation());
-                Land.Y = MM(Pad->GetState_YLocation());
-                Land.XSize = MM(Pad->GetState_TopXSize());
-                Land.YSize = MM(Pad->GetState_TopYSize());
-                Land.Rotation = Pad->GetState_Rotation();
-                Land.Shape = Pad->GetState_TopShape();
-                Land.Layer = Pad->GetState_V7Layer();
+                ReadLand(*Pad, Lands[Count++], MM);
             }
         } else if ((Kind != host::eTrackObject && Kind != host::eArcObject) ||
                    P->GetState_V7Layer() != CourtyardLayer) {
@@ -681,7 +690,9 @@ TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Co
         Courtyard = TCourtyardBox{
             std::min<long double>(Lines.Left, Arcs.Left), std::min<long double>(Lines.Bottom, Arcs.Bottom),
             std::max<long double>(Lines.Right, Arcs.Right), std::max<long double>(Lines.Top, Arcs.Top)};
-    return CheckLands(std::span<const THostLand>(Lands.data(), Count), Courtyard);
+    TLandFaults Faults = CheckLands(std::span<const THostLand>(Lands.data(), Count), Courtyard);
+    Faults.Courtyard = Courtyard;
+    return Faults;
 }
 
 TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<const std::string> Footprint) {
@@ -697,7 +708,17 @@ TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<con
     return Columns;
 }
 
-std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
+std::vector<std::string> SplitColumns(std::string_view Columns) {
+    std::vector<std::string> Names;
+    for (size_t At = 0; At < Columns.size();) {
+        const size_t End = std::min(Columns.find(", ", At), Columns.size());
+        if (End > At) Names.emplace_back(Columns.substr(At, End - At));
+        At = End + 2;
+    }
+    return Names;
+}
+
+TFieldText LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
     switch (Fault.Kind) {
         case eLandFault_PastCourtyard:
             return WithColumns("its land " + Quote(Fault.Land) + " reaches past its courtyard",
@@ -710,8 +731,8 @@ std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) 
     return {};
 }
 
-std::vector<std::string> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns) {
-    std::vector<std::string> Texts;
+std::vector<TFieldText> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns) {
+    std::vector<TFieldText> Texts;
     std::vector<std::string_view> Past;
     for (const TLandFault& Land : Faults.PastCourtyard) Past.push_back(Land.Land);
     std::sort(Past.begin(), Past.end(), NaturallyBefore);
@@ -745,6 +766,192 @@ std::vector<std::string> LandWarningTexts(const TLandFaults& Faults, const TLand
             Text += ", and " + IntToStr(static_cast<int64_t>(Grazing.size() - Named)) + " more pairs";
         Texts.push_back(WithColumns(Text, Columns.Spacing));
     }
+    return Texts;
+}
+
+namespace {
+
+// A silkscreen line, as a land of no width widened by half its stroke: its overlap with a land's
+// copper is the lands' own.
+TLandShape StrokeShape(long double X1, long double Y1, long double X2, long double Y2, long double Width) {
+    TLandShape S;
+    S.Centre = {(X1 + X2) / 2, (Y1 + Y2) / 2};
+    const long double Length = std::hypot(X2 - X1, Y2 - Y1);
+    S.Along = Length > 0 ? TPoint{(X2 - X1) / Length, (Y2 - Y1) / Length} : TPoint{1, 0};
+    S.Across = {-S.Along.Y, S.Along.X};
+    S.HalfX = Length / 2;
+    S.HalfY = 0;
+    S.R = Width / 2;
+    return S;
+}
+
+TBox BoxOfShape(const TLandShape& S) {
+    const long double ExtentX = std::fabs(S.Along.X) * S.HalfX + std::fabs(S.Across.X) * S.HalfY + S.R;
+    const long double ExtentY = std::fabs(S.Along.Y) * S.HalfX + std::fabs(S.Across.Y) * S.HalfY + S.R;
+    return {S.Centre.X - ExtentX, S.Centre.Y - ExtentY, S.Centre.X + ExtentX, S.Centre.Y + ExtentY};
+}
+
+struct TCopper {
+    std::string Name;
+    TLandShape Shape;
+    TBox Box;
+};
+
+// Silkscreen strokes closer to copper than this are no overlap: a line drawn to the pad's edge.
+constexpr long double cSilkscreenTouching = 1e-3L;
+
+// An arc as the chords it is drawn with here: the sagitta of a 64th of a turn is a thousandth of
+// its radius.
+template <class TVisit>
+void ArcChords(long double X, long double Y, long double R, long double Start, long double End,
+               TVisit&& Visit) {
+    long double Sweep = std::fmod(End - Start, 360.0L);
+    if (!(Sweep > 0)) Sweep += 360;
+    const int Steps = std::max(1, static_cast<int>(std::ceil(Sweep / 360 * 64)));
+    const auto At = [&](int I) {
+        const long double A = (Start + Sweep * I / Steps) * std::numbers::pi_v<long double> / 180;
+        return TPoint{X + R * std::cos(A), Y + R * std::sin(A)};
+    };
+    TPoint From = At(0);
+    for (int I = 1; I <= Steps; ++I) {
+        const TPoint To = At(I);
+        Visit(From, To);
+        From = To;
+    }
+}
+
+// How far Box reaches beyond the courtyard's box, the most on any side; 0 inside it.
+long double BeyondCourtyard(const TBox& Box, const TCourtyardBox& Courtyard) {
+    const long double Beyond = std::max({Courtyard.Left - Box.Left, Box.Right - Courtyard.Right,
+                                         Courtyard.Bottom - Box.Bottom, Box.Top - Courtyard.Top, 0.0L});
+    return Beyond > cSilkscreenTouching ? Beyond : 0;
+}
+
+// "its lands "1", "2" and "3"", the first few in the pins' order and how many more.
+std::string LandListText(std::vector<std::string> Names) {
+    std::sort(Names.begin(), Names.end(),
+              [](const std::string& A, const std::string& B) { return NaturallyBefore(A, B); });
+    std::string Text = Names.size() == 1 ? "its land" : "its lands";
+    const size_t Named = std::min(Names.size(), cNamedLands);
+    for (size_t I = 0; I < Named; ++I)
+        Text += (I == 0 ? " " : I + 1 < Named || Named < Names.size() ? ", " : " and ") + Quote(Names[I]);
+    if (Named < Names.size())
+        Text += " and " + IntToStr(static_cast<int64_t>(Names.size() - Named)) + " more";
+    return Text;
+}
+
+}  // namespace
+
+TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                      const std::optional<TCourtyardBox>& Courtyard,
+                                      std::optional<TV7_Layer> AssemblyLayer) {
+    static const TV7_Layer cSilkscreen = ToV7Layer(eV6_TopOverlay);
+    std::vector<TCopper> Copper;
+    std::vector<TLandShape> Strokes;
+    TBox Assembly{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    TOutlineFaults Faults;
+    // A silkscreen stroke is held against the copper; an assembly line only widens the outline's box.
+    const auto AddStroke = [&](const TLandShape& Stroke, TV7_Layer Layer) {
+        if (Layer == cSilkscreen) {
+            Strokes.push_back(Stroke);
+            return;
+        }
+        TLandShape Centreline = Stroke;
+        Centreline.R = 0;
+        const TBox By = BoxOfShape(Centreline);
+        Assembly = {std::min(Assembly.Left, By.Left), std::min(Assembly.Bottom, By.Bottom),
+                    std::max(Assembly.Right, By.Right), std::max(Assembly.Top, By.Top)};
+    };
+    TPrimitiveCast<host::IPCB_Pad> AsPad;
+    TPrimitiveCast<host::IPCB_Track> AsTrack;
+    TPrimitiveCast<host::IPCB_Arc> AsArc;
+    TPrimitiveCast<host::IPCB_Fill> AsFill;
+    TPrimitiveCast<host::IPCB_ComponentBody> AsBody;
+    auto Iterator = Component->GroupIterator_Create();
+    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
+        const host::TObjectId Kind = P->GetState_ObjectId();
+        const TV7_Layer Layer = P->GetState_V7Layer();
+        if (Kind == host::ePadObject) {
+            host::IPCB_Pad* const Pad = AsPad(P.Get());
+            if (Pad == nullptr || !(IsMultiLayer(Layer) || IsTopLayer(Layer))) continue;
+            THostLand Land;
+            ReadLand(*Pad, Land, [](int32_t Coord) { return CoordToMM(Coord); });
+            Copper.push_back({Land.Name, ShapeOf(Land), BoxOf(Land)});
+        } else if (Kind == host::eFillObject && IsTopLayer(Layer)) {
+            if (host::IPCB_Fill* const Fill = AsFill(P.Get())) {
+                const long double X1 = CoordToMM(Fill->GetState_X1Location()),
+                                  Y1 = CoordToMM(Fill->GetState_Y1Location());
+                const long double X2 = CoordToMM(Fill->GetState_X2Location()),
+                                  Y2 = CoordToMM(Fill->GetState_Y2Location());
+                TLandShape Shape;
+                Shape.Centre = {(X1 + X2) / 2, (Y1 + Y2) / 2};
+                Shape.Along = {1, 0};
+                Shape.Across = {0, 1};
+                Shape.HalfX = std::fabs(X2 - X1) / 2;
+                Shape.HalfY = std::fabs(Y2 - Y1) / 2;
+                Shape.R = 0;
+                Copper.push_back({"", Shape, BoxOfShape(Shape)});
+            }
+        } else if (Kind == host::eTrackObject && (Layer == cSilkscreen || Layer == AssemblyLayer)) {
+            if (host::IPCB_Track* const Track = AsTrack(P.Get())) {
+                AddStroke(StrokeShape(CoordToMM(Track->GetState_X1()), CoordToMM(Track->GetState_Y1()),
+                                      CoordToMM(Track->GetState_X2()), CoordToMM(Track->GetState_Y2()),
+                                      CoordToMM(Track->GetState_Width())),
+                          Layer);
+            }
+        } else if (Kind == host::eArcObject && (Layer == cSilkscreen || Layer == AssemblyLayer)) {
+            if (host::IPCB_Arc* const Arc = AsArc(P.Get())) {
+                const long double Width = CoordToMM(Arc->GetState_LineWidth());
+                ArcChords(CoordToMM(Arc->GetState_CenterX()), CoordToMM(Arc->GetState_CenterY()),
+                          CoordToMM(Arc->GetState_Radius()), Arc->GetState_StartAngle(),
+                          Arc->GetState_EndAngle(), [&](TPoint From, TPoint To) {
+                              AddStroke(StrokeShape(From.X, From.Y, To.X, To.Y, Width), Layer);
+                          });
+            }
+        } else if (Kind == host::eComponentBodyObject && Courtyard) {
+            if (host::IPCB_ComponentBody* const Body = AsBody(P.Get())) {
+                host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
+                if (Body->GetState_Extent(Left, Bottom, Right, Top))
+                    Faults.BodyPast =
+                        std::max(Faults.BodyPast, BeyondCourtyard({CoordToMM(Left), CoordToMM(Bottom),
+                                                                   CoordToMM(Right), CoordToMM(Top)},
+                                                                  *Courtyard));
+            }
+        }
+    }
+    Component->GroupIterator_Destroy(Iterator);
+    if (Courtyard && Assembly.Left <= Assembly.Right)
+        Faults.AssemblyPast = BeyondCourtyard(Assembly, *Courtyard);
+    std::vector<bool> Crossed(Copper.size(), false);
+    for (const TLandShape& Stroke : Strokes) {
+        const TBox StrokeBox = BoxOfShape(Stroke);
+        for (size_t I = 0; I < Copper.size(); ++I) {
+            if (Crossed[I] || BoxesApart(StrokeBox, Copper[I].Box)) continue;
+            Crossed[I] = OverlapDepth(Stroke, Copper[I].Shape) > cSilkscreenTouching;
+        }
+    }
+    for (size_t I = 0; I < Copper.size(); ++I)
+        if (Crossed[I] && !Copper[I].Name.empty() &&
+            std::find(Faults.LandsUnderSilkscreen.begin(), Faults.LandsUnderSilkscreen.end(),
+                      Copper[I].Name) == Faults.LandsUnderSilkscreen.end())
+            Faults.LandsUnderSilkscreen.push_back(Copper[I].Name);
+    return Faults;
+}
+
+std::vector<TFieldText> OutlineWarningTexts(const TOutlineFaults& Faults, const TLandColumns& Columns) {
+    std::vector<TFieldText> Texts;
+    if (!Faults.LandsUnderSilkscreen.empty())
+        Texts.emplace_back("its silkscreen crosses the copper of " +
+                           LandListText(Faults.LandsUnderSilkscreen));
+    // A body and an assembly outline past the courtyard are one fault, as far as the further reaches.
+    const long double Past = std::max(Faults.BodyPast, Faults.AssemblyPast);
+    const char* What = Faults.BodyPast > 0 && Faults.AssemblyPast > 0
+                           ? "its 3D body and its assembly outline reach"
+                       : Faults.BodyPast > 0 ? "its 3D body reaches"
+                                             : "its assembly outline reaches";
+    if (Past > 0)
+        Texts.push_back(WithColumns(std::string(What) + " " + FormatFixed(Past, 3) + " mm past its courtyard",
+                                    Columns.Courtyard));
     return Texts;
 }
 

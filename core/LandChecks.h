@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FieldText.h"
 #include "core/Layers.h"
 #include "host/api/Pcb.h"
 
@@ -55,9 +56,10 @@ struct TLandFault {
 // lands past the courtyard and grazing lands are written with a warning: a land a little past a
 // courtyard drawn round the body is still a land that can be soldered.
 struct TLandFaults {
-    std::optional<TLandFault> Refusal;      // the first overlap that is more than a graze
-    std::vector<TLandFault> PastCourtyard;  // every land past the courtyard, in the lands' order
-    std::vector<TLandFault> Grazing;        // every grazing pair, in the order they were found
+    std::optional<TLandFault> Refusal;       // the first overlap that is more than a graze
+    std::vector<TLandFault> PastCourtyard;   // every land past the courtyard, in the lands' order
+    std::vector<TLandFault> Grazing;         // every grazing pair, in the order they were found
+    std::optional<TCourtyardBox> Courtyard;  // the box the courtyard's lines enclose, if any
     bool Clean() const { return !Refusal && PastCourtyard.empty() && Grazing.empty(); }
 };
 
@@ -85,11 +87,35 @@ TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<con
 
 // "its lands "1" and "2" overlap on the top layer (columns Pitch, Bmin, Bmax)": what the fault is
 // and, when Columns names any, the columns to look at.
-std::string LandFaultText(const TLandFault& Fault, const TLandColumns& Columns);
+TFieldText LandFaultText(const TLandFault& Fault, const TLandColumns& Columns);
 
 // The texts of the warned faults, each kind in one text that names every land or pair (the first
 // few, and how many more): "its lands "1", "4", "5" and "8" reach past its courtyard", "its lands
 // "8" and "9" overlap by 0.026 mm on the top layer, as do "16" and "17", ...". None for no fault.
-std::vector<std::string> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns);
+std::vector<TFieldText> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns);
+
+// What the rest of a drawn footprint shows that its values alone could not: silkscreen over its
+// copper, and a 3D body or an assembly outline past its courtyard. Each is warned: the footprint
+// can be placed, but it is not drawn as its name and row say.
+struct TOutlineFaults {
+    std::vector<std::string> LandsUnderSilkscreen;  // lands a silkscreen line crosses, in the pins' order
+    long double BodyPast = 0;                       // how far a 3D body reaches past the courtyard
+    long double AssemblyPast = 0;                   // and the assembly outline
+    bool Clean() const { return LandsUnderSilkscreen.empty() && BodyPast == 0 && AssemblyPast == 0; }
+};
+
+// The outline faults of what was drawn into Component: the top overlay's lines and arcs over the
+// copper of the top layer (pads of the top or every layer, fills), the extents of the bodies and of
+// the lines and arcs on AssemblyLayer (none without one) beyond Courtyard (nothing without one).
+TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                      const std::optional<TCourtyardBox>& Courtyard,
+                                      std::optional<TV7_Layer> AssemblyLayer);
+
+// "its silkscreen crosses its lands "9", "10" ...", "its 3D body reaches 0.120 mm past its
+// courtyard (columns ...)": a text each fault, the courtyard's columns named with those past it.
+std::vector<TFieldText> OutlineWarningTexts(const TOutlineFaults& Faults, const TLandColumns& Columns);
+
+// The names of a comma-separated list of columns ("Pitch, Bmin, Bmax").
+std::vector<std::string> SplitColumns(std::string_view Columns);
 
 }  // namespace tessaly

@@ -21,8 +21,7 @@ constexpr std::string_view kPinCountAlias = "Nref";
 
 // How the getters' "Invalid quantity" errors end: what the field would have taken.
 constexpr std::string_view cExpectedInteger = "a whole number, such as 8";
-constexpr std::string_view cExpectedReal =
-    "a number with a decimal point, such as 1.27 (lengths in millimetres)";
+constexpr std::string_view cExpectedReal = "a length in millimetres, such as 7 or 1.27";
 constexpr std::string_view cExpectedDensityLevel = "M, N or L";
 
 // The message's own text, then what the field would take: "Real field" alone tells a user little.

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/FamilyChecks.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
@@ -125,8 +126,11 @@ TPasteWindows DrawWindowsOverThePad(TFootprintGenerator& Generator,
         if (WX > 0 && WY > 0)
             DrawWindowGrid(Component, OriginX, OriginY, NX, NY, WX, WY, Gap);
         else  // windows of no or negative size
-            Generator.AddError(
-                "The paste windows do not fit the thermal pad (fields Fill_Gap, FillCountE, FillCountD)", 0);
+            Generator.AddError(TFieldText("The paste windows do not fit the thermal pad (")
+                                   .Fields({"Fill_Gap", "FillCountE", "FillCountD"}, TFieldsLead::eField,
+                                           TFieldsJoin::eComma)
+                                   .Words(")"),
+                               0);
         return {WX, WY, true};
     }
     if (!(Gap == 0 && NX == 0 && NY == 0)) return {0, 0, true};
@@ -158,8 +162,8 @@ TPasteWindows DrawPasteWindows(TFootprintGenerator& Generator,
         if (Gap == 0) Gap = cDefaultFillGap;
         DrawWindowGrid(Component, Generator.OriginX(), Generator.OriginY(), NX, NY, WX, WY, Gap);
     } else if ((WX == 0) != (WY == 0)) {
-        if (WX == 0) Generator.AddError("Invalid quantity 0 in field X2_Paste", 0);
-        if (WY == 0) Generator.AddError("Invalid quantity 0 in field Y2_Paste", 0);
+        if (WX == 0) Generator.AddError(InvalidQuantity("0", "X2_Paste"), 0);
+        if (WY == 0) Generator.AddError(InvalidQuantity("0", "Y2_Paste"), 0);
     } else if (WX == 0 && WY == 0) {
         return DrawWindowsOverThePad(Generator, Component, PadX, PadY, Gap, NX, NY);
     }
@@ -200,18 +204,24 @@ void GenerateThermalPad(TFootprintGenerator& Generator, const HostRef<host::IPCB
         DrawDefinitionMode(Generator, Component, PadName, PadX, PadY, SwapED);
     else
         DrawStandardMode(Generator, Component, PadName, PadX, PadY);
+    const long double Least = DrawnThermalLandSize(UseDefinitionSettings);
+    if (Generator.ThermalLand() != TFootprintGenerator::eThermalLand_MissingTold)
+        Generator.SetThermalLand(PadX > Least && PadY > Least ? TFootprintGenerator::eThermalLand_Drawn
+                                                              : TFootprintGenerator::eThermalLand_Missing);
 }
 
 long double DrawnThermalLandSize(bool UseDefinitionSettings) { return UseDefinitionSettings ? 0.001L : 0; }
 
-void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, const std::string& Columns,
+void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, std::vector<std::string> Columns,
                             const std::string& Cause, bool UseDefinitionSettings) {
     const TFootprintDefinition& FD = *Generator.FootprintDef();
     const long double Least = DrawnThermalLandSize(UseDefinitionSettings);
     if (!Generator.PackageDef()->ThermalPadExists || (FD.E2tref > Least && FD.D2tref > Least)) return;
-    Generator.AddWarning("The thermal pad of fields " + Columns + " " + Cause +
-                             ": the footprint has no thermal pad, although its name counts one",
-                         0);
+    TFieldText Text("The thermal pad of ");
+    Text.Fields(std::move(Columns), TFieldsLead::eField, TFieldsJoin::eAnd)
+        .Words(" " + Cause + ": the footprint has no thermal pad, although its name counts one");
+    Generator.AddWarning(Text, 0);
+    Generator.SetThermalLand(TFootprintGenerator::eThermalLand_MissingTold);
 }
 
 }  // namespace tessaly

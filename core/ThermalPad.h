@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/api/Pcb.h"
 
@@ -42,7 +43,7 @@ long double DrawnThermalLandSize(bool UseDefinitionSettings);
 // how), while the footprint's name still counts it. Columns names the values that gave and sized it.
 // Nothing is warned when the package has no thermal pad or GenerateThermalPad draws its land in
 // the mode of UseDefinitionSettings.
-void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, const std::string& Columns,
+void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, std::vector<std::string> Columns,
                             const std::string& Cause, bool UseDefinitionSettings);
 
 }  // namespace tessaly

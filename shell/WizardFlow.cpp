@@ -63,7 +63,7 @@ std::string RefusalTexts(TFootprintGenerator& Generator, const TFamilyPage* Show
     TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     std::string Text;
     if (Family != nullptr)
-        for (const std::string& Reason : Family->Refusals())
+        for (const TFieldText& Reason : Family->Refusals())
             Text.append(Text.empty() ? "" : Separator)
                 .append(TFamilyPage::InFamilyWords(*Family, Shown, Reason));
     return Text;
@@ -73,11 +73,13 @@ std::string RefusalTexts(TFootprintGenerator& Generator, const TFamilyPage* Show
 std::string NotWrittenText(TFootprintGenerator& Generator, const TFamilyPage* Shown,
                            const EFootprintOutputError& Error) {
     TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    if (const auto* Lands = dynamic_cast<const ELandFaultError*>(&Error);
-        Lands != nullptr && Family != nullptr)
+    if (Family == nullptr) return Error.what();
+    // The lands' fault names the fields the page shown shows, where it shows any.
+    if (const auto* Lands = dynamic_cast<const ELandFaultError*>(&Error))
         return FootprintNotDrawnText(Lands->Footprint(),
-                                     TFamilyPage::LandFaultWords(*Family, Shown, Lands->Fault()));
-    return Error.what();
+                                     TFamilyPage::LandFaultWords(*Family, Shown, Lands->Fault()))
+            .Text();
+    return TFamilyPage::InFamilyWords(*Family, Shown, Error.FieldText());
 }
 
 // The host's own account of its errors, where it offers one: its reasons (a folder where the
@@ -204,7 +206,7 @@ void TWizardFlow::AddGenerator(std::unique_ptr<TFootprintGenerator> Generator) {
         const std::string Name = Generator->GetGeneratorName();
         // In the words of the pages the user will mend them on.
         std::string Reasons;
-        for (const std::string& Reason : Family->Refusals())
+        for (const TFieldText& Reason : Family->Refusals())
             Reasons += (Reasons.empty() ? "" : "; ") + InFamilyWords(*Family, Reason);
         Family->ResetToStartValues();
         AddHostMessage(cHostMessageWarning, "The stored " + Name + " values fail the checks (" + Reasons +

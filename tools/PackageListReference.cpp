@@ -97,6 +97,8 @@ std::unique_ptr<TPackage> RowWith(const TPackage& ARow, std::string_view AColumn
 struct TFillResult {
     bool Passed = false;
     std::vector<std::string> Messages;
+    // The pairs the chain read together.
+    std::vector<std::pair<std::string, std::string>> Compared;
 };
 
 // Fills a fresh controller of APackageType from ARow and calculates: passed when nothing was
@@ -115,6 +117,8 @@ TFillResult FillAndCalculate(const std::string& APackageType, const TPackage& AR
             Generator->SetMessageManager(nullptr);
             const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Generator);
             Result.Passed = !(Family && Family->CalculationRefused());
+            if (Family != nullptr)
+                for (const auto& [Min, Max] : Family->ComparedPairs()) Result.Compared.emplace_back(Min, Max);
         }
         Result.Passed = Result.Passed && Messages.ErrorCount() + Messages.FatalErrorCount() == 0;
     }
@@ -126,6 +130,25 @@ TFillResult FillAndCalculate(const std::string& APackageType, const TPackage& AR
 bool Mentions(const TFillResult& AResult, const std::string& AText) {
     for (const std::string& Message : AResult.Messages)
         if (Message.find(AText) != std::string::npos) return true;
+    return false;
+}
+
+// The row was refused for lacking the column: "Field "<column>" not found", or named among those
+// another column it gives needs ("E2max is given, so E2min, D2min and D2max are needed").
+bool Missing(const TFillResult& AResult, const std::string& AColumn) {
+    if (Mentions(AResult, "Field \"" + AColumn + "\" not found")) return true;
+    for (const std::string& Message : AResult.Messages) {
+        const size_t So = Message.find(" is given, so ");
+        if (So == std::string::npos) continue;
+        const std::string_view Needed = std::string_view(Message).substr(So + 14);
+        for (size_t At = Needed.find(AColumn); At != std::string_view::npos;
+             At = Needed.find(AColumn, At + 1)) {
+            const size_t End = At + AColumn.size();
+            const bool Starts = At == 0 || Needed[At - 1] == ' ';
+            const bool Ends = End < Needed.size() && (Needed[End] == ',' || Needed[End] == ' ');
+            if (Starts && Ends) return true;
+        }
+    }
     return false;
 }
 
@@ -198,7 +221,7 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
         std::map<std::string, TFillResult> Without;
         for (const std::string& Name : AGiven) Without[Name] = Probe(RowWith(ARow, Name, std::nullopt));
         for (const std::string& Name : AGiven) {
-            if (!Mentions(Without[Name], "Field \"" + Name + "\" not found")) continue;
+            if (!Missing(Without[Name], Name)) continue;
             bool WithAnother = false;
             for (const std::string& Other : AGiven) {
                 if (Other == Name || Without[Other].Passed) continue;
@@ -300,10 +323,13 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
     std::stable_partition(Family.Columns.begin(), Family.Columns.end(),
                           [](const TReferenceColumn& Column) { return Column.Required; });
     if (const TFamilyGeneratorBase* Generator = Controller->Generator()->AsFamilyGenerator())
-        for (const TPairRule& Rule : Generator->PairRules())
-            if (Log.Get(Rule.MaxColumn) != nullptr)
-                Family.Pairs.push_back({PairMinColumn(Rule.MaxColumn), std::string(Rule.MaxColumn), Rule.Test,
-                                        std::string(Rule.Means)});
+        for (const TChainTestText& Test : Generator->ChainTests())
+            Family.Tests.push_back({std::string(Test.When), std::string(Test.Means)});
+    // What the chain compares of the example rows as they are.
+    for (const std::unique_ptr<TPackage>& Row : AExamples)
+        for (auto& Pair : FillAndCalculate(APackageType, *Row, nullptr).Compared)
+            if (std::find(Family.Compared.begin(), Family.Compared.end(), Pair) == Family.Compared.end())
+                Family.Compared.push_back(std::move(Pair));
     return Family;
 }
 
@@ -416,31 +442,6 @@ std::vector<TReferenceColumn> EveryFamilyColumns() {
         Columns.push_back(std::move(Column));
     }
     return Columns;
-}
-
-std::string PairValuesText(const TReferencePair& APair) {
-    const std::string Min = "`" + APair.MinColumn + "`", Max = "`" + APair.MaxColumn + "`";
-    switch (APair.Test) {
-        case TPairTest::eMaximumZero:
-            return Max + " of 0";
-        case TPairTest::eMaximumZeroOrLess:
-            return Max + " of 0 or less";
-        case TPairTest::eMaximumBelowHundredth:
-            return Max + " below 0.01";
-        case TPairTest::eMaximumHundredthOrLess:
-            return Max + " of 0.01 or less, of either sign";
-        case TPairTest::eEitherZeroOrLess:
-            return Min + " or " + Max + " of 0 or less";
-        case TPairTest::eEitherBelowHundredth:
-            return Min + " or " + Max + " below 0.01";
-        case TPairTest::eEitherHundredthOrLess:
-            return Min + " or " + Max + " of 0.01 or less, of either sign";
-        case TPairTest::eBothZeroOrLess:
-            return Min + " and " + Max + " both 0 or less";
-        case TPairTest::eNeverCompared:
-            return Min + " and " + Max + ", either above the other";
-    }
-    return {};
 }
 
 std::string RequirementText(const TReferenceColumn& AColumn) {
@@ -623,12 +624,15 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "separator; whole numbers may also be hexadecimal (\"0x10\" is 16). An empty cell is a value the",
         "row does not give. A row that lacks a required column, or holds a value that does not read as its",
         "unit (a column its form of package does not use is not read), is reported with its file, row and",
-        "column and makes no footprint; so is a row whose values cannot make a right footprint: a minimum",
-        "above its maximum (a maximum of 0 too), a negative size or count, a standoff (A1min, L1min) above",
-        "the overall height (Amax), a land or hole smaller than the host's unit (1/10000 mil), except in the",
-        "pairs that a family's section names with the values that make them no fault (a thermal pad of no",
-        "size, a round lead, a range calculated from others). The other rows still make their footprints.",
-        "An odd pin count on a family of two rows puts the extra pin in the second row.",
+        "column and makes no footprint; so is a row whose values cannot make a right footprint: a pair",
+        "<X>min, <X>max that the family's calculation reads as a range (its section names them) with its",
+        "minimum above its maximum or a bound below 0, a negative size or count, a land or hole smaller",
+        "than the host's unit (1/10000 mil), a 3D body that would stand upside down or have no size. A",
+        "pair the calculation reads one bound at a time, or not at all, is taken as it stands, and a value",
+        "of 0 or less means what the family's section says. What is drawn otherwise than the row or the",
+        "footprint's name says (a thermal pad left out, silkscreen over copper, a body past the courtyard)",
+        "is warned. The other rows still make their footprints. An odd pin count on a family of two rows",
+        "puts the extra pin in the second row.",
     });
     Page.Paragraph({
         "The batch dialog's \"Open Template...\" opens the template that a family's section names (in the",
@@ -694,13 +698,21 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         std::vector<std::vector<std::string>> Columns;
         for (const TReferenceColumn& Column : Family.Columns) Columns.push_back(ColumnRow(Column));
         Page.Table(ColumnHeader, Columns);
-        if (Family.Pairs.empty()) continue;
-        Page.Paragraph(
-            {"A pair with the values shown is no fault: the family takes it as not given, so its minimum",
-             "may lie above its maximum, and a value may lie below 0 where the values shown do:"});
-        std::vector<std::vector<std::string>> Pairs;
-        for (const TReferencePair& Pair : Family.Pairs) Pairs.push_back({PairValuesText(Pair), Pair.Means});
-        Page.Table({"values", "the footprint"}, Pairs);
+        if (!Family.Compared.empty()) {
+            std::vector<std::string> Pairs;
+            for (const auto& [Min, Max] : Family.Compared) Pairs.push_back("`" + Min + "`/`" + Max + "`");
+            Page.Paragraph({"The calculation reads these pairs as ranges, both bounds together: a row",
+                            "that gives one of them below 0, or its minimum above its maximum, is refused,",
+                            "naming them: " + JoinedNames(Pairs) + ".",
+                            "Every other pair is read one bound at a time, or not at all, and is taken as",
+                            "it stands."});
+        }
+        if (Family.Tests.empty()) continue;
+        Page.Paragraph({"Values that the calculation reads as \"none\", as not given, or as the cue for",
+                        "its next rule:"});
+        std::vector<std::vector<std::string>> Tests;
+        for (const TReferenceTest& Test : Family.Tests) Tests.push_back({Test.When, Test.Means});
+        Page.Table({"values", "the footprint"}, Tests);
     }
 }
 

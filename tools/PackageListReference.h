@@ -25,11 +25,10 @@ struct TReferenceColumn {
     bool ByNamingMethod = false;  // required when the naming method names footprints or libraries by it
 };
 
-// A pair of columns that the family's chain takes as not given when its values pass the family's
-// test (TFamilyGeneratorBase::PairRules): the row is not refused for it.
-struct TReferencePair {
-    std::string MinColumn, MaxColumn;
-    TPairTest Test = TPairTest::eNeverCompared;
+// A test of the family's chain that gives values a meaning of their own
+// (TFamilyGeneratorBase::ChainTests): the values, and the footprint then.
+struct TReferenceTest {
+    std::string When;
     std::string Means;
 };
 
@@ -39,7 +38,10 @@ struct TFamilyReference {
     std::string Description;                // its description
     std::string Packages;                   // the packages it includes
     std::vector<TReferenceColumn> Columns;  // the required ones first, each in the order read
-    std::vector<TReferencePair> Pairs;      // of the columns read, in the family's order
+    // The pairs <X>min, <X>max the chain reads together for the example rows (Range), by their
+    // minimums' columns, in the order first read: those it compares.
+    std::vector<std::pair<std::string, std::string>> Compared;
+    std::vector<TReferenceTest> Tests;  // in the family's order
 };
 
 // The package rows of one list, in its order.
@@ -69,7 +71,6 @@ std::string RequirementText(const TReferenceColumn& AColumn);
 
 // The values of a pair that the family takes as not given, in words with Markdown's code marks:
 // "`E2max` of 0.01 or less, of either sign".
-std::string PairValuesText(const TReferencePair& APair);
 
 // The whole page, in Markdown.
 std::string PackageListsMarkdown(const std::vector<TFamilyReference>& AFamilies);

@@ -48,6 +48,13 @@ bool TBatchRow::AllExist(std::initializer_list<std::string_view> Columns) const 
     return true;
 }
 
+void TBatchRow::NeededBecauseGiven(std::string_view Given, std::span<const std::string_view> Missing) {
+    std::vector<std::string> Names(Missing.begin(), Missing.end());
+    Refuse(std::string(Given) + " is given, so " + JoinedNames(Names) + (Names.size() == 1 ? " is" : " are") +
+               " needed",
+           1);
+}
+
 bool TBatchRow::Integer(std::string_view Column, int32_t& Value) {
     Describe(Column, ColumnUnitOfType(eStoredType_Integer));
     return Count(FPackage.GetState_ValueAsInteger(FMessages, Column, Value, true));
@@ -72,11 +79,11 @@ bool TBatchRow::TryDouble(std::string_view Column, long double& Value, bool Requ
 bool TBatchRow::LengthInRange(std::string_view Column, std::string_view Text, long double Value,
                               bool NotNegative) {
     if (!IsHostLength(Value)) {
-        Error(UnplaceableLengthText(Text, Column));
+        Error(UnplaceableLengthText(Text, Column).Text());
         return false;
     }
     if (NotNegative && Value < 0) {
-        Error(NegativeLengthText(Text, Column));
+        Error(NegativeLengthText(Text, Column).Text());
         return false;
     }
     return true;
@@ -88,7 +95,7 @@ bool TBatchRow::InFieldRange(std::string_view Column, int32_t Value, int32_t Min
                            : Min == INT32_MIN
                                ? "a whole number of at most " + IntToStr(Max)
                                : "a whole number from " + IntToStr(Min) + " to " + IntToStr(Max);
-    Error(InvalidQuantity(IntToStr(Value), Column) + ": " + Accepted + " is accepted");
+    Error(InvalidQuantity(IntToStr(Value), Column).Text() + ": " + Accepted + " is accepted");
     return false;
 }
 

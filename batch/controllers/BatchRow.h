@@ -98,6 +98,22 @@ public:
     // apply; the value checks name the row's column, which must outlive the record (a literal).
     template <class TRecord>
     bool ReadInto(TRecord& Record, std::string_view Column, std::initializer_list<std::string_view> Fields);
+    // Columns a row gives all together or not at all (a thermal pad's four sizes, the two bounds of
+    // a pair). None in the row: none is read. Some: those given are read, and the missing ones are
+    // refused in one message that says why they are needed (NeededBecauseGiven).
+    template <class TRecord>
+    bool ReadTogether(TRecord& Record, std::initializer_list<std::string_view> Columns) {
+        std::vector<std::string_view> Given, Missing;
+        for (std::string_view Column : Columns) (Exists(Column) ? Given : Missing).push_back(Column);
+        bool Result = true;
+        for (std::string_view Column : Columns)
+            Result = (Given.empty() || Exists(Column) ? TryRead(Record, Column, false) : true) && Result;
+        if (!Given.empty() && !Missing.empty()) NeededBecauseGiven(Given.front(), Missing);
+        return Count(Result && (Given.empty() || Missing.empty()));
+    }
+    // Refuses the row for columns it lacks that another it gives needs (code 1): "E2max is given,
+    // so E2min, D2min and D2max are needed".
+    void NeededBecauseGiven(std::string_view Given, std::span<const std::string_view> Missing);
     // Values that no field holds.
     bool Text(std::string_view Column, std::string& Value) { return Count(TryText(Column, Value)); }
     bool Integer(std::string_view Column, int32_t& Value);
@@ -383,7 +399,14 @@ bool ReadLandOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Footprint,
         Any = true;
         for (bool TFootprint::*Given : Group.Given) Footprint.*Given = true;
         if (Group.Tolerances) Footprint.CalculateDefaultTolerances = false;
-        for (std::string_view Column : Group.Columns) {
+        // A group is given whole: a column left out is named with the one that needs it.
+        std::array<std::string_view, 8> Given{}, Missing{};
+        size_t GivenCount = 0, MissingCount = 0;
+        for (std::string_view Column : Group.Columns)
+            (Row.Exists(Column) ? Given[GivenCount++] : Missing[MissingCount++]) = Column;
+        if (MissingCount > 0)
+            Row.NeededBecauseGiven(Given[0], std::span<const std::string_view>(Missing.data(), MissingCount));
+        for (std::string_view Column : std::span<const std::string_view>(Given.data(), GivenCount)) {
             if (Group.Tolerances)
                 Row.Read(Package, Column);
             else

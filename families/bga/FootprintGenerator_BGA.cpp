@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
@@ -171,7 +172,18 @@ bool TFootprintGenerator_BGA::CheckLandValues() {
     const TBGAPackageDefinition& Pkg = *PackageDef();
     const TBGAFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    Checks.DrawableSize(Fp.Xref, "X");
+    bool LandDrawable = true;
+    if (Fp.XrefGiven) {
+        Checks.DrawableSize(Fp.Xref, "X");
+    } else if (!IsDrawableSize(Fp.Xref)) {
+        // No column of the row holds the land: name those it comes from.
+        AddError(
+            TFieldText("The land diameter comes out " + LengthNumberText(Fp.Xref) + ", too small to draw (")
+                .Fields(LandDiameterColumns(), TFieldsLead::eColumns, TFieldsJoin::eComma)
+                .Words(")"),
+            0);
+        LandDrawable = false;
+    }
     const bool RowPitchValid = Checks.DrawableSize(Fp.PDref, "Pref");
     const bool ColumnPitchValid = Checks.DrawableSize(Fp.PEref, "PEref");
     Checks.HostLengths({{"C1", Fp.C1},
@@ -196,7 +208,7 @@ bool TFootprintGenerator_BGA::CheckLandValues() {
     // run after the grid changed.
     if (RowsValid && ColumnsValid && (Fp.PadArray.Rows() != Pkg.Rows || Fp.PadArray.Columns() != Pkg.Columns))
         Checks.Refuse(IntToStr(Fp.PadArray.Rows()) + "x" + IntToStr(Fp.PadArray.Columns()), "PadArray");
-    return Checks.Passed();
+    return Checks.Passed() && LandDrawable;
 }
 
 // ---- Calculation ----
@@ -237,16 +249,16 @@ void TFootprintGenerator_BGA::Calc_AssemblyValues() {
     TBGAFootprintDefinition& Fp = *FootprintDef();
     const TBGAPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = RoundToGrid(Mean(Pkg.Emin, Pkg.Emax), 0.01L);
-    Fp.Bref = RoundToGrid(Mean(Pkg.Dmin, Pkg.Dmax), 0.01L);
+    Fp.Aref = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Mean(), 0.01L);
+    Fp.Bref = RoundToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_BGA::Calc_SilkscreenValues() {
     TBGAFootprintDefinition& Fp = *FootprintDef();
     const TBGAPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
-    Fp.R1ref = RoundToGrid(Mean(Pkg.Emin, Pkg.Emax), 0.05L);
-    Fp.R2ref = RoundToGrid(Mean(Pkg.Dmin, Pkg.Dmax), 0.05L);
+    Fp.R1ref = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Mean(), 0.05L);
+    Fp.R2ref = RoundToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.05L);
 }
 
 void TFootprintGenerator_BGA::Calc_XOptionsValues() {
@@ -312,8 +324,8 @@ void TFootprintGenerator_BGA::Calc_CourtyardValues() {
     TBGAFootprintDefinition& Fp = *FootprintDef();
     const TBGAPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = RoundUpToGrid(Mean(Pkg.Emin, Pkg.Emax) + 2 * Fp.CYExcess, 0.05L);
-    Fp.V2ref = RoundUpToGrid(Mean(Pkg.Dmin, Pkg.Dmax) + 2 * Fp.CYExcess, 0.05L);
+    Fp.V1ref = RoundUpToGrid(Range(Pkg.Emin, Pkg.Emax).Mean() + 2 * Fp.CYExcess, 0.05L);
+    Fp.V2ref = RoundUpToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean() + 2 * Fp.CYExcess, 0.05L);
 }
 
 void TFootprintGenerator_BGA::Calc_ComponentBodyValues() {
@@ -324,8 +336,8 @@ void TFootprintGenerator_BGA::Calc_ComponentBodyValues() {
         Fp.ComponentBodyWidth = Fp.Aref;
         Fp.ComponentBodyLength = Fp.Bref;
     } else {
-        Fp.ComponentBodyWidth = RoundToGrid(Mean(Pkg.Emin, Pkg.Emax), 0.01L);
-        Fp.ComponentBodyLength = RoundToGrid(Mean(Pkg.Dmin, Pkg.Dmax), 0.01L);
+        Fp.ComponentBodyWidth = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Mean(), 0.01L);
+        Fp.ComponentBodyLength = RoundToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
     }
 }
 
@@ -333,8 +345,8 @@ void TFootprintGenerator_BGA::CalculateFootprintName() {
     TBGAFootprintDefinition& Fp = *FootprintDef();
     const TBGAPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    const long double Width = Mean(Pkg.Emin, Pkg.Emax);
-    const long double Length = Mean(Pkg.Dmin, Pkg.Dmax);
+    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
+    const long double Length = Range(Pkg.Dmin, Pkg.Dmax).Mean();
     // Asked for outside the chain too (the STEP model's file): figures without a name stay as they were.
     if (!IsHostLength(Pkg.PitchD) || !IsHostLength(Width) || !IsHostLength(Length) || !IsHostLength(Pkg.Amax))
         return;
@@ -355,8 +367,8 @@ void TFootprintGenerator_BGA::SetGridArrayDescription(const std::string& Family)
                                       ? FormatFixed(Pkg.PitchD, 2) + "/" + FormatFixed(Pkg.PitchE, 2) + "mm"
                                       : FormatFixed(Pkg.PitchD, 2) + "mm";
     Fp.Description = Family + ", " + IntToStr(Fp.Nref) + "-Leads, Body " +
-                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "mmx" + FormatFixed(Pkg.Amax, 2) +
+                     FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mmx" + FormatFixed(Pkg.Amax, 2) +
                      "mm, Pitch " + PitchText;
 }
 

@@ -14,12 +14,15 @@
 // diameter that is not positive, a density level outside 0..2, a length without a host coordinate,
 // a land that comes out zero or negative, a map not built for the grid) is refused: the generator
 // reports "Invalid quantity <value> in field <name>" (code 0) and draws no footprint.
+// A pair whose two bounds the chain reads together (a mean, a tolerance) is refused when the row
+// gives a bound below zero or the minimum above the maximum; a bound read alone is taken as it is.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/FamilyGenerator.h"
 #include "families/bga/Definitions_BGA.h"
@@ -106,8 +109,11 @@ protected:
 
     // Reports every package value that the chain cannot work with; true when there is none.
     bool CheckPackageValues();
-    // Reports a land value, pad grid or ball map that cannot be drawn; true when there is none.
+    // Reports a land value, pad grid or ball map that cannot be drawn; true when there is none. A
+    // land calculated too small to draw is told by the columns it was calculated from.
     bool CheckLandValues() override;
+    // The columns the land diameter is calculated from when the row does not give it: the ball's.
+    virtual std::vector<std::string> LandDiameterColumns() const { return {"Bnom"}; }
 
     // "TrimmedPins" of the STEP parameters: the 0-based row-major index (row x Columns + column) of
     // every grid position without a ball, ascending, joined by ",".

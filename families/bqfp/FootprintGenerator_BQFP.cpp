@@ -165,15 +165,16 @@ void TFootprintGenerator_BQFP::Calc_AssemblyValues() {
     TBQFPFootprintDefinition& Fp = *FootprintDef();
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = Fp.Bref = RoundHalfEven(Mean(Pkg.D1min, Pkg.D1max), 0.01L);
+    Fp.Aref = Fp.Bref = RoundHalfEven(Range(Pkg.D1min, Pkg.D1max).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_BQFP::Calc_CompTolerances() {
     TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CD = Pkg.Dmax - Pkg.Dmin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, Pkg.Lmax - Pkg.Lmin);
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    const long double SpanRange = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
+    Pkg.CD = SpanRange;
+    Pkg.CS = HeelSpacingTolerance(SpanRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 // No Given flag is consulted: a given G leaves the heel spacing to be computed all the same.
@@ -238,7 +239,8 @@ void TFootprintGenerator_BQFP::Calc_ComponentBodyValues() {
         Fp.ComponentBodyWidth = Fp.Aref;
         Fp.ComponentBodyLength = Fp.Bref;
     } else {
-        Fp.ComponentBodyWidth = Fp.ComponentBodyLength = RoundHalfEven(Mean(Pkg.D1min, Pkg.D1max), 0.01L);
+        Fp.ComponentBodyWidth = Fp.ComponentBodyLength =
+            RoundHalfEven(Range(Pkg.D1min, Pkg.D1max).Mean(), 0.01L);
     }
 }
 
@@ -249,7 +251,7 @@ void TFootprintGenerator_BQFP::CalculateFootprintName() {
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // "C" after the prefix for pin 1 at the centre of the top row; the lead span twice.
-    const long double Span = Mean(Pkg.Dmin, Pkg.Dmax);
+    const long double Span = Range(Pkg.Dmin, Pkg.Dmax).Mean();
     Fp.Footprint = QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_Centre ? "C" : ""), Pkg.Pitch, Span, Span,
                                    Pkg.Amax, "", Pkg.Nref, Fp.DensityLevel);
 }
@@ -260,7 +262,7 @@ void TFootprintGenerator_BQFP::CalculateFootprintDescription() {
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    const std::string Span = FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2);
+    const std::string Span = FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2);
     Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " + Span + "x" + Span +
                      "mm, Pitch " + FormatFixed(Pkg.Pitch, 3) + "mm, " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
@@ -410,7 +412,14 @@ void TFootprintGenerator_BQFP::GenerateFootprintInPcbLibComponent(
         DrawAssemblyPin1Circle(PcbComp, Fp, OX - Fp.Aref / 2, OY + Fp.Bref / 2, MarkX, MarkY);
     }
 
-    DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Pkg.OutlineList, Pkg.A1min, Pkg.Amax);
+    // The body is the assembly outline with its bumpers: "A" x "B" where given, else from D1.
+    const bool OutlineOfTheRow = Fp.AssemblyGiven || !Fp.CalculateAssembly;
+    const TBodyColumns Columns =
+        OutlineOfTheRow ? TBodyColumns{{"Amax", "A1min"}, {"A"}, {"B"}}
+                        : TBodyColumns{{"Amax", "A1min"}, {"D1min", "D1max"}, {"D1min", "D1max"}};
+    DrawWithBody(Fp, Columns, Fp.Aref, Fp.Bref, [&] {
+        DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Pkg.OutlineList, Pkg.A1min, Pkg.Amax);
+    });
 }
 
 void TFootprintGenerator_BQFP::AdoptPackageValues() {

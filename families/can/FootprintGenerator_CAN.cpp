@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
@@ -28,7 +30,22 @@ constexpr uint8_t cCanR = 211, cCanG = 213, cCanB = 164;
 // A drill is reduced at most this often to keep the clearance.
 constexpr int cDrillReductions = 2;
 
+constexpr TChainTest<TCANPackageDefinition> cUpperBodyGiven{
+    {"`D1min` and `D1max` both not 0",
+     "the upper body's diameter is their mean; else the drawn body diameter less 0.4"},
+    [](const TCANPackageDefinition& P) { return P.D1min != 0 && P.D1max != 0; }};
+constexpr TChainTest<TCANPackageDefinition> cFlangeHeightGiven{
+    {"`A1max` not 0", "the flange is `A1max` high; else 0.3"},
+    [](const TCANPackageDefinition& P) { return P.A1max != 0; }};
+constexpr TChainTest<TCANFootprintDefinition> cTabDrawn{
+    {"`Jmax` (or `J`) and `Kmax` (or `K`) both not 0, once rounded up to 0.1", "a tab; else none"},
+    [](const TCANFootprintDefinition& F) { return F.Jref != 0 && F.Kref != 0; }};
+
 }  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_CAN::ChainTests() const {
+    return {cUpperBodyGiven, cFlangeHeightGiven, cTabDrawn};
+}
 
 TFootprintGenerator_CAN::TFootprintGenerator_CAN(const std::string& ADefsPrefix,
                                                  const HostRef<host::IExternalForm>& AModelPainter,
@@ -99,17 +116,6 @@ void TFootprintGenerator_CAN::GetPadClearances(long double& Round, long double& 
     Square = std::min(Square, Pkg.Pitch - X);
 }
 
-std::span<const TPairRule> TFootprintGenerator_CAN::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Dmax", TPairTest::eNeverCompared, "no calculation uses Dmin"},
-        {"D1max", TPairTest::eMaximumZero, "the upper body part is drawn 0.4 narrower than the body"},
-        {"Jmax", TPairTest::eNeverCompared, "no calculation uses Jmin; a Jmax of 0 draws no tab"},
-        {"Kmax", TPairTest::eNeverCompared, "no calculation uses Kmin; a Kmax of 0 draws no tab"},
-        {"Lmax", TPairTest::eNeverCompared, "no calculation uses the lead length"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 bool TFootprintGenerator_CAN::CheckPackageValues() {
@@ -127,23 +133,22 @@ bool TFootprintGenerator_CAN::CheckPackageValues() {
 bool TFootprintGenerator_CAN::CheckLandValues() {
     const TCANFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckLengthsAndDrill(Checks, Fp);
-    Checks.DrawableSize(Fp.Xref, "X");
-    Checks.DrawableSize(Fp.Dmax, "D");
-    Checks.DrawableSize(Fp.D1max, "D1max");
-    bool Passed = Checks.Passed();
+    const std::vector<std::string_view> Drill = {Fp.DrillSizeGiven ? "DrillSize" : "Bmax"};
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
+    // The upper body's diameter is the 3D body's alone: its drawing tells it.
+    DrawableSizeFrom(Checks, *this, Fp.Dmax, {Fp.DmaxGiven ? "D" : "Dmax"}, "D");
+    bool Passed = Checks.Passed() && DrillFits;
     // Told on the tab's and the body's own values, whatever else is refused.
     if (HasTab() && IsHostLength(Fp.Jref) && IsDrawableSize(Fp.Dmax))
         Passed = CheckGeometry(*this, std::fabs(Fp.Jref) <= Fp.Dmax, "the tab is wider than the body",
-                               {{"J", Fp.Jref}, {"D", Fp.Dmax}}) &&
+                               {{"J", Fp.Jref, {Fp.JrefGiven ? "J" : "Jmax"}},
+                                {"D", Fp.Dmax, {Fp.DmaxGiven ? "D" : "Dmax"}}}) &&
                  Passed;
     return Passed;
 }
 
-bool TFootprintGenerator_CAN::HasTab() const {
-    const TCANFootprintDefinition& Fp = *FootprintDef();
-    return Fp.Jref != 0 && Fp.Kref != 0;
-}
+bool TFootprintGenerator_CAN::HasTab() const { return cTabDrawn(*FootprintDef()); }
 
 long double TFootprintGenerator_CAN::TabHalfAngle() const {
     const TCANFootprintDefinition& Fp = *FootprintDef();
@@ -174,7 +179,7 @@ void TFootprintGenerator_CAN::Calc_Cref() {
     TCANFootprintDefinition& Fp = *FootprintDef();
     const TCANPackageDefinition& Pkg = *PackageDef();
     if (Fp.CrefGiven) return;
-    Fp.Cref = RoundToGrid(Mean(Pkg.Cmin, Pkg.Cmax), 0.01L);
+    Fp.Cref = RoundToGrid(Range(Pkg.Cmin, Pkg.Cmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_CAN::Calc_DrillSize() {
@@ -231,21 +236,30 @@ void TFootprintGenerator_CAN::Calc_SilkscreenValues() {
     const TCANPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateSilkscreen) return;
     if (!Fp.DmaxGiven) Fp.Dmax = RoundUpToGrid(Pkg.Dmax, 0.1L);
-    if (!Fp.JrefGiven) Fp.Jref = RoundUpToGrid(Pkg.Jmax, 0.1L);
-    if (!Fp.KrefGiven) Fp.Kref = RoundUpToGrid(Pkg.Kmax, 0.1L);
+    // A tab of a negative width or length would be drawn turned over, or into the body.
+    TValueChecks Checks(*this);
+    bool Sound = true;
+    if (!Fp.JrefGiven) {
+        Sound = Checks.NotNegative("Jmax", Pkg.Jmax) && Sound;
+        Fp.Jref = RoundUpToGrid(Pkg.Jmax, 0.1L);
+    }
+    if (!Fp.KrefGiven) {
+        Sound = Checks.NotNegative("Kmax", Pkg.Kmax) && Sound;
+        Fp.Kref = RoundUpToGrid(Pkg.Kmax, 0.1L);
+    }
+    if (!Sound) SetImplausibleInput(true);
 }
 
 void TFootprintGenerator_CAN::Calc_D1max() {
     TCANFootprintDefinition& Fp = *FootprintDef();
     const TCANPackageDefinition& Pkg = *PackageDef();
-    Fp.D1max =
-        Pkg.D1min != 0 && Pkg.D1max != 0 ? RoundToGrid(Mean(Pkg.D1min, Pkg.D1max), 0.01L) : Fp.Dmax - 0.4L;
+    Fp.D1max = cUpperBodyGiven(Pkg) ? RoundToGrid(Range(Pkg.D1min, Pkg.D1max).Mean(), 0.01L) : Fp.Dmax - 0.4L;
 }
 
 void TFootprintGenerator_CAN::Calc_A1max() {
     TCANFootprintDefinition& Fp = *FootprintDef();
     const TCANPackageDefinition& Pkg = *PackageDef();
-    Fp.A1max = Pkg.A1max != 0 ? RoundToGrid(Pkg.A1max, 0.01L) : 0.3L;
+    Fp.A1max = cFlangeHeightGiven(Pkg) ? RoundToGrid(Pkg.A1max, 0.01L) : 0.3L;
 }
 
 // The can stands 1.27 above the board unless the row says otherwise.
@@ -346,8 +360,17 @@ void DrawCanOutline(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCanO
 }
 
 // The flange with its tab in the leads' grey, the can on it, and the leads down through the board.
-void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFootprintDefinition& Fp,
-              const TCanOutline& Can, const std::vector<TPoint2f>& Pads) {
+// Heights name the family's height columns; the upper body and the leads name their sizes' too.
+void DrawBody(const TFootprintGenerator_CAN& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
+              const TCANFootprintDefinition& Fp, const TCanOutline& Can, const std::vector<TPoint2f>& Pads) {
+    const TCANPackageDefinition& Pkg = *Generator.PackageDef();
+    std::vector<std::string> UpperColumns = Generator.BodyColumns();
+    if (cUpperBodyGiven(Pkg))
+        UpperColumns.insert(UpperColumns.end(), {"D1min", "D1max"});
+    else
+        UpperColumns.insert(UpperColumns.end(), {Fp.DmaxGiven ? "D" : "Dmax", "D1min", "D1max"});
+    std::vector<std::string> LeadColumns = {"StandoffHeight"};
+    LeadColumns.push_back(Pkg.Bmax != 0 || !Fp.DrillSizeGiven ? "Bmax" : "DrillSize");
     const TV6_Layer Layer = Fp.ComponentBodyLayer;
     const long double Standoff = Fp.StandoffHeight();
     const long double OX = Can.OX, OY = Can.OY;
@@ -362,9 +385,13 @@ void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFootpri
                                   cLeadGrey, host::eBoardSide_Top, Layer);
     CreateCylinderBodyInComponent(PcbComp, Fp.Dmax / 2, Fp.A1max, OX, OY, Standoff + Fp.A1max, cCanR, cCanG,
                                   cCanB, host::eBoardSide_Top, Layer);
-    CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - 2 * Fp.A1max, OX, OY,
-                                  Standoff + 2 * Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top, Layer);
-    DrawStraightLeads(PcbComp, Layer, Pads, Standoff, Fp.DrillSize, Fp.PinDiameter);
+    DrawBodiesOf(UpperColumns, [&] {
+        CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - 2 * Fp.A1max, OX, OY,
+                                      Standoff + 2 * Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top,
+                                      Layer);
+    });
+    DrawBodiesOf(LeadColumns,
+                 [&] { DrawStraightLeads(PcbComp, Layer, Pads, Standoff, Fp.DrillSize, Fp.PinDiameter); });
 }
 
 }  // namespace
@@ -383,7 +410,7 @@ void TFootprintGenerator_CAN::GenerateFootprintInPcbLibComponent(
     const std::vector<TPoint2f> Pads = DrawLeadPads(*this, PcbComp, OX, OY);
     if (Fp.SilkscreenEnabled) DrawCanOutline(PcbComp, Can, eV6_TopOverlay, Fp.SilkscreenWidth);
     if (Fp.AssemblyEnabled) DrawCanOutline(PcbComp, Can, Fp.AssemblyLayer, Fp.AssemblyWidth);
-    if (Fp.ComponentBodyEnabled) DrawBody(PcbComp, Fp, Can, Pads);
+    if (Fp.ComponentBodyEnabled) DrawBody(*this, PcbComp, Fp, Can, Pads);
     // Grown on the side a tab reaches past the body, the cross staying at the body's centre.
     const long double L = OX - Fp.V1ref / 2 + Fp.VOffsetX, T = OY + Fp.V2ref / 2 + Fp.VOffsetY;
     DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, OX, OY);

@@ -30,8 +30,8 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // The pairs the chain reads one bound of, or none, and the upper body diameter of 0.
-    std::span<const TPairRule> PairRules() const override;
+    // The tests of the upper body, the flange and the tab.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // Lead position I (1-based) from the body's centre: on the circle counter-clockwise from the
     // left, or down the square's left side, along its bottom, up its right side and back along its

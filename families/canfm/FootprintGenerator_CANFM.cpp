@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/ComponentBodies.h"
@@ -58,7 +60,24 @@ constexpr std::array<TBand, 7> cLeadPadAdditions = {{{0.9L, 0.6L},
 constexpr long double cCollarHeight = 0.3L;
 constexpr uint8_t cCanR = 211, cCanG = 213, cCanB = 164;
 
+using TPackage = TCANFMPackageDefinition;
+
+constexpr TChainTest<TPackage> cMiddleRadiusGiven{
+    {"`Rmax` not 0", "the flange's middle radius is `Rmax`; else half the flange width `Emax`"},
+    [](const TPackage& P) { return P.Rmax != 0; }};
+constexpr TChainTest<TPackage> cEndRadiusFromLength{
+    {"`R3max` 0 and `Dmax` not 0",
+     "the flange ends' radius is half what `Dmax` has more than the hole distance Q"},
+    [](const TPackage& P) { return P.R3max == 0 && P.Dmax != 0; }};
+constexpr TChainTest<TPackage> cFlangeThicknessGiven{
+    {"`A1max` not 0", "the flange is `A1max` thick; else it has no thickness"},
+    [](const TPackage& P) { return P.A1max != 0; }};
+
 }  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_CANFM::ChainTests() const {
+    return {cMiddleRadiusGiven, cEndRadiusFromLength, cFlangeThicknessGiven};
+}
 
 long double MountingPadSize(long double Drill) {
     if (Drill <= 3.5L + cBandTolerance) return Drill + 2.25L;
@@ -79,18 +98,21 @@ TFootprintGenerator_CANFM::TFootprintGenerator_CANFM(const std::string& ADefsPre
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
 
-std::span<const TPairRule> TFootprintGenerator_CANFM::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Dmax", TPairTest::eNeverCompared, "no calculation uses Dmin"},
-        {"D1max", TPairTest::eNeverCompared, "no calculation uses D1min"},
-        {"Emax", TPairTest::eNeverCompared, "no calculation uses Emin"},
-        {"Rmax", TPairTest::eNeverCompared,
-         "no calculation uses Rmin; an Rmax of 0 takes half the flange width Emax"},
-        {"R3max", TPairTest::eNeverCompared,
-         "no calculation uses R3min; an R3max of 0 is calculated from Dmax and the hole distance Q"},
-        {"Lmax", TPairTest::eNeverCompared, "no calculation uses the lead length"},
-    };
-    return cRules;
+std::vector<std::string_view> TFootprintGenerator_CANFM::MiddleRadiusColumns() const {
+    if (FootprintDef()->RrefGiven) return {"R"};
+    if (cMiddleRadiusGiven(*PackageDef())) return {"Rmax"};
+    return {"Rmax", "Emax"};
+}
+
+std::vector<std::string_view> TFootprintGenerator_CANFM::EndRadiusColumns() const {
+    if (FootprintDef()->R3refGiven) return {"R3"};
+    if (cEndRadiusFromLength(*PackageDef())) return {"Dmax", "Q", "Qmin", "Qmax"};
+    return {"R3max", "Dmax"};
+}
+
+std::vector<std::string_view> TFootprintGenerator_CANFM::HoleDistanceColumns() const {
+    if (FootprintDef()->QrefGiven) return {"Q"};
+    return {"Qmin", "Qmax"};
 }
 
 // ---- Calculation ----
@@ -108,19 +130,27 @@ bool TFootprintGenerator_CANFM::CheckPackageValues() {
 bool TFootprintGenerator_CANFM::CheckLandValues() {
     const TCANFMFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckLengthsAndDrill(Checks, Fp);
+    const std::vector<std::string_view> Drill = {Fp.DrillSizeGiven ? "DrillSize" : "Bmax"};
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
     Checks.DrawableSize(Fp.DrillSizeP, "DrillSizeP");
-    Checks.DrawableSize(Fp.Xref, "X");
+    DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     Checks.DrawableSize(Fp.P1ref, "P1");
-    Checks.DrawableSize(Fp.Rref, "R");
-    Checks.DrawableSize(Fp.R3ref, "R3");
-    bool Passed = Checks.Passed();
+    DrawableSizeFrom(Checks, *this, Fp.Rref, MiddleRadiusColumns(), "R");
+    DrawableSizeFrom(Checks, *this, Fp.R3ref, EndRadiusColumns(), "R3");
+    // The holes' circles on the assembly outline and through the 3D flange.
+    DrawableSizeFrom(
+        Checks, *this, Fp.Pref,
+        Fp.PrefGiven ? std::vector<std::string_view>{"P"} : std::vector<std::string_view>{"Pmin", "Pmax"},
+        "P");
+    bool Passed = Checks.Passed() && DrillFits;
     // The end circles and the middle one need a common tangent; told on their own values, whatever
     // else is refused.
     if (IsHostLength(Fp.Qref) && IsDrawableSize(Fp.Rref) && IsDrawableSize(Fp.R3ref))
         Passed = CheckGeometry(*this, Fp.Qref > 0 && std::fabs(2 * (Fp.Rref - Fp.R3ref)) <= Fp.Qref,
                                "the flange's end and middle circles have no common tangent",
-                               {{"Q", Fp.Qref}, {"R", Fp.Rref}, {"R3", Fp.R3ref}}) &&
+                               {{"Q", Fp.Qref, HoleDistanceColumns()},
+                                {"R", Fp.Rref, MiddleRadiusColumns()},
+                                {"R3", Fp.R3ref, EndRadiusColumns()}}) &&
                  Passed;
     return Passed;
 }
@@ -151,19 +181,19 @@ void TFootprintGenerator_CANFM::Calc_CourtyardExcess() { Calc_FixedCourtyardExce
 void TFootprintGenerator_CANFM::Calc_Cref() {
     TCANFMFootprintDefinition& Fp = *FootprintDef();
     const TCANFMPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CrefGiven) Fp.Cref = RoundToGrid(Mean(Pkg.Cmin, Pkg.Cmax), 0.01L);
+    if (!Fp.CrefGiven) Fp.Cref = RoundToGrid(Range(Pkg.Cmin, Pkg.Cmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_CANFM::Calc_Qref() {
     TCANFMFootprintDefinition& Fp = *FootprintDef();
     const TCANFMPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.QrefGiven) Fp.Qref = RoundToGrid(Mean(Pkg.Qmin, Pkg.Qmax), 0.01L);
+    if (!Fp.QrefGiven) Fp.Qref = RoundToGrid(Range(Pkg.Qmin, Pkg.Qmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_CANFM::Calc_Sref() {
     TCANFMFootprintDefinition& Fp = *FootprintDef();
     const TCANFMPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.SrefGiven) Fp.Sref = RoundToGrid(Mean(Pkg.Smin, Pkg.Smax), 0.01L);
+    if (!Fp.SrefGiven) Fp.Sref = RoundToGrid(Range(Pkg.Smin, Pkg.Smax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_CANFM::Calc_DrillSize() {
@@ -210,9 +240,10 @@ void TFootprintGenerator_CANFM::Calc_SilkscreenValues() {
     const TCANFMPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateSilkscreen) return;
     if (!Fp.RrefGiven)
-        Fp.Rref = Pkg.Rmax != 0 ? RoundUpToGrid(Pkg.Rmax, 0.05L) : RoundUpToGrid(Pkg.Emax, 0.1L) / 2;
+        Fp.Rref =
+            cMiddleRadiusGiven(Pkg) ? RoundUpToGrid(Pkg.Rmax, 0.05L) : RoundUpToGrid(Pkg.Emax, 0.1L) / 2;
     if (!Fp.R3refGiven) {
-        if (Pkg.R3max == 0 && Pkg.Dmax != 0) {
+        if (cEndRadiusFromLength(Pkg)) {
             Fp.R3ref = (RoundUpToGrid(Pkg.Dmax, 0.1L) - Fp.Qref) / 2;
             if (!(Fp.R3ref > 0)) {
                 AddError("Dmax must be greater than Qref, error calculating R3", 13);
@@ -222,7 +253,7 @@ void TFootprintGenerator_CANFM::Calc_SilkscreenValues() {
             Fp.R3ref = RoundUpToGrid(Pkg.R3max, 0.05L);
         }
     }
-    if (!Fp.PrefGiven) Fp.Pref = RoundUpToGrid(Mean(Pkg.Pmax, Pkg.Pmin), 0.05L);
+    if (!Fp.PrefGiven) Fp.Pref = RoundUpToGrid(Range(Pkg.Pmin, Pkg.Pmax).Mean(), 0.05L);
 }
 
 void TFootprintGenerator_CANFM::Calc_D1max() {
@@ -233,7 +264,7 @@ void TFootprintGenerator_CANFM::Calc_D1max() {
 void TFootprintGenerator_CANFM::Calc_A1max() {
     TCANFMFootprintDefinition& Fp = *FootprintDef();
     const TCANFMPackageDefinition& Pkg = *PackageDef();
-    if (Pkg.A1max != 0) Fp.A1max = RoundToGrid(Pkg.A1max, 0.01L);
+    if (cFlangeThicknessGiven(Pkg)) Fp.A1max = RoundToGrid(Pkg.A1max, 0.01L);
 }
 
 // The flange lies on the board.
@@ -336,9 +367,9 @@ void DrawAssembly(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFMF
 }
 
 // The flange round both holes (each hole traced from the flange's edge and back), the collar, the
-// can and the leads.
-void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFMFootprintDefinition& Fp,
-              const TFlange& F, const std::vector<TPoint2f>& Leads) {
+// can and the leads, each naming the columns of its sizes besides the heights'.
+void DrawBody(const TFootprintGenerator_CANFM& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
+              const TCANFMFootprintDefinition& Fp, const TFlange& F, const std::vector<TPoint2f>& Leads) {
     const TV6_Layer Layer = Fp.ComponentBodyLayer;
     const long double Standoff = Fp.StandoffHeight();
     const long double OX = F.OX, OY = F.OY, R = F.R, R3 = F.R3, Phi = F.Phi;
@@ -352,14 +383,30 @@ void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TCANFMFootp
     AppendCirclePoints(Outline, RightX, OY, HoleR, 0, 2 * cPi, 32);
     AppendCirclePoints(Outline, RightX, OY, R3, 0, Phi, 8);
     AppendCirclePoints(Outline, OX, OY, R, Phi, cPi - Phi, 8);
-    CreateExtrudedBodyInComponent(PcbComp, Outline, Standoff, Standoff + Fp.A1max, host::eBoardSide_Top,
-                                  Layer, cLeadGrey, cLeadGrey, cLeadGrey);
-    CreateCylinderBodyInComponent(PcbComp, (Fp.D1max / 2 + R) / 2, cCollarHeight, OX, OY, Standoff + Fp.A1max,
-                                  cCanR, cCanG, cCanB, host::eBoardSide_Top, Layer);
-    CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - Fp.A1max - cCollarHeight, OX, OY,
-                                  Standoff + Fp.A1max + cCollarHeight, cCanR, cCanG, cCanB,
-                                  host::eBoardSide_Top, Layer);
-    DrawStraightLeads(PcbComp, Layer, Leads, Standoff, Fp.DrillSize, Fp.PinDiameter);
+    const auto With = [&](const std::vector<std::string_view>& More) {
+        return WithColumns(Generator.BodyColumns(), More);
+    };
+    std::vector<std::string_view> Flange = Generator.MiddleRadiusColumns();
+    for (const auto& Sources : {Generator.EndRadiusColumns(), Generator.HoleDistanceColumns()})
+        Flange.insert(Flange.end(), Sources.begin(), Sources.end());
+    DrawBodiesOf(With(Flange), [&] {
+        CreateExtrudedBodyInComponent(PcbComp, Outline, Standoff, Standoff + Fp.A1max, host::eBoardSide_Top,
+                                      Layer, cLeadGrey, cLeadGrey, cLeadGrey);
+    });
+    std::vector<std::string_view> Collar = Generator.MiddleRadiusColumns();
+    Collar.push_back("D1max");
+    DrawBodiesOf(With(Collar), [&] {
+        CreateCylinderBodyInComponent(PcbComp, (Fp.D1max / 2 + R) / 2, cCollarHeight, OX, OY,
+                                      Standoff + Fp.A1max, cCanR, cCanG, cCanB, host::eBoardSide_Top, Layer);
+    });
+    DrawBodiesOf(With({"D1max"}), [&] {
+        CreateCylinderBodyInComponent(PcbComp, Fp.D1max / 2, Fp.MaxHeight() - Fp.A1max - cCollarHeight, OX,
+                                      OY, Standoff + Fp.A1max + cCollarHeight, cCanR, cCanG, cCanB,
+                                      host::eBoardSide_Top, Layer);
+    });
+    const TCANFMPackageDefinition& Pkg = *Generator.PackageDef();
+    DrawBodiesOf({"StandoffHeight", Pkg.Bmax != 0 || !Fp.DrillSizeGiven ? "Bmax" : "DrillSize"},
+                 [&] { DrawStraightLeads(PcbComp, Layer, Leads, Standoff, Fp.DrillSize, Fp.PinDiameter); });
 }
 
 }  // namespace
@@ -386,7 +433,7 @@ void TFootprintGenerator_CANFM::GenerateFootprintInPcbLibComponent(
                          Fp.DrillSizeP);
     if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Fp, F);
     if (Fp.AssemblyEnabled) DrawAssembly(PcbComp, Fp, F);
-    if (Fp.ComponentBodyEnabled) DrawBody(PcbComp, Fp, F, Leads);
+    if (Fp.ComponentBodyEnabled) DrawBody(*this, PcbComp, Fp, F, Leads);
     DrawCourtyardAndCross(PcbComp, Fp, OX - Fp.V1ref / 2, OY + Fp.V2ref / 2, OX + Fp.V1ref / 2,
                           OY - Fp.V2ref / 2, OX, OY);
 }

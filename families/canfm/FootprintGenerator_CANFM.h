@@ -12,6 +12,9 @@
 // nothing is drawn.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "core/FamilyGenerator.h"
 #include "core/Geometry.h"
 #include "families/canfm/Definitions_CANFM.h"
@@ -31,8 +34,14 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // The pairs the chain reads one bound of, or none.
-    std::span<const TPairRule> PairRules() const override;
+    // The tests of the flange's radii and thickness.
+    std::vector<TChainTestText> ChainTests() const override;
+
+    // The row's columns the flange's middle radius R, its ends' radius R3 and the holes' distance Q
+    // come from, as this row gives them.
+    std::vector<std::string_view> MiddleRadiusColumns() const;
+    std::vector<std::string_view> EndRadiusColumns() const;
+    std::vector<std::string_view> HoleDistanceColumns() const;
 
 protected:
     // 0.25 whatever the density level.

@@ -59,10 +59,10 @@ std::unique_ptr<QImage> TFootprintGenerator_CAPAE::GetState_PackageBitmap() {
 
 // ---- Calculation ----
 
-TTwoTerminalInputs TFootprintGenerator_CAPAE::LandInputs() const {
+TTwoTerminalInputs TFootprintGenerator_CAPAE::LandInputs() {
     const TCAPAEPackageDefinition& Pkg = *PackageDef();
     // Short lead spans on the 0.02 grid.
-    const long double Grid = Mean(Pkg.Lmin, Pkg.Lmax) < 1.5999L ? 0.02L : 0.05L;
+    const long double Grid = Range(Pkg.Lmin, Pkg.Lmax).Mean() < 1.5999L ? 0.02L : 0.05L;
     return {.OuterSpanMin = Pkg.Lmin,
             .OuterSpanTolerance = Pkg.CL,
             .OuterGoal = Pkg.JTmin,
@@ -78,7 +78,7 @@ TTwoTerminalInputs TFootprintGenerator_CAPAE::LandInputs() const {
             .OutlineGrid = {0.01L}};
 }
 
-TFilletGoalRow TFootprintGenerator_CAPAE::FilletGoals(int32_t DensityLevel) const {
+TFilletGoalRow TFootprintGenerator_CAPAE::FilletGoals(int32_t DensityLevel) {
     const TFilletGoalTable& Table =
         PackageDef()->Amax >= cTallCan ? ElectrolyticTallFilletGoals : ElectrolyticFilletGoals;
     return Table[static_cast<size_t>(DensityLevel)];
@@ -100,9 +100,9 @@ long double TFootprintGenerator_CAPAE::GetCourtyardExcessForDensityLevel(int32_t
 void TFootprintGenerator_CAPAE::Calc_CompTolerances() {
     TCAPAEPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.Lmax - Pkg.Lmin, Pkg.Tmax - Pkg.Tmin);
-    Pkg.CW = Pkg.TWmax - Pkg.TWmin;
+    Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Range(Pkg.Tmin, Pkg.Tmax).Tolerance());
+    Pkg.CW = Range(Pkg.TWmin, Pkg.TWmax).Tolerance();
 }
 
 // The largest spacing narrowed by half the difference between the plain sum of the tolerances and
@@ -110,8 +110,9 @@ void TFootprintGenerator_CAPAE::Calc_CompTolerances() {
 void TFootprintGenerator_CAPAE::Calc_HeelSpacings() {
     TCAPAEPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateHeelSpacings) return;
-    Pkg.Smin = Pkg.Lmin - 2 * Pkg.Tmax;
-    Pkg.Smax = (Pkg.Lmax - 2 * Pkg.Tmin) - (2 * (Pkg.Tmax - Pkg.Tmin) + Pkg.CL - Pkg.CS) / 2;
+    const TLengthRange T = Range(Pkg.Tmin, Pkg.Tmax);
+    Pkg.Smin = Pkg.Lmin - 2 * T.Max;
+    Pkg.Smax = (Pkg.Lmax - 2 * T.Min) - (2 * T.Tolerance() + Pkg.CL - Pkg.CS) / 2;
 }
 
 // The base plate.
@@ -136,8 +137,8 @@ void TFootprintGenerator_CAPAE::CalculateFootprintName() {
     const TCAPAEPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     SetPrefix("CAPAE");
-    Fp.Footprint = TwoTerminalName(Prefix(), Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.Amax,
-                                   Fp.DensityLevel);
+    Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
@@ -145,8 +146,9 @@ void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
     const TCAPAEPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = "Aluminum Electrolytic Capacitor, Body " + FormatFixed(Mean(Pkg.L1min, Pkg.L1max), 2) +
-                     "x" + FormatFixed(Mean(Pkg.Wmin, Pkg.Wmax), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
+    Fp.Description = "Aluminum Electrolytic Capacitor, Body " +
+                     FormatFixed(Range(Pkg.L1min, Pkg.L1max).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Wmin, Pkg.Wmax).Mean(), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
                      "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
 
@@ -226,11 +228,19 @@ void DrawPlateAndCanBody(TFootprintGenerator_CAPAE& Generator,
     CreateExtrudedBodyInComponent(
         PcbComp, ChamferedPlate(Fp, OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength), Pkg.A1min,
         Pkg.Amax / 3, host::eBoardSide_Top, Fp.ComponentBodyLayer, cBodyRed, cBodyGreen, cBodyBlue);
-    CreateCylinderBodyInComponent(PcbComp, Pkg.Dmax / 2, Pkg.Amax, OX, OY, Pkg.A1min, cBodyRed, cBodyGreen,
-                                  cBodyBlue, host::eBoardSide_Top, Fp.ComponentBodyLayer);
+    // The can's radius is the largest diameter's, read alone.
+    DrawBodiesOf({"Dmax"}, [&] {
+        CreateCylinderBodyInComponent(PcbComp, Pkg.Dmax / 2, Pkg.Amax, OX, OY, Pkg.A1min, cBodyRed,
+                                      cBodyGreen, cBodyBlue, host::eBoardSide_Top, Fp.ComponentBodyLayer);
+    });
 }
 
 }  // namespace
+
+// The plate's outline: its heights, from the board to a third of Amax, stand whatever Amax is.
+std::vector<std::string> TFootprintGenerator_CAPAE::BodyColumns() const {
+    return BodyOutlineColumns("L1max", "Wmax");
+}
 
 void TFootprintGenerator_CAPAE::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
@@ -243,6 +253,7 @@ void TFootprintGenerator_CAPAE::GenerateFootprintInPcbLibComponent(
     if (Fp.SilkscreenEnabled) DrawBasePlateSilkscreen(PcbComp, Fp, OX, OY);
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyPlate(PcbComp, Fp, OX, OY);
+    RequireBodyOutline();
     DrawPlateAndCanBody(*this, PcbComp, OX, OY);
 }
 

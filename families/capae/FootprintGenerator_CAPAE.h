@@ -11,12 +11,15 @@
 // Input that the chain cannot work with (a density level outside 0..2, a length without a host
 // coordinate, a land that comes out zero or negative) is refused: the generator reports "Invalid
 // quantity <value> in field <name>" (code 0) and draws no footprint.
+// A pair whose two bounds the chain reads together (a mean, a tolerance) is refused when the row
+// gives a bound below zero or the minimum above the maximum; a bound read alone is taken as it is.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "families/capae/Definitions_CAPAE.h"
 #include "families/kits/twoterminal/TwoTerminalKit.h"
@@ -60,6 +63,8 @@ public:
     long double GetCourtyardExcessForDensityLevel(int32_t DensityLevel) override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
+    // The base plate's outline; the can names its own diameter.
+    std::vector<std::string> BodyColumns() const override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
     // The nine pages' texts, captions after "CAPAE Component".
@@ -68,9 +73,9 @@ public:
 protected:
     std::string GetModelParameters() override;
 
-    TTwoTerminalInputs LandInputs() const override;
+    TTwoTerminalInputs LandInputs() override;
     // ElectrolyticTallFilletGoals from a height of 10 mm, else ElectrolyticFilletGoals.
-    TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
+    TFilletGoalRow FilletGoals(int32_t DensityLevel) override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

@@ -194,7 +194,7 @@ void TFootprintGenerator_CFP::CalculateEverything() {
 
 bool TFootprintGenerator_CFP::GetState_FilletValues(int32_t DensityLevel) {
     const TCFPPackageDefinition& Pkg = *PackageDef();
-    return TakeFilletGoals(*this, CFPFilletGoals(Mean(Pkg.Bmin, Pkg.Bmax)), DensityLevel,
+    return TakeFilletGoals(*this, CFPFilletGoals(Range(Pkg.Bmin, Pkg.Bmax).Mean()), DensityLevel,
                            FootprintDef()->DensityLevel, eDensityLetter_WithGoals);
 }
 
@@ -233,7 +233,9 @@ void TFootprintGenerator_CFP::Calc_Lf() {
 
 void TFootprintGenerator_CFP::Calc_CompTolerances() {
     TCFPPackageDefinition& Pkg = *PackageDef();
-    Calc_FormedLeadCompTolerances(Pkg, *FootprintDef(), Pkg.Lmin, Pkg.Lmax);
+    Calc_FormedLeadCompTolerances(
+        Pkg, *FootprintDef(), Pkg.Lmin, Pkg.Lmax,
+        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
 }
 
 // Half the pin count taken to a whole number with halves to even: an odd count's longer row.
@@ -261,7 +263,7 @@ void TFootprintGenerator_CFP::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     // The mean lead span in hundredths of a millimetre, to a multiple of ten.
-    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Mean(Pkg.Dfmin, Pkg.Dfmax) * 100, 1));
+    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Range(Pkg.Dfmin, Pkg.Dfmax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), SpanPart, Hundredths(Pkg.Amax), "",
                                      Pkg.Nref, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -273,8 +275,8 @@ void TFootprintGenerator_CFP::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = LeadedPackageDescription(
-        Prefix(), Pkg.Nref, RoundToGrid(Mean(Pkg.Dmin, Pkg.Dmax), 0.01L),
-        RoundToGrid(Mean(Pkg.E1min, Pkg.E1max), 0.01L), " (max)", Pkg.Pitch, "", Pkg.DensityLevel);
+        Prefix(), Pkg.Nref, RoundToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L),
+        RoundToGrid(Range(Pkg.E1min, Pkg.E1max).Mean(), 0.01L), " (max)", Pkg.Pitch, "", Pkg.DensityLevel);
 }
 
 std::string TFootprintGenerator_CFP::GetModelParameters() {
@@ -302,8 +304,12 @@ void TFootprintGenerator_CFP::GenerateFootprintInPcbLibComponent(
     const TCFPFootprintDefinition& Fp = *FootprintDef();
     SetAbsentPinsText(Pkg.AbsentPins);
     // The dot beyond pad 1 comes after the outline's circle.
-    DrawFacingRowsFootprint(*this, PcbComp, {Fp.Nref, Fp.Pref, Fp.Cref, Fp.Xmax, Fp.Yref, Fp.Gmin},
-                            {false, Fp.R1ref < 1.6001L}, Pkg.A1min, Pkg.Amax);
+    DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A2max", "A1min"}, {"E1max"}, {"Dmax"}}),
+                 Fp.ComponentBodyWidth, Fp.ComponentBodyLength, [&] {
+                     DrawFacingRowsFootprint(*this, PcbComp,
+                                             {Fp.Nref, Fp.Pref, Fp.Cref, Fp.Xmax, Fp.Yref, Fp.Gmin},
+                                             {false, Fp.R1ref < 1.6001L}, Pkg.A1min, Pkg.Amax);
+                 });
 }
 
 void TFootprintGenerator_CFP::AdoptPackageValues() {

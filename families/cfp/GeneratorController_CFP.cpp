@@ -1,5 +1,8 @@
 #include "families/cfp/GeneratorController_CFP.h"
 
+#include <string_view>
+#include <vector>
+
 #include "batch/controllers/FamilyColumns.h"
 
 namespace tessaly {
@@ -8,6 +11,30 @@ void TGeneratorController_CFP::CreateGenerator() {
     FGenerator = std::make_unique<TFootprintGenerator_CFP>("CFP", host::HostRef<host::IExternalForm>{},
                                                            nullptr, false, eStoreMode_Batch);
 }
+
+namespace {
+
+// The formed lead span (unless "Z" and "G" replace it) and foot length (unless "G" does); those of
+// them the row lacks are refused as needed because another formed-lead column is given.
+void ReadFormedLeads(TBatchRow& Row, TCFPPackageDefinition& Pkg) {
+    std::vector<std::string_view> Needed;
+    if (!Row.AllExist({"Z", "G"})) Needed.insert(Needed.end(), {"Dfmin", "Dfmax"});
+    if (!Row.Exists("G")) Needed.insert(Needed.end(), {"Lmin", "Lmax"});
+    std::vector<std::string_view> Missing;
+    for (std::string_view Column : Needed)
+        if (Row.Exists(Column))
+            Row.Read(Pkg, Column);
+        else
+            Missing.push_back(Column);
+    if (Missing.empty()) return;
+    for (std::string_view Given : {"Dfmin", "Dfmax", "Lmin", "Lmax"})
+        if (Row.Exists(Given)) {
+            Row.NeededBecauseGiven(Given, Missing);
+            return;
+        }
+}
+
+}  // namespace
 
 bool TGeneratorController_CFP::FillGeneratorFromPackage(TMessageManager* AMessageManager,
                                                         const TPackage& APackage) {
@@ -25,14 +52,15 @@ bool TGeneratorController_CFP::FillGeneratorFromPackage(TMessageManager* AMessag
                             {{"E1min", "E1max"}, {"A", "Z", "G"}}},
                            eNotReadWhenReplaced);
     ReadHeightsOrPackageHeight(Row, Pkg, 0.1L);
+    // Amax then is A1min + A2max: the row's A2max gives the body its height.
+    if (!Row.Exists("Amax"))
+        if (const auto Text = Row.Package().FindValue("A2max")) Pkg.RowValues.Note("A2max", "A2max", *Text);
     // "AbsentPins" is required as a column; its cell may be empty.
     Row.Read(Pkg, {"PinCount", "Pitch", "DensityLevel", "AbsentPins"});
 
-    // Any formed-lead column: the row gives the formed leads, read unless land values replace them.
+    // Any formed-lead column: the row gives the formed leads, every one that no land value replaces.
     Pkg.CalculateDfandLf = !Row.AnyExists({"Dfmin", "Dfmax", "Lmin", "Lmax"});
-    if (!Pkg.CalculateDfandLf)
-        ReadReplaceableColumns(Row, Pkg, {{{"Dfmin", "Dfmax"}, {"Z", "G"}}, {{"Lmin", "Lmax"}, {"G"}}},
-                               eNotReadWhenReplaced);
+    if (!Pkg.CalculateDfandLf) ReadFormedLeads(Row, Pkg);
 
     Generator.AdoptPackageValues();
     SwitchOnCalculation(Fp);

@@ -65,11 +65,11 @@ std::unique_ptr<QImage> TFootprintGenerator_Chip2PinSM::GetState_PackageBitmap()
 
 // ---- Calculation ----
 
-TTwoTerminalInputs TFootprintGenerator_Chip2PinSM::LandInputs() const {
+TTwoTerminalInputs TFootprintGenerator_Chip2PinSM::LandInputs() {
     const TChip2PinSMPackageDefinition& Pkg = *PackageDef();
     const int32_t SubType = FootprintDef()->CompSubType;
     // Small capacitors on the 0.02 grid; inductors' lands on 0.01, their span on 0.05.
-    const bool SmallCapacitor = Mean(Pkg.Lmin, Pkg.Lmax) < 1.5999L && SubType == eChipCapacitor;
+    const bool SmallCapacitor = Range(Pkg.Lmin, Pkg.Lmax).Mean() < 1.5999L && SubType == eChipCapacitor;
     const long double Grid = SmallCapacitor ? 0.02L : SubType == eChipInductor ? 0.01L : 0.05L;
     return {.OuterSpanMin = Pkg.Lmin,
             .OuterSpanTolerance = Pkg.CL,
@@ -86,18 +86,18 @@ TTwoTerminalInputs TFootprintGenerator_Chip2PinSM::LandInputs() const {
             .OutlineGrid = {0.01L}};
 }
 
-TFilletGoalRow TFootprintGenerator_Chip2PinSM::FilletGoals(int32_t DensityLevel) const {
+TFilletGoalRow TFootprintGenerator_Chip2PinSM::FilletGoals(int32_t DensityLevel) {
     const TChip2PinSMPackageDefinition& Pkg = *PackageDef();
     // A 1.6 x 0.8 chip is not small; its mean sizes, computed from the ranges, may come out a hair
     // below the limits, which must not decide.
-    const bool Small =
-        Mean(Pkg.Lmin, Pkg.Lmax) < 1.6L - cSizeNoise || Mean(Pkg.Wmin, Pkg.Wmax) < 0.8L - cSizeNoise;
+    const bool Small = Range(Pkg.Lmin, Pkg.Lmax).Mean() < 1.6L - cSizeNoise ||
+                       Range(Pkg.Wmin, Pkg.Wmax).Mean() < 0.8L - cSizeNoise;
     return (Small ? SmallChipFilletGoals : ChipFilletGoals)[static_cast<size_t>(DensityLevel)];
 }
 
 long double TFootprintGenerator_Chip2PinSM::GetCourtyardExcessForDensityLevel(int32_t DensityLevel) {
     const TChip2PinSMPackageDefinition& Pkg = *PackageDef();
-    if (!(Mean(Pkg.Lmin, Pkg.Lmax) < 1.4001L && Mean(Pkg.Wmin, Pkg.Wmax) < 0.6501L))
+    if (!(Range(Pkg.Lmin, Pkg.Lmax).Mean() < 1.4001L && Range(Pkg.Wmin, Pkg.Wmax).Mean() < 0.6501L))
         return TTwoTerminalGenerator::GetCourtyardExcessForDensityLevel(DensityLevel);
     switch (DensityLevel) {
         case eDensityLevelA:
@@ -119,9 +119,9 @@ void TFootprintGenerator_Chip2PinSM::Calc_DefaultTolerances() {
 void TFootprintGenerator_Chip2PinSM::Calc_CompTolerances() {
     TChip2PinSMPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.Lmax - Pkg.Lmin, Pkg.Tmax - Pkg.Tmin);
-    Pkg.CW = Pkg.Wmax - Pkg.Wmin;
+    Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Range(Pkg.Tmin, Pkg.Tmax).Tolerance());
+    Pkg.CW = Range(Pkg.Wmin, Pkg.Wmax).Tolerance();
 }
 
 void TFootprintGenerator_Chip2PinSM::Calc_HeelSpacings() {
@@ -132,8 +132,8 @@ void TFootprintGenerator_Chip2PinSM::Calc_HeelSpacings() {
     if (FootprintDef()->CompSubType != eChipInductor) return;
     // An inductor's spacing: the worst case narrowed by half the difference between the plain sum
     // of the tolerances and their root-sum-square.
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
-    const long double TRange = Pkg.Tmax - Pkg.Tmin;
+    const long double LRange = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    const long double TRange = Range(Pkg.Tmin, Pkg.Tmax).Tolerance();
     const long double D = (LRange + 2 * TRange - HeelSpacingTolerance(LRange, TRange)) / 2;
     Pkg.Smin = RoundToGrid(Pkg.Lmin - 2 * Pkg.Tmax + D, 0.01L);
     Pkg.Smax = RoundToGrid(Pkg.Lmax - 2 * Pkg.Tmin - D, 0.01L);
@@ -167,8 +167,8 @@ void TFootprintGenerator_Chip2PinSM::CalculateFootprintName() {
         if (Fp.CompSubType == eChipCapacitor && !Fp.Polarity.empty()) Prefix += "P";
         SetPrefix(Prefix);
     }
-    Fp.Footprint = TwoTerminalName(Prefix(), Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.Amax,
-                                   Fp.DensityLevel);
+    Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_Chip2PinSM::CalculateFootprintDescription() {
@@ -178,8 +178,8 @@ void TFootprintGenerator_Chip2PinSM::CalculateFootprintDescription() {
         return;
     const std::string Type =
         IsKnownSubType(Fp.CompSubType) ? cSubTypeTexts[static_cast<size_t>(Fp.CompSubType)] : "";
-    Fp.Description = TwoTerminalDescription(Type, Pkg.Nref, Mean(Pkg.Lmin, Pkg.Lmax),
-                                            Mean(Pkg.Wmin, Pkg.Wmax), Pkg.DensityLevel);
+    Fp.Description = TwoTerminalDescription(Type, Pkg.Nref, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                                            Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -240,6 +240,12 @@ void DrawTerminatedBody(const TFootprintGenerator_Chip2PinSM& Generator,
 
 }  // namespace
 
+std::vector<std::string> TFootprintGenerator_Chip2PinSM::BodyColumns() const {
+    std::vector<std::string> Columns = BodyOutlineColumns("Lmax", "Wmax");
+    Columns.insert(Columns.end(), {"Tmin", "Tmax"});
+    return Columns;
+}
+
 void TFootprintGenerator_Chip2PinSM::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -253,6 +259,7 @@ void TFootprintGenerator_Chip2PinSM::GenerateFootprintInPcbLibComponent(
     }
     DrawTwoTerminalCourtyard(PcbComp, Fp, CX, CY);
     DrawCentredAssemblyOutline(PcbComp, Fp, CX, CY, Fp.Aref, Fp.Bref);
+    RequireBodyOutline();
     if (Fp.ComponentBodyEnabled && !DrawStepModelBody(*this, PcbComp, CX, CY))
         DrawTerminatedBody(*this, PcbComp, CX, CY);
 }

@@ -10,12 +10,15 @@
 // Input that the chain cannot work with (a density level outside 0..2, a length without a host
 // coordinate, a land that comes out zero or negative) is refused: the generator reports "Invalid
 // quantity <value> in field <name>" (code 0) and draws no footprint.
+// A pair whose two bounds the chain reads together (a mean, a tolerance) is refused when the row
+// gives a bound below zero or the minimum above the maximum; a bound read alone is taken as it is.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "families/chip2pinsm/Definitions_Chip2PinSM.h"
 #include "families/kits/twoterminal/TwoTerminalKit.h"
@@ -53,6 +56,8 @@ public:
     // The base's excess, except for chips smaller than 1.4 x 0.65 mm: 0.2, 0.15, 0.1.
     long double GetCourtyardExcessForDensityLevel(int32_t DensityLevel) override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // The body's outline and the terminations' length; its heights, from the board, stand.
+    std::vector<std::string> BodyColumns() const override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
@@ -64,10 +69,10 @@ protected:
     // F = P = 0.05 for a resistor, 0.1 for every other sub-type.
     void Calc_DefaultTolerances() override;
 
-    TTwoTerminalInputs LandInputs() const override;
+    TTwoTerminalInputs LandInputs() override;
     // SmallChipFilletGoals when the mean length is below 1.6 or the mean width below 0.8 (beyond
     // rounding noise: a 1.6 x 0.8 chip is not small), else ChipFilletGoals.
-    TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
+    TFilletGoalRow FilletGoals(int32_t DensityLevel) override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

@@ -109,10 +109,11 @@ void TFootprintGenerator_ChipArray::CalculateEverything() {
 void TFootprintGenerator_ChipArray::Calc_CompTolerances() {
     const TChipArrayPackageDefinition& Pkg = *PackageDef();
     TChipArrayFootprintDefinition& Fp = *FootprintDef();
-    Fp.Etol = Pkg.Emax - Pkg.Emin;
-    Fp.Btol = Pkg.Bmax - Pkg.Bmin;
-    if (Pkg.HullType() == htConvexS) Fp.B1tol = Pkg.B1max - Pkg.B1min;
-    Fp.Ltol = Pkg.Lmax - Pkg.Lmin;
+    Fp.Etol = Range(Pkg.Emin, Pkg.Emax).Tolerance();
+    Fp.Btol = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    // Only the wide-ended shape has end terminations of their own width.
+    if (Pkg.HullType() == htConvexS) Fp.B1tol = Range(Pkg.B1min, Pkg.B1max).Tolerance();
+    Fp.Ltol = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
     Fp.Stol = 2 * Fp.Ltol + Fp.Etol;
     Fp.Stolcrms = std::sqrt(2 * Fp.Ltol * Fp.Ltol + Fp.Etol * Fp.Etol);
 }
@@ -171,7 +172,9 @@ void TFootprintGenerator_ChipArray::Calc_CourtyardValues() {
     Fp.V2ref = RoundToGrid(2 * Excess + Fp.Bref, 0.01L);
 }
 
+// The body stands from Amin up to Amax, whatever its sizes: a span of both.
 void TFootprintGenerator_ChipArray::Calc_ComponentBodyValues() {
+    Range(PackageDef()->Amin, PackageDef()->Amax);
     if (!FootprintDef()->CalculateComponentBody) return;
     SetComponentBodyWidth(RoundUpToGrid(PackageDef()->Emax, 0.01L));
     SetComponentBodyLength(RoundUpToGrid(PackageDef()->Dmax, 0.01L));
@@ -185,9 +188,9 @@ void TFootprintGenerator_ChipArray::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     const std::string Prefix = Pkg.HullType() == htFlat ? "CAF" : "CAC";
     Fp.Footprint = Prefix + "-" + IntToStr(DecimalHundredths(Fp.Pref)) + "P" +
-                   IntToStr(DecimalHundredths(Mean(Pkg.Dmin, Pkg.Dmax))) + "X" +
-                   IntToStr(DecimalHundredths(Mean(Pkg.Emin, Pkg.Emax))) + "-" + IntToStr(Pkg.PinCount) +
-                   Pkg.DensityLevel;
+                   IntToStr(DecimalHundredths(Range(Pkg.Dmin, Pkg.Dmax).Mean())) + "X" +
+                   IntToStr(DecimalHundredths(Range(Pkg.Emin, Pkg.Emax).Mean())) + "-" +
+                   IntToStr(Pkg.PinCount) + Pkg.DensityLevel;
 }
 
 // Two blanks after each comma that follows "mm".
@@ -196,8 +199,9 @@ void TFootprintGenerator_ChipArray::CalculateFootprintDescription() {
     const TChipArrayPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Description = Prefix() + ", " + Pkg.Package + ", " + IntToStr(Pkg.PinCount) + "-Leads, Pitch " +
-                     FormatFixed(Fp.Pref, 2) + "mm,  Body " + FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm,  " +
+                     FormatFixed(Fp.Pref, 2) + "mm,  Body " +
+                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm,  " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevelID())]);
 }
 
@@ -539,6 +543,15 @@ void TFootprintGenerator_ChipArray::GenerateFootprintInPcbLibComponent(
     const TOutline BodyBox = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
     const std::vector<TPoint2f> Body = THullOutline(PcbComp, Pkg, Fp, BodyBox, false).Trace();
     DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, Body, Pkg.Amin, Pkg.Amax);
+}
+
+// The body's sizes that give it none, else its standoff and height, which no step reads together.
+std::vector<std::string> TFootprintGenerator_ChipArray::BodyColumns() const {
+    const TChipArrayFootprintDefinition& Fp = *FootprintDef();
+    std::vector<std::string> Sizes;
+    if (!(Fp.ComponentBodyWidth > 0)) Sizes.emplace_back("Emax");
+    if (!(Fp.ComponentBodyLength > 0)) Sizes.emplace_back("Dmax");
+    return Sizes.empty() ? std::vector<std::string>{"Amin", "Amax"} : Sizes;
 }
 
 void TFootprintGenerator_ChipArray::AdoptPackageValues() { FootprintDef()->SetMaxHeight(PackageDef()->Amax); }

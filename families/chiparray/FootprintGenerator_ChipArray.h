@@ -11,6 +11,8 @@
 // terminations, below 4; a pitch that is not positive; a length without a host coordinate; a land
 // that comes out zero or negative) is refused: the generator reports "Invalid quantity <value> in
 // field <name>" (code 0) and draws no footprint.
+// A pair whose two bounds the chain reads together (a mean, a tolerance) is refused when the row
+// gives a bound below zero or the minimum above the maximum; a bound read alone is taken as it is.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +56,8 @@ public:
     // Copies the package values the pattern is drawn with into it: the height. The chain does not copy
     // them; the batch controller calls this once the row is read, the package pages once their values are.
     void AdoptPackageValues();
+    // The body's largest sizes that give it none, else its standoff and height.
+    std::vector<std::string> BodyColumns() const override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // What of the silkscreen outline R1 x R2 the drawing keeps, as the silkscreen page tells it: none

@@ -137,6 +137,10 @@ bool TFootprintGenerator_CQFP::ValidatePin1Location() const {
 
 // ---- Checks ----
 
+std::vector<TChainTestText> TFootprintGenerator_CQFP::ChainTests() const {
+    return {cThermalPadOfNoSize<TCQFPPackageDefinition>};
+}
+
 bool TFootprintGenerator_CQFP::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_CQFP::CheckLandValues() {
@@ -212,9 +216,10 @@ void TFootprintGenerator_CQFP::Calc_Df() {
     const TCQFPFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateDfandLf) return;
     // The offsets go to each end separately: the span's range differs from the body's.
-    const TFormedLeadSpan Span = CQFPFormedLeadSpan(Pkg.Pitch, Fp.Pin1 == cPin1_Centre, Pkg.D1max);
-    Pkg.Dfmin = Pkg.D1min + Span.ToMin;
-    Pkg.Dfmax = Pkg.D1max + Span.ToMax;
+    const TLengthRange Body = Range(Pkg.D1min, Pkg.D1max);
+    const TFormedLeadSpan Span = CQFPFormedLeadSpan(Pkg.Pitch, Fp.Pin1 == cPin1_Centre, Body.Max);
+    Pkg.Dfmin = Body.Min + Span.ToMin;
+    Pkg.Dfmax = Body.Max + Span.ToMax;
 }
 
 void TFootprintGenerator_CQFP::Calc_Lf() {
@@ -227,13 +232,15 @@ void TFootprintGenerator_CQFP::Calc_Lf() {
 // The body is square: one size for both sides of the outline.
 void TFootprintGenerator_CQFP::Calc_AssemblyValues() {
     const TCQFPPackageDefinition& Pkg = *PackageDef();
-    const long double Body = Mean(Pkg.D1min, Pkg.D1max);
+    const long double Body = Range(Pkg.D1min, Pkg.D1max).Mean();
     tessaly::Calc_AssemblyValues(*FootprintDef(), Body, Body, 0.01L);
 }
 
 void TFootprintGenerator_CQFP::Calc_CompTolerances() {
     TCQFPPackageDefinition& Pkg = *PackageDef();
-    Calc_FormedLeadCompTolerances(Pkg, *FootprintDef(), Pkg.Lfmin, Pkg.Lfmax);
+    Calc_FormedLeadCompTolerances(
+        Pkg, *FootprintDef(), Pkg.Lfmin, Pkg.Lfmax,
+        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
 }
 
 void TFootprintGenerator_CQFP::Calc_HeelSpacings() {
@@ -264,7 +271,7 @@ void TFootprintGenerator_CQFP::Calc_Gmin() {
 void TFootprintGenerator_CQFP::Calc_ThermalPad() {
     TCQFPFootprintDefinition& Fp = *FootprintDef();
     const TCQFPPackageDefinition& Pkg = *PackageDef();
-    Calc_ThermalLand(Fp, Pkg.ThermalPadExists, Pkg.E2max, Pkg.D2max, Fp.Gmin, Fp.Gmin);
+    Calc_ThermalLand(Fp, Pkg, Fp.Gmin, Fp.Gmin);
 }
 
 void TFootprintGenerator_CQFP::Calc_Xmax() {
@@ -295,7 +302,7 @@ void TFootprintGenerator_CQFP::Calc_CourtyardValues() {
 
 void TFootprintGenerator_CQFP::Calc_ComponentBodyValues() {
     const TCQFPPackageDefinition& Pkg = *PackageDef();
-    const long double Body = Mean(Pkg.D1min, Pkg.D1max);
+    const long double Body = Range(Pkg.D1min, Pkg.D1max).Mean();
     tessaly::Calc_ComponentBodyValues(*FootprintDef(), Body, Body, 0.01L);
 }
 
@@ -307,7 +314,7 @@ void TFootprintGenerator_CQFP::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The thermal pad counts as a pin; the body is square, so the formed lead span twice.
     const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
-    const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
+    const long double Span = Range(Pkg.Dfmin, Pkg.Dfmax).Mean();
     Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Span, Span, Pkg.Amax,
                                    Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
 }
@@ -318,7 +325,7 @@ void TFootprintGenerator_CQFP::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     // The "body" figures are the formed lead span; the lead count without the thermal pad.
-    const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
+    const long double Span = Range(Pkg.Dfmin, Pkg.Dfmax).Mean();
     Fp.Description = LeadedPackageDescription(
         Prefix(), Pkg.Nref, Span, Span, "", Pkg.Pitch,
         ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);
@@ -418,7 +425,9 @@ void TFootprintGenerator_CQFP::GenerateFootprintInPcbLibComponent(
         DrawSilkscreen(PcbComp, Fp, OX, OY, H, Pkg.ThermalPadExists, Side, Pin1X);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY, Side ? std::nullopt : std::optional(Pin1X));
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+    DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A2max", "A1min"}, {"D1min", "D1max"}, {"D1min", "D1max"}}),
+                 Fp.ComponentBodyWidth, Fp.ComponentBodyLength,
+                 [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 
 void TFootprintGenerator_CQFP::AdoptPackageValues() {

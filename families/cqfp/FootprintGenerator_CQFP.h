@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/FamilyGenerator.h"
 #include "families/cqfp/Definitions_CQFP.h"
@@ -68,8 +69,9 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thermal pad of no size is none.
-    std::span<const TPairRule> PairRules() const override { return cThermalPadMaximaRules; }
+
+    // A thermal pad of no size.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // Whether the package page's pin-1 location can be drawn as chosen: "S" always, "C" only with an
     // odd count a side (a centre lead).

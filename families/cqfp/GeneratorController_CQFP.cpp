@@ -23,13 +23,16 @@ bool TGeneratorController_CQFP::FillGeneratorFromPackage(TMessageManager* AMessa
     ReadReplaceableColumns(Row, Pkg, {{{"Bmin", "Bmax"}, {"X"}}, {{"D1min", "D1max"}, {"Z", "G", "A"}}},
                            eNotReadWhenReplaced);
     ReadHeightsOrPackageHeight(Row, Pkg, 0.25L);
+    // Amax then is A1min + A2max: the row's A2max gives the body its height.
+    if (!Row.Exists("Amax"))
+        if (const auto Text = Row.Package().FindValue("A2max")) Pkg.RowValues.Note("A2max", "A2max", *Text);
     Row.Read(Pkg, {"PinCount", "Pitch", "DensityLevel"});
 
     // The package's thermal pad, unless the row gives its land.
     Pkg.ThermalPadExists = false;
     if (!Row.AllExist({"E2t", "D2t"}) && Row.AnyExists({"D2min", "D2max", "E2min", "E2max"})) {
         Pkg.ThermalPadExists = true;
-        Row.Read(Pkg, {"D2min", "D2max", "E2min", "E2max"});
+        Row.ReadTogether(Pkg, {"D2min", "D2max", "E2min", "E2max"});
     }
 
     if (!ReadPin1Code(Row, Fp.Pin1, {cPin1_Side, cPin1_Centre}, ePin1Match_AnyCase)) {

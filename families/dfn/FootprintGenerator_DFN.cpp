@@ -1,10 +1,14 @@
 #include "families/dfn/FootprintGenerator_DFN.h"
 
 #include <QImage>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <utility>
+#include <vector>
 
+#include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintPrimitives.h"
@@ -14,6 +18,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 #include "families/kits/nolead/NoLeadKit.h"
 
 namespace tessaly {
@@ -42,8 +47,9 @@ constexpr long double cSilkscreenClearance = 0.3L;
 
 // The smallest lead size, the root-sum-square of its range with F and P, and the periphery on both
 // sides.
-long double Land(long double Min, long double Max, long double ToleranceSquares, long double Periphery) {
-    return RoundToGrid(Min + std::sqrt(ToleranceSquares + (Max - Min) * (Max - Min)) + 2 * Periphery,
+long double Land(const TLengthRange& Lead, long double ToleranceSquares, long double Periphery) {
+    const long double LeadRange = Lead.Tolerance();
+    return RoundToGrid(Lead.Min + std::sqrt(ToleranceSquares + LeadRange * LeadRange) + 2 * Periphery,
                        cLandGrid);
 }
 
@@ -79,14 +85,6 @@ std::unique_ptr<QImage> TFootprintGenerator_DFN::GetState_PackageBitmap() {
 
 // ---- Checks ----
 
-std::span<const TPairRule> TFootprintGenerator_DFN::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Amax", TPairTest::eNeverCompared, "no calculation uses Amin"},
-        {"A1max", TPairTest::eNeverCompared, "no calculation uses A1max"},
-    };
-    return cRules;
-}
-
 bool TFootprintGenerator_DFN::CheckPackageValues() {
     const TDFNPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
@@ -95,8 +93,12 @@ bool TFootprintGenerator_DFN::CheckPackageValues() {
     Checks.Positive(Pkg.e1, "e1");
     // Two leads of a column would lie on each other.
     if (Pkg.PinCount > cMinDFNPinCount) Checks.Positive(Pkg.e, "e");
+    // The body stands on the board from its standoff up to its height: below it, it would sink into
+    // the board. Each is one bound of a pair that nothing compares.
+    bool HeightsAboveBoard = Checks.NotNegative("Amax", Pkg.Amax);
+    HeightsAboveBoard = Checks.NotNegative("A1min", Pkg.A1min) && HeightsAboveBoard;
     Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
+    return Checks.Passed() && HeightsAboveBoard;
 }
 
 bool TFootprintGenerator_DFN::CheckLandValues() {
@@ -177,10 +179,10 @@ void TFootprintGenerator_DFN::Calc_LandValues() {
     Fp.C2 = Pkg.e2;
     Fp.C = Pkg.e;
     const long double T = Pkg.F * Pkg.F + Pkg.P * Pkg.P;
-    Fp.E2tref = Land(Pkg.L2min, Pkg.L2max, T, Pkg.Periphery);
-    Fp.D2tref = Land(Pkg.b2min, Pkg.b2max, T, Pkg.Periphery);
-    Fp.X1 = Land(Pkg.b1min, Pkg.b1max, T, Pkg.Periphery);
-    Fp.Y1 = Land(Pkg.L1min, Pkg.L1max, T, Pkg.Periphery);
+    Fp.E2tref = Land(Range(Pkg.L2min, Pkg.L2max), T, Pkg.Periphery);
+    Fp.D2tref = Land(Range(Pkg.b2min, Pkg.b2max), T, Pkg.Periphery);
+    Fp.X1 = Land(Range(Pkg.b1min, Pkg.b1max), T, Pkg.Periphery);
+    Fp.Y1 = Land(Range(Pkg.L1min, Pkg.L1max), T, Pkg.Periphery);
 }
 
 // The assembly outline; the drawing leaves out the edges too close to the pads.
@@ -215,9 +217,9 @@ void TFootprintGenerator_DFN::CalculateFootprintName() {
     const TDFNPackageDefinition& Pkg = *PackageDef();
     TDFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    Fp.Footprint = "DFN" + IntToStr(Hundredths(Pkg.e1)) + "P" +
-                   IntToStr(Hundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" + IntToStr(Hundredths(Pkg.Amax)) +
-                   "-" + IntToStr(Pkg.PinCount) + Fp.DensityLevel;
+    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
+    Fp.Footprint = "DFN" + IntToStr(Hundredths(Pkg.e1)) + "P" + IntToStr(Hundredths(Width)) + "X" +
+                   IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.PinCount) + Fp.DensityLevel;
 }
 
 void TFootprintGenerator_DFN::CalculateFootprintDescription() {
@@ -226,8 +228,10 @@ void TFootprintGenerator_DFN::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     // The body length by width.
-    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.PinCount, Mean(Pkg.Dmin, Pkg.Dmax),
-                                              Mean(Pkg.Emin, Pkg.Emax), "", Pkg.e1, "", Pkg.DensityLevel);
+    const long double Length = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
+    Fp.Description =
+        LeadedPackageDescription(Prefix(), Pkg.PinCount, Length, Width, "", Pkg.e1, "", Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -252,37 +256,43 @@ std::string TFootprintGenerator_DFN::GetModelParameters() {
 
 namespace {
 
+// One pad from O: its name, centre, the size passed and its extent along x and y once turned.
+struct TDFNPad {
+    const char* Name;
+    long double X, Y, XSize, YSize, Rotation;
+    long double Width() const { return Rotation == 0 ? XSize : YSize; }
+    long double Height() const { return Rotation == 0 ? YSize : XSize; }
+};
+
 // Pin 1 is the upper (or only) pad of the left column: down the left column, up the right one. A
 // land typed on the footprint page is drawn on the grid all the same; a small lead's land lies
-// turned (Y1 along x, X1 along y).
-void DrawPads(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDFNPackageDefinition& Pkg,
-              const TDFNFootprintDefinition& Fp, long double OX, long double OY) {
+// turned (Y1 along x, X1 along y). In the order they are drawn.
+std::vector<TDFNPad> PadsOf(const TDFNPackageDefinition& Pkg, const TDFNFootprintDefinition& Fp) {
     const long double X1r = RoundToGrid(Fp.X1, cLandGrid), Y1r = RoundToGrid(Fp.Y1, cLandGrid);
     const long double X2r = RoundToGrid(Fp.E2tref, cLandGrid), Y2r = RoundToGrid(Fp.D2tref, cLandGrid);
     const long double C = Fp.C, C1 = Fp.C1, C2 = Fp.C2;
     const auto Pad = [&](const char* Name, long double X, long double Y, bool Large) {
-        HostRef<host::IPCB_Pad> NewPad;
-        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, OX + X, OY + Y, Large ? X2r : X1r,
-                             Large ? Y2r : Y1r, Large ? 0 : 90, Name, 0, NewPad);
+        return Large ? TDFNPad{Name, X, Y, X2r, Y2r, 0} : TDFNPad{Name, X, Y, X1r, Y1r, 90};
     };
     switch (Pkg.PinCount) {
         case 2:
-            Pad("2", C2, 0, true);
-            Pad("1", C2 - C1, 0, true);
-            break;
+            return {Pad("2", C2, 0, true), Pad("1", C2 - C1, 0, true)};
         case 3:
-            Pad("3", C2, 0, true);
-            Pad("2", C2 - C1, -C / 2, false);
-            Pad("1", C2 - C1, C / 2, false);
-            break;
+            return {Pad("3", C2, 0, true), Pad("2", C2 - C1, -C / 2, false), Pad("1", C2 - C1, C / 2, false)};
         case 4:
-            Pad("2", C2 - C1, -C / 2, false);
-            Pad("1", C2 - C1, C / 2, false);
-            Pad("3", C2, -C / 2, false);
-            Pad("4", C2, C / 2, false);
-            break;
+            return {Pad("2", C2 - C1, -C / 2, false), Pad("1", C2 - C1, C / 2, false),
+                    Pad("3", C2, -C / 2, false), Pad("4", C2, C / 2, false)};
         default:
-            break;
+            return {};
+    }
+}
+
+void DrawPads(const HostRef<host::IPCB_LibComponent>& PcbComp, std::span<const TDFNPad> Pads,
+              const TDFNFootprintDefinition& Fp, long double OX, long double OY) {
+    for (const TDFNPad& Pad : Pads) {
+        HostRef<host::IPCB_Pad> NewPad;
+        CreatePadInComponent(PcbComp, Fp.PadShape, eV6_TopLayer, OX + Pad.X, OY + Pad.Y, Pad.XSize, Pad.YSize,
+                             Pad.Rotation, Pad.Name, 0, NewPad);
     }
 }
 
@@ -307,6 +317,18 @@ std::pair<bool, bool> SilkscreenEdges(const TDFNPackageDefinition& Pkg, const TD
     }
 }
 
+// The pin-1 dot: W / 2 + 0.3 above the top-left corner of the outline around O.
+struct TPin1Dot {
+    long double X, Y, Radius, Width;
+};
+
+TPin1Dot Pin1Dot(const TDFNFootprintDefinition& Fp, long double OX, long double OY) {
+    const TOutline S = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
+    long double Radius, Width, Gap;
+    GetPin1DotDimensions(Radius, Width, Gap, true);
+    return {S.Left, S.Top + Fp.SilkscreenWidth / 2 + Gap + Radius + Width / 2, Radius, Width};
+}
+
 // The edges that keep their clearance, and the dot over the outline's top-left corner whatever
 // edges were drawn.
 void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDFNPackageDefinition& Pkg,
@@ -322,10 +344,8 @@ void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDFNP
         CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top, S.Left, S.Bottom, W);
         CreateTrackInComponent(PcbComp, eV6_TopOverlay, S.Right, S.Top, S.Right, S.Bottom, W);
     }
-    long double DotRadius, DotWidth, DotGap;
-    GetPin1DotDimensions(DotRadius, DotWidth, DotGap, true);
-    CreateArcInComponent(PcbComp, eV6_TopOverlay, S.Left, S.Top + W / 2 + DotGap + DotRadius + DotWidth / 2,
-                         DotRadius, 0, 360, DotWidth);
+    const TPin1Dot Dot = Pin1Dot(Fp, OX, OY);
+    CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.X, Dot.Y, Dot.Radius, 0, 360, Dot.Width);
 }
 
 }  // namespace
@@ -341,12 +361,17 @@ void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
     SetOriginX(OX);
     SetOriginY(OY);
 
-    DrawPads(PcbComp, Pkg, Fp, OX, OY);
+    const std::vector<TDFNPad> Pads = PadsOf(Pkg, Fp);
+    DrawPads(PcbComp, Pads, Fp, OX, OY);
     if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Pkg, Fp, OX, OY);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+    DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"),
+                 [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
+
+// The least height and the greatest standoff are kept only: the body stands from A1min to Amax.
+std::vector<std::string> TFootprintGenerator_DFN::BodyColumns() const { return {"Amax", "A1min"}; }
 
 void TFootprintGenerator_DFN::AdoptPackageValues() { FootprintDef()->SetMaxHeight(PackageDef()->Amax); }
 

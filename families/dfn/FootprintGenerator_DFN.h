@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/FamilyGenerator.h"
 #include "families/dfn/Definitions_DFN.h"
@@ -50,8 +51,8 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // The pairs no calculation uses together: the minimum height and the maximum standoff are kept only.
-    std::span<const TPairRule> PairRules() const override;
+    // The body's height and standoff; the least height and greatest standoff feed nothing.
+    std::vector<std::string> BodyColumns() const override;
     // What of the silkscreen outline the drawing keeps, as the silkscreen page tells it: the edges
     // that keep more than 0.3 mm from the pads they face, and the pin-1 dot whatever they are.
     std::string SilkscreenDrawn() const;

@@ -17,7 +17,7 @@ const TStoredFieldTable<TDIPPackageDefinition>& TDIPPackageDefinition::StoredFie
         TStoredField<R>{"Bmin", &R::Bmin, 0.0L}.Means("Lead width (b)"),
         {"Bmax", &R::Bmax, 0.0L},
         {"cmin", &R::cmin, 0.0L},
-        TStoredField<R>{"cmax", &R::cmax, 0.0L}.Signed(),
+        {"cmax", &R::cmax, 0.0L},
         {"RowSpacing", &R::RowSpacing, 0.0L},
         TStoredField<R>{"PinCount", &R::PinCount, 0}.Means("Number of pin positions, absent ones included"),
         TStoredField<R>{"Pitch", &R::Pitch, 0.0L}.Means("Pin pitch within a row (e)"),

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
@@ -29,7 +31,27 @@ constexpr int cFirstPegLeadDrillTenths = 4;
 constexpr long double cNotchRadius = 0.635L;
 constexpr long double cNotchWidth = 0.2L;
 
+using TPackage = TDIPPackageDefinition;
+
+// Bent leads stand off the body's sides: the body is no wider than the rows less the leads.
+constexpr TChainTest<TPackage> cBodyWithinLeads{
+    {"`cmin` and `RowSpacing` above 0, `Emax` above `RowSpacing` - 2 x `cmin` (leads bent down at the sides)",
+     "the body is `RowSpacing` - 2 x `cmin` wide"},
+    [](const TPackage& P) { return P.cmin > 0 && P.RowSpacing > 0 && P.Emax > P.RowSpacing - 2 * P.cmin; }};
+
 }  // namespace
+
+std::vector<std::string> TFootprintGenerator_DIP::OutlineColumns() const {
+    const TDIPFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.AssemblyGiven) return {"A", "B"};
+    if (Fp.PackageType == eDIP_Normal && cBodyWithinLeads(*PackageDef()))
+        return {"RowSpacing", "cmin", "Dmax"};
+    return {"Emax", "Dmax"};
+}
+
+std::vector<TChainTestText> TFootprintGenerator_DIP::ChainTests() const {
+    return {cRoundLeadDrill<TPackage>, cBodyWithinLeads};
+}
 
 long double PegLeadPadSize(long double Drill) {
     // A drill that the grid rounding yields (6 x 0.1) counts as its table value (0.6).
@@ -47,13 +69,6 @@ TFootprintGenerator_DIP::TFootprintGenerator_DIP(const std::string& ADefsPrefix,
                                                  bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
 
-std::span<const TPairRule> TFootprintGenerator_DIP::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"cmax", TPairTest::eMaximumBelowHundredth, "round peg leads"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 bool TFootprintGenerator_DIP::CheckPackageValues() {
@@ -68,12 +83,20 @@ bool TFootprintGenerator_DIP::CheckPackageValues() {
 
 bool TFootprintGenerator_DIP::CheckLandValues() {
     const TDIPFootprintDefinition& Fp = *FootprintDef();
+    const TDIPPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
-    CheckLengthsAndDrill(Checks, Fp);
-    Checks.DrawableSize(Fp.Xref, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.Positive(Fp.Cref, "C");
-    return Checks.Passed();
+    // Each value named by the row's columns it came from.
+    std::vector<std::string_view> Drill = {"DrillSize"};
+    if (!Fp.DrillSizeGiven)
+        Drill = Fp.PackageType == eDIP_PegLead && !cRoundLeadDrill<TPackage>(Pkg)
+                    ? std::vector<std::string_view>{"Bmax", "cmin", "cmax"}
+                    : std::vector<std::string_view>{"Bmax"};
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
+    const std::vector<std::string_view> X = Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill;
+    DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : X, "Y");
+    if (!(Fp.Cref > 0)) RefuseFrom(Checks, *this, Fp.Cref, {Fp.CrefGiven ? "C" : "RowSpacing"}, "C");
+    return Checks.Passed() && DrillFits;
 }
 
 void TFootprintGenerator_DIP::CalculateEverything() {
@@ -94,8 +117,13 @@ void TFootprintGenerator_DIP::Calc_DrillSize() {
     TDIPFootprintDefinition& Fp = *FootprintDef();
     const TDIPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprint || Fp.DrillSizeGiven) return;
-    Fp.DrillSize = Fp.PackageType == eDIP_PegLead ? FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax)
-                                                  : RoundLeadDrill(Pkg.Bmax);
+    if (Fp.PackageType != eDIP_PegLead) {
+        Fp.DrillSize = RoundLeadDrill(Pkg.Bmax);
+        return;
+    }
+    // A flat peg's drill tells its two thicknesses apart.
+    if (!cRoundLeadDrill<TPackage>(Pkg)) Range(Pkg.cmin, Pkg.cmax);
+    Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
 }
 
 void TFootprintGenerator_DIP::Calc_Xref() {
@@ -121,11 +149,8 @@ void TFootprintGenerator_DIP::Calc_AssemblyValues() {
     TDIPFootprintDefinition& Fp = *FootprintDef();
     const TDIPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    // Bent leads stand off the body's sides: the body is no wider than the rows less the leads.
-    const long double InsideLeads = Pkg.RowSpacing - 2 * Pkg.cmin;
-    const bool BodyPastLeads =
-        Fp.PackageType == eDIP_Normal && Pkg.cmin > 0 && Pkg.RowSpacing > 0 && Pkg.Emax > InsideLeads;
-    Fp.Aref = RoundToGrid(BodyPastLeads ? InsideLeads : Pkg.Emax, 0.05L);
+    const bool WithinLeads = Fp.PackageType == eDIP_Normal && cBodyWithinLeads(Pkg);
+    Fp.Aref = RoundToGrid(WithinLeads ? Pkg.RowSpacing - 2 * Pkg.cmin : Pkg.Emax, 0.05L);
     Fp.Bref = RoundToGrid(Pkg.Dmax, 0.05L);
 }
 
@@ -202,10 +227,13 @@ void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDIPF
     DrawSilkscreenPin1Circle(PcbComp, Fp, S.Left, S.Top, Fp.R1ref, Fp.R2ref);
 }
 
-// Bent leads come out of the body's long sides; pegs go straight down. Then the block.
+// Bent leads come out of the body's long sides; pegs go straight down. Then the block, named by
+// its heights' and outline's columns.
 void DrawBody(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
               const TDIPPackageDefinition& Pkg, const TDIPFootprintDefinition& Fp, const TDIPRows& Rows,
               const TOutline& A, bool PegLead) {
+    const std::vector<std::string> Block = WithColumns(Generator.BodyColumns(), Generator.OutlineColumns());
+    DrawBodiesOf(Generator.OutlineColumns(), [&] { RequireBodyBox(Fp.Aref, Fp.Bref); });
     for (int32_t Pin = 1; Pin <= Rows.N; ++Pin) {
         if (Generator.IsAbsentPin(Pin)) continue;
         const long double X = Rows.X(Pin), Y = Rows.Y(Pin);
@@ -213,8 +241,10 @@ void DrawBody(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB
         CreateThroughHoleBodyInComponent(PcbComp, PegLead ? 1 : 0, Fp.ComponentBodyLayer, X, Y, EndX, Y,
                                          Pkg.A1min, Pkg.Amax, Fp.DrillSize, 0, 0, 0);
     }
-    CreateExtrudedBodyInComponent(PcbComp, BlockOutline(A.Left, A.Top, A.Right, A.Bottom), Pkg.A1min,
-                                  Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
+    DrawBodiesOf(Block, [&] {
+        CreateExtrudedBodyInComponent(PcbComp, BlockOutline(A.Left, A.Top, A.Right, A.Bottom), Pkg.A1min,
+                                      Pkg.Amax, host::eBoardSide_Top, Fp.ComponentBodyLayer, 0, 0, 0);
+    });
 }
 
 }  // namespace

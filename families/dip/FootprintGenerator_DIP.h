@@ -10,6 +10,9 @@
 // and nothing is drawn.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/FamilyGenerator.h"
 #include "families/dip/Definitions_DIP.h"
 
@@ -27,8 +30,10 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thickness below 0.01 is a round lead's.
-    std::span<const TPairRule> PairRules() const override;
+    // The round-lead test of a peg's drill and the body set within bent leads.
+    std::vector<TChainTestText> ChainTests() const override;
+    // The columns the body's outline comes from: the assembly outline's, given or calculated.
+    std::vector<std::string> OutlineColumns() const;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

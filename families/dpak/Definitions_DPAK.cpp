@@ -89,17 +89,17 @@ const TStoredFieldTable<TDPAKPackageDefinition>& TDPAKPackageDefinition::StoredF
         {"Emax", &R::Emax, 6.72L},
         TPackageField{"Lmin", &R::Lmin, 0.5L}.Means("Lead foot length (L)"),
         {"Lmax", &R::Lmax, 1.0L},
-        TPackageField{"L2min", &R::L2min, 5.5L}.Signed().Means(
-            "Tab length along the package (L2); without L2min and L2max, L3 plus L4"),
-        TPackageField{"L2max", &R::L2max, 6.0L}.Signed(),
+        TPackageField{"L2min", &R::L2min, 5.5L}.Means(
+            "Tab length along the package (L2); where either is 0 or less, L3 plus L4"),
+        {"L2max", &R::L2max, 6.0L},
         TPackageField{"B2min", &R::B2min, 6.22L}.Means("Tab width (B2)"),
         {"B2max", &R::B2max, 6.72L},
         TPackageField{"L3min", &R::L3min, 1.17L}.Means("Tab overhang beyond the body (L3)"),
         {"L3max", &R::L3max, 0.0L},
-        TPackageField{"L4min", &R::L4min, 0.0L}.Signed().Means(
+        TPackageField{"L4min", &R::L4min, 0.0L}.Means(
             "Tab length under the body (L4); with L3 it gives the tab length when the row has no "
             "L2min, L2max"),
-        TPackageField{"L4max", &R::L4max, 0.0L}.Signed(),
+        {"L4max", &R::L4max, 0.0L},
         {"Amax", &R::Amax, 2.38L},
         {"A1min", &R::A1min, 0.0L},
         // A package list gives the pin count with the tab.

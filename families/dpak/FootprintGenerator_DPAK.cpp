@@ -17,6 +17,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/dualrow/BodyColumns.h"
 
 namespace tessaly {
 
@@ -107,21 +108,23 @@ std::unique_ptr<QImage> TFootprintGenerator_DPAK::GetState_PackageBitmap() {
 
 // ---- Checks ----
 
-std::span<const TPairRule> TFootprintGenerator_DPAK::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"L2max", TPairTest::eEitherZeroOrLess,
-         "the tab length is calculated from L3 and L4, where L3min, L3max, L4min and L4max are all above 0"},
-        {"L3max", TPairTest::eMaximumZero, "the tab length is not calculated from L3 and L4"},
-        {"L4max", TPairTest::eEitherZeroOrLess, "the tab length is not calculated from L3 and L4"},
-    };
-    return cRules;
-}
+namespace {
 
-// Calc_L2FromL3L4 replaces the tab length only where both of its parts are given; elsewhere a
-// maximum of 0 would draw the tab from it.
-bool TFootprintGenerator_DPAK::PairRuleApplies(const TPairRule& Rule) const {
-    const TDPAKPackageDefinition& Pkg = *PackageDef();
-    return Rule.MaxColumn != "L2max" || (Pkg.L3min > 0 && Pkg.L3max > 0 && Pkg.L4min > 0 && Pkg.L4max > 0);
+constexpr TChainTest<TDPAKPackageDefinition> cTabLengthGiven{
+    {"`L2min` and `L2max` both above 0", "the tab length is L2's"},
+    [](const TDPAKPackageDefinition& P) { return P.L2min > 0 && P.L2max > 0; }};
+
+constexpr TChainTest<TDPAKPackageDefinition> cTabLengthFromParts{
+    {"`L2min` or `L2max` 0 or less, and `L3min`, `L3max`, `L4min`, `L4max` all above 0",
+     "the tab length is L3 plus L4, their tolerances added by root sum of squares"},
+    [](const TDPAKPackageDefinition& P) {
+        return !cTabLengthGiven(P) && P.L3min > 0 && P.L3max > 0 && P.L4min > 0 && P.L4max > 0;
+    }};
+
+}  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_DPAK::ChainTests() const {
+    return {cTabLengthGiven, cTabLengthFromParts};
 }
 
 // The lead count is reported as a package list gives it, with the tab.
@@ -140,7 +143,8 @@ bool TFootprintGenerator_DPAK::CheckLandValues() {
     const TDPAKFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     if (Fp.Nref < 0 || Fp.Nref > cMaxDPAKLeadCount) Checks.Refuse(IntToStr(int64_t{Fp.Nref} + 1), "PinCount");
-    Checks.DrawableSize(Fp.Pref, "Pref");
+    // The pitch the pads are drawn with is the row's, on its grid.
+    Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.X1max, "X1");
     Checks.DrawableSize(Fp.Y1max, "Y1");
     Checks.DrawableSize(Fp.X2max, "X2");
@@ -166,6 +170,7 @@ bool TFootprintGenerator_DPAK::CheckLandValues() {
 void TFootprintGenerator_DPAK::CalculateEverything() {
     if (!StartChain(CheckPackageValues())) return;
 
+    FTabLengthFromParts = false;
     Calc_RoundPitch();
     Calc_CompTolerances();
     Calc_HeelSpacings();
@@ -233,21 +238,26 @@ void TFootprintGenerator_DPAK::Calc_RoundPitch() {
 void TFootprintGenerator_DPAK::Calc_CompTolerances() {
     TDPAKPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CH = Pkg.Hmax - Pkg.Hmin;
-    Pkg.CS1 = RoundToGrid(HeelSpacingTolerance(Pkg.Hmax - Pkg.Hmin, Pkg.Lmax - Pkg.Lmin), 0.01L);
+    const long double HRange = Range(Pkg.Hmin, Pkg.Hmax).Tolerance();
+    Pkg.CH = HRange;
+    Pkg.CS1 = RoundToGrid(HeelSpacingTolerance(HRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance()), 0.01L);
     Calc_L2FromL3L4();
-    Pkg.CS2 = RoundToGrid(HeelSpacingTolerance(Pkg.Hmax - Pkg.Hmin, Pkg.L2max - Pkg.L2min), 0.01L);
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
-    Pkg.CB2 = Pkg.B2max - Pkg.B2min;
+    const TLengthRange TabLength =
+        FTabLengthFromParts ? TLengthRange{Pkg.L2min, Pkg.L2max} : Range(Pkg.L2min, Pkg.L2max);
+    Pkg.CS2 = RoundToGrid(HeelSpacingTolerance(HRange, TabLength.Tolerance()), 0.01L);
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CB2 = Range(Pkg.B2min, Pkg.B2max).Tolerance();
 }
 
 // A tab length not given is the overhang plus the second tab length, their tolerances added by
 // root sum of squares; only while both ranges are given.
 void TFootprintGenerator_DPAK::Calc_L2FromL3L4() {
     TDPAKPackageDefinition& Pkg = *PackageDef();
-    if (Pkg.L2min > 0 && Pkg.L2max > 0) return;
-    if (!(Pkg.L3min > 0 && Pkg.L3max > 0 && Pkg.L4min > 0 && Pkg.L4max > 0)) return;
+    if (!cTabLengthFromParts(Pkg)) return;
+    Range(Pkg.L3min, Pkg.L3max);
+    Range(Pkg.L4min, Pkg.L4max);
     AddRangesRSS(Pkg.L2min, Pkg.L2max, Pkg.L3min, Pkg.L3max, Pkg.L4min, Pkg.L4max);
+    FTabLengthFromParts = true;
 }
 
 // Each group's spacing as if both ends of the package were of that group: the tab's is negative
@@ -390,7 +400,7 @@ void TFootprintGenerator_DPAK::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Footprint =
-        LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Hmin, Pkg.Hmax)),
+        LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), Hundredths(Range(Pkg.Hmin, Pkg.Hmax).Mean()),
                           Hundredths(Pkg.Amax), "", PadCount(), DensityLevelLetter(Pkg.DensityLevel));
 }
 
@@ -400,9 +410,10 @@ void TFootprintGenerator_DPAK::CalculateFootprintDescription() {
     const TDPAKPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = std::string(OutlineType(Mean(Pkg.Hmin, Pkg.Hmax))) + ", " + IntToStr(PadCount()) +
-                     "-Pads, Body " + FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm (max), " +
+    Fp.Description = std::string(OutlineType(Range(Pkg.Hmin, Pkg.Hmax).Mean())) + ", " +
+                     IntToStr(PadCount()) + "-Pads, Body " +
+                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm (max), " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
 
@@ -458,16 +469,22 @@ void DrawSilkscreenBracket(const HostRef<host::IPCB_LibComponent>& PcbComp,
 }
 
 // Over the pads, or from the lead pads' outer end to the body's far edge when that passes the tab
-// pad; the cross stays at the reference point.
-void DrawCourtyard(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDPAKFootprintDefinition& Fp,
-                   long double OX, long double OY, long double BodyLeft) {
-    if (!Fp.CourtyardEnabled) return;
+// pad.
+TOutline CourtyardOutline(const TDPAKFootprintDefinition& Fp, long double OX, long double OY,
+                          long double BodyLeft) {
     const long double LeadOuter = OX - Fp.C1ref - Fp.Y1max / 2;
     const long double TabOuter = OX + Fp.C2ref + Fp.Y2max / 2;
     const long double BodyFar = BodyLeft + Fp.Bref;
     const long double CX = BodyFar > TabOuter ? (LeadOuter + BodyFar) / 2 : OX;
-    CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, CX - Fp.V2ref / 2, OY + Fp.V1ref / 2,
-                               CX + Fp.V2ref / 2, OY - Fp.V1ref / 2, Fp.CourtyardWidth);
+    return CentredOutline(CX, OY, Fp.V2ref, Fp.V1ref);
+}
+
+// The cross stays at the reference point.
+void DrawCourtyard(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDPAKFootprintDefinition& Fp,
+                   long double OX, long double OY, const TOutline& Courtyard) {
+    if (!Fp.CourtyardEnabled) return;
+    CreateRectangleInComponent(PcbComp, Fp.CourtyardLayer, Courtyard.Left, Courtyard.Top, Courtyard.Right,
+                               Courtyard.Bottom, Fp.CourtyardWidth);
     CreateCrossInComponent(PcbComp, Fp.CourtyardLayer, OX, OY, 1.0L, 0.1L);
 }
 
@@ -494,17 +511,21 @@ void TFootprintGenerator_DPAK::GenerateFootprintInPcbLibComponent(
     if (Fp.AssemblyEnabled)
         CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, BodyLeft, OY + Fp.Aref / 2, BodyLeft + Fp.Bref,
                                    OY - Fp.Aref / 2, Fp.AssemblyWidth);
-    DrawCourtyard(PcbComp, Fp, OX, OY, BodyLeft);
+    const TOutline Courtyard = CourtyardOutline(Fp, OX, OY, BodyLeft);
+    DrawCourtyard(PcbComp, Fp, OX, OY, Courtyard);
     // The modeler builds the package around the middle of its overall length, which the reference
     // point is: the model is placed there, onto the drawn pads. The extruded body stands over the
     // assembly outline.
     const long double W = Fp.ComponentBodyWidth;
     const long double L = Fp.ComponentBodyLength;
-    DrawComponentBodyOverOutline(
-        *this, PcbComp, OX, OY,
-        {Point2f(BodyLeft, OY - W / 2), Point2f(BodyLeft, OY + W / 2), Point2f(BodyLeft + L, OY + W / 2),
-         Point2f(BodyLeft + L, OY - W / 2), Point2f(BodyLeft, OY - W / 2)},
-        Pkg.A1min, Pkg.Amax);
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, W, L, Pkg.A1min, Pkg.Amax, [&] {
+        DrawComponentBodyOverOutline(
+            *this, PcbComp, OX, OY,
+            {Point2f(BodyLeft, OY - W / 2), Point2f(BodyLeft, OY + W / 2), Point2f(BodyLeft + L, OY + W / 2),
+             Point2f(BodyLeft + L, OY - W / 2), Point2f(BodyLeft, OY - W / 2)},
+            Pkg.A1min, Pkg.Amax);
+    });
 }
 
 void TFootprintGenerator_DPAK::AdoptPackageValues() {

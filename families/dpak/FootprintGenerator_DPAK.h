@@ -17,6 +17,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/FamilyGenerator.h"
 #include "families/dpak/Definitions_DPAK.h"
@@ -60,10 +61,8 @@ public:
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A tab length of 0 or less is calculated from its two parts where both are given, and those
-    // are not given at 0.
-    std::span<const TPairRule> PairRules() const override;
-    bool PairRuleApplies(const TPairRule& Rule) const override;
+    // Where the tab length comes from: L2, or L3 plus L4.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // The ten pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();
@@ -95,6 +94,10 @@ protected:
     bool CheckPackageValues();
     // Reports a lead count or pad size that cannot be drawn; true when there is none.
     bool CheckLandValues() override;
+
+private:
+    // This chain took the tab length from L3 and L4: the L2 range it then reads is its own.
+    bool FTabLengthFromParts = false;
 };
 
 }  // namespace tessaly

@@ -19,53 +19,53 @@ const TStoredFieldTable<TFMPackageDefinition>& TFMPackageDefinition::StoredField
         {"Emax", &R::Emax, 0.0L},
         TStoredField<R>{"Dmin", &R::Dmin, 0.0L}.Means("Overall length of body and tab (D)"),
         {"Dmax", &R::Dmax, 0.0L},
-        TStoredField<R>{"D1min", &R::D1min, 0.0L}.Signed().Means("Body length without the tab (D1)"),
-        TStoredField<R>{"D1max", &R::D1max, 0.0L}.Signed(),
+        TStoredField<R>{"D1min", &R::D1min, 0.0L}.Means("Body length without the tab (D1)"),
+        {"D1max", &R::D1max, 0.0L},
         TStoredField<R>{"L1min", &R::L1min, 0.0L}.Means(
             "Lead length below the body of a standing package (L1)"),
         {"L1max", &R::L1max, 0.0L},
         TStoredField<R>{"L2min", &R::L2min, 0.0L}.Means("Tab length (L2)"),
         {"L2max", &R::L2max, 0.0L},
-        TStoredField<R>{"Pmin", &R::Pmin, 0.0L}.Signed().Means("Diameter of the tab's mounting hole (P)"),
-        TStoredField<R>{"Pmax", &R::Pmax, 0.0L}.Signed(),
-        TStoredField<R>{"Qmin", &R::Qmin, 0.0L}.Signed().Means(
+        TStoredField<R>{"Pmin", &R::Pmin, 0.0L}.Means("Diameter of the tab's mounting hole (P)"),
+        {"Pmax", &R::Pmax, 0.0L},
+        TStoredField<R>{"Qmin", &R::Qmin, 0.0L}.Means(
             "Tab's outer end to the centre of the mounting hole (Q)"),
-        TStoredField<R>{"Qmax", &R::Qmax, 0.0L}.Signed(),
+        {"Qmax", &R::Qmax, 0.0L},
         TStoredField<R>{"Bmin", &R::Bmin, 0.0L}.Means("Lead width, for a round lead its diameter (B)"),
         {"Bmax", &R::Bmax, 0.0L},
-        TStoredField<R>{"B1min", &R::B1min, 0.0L}.Signed().Means("Lead width at the shoulder (B1)"),
-        TStoredField<R>{"B1max", &R::B1max, 0.0L}.Signed(),
-        TStoredField<R>{"B2min", &R::B2min, 0.0L}.Signed().Means("Tab width (B2)"),
-        TStoredField<R>{"B2max", &R::B2max, 0.0L}.Signed(),
+        TStoredField<R>{"B1min", &R::B1min, 0.0L}.Means("Lead width at the shoulder (B1)"),
+        {"B1max", &R::B1max, 0.0L},
+        TStoredField<R>{"B2min", &R::B2min, 0.0L}.Means("Tab width (B2)"),
+        {"B2max", &R::B2max, 0.0L},
         TStoredField<R>{"Hmin", &R::Hmin, 0.0L}.Means("Body thickness (H)"),
         {"Hmax", &R::Hmax, 0.0L},
         TStoredField<R>{"H1min", &R::H1min, 0.0L}.Means("Tab thickness (H1)"),
         {"H1max", &R::H1max, 0.0L},
-        TStoredField<R>{"H2min", &R::H2min, 0.0L}.Signed().Means(
+        TStoredField<R>{"H2min", &R::H2min, 0.0L}.Means(
             "Standing package: tab's outer face to the centre line of the first lead row (H2)"),
-        TStoredField<R>{"H2max", &R::H2max, 0.0L}.Signed(),
-        TStoredField<R>{"N2min", &R::N2min, 0.0L}.Signed().Means(
+        {"H2max", &R::H2max, 0.0L},
+        TStoredField<R>{"N2min", &R::N2min, 0.0L}.Means(
             "Standing package: tab's outer face to the near face of the first row's leads (N2)"),
-        TStoredField<R>{"N2max", &R::N2max, 0.0L}.Signed(),
-        TStoredField<R>{"Y2min", &R::Y2min, 0.0L}.Signed().Means(
+        {"N2max", &R::N2max, 0.0L},
+        TStoredField<R>{"Y2min", &R::Y2min, 0.0L}.Means(
             "Standing package: tab's outer face to the far face of the first row's leads (Y2)"),
-        TStoredField<R>{"Y2max", &R::Y2max, 0.0L}.Signed(),
-        TStoredField<R>{"H3min", &R::H3min, 0.0L}.Signed().Means(
+        {"Y2max", &R::Y2max, 0.0L},
+        TStoredField<R>{"H3min", &R::H3min, 0.0L}.Means(
             "Standing dual-row package: distance between the centre lines of the two lead rows (H3)"),
-        TStoredField<R>{"H3max", &R::H3max, 0.0L}.Signed(),
-        TStoredField<R>{"H4min", &R::H4min, 0.0L}.Signed().Means(
+        {"H3max", &R::H3max, 0.0L},
+        TStoredField<R>{"H4min", &R::H4min, 0.0L}.Means(
             "Standing dual-row package: tab's outer face to the centre line of the second lead row (H4)"),
-        TStoredField<R>{"H4max", &R::H4max, 0.0L}.Signed(),
-        TStoredField<R>{"N4min", &R::N4min, 0.0L}.Signed().Means(
+        {"H4max", &R::H4max, 0.0L},
+        TStoredField<R>{"N4min", &R::N4min, 0.0L}.Means(
             "Standing dual-row package: tab's outer face to the near face of the second row's leads "
             "(N4)"),
-        TStoredField<R>{"N4max", &R::N4max, 0.0L}.Signed(),
-        TStoredField<R>{"Y4min", &R::Y4min, 0.0L}.Signed().Means(
+        {"N4max", &R::N4max, 0.0L},
+        TStoredField<R>{"Y4min", &R::Y4min, 0.0L}.Means(
             "Standing dual-row package: tab's outer face to the far face of the second row's leads (Y4)"),
-        TStoredField<R>{"Y4max", &R::Y4max, 0.0L}.Signed(),
-        TStoredField<R>{"Nmin", &R::Nmin, 0.0L}.Signed().Means(
+        {"Y4max", &R::Y4max, 0.0L},
+        TStoredField<R>{"Nmin", &R::Nmin, 0.0L}.Means(
             "Tab's outer face to the near face of the leads, in place of N2 (N)"),
-        TStoredField<R>{"Nmax", &R::Nmax, 0.0L}.Signed(),
+        {"Nmax", &R::Nmax, 0.0L},
         TStoredField<R>{"Omin", &R::Omin, 0.0L}.Means(
             "Standing package: mounting-hole centre to the lead end of the body (O); with Q and L1 it "
             "gives the height"),
@@ -74,12 +74,12 @@ const TStoredFieldTable<TFMPackageDefinition>& TFMPackageDefinition::StoredField
             "Dimension O1 of a dual-row package (O1); only marks the package as dual-row, no "
             "calculation uses its value"),
         {"O1max", &R::O1max, 0.0L},
-        TStoredField<R>{"O2min", &R::O2min, 0.0L}.Signed().Means(
+        TStoredField<R>{"O2min", &R::O2min, 0.0L}.Means(
             "Standing dual-row package: mounting-hole centre to the board (O2); with Q it gives the "
             "height and the standoff"),
-        TStoredField<R>{"O2max", &R::O2max, 0.0L}.Signed(),
+        {"O2max", &R::O2max, 0.0L},
         {"cmin", &R::cmin, 0.0L},
-        TStoredField<R>{"cmax", &R::cmax, 0.0L}.Signed(),
+        {"cmax", &R::cmax, 0.0L},
         TStoredField<R>{"Q1min", &R::Q1min, 0.0L}.Means(
             "Flat package: first lead row to the centre of the mounting hole (Q1); makes the package a "
             "flat one"),

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "core/ComponentBodies.h"
@@ -30,50 +31,60 @@ constexpr long double cTabLineInset = 0.5L;
 // Moulded body and metal tab.
 constexpr uint8_t cBodyR = 50, cBodyG = 53, cBodyB = 67;
 
+using TPackage = TFMPackageDefinition;
+
+constexpr TChainTest<TPackage> cHoleDrilled{
+    {"`Pmax` not 0 (lying flat)", "the tab's mounting hole is drilled: 0.6 below 0.2, else `Pmax` + 0.3"},
+    [](const TPackage& P) { return P.Pmax != 0; }};
+constexpr TChainTest<TPackage> cTabLengthGiven{
+    {"`L2min` and `L2max` both above 0", "the tab length is L2's mean"},
+    [](const TPackage& P) { return P.L2min > 0 && P.L2max > 0; }};
+constexpr TChainTest<TPackage> cTabLengthFromBody{
+    {"`L2min` or `L2max` 0 or less, `D1min` and `D1max` both above 0",
+     "the tab length is what D has more than D1; else it is L2's mean as the row gives it"},
+    [](const TPackage& P) { return P.D1min > 0 && P.D1max > 0; }};
+constexpr TChainTest<TPackage> cTabWidthGiven{
+    {"`B2min` and `B2max` both above 0, no `A` or `B` given", "the tab width is their mean; else the body's"},
+    [](const TPackage& P) { return P.B2min > 0 && P.B2max > 0; }};
+constexpr TChainTest<TPackage> cHeightFromSecondRow{
+    {"`O2max` and `Qmax` both above 0 (standing, two rows)", "the height is `Qmax` + `O2max`"},
+    [](const TPackage& P) { return P.O2max > 0 && P.Qmax > 0; }};
+constexpr TChainTest<TPackage> cHeightFromLength{
+    {"`L1max` given and `Dmax` above 0 (standing)", "the height is `Dmax` + `L1max`"},
+    [](const TPackage& P) { return P.L1maxGiven && P.Dmax > 0; }};
+constexpr TChainTest<TPackage> cHeightFromHole{
+    {"`L1max` given, `Qmax` and `Omax` both above 0 (standing)", "the height is `Omax` + `L1max` + `Qmax`"},
+    [](const TPackage& P) { return P.L1maxGiven && P.Qmax > 0 && P.Omax > 0; }};
+constexpr TChainTest<TPackage> cHeightFromBodyAndTab{
+    {"`L1max` given, `D1max` and `L2max` both above 0 (standing)",
+     "the height is `D1max` + `L1max` + `L2max`; without any of these rules it stays 0"},
+    [](const TPackage& P) { return P.L1maxGiven && P.D1max > 0 && P.L2max > 0; }};
+constexpr TChainTest<TPackage> cStandoffFromLeads{{"`L1min` above 0 (standing)", "the standoff is `L1min`"},
+                                                  [](const TPackage& P) { return P.L1min > 0; }};
+constexpr TChainTest<TPackage> cStandoffFromLength{
+    {"`O2min`, `Qmin` and `Dmax` all above 0 (standing, two rows)",
+     "the standoff is `Qmin` + `O2min` - `Dmax`"},
+    [](const TPackage& P) { return P.O2min > 0 && P.Qmin > 0 && P.Dmax > 0; }};
+constexpr TChainTest<TPackage> cStandoffFromBodyAndTab{
+    {"`O2min`, `Qmin`, `D1max` and `L2max` all above 0 (standing, two rows)",
+     "the standoff is `Qmin` + `O2min` - `D1max` - `L2max`; without any of these rules it stays 0"},
+    [](const TPackage& P) { return P.O2min > 0 && P.Qmin > 0 && P.D1max > 0 && P.L2max > 0; }};
+
 }  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_FM::ChainTests() const {
+    std::vector<TChainTestText> Tests = LeadTests<TPackage>();
+    const std::vector<TChainTestText> Rows = LeadRowTests<TPackage>();
+    Tests.insert(Tests.end(), Rows.begin(), Rows.end());
+    Tests.insert(Tests.end(), {cHoleDrilled, cNoHoleDiameter<TPackage>, cNoHoleDistance<TPackage>,
+                               cTabLengthGiven, cTabLengthFromBody, cTabWidthGiven, cHeightFromSecondRow,
+                               cHeightFromLength, cHeightFromHole, cHeightFromBodyAndTab, cStandoffFromLeads,
+                               cStandoffFromLength, cStandoffFromBodyAndTab});
+    return Tests;
+}
 
 long double TFootprintGenerator_FM::PinX(int32_t Pin) const {
     return DualRow() && IsOdd(Pin) ? -FootprintDef()->C2ref : 0.0L;
-}
-
-std::span<const TPairRule> TFootprintGenerator_FM::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"cmax", TPairTest::eMaximumZeroOrLess, "round leads"},
-        {"Emax", TPairTest::eNeverCompared, "no calculation uses Emin"},
-        {"Hmax", TPairTest::eNeverCompared, "no calculation uses Hmin"},
-        {"D1max", TPairTest::eEitherZeroOrLess,
-         "the tab length is not calculated from D and D1, and the height and the standoff take their next "
-         "rule"},
-        {"L2max", TPairTest::eNeverCompared,
-         "where the tab length is calculated from D and D1 (D1min and D1max above 0) or given in L2"},
-        {"Pmax", TPairTest::eBothZeroOrLess, "the mounting hole's diameter is not calculated"},
-        {"Qmax", TPairTest::eBothZeroOrLess,
-         "the mounting hole's distance from the tab's end is not calculated"},
-        {"B1max", TPairTest::eEitherZeroOrLess, "the 3D leads' shoulders follow the drill"},
-        {"B2max", TPairTest::eEitherZeroOrLess, "the tab is as wide as the body"},
-        {"H2max", TPairTest::eEitherZeroOrLess,
-         "the first row's position is calculated from N2, Y2, N or the body"},
-        {"N2max", TPairTest::eEitherZeroOrLess, "the first row's position is not taken from N2"},
-        {"Y2max", TPairTest::eEitherZeroOrLess, "the first row's position is not taken from Y2"},
-        {"H3max", TPairTest::eEitherZeroOrLess, "the second row's position is not taken from H3"},
-        {"H4max", TPairTest::eEitherZeroOrLess, "the second row's position is calculated from H3, N4 or Y4"},
-        {"N4max", TPairTest::eEitherZeroOrLess, "the second row's position is not taken from N4"},
-        {"Y4max", TPairTest::eEitherZeroOrLess, "the second row's position is not taken from Y4"},
-        {"Nmax", TPairTest::eEitherZeroOrLess, "the first row's position is not taken from N"},
-        {"Omax", TPairTest::eNeverCompared,
-         "no calculation uses Omin; an Omax of 0 takes the next height rule"},
-        {"O1max", TPairTest::eNeverCompared,
-         "no calculation uses O1; a value above 0 makes two rows of leads"},
-        {"O2max", TPairTest::eEitherZeroOrLess,
-         "the height (O2max) or the standoff (O2min) takes its next rule"},
-    };
-    return cRules;
-}
-
-bool TFootprintGenerator_FM::PairRuleApplies(const TPairRule& Rule) const {
-    if (Rule.MaxColumn != "L2max") return true;
-    const TFMPackageDefinition& Pkg = *PackageDef();
-    return (Pkg.D1min > 0 && Pkg.D1max > 0) || FootprintDef()->L2refGiven;
 }
 
 // ---- Calculation ----
@@ -81,11 +92,11 @@ bool TFootprintGenerator_FM::PairRuleApplies(const TPairRule& Rule) const {
 bool TFootprintGenerator_FM::CheckLandValues() {
     const TFMFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckPadValues(Checks);
+    const bool PadsPassed = CheckPadValues(Checks);
     // The mounting hole's copper is smaller than its hole: a hole of 0.3 or less has none.
     if (Fp.Qref != 0 && Fp.DrillSizeP != 0 && !(Fp.DrillSizeP > cMountingCopperInset))
         Checks.Refuse(Fp.DrillSizeP, "DrillSizeP");
-    return Checks.Passed();
+    return Checks.Passed() && PadsPassed;
 }
 
 void TFootprintGenerator_FM::CalculateEverything() {
@@ -118,16 +129,21 @@ void TFootprintGenerator_FM::Calc_DrillSizeP() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     const TFMPackageDefinition& Pkg = *PackageDef();
     if (Fp.DrillSizePGiven) return;
-    Fp.DrillSizeP = Flat() && Pkg.Pmax != 0 ? RoundLeadDrill(Pkg.Pmax) : 0;
+    Fp.DrillSizeP = 0;
+    if (!Flat() || !cHoleDrilled(Pkg)) return;
+    // A hole of a negative diameter would be drilled as the smallest hole: none the row means.
+    TValueChecks Checks(*this);
+    if (!Checks.NotNegative("Pmax", Pkg.Pmax)) SetImplausibleInput(true);
+    Fp.DrillSizeP = RoundLeadDrill(Pkg.Pmax);
 }
 
 // Staggered rows keep their pads apart without a trim.
 void TFootprintGenerator_FM::Calc_Xref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
-    const TFMPackageDefinition& Pkg = *PackageDef();
+    FPadTrimmed = false;
     if (Fp.XrefGiven) return;
-    const long double Pad = ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize);
-    Fp.Xref = DualRow() ? Pad : PadTrimmedToPitch(Pad, Pkg.Pitch);
+    const long double Pad = LeadPadSize();
+    Fp.Xref = DualRow() ? Pad : TrimmedToPitch(Pad);
 }
 
 // Standing: the row's distance from the tab's outer face; flat: from the mounting hole, plus the
@@ -137,10 +153,10 @@ void TFootprintGenerator_FM::Calc_Cref() {
     TFMPackageDefinition& Pkg = *PackageDef();
     if (Fp.CrefGiven) return;
     if (Flat()) {
-        Fp.Cref = RoundToGrid(Mean(Pkg.Q1min, Pkg.Q1max), 0.01L) + Fp.Qref;
+        Fp.Cref = RoundToGrid(Range(Pkg.Q1min, Pkg.Q1max).Mean(), 0.01L) + Fp.Qref;
         return;
     }
-    Calc_H2(Pkg);
+    Calc_H2();
     Fp.Cref = RoundToGrid(Mean(Pkg.H2min, Pkg.H2max), 0.01L);
 }
 
@@ -148,12 +164,18 @@ void TFootprintGenerator_FM::Calc_C1ref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     TFMPackageDefinition& Pkg = *PackageDef();
     if (Fp.C1refGiven) return;
+    // A single row's second row is calculated all the same, but drawn nowhere: its pairs are not
+    // compared.
     if (Fp.C2refGiven) {
         Fp.C1ref = Fp.C2ref + Fp.Cref;
     } else if (Flat()) {
-        Fp.C1ref = RoundToGrid(Mean(Pkg.Q2min, Pkg.Q2max), 0.01L) + Fp.Qref;
+        const TLengthRange Q2 = DualRow() ? Range(Pkg.Q2min, Pkg.Q2max) : TLengthRange{Pkg.Q2min, Pkg.Q2max};
+        Fp.C1ref = RoundToGrid(Q2.Mean(), 0.01L) + Fp.Qref;
     } else {
-        Calc_H4(Pkg);
+        if (DualRow())
+            Calc_H4();
+        else
+            tessaly::Calc_H4(Pkg, TPairAsIs{});
         Fp.C1ref = RoundToGrid(Mean(Pkg.H4min, Pkg.H4max), 0.01L);
     }
 }
@@ -173,23 +195,34 @@ long double TFootprintGenerator_FM::AssemblyAcross() const {
 void TFootprintGenerator_FM::Calc_L2ref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.L2refGiven) return;
-    if (!(Pkg.L2min > 0 && Pkg.L2max > 0) && Pkg.D1min > 0 && Pkg.D1max > 0)
-        SubtractRangesRSS(Pkg.L2min, Pkg.L2max, Pkg.Dmin, Pkg.Dmax, Pkg.D1min, Pkg.D1max);
-    Fp.L2ref = RoundToGrid(Mean(Pkg.L2min, Pkg.L2max), 0.05L);
+    if (Fp.L2refGiven) {
+        FTabLengthColumns = {"L2"};
+        return;
+    }
+    if (!cTabLengthGiven(Pkg) && cTabLengthFromBody(Pkg)) {
+        FTabLengthColumns = {"Dmin", "Dmax", "D1min", "D1max"};
+        const TLengthRange D = Range(Pkg.Dmin, Pkg.Dmax), D1 = Range(Pkg.D1min, Pkg.D1max);
+        SubtractRangesRSS(Pkg.L2min, Pkg.L2max, D.Min, D.Max, D1.Min, D1.Max);
+        Fp.L2ref = RoundToGrid(Mean(Pkg.L2min, Pkg.L2max), 0.05L);
+        return;
+    }
+    // The row's own tab length, or, where it gives none the chain can use, its bounds as they are.
+    FTabLengthColumns = cTabLengthGiven(Pkg) ? std::vector<std::string>{"L2min", "L2max"}
+                                             : std::vector<std::string>{"L2min", "L2max", "D1min", "D1max"};
+    Fp.L2ref = RoundToGrid(Range(Pkg.L2min, Pkg.L2max).Mean(), 0.05L);
 }
 
 void TFootprintGenerator_FM::Calc_H1ref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     const TFMPackageDefinition& Pkg = *PackageDef();
     if (Fp.H1refGiven) return;
-    Fp.H1ref = RoundToGrid(Mean(Pkg.H1min, Pkg.H1max), 0.05L);
+    Fp.H1ref = RoundToGrid(Range(Pkg.H1min, Pkg.H1max).Mean(), 0.05L);
 }
 
 // A lead without a thickness is as thick as it is wide.
 void TFootprintGenerator_FM::Calc_PinDimensions() {
     TFMFootprintDefinition& Fp = *FootprintDef();
-    if (!Calc_LeadSizes(*PackageDef(), Fp)) Fp.PinThickness = Fp.PinWidth;
+    if (!Calc_LeadSizes()) Fp.PinThickness = Fp.PinWidth;
 }
 
 // The tab as wide as the body unless the package gives its width.
@@ -197,8 +230,8 @@ void TFootprintGenerator_FM::Calc_B2ref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     const TFMPackageDefinition& Pkg = *PackageDef();
     if (Fp.B2refGiven) return;
-    if (!Fp.AssemblyGiven && Pkg.B2min > 0 && Pkg.B2max > 0)
-        Fp.B2ref = RoundToGrid(Mean(Pkg.B2min, Pkg.B2max), 0.05L);
+    if (!Fp.AssemblyGiven && cTabWidthGiven(Pkg))
+        Fp.B2ref = RoundToGrid(Range(Pkg.B2min, Pkg.B2max).Mean(), 0.05L);
     else
         Fp.B2ref = Fp.Bref;
 }
@@ -219,23 +252,33 @@ void TFootprintGenerator_FM::Calc_SilkscreenValues() {
 void TFootprintGenerator_FM::Calc_MaxHeight() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     const TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.MaxHeightGiven) return;
+    if (Fp.MaxHeightGiven) {
+        NoteHeightFrom({"MaxHeight"});
+        return;
+    }
     if (Flat()) {
+        NoteHeightFrom({"Hmax"});
         // Up to the next 0.01 with the grid routine's tolerance: a body height on the grid stays.
         Fp.SetMaxHeight(RoundUpToGrid(Pkg.Hmax, 0.01L));
         return;
     }
     long double Height = 0;
-    if (DualRow() && Pkg.O2max > 0 && Pkg.Qmax > 0)
+    if (DualRow() && cHeightFromSecondRow(Pkg)) {
+        NoteHeightFrom({"Qmax", "O2max"});
         Height = Pkg.Qmax + Pkg.O2max;
-    else if (Pkg.L1maxGiven && Pkg.Dmax > 0)
+    } else if (cHeightFromLength(Pkg)) {
+        NoteHeightFrom({"Dmax", "L1max"});
         Height = Pkg.Dmax + Pkg.L1max;
-    else if (Pkg.L1maxGiven && Pkg.Qmax > 0 && Pkg.Omax > 0)
+    } else if (cHeightFromHole(Pkg)) {
+        NoteHeightFrom({"Omax", "L1max", "Qmax"});
         Height = Pkg.Omax + Pkg.L1max + Pkg.Qmax;
-    else if (Pkg.L1maxGiven && Pkg.D1max > 0 && Pkg.L2max > 0)
+    } else if (cHeightFromBodyAndTab(Pkg)) {
+        NoteHeightFrom({"D1max", "L1max", "L2max"});
         Height = Pkg.D1max + Pkg.L1max + Pkg.L2max;
-    else
+    } else {
+        NoteHeightFrom({"Dmax", "D1max", "L1max", "L2max", "Omax", "O2max", "Qmax"});
         return;
+    }
     Fp.SetMaxHeight(RoundUpToGrid(Height, 0.01L));
 }
 
@@ -243,15 +286,22 @@ void TFootprintGenerator_FM::Calc_MaxHeight() {
 void TFootprintGenerator_FM::Calc_StandoffHeight() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     const TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.StandoffHeightGiven) return;
-    if (Flat()) {
+    if (Fp.StandoffHeightGiven) {
+        NoteStandoffFrom({"StandoffHeight"});
+    } else if (Flat()) {
+        NoteStandoffFrom({});
         Fp.SetStandoffHeight(0);
-    } else if (Pkg.L1min > 0) {
+    } else if (cStandoffFromLeads(Pkg)) {
+        NoteStandoffFrom({"L1min"});
         Fp.SetStandoffHeight(TruncToGrid(Pkg.L1min, 0.01L));
-    } else if (DualRow() && Pkg.O2min > 0 && Pkg.Qmin > 0 && Pkg.Dmax > 0) {
+    } else if (DualRow() && cStandoffFromLength(Pkg)) {
+        NoteStandoffFrom({"Qmin", "O2min", "Dmax"});
         Fp.SetStandoffHeight(TruncToGrid(Pkg.Qmin + Pkg.O2min - Pkg.Dmax, 0.01L));
-    } else if (DualRow() && Pkg.O2min > 0 && Pkg.Qmin > 0 && Pkg.D1max > 0 && Pkg.L2max > 0) {
+    } else if (DualRow() && cStandoffFromBodyAndTab(Pkg)) {
+        NoteStandoffFrom({"Qmin", "O2min", "D1max", "L2max"});
         Fp.SetStandoffHeight(TruncToGrid(Pkg.Qmin + Pkg.O2min - Pkg.D1max - Pkg.L2max, 0.01L));
+    } else {
+        NoteStandoffFrom({"L1min", "O2min", "Qmin"});
     }
 }
 
@@ -442,17 +492,29 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
                              uint8_t R, uint8_t G, uint8_t B) {
         CreateExtrudedBodyInComponent(PcbComp, Outline, From, To, host::eBoardSide_Top, Layer, R, G, B);
     };
+    // Each part names the columns its heights and sizes come from.
+    const auto With = [](std::vector<std::string> Columns, const std::vector<std::string>& More) {
+        return WithColumns(std::move(Columns), More);
+    };
+    const std::vector<std::string> HoleColumns =
+        Hole ? std::vector<std::string>{"P", "Q", "Pmin", "Pmax", "Qmin", "Qmax"}
+             : std::vector<std::string>{};
     const long double TabInner = Fp.Cref - Fp.H1ref;
     if (Flat()) {
         const long double TabStart = Fp.Cref - Fp.L2ref;
-        Extrude(BlockOutline(BL, BT, TabStart, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
+        DrawBodiesOf(With(BlockColumns(), FTabLengthColumns), [&] {
+            Extrude(BlockOutline(BL, BT, TabStart, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
+        });
         std::vector<TPoint2f> Tab;
+        bool HoleFits = true;
         if (!Hole) {
             Tab = {Point2f(TabStart, TabTop), Point2f(TabStart, TabBottom), Point2f(Fp.Cref, TabBottom),
                    Point2f(Fp.Cref, TabTop)};
         } else {
-            // The outline runs in to the hole along the axis, round it, and back out.
+            // The outline runs in to the hole along the axis, round it, and back out: the hole lies
+            // within the tab, or the outline would cross itself.
             const long double R = Fp.Pref / 2, HoleX = Fp.Cref - Fp.Qref;
+            HoleFits = HoleX - R > TabStart && HoleX + R < Fp.Cref && R < Fp.B2ref / 2;
             Tab = {Point2f(TabStart, TabTop), Point2f(TabStart, OY)};
             for (int K = 0; K <= 16; ++K) {
                 const long double A = K * std::numbers::pi_v<long double> / 8;
@@ -461,17 +523,46 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
             Tab.insert(Tab.end(), {Point2f(TabStart, OY), Point2f(TabStart, TabBottom),
                                    Point2f(Fp.Cref, TabBottom), Point2f(Fp.Cref, TabTop)});
         }
-        Extrude(Tab, Standoff, Standoff + Fp.H1ref, cLeadGrey, cLeadGrey, cLeadGrey);
+        DrawBodiesOf(
+            With(With(With(TabThicknessColumns(), FTabLengthColumns), TabWidthColumns()), HoleColumns), [&] {
+                if (!HoleFits)
+                    throw EBodyFault("its 3D tab is smaller than its mounting hole, " +
+                                     FormatFixed(Fp.L2ref, 2) + " by " + FormatFixed(Fp.B2ref, 2) +
+                                     " round a hole of " + FormatFixed(Fp.Pref, 2));
+                Extrude(Tab, Standoff, Standoff + Fp.H1ref, cLeadGrey, cLeadGrey, cLeadGrey);
+            });
     } else if (Fp.B2ref <= Fp.Bref) {
-        Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height - Fp.L2ref, cBodyR, cBodyG, cBodyB);
-        CreateBoredBlockBodies(PcbComp, Layer, TabInner, TabTop, Fp.Cref, TabBottom, Height - Fp.L2ref,
-                               Height, OY, Height - Fp.Qref, Hole ? Fp.Pref / 2 : 0, cLeadGrey, cLeadGrey,
-                               cLeadGrey);
+        DrawBodiesOf(With(BlockColumns(), FTabLengthColumns), [&] {
+            Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height - Fp.L2ref, cBodyR, cBodyG, cBodyB);
+        });
+        // The tab's bands run from its foot to the hole, both measured down from the top.
+        DrawBodiesOf(
+            With(With(With(FTabLengthColumns, TabThicknessColumns()), TabWidthColumns()), HoleColumns), [&] {
+                CreateBoredBlockBodies(PcbComp, Layer, TabInner, TabTop, Fp.Cref, TabBottom,
+                                       Height - Fp.L2ref, Height, OY, Height - Fp.Qref,
+                                       Hole ? Fp.Pref / 2 : 0, cLeadGrey, cLeadGrey, cLeadGrey);
+            });
     } else {
-        Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
-        Extrude(BlockOutline(TabInner, TabTop, Fp.Cref, TabBottom), (Height + Standoff - Fp.L2ref) / 2,
-                (Height + Standoff + Fp.L2ref) / 2, cLeadGrey, cLeadGrey, cLeadGrey);
+        DrawBodiesOf(BlockColumns(), [&] {
+            Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
+        });
+        DrawBodiesOf(With(With(FTabLengthColumns, TabThicknessColumns()), TabWidthColumns()), [&] {
+            Extrude(BlockOutline(TabInner, TabTop, Fp.Cref, TabBottom), (Height + Standoff - Fp.L2ref) / 2,
+                    (Height + Standoff + Fp.L2ref) / 2, cLeadGrey, cLeadGrey, cLeadGrey);
+        });
     }
+}
+
+std::vector<std::string> TFootprintGenerator_FM::TabWidthColumns() const {
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.B2refGiven) return {"B2"};
+    if (!Fp.AssemblyGiven && cTabWidthGiven(*PackageDef())) return {"B2min", "B2max"};
+    return {Fp.AssemblyGiven ? "B" : "Emax"};
+}
+
+std::vector<std::string> TFootprintGenerator_FM::TabThicknessColumns() const {
+    if (FootprintDef()->H1refGiven) return {"H1"};
+    return {"H1min", "H1max"};
 }
 
 }  // namespace tessaly

@@ -11,6 +11,9 @@
 // <name>" (code 0), and nothing is drawn.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/Geometry.h"
 #include "families/fm/Definitions_FM.h"
 #include "families/kits/throughhole/InLineGenerator.h"
@@ -23,11 +26,8 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // Round leads, the ranges the chain takes only above 0 (the others give way to the next rule),
-    // and the pairs it reads one bound of, or none.
-    std::span<const TPairRule> PairRules() const override;
-    // The tab length is not the row's where it comes from D and D1, or from L2.
-    bool PairRuleApplies(const TPairRule& Rule) const override;
+    // The tests of the lead, its rows, the mounting hole, the tab and the heights.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // The x of a lead pad: in a dual-row package the odd pins lie in the row away from the tab.
     long double PinX(int32_t Pin) const override;
@@ -36,6 +36,7 @@ protected:
     bool InSecondRow(int32_t Pin) const override { return DualRow() && IsOdd(Pin); }
     // Standing, the outline across the row is the body's thickness; flat, its whole length.
     long double AssemblyAcross() const override;
+    std::string_view AssemblyAcrossColumn() const override { return Flat() ? "Dmax" : "Hmax"; }
 
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
     void Calc_DrillSizeP();
@@ -57,6 +58,12 @@ protected:
 private:
     bool DualRow() const { return FootprintDef()->PackageType == eFlangeMount_DualRow; }
     bool Flat() const { return FootprintDef()->Orientation == eHorizontal; }
+    // The columns the tab's thickness and width come from.
+    std::vector<std::string> TabThicknessColumns() const;
+    std::vector<std::string> TabWidthColumns() const;
+
+    // The columns the last chain took the tab length from, for the bodies it sizes.
+    std::vector<std::string> FTabLengthColumns;
 
     void DrawSilkscreen(const host::HostRef<host::IPCB_LibComponent>& PcbComp, const TRect2f& K1,
                         const TRect2f& K2, const TRect2f& K3);

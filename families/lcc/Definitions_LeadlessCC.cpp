@@ -28,9 +28,9 @@ const TStoredFieldTable<TLeadlessCCPackageDefinition>& TLeadlessCCPackageDefinit
         NoColumn(TPackageField{"E1max", &R::E1max, 6.43L}),
         TPackageField{"E2min", &R::E2min, 0.0L}.Means(
             "Thermal pad width, left to right (E2); all four E2 and D2 values, or none"),
-        TPackageField{"E2max", &R::E2max, 0.0L}.Signed(),
+        {"E2max", &R::E2max, 0.0L},
         TPackageField{"D2min", &R::D2min, 0.0L}.Means("Thermal pad length, top to bottom (D2)"),
-        TPackageField{"D2max", &R::D2max, 0.0L}.Signed(),
+        {"D2max", &R::D2max, 0.0L},
         TPackageField{"Bmin", &R::Bmin, 0.56L}.Means("Terminal width (B)"),
         {"Bmax", &R::Bmax, 1.04L},
         TPackageField{"Lmin", &R::Lmin, 1.15L}.Means("Terminal length (L)"),

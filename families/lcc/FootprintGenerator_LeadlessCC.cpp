@@ -41,6 +41,12 @@ constexpr std::array<TPageText, 10> cPageTexts = {{
 // A pin 1 terminal at least this much longer than the others (mm) gets a pad this much longer.
 constexpr long double cMaxPin1PadExtension = 0.8L;
 
+// A pin 1 terminal whose longest is the others' longest has a pad as the others: L1 is not read.
+constexpr TChainTest<TLeadlessCCPackageDefinition> cPin1PadAsTheOthers{
+    {"`L1max` equal to `Lmax`",
+     "the pin 1 pad is as long as the others; otherwise it is longer by `L1min` less `Lmin`, by 0.8 at most"},
+    [](const TLeadlessCCPackageDefinition& P) { return P.L1max == P.Lmax; }};
+
 // The silkscreen's corner marks keep this far (mm) from the outermost pads; the pin-1 corner's cut
 // is at most cCornerChamfer.
 constexpr long double cSilkscreenPadGap = 0.3L;
@@ -77,6 +83,10 @@ bool TFootprintGenerator_LeadlessCC::ValidatePin1Location() const {
 
 // ---- Checks ----
 
+std::vector<TChainTestText> TFootprintGenerator_LeadlessCC::ChainTests() const {
+    return {cThermalPadOfNoSize<TLeadlessCCPackageDefinition>, cPin1PadAsTheOthers};
+}
+
 // A side without terminals would leave the pad numbers to wrap at a count of nothing.
 bool TFootprintGenerator_LeadlessCC::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
@@ -84,10 +94,24 @@ bool TFootprintGenerator_LeadlessCC::CheckLandValues() {
     const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
-    if (Fp.Pin1 == cPin1_CentreOfE) Checks.DrawableSize(Fp.Y1ref, "Y1ref");
+    // The pin 1 pad of the centre layout; one as long as the others is checked as Y.
+    bool Pin1Pad = true;
+    if (Fp.Pin1 == cPin1_CentreOfE && Fp.Y1ref != Fp.Yref) {
+        if (Fp.CalculateFootprint && !Fp.YrefGiven && !IsDrawableSize(Fp.Y1ref)) {
+            // The pad took the terminals' difference in length, and nothing is left of it.
+            AddError(TFieldText("Invalid range in ")
+                         .Fields({"L1min", "Lmin"})
+                         .Words(": the pin 1 pad, as long as the others plus L1min less Lmin, would be " +
+                                FormatFixed(Fp.Y1ref, 2) + " long"),
+                     0);
+            Pin1Pad = false;
+        } else {
+            Checks.DrawableSize(Fp.Y1ref, "Y1ref");
+        }
+    }
     Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}, {"TEref", Fp.TEref}, {"TDref", Fp.TDref}});
     CheckOutlineLengths(Checks, Fp, true);
-    return Checks.Passed();
+    return Checks.Passed() && Pin1Pad;
 }
 
 // ---- Calculation ----
@@ -148,17 +172,20 @@ void TFootprintGenerator_LeadlessCC::Calc_ValuesFromFillets() {
 
 void TFootprintGenerator_LeadlessCC::Calc_AssemblyValues() {
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    tessaly::Calc_AssemblyValues(*FootprintDef(), Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax), 0.01L);
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Range(Pkg.Emin, Pkg.Emax).Mean(),
+                                 Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_LeadlessCC::Calc_ComponentBodyValues() {
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax),
-                                      0.01L);
+    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Range(Pkg.Emin, Pkg.Emax).Mean(),
+                                      Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_LeadlessCC::Calc_CompTolerances() {
-    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef());
+    Calc_QuadCompTolerances(
+        *PackageDef(), *FootprintDef(),
+        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
 }
 
 // The spacing of the terminals' inner ends across each direction, kept in E1 and D1.
@@ -190,7 +217,7 @@ void TFootprintGenerator_LeadlessCC::Calc_Tref() {
 void TFootprintGenerator_LeadlessCC::Calc_ThermalPad() {
     TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    Calc_ThermalLand(Fp, Pkg.ThermalPadExists, Pkg.E2max, Pkg.D2max, Fp.GEmin, Fp.GDmin);
+    Calc_ThermalLand(Fp, Pkg, Fp.GEmin, Fp.GDmin);
 }
 
 void TFootprintGenerator_LeadlessCC::Calc_Xmax() {
@@ -206,7 +233,7 @@ void TFootprintGenerator_LeadlessCC::Calc_Yref() {
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprint || Fp.YrefGiven) return;
     Fp.Yref = RoundToGrid((Fp.ZDmax - Fp.GDmin) / 2, 0.05L);
-    if (Pkg.L1max == Pkg.Lmax)
+    if (cPin1PadAsTheOthers(Pkg))
         Fp.Y1ref = Fp.Yref;
     else if (Pkg.L1min - Pkg.Lmin < cMaxPin1PadExtension)
         Fp.Y1ref = RoundToGrid(Fp.Yref + Pkg.L1min - Pkg.Lmin, 0.05L);
@@ -240,9 +267,9 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintName() {
         return;
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
     Fp.Footprint =
-        QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : ""), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax),
-                        Mean(Pkg.Dmin, Pkg.Dmax), Pkg.A1max, Pkg.ThermalPadExists ? "_HS" : "", Pins,
-                        DensityLevelLetter(Pkg.DensityLevel));
+        QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : ""), Pkg.Pitch,
+                        Range(Pkg.Emin, Pkg.Emax).Mean(), Range(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.A1max,
+                        Pkg.ThermalPadExists ? "_HS" : "", Pins, DensityLevelLetter(Pkg.DensityLevel));
 }
 
 // The pin count without the thermal pad; the pad's sizes whatever they are, zero included.
@@ -252,8 +279,8 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = Prefix() + ", " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
-                     "-Pins, Body " + FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "mmx" + FormatFixed(Pkg.A1max, 2) +
+                     "-Pins, Body " + FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mmx" + FormatFixed(Pkg.A1max, 2) +
                      "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) + "mm" +
                      ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref) + ", " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
@@ -364,10 +391,14 @@ void TFootprintGenerator_LeadlessCC::GenerateFootprintInPcbLibComponent(
         CreateArcInComponent(PcbComp, Fp.AssemblyLayer, Centre ? OX : A.Left + 0.9L, A.Top - 0.9L, 0.5L, 0,
                              360, Fp.AssemblyWidth);
     }
-    DrawComponentBodyOverOutline(
-        *this, PcbComp, OX, OY,
-        CutOutline(CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength), C), Pkg.A2min,
-        Pkg.A1max);
+    // The body stands on A2min, which no column gives.
+    DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax"}, {"Emin", "Emax"}, {"Dmin", "Dmax"}}), Fp.ComponentBodyWidth,
+                 Fp.ComponentBodyLength, [&] {
+                     DrawComponentBodyOverOutline(
+                         *this, PcbComp, OX, OY,
+                         CutOutline(CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength), C),
+                         Pkg.A2min, Pkg.A1max);
+                 });
 }
 
 void TFootprintGenerator_LeadlessCC::AdoptPackageValues() {

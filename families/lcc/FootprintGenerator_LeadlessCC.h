@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/FamilyGenerator.h"
 #include "core/Ipc7351.h"
@@ -60,8 +61,8 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thermal pad of no size is none.
-    std::span<const TPairRule> PairRules() const override { return cThermalPadMaximaRules; }
+    // A thermal pad of no size.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // True when pin 1 is "S2", or "C1" over an odd count of terminals on the top side. It blocks
     // nothing.

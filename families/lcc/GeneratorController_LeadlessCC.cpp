@@ -35,7 +35,7 @@ bool TGeneratorController_LeadlessCC::FillGeneratorFromPackage(TMessageManager* 
     Pkg.ThermalPadExists = false;
     if (!Row.AllExist({"E2t", "D2t"}) && Row.AnyExists({"D2min", "D2max", "E2min", "E2max"})) {
         Pkg.ThermalPadExists = true;
-        Row.Read(Pkg, {"E2min", "E2max", "D2min", "D2max"});
+        Row.ReadTogether(Pkg, {"E2min", "E2max", "D2min", "D2max"});
     }
 
     if (!ReadPin1Code(Row, Fp.Pin1, {cPin1_SideOfD, cPin1_CentreOfE}, ePin1Match_Exact)) {

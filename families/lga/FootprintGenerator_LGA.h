@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "families/bga/FootprintGenerator_BGA.h"
 #include "families/lga/Definitions_LGA.h"
@@ -47,6 +48,7 @@ public:
 
 protected:
     std::string GetModelParameters() override;
+    std::vector<std::string> LandDiameterColumns() const override { return {"Bnom", "Periphery"}; }
 
     // X := Bnom + 2 x Periphery, on no grid. Nothing while the land is given.
     void Calc_XrefFromPeriphery();

@@ -63,7 +63,7 @@ std::unique_ptr<QImage> TFootprintGenerator_MELFComponents::GetState_PackageBitm
 
 // ---- Calculation ----
 
-TTwoTerminalInputs TFootprintGenerator_MELFComponents::LandInputs() const {
+TTwoTerminalInputs TFootprintGenerator_MELFComponents::LandInputs() {
     const TMELFComponentsPackageDefinition& Pkg = *PackageDef();
     return {.OuterSpanMin = Pkg.Lmin,
             .OuterSpanTolerance = Pkg.CL,
@@ -80,16 +80,16 @@ TTwoTerminalInputs TFootprintGenerator_MELFComponents::LandInputs() const {
             .OutlineGrid = {0.01L}};
 }
 
-TFilletGoalRow TFootprintGenerator_MELFComponents::FilletGoals(int32_t DensityLevel) const {
+TFilletGoalRow TFootprintGenerator_MELFComponents::FilletGoals(int32_t DensityLevel) {
     return MELFFilletGoals[static_cast<size_t>(DensityLevel)];
 }
 
 void TFootprintGenerator_MELFComponents::Calc_CompTolerances() {
     TMELFComponentsPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.Lmax - Pkg.Lmin, Pkg.Tmax - Pkg.Tmin);
-    Pkg.CW = Pkg.Wmax - Pkg.Wmin;
+    Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Range(Pkg.Tmin, Pkg.Tmax).Tolerance());
+    Pkg.CW = Range(Pkg.Wmin, Pkg.Wmax).Tolerance();
 }
 
 void TFootprintGenerator_MELFComponents::Calc_HeelSpacings() {
@@ -124,8 +124,8 @@ void TFootprintGenerator_MELFComponents::CalculateFootprintName() {
     const TMELFComponentsPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     if (IsKnownSubType(Fp.CompSubType)) SetPrefix(cSubTypePrefixes[static_cast<size_t>(Fp.CompSubType)]);
-    Fp.Footprint = Prefix() + TenthsToStr(Mean(Pkg.Lmin, Pkg.Lmax)) + TenthsToStr(Mean(Pkg.Wmin, Pkg.Wmax)) +
-                   Fp.DensityLevel;
+    Fp.Footprint = Prefix() + TenthsToStr(Range(Pkg.Lmin, Pkg.Lmax).Mean()) +
+                   TenthsToStr(Range(Pkg.Wmin, Pkg.Wmax).Mean()) + Fp.DensityLevel;
 }
 
 void TFootprintGenerator_MELFComponents::CalculateFootprintDescription() {
@@ -135,8 +135,8 @@ void TFootprintGenerator_MELFComponents::CalculateFootprintDescription() {
         return;
     const std::string Type =
         IsKnownSubType(Fp.CompSubType) ? cSubTypeTexts[static_cast<size_t>(Fp.CompSubType)] : "";
-    Fp.Description =
-        TwoTerminalDescription(Type, 2, Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.DensityLevel);
+    Fp.Description = TwoTerminalDescription(Type, 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                                            Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -170,16 +170,19 @@ void TFootprintGenerator_MELFComponents::DrawCylinderBody(const HostRef<host::IP
         CreateRotatedCylinderBodyInComponent(PcbComp, Radius, Length, X, OY, Standoff, 0, 90, 0, Colour.R,
                                              Colour.G, Colour.B, host::eBoardSide_Top, Fp.ComponentBodyLayer);
     };
-    Cylinder(R, Tc, Left, 2 * R, MELFBodyColors[1]);
+    // Each cylinder names the columns of its radius and its length.
+    DrawBodiesOf({"Wmax", "Tmax"}, [&] { Cylinder(R, Tc, Left, 2 * R, MELFBodyColors[1]); });
     // The band, a hair thicker than the body, 0.6 to 1.2 from the cathode's end cap.
     if (Fp.CompSubType == eMELFDiode && (Fp.Polarity == "1" || Fp.Polarity == "2")) {
         const long double Step = R - Ri - 0.001L;
         const long double X =
             Fp.Polarity == "1" ? Left + Tc - Step + 0.6L : Left + Lb - Tc - 0.6L - 0.6L - 0.029L;
-        Cylinder(Ri + 0.001L, 0.6L, X, 2 * R - Step / 2, MELFBodyColors[0]);
+        DrawBodiesOf({"Wmax"}, [&] { Cylinder(Ri + 0.001L, 0.6L, X, 2 * R - Step / 2, MELFBodyColors[0]); });
     }
-    Cylinder(Ri, Lb - 2 * Tc, Left + Tc - (R - Ri), 2 * R - (R - Ri) / 2, MELFBodyColors[2]);
-    Cylinder(R, Tc, Left + Lb - Tc, 2 * R, MELFBodyColors[1]);
+    DrawBodiesOf({"Wmax", "Lmax", "Tmax"}, [&] {
+        Cylinder(Ri, Lb - 2 * Tc, Left + Tc - (R - Ri), 2 * R - (R - Ri) / 2, MELFBodyColors[2]);
+    });
+    DrawBodiesOf({"Wmax", "Tmax"}, [&] { Cylinder(R, Tc, Left + Lb - Tc, 2 * R, MELFBodyColors[1]); });
 }
 
 namespace {

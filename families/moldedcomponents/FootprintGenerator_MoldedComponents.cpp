@@ -64,7 +64,7 @@ std::unique_ptr<QImage> TFootprintGenerator_MoldedComponents::GetState_PackageBi
 
 // ---- Calculation ----
 
-TTwoTerminalInputs TFootprintGenerator_MoldedComponents::LandInputs() const {
+TTwoTerminalInputs TFootprintGenerator_MoldedComponents::LandInputs() {
     const TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
     // The heel fillet forms at the body's end, the toe fillet under the body.
     return {.OuterSpanMin = Pkg.Lmin,
@@ -82,16 +82,16 @@ TTwoTerminalInputs TFootprintGenerator_MoldedComponents::LandInputs() const {
             .OutlineGrid = cOutlineGrid};
 }
 
-TFilletGoalRow TFootprintGenerator_MoldedComponents::FilletGoals(int32_t DensityLevel) const {
+TFilletGoalRow TFootprintGenerator_MoldedComponents::FilletGoals(int32_t DensityLevel) {
     return MoldedBodyFilletGoals[static_cast<size_t>(DensityLevel)];
 }
 
 void TFootprintGenerator_MoldedComponents::Calc_CompTolerances() {
     TMoldedComponentsPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Pkg.Tmax - Pkg.Tmin);
-    Pkg.CTW = Pkg.TWmax - Pkg.TWmin;
+    Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Range(Pkg.Tmin, Pkg.Tmax).Tolerance());
+    Pkg.CTW = Range(Pkg.TWmin, Pkg.TWmax).Tolerance();
 }
 
 void TFootprintGenerator_MoldedComponents::Calc_HeelSpacings() {
@@ -133,8 +133,8 @@ void TFootprintGenerator_MoldedComponents::CalculateFootprintName() {
         if (Fp.CompSubType == eMoldedCapacitor && !Fp.Polarity.empty()) Prefix += "P";
         SetPrefix(Prefix);
     }
-    Fp.Footprint = TwoTerminalName(Prefix(), Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.Amax,
-                                   Fp.DensityLevel);
+    Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_MoldedComponents::CalculateFootprintDescription() {
@@ -144,8 +144,8 @@ void TFootprintGenerator_MoldedComponents::CalculateFootprintDescription() {
         return;
     const std::string Type =
         IsKnownSubType(Fp.CompSubType) ? cSubTypeTexts[static_cast<size_t>(Fp.CompSubType)] : "";
-    Fp.Description =
-        TwoTerminalDescription(Type, 2, Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.DensityLevel);
+    Fp.Description = TwoTerminalDescription(Type, 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                                            Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -168,6 +168,10 @@ std::string TFootprintGenerator_MoldedComponents::GetModelParameters() {
         .Str();
 }
 
+std::vector<std::string> TFootprintGenerator_MoldedComponents::BodyColumns() const {
+    return BodyOutlineColumns("Lmax", "Wmax");
+}
+
 void TFootprintGenerator_MoldedComponents::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -182,6 +186,7 @@ void TFootprintGenerator_MoldedComponents::GenerateFootprintInPcbLibComponent(
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
+    RequireBodyOutline();
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 

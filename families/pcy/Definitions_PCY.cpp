@@ -21,15 +21,15 @@ const TStoredFieldTable<TPCYPackageDefinition>& TPCYPackageDefinition::StoredFie
         {"Bmax", &R::Bmax, 0.0L},
         F{"Cmin", &R::Cmin, 0.0L}.WithColumn("cmin").Means(
             "Lead thickness (c); without it the leads are round"),
-        F{"Cmax", &R::Cmax, 0.0L}.Signed().WithColumn("cmax"),
+        F{"Cmax", &R::Cmax, 0.0L}.WithColumn("cmax"),
         F{"Rmin", &R::Rmin, 0.0L}.WithColumn("rmin").Means(
             "Radius of the arc the leads stand on (r); 0: a straight column"),
         F{"Rmax", &R::Rmax, 0.0L}.WithColumn("rmax"),
         F{"Lmin", &R::Lmin, 0.0L}.WithColumn(""),
         F{"Lmax", &R::Lmax, 0.0L}.WithColumn(""),
-        F{"L2min", &R::L2min, 0.0L}.Signed().Means(
+        F{"L2min", &R::L2min, 0.0L}.Means(
             "Standoff, the body's underside above the board (L2); without it 1.27"),
-        F{"L2max", &R::L2max, 0.0L}.Signed(),
+        {"L2max", &R::L2max, 0.0L},
         F{"Jmin", &R::Jmin, 0.0L}.WithColumn("jmin").Means(
             "Dimension j of the data sheet (j); read and kept, no calculation uses it"),
         F{"Jmax", &R::Jmax, 0.0L}.WithColumn("jmax"),

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ComponentBodies.h"
@@ -31,7 +34,43 @@ constexpr long double cNarrowingGap = 0.295L;
 // The body outline in 3D: 16 segments round the circle, closed along the flat side.
 constexpr int cBodySegments = 16;
 
+using TPackage = TPCYPackageDefinition;
+
+constexpr TChainTest<TPackage> cRoundLead{
+    {"`cmax` below 0.01, 0 or less too",
+     "a round lead: the drill is `Bmax` + 0.3; else it takes the means and tolerances of B and c"},
+    [](const TPackage& P) { return DrilledAsRoundLead(P.Cmax); }};
+constexpr TChainTest<TPackage> cBodyFromRadius{{"`Dmax` 0 or less", "the body's diameter is 2 x `Smax`"},
+                                               [](const TPackage& P) { return !(P.Dmax > 0); }};
+constexpr TChainTest<TPackage> cStandoffGiven{{"`L2min` 0.01 or more", "the standoff is `L2min`; else 1.27"},
+                                              [](const TPackage& P) { return !(P.L2min < 0.01L); }};
+constexpr TChainTest<TPackage> cBaseGiven{
+    {"`L2max` 0.01 or more",
+     "the body's underside is `L2max` high, its top `Amax` above; else the standoff's"},
+    [](const TPackage& P) { return !(P.L2max < 0.01L); }};
+
 }  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_PCY::ChainTests() const {
+    return {cRoundLead, cBodyFromRadius, cStandoffGiven, cBaseGiven};
+}
+
+std::vector<std::string> TFootprintGenerator_PCY::BodyColumns() const {
+    const TPCYFootprintDefinition& Fp = *FootprintDef();
+    std::vector<std::string> Columns;
+    if (Fp.MaxHeightGiven)
+        Columns = {"MaxHeight"};
+    else
+        Columns = {"Amax", "L2max"};
+    Columns.push_back(Fp.StandoffHeightGiven ? "StandoffHeight" : "L2min");
+    return Columns;
+}
+
+std::vector<std::string_view> TFootprintGenerator_PCY::BodyDiameterColumns() const {
+    if (FootprintDef()->DmaxGiven) return {"D"};
+    if (cBodyFromRadius(*PackageDef())) return {"Dmax", "Smax"};
+    return {"Dmax"};
+}
 
 TFootprintGenerator_PCY::TFootprintGenerator_PCY(const std::string& ADefsPrefix,
                                                  const HostRef<host::IExternalForm>& AModelPainter,
@@ -62,19 +101,6 @@ TPoint2f TFootprintGenerator_PCY::LeadPosition(int32_t I) const {
                    R * std::sin(Beta - (I - 1) * Delta));
 }
 
-std::span<const TPairRule> TFootprintGenerator_PCY::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Dmax", TPairTest::eNeverCompared, "no calculation uses Dmin; a Dmax of 0 takes twice Smax"},
-        {"Smax", TPairTest::eNeverCompared, "no calculation uses Smin"},
-        {"Emax", TPairTest::eNeverCompared, "no calculation uses Emin"},
-        {"jmax", TPairTest::eNeverCompared, "no calculation uses j"},
-        {"cmax", TPairTest::eMaximumBelowHundredth, "round leads"},
-        {"L2max", TPairTest::eEitherBelowHundredth,
-         "an L2min below 0.01 gives the standoff 1.27, an L2max below 0.01 sets the body on the standoff"},
-    };
-    return cRules;
-}
-
 // ---- Calculation ----
 
 bool TFootprintGenerator_PCY::CheckPackageValues() {
@@ -90,22 +116,32 @@ bool TFootprintGenerator_PCY::CheckLandValues() {
     const TPCYPackageDefinition& Pkg = *PackageDef();
     const TPCYFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckLengthsAndDrill(Checks, Fp);
-    Checks.DrawableSize(Fp.Xref, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.DrawableSize(Fp.Dmax, "D");
-    bool Passed = Checks.Passed();
+    std::vector<std::string_view> Drill = {"DrillSize"};
+    if (!Fp.DrillSizeGiven)
+        Drill = cRoundLead(Pkg) ? std::vector<std::string_view>{"Bmax"}
+                                : std::vector<std::string_view>{"Bmin", "Bmax", "cmin", "cmax"};
+    const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+    // Pads narrowed to the pitch are the pitch's.
+    std::vector<std::string_view> Pads = Drill;
+    if (FPadsNarrowed) Pads = {"Pitch"};
+    DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Pads, "X");
+    DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : Pads, "Y");
+    DrawableSizeFrom(Checks, *this, Fp.Dmax, BodyDiameterColumns(), "D");
+    bool Passed = Checks.Passed() && DrillFits;
     // Each outline rule is told on its own values, whatever else is refused.
     if (IsHostLength(Fp.Emax) && IsDrawableSize(Fp.Dmax))
         Passed =
-            CheckGeometry(*this, Fp.Emax >= 0 && Fp.Emax <= Fp.Dmax,
-                          "the flat side lies outside the body's circle", {{"E", Fp.Emax}, {"D", Fp.Dmax}}) &&
+            CheckGeometry(
+                *this, Fp.Emax >= 0 && Fp.Emax <= Fp.Dmax, "the flat side lies outside the body's circle",
+                {{"E", Fp.Emax, {Fp.EmaxGiven ? "E" : "Emax"}}, {"D", Fp.Dmax, BodyDiameterColumns()}}) &&
             Passed;
     if (Fp.Rref > 0 && IsHostLength(Fp.Rref))
         Passed = CheckGeometry(*this, OnArc(), "the lead column is longer than its arc's diameter",
-                               {{"r", Fp.Rref},
-                                {"Pitch", Pkg.Pitch},
-                                {"PinCount", static_cast<long double>(Pkg.PinCount)}}) &&
+                               {{"r", Fp.Rref,
+                                 Fp.RrefGiven ? std::vector<std::string_view>{"r"}
+                                              : std::vector<std::string_view>{"rmin", "rmax"}},
+                                {"Pitch", Pkg.Pitch, {"Pitch"}},
+                                {"PinCount", static_cast<long double>(Pkg.PinCount), {"PinCount"}}}) &&
                  Passed;
     return Passed;
 }
@@ -130,19 +166,26 @@ void TFootprintGenerator_PCY::Calc_CourtyardExcess() { Calc_FixedCourtyardExcess
 void TFootprintGenerator_PCY::Calc_Rref() {
     TPCYFootprintDefinition& Fp = *FootprintDef();
     const TPCYPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.RrefGiven) Fp.Rref = RoundToGrid(Mean(Pkg.Rmin, Pkg.Rmax), 0.01L);
+    if (!Fp.RrefGiven) Fp.Rref = RoundToGrid(Range(Pkg.Rmin, Pkg.Rmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_PCY::Calc_DrillSize() {
     TPCYFootprintDefinition& Fp = *FootprintDef();
     const TPCYPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.DrillSizeGiven) Fp.DrillSize = RectangularLeadDrill(Pkg.Bmin, Pkg.Bmax, Pkg.Cmin, Pkg.Cmax);
+    if (Fp.DrillSizeGiven) return;
+    // A rectangular lead's drill takes the means and tolerances of both its sizes.
+    if (!cRoundLead(Pkg)) {
+        Range(Pkg.Bmin, Pkg.Bmax);
+        Range(Pkg.Cmin, Pkg.Cmax);
+    }
+    Fp.DrillSize = RectangularLeadDrill(Pkg.Bmin, Pkg.Bmax, Pkg.Cmin, Pkg.Cmax);
 }
 
 void TFootprintGenerator_PCY::Calc_Pads() {
     TPCYFootprintDefinition& Fp = *FootprintDef();
     const TPCYPackageDefinition& Pkg = *PackageDef();
     Fp.PadShape = host::eRounded;
+    FPadsNarrowed = false;
     if (!Fp.XrefGiven) Fp.Xref = Fp.DrillSize + 0.6L;
     if (!Fp.YrefGiven) Fp.Yref = Fp.Xref;
     long double Gap = Pkg.Pitch - Fp.Yref;
@@ -158,6 +201,7 @@ void TFootprintGenerator_PCY::Calc_Pads() {
     }
     Fp.Yref = RoundToGrid(Pkg.Pitch - cNarrowingGap, 0.05L);
     Fp.Xref = Fp.Yref + 1;
+    FPadsNarrowed = true;
 }
 
 void TFootprintGenerator_PCY::Calc_AssemblyValues() {
@@ -182,17 +226,16 @@ void TFootprintGenerator_PCY::Calc_SilkscreenValues() {
     TPCYFootprintDefinition& Fp = *FootprintDef();
     const TPCYPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateSilkscreen) return;
-    if (!Fp.DmaxGiven) Fp.Dmax = RoundUpToGrid(Pkg.Dmax > 0 ? Pkg.Dmax : 2 * Pkg.Smax, 0.1L);
+    if (!Fp.DmaxGiven) Fp.Dmax = RoundUpToGrid(cBodyFromRadius(Pkg) ? 2 * Pkg.Smax : Pkg.Dmax, 0.1L);
     if (!Fp.EmaxGiven) Fp.Emax = RoundUpToGrid(Pkg.Emax, 0.1L);
 }
 
 void TFootprintGenerator_PCY::Calc_Heights() {
     TPCYFootprintDefinition& Fp = *FootprintDef();
     const TPCYPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.StandoffHeightGiven) Fp.SetStandoffHeight(Pkg.L2min < 0.01L ? 1.27L : Pkg.L2min);
+    if (!Fp.StandoffHeightGiven) Fp.SetStandoffHeight(cStandoffGiven(Pkg) ? Pkg.L2min : 1.27L);
     if (!Fp.MaxHeightGiven)
-        Fp.SetMaxHeight(
-            RoundUpToGrid((Pkg.L2max < 0.01L ? Fp.StandoffHeight() : Pkg.L2max) + Pkg.Amax, 0.01L));
+        Fp.SetMaxHeight(RoundUpToGrid((cBaseGiven(Pkg) ? Pkg.L2max : Fp.StandoffHeight()) + Pkg.Amax, 0.01L));
 }
 
 // The body's box from its flat side to its far side, grown to cover the pad column.
@@ -335,15 +378,19 @@ void DrawPin1Dot(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPCYPack
     CreateArcInComponent(PcbComp, eV6_TopOverlay, Dot.x, Dot.y, DotRadius, 0, 360, DotWidth);
 }
 
-// The body extruded over the cut circle, and each lead from its pad to where it leaves the body.
+// The body extruded over the cut circle (its outline named by the columns of its diameter and
+// depth besides the heights'), and each lead from its pad to where it leaves the body.
 void DrawBody(const HostRef<host::IPCB_LibComponent>& PcbComp, const TPCYFootprintDefinition& Fp,
-              const TFlatCircle& B, const std::vector<TLead>& Leads) {
+              const TFlatCircle& B, const std::vector<TLead>& Leads,
+              std::vector<std::string> OutlineColumns) {
     const TV6_Layer Layer = Fp.ComponentBodyLayer;
     std::vector<TPoint2f> Outline;
     AppendCirclePoints(Outline, B.OX, B.OY, B.D / 2, 3 * cPi / 2 - B.Epsilon, 5 * cPi / 2 + B.Epsilon,
                        cBodySegments);
-    CreateExtrudedBodyInComponent(PcbComp, Outline, Fp.StandoffHeight(), Fp.MaxHeight(), host::eBoardSide_Top,
-                                  Layer, 0, 0, 0);
+    DrawBodiesOf(std::move(OutlineColumns), [&] {
+        CreateExtrudedBodyInComponent(PcbComp, Outline, Fp.StandoffHeight(), Fp.MaxHeight(),
+                                      host::eBoardSide_Top, Layer, 0, 0, 0);
+    });
     for (const TLead& Lead : Leads)
         CreateThroughHoleBodyInComponent(PcbComp, 1, Layer, Lead.Pad.x, Lead.Pad.y, Lead.Exit.x, Lead.Exit.y,
                                          Fp.StandoffHeight(), Fp.MaxHeight(), Fp.DrillSize, Fp.PinWidth,
@@ -373,7 +420,12 @@ void TFootprintGenerator_PCY::GenerateFootprintInPcbLibComponent(
         CreateArcInComponent(PcbComp, Fp.AssemblyLayer, B.OX, B.OY, B.D / 2, 270 - B.EpsilonDegrees,
                              90 + B.EpsilonDegrees, Fp.AssemblyWidth);
     }
-    if (Fp.ComponentBodyEnabled) DrawBody(PcbComp, Fp, B, Leads);
+    if (Fp.ComponentBodyEnabled) {
+        std::vector<std::string> Columns = BodyColumns();
+        for (const std::string_view Column : BodyDiameterColumns()) Columns.emplace_back(Column);
+        Columns.emplace_back(Fp.EmaxGiven ? "E" : "Emax");
+        DrawBody(PcbComp, Fp, B, Leads, std::move(Columns));
+    }
 
     const long double L = B.OX - Fp.V1ref / 2 + Fp.VOffsetX, T = B.OY + Fp.V2ref / 2 + Fp.VOffsetY;
     DrawCourtyardAndCross(PcbComp, Fp, L, T, L + Fp.V1ref, T - Fp.V2ref, B.OX, B.OY);

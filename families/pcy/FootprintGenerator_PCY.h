@@ -12,6 +12,10 @@
 // and nothing is drawn.
 #pragma once
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/FamilyGenerator.h"
 #include "core/Geometry.h"
 #include "families/pcy/Definitions_PCY.h"
@@ -30,8 +34,11 @@ public:
     // The chain does not copy them; the batch controller calls this once the row is read.
     void AdoptPackageValues();
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // The pairs the chain reads one bound of, or none; round leads; the heights below 0.01.
-    std::span<const TPairRule> PairRules() const override;
+    // The tests of the lead's drill, the body's diameter and the heights.
+    std::vector<TChainTestText> ChainTests() const override;
+    // The body's height from the standoff (L2min, else 1.27) or L2max and Amax, as the row gives
+    // them.
+    std::vector<std::string> BodyColumns() const override;
 
     // Lead position I (1-based) from the body's centre: down the column from the top; on an arc
     // the positions between the ends bulge towards +x.
@@ -59,6 +66,10 @@ protected:
 private:
     // The leads stand on an arc that their column fits.
     bool OnArc() const;
+    // The row's columns the drawn body diameter came from.
+    std::vector<std::string_view> BodyDiameterColumns() const;
+
+    bool FPadsNarrowed = false;  // by the last chain, to keep their clearance
 };
 
 }  // namespace tessaly

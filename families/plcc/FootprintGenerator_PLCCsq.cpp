@@ -168,7 +168,9 @@ void TFootprintGenerator_PLCCsq::Calc_ComponentBodyValues() {
 }
 
 void TFootprintGenerator_PLCCsq::Calc_CompTolerances() {
-    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef());
+    Calc_QuadCompTolerances(
+        *PackageDef(), *FootprintDef(),
+        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
 }
 
 void TFootprintGenerator_PLCCsq::Calc_HeelSpacings() {
@@ -224,8 +226,10 @@ void TFootprintGenerator_PLCCsq::Calc_CrefFromRowSpacing() {
     if (!Fp.CalculateFootprint || Fp.CrefGiven) return;
     const long double Goals = Pkg.JHmin - Pkg.JTmin;
     const long double FP = std::sqrt(Pkg.F * Pkg.F + Pkg.P * Pkg.P);
-    Fp.CDref = RoundUpToGrid(Mean(Pkg.D2min, Pkg.D2max) + Goals - (Pkg.Dmax - Pkg.Dmin) / 2 + FP, 0.1L);
-    Fp.CEref = RoundUpToGrid(Mean(Pkg.E2min, Pkg.E2max) + Goals - (Pkg.Emax - Pkg.Emin) / 2 + FP, 0.1L);
+    Fp.CDref = RoundUpToGrid(
+        Range(Pkg.D2min, Pkg.D2max).Mean() + Goals - Range(Pkg.Dmin, Pkg.Dmax).Tolerance() / 2 + FP, 0.1L);
+    Fp.CEref = RoundUpToGrid(
+        Range(Pkg.E2min, Pkg.E2max).Mean() + Goals - Range(Pkg.Emin, Pkg.Emax).Tolerance() / 2 + FP, 0.1L);
 }
 
 // Not rounded. The side with the shorter pads keeps its Z and moves its pad centres inward.
@@ -271,8 +275,8 @@ void TFootprintGenerator_PLCCsq::CalculateFootprintName() {
     const TPLCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     const int64_t Leads = 2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref};
-    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax),
-                                   Pkg.Amax, "", Leads, Fp.DensityLevel);
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Range(Pkg.Emin, Pkg.Emax).Mean(),
+                                   Range(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax, "", Leads, Fp.DensityLevel);
 }
 
 // The body figures are the lead spans E and D, not the body sizes; the pitch has three decimals.
@@ -282,9 +286,10 @@ void TFootprintGenerator_PLCCsq::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = "Leaded Chip Carrier, " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
-                     "-Leads, Body " + FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 3) +
-                     "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
+                     "-Leads, Body " + FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mm, Pitch " +
+                     FormatFixed(Pkg.Pitch, 3) + "mm, " +
+                     std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
 
 std::string TFootprintGenerator_PLCCsq::GetModelParameters() {
@@ -372,11 +377,14 @@ void TFootprintGenerator_PLCCsq::GenerateFootprintInPcbLibComponent(
     // The body with the assembly outline's corner cut.
     const long double C = cAssemblyChamfer;
     const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
-    DrawComponentBodyOverOutline(
-        *this, PcbComp, OX, OY,
-        {Point2f(B.Left, B.Top - C), Point2f(B.Left, B.Bottom), Point2f(B.Right, B.Bottom),
-         Point2f(B.Right, B.Top), Point2f(B.Left + C, B.Top)},
-        Pkg.A1min, Pkg.Amax);
+    DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A1min"}, {"E1max"}, {"D1max"}}), Fp.ComponentBodyWidth,
+                 Fp.ComponentBodyLength, [&] {
+                     DrawComponentBodyOverOutline(
+                         *this, PcbComp, OX, OY,
+                         {Point2f(B.Left, B.Top - C), Point2f(B.Left, B.Bottom), Point2f(B.Right, B.Bottom),
+                          Point2f(B.Right, B.Top), Point2f(B.Left + C, B.Top)},
+                         Pkg.A1min, Pkg.Amax);
+                 });
 }
 
 void TFootprintGenerator_PLCCsq::AdoptPackageValues() {

@@ -11,6 +11,17 @@
 
 namespace tessaly {
 
+namespace {
+
+// The pads' width from the lead width and the periphery; their length from the spans of the body,
+// the leads and their pull-back, the periphery, and the thermal pad that may shorten them.
+constexpr std::string_view cPadWidthColumns[] = {"Bmin", "Bmax", "Periphery", "F", "P"};
+constexpr std::string_view cPadLengthColumns[] = {"Emin", "Emax",  "Dmin",  "Dmax",      "Lmin",
+                                                  "Lmax", "L1min", "L1max", "Periphery", "F",
+                                                  "P",    "E2min", "E2max", "D2min",     "D2max"};
+
+}  // namespace
+
 TFootprintGenerator_PQFN::TFootprintGenerator_PQFN(const std::string& ADefsPrefix,
                                                    const host::HostRef<host::IExternalForm>& AModelPainter,
                                                    TExternalFormComponent* AModelPainterComponent,
@@ -47,14 +58,20 @@ TQuadNoLeadGenerator::TLandGoals TFootprintGenerator_PQFN::LandGoals() const {
     return {Periphery, Periphery, Periphery};
 }
 
-long double TFootprintGenerator_PQFN::OuterSpanE() const {
-    const TPQFNPackageDefinition& Pkg = *PackageDef();
-    return PullbackOuterSpan(Pkg.Emin, Pkg.Emax, Pkg.L1min, Pkg.L1max);
+TQuadNoLeadGenerator::TPadColumns TFootprintGenerator_PQFN::PadColumns() const {
+    return {cPadWidthColumns, cPadLengthColumns};
 }
 
-long double TFootprintGenerator_PQFN::OuterSpanD() const {
-    const TPQFNPackageDefinition& Pkg = *PackageDef();
-    return PullbackOuterSpan(Pkg.Dmin, Pkg.Dmax, Pkg.L1min, Pkg.L1max);
+long double TFootprintGenerator_PQFN::OuterSpanE() {
+    TPQFNPackageDefinition& Pkg = *PackageDef();
+    const TLengthRange Body = Range(Pkg.Emin, Pkg.Emax);
+    return PullbackOuterSpan(Body, Range(Pkg.L1min, Pkg.L1max));
+}
+
+long double TFootprintGenerator_PQFN::OuterSpanD() {
+    TPQFNPackageDefinition& Pkg = *PackageDef();
+    const TLengthRange Body = Range(Pkg.Dmin, Pkg.Dmax);
+    return PullbackOuterSpan(Body, Range(Pkg.L1min, Pkg.L1max));
 }
 
 // The minimum keeps QFN's rule for the page; the maximum, which G starts from, is the pull-back span.
@@ -63,10 +80,14 @@ void TFootprintGenerator_PQFN::Calc_HeelSpacings() {
     TPQFNPackageDefinition& Pkg = *PackageDef();
     const TPQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
+    const TLengthRange BodyD = Range(Pkg.Dmin, Pkg.Dmax);
+    const TLengthRange Lead = Range(Pkg.Lmin, Pkg.Lmax);
+    const TLengthRange Pullback = Range(Pkg.L1min, Pkg.L1max);
+    const TLengthRange BodyE = Range(Pkg.Emin, Pkg.Emax);
     Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
-    Pkg.SDmax = PullbackInnerSpan(Pkg.Dmin, Pkg.Dmax, Pkg.Lmin, Pkg.Lmax, Pkg.L1min, Pkg.L1max);
+    Pkg.SDmax = PullbackInnerSpan(BodyD, Lead, Pullback);
     Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
-    Pkg.SEmax = PullbackInnerSpan(Pkg.Emin, Pkg.Emax, Pkg.Lmin, Pkg.Lmax, Pkg.L1min, Pkg.L1max);
+    Pkg.SEmax = PullbackInnerSpan(BodyE, Lead, Pullback);
 }
 
 // The body on the 0.01 grid, without margin.

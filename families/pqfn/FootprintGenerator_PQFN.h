@@ -44,8 +44,9 @@ public:
 protected:
     std::string GetModelParameters() override;
     TLandGoals LandGoals() const override;
-    long double OuterSpanE() const override;
-    long double OuterSpanD() const override;
+    TPadColumns PadColumns() const override;
+    long double OuterSpanE() override;
+    long double OuterSpanD() override;
     void Calc_HeelSpacings() override;
     void Calc_SilkscreenValues() override;
     void Calc_CourtyardValues() override;

@@ -62,7 +62,7 @@ std::unique_ptr<QImage> TFootprintGenerator_PrecisionWireWound::GetState_Package
 
 // ---- Calculation ----
 
-TTwoTerminalInputs TFootprintGenerator_PrecisionWireWound::LandInputs() const {
+TTwoTerminalInputs TFootprintGenerator_PrecisionWireWound::LandInputs() {
     const TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
     // Z takes the heel goal, G the toe goal.
     return {.OuterSpanMin = Pkg.Lmin,
@@ -80,21 +80,22 @@ TTwoTerminalInputs TFootprintGenerator_PrecisionWireWound::LandInputs() const {
             .OutlineGrid = {0.01L}};
 }
 
-TFilletGoalRow TFootprintGenerator_PrecisionWireWound::FilletGoals(int32_t DensityLevel) const {
+TFilletGoalRow TFootprintGenerator_PrecisionWireWound::FilletGoals(int32_t DensityLevel) {
     const TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
     const size_t Level = static_cast<size_t>(DensityLevel);
     const auto& Toe = Pkg.Lmax < cLongBody ? WireWoundShortToeFilletGoals : WireWoundToeFilletGoals;
+    const TLengthRange TW = Range(Pkg.TWmin, Pkg.TWmax);
     return {.Toe = Toe[Level],
             .Heel = WireWoundHeelFilletGoals[Level],
-            .Side = WireWoundSideFilletGoals[WireWoundSideGoalRow(Pkg.TWmin, Pkg.TWmax)][Level]};
+            .Side = WireWoundSideFilletGoals[WireWoundSideGoalRow(TW.Min, TW.Max)][Level]};
 }
 
 void TFootprintGenerator_PrecisionWireWound::Calc_CompTolerances() {
     TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.Lmax - Pkg.Lmin, Pkg.Tmax - Pkg.Tmin);
-    Pkg.CTW = Pkg.TWmax - Pkg.TWmin;
+    Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Range(Pkg.Tmin, Pkg.Tmax).Tolerance());
+    Pkg.CTW = Range(Pkg.TWmin, Pkg.TWmax).Tolerance();
 }
 
 void TFootprintGenerator_PrecisionWireWound::Calc_HeelSpacings() {
@@ -141,8 +142,8 @@ void TFootprintGenerator_PrecisionWireWound::CalculateFootprintName() {
     const TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     SetPrefix("INDP");
-    Fp.Footprint = TwoTerminalName(Prefix(), Mean(Pkg.Lmin, Pkg.Lmax), Mean(Pkg.Wmin, Pkg.Wmax), Pkg.Amax,
-                                   Fp.DensityLevel);
+    Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_PrecisionWireWound::CalculateFootprintDescription() {
@@ -150,8 +151,9 @@ void TFootprintGenerator_PrecisionWireWound::CalculateFootprintDescription() {
     const TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = TwoTerminalDescription("Precision Wire Wound Inductor", 2, Mean(Pkg.Lmin, Pkg.Lmax),
-                                            Mean(Pkg.Wmin, Pkg.Wmax), Pkg.DensityLevel);
+    Fp.Description =
+        TwoTerminalDescription("Precision Wire Wound Inductor", 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
+                               Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -215,6 +217,10 @@ void DrawBoxBody(TFootprintGenerator_PrecisionWireWound& Generator,
 
 }  // namespace
 
+std::vector<std::string> TFootprintGenerator_PrecisionWireWound::BodyColumns() const {
+    return BodyOutlineColumns("Lmax", "Wmax");
+}
+
 void TFootprintGenerator_PrecisionWireWound::GenerateFootprintInPcbLibComponent(
     const HostRef<host::IPCB_LibComponent>& PcbComp) {
     RequireDrawableValues();
@@ -226,6 +232,7 @@ void TFootprintGenerator_PrecisionWireWound::GenerateFootprintInPcbLibComponent(
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
+    RequireBodyOutline();
     DrawBoxBody(*this, PcbComp, OX, OY);
 }
 

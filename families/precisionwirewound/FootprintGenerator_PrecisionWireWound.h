@@ -11,6 +11,8 @@
 // Input that the chain cannot work with (a density level outside 0..2, a length without a host
 // coordinate, a land that comes out zero or negative) is refused: the generator reports "Invalid
 // quantity <value> in field <name>" (code 0) and draws no footprint.
+// A pair whose two bounds the chain reads together (a mean, a tolerance) is refused when the row
+// gives a bound below zero or the minimum above the maximum; a bound read alone is taken as it is.
 #pragma once
 
 #include <array>
@@ -18,6 +20,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "families/kits/twoterminal/TwoTerminalKit.h"
 #include "families/precisionwirewound/Definitions_PrecisionWireWound.h"
@@ -73,6 +76,8 @@ public:
     std::string GetIncludedPackages() override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
+    // The body's outline; its heights, from the board, stand.
+    std::vector<std::string> BodyColumns() const override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
     // The nine pages' texts, captions after "Precision Wire Wound".
@@ -81,8 +86,8 @@ public:
 protected:
     std::string GetModelParameters() override;
 
-    TTwoTerminalInputs LandInputs() const override;
-    TFilletGoalRow FilletGoals(int32_t DensityLevel) const override;
+    TTwoTerminalInputs LandInputs() override;
+    TFilletGoalRow FilletGoals(int32_t DensityLevel) override;
 
     void Calc_CompTolerances() override;
     void Calc_HeelSpacings() override;

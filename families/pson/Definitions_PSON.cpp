@@ -37,12 +37,11 @@ const TStoredFieldTable<TPSONPackageDefinition>& TPSONPackageDefinition::StoredF
         {"Emax", &D::Emax, 2.6L},
         TPackageField{"Dmin", &D::Dmin, 3.4L}.Means("Body length along the terminal rows (D)"),
         {"Dmax", &D::Dmax, 3.6L},
-        TPackageField{"E2min", &D::E2min, 0.0L}.Signed().Means(
+        TPackageField{"E2min", &D::E2min, 0.0L}.Means(
             "Exposed thermal pad width across the rows (E2); all four E2 and D2 values, or none"),
-        TPackageField{"E2max", &D::E2max, 0.0L}.Signed(),
-        TPackageField{"D2min", &D::D2min, 0.0L}.Signed().Means(
-            "Exposed thermal pad length along the rows (D2)"),
-        TPackageField{"D2max", &D::D2max, 0.0L}.Signed(),
+        {"E2max", &D::E2max, 0.0L},
+        TPackageField{"D2min", &D::D2min, 0.0L}.Means("Exposed thermal pad length along the rows (D2)"),
+        {"D2max", &D::D2max, 0.0L},
         {"Amax", &D::Amax, 1.0L},
         {"A1min", &D::A1min, 0.0L},
         TPackageField{"PinCount", &D::PinCount, 10}.Means(

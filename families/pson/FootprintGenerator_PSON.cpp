@@ -9,6 +9,16 @@
 
 namespace tessaly {
 
+namespace {
+
+// The pads' width from the terminal width and the periphery; their length from the spans of the
+// body, the terminals and their pull-back, and the periphery.
+constexpr std::string_view cPadWidthColumns[] = {"Bmin", "Bmax", "Periphery", "F", "P"};
+constexpr std::string_view cPadLengthColumns[] = {"Emin",  "Emax",      "Lmin", "Lmax", "L1min",
+                                                  "L1max", "Periphery", "F",    "P"};
+
+}  // namespace
+
 TFootprintGenerator_PSON::TFootprintGenerator_PSON(const std::string& ADefsPrefix,
                                                    const host::HostRef<host::IExternalForm>& AModelPainter,
                                                    TExternalFormComponent* AModelPainterComponent,
@@ -73,20 +83,27 @@ bool TFootprintGenerator_PSON::GetState_FilletValues(int32_t DensityLevel) {
     return true;
 }
 
+TDualNoLeadGenerator::TPadColumns TFootprintGenerator_PSON::PadColumns() const {
+    return {cPadWidthColumns, cPadLengthColumns};
+}
+
 TDualNoLeadGenerator::TLandGoals TFootprintGenerator_PSON::LandGoals() const {
     const long double Periphery = PackageDef()->Periphery;
     return {Periphery, Periphery, Periphery};
 }
 
-long double TFootprintGenerator_PSON::OuterSpanMin() const {
-    const TPSONPackageDefinition& Pkg = *PackageDef();
-    return PullbackOuterSpan(Pkg.Emin, Pkg.Emax, Pkg.L1min, Pkg.L1max);
+long double TFootprintGenerator_PSON::OuterSpanMin() {
+    TPSONPackageDefinition& Pkg = *PackageDef();
+    const TLengthRange Body = Range(Pkg.Emin, Pkg.Emax);
+    return PullbackOuterSpan(Body, Range(Pkg.L1min, Pkg.L1max));
 }
 
 // The component tolerance CS that G takes off leaves the pull-back's range out; the span has it.
-long double TFootprintGenerator_PSON::InnerSpanMax() const {
-    const TPSONPackageDefinition& Pkg = *PackageDef();
-    return PullbackInnerSpan(Pkg.Emin, Pkg.Emax, Pkg.Lmin, Pkg.Lmax, Pkg.L1min, Pkg.L1max);
+long double TFootprintGenerator_PSON::InnerSpanMax() {
+    TPSONPackageDefinition& Pkg = *PackageDef();
+    const TLengthRange Body = Range(Pkg.Emin, Pkg.Emax);
+    const TLengthRange Lead = Range(Pkg.Lmin, Pkg.Lmax);
+    return PullbackInnerSpan(Body, Lead, Range(Pkg.L1min, Pkg.L1max));
 }
 
 // The terminals' mean sizes and pull-back, and the thermal pad's whether the package has one or not.

@@ -47,8 +47,9 @@ public:
 protected:
     std::string GetModelParameters() override;
     TLandGoals LandGoals() const override;
-    long double OuterSpanMin() const override;
-    long double InnerSpanMax() const override;
+    TPadColumns PadColumns() const override;
+    long double OuterSpanMin() override;
+    long double InnerSpanMax() override;
     bool CheckPackageValues() override;
 };
 

@@ -9,6 +9,24 @@
 
 namespace tessaly {
 
+namespace {
+
+// A pull-back package: either bound of the pull-back other than 0, each taken by itself. The
+// pull-back enters no land; it only marks the name and the description.
+const TChainTest<TQFNPackageDefinition> cPullbackLeads{
+    {"`L1min` or `L1max` other than 0, either by itself",
+     "pull-back leads: \"P\" begins the name and the description"},
+    [](const TQFNPackageDefinition& Pkg) { return Pkg.L1min != 0 || Pkg.L1max != 0; }};
+
+// The pads' width from the lead width and the side goal; their length from the spans of the body
+// and the leads, the toe and heel goals, and the thermal pad that may shorten them.
+constexpr std::string_view cPadWidthColumns[] = {"Bmin", "Bmax", "JSmin", "F", "P"};
+constexpr std::string_view cPadLengthColumns[] = {"Emin",  "Emax",  "Dmin",  "Dmax", "Lmin",
+                                                  "Lmax",  "JTmin", "JHmin", "F",    "P",
+                                                  "E2min", "E2max", "D2min", "D2max"};
+
+}  // namespace
+
 TFootprintGenerator_QFN::TFootprintGenerator_QFN(const std::string& ADefsPrefix,
                                                  const host::HostRef<host::IExternalForm>& AModelPainter,
                                                  TExternalFormComponent* AModelPainterComponent,
@@ -44,10 +62,16 @@ TQuadNoLeadGenerator::TLandGoals TFootprintGenerator_QFN::LandGoals() const {
     return {Pkg.JTmin, Pkg.JHmin, Pkg.JSmin};
 }
 
+TQuadNoLeadGenerator::TPadColumns TFootprintGenerator_QFN::PadColumns() const {
+    return {cPadWidthColumns, cPadLengthColumns};
+}
+
 std::string TFootprintGenerator_QFN::NamePrefix() const {
     const TQFNPackageDefinition& Pkg = *PackageDef();
-    return (Pkg.L1min != 0 || Pkg.L1max != 0 ? "P" : "") + Prefix();
+    return (cPullbackLeads(Pkg) ? "P" : "") + Prefix();
 }
+
+std::vector<TChainTestText> TFootprintGenerator_QFN::ChainTests() const { return {cPullbackLeads}; }
 
 bool TFootprintGenerator_QFN::CheckPackageValues() {
     TValueChecks Checks(*this);

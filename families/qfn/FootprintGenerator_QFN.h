@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "families/kits/nolead/QuadNoLeadGenerator.h"
 #include "families/qfn/Definitions_QFN.h"
@@ -37,10 +38,13 @@ public:
     // letter always. False, changing nothing, for a level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // Any pull-back marks the name.
+    std::vector<TChainTestText> ChainTests() const override;
 
 protected:
     std::string GetModelParameters() override;
     TLandGoals LandGoals() const override;
+    TPadColumns PadColumns() const override;
     // "P" before the prefix for a package with pull-back leads (any L1).
     std::string NamePrefix() const override;
     bool CheckPackageValues() override;

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilySteps.h"
 #include "core/FootprintDrawing.h"
@@ -32,7 +33,21 @@ constexpr long double cDualRowNoLeadSideGoal = -0.07L;
 constexpr long double cRowGap = 0.2L;
 constexpr long double cThermalPadClearance = 0.4L;
 
+// The pads' width from the lead width and the side goal; the outer pads' length from the spans of
+// the body and the leads and the toe and heel goals; the inner pads' from those and the row pitch.
+constexpr std::string_view cPadWidthColumns[] = {"Bmin", "Bmax", "JSmin", "F", "P"};
+constexpr std::string_view cOuterPadColumns[] = {"Dmin", "Dmax", "Lmin", "Lmax", "JTmin", "JHmin", "F", "P"};
+constexpr std::string_view cInnerPadColumns[] = {"RowSpacing", "C1",    "C2",    "Dmin", "Dmax", "Lmin",
+                                                 "Lmax",       "JTmin", "JHmin", "F",    "P"};
+
+// A thermal pad whose maximum is 0 or less gets no land; the name still counts it.
+const TChainTest<TQFN2ROWPackageDefinition> cThermalPadOfNoSize{
+    {"`D2max` of 0 or less", "no thermal land, although the name counts the thermal pad"},
+    [](const TQFN2ROWPackageDefinition& Pkg) { return !(Pkg.D2max > 0); }};
+
 }  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_QFN2ROW::ChainTests() const { return {cThermalPadOfNoSize}; }
 
 // ---- Creation ----
 
@@ -96,9 +111,15 @@ bool TFootprintGenerator_QFN2ROW::CheckLandValues() {
     if (Checks.Passed() && Fp.Nref != 2 * (Fp.NEref + Fp.NDref + Fp.NE2ref + Fp.ND2ref))
         Checks.Refuse(Fp.Nref, "PinCount");
     Checks.DrawableSize(Fp.Pref, "Pref");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Y1ref, "Y1");
-    if (Fp.NE2ref > 0 || Fp.ND2ref > 0) Checks.DrawableSize(Fp.Y2ref, "Y2");
+    bool PadsDrawable =
+        CheckCalculatedPadSize(Checks, *this, Fp.Xmax, "X", "the pads", "a width", cPadWidthColumns);
+    PadsDrawable = CheckCalculatedPadSize(Checks, *this, Fp.Y1ref, "Y1", "the outer pads", "a length",
+                                          cOuterPadColumns) &&
+                   PadsDrawable;
+    if (Fp.NE2ref > 0 || Fp.ND2ref > 0)
+        PadsDrawable = CheckCalculatedPadSize(Checks, *this, Fp.Y2ref, "Y2", "the inner pads", "a length",
+                                              cInnerPadColumns) &&
+                       PadsDrawable;
     Checks.HostLengths({{"C1", Fp.C1ref},
                         {"C2", Fp.C2ref},
                         {"V1", Fp.V1ref},
@@ -112,7 +133,7 @@ bool TFootprintGenerator_QFN2ROW::CheckLandValues() {
         else
             Checks.HostLength(Size, Field);
     }
-    return Checks.Passed();
+    return Checks.Passed() && PadsDrawable;
 }
 
 // ---- Calculation ----
@@ -188,9 +209,10 @@ void TFootprintGenerator_QFN2ROW::Calc_AssemblyValues() {
 void TFootprintGenerator_QFN2ROW::Calc_CompTolerances() {
     TQFN2ROWPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CD = Pkg.Dmax - Pkg.Dmin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, Pkg.Lmax - Pkg.Lmin);
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    const long double BodyRange = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
+    Pkg.CD = BodyRange;
+    Pkg.CS = HeelSpacingTolerance(BodyRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 // Of the outer rows only.
@@ -274,11 +296,14 @@ void TFootprintGenerator_QFN2ROW::Calc_G2min() {
 }
 
 // The test takes the nearest 0.01, the land the next one up; limited to 0.4 inside the inner lands.
+// Only the maximum sizes the land.
 void TFootprintGenerator_QFN2ROW::Calc_ThermalPad() {
     const TQFN2ROWPackageDefinition& Pkg = *PackageDef();
     TQFN2ROWFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
-    if (RoundToGrid(Pkg.D2max, 0.01L) > Fp.G2min - cThermalPadClearance)
+    if (cThermalPadOfNoSize(Pkg))
+        Fp.D2tref = 0;
+    else if (RoundToGrid(Pkg.D2max, 0.01L) > Fp.G2min - cThermalPadClearance)
         Fp.D2tref = Fp.G2min - cThermalPadClearance;
     else
         Fp.D2tref = RoundUpToGrid(Pkg.D2max, 0.01L);
@@ -320,7 +345,7 @@ void TFootprintGenerator_QFN2ROW::CalculateFootprintName() {
     // The thermal pad counts as a pin; the body is square.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
-    const int64_t Span = Hundredths(Mean(Pkg.Dmin, Pkg.Dmax));
+    const int64_t Span = Hundredths(Range(Pkg.Dmin, Pkg.Dmax).Mean());
     Fp.Footprint = QuadNoLeadName(Prefix(), Hundredths(Pkg.Pitch), Span, Span, Hundredths(Pkg.Amax), Suffix,
                                   Pins, Fp.DensityLevel);
 }
@@ -333,7 +358,7 @@ void TFootprintGenerator_QFN2ROW::CalculateFootprintDescription() {
     std::string Thermal;
     if (Pkg.ThermalPadExists)
         Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
-    const long double Body = Mean(Pkg.Dmin, Pkg.Dmax);
+    const long double Body = Range(Pkg.Dmin, Pkg.Dmax).Mean();
     // The thermal pad is no lead.
     Fp.Description = LeadedPackageDescription("Double Row " + Prefix(), Pkg.Nref, Body, Body, "", Pkg.Pitch,
                                               Thermal, Pkg.DensityLevel);
@@ -398,7 +423,8 @@ void TFootprintGenerator_QFN2ROW::GenerateFootprintInPcbLibComponent(
     // No silkscreen outline: the pin-1 dot is all the overlay holds.
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY);
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+    DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Dmax", "Dmax"),
+                 [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 
 void TFootprintGenerator_QFN2ROW::AdoptPackageValues() {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/FamilyGenerator.h"
 #include "families/qfn2row/Definitions_QFN2ROW.h"
@@ -59,6 +60,8 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // A thermal pad whose maximum is 0 or less is drawn as none.
+    std::vector<TChainTestText> ChainTests() const override;
 
 protected:
     std::string GetModelParameters() override;

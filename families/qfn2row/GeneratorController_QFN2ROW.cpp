@@ -9,7 +9,7 @@
 
 namespace tessaly {
 
-std::string QFN2ROWTotalPinCountFault(int32_t Count) {
+TFieldText QFN2ROWTotalPinCountFault(int32_t Count) {
     return PinCountFault("PinCount", Count, cMinQFN2ROWDerivedPinCount, cMaxQFN2ROWDerivedPinCount, 8,
                          "a multiple of 8 from " + IntToStr(cMinQFN2ROWDerivedPinCount) + " to " +
                              IntToStr(cMaxQFN2ROWDerivedPinCount));
@@ -38,10 +38,14 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
     for (std::string_view Column : {"Lmin", "Lmax"}) Row.Read(Pkg, Column, !Row.Exists("G1"));
     Row.Read(Pkg, {"Amax", "A1min", "Pitch", "DensityLevel"});
 
+    // A given land stands in for the range; without it, either bound needs the other.
     Pkg.ThermalPadExists = false;
     if (Row.AnyExists({"D2min", "D2max"})) {
         Pkg.ThermalPadExists = true;
-        for (std::string_view Column : {"D2min", "D2max"}) Row.Read(Pkg, Column, !Row.Exists("D2t"));
+        if (Row.Exists("D2t"))
+            for (std::string_view Column : {"D2min", "D2max"}) Row.Read(Pkg, Column, false);
+        else
+            Row.ReadTogether(Pkg, {"D2min", "D2max"});
     }
 
     // The total alone gives the rows; otherwise the four rows give the total. Either must build the
@@ -51,8 +55,8 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
         !Row.AnyExists({"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"})) {
         Fp.CalculateNrefs = true;
         Row.Read(Pkg, "PinCount");
-        if (const std::string Fault = QFN2ROWTotalPinCountFault(Pkg.Nref); !Fault.empty()) {
-            Row.Refuse(Fault, cMessageID_InvalidField);
+        if (const TFieldText Fault = QFN2ROWTotalPinCountFault(Pkg.Nref); !Fault.Text().empty()) {
+            Row.Refuse(Fault.Text(), cMessageID_InvalidField);
             return false;
         }
     } else {
@@ -62,7 +66,11 @@ bool TGeneratorController_QFN2ROW::FillGeneratorFromPackage(TMessageManager* AMe
             {"PinCountDout", &TQFN2ROWPackageDefinition::NDref},
             {"PinCountEin", &TQFN2ROWPackageDefinition::NE2ref},
             {"PinCountDin", &TQFN2ROWPackageDefinition::ND2ref}};
-        for (const auto& [Column, Member] : Rows) Row.Read(Pkg, Column);
+        // One row count given needs the other three; none given, each is missing.
+        if (Row.AnyExists({"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"}))
+            Row.ReadTogether(Pkg, {"PinCountEout", "PinCountDout", "PinCountEin", "PinCountDin"});
+        else
+            for (const auto& [Column, Member] : Rows) Row.Read(Pkg, Column);
         for (const auto& [Column, Member] : Rows)
             if (!CheckPinCountColumn(Row, Column, Pkg.*Member, 0, cMaxNoLeadSidePinCount, 1,
                                      "from 0 to " + IntToStr(cMaxNoLeadSidePinCount)))

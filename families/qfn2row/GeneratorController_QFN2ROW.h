@@ -10,8 +10,9 @@
 namespace tessaly {
 
 // Why a total "PinCount" gives no rows ("Field "PinCount" is <n>. It must be a multiple of 8 from
-// 32 to ..."), as a list row is refused for it; empty when it gives them.
-std::string QFN2ROWTotalPinCountFault(int32_t Count);
+// 32 to ..."), as a list row is refused for it and a page names it by its caption; empty when it
+// gives them.
+TFieldText QFN2ROWTotalPinCountFault(int32_t Count);
 
 class TGeneratorController_QFN2ROW : public TGeneratorController {
 public:

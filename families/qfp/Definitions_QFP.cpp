@@ -38,9 +38,9 @@ const TStoredFieldTable<TQFPPackageDefinition>& TQFPPackageDefinition::StoredFie
         {"D1max", &R::D1max, 20.0L},
         TPackageField{"E2min", &R::E2min, 0.0L}.Means(
             "Exposed thermal pad width, left to right (E2); all four E2 and D2 values, or none"),
-        TPackageField{"E2max", &R::E2max, 0.0L}.Signed(),
+        {"E2max", &R::E2max, 0.0L},
         TPackageField{"D2min", &R::D2min, 0.0L}.Means("Exposed thermal pad length, top to bottom (D2)"),
-        TPackageField{"D2max", &R::D2max, 0.0L}.Signed(),
+        {"D2max", &R::D2max, 0.0L},
         {"Amax", &R::Amax, 2.45L},
         {"A1min", &R::A1min, 0.25L},
         {"PinCountE", &R::NEref, 20},

@@ -75,6 +75,10 @@ bool TFootprintGenerator_QFP::ValidatePin1Location() const {
 
 // ---- Checks ----
 
+std::vector<TChainTestText> TFootprintGenerator_QFP::ChainTests() const {
+    return {cThermalPadOfNoSize<TQFPPackageDefinition>};
+}
+
 bool TFootprintGenerator_QFP::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_QFP::CheckLandValues() {
@@ -149,12 +153,14 @@ void TFootprintGenerator_QFP::Calc_ValuesFromFillets() {
 
 void TFootprintGenerator_QFP::Calc_AssemblyValues() {
     const TQFPPackageDefinition& Pkg = *PackageDef();
-    tessaly::Calc_AssemblyValues(*FootprintDef(), Mean(Pkg.E1min, Pkg.E1max), Mean(Pkg.D1min, Pkg.D1max),
-                                 0.1L);
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Range(Pkg.E1min, Pkg.E1max).Mean(),
+                                 Range(Pkg.D1min, Pkg.D1max).Mean(), 0.1L);
 }
 
 void TFootprintGenerator_QFP::Calc_CompTolerances() {
-    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef());
+    Calc_QuadCompTolerances(
+        *PackageDef(), *FootprintDef(),
+        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
 }
 
 void TFootprintGenerator_QFP::Calc_HeelSpacings() {
@@ -183,7 +189,7 @@ void TFootprintGenerator_QFP::Calc_Gmin() {
 void TFootprintGenerator_QFP::Calc_ThermalPad() {
     TQFPFootprintDefinition& Fp = *FootprintDef();
     const TQFPPackageDefinition& Pkg = *PackageDef();
-    Calc_ThermalLand(Fp, Pkg.ThermalPadExists, Pkg.E2max, Pkg.D2max, Fp.GEmin, Fp.GDmin);
+    Calc_ThermalLand(Fp, Pkg, Fp.GEmin, Fp.GDmin);
 }
 
 // Finest pitches truncate to 0.01; at 0.31 up to 0.41 mm the denser levels round up to 0.05.
@@ -220,8 +226,8 @@ void TFootprintGenerator_QFP::Calc_CourtyardValues() {
 
 void TFootprintGenerator_QFP::Calc_ComponentBodyValues() {
     const TQFPPackageDefinition& Pkg = *PackageDef();
-    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Mean(Pkg.E1min, Pkg.E1max), Mean(Pkg.D1min, Pkg.D1max),
-                                      0.1L);
+    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Range(Pkg.E1min, Pkg.E1max).Mean(),
+                                      Range(Pkg.D1min, Pkg.D1max).Mean(), 0.1L);
 }
 
 // ---- Name, description, model ----
@@ -232,8 +238,9 @@ void TFootprintGenerator_QFP::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The thermal pad counts as a pin.
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Mean(Pkg.Emin, Pkg.Emax), Mean(Pkg.Dmin, Pkg.Dmax),
-                                   Pkg.Amax, Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Range(Pkg.Emin, Pkg.Emax).Mean(),
+                                   Range(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax,
+                                   Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_QFP::CalculateFootprintDescription() {
@@ -243,8 +250,9 @@ void TFootprintGenerator_QFP::CalculateFootprintDescription() {
         return;
     // The lead count without the thermal pad.
     Fp.Description = LeadedPackageDescription(
-        Prefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Mean(Pkg.E1min, Pkg.E1max), Mean(Pkg.D1min, Pkg.D1max), "",
-        Pkg.Pitch, ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);
+        Prefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Range(Pkg.E1min, Pkg.E1max).Mean(),
+        Range(Pkg.D1min, Pkg.D1max).Mean(), "", Pkg.Pitch,
+        ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);
 }
 
 std::string TFootprintGenerator_QFP::GetModelParameters() {
@@ -320,10 +328,14 @@ void TFootprintGenerator_QFP::GenerateFootprintInPcbLibComponent(
 
     // The body outline closed on itself, from its bottom-left corner.
     const TOutline B = CentredOutline(OX, OY, Fp.ComponentBodyWidth, Fp.ComponentBodyLength);
-    DrawComponentBodyOverOutline(*this, PcbComp, OX, OY,
-                                 {Point2f(B.Left, B.Bottom), Point2f(B.Left, B.Top), Point2f(B.Right, B.Top),
-                                  Point2f(B.Right, B.Bottom), Point2f(B.Left, B.Bottom)},
-                                 Pkg.A1min, Pkg.Amax);
+    DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A1min"}, {"E1min", "E1max"}, {"D1min", "D1max"}}),
+                 Fp.ComponentBodyWidth, Fp.ComponentBodyLength, [&] {
+                     DrawComponentBodyOverOutline(
+                         *this, PcbComp, OX, OY,
+                         {Point2f(B.Left, B.Bottom), Point2f(B.Left, B.Top), Point2f(B.Right, B.Top),
+                          Point2f(B.Right, B.Bottom), Point2f(B.Left, B.Bottom)},
+                         Pkg.A1min, Pkg.Amax);
+                 });
 }
 
 void TFootprintGenerator_QFP::AdoptPackageValues() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/FamilyGenerator.h"
 #include "families/qfp/Definitions_QFP.h"
@@ -51,8 +52,9 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thermal pad of no size is none.
-    std::span<const TPairRule> PairRules() const override { return cThermalPadMaximaRules; }
+
+    // A thermal pad of no size.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // Whether the package page's pin-1 location can be drawn as chosen: "S2" always, "C1" only with
     // an odd count on the top and bottom sides (a centre lead).

@@ -1,7 +1,10 @@
 #include "families/sip/FootprintGenerator_SIP.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "core/ComponentBodies.h"
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
 #include "families/kits/throughhole/ThroughHoleDrawing.h"
@@ -11,20 +14,32 @@ namespace tessaly {
 
 using host::HostRef;
 
-std::span<const TPairRule> TFootprintGenerator_SIP::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"cmax", TPairTest::eMaximumZeroOrLess, "round leads"},
-        {"Amax", TPairTest::eEitherZeroOrLess,
-         "the height (Amax) or the standoff (Amin) takes its next rule"},
-        {"Dmax", TPairTest::eMaximumZeroOrLess, "the height and the standoff take no rule from Dmax"},
-        {"B1max", TPairTest::eEitherZeroOrLess, "the 3D leads' shoulders follow the drill"},
-        {"H2max", TPairTest::eEitherZeroOrLess,
-         "the lead position is calculated from N, or the leads stand in the middle of the body"},
-        {"Nmax", TPairTest::eEitherZeroOrLess, "the lead position is not taken from N"},
-        {"Pmax", TPairTest::eBothZeroOrLess, "no mounting hole, unless P and Q are given"},
-        {"Qmax", TPairTest::eBothZeroOrLess, "no mounting hole, unless P and Q are given"},
-    };
-    return cRules;
+namespace {
+
+using TPackage = TSIPPackageDefinition;
+
+constexpr TChainTest<TPackage> cHeightFromAmax{{"`Amax` above 0", "the height is `Amax`"},
+                                               [](const TPackage& P) { return P.Amax > 0; }};
+constexpr TChainTest<TPackage> cHeightFromBody{
+    {"`Amax` 0 or less, `L1max` given and `Dmax` above 0",
+     "the height is `Dmax` + `L1max`; else it stays 0 (no height)"},
+    [](const TPackage& P) { return P.L1maxGiven && P.Dmax > 0; }};
+constexpr TChainTest<TPackage> cStandoffFromL1{{"`L1min` above 0", "the standoff is `L1min`"},
+                                               [](const TPackage& P) { return P.L1min > 0; }};
+constexpr TChainTest<TPackage> cStandoffFromHeights{
+    {"`L1min` 0 or less, `Amin` and `Dmax` both above 0",
+     "the standoff is `Amin` - `Dmax`; else it stays 0 (on the board)"},
+    [](const TPackage& P) { return P.Amin > 0 && P.Dmax > 0; }};
+
+}  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_SIP::ChainTests() const {
+    std::vector<TChainTestText> Tests = LeadTests<TPackage>();
+    const std::vector<TChainTestText> Rows = LeadRowTests<TPackage>();
+    Tests.insert(Tests.end(), Rows.begin(), Rows.end());
+    Tests.insert(Tests.end(), {cNoHoleDiameter<TPackage>, cNoHoleDistance<TPackage>, cHeightFromAmax,
+                               cHeightFromBody, cStandoffFromL1, cStandoffFromHeights});
+    return Tests;
 }
 
 // ---- Calculation ----
@@ -39,7 +54,7 @@ void TFootprintGenerator_SIP::CalculateEverything() {
     Calc_Cref();
     Calc_Pref();
     Calc_Qref();
-    Calc_LeadSizes(*PackageDef(), *FootprintDef());
+    Calc_LeadSizes();
     Calc_SilkscreenValues();
     Calc_MaxHeight();
     Calc_StandoffHeight();
@@ -50,38 +65,49 @@ void TFootprintGenerator_SIP::CalculateEverything() {
 
 void TFootprintGenerator_SIP::Calc_Xref() {
     TSIPFootprintDefinition& Fp = *FootprintDef();
-    const TSIPPackageDefinition& Pkg = *PackageDef();
+    FPadTrimmed = false;
     if (Fp.XrefGiven) return;
-    Fp.Xref = PadTrimmedToPitch(ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize),
-                                Pkg.Pitch);
+    Fp.Xref = TrimmedToPitch(LeadPadSize());
 }
 
 void TFootprintGenerator_SIP::Calc_Cref() {
     TSIPFootprintDefinition& Fp = *FootprintDef();
     TSIPPackageDefinition& Pkg = *PackageDef();
     if (Fp.CrefGiven) return;
-    Calc_H2(Pkg);
+    Calc_H2();
     Fp.Cref = RoundToGrid(Mean(Pkg.H2min, Pkg.H2max), 0.01L);
 }
 
 void TFootprintGenerator_SIP::Calc_MaxHeight() {
     TSIPFootprintDefinition& Fp = *FootprintDef();
     const TSIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.MaxHeightGiven) return;
-    if (Pkg.Amax > 0)
+    if (Fp.MaxHeightGiven) {
+        NoteHeightFrom({"MaxHeight"});
+    } else if (cHeightFromAmax(Pkg)) {
+        NoteHeightFrom({"Amax"});
         Fp.SetMaxHeight(RoundUpToGrid(Pkg.Amax, 0.01L));
-    else if (Pkg.L1maxGiven && Pkg.Dmax > 0)
+    } else if (cHeightFromBody(Pkg)) {
+        NoteHeightFrom({"Dmax", "L1max"});
         Fp.SetMaxHeight(RoundUpToGrid(Pkg.Dmax + Pkg.L1max, 0.01L));
+    } else {
+        NoteHeightFrom({"Amax", "Dmax", "L1max"});
+    }
 }
 
 void TFootprintGenerator_SIP::Calc_StandoffHeight() {
     TSIPFootprintDefinition& Fp = *FootprintDef();
     const TSIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.StandoffHeightGiven) return;
-    if (Pkg.L1min > 0)
+    if (Fp.StandoffHeightGiven) {
+        NoteStandoffFrom({"StandoffHeight"});
+    } else if (cStandoffFromL1(Pkg)) {
+        NoteStandoffFrom({"L1min"});
         Fp.SetStandoffHeight(TruncToGrid(Pkg.L1min, 0.01L));
-    else if (Pkg.Amin > 0 && Pkg.Dmax > 0)
+    } else if (cStandoffFromHeights(Pkg)) {
+        NoteStandoffFrom({"Amin", "Dmax"});
         Fp.SetStandoffHeight(TruncToGrid(Pkg.Amin - Pkg.Dmax, 0.01L));
+    } else {
+        NoteStandoffFrom({"L1min", "Amin"});
+    }
 }
 
 // Towards the front face the courtyard reaches the face or the pads; behind the row, the body's
@@ -126,8 +152,13 @@ void TFootprintGenerator_SIP::GenerateFootprintInPcbLibComponent(
         if (Fp.ComponentBodyEnabled) {
             const long double Height = Fp.MaxHeight();
             const bool Hole = Fp.Pref != 0 && Fp.Qref != 0;
-            CreateBoredBlockBodies(PcbComp, Fp.ComponentBodyLayer, AL, AT, AR, AB, Fp.StandoffHeight(),
-                                   Height, OY, Height - Fp.Qref, Hole ? Fp.Pref / 2 : 0, 50, 53, 67);
+            // The hole's bands stand between the heights as far as the hole leaves room.
+            std::vector<std::string> Columns = BlockColumns();
+            if (Hole) Columns.insert(Columns.end(), {"P", "Pmin", "Pmax", "Q", "Qmin", "Qmax"});
+            DrawBodiesOf(Columns, [&] {
+                CreateBoredBlockBodies(PcbComp, Fp.ComponentBodyLayer, AL, AT, AR, AB, Fp.StandoffHeight(),
+                                       Height, OY, Height - Fp.Qref, Hole ? Fp.Pref / 2 : 0, 50, 53, 67);
+            });
             DrawInLineLeads(PcbComp, 1, 0);
         }
     }

@@ -21,8 +21,8 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // Round leads, and the ranges the chain takes only above 0: the others give way to the next rule.
-    std::span<const TPairRule> PairRules() const override;
+    // The tests of the lead, its row, the mounting hole and the heights.
+    std::vector<TChainTestText> ChainTests() const override;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

@@ -53,7 +53,7 @@ std::unique_ptr<QImage> TFootprintGenerator_SODFL::GetState_PackageBitmap() {
 
 // ---- Calculation ----
 
-TTwoTerminalInputs TFootprintGenerator_SODFL::LandInputs() const {
+TTwoTerminalInputs TFootprintGenerator_SODFL::LandInputs() {
     const TSODFLPackageDefinition& Pkg = *PackageDef();
     // The lead span for Z; the body E1 x D for the outlines.
     return {.OuterSpanMin = Pkg.Emin,
@@ -71,7 +71,7 @@ TTwoTerminalInputs TFootprintGenerator_SODFL::LandInputs() const {
             .OutlineGrid = {0.01L}};
 }
 
-TFilletGoalRow TFootprintGenerator_SODFL::FilletGoals(int32_t DensityLevel) const {
+TFilletGoalRow TFootprintGenerator_SODFL::FilletGoals(int32_t DensityLevel) {
     return SmallChipFilletGoals[static_cast<size_t>(DensityLevel)];
 }
 
@@ -98,9 +98,9 @@ long double TFootprintGenerator_SODFL::GetCourtyardExcessForDensityLevel(int32_t
 void TFootprintGenerator_SODFL::Calc_CompTolerances() {
     TSODFLPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CE = Pkg.Emax - Pkg.Emin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, Pkg.Lmax - Pkg.Lmin);
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 void TFootprintGenerator_SODFL::Calc_HeelSpacings() {
@@ -144,7 +144,7 @@ void TFootprintGenerator_SODFL::CalculateFootprintName() {
     TSODFLFootprintDefinition& Fp = *FootprintDef();
     const TSODFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    Fp.Footprint = "SODFL" + IntToStr(DecimalHundredths(Mean(Pkg.Emin, Pkg.Emax))) + "X" +
+    Fp.Footprint = "SODFL" + IntToStr(DecimalHundredths(Range(Pkg.Emin, Pkg.Emax).Mean())) + "X" +
                    IntToStr(DecimalHundredths(Pkg.Amax)) + "-2" + Fp.DensityLevel;
 }
 
@@ -154,8 +154,8 @@ void TFootprintGenerator_SODFL::CalculateFootprintDescription() {
     const TSODFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = TwoTerminalDescription(Prefix(), 2, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax),
-                                            Pkg.DensityLevel);
+    Fp.Description = TwoTerminalDescription(Prefix(), 2, Range(Pkg.Dmin, Pkg.Dmax).Mean(),
+                                            Range(Pkg.Emin, Pkg.Emax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -173,6 +173,10 @@ std::string TFootprintGenerator_SODFL::GetModelParameters() {
         .Length(cStepParameter_LeadLength, Mean(Pkg.Lmin, Pkg.Lmax))
         .Length(cStepParameter_LeadThickness, 0.2L)
         .Str();
+}
+
+std::vector<std::string> TFootprintGenerator_SODFL::BodyColumns() const {
+    return BodyOutlineColumns("E1max", "Dmax");
 }
 
 void TFootprintGenerator_SODFL::GenerateFootprintInPcbLibComponent(
@@ -194,6 +198,7 @@ void TFootprintGenerator_SODFL::GenerateFootprintInPcbLibComponent(
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     // The body from the board to the package's height, whatever the footprint's standoff says.
+    RequireBodyOutline();
     DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax);
 }
 

@@ -48,9 +48,9 @@ const TStoredFieldTable<TSOICPackageDefinition>& TSOICPackageDefinition::StoredF
         {"Dmax", &R::Dmax, 10.5L},
         TPackageField{"E2min", &R::E2min, 0.0L}.Means(
             "Exposed thermal pad width (E2); all four E2 and D2 values, or none"),
-        TPackageField{"E2max", &R::E2max, 0.0L}.Signed(),
+        {"E2max", &R::E2max, 0.0L},
         TPackageField{"D2min", &R::D2min, 0.0L}.Means("Exposed thermal pad length (D2)"),
-        TPackageField{"D2max", &R::D2max, 0.0L}.Signed(),
+        {"D2max", &R::D2max, 0.0L},
         {"Amax", &R::Amax, 2.65L},
         {"A1min", &R::A1min, 0.1L},
         TPackageField{"PinCount", &R::Nref, 16}.Means("Number of leads, the thermal pad not counted"),

@@ -20,7 +20,9 @@
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
+#include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
+#include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/quad/QuadDrawing.h"
 
 namespace tessaly {
@@ -44,6 +46,14 @@ constexpr std::array<TPageText, 10> cPageTexts = {{
 }};
 
 constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to maintain pads clearance";
+
+// A thermal pad this small either way is none: the land is drawn from the maxima alone.
+constexpr TChainTest<TSOICPackageDefinition> cThermalPadOfNoSize{
+    {"`E2max` or `D2max` of 0.01 or less, of either sign",
+     "no thermal pad land; the name still counts the pad"},
+    [](const TSOICPackageDefinition& P) {
+        return !(std::fabs(P.E2max) > 0.01L && std::fabs(P.D2max) > 0.01L);
+    }};
 
 }  // namespace
 
@@ -95,6 +105,8 @@ TDualRowInputs TFootprintGenerator_SOIC::LandInputs() const {
             .CourtyardRounding = eCourtyardLength_Up};
 }
 
+std::vector<TChainTestText> TFootprintGenerator_SOIC::ChainTests() const { return {cThermalPadOfNoSize}; }
+
 bool TFootprintGenerator_SOIC::CheckPackageValues() {
     const TSOICPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
@@ -109,7 +121,8 @@ bool TFootprintGenerator_SOIC::CheckLandValues() {
     const TSOICFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     Checks.PinCount(Fp.Nref, 1, cMaxSOICPinCount);
-    Checks.DrawableSize(Fp.Pref, "Pref");
+    // The pitch the pads are drawn with is the row's, on its grid.
+    Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.Xmax, "X");
     Checks.DrawableSize(Fp.Yref, "Y");
     return Checks.Passed();
@@ -170,11 +183,11 @@ void TFootprintGenerator_SOIC::Calc_CompTolerances() {
     const TSOICFootprintDefinition& Fp = *FootprintDef();
     TSOICPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateCompTolerances) return;
-    const long double HRange = Pkg.Hmax - Pkg.Hmin;
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
-    if (!Fp.ZmaxGiven) Pkg.CH = HRange;
-    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(HRange, LRange);
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    if (!Fp.ZmaxGiven) Pkg.CH = Range(Pkg.Hmin, Pkg.Hmax).Tolerance();
+    if (!Fp.GminGiven)
+        Pkg.CS = HeelSpacingTolerance(Range(Pkg.Hmin, Pkg.Hmax).Tolerance(),
+                                      Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    if (!Fp.XmaxGiven) Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 void TFootprintGenerator_SOIC::Calc_HeelSpacings() {
@@ -191,7 +204,7 @@ void TFootprintGenerator_SOIC::Calc_ThermalPad() {
     const TSOICPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
     Fp.PeripheralPadTrimmed = false;
-    if (Pkg.ThermalPadExists && std::fabs(Pkg.E2max) > 0.01L && std::fabs(Pkg.D2max) > 0.01L) {
+    if (Pkg.ThermalPadExists && !cThermalPadOfNoSize(Pkg)) {
         // The land keeps 0.3 mm to the inner edge of each pad row. The test takes the nearest
         // 0.01, the land the next one up.
         if (RoundToGrid(Pkg.E2max, 0.01L) > Fp.Gmin - 0.6L) {
@@ -226,7 +239,7 @@ void TFootprintGenerator_SOIC::CalculateFootprintName() {
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = Pkg.Nref + (Pkg.ThermalPadExists ? 1 : 0);
     // The mean overall width in hundredths of a millimetre, to a multiple of ten.
-    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Mean(Pkg.Hmin, Pkg.Hmax) * 100, 1));
+    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Range(Pkg.Hmin, Pkg.Hmax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), WidthPart, Hundredths(Pkg.Amax), Suffix,
                                      Pins, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -246,8 +259,8 @@ void TFootprintGenerator_SOIC::CalculateFootprintDescription() {
         Thermal += "mm";
     }
     Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.Nref, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax), "",
-                                 Pkg.Pitch, Thermal, Pkg.DensityLevel);
+        LeadedPackageDescription(Prefix(), Pkg.Nref, Range(Pkg.Dmin, Pkg.Dmax).Mean(),
+                                 Range(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, Thermal, Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -386,9 +399,12 @@ void TFootprintGenerator_SOIC::GenerateFootprintInPcbLibComponent(
     }
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, CentredOutline(OX, OY, Fp.Aref, Fp.Bref), Pin1);
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
+                   [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, 14);
+    if (Fp.ThermalPadGiven) WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", false);
 }
 
 void TFootprintGenerator_SOIC::AdoptPackageValues() {

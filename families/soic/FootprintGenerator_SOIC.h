@@ -58,8 +58,9 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thermal pad of no size is none.
-    std::span<const TPairRule> PairRules() const override { return cThermalPadMaximaRules; }
+
+    // A thermal pad of no size, that the name still counts.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // The ten pages' texts, captions without the family's prefix; SOP's pages have them too.
     static std::span<const TPageText> PageTexts();

@@ -21,10 +21,11 @@ bool FillSmallOutlineGeneratorFromPackage(TFootprintGenerator_SOIC& AGenerator,
     // "AbsentPins" is required as a column; its cell may be empty.
     Row.Read(Pkg, {"Amax", "A1min", "PinCount", "Pitch", "DensityLevel", "AbsentPins"});
 
+    // A thermal pad's four sizes come together, unless its land is given.
     Pkg.ThermalPadExists = false;
-    if (!Row.AllExist({"E2t", "D2t"}) && Row.AnyExists({"D2min", "D2max", "E2min", "E2max"})) {
+    if (!Row.AllExist({"E2t", "D2t"}) && Row.AnyExists({"E2min", "E2max", "D2min", "D2max"})) {
         Pkg.ThermalPadExists = true;
-        Row.Read(Pkg, {"D2min", "D2max", "E2min", "E2max"});
+        Row.ReadTogether(Pkg, {"E2min", "E2max", "D2min", "D2max"});
     }
 
     if (!ReadPinOrder(Row, Fp, Pkg.Nref)) return false;

@@ -163,9 +163,11 @@ void TFootprintGenerator_SOICJ::Calc_CompTolerances() {
     const TSOICJFootprintDefinition& Fp = *FootprintDef();
     TSOICJPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateCompTolerances) return;
-    if (!(Fp.ZmaxGiven && Fp.CrefGiven)) Pkg.CE = Pkg.Emax - Pkg.Emin;
-    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, Pkg.Lmax - Pkg.Lmin);
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    if (!(Fp.ZmaxGiven && Fp.CrefGiven)) Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
+    if (!Fp.GminGiven)
+        Pkg.CS = HeelSpacingTolerance(Range(Pkg.Emin, Pkg.Emax).Tolerance(),
+                                      Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    if (!Fp.XmaxGiven) Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 // G, Y and C by the route the footprint record holds. G is neither limited by the body nor warned
@@ -199,9 +201,9 @@ void TFootprintGenerator_SOICJ::Calc_CrefFromLeadSpan() {
     const long double Q1 = ToleranceRMS(Pkg.CE, Pkg.F, Pkg.P);
     const long double Q2 = std::sqrt(CE2 + 0.4L * 0.4L);
     const long double Q4 = std::sqrt(std::sqrt(CE2 + 0.4L * 0.4L + Pkg.F * Pkg.F + Pkg.P * Pkg.P));
-    Fp.Cref = FloorToGrid(
-        Mean(Pkg.E2min, Pkg.E2max) + (Pkg.JTmin - Pkg.JHmin) + (Pkg.Emin - Pkg.Emax) + (Q1 + Q2 - Q4) / 2,
-        0.1L);
+    Fp.Cref = FloorToGrid(Range(Pkg.E2min, Pkg.E2max).Mean() + (Pkg.JTmin - Pkg.JHmin) -
+                              Range(Pkg.Emin, Pkg.Emax).Tolerance() + (Q1 + Q2 - Q4) / 2,
+                          0.1L);
 }
 
 void TFootprintGenerator_SOICJ::Calc_YrefFromCref() {
@@ -234,7 +236,7 @@ void TFootprintGenerator_SOICJ::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     // The mean lead span in hundredths of a millimetre, to a multiple of ten.
-    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Mean(Pkg.Emin, Pkg.Emax) * 100, 1));
+    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Range(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), SpanPart, Hundredths(Pkg.Amax), "",
                                      Pkg.Nref, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -245,8 +247,9 @@ void TFootprintGenerator_SOICJ::CalculateFootprintDescription() {
     const TSOICJPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.Nref, Mean(Pkg.Dmin, Pkg.Dmax),
-                                              Mean(Pkg.Emin, Pkg.Emax), "", Pkg.Pitch, "", Pkg.DensityLevel);
+    Fp.Description =
+        LeadedPackageDescription(Prefix(), Pkg.Nref, Range(Pkg.Dmin, Pkg.Dmax).Mean(),
+                                 Range(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, "", Pkg.DensityLevel);
 }
 
 std::string TFootprintGenerator_SOICJ::GetModelParameters() {
@@ -276,8 +279,12 @@ void TFootprintGenerator_SOICJ::GenerateFootprintInPcbLibComponent(
     const TSOICJFootprintDefinition& Fp = *FootprintDef();
     SetAbsentPinsText(Pkg.AbsentPins);
     // The dot beyond pad 1 comes first; small beside a narrow body.
-    DrawFacingRowsFootprint(*this, PcbComp, {Fp.Nref, Fp.Pref, Fp.Cref, Fp.Xmax, Fp.Yref, Fp.Gmin},
-                            {true, Fp.Aref < 1.6001L}, Pkg.A1min, Pkg.Amax);
+    DrawWithBody(Fp, BodyColumnsOf(Fp, {{"Amax", "A1min"}, {"E1max"}, {"Dmax"}}), Fp.ComponentBodyWidth,
+                 Fp.ComponentBodyLength, [&] {
+                     DrawFacingRowsFootprint(*this, PcbComp,
+                                             {Fp.Nref, Fp.Pref, Fp.Cref, Fp.Xmax, Fp.Yref, Fp.Gmin},
+                                             {true, Fp.Aref < 1.6001L}, Pkg.A1min, Pkg.Amax);
+                 });
 }
 
 void TFootprintGenerator_SOICJ::AdoptPackageValues() {

@@ -42,12 +42,11 @@ const TStoredFieldTable<TSONPackageDefinition>& TSONPackageDefinition::StoredFie
         NoColumn(TPackageField{"Smax", &R::Smax, 0.0L}),
         TPackageField{"Dmin", &D::Dmin, 10.1L}.Means("Body length along the terminal rows (D)"),
         {"Dmax", &D::Dmax, 10.5L},
-        TPackageField{"E2min", &D::E2min, 0.0L}.Signed().Means(
+        TPackageField{"E2min", &D::E2min, 0.0L}.Means(
             "Exposed thermal pad width across the rows (E2); all four E2 and D2 values, or none"),
-        TPackageField{"E2max", &D::E2max, 0.0L}.Signed(),
-        TPackageField{"D2min", &D::D2min, 0.0L}.Signed().Means(
-            "Exposed thermal pad length along the rows (D2)"),
-        TPackageField{"D2max", &D::D2max, 0.0L}.Signed(),
+        {"E2max", &D::E2max, 0.0L},
+        TPackageField{"D2min", &D::D2min, 0.0L}.Means("Exposed thermal pad length along the rows (D2)"),
+        {"D2max", &D::D2max, 0.0L},
         {"Amax", &D::Amax, 2.65L},
         {"A1min", &D::A1min, 0.1L},
         TPackageField{"PinCount", &D::PinCount, 16}.Means(

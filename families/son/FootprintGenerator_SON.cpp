@@ -10,6 +10,15 @@
 
 namespace tessaly {
 
+namespace {
+
+// The pads' width from the terminal width and the side goal; their length from the spans of the
+// body and the terminals and the toe and heel goals.
+constexpr std::string_view cPadWidthColumns[] = {"Bmin", "Bmax", "JSmin", "F", "P"};
+constexpr std::string_view cPadLengthColumns[] = {"Emin", "Emax", "Lmin", "Lmax", "JTmin", "JHmin", "F", "P"};
+
+}  // namespace
+
 TFootprintGenerator_SON::TFootprintGenerator_SON(const std::string& ADefsPrefix,
                                                  const host::HostRef<host::IExternalForm>& AModelPainter,
                                                  TExternalFormComponent* AModelPainterComponent,
@@ -78,14 +87,18 @@ bool TFootprintGenerator_SON::GetState_FilletValues(int32_t DensityLevel) {
     return true;
 }
 
+TDualNoLeadGenerator::TPadColumns TFootprintGenerator_SON::PadColumns() const {
+    return {cPadWidthColumns, cPadLengthColumns};
+}
+
 TDualNoLeadGenerator::TLandGoals TFootprintGenerator_SON::LandGoals() const {
     const TSONPackageDefinition& Pkg = *PackageDef();
     return {Pkg.JTmin, Pkg.JHmin, Pkg.JSmin};
 }
 
-long double TFootprintGenerator_SON::OuterSpanMin() const { return PackageDef()->Emin; }
+long double TFootprintGenerator_SON::OuterSpanMin() { return PackageDef()->Emin; }
 
-long double TFootprintGenerator_SON::InnerSpanMax() const { return PackageDef()->Smax; }
+long double TFootprintGenerator_SON::InnerSpanMax() { return PackageDef()->Smax; }
 
 void TFootprintGenerator_SON::Calc_HeelSpacings() {
     TSONPackageDefinition& Pkg = *PackageDef();

@@ -46,8 +46,9 @@ public:
 protected:
     std::string GetModelParameters() override;
     TLandGoals LandGoals() const override;
-    long double OuterSpanMin() const override;
-    long double InnerSpanMax() const override;
+    TPadColumns PadColumns() const override;
+    long double OuterSpanMin() override;
+    long double InnerSpanMax() override;
     // S from the smallest body less the longest terminals, its largest value on the 0.01 grid.
     void Calc_HeelSpacings();
     bool CheckPackageValues() override;

@@ -19,6 +19,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
 namespace tessaly {
@@ -88,8 +89,10 @@ bool TFootprintGenerator_SOT143_343::CheckLandValues() {
     const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     // Pads of no size, columns that cross, or a large lead on the wrong side of its neighbour.
-    Checks.DrawableSize(Fp.Pref, "Pref");
-    Checks.DrawableSize(Fp.P1ref, "P1ref");
+    // The pitches the pads are drawn with: the row's on their grid, the secondary one perhaps from the
+    // pitch offset.
+    Checks.DrawableSize(Fp.Pref, "Pitch");
+    Checks.DrawableSize(Fp.P1ref, Fp.CalculateSecondaryPitch ? "PitchOffset" : "Pitch1");
     Checks.DrawableSize(Fp.Xmax, "X");
     Checks.DrawableSize(Fp.X2max, "X2");
     Checks.DrawableSize(Fp.Yref, "Y");
@@ -168,11 +171,10 @@ void TFootprintGenerator_SOT143_343::Calc_SecondaryPitch() {
 void TFootprintGenerator_SOT143_343::Calc_CompTolerances() {
     TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
-    Pkg.CE = Pkg.Emax - Pkg.Emin;
-    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LRange);
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
-    Pkg.CB2 = Pkg.B2max - Pkg.B2min;
+    Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CB2 = Range(Pkg.B2min, Pkg.B2max).Tolerance();
 }
 
 void TFootprintGenerator_SOT143_343::Calc_X2max() {
@@ -208,7 +210,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintName() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal family letters, whatever the prefix holds.
-    Fp.Footprint = SOTFootprintName("SOT", Pkg, Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
@@ -218,7 +220,8 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
     if (!IsValidDensityLevel(Pkg.DensityLevel) || Pkg.CompSubType < 0 ||
         Pkg.CompSubType >= static_cast<int32_t>(cVariantNames.size()))
         return;  // refused by the package check before any description is made
-    Fp.Description = SOTDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg, Pkg.Nref);
+    Fp.Description = SOTDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg,
+                                    Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----
@@ -360,7 +363,9 @@ void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
     }
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
+                   [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 
 void TFootprintGenerator_SOT143_343::AdoptPackageValues() {

@@ -21,11 +21,21 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
 namespace tessaly {
 
 using host::HostRef;
+
+namespace {
+
+// A tab side goal of 0 is none: the leads' goal applies to the tab as well.
+constexpr TChainTest<TSOT223PackageDefinition> cTabTakesLeadSideGoal{
+    {"`JS2min` 0", "the tab's side goal is `JSmin`'s"},
+    [](const TSOT223PackageDefinition& P) { return P.JS2min == 0; }};
+
+}  // namespace
 
 // ---- Creation ----
 
@@ -63,6 +73,8 @@ TDualRowInputs TFootprintGenerator_SOT223::LandInputs() const {
             .OutlineGrid = 0.01L,
             .CourtyardRounding = eCourtyardLength_Nearest};
 }
+
+std::vector<TChainTestText> TFootprintGenerator_SOT223::ChainTests() const { return {cTabTakesLeadSideGoal}; }
 
 bool TFootprintGenerator_SOT223::CheckPackageValues() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
@@ -146,19 +158,17 @@ void TFootprintGenerator_SOT223::Calc_ValuesFromFillets() {
 void TFootprintGenerator_SOT223::Calc_CompTolerances() {
     TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Pkg.Emax - Pkg.Emin;
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
+    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
     Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, LRange);
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
-    Pkg.CB2 = Pkg.B2max - Pkg.B2min;
+    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CB2 = Range(Pkg.B2min, Pkg.B2max).Tolerance();
 }
 
 void TFootprintGenerator_SOT223::Calc_X2max() {
     TSOT223FootprintDefinition& Fp = *FootprintDef();
     const TSOT223PackageDefinition& Pkg = *PackageDef();
-    // The tab has a side goal of its own; 0 means the leads' goal.
-    const long double Side = Pkg.JS2min == 0 ? Pkg.JSmin : Pkg.JS2min;
+    const long double Side = cTabTakesLeadSideGoal(Pkg) ? Pkg.JSmin : Pkg.JS2min;
     tessaly::Calc_Xmax(Fp.X2max, Fp.X2maxGiven, Fp, Pkg.B2min, Side, Pkg.CB2, Pkg, 0.05L);
 }
 
@@ -173,7 +183,8 @@ void TFootprintGenerator_SOT223::Calc_SilkscreenValues() {
 void TFootprintGenerator_SOT223::CalculateFootprintName() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateFootprintNameAndDescription) return;
-    SetFootprint(SOTFootprintName("SOT", Pkg, Pkg.PinCount, FootprintDef()->DensityLevel));
+    SetFootprint(
+        SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.PinCount, FootprintDef()->DensityLevel));
 }
 
 void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
@@ -181,7 +192,8 @@ void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = SOTDescription(Prefix(), Pkg, Pkg.PinCount, " (avg)");
+    Fp.Description = SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax),
+                                    Pkg.PinCount, " (avg)");
 }
 
 // ---- Drawing ----
@@ -240,7 +252,9 @@ void TFootprintGenerator_SOT223::GenerateFootprintInPcbLibComponent(
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
 
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
+                   [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 
 void TFootprintGenerator_SOT223::AdoptPackageValues() {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "families/kits/dualrow/DualRowGenerator.h"
 #include "families/sot223/Definitions_SOT223.h"
@@ -55,6 +56,8 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // The tab's side goal of 0, which is the leads'.
+    std::vector<TChainTestText> ChainTests() const override;
 
 protected:
     std::string GetModelParameters() override;

@@ -21,6 +21,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/dualrow/SOTLeadVariants.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
@@ -185,11 +186,10 @@ void TFootprintGenerator_SOT23::Calc_ValuesFromFillets() {
 void TFootprintGenerator_SOT23::Calc_CompTolerances() {
     TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Pkg.Emax - Pkg.Emin;
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
+    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
     Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, LRange);
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 void TFootprintGenerator_SOT23::Calc_SilkscreenValues() {
@@ -203,7 +203,7 @@ void TFootprintGenerator_SOT23::CalculateFootprintName() {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal "SOT", not the family prefix.
-    Fp.Footprint = SOTFootprintName("SOT", Pkg, Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
@@ -211,7 +211,8 @@ void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = SOTDescription(Prefix(), Pkg, Pkg.Nref);
+    Fp.Description =
+        SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----
@@ -351,7 +352,9 @@ void TFootprintGenerator_SOT23::GenerateFootprintInPcbLibComponent(
         DrawColumnLeads(PcbComp, Pkg, Fp, OX, OY);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"});
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
+                   [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 
 void TFootprintGenerator_SOT23::AdoptPackageValues() {

@@ -15,6 +15,7 @@
 #include "core/Ipc7351.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/dualrow/BodyColumns.h"
 
 namespace tessaly {
 
@@ -38,6 +39,9 @@ constexpr std::array<TPageText, 9> cPageTexts = {{
 
 // With five leads the tab land keeps this far (mm) from a lead pad one pitch away.
 constexpr long double cTabToLeadClearance = 0.3L;
+
+// Spans of the tab land closer than this are one: rounding, not a land that runs back.
+constexpr long double cSameSpan = 1e-9L;
 
 bool IsSOT89LeadCount(int32_t Count) { return Count == 3 || Count == 5; }
 
@@ -85,12 +89,37 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
     const TSOT89FootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     if (!IsSOT89LeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
-    Checks.DrawableSize(Fp.Pref, "Pref");
+    // The pitch the pads are drawn with is the row's, on its grid.
+    Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.X1max, "X1");
     Checks.DrawableSize(Fp.X2max, "X2");
     Checks.DrawableSize(Fp.X3max, "X3");
     Checks.DrawableSize(Fp.Y1ref, "Y1");
-    Checks.DrawableSize(Fp.Y_X2, "Y_X2");
+    // The pin-2 pad's length is what a given Y2 leaves of it, or what the tab length H1 leaves of the
+    // span: too long a tab, or, where the row gives none, too short a span.
+    // A row's refusal names the columns it gave; the pages name the land values they show.
+    const TRowValues& Row = PackageDef()->RowValues;
+    const bool TabLengthGiven = Row.Source("H1min").has_value();
+    Checks.DrawableSize(Fp.Y_X2, !Row.FromRow()   ? "Y_X2"
+                                 : Fp.Y2refGiven  ? "Y2"
+                                 : TabLengthGiven ? "H1min"
+                                                  : "Hmin");
+    // The tab land runs out from the pin-2 pad to its full width and on to its far end; one that
+    // runs back crosses itself. A tab narrower than the pin-2 pad turns its chamfers back; given
+    // spans (Z, Y2 and Y3 come together) must follow each other; calculated ones follow from the
+    // widths and the tab length.
+    bool TabLandRunsOut = true;
+    if (IsHostLength(Fp.Y2ref) && IsHostLength(Fp.Y3ref) && IsHostLength(Fp.Zmax)) {
+        const char* TabWidth = Fp.X3maxGiven || !Row.FromRow() ? "X3" : "D1min";
+        const bool SquareStep = Fp.Y2refGiven && Fp.AlphaGiven && Fp.Alpha == 90;
+        if (!SquareStep && Fp.X3max < Fp.X2max - cSameSpan)
+            Checks.Refuse(Fp.X3max, TabWidth);
+        else if (Fp.Y2refGiven)
+            TabLandRunsOut = Checks.Range("Y2", Fp.Y2ref, true, "Y3", Fp.Y3ref, true) &&
+                             Checks.Range("Y3", Fp.Y3ref, true, "Z", Fp.Zmax, true);
+        else if (Fp.Y2ref > Fp.Y3ref + cSameSpan)
+            Checks.Refuse(Fp.X3max, TabWidth);
+    }
     Checks.HostLengths({{"Z", Fp.Zmax},
                         {"Z2", Fp.Z2max},
                         {"Y2", Fp.Y2ref},
@@ -107,7 +136,7 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
                         {"B", Fp.Bref},
                         {"ComponentBodyWidth", Fp.ComponentBodyWidth},
                         {"ComponentBodyLength", Fp.ComponentBodyLength}});
-    return Checks.Passed();
+    return Checks.Passed() && TabLandRunsOut;
 }
 
 // ---- Calculation ----
@@ -176,11 +205,11 @@ void TFootprintGenerator_SOT89::Calc_ValuesFromFillets() {
 void TFootprintGenerator_SOT89::Calc_CompTolerances() {
     TSOT89PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CH = Pkg.Hmax - Pkg.Hmin;
-    Pkg.CL = Pkg.Lmax - Pkg.Lmin;
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
-    Pkg.CB1 = Pkg.B1max - Pkg.B1min;
-    Pkg.CD1 = Pkg.D1max - Pkg.D1min;
+    Pkg.CH = Range(Pkg.Hmin, Pkg.Hmax).Tolerance();
+    Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CB1 = Range(Pkg.B1min, Pkg.B1max).Tolerance();
+    Pkg.CD1 = Range(Pkg.D1min, Pkg.D1max).Tolerance();
 }
 
 // On the 0.1 grid. With five leads the second column's span goes across the body, with the toe
@@ -191,7 +220,7 @@ void TFootprintGenerator_SOT89::Calc_Zmax() {
     if (!Fp.ZmaxGiven) Fp.Zmax = RoundToGrid(ToeLandSpan(Pkg.Hmin, Pkg.JTmin, Pkg.CH, Pkg.F, Pkg.P), 0.1L);
     if (Fp.Z2maxGiven) return;
     if (Pkg.PinCount == 5) {
-        const long double ERange = Pkg.Emax - Pkg.Emin;
+        const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
         Fp.Z2max =
             RoundToGrid(Pkg.Emin + 2 * Pkg.Lmin + 2 * Pkg.JTmin +
                             std::sqrt(2 * Pkg.CL * Pkg.CL + ERange * ERange + Pkg.F * Pkg.F + Pkg.P * Pkg.P),
@@ -235,7 +264,7 @@ void TFootprintGenerator_SOT89::Calc_Yref() {
         Fp.Y_X2 = Angle == 90 ? Fp.Y2ref : Fp.Y2ref - Step;
         Fp.Y_X3 = Fp.Zmax - Fp.Y_X2;
     } else {
-        const long double TabRange = Pkg.H1max - Pkg.H1min;
+        const long double TabRange = Range(Pkg.H1min, Pkg.H1max).Tolerance();
         Fp.Y_X3 = RoundToGrid(Pkg.H1min + Pkg.JTmin + ToleranceRMS(TabRange, Pkg.F, Pkg.P), 0.1L);
         Fp.Y_X2 = Fp.Zmax - Fp.Y_X3;
         Fp.Y2ref = Fp.Y_X2 + Step;
@@ -282,7 +311,7 @@ void TFootprintGenerator_SOT89::Calc_BodyOffset() {
     if (Pkg.PinCount == 5)
         Fp.BodyOffset = (Fp.Z2max - Fp.Aref) / 2;
     else
-        Fp.BodyOffset = Fp.Y1ref - (Fp.Y1ref - Mean(Pkg.Lmin, Pkg.Lmax)) / 2;
+        Fp.BodyOffset = Fp.Y1ref - (Fp.Y1ref - Range(Pkg.Lmin, Pkg.Lmax).Mean()) / 2;
 }
 
 // ---- Name, description, model ----
@@ -293,8 +322,9 @@ void TFootprintGenerator_SOT89::CalculateFootprintName() {
     const TSOT89PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Footprint = std::string("SOT89") + (Pkg.ReversePins ? "R" : "") + "-" +
-                   IntToStr(Hundredths(Pkg.Pitch)) + "P" + IntToStr(Hundredths(Mean(Pkg.Hmin, Pkg.Hmax))) +
-                   "X" + IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
+                   IntToStr(Hundredths(Pkg.Pitch)) + "P" +
+                   IntToStr(Hundredths(Range(Pkg.Hmin, Pkg.Hmax).Mean())) + "X" +
+                   IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
 }
 
 void TFootprintGenerator_SOT89::CalculateFootprintDescription() {
@@ -303,9 +333,10 @@ void TFootprintGenerator_SOT89::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " +
-                     FormatFixed(Mean(Pkg.Dmin, Pkg.Dmax), 2) + "x" +
-                     FormatFixed(Mean(Pkg.Emin, Pkg.Emax), 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) +
-                     "mm, Lead Span " + FormatFixed(Mean(Pkg.Hmin, Pkg.Hmax), 1) + "mm" +
+                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm, Pitch " +
+                     FormatFixed(Pkg.Pitch, 2) + "mm, Lead Span " +
+                     FormatFixed(Range(Pkg.Hmin, Pkg.Hmax).Mean(), 1) + "mm" +
                      (Pkg.ReversePins ? " - Reverse Pinning" : "") + ", " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
@@ -452,11 +483,15 @@ void TFootprintGenerator_SOT89::GenerateFootprintInPcbLibComponent(
     // The model at the reference point as it stands now; the extruded body over the body's outline.
     const long double BW = Fp.ComponentBodyWidth;
     const long double BL = Fp.ComponentBodyLength;
-    DrawComponentBodyOverOutline(
-        *this, PcbComp, OX, OY,
-        {Point2f(F.Xb - BW / 2, F.Yc + BL / 2), Point2f(F.Xb - BW / 2, F.Yc - BL / 2),
-         Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
-        Pkg.A1min, Pkg.Amax);
+    // No list gives the standoff: the height is Amax's alone.
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "Emax", "Dmax", {"Amax"});
+    DrawBodyNaming(Fp, Body, BW, BL, Pkg.A1min, Pkg.Amax, [&] {
+        DrawComponentBodyOverOutline(
+            *this, PcbComp, OX, OY,
+            {Point2f(F.Xb - BW / 2, F.Yc + BL / 2), Point2f(F.Xb - BW / 2, F.Yc - BL / 2),
+             Point2f(F.Xb + BW / 2, F.Yc - BL / 2), Point2f(F.Xb + BW / 2, F.Yc + BL / 2)},
+            Pkg.A1min, Pkg.Amax);
+    });
 
     // Five leads: the reference point in the middle between the two lead columns.
     if (Fp.Nref == 5) SetOriginX(F.Xc);

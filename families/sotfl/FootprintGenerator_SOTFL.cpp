@@ -21,6 +21,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/dualrow/SOTLeadVariants.h"
 #include "families/kits/dualrow/SOTPageTexts.h"
 
@@ -72,14 +73,6 @@ TDualRowInputs TFootprintGenerator_SOTFL::LandInputs() const {
             .BodyWidthMax = Pkg.E1max,
             .OutlineGrid = 0.01L,
             .CourtyardRounding = eCourtyardLength_Nearest};
-}
-
-std::span<const TPairRule> TFootprintGenerator_SOTFL::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"Amax", TPairTest::eNeverCompared, "no calculation uses Amin"},
-        {"E1max", TPairTest::eNeverCompared, "no calculation uses E1min"},
-    };
-    return cRules;
 }
 
 bool TFootprintGenerator_SOTFL::CheckPackageValues() {
@@ -191,11 +184,10 @@ void TFootprintGenerator_SOTFL::Calc_RoundPitch() {
 void TFootprintGenerator_SOTFL::Calc_CompTolerances() {
     TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Pkg.Emax - Pkg.Emin;
-    const long double LRange = Pkg.LPmax - Pkg.LPmin;
+    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
     Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, LRange);
-    Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.LPmin, Pkg.LPmax).Tolerance());
+    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 void TFootprintGenerator_SOTFL::Calc_SilkscreenValues() {
@@ -208,7 +200,8 @@ void TFootprintGenerator_SOTFL::CalculateFootprintName() {
     TSOTFLFootprintDefinition& Fp = *FootprintDef();
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    Fp.Footprint = SOTFootprintName(cFootprintPrefix, Pkg, Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint =
+        SOTFootprintName(cFootprintPrefix, Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
@@ -216,7 +209,8 @@ void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = SOTDescription(Prefix(), Pkg, Pkg.Nref);
+    Fp.Description =
+        SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----
@@ -336,7 +330,10 @@ void TFootprintGenerator_SOTFL::GenerateFootprintInPcbLibComponent(
     if (Fp.SilkscreenEnabled) DrawSilkscreen(PcbComp, Pkg, Fp, OX, OY);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax);
+    const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax"});
+    // The body stands on the board: its height is Amax's alone.
+    DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, 0, Pkg.Amax,
+                   [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax); });
 }
 
 void TFootprintGenerator_SOTFL::AdoptPackageValues() {

@@ -55,8 +55,6 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // The pairs no calculation uses together: the minimum height and body width are kept only.
-    std::span<const TPairRule> PairRules() const override;
 
 protected:
     std::string GetModelParameters() override;

@@ -20,51 +20,50 @@ const TStoredFieldTable<TZIPPackageDefinition>& TZIPPackageDefinition::StoredFie
         TStoredField<R>{"Emin", &R::Emin, 0.0L}.Means("Body length along the rows (E)"),
         {"Emax", &R::Emax, 0.0L},
         TStoredField<R>{"Dmin", &R::Dmin, 0.0L}.Means("Body height, underside to top (D)"),
-        TStoredField<R>{"Dmax", &R::Dmax, 0.0L}.Signed(),
+        {"Dmax", &R::Dmax, 0.0L},
         TStoredField<R>{"L1min", &R::L1min, 0.0L}.Means("Standoff, the board to the body's underside (L1)"),
         {"L1max", &R::L1max, 0.0L},
         TStoredField<R>{"Amin", &R::Amin, 0.0L}.Means("Overall height above the board (A)"),
-        TStoredField<R>{"Amax", &R::Amax, 0.0L}.Signed(),
+        {"Amax", &R::Amax, 0.0L},
         TStoredField<R>{"Bmin", &R::Bmin, 0.0L}.Means("Lead width where the lead enters the hole (B)"),
         {"Bmax", &R::Bmax, 0.0L},
-        TStoredField<R>{"B1min", &R::B1min, 0.0L}.Signed().Means(
-            "Lead width above the board, at the shoulder (B1)"),
-        TStoredField<R>{"B1max", &R::B1max, 0.0L}.Signed(),
+        TStoredField<R>{"B1min", &R::B1min, 0.0L}.Means("Lead width above the board, at the shoulder (B1)"),
+        {"B1max", &R::B1max, 0.0L},
         TStoredField<R>{"Hmin", &R::Hmin, 0.0L}.Means("Body thickness across the rows (H)"),
         {"Hmax", &R::Hmax, 0.0L},
-        TStoredField<R>{"H2min", &R::H2min, 0.0L}.Signed().Means(
+        TStoredField<R>{"H2min", &R::H2min, 0.0L}.Means(
             "Body front face to the lead centre line of row A, the row nearer the front (H2)"),
-        TStoredField<R>{"H2max", &R::H2max, 0.0L}.Signed(),
-        TStoredField<R>{"N2min", &R::N2min, 0.0L}.Signed().Means(
+        {"H2max", &R::H2max, 0.0L},
+        TStoredField<R>{"N2min", &R::N2min, 0.0L}.Means(
             "Body front face to the near face of the leads of row A (N2)"),
-        TStoredField<R>{"N2max", &R::N2max, 0.0L}.Signed(),
-        TStoredField<R>{"Y2min", &R::Y2min, 0.0L}.Signed().Means(
+        {"N2max", &R::N2max, 0.0L},
+        TStoredField<R>{"Y2min", &R::Y2min, 0.0L}.Means(
             "Body front face to the far face of the leads of row A (Y2)"),
-        TStoredField<R>{"Y2max", &R::Y2max, 0.0L}.Signed(),
-        TStoredField<R>{"H3min", &R::H3min, 0.0L}.Signed().Means(
+        {"Y2max", &R::Y2max, 0.0L},
+        TStoredField<R>{"H3min", &R::H3min, 0.0L}.Means(
             "Distance between the lead centre lines of the two rows (H3)"),
-        TStoredField<R>{"H3max", &R::H3max, 0.0L}.Signed(),
-        TStoredField<R>{"H4min", &R::H4min, 0.0L}.Signed().Means(
+        {"H3max", &R::H3max, 0.0L},
+        TStoredField<R>{"H4min", &R::H4min, 0.0L}.Means(
             "Body front face to the lead centre line of row B, the row behind (H4)"),
-        TStoredField<R>{"H4max", &R::H4max, 0.0L}.Signed(),
-        TStoredField<R>{"N4min", &R::N4min, 0.0L}.Signed().Means(
+        {"H4max", &R::H4max, 0.0L},
+        TStoredField<R>{"N4min", &R::N4min, 0.0L}.Means(
             "Body front face to the near face of the leads of row B (N4)"),
-        TStoredField<R>{"N4max", &R::N4max, 0.0L}.Signed(),
-        TStoredField<R>{"Y4min", &R::Y4min, 0.0L}.Signed().Means(
+        {"N4max", &R::N4max, 0.0L},
+        TStoredField<R>{"Y4min", &R::Y4min, 0.0L}.Means(
             "Body front face to the far face of the leads of row B (Y4)"),
-        TStoredField<R>{"Y4max", &R::Y4max, 0.0L}.Signed(),
-        TStoredField<R>{"Nmin", &R::Nmin, 0.0L}.Signed().Means(
+        {"Y4max", &R::Y4max, 0.0L},
+        TStoredField<R>{"Nmin", &R::Nmin, 0.0L}.Means(
             "Body front face to the near face of the leads (N); for row A without N2 and Y2"),
-        TStoredField<R>{"Nmax", &R::Nmax, 0.0L}.Signed(),
+        {"Nmax", &R::Nmax, 0.0L},
         TStoredField<R>{"Smin", &R::Smin, 0.0L}.Means(
             "Dimension S of the data sheet (S); read and kept, no calculation uses it"),
         {"Smax", &R::Smax, 0.0L},
-        TStoredField<R>{"S1min", &R::S1min, 0.0L}.Signed().Means(
+        TStoredField<R>{"S1min", &R::S1min, 0.0L}.Means(
             "Seated height of a package with an odd pin count, its overall height (S1); S1 less D is "
             "its standoff"),
-        TStoredField<R>{"S1max", &R::S1max, 0.0L}.Signed(),
+        {"S1max", &R::S1max, 0.0L},
         {"cmin", &R::cmin, 0.0L},
-        TStoredField<R>{"cmax", &R::cmax, 0.0L}.Signed(),
+        {"cmax", &R::cmax, 0.0L},
         TStoredField<R>{"RowSpacing", &R::RowSpacing, 0.0L}.Means(
             "Distance between the two lead rows of a package with an even pin count"),
         {"AbsentPins", &R::AbsentPins, ""},

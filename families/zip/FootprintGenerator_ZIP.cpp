@@ -1,6 +1,7 @@
 #include "families/zip/FootprintGenerator_ZIP.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/ComponentBodies.h"
 #include "core/FamilySteps.h"
@@ -14,33 +15,42 @@ namespace tessaly {
 
 using host::HostRef;
 
+namespace {
+
+using TPackage = TZIPPackageDefinition;
+
+constexpr TChainTest<TPackage> cHeightFromAmax{{"`Amax` above 0", "the height is `Amax`"},
+                                               [](const TPackage& P) { return P.Amax > 0; }};
+constexpr TChainTest<TPackage> cHeightFromSeated{
+    {"`Amax` 0 or less, `S1max` above 0 (an odd count)", "the height is `S1max`"},
+    [](const TPackage& P) { return P.S1max > 0; }};
+constexpr TChainTest<TPackage> cHeightFromBody{
+    {"no other height, `L1max` given and `Dmax` above 0", "the height is `Dmax` + `L1max`; else it stays 0"},
+    [](const TPackage& P) { return P.L1maxGiven && P.Dmax > 0; }};
+constexpr TChainTest<TPackage> cStandoffFromL1{{"`L1min` above 0", "the standoff is `L1min`"},
+                                               [](const TPackage& P) { return P.L1min > 0; }};
+constexpr TChainTest<TPackage> cStandoffFromSeated{
+    {"`L1min` 0 or less, `S1min` and `Dmax` both above 0 (an odd count)",
+     "the standoff is `S1min` - `Dmax`; else it stays 0"},
+    [](const TPackage& P) { return P.S1min > 0 && P.Dmax > 0; }};
+
+}  // namespace
+
+std::vector<TChainTestText> TFootprintGenerator_ZIP::ChainTests() const {
+    std::vector<TChainTestText> Tests = LeadTests<TPackage>();
+    const std::vector<TChainTestText> Rows = LeadRowTests<TPackage>();
+    Tests.insert(Tests.end(), Rows.begin(), Rows.end());
+    Tests.insert(Tests.end(),
+                 {cHeightFromAmax, cHeightFromSeated, cHeightFromBody, cStandoffFromL1, cStandoffFromSeated});
+    return Tests;
+}
+
 bool TFootprintGenerator_ZIP::InRowA(int32_t Pin) const {
     return FootprintDef()->PackageType == eZIP_Even ? IsOdd(Pin) : IsEven(Pin);
 }
 
 long double TFootprintGenerator_ZIP::PinX(int32_t Pin) const {
     return InRowA(Pin) ? 0.0L : -FootprintDef()->C2ref;
-}
-
-std::span<const TPairRule> TFootprintGenerator_ZIP::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"cmax", TPairTest::eMaximumZeroOrLess, "round leads"},
-        {"Amax", TPairTest::eMaximumZeroOrLess, "the height takes its next rule"},
-        {"Dmax", TPairTest::eMaximumZeroOrLess, "the height and the standoff take no rule from Dmax"},
-        {"S1max", TPairTest::eEitherZeroOrLess,
-         "the height (S1max) or the standoff (S1min) takes its next rule"},
-        {"Smax", TPairTest::eNeverCompared, "no calculation uses S"},
-        {"B1max", TPairTest::eEitherZeroOrLess, "the 3D leads' shoulders follow the drill"},
-        {"H2max", TPairTest::eEitherZeroOrLess, "row A's position is calculated from N2, Y2, N or the body"},
-        {"N2max", TPairTest::eEitherZeroOrLess, "row A's position is not taken from N2"},
-        {"Y2max", TPairTest::eEitherZeroOrLess, "row A's position is not taken from Y2"},
-        {"Nmax", TPairTest::eEitherZeroOrLess, "row A's position is not taken from N"},
-        {"H3max", TPairTest::eEitherZeroOrLess, "row B's position is not taken from H3"},
-        {"H4max", TPairTest::eEitherZeroOrLess, "row B's position is calculated from H3, N4 or Y4"},
-        {"N4max", TPairTest::eEitherZeroOrLess, "row B's position is not taken from N4"},
-        {"Y4max", TPairTest::eEitherZeroOrLess, "row B's position is not taken from Y4"},
-    };
-    return cRules;
 }
 
 // ---- Calculation ----
@@ -58,7 +68,7 @@ void TFootprintGenerator_ZIP::CalculateEverything() {
     Calc_Cref();
     Calc_C1ref();
     if (!Even) Calc_C2ref();
-    Calc_LeadSizes(*PackageDef(), *FootprintDef());
+    Calc_LeadSizes();
     Calc_SilkscreenValues();
     Calc_MaxHeight();
     Calc_StandoffHeight();
@@ -70,9 +80,8 @@ void TFootprintGenerator_ZIP::CalculateEverything() {
 // Not trimmed to the pitch: consecutive pins are in different rows.
 void TFootprintGenerator_ZIP::Calc_Xref() {
     TZIPFootprintDefinition& Fp = *FootprintDef();
-    const TZIPPackageDefinition& Pkg = *PackageDef();
     if (Fp.XrefGiven) return;
-    Fp.Xref = ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize);
+    Fp.Xref = LeadPadSize();
 }
 
 // An even package's rows lie symmetric to the body's middle (unrounded); an odd one's row A is
@@ -85,7 +94,7 @@ void TFootprintGenerator_ZIP::Calc_Cref() {
         Fp.Cref = (Fp.Aref - Fp.C2ref) / 2;
         return;
     }
-    Calc_H2(Pkg);
+    Calc_H2();
     Fp.Cref = RoundToGrid(Mean(Pkg.H2min, Pkg.H2max), 0.01L);
 }
 
@@ -97,7 +106,7 @@ void TFootprintGenerator_ZIP::Calc_C1ref() {
         Fp.C1ref = Fp.C2ref + Fp.Cref;
         return;
     }
-    Calc_H4(Pkg);
+    Calc_H4();
     Fp.C1ref = RoundToGrid(Mean(Pkg.H4min, Pkg.H4max), 0.01L);
 }
 
@@ -111,23 +120,41 @@ void TFootprintGenerator_ZIP::Calc_C2ref() {
 void TFootprintGenerator_ZIP::Calc_MaxHeight() {
     TZIPFootprintDefinition& Fp = *FootprintDef();
     const TZIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.MaxHeightGiven) return;
-    if (Pkg.Amax > 0)
+    const bool Odd = Fp.PackageType == eZIP_Odd;
+    if (Fp.MaxHeightGiven) {
+        NoteHeightFrom({"MaxHeight"});
+    } else if (cHeightFromAmax(Pkg)) {
+        NoteHeightFrom({"Amax"});
         Fp.SetMaxHeight(RoundUpToGrid(Pkg.Amax, 0.01L));
-    else if (Fp.PackageType == eZIP_Odd && Pkg.S1max > 0)
+    } else if (Odd && cHeightFromSeated(Pkg)) {
+        NoteHeightFrom({"S1max"});
         Fp.SetMaxHeight(RoundUpToGrid(Pkg.S1max, 0.01L));
-    else if (Pkg.L1maxGiven && Pkg.Dmax > 0)
+    } else if (cHeightFromBody(Pkg)) {
+        NoteHeightFrom({"Dmax", "L1max"});
         Fp.SetMaxHeight(RoundUpToGrid(Pkg.Dmax + Pkg.L1max, 0.01L));
+    } else if (Odd) {
+        NoteHeightFrom({"Amax", "S1max", "Dmax", "L1max"});
+    } else {
+        NoteHeightFrom({"Amax", "Dmax", "L1max"});
+    }
 }
 
 void TFootprintGenerator_ZIP::Calc_StandoffHeight() {
     TZIPFootprintDefinition& Fp = *FootprintDef();
     const TZIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.StandoffHeightGiven) return;
-    if (Pkg.L1min > 0)
+    if (Fp.StandoffHeightGiven) {
+        NoteStandoffFrom({"StandoffHeight"});
+    } else if (cStandoffFromL1(Pkg)) {
+        NoteStandoffFrom({"L1min"});
         Fp.SetStandoffHeight(TruncToGrid(Pkg.L1min, 0.01L));
-    else if (Fp.PackageType == eZIP_Odd && Pkg.S1min > 0 && Pkg.Dmax > 0)
+    } else if (Fp.PackageType == eZIP_Odd && cStandoffFromSeated(Pkg)) {
+        NoteStandoffFrom({"S1min", "Dmax"});
         Fp.SetStandoffHeight(TruncToGrid(Pkg.S1min - Pkg.Dmax, 0.01L));
+    } else if (Fp.PackageType == eZIP_Odd) {
+        NoteStandoffFrom({"L1min", "S1min"});
+    } else {
+        NoteStandoffFrom({"L1min"});
+    }
 }
 
 // Behind row A the courtyard reaches the body's back or past row B.
@@ -169,9 +196,11 @@ void TFootprintGenerator_ZIP::GenerateFootprintInPcbLibComponent(
         if (Fp.AssemblyEnabled)
             CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, AL, AT, AR, AB, Fp.AssemblyWidth);
         if (Fp.ComponentBodyEnabled) {
-            CreateExtrudedBodyInComponent(PcbComp, BlockOutline(AL, AT, AR, AB), Fp.StandoffHeight(),
-                                          Fp.MaxHeight(), host::eBoardSide_Top, Fp.ComponentBodyLayer, 50, 53,
-                                          67);
+            DrawBodiesOf(BlockColumns(), [&] {
+                CreateExtrudedBodyInComponent(PcbComp, BlockOutline(AL, AT, AR, AB), Fp.StandoffHeight(),
+                                              Fp.MaxHeight(), host::eBoardSide_Top, Fp.ComponentBodyLayer, 50,
+                                              53, 67);
+            });
             // Each lead leaves the body under its middle and jogs to its row.
             DrawInLineLeads(PcbComp, 1, Fp.Cref - Fp.Aref / 2);
         }

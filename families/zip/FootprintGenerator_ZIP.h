@@ -21,8 +21,8 @@ public:
 
     void CalculateEverything() override;
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // Round leads, and the ranges the chain takes only above 0: the others give way to the next rule.
-    std::span<const TPairRule> PairRules() const override;
+    // The tests of the lead, its rows and the heights.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // Row A (x = 0) holds the odd pins of an even package and the even pins of an odd one; row B
     // (x = -C2) the others.

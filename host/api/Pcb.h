@@ -197,6 +197,10 @@ public:
     virtual void MoveByXY(TCoord DX, TCoord DY) = 0;
     // Places the lower-left corner of the body's extent at (X, Y).
     virtual void MoveToXY(TCoord X, TCoord Y) = 0;
+    // The box the body covers on the board, as the host draws its plan: its outline, else its
+    // model's (a STEP model's solids, a lying cylinder's rectangle, a standing one's circle).
+    // False, the box untouched, for a body of no plan.
+    virtual bool GetState_Extent(TCoord& Left, TCoord& Bottom, TCoord& Right, TCoord& Top) = 0;
 };
 
 // A placed component, used only to export a footprint's 3D model.

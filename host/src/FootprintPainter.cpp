@@ -219,6 +219,14 @@ TBodyShape BodyShape(TComponentBody& Body) {
     return shape;
 }
 
+void AddBody(TExtent& E, TComponentBody& Body) {
+    const TBodyShape shape = BodyShape(Body);
+    for (const TPoint& q : shape.Outline) E.Add(q.X, q.Y);
+    for (const auto& outline : shape.ModelOutlines)
+        for (const TPoint& q : outline) E.Add(q.X, q.Y);
+    if (shape.CircleRadius > 0) E.Add(shape.CircleX, shape.CircleY, shape.CircleRadius);
+}
+
 double TextWidthGuess(TText& T) {
     return 0.6 * T.GetState_Size() * static_cast<double>(T.GetState_Text().size());
 }
@@ -246,11 +254,7 @@ TExtent Extent(TLibComponent& C) {
             e.Add(x, y);
             e.Add(x + TextWidthGuess(*text), y + text->GetState_Size());
         } else if (auto body = std::dynamic_pointer_cast<TComponentBody>(p)) {
-            const TBodyShape shape = BodyShape(*body);
-            for (const TPoint& q : shape.Outline) e.Add(q.X, q.Y);
-            for (const auto& outline : shape.ModelOutlines)
-                for (const TPoint& q : outline) e.Add(q.X, q.Y);
-            if (shape.CircleRadius > 0) e.Add(shape.CircleX, shape.CircleY, shape.CircleRadius);
+            AddBody(e, *body);
         }
     }
     return e;
@@ -471,6 +475,17 @@ private:
 };
 
 }  // namespace
+
+bool BodyPlanExtent(TComponentBody& Body, double& Left, double& Bottom, double& Right, double& Top) {
+    TExtent e;
+    AddBody(e, Body);
+    if (e.Empty()) return false;
+    Left = e.MinX;
+    Bottom = e.MinY;
+    Right = e.MaxX;
+    Top = e.MaxY;
+    return true;
+}
 
 QColor FootprintBackground() { return QColor(16, 20, 26); }
 

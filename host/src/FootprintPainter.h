@@ -36,6 +36,10 @@ private:
 // for their fonts and are left out without one; everything else draws on any paint device.
 void PaintFootprint(QPainter& Painter, const QRectF& Area, TLibComponent& Component);
 
+// The box of a body's plan as PaintFootprint draws it (TComponentBody::GetState_Extent); false for
+// a body without one.
+bool BodyPlanExtent(TComponentBody& Body, double& Left, double& Bottom, double& Right, double& Top);
+
 // The footprint drawn into a new image of that size.
 QImage RenderFootprint(TLibComponent& Component, QSize Size);
 

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "host/files/LockFiles.h"
+#include "host/src/FootprintPainter.h"
 #include "host/src/HostSupport.h"
 #include "host/src/PcbLibFormat.h"
 
@@ -235,6 +236,19 @@ void TComponentBody::SetOutlineContour(const HostRef<host::IPCB_Contour>& Contou
 
 HostRef<host::IPCB_Contour> TComponentBody::GetOutlineContour() {
     return Ref(std::make_shared<TContour>(FOutline));
+}
+
+bool TComponentBody::GetState_Extent(TCoord& Left, TCoord& Bottom, TCoord& Right, TCoord& Top) {
+    double L = 0, B = 0, R = 0, T = 0;
+    if (!BodyPlanExtent(*this, L, B, R, T)) return false;
+    const auto Coord = [](double V) {
+        return static_cast<TCoord>(std::clamp(std::round(V), -2147483648.0, 2147483647.0));
+    };
+    Left = Coord(L);
+    Bottom = Coord(B);
+    Right = Coord(R);
+    Top = Coord(T);
+    return true;
 }
 
 HostRef<host::IPCB_Model> TComponentBody::Model() { return Ref(FModel); }

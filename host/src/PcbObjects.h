@@ -376,6 +376,7 @@ public:
     TCoord GetOverallHeight() override { return FOverall; }
     void SetOutlineContour(const HostRef<host::IPCB_Contour>& Contour) override;
     HostRef<host::IPCB_Contour> GetOutlineContour() override;
+    bool GetState_Extent(TCoord& Left, TCoord& Bottom, TCoord& Right, TCoord& Top) override;
     void SetBodyColor3D(int32_t Color) override { FColor = Color; }
     int32_t GetBodyColor3D() override { return FColor; }
     HostRef<host::IPCB_Model> Model() override;

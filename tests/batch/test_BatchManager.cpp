@@ -427,7 +427,7 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     EXPECT_EQ(Details(File),
               (std::vector<std::string>{
                   "Package #   2 (BadPitch): Error: Invalid quantity \"1.2x\" in Real field \"Pitch\": "
-                  "expected a number with a decimal point, such as 1.27 (lengths in millimetres)",
+                  "expected a length in millimetres, such as 7 or 1.27",
                   "Package #   4 (Good1): Warning: Mapped to an existing footprint name \"Good1\" so "
                   "not added"}));
     ASSERT_NE(FileRow(File), nullptr);
@@ -471,8 +471,8 @@ struct TImpossibleRow {
 
 // Catches footprints drawn from values that cannot make one (every land on one spot, a count the
 // family does not take replaced by its start value, a drill filling its pad, a maximum of 0 below
-// its minimum),
-// and refusals that do not name the column to mend.
+// the minimum of a pair the calculation reads as a range), and refusals that do not name the
+// column to mend.
 TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
     const std::string Tiny = "1e-308";
     const std::map<std::string, std::string> BigDrill = {{"DrillSize", "3.0"}, {"X", "1.5"}, {"Y", "1.5"}};
@@ -496,12 +496,12 @@ TEST_F(BatchManagerTest, ImpossibleRowsAreRefusedNamingTheirColumns) {
          {{"DrillSize", "3.0"}, {"X", "1.5"}},
          "in field DrillSize: the drill must be smaller than the pad X"},
         {"pcy", BigDrill, "in field DrillSize: the drill must be smaller than the pad X 1.5"},
-        {"dip",
-         {{"Emax", "0"}},
-         "Invalid range in fields Emin and Emax: the minimum 6.10 is above the maximum 0"},
-        {"son",
-         {{"Dmax", "-0"}},
-         "Invalid range in fields Dmin and Dmax: the minimum 1.90 is above the maximum -0"},
+        {"soic",
+         {{"Lmax", "0"}},
+         "Invalid range in fields Lmin and Lmax: the minimum 0.40 is above the maximum 0"},
+        {"soic",
+         {{"Hmax", "-0"}},
+         "Invalid range in fields Hmin and Hmax: the minimum 5.80 is above the maximum -0"},
     };
     std::map<std::string, std::string> Lists;
     std::map<std::string, std::vector<std::string>> Headers;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -450,6 +451,73 @@ TEST_F(ComponentBodiesTest, LengthBeyondTheCoordinateRangeDrawsNoPart) {
                                                eV6_Mechanical13),
                  std::out_of_range);
     EXPECT_TRUE(Bodies().empty());
+}
+
+// Catches a body drawn upside down or of no size (a height below its standoff, a height or a radius
+// of 0, an outline with no area), a fault found after part of a lead was drawn, a body flat on the
+// board refused where the row gave no height, and a fault that names no columns where the drawing
+// named them.
+TEST_F(ComponentBodiesTest, BodiesThatStandUpsideDownOrHaveNoSizeAreNotDrawn) {
+    const std::vector<TPoint2f> Square = {Point2f(0, 0), Point2f(1, 0), Point2f(1, 1), Point2f(0, 1)};
+    const auto Extruded = [&](std::vector<TPoint2f> Outline, long double Standoff, long double Height) {
+        return [=, this] {
+            CreateExtrudedBodyInComponent(Component, Outline, Standoff, Height, host::eBoardSide_Top,
+                                          eV6_Mechanical13, 1, 2, 3);
+        };
+    };
+    const auto Cylinder = [&](long double Radius, long double Height, long double Standoff) {
+        return [=, this] {
+            CreateCylinderBodyInComponent(Component, Radius, Height, 0, 0, Standoff, 1, 2, 3,
+                                          host::eBoardSide_Top, eV6_Mechanical13);
+        };
+    };
+    const struct {
+        const char* Label;
+        std::function<void()> Draw;
+        const char* Fault;  // none: drawn
+    } Cases[] = {
+        {"upright", Extruded(Square, 0.1L, 1.75L), nullptr},
+        {"flat on the board, no height given", Extruded(Square, 0, 0), nullptr},
+        {"upside down", Extruded(Square, 7.0L, 6.1L),
+         "its 3D body would stand upside down, its top 6.10 below its bottom 7.00"},
+        {"no height", Extruded(Square, 1.0L, 1.0L), "its 3D body has no height, from 1.00 up to 1.00"},
+        {"outline of no area", Extruded({Point2f(0, 0), Point2f(1, 0), Point2f(2, 0)}, 0, 1),
+         "its 3D body has an outline of no area"},
+        {"cylinder", Cylinder(0.5L, 2, 0.1L), nullptr},
+        {"cylinder of no radius", Cylinder(0, 2, 0.1L), "its 3D cylinder has no radius (0.00)"},
+        {"cylinder upside down", Cylinder(0.5L, -2, 0.1L),
+         "its 3D cylinder would stand upside down, its top -1.90 below its bottom 0.10"},
+        {"lead shorter than it is thick",
+         [this] {
+             CreateThroughHoleBodyInComponent(Component, 0, eV6_Mechanical13, 0, 0, -2, 0, 0.05L, 0.05L, 0.5L,
+                                              0, 0, 0);
+         },
+         "its 3D body would stand upside down"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        const size_t Before = Bodies().size();
+        if (Case.Fault == nullptr) {
+            EXPECT_NO_THROW(Case.Draw());
+            EXPECT_GT(Bodies().size(), Before);
+            continue;
+        }
+        try {
+            DrawBodiesOf({"Amax", "A1min"}, Case.Draw);
+            ADD_FAILURE() << "drawn";
+        } catch (const EBodyFault& Fault) {
+            EXPECT_TRUE(Fault.Reason().starts_with(Case.Fault)) << Fault.Reason();
+            EXPECT_EQ(Fault.Columns(), (std::vector<std::string>{"Amax", "A1min"}));
+        }
+        EXPECT_EQ(Bodies().size(), Before);
+    }
+    // The innermost drawing that names its columns is the one named.
+    try {
+        DrawBodiesOf({"Amax"}, [&] { DrawBodiesOf({"D1max"}, Cylinder(0, 1, 0)); });
+        ADD_FAILURE() << "drawn";
+    } catch (const EBodyFault& Fault) {
+        EXPECT_EQ(Fault.Columns(), std::vector<std::string>{"D1max"});
+    }
 }
 
 // ---- Model export ----

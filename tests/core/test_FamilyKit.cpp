@@ -115,26 +115,20 @@ struct TSizedPackage : TPackageDefinition {
     }
 };
 
-// Calculates W / 10 as its pad width; takes the pair T as not given by the rule the test gives it,
-// where that rule applies.
+// Calculates its pad width from the range W; reads the pair T together only where its own test
+// finds a maximum above 0, and Tmax alone otherwise; never reads S.
 class TSizedGenerator : public TFamilyGenerator<TSizedPackage, TKitFootprint> {
 public:
-    explicit TSizedGenerator(std::optional<TPairTest> TTest = {}, bool Applies = true)
-        : TFamilyGenerator("Sized", {}, nullptr, false, eStoreMode_Batch),
-          FRule{"Tmax", TTest.value_or(TPairTest::eNeverCompared), ""},
-          FHasRule(TTest.has_value()),
-          FApplies(Applies) {
+    TSizedGenerator() : TFamilyGenerator("Sized", {}, nullptr, false, eStoreMode_Batch) {
         SetMessageManager(&Messages);
     }
-    std::span<const TPairRule> PairRules() const override {
-        return FHasRule ? std::span<const TPairRule>(&FRule, 1) : std::span<const TPairRule>();
-    }
-    bool PairRuleApplies(const TPairRule&) const override { return FApplies; }
     void CalculateEverything() override {
         TValueChecks Checks(*this);
         Checks.PackageRecord(*PackageDef());
         if (!StartChain(Checks.Passed())) return;
-        FootprintDef()->Xmax = PackageDef()->Wmin / 10;
+        TSizedPackage& Pkg = *PackageDef();
+        FootprintDef()->Xmax = Range(Pkg.Wmin, Pkg.Wmax).Mean() / 10;
+        FootprintDef()->Yref = Pkg.Tmax > 0 ? Range(Pkg.Tmin, Pkg.Tmax).Tolerance() : Pkg.Tmax;
         FinishChain();
     }
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>&) override {
@@ -143,43 +137,28 @@ public:
     bool CheckLandValues() override { return TValueChecks(*this).DrawableSize(FootprintDef()->Xmax, "X"); }
 
     TMessageManager Messages;
-
-private:
-    TPairRule FRule;
-    bool FHasRule;
-    bool FApplies;
 };
 
-// Catches implausible package values taken without a word (a minimum above its maximum, a maximum
-// of 0 or -0 below a positive minimum, a negative size), a check that refuses what is plausible (an
-// absent optional pair, computed pairs, a single length, equal bounds, an odd pin count, a pair
-// whose values the family's own test takes as not given), and a refusal that stops the family's
-// own checks or lets the footprint be drawn.
-TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
-    const auto Range = [](const char* Min, const char* Max) {
-        return "Error: Invalid range in fields Tmin and Tmax: the minimum " + std::string(Min) +
-               " is above the maximum " + Max + " (0)";
-    };
+// Catches a pair the chain reads together taken without a word when it is no range (a minimum
+// above its maximum, a maximum of 0 or -0 below a positive minimum, a negative bound), a pair
+// compared where the chain reads it one bound at a time or not at all, a bound the row did not
+// give named in a refusal, and a refusal that stops the family's own steps or lets the footprint be
+// drawn.
+TEST(ValueChecks, PairsAreComparedWhereTheChainReadsThemTogether) {
     const auto Negative = [](const char* Value, const char* Column) {
         return "Error: Invalid quantity " + std::string(Value) + " in field " + Column +
                ": a length cannot be negative (0)";
     };
-    const auto T = [](long double Min, long double Max) {
-        return [=](TSizedPackage& P) {
-            P.Tmin = Min;
-            P.Tmax = Max;
-        };
-    };
-    using enum TPairTest;
+    using TPairs = std::vector<std::pair<std::string_view, std::string_view>>;
+    const TPairs W{{"Wmin", "Wmax"}}, WT{{"Wmin", "Wmax"}, {"Tmin", "Tmax"}};
     const struct {
         const char* Label;
         std::function<void(TSizedPackage&)> Change;
-        std::optional<TPairTest> TTest;
         std::vector<std::string> Errors;
-        bool Applies = true;
+        TPairs Compared;
     } Cases[] = {
-        {"plausible", [](TSizedPackage&) {}, {}, {}},
-        {"equal bounds", [](TSizedPackage& P) { P.Wmin = P.Wmax = 1.1L; }, {}, {}},
+        {"plausible", [](TSizedPackage&) {}, {}, W},
+        {"equal bounds", [](TSizedPackage& P) { P.Wmin = P.Wmax = 1.1L; }, {}, W},
         // A value typed on a page is read as a double; the stored maximum kept all its digits.
         {"equal bounds read apart",
          [](TSizedPackage& P) {
@@ -187,99 +166,101 @@ TEST(ValueChecks, ImplausiblePackageValuesAreRefusedByTheirFields) {
              P.Wmax = static_cast<long double>(6.72);
          },
          {},
-         {}},
-        {"optional pair absent or given", [](TSizedPackage& P) { P.Tmax = 0.3L; }, {}, {}},
-        {"single length and computed pair",
+         W},
+        {"a pair read together where its test holds", [](TSizedPackage& P) { P.Tmax = 0.3L; }, {}, WT},
+        {"single length and a pair never read",
          [](TSizedPackage& P) {
              P.Hmax = -1;
              P.Smin = -3;
+             P.Smax = -4;
          },
          {},
-         {}},
-        {"odd pin count", [](TSizedPackage& P) { P.PinCount = 7; }, {}, {}},
+         W},
+        {"odd pin count", [](TSizedPackage& P) { P.PinCount = 7; }, {}, W},
         {"minimum above maximum",
          [](TSizedPackage& P) {
              P.Wmin = 4.5L;
              P.Wmax = 4.0L;
          },
-         {},
-         {"Error: Invalid range in fields Wmin and Wmax: the minimum 4.5 is above the maximum 4 (0)"}},
+         {"Error: Invalid range in fields Wmin and Wmax: the minimum 4.5 is above the maximum 4 (0)"},
+         W},
         {"maximum 0 below a positive minimum",
          [](TSizedPackage& P) { P.Wmax = 0; },
-         {},
-         {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"}},
+         {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"},
+         W},
         // Without a row to quote, the value's own text.
         {"maximum -0 below a positive minimum",
          [](TSizedPackage& P) { P.Wmax = -0.0L; },
-         {},
-         {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"}},
-        {"negative sizes",
+         {"Error: Invalid range in fields Wmin and Wmax: the minimum 1 is above the maximum 0 (0)"},
+         W},
+        {"negative bounds of a pair read together",
          [](TSizedPackage& P) {
              P.Wmin = -0.3L;
              P.Tmin = -0.1L;
+             P.Tmax = 0.2L;
+         },
+         {Negative("-0.3", "Wmin"), Negative("-0.1", "Tmin")},
+         WT},
+        {"the other way round where the chain reads one bound",
+         [](TSizedPackage& P) {
+             P.Tmin = 0.5L;
              P.Tmax = -0.2L;
          },
          {},
-         {Negative("-0.3", "Wmin"), Negative("-0.1", "Tmin"), Negative("-0.2", "Tmax"),
-          "Error: Invalid quantity -0.03 in field X (0)"}},
+         W},
+        {"the other way round where the chain reads both",
+         [](TSizedPackage& P) {
+             P.Tmin = 0.5L;
+             P.Tmax = 0.2L;
+         },
+         {"Error: Invalid range in fields Tmin and Tmax: the minimum 0.5 is above the maximum 0.2 (0)"},
+         WT},
         // Zero means "none" for some sizes: a pad of no size is the land checks' to refuse.
         {"size zero",
          [](TSizedPackage& P) { P.Wmin = P.Wmax = 0; },
-         {},
-         {"Error: Invalid quantity 0 in field X (0)"}},
-        // The family's own test of the pair's values: each row a value it takes as not given, and
-        // the nearest one it does not.
-        {"maximum 0 read as none", T(0.3L, -0.0L), eMaximumZero, {}},
-        {"maximum 0 another family refuses", T(0.3L, 0), {}, {Range("0.3", "0")}},
-        {"negative maximum where only 0 is none", T(0.3L, -0.2L), eMaximumZero, {Negative("-0.2", "Tmax")}},
-        {"negative maximum taken as not given", T(0.3L, -0.2L), eMaximumZeroOrLess, {}},
-        {"negative minimum beside a maximum taken alone",
-         T(-0.1L, 0),
-         eMaximumZeroOrLess,
-         {Negative("-0.1", "Tmin")}},
-        {"either bound of 0 or less", T(-0.1L, 0.3L), eEitherZeroOrLess, {}},
-        {"one bound of 0 or less where both must be",
-         T(-0.1L, 0.3L),
-         eBothZeroOrLess,
-         {Negative("-0.1", "Tmin")}},
-        {"both bounds of 0 or less", T(-0.1L, -0.3L), eBothZeroOrLess, {}},
-        {"maximum below 0.01", T(0.3L, 0.009L), eMaximumBelowHundredth, {}},
-        {"maximum of 0.01", T(0.3L, 0.01L), eMaximumBelowHundredth, {Range("0.3", "0.01")}},
-        {"thermal maximum of 0.01", T(2, 0.01L), eMaximumHundredthOrLess, {}},
-        {"thermal maximum of -0.01", T(2, -0.01L), eMaximumHundredthOrLess, {}},
-        {"thermal maximum above 0.01", T(2, 0.011L), eMaximumHundredthOrLess, {Range("2", "0.011")}},
-        {"thermal minimum of 0.01 or less", T(-0.005L, 2), eEitherHundredthOrLess, {}},
-        {"minimum below 0.01", T(0.005L, 0.004L), eEitherBelowHundredth, {}},
-        {"pair never compared", T(0.5L, 0.3L), eNeverCompared, {}},
-        {"pair never compared, below zero", T(-0.5L, 0.3L), eNeverCompared, {Negative("-0.5", "Tmin")}},
-        {"rule that does not apply beside the other values",
-         T(0.3L, 0),
-         eEitherZeroOrLess,
-         {Range("0.3", "0")},
-         false},
+         {"Error: Invalid quantity 0 in field X (0)"},
+         W},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(Case.Label);
-        TSizedGenerator Generator(Case.TTest, Case.Applies);
+        TSizedGenerator Generator;
         Case.Change(*Generator.PackageDef());
         Generator.CalculateEverything();
         EXPECT_EQ(test::MessageTexts(Generator.Messages, true), Case.Errors);
         EXPECT_EQ(Generator.CalculationRefused(), !Case.Errors.empty());
+        EXPECT_EQ(Generator.ComparedPairs(), Case.Compared);
         if (Case.Errors.empty()) {
             EXPECT_NO_THROW(Generator.GenerateFootprintInPcbLibComponent({}));
         } else {
             EXPECT_THROW(Generator.GenerateFootprintInPcbLibComponent({}), EFootprintOutputError);
             // The family's own chain ran on the implausible values all the same.
-            EXPECT_EQ(Generator.FootprintDef()->Xmax, Generator.PackageDef()->Wmin / 10);
+            const TSizedPackage& Pkg = *Generator.PackageDef();
+            EXPECT_EQ(Generator.FootprintDef()->Xmax, (Pkg.Wmin + Pkg.Wmax) / 2 / 10);
         }
     }
     // Plausible again: the next chain is not refused for the last one's values.
     TSizedGenerator Generator;
     Generator.PackageDef()->Wmax = 0;
     Generator.CalculateEverything();
+    ASSERT_TRUE(Generator.CalculationRefused());
     Generator.PackageDef()->Wmax = 1.2L;
     Generator.CalculateEverything();
     EXPECT_FALSE(Generator.CalculationRefused());
+}
+
+// Catches a refusal that names a bound the row did not give (the start value beside a maximum of
+// the row), and the row's own text lost from the refusal.
+TEST(ValueChecks, ARangeRefusalNamesWhatTheRowGave) {
+    TSizedGenerator Generator;
+    TSizedPackage& Pkg = *Generator.PackageDef();
+    Pkg.RowValues.StartRow();
+    Pkg.RowValues.Note("Wmax", "Wmax", "-0.50");
+    Pkg.Wmax = -0.5L;
+    Generator.CalculateEverything();
+    EXPECT_EQ(test::MessageTexts(Generator.Messages, true),
+              (std::vector<std::string>{
+                  "Error: Invalid quantity -0.50 in field Wmax: a length cannot be negative (0)"}));
+    EXPECT_TRUE(Generator.CalculationRefused());
 }
 
 // ---- The chain's frame and the drawing guard ----
@@ -316,7 +297,7 @@ TEST(FamilyGenerator, TheLandCheckOfRefusedValuesLeavesNothingBehind) {
     Generator.CalculateEverything();
     ASSERT_TRUE(Generator.CalculationRefused());
     const std::vector<std::string> Listed = test::MessageTexts(Generator.Messages);
-    const std::vector<std::string> Refusals = Generator.Refusals();
+    const std::vector<TFieldText> Refusals = Generator.Refusals();
     long double Drawn = 0;
     bool Checking = false;
     EXPECT_TRUE(Generator.CheckLandsDespiteRefusal([&] {
@@ -374,7 +355,8 @@ TEST(FamilyGenerator, AValueLeftUnplaceableIsCheckedOnceCalculatedAgain) {
     Generator.CalculateEverything();
     Generator.PackageDef()->Span = 3;
     Generator.CalculateEverything();
-    EXPECT_FALSE(Generator.CalculationRefused()) << ::testing::PrintToString(Generator.Refusals());
+    EXPECT_FALSE(Generator.CalculationRefused())
+        << ::testing::PrintToString(test::Texts(Generator.Refusals()));
     EXPECT_EQ(Generator.PackageDef()->Twice, 6);
 
     Generator.PackageDef()->Span = 3998.17502001576L;
@@ -384,7 +366,8 @@ TEST(FamilyGenerator, AValueLeftUnplaceableIsCheckedOnceCalculatedAgain) {
     for (int Chain = 0; Chain < 2; ++Chain) {
         Generator.CalculateEverything();
         EXPECT_TRUE(Generator.CalculationRefused());
-        EXPECT_EQ(Generator.Refusals(), std::vector<std::string>{"Invalid quantity 7996.35 in field Twice"});
+        EXPECT_EQ(test::Texts(Generator.Refusals()),
+                  std::vector<std::string>{"Invalid quantity 7996.35 in field Twice"});
     }
 }
 

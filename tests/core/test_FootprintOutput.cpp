@@ -8,16 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
+#include "core/ThermalPad.h"
+#include "core/base/NumberText.h"
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
 #include "support/HostTestSupport.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -124,6 +128,52 @@ public:
     }
     bool CheckLandValues() override { return true; }
     bool RefuseCount = false;
+};
+
+// A package whose body the drawing stands on the board from A1min up to Amax, as a row gave them,
+// and whose thermal pad, when it has one, is of the size given.
+struct TBodyPackage : TPackageDefinition {
+    long double Amax = 1.75L, A1min = 0.1L;
+    static const TStoredFieldTable<TBodyPackage>& StoredFields() {
+        static const TStoredFieldTable<TBodyPackage> Table = {{"Amax", &TBodyPackage::Amax, 1.75L},
+                                                              {"A1min", &TBodyPackage::A1min, 0.1L}};
+        return Table;
+    }
+};
+
+class TBodyGenerator : public TFamilyGenerator<TBodyPackage, TFootprintDefinition> {
+public:
+    TBodyGenerator() : TFamilyGenerator("Body", {}, nullptr, false, eStoreMode_Batch) {
+        SetFootprint("BODY");
+        SetMessageManager(&Messages);
+    }
+    void CalculateEverything() override {
+        if (!StartChain(true)) return;
+        FinishChain();
+    }
+    void GenerateFootprintInPcbLibComponent(const HostRef<host::IPCB_LibComponent>& PcbComp) override {
+        RequireDrawableValues();
+        HostRef<host::IPCB_Pad> Pad;
+        CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, 3, 0, 0.6L, 0.4L, 0, "1", 0, Pad);
+        GenerateThermalPad(PcbComp, 2, false, false);
+        if (TellThermal) WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", false);
+        const TBodyPackage& Pkg = *PackageDef();
+        CreateExtrudedBodyInComponent(PcbComp,
+                                      {Point2f(-1, -1), Point2f(1, -1), Point2f(1, 1), Point2f(-1, 1)},
+                                      Pkg.A1min, Pkg.Amax, host::eBoardSide_Top, eV6_Mechanical13, 0, 0, 0);
+    }
+    bool CheckLandValues() override { return true; }
+    // The row gave its heights as Texts.
+    void GiveHeights(const char* Amax, const char* A1min) {
+        TBodyPackage& Pkg = *PackageDef();
+        Pkg.RowValues.StartRow();
+        Pkg.RowValues.Note("Amax", "Amax", Amax);
+        Pkg.RowValues.Note("A1min", "A1min", A1min);
+        Pkg.Amax = *ParseDecimal(Amax);
+        Pkg.A1min = *ParseDecimal(A1min);
+    }
+    bool TellThermal = false;
+    TMessageManager Messages;
 };
 
 // The primitives of a component, in order.
@@ -398,7 +448,55 @@ TEST_F(FootprintOutputTest, WhatADrawingReportsLateIsNoRefusalOfTheNextChain) {
     ASSERT_TRUE(GenerateFootprintPreview(Generator));
     Generator.RefuseCount = true;
     Generator.CalculateEverything();
-    EXPECT_EQ(Generator.Refusals(), std::vector<std::string>{"Invalid quantity -1 in field Count"});
+    EXPECT_EQ(test::Texts(Generator.Refusals()),
+              std::vector<std::string>{"Invalid quantity -1 in field Count"});
+}
+
+// Catches a body that would stand upside down written into the library, its refusal naming no
+// column or one the row did not give, and the refusal's columns lost for the pages.
+TEST_F(FootprintOutputTest, ABodyUpsideDownIsRefusedNamingTheColumnsThatFedIt) {
+    const std::string Path = MakeLibraryFile("bodies.PcbLib", {"OTHER"});
+    TBodyGenerator Generator;
+    Generator.GiveHeights("0.05", "0.10");
+    Generator.CalculateEverything();
+    try {
+        GenerateFootprintInExistingPcbLib(Generator, Path);
+        FAIL() << "written";
+    } catch (const EFootprintOutputError& Error) {
+        EXPECT_STREQ(
+            Error.what(),
+            "The footprint \"BODY\" was not drawn: its 3D body would stand upside down, its top 0.05 "
+            "below its bottom 0.10 (columns Amax, A1min)");
+        EXPECT_EQ(Error.FieldText().Names(), (std::vector<std::string>{"Amax", "A1min"}));
+    }
+    EXPECT_EQ(ComponentNames(Server->GetPCBLibraryByPath(Path)), std::vector<std::string>{"OTHER"});
+    Generator.GiveHeights("1.75", "0.10");
+    EXPECT_NO_THROW(GenerateFootprintInExistingPcbLib(Generator, Path));
+}
+
+// Catches a footprint whose name counts a thermal pad written without it and without a word, a
+// pad drawn warned as missing, and the missing pad warned twice where the family says so itself.
+TEST_F(FootprintOutputTest, AThermalPadLeftOutIsWarnedOnce) {
+    const std::string Path = MakeLibraryFile("thermal.PcbLib", {});
+    const auto Warnings = [&](long double Size, bool Tell) {
+        TBodyGenerator Generator;
+        Generator.PackageDef()->ThermalPadExists = true;
+        Generator.FootprintDef()->E2tref = Generator.FootprintDef()->D2tref = Size;
+        Generator.TellThermal = Tell;
+        Generator.SetFootprint("THERMAL" + FloatToStr(Size) + (Tell ? "T" : ""));
+        Generator.CalculateEverything();
+        GenerateFootprintInExistingPcbLib(Generator, Path);
+        return test::MessageTexts(Generator.Messages);
+    };
+    EXPECT_EQ(
+        Warnings(0, false),
+        std::vector<std::string>{"Warning: The footprint \"THERMAL0\" was drawn, but it has no thermal pad, "
+                                 "although its name counts one"});
+    EXPECT_EQ(Warnings(2, false), std::vector<std::string>{});
+    EXPECT_EQ(
+        Warnings(0, true),
+        std::vector<std::string>{"Warning: The thermal pad of fields E2t and D2t has no size: the footprint "
+                                 "has no thermal pad, although its name counts one"});
 }
 
 // Catches a display name given to the wrong document or a failure when none is open.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +10,7 @@
 #include "core/Coordinates.h"
 #include "core/LandChecks.h"
 #include "host/src/PcbObjects.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -135,7 +137,7 @@ TEST(LandChecksTest, CornerLandsThatGrazeAreToldApart) {
     ASSERT_TRUE(Fault);
     EXPECT_TRUE(Fault->Grazing);
     EXPECT_NEAR(Fault->Depth, 0.85L - std::hypot(0.565L, 0.565L), 1e-9L);
-    EXPECT_EQ(LandFaultText(*Fault, TLandColumns{}),
+    EXPECT_EQ(LandFaultText(*Fault, TLandColumns{}).Text(),
               "its lands \"26\" and \"27\" overlap by 0.051 mm on the top layer");
     Corner.push_back(Rect("28", 5, 5, 1, 1));
     Corner.push_back(Rect("29", 5.5, 5, 1, 1));
@@ -168,7 +170,7 @@ TEST(LandChecksTest, LandsPastTheCourtyardAndEveryGrazeAreWarned) {
     ASSERT_EQ(Faults.Grazing.size(), 4u);
     const TLandColumns Columns{"Pitch", "Dmax"};
     EXPECT_EQ(
-        LandWarningTexts(Faults, Columns),
+        test::Texts(LandWarningTexts(Faults, Columns)),
         (std::vector<std::string>{
             "its land \"70\" reaches past its courtyard (columns Dmax)",
             "its lands \"26\" and \"27\" overlap by 0.051 mm on the top layer, as do \"43\" and \"44\", "
@@ -189,7 +191,7 @@ TEST(LandChecksTest, WarningsNameAFewLandsAndCountTheRest) {
     const auto Past = [&](int Count) {
         std::vector<TDrawnLand> Lands;
         for (int I = Count; I >= 1; --I) Lands.push_back(Rect(std::to_string(I), 3 * I, 0, 1, 1));
-        return LandWarningTexts(FindLandFaults(Lands, Box), TLandColumns{});
+        return test::Texts(LandWarningTexts(FindLandFaults(Lands, Box), TLandColumns{}));
     };
     EXPECT_EQ(Past(4),
               std::vector<std::string>{"its lands \"1\", \"2\", \"3\" and \"4\" reach past its courtyard"});
@@ -201,7 +203,8 @@ TEST(LandChecksTest, WarningsNameAFewLandsAndCountTheRest) {
         Grazing.push_back(Round("a" + std::to_string(I), 0, 4 * I, 1.25L, 1.25L));
         Grazing.push_back(Round("b" + std::to_string(I), I < 7 ? 1.2L : 1.15L, 4 * I, 1.25L, 1.25L));
     }
-    const std::vector<std::string> Texts = LandWarningTexts(FindLandFaults(Grazing, {}), TLandColumns{});
+    const std::vector<std::string> Texts =
+        test::Texts(LandWarningTexts(FindLandFaults(Grazing, {}), TLandColumns{}));
     ASSERT_EQ(Texts.size(), 1u);
     EXPECT_EQ(Texts[0],
               "its lands \"a0\" and \"b0\" overlap by 0.050 mm on the top layer, as do \"a1\" and \"b1\", "
@@ -280,10 +283,10 @@ TEST(LandChecksTest, FaultTextsNameLandsAndColumns) {
     EXPECT_EQ(Columns.Courtyard, "PinCount, Pitch, Dmin, Dmax, V1, V2, CYExcess");
 
     const std::vector<TDrawnLand> Overlapping = {Rect("1", 0, 0, 1, 1), Rect("2", 0, 0, 1, 1)};
-    EXPECT_EQ(LandFaultText(*FindLandFault(Overlapping, {}), Columns),
+    EXPECT_EQ(LandFaultText(*FindLandFault(Overlapping, {}), Columns).Text(),
               "its lands \"1\" and \"2\" overlap on the top layer (columns Pitch, Bmin, Bmax, X, Y, C)");
     const std::vector<TDrawnLand> Far = {Rect("8", 0, 75, 1, 1)};
-    EXPECT_EQ(LandFaultText(*FindLandFault(Far, TCourtyardBox{-1, -1, 1, 1}), TLandColumns{}),
+    EXPECT_EQ(LandFaultText(*FindLandFault(Far, TCourtyardBox{-1, -1, 1, 1}), TLandColumns{}).Text(),
               "its land \"8\" reaches past its courtyard");
 }
 
@@ -398,6 +401,109 @@ TEST(LandChecksTest, DrawnComponentsAreReadAfreshWithLinesAndArcs) {
     const std::optional<TLandFault> Past = FindDrawnLandFault(Draw({0}, 3.2L), cCourtyard);
     ASSERT_TRUE(Past);
     EXPECT_EQ(Past->Kind, eLandFault_PastCourtyard);
+}
+
+// A footprint of two pads 1 mm square at x = -1 and 1, a courtyard from -3 to 3 either way, and
+// what a case adds.
+host::HostRef<host::IPCB_LibComponent> OutlineFootprint(
+    const std::function<void(const std::function<void(std::shared_ptr<hostimpl::TPrimitive>)>&)>& More) {
+    auto Component = std::make_shared<hostimpl::TLibComponent>();
+    const auto Add = [&](std::shared_ptr<hostimpl::TPrimitive> Primitive) {
+        Component->AddPCBObject(hostimpl::Ref(Primitive));
+    };
+    for (const int Side : {-1, 1}) {
+        auto Pad = std::make_shared<hostimpl::TPad>();
+        Pad->SetState_Name(Side < 0 ? "1" : "2");
+        Pad->SetState_V7Layer(cTop);
+        Pad->SetState_XLocation(MMToCoord(Side));
+        Pad->SetState_TopXSize(MMToCoord(1));
+        Pad->SetState_TopYSize(MMToCoord(1));
+        Add(Pad);
+    }
+    More(Add);
+    return host::HostRef<host::IPCB_LibComponent>(Component);
+}
+
+std::shared_ptr<hostimpl::TTrack> Line(TV6_Layer Layer, double X1, double Y1, double X2, double Y2,
+                                       double Width) {
+    auto Track = std::make_shared<hostimpl::TTrack>();
+    Track->SetState_V7Layer(ToV7Layer(Layer));
+    Track->SetState_X1(MMToCoord(X1));
+    Track->SetState_Y1(MMToCoord(Y1));
+    Track->SetState_X2(MMToCoord(X2));
+    Track->SetState_Y2(MMToCoord(Y2));
+    Track->SetState_Width(MMToCoord(Width));
+    return Track;
+}
+
+// Catches silkscreen drawn over copper taken without a word (a line across a pad, an arc through
+// one, a line over a fill), a line that only reaches the pad's edge or lies beside it warned as
+// crossing, silkscreen of the bottom side held against the top's copper, and a body or assembly
+// outline past the courtyard missed, or one inside it warned.
+TEST(LandChecksTest, SilkscreenOverCopperAndOutlinesPastTheCourtyardAreFound) {
+    const TCourtyardBox Courtyard{-3, -3, 3, 3};
+    const TV7_Layer cAssembly = ToV7Layer(eV6_Mechanical13);
+    const auto Find =
+        [&](const std::function<void(const std::function<void(std::shared_ptr<hostimpl::TPrimitive>)>&)>&
+                More) { return FindDrawnOutlineFaults(OutlineFootprint(More), Courtyard, cAssembly); };
+    using TAdd = std::function<void(std::shared_ptr<hostimpl::TPrimitive>)>;
+    const struct {
+        const char* Label;
+        std::function<void(const TAdd&)> More;
+        std::vector<std::string> Crossed;
+        bool BodyPast = false, AssemblyPast = false;
+    } Cases[] = {
+        {"clear", [](const TAdd& Add) { Add(Line(eV6_TopOverlay, -2.5, 1.5, 2.5, 1.5, 0.2)); }, {}},
+        {"across pad 2", [](const TAdd& Add) { Add(Line(eV6_TopOverlay, 1, -2, 1, 2, 0.2)); }, {"2"}},
+        // The stroke's edge on the pad's edge.
+        {"touching pad 1", [](const TAdd& Add) { Add(Line(eV6_TopOverlay, -2.5, 0.6, 2.5, 0.6, 0.2)); }, {}},
+        {"over both",
+         [](const TAdd& Add) { Add(Line(eV6_TopOverlay, -2.5, 0.55, 2.5, 0.55, 0.2)); },
+         {"1", "2"}},
+        {"bottom overlay", [](const TAdd& Add) { Add(Line(eV6_BottomOverlay, 1, -2, 1, 2, 0.2)); }, {}},
+        {"arc through pad 1",
+         [](const TAdd& Add) {
+             auto Arc = std::make_shared<hostimpl::TArc>();
+             Arc->SetState_V7Layer(ToV7Layer(eV6_TopOverlay));
+             Arc->SetState_CenterX(MMToCoord(-2));
+             Arc->SetState_Radius(MMToCoord(1));
+             Arc->SetState_LineWidth(MMToCoord(0.1));
+             Arc->SetState_StartAngle(-45);
+             Arc->SetState_EndAngle(45);
+             Add(Arc);
+         },
+         {"1"}},
+        {"assembly inside", [](const TAdd& Add) { Add(Line(eV6_Mechanical13, -2.9, 0, 2.9, 0, 0.2)); }, {}},
+        {"assembly past",
+         [](const TAdd& Add) { Add(Line(eV6_Mechanical13, -3.1, 0, 2.9, 0, 0.2)); },
+         {},
+         false,
+         true},
+        {"body past",
+         [](const TAdd& Add) {
+             auto Body = std::make_shared<hostimpl::TComponentBody>();
+             auto Contour = std::make_shared<hostimpl::TContour>();
+             for (const auto& [X, Y] : {std::pair{-1.0, -1.0}, {1.0, -1.0}, {1.0, 3.2}, {-1.0, 3.2}})
+                 Contour->AddPoint(MMToCoord(X), MMToCoord(Y));
+             Body->SetOutlineContour(hostimpl::Ref(Contour));
+             Add(Body);
+         },
+         {},
+         true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        const TOutlineFaults Faults = Find(Case.More);
+        EXPECT_EQ(Faults.LandsUnderSilkscreen, Case.Crossed);
+        EXPECT_EQ(Faults.BodyPast > 0, Case.BodyPast);
+        EXPECT_EQ(Faults.AssemblyPast > 0, Case.AssemblyPast);
+    }
+    TOutlineFaults Past;
+    Past.LandsUnderSilkscreen = {"10", "9"};
+    Past.BodyPast = 0.055L;
+    EXPECT_EQ(test::Texts(OutlineWarningTexts(Past, TLandColumns{"Pitch", "V1, V2"})),
+              (std::vector<std::string>{"its silkscreen crosses the copper of its lands \"9\" and \"10\"",
+                                        "its 3D body reaches 0.055 mm past its courtyard (columns V1, V2)"}));
 }
 
 }  // namespace

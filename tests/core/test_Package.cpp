@@ -217,8 +217,8 @@ bool CommaRefused() {
     long double Pitch = 77, Emax = 0;
     return !Row.GetState_ValueAsDouble(&Manager, "Pitch", Pitch, true) && Pitch == 77 &&
            Manager.GetLastMessage() ==
-               "Error: Invalid quantity \"1,27\" in Real field \"Pitch\": expected a number with a decimal "
-               "point, such as 1.27 (lengths in millimetres)" &&
+               "Error: Invalid quantity \"1,27\" in Real field \"Pitch\": expected a length in millimetres, "
+               "such as 7 or 1.27" &&
            Row.GetState_ValueAsDouble(nullptr, "Emax", Emax, true) && Emax == 3.9L;
 }
 
@@ -252,8 +252,8 @@ TEST(PackageMessages, ExactTexts) {
         "Error: Invalid quantity \"8x\" in Integer field \"PinCount\": expected a whole number, such as 8");
     EXPECT_FALSE(Row.GetState_ValueAsDouble(&Manager, "Emin", Length, true));
     EXPECT_EQ(Manager.GetLastMessage(),
-              "Error: Invalid quantity \"abc\" in Real field \"Emin\": expected a number with a decimal "
-              "point, such as 1.27 (lengths in millimetres)");
+              "Error: Invalid quantity \"abc\" in Real field \"Emin\": expected a length in millimetres, "
+              "such as 7 or 1.27");
     EXPECT_FALSE(Row.GetState_ValueAsDensityLevel(&Manager, "DensityLevel", Level, true));
     EXPECT_EQ(Manager.GetLastMessage(),
               "Error: Invalid quantity \"B\" in field \"DensityLevel\": expected M, N or L");

@@ -38,6 +38,9 @@ using hostimpl::testing::TScratchFolder;
 // The value the family calculates for the example row, in place of a literal.
 constexpr char cCalculated[] = "=";
 
+// The warning of a footprint whose name counts a thermal pad it has not.
+constexpr char cNoThermalPad[] = "it has no thermal pad, although its name counts one";
+
 struct TNotReadCase {
     const char* Label;
     const char* PackageType;
@@ -54,17 +57,21 @@ struct TNotReadCase {
     std::vector<std::map<std::string, std::string>> Sets = {};
 };
 
-// A pair, or pairs, whose values in each of Sets the family takes as not given.
+// A pair, or pairs, whose values in each of Sets the family takes as not given; Reported, the only
+// message it adds for them, where it says so.
 TNotReadCase NotGivenPair(const char* Label, const char* PackageType,
                           std::map<std::string, std::string> Given,
-                          std::vector<std::map<std::string, std::string>> Sets) {
+                          std::vector<std::map<std::string, std::string>> Sets,
+                          std::vector<std::string> Reported = {}) {
     std::vector<std::string> Columns;
     for (const auto& Set : Sets)
         for (const auto& Entry : Set)
             if (std::find(Columns.begin(), Columns.end(), Entry.first) == Columns.end() &&
                 Given.count(Entry.first) == 0)
                 Columns.push_back(Entry.first);
-    return {Label, PackageType, std::move(Given), Columns, {}, {}, false, std::move(Sets)};
+    const bool Expected = !Reported.empty();
+    return {Label, PackageType,         std::move(Given), Columns,
+            {},    std::move(Reported), Expected,         std::move(Sets)};
 }
 
 void PrintTo(const TNotReadCase& Case, std::ostream* Out) { *Out << Case.Label; }
@@ -244,8 +251,8 @@ const std::vector<TNotReadCase> cCases = {
                  {{"Pmin", ""}, {"Pmax", ""}, {"Qmin", ""}, {"Qmax", ""}},
                  {{{"Pmin", "-1"}, {"Pmax", "-1"}, {"Qmin", "0"}, {"Qmax", "0"}},
                   {{"Pmin", "0"}, {"Pmax", "-0.5"}, {"Qmin", "-2"}, {"Qmax", "-1"}}}),
-    NotGivenPair("FM tab length beside D and D1", "FM", {},
-                 {{{"L2min", "5"}, {"L2max", "0"}}, {{"L2min", "3"}, {"L2max", "2"}}}),
+    // Both above 0, the tab length is the row's, and compared.
+    NotGivenPair("FM tab length beside D and D1", "FM", {}, {{{"L2min", "5"}, {"L2max", "0"}}}),
     NotGivenPair("DPAK tab length of 0 or less beside L3 and L4", "DPAK",
                  {{"L2min", ""}, {"L2max", ""}, {"L4min", "4.5"}, {"L4max", "4.9"}},
                  {{{"L2min", "0"}, {"L2max", "0"}},
@@ -255,15 +262,18 @@ const std::vector<TNotReadCase> cCases = {
     NotGivenPair("SOIC thermal maxima of 0.01 or less: no thermal pad", "SOIC", {},
                  {{{"E2min", "2"}, {"E2max", "0.005"}, {"D2min", "2"}, {"D2max", "2.2"}},
                   {{"E2min", "2"}, {"E2max", "-0.01"}, {"D2min", "2"}, {"D2max", "2.2"}},
-                  {{"E2min", "2"}, {"E2max", "2.2"}, {"D2min", "3"}, {"D2max", "0.01"}}}),
+                  {{"E2min", "2"}, {"E2max", "2.2"}, {"D2min", "3"}, {"D2max", "0.01"}}},
+                 {cNoThermalPad}),
     NotGivenPair("QFP thermal maxima of 0.01 or less: no thermal pad", "QFP", {},
                  {{{"E2min", "3"}, {"E2max", "0.01"}, {"D2min", "3"}, {"D2max", "3.2"}},
-                  {{"E2min", "3"}, {"E2max", "3.2"}, {"D2min", "3"}, {"D2max", "-0.005"}}}),
+                  {{"E2min", "3"}, {"E2max", "3.2"}, {"D2min", "3"}, {"D2max", "-0.005"}}},
+                 {cNoThermalPad}),
     NotGivenPair("SON thermal limits of 0.01 or less: no thermal pad", "SON",
                  {{"E2min", ""}, {"E2max", ""}, {"D2min", ""}, {"D2max", ""}},
                  {{{"E2min", "0.9"}, {"E2max", "0.005"}, {"D2min", "1.5"}, {"D2max", "1.7"}},
                   {{"E2min", "-0.005"}, {"E2max", "1.1"}, {"D2min", "1.5"}, {"D2max", "1.7"}},
-                  {{"E2min", "0.9"}, {"E2max", "1.1"}, {"D2min", "0.01"}, {"D2max", "1.7"}}}),
+                  {{"E2min", "0.9"}, {"E2max", "1.1"}, {"D2min", "0.01"}, {"D2max", "1.7"}}},
+                 {cNoThermalPad}),
     NotGivenPair("PCY lead thickness and heights below 0.01", "PCY",
                  {{"cmin", ""}, {"cmax", ""}, {"L2min", ""}, {"L2max", ""}},
                  {{{"cmin", "0.3"}, {"cmax", "0.005"}}, {{"L2min", "-1"}, {"L2max", "0.009"}}}),

@@ -77,57 +77,39 @@ struct TImplausibleRow {
     std::string Error;  // a part of the error the row must get
 };
 
-// The example row broken in every way the value checks refuse, as far as its columns allow: each
-// pair <X>min, <X>max it gives and the family reads into its package record turned round, its
-// minimum made negative, and given a maximum of 0 and of -0, each where the family's own test of
-// the pair does not take those values as not given (a pair whose minimum is 0 is left); and its
-// standoff put above its overall height.
-std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, TGeneratorController& Controller) {
-    const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Controller.Generator());
-    TReadColumns Read;
-    Example.SetColumnWatcher(&Read);
-    Controller.FillGeneratorFromPackage(nullptr, Example);
-    Example.SetColumnWatcher(nullptr);
+// The example row with each pair <X>min, <X>max it gives turned round, where the family's chain
+// reads the pair's two bounds together for the example row: those it refuses naming the pair.
+// Compared reads what the chain read together. (A bound made 0 or negative may be one the chain's
+// own test takes as "none", and its pair then not read together: each family's own cases tell.)
+std::vector<TImplausibleRow> ImplausibleRows(const TPackage& Example, const std::set<std::string>& Compared) {
     std::vector<TImplausibleRow> Rows;
     std::vector<std::string> Names;
     Example.GetState_Names(&Names);
     for (const std::string& Min : Names) {
-        if (Min.size() <= 3 || Min.compare(Min.size() - 3, 3, "min") != 0) continue;
+        if (!Compared.count(Min)) continue;
         const std::string Max = Min.substr(0, Min.size() - 3) + "max";
         long double MinValue = 0, MaxValue = 0;
-        if (!Read.Columns.count(Min) || !Read.Columns.count(Max) || !Example.ValueExists(Max) ||
-            !Example.GetState_ValueAsDouble(nullptr, Min, MinValue, true) ||
+        if (!Example.ValueExists(Max) || !Example.GetState_ValueAsDouble(nullptr, Min, MinValue, true) ||
             !Example.GetState_ValueAsDouble(nullptr, Max, MaxValue, true) ||
             !(0 < MinValue && MinValue < MaxValue))
             continue;
         const std::string MinText = std::string(*Example.FindValue(Min)),
                           MaxText = std::string(*Example.FindValue(Max));
-        // The family's rule for the pair takes the values as not given; a negative minimum only
-        // where its test takes that too.
-        const auto NotGiven = [&](long double AMin, long double AMax) {
-            const TPairRule* Rule = Family != nullptr ? Family->PairRule(Max) : nullptr;
-            return Rule != nullptr && Family->PairNotGiven(Max, AMin, AMax) &&
-                   (AMin >= 0 || PairTestTakesNegative(Rule->Test, false));
-        };
-        if (!NotGiven(MaxValue, MinValue))
-            Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
-                            "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
-        if (!NotGiven(-MinValue, MaxValue))
-            Rows.push_back({Min + " negative", With(Example, Min, "-" + MinText),
-                            "in field " + Min + ": a length cannot be negative"});
-        if (NotGiven(MinValue, 0)) continue;
-        for (const std::string Zero : {"0", "-0"})
-            Rows.push_back({Max + " " + Zero, With(Example, Max, Zero),
-                            "Invalid range in fields " + Min + " and " + Max + ": the minimum " + MinText +
-                                " is above the maximum " + Zero});
+        Rows.push_back({Min + " above " + Max, With(*With(Example, Min, MaxText), Max, MinText),
+                        "Invalid range in fields " + Min + " and " + Max + ": the minimum"});
     }
-    const std::string Standoff(Family != nullptr ? Family->StandoffColumn() : "A1min");
-    if (Read.Columns.count(Standoff) && Read.Columns.count("Amax") && Example.ValueExists(Standoff) &&
-        Example.ValueExists("Amax"))
-        Rows.push_back({Standoff + " above Amax", With(Example, {{Standoff, "0.1"}, {"Amax", "0.05"}}),
-                        "Invalid range in fields " + Standoff +
-                            " and Amax: the standoff 0.1 is above the overall height 0.05"});
     return Rows;
+}
+
+// The minimums' columns of the pairs the family's chain reads together for Row.
+std::set<std::string> ComparedMinimums(const std::string& PackageType, const TPackage& Row) {
+    const std::unique_ptr<TGeneratorController> Controller = CreateGeneratorController(nullptr, PackageType);
+    std::set<std::string> Minimums;
+    if (!Controller->FillGeneratorFromPackage(nullptr, Row)) return Minimums;
+    Controller->Generator()->CalculateEverything();
+    if (const TFamilyGeneratorBase* Family = Controller->Generator()->AsFamilyGenerator())
+        for (const auto& [Min, Max] : Family->ComparedPairs()) Minimums.insert(std::string(Min));
+    return Minimums;
 }
 
 class RegisteredFamiliesTest : public ::testing::Test {
@@ -168,12 +150,15 @@ protected:
     int32_t Written = 0;
 };
 
-// Catches a family that takes a package it can only draw wrong without a word: a minimum above
-// its maximum, a negative size, a maximum of 0 below a positive minimum, a body standing above its
-// own height each make an error naming the fields, and no footprint. Every registered family with an example
-// row is covered, and its example row itself is written.
-TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
+// Catches a family that takes a pair it reads as a range without a word when it is none (a
+// minimum above its maximum, a negative bound, a maximum of 0 below a positive minimum), and one
+// that refuses a pair it reads one bound at a time or not at all: every pair of the example row
+// turned round is refused, naming the pair, exactly where the chain reads its bounds together, and
+// makes the footprint elsewhere. Every registered family with an example row is covered, and its
+// example row itself is written.
+TEST_F(RegisteredFamiliesTest, PairsAreRefusedWhereTheChainReadsThemAsRanges) {
     ASSERT_TRUE(Library);
+    size_t TurnedRound = 0;
     const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
     for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
         SCOPED_TRACE(Entry.PackageType);
@@ -186,10 +171,9 @@ TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
         EXPECT_TRUE(Write(*Example->second, ExampleMessages))
             << ::testing::PrintToString(test::MessageTexts(ExampleMessages));
 
-        const std::unique_ptr<TGeneratorController> Probe =
-            CreateGeneratorController(nullptr, Entry.PackageType);
-        const std::vector<TImplausibleRow> Rows = ImplausibleRows(*Example->second, *Probe);
-        EXPECT_GE(Rows.size(), 2u) << "the example row gives no min/max pair";
+        const std::set<std::string> Compared = ComparedMinimums(Entry.PackageType, *Example->second);
+        const std::vector<TImplausibleRow> Rows = ImplausibleRows(*Example->second, Compared);
+        TurnedRound += Rows.size();
         for (const TImplausibleRow& Row : Rows) {
             SCOPED_TRACE(Row.Label);
             TMessageManager Messages;
@@ -199,36 +183,25 @@ TEST_F(RegisteredFamiliesTest, ImplausibleRowsAreRefusedByTheirFields) {
             for (const std::string& Text : Texts) Named = Named || Text.find(Row.Error) != std::string::npos;
             EXPECT_TRUE(Named) << ::testing::PrintToString(Texts);
         }
-    }
-}
-
-// Catches a family's rule for a pair that names no pair of its package record, and a bound whose
-// negative values the rule's test takes as not given but the row refuses as it reads them.
-TEST_F(RegisteredFamiliesTest, PairRulesNameTheirPairsAndTakeTheirNegatives) {
-    ASSERT_TRUE(Library);
-    const auto Examples = ExampleRows(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
-    for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
-        SCOPED_TRACE(Entry.PackageType);
-        const std::unique_ptr<TGeneratorController> Probe =
-            CreateGeneratorController(nullptr, Entry.PackageType);
-        const TFamilyGeneratorBase* Family = Probe->Generator()->AsFamilyGenerator();
-        ASSERT_NE(Family, nullptr);
-        const TPackage& Example = *Examples.at(Entry.PackageType);
-        for (const TPairRule& Rule : Family->PairRules()) {
-            const std::string Max(Rule.MaxColumn), Min = PairMinColumn(Max);
-            SCOPED_TRACE(Max);
-            for (const std::string& Column : {Min, Max}) EXPECT_TRUE(Family->ColumnLength(Column)) << Column;
-            for (const auto& [Column, IsMax] : {std::pair{Min, false}, std::pair{Max, true}}) {
-                if (!PairTestTakesNegative(Rule.Test, IsMax)) continue;
-                TMessageManager Messages;
-                const std::unique_ptr<TGeneratorController> Controller =
-                    CreateGeneratorController(&Messages, Entry.PackageType);
-                Controller->FillGeneratorFromPackage(&Messages, *With(Example, Column, "-0.005"));
-                EXPECT_FALSE(AnyMessageHolds(test::MessageTexts(Messages), {"in field " + Column + ":"}))
-                    << ::testing::PrintToString(test::MessageTexts(Messages));
-            }
+        // The pairs it does not read together, turned round: nothing names them as a range.
+        std::vector<std::string> Names;
+        Example->second->GetState_Names(&Names);
+        for (const std::string& Min : Names) {
+            if (Min.size() <= 3 || !Min.ends_with("min") || Compared.count(Min)) continue;
+            const std::string Max = Min.substr(0, Min.size() - 3) + "max";
+            if (!Example->second->ValueExists(Max)) continue;
+            SCOPED_TRACE(Min + " and " + Max + " turned round");
+            const auto Turned =
+                With(*With(*Example->second, Min, std::string(*Example->second->FindValue(Max))), Max,
+                     std::string(*Example->second->FindValue(Min)));
+            TMessageManager Messages;
+            Write(*Turned, Messages);
+            EXPECT_FALSE(AnyMessageHolds(test::MessageTexts(Messages), {"Invalid range in fields " + Min}))
+                << ::testing::PrintToString(test::MessageTexts(Messages));
         }
     }
+    // Most families read several pairs of their example rows as ranges.
+    EXPECT_GE(TurnedRound, 60u);
 }
 
 // The land values of a pattern that a row gives in place of the body values they are calculated
@@ -239,13 +212,26 @@ const std::vector<std::vector<std::string>> cLandGroups = {
     {"E2t", "D2t"}, {"CYExcess"},
 };
 
-// The columns of Messages' errors "Field "<column>" not found".
+// The columns of Messages' errors "Field "<column>" not found" and "<column> is given, so <column>,
+// <column> and <column> are needed".
 std::set<std::string> MissingColumns(const TMessageManager& Messages) {
     std::set<std::string> Columns;
     for (const std::string& Text : test::MessageTexts(Messages)) {
         const std::string Head = "Error: Field \"", Tail = "\" not found";
         if (Text.starts_with(Head) && Text.ends_with(Tail))
             Columns.insert(Text.substr(Head.size(), Text.size() - Head.size() - Tail.size()));
+        const size_t So = Text.find(" is given, so ");
+        const size_t Needed = Text.rfind(" needed");
+        if (So == std::string::npos || Needed == std::string::npos) continue;
+        std::string List = Text.substr(So + 14, Needed - So - 14);
+        List = List.substr(0, List.rfind(' '));  // "is" or "are"
+        for (size_t At = 0; At < List.size();) {
+            size_t End = List.find_first_of(", ", At);
+            if (End == std::string::npos) End = List.size();
+            const std::string Name = List.substr(At, End - At);
+            if (!Name.empty() && Name != "and") Columns.insert(Name);
+            At = End + 1;
+        }
     }
     return Columns;
 }
@@ -340,18 +326,14 @@ bool TakesAnyWholeValue(const std::string& PackageType, const std::string& Colum
     return PackageType == "DFN" && Column == "e2";
 }
 
-// A column of a pair whose values below zero the family's rule for the pair may take as not given
-// (SIP's "Nmin", FM's "Pmax"): such a value is refused only where the rule does not hold, and named
-// once the row gives its pair.
-bool PairRuleTakesNegative(const std::string& PackageType, const std::string& Column) {
-    if (Column.size() <= 3) return false;
-    const std::string Bound = Column.substr(Column.size() - 3);
-    if (Bound != "min" && Bound != "max") return false;
+// A bound of a pair <X>min, <X>max: a value below zero is the chain's to refuse where it reads the
+// two together, and the drawing's where it draws from one.
+bool PairBound(const std::string& PackageType, const std::string& Column) {
+    if (Column.size() <= 3 || !(Column.ends_with("min") || Column.ends_with("max"))) return false;
     const std::unique_ptr<TGeneratorController> Probe = CreateGeneratorController(nullptr, PackageType);
     const TFamilyGeneratorBase* Family = Probe->Generator()->AsFamilyGenerator();
-    const TPairRule* Rule =
-        Family != nullptr ? Family->PairRule(Column.substr(0, Column.size() - 3) + "max") : nullptr;
-    return Rule != nullptr && PairTestTakesNegative(Rule->Test, Bound == "max");
+    const std::string Stem = Column.substr(0, Column.size() - 3);
+    return Family != nullptr && Family->ColumnLength(Stem + "min") && Family->ColumnLength(Stem + "max");
 }
 
 // The lands of a component that the host draws with no size, and its holes.
@@ -379,8 +361,8 @@ TLandSizes LandSizesOf(const host::HostRef<host::IPCB_LibComponent>& Component) 
 // a fillet goal that does not read falls back to the calculated goals, as its family says, named as
 // not reading (not as missing) in the error. Whatever the value, a row with an error makes no
 // footprint (but for the error its family posts and draws after), and a footprint made has no
-// land of no size and every hole of the example's. A length below zero that a family's rule for
-// its pair takes as not given is refused only where the rule does not hold.
+// land of no size and every hole of the example's. A bound of a pair below zero is refused where the
+// chain reads the pair as a range; elsewhere its footprint is sound or refused.
 TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
     ASSERT_TRUE(Library);
     const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
@@ -417,7 +399,7 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                 const bool WholeNumber = Column.Unit == "whole number" || Column.Unit == "whole degrees";
                 const bool AnyValue = MayBeNegative(Column.Column) ||
                                       TakesAnyWholeValue(Family.PackageType, Column.Column) ||
-                                      PairRuleTakesNegative(Family.PackageType, Column.Column);
+                                      PairBound(Family.PackageType, Column.Column);
                 const bool Unusable = (NeverUsable.count(Value) > 0 && !(Value == "0x10" && WholeNumber)) ||
                                       (Value == "-1" && !AnyValue);
                 if (Unusable) {
@@ -494,8 +476,11 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         std::string Warning;  // a part of the row's one warning, or none
         int32_t Pads = -1;    // the pads drawn, where told
     } Cases[] = {
-        {"SOIC", {{"E2min", "2.0"}, {"E2max", "0"}, {"D2min", "2.5"}, {"D2max", "3.0"}}, ""},
-        {"SON", {{"D2max", "-0"}}, ""},
+        // No thermal pad, and the name counts one.
+        {"SOIC",
+         {{"E2min", "2.0"}, {"E2max", "0"}, {"D2min", "2.5"}, {"D2max", "3.0"}},
+         "it has no thermal pad, although its name counts one"},
+        {"SON", {{"D2max", "-0"}}, "it has no thermal pad, although its name counts one"},
         {"DIP", {{"cmax", "0"}}, ""},
         {"PCY", {{"cmax", "0"}}, ""},
         {"FM", {{"H2max", "0"}, {"cmax", "0"}}, ""},

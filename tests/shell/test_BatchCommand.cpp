@@ -343,7 +343,7 @@ TEST_F(BatchFailureTest, ErrorsGoToStderrAndSayWhatWouldBeAccepted) {
     for (const std::string& Line : std::vector<std::string>{
              "[Error] " + Parts +
                  ", Package #2 (SO8X): Invalid quantity \"1,27\" in Real field \"Pitch\": expected a "
-                 "number with a decimal point, such as 1.27 (lengths in millimetres)\n",
+                 "length in millimetres, such as 7 or 1.27\n",
              "[Error] " + Parts +
                  ", Package #2 (SO8X): Invalid quantity \"X\" in field \"DensityLevel\": expected M, "
                  "N or L\n",

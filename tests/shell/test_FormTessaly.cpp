@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -326,11 +328,13 @@ TEST_F(FormTessalyTest, TheWizardFitsTheScreenAndThePreviewGivesWay) {
 
 // Catches the preview of the Solder Fillets and IPC Tolerances pages squeezed into a strip under
 // their fields at 1.5 times the scale (a footprint drawn 67 x 62 px where 1.0 draws it 193 x 180), a
-// warning at its foot cut through a line, and the courtyard page's V1/V2 picture left small beside
-// the room the preview left: in the room a 1280 x 1024 screen leaves the dialog at 1.5 (843 x 645
-// device-independent pixels), each page draws its footprint and its pictures at least as large, in
-// screen pixels, as it does on that screen at 1.0, and a warning in whole lines; and lays them out
-// alike there after a larger size.
+// warning at its foot that takes the drawing's room or is cut (Chip Array's start values, whose
+// lands reach past the courtyard: cut mid-sentence, the courtyard page's drawing 116 x 153 px against
+// 147 x 191), and the courtyard page's V1/V2 picture left small beside the room the preview left: in
+// the room a 1280 x 1024 screen leaves the dialog at 1.5 (843 x 645 device-independent pixels), each
+// page draws its footprint and its pictures at least as large, in screen pixels, as it does on that
+// screen at 1.0, and its warning whole, to scroll through where the drawing leaves it too little
+// room; and lays them out alike there after a larger size.
 TEST_F(FormTessalyTest, AtOneAndAHalfThePreviewsDrawAsLargeAsAtOne) {
     InstallCoreScalingHook();
     struct TUnhook {
@@ -354,16 +358,23 @@ TEST_F(FormTessalyTest, AtOneAndAHalfThePreviewsDrawAsLargeAsAtOne) {
         std::string Caption;
         std::function<void(TFootprintGenerator&)> Change;
         bool Pictures = false;  // its pictures too
+        bool Warns = false;     // with a warning under the drawing
     };
-    const TCase Cases[] = {{"SOIC", "SOIC Solder Fillets", {}},
-                           {"SOIC", "SOIC IPC Tolerances", {}},
-                           {"QFN", "QFN Solder Fillets", {}},
-                           {"QFN", "QFN IPC Tolerances", {}},
-                           {"PQFN", "PQFN Solder Fillets", {}},
-                           {"CHIP", "Chip Component Solder Fillets", {}},
-                           {"QFN", "QFN Courtyard, Assembly and Component Body Information", {}, true},
-                           {"QFN", "QFN Solder Fillets", NarrowCourtyard},
-                           {"SOIC", "SOIC IPC Tolerances", NarrowCourtyard}};
+    const TCase Cases[] = {
+        {"SOIC", "SOIC Solder Fillets", {}},
+        {"SOIC", "SOIC IPC Tolerances", {}},
+        {"QFN", "QFN Solder Fillets", {}},
+        {"QFN", "QFN IPC Tolerances", {}},
+        {"PQFN", "PQFN Solder Fillets", {}},
+        {"CHIP", "Chip Component Solder Fillets", {}},
+        {"QFN", "QFN Courtyard, Assembly and Component Body Information", {}, true},
+        {"QFN", "QFN Solder Fillets", NarrowCourtyard, false, true},
+        {"SOIC", "SOIC IPC Tolerances", NarrowCourtyard, false, true},
+        // Its start values warn on every page, in a dozen lines that name the fields to look at.
+        {"Chip Array", "ChipArray Solder Fillets", {}, false, true},
+        {"Chip Array", "ChipArray IPC Tolerances", {}, false, true},
+        {"Chip Array", "ChipArray Footprint Dimensions", {}, false, true},
+        {"Chip Array", "ChipArray Courtyard, Assembly and Component Body Information", {}, false, true}};
     // The page shown, and the scale at which its preview draws the footprint (pixels per unit).
     const auto Open = [](TForm_Tessaly& Form, const TCase& Case) {
         while (Form.Flow().ActivePage() > 1) Form.Wizard()->GoBack();
@@ -418,15 +429,22 @@ TEST_F(FormTessalyTest, AtOneAndAHalfThePreviewsDrawAsLargeAsAtOne) {
         QApplication::processEvents();
         EXPECT_EQ(Layout(), Before) << Case.Caption << " after a larger size";
         const QLabel* Messages = Page->Label_PreviewMessages;
-        ASSERT_EQ(Messages->isHidden(), !Case.Change) << Case.Caption;
-        // All of it, or (a warning naming a dozen fields) as many whole lines as its share holds.
-        const int Around =
-            2 * Messages->margin() + Messages->contentsMargins().top() + Messages->contentsMargins().bottom();
-        const int Line = QFontMetrics(Messages->font()).lineSpacing();
-        if (Case.Change && Messages->height() != Messages->heightForWidth(Messages->width())) {
-            EXPECT_EQ((Messages->height() - Around) % Line, 0) << Case.Caption;
-            EXPECT_GE(Messages->height() - Around, 5 * Line) << Case.Caption;
+        ASSERT_EQ(Messages->isHidden(), !Case.Warns) << Case.Caption;
+        if (!Case.Warns) continue;
+        // All of it in the text, and all of that shown or within reach of the scroll bar: a few whole
+        // lines at a time at least, inside the panel.
+        const QScrollArea* Scroll = Page->Scroll_PreviewMessages;
+        const QScrollBar* Bar = Scroll->verticalScrollBar();
+        EXPECT_GE(Messages->height(), Messages->heightForWidth(Messages->width())) << Case.Caption;
+        EXPECT_LE(Messages->width(), Scroll->viewport()->width()) << Case.Caption;
+        const int Hidden = Messages->height() - Scroll->viewport()->height();
+        EXPECT_EQ(Bar->isVisibleTo(Page), Hidden > 0) << Case.Caption;
+        if (Hidden > 0) {
+            EXPECT_EQ(Bar->maximum(), Hidden) << Case.Caption;
         }
+        EXPECT_GE(Scroll->viewport()->height(), 3 * QFontMetrics(Messages->font()).lineSpacing())
+            << Case.Caption;
+        EXPECT_TRUE(Page->Panel_Preview->contentsRect().contains(Scroll->geometry())) << Case.Caption;
     }
 }
 

@@ -385,8 +385,9 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
     // The range upside down and the leads wider than their pitch.
     const TTyped Overlap = {{"ecD2min", "2"},  {"ecD2max", "1.5"},  {"ecBmin", "0.2"},
                             {"ecBmax", "0.6"}, {"ecPitchE", "0.5"}, {"ecPitchD", "0.5"}};
-    TTyped OverlapAndCount = Overlap;
-    OverlapAndCount.emplace_back("edNEref", "-3");
+    // The count first: it stops the chain before the range is read, and the box names it.
+    TTyped OverlapAndCount = {{"edNEref", "-3"}};
+    OverlapAndCount.insert(OverlapAndCount.end(), Overlap.begin(), Overlap.end());
     const char* OverlapNamed =
         "Its lands \"1\" and \"2\" overlap on the top layer (fields \"Lead Width Range (B), minimum\", "
         "\"Lead Width Range (B), maximum\"";
@@ -405,11 +406,6 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         {"PQFP", {{"edNEref", "0"}}},
         {"SOT23", {{"ecPitch", "0"}}},
         {"CHIP", {{"ecWmin", "9"}}},
-        // The body standing above its own height, in the batch's words.
-        {"SOIC",
-         {{"ecA1Min", "0.1"}, {"ecAmax", "0.05"}},
-         "Invalid range in fields \"Minimum Standoff Height (A1)\" and \"Maximum Height (A)\": the "
-         "standoff 0.1 is above the overall height 0.05"},
     };
     const QRegularExpression RecordName(R"re(\bfields? [A-Za-z_])re");
     for (const TCase& Case : Cases) {
@@ -714,6 +710,32 @@ TEST_F(WizardFamilyPagesTest, AFinishRefusedForItsLandsSpeaksInCaptionsAndLeaves
     while (Flow.ActivePage() < Flow.DestinationPage()) Form.Wizard()->GoForward();
     EXPECT_FALSE(Flow.Destination().CurrentEnabled);
     EXPECT_EQ(Flow.Destination().Kind, TLibraryKind::eNewPcbLib);
+}
+
+// Catches a body that would stand upside down written by Finish, or refused in the words of a list
+// ("(columns Amax, A1min)") where the user has fields: the box and the preview name the heights
+// by their captions.
+TEST_F(WizardFamilyPagesTest, ABodyUpsideDownIsRefusedAtFinishInCaptions) {
+    TForm_Tessaly Form("", false, false);
+    TFootprintGenerator* Generator = test::OpenFamily(Form, "SOIC");
+    ASSERT_NE(Generator, nullptr);
+    TFamilyPage* Page = NextToPageWith(Form, "ecA1Min");
+    ASSERT_NE(Page, nullptr);
+    test::TypeInto(Page->findChild<TXPEdit*>("ecA1Min"), "0.1");
+    test::TypeInto(Page->findChild<TXPEdit*>("ecAmax"), "0.05");
+    const std::string Preview = Page->Label_PreviewRefusal->text().toStdString();
+    EXPECT_NE(Preview.find("its 3D body would stand upside down"), std::string::npos) << Preview;
+    EXPECT_NE(Preview.find("\"Maximum Height (A)\""), std::string::npos) << Preview;
+
+    Form.Wizard()->OnFinishClick(Form.Wizard());
+    ASSERT_FALSE(Form.Flow().FootprintWritten());
+    const std::string Box = Client->Messages()->Lines().back().MessageText;
+    EXPECT_NE(
+        Box.find("The footprint \"" + Generator->Footprint() +
+                 "\" was not drawn: its 3D body would stand upside down, its top 0.05 below its bottom 0.10 "
+                 "(fields \"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")"),
+        std::string::npos)
+        << Box;
 }
 
 }  // namespace

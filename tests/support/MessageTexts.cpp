@@ -12,4 +12,10 @@ std::vector<std::string> MessageTexts(const TMessageManager& Messages, bool With
     return Texts;
 }
 
+std::vector<std::string> Texts(const std::vector<TFieldText>& Messages) {
+    std::vector<std::string> Result;
+    for (const TFieldText& Message : Messages) Result.push_back(Message.Text());
+    return Result;
+}
+
 }  // namespace tessaly::test

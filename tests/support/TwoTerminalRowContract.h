@@ -180,29 +180,29 @@ TYPED_TEST_P(TwoTerminalRowContract, GoalsBesideTheirLandValuesAndBadGoals) {
 
     EXPECT_TRUE(
         this->Fill(With(TypeParam::Columns(), {{"JTmin", "abc"}, {"JHmin", "0.1"}, {"JSmin", "0.02"}})));
-    EXPECT_EQ(
-        this->MessageTexts(),
-        (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
-                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
-                                  cInvalidGoals}));
+    EXPECT_EQ(this->MessageTexts(),
+              (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
+                                        "length in millimetres, such as 7 or 1.27 (0)",
+                                        cInvalidGoals}));
     EXPECT_TRUE(this->Fp().CalculateFootprintValuesFromFillets);
 }
 
-// Catches a partly given group that is not demanded whole, and a bad number accepted.
+// Catches a partly given group that is not demanded whole, or refused without naming what it needs
+// and why, and a bad number accepted.
 TYPED_TEST_P(TwoTerminalRowContract, PartlyGivenGroupsFail) {
     struct TCase {
         TCells More;
         std::vector<std::string> Messages;
     };
     const std::vector<TCase> Cases = {
-        {{{"G", "0.5"}}, {"Error: Field \"Z\" not found (1)", "Error: Field \"Y\" not found (1)"}},
-        {{{"F", "0.1"}}, {"Error: Field \"P\" not found (1)"}},
-        {{{"V1", "4"}}, {"Error: Field \"V2\" not found (1)"}},
-        {{{"R2", "1"}}, {"Error: Field \"R1\" not found (1)"}},
-        {{{"B", "1"}}, {"Error: Field \"A\" not found (1)"}},
+        {{{"G", "0.5"}}, {"Error: G is given, so Z and Y are needed (1)"}},
+        {{{"F", "0.1"}}, {"Error: F is given, so P is needed (1)"}},
+        {{{"V1", "4"}}, {"Error: V1 is given, so V2 is needed (1)"}},
+        {{{"R2", "1"}}, {"Error: R2 is given, so R1 is needed (1)"}},
+        {{{"B", "1"}}, {"Error: B is given, so A is needed (1)"}},
         {{{"C", "six"}},
-         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a number with a decimal point, such "
-          "as 1.27 (lengths in millimetres) (0)"}},
+         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a length in millimetres, such as 7 "
+          "or 1.27 (0)"}},
     };
     for (const TCase& Case : Cases) {
         EXPECT_FALSE(this->Fill(With(TypeParam::Columns(), Case.More)));
@@ -261,7 +261,7 @@ TYPED_TEST_P(TwoTerminalRowContract, MissingAndBadBodyValuesFailTheRow) {
     EXPECT_EQ(this->MessageTexts(),
               (std::vector<std::string>{
                   "Error: Invalid quantity \"1,5\" in Real field \"" + Column +
-                      "\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
+                      "\": expected a length in millimetres, such as 7 or 1.27 (0)",
                   "Error: Invalid quantity \"A\" in field \"DensityLevel\": expected M, N or L (0)"}));
 }
 

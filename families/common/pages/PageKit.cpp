@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
@@ -51,10 +53,6 @@ constexpr const char* cPictureSourceProperty = "pictureSource";
 constexpr const char* cPictureSizeProperty = "pictureSize";
 // The caption a control was built with, when the page captions it anew: the checks keep that name.
 constexpr const char* cSymbolProperty = "symbol";
-
-bool IsNameCharacter(char C) {
-    return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '_';
-}
 
 }  // namespace
 
@@ -168,8 +166,15 @@ TFamilyPage::TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AH
         Label_PreviewMessages->setMargin(4);
         Label_PreviewMessages->setStyleSheet(
             "QLabel { color: #FFC870; background: #20242C; border-top: 1px solid #606060; }");
+        Scroll_PreviewMessages = new QScrollArea(Panel_Preview);
+        Scroll_PreviewMessages->setObjectName("Scroll_PreviewMessages");
+        Scroll_PreviewMessages->setFrameShape(QFrame::NoFrame);
+        Scroll_PreviewMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Scroll_PreviewMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        Scroll_PreviewMessages->setWidget(Label_PreviewMessages);
+        Scroll_PreviewMessages->hide();
         Label_PreviewMessages->hide();
-        SetWidgetAlign(Label_PreviewMessages, alBottom);
+        SetWidgetAlign(Scroll_PreviewMessages, alBottom);
     }
 }
 
@@ -195,7 +200,7 @@ void TFamilyPage::DrawModel() {
         const std::string Name = FGenBase.GetGeneratorName();
         Messages.push_back("The stored " + Name + " values fail the checks, so " + Name +
                            " starts from its start values:");
-        for (const std::string& Reason : FGenBase.ReplacedValuesRefusals())
+        for (const TFieldText& Reason : FGenBase.ReplacedValuesRefusals())
             Messages.push_back(InPageWords(Reason));
     }
     // Values that the calculation refuses (a page half typed over) draw no footprint: the preview
@@ -212,7 +217,11 @@ void TFamilyPage::DrawModel() {
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
         std::vector<std::string> Reasons = FaultReasons();
-        if (Reasons.empty()) Reasons.push_back(Error.what());
+        if (Reasons.empty()) {
+            // The drawing's own refusal keeps its columns, to be named by their captions.
+            const auto* Drawn = dynamic_cast<const EFootprintOutputError*>(&Error);
+            Reasons.push_back(Drawn != nullptr ? InPageWords(Drawn->FieldText()) : Error.what());
+        }
         Label_PreviewRefusal->setText("The footprint cannot be drawn:\n" + MessageLines(Reasons));
         Label_PreviewRefusal->show();
         Label_PreviewRefusal->raise();
@@ -230,10 +239,12 @@ QString TFamilyPage::MessageLines(const std::vector<std::string>& Lines) {
 void TFamilyPage::ShowPreviewMessages(const std::vector<std::string>& Lines) {
     if (Lines.empty()) {
         Label_PreviewMessages->hide();
+        Scroll_PreviewMessages->hide();
     } else {
         Label_PreviewMessages->setText(MessageLines(Lines));
         Label_PreviewMessages->show();
-        Label_PreviewMessages->raise();
+        Scroll_PreviewMessages->show();
+        Scroll_PreviewMessages->raise();
     }
     // Where the preview stands may follow what it has to say.
     if (FGiveWayCaptured && FGiveWayScale < 1)
@@ -242,49 +253,86 @@ void TFamilyPage::ShowPreviewMessages(const std::vector<std::string>& Lines) {
         FitPreviewLabels();
 }
 
+int TFamilyPage::DrawingFloor() const {
+    const auto Panel = std::find_if(FGiveWay.begin(), FGiveWay.end(),
+                                    [this](const TGiveWay& Item) { return Item.Control == Panel_Preview; });
+    const QRect N = Panel != FGiveWay.end() ? Panel->Natural : Panel_Preview->geometry();
+    const QSize Frame = Panel_Preview->size() - Panel_Preview->contentsRect().size();
+    // As high as the page, with the margin designed below it.
+    const int Below = std::max(0, FNaturalSize.height() - (N.y() + N.height()));
+    const QSize Contents(N.width() - Frame.width(),
+                         std::max(N.height(), height() - Below - N.y()) - Frame.height());
+    const int Messages = std::min(Label_PreviewMessages->heightForWidth(Contents.width()),
+                                  Contents.height() * cMessagesShare / cMessagesShareOf);
+    const double Share = std::min(1.0, double(width()) / FNaturalSize.width());
+    return static_cast<int>(std::lround((Contents.height() - Messages) * Share));
+}
+
 int TFamilyPage::MessagesHeight(QSize Contents) const {
     if (Label_PreviewMessages->isHidden()) return 0;
     const int Needed = Label_PreviewMessages->heightForWidth(Contents.width());
-    const int Most = Contents.height() * cMessagesShare / cMessagesShareOf;
-    if (Needed <= Most) return Needed;
-    // Whole lines, never one cut through.
+    const int Room = Contents.height() - DrawingFloor();
+    if (Needed <= Room) return Needed;
+    // Whole lines to scroll through, a few at least wherever the panel stands.
     const QMargins Margins = Label_PreviewMessages->contentsMargins();
     const int Around = 2 * Label_PreviewMessages->margin() + Margins.top() + Margins.bottom();
-    const int Line = QFontMetrics(Label_PreviewMessages->font()).lineSpacing();
-    return Around + std::max(1, (Most - Around) / std::max(1, Line)) * Line;
+    const int Line = std::max(1, QFontMetrics(Label_PreviewMessages->font()).lineSpacing());
+    const int Lines =
+        std::max((Room - Around) / Line,
+                 std::min(3, (Contents.height() * cMessagesShare / cMessagesShareOf - Around) / Line));
+    return std::min(Needed, Around + std::max(1, Lines) * Line);
 }
 
 void TFamilyPage::FitPreviewLabels() {
-    if (!Label_PreviewMessages->isHidden())
-        Label_PreviewMessages->resize(Panel_Preview->contentsRect().width(),
-                                      MessagesHeight(Panel_Preview->contentsRect().size()));
+    const QRect Contents = Panel_Preview->contentsRect();
+    if (!Label_PreviewMessages->isHidden()) {
+        const int Height = MessagesHeight(Contents.size());
+        const bool Scrolls = Height < Label_PreviewMessages->heightForWidth(Contents.width());
+        Scroll_PreviewMessages->setVerticalScrollBarPolicy(Scrolls ? Qt::ScrollBarAlwaysOn
+                                                                   : Qt::ScrollBarAlwaysOff);
+        Scroll_PreviewMessages->resize(Contents.width(), Height);
+        // Whole within the scroll area's width, beside its bar where it scrolls.
+        const int Width = Contents.width() -
+                          (Scrolls ? Scroll_PreviewMessages->verticalScrollBar()->sizeHint().width() : 0);
+        Label_PreviewMessages->resize(Width, Label_PreviewMessages->heightForWidth(Width));
+    }
     AlignControls(Panel_Preview);
+    // The bar's reach follows the text and the room as they are now, whether or not the area
+    // was shown when either changed.
+    if (!Label_PreviewMessages->isHidden()) {
+        QScrollBar* Bar = Scroll_PreviewMessages->verticalScrollBar();
+        const int Room = Scroll_PreviewMessages->viewport()->height();
+        Bar->setRange(0, std::max(0, Label_PreviewMessages->height() - Room));
+        Bar->setPageStep(Room);
+        Bar->setSingleStep(QFontMetrics(Label_PreviewMessages->font()).lineSpacing());
+    }
     // The reasons the footprint cannot be drawn over what is left of the panel.
     const QRect Above = Panel_Preview->rect().adjusted(
-        6, 6, -6, -6 - (Label_PreviewMessages->isHidden() ? 0 : Label_PreviewMessages->height()));
+        6, 6, -6, -6 - (Scroll_PreviewMessages->isHidden() ? 0 : Scroll_PreviewMessages->height()));
     Label_PreviewRefusal->setGeometry(Above);
 }
 
-QString TFamilyPage::CaptionOf(std::string_view Name, const void* Field, TNameMatch Match) const {
+TFamilyPage::TShownValue TFamilyPage::CaptionOf(std::string_view Name, const void* Field,
+                                                TNameMatch Match) const {
     if (Match == eMatchGiven)
         for (const auto& [Given, Caption] : FValueCaptions)
-            if (Given == Name) return Caption;
+            if (Given == Name) return {Caption};
     const QString Symbol = QString::fromUtf8(Name.data(), static_cast<qsizetype>(Name.size()));
     for (const auto& Binding : FBindings) {
         const QString Caption = Binding->FControl->property(cCaptionProperty).toString();
         if (Caption.isEmpty()) continue;
         switch (Match) {
             case eMatchGiven:
-                if (Binding->Gives(Name)) return Caption;
+                if (Binding->Gives(Name)) return {Caption, Binding.get()};
                 break;
             case eMatchField:
-                if (Field != nullptr && Binding->FField == Field) return Caption;
+                if (Field != nullptr && Binding->FField == Field) return {Caption, Binding.get()};
                 break;
             case eMatchSymbol:
                 // A land value the checks call by the symbol that captions it ("Y", "C1"), or
                 // captioned it before the page captioned it anew.
                 if (Caption == Symbol || Binding->FControl->property(cSymbolProperty).toString() == Symbol)
-                    return Caption;
+                    return {Caption, Binding.get()};
                 break;
         }
     }
@@ -298,109 +346,55 @@ const void* TFamilyPage::FieldNamed(std::string_view Name) const {
                : nullptr;
 }
 
-std::string TFamilyPage::InPageWords(std::string_view Message) const {
+std::string TFamilyPage::InPageWords(const TFieldText& Message) const {
     return InFamilyWords(FGenBase, this, Message);
 }
 
-std::string InFamilyWords(TFamilyGeneratorBase& Generator, std::string_view Message) {
+std::string InFamilyWords(TFamilyGeneratorBase& Generator, const TFieldText& Message) {
     return TFamilyPage::InFamilyWords(Generator, nullptr, Message);
 }
 
 std::string TFamilyPage::InFamilyWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
-                                       std::string_view Message) {
+                                       const TFieldText& Message) {
+    return Message.Text(CaptionsOf(Generator, Shown));
+}
+
+TFamilyPage::TNamingPage TFamilyPage::NamingPage(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                                 std::string_view Name) {
     const TFamilyColumns& Columns = Generator.FamilyColumns();
-    const auto Caption = [&](std::string_view Name) -> std::string {
-        const void* Field = Columns.FieldNamed != nullptr
-                                ? Columns.FieldNamed(*Generator.PackageDef(), *Generator.FootprintDef(), Name)
-                                : nullptr;
-        // What a page says it gives comes first: a name the checks give a copy may be another
-        // field's name in the records.
-        for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol}) {
-            const QString Here = Shown != nullptr ? Shown->CaptionOf(Name, Field, Match) : QString();
-            if (!Here.isEmpty()) return "\"" + Here.toStdString() + "\"";
-            for (int32_t I = 0; I < Generator.GetFrameCount(); ++I) {
-                const TFrameInfo Info = Generator.GetFrameInformation(I);
-                const auto* Page = dynamic_cast<const TFamilyPage*>(Info.Frame);
-                if (Page == nullptr || Page == Shown) continue;
-                const QString There = Page->CaptionOf(Name, Field, Match);
-                if (!There.isEmpty())
-                    return "\"" + There.toStdString() + "\" of the page \"" + Info.Caption + "\"";
-            }
+    const void* Field = Columns.FieldNamed != nullptr
+                            ? Columns.FieldNamed(*Generator.PackageDef(), *Generator.FootprintDef(), Name)
+                            : nullptr;
+    // What a page says it gives comes first: a name the checks give a copy may be another field's
+    // name in the records.
+    for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol}) {
+        if (Shown != nullptr)
+            if (TShownValue Here = Shown->CaptionOf(Name, Field, Match); !Here.Caption.isEmpty())
+                return {Shown, {}, std::move(Here)};
+        for (int32_t I = 0; I < Generator.GetFrameCount(); ++I) {
+            const TFrameInfo Info = Generator.GetFrameInformation(I);
+            const auto* Page = dynamic_cast<const TFamilyPage*>(Info.Frame);
+            if (Page == nullptr || Page == Shown) continue;
+            if (TShownValue There = Page->CaptionOf(Name, Field, Match); !There.Caption.isEmpty())
+                return {Page, Info.Caption, std::move(There)};
         }
-        return {};
-    };
-    // After "field " or "fields ": names, each maybe quoted, joined by ", " and " and ".
-    std::string Text;
-    size_t At = 0;
-    while (At < Message.size()) {
-        size_t Word = std::string_view::npos;
-        for (const std::string_view Lead : {"field ", "fields ", "Field "}) {
-            const size_t Found = Message.find(Lead, At);
-            if (Found != std::string_view::npos && (Found == 0 || !IsNameCharacter(Message[Found - 1])) &&
-                (Word == std::string_view::npos || Found < Word))
-                Word = Found + Lead.size();
-        }
-        if (Word == std::string_view::npos) break;
-        Text.append(Message.substr(At, Word - At));
-        At = Word;
-        // The names of one list, as written and in the pages' words. A name no page shows is left
-        // out where the list has others that are shown: the user has no field of that name (a
-        // minimum the pages leave at its start value beside the maximum they show).
-        std::vector<std::pair<std::string_view, std::string>> Names;
-        std::vector<std::string_view> Joints;  // as written, after each name but the last
-        std::string_view Joint;
-        for (;;) {
-            const bool Quoted = At < Message.size() && Message[At] == '"';
-            size_t End = At + (Quoted ? 1 : 0);
-            while (End < Message.size() && IsNameCharacter(Message[End])) ++End;
-            const size_t Start = At + (Quoted ? 1 : 0);
-            if (End == Start || (Quoted && (End >= Message.size() || Message[End] != '"'))) break;
-            const size_t After = End + (Quoted ? 1 : 0);
-            Names.emplace_back(Message.substr(At, After - At), Caption(Message.substr(Start, End - Start)));
-            At = After;
-            Joint = {};
-            for (const std::string_view Candidate : {", ", " and "})
-                if (Message.substr(At, Candidate.size()) == Candidate &&
-                    At + Candidate.size() < Message.size() &&
-                    (IsNameCharacter(Message[At + Candidate.size()]) ||
-                     Message[At + Candidate.size()] == '"')) {
-                    Joint = Candidate;
-                    At += Candidate.size();
-                    break;
-                }
-            if (Joint.empty()) break;
-            Joints.push_back(Joint);
-        }
-        // A joint after the last name that no name followed stays as written.
-        if (!Joint.empty()) Joints.pop_back();
-        const bool AnyShown =
-            std::any_of(Names.begin(), Names.end(), [](const auto& Name) { return !Name.second.empty(); });
-        // A field named twice (a copy of another value that the same control gives) is named once.
-        std::vector<std::string> Kept;
-        for (const auto& [Written, Words] : Names) {
-            if (Words.empty() && AnyShown) continue;
-            std::string Named = Words.empty() ? std::string(Written) : Words;
-            if (std::find(Kept.begin(), Kept.end(), Named) == Kept.end()) Kept.push_back(std::move(Named));
-        }
-        if (Kept.size() == 1 && Names.size() > 1 && Text.ends_with("fields ")) {
-            Text.resize(Text.size() - std::string_view("fields ").size());
-            Text += "field ";
-        }
-        for (size_t I = 0; I < Kept.size(); ++I) {
-            if (I > 0)
-                Text += Kept.size() == Names.size() ? Joints[I - 1] : I + 1 == Kept.size() ? " and " : ", ";
-            Text += Kept[I];
-        }
-        Text.append(Joint);
     }
-    Text.append(Message.substr(At));
-    return Text;
+    return {};
+}
+
+TFieldText::TCaptionOf TFamilyPage::CaptionsOf(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown) {
+    return [&Generator, Shown](std::string_view Name) -> std::string {
+        const TNamingPage Naming = NamingPage(Generator, Shown, Name);
+        if (Naming.Page == nullptr) return {};
+        const std::string Caption = "\"" + Naming.Shown.Caption.toStdString() + "\"";
+        return Naming.Page == Shown ? Caption : Caption + " of the page \"" + Naming.PageCaption + "\"";
+    };
 }
 
 bool TFamilyPage::Captions(std::string_view Name) const {
     const void* Field = FieldNamed(Name);
     for (const TNameMatch Match : {eMatchGiven, eMatchField, eMatchSymbol})
-        if (!CaptionOf(Name, Field, Match).isEmpty()) return true;
+        if (!CaptionOf(Name, Field, Match).Caption.isEmpty()) return true;
     return false;
 }
 
@@ -430,17 +424,9 @@ TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, cons
     return {Columns(All.Spacing), Columns(All.Courtyard)};
 }
 
-std::string TFamilyPage::InLandWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
-                                     std::string Text) {
-    // The columns a list would name are the pages' fields.
-    if (const size_t At = Text.rfind(" (columns "); At != std::string::npos)
-        Text.replace(At, 10, " (fields ");
-    return InFamilyWords(Generator, Shown, Text);
-}
-
 std::string TFamilyPage::LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
                                         const TLandFault& Fault) {
-    return InLandWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown)));
+    return InFamilyWords(Generator, Shown, LandFaultText(Fault, LandColumnsShown(Generator, Shown)));
 }
 
 std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
@@ -449,8 +435,8 @@ std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
 
 std::vector<std::string> TFamilyPage::LandWarningWords(const TLandFaults& Lands) const {
     std::vector<std::string> Texts;
-    for (std::string& Text : LandWarningTexts(Lands, LandColumnsShown(FGenBase, this)))
-        Texts.push_back(InLandWords(FGenBase, this, std::move(Text)));
+    for (const TFieldText& Text : LandWarningTexts(Lands, LandColumnsShown(FGenBase, this)))
+        Texts.push_back(InPageWords(Text));
     return Texts;
 }
 
@@ -495,7 +481,7 @@ bool TFamilyPage::SetState_Controls() {
 
 std::vector<std::string> TFamilyPage::RefusalReasons() const {
     std::vector<std::string> Reasons;
-    for (const std::string& Reason : FGenBase.Refusals()) {
+    for (const TFieldText& Reason : FGenBase.Refusals()) {
         std::string Text = InPageWords(Reason);
         if (std::find(Reasons.begin(), Reasons.end(), Text) == Reasons.end())
             Reasons.push_back(std::move(Text));
@@ -526,18 +512,15 @@ void TFamilyPage::Recalculate() {
 
 void TFamilyPage::RefuseOwnCounts() const {
     if (!FGenBase.CalculationRefused()) return;
-    const std::vector<std::string> Reasons = RefusalReasons();
-    for (const auto& Binding : FBindings) {
-        if (!Binding->FCount) continue;
-        const std::string Named = "in field \"" + FieldCaption(Binding->FControl).toStdString() + "\"";
-        for (const std::string& Reason : Reasons)
-            if (const size_t At = Reason.find(Named);
-                At != std::string::npos && Reason.compare(At + Named.size(), 13, " of the page ") != 0) {
-                std::string Text;
-                for (const std::string& Line : Reasons) Text += (Text.empty() ? "" : "\n") + Line;
-                throw std::invalid_argument(Text);
-            }
-    }
+    for (const TFieldText& Reason : FGenBase.Refusals())
+        for (const std::string& Name : Reason.Names()) {
+            const TNamingPage Naming = NamingPage(FGenBase, this, Name);
+            if (Naming.Page != this || Naming.Shown.Binding == nullptr || !Naming.Shown.Binding->FCount)
+                continue;
+            std::string Text;
+            for (const std::string& Line : RefusalReasons()) Text += (Text.empty() ? "" : "\n") + Line;
+            throw std::invalid_argument(Text);
+        }
 }
 
 // ---- Bindings ----
@@ -1234,6 +1217,18 @@ TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& C
         };
         const QRect Place(QPoint(Towards(N.x()), Top + TitleGap),
                           QPoint(Towards(N.x() + N.width()) - 1, height() - Below - 1));
+        if (Place.isValid() && Least(Place) > Least(Lower)) Lower = Place;
+    }
+    // Right of every field, under the pictures of the column as they stand: where a field reaches as
+    // far right as the column leaves no row to stand under (the courtyard page's layer lists), the
+    // column's whole width, the pictures keeping above it.
+    int Top = -1;
+    for (const TGiveWay& Item : FGiveWay)
+        if (Item.Scales && Item.Control != Panel_Preview && Item.Natural.x() >= FieldsRight)
+            Top = std::max(Top, Item.Control->geometry().bottom() + 1 + 8);
+    if (Top >= 0) {
+        const QRect Place(QPoint(std::min(Shrunk.x(), FieldsRight + 8), Top + TitleGap),
+                          QPoint(Shrunk.right(), height() - Below - 1));
         if (Place.isValid() && Least(Place) > Least(Lower)) Lower = Place;
     }
     // Under the fields and the pictures, across the page: where they leave more room below them

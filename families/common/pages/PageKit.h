@@ -18,12 +18,14 @@
 #include <vector>
 
 #include "core/FamilyGenerator.h"
+#include "core/FieldText.h"
 #include "core/LandChecks.h"
 #include "core/Layers.h"
 #include "ui/FormSupport.h"
 #include "ui/UiTypes.h"
 
 class QLabel;
+class QScrollArea;
 
 namespace tessaly {
 
@@ -51,7 +53,7 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component);
 
 // A message of the family's checks in the words of its pages: each field it names with the
 // caption of the page that shows it (see TFamilyPage::InPageWords).
-std::string InFamilyWords(TFamilyGeneratorBase& Generator, std::string_view Message);
+std::string InFamilyWords(TFamilyGeneratorBase& Generator, const TFieldText& Message);
 
 // A length edit's text and back: "1.27mm"; a bare number counts as millimetres.
 QString LengthText(long double Value);
@@ -176,15 +178,21 @@ public:
     // something to say about the footprint it shows (lands past the courtyard, lands that overlap)
     // or about the values the family starts from: one message a line.
     QLabel* Label_PreviewMessages = nullptr;
+    // Holds them: a text longer than the room the drawing leaves it scrolls, whole.
+    QScrollArea* Scroll_PreviewMessages = nullptr;
 
-    // Message in the words of the page: each field it names ("in field PitchD", "in fields E2max
-    // and Emin") by the caption of its control on this page, or with the caption of the family's
-    // page that shows it; a field no page shows keeps its name.
-    std::string InPageWords(std::string_view Message) const;
+    // Message in the words of the page: each field it names by the caption of its control on this
+    // page, or with the caption of the family's page that shows it; a field no page shows keeps its
+    // name.
+    std::string InPageWords(const TFieldText& Message) const;
     // The same with Shown the page the message is read on; with none, each field with the caption
     // of the family's page that shows it.
     static std::string InFamilyWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
-                                     std::string_view Message);
+                                     const TFieldText& Message);
+    // How those name a field the checks call Name: "\"Pitch\"" where Shown shows it, else
+    // "\"Pitch\" of the page \"Package Dimensions\"" for the family's page that does; empty where
+    // no page shows it.
+    static TFieldText::TCaptionOf CaptionsOf(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown);
     // The refusals of the generator's last calculation and drawing checks, each in the page's words
     // and once: what the preview, the warning box, Next and Finish say of values that read but do
     // not fit.
@@ -335,7 +343,19 @@ private:
     // Match says: a name the binding gives, its record field (Field), a caption that is the name.
     // Empty when none does.
     enum TNameMatch { eMatchGiven, eMatchField, eMatchSymbol };
-    QString CaptionOf(std::string_view Name, const void* Field, TNameMatch Match) const;
+    struct TShownValue {
+        QString Caption;
+        const TControlBinding* Binding = nullptr;  // none for a value shown without a control
+    };
+    TShownValue CaptionOf(std::string_view Name, const void* Field, TNameMatch Match) const;
+    // The page of the family that names the value the checks call Name, Shown first, and how.
+    struct TNamingPage {
+        const TFamilyPage* Page = nullptr;  // none: no page shows it
+        std::string PageCaption;
+        TShownValue Shown;
+    };
+    static TNamingPage NamingPage(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                  std::string_view Name);
     // The record field the checks call Name; null when none.
     const void* FieldNamed(std::string_view Name) const;
     // A control of this page shows the value the checks call Name.
@@ -343,18 +363,19 @@ private:
     // The family's land columns that Shown shows, all those the pages show when it shows none or
     // there is none.
     static TLandColumns LandColumnsShown(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown);
-    // A text of the land checks, its columns named as fields (InFamilyWords).
-    static std::string InLandWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
-                                   std::string Text);
     // Texts one a line, each marked as the start of a message.
     static QString MessageLines(const std::vector<std::string>& Lines);
     // At the foot of the preview panel, which gives up the room they need; none hides them.
     void ShowPreviewMessages(const std::vector<std::string>& Lines);
     // The messages and the refusal within the panel as it is now.
     void FitPreviewLabels();
-    // The height of the messages in a panel of that inner size: all they need, up to their share
-    // of it, in whole lines.
+    // The height of the messages in a panel of that inner size: all they need, as far as the
+    // drawing above them keeps DrawingFloor; past that they scroll.
     int MessagesHeight(QSize Contents) const;
+    // The height the drawing keeps above the messages: what it has beside the fields on a page of
+    // its designed width and this height, where the messages take what they need up to their share;
+    // on a narrower page, that page's share of it.
+    int DrawingFloor() const;
 
     // A control that gives way, and where it stands on the page as designed.
     struct TGiveWay {

@@ -13,21 +13,21 @@
 namespace tessaly {
 
 // "<Prefix><pitch>P<mean lead span>X<height>-<Leads><Letter>", the figures in hundredths: the
-// footprint name of a package record with Pitch, Emin..Emax and Amax.
+// footprint name of a package record with Pitch and Amax, and its lead span as the chain read it.
 template <class TPackage>
-std::string SOTFootprintName(const std::string& Prefix, const TPackage& Pkg, int32_t Leads,
-                             const std::string& Letter) {
-    return LeadedPackageName(Prefix, Hundredths(Pkg.Pitch), Hundredths(Mean(Pkg.Emin, Pkg.Emax)),
-                             Hundredths(Pkg.Amax), "", Leads, Letter);
+std::string SOTFootprintName(const std::string& Prefix, const TPackage& Pkg, const TLengthRange& LeadSpan,
+                             int32_t Leads, const std::string& Letter) {
+    return LeadedPackageName(Prefix, Hundredths(Pkg.Pitch), Hundredths(LeadSpan.Mean()), Hundredths(Pkg.Amax),
+                             "", Leads, Letter);
 }
 
-// The description: the body as its mean length (Dmin..Dmax) by the mean lead span, not the body
-// width, with SpanNote after it, and the pitch. The caller has checked the level.
+// The description: the body as its mean length by the mean lead span, not the body width, with
+// SpanNote after it, and the pitch. The caller has checked the level.
 template <class TPackage>
-std::string SOTDescription(const std::string& Type, const TPackage& Pkg, int32_t Leads,
-                           const std::string& SpanNote = "") {
-    return LeadedPackageDescription(Type, Leads, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax), SpanNote,
-                                    Pkg.Pitch, "", Pkg.DensityLevel);
+std::string SOTDescription(const std::string& Type, const TPackage& Pkg, const TLengthRange& BodyLength,
+                           const TLengthRange& LeadSpan, int32_t Leads, const std::string& SpanNote = "") {
+    return LeadedPackageDescription(Type, Leads, BodyLength.Mean(), LeadSpan.Mean(), SpanNote, Pkg.Pitch, "",
+                                    Pkg.DensityLevel);
 }
 
 inline std::vector<TPageText> SOTPageTexts(bool WithRoundOffPage) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/ComponentBodies.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
@@ -91,14 +92,6 @@ TDualNoLeadGenerator::TDualNoLeadGenerator(const std::string& ADefsPrefix,
     SetFootprint(InitialName);
 }
 
-std::span<const TPairRule> TDualNoLeadGenerator::PairRules() const {
-    static constexpr TPairRule cRules[] = {
-        {"E2max", TPairTest::eEitherHundredthOrLess, "no thermal pad"},
-        {"D2max", TPairTest::eEitherHundredthOrLess, "no thermal pad"},
-    };
-    return cRules;
-}
-
 // ---- Checks ----
 
 void TDualNoLeadGenerator::CheckDualNoLeadPackageValues(TValueChecks& Checks) const {
@@ -113,8 +106,11 @@ bool TDualNoLeadGenerator::CheckLandValues() {
     TValueChecks Checks(*this);
     Checks.PinCount(Fp.PinCount, cMinDualNoLeadPinCount, cMaxDualNoLeadPinCount);
     Checks.DrawableSize(Fp.Pref, "P");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    const TPadColumns Pads = PadColumns();
+    const bool WidthDrawable =
+        CheckCalculatedPadSize(Checks, *this, Fp.Xmax, "X", "the pads", "a width", Pads.Width);
+    const bool LengthDrawable =
+        CheckCalculatedPadSize(Checks, *this, Fp.Yref, "Y", "the pads", "a length", Pads.Length);
     Checks.HostLengths({{"Z", Fp.Zmax},
                         {"G", Fp.Gmin},
                         {"C", Fp.Cref},
@@ -128,7 +124,7 @@ bool TDualNoLeadGenerator::CheckLandValues() {
                         {"D2t", Fp.D2tref},
                         {"X_Paste", Fp.X_Paste},
                         {"Y_Paste", Fp.Y_Paste}});
-    return Checks.Passed();
+    return Checks.Passed() && WidthDrawable && LengthDrawable;
 }
 
 // ---- Calculation ----
@@ -143,10 +139,12 @@ void TDualNoLeadGenerator::Calc_CompTolerances() {
     TDualNoLeadPackageDefinition& Pkg = *PackageDef();
     const TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateCompTolerances) return;
-    const long double ERange = Pkg.Emax - Pkg.Emin;
-    if (!Fp.ZmaxGiven) Pkg.CE = RoundToGrid(ERange, 0.001L);
-    if (!Fp.GminGiven) Pkg.CS = RoundToGrid(HeelSpacingTolerance(ERange, Pkg.Lmax - Pkg.Lmin), 0.001L);
-    if (!Fp.XmaxGiven) Pkg.CB = RoundToGrid(Pkg.Bmax - Pkg.Bmin, 0.001L);
+    if (!Fp.ZmaxGiven) Pkg.CE = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Tolerance(), 0.001L);
+    if (!Fp.GminGiven) {
+        const long double BodyRange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
+        Pkg.CS = RoundToGrid(HeelSpacingTolerance(BodyRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance()), 0.001L);
+    }
+    if (!Fp.XmaxGiven) Pkg.CB = RoundToGrid(Range(Pkg.Bmin, Pkg.Bmax).Tolerance(), 0.001L);
 }
 
 // No Calculate switch: only a given span stops it.
@@ -168,13 +166,20 @@ void TDualNoLeadGenerator::Calc_Gmin() {
 
 namespace {
 
-// Each of the package's thermal pad sizes is one: 0.01 or less is no pad.
-bool ThermalPadSized(const TDualNoLeadPackageDefinition& Pkg) {
-    return std::fabs(Pkg.E2min) > 0.01L && std::fabs(Pkg.D2min) > 0.01L && std::fabs(Pkg.E2max) > 0.01L &&
-           std::fabs(Pkg.D2max) > 0.01L;
-}
+// Any of the thermal pad's four limits so small, of either sign, is no thermal pad: the chain gives
+// it no land and reads none of its ranges, while the name still counts it.
+const TChainTest<TDualNoLeadPackageDefinition> cThermalPadOfNoSize{
+    {"any of `E2min`, `E2max`, `D2min`, `D2max` from -0.01 to 0.01",
+     "no thermal land, and the ranges of E2 and D2 are not read; the name still counts the thermal pad"},
+    [](const TDualNoLeadPackageDefinition& Pkg) {
+        for (const long double Limit : {Pkg.E2min, Pkg.E2max, Pkg.D2min, Pkg.D2max})
+            if (!(std::fabs(Limit) > 0.01L)) return true;
+        return false;
+    }};
 
 }  // namespace
+
+std::vector<TChainTestText> TDualNoLeadGenerator::ChainTests() const { return {cThermalPadOfNoSize}; }
 
 // Only across the rows is the land limited, and without a word here: the drawing warns when that
 // leaves no land.
@@ -182,13 +187,13 @@ void TDualNoLeadGenerator::Calculate2t() {
     const TDualNoLeadPackageDefinition& Pkg = *PackageDef();
     TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
-    if (!Pkg.ThermalPadExists || !ThermalPadSized(Pkg)) {
+    if (!Pkg.ThermalPadExists || cThermalPadOfNoSize(Pkg)) {
         Fp.E2tref = 0;
         Fp.D2tref = 0;
         return;
     }
-    const long double D = RoundToGrid(Mean(Pkg.D2min, Pkg.D2max), 0.01L);
-    const long double E = RoundToGrid(Mean(Pkg.E2min, Pkg.E2max), 0.01L);
+    const long double D = RoundToGrid(Range(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
+    const long double E = RoundToGrid(Range(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
     const long double Room = Fp.Gmin - 2 * cThermalLandInset;
     Fp.E2tref = E > Room ? Room : E;
     Fp.D2tref = RoundToGrid(D, 0.01L);
@@ -296,7 +301,7 @@ void TDualNoLeadGenerator::CalculateFootprintName() {
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = int64_t{Pkg.PinCount} + (Pkg.ThermalPadExists ? 1 : 0);
     // The mean body width in hundredths of a millimetre, to a multiple of ten.
-    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Mean(Pkg.Emin, Pkg.Emax) * 100, 1));
+    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Range(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), WidthPart, Hundredths(Pkg.Amax), Suffix,
                                      Pins, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -310,9 +315,10 @@ void TDualNoLeadGenerator::CalculateFootprintDescription() {
     std::string Thermal;
     if (Pkg.ThermalPadExists)
         Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.E2tref, 2) + "mm";
-    Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.PinCount, Mean(Pkg.Dmin, Pkg.Dmax), Mean(Pkg.Emin, Pkg.Emax),
-                                 "", Pkg.Pitch, Thermal, Pkg.DensityLevel);
+    const long double Length = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
+    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.PinCount, Length, Width, "", Pkg.Pitch, Thermal,
+                                              Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -435,13 +441,13 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     constexpr bool UseDefinitionSettings = true;
     GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);
     if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size", UseDefinitionSettings);
-    else if (ThermalPadSized(Pkg) && !(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
-        WarnThermalPadOfNoSize(*this, "E2min and E2max",
+        WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", UseDefinitionSettings);
+    else if (!cThermalPadOfNoSize(Pkg) && !(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
+        WarnThermalPadOfNoSize(*this, {"E2min", "E2max"},
                                "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
                                UseDefinitionSettings);
-    else if (ThermalPadSized(Pkg))
-        WarnThermalPadOfNoSize(*this, "D2min and D2max", "rounds to nothing", UseDefinitionSettings);
+    else if (!cThermalPadOfNoSize(Pkg))
+        WarnThermalPadOfNoSize(*this, {"D2min", "D2max"}, "rounds to nothing", UseDefinitionSettings);
     const int32_t Pin1 = GetPin1Location(N);
     if (Fp.SilkscreenEnabled) {
         const TOutline Silk = CentredOutline(OX, OY, Fp.R1ref, Fp.R2ref);
@@ -451,7 +457,8 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     }
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, CentredOutline(OX, OY, Fp.Aref, Fp.Bref), Pin1);
-    DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
+    DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"),
+                 [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 
 void TDualNoLeadGenerator::AdoptPackageValues() {

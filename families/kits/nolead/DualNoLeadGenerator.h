@@ -19,6 +19,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
@@ -39,8 +41,8 @@ public:
     void CalculateFootprintDescription() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thermal pad with any size limit of 0.01 or less is none.
-    std::span<const TPairRule> PairRules() const override;
+    // A thermal pad with any limit of 0.01 or less is none.
+    std::vector<TChainTestText> ChainTests() const override;
 
     // The thermal land from the package's thermal pad, kept 0.2 inside the inner edges of both rows;
     // nothing while the footprint step is off or the land was given.
@@ -70,9 +72,15 @@ protected:
         long double Toe, Heel, Side;
     };
     virtual TLandGoals LandGoals() const = 0;
+    // The package list columns the chain sizes the pads from: their width X and their length Y.
+    struct TPadColumns {
+        std::span<const std::string_view> Width, Length;
+    };
+    virtual TPadColumns PadColumns() const = 0;
     // The smallest outer terminal span that Z starts from, and the largest inner one G starts from.
-    virtual long double OuterSpanMin() const = 0;
-    virtual long double InnerSpanMax() const = 0;
+    // Not const: a span of both bounds of a pair reads them as a range (Range).
+    virtual long double OuterSpanMin() = 0;
+    virtual long double InnerSpanMax() = 0;
 
     // F := P := 0.05 while the default tolerances are switched on.
     void Calc_DefaultTolerances() override;

@@ -1,8 +1,12 @@
 #include "families/kits/nolead/NoLeadKit.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "core/Coordinates.h"
 #include "core/base/NumberText.h"
+#include "core/base/TextUtil.h"
 
 namespace tessaly {
 
@@ -12,23 +16,22 @@ bool ApplyPeripheryGoal(long double& Periphery, int32_t DensityLevel) {
     return true;
 }
 
-long double PullbackOuterSpan(long double BodyMin, long double BodyMax, long double PullbackMin,
-                              long double PullbackMax) {
-    const long double SpanMax = BodyMax - 2 * PullbackMin;
-    const long double SpanMin = BodyMin - 2 * PullbackMax;
-    const long double BodyRange = BodyMax - BodyMin;
-    const long double PullbackRange = PullbackMax - PullbackMin;
+long double PullbackOuterSpan(const TLengthRange& Body, const TLengthRange& Pullback) {
+    const long double SpanMax = Body.Max - 2 * Pullback.Min;
+    const long double SpanMin = Body.Min - 2 * Pullback.Max;
+    const long double BodyRange = Body.Tolerance();
+    const long double PullbackRange = Pullback.Tolerance();
     const long double Tolerance = std::sqrt(BodyRange * BodyRange + 2 * PullbackRange * PullbackRange);
     return SpanMin + ((SpanMax - SpanMin) - Tolerance) / 2;
 }
 
-long double PullbackInnerSpan(long double BodyMin, long double BodyMax, long double LeadMin,
-                              long double LeadMax, long double PullbackMin, long double PullbackMax) {
-    const long double SpanMax = BodyMax - 2 * LeadMin - 2 * PullbackMin;
-    const long double SpanMin = BodyMin - 2 * LeadMax - 2 * PullbackMax;
-    const long double BodyRange = BodyMax - BodyMin;
-    const long double LeadRange = LeadMax - LeadMin;
-    const long double PullbackRange = PullbackMax - PullbackMin;
+long double PullbackInnerSpan(const TLengthRange& Body, const TLengthRange& Lead,
+                              const TLengthRange& Pullback) {
+    const long double SpanMax = Body.Max - 2 * Lead.Min - 2 * Pullback.Min;
+    const long double SpanMin = Body.Min - 2 * Lead.Max - 2 * Pullback.Max;
+    const long double BodyRange = Body.Tolerance();
+    const long double LeadRange = Lead.Tolerance();
+    const long double PullbackRange = Pullback.Tolerance();
     const long double Tolerance =
         std::sqrt(BodyRange * BodyRange + 2 * LeadRange * LeadRange + 2 * PullbackRange * PullbackRange);
     return SpanMax - ((SpanMax - SpanMin) - Tolerance) / 2;
@@ -59,6 +62,46 @@ TNoLeadPad TwoRowPad(int32_t Position, int32_t Count, long double Pitch, long do
     const int32_t FirstRow = Count / 2;
     if (Position <= FirstRow) return {0, -(Position - 1) * Pitch, 90, eQuadSide_Left, Position};
     return {RowDistance, -(Count - Position) * Pitch, 90, eQuadSide_Right, Position - FirstRow};
+}
+
+bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generator, long double Value,
+                            std::string_view Field, std::string_view Pads, std::string_view Size,
+                            std::span<const std::string_view> FedBy) {
+    if (IsDrawableSize(Value)) return true;
+    const TRowValues& PackageGiven = Generator.PackageDef()->RowValues;
+    const TRowValues& FootprintGiven = Generator.FootprintDef()->RowValues;
+    std::vector<std::string> Given;
+    if (PackageGiven.FromRow() && !FootprintGiven.Source(Field))
+        for (std::string_view Column : FedBy)
+            if (PackageGiven.Source(Column) || FootprintGiven.Source(Column)) Given.emplace_back(Column);
+    if (Given.empty()) return Checks.DrawableSize(Value, Field);
+    Generator.NoteRefused(Field);
+    if (Generator.ImplausibleInput() || Generator.CalculationRefused()) return false;
+    const bool One = Given.size() == 1;
+    TFieldText Text;
+    Text.Words(One ? "Invalid value in " : "Invalid values in ")
+        .Fields(std::move(Given))
+        .Words(": " + std::string(Pads) + (One ? " it gives have " : " they give have ") + std::string(Size) +
+               " of " + LengthNumberText(Value));
+    Generator.AddError(Text, 0);
+    return false;
+}
+
+std::vector<std::string> NoLeadBodyFaultColumns(const TFootprintDefinition& Footprint,
+                                                std::string_view WidthColumn, std::string_view LengthColumn) {
+    const long double Width = Footprint.ComponentBodyWidth, Length = Footprint.ComponentBodyLength;
+    // Twice the area, as the body's own check takes it.
+    if (std::fabs(2 * Width * Length) > 1e-6L) return {"Amax", "A1min"};
+    // The directions of no size; both where each has some and the area none.
+    const bool NoWidth = !(std::fabs(Width) > 1e-6L), NoLength = !(std::fabs(Length) > 1e-6L);
+    const bool Both = !NoWidth && !NoLength;
+    std::vector<std::string> Columns;
+    const auto Add = [&Columns](std::string_view Column) {
+        if (std::find(Columns.begin(), Columns.end(), Column) == Columns.end()) Columns.emplace_back(Column);
+    };
+    if (NoWidth || Both) Add(Footprint.AssemblyGiven ? "A" : WidthColumn);
+    if (NoLength || Both) Add(Footprint.AssemblyGiven ? "B" : LengthColumn);
+    return Columns;
 }
 
 std::string QuadNoLeadName(const std::string& Prefix, int64_t PitchPart, int64_t SpanEPart, int64_t SpanDPart,

@@ -10,7 +10,9 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -52,13 +54,12 @@ bool ApplyPeripheryGoal(long double& Periphery, int32_t DensityLevel);
 
 // The outer terminal span along one axis: from Body - 2 L1 (smallest Body with the largest L1, and
 // the other way round), with the tolerance sqrt(Body range² + 2 L1 range²).
-long double PullbackOuterSpan(long double BodyMin, long double BodyMax, long double PullbackMin,
-                              long double PullbackMax);
+long double PullbackOuterSpan(const TLengthRange& Body, const TLengthRange& Pullback);
 
 // The inner terminal span (the heel spacing) along one axis: from Body - 2 L - 2 L1, with the
 // tolerance sqrt(Body range² + 2 L range² + 2 L1 range²), taken from its largest value.
-long double PullbackInnerSpan(long double BodyMin, long double BodyMax, long double LeadMin,
-                              long double LeadMax, long double PullbackMin, long double PullbackMax);
+long double PullbackInnerSpan(const TLengthRange& Body, const TLengthRange& Lead,
+                              const TLengthRange& Pullback);
 
 // ---- Pads ----
 
@@ -87,6 +88,27 @@ std::vector<TNoLeadPad> QuadRingPads(long double CX, long double CY, long double
 // second row at x = RowDistance from the bottom, each row at Pitch; an odd count puts the extra pad
 // in the second row. Rotation 90 (the pads lie along x).
 TNoLeadPad TwoRowPad(int32_t Position, int32_t Count, long double Pitch, long double RowDistance);
+
+// ---- Checks ----
+
+// A pad size the chain calculated, Value of the land Field, that the drawing cannot use. Where a row
+// filled the records and did not give Field, the refusal names the columns of FedBy the row gave,
+// with what they give: "Invalid values in fields Bmin, Bmax and Periphery: the pads they give have a
+// width of 0" (Pads "the pads", Size "a width"); nothing is told where the row's own values were
+// refused already, as that repeats their fault. Otherwise, and where no given column fed it, Field
+// is refused as TValueChecks::DrawableSize refuses it. True when the size can be drawn.
+bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generator, long double Value,
+                            std::string_view Field, std::string_view Pads, std::string_view Size,
+                            std::span<const std::string_view> FedBy);
+
+// ---- Bodies ----
+
+// The package list columns a fault of the body of a no-lead package names: where its outline has no
+// area, those that sized it in the directions it has no size (the assembly outline's "A" and "B"
+// when the record was given one, else WidthColumn along x and LengthColumn along y); otherwise
+// those of its height and standoff, "Amax" and "A1min".
+std::vector<std::string> NoLeadBodyFaultColumns(const TFootprintDefinition& Footprint,
+                                                std::string_view WidthColumn, std::string_view LengthColumn);
 
 // ---- Names, pages and dumps ----
 

@@ -1,5 +1,8 @@
 #include "families/kits/nolead/NoLeadRow.h"
 
+#include <string_view>
+#include <vector>
+
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -9,17 +12,19 @@ void RefuseIllegalChoice(TBatchRow& Row, const std::string& Value, std::string_v
                cMessageID_InvalidField);
 }
 
-std::string PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
-                          const std::string& Rule) {
+TFieldText PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
+                         const std::string& Rule) {
     if (Count >= Min && Count <= Max && (Multiple <= 1 || Count % Multiple == 0)) return {};
-    return "Field \"" + std::string(Column) + "\" is " + IntToStr(Count) + ". It must be " + Rule;
+    return TFieldText()
+        .Field(Column, TFieldsLead::eCapitalField, true)
+        .Words(" is " + IntToStr(Count) + ". It must be " + Rule);
 }
 
 bool CheckPinCountColumn(TBatchRow& Row, std::string_view Column, int32_t Count, int32_t Min, int32_t Max,
                          int32_t Multiple, const std::string& Rule) {
-    const std::string Fault = PinCountFault(Column, Count, Min, Max, Multiple, Rule);
-    if (Fault.empty()) return true;
-    Row.Refuse(Fault, cMessageID_InvalidField);
+    const TFieldText Fault = PinCountFault(Column, Count, Min, Max, Multiple, Rule);
+    if (Fault.Text().empty()) return true;
+    Row.Refuse(Fault.Text(), cMessageID_InvalidField);
     return false;
 }
 
@@ -45,10 +50,12 @@ void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint,
     for (std::string_view Column : {"ViaCountE", "ViaCountD", "ViaPitchE", "ViaPitchD", "XY_Solder",
                                     "X2Y2_Solder", "XY_Paste", "X2Y2_Paste"})
         Row.ReadFrom(ThermalPadColumns(), Footprint, Column, false);
-    if (Row.AnyExists({"X_Paste", "Y_Paste"})) {
-        Row.ReadFrom(ThermalPadColumns(), Footprint, "X_Paste");
-        Row.ReadFrom(ThermalPadColumns(), Footprint, "Y_Paste");
-    }
+    // The pads' paste window needs both its sides.
+    const std::string_view PadWindow[] = {"X_Paste", "Y_Paste"};
+    std::vector<std::string_view> Given, Missing;
+    for (std::string_view Column : PadWindow) (Row.Exists(Column) ? Given : Missing).push_back(Column);
+    for (std::string_view Column : Given) Row.ReadFrom(ThermalPadColumns(), Footprint, Column);
+    if (!Given.empty() && !Missing.empty()) Row.NeededBecauseGiven(Given.front(), Missing);
     // Part of a group says nothing and is not read.
     for (const auto Group :
          {std::initializer_list<std::string_view>{"X2_Paste", "Y2_Paste"},

@@ -40,14 +40,14 @@ bool ReadChoiceColumn(TBatchRow& Row, TRecord& Record, std::string_view Column,
 // error "Field "<Column>" is <Count>. It must be <Rule>" (code 0): false, and the row must stop.
 bool CheckPinCountColumn(TBatchRow& Row, std::string_view Column, int32_t Count, int32_t Min, int32_t Max,
                          int32_t Multiple, const std::string& Rule);
-// The same error for a count the family cannot place, empty for one it can: a wizard page gives it
-// in its own words.
-std::string PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
-                          const std::string& Rule);
+// The same error for a count the family cannot place, its column kept apart for a wizard page to
+// caption; empty for one it can place.
+TFieldText PinCountFault(std::string_view Column, int32_t Count, int32_t Min, int32_t Max, int32_t Multiple,
+                         const std::string& Rule);
 
 // The thermal pad from the package's ranges: ThermalPadExists := false, then, unless the row gives
 // both "E2t" and "D2t" (the land itself), when it has any of Ranges, ThermalPadExists := true and
-// every column of Ranges is read (required) in their order.
+// the columns of Ranges are read together in their order: one given needs the others.
 template <class TRecord>
 void ReadThermalPadRanges(TBatchRow& Row, TRecord& Package, std::initializer_list<std::string_view> Ranges);
 
@@ -96,7 +96,7 @@ bool FillQuadNoLeadRecords(TBatchRow& Row, TGenerator& Generator,
 std::vector<TLandOverride<TSONFootprintDefinition>> DualNoLeadLandOverrides();
 
 // The thermal pad's via, mask and paste columns of a two-row no-lead row: each via and mask column
-// the row has; "X_Paste" with "Y_Paste" when the row has either; the paste windows of the thermal
+// the row has; "X_Paste" and "Y_Paste" together when the row has either; the paste windows of the thermal
 // pad only from complete groups ("X2_Paste" with "Y2_Paste", or "FillCountE", "FillCountD" and
 // "Fill_Gap"), which then stand instead of the calculated ones. AnyFillCount takes fill counts
 // below zero too (PSON's: the thermal pad then gets no windows); otherwise they are refused.
@@ -138,7 +138,7 @@ void ReadThermalPadRanges(TBatchRow& Row, TRecord& Package, std::initializer_lis
     for (std::string_view Column : Ranges) Any = Any || Row.Exists(Column);
     if (!Any) return;
     Package.ThermalPadExists = true;
-    for (std::string_view Column : Ranges) Row.Read(Package, Column);
+    Row.ReadTogether(Package, Ranges);
 }
 
 template <class TRecord>
@@ -215,11 +215,11 @@ bool FillQuadNoLeadRecords(TBatchRow& Row, TGenerator& Generator,
     Pkg.E2min = Pkg.E2max = Pkg.D2min = Pkg.D2max = 0;
     ReadThermalPadRanges(Row, Pkg, {"E2min", "E2max", "D2min", "D2max"});
 
-    // Any bar column makes all nine required.
+    // Any bar column makes all nine needed.
     Pkg.PowerBarsExist = false;
     if (Row.AnyExists({"L2", "B2", "B3", "B4", "B5", "G3", "G4", "G5", "G6"})) {
         Pkg.PowerBarsExist = true;
-        Row.Read(Pkg, {"L2", "B2", "B3", "B4", "B5", "G3", "G4", "G5", "G6"});
+        Row.ReadTogether(Pkg, {"L2", "B2", "B3", "B4", "B5", "G3", "G4", "G5", "G6"});
     }
 
     if (!ReadChoiceColumn(Row, Fp, "Pin1", {"S2", "C1"})) return false;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ComponentBodies.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
@@ -109,8 +110,17 @@ bool TQuadNoLeadGenerator::CheckLandValues() {
     Checks.PinCount(Fp.NDref, 0, cMaxNoLeadSidePinCount, "PinCountD");
     Checks.DrawableSize(Fp.PEref, "PEref");
     Checks.DrawableSize(Fp.PDref, "PDref");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    if (!Checks.DrawableSize(Fp.Yref, "Y")) ExplainPadLengthRefused();
+    const TPadColumns Pads = PadColumns();
+    bool PadsDrawable =
+        CheckCalculatedPadSize(Checks, *this, Fp.Xmax, "X", "the pads", "a width", Pads.Width);
+    if (!IsDrawableSize(Fp.Yref)) {
+        PadsDrawable = false;
+        // A calculated length that the thermal pad took is told by the thermal pad's columns.
+        if (!Fp.YrefGiven && ExplainPadLengthRefused())
+            NoteRefused("Y");
+        else
+            CheckCalculatedPadSize(Checks, *this, Fp.Yref, "Y", "the pads", "a length", Pads.Length);
+    }
     Checks.HostLengths({{"CE", Fp.CEref},
                         {"CD", Fp.CDref},
                         {"R1", Fp.R1ref},
@@ -127,36 +137,43 @@ bool TQuadNoLeadGenerator::CheckLandValues() {
             Checks.HostLength(Size, Field);
     }
     if (PackageDef()->PowerBarsExist) {
-        Checks.DrawableSize(Fp.Y2, "Y2");
-        Checks.DrawableSize(Fp.X2, "X2");
-        Checks.DrawableSize(Fp.X3, "X3");
-        Checks.DrawableSize(Fp.X4, "X4");
-        Checks.DrawableSize(Fp.X5, "X5");
+        // Calculated, the bar lands are the package's bars: named by their columns.
+        const bool Copied = Fp.CalculatePowerPadFootprintDimensions;
+        Checks.DrawableSize(Fp.Y2, Copied ? "L2" : "Y2");
+        Checks.DrawableSize(Fp.X2, Copied ? "B2" : "X2");
+        Checks.DrawableSize(Fp.X3, Copied ? "B3" : "X3");
+        Checks.DrawableSize(Fp.X4, Copied ? "B4" : "X4");
+        Checks.DrawableSize(Fp.X5, Copied ? "B5" : "X5");
         Checks.HostLengths({{"G3", Fp.G3min}, {"G4", Fp.G4min}, {"G5", Fp.G5min}, {"G6", Fp.G6min}});
     }
-    return Checks.Passed();
+    return Checks.Passed() && PadsDrawable;
 }
 
 // The pads lose their length to the thermal pad's clearance. Each direction is told on its own
 // values: the thermal pad that leaves its lands no length is what the user has to mend, whatever
 // the other direction's. A thermal pad larger than its body is refused as that already.
-void TQuadNoLeadGenerator::ExplainPadLengthRefused() {
+bool TQuadNoLeadGenerator::ExplainPadLengthRefused() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     const TQFNFootprintDefinition& Fp = *FootprintDef();
     // Bars keep the thermal pad off the inner spans; a given land is not widened for.
-    if (!Pkg.ThermalPadExists || Pkg.PowerBarsExist || Fp.ThermalPadGiven) return;
+    if (!Pkg.ThermalPadExists || Pkg.PowerBarsExist || Fp.ThermalPadGiven) return false;
+    bool Explained = false;
     for (const TThermalSpan& Span : ThermalSpans()) {
         const bool OnTheLands = Span.Land > 0 && Span.Land + cThermalPadClearance >= Span.Inner - 1e-9L;
         if (!OnTheLands || RoundToGrid((Span.Outer - Span.Inner) / 2, 0.05L) > 0 ||
             Span.PadMaxValue > Span.BodyMaxValue + 1e-9L)
             continue;
-        AddError("Invalid range in fields " + std::string(Span.PadMin) + " and " + Span.PadMax +
-                     ": the thermal pad's land " + FloatToStr(Span.Land) + " and its clearance " +
-                     FloatToStr(cThermalPadClearance) +
-                     " leave no room for the lands within their outer span " + FloatToStr(Span.Outer) +
-                     " across " + Span.Side,
-                 0);
+        TFieldText Text;
+        Text.Words("Invalid range in ")
+            .Fields({Span.PadMin, Span.PadMax})
+            .Words(": the thermal pad's land " + FloatToStr(Span.Land) + " and its clearance " +
+                   FloatToStr(cThermalPadClearance) +
+                   " leave no room for the lands within their outer span " + FloatToStr(Span.Outer) +
+                   " across " + Span.Side);
+        AddError(Text, 0);
+        Explained = true;
     }
+    return Explained;
 }
 
 // ---- Calculation ----
@@ -215,14 +232,17 @@ void TQuadNoLeadGenerator::Calc_CompTolerances() {
     const TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateCompTolerances) return;
     if (!Fp.ZmaxGiven) {
-        Pkg.CE = Pkg.Emax - Pkg.Emin;
-        Pkg.CD = Pkg.Dmax - Pkg.Dmin;
+        Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
+        Pkg.CD = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
     }
     if (!Fp.GminGiven) {
-        Pkg.CSD = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, Pkg.Lmax - Pkg.Lmin);
-        Pkg.CSE = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, Pkg.Lmax - Pkg.Lmin);
+        const long double BodyRangeE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
+        const long double BodyRangeD = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
+        const long double LeadRange = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+        Pkg.CSD = HeelSpacingTolerance(BodyRangeD, LeadRange);
+        Pkg.CSE = HeelSpacingTolerance(BodyRangeE, LeadRange);
     }
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    if (!Fp.XmaxGiven) Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 void TQuadNoLeadGenerator::Calc_PadRowLengths() {
@@ -242,9 +262,9 @@ void TQuadNoLeadGenerator::Calc_HeelSpacings() {
     Pkg.SDmax = Pkg.SDmin + Pkg.CSD;
 }
 
-long double TQuadNoLeadGenerator::OuterSpanE() const { return PackageDef()->Emin; }
+long double TQuadNoLeadGenerator::OuterSpanE() { return PackageDef()->Emin; }
 
-long double TQuadNoLeadGenerator::OuterSpanD() const { return PackageDef()->Dmin; }
+long double TQuadNoLeadGenerator::OuterSpanD() { return PackageDef()->Dmin; }
 
 void TQuadNoLeadGenerator::Calc_Zmax() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
@@ -274,8 +294,8 @@ void TQuadNoLeadGenerator::Calc_ThermalPad() {
     TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
     Fp.PeripheralPadTrimmed = false;
-    const long double E = RoundToGrid((Pkg.E2min + Pkg.E2max) / 2, 0.01L);
-    const long double D = RoundToGrid((Pkg.D2min + Pkg.D2max) / 2, 0.01L);
+    const long double E = RoundToGrid(Range(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
+    const long double D = RoundToGrid(Range(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
     // With bars the thermal pad must clear the inner bar pair of each direction.
     long double& SpanE = Pkg.PowerBarsExist ? Fp.G4min : Fp.GEmin;
     long double& SpanD = Pkg.PowerBarsExist ? Fp.G6min : Fp.GDmin;
@@ -382,9 +402,11 @@ void TQuadNoLeadGenerator::CalculateFootprintName() {
     // The thermal pad counts as a pin.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    Fp.Footprint = QuadNoLeadName(NamePrefix(), Hundredths(std::min(Pkg.PitchE, Pkg.PitchD)),
-                                  Hundredths(Mean(Pkg.Emin, Pkg.Emax)), Hundredths(Mean(Pkg.Dmin, Pkg.Dmax)),
-                                  Hundredths(Pkg.Amax), Suffix, Pins, Fp.DensityLevel);
+    const long double SpanE = Range(Pkg.Emin, Pkg.Emax).Mean();
+    const long double SpanD = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    Fp.Footprint =
+        QuadNoLeadName(NamePrefix(), Hundredths(std::min(Pkg.PitchE, Pkg.PitchD)), Hundredths(SpanE),
+                       Hundredths(SpanD), Hundredths(Pkg.Amax), Suffix, Pins, Fp.DensityLevel);
 }
 
 void TQuadNoLeadGenerator::CalculateFootprintDescription() {
@@ -398,9 +420,10 @@ void TQuadNoLeadGenerator::CalculateFootprintDescription() {
     if (Pkg.ThermalPadExists)
         Extra += ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
     // The thermal pad is no lead.
-    Fp.Description =
-        LeadedPackageDescription(NamePrefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Mean(Pkg.Emin, Pkg.Emax),
-                                 Mean(Pkg.Dmin, Pkg.Dmax), "", Pkg.PitchE, Extra, Pkg.DensityLevel);
+    const long double SpanE = Range(Pkg.Emin, Pkg.Emax).Mean();
+    const long double SpanD = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    Fp.Description = LeadedPackageDescription(NamePrefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, SpanE, SpanD, "",
+                                              Pkg.PitchE, Extra, Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -569,13 +592,15 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     constexpr bool UseDefinitionSettings = false;
     GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, UseDefinitionSettings);
     if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, "E2t and D2t", "has no size", UseDefinitionSettings);
+        WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", UseDefinitionSettings);
     if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, Marks, Pkg.CH, Fp.SilkscreenWidth);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);
     // A model that does not load leaves the extruded body to stand alone.
-    DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, BodyOutline(Fp, OX, OY, Pkg.CH), Pkg.A1min,
-                                 Pkg.Amax);
+    DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"), [&] {
+        DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, BodyOutline(Fp, OX, OY, Pkg.CH), Pkg.A1min,
+                                     Pkg.Amax);
+    });
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, cMessageID_PadsTrimmed);
 }

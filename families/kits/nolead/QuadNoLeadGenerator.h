@@ -18,7 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
@@ -71,11 +73,17 @@ protected:
         long double Toe, Heel, Side;
     };
     virtual TLandGoals LandGoals() const = 0;
-    // The outer terminal span that Z starts from, across E and across D: the smallest body.
-    virtual long double OuterSpanE() const;
-    virtual long double OuterSpanD() const;
+    // The outer terminal span that Z starts from, across E and across D: the smallest body. Not
+    // const: a span of both bounds of a pair reads them as a range (Range).
+    virtual long double OuterSpanE();
+    virtual long double OuterSpanD();
     // What comes before the figures of the name and the description: the prefix.
     virtual std::string NamePrefix() const;
+    // The package list columns the chain sizes the pads from: their width X and their length Y.
+    struct TPadColumns {
+        std::span<const std::string_view> Width, Length;
+    };
+    virtual TPadColumns PadColumns() const = 0;
 
     // F := P := 0.05 while the default tolerances are switched on.
     void Calc_DefaultTolerances() override;
@@ -113,8 +121,9 @@ private:
         long double PadMaxValue, BodyMaxValue, Land, Outer, Inner;
     };
     std::array<TThermalSpan, 2> ThermalSpans() const;
-    // With pads of no length: names each direction whose thermal pad leaves its own lands none.
-    void ExplainPadLengthRefused();
+    // With pads of no length: names each direction whose thermal pad leaves its own lands none;
+    // false when none does.
+    bool ExplainPadLengthRefused();
 };
 
 }  // namespace tessaly

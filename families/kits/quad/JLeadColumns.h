@@ -13,18 +13,22 @@ namespace tessaly {
 inline constexpr char cNonIPCFormulaWarning[] =
     "Fields \"Lmin\" and \"Lmax\" not given. Calculating footprint dimensions using non-IPC formula.";
 
-// A row with "Lmin" or "Lmax" gives both (each counted): true, the IPC way. A row with neither has
-// no lead length (Lmin := Lmax := 0), must give RowSpacingColumns instead (each counted) and gets
-// the warning cNonIPCFormulaWarning (code 0): false.
+// A row with "Lmin" or "Lmax" gives both (the one it lacks refused as needed because the other is
+// given): true, the IPC way. A row with neither has no lead length (Lmin := Lmax := 0), must give
+// RowSpacingColumns instead, all of them (each counted; with some of them, those it lacks refused
+// as needed because those are given) and gets the warning cNonIPCFormulaWarning (code 0): false.
 template <class TRecord>
 bool ReadLeadLengthOrRowSpacing(TBatchRow& Row, TRecord& Package,
                                 std::initializer_list<std::string_view> RowSpacingColumns) {
     if (Row.AnyExists({"Lmin", "Lmax"})) {
-        Row.Read(Package, {"Lmin", "Lmax"});
+        Row.ReadTogether(Package, {"Lmin", "Lmax"});
         return true;
     }
     Package.Lmin = Package.Lmax = 0;
-    Row.Read(Package, RowSpacingColumns);
+    if (Row.AnyExists(RowSpacingColumns))
+        Row.ReadTogether(Package, RowSpacingColumns);
+    else
+        Row.Read(Package, RowSpacingColumns);
     Row.Warning(cNonIPCFormulaWarning, cMessageID_InvalidField);
     return false;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/ComponentBodies.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/GridRounding.h"
 #include "core/base/NumberText.h"
@@ -40,10 +41,10 @@ bool RaiseSpanToBody(TFootprintGenerator& Generator, long double& Span, long dou
     return true;
 }
 
-void Calc_ThermalLand(TFootprintDefinition& Fp, bool ThermalPadExists, long double E2max, long double D2max,
+void Calc_ThermalLand(TFootprintDefinition& Fp, bool NoLand, long double E2max, long double D2max,
                       long double InnerSpanE, long double InnerSpanD) {
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
-    if (!ThermalPadExists || std::fabs(E2max) <= 0.01L || std::fabs(D2max) <= 0.01L) {
+    if (NoLand) {
         Fp.E2tref = 0;
         Fp.D2tref = 0;
     } else {
@@ -64,6 +65,32 @@ void Calc_QuadCourtyard(TFootprintDefinition& Fp, long double OuterSpanE, long d
     if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
     Fp.V1ref = OuterSpanE + 2 * Fp.CYExcess;
     Fp.V2ref = OuterSpanD + 2 * Fp.CYExcess;
+}
+
+TBodyColumns BodyColumnsOf(const TFootprintDefinition& Fp, TBodyColumns Columns) {
+    if (!Fp.CalculateComponentBody) {
+        Columns.Width = {"ComponentBodyWidth"};
+        Columns.Length = {"ComponentBodyLength"};
+    } else if (Fp.AssemblyGiven) {
+        Columns.Width = {"A"};
+        Columns.Length = {"B"};
+    }
+    return Columns;
+}
+
+void DrawWithBody(const TFootprintDefinition& Fp, const TBodyColumns& Columns, long double Width,
+                  long double Length, const std::function<void()>& Draw) {
+    const auto RequireSide = [](long double Size, const char* Side, const std::vector<std::string>& Named) {
+        if (IsDrawableSize(Size)) return;
+        EBodyFault Fault("its 3D body has no " + std::string(Side) + " (" + FormatFixed(Size, 2) + ")");
+        Fault.SetColumns(Named);
+        throw Fault;
+    };
+    if (Fp.ComponentBodyEnabled) {
+        RequireSide(Width, "width", Columns.Width);
+        RequireSide(Length, "length", Columns.Length);
+    }
+    DrawBodiesOf(Columns.Heights, Draw);
 }
 
 std::string QuadPackageName(const std::string& Prefix, long double Pitch, long double SpanE,

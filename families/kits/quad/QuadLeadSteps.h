@@ -6,13 +6,19 @@
 // Given flags ZmaxGiven ... CrefGiven); the others count all their leads in Nref.
 //
 // Each step leaves its result alone while the record's switch for it is off or the value was
-// given, exactly as the steps it replaces. Lengths are millimetres as long double.
+// given, exactly as the steps it replaces. A step that reads both bounds of a pair of the package
+// record together reads them through the family's RangeOf (TFamilyGeneratorBase::Range), and only
+// where it uses them. Lengths are millimetres as long double.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/FamilyChecks.h"
+#include "core/FamilyGenerator.h"
 #include "core/FamilySteps.h"
 #include "core/Ipc7351.h"
 #include "families/kits/quad/QuadDrawing.h"
@@ -21,6 +27,14 @@ namespace tessaly {
 
 // How a family brings a land span to its grid: RoundToGrid, TruncToGrid, FloorToGrid ...
 using TGridRounding = long double (*)(long double Value, long double Grid);
+
+// A thermal pad of 0.01 mm or less either way, of either sign, has no land: the families with a
+// package thermal pad (QFP, CQFP, LeadlessCC) draw none, while the name still counts the pad.
+template <class TPackage>
+inline constexpr TChainTest<TPackage> cThermalPadOfNoSize{
+    {"`E2max` or `D2max` of 0.01 or less, of either sign",
+     "no thermal pad land; the name still counts the pad, and the footprint is made with a warning"},
+    [](const TPackage& P) { return std::fabs(P.E2max) <= 0.01L || std::fabs(P.D2max) <= 0.01L; }};
 
 // ---- Checks ----
 
@@ -93,19 +107,20 @@ bool Pin1LocationDrawable(const std::string& Pin1, const char* SideCode, const c
 
 // The tolerances of the lead spans (CE, CD), of the heel spacings (CSE, CSD, from the span's and
 // the lead length's ranges) and of the lead width (CB), each while the land it feeds is not given.
-template <class TPackage, class TFootprint>
-void Calc_QuadCompTolerances(TPackage& Pkg, const TFootprint& Fp) {
+// RangeOf(Min, Max) reads a pair together (TFamilyGeneratorBase::Range).
+template <class TPackage, class TFootprint, class TRangeOf>
+void Calc_QuadCompTolerances(TPackage& Pkg, const TFootprint& Fp, TRangeOf&& RangeOf) {
     if (!Fp.CalculateCompTolerances) return;
-    const long double LRange = Pkg.Lmax - Pkg.Lmin;
     if (!Fp.ZmaxGiven) {
-        Pkg.CE = Pkg.Emax - Pkg.Emin;
-        Pkg.CD = Pkg.Dmax - Pkg.Dmin;
+        Pkg.CE = RangeOf(Pkg.Emin, Pkg.Emax).Tolerance();
+        Pkg.CD = RangeOf(Pkg.Dmin, Pkg.Dmax).Tolerance();
     }
     if (!Fp.GminGiven) {
-        Pkg.CSD = HeelSpacingTolerance(Pkg.Dmax - Pkg.Dmin, LRange);
-        Pkg.CSE = HeelSpacingTolerance(Pkg.Emax - Pkg.Emin, LRange);
+        const long double LRange = RangeOf(Pkg.Lmin, Pkg.Lmax).Tolerance();
+        Pkg.CSD = HeelSpacingTolerance(RangeOf(Pkg.Dmin, Pkg.Dmax).Tolerance(), LRange);
+        Pkg.CSE = HeelSpacingTolerance(RangeOf(Pkg.Emin, Pkg.Emax).Tolerance(), LRange);
     }
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    if (!Fp.XmaxGiven) Pkg.CB = RangeOf(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 // The spacings of the leads' inner ends across E (SEmin, SEmax) and D: the smallest span less two
@@ -152,14 +167,17 @@ void Calc_QuadCref(TFootprint& Fp) {
 // ---- Formed leads (CQFP, CFP) ----
 
 // The tolerances of the formed lead span Df (CDf), of the heel spacing (CS, from Df's and the lead
-// length's ranges) and of the lead width (CB), each while the land it feeds is not given.
-template <class TPackage, class TFootprint>
-void Calc_FormedLeadCompTolerances(TPackage& Pkg, const TFootprint& Fp, long double LeadLengthMin,
-                                   long double LeadLengthMax) {
+// length's ranges) and of the lead width (CB), each while the land it feeds is not given. The lead
+// length's bounds are the record's own fields; RangeOf(Min, Max) reads a pair together.
+template <class TPackage, class TFootprint, class TRangeOf>
+void Calc_FormedLeadCompTolerances(TPackage& Pkg, const TFootprint& Fp, const long double& LeadLengthMin,
+                                   const long double& LeadLengthMax, TRangeOf&& RangeOf) {
     if (!Fp.CalculateCompTolerances) return;
-    if (!Fp.ZmaxGiven) Pkg.CDf = Pkg.Dfmax - Pkg.Dfmin;
-    if (!Fp.GminGiven) Pkg.CS = HeelSpacingTolerance(Pkg.Dfmax - Pkg.Dfmin, LeadLengthMax - LeadLengthMin);
-    if (!Fp.XmaxGiven) Pkg.CB = Pkg.Bmax - Pkg.Bmin;
+    if (!Fp.ZmaxGiven) Pkg.CDf = RangeOf(Pkg.Dfmin, Pkg.Dfmax).Tolerance();
+    if (!Fp.GminGiven)
+        Pkg.CS = HeelSpacingTolerance(RangeOf(Pkg.Dfmin, Pkg.Dfmax).Tolerance(),
+                                      RangeOf(LeadLengthMin, LeadLengthMax).Tolerance());
+    if (!Fp.XmaxGiven) Pkg.CB = RangeOf(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 // ---- Lands, outlines and texts in the base records ----
@@ -170,11 +188,19 @@ void Calc_FormedLeadCompTolerances(TPackage& Pkg, const TFootprint& Fp, long dou
 bool RaiseSpanToBody(TFootprintGenerator& Generator, long double& Span, long double Body);
 
 // The thermal land E2t x D2t: the package's thermal pad E2max x D2max on the 0.01 grid, kept 0.3 mm
-// clear of the pad rows whose inner land spans are InnerSpanE and InnerSpanD, without a warning;
-// none (0) without a thermal pad, for a pad of 0.01 mm or less either way, or where nothing is
-// left. Not while the footprint step is off or the land was given.
-void Calc_ThermalLand(TFootprintDefinition& Fp, bool ThermalPadExists, long double E2max, long double D2max,
+// clear of the pad rows whose inner land spans are InnerSpanE and InnerSpanD; none (0) without a
+// thermal pad, for a pad of no size (cThermalPadOfNoSize), or where nothing is left. Only the
+// maxima are read. Not while the footprint step is off or the land was given. A pad that the name
+// counts and that has no land is warned after drawing.
+void Calc_ThermalLand(TFootprintDefinition& Fp, bool NoLand, long double E2max, long double D2max,
                       long double InnerSpanE, long double InnerSpanD);
+
+template <class TPackage>
+void Calc_ThermalLand(TFootprintDefinition& Fp, const TPackage& Pkg, long double InnerSpanE,
+                      long double InnerSpanD) {
+    Calc_ThermalLand(Fp, !Pkg.ThermalPadExists || cThermalPadOfNoSize<TPackage>(Pkg), Pkg.E2max, Pkg.D2max,
+                     InnerSpanE, InnerSpanD);
+}
 
 // The silkscreen R1 x R2 inside the pads: 0.8 less than the inner land spans across E and D, on the
 // 0.05 grid. Not while the silkscreen step is off or the outline was given.
@@ -183,6 +209,24 @@ void Calc_SilkscreenInsidePads(TFootprintDefinition& Fp, long double InnerSpanE,
 // The courtyard V1 x V2 around the pads: the outer land spans across E and D plus twice the
 // courtyard excess. Not while the courtyard step is off or the courtyard was given.
 void Calc_QuadCourtyard(TFootprintDefinition& Fp, long double OuterSpanE, long double OuterSpanD);
+
+// ---- 3D body ----
+
+// The package list columns that feed the 3D body: its standoff and height, its width and length.
+struct TBodyColumns {
+    std::vector<std::string> Heights, Width, Length;
+};
+
+// Columns, with the body's own size where it is not calculated, else the row's assembly outline
+// "A" x "B" for its width and length where the body is taken from that (AssemblyGiven).
+TBodyColumns BodyColumnsOf(const TFootprintDefinition& Fp, TBodyColumns Columns);
+
+// Draw draws the footprint with its 3D body Width x Length, when the record enables the body. A
+// side that is not above 0 is refused first (EBodyFault, naming that side's columns): the outline
+// would be drawn flat or turned over. A body that would stand upside down or has no height names
+// the heights' columns.
+void DrawWithBody(const TFootprintDefinition& Fp, const TBodyColumns& Columns, long double Width,
+                  long double Length, const std::function<void()>& Draw);
 
 // "<Prefix><Pitch>P<SpanE>X<SpanD>X<Height><Suffix>-<Pins><Letter>" with the lengths in whole
 // hundredths of a millimetre (Hundredths): the IPC name of a four-sided package.

@@ -17,7 +17,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
@@ -51,15 +54,20 @@ public:
     // The x of pin Pin's pad: 0 in the first row.
     virtual long double PinX(int32_t /*Pin*/) const { return 0; }
 
-    // A standing package stands on its leads: their length below the body is its standoff.
-    std::string_view StandoffColumn() const override { return "L1min"; }
-
 protected:
     // Whether pin Pin's pad lies in the second row, behind the first.
     virtual bool InSecondRow(int32_t /*Pin*/) const { return false; }
 
     // The body's thickness across the rows, for the assembly outline: Hmax.
     virtual long double AssemblyAcross() const { return this->PackageDef()->Hmax; }
+    virtual std::string_view AssemblyAcrossColumn() const { return "Hmax"; }
+    // The columns of the body block's outline: the assembly outline's, given or calculated.
+    std::vector<std::string> OutlineColumns() const {
+        if (this->FootprintDef()->AssemblyGiven) return {"A", "B"};
+        return {std::string(AssemblyAcrossColumn()), "Emax"};
+    }
+    // The heights' columns and the outline's.
+    std::vector<std::string> BlockColumns() const { return WithColumns(BodyColumns(), OutlineColumns()); }
 
     // From 1 to cMaxThroughHolePinCount pins, a positive pitch.
     bool CheckPackageValues() {
@@ -73,33 +81,70 @@ protected:
 
     bool CheckLandValues() override {
         TValueChecks Checks(*this);
-        CheckPadValues(Checks);
-        return Checks.Passed();
+        const bool PadsPassed = CheckPadValues(Checks);
+        return Checks.Passed() && PadsPassed;
     }
-    // The lengths and the drill (CheckLengthsAndDrill), then the pads X and Y.
-    void CheckPadValues(TValueChecks& Checks) const {
+    // The lengths and the drill (CheckLengthsAndDrill), then the pads X and Y, each named by the
+    // row's columns it came from. False when it refused beside Checks.
+    bool CheckPadValues(TValueChecks& Checks) {
         const TFootprint& Fp = *this->FootprintDef();
-        CheckLengthsAndDrill(Checks, Fp);
-        Checks.DrawableSize(Fp.Xref, "X");
-        Checks.DrawableSize(Fp.Yref, "Y");
+        const std::vector<std::string_view> Drill = DrillColumns();
+        const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
+        // A pad trimmed to the pitch is the pitch's; otherwise the drill's, and the lead's.
+        std::vector<std::string_view> Pad = Drill;
+        if (FPadTrimmed) Pad = {"Pitch"};
+        DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Pad,
+                         "X");
+        DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : Pad,
+                         "Y");
+        return DrillFits;
     }
+    // The row's columns the drill came from.
+    std::vector<std::string_view> DrillColumns() const {
+        if (this->FootprintDef()->DrillSizeGiven) return {"DrillSize"};
+        if (cRoundLeadDrill<TPackage>(*this->PackageDef())) return {"Bmax"};
+        return {"Bmax", "cmin", "cmax"};
+    }
+    // Pad trimmed to the pitch (PadTrimmedToPitch), noting whether it was.
+    long double TrimmedToPitch(long double Pad) {
+        const long double Trimmed = PadTrimmedToPitch(Pad, this->PackageDef()->Pitch);
+        FPadTrimmed = Trimmed != Pad;
+        return Trimmed;
+    }
+    bool FPadTrimmed = false;
 
     // 0.25 whatever the density level.
     void Calc_CourtyardExcess() override { Calc_FixedCourtyardExcess(*this->FootprintDef()); }
+
+    // What the chain hands a pair it reads both bounds of: the one place it is compared.
+    auto PairReader() {
+        return [this](const long double& Min, const long double& Max) { return this->Range(Min, Max); };
+    }
 
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
     void Calc_DrillSize() {
         TFootprint& Fp = *this->FootprintDef();
         const TPackage& Pkg = *this->PackageDef();
         if (Fp.DrillSizeGiven) return;
+        // A flat lead's drill tells its two thicknesses apart.
+        if (!cRoundLeadDrill<TPackage>(Pkg)) this->Range(Pkg.cmin, Pkg.cmax);
         Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
+    }
+    // The round pad for the lead (ThroughHolePadSize): its cross-section, where it has one, is the
+    // means of B and c read together.
+    long double LeadPadSize() {
+        const TPackage& Pkg = *this->PackageDef();
+        if (!cNoCrossSection<TPackage>(Pkg)) {
+            this->Range(Pkg.Bmin, Pkg.Bmax);
+            this->Range(Pkg.cmin, Pkg.cmax);
+        }
+        return ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, this->FootprintDef()->DrillSize);
     }
     // A pad trimmed along the row grows across it by what it lost; an untrimmed one is round.
     void Calc_Yref() {
         TFootprint& Fp = *this->FootprintDef();
-        const TPackage& Pkg = *this->PackageDef();
         if (Fp.YrefGiven) return;
-        Fp.Yref = 2 * ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, Fp.DrillSize) - Fp.Xref;
+        Fp.Yref = 2 * LeadPadSize() - Fp.Xref;
     }
     // A across the rows (AssemblyAcross), B the body's length along them, up to 0.05.
     void Calc_AssemblyValues() {
@@ -110,18 +155,18 @@ protected:
         Fp.Bref = RoundUpToGrid(Pkg.Emax, 0.05L);
     }
     void Calc_ComponentBodyValues() { Calc_BodyFromAssembly(*this->FootprintDef()); }
-    // The mounting hole's diameter and height, each the mean on 0.05 when the package gives it.
+    // The mounting hole's diameter and distance, each the mean on 0.05 where the package gives it.
     void Calc_Pref() {
         TFootprint& Fp = *this->FootprintDef();
         const TPackage& Pkg = *this->PackageDef();
-        if (Fp.PrefGiven || !(Pkg.Pmin > 0 || Pkg.Pmax > 0)) return;
-        Fp.Pref = RoundToGrid(Mean(Pkg.Pmin, Pkg.Pmax), 0.05L);
+        if (Fp.PrefGiven || cNoHoleDiameter<TPackage>(Pkg)) return;
+        Fp.Pref = RoundToGrid(this->Range(Pkg.Pmin, Pkg.Pmax).Mean(), 0.05L);
     }
     void Calc_Qref() {
         TFootprint& Fp = *this->FootprintDef();
         const TPackage& Pkg = *this->PackageDef();
-        if (Fp.QrefGiven || !(Pkg.Qmin > 0 || Pkg.Qmax > 0)) return;
-        Fp.Qref = RoundToGrid(Mean(Pkg.Qmin, Pkg.Qmax), 0.05L);
+        if (Fp.QrefGiven || cNoHoleDistance<TPackage>(Pkg)) return;
+        Fp.Qref = RoundToGrid(this->Range(Pkg.Qmin, Pkg.Qmax).Mean(), 0.05L);
     }
     // The outline of a standing body: its thickness by its length, up to 0.1.
     void Calc_SilkscreenValues() {
@@ -131,7 +176,31 @@ protected:
         Fp.R1ref = RoundUpToGrid(Pkg.Hmax, 0.1L);
         Fp.R2ref = RoundUpToGrid(Pkg.Emax, 0.1L);
     }
+    // The 3D lead sizes, each from its range where the package gives one.
+    bool Calc_LeadSizes() {
+        return tessaly::Calc_LeadSizes(*this->PackageDef(), *this->FootprintDef(), PairReader());
+    }
+    void Calc_H2() { tessaly::Calc_H2(*this->PackageDef(), PairReader()); }
+    void Calc_H4() { tessaly::Calc_H4(*this->PackageDef(), PairReader()); }
 
+    // The columns that fed the height and the standoff of the 3D body, as the chain took them: the
+    // row's own ("MaxHeight"), those of the rule that applied, or, where none did and the value
+    // stayed, those whose rules did not apply.
+    std::vector<std::string> FHeightColumns, FStandoffColumns;
+    void NoteHeightFrom(std::initializer_list<const char*> Columns) {
+        FHeightColumns.assign(Columns.begin(), Columns.end());
+    }
+    void NoteStandoffFrom(std::initializer_list<const char*> Columns) {
+        FStandoffColumns.assign(Columns.begin(), Columns.end());
+    }
+
+public:
+    // The columns of the body's height and standoff.
+    std::vector<std::string> BodyColumns() const override {
+        return WithColumns(FHeightColumns, FStandoffColumns);
+    }
+
+protected:
     // The pad of every pin that is not absent, in pin order (pin 1 square), each grown into the
     // keep-out of its row: First or Second.
     void PlaceInLinePads(const host::HostRef<host::IPCB_LibComponent>& PcbComp, TRect2f& First,

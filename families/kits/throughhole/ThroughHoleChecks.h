@@ -5,6 +5,7 @@
 // give no number; the family reports the fields that do not fit together and draws nothing.
 #pragma once
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,31 +13,83 @@
 #include <vector>
 
 #include "core/FamilyChecks.h"
+#include "core/FieldText.h"
 
 namespace tessaly {
 
 class TFootprintGenerator;
 
+// Columns with More appended, each once: the columns a 3D body names.
+template <class TMore>
+std::vector<std::string> WithColumns(std::vector<std::string> Columns, const TMore& More) {
+    for (const auto& Column : More)
+        if (std::find(Columns.begin(), Columns.end(), Column) == Columns.end()) Columns.emplace_back(Column);
+    return Columns;
+}
+
+// The row that filled the generator's records gave Column.
+bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column);
+
+// A drill smaller than the largest positive pad of Pads (or no pad of any size): it leaves copper
+// round its hole.
+bool DrillFitsPads(long double Drill, const std::vector<TColumnLength>& Pads);
+
+// Where the row gave any of Pads, refuses them as too small for a drill the chain took from the
+// row's DrillSources (code 0): "Invalid quantity 0.5 in field X: the drill must be smaller than
+// the pad, and the drill 0.8 comes from Bmax 0.53". True when it refused.
+bool RefuseGivenPadsRoundDrill(TFootprintGenerator& Generator, long double Drill,
+                               const std::vector<TColumnLength>& Pads,
+                               const std::vector<std::string_view>& DrillSources);
+
+// The chain refused the row's values already: what it derived from them is refused with them.
+bool RepeatsRefusal(const TFootprintGenerator& Generator);
+
+// Refuses, into Checks, Value, which the chain took from the row's columns Sources: each of Sources
+// the row gave is named with its own text ("Invalid quantity 0 in field Dmax"); where it gave none
+// of them, Name with Value.
+void RefuseFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
+                const std::vector<std::string_view>& Sources, std::string_view Name);
+// The same unless Value is a drawable size; answers whether it is.
+bool DrawableSizeFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
+                      const std::vector<std::string_view>& Sources, std::string_view Name);
+
+// A value an outline is drawn from, by the row's columns it came from: named by those the row gave,
+// each with its text, else by Name with Value.
+struct TGeometryValue {
+    std::string_view Name;
+    long double Value;
+    std::vector<std::string_view> Sources = {};
+};
+
+// Reports "Invalid geometry: <Reason> (<column> <value>, ...)" (code 0) as an error of the
+// generator unless Fits; answers Fits.
+bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
+                   std::initializer_list<TGeometryValue> Values);
+
 // Refuses, into Checks, each stored length of the footprint record that the host cannot place, in
-// the order of its field table, then a DrillSize that is not a drawable size, or not smaller than
-// the lead pads ("X", "Y"): its hole would cut the pad away. The family checks its pads and
-// outlines after it.
+// the order of its field table, then a DrillSize that is not a drawable size (named by the row's
+// columns it came from, DrillSources, as RefuseFrom names them), or not smaller than the lead pads
+// ("X", "Y"): its hole would cut the pad away. Where the chain took the drill from the lead and
+// the row gave the pads, the pads are what the row gave wrong: the refusal names them and the
+// drill's columns, and is reported here rather than into Checks (false). The family checks its
+// pads and outlines after it.
 template <class TFootprint>
-void CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp) {
+bool CheckLengthsAndDrill(TValueChecks& Checks, const TFootprint& Fp, TFootprintGenerator& Generator,
+                          const std::vector<std::string_view>& DrillSources) {
     CheckStoredLengths(Fp, [&](const TStoredField<TFootprint>& Field, long double Value) {
         Checks.RefuseStored(Field.Column(), Value, Field.Name());
     });
-    if (!Checks.DrawableSize(Fp.DrillSize, "DrillSize")) return;
+    if (!DrawableSizeFrom(Checks, Generator, Fp.DrillSize, DrillSources, "DrillSize")) return true;
+    // A drill and pads derived from values already refused only repeat that refusal.
+    if (RepeatsRefusal(Generator) && !Fp.DrillSizeGiven) return true;
     std::vector<TColumnLength> Pads;
     for (const std::string_view Column : {"X", "Y"})
         if (const auto* Field = TFootprint::StoredFields().FindColumn(Column))
             Pads.push_back({Column, StoredLength(*Field, Fp)});
+    if (!Fp.DrillSizeGiven && !DrillFitsPads(Fp.DrillSize, Pads))
+        return !RefuseGivenPadsRoundDrill(Generator, Fp.DrillSize, Pads, DrillSources);
     Checks.DrillInPads(Fp.DrillSize, Pads);
+    return true;
 }
-
-// Reports "Invalid geometry: <Reason> (<field> <value>, ...)" (code 0) as an error of the generator
-// unless Fits; answers Fits.
-bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,
-                   std::initializer_list<std::pair<const char*, long double>> Fields);
 
 }  // namespace tessaly

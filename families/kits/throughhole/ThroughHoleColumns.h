@@ -9,7 +9,7 @@
 //
 //     ReadColumns(Row, Pkg, {{"Emin", false},
 //                            {"Emax", !Row.AllExist({"B", "R2"})},
-//                            {"B1min", Row.Exists("B1max")}, {"B1max", Row.Exists("B1min")}});
+//                            {"B1min", false, true}, {"B1max", false}});   // given together
 #pragma once
 
 #include <cstdint>
@@ -22,20 +22,40 @@
 
 namespace tessaly {
 
-// A column of the row and whether this row needs it.
+// A column of the row and whether this row needs it; WithNext, one a row gives together with the
+// next rule's column (the two bounds of a pair): where it gives one, the other is needed too.
 struct TColumnRule {
     std::string_view Column;
     bool Required;
+    bool WithNext = false;
 };
 
 // Each column in order into its field of Record, each read counted: a required column missing from
 // the row fails it ("Field ... not found", code 1), a value that is no number fails it whether
-// required or not (code 0), and a missing column that is not required leaves its field alone. All
+// required or not (code 0), and a missing column that is not required leaves its field alone. Of
+// two columns read together (WithNext), one the row gives makes the other needed: missing, and not
+// required anyway, it fails the row with why ("B1max is given, so B1min is needed", code 1). All
 // are read even after one fails, so the report names every bad column of the row.
 template <class TRecord>
 bool ReadColumns(TBatchRow& Row, TRecord& Record, std::initializer_list<TColumnRule> Rules) {
     bool Result = true;
-    for (const TColumnRule& Rule : Rules) Result = Row.Read(Record, Rule.Column, Rule.Required) && Result;
+    for (auto Rule = Rules.begin(); Rule != Rules.end(); ++Rule) {
+        Result = Row.Read(Record, Rule->Column, Rule->Required) && Result;
+        const auto Next = Rule + 1;
+        if (!Rule->WithNext || Next == Rules.end()) continue;
+        Result = Row.Read(Record, Next->Column, Next->Required) && Result;
+        const bool First = Row.Exists(Rule->Column), Second = Row.Exists(Next->Column);
+        if (First && !Second && !Next->Required) {
+            const std::string_view Missing[] = {Next->Column};
+            Row.NeededBecauseGiven(Rule->Column, Missing);
+            Result = false;
+        } else if (Second && !First && !Rule->Required) {
+            const std::string_view Missing[] = {Rule->Column};
+            Row.NeededBecauseGiven(Next->Column, Missing);
+            Result = false;
+        }
+        ++Rule;
+    }
     return Result;
 }
 

@@ -6,6 +6,7 @@
 #include "core/ComponentBodies.h"
 #include "core/FootprintPrimitives.h"
 #include "core/Pin1Markers.h"
+#include "core/base/NumberText.h"
 #include "families/kits/throughhole/ThroughHoleLands.h"
 
 namespace tessaly {
@@ -164,6 +165,12 @@ void DrawInLinePin1Dot(const HostRef<host::IPCB_LibComponent>& Component, long d
 
 // ---- Bodies and outlines ----
 
+void RequireBodyBox(long double Across, long double Along) {
+    if (Across < 0 || Along < 0)
+        throw EBodyFault("its 3D body would be drawn turned over, " + FormatFixed(Across, 2) + " by " +
+                         FormatFixed(Along, 2));
+}
+
 std::vector<TPoint2f> BlockOutline(long double Left, long double Top, long double Right, long double Bottom) {
     return {Point2f(Left, Top), Point2f(Left, Bottom), Point2f(Right, Bottom), Point2f(Right, Top)};
 }
@@ -180,6 +187,10 @@ void CreateBoredBlockBodies(const HostRef<host::IPCB_LibComponent>& Component, T
         Block(Top, Bottom, Base, Roof);
         return;
     }
+    // The bands beside the hole would be drawn turned over.
+    if (!(Radius < Top - HoleY) || !(Radius < HoleY - Bottom))
+        throw EBodyFault("its 3D body is narrower than its mounting hole, " + FormatFixed(Top - Bottom, 2) +
+                         " across a hole of " + FormatFixed(2 * Radius, 2));
     // Half chord and height of the hole's edge at the band limits.
     const auto HalfHeight = [&](int K) {
         return Radius * std::cos(K * std::numbers::pi_v<long double> / 16);

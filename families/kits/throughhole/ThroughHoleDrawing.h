@@ -94,12 +94,17 @@ void DrawInLinePin1Dot(const host::HostRef<host::IPCB_LibComponent>& Component, 
 bool BodyClearOfOrigin(long double Left, long double Top, long double Right, long double Bottom,
                        long double OriginX, long double OriginY);
 
+// Raises EBodyFault for a body box whose size across or along is below zero: it would be drawn
+// turned over, as large as the row does not say.
+void RequireBodyBox(long double Across, long double Along);
+
 // The corners (Left, Top), (Left, Bottom), (Right, Bottom), (Right, Top) as an outline.
 std::vector<TPoint2f> BlockOutline(long double Left, long double Top, long double Right, long double Bottom);
 
 // A block Left..Right by Bottom..Top from Base to Roof, coloured (R, G, B), bored across (along x)
 // by a round hole of Radius whose axis lies at y = HoleY and height HoleZ: a block below the hole,
 // eight bands of two blocks each beside each half of the hole, a block above it. Radius 0: one block.
+// Raises EBodyFault for a hole wider than the block, whose bands would be turned over.
 void CreateBoredBlockBodies(const host::HostRef<host::IPCB_LibComponent>& Component, TV6_Layer Layer,
                             long double Left, long double Top, long double Right, long double Bottom,
                             long double Base, long double Roof, long double HoleY, long double HoleZ,

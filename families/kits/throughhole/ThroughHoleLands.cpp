@@ -25,9 +25,6 @@ constexpr std::array<TPadAllowance, 7> cPadAllowances = {{
 }};
 constexpr long double cLargestPadAllowance = 1.3L;
 
-// A lead thinner than this is round.
-constexpr long double cRoundLeadThickness = 0.01L;
-
 }  // namespace
 
 long double RoundLeadDrill(long double Bmax) {
@@ -36,13 +33,13 @@ long double RoundLeadDrill(long double Bmax) {
 }
 
 long double FlatLeadDrill(long double Bmax, long double cmin, long double cmax) {
-    if (cmax < cRoundLeadThickness) return RoundUpToGrid(Bmax + 0.3L, 0.1L);
+    if (DrilledAsRoundLead(cmax)) return RoundUpToGrid(Bmax + 0.3L, 0.1L);
     const long double Thickness = cmin == cmax ? cmax + 0.1L : cmax;
     return TruncToGrid(std::sqrt(Bmax * Bmax + Thickness * Thickness), 0.1L);
 }
 
 long double RectangularLeadDrill(long double Bmin, long double Bmax, long double Cmin, long double Cmax) {
-    if (Cmax < cRoundLeadThickness) return RoundUpToGrid(Bmax + 0.3L, 0.1L);
+    if (DrilledAsRoundLead(Cmax)) return RoundUpToGrid(Bmax + 0.3L, 0.1L);
     const long double Bn = Mean(Bmin, Bmax), Cn = Mean(Cmin, Cmax);
     const long double Tb = (Bmax - Bmin) / 2, Tc = (Cmax - Cmin) / 2;
     return CeilToGrid(std::sqrt(Bn * Bn + Cn * Cn) + std::sqrt(Tb * Tb + Tc * Tc) + 0.1L, 0.1L);
@@ -50,7 +47,7 @@ long double RectangularLeadDrill(long double Bmin, long double Bmax, long double
 
 long double ThroughHolePadSize(long double Bmin, long double Bmax, long double cmin, long double cmax,
                                long double Drill) {
-    const long double CrossSection = cmax > 0 ? Mean(Bmin, Bmax) * Mean(cmin, cmax) : 0;
+    const long double CrossSection = HasCrossSection(cmax) ? Mean(Bmin, Bmax) * Mean(cmin, cmax) : 0;
     for (const TPadAllowance& Band : cPadAllowances)
         if (CrossSection < Band.CrossSectionBelow) return Drill + Band.Allowance;
     return Drill + cLargestPadAllowance;

@@ -10,7 +10,7 @@
 //
 //     class TFootprintGenerator_Chip2PinSM
 //         : public TTwoTerminalGenerator<TChip2PinSMPackageDefinition, TChip2PinSMFootprintDefinition> {
-//         TTwoTerminalInputs LandInputs() const override;   // Lmin, CL, JTmin ... and the grids
+//         TTwoTerminalInputs LandInputs() override;   // Lmin, CL, JTmin ... and the grids
 //         ...
 //     };
 //
@@ -21,11 +21,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
 #include "core/FootprintDrawing.h"
 #include "core/Ipc7351.h"
+#include "core/base/NumberText.h"
 #include "host/api/Pcb.h"
 
 namespace tessaly {
@@ -211,9 +214,10 @@ public:
     }
 
 protected:
-    virtual TTwoTerminalInputs LandInputs() const = 0;
+    // Not const: where they read both bounds of a pair, the family reads them as a range (Range).
+    virtual TTwoTerminalInputs LandInputs() = 0;
     // The family's goals at the level (0..2).
-    virtual TFilletGoalRow FilletGoals(int32_t DensityLevel) const = 0;
+    virtual TFilletGoalRow FilletGoals(int32_t DensityLevel) = 0;
     // Reports every package value the chain cannot work with; true when there is none: the package
     // record's checks (TValueChecks::PackageRecord) and the density level.
     virtual bool CheckPackageValues() {
@@ -309,6 +313,23 @@ protected:
         this->SetOriginX(Fp.Cref / 2);
         this->SetOriginY(-Fp.Xmax / 2);
         PlaceTwoTerminalLands(PcbComp, Shape, Fp.Cref, Fp.Xmax, Fp.Yref, -Fp.Xmax / 2);
+    }
+
+    // A body outline of no size is not drawn, one below zero would be drawn mirrored: either is a
+    // body fault, raised before anything of the body is drawn and named by the body's columns.
+    void RequireBodyOutline() const {
+        const TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.ComponentBodyEnabled || (Fp.ComponentBodyWidth > 0 && Fp.ComponentBodyLength > 0)) return;
+        throw EBodyFault("its 3D body has an outline of no size, " + FormatFixed(Fp.ComponentBodyWidth, 2) +
+                         " by " + FormatFixed(Fp.ComponentBodyLength, 2));
+    }
+
+    // The columns that size the 3D body's outline: the assembly outline's where the row gives it
+    // (the body takes its size), else Length and Width, the package's largest sizes along and
+    // across the axis.
+    std::vector<std::string> BodyOutlineColumns(const char* Length, const char* Width) const {
+        if (this->FootprintDef()->AssemblyGiven) return {"A", "B"};
+        return {Length, Width};
     }
 
     // The lands must be drawable and their centre distance a host length.

@@ -96,9 +96,9 @@ void TFrame_QFN2ROWPackage::ControlsRead() {
     NormalizePinCount();
     UpdatePinCountLabel();
     // Refused as a list row with that total is, with the field's caption.
-    if (FGen.FootprintDef()->CalculateNrefs)
-        if (const std::string Fault = QFN2ROWTotalPinCountFault(FGen.PackageDef()->Nref); !Fault.empty())
-            throw std::invalid_argument(InPageWords(Fault));
+    if (const TFieldText Fault = QFN2ROWTotalPinCountFault(FGen.PackageDef()->Nref);
+        FGen.FootprintDef()->CalculateNrefs && !Fault.Text().empty())
+        throw std::invalid_argument(InPageWords(Fault));
 }
 
 void TFrame_QFN2ROWPackage::ControlsWritten() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReplaceableColumnsTest, ::testing::Values(
                      {"Error: Field \"Bmin\" not found (1)"}},
     TReplaceableCase{"replaced, bad, not read", {{"X", "0.6"}, {"Bmin", "x"}, {"Bmax", "-3"}}, eNotReadWhenReplaced, true, {}},
     TReplaceableCase{"replaced, bad, read anyway", {{"X", "0.6"}, {"Bmin", "x"}}, eOptionalWhenReplaced, false,
-                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)"}},
+                     {"Error: Invalid quantity \"x\" in Real field \"Bmin\": expected a length in millimetres, such as 7 or 1.27 (0)"}},
     TReplaceableCase{"replaced and missing", {{"X", "0.6"}}, eOptionalWhenReplaced, true, {}}));
 // clang-format on
 
@@ -136,14 +137,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, FilletGoalsTest, ::testing::Values(
                 eFilletGoals_Used, {}},
     TFilletCase{"bad side goal", {{"JTmin", "0.3"}, {"JHmin", "0.3"}, {"JSmin", "?"}}, eOptionalWhenReplaced,
                 eFilletGoals_Invalid,
-                {"Error: Invalid quantity \"?\" in Real field \"JSmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}},
+                {"Error: Invalid quantity \"?\" in Real field \"JSmin\": expected a length in millimetres, such as 7 or 1.27 (0)", cInvalid}},
     TFilletCase{"bad goal replaced, not read", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
                 eNotReadWhenReplaced, eFilletGoals_Used, {}},
     TFilletCase{"bad goal given alone", {{"JTmin", "?"}},
                 eNotReadWhenReplaced, eFilletGoals_Incomplete, {cMissing}},
     TFilletCase{"bad goal replaced, read anyway", {{"JTmin", "?"}, {"Z", "9"}, {"JHmin", "0.3"}, {"JSmin", "0.01"}},
                 eOptionalWhenReplaced, eFilletGoals_Invalid,
-                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a number with a decimal point, such as 1.27 (lengths in millimetres) (0)", cInvalid}}));
+                {"Error: Invalid quantity \"?\" in Real field \"JTmin\": expected a length in millimetres, such as 7 or 1.27 (0)", cInvalid}}));
 // clang-format on
 
 // Catches a family's further goal ("JS2min") given on its own read, or its error reported, when
@@ -184,12 +185,11 @@ TEST(BatchRow, LandOverridesSetTheirFlagsAndFailOnBadValues) {
     EXPECT_FALSE(Row.Passed());
     EXPECT_EQ(test::MessageTexts(Messages, true),
               (std::vector<std::string>{
-                  "Error: Field \"Z\" not found (1)",
-                  "Error: Field \"Y\" not found (1)",
-                  "Error: Field \"F\" not found (1)",
-                  "Error: Field \"A\" not found (1)",
-                  "Error: Invalid quantity \"x\" in Real field \"B\": expected a number with a decimal "
-                  "point, such as 1.27 (lengths in millimetres) (0)",
+                  "Error: G is given, so Z and Y are needed (1)",
+                  "Error: P is given, so F is needed (1)",
+                  "Error: B is given, so A is needed (1)",
+                  "Error: Invalid quantity \"x\" in Real field \"B\": expected a length in millimetres, such "
+                  "as 7 or 1.27 (0)",
               }));
 }
 
@@ -247,8 +247,8 @@ TEST(BatchRow, ReadsEachTypeIntoItsFieldAsTheTableSays) {
               (std::vector<std::string>{
                   "Error: Invalid quantity \"4x\" in Integer field \"Rows\": expected a whole number, such "
                   "as 8 (0)",
-                  "Error: Invalid quantity \"high\" in Real field \"Amax\": expected a number with a decimal "
-                  "point, such as 1.27 (lengths in millimetres) (0)",
+                  "Error: Invalid quantity \"high\" in Real field \"Amax\": expected a length in "
+                  "millimetres, such as 7 or 1.27 (0)",
                   "Error: Field \"Label\" not found (1)",
               }));
 
@@ -269,7 +269,8 @@ class LengthReadTest : public ::testing::TestWithParam<TLengthReadCase> {};
 // Catches a length read that takes what no length of its column can be: a negative size, span or
 // tolerance (a mirrored pattern), a length beyond the host's coordinates (taken as "no override"),
 // and one that refuses a negative value its column means (a fillet goal, a mask expansion, a
-// periphery goal) or a zero written with its sign. Through a field and without one alike.
+// periphery goal), a zero written with its sign, or a bound of a pair, which the chain compares
+// where it reads the pair as a range. Through a field and without one alike.
 TEST_P(LengthReadTest, RefusesWhatNoLengthOfItsColumnCanBe) {
     const TLengthReadCase& Case = GetParam();
     const TPackage Package = MakeRow({{Case.Column, Case.Text}});
@@ -291,8 +292,7 @@ TEST_P(LengthReadTest, RefusesWhatNoLengthOfItsColumnCanBe) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LengthReadTest,
     ::testing::Values(
-        TLengthReadCase{"Bmin", "-0.1", false,
-                        "Error: Invalid quantity -0.1 in field Bmin: a length cannot be negative"},
+        TLengthReadCase{"Bmin", "-0.1", true, ""},
         TLengthReadCase{"C", "-5", false,
                         "Error: Invalid quantity -5 in field C: a length cannot be negative"},
         TLengthReadCase{"V1", "-5", false,
@@ -359,6 +359,42 @@ TEST(UnreadColumns, ANameAskedFromAReusedBufferCounts) {
     EXPECT_EQ(Fresh.Warnings("SOIC", {}, {}),
               (std::vector<std::string>{"Column \"Pich\" is not read by the SOIC family (did you mean "
                                         "\"Pitch\"?); its values are ignored"}));
+}
+
+// Catches a group given in part read without a word, or refused with a message that does not say
+// which columns are missing and why ("Field "D2min" not found", an empty value "" that does not
+// read), a group given whole or not at all refused, and a value of the group read wrongly.
+TEST(BatchRow, AGroupGivenInPartSaysWhatItNeeds) {
+    const auto Pair = [](TBatchRow& Row, TRowPackage& Pkg) {
+        return Row.ReadTogether(Pkg, {"Bmin", "Bmax"});
+    };
+    const auto Four = [](TBatchRow& Row, TRowPackage& Pkg) {
+        return Row.ReadTogether(Pkg, {"Bmin", "Bmax", "JTmin", "JHmin"});
+    };
+    const struct {
+        std::function<bool(TBatchRow&, TRowPackage&)> Read;
+        std::map<std::string, std::string> Row;
+        bool Passed;
+        std::vector<std::string> Messages;
+    } Cases[] = {
+        {Pair, {}, true, {}},
+        {Pair, {{"Bmin", "0.3"}, {"Bmax", "0.5"}}, true, {}},
+        {Pair, {{"Bmax", "0.5"}}, false, {"Error: Bmax is given, so Bmin is needed (1)"}},
+        {Pair, {{"Bmin", ""}, {"Bmax", "0.5"}}, false, {"Error: Bmax is given, so Bmin is needed (1)"}},
+        {Four, {{"JTmin", "0.3"}}, false, {"Error: JTmin is given, so Bmin, Bmax and JHmin are needed (1)"}},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(::testing::PrintToString(Case.Row));
+        const TPackage Package = MakeRow(Case.Row);
+        TMessageManager Messages;
+        TBatchRow Row(Package, &Messages);
+        TRowPackage Pkg;
+        EXPECT_EQ(Case.Read(Row, Pkg) && Row.Passed(), Case.Passed);
+        EXPECT_EQ(test::MessageTexts(Messages, true), Case.Messages);
+        if (Case.Passed && !Case.Row.empty()) {
+            EXPECT_EQ(Pkg.Bmax, 0.5L);
+        }
+    }
 }
 
 }  // namespace

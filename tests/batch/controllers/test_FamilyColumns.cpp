@@ -57,7 +57,8 @@ TPackage MakeRow(const std::map<std::string, std::string>& Values) {
 // ---- Land values of a four-sided pattern ----
 
 // Catches one span of a land taken without the others (the chain would mix a given and a computed
-// span), the thermal land not marked given, and a group read that the row does not have.
+// span) or refused without saying which it needs, the thermal land not marked given, and a group
+// read that the row does not have.
 TEST(FamilyColumns, QuadLandGroupsAreReadWhole) {
     const TPackage Package = MakeRow({{"ZD", "24.1"}, {"CE", "16.9"}, {"E2t", "6"}, {"D2t", "6.5"}});
     TMessageManager Messages;
@@ -72,13 +73,11 @@ TEST(FamilyColumns, QuadLandGroupsAreReadWhole) {
     EXPECT_EQ(Fp.ZDmax, 24.1L);
     EXPECT_EQ(Fp.D2tref, 6.5L);
     EXPECT_FALSE(Row.Passed());
-    EXPECT_EQ(test::MessageTexts(Messages, true), (std::vector<std::string>{
-                                                      "Error: Field \"ZE\" not found (1)",
-                                                      "Error: Field \"GE\" not found (1)",
-                                                      "Error: Field \"GD\" not found (1)",
-                                                      "Error: Field \"Y\" not found (1)",
-                                                      "Error: Field \"CD\" not found (1)",
-                                                  }));
+    EXPECT_EQ(test::MessageTexts(Messages, true),
+              (std::vector<std::string>{
+                  "Error: ZD is given, so ZE, GE, GD and Y are needed (1)",
+                  "Error: CE is given, so CD is needed (1)",
+              }));
 }
 
 struct TQuadGoalsCase {

@@ -269,11 +269,11 @@ INSTANTIATE_TEST_SUITE_P(Columns, BGARequiredTest, ::testing::Values(
     TRequiredCase{"FiveOutlinesDoNot", Plus(cNoBody, {{"A", "9"}, {"B", "14"}, {"R1", "9"}, {"R2", "14"}, {"V1", "9.5"}}),
                   false, {"Error: Field \"Dmin\" not found", "Error: Field \"Dmax\" not found",
                           "Error: Field \"Emin\" not found", "Error: Field \"Emax\" not found",
-                          "Error: Field \"V2\" not found"}},
+                          "Error: V1 is given, so V2 is needed"}},
     TRequiredCase{"GridReplacedByC1C2", {{"D1ave", ""}, {"E1ave", ""}, {"C1", "6.4"}, {"C2", "12"}}, true, {}},
     TRequiredCase{"C1Alone", {{"D1ave", ""}, {"E1ave", ""}, {"C1", "6.4"}}, false,
                   {"Error: Field \"D1ave\" not found", "Error: Field \"E1ave\" not found",
-                   "Error: Field \"C2\" not found"}},
+                   "Error: C1 is given, so C2 is needed"}},
     TRequiredCase{"LandReplacesTheBall", {{"Bnom", ""}, {"X", "0.4"}}, true, {}},
     TRequiredCase{"BothPitches", {{"Pitch", ""}, {"PitchD", "0.8"}, {"PitchE", "0.65"}}, true, {}},
     TRequiredCase{"PitchNoNumberGivesWay", {{"Pitch", "fine"}, {"PitchD", "0.8"}, {"PitchE", "0.65"}}, true, {}},
@@ -286,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, BGARequiredTest, ::testing::Values(
     TRequiredCase{"BadDensityLevel", {{"DensityLevel", "X"}}, false,
                   {"Error: Invalid quantity \"X\" in field \"DensityLevel\": expected M, N or L"}},
     TRequiredCase{"BadLand", {{"CYExcess", "wide"}}, false,
-                  {"Error: Invalid quantity \"wide\" in Real field \"CYExcess\": expected a number with a decimal point, such as 1.27 (lengths in millimetres)"}}
+                  {"Error: Invalid quantity \"wide\" in Real field \"CYExcess\": expected a length in millimetres, such as 7 or 1.27"}}
 ), [](const ::testing::TestParamInfo<TRequiredCase>& Info) { return std::string(Info.param.Label); });
 // clang-format on
 
@@ -332,7 +332,7 @@ TEST_F(BGAControllerTest, LandValuesAreGivenAndKept) {
     Controller->ClearGenerator();
     EXPECT_FALSE(Fill(With(MemoryRow(), {{"V1", "9.5"}})));
     EXPECT_TRUE(Fp().CourtyardGiven);
-    EXPECT_TRUE(HasMessage("Error: Field \"V2\" not found"));
+    EXPECT_TRUE(HasMessage("Error: V1 is given, so V2 is needed"));
 }
 
 }  // namespace

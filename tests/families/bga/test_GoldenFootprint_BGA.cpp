@@ -19,6 +19,7 @@
 #include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
+#include "support/TwoTerminalDrawing.h"
 
 namespace tessaly {
 namespace {
@@ -292,6 +293,33 @@ TEST_F(BGADrawingTest, DepopulatedMemoryMatchesTheGoldenFile) {
     const std::string Path = Folder.File("bga_ddr3_96.PcbLib");
     GenerateFootprintInNewPcbLib(Memory, Path, true);
     ExpectMatchesGolden(FileBytes(Path), "families/bga_ddr3_96.PcbLib");
+}
+
+// ---- Rows and the footprints they make ----
+
+// Catches a body standing upside down written, a pair the chain reads together taken when it is no
+// range, and a land too small to draw named by a column the row does not have.
+TEST_F(BGADrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"Rows", "8"},      {"Columns", "8"}, {"Nmax", "64"},  {"PinCount", "64"},
+        {"Pitch", "0.5"},      {"Dmin", "4.9"},    {"Dmax", "5.1"},  {"Emin", "4.9"}, {"Emax", "5.1"},
+        {"D1ave", "3.5"},      {"E1ave", "3.5"},   {"Bnom", "0.3"},  {"Amax", "0.6"}, {"A1min", "0.05"},
+        {"GridType", "P"},     {"MatrixType", "F"}};
+    test::ExpectRowCases<TGeneratorController_BGA>(
+        Library, Row,
+        {{"the example", {}, "", test::BodiesBetween(1, 0.05L, 0.6L)},
+         {"no height above the standoff",
+          {{"Amax", "0"}},
+          "its 3D body would stand upside down, its top 0.00 below its bottom 0.05 (columns Amax, A1min)",
+          nullptr},
+         {"D turned round",
+          {{"Dmin", "5.2"}},
+          "Invalid range in fields Dmin and Dmax: the minimum 5.2 is above the maximum 5.1",
+          nullptr},
+         {"a ball too small for a land", {{"Bnom", "0.005"}}, "too small to draw (columns Bnom)", nullptr}});
 }
 
 }  // namespace

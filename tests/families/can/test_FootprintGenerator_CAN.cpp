@@ -134,13 +134,13 @@ TEST_F(CANChainTest, SquarePositions) {
     }
 }
 
-// Catches a tab wider than its body drawn with no number for its angle, and leads on a circle all
-// in one place.
+// Catches a tab wider than its body drawn with no number for its angle (named by the row's columns
+// as it gave them), and leads on a circle all in one place.
 TEST_F(CANChainTest, ImpossibleGeometryIsRefused) {
     Calculate(ChangeRow(test::TO39Row(), {{"J", "10"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
     EXPECT_EQ(Texts(), std::vector<std::string>{
-                           "Error: Invalid geometry: the tab is wider than the body (J 10, D 9.4) (0)"});
+                           "Error: Invalid geometry: the tab is wider than the body (J 10, Dmax 9.40) (0)"});
     Calculate(ChangeRow(test::TO39Row(), {{"Beta", "0"}}));
     EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Invalid quantity 0 in field Beta (0)"});
     Calculate(ChangeRow(test::TO39Row(), {{"Pitch", "0"}}, {"Beta"}));

@@ -82,13 +82,14 @@ TEST_F(CANFMChainTest, FlangeShorterThanItsHoles) {
     EXPECT_FALSE(Generator().CalculationRefused());
 }
 
-// Catches a flange without a common tangent drawn with no number for its angle.
+// Catches a flange without a common tangent drawn with no number for its angle, and its refusal
+// naming the hole distance the chain took rather than the row's columns.
 TEST_F(CANFMChainTest, ImpossibleFlangeIsRefused) {
     Calculate(ChangeRow(test::TO3Row(), {{"R", "20"}, {"R3", "1"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
     EXPECT_EQ(Texts(),
               std::vector<std::string>{"Error: Invalid geometry: the flange's end and middle circles have "
-                                       "no common tangent (Q 30.15, R 20, R3 1) (0)"});
+                                       "no common tangent (Qmin 29.90, Qmax 30.40, R 20, R3 1) (0)"});
     Calculate(ChangeRow(test::TO3Row(), {{"Q", "0"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
     Calculate(ChangeRow(test::TO3Row(), {{"PinCount", "1"}}));

@@ -65,9 +65,10 @@ TEST_F(CAPAEControllerTest, PlateAndCanColumnsAreRequired) {
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"L1max\" not found (1)",
                                                         "Error: Field \"Dmin\" not found (1)"}));
     EXPECT_FALSE(Fill(With(Row(), {{"Dmax", "6,4"}})));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{
-                                  "Error: Invalid quantity \"6,4\" in Real field \"Dmax\": expected a number "
-                                  "with a decimal point, such as 1.27 (lengths in millimetres) (0)"});
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{
+                  "Error: Invalid quantity \"6,4\" in Real field \"Dmax\": expected a length in "
+                  "millimetres, such as 7 or 1.27 (0)"});
 }
 
 }  // namespace

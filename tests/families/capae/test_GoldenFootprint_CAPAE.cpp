@@ -201,5 +201,36 @@ TEST_F(CAPAEDrawingTest, ControllerWritesARowIntoALibrary) {
 // Catches any change in the complete default capacitor as saved to its library file.
 TEST_F(CAPAEDrawingTest, DefaultCAPAEMatchesTheGoldenFile) { ExpectCalculatedMatchesGolden("capae_default"); }
 
+// ---- Rows and the footprints they make ----
+
+// Catches the can's diameter, read one bound at a time, compared as a range; a can of no radius
+// written; and a pair the chain reads together (the plate's length for the description) taken when
+// it is no range.
+TEST_F(CAPAEDrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"Lmin", "7.0"},  {"Lmax", "7.6"}, {"L1min", "6.45"}, {"L1max", "6.75"},
+        {"Wmin", "6.45"},      {"Wmax", "6.75"}, {"Tmin", "1.7"}, {"Tmax", "2.1"},   {"TWmin", "0.55"},
+        {"TWmax", "0.85"},     {"Dmin", "6.1"},  {"Dmax", "6.5"}, {"Amax", "5.7"}};
+    // The plate a third of the height, the can the whole.
+    const auto PlateAndCan = [](const test::TDrawing& D) {
+        ASSERT_EQ(D.Bodies.size(), 2u);
+        EXPECT_NEAR(test::HeightsOf(D.Bodies[0]).second, 1.9L, test::cCoordTolerance);
+        EXPECT_NEAR(test::HeightsOf(D.Bodies[1]).second, 5.7L, test::cCoordTolerance);
+    };
+    test::ExpectRowCases<TGeneratorController_CAPAE>(
+        Library, Row,
+        {{"the example", {}, "", PlateAndCan},
+         {"D minimum above its maximum", {{"Dmin", "7"}}, "", PlateAndCan},
+         {"D minimum below 0", {{"Dmin", "-1"}}, "", PlateAndCan},
+         {"no can diameter", {{"Dmax", "0"}}, "its 3D cylinder has no radius (0.00) (columns Dmax)", nullptr},
+         {"L1 turned round",
+          {{"L1min", "6.8"}},
+          "Invalid range in fields L1min and L1max: the minimum 6.8 is above the maximum 6.75",
+          nullptr}});
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"FootLengthWithoutTheSpan",
                   With(BaseRow(), {{"Lmin", "0.8"}, {"Lmax", "1.1"}}),
                   false,
-                  {"Error: Field \"Dfmin\" not found", "Error: Field \"Dfmax\" not found"}},
+                  {"Error: Lmin is given, so Dfmin and Dfmax are needed"}},
         TFillCase{"FootLengthWithZAndG",
                   With(Without(BaseRow(), {"E1min", "E1max"}), {{"Lmin", "0.8"},
                                                                 {"Lmax", "1.1"},

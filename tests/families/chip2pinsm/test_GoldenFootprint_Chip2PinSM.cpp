@@ -190,5 +190,40 @@ TEST_F(Chip2PinSMDrawingTest, DefaultChip2PinSMMatchesTheGoldenFile) {
     ExpectCalculatedMatchesGolden("chip2pinsm_default");
 }
 
+// ---- Rows and the footprints they make ----
+
+// Catches a pair the chain reads together (a mean, a tolerance) taken when it is no range, a bound
+// of 0 refused where the range still holds, a row without height not drawn flat, and a chip all
+// termination written with a body of no length.
+TEST_F(Chip2PinSMDrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"Tmin", "0.2"}, {"Tmax", "0.5"}, {"Lmin", "1.5"},       {"Lmax", "1.7"},      {"Wmin", "0.7"},
+        {"Wmax", "0.9"}, {"Amax", "0.9"}, {"DensityLevel", "N"}, {"PackageType", "C"}, {"PolarityPin", ""}};
+    test::ExpectRowCases<TGeneratorController_Chip2PinSM>(
+        Library, Row,
+        {{"the example", {}, "", test::BodiesBetween(3, 0, 0.9L)},
+         {"L turned round",
+          {{"Lmin", "1.7"}, {"Lmax", "1.5"}},
+          "Invalid range in fields Lmin and Lmax: the minimum 1.7 is above the maximum 1.5",
+          nullptr},
+         {"W maximum 0",
+          {{"Wmax", "0"}},
+          "Invalid range in fields Wmin and Wmax: the minimum 0.7 is above the maximum 0",
+          nullptr},
+         {"T minimum below 0",
+          {{"Tmin", "-0.1"}},
+          "Invalid quantity -0.1 in field Tmin: a length cannot be negative",
+          nullptr},
+         {"T from 0", {{"Tmin", "0"}}, "", test::BodiesBetween(3, 0, 0.9L)},
+         {"no height", {{"Amax", "0"}}, "", test::BodiesBetween(3, 0, 0)},
+         {"all termination",
+          {{"Tmin", "0.8"}, {"Tmax", "0.9"}, {"Lmin", "1.6"}},
+          "its 3D body has an outline of no area (columns Lmax, Wmax, Tmin, Tmax)",
+          nullptr}});
+}
+
 }  // namespace
 }  // namespace tessaly

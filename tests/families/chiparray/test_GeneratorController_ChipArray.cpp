@@ -137,8 +137,8 @@ TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
         {"bad end width on flat ends",
          With(Row(), {{"B1min", "0,4"}}),
          true,
-         {"Error: Invalid quantity \"0,4\" in Real field \"B1min\": expected a number with a decimal point, "
-          "such as 1.27 (lengths in millimetres) (0)"}},
+         {"Error: Invalid quantity \"0,4\" in Real field \"B1min\": expected a length in "
+          "millimetres, such as 7 or 1.27 (0)"}},
         {"wide ends without end widths",
          With(Without(Row(), {"B1max"}), {{"PackageType", "ConvexS"}}),
          false,
@@ -146,8 +146,8 @@ TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
         {"bad end width on wide ends",
          With(Row(), {{"PackageType", "ConvexS"}, {"B1min", "0,4"}}),
          false,
-         {"Error: Invalid quantity \"0,4\" in Real field \"B1min\": expected a number with a decimal point, "
-          "such as 1.27 (lengths in millimetres) (0)"}},
+         {"Error: Invalid quantity \"0,4\" in Real field \"B1min\": expected a length in "
+          "millimetres, such as 7 or 1.27 (0)"}},
         {"shape and letter",
          Without(Row(), {"PackageType", "DensityLevel"}),
          false,
@@ -157,8 +157,8 @@ TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
          false,
          {"Error: Invalid quantity \"8.5\" in Integer field \"PinCount\": expected a whole number, such as 8 "
           "(0)",
-          "Error: Invalid quantity \"x\" in Real field \"Pitch\": expected a number with a decimal point, "
-          "such as 1.27 (lengths in millimetres) (0)"}},
+          "Error: Invalid quantity \"x\" in Real field \"Pitch\": expected a length in "
+          "millimetres, such as 7 or 1.27 (0)"}},
         {"sizes",
          Without(Row(), {"Dmax", "Amin"}),
          false,

@@ -227,5 +227,41 @@ TEST_F(ChipArrayDrawingTest, DefaultChipArrayMatchesTheGoldenFile) {
     ExpectWrittenMatchesGolden("chiparray_default");
 }
 
+// ---- Rows and the footprints they make ----
+
+// Catches the end widths compared on a shape that does not read them and not compared on the one
+// that does, a body standing upside down or below the board written, and a pair the chain reads
+// together taken when it is no range.
+TEST_F(ChipArrayDrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"PackageType", "Flat"}, {"DensityLevel", "N"}, {"Dmin", "3.05"},  {"Dmax", "3.35"},
+        {"Emin", "1.4"},         {"Emax", "1.8"},       {"Bmin", "0.25"},  {"Bmax", "0.55"},
+        {"B1min", "0"},          {"B1max", "0"},        {"Lmin", "0.3"},   {"Lmax", "0.5"},
+        {"Amin", "0"},           {"Amax", "1"},         {"PinCount", "8"}, {"Pitch", "0.8"}};
+    test::ExpectRowCases<TGeneratorController_ChipArray>(
+        Library, Row,
+        {{"the example", {}, "", test::BodiesBetween(1, 0, 1)},
+         {"flat ends: B1 not read", {{"B1min", "0.5"}, {"B1max", "0.3"}}, "", test::BodiesBetween(1, 0, 1)},
+         {"wide ends: B1 turned round",
+          {{"PackageType", "ConvexS"}, {"B1min", "0.5"}, {"B1max", "0.3"}},
+          "Invalid range in fields B1min and B1max: the minimum 0.5 is above the maximum 0.3",
+          nullptr},
+         {"standoff above the height",
+          {{"Amin", "0.5"}, {"Amax", "0.3"}},
+          "Invalid range in fields Amin and Amax: the minimum 0.5 is above the maximum 0.3",
+          nullptr},
+         {"standoff below the board",
+          {{"Amin", "-0.1"}},
+          "Invalid quantity -0.1 in field Amin: a length cannot be negative",
+          nullptr},
+         {"E turned round",
+          {{"Emin", "1.9"}},
+          "Invalid range in fields Emin and Emax: the minimum 1.9 is above the maximum 1.8",
+          nullptr}});
+}
+
 }  // namespace
 }  // namespace tessaly

@@ -148,13 +148,13 @@ TEST_F(CQFPControllerTest, PartOfTheFilletColumnsStillReadsTheRestOfTheRow) {
     EXPECT_EQ(Fp().Fill_Gap, 0.3L);
 }
 
-// Catches a package thermal pad not read whole when the row gives one of its sizes.
+// Catches a package thermal pad not read whole when the row gives one of its sizes, or refused
+// without saying why the others are needed.
 TEST_F(CQFPControllerTest, OneThermalSizeNeedsAllFour) {
     EXPECT_FALSE(Fill(With(BaseRow(), {{"E2max", "10"}})));
     EXPECT_TRUE(Pkg().ThermalPadExists);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Error: Field \"D2min\" not found",
-                                                 "Error: Field \"D2max\" not found",
-                                                 "Error: Field \"E2min\" not found"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Error: E2max is given, so D2min, D2max and E2min are needed"}));
 }
 
 // Catches the controller missing from the plug-in's table or answering another family.

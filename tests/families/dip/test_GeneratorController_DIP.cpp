@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "DIPRows.h"
 #include "families/dip/GeneratorController_DIP.h"
-#include "families/kits/throughhole/ThroughHoleTestKit.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -12,27 +12,7 @@ namespace {
 
 using test::ChangeRow;
 using test::MakeRow;
-
-// A 300 mil PDIP-8 as a package list gives it.
-const TPackage& PDIP8Row() {
-    static const TPackage Row = MakeRow({{"FootprintName", "DIP762W56P254L1016H533Q8"},
-                                         {"FootprintDescription", "PDIP, 8-Leads, 300mil"},
-                                         {"PinCount", "8"},
-                                         {"Pitch", "2.54"},
-                                         {"RowSpacing", "7.62"},
-                                         {"Emin", "6.10"},
-                                         {"Emax", "7.11"},
-                                         {"Dmin", "9.02"},
-                                         {"Dmax", "10.16"},
-                                         {"Bmin", "0.36"},
-                                         {"Bmax", "0.56"},
-                                         {"cmin", "0.20"},
-                                         {"cmax", "0.36"},
-                                         {"Amax", "5.33"},
-                                         {"A1min", "0.38"},
-                                         {"AbsentPins", ""}});
-    return Row;
-}
+using test::PDIP8Row;
 
 class DIPControllerTest : public ::testing::Test {
 protected:
@@ -119,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(Columns, DIPReplaceTest, ::testing::Values(
 TEST_F(DIPControllerTest, BadValuesAreReportedWhereverTheyAre) {
     EXPECT_FALSE(Fill(ChangeRow(PDIP8Row(), {{"cmin", "thin"}, {"Pitch", ""}, {"PinCount", "8x"}})));
     EXPECT_EQ(Texts(), (std::vector<std::string>{
-                           "Error: Invalid quantity \"thin\" in Real field \"cmin\": expected a number with "
-                           "a decimal point, such as 1.27 (lengths in millimetres) (0)",
+                           "Error: Invalid quantity \"thin\" in Real field \"cmin\": expected a length in "
+                           "millimetres, such as 7 or 1.27 (0)",
                            "Error: Invalid quantity \"8x\" in Integer field \"PinCount\": expected a whole "
                            "number, such as 8 (0)",
-                           "Error: Invalid quantity \"\" in Real field \"Pitch\": expected a number with a "
-                           "decimal point, such as 1.27 (lengths in millimetres) (0)"}));
+                           "Error: Invalid quantity \"\" in Real field \"Pitch\": expected a length in "
+                           "millimetres, such as 7 or 1.27 (0)"}));
 }
 
 // Catches a land value read without its flag (the chain would recalculate it), a group read half,
@@ -140,7 +120,7 @@ TEST_F(DIPControllerTest, LandValuesSetTheirFlags) {
 
     EXPECT_FALSE(Fill(ChangeRow(PDIP8Row(), {{"V1", "10"}})));
     EXPECT_TRUE(Fp().CourtyardGiven);
-    EXPECT_EQ(Texts().back(), "Error: Field \"V2\" not found (1)");
+    EXPECT_EQ(Texts().back(), "Error: V1 is given, so V2 is needed (1)");
 }
 
 }  // namespace

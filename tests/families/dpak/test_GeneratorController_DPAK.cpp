@@ -119,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TFillCase{"PadLengthAloneEntersTheWholeGroup",
                                 With(BaseRow(), {{"Y1", "2.0"}}),
                                 false,
-                                {"Error: Field \"Z\" not found", "Error: Field \"G\" not found",
-                                 "Error: Field \"Y2\" not found"}},
+                                {"Error: Y1 is given, so Z, G and Y2 are needed"}},
                       TFillCase{"LandValuesReplaceTheirColumns",
                                 With(Without(BaseRow(), {"Hmin", "Hmax", "Lmin", "Lmax", "L2min", "L2max",
                                                          "L3min", "Bmin", "Bmax", "B2min", "B2max"}),
@@ -139,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 With(BaseRow(), {{"L3max", "1,27"}}),
                                 false,
                                 {"Error: Invalid quantity \"1,27\" in Real field \"L3max\": expected a "
-                                 "number with a decimal point, such as 1.27 (lengths in millimetres)"}},
+                                 "length in millimetres, such as 7 or 1.27"}},
                       TFillCase{
                           "HeelGoalWithoutTheOther",
                           With(BaseRow(),

@@ -100,7 +100,7 @@ TEST_F(FMControllerTest, TabLengthAndBodyLengthsReplaceEachOther) {
 // Catches a mounting hole's diameter given without its distance (or the other way round) passing.
 TEST_F(FMControllerTest, AHoleNeedsItsDiameterAndDistance) {
     EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {}, {"Pmax", "Qmin", "Qmax"})));
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Error: Field \"Pmax\" not found (1)",
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Error: Pmin is given, so Pmax is needed (1)",
                                                  "Error: Field \"Qmin\" not found (1)",
                                                  "Error: Field \"Qmax\" not found (1)"}));
 }

@@ -102,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"OuterSpanAloneEntersTheWholeGroup",
                   With(BaseRow(), {{"ZD", "12.9"}}),
                   false,
-                  {"Error: Field \"ZE\" not found", "Error: Field \"GE\" not found",
-                   "Error: Field \"GD\" not found", "Error: Field \"Y\" not found"}},
+                  {"Error: ZD is given, so ZE, GE, GD and Y are needed"}},
         TFillCase{"SpansNeedNoTerminalLength",
                   With(Without(BaseRow(), {"Lmin", "Lmax"}),
                        {{"ZE", "12.9"}, {"ZD", "12.9"}, {"GE", "8.3"}, {"GD", "8.3"}, {"Y", "2.3"}}),
@@ -135,13 +134,13 @@ TEST_F(LCCControllerTest, GivenThermalLandWins) {
     EXPECT_EQ(Generator().Footprint(), "LCC127P1143X1143X254_HS-29N");
 }
 
-// Catches a thermal pad of the package ranges not switched on, or read in part.
+// Catches a thermal pad of the package ranges not switched on, or read in part without saying
+// why the other sizes are needed.
 TEST_F(LCCControllerTest, ThermalPadFromThePackageRanges) {
     EXPECT_FALSE(Fill(With(BaseRow(), {{"E2min", "5.0"}})));
     EXPECT_TRUE(Pkg().ThermalPadExists);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Error: Field \"E2max\" not found",
-                                                 "Error: Field \"D2min\" not found",
-                                                 "Error: Field \"D2max\" not found"}));
+    EXPECT_EQ(Texts(),
+              (std::vector<std::string>{"Error: E2min is given, so E2max, D2min and D2max are needed"}));
 }
 
 // Catches a row with part of the fillet columns that stops reading there.

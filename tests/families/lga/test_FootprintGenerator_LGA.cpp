@@ -71,12 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                       TLandCase{"Given", 0.6L, 0.05L, true, 0.42L}),
     [](const ::testing::TestParamInfo<TLandCase>& Info) { return std::string(Info.param.Label); });
 
-// Catches a lead and periphery that leave no land drawn anyway.
+// Catches a lead and periphery that leave no land drawn anyway, or refused by a land column the
+// row does not give.
 TEST_F(LGAChainTest, NoLandIsRefused) {
     Pkg().Periphery = -0.3L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field X");
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: The land diameter comes out 0, too small to draw (columns Bnom, Periphery)");
 }
 
 class LGAModelTest : public TFootprintGenerator_LGA {

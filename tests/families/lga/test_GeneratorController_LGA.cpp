@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, LGALeadShapeTest,
 TEST_F(LGAControllerTest, BadPeripheryFailsTheRowAndBallListsWorkAsInBGA) {
     EXPECT_FALSE(Fill(With(ModuleRow(), {{"Periphery", "thin"}})));
     EXPECT_EQ(Messages.GetLastMessage(),
-              "Error: Invalid quantity \"thin\" in Real field \"Periphery\": expected a number with a "
-              "decimal point, such as 1.27 (lengths in millimetres)");
+              "Error: Invalid quantity \"thin\" in Real field \"Periphery\": expected a length in "
+              "millimetres, such as 7 or 1.27");
     Messages.Clear();
     ASSERT_TRUE(Fill(With(ModuleRow(), {{"MatrixType", "P"}, {"DepopulateBalls", "F4,M1"}})));
     EXPECT_EQ(Fp().PadArray.BallCount(), 76);

@@ -7,11 +7,13 @@
 #include "core/Layers.h"
 #include "core/host/HostUtil.h"
 #include "families/lga/FootprintGenerator_LGA.h"
+#include "families/lga/GeneratorController_LGA.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
 #include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
+#include "support/TwoTerminalDrawing.h"
 
 namespace tessaly {
 namespace {
@@ -68,6 +70,36 @@ TEST_F(LGADrawingTest, DefaultMatchesTheGoldenFile) {
     Generator->CalculateEverything();
     ASSERT_EQ(Generator->Footprint(), "LGA81C100P9X9_1100X1100X350");
     ExpectWrittenMatchesGolden("lga_default");
+}
+
+// ---- Rows and the footprints they make ----
+
+// Catches a periphery below zero refused where the land stays, a land of no size named by a column
+// the row does not have, and a pair the chain reads together taken when it is no range.
+TEST_F(LGADrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"Rows", "5"},     {"Columns", "5"},   {"Nmax", "25"},     {"PinCount", "25"},
+        {"Pitch", "1.27"},     {"Dmin", "6.15"},  {"Dmax", "6.35"},   {"Emin", "6.15"},   {"Emax", "6.35"},
+        {"D1ave", "5.08"},     {"E1ave", "5.08"}, {"Bnom", "0.635"},  {"LeadShape", "R"}, {"Amax", "1.92"},
+        {"A1min", "0"},        {"GridType", "P"}, {"MatrixType", "F"}};
+    test::ExpectRowCases<TGeneratorController_LGA>(
+        Library, Row,
+        {{"the example", {}, "", test::BodiesBetween(1, 0, 1.92L)},
+         {"a periphery that narrows the land",
+          {{"Periphery", "-0.02"}},
+          "",
+          [](const test::TDrawing& D) { EXPECT_NEAR(D.Pads.at("A1").XSize, 0.595L, test::cCoordTolerance); }},
+         {"a periphery that leaves no land",
+          {{"Periphery", "-1"}},
+          "The land diameter comes out -1.365, too small to draw (columns Bnom, Periphery)",
+          nullptr},
+         {"E turned round",
+          {{"Emin", "6.4"}},
+          "Invalid range in fields Emin and Emax: the minimum 6.4 is above the maximum 6.35",
+          nullptr}});
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/MessageManager.h"
 #include "core/host/HostUtil.h"
 #include "families/melfcomponents/FootprintGenerator_MELFComponents.h"
+#include "families/melfcomponents/GeneratorController_MELFComponents.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
 #include "support/GeneratorDrawingTest.h"
@@ -158,6 +159,35 @@ TEST_F(MELFDrawingTest, DefaultMELFMatchesTheGoldenFile) {
     const std::string Path = Folder.File("melf_default.PcbLib");
     GenerateFootprintInNewPcbLib(*Generator, Path, true);
     ExpectMatchesGolden(FileBytes(Path), "families/melfcomponents_default.PcbLib");
+}
+
+// ---- Rows and the footprints they make ----
+
+// Catches a pair the chain reads together taken when it is no range, and cylinders of no radius or
+// no length written instead of refused naming the columns that size them.
+TEST_F(MELFDrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"PackageType", "D"}, {"Cathode", "1"}, {"Lmin", "3.3"}, {"Lmax", "3.7"},
+        {"Wmin", "1.45"},      {"Wmax", "1.65"},     {"Tmin", "0.25"}, {"Tmax", "0.5"}};
+    const auto Cylinders = [](size_t Count) {
+        return [=](const test::TDrawing& D) { EXPECT_EQ(D.Bodies.size(), Count); };
+    };
+    test::ExpectRowCases<TGeneratorController_MELFComponents>(
+        Library, Row,
+        {{"a diode: end caps, band and body", {}, "", Cylinders(4)},
+         {"a resistor: no band", {{"PackageType", "R"}}, "", Cylinders(3)},
+         {"W turned round",
+          {{"Wmin", "1.7"}},
+          "Invalid range in fields Wmin and Wmax: the minimum 1.7 is above the maximum 1.65",
+          nullptr},
+         {"no diameter",
+          {{"Wmin", "0"}, {"Wmax", "0"}},
+          "its 3D cylinder has no radius (0.00) (columns Wmax, Tmax)",
+          nullptr},
+         {"end caps of no length", {{"Tmin", "0"}, {"Tmax", "0"}}, "(columns Wmax, Tmax)", nullptr}});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/MessageManager.h"
 #include "core/host/HostUtil.h"
 #include "families/moldedcomponents/FootprintGenerator_MoldedComponents.h"
+#include "families/moldedcomponents/GeneratorController_MoldedComponents.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
 #include "support/GeneratorDrawingTest.h"
@@ -145,6 +146,36 @@ TEST_F(MoldedDrawingTest, DefaultMoldedMatchesTheGoldenFile) {
     const std::string Path = Folder.File("molded_default.PcbLib");
     GenerateFootprintInNewPcbLib(*Generator, Path, true);
     ExpectMatchesGolden(FileBytes(Path), "families/moldedcomponents_default.PcbLib");
+}
+
+// ---- Rows and the footprints they make ----
+
+// Catches a pair the chain reads together (the lead width's tolerance, the length's mean) taken
+// when it is no range, and a row without height not drawn flat.
+TEST_F(MoldedDrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"PackageType", "C"}, {"PolarityPin", "1"}, {"Lmin", "3.0"},
+        {"Lmax", "3.4"},       {"Wmin", "1.4"},      {"Wmax", "1.8"},      {"Tmin", "0.5"},
+        {"Tmax", "1.1"},       {"TWmin", "1.1"},     {"TWmax", "1.3"},     {"Amax", "1.8"}};
+    test::ExpectRowCases<TGeneratorController_MoldedComponents>(
+        Library, Row,
+        {{"the example", {}, "", test::BodiesBetween(1, 0, 1.8L)},
+         {"TW turned round",
+          {{"TWmin", "1.3"}, {"TWmax", "1.1"}},
+          "Invalid range in fields TWmin and TWmax: the minimum 1.3 is above the maximum 1.1",
+          nullptr},
+         {"T maximum below 0",
+          {{"Tmax", "-1"}},
+          "Invalid quantity -1 in field Tmax: a length cannot be negative",
+          nullptr},
+         {"W turned round",
+          {{"Wmin", "1.9"}},
+          "Invalid range in fields Wmin and Wmax: the minimum 1.9 is above the maximum 1.8",
+          nullptr},
+         {"no height", {{"Amax", "0"}}, "", test::BodiesBetween(1, 0, 0)}});
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST_F(PCYControllerTest, RowFillsTheRecords) {
     // "X" alone gives both pad sizes, and needs "Y".
     EXPECT_FALSE(Fill(ChangeRow(test::TO92Row(), {{"X", "2"}})));
     EXPECT_TRUE(Fp().XrefGiven && Fp().YrefGiven);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Field \"Y\" not found (1)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: X is given, so Y is needed (1)"});
 }
 
 // Catches the body's diameter required although its radius is given, and a lead's thickness

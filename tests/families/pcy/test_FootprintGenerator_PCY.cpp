@@ -94,13 +94,14 @@ TEST_F(PCYChainTest, DiameterFromRadiusAndHeightsFromTheStandoff) {
 }
 
 // Catches outlines with no number for their angles: a flat side outside the circle, a lead column
-// longer than its arc.
+// longer than its arc; each named by the row's columns as it gave them.
 TEST_F(PCYChainTest, ImpossibleGeometryIsRefused) {
     Calculate(ChangeRow(test::TO92Row(), {{"E", "6"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
-    EXPECT_EQ(Texts(),
-              std::vector<std::string>{
-                  "Error: Invalid geometry: the flat side lies outside the body's circle (E 6, D 5.2) (0)"});
+    EXPECT_EQ(
+        Texts(),
+        std::vector<std::string>{
+            "Error: Invalid geometry: the flat side lies outside the body's circle (E 6, Dmax 5.20) (0)"});
     Calculate(ChangeRow(test::TO92Row(), {{"r", "1"}}));
     EXPECT_TRUE(Generator().CalculationRefused());
     EXPECT_EQ(Texts().back(),

@@ -144,20 +144,20 @@ TEST_F(PQFNChainTest, ThermalPadWiderThanTheBodyLeavesNoRoomForThePads) {
 }
 
 // Catches pads of no length refused without the thermal pad that leaves them none, or with the
-// thermal pad of the other direction: a thermal pad within the body (3.6 to 3.8 mm in 3.9 to 4.1)
-// whose land and clearance cover the lands' span across E is named, its D twin not.
+// thermal pad of the other direction, or told besides by the calculated length alone: a thermal pad
+// within the body (3.6 to 3.8 mm in 3.9 to 4.1) whose land and clearance cover the lands' span
+// across E is named, its D twin not.
 TEST_F(PQFNChainTest, ThermalPadWithinTheBodyThatLeavesThePadsNoLengthIsNamed) {
     Pkg().E2min = 3.6L;
     Pkg().E2max = 3.8L;
     Generator.CalculateEverything();
     EXPECT_TRUE(Generator.CalculationRefused());
     const std::vector<std::string> Texts = MessageTexts();
-    ASSERT_EQ(Texts.size(), 2u) << ::testing::PrintToString(Texts);
-    EXPECT_TRUE(Texts[0].starts_with("Error: Invalid quantity ")) << Texts[0];
+    ASSERT_EQ(Texts.size(), 1u) << ::testing::PrintToString(Texts);
     EXPECT_TRUE(
-        Texts[1].starts_with("Error: Invalid range in fields E2min and E2max: the thermal pad's land 3.7 "
+        Texts[0].starts_with("Error: Invalid range in fields E2min and E2max: the thermal pad's land 3.7 "
                              "and its clearance 0.4 leave no room for the lands"))
-        << Texts[1];
+        << Texts[0];
 }
 
 // Catches start values the calculation refuses, which would open the wizard's first page invalid.

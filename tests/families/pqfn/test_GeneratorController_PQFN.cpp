@@ -71,8 +71,8 @@ TEST_F(PQFNControllerTest, PeripheryColumnReplacesTheLevelsGoal) {
     Controller->ClearGenerator();
     EXPECT_FALSE(Fill(PQFN16Row(), {{"Periphery", "wide"}}));
     EXPECT_EQ(MessageTexts().back(),
-              "Error: Invalid quantity \"wide\" in Real field \"Periphery\": expected a number with a "
-              "decimal point, such as 1.27 (lengths in millimetres) (0)");
+              "Error: Invalid quantity \"wide\" in Real field \"Periphery\": expected a length in "
+              "millimetres, such as 7 or 1.27 (0)");
 }
 
 // Catches a row without a pin-1 location made into a footprint.

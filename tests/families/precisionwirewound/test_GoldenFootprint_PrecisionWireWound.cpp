@@ -10,6 +10,7 @@
 #include "core/Layers.h"
 #include "core/host/HostUtil.h"
 #include "families/precisionwirewound/FootprintGenerator_PrecisionWireWound.h"
+#include "families/precisionwirewound/GeneratorController_PrecisionWireWound.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
 #include "support/GeneratorDrawingTest.h"
@@ -136,6 +137,35 @@ TEST_F(WireWoundDrawingTest, DefaultWireWoundMatchesTheGoldenFile) {
     const std::string Path = Folder.File("wirewound_default.PcbLib");
     GenerateFootprintInNewPcbLib(*Generator, Path, true);
     ExpectMatchesGolden(FileBytes(Path), "families/precisionwirewound_default.PcbLib");
+}
+
+// ---- Rows and the footprints they make ----
+
+// Catches a pair the chain reads together (the lead width for the side goal, the length for Z)
+// taken when it is no range, and the body not standing from the board to the height.
+TEST_F(WireWoundDrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"PolarityPin", "1"}, {"Lmin", "2.2"},  {"Lmax", "2.8"},
+        {"Wmin", "2.1"},       {"Wmax", "2.54"},     {"Tmin", "0.37"}, {"Tmax", "0.65"},
+        {"TWmin", "1.95"},     {"TWmax", "2.11"},    {"Amax", "2.29"}};
+    test::ExpectRowCases<TGeneratorController_PrecisionWireWound>(
+        Library, Row,
+        {{"the example", {}, "", test::BodiesBetween(1, 0, 2.29L)},
+         {"TW turned round",
+          {{"TWmin", "2.2"}},
+          "Invalid range in fields TWmin and TWmax: the minimum 2.2 is above the maximum 2.11",
+          nullptr},
+         {"L minimum below 0",
+          {{"Lmin", "-1"}},
+          "Invalid quantity -1 in field Lmin: a length cannot be negative",
+          nullptr},
+         {"T turned round",
+          {{"Tmin", "0.7"}},
+          "Invalid range in fields Tmin and Tmax: the minimum 0.7 is above the maximum 0.65",
+          nullptr}});
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(PSONControllerTest, PeripheryColumnReplacesTheLevelsGoal) {
     EXPECT_FALSE(Fill(PSON10Row(), {{"Periphery", "wide"}}));
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{
                                   "Error: Invalid quantity \"wide\" in Real field \"Periphery\": expected a "
-                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)"});
+                                  "length in millimetres, such as 7 or 1.27 (0)"});
 }
 
 // Catches D read although the body length is given, and not required when only part of it is.

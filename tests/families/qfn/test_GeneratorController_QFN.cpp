@@ -108,13 +108,12 @@ TEST_F(QFNControllerTest, ThermalPadFromTheRangesOrTheGivenLand) {
     EXPECT_EQ(Pkg().E2max, 0);
     EXPECT_EQ(Fp().E2tref, 2.4L);
 
-    // One range alone makes all four required.
+    // One range alone needs the other three, in one message that says why.
     Controller->ClearGenerator();
     Messages.Clear();
-    EXPECT_FALSE(Fill(With(QFN20Row(), {{"E2min", "2.55"}})));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"E2max\" not found (1)",
-                                                        "Error: Field \"D2min\" not found (1)",
-                                                        "Error: Field \"D2max\" not found (1)"}));
+    EXPECT_FALSE(Fill(With(QFN20Row(), {{"E2max", "2.55"}})));
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Error: E2max is given, so E2min, D2min and D2max are needed (1)"});
 }
 
 // Catches a bar column read alone, and bars switched on without their columns.
@@ -122,8 +121,9 @@ TEST_F(QFNControllerTest, AnyBarColumnMakesAllNineRequired) {
     EXPECT_FALSE(Fill(With(QFN20Row(), {{"G4", "1.2"}})));
     EXPECT_TRUE(Pkg().PowerBarsExist);
     EXPECT_EQ(Pkg().G4min, 1.2L);
-    EXPECT_EQ(Messages.MessageItemCount(), 8);
-    EXPECT_EQ(MessageTexts().front(), "Error: Field \"L2\" not found (1)");
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Error: G4 is given, so L2, B2, B3, B4, B5, G3, G5 and G6 "
+                                       "are needed (1)"});
 }
 
 // Catches package columns demanded although the land values in the row replace them, and the ones
@@ -141,15 +141,14 @@ TEST_F(QFNControllerTest, LandValuesMakeTheirPackageColumnsUnnecessary) {
     Controller->ClearGenerator();
     Messages.Clear();
     EXPECT_FALSE(Fill(With(QFN20Row(), {{"Lmin", ""}, {"Lmax", ""}, {"GE", "2.8"}, {"GD", "2.8"}})));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"ZE\" not found (1)",
-                                                        "Error: Field \"ZD\" not found (1)",
-                                                        "Error: Field \"Y\" not found (1)"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"Error: GE is given, so ZE, ZD and Y are needed (1)"}));
 }
 
 // Catches a partial tolerance pair read as a whole pair, and the default tolerances left on.
 TEST_F(QFNControllerTest, ToleranceColumnsComeInPairs) {
     EXPECT_FALSE(Fill(With(QFN20Row(), {{"F", "0.05"}})));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"P\" not found (1)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: F is given, so P is needed (1)"});
     EXPECT_FALSE(Fp().CalculateDefaultTolerances);
     EXPECT_EQ(Pkg().F, 0.05L);
 }

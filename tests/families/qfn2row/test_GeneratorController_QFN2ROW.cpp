@@ -76,9 +76,8 @@ TEST_F(QFN2ROWControllerTest, AnyRowCountMakesAllFourRequired) {
     EXPECT_FALSE(Fill(With(DualRowRow(), {{"PinCountEout", "10"}})));
     EXPECT_FALSE(Fp().CalculateNrefs);
     EXPECT_EQ(Pkg().NEref, 10);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"PinCountDout\" not found (1)",
-                                                        "Error: Field \"PinCountEin\" not found (1)",
-                                                        "Error: Field \"PinCountDin\" not found (1)"}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: PinCountEout is given, so PinCountDout, "
+                                                       "PinCountEin and PinCountDin are needed (1)"});
 }
 
 struct TPinCountCase {
@@ -152,9 +151,8 @@ TEST_F(QFN2ROWControllerTest, LandValuesMakeTheirPackageColumnsOptional) {
     Messages.Clear();
     EXPECT_FALSE(Fill(With(DualRowRow(), {{"Z", "10.85"}})));
     EXPECT_TRUE(Fp().ZmaxGiven && Fp().GminGiven && Fp().YrefGiven);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                  "Error: Field \"G1\" not found (1)", "Error: Field \"G2\" not found (1)",
-                                  "Error: Field \"Y1\" not found (1)", "Error: Field \"Y2\" not found (1)"}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"Error: Z is given, so G1, G2, Y1 and Y2 are needed (1)"}));
 }
 
 // Catches a given thermal land that still demands its range, or that is not square.

@@ -42,17 +42,17 @@ TEST_F(SIPControllerTest, RowFillsTheRecords) {
                  Fp().YrefGiven || Fp().CrefGiven || Fp().PrefGiven || Fp().QrefGiven);
 }
 
-// Catches a required column not reported, the halves of a range not needing each other, and the
-// reading stopping at the first bad column.
+// Catches a required column not reported, the halves of a range not needing each other (named as
+// needed because the other is given), and the reading stopping at the first bad column.
 TEST_F(SIPControllerTest, EveryMissingColumnIsNamed) {
     EXPECT_FALSE(Fill(MakeRow({{"B1min", "0.5"}, {"Pmax", "3"}})));
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{
                   "Error: Field \"Emax\" not found (1)", "Error: Field \"L1min\" not found (1)",
                   "Error: Field \"Amax\" not found (1)", "Error: Field \"Bmin\" not found (1)",
-                  "Error: Field \"Bmax\" not found (1)", "Error: Field \"B1max\" not found (1)",
+                  "Error: Field \"Bmax\" not found (1)", "Error: B1min is given, so B1max is needed (1)",
                   "Error: Field \"Hmax\" not found (1)", "Error: Field \"H2min\" not found (1)",
-                  "Error: Field \"H2max\" not found (1)", "Error: Field \"Pmin\" not found (1)",
+                  "Error: Field \"H2max\" not found (1)", "Error: Pmax is given, so Pmin is needed (1)",
                   "Error: Field \"AbsentPins\" not found (1)", "Error: Field \"PinCount\" not found (1)",
                   "Error: Field \"Pitch\" not found (1)", "Error: Field \"Pitch1\" not found (1)"}));
 }
@@ -99,7 +99,7 @@ TEST_F(SIPControllerTest, LandValuesSetTheirFlags) {
     EXPECT_TRUE(Fp().PrefGiven);
     EXPECT_TRUE(Fp().QrefGiven);
     EXPECT_EQ(Fp().Pref, 3.2L);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Field \"Q\" not found (1)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: P is given, so Q is needed (1)"});
     EXPECT_TRUE(Fp().MaxHeightGiven);
     EXPECT_NEAR(Fp().MaxHeight(), 6.13L, 1e-12L);  // on 0.01, up
     EXPECT_TRUE(Fp().StandoffHeightGiven);

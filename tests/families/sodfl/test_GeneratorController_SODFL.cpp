@@ -86,7 +86,7 @@ TEST_F(SODFLControllerTest, LandValuesStandInForPackageColumns) {
          With(Without(Row(), {"Emin", "Emax"}), {{"Z", "6"}}),
          false,
          {"Error: Field \"Emin\" not found (1)", "Error: Field \"Emax\" not found (1)",
-          "Error: Field \"G\" not found (1)", "Error: Field \"Y\" not found (1)"}},
+          "Error: Z is given, so G and Y are needed (1)"}},
         {"X for b", With(Without(Row(), {"Bmin", "Bmax"}), {{"X", "2.25"}}), true, {}},
         {"outlines for D and E1",
          With(Without(Row(), {"Dmin", "Dmax", "E1min", "E1max"}), Outlines),
@@ -101,8 +101,8 @@ TEST_F(SODFLControllerTest, LandValuesStandInForPackageColumns) {
         {"a bad b beside X",
          With(Row(), {{"X", "2.25"}, {"Bmin", "wide"}}),
          false,
-         {"Error: Invalid quantity \"wide\" in Real field \"Bmin\": expected a number with a decimal point, "
-          "such as 1.27 (lengths in millimetres) (0)"}},
+         {"Error: Invalid quantity \"wide\" in Real field \"Bmin\": expected a length in "
+          "millimetres, such as 7 or 1.27 (0)"}},
         {"height and level",
          Without(Row(), {"Amax", "DensityLevel"}),
          false,
@@ -127,7 +127,7 @@ TEST_F(SODFLControllerTest, GivenLandsMakeTheFootprintWithoutTheirColumns) {
 // Catches a tolerance given alone that is not reported, or that leaves the defaults on.
 TEST_F(SODFLControllerTest, PlacementToleranceAlone) {
     EXPECT_FALSE(Fill(With(Row(), {{"P", "0.05"}})));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"F\" not found (1)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: P is given, so F is needed (1)"});
     EXPECT_FALSE(Fp().CalculateDefaultTolerances);
     EXPECT_EQ(Pkg().P, 0.05L);
 }

@@ -166,5 +166,37 @@ TEST_F(SODFLDrawingTest, ControllerWritesARowIntoALibrary) {
 // Catches any change in the complete default diode as saved to its library file.
 TEST_F(SODFLDrawingTest, DefaultSODFLMatchesTheGoldenFile) { ExpectCalculatedMatchesGolden("sodfl_default"); }
 
+// ---- Rows and the footprints they make ----
+
+// Catches E1min, which nothing reads, compared as a range; a body of no length, or drawn mirrored
+// from a length below zero, written; and a pair the chain reads together (the body length's mean
+// for the description) taken when it is no range.
+TEST_F(SODFLDrawingTest, RowsAndTheFootprintsTheyMake) {
+    Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
+    ASSERT_TRUE(Library);
+    const std::vector<std::pair<std::string, std::string>> Row = {
+        {"DensityLevel", "N"}, {"Bmin", "0.8"},  {"Bmax", "1.0"},  {"Lmin", "0.4"},
+        {"Lmax", "0.8"},       {"Emin", "3.4"},  {"Emax", "3.8"},  {"Dmin", "1.5"},
+        {"Dmax", "1.8"},       {"E1min", "2.5"}, {"E1max", "2.8"}, {"Amax", "1.1"}};
+    test::ExpectRowCases<TGeneratorController_SODFL>(
+        Library, Row,
+        {{"the example", {}, "", test::BodiesBetween(1, 0, 1.1L)},
+         {"E1 minimum above its maximum", {{"E1min", "3"}}, "", test::BodiesBetween(1, 0, 1.1L)},
+         {"E1 minimum below 0", {{"E1min", "-1"}}, "", test::BodiesBetween(1, 0, 1.1L)},
+         {"no body length",
+          {{"E1max", "0"}},
+          "its 3D body has an outline of no size, 0.00 by 1.80 (columns E1max, Dmax)",
+          nullptr},
+         {"E1 maximum below 0",
+          {{"E1max", "-1"}},
+          "its 3D body has an outline of no size, -1.00 by 1.80 (columns E1max, Dmax)",
+          nullptr},
+         {"D turned round",
+          {{"Dmin", "1.9"}},
+          "Invalid range in fields Dmin and Dmax: the minimum 1.9 is above the maximum 1.8",
+          nullptr}});
+}
+
 }  // namespace
 }  // namespace tessaly

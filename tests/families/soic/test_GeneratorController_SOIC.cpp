@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"ZAndGWithoutY",
                   With(Without(BaseRow(), {"Hmin", "Hmax", "Lmin", "Lmax"}), {{"Z", "7.4"}, {"G", "3.0"}}),
                   false,
-                  {"Error: Field \"Y\" not found"}},
+                  {"Error: Z is given, so Y is needed"}},
         TFillCase{"MissingAbsentPinsColumn",
                   Without(BaseRow(), {"AbsentPins"}),
                   false,
@@ -130,14 +130,13 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"OneThermalRangeNeedsAllFour",
                   With(BaseRow(), {{"E2min", "2.2"}}),
                   false,
-                  {"Error: Field \"D2min\" not found", "Error: Field \"D2max\" not found",
-                   "Error: Field \"E2max\" not found"}},
+                  {"Error: E2min is given, so E2max, D2min and D2max are needed"}},
         TFillCase{
             "BadNumbersAreAllNamed",
             With(Without(BaseRow(), {"Pitch", "DensityLevel"}), {{"Pitch", "1,27"}, {"DensityLevel", "X"}}),
             false,
-            {"Error: Invalid quantity \"1,27\" in Real field \"Pitch\": expected a number with a decimal "
-             "point, such as 1.27 (lengths in millimetres)",
+            {"Error: Invalid quantity \"1,27\" in Real field \"Pitch\": expected a length in millimetres, "
+             "such as 7 or 1.27",
              "Error: Invalid quantity \"X\" in field \"DensityLevel\": expected M, N or L"}},
         TFillCase{"ShortPinOrderStopsTheFill",
                   With(BaseRow(), {{"PinOrder", "1,2,3"}}),
@@ -150,8 +149,8 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"InvalidFilletGoal",
                   With(BaseRow(), {{"JTmin", "0.3"}, {"JHmin", "x"}, {"JSmin", "0.02"}}),
                   true,
-                  {"Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a number with a decimal "
-                   "point, such as 1.27 (lengths in millimetres)",
+                  {"Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a length in millimetres, "
+                   "such as 7 or 1.27",
                    "Warning: Has one or more invalid Solder Fillet values.  Using calculated Solder Fillet "
                    "values."}}),
     [](const auto& Info) { return std::string(Info.param.Name); });

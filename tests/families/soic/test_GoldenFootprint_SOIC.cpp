@@ -17,6 +17,7 @@
 #include "support/GeneratorDrawingTest.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
+#include "support/MessageTexts.h"
 
 namespace tessaly {
 namespace {
@@ -177,7 +178,9 @@ TEST_F(SOICDrawingTest, RefusedInputWritesNoFootprint) {
     Generator->PackageDef()->Pitch = 0;
     Generator->FootprintDef()->Pref = 0;
     ExpectRefusedInputWritesNoFootprint();
-    EXPECT_EQ(Messages.ErrorCount(), 2);  // Pitch, then Pref when drawing
+    // The pitch refused by the chain, and again by the drawing, is one message.
+    EXPECT_EQ(test::MessageTexts(Messages),
+              std::vector<std::string>{"Error: Invalid quantity 0 in field Pitch"});
 }
 
 // Catches a pattern read from the store that was never calculated and cannot be drawn (no pads).

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FamilyChecks.h"
 #include "core/host/HostUtil.h"
 #include "families/common/pages/CommonPages.h"
 #include "families/soic/pages/SOICPages.h"
@@ -363,7 +364,7 @@ TEST_F(SOICPagesTest, ThermalPadSwitchesTheFootprintPage) {
 // shows "Y" without a thermal pad and "Y1" with one, before and after it is first shown.
 TEST_F(SOICPagesTest, MessagesNameTheLandValuesAsTheFootprintPageCaptionsThem) {
     auto& Package = Page<TFrame_SOICPackage>(0);
-    const std::string Message = "Invalid quantity -4.35 in field \"Y1\"";
+    const TFieldText Message = InvalidQuantity("-4.35", "Y1");
     const std::string OfPage = " of the page \"SOIC Footprint Dimensions\"";
     EXPECT_EQ(Package.InPageWords(Message), "Invalid quantity -4.35 in field \"Y\"" + OfPage);
     auto& Footprint = ShowPage<TFrame_FootprintCalc>(6);

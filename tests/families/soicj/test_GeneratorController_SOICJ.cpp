@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                   With(Without(BaseRow(), {"Emin", "Emax"}), {{"Z", "10.0"}}),
                   false,
                   {"Error: Field \"Emin\" not found", "Error: Field \"Emax\" not found",
-                   "Error: Field \"G\" not found", "Error: Field \"Y\" not found"}},
+                   "Error: Z is given, so G and Y are needed"}},
         TFillCase{"MissingAbsentPinsColumn",
                   Without(BaseRow(), {"AbsentPins"}),
                   false,

@@ -94,8 +94,7 @@ TEST_F(SONControllerTest, LandValuesReplacePackageColumns) {
     Messages.Clear();
     EXPECT_FALSE(Fill(Without(SON8Row(), {"Lmin"}), {{"Z", "3.8"}}));
     EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"Lmin\" not found (1)",
-                                                        "Error: Field \"G\" not found (1)",
-                                                        "Error: Field \"Y\" not found (1)"}));
+                                                        "Error: Z is given, so G and Y are needed (1)"}));
 }
 
 // Catches the thermal pad not switched on by a single range column or a given land, and a half-given
@@ -103,9 +102,8 @@ TEST_F(SONControllerTest, LandValuesReplacePackageColumns) {
 TEST_F(SONControllerTest, ThermalPadFromRangesOrLand) {
     EXPECT_FALSE(Fill(Without(SON8Row(), {"E2max", "D2min", "D2max"})));
     EXPECT_TRUE(Pkg().ThermalPadExists);
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Error: Field \"D2min\" not found (1)",
-                                                        "Error: Field \"D2max\" not found (1)",
-                                                        "Error: Field \"E2max\" not found (1)"}));
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: E2min is given, so D2min, D2max and E2max are "
+                                                       "needed (1)"});
 
     Controller->ClearGenerator();
     Messages.Clear();
@@ -113,7 +111,7 @@ TEST_F(SONControllerTest, ThermalPadFromRangesOrLand) {
     EXPECT_TRUE(Pkg().ThermalPadExists);
     EXPECT_TRUE(Fp().ThermalPadGiven);
     EXPECT_EQ(Fp().E2tref, 1.2L);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"D2t\" not found (1)"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: E2t is given, so D2t is needed (1)"});
 }
 
 // Catches half a group of paste window columns read (or switching the calculated windows off), and
@@ -194,8 +192,8 @@ TEST_F(SONControllerTest, FilletGoals) {
     EXPECT_FALSE(Fill(SON8Row(), {{"JTmin", "0.5"}, {"JHmin", "x"}, {"JSmin", "0"}}));
     ASSERT_FALSE(MessageTexts().empty());
     EXPECT_EQ(MessageTexts().front(),
-              "Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a number "
-              "with a decimal point, such as 1.27 (lengths in millimetres) (0)");
+              "Error: Invalid quantity \"x\" in Real field \"JHmin\": expected a length in "
+              "millimetres, such as 7 or 1.27 (0)");
     Controller->ClearGenerator();
     Messages.Clear();
     EXPECT_TRUE(Fill(SON8Row(), {{"JHmin", "x"}}));

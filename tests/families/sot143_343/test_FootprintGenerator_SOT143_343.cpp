@@ -284,13 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TRefusedCase{"zero pitch", [](auto& P, auto&) { P.Pitch = 0; },
                                    "Invalid quantity 0 in field Pitch"},
                       TRefusedCase{"pitch that rounds to zero", [](auto& P, auto&) { P.Pitch = 0.02L; },
-                                   "Invalid quantity 0 in field Pref"},
+                                   "Invalid quantity 0 in field Pitch"},
                       TRefusedCase{"offset as large as the pitch",
                                    [](auto& P, auto& F) {
                                        P.E2 = 1.92L;
                                        F.CalculateSecondaryPitch = true;
                                    },
-                                   "Invalid quantity 0 in field P1ref"},
+                                   "Invalid quantity 0 in field PitchOffset"},
                       TRefusedCase{"negative lead width",
                                    [](auto& P, auto&) {
                                        P.Bmin = -1.0L;

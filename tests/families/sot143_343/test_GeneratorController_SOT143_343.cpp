@@ -202,7 +202,7 @@ TEST_F(SOT143ControllerTest, GivenPadWidthsReplaceTheLeadWidths) {
 // Catches the Z/G/Y group not read as a whole: Z and G without Y need no E or L columns but Y.
 TEST_F(SOT143ControllerTest, LandSpanGroupNeedsY) {
     EXPECT_FALSE(Fill({{"Emin", ""}, {"Emax", ""}, {"Lmin", ""}, {"Lmax", ""}, {"Z", "3.3"}, {"G", "1.5"}}));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"Y\" not found"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Z is given, so Y is needed"});
     ASSERT_TRUE(Fill({{"Z", "3.3"}, {"G", "1.5"}, {"Y", "0.9"}}));
     Generator().CalculateEverything();
     EXPECT_EQ(Fp().Zmax, 3.3L);

@@ -134,12 +134,11 @@ TEST_F(SOT223ControllerTest, LandColumnsMakeTheirPackagePairsOptional) {
          {}},
         {"G alone keeps E",
          With(Without(PackageColumns(), {"Emin", "Lmin", "Lmax"}), {{"G", "3.7"}}),
-         {"Error: Field \"Emin\" not found (1)", "Error: Field \"Z\" not found (1)",
-          "Error: Field \"Y\" not found (1)"}},
+         {"Error: Field \"Emin\" not found (1)", "Error: G is given, so Z and Y are needed (1)"}},
         {"B and R2 without V2 keep D",
          With(Without(PackageColumns(), {"Dmax"}), {{"B", "6.6"}, {"R2", "6.6"}}),
-         {"Error: Field \"Dmax\" not found (1)", "Error: Field \"R1\" not found (1)",
-          "Error: Field \"A\" not found (1)"}},
+         {"Error: Field \"Dmax\" not found (1)", "Error: R2 is given, so R1 is needed (1)",
+          "Error: B is given, so A is needed (1)"}},
         {"always required",
          Without(PackageColumns(), {"A1min", "Pitch1", "DensityLevel"}),
          {"Error: Field \"A1min\" not found (1)", "Error: Field \"Pitch1\" not found (1)",
@@ -185,13 +184,13 @@ TEST_F(SOT223ControllerTest, PartlyGivenGroupsFail) {
         std::vector<std::string> Messages;
     };
     const std::vector<TCase> Cases = {
-        {{{"Z", "8"}}, {"Error: Field \"G\" not found (1)", "Error: Field \"Y\" not found (1)"}},
-        {{{"F", "0.1"}}, {"Error: Field \"P\" not found (1)"}},
-        {{{"V1", "9"}}, {"Error: Field \"V2\" not found (1)"}},
-        {{{"R2", "6"}}, {"Error: Field \"R1\" not found (1)"}},
+        {{{"Z", "8"}}, {"Error: Z is given, so G and Y are needed (1)"}},
+        {{{"F", "0.1"}}, {"Error: F is given, so P is needed (1)"}},
+        {{{"V1", "9"}}, {"Error: V1 is given, so V2 is needed (1)"}},
+        {{{"R2", "6"}}, {"Error: R2 is given, so R1 is needed (1)"}},
         {{{"C", "six"}},
-         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a number with a decimal point, such "
-          "as 1.27 (lengths in millimetres) (0)"}},
+         {"Error: Invalid quantity \"six\" in Real field \"C\": expected a length in millimetres, such as 7 "
+          "or 1.27 (0)"}},
     };
     for (const TCase& Case : Cases) {
         Controller->ClearGenerator();
@@ -264,10 +263,10 @@ TEST_F(SOT223ControllerTest, CompleteGoalsAreUsedAndTheTabFallsBackToTheSideGoal
 TEST_F(SOT223ControllerTest, InvalidGoalsFallBackToCalculatedOnesWithoutFailingTheRow) {
     EXPECT_TRUE(Fill(
         With(PackageColumns(), {{"JTmin", "abc"}, {"JHmin", "0.4"}, {"JSmin", "0.1"}, {"JS2min", "0.2"}})));
-    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{
-                                  "Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
-                                  "number with a decimal point, such as 1.27 (lengths in millimetres) (0)",
-                                  cInvalidGoals}));
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
+                                        "length in millimetres, such as 7 or 1.27 (0)",
+                                        cInvalidGoals}));
     EXPECT_TRUE(Fp().CalculateFootprintValuesFromFillets);
     Generator().CalculateEverything();
     EXPECT_EQ(Pkg().JSmin, 0.03L);

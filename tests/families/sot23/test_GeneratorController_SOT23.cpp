@@ -198,8 +198,7 @@ TEST_F(SOT23ControllerTest, ZAloneMarksTheGroupAndDemandsGAndY) {
     EXPECT_FALSE(Fill(With(ThreeLeadRow(), {{"Z", "3.5"}})));
     EXPECT_TRUE(Fp().ZmaxGiven && Fp().GminGiven && Fp().YrefGiven);
     EXPECT_EQ(Fp().Zmax, 3.5L);
-    EXPECT_TRUE(HasMessage("Error: Field \"G\" not found"));
-    EXPECT_TRUE(HasMessage("Error: Field \"Y\" not found"));
+    EXPECT_TRUE(HasMessage("Error: Z is given, so G and Y are needed"));
 }
 
 // Catches a row short of a fillet goal that drops its later columns (they are still read, the
@@ -265,7 +264,7 @@ TEST_F(SOT23ControllerTest, OverrideGroupsSetTheirFlags) {
     Controller->ClearGenerator();
     Messages.Clear();
     EXPECT_FALSE(Fill(With(ThreeLeadRow(), {{"R1", "1.1"}})));
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"R2\" not found"});
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: R1 is given, so R2 is needed"});
 }
 
 struct TRowRoundOffCase {

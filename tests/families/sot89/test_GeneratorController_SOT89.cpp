@@ -120,14 +120,13 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"TabLengthAloneEntersTheWholeGroup",
                   With(BaseRow(), {{"Y2", "2.4"}}),
                   false,
-                  {"Error: Field \"Z\" not found", "Error: Field \"Y1\" not found",
-                   "Error: Field \"Y3\" not found"}},
+                  {"Error: Y2 is given, so Z, Y1 and Y3 are needed"}},
         TFillCase{"FiveLeadsNeedTheSecondSpan",
                   With(Without(BaseRow(), {"Lmin", "Lmax", "Hmin", "Hmax"}),
                        {{"PinCount", "5"}, {"Z", "5.0"}, {"Y1", "1.4"}, {"Y2", "2.45"}, {"Y3", "4.35"}}),
                   false,
                   {"Error: Field \"Lmin\" not found", "Error: Field \"Lmax\" not found",
-                   "Error: Field \"Z2\" not found"}},
+                   "Error: Z is given, so Z2 is needed"}},
         TFillCase{
             "StepAngle",
             With(BaseRow(), {{"Z", "5.0"}, {"Y1", "1.4"}, {"Y2", "2.45"}, {"Y3", "4.35"}, {"Alpha", "60"}}),
@@ -141,8 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFillCase{"ToeGoalWithoutItsSpans",
                   With(BaseRow(), {{"JTmin", "0.36"}, {"Z", "5.0"}}),
                   false,
-                  {cMissingFillets, "Error: Field \"Y1\" not found", "Error: Field \"Y2\" not found",
-                   "Error: Field \"Y3\" not found"}}),
+                  {cMissingFillets, "Error: Z is given, so Y1, Y2 and Y3 are needed"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 // Catches the row's goals not kept, and the goals of replaced lands required.

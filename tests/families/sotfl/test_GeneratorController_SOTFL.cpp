@@ -157,8 +157,7 @@ TEST_F(SOTFLControllerTest, GivenLandValuesReplacePackageColumnsAndSurviveTheCha
 
     // "Z" alone: "G" and "Y" are still required.
     EXPECT_FALSE(Fill(With(DefaultRow(), {{"Z", "2.5"}})));
-    EXPECT_EQ(Texts(),
-              (std::vector<std::string>{"Error: Field \"G\" not found", "Error: Field \"Y\" not found"}));
+    EXPECT_EQ(Texts(), (std::vector<std::string>{"Error: Z is given, so G and Y are needed"}));
     EXPECT_TRUE(Fp().ZmaxGiven && Fp().GminGiven && Fp().YrefGiven);
 
     // Courtyard, silkscreen and assembly given; "F" without "P".
@@ -170,7 +169,7 @@ TEST_F(SOTFLControllerTest, GivenLandValuesReplacePackageColumnsAndSurviveTheCha
                                           {"B", "1.7"},
                                           {"CYExcess", "0.3"},
                                           {"F", "0.05"}})));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Field \"P\" not found"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: F is given, so P is needed"});
     EXPECT_FALSE(Fp().CalculateDefaultTolerances);
     EXPECT_EQ(Pkg().F, 0.05L);
     Generator().CalculateEverything();
@@ -214,7 +213,7 @@ TEST_F(SOTFLControllerTest, FilletGoalsFromTheRow) {
     EXPECT_TRUE(Fill(With(DefaultRow(), {{"JTmin", "abc"}, {"JHmin", "0.1"}, {"JSmin", "0.02"}})));
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{"Error: Invalid quantity \"abc\" in Real field \"JTmin\": expected a "
-                                        "number with a decimal point, such as 1.27 (lengths in millimetres)",
+                                        "length in millimetres, such as 7 or 1.27",
                                         Invalid}));
     EXPECT_TRUE(Fp().CalculateFootprintValuesFromFillets);
 }

@@ -44,11 +44,12 @@ TEST(NoLeadGrids, HalfEvenRounding) {
 // Catches the pull-back tolerance left out of a span, or the span taken from the wrong end of its
 // range: the pull-back worked example (body 3.9 to 4.1, leads 0.3 to 0.5, pull-back 0.05 to 0.1).
 TEST(NoLeadSpans, PullbackSpans) {
-    EXPECT_NEAR(PullbackOuterSpan(3.9L, 4.1L, 0.05L, 0.1L), 3.7L + (0.3L - std::sqrt(0.045L)) / 2, cTight);
-    EXPECT_NEAR(PullbackInnerSpan(3.9L, 4.1L, 0.3L, 0.5L, 0.05L, 0.1L), 3.4L - (0.7L - std::sqrt(0.125L)) / 2,
+    EXPECT_NEAR(PullbackOuterSpan({3.9L, 4.1L}, {0.05L, 0.1L}), 3.7L + (0.3L - std::sqrt(0.045L)) / 2,
                 cTight);
+    EXPECT_NEAR(PullbackInnerSpan({3.9L, 4.1L}, {0.3L, 0.5L}, {0.05L, 0.1L}),
+                3.4L - (0.7L - std::sqrt(0.125L)) / 2, cTight);
     // Without pull-back the outer span is the smallest body.
-    EXPECT_NEAR(PullbackOuterSpan(3.9L, 4.1L, 0, 0), 3.9L, cTight);
+    EXPECT_NEAR(PullbackOuterSpan({3.9L, 4.1L}, {0, 0}), 3.9L, cTight);
 }
 
 // Catches a level given another level's periphery, and a level past the table written anyway.

@@ -398,6 +398,7 @@ TEST_F(NoLeadPagesTest, QFN2ROWTotalTheRowsCannotHoldIsRefusedAsTheBatchRefusesI
     const int32_t Total = cMaxQFN2ROWDerivedPinCount + 8;
     P.ecNref->SetText(QString::number(Total));
     EXPECT_FALSE(Gen->GetState_FrameControls(&P));
+    // The page's words are the list's, the field named as the list names it.
     EXPECT_EQ(P.InvalidReason(), P.InPageWords(QFN2ROWTotalPinCountFault(Total)));
     EXPECT_EQ(P.InvalidReason().rfind("Field \"Total number of pins (N)\" is " + IntToStr(Total) +
                                           ". It must be a multiple of 8 from 32 to ",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "families/kits/throughhole/ThroughHoleLands.h"
 
@@ -108,14 +109,14 @@ struct TSingleRowPackage {
 TEST(LeadRowTest, FirstRowFromTheFrontFace) {
     TRowsPackage P;
     P.Hmax = 4.5L;
-    Calc_H2(P);
+    Calc_H2(P, TPairAsIs{});
     EXPECT_NEAR(P.H2min, 2.25L, cTight);  // the middle of the body, on 0.05
     EXPECT_NEAR(P.H2max, 2.25L, cTight);
 
     TRowsPackage Near;
     Near.Bmin = 0.4L, Near.Bmax = 0.6L, Near.cmin = 0.2L, Near.cmax = 0.3L;
     Near.N2min = 1.0L, Near.N2max = 1.2L;
-    Calc_H2(Near);
+    Calc_H2(Near, TPairAsIs{});
     // Centre 1.1 + 0.125; half tolerances 0.1 and 0.025.
     const long double Root = std::sqrt(0.1L * 0.1L + 0.025L * 0.025L);
     EXPECT_NEAR(Near.H2min, 1.225L - Root, cTight);
@@ -124,19 +125,19 @@ TEST(LeadRowTest, FirstRowFromTheFrontFace) {
     TRowsPackage Far = Near;
     Far.N2min = Far.N2max = Far.H2min = Far.H2max = 0;
     Far.Y2min = 1.4L, Far.Y2max = 1.6L;
-    Calc_H2(Far);
+    Calc_H2(Far, TPairAsIs{});
     EXPECT_NEAR(Far.H2min, 1.375L - Root, cTight);
 
     // A round lead (no c) is placed by its diameter.
     TSingleRowPackage Round;
     Round.Bmin = 0.4L, Round.Bmax = 0.6L, Round.Nmin = 1.0L, Round.Nmax = 1.0L, Round.Hmax = 9;
-    Calc_H2(Round);
+    Calc_H2(Round, TPairAsIs{});
     EXPECT_NEAR(Round.H2min, 1.25L - 0.05L, cTight);
     EXPECT_NEAR(Round.H2max, 1.25L + 0.05L, cTight);
 
     TRowsPackage Given;
     Given.H2min = 1.0L, Given.H2max = 1.2L, Given.Hmax = 4.5L;
-    Calc_H2(Given);
+    Calc_H2(Given, TPairAsIs{});
     EXPECT_EQ(Given.H2min, 1.0L);
 }
 
@@ -145,16 +146,57 @@ TEST(LeadRowTest, SecondRowFromTheFirstOrItsOwnFaces) {
     TRowsPackage P;
     P.Hmax = 4.5L;
     P.H3min = 2.54L, P.H3max = 2.54L;
-    Calc_H4(P);
+    Calc_H4(P, TPairAsIs{});
     EXPECT_NEAR(P.H2min, 2.25L, cTight);  // the first row first
     EXPECT_NEAR(P.H4min, 4.79L, cTight);
     EXPECT_NEAR(P.H4max, 4.79L, cTight);
 
     TRowsPackage None;
     None.Hmax = 4.5L;
-    Calc_H4(None);
+    Calc_H4(None, TPairAsIs{});
     EXPECT_EQ(None.H4min, 0);
     EXPECT_EQ(None.H4max, 0);
+}
+
+// The pairs a step reads both bounds of, by their minimums.
+struct TPairLog {
+    std::vector<const long double*> Read;
+    TLengthRange operator()(const long double& Min, const long double& Max) {
+        Read.push_back(&Min);
+        return {Min, Max};
+    }
+};
+
+// Catches a pair compared where the chain only tests it (a row placed by N2 beside an H2 that is
+// none), the lead's thickness read from the wrong pair, and a second row kept as the row gives it
+// not read as a range.
+TEST(LeadRowTest, PairsReadTogetherAreThoseTheRowIsPlacedBy) {
+    TRowsPackage Given;
+    Given.H2min = 1.0L, Given.H2max = 1.2L, Given.N2min = 1.0L, Given.N2max = 1.2L;
+    TPairLog GivenLog;
+    Calc_H2(Given, GivenLog);
+    EXPECT_EQ(GivenLog.Read, (std::vector<const long double*>{&Given.H2min}));
+
+    TRowsPackage ByN2;
+    ByN2.H2min = 1.0L, ByN2.N2min = 1.0L, ByN2.N2max = 1.2L, ByN2.Bmin = 0.4L, ByN2.Bmax = 0.6L;
+    ByN2.cmin = 0.2L, ByN2.cmax = 0.3L;
+    TPairLog ByN2Log;
+    Calc_H2(ByN2, ByN2Log);
+    EXPECT_EQ(ByN2Log.Read, (std::vector<const long double*>{&ByN2.N2min, &ByN2.cmin}));
+
+    // A round lead (no c) is placed by its diameter B.
+    TRowsPackage Round = ByN2;
+    Round.cmin = Round.cmax = Round.H2max = 0;
+    TPairLog RoundLog;
+    Calc_H2(Round, RoundLog);
+    EXPECT_EQ(RoundLog.Read, (std::vector<const long double*>{&Round.N2min, &Round.Bmin}));
+
+    TRowsPackage Kept;
+    Kept.H4min = 5, Kept.H4max = 0;
+    TPairLog KeptLog;
+    Calc_H4(Kept, KeptLog);
+    EXPECT_EQ(KeptLog.Read, (std::vector<const long double*>{&Kept.H4min}));
+    EXPECT_EQ(Kept.H4min, 5);  // kept as given
 }
 
 }  // namespace

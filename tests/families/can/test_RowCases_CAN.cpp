@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "CANRows.h"
+#include "families/can/GeneratorController_CAN.h"
+
+namespace tessaly {
+namespace {
+
+using test::TO39Row;
+using test::TRowCase;
+
+class CANRowCaseTest : public test::ThroughHoleHostTest, public ::testing::WithParamInterface<TRowCase> {};
+
+// Catches a pair compared that the chain never reads or reads only where both bounds are not 0 (a
+// row refused that the family makes), a refusal that names a derived value or a column the row did
+// not give, and a tab drawn from a negative length.
+TEST_P(CANRowCaseTest, RowMakesItsFootprintOrNamesItsColumns) {
+    ExpectRowCase<TGeneratorController_CAN>(GetParam());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, CANRowCaseTest, ::testing::Values(
+    // The flange 1.27 off the board, the can Amax 4.70 above it.
+    TRowCase{.Label = "TO39", .Base = TO39Row, .Changes = {}, .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
+    TRowCase{.Label = "LminAndDminAreNotRead", .Base = TO39Row, .Changes = {{"Lmin", "-1"}, {"Dmin", "-1"}},
+             .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
+    // D1 is averaged only where both bounds are not 0: else the upper body is 0.4 narrower.
+    TRowCase{.Label = "D1min0IsNoUpperBody", .Base = TO39Row, .Changes = {{"D1min", "0"}, {"D1max", "-1"}},
+             .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
+    TRowCase{.Label = "UpperBodyTurnedRound", .Base = TO39Row, .Changes = {{"D1min", "8.51"}, {"D1max", "7.75"}},
+             .Made = false, .Says = {"Invalid range in fields D1min and D1max"}},
+    TRowCase{.Label = "Dmax0IsNamedAsGiven", .Base = TO39Row, .Changes = {{"Dmax", "0"}},
+             .Made = false, .Says = {"Invalid quantity 0 in field Dmax"}, .Unsaid = {"D1max", "-0.4"}},
+    // The drill 0.8 comes from Bmax; the pad the row gave is what does not fit round it.
+    TRowCase{.Label = "GivenPadTooSmallForTheDrill", .Base = TO39Row, .Changes = {{"X", "0.5"}},
+             .Made = false, .Says = {"Invalid quantity 0.5 in field X: the drill must be smaller", "Bmax 0.53"},
+             .Unsaid = {"field DrillSize"}},
+    TRowCase{.Label = "TabOfANegativeLength", .Base = TO39Row, .Changes = {{"Kmax", "-1"}},
+             .Made = false, .Says = {"Invalid quantity -1 in field Kmax: a length cannot be negative"}}),
+    test::RowCaseName);
+// clang-format on
+
+}  // namespace
+}  // namespace tessaly

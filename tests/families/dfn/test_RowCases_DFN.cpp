@@ -1,0 +1,51 @@
+// DFN rows as a list gives them, each with the footprint it must give or the columns its refusal
+// must name.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "families/dfn/GeneratorController_DFN.h"
+#include "families/kits/nolead/NoLeadRowCases.h"
+
+namespace tessaly {
+namespace {
+
+using test::Refused;
+using test::TNoLeadRowCase;
+using test::Written;
+
+// DFN1006-3 of the example list: two small leads and a large one.
+const test::TRowColumns cDFN1006Row = {
+    {"DensityLevel", "N"}, {"PinCount", "3"}, {"Emin", "0.95"},  {"Emax", "1.05"},  {"Dmin", "0.55"},
+    {"Dmax", "0.65"},      {"b1min", "0.10"}, {"b1max", "0.20"}, {"L1min", "0.20"}, {"L1max", "0.30"},
+    {"b2min", "0.45"},     {"b2max", "0.55"}, {"L2min", "0.20"}, {"L2max", "0.30"}, {"Amax", "0.45"},
+    {"Amin", "0.35"},      {"A1max", "0.05"}, {"A1min", "0.00"}, {"e1", "0.65"},    {"e2", "0.325"},
+    {"e", "0.35"}};
+
+const std::vector<TNoLeadRowCase> cDFNCases = {
+    Written("the example row", {}, 3, "", "DFN65P100X45-3N"),
+    // The least height and the greatest standoff are kept only.
+    Written("least height above the height", {{"Amin", "0.60"}}, 3),
+    Written("greatest standoff below the standoff", {{"A1min", "0.05"}, {"A1max", "0"}}, 3),
+    // An outline far smaller than the lands puts the pin-1 dot on pad 1.
+    Written("a body shorter than its pads", {{"DensityLevel", "M"}, {"Dmin", "0.005"}, {"Dmax", "0.005"}}, 3,
+            "its silkscreen crosses the copper of its land \"1\""),
+    Refused("large lead turned round", {{"b2min", "0.55"}, {"b2max", "0.45"}}, {"b2min", "b2max"}),
+    Refused("small lead length below 0", {{"L1min", "-0.2"}}, {"L1min"}),
+    // Below the board the body would sink into it.
+    Refused("standoff below 0", {{"A1min", "-0.05"}}, {"A1min"}),
+    Refused("height below 0", {{"Amax", "-0.45"}, {"A1min", "-0.6"}}, {"Amax", "A1min"}),
+    Refused("body of no width", {{"Emin", "0"}, {"Emax", "0"}}, {"Emax"}),
+    Refused("height below the standoff", {{"Amax", "0.10"}, {"A1min", "0.20"}}, {"Amax", "A1min"}),
+};
+
+class DFNRowTest : public test::TNoLeadRowTest<TGeneratorController_DFN> {};
+
+// Catches the heights no step reads compared, a body that sinks into the board, stands upside down
+// or has no width, a pin-1 dot on a land without a word, and a land's pair left uncompared.
+TEST_P(DFNRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cDFN1006Row); }
+
+INSTANTIATE_TEST_SUITE_P(Rows, DFNRowTest, ::testing::ValuesIn(cDFNCases));
+
+}  // namespace
+}  // namespace tessaly

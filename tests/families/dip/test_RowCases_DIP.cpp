@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "DIPRows.h"
+#include "families/dip/GeneratorController_DIP.h"
+
+namespace tessaly {
+namespace {
+
+using test::PDIP8Row;
+using test::TRowCase;
+
+class DIPRowCaseTest : public test::ThroughHoleHostTest, public ::testing::WithParamInterface<TRowCase> {};
+
+// Catches a pair compared that the chain reads one bound at a time or not at all (a row refused
+// that the family makes), a body drawn turned over or upside down, and a refusal that names a
+// column the row did not give: each row gives the footprint it must, or its refusal names the
+// row's own columns.
+TEST_P(DIPRowCaseTest, RowMakesItsFootprintOrNamesItsColumns) {
+    ExpectRowCase<TGeneratorController_DIP>(GetParam());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, DIPRowCaseTest, ::testing::Values(
+    // From A1min 0.38 to Amax 5.33; the body 7.10 wide about the rows' middle.
+    TRowCase{.Label = "PDIP8", .Base = PDIP8Row, .Changes = {},
+             .Pads = 8, .Top = 5.33L, .Standoff = 0.38L, .Right = 3.55L},
+    // No step reads Dmin.
+    TRowCase{.Label = "DminAboveDmaxIsNotRead", .Base = PDIP8Row, .Changes = {{"Dmin", "10.5"}},
+             .Pads = 8, .Top = 5.33L, .Standoff = 0.38L, .Right = 3.55L},
+    // cmin is read alone: the bent leads at the sides leave the body 7.62 - 2 x 0.36 = 6.90 wide.
+    TRowCase{.Label = "cminAbovecmaxIsReadAlone", .Base = PDIP8Row, .Changes = {{"cmin", "0.36"}, {"cmax", "0.20"}},
+             .Pads = 8, .Top = 5.33L, .Standoff = 0.38L, .Right = 3.45L},
+    TRowCase{.Label = "HeightBelowTheStandoff", .Base = PDIP8Row, .Changes = {{"Amax", "0"}},
+             .Made = false, .Says = {"upside down", "Amax", "A1min"}},
+    TRowCase{.Label = "BodyOfANegativeWidth", .Base = PDIP8Row, .Changes = {{"Emax", "-1"}},
+             .Made = false, .Says = {"turned over", "Emax"}}),
+    test::RowCaseName);
+// clang-format on
+
+}  // namespace
+}  // namespace tessaly

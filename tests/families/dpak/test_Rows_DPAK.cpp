@@ -1,0 +1,86 @@
+// Package rows of the DPAK family and the footprints they must give, or the columns their
+// refusals must name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "families/dpak/GeneratorController_DPAK.h"
+#include "families/kits/dualrow/RowCaseTest.h"
+
+namespace tessaly {
+namespace {
+
+using test::Changed;
+using test::Refused;
+using test::TRowColumns;
+using test::Written;
+
+// A TO-252 (D-PAK): leads 1 and 3 and the tab 4, the middle lead trimmed; the body on the board,
+// 2.39 high.
+TRowColumns Base() {
+    return {{"DensityLevel", "N"}, {"PinCount", "4"}, {"TabNumber", "4"}, {"TrimmedPins", "2"},
+            {"Pitch", "2.29"},     {"Hmin", "9.40"},  {"Hmax", "10.41"},  {"Bmin", "0.64"},
+            {"Bmax", "0.89"},      {"Lmin", "1.40"},  {"Lmax", "1.78"},   {"Dmin", "5.97"},
+            {"Dmax", "6.22"},      {"Emin", "6.35"},  {"Emax", "6.73"},   {"L2min", "5.21"},
+            {"L2max", "5.71"},     {"B2min", "4.95"}, {"B2max", "5.46"},  {"L3min", "0.89"},
+            {"L3max", "1.27"},     {"Amax", "2.39"},  {"A1min", "0"}};
+}
+
+using TRowCase = test::TTableRow;
+
+class DPAKRowTest : public test::TRowTableTest {};
+
+// Catches the second tab length compared beside a tab length that makes it unread, the tab length
+// not compared where the chain takes it as a range, and the parts of a tab length not compared
+// where they make it.
+TEST_P(DPAKRowTest, RowGivesItsFootprintOrNamesItsColumns) {
+    const TRowCase& Case = GetParam();
+    test::ExpectRow(Write<TGeneratorController_DPAK>(Changed(Base(), Case.Changes)), Case.Expected, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DPAKRowTest,
+    ::testing::Values(
+        TRowCase{"AsItIs", {}, Written(3).WithBody(0, 2.39L)},
+        TRowCase{
+            "SecondTabLengthTurnedRoundBesideTheTabLength", {{"L4min", "1.1"}, {"L4max", "0.9"}}, Written(3)},
+        TRowCase{"SecondTabLengthNegativeBesideTheTabLength", {{"L4min", "-1"}, {"L4max", "1"}}, Written(3)},
+        TRowCase{"TabLengthFromItsParts",
+                 {{"L2min", ""}, {"L2max", ""}, {"L4min", "4.3"}, {"L4max", "4.5"}},
+                 Written(3)},
+        TRowCase{"TabLengthOfNothingBesideItsParts",
+                 {{"L2max", "0"}, {"L4min", "0.9"}, {"L4max", "1.1"}},
+                 Written(3)},
+        TRowCase{
+            "TabPartTurnedRound",
+            {{"L2min", ""}, {"L2max", ""}, {"L4min", "4.5"}, {"L4max", "4.3"}},
+            Refused({"Error: Invalid range in fields L4min and L4max: the minimum 4.5 is above the maximum "
+                     "4.3"})},
+        TRowCase{
+            "TabLengthTurnedRound",
+            {{"L2min", "5.71"}, {"L2max", "5.21"}},
+            Refused({"Error: Invalid range in fields L2min and L2max: the minimum 5.71 is above the maximum "
+                     "5.21"})},
+        // Without the parts, the tab is drawn from the range as it stands.
+        TRowCase{
+            "TabLengthOfNothingWithoutItsParts",
+            {{"L2max", "0"}},
+            Refused({"Error: Invalid range in fields L2min and L2max: the minimum 5.21 is above the maximum "
+                     "0"})},
+        TRowCase{
+            "TabWidthTurnedRound",
+            {{"B2min", "5.46"}, {"B2max", "4.95"}},
+            Refused({"Error: Invalid range in fields B2min and B2max: the minimum 5.46 is above the maximum "
+                     "4.95"})},
+        // The body placed by the row past the courtyard drawn round the pads.
+        TRowCase{"BodyPlacedFarFromTheTab",
+                 {{"A", "6.7"}, {"B", "6.2"}, {"AX", "20"}},
+                 Written(3, "its 3D body and its assembly outline reach 15.550 mm past its courtyard")},
+        TRowCase{"OverhangLongerThanTheBody",
+                 {{"L3min", "10"}},
+                 Written(3, "its 3D body and its assembly outline reach")}),
+    test::TableRowName);
+
+}  // namespace
+}  // namespace tessaly

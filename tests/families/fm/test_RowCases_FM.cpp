@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "FMRows.h"
+#include "families/fm/GeneratorController_FM.h"
+
+namespace tessaly {
+namespace {
+
+using test::TO220HorizontalRow;
+using test::TO220StaggeredRow;
+using test::TO220VerticalRow;
+using test::TRowCase;
+
+class FMRowCaseTest : public test::ThroughHoleHostTest, public ::testing::WithParamInterface<TRowCase> {};
+
+// Catches a pair compared that the chain reads one bound at a time, as "none" or not at all (a row
+// refused that the family makes), a pair it reads as a range taken without a word, a wrong
+// footprint drawn without a word, and a refusal that names a column the row did not give: each
+// row gives the footprint it must, or its refusal names the row's own columns.
+TEST_P(FMRowCaseTest, RowMakesItsFootprintOrNamesItsColumns) {
+    ExpectRowCase<TGeneratorController_FM>(GetParam());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, FMRowCaseTest, ::testing::Values(
+    // Standing on its leads 12.70 up to Dmax + L1max = 29.90; the front face at H2's mean 2.56.
+    TRowCase{.Label = "Standing", .Base = TO220VerticalRow, .Changes = {},
+             .Pads = 3, .Top = 29.9L, .Standoff = 12.7L, .Right = 2.56L},
+    // Nothing reads Emin.
+    TRowCase{.Label = "EminBelowZeroIsNotRead", .Base = TO220VerticalRow, .Changes = {{"Emin", "-1"}},
+             .Pads = 3, .Top = 29.9L, .Standoff = 12.7L},
+    // H2max 0 is no first row: the leads go to the body's middle, 4.6 / 2 = 2.30 from its face.
+    TRowCase{.Label = "H2max0PlacesTheRowInTheBody", .Base = TO220VerticalRow, .Changes = {{"H2max", "0"}},
+             .Pads = 3, .Top = 29.9L, .Standoff = 12.7L, .Right = 2.3L},
+    // L2max 0 is no tab length: the tab is what D has more than D1, as without L2.
+    TRowCase{.Label = "L2max0LeavesTheTabToDAndD1", .Base = TO220VerticalRow,
+             .Changes = {{"L2min", "5"}, {"L2max", "0"}}, .Pads = 3, .Top = 29.9L, .Standoff = 12.7L},
+    // H4 of 0 or less makes no second row, and a single row's second row is drawn nowhere.
+    TRowCase{.Label = "SingleRowReadsNoH4", .Base = TO220VerticalRow, .Changes = {{"H4min", "0"}, {"H4max", "-1"}},
+             .Pads = 3, .Top = 29.9L, .Standoff = 12.7L, .Right = 2.56L},
+    // The height Qmax + O2max = 22.00, the standoff L1min: O2min is not read beside L1min.
+    TRowCase{.Label = "O2ReadOneBoundAtATime", .Base = TO220StaggeredRow,
+             .Changes = {{"O2min", "20"}, {"O2max", "19"}}, .Pads = 5, .Top = 22.0L, .Standoff = 5.0L},
+    // The row's own tab length, both bounds above 0, beside D1: a range, here turned round.
+    TRowCase{.Label = "TabLengthTurnedRound", .Base = TO220HorizontalRow,
+             .Changes = {{"L2min", "9"}, {"L2max", "1"}}, .Made = false,
+             .Says = {"Invalid range in fields L2min and L2max: the minimum 9 is above the maximum 1"}},
+    // A flat tab drilled from a negative diameter would get the smallest hole.
+    TRowCase{.Label = "HoleOfNegativeDiameter", .Base = TO220HorizontalRow,
+             .Changes = {{"Pmin", "0"}, {"Pmax", "-1"}}, .Made = false,
+             .Says = {"Invalid quantity -1 in field Pmax: a length cannot be negative"}},
+    // D1max 0 leaves a tab of no length, whose bands round the hole would stand upside down.
+    TRowCase{.Label = "D1max0LeavesNoTab", .Base = TO220VerticalRow, .Changes = {{"D1max", "0"}},
+             .Made = false, .Says = {"upside down", "D1max", "Qmax"}},
+    // The second row at the mean of H4 as given: 5 and 0 are no range.
+    TRowCase{.Label = "SecondRowOfH4TurnedRound", .Base = TO220StaggeredRow,
+             .Changes = {{"H4min", "5"}, {"H4max", "0"}}, .Removed = {"H3min", "H3max"}, .Made = false,
+             .Says = {"Invalid range in fields H4min and H4max: the minimum 5 is above the maximum 0"}},
+    // Height Dmax + 0 = 15.90, the body below its tab from 12.70 up to 9.45.
+    TRowCase{.Label = "L1max0PutsTheBodyBelowItsStandoff", .Base = TO220VerticalRow,
+             .Changes = {{"L1max", "0"}}, .Made = false, .Says = {"upside down", "L1max", "L1min"}},
+    // A tab 0.05 wide round a 3.80 hole.
+    TRowCase{.Label = "FlatTabNarrowerThanItsHole", .Base = TO220HorizontalRow, .Changes = {{"Emax", "0.005"}},
+             .Made = false, .Says = {"smaller than its mounting hole", "Emax", "Pmax"}},
+    TRowCase{.Label = "TabWidthNeedsBothBounds", .Base = TO220VerticalRow, .Changes = {{"B2max", "5"}},
+             .Made = false, .Says = {"B2max is given, so B2min is needed"}, .Unsaid = {"not found"}}),
+    test::RowCaseName);
+// clang-format on
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "PCYRows.h"
+#include "families/pcy/GeneratorController_PCY.h"
+
+namespace tessaly {
+namespace {
+
+using test::TO92Row;
+using test::TRowCase;
+
+// The TO-92 with its middle lead on an arc 2.90..3.10 in radius, at a pitch of 2.54.
+const TPackage& TO92ArcRow() {
+    static const TPackage Row =
+        test::ChangeRow(TO92Row(), {{"Pitch", "2.54"}, {"rmin", "2.90"}, {"rmax", "3.10"}});
+    return Row;
+}
+
+class PCYRowCaseTest : public test::ThroughHoleHostTest, public ::testing::WithParamInterface<TRowCase> {};
+
+// Catches a pair compared that the chain reads one bound at a time or not at all (a row refused
+// that the family makes), a body drawn upside down, and a refusal that names the drawn diameter
+// rather than the row's column.
+TEST_P(PCYRowCaseTest, RowMakesItsFootprintOrNamesItsColumns) {
+    ExpectRowCase<TGeneratorController_PCY>(GetParam());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, PCYRowCaseTest, ::testing::Values(
+    // Without L2 the body stands 1.27 off the board and Amax 5.33 above that.
+    TRowCase{.Label = "TO92", .Base = TO92Row, .Changes = {}, .Pads = 3, .Top = 6.6L, .Standoff = 1.27L},
+    // L2 is read one bound at a time: the standoff L2min, the body's base L2max.
+    TRowCase{.Label = "L2ReadOneBoundAtATime", .Base = TO92Row, .Changes = {{"L2min", "2"}, {"L2max", "1"}},
+             .Pads = 3, .Top = 6.33L, .Standoff = 2.0L},
+    TRowCase{.Label = "DminAboveDmaxIsNotRead", .Base = TO92Row, .Changes = {{"Dmin", "6"}},
+             .Pads = 3, .Top = 6.6L, .Standoff = 1.27L},
+    TRowCase{.Label = "StandoffAboveTheTop", .Base = TO92Row, .Changes = {{"L2min", "7"}, {"L2max", "1"}},
+             .Made = false, .Says = {"upside down", "Amax", "L2max", "L2min"}},
+    TRowCase{.Label = "Dmax0IsNamedAsGiven", .Base = TO92Row, .Changes = {{"Dmax", "0"}},
+             .Made = false, .Says = {"Invalid quantity 0 in field Dmax"}},
+    TRowCase{.Label = "ArcRadiusTurnedRound", .Base = TO92ArcRow, .Changes = {{"rmin", "3.10"}, {"rmax", "2.90"}},
+             .Made = false, .Says = {"Invalid range in fields rmin and rmax"}},
+    TRowCase{.Label = "ArcRadiusNeedsBothBounds", .Base = TO92Row, .Changes = {{"rmax", "3"}},
+             .Made = false, .Says = {"rmax is given, so rmin is needed"}}),
+    test::RowCaseName);
+// clang-format on
+
+}  // namespace
+}  // namespace tessaly

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "SIPRows.h"
+#include "families/sip/GeneratorController_SIP.h"
+
+namespace tessaly {
+namespace {
+
+using test::SIP9Row;
+using test::TRowCase;
+
+// The SIP-9 with a mounting hole 3.5..3.7 across, 2.7..3.0 below its top.
+const TPackage& SIP9HoleRow() {
+    static const TPackage Row =
+        test::ChangeRow(SIP9Row(), {{"Pmin", "3.5"}, {"Pmax", "3.7"}, {"Qmin", "2.7"}, {"Qmax", "3.0"}});
+    return Row;
+}
+
+class SIPRowCaseTest : public test::ThroughHoleHostTest, public ::testing::WithParamInterface<TRowCase> {};
+
+// Catches a pair compared that the chain reads one bound at a time or not at all (a row refused
+// that the family makes), a height taken from the package where the row gives it, a body drawn
+// upside down or of no size, and a refusal that names a column the row did not give.
+TEST_P(SIPRowCaseTest, RowMakesItsFootprintOrNamesItsColumns) {
+    ExpectRowCase<TGeneratorController_SIP>(GetParam());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, SIPRowCaseTest, ::testing::Values(
+    // From L1min 0.51 to Amax 6.10; the front face at H2's mean 1.24.
+    TRowCase{.Label = "SIP9", .Base = SIP9Row, .Changes = {},
+             .Pads = 9, .Top = 6.1L, .Standoff = 0.51L, .Right = 1.24L},
+    // The standoff is L1min alone, the height Amax.
+    TRowCase{.Label = "L1ReadOneBoundAtATime", .Base = SIP9Row, .Changes = {{"L1min", "1.02"}, {"L1max", "0.51"}},
+             .Pads = 9, .Top = 6.1L, .Standoff = 1.02L},
+    // A given height replaces Amax: the standoff 7.0 stands below it.
+    TRowCase{.Label = "MaxHeightAboveTheStandoff", .Base = SIP9Row,
+             .Changes = {{"L1min", "7.0"}, {"L1max", "7.5"}, {"MaxHeight", "12.0"}},
+             .Pads = 9, .Top = 12.0L, .Standoff = 7.0L},
+    // H2max 0 is no lead row: the leads go to the body's middle, 2.49 / 2 on 0.05.
+    TRowCase{.Label = "H2max0PlacesTheRowInTheBody", .Base = SIP9Row, .Changes = {{"H2max", "0"}},
+             .Pads = 9, .Top = 6.1L, .Standoff = 0.51L, .Right = 1.25L},
+    TRowCase{.Label = "StandoffAboveTheHeight", .Base = SIP9Row, .Changes = {{"L1min", "7.0"}, {"L1max", "7.5"}},
+             .Made = false, .Says = {"upside down", "(columns Amax, L1min"}},
+    TRowCase{.Label = "HoleDiameterTurnedRound", .Base = SIP9HoleRow, .Changes = {{"Pmin", "3.7"}, {"Pmax", "3.5"}},
+             .Made = false, .Says = {"Invalid range in fields Pmin and Pmax: the minimum 3.7 is above the maximum 3.5"}},
+    // A body 2.0 long bored by a hole 3.6 across.
+    TRowCase{.Label = "HoleWiderThanTheBody", .Base = SIP9HoleRow, .Changes = {{"Emax", "2.0"}},
+             .Made = false, .Says = {"narrower than its mounting hole", "Emax", "Pmax"}},
+    TRowCase{.Label = "BodyOfNoThickness", .Base = SIP9Row, .Changes = {{"Hmax", "0"}},
+             .Made = false, .Says = {"no area", "Hmax"}},
+    TRowCase{.Label = "ShoulderNeedsBothBounds", .Base = SIP9Row, .Changes = {{"B1max", "0.5"}},
+             .Made = false, .Says = {"B1max is given, so B1min is needed"}}),
+    test::RowCaseName);
+// clang-format on
+
+}  // namespace
+}  // namespace tessaly

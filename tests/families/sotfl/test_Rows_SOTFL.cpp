@@ -1,0 +1,66 @@
+// Package rows of the SOTFL family and the footprints they must give, or the columns their
+// refusals must name.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "families/kits/dualrow/RowCaseTest.h"
+#include "families/sotfl/GeneratorController_SOTFL.h"
+
+namespace tessaly {
+namespace {
+
+using test::Changed;
+using test::Refused;
+using test::TRowColumns;
+using test::Written;
+
+// A 3-lead flat-lead SOT: the body on the board, 0.73 high.
+TRowColumns Base() {
+    return {{"DensityLevel", "N"}, {"PinCount", "3"}, {"Pitch", "0.50"}, {"Emin", "1.55"},
+            {"Emax", "1.65"},      {"LPmin", "0.42"}, {"LPmax", "0.46"}, {"Bmin", "0.23"},
+            {"Bmax", "0.25"},      {"Dmin", "1.55"},  {"Dmax", "1.65"},  {"E1min", "0.83"},
+            {"E1max", "0.93"},     {"Amin", "0.63"},  {"Amax", "0.73"},  {"PinOrder", "1,2,3"}};
+}
+
+using TRowCase = test::TTableRow;
+
+class SOTFLRowTest : public test::TRowTableTest {};
+
+// Catches the height and body width ranges refused that only their maxima size, a body drawn upside
+// down, and silkscreen drawn on the lands without a word.
+TEST_P(SOTFLRowTest, RowGivesItsFootprintOrNamesItsColumns) {
+    const TRowCase& Case = GetParam();
+    test::ExpectRow(Write<TGeneratorController_SOTFL>(Changed(Base(), Case.Changes)), Case.Expected, {});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SOTFLRowTest,
+    ::testing::Values(
+        TRowCase{"AsItIs", {}, Written(3).WithBody(0, 0.73L)},
+        TRowCase{
+            "HeightMinimumAboveMaximum", {{"Amin", "0.80"}, {"Amax", "0.73"}}, Written(3).WithBody(0, 0.73L)},
+        TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "0.95"}, {"E1max", "0.93"}}, Written(3)},
+        TRowCase{"HeightNegative",
+                 {{"Amax", "-1"}},
+                 Refused({NOT_DRAWN("SOTFL50P160X-100-3N",
+                                    "its 3D body would stand upside down, its top -1.00 "
+                                    "below its bottom 0.00 (columns Amax)")})},
+        TRowCase{
+            "LeadLengthTurnedRound",
+            {{"LPmin", "0.46"}, {"LPmax", "0.42"}},
+            Refused({"Error: Invalid range in fields LPmin and LPmax: the minimum 0.46 is above the maximum "
+                     "0.42"})},
+        // The lead span from 0 puts the pads under the silkscreen's brackets.
+        TRowCase{
+            "LeadSpanFromNothing",
+            {{"Emin", "0"}},
+            Written(
+                3,
+                "The footprint \"SOTFL50P82X73-3N\" was drawn, but its silkscreen crosses the copper of its "
+                "lands \"1\" and \"2\"")}),
+    test::TableRowName);
+
+}  // namespace
+}  // namespace tessaly

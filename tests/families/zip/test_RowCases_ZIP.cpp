@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "ZIPRows.h"
+#include "families/zip/GeneratorController_ZIP.h"
+
+namespace tessaly {
+namespace {
+
+using test::TRowCase;
+using test::ZIP15Row;
+using test::ZIP20Row;
+
+class ZIPRowCaseTest : public test::ThroughHoleHostTest, public ::testing::WithParamInterface<TRowCase> {};
+
+// Catches a pair compared that the chain reads one bound at a time or not at all (a row refused
+// that the family makes), a second row placed from a pair that is none without a word, a body
+// drawn upside down, and a column an even package does not read refused.
+TEST_P(ZIPRowCaseTest, RowMakesItsFootprintOrNamesItsColumns) {
+    ExpectRowCase<TGeneratorController_ZIP>(GetParam());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Rows, ZIPRowCaseTest, ::testing::Values(
+    // Odd: seated S1max 14.50 high, standing S1min - Dmax = 2.80 off the board.
+    TRowCase{.Label = "ZIP15", .Base = ZIP15Row, .Changes = {}, .Pads = 15, .Top = 14.5L, .Standoff = 2.8L},
+    TRowCase{.Label = "ZIP20", .Base = ZIP20Row, .Changes = {}, .Pads = 20, .Top = 10.16L, .Standoff = 0.38L},
+    // No step reads Dmin; S1 is read one bound at a time: 13.50 high, 14.50 - 10.70 off the board.
+    TRowCase{.Label = "DminAboveDmaxIsNotRead", .Base = ZIP15Row, .Changes = {{"Dmin", "11"}},
+             .Pads = 15, .Top = 14.5L, .Standoff = 2.8L},
+    TRowCase{.Label = "S1ReadOneBoundAtATime", .Base = ZIP15Row, .Changes = {{"S1min", "14.5"}, {"S1max", "13.5"}},
+             .Pads = 15, .Top = 13.5L, .Standoff = 3.8L},
+    // An even package places its rows by RowSpacing: a second row's face is not read.
+    TRowCase{.Label = "EvenReadsNoSecondRowFace", .Base = ZIP20Row, .Changes = {{"N4max", "1"}},
+             .Pads = 20, .Top = 10.16L, .Standoff = 0.38L},
+    // Without H3, N4 and Y4 the second row lies at the mean of H4 as the row gives it.
+    TRowCase{.Label = "SecondRowOfH4TurnedRound", .Base = ZIP15Row,
+             .Changes = {{"H2min", "0.9"}, {"H2max", "1.1"}, {"H4min", "5"}, {"H4max", "0"}},
+             .Removed = {"H3min", "H3max"}, .Made = false,
+             .Says = {"Invalid range in fields H4min and H4max: the minimum 5 is above the maximum 0"}},
+    TRowCase{.Label = "OddNeedsBothSecondRowFaces", .Base = ZIP15Row, .Changes = {{"N4max", "1"}},
+             .Made = false, .Says = {"N4max is given, so N4min is needed"}},
+    // No seated height: the body from 2.80 down to 0.
+    TRowCase{.Label = "NoHeightBelowTheStandoff", .Base = ZIP15Row, .Changes = {{"S1max", "0"}},
+             .Made = false, .Says = {"upside down", "S1max", "S1min"}}),
+    test::RowCaseName);
+// clang-format on
+
+}  // namespace
+}  // namespace tessaly
