@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tessaly {
@@ -41,6 +42,11 @@ public:
                        TFieldsJoin Join = TFieldsJoin::eAnd, bool Quoted = false);
     TFieldText& Field(std::string_view Name, TFieldsLead Lead = TFieldsLead::eField, bool Quoted = false) {
         return Fields({std::string(Name)}, Lead, TFieldsJoin::eAnd, Quoted);
+    }
+    // " (columns X, Y)": the columns to look at; nothing where there are none.
+    TFieldText& Columns(std::vector<std::string> Names) {
+        if (Names.empty()) return *this;
+        return Words(" (").Fields(std::move(Names), TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
     }
     // Another text appended.
     TFieldText& Append(const TFieldText& Other);

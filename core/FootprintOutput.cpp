@@ -78,13 +78,17 @@ bool RowGave(TFootprintGenerator& Generator, std::string_view Column) {
            (Footprint != nullptr && Footprint->RowValues.FromRow() && Footprint->RowValues.Source(Column));
 }
 
-// Of a comma-separated list of columns, those the row gave; all of them when it gave none, or no
-// row filled the records.
-std::string ColumnsTheRowGave(TFootprintGenerator& Generator, const std::string& Columns) {
-    std::string Given;
-    for (const std::string& Column : SplitColumns(Columns))
-        if (RowGave(Generator, Column)) Given += (Given.empty() ? "" : ", ") + Column;
+// Of Columns, those the row gave; all of them when it gave none, or no row filled the records.
+std::vector<std::string> ColumnsTheRowGave(TFootprintGenerator& Generator, std::vector<std::string> Columns) {
+    std::vector<std::string> Given;
+    for (const std::string& Column : Columns)
+        if (RowGave(Generator, Column)) Given.push_back(Column);
     return Given.empty() ? Columns : Given;
+}
+
+// The same of a comma-separated list of columns.
+std::string ColumnsTheRowGave(TFootprintGenerator& Generator, const std::string& Columns) {
+    return JoinedNames(ColumnsTheRowGave(Generator, SplitColumns(Columns)), TFieldsJoin::eComma);
 }
 
 // A package with a thermal pad whose land the drawing did not draw, and did not say so: its name
@@ -98,10 +102,7 @@ std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator)
             if (std::find(All.begin(), All.end(), Column) != All.end() && RowGave(Generator, Column))
                 Columns.emplace_back(Column);
     }
-    TFieldText Text("it has no thermal pad, although its name counts one");
-    if (!Columns.empty())
-        Text.Words(" (").Fields(Columns, TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
-    return Text;
+    return TFieldText("it has no thermal pad, although its name counts one").Columns(std::move(Columns));
 }
 
 // Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
@@ -148,10 +149,7 @@ std::vector<std::string> BodyFaultColumns(TFootprintGenerator& Generator, const 
     if (Columns.empty())
         if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator())
             Columns = Family->BodyColumns();
-    std::vector<std::string> Given;
-    for (const std::string& Column : Columns)
-        if (RowGave(Generator, Column)) Given.push_back(Column);
-    return Given.empty() ? Columns : Given;
+    return ColumnsTheRowGave(Generator, std::move(Columns));
 }
 
 // The family draws its pattern into Component. What it reports after the drawing's checks is
@@ -168,10 +166,9 @@ void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibCompon
         Generator.GenerateFootprintInPcbLibComponent(Component);
     } catch (const EBodyFault& Fault) {
         // A body that would stand upside down, or has no size, is no footprint to write.
-        TFieldText Reason(Fault.Reason());
-        if (const std::vector<std::string> Columns = BodyFaultColumns(Generator, Fault); !Columns.empty())
-            Reason.Words(" (").Fields(Columns, TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")");
-        throw EFootprintOutputError(FootprintNotDrawnText(Generator.FootprintDef()->Footprint, Reason));
+        throw EFootprintOutputError(
+            FootprintNotDrawnText(Generator.FootprintDef()->Footprint,
+                                  TFieldText(Fault.Reason()).Columns(BodyFaultColumns(Generator, Fault))));
     }
 }
 

@@ -561,14 +561,22 @@ std::string PairText(const TLandFault& Overlap, bool InOrder = false) {
            Quote(Swap ? Overlap.Land : Overlap.OtherLand);
 }
 
+// "its lands "1", "2" and "3"", the first few in the pins' order and how many more.
+std::string LandListText(std::vector<std::string> Names) {
+    std::sort(Names.begin(), Names.end(),
+              [](const std::string& A, const std::string& B) { return NaturallyBefore(A, B); });
+    std::string Text = Names.size() == 1 ? "its land" : "its lands";
+    const size_t Named = std::min(Names.size(), cNamedLands);
+    for (size_t I = 0; I < Named; ++I)
+        Text += (I == 0 ? " " : I + 1 < Named || Named < Names.size() ? ", " : " and ") + Quote(Names[I]);
+    if (Named < Names.size())
+        Text += " and " + IntToStr(static_cast<int64_t>(Names.size() - Named)) + " more";
+    return Text;
+}
+
 // Text, and the columns to look at when there are any.
 TFieldText WithColumns(const std::string& Text, const std::string& Columns) {
-    TFieldText Result(Text);
-    if (!Columns.empty())
-        Result.Words(" (")
-            .Fields(SplitColumns(Columns), TFieldsLead::eColumns, TFieldsJoin::eComma)
-            .Words(")");
-    return Result;
+    return TFieldText(Text).Columns(SplitColumns(Columns));
 }
 
 // The columns among Names that Keep keeps, comma-separated, in the order of the lists.
@@ -733,22 +741,12 @@ TFieldText LandFaultText(const TLandFault& Fault, const TLandColumns& Columns) {
 
 std::vector<TFieldText> LandWarningTexts(const TLandFaults& Faults, const TLandColumns& Columns) {
     std::vector<TFieldText> Texts;
-    std::vector<std::string_view> Past;
+    std::vector<std::string> Past;
     for (const TLandFault& Land : Faults.PastCourtyard) Past.push_back(Land.Land);
-    std::sort(Past.begin(), Past.end(), NaturallyBefore);
     if (Past.size() == 1) Texts.push_back(LandFaultText(Faults.PastCourtyard[0], Columns));
-    if (Past.size() > 1) {
-        std::string Text = "its lands";
-        const size_t Named = std::min(Past.size(), cNamedLands);
-        for (size_t I = 0; I < Named; ++I)
-            Text += (I == 0                                 ? " "
-                     : I + 1 < Named || Named < Past.size() ? ", "
-                                                            : " and ") +
-                    Quote(std::string(Past[I]));
-        if (Named < Past.size())
-            Text += " and " + IntToStr(static_cast<int64_t>(Past.size() - Named)) + " more";
-        Texts.push_back(WithColumns(Text + " reach past its courtyard", Columns.Courtyard));
-    }
+    if (Past.size() > 1)
+        Texts.push_back(
+            WithColumns(LandListText(std::move(Past)) + " reach past its courtyard", Columns.Courtyard));
     const std::vector<TLandFault>& Grazing = Faults.Grazing;
     if (!Grazing.empty()) {
         // The first pair as a single one is told; the others as much as they differ from it.
@@ -825,19 +823,6 @@ long double BeyondCourtyard(const TBox& Box, const TCourtyardBox& Courtyard) {
     const long double Beyond = std::max({Courtyard.Left - Box.Left, Box.Right - Courtyard.Right,
                                          Courtyard.Bottom - Box.Bottom, Box.Top - Courtyard.Top, 0.0L});
     return Beyond > cSilkscreenTouching ? Beyond : 0;
-}
-
-// "its lands "1", "2" and "3"", the first few in the pins' order and how many more.
-std::string LandListText(std::vector<std::string> Names) {
-    std::sort(Names.begin(), Names.end(),
-              [](const std::string& A, const std::string& B) { return NaturallyBefore(A, B); });
-    std::string Text = Names.size() == 1 ? "its land" : "its lands";
-    const size_t Named = std::min(Names.size(), cNamedLands);
-    for (size_t I = 0; I < Named; ++I)
-        Text += (I == 0 ? " " : I + 1 < Named || Named < Names.size() ? ", " : " and ") + Quote(Names[I]);
-    if (Named < Names.size())
-        Text += " and " + IntToStr(static_cast<int64_t>(Names.size() - Named)) + " more";
-    return Text;
 }
 
 }  // namespace

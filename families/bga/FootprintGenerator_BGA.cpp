@@ -178,9 +178,8 @@ bool TFootprintGenerator_BGA::CheckLandValues() {
     } else if (!IsDrawableSize(Fp.Xref)) {
         // No column of the row holds the land: name those it comes from.
         AddError(
-            TFieldText("The land diameter comes out " + LengthNumberText(Fp.Xref) + ", too small to draw (")
-                .Fields(LandDiameterColumns(), TFieldsLead::eColumns, TFieldsJoin::eComma)
-                .Words(")"),
+            TFieldText("The land diameter comes out " + LengthNumberText(Fp.Xref) + ", too small to draw")
+                .Columns(LandDiameterColumns()),
             0);
         LandDrawable = false;
     }

@@ -10,11 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "batch/controllers/GeneratorController_BaseType.h"
-#include "core/MessageManager.h"
 #include "core/Package.h"
+#include "support/BatchRow.h"
 #include "support/DrawingProbe.h"
-#include "support/MessageTexts.h"
 
 namespace tessaly::test {
 
@@ -53,34 +51,15 @@ inline void ExpectExtent(const TExtent& E, long double Left, long double Bottom,
     EXPECT_NEAR(E.Top, Top, cCoordTolerance);
 }
 
-// What a package row made as the batch writes it: its messages ("Error: ..."), and whether its
-// footprint was written with what it drew.
-struct TTwoTerminalRowOutcome {
-    std::vector<std::string> Messages;
-    bool Written = false;
-    TDrawing Drawing;
-};
-
 // The row of Cells through a new controller of TController into Library under Name.
 template <class TController>
-TTwoTerminalRowOutcome WriteRow(const host::HostRef<host::IPCB_Library>& Library,
-                                const std::vector<std::pair<std::string, std::string>>& Cells,
-                                const std::string& Name) {
-    TMessageManager Messages;
-    auto Controller = TGeneratorController::Make<TController>();
+TWrittenRow WriteRow(const host::HostRef<host::IPCB_Library>& Library,
+                     const std::vector<std::pair<std::string, std::string>>& Cells, const std::string& Name) {
     TPackage Row(1);
     // The batch names the footprint and keeps the row's description column.
     Row.SetState_Value("FootprintDescription", "");
     for (const auto& [Column, Value] : Cells) Row.SetState_Value(Column, Value);
-    if (Controller->FillGeneratorFromPackage(&Messages, Row))
-        Controller->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, "");
-    Controller->Generator()->SetMessageManager(nullptr);
-    TTwoTerminalRowOutcome Outcome{MessageTexts(Messages), false, {}};
-    if (const auto Component = Library->GetComponentByName(Name)) {
-        Outcome.Written = true;
-        Outcome.Drawing = Inspect(Component);
-    }
-    return Outcome;
+    return WriteBatchRow<TController>(Library, Row, Name);
 }
 
 // The standoff and overall height of a body, in millimetres.
@@ -114,8 +93,7 @@ void ExpectRowCases(const host::HostRef<host::IPCB_Library>& Library,
             else
                 Cells.push_back(Cell);
         }
-        const TTwoTerminalRowOutcome Outcome =
-            WriteRow<TController>(Library, Cells, "CASE-" + std::to_string(++Index));
+        const TWrittenRow Outcome = WriteRow<TController>(Library, Cells, "CASE-" + std::to_string(++Index));
         const auto Holds = [&](const std::string& Text) {
             return std::any_of(
                 Outcome.Messages.begin(), Outcome.Messages.end(),

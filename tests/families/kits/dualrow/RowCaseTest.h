@@ -18,6 +18,7 @@
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
+#include "support/BatchRow.h"
 #include "support/DrawingProbe.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -54,44 +55,36 @@ protected:
     void TearDown() override { SetHostClient(nullptr); }
 
     // The row through the family's controller and into the library, as the batch writes a row that
-    // gives no name: filled and calculated for the name, its errors told and the row left when the
-    // calculation refuses it; else filled afresh and written under that name.
+    // gives no name: calculated for the name, its errors told and the row left when the calculation
+    // refuses it; else written under that name.
     template <class TController>
     TRowOutcome Write(const TRowColumns& Columns) {
         TPackage Row(1);
         // Every row of a list has the column, as the batch reads it.
         Row.SetState_Value("FootprintDescription", "");
         for (const auto& [Name, Value] : Columns) Row.SetState_Value(Name, Value);
-        TMessageManager Messages, Calculation, Refill;
+        TMessageManager Reading, Calculation;
         TRowOutcome Outcome;
         // A library of its own: rows of one name do not meet.
         const std::string Path = Folder.File("rows-" + std::to_string(++FLibraries) + ".PcbLib");
         Client->OpenDocument("PCBLIB", Path);
         const host::HostRef<host::IPCB_Library> Library = GetPcbServer()->GetPCBLibraryByPath(Path);
         EXPECT_TRUE(Library);
-        auto Namer = TGeneratorController::Make<TController>();
-        if (Namer->FillGeneratorFromPackage(&Messages, Row)) {
-            Namer->Generator()->SetMessageManager(&Calculation);
-            Namer->Generator()->CalculateEverything();
-            Namer->Generator()->SetMessageManager(nullptr);
-            const std::string Name = Namer->Generator()->Footprint();
-            auto Writer = TGeneratorController::Make<TController>();
-            if (Calculation.ErrorCount() == 0 && Writer->FillGeneratorFromPackage(&Refill, Row) &&
-                Writer->CreateFootprintFromPackage(&Messages, Name, Library, Row, false, "")) {
-                const auto Component = Library->GetComponentByName(Name);
-                Outcome.Written = static_cast<bool>(Component);
-                if (Component) Outcome.Drawing = Inspect(Component);
-                if (!Outcome.Drawing.Bodies.empty()) {
-                    Outcome.BodyStandoff = CoordToMM(Outcome.Drawing.Bodies[0]->GetStandoffHeight());
-                    Outcome.BodyTop = CoordToMM(Outcome.Drawing.Bodies[0]->GetOverallHeight());
-                }
-            }
-            Writer->Generator()->SetMessageManager(nullptr);
-        }
-        Outcome.Messages = MessageTexts(Messages);
+        const std::string Name = ChainNameOf<TController>(Row, &Calculation, &Reading);
         if (Calculation.ErrorCount() > 0) {
+            // Left before it is written: what reading the row said, then the calculation's errors.
+            Outcome.Messages = MessageTexts(Reading);
             const std::vector<std::string> Refusals = MessageTexts(Calculation);
             Outcome.Messages.insert(Outcome.Messages.end(), Refusals.begin(), Refusals.end());
+            return Outcome;
+        }
+        TWrittenRow Written = WriteBatchRow<TController>(Library, Row, Name);
+        Outcome.Written = Written.Written;
+        Outcome.Messages = std::move(Written.Messages);
+        Outcome.Drawing = std::move(Written.Drawing);
+        if (!Outcome.Drawing.Bodies.empty()) {
+            Outcome.BodyStandoff = CoordToMM(Outcome.Drawing.Bodies[0]->GetStandoffHeight());
+            Outcome.BodyTop = CoordToMM(Outcome.Drawing.Bodies[0]->GetOverallHeight());
         }
         return Outcome;
     }

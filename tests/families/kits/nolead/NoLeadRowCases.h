@@ -23,6 +23,7 @@
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
+#include "support/BatchRow.h"
 #include "support/DrawingProbe.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -101,18 +102,10 @@ protected:
             if (!Value.empty()) Given[Column] = Value;
         }
 
-        TMessageManager Messages;
-        auto Controller = TGeneratorController::Make<TController>();
-        bool Written = Controller->FillGeneratorFromPackage(&Messages, Row);
-        std::string Name;
-        if (Written) {
-            // The name the chain gives, before the batch names the footprint as the list says.
-            Controller->Generator()->SetMessageManager(nullptr);
-            Controller->Generator()->CalculateEverything();
-            Name = Controller->Generator()->Footprint();
-            Written = Controller->CreateFootprintFromPackage(&Messages, "ROW", Library, Row, false, "");
-        }
-        const std::vector<std::string> Texts = MessageTexts(Messages);
+        const std::string Name = ChainNameOf<TController>(Row);
+        const TWrittenRow Made = WriteBatchRow<TController>(Library, Row, "ROW");
+        const bool Written = Made.Written;
+        const std::vector<std::string>& Texts = Made.Messages;
         std::vector<std::string> Errors, Warnings;
         for (const std::string& Text : Texts) {
             if (Text.starts_with("Error: ")) Errors.push_back(Text);
@@ -143,7 +136,7 @@ protected:
         if (!Case.Name.empty()) {
             EXPECT_EQ(Name, Case.Name);
         }
-        const TDrawing Drawing = Inspect(Library->GetComponentByName("ROW"));
+        const TDrawing& Drawing = Made.Drawing;
         EXPECT_EQ(Drawing.PadList.size(), Case.Pads);
         // The body stands on the board from the row's standoff up to its height.
         ASSERT_EQ(Drawing.Bodies.size(), 1u);

@@ -19,6 +19,7 @@
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
 #include "host/src/HostClient.h"
+#include "support/BatchRow.h"
 #include "support/DrawingProbe.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -53,11 +54,7 @@ inline TPackage ChangeRow(const TPackage& Row, TRowValues Changes,
 
 // What the batch makes of one row: whether it was read and written, its messages, and what was
 // drawn, with the 3D bodies' lowest and highest heights.
-struct TRowOutcome {
-    bool Filled = false;
-    bool Written = false;
-    std::vector<std::string> Messages;
-    TDrawing Drawing;
+struct TRowOutcome : TWrittenRow {
     // The largest body (by its outline's extent; the package's body, not its leads): its bottom
     // and its extent in the footprint's coordinates; and the highest top of any body.
     long double Standoff = 0;
@@ -121,40 +118,26 @@ protected:
     // The row through a new controller of TController into a new library, as the batch takes it.
     template <class TController>
     TRowOutcome Outcome(const TPackage& Row) {
-        TRowOutcome Out;
-        TMessageManager RowMessages;
-        auto Controller = TGeneratorController::Make<TController>();
-        Out.Filled = Controller->FillGeneratorFromPackage(&RowMessages, Row);
-        if (Out.Filled) {
-            const std::string Path = Folder.File("row" + std::to_string(++FRows) + ".PcbLib");
-            Client->OpenDocument("PCBLIB", Path);
-            const auto Library = GetPcbServer()->GetPCBLibraryByPath(Path);
-            Out.Written =
-                Library &&
-                Controller->CreateFootprintFromPackage(&RowMessages, "ROW", Library, Row, false, "") &&
-                Library->GetComponentByName("ROW");
-            Controller->Generator()->SetMessageManager(nullptr);
-            if (Out.Written) {
-                Out.Drawing = Inspect(Library->GetComponentByName("ROW"), eThroughHolePads);
-                bool First = true;
-                long double Largest = 0;
-                for (const auto& Body : Out.Drawing.Bodies) {
-                    const long double Bottom = MM(Body->GetStandoffHeight()),
-                                      Top = MM(Body->GetOverallHeight());
-                    if (Top <= 0) continue;  // a lead's pin in the board
-                    const TExtent E = ExtentOf(Body);
-                    const long double Area = (E.Right - E.Left) * (E.Top - E.Bottom);
-                    if (First || Area > Largest) {
-                        Largest = Area;
-                        Out.Standoff = Bottom;
-                        Out.Extent = E;
-                    }
-                    Out.Top = First ? Top : std::max(Out.Top, Top);
-                    First = false;
-                }
+        const std::string Path = Folder.File("row" + std::to_string(++FRows) + ".PcbLib");
+        Client->OpenDocument("PCBLIB", Path);
+        TRowOutcome Out{WriteBatchRow<TController>(GetPcbServer()->GetPCBLibraryByPath(Path), Row, "ROW",
+                                                   eThroughHolePads)};
+        if (!Out.Written) return Out;
+        bool First = true;
+        long double Largest = 0;
+        for (const auto& Body : Out.Drawing.Bodies) {
+            const long double Bottom = MM(Body->GetStandoffHeight()), Top = MM(Body->GetOverallHeight());
+            if (Top <= 0) continue;  // a lead's pin in the board
+            const TExtent E = ExtentOf(Body);
+            const long double Area = (E.Right - E.Left) * (E.Top - E.Bottom);
+            if (First || Area > Largest) {
+                Largest = Area;
+                Out.Standoff = Bottom;
+                Out.Extent = E;
             }
+            Out.Top = First ? Top : std::max(Out.Top, Top);
+            First = false;
         }
-        Out.Messages = MessageTexts(RowMessages);
         return Out;
     }
 
