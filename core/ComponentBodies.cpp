@@ -29,15 +29,19 @@ struct TCylinderBody {
 // Heights and sizes closer than this to another are the same: a body between them has no size.
 constexpr long double cNoSize = 1e-6L;
 
-// A body from Bottom up to Top: upright and of some height, or flat on the board with neither.
-void CheckBodyHeights(long double Bottom, long double Top, const char* What) {
-    if (Bottom == 0 && Top == 0) return;
-    if (Top < Bottom - cNoSize)
-        throw EBodyFault("its 3D " + std::string(What) + " would stand upside down, its top " +
-                         FormatFixed(Top, 2) + " below its bottom " + FormatFixed(Bottom, 2));
-    if (!(Top > Bottom + cNoSize))
-        throw EBodyFault("its 3D " + std::string(What) + " has no height, from " + FormatFixed(Bottom, 2) +
-                         " up to " + FormatFixed(Top, 2));
+// A body from Standoff up to Overall (mm), written as StandoffCoord and OverallCoord: upright and of
+// some height, or flat on the board with neither. Upside down as given or as written; of less than
+// a unit as written, however far apart the values it was made from, it has no height.
+void CheckBodyHeights(long double Standoff, long double Overall, int32_t StandoffCoord, int32_t OverallCoord,
+                      const char* What) {
+    if (Standoff == 0 && Overall == 0) return;
+    const std::string Body = "its 3D " + std::string(What);
+    if (Overall < Standoff - cNoSize || OverallCoord < StandoffCoord)
+        throw EBodyFault(Body + " would stand upside down: its standoff height " + FormatFixed(Standoff, 2) +
+                         " is above its overall height " + FormatFixed(Overall, 2));
+    if (OverallCoord == StandoffCoord)
+        throw EBodyFault(Body + " has no height: its standoff height and its overall height both come to " +
+                         FormatFixed(CoordToMillimetres(OverallCoord), 2));
 }
 
 // Twice the area the outline encloses, of either sign.
@@ -53,11 +57,12 @@ long double TwiceArea(const std::vector<TPoint2f>& Points) {
 
 TExtrudedBody PrepareExtruded(const std::vector<TPoint2f>& Points, long double StandoffHeight,
                               long double OverallHeight) {
-    CheckBodyHeights(StandoffHeight, OverallHeight, "body");
-    if (!(std::fabs(TwiceArea(Points)) > cNoSize)) throw EBodyFault("its 3D body has an outline of no area");
     TExtrudedBody Body;
+    // The heights are written on the 0.01 mm grid: they are checked as written.
     Body.Standoff = LengthToCoord(RoundToGrid(StandoffHeight, 0.01L), "Body standoff height");
     Body.Overall = LengthToCoord(RoundUpToGrid(OverallHeight, 0.01L), "Body overall height");
+    CheckBodyHeights(StandoffHeight, OverallHeight, Body.Standoff, Body.Overall, "body");
+    if (!(std::fabs(TwiceArea(Points)) > cNoSize)) throw EBodyFault("its 3D body has an outline of no area");
     Body.Xs.reserve(Points.size());
     Body.Ys.reserve(Points.size());
     for (const TPoint2f& P : Points) {
@@ -99,14 +104,14 @@ void AddExtruded(const HostRef<host::IPCB_LibComponent>& Component, const TExtru
 
 TCylinderBody PrepareCylinder(long double Radius, long double Height, long double X, long double Y,
                               long double Standoff, long double ModelDz) {
-    if (!(Radius > cNoSize))
-        throw EBodyFault("its 3D cylinder has no radius (" + FormatFixed(Radius, 2) + ")");
-    CheckBodyHeights(Standoff, Standoff + Height, "cylinder");
     TCylinderBody Body;
     Body.Radius = LengthToCoord(Radius, "Cylinder radius");
     Body.Height = LengthToCoord(Height, "Cylinder height");
     Body.Standoff = LengthToCoord(Standoff, "Cylinder standoff");
     Body.Overall = LengthToCoord(Standoff + Height, "Cylinder overall height");
+    if (!(Body.Radius > 0))
+        throw EBodyFault("its 3D cylinder has no radius (" + FormatFixed(Radius, 2) + ")");
+    CheckBodyHeights(Standoff, Standoff + Height, Body.Standoff, Body.Overall, "cylinder");
     Body.ModelDz = LengthToCoord(ModelDz, "Cylinder model lift");
     Body.Left = LengthToCoord(X - Radius, "Cylinder left edge");
     Body.Bottom = LengthToCoord(Y - Radius, "Cylinder bottom edge");

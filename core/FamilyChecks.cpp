@@ -121,12 +121,16 @@ bool TValueChecks::NotNegative(std::string_view Column, long double Value) {
 }
 
 bool TValueChecks::Range(std::string_view MinColumn, long double Min, bool MinGiven,
-                         std::string_view MaxColumn, long double Max, bool MaxGiven) {
+                         std::string_view MaxColumn, long double Max, bool MaxGiven, bool SignsChecked) {
     // A value the host cannot place is refused already, by its own check.
     if (!IsHostLength(Min) || !IsHostLength(Max)) return true;
     bool Negative = false;
-    if (MinGiven) Negative = !NotNegative(MinColumn, Min) || Negative;
-    if (MaxGiven) Negative = !NotNegative(MaxColumn, Max) || Negative;
+    if (SignsChecked)
+        Negative = (MinGiven && Min < 0) || (MaxGiven && Max < 0);
+    else {
+        if (MinGiven) Negative = !NotNegative(MinColumn, Min) || Negative;
+        if (MaxGiven) Negative = !NotNegative(MaxColumn, Max) || Negative;
+    }
     bool Inverted = false;
     if (!Negative && MinGiven && MaxGiven && Min > Max + cSameLength) {
         ReportInvalidRange(MinColumn, MaxColumn,

@@ -41,7 +41,7 @@ bool IsHostLength(long double Value);
 bool IsDrawableSize(long double Value);
 
 // Two lengths of a package record that a family's chain reads together, the range
-// <X>min..<X>max (TFamilyGeneratorBase::Range).
+// <X>min..<X>max (TFamilyGeneratorBase::Range and Unordered).
 struct TLengthRange {
     long double Min = 0;
     long double Max = 0;
@@ -147,7 +147,7 @@ void CheckStoredLengths(const TRecord& Record, TRefuse&& Refuse) {
 // reaches every family at once. PackageRecord, which every family runs first on its package record,
 // checks that every stored length can be placed by the host, and that a pitch ("Pitch", "PitchD",
 // "PitchE") is above the smallest lead or ball size ("Bmin", "Bnom"). No pair <X>min, <X>max is
-// compared here: a pair is compared where the chain reads its two bounds together
+// compared here: a pair is compared where the order of its bounds changes what the chain draws
 // (TFamilyGeneratorBase::Range, which calls Range below), and nowhere else.
 class TValueChecks {
 public:
@@ -203,13 +203,14 @@ public:
         return Result && Plausible;
     }
 
-    // A pair that the chain reads together: neither bound the row gave below zero, and the
-    // minimum not above the maximum where the row gave both. Each refusal is an error naming the
-    // row's own columns; a bound the row did not give is the chain's own or its start value, and
-    // named by no refusal. True when the pair is a range; the generator refuses the chain at its
-    // end when it is not.
+    // A pair whose order changes what the chain draws: neither bound the row gave below zero, and
+    // the minimum not above the maximum where the row gave both. Each refusal is an error naming
+    // the row's own columns; a bound the row did not give is the chain's own or its start value,
+    // and named by no refusal. SignsChecked: the bounds' signs were checked and told before, by a
+    // read of the pair either way round. True when the pair is a range; the generator refuses the
+    // chain at its end when it is not.
     bool Range(std::string_view MinColumn, long double Min, bool MinGiven, std::string_view MaxColumn,
-               long double Max, bool MaxGiven);
+               long double Max, bool MaxGiven, bool SignsChecked = false);
     // A length of Column not below zero; a refusal is an error naming it.
     bool NotNegative(std::string_view Column, long double Value);
     // A size that lies within another (a thermal pad within its body): Inner no larger than Outer.

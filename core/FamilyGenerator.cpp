@@ -168,7 +168,9 @@ bool TFamilyGeneratorBase::CheckLengthsLeftUnplaceable() {
 
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
     FComparedPairs.clear();
+    FUnorderedPairs.clear();
     FComparedAt.clear();
+    FSignCheckedAt.clear();
     FRangeFault = false;
     FCalculationRefused = !PackageValuesPassed || ImplausibleInput();
     FRefusedForImplausibleInputAlone = false;
@@ -184,25 +186,56 @@ void TFamilyGeneratorBase::FinishChain() {
     TakeReported(true);
 }
 
+std::optional<TRecordPair> TFamilyGeneratorBase::FirstRead(
+    const long double& Min, const long double& Max, std::vector<const long double*>& At,
+    std::vector<std::pair<std::string_view, std::string_view>>& Pairs) {
+    if (std::find(At.begin(), At.end(), &Min) != At.end()) return std::nullopt;
+    const TFamilyColumns& Columns = FamilyColumns();
+    std::optional<TRecordPair> Pair =
+        Columns.PairAt != nullptr ? Columns.PairAt(*PackageDef(), *FootprintDef(), &Min, &Max) : std::nullopt;
+    if (!Pair) return std::nullopt;
+    At.push_back(&Min);
+    Pairs.emplace_back(Pair->MinColumn, Pair->MaxColumn);
+    return Pair;
+}
+
 TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long double& Max) {
     const TLengthRange Range{Min, Max};
-    if (std::find(FComparedAt.begin(), FComparedAt.end(), &Min) != FComparedAt.end()) return Range;
-    const TFamilyColumns& Columns = FamilyColumns();
-    const std::optional<TRecordPair> Pair =
-        Columns.PairAt != nullptr ? Columns.PairAt(*PackageDef(), *FootprintDef(), &Min, &Max) : std::nullopt;
+    const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FComparedAt, FComparedPairs);
     if (!Pair) return Range;
-    FComparedAt.push_back(&Min);
-    FComparedPairs.emplace_back(Pair->MinColumn, Pair->MaxColumn);
+    // A pair read either way round before has had its signs checked: they are not told twice.
+    const bool SignsChecked =
+        std::find(FSignCheckedAt.begin(), FSignCheckedAt.end(), &Min) != FSignCheckedAt.end();
+    if (!SignsChecked) FSignCheckedAt.push_back(&Min);
     TValueChecks Checks(*this);
-    if (!Checks.Range(Pair->MinColumn, Min, Pair->MinGiven, Pair->MaxColumn, Max, Pair->MaxGiven))
+    if (!Checks.Range(Pair->MinColumn, Min, Pair->MinGiven, Pair->MaxColumn, Max, Pair->MaxGiven,
+                      SignsChecked))
         FRangeFault = true;
+    return Range;
+}
+
+TLengthRange TFamilyGeneratorBase::Unordered(const long double& Min, const long double& Max) {
+    const TLengthRange Range{Min, Max};
+    std::vector<std::pair<std::string_view, std::string_view>> Unused;
+    const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FSignCheckedAt, Unused);
+    if (!Pair) return Range;
+    if (std::find_if(FUnorderedPairs.begin(), FUnorderedPairs.end(), [&](const auto& Read) {
+            return Read.first == Pair->MinColumn;
+        }) == FUnorderedPairs.end())
+        FUnorderedPairs.emplace_back(Pair->MinColumn, Pair->MaxColumn);
+    TValueChecks Checks(*this);
+    bool Sizes = true;
+    if (Pair->MinGiven) Sizes = Checks.NotNegative(Pair->MinColumn, Min) && Sizes;
+    if (Pair->MaxGiven) Sizes = Checks.NotNegative(Pair->MaxColumn, Max) && Sizes;
+    if (!Sizes) FRangeFault = true;
     return Range;
 }
 
 TFamilyGeneratorBase::TChainState TFamilyGeneratorBase::ChainState() const {
     return {FCalculationRefused, FImplausibleInput, FRefusedForImplausibleInputAlone,
-            FRangeFault,         FComparedPairs,    FComparedAt,
-            FRefusals,           FRefusedNames,     FLeftUnplaceable};
+            FRangeFault,         FComparedPairs,    FUnorderedPairs,
+            FComparedAt,         FSignCheckedAt,    FRefusals,
+            FRefusedNames,       FLeftUnplaceable};
 }
 
 void TFamilyGeneratorBase::SetChainState(TChainState State) {
@@ -211,7 +244,9 @@ void TFamilyGeneratorBase::SetChainState(TChainState State) {
     FRefusedForImplausibleInputAlone = State.RefusedForImplausibleInputAlone;
     FRangeFault = State.RangeFault;
     FComparedPairs = std::move(State.ComparedPairs);
+    FUnorderedPairs = std::move(State.UnorderedPairs);
     FComparedAt = std::move(State.ComparedAt);
+    FSignCheckedAt = std::move(State.SignCheckedAt);
     FRefusals = std::move(State.Refusals);
     FRefusedNames = std::move(State.RefusedNames);
     FLeftUnplaceable = std::move(State.LeftUnplaceable);

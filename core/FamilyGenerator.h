@@ -90,6 +90,23 @@ struct TChainTest : TChainTestText {
     bool operator()(const TRecord& Record) const { return Holds(Record); }
 };
 
+// How a family's chain reads a pair <X>min, <X>max, as the column reference tells it. Compared:
+// the order of its bounds changes what is drawn (one bound read on its own beside the pair's
+// tolerance, or one set against the other), so the chain reads it with Range and refuses it turned
+// round. Either way round: the chain reads it only as its mean or a tolerance that only a
+// root-sum-square takes (Unordered), and the footprint is the same whichever bound is the larger.
+enum class TPairReadingKind { eCompared, eEitherWay };
+
+// One such pair, listed by the family (TFamilyGeneratorBase::PairReadings): its columns, how it is
+// read and why, in the reference's words ("`Hmin` is read on its own beside the tolerance of H, for
+// the outer land span Z"). A pair read both ways on different paths is listed as compared, its Why
+// saying where.
+struct TPairReading {
+    std::string_view Min, Max;
+    TPairReadingKind Kind = TPairReadingKind::eCompared;
+    std::string_view Why;
+};
+
 // The columns of a record's field table, in its order (fields without a column left out); none for
 // a record without a table.
 template <class TRecord>
@@ -358,10 +375,17 @@ public:
     // The tests of the family's chain that give a value of 0 or less, or a pair, a meaning of its
     // own (TChainTest), for the column reference; none here.
     virtual std::vector<TChainTestText> ChainTests() const { return {}; }
-    // The pairs the last chain read together (Range), by their columns, each once, in the order
-    // first read: the pairs the value checks compared.
+    // Every pair the family's chain compares (Range) or reads either way round (Unordered) on any
+    // path, for the column reference; none here. A test holds it to what the chain reads.
+    virtual std::vector<TPairReading> PairReadings() const { return {}; }
+    // The pairs the last chain compared (Range), by their columns, each once, in the order first
+    // read.
     const std::vector<std::pair<std::string_view, std::string_view>>& ComparedPairs() const {
         return FComparedPairs;
+    }
+    // The pairs the last chain read either way round (Unordered), the same way.
+    const std::vector<std::pair<std::string_view, std::string_view>>& UnorderedPairs() const {
+        return FUnorderedPairs;
     }
 
     // Set by the value checks of the package record: the package values are implausible (a
@@ -414,14 +438,18 @@ protected:
     // The end of a chain: the calculation is refused when the land values are, or the package
     // values were implausible.
     void FinishChain();
-    // The chain reads the pair <X>min, <X>max at Min and Max (fields of the family's records)
-    // together: a mean, a tolerance, a span from both. This is where a pair is compared, and the
-    // only place: the first read of a pair in a chain refuses a bound the row gave below zero and
-    // a minimum above its maximum, naming the row's columns, and the chain is refused at its end.
-    // A pair the chain reads one bound at a time, or not at all, or only where its own test of
-    // the values holds, is compared only where it does read both. Lengths that are no pair of the
-    // records' tables are answered unchecked.
+    // The chain reads the pair <X>min, <X>max at Min and Max (fields of the family's records) where
+    // the order of its bounds changes what is drawn: one bound read on its own beside the pair's
+    // tolerance (SOIC's outer land span from Hmin), or one set against the other. This is where a
+    // pair is compared, and the only place: the first read of a pair in a chain refuses a bound
+    // the row gave below zero and a minimum above its maximum, naming the row's columns, and the
+    // chain is refused at its end. Lengths that are no pair of the records' tables are answered
+    // unchecked.
     TLengthRange Range(const long double& Min, const long double& Max);
+    // The chain reads the pair only as its mean, or as a tolerance that only a root-sum-square
+    // takes: either order makes the same footprint, so the pair is not compared. A bound the row
+    // gave below zero is still no size, and refused, naming it.
+    TLengthRange Unordered(const long double& Min, const long double& Max);
     // Raises EFootprintOutputError, drawing nothing, when the last calculation was refused or the
     // land values cannot be drawn now (the records may have changed since the chain ran).
     void RequireDrawableValues();
@@ -457,8 +485,8 @@ private:
         bool ImplausibleInput = false;
         bool RefusedForImplausibleInputAlone = false;
         bool RangeFault = false;
-        std::vector<std::pair<std::string_view, std::string_view>> ComparedPairs;
-        std::vector<const long double*> ComparedAt;
+        std::vector<std::pair<std::string_view, std::string_view>> ComparedPairs, UnorderedPairs;
+        std::vector<const long double*> ComparedAt, SignCheckedAt;
         std::vector<TFieldText> Refusals;
         std::vector<std::string> RefusedNames;
         std::vector<const long double*> LeftUnplaceable;
@@ -482,8 +510,14 @@ private:
     std::vector<std::string> FReportedNames;  // since the last take
     std::vector<const long double*> FLeftUnplaceable;
     std::vector<TFieldText> FReplacedValuesRefusals;
-    std::vector<std::pair<std::string_view, std::string_view>> FComparedPairs;
-    std::vector<const long double*> FComparedAt;  // the minimums' addresses of FComparedPairs
+    std::vector<std::pair<std::string_view, std::string_view>> FComparedPairs, FUnorderedPairs;
+    std::vector<const long double*> FComparedAt;     // the minimums' addresses of FComparedPairs
+    std::vector<const long double*> FSignCheckedAt;  // of the pairs whose bounds' signs were checked
+    // The pair at Min and Max of the records' tables, noted in Pairs by the address of Min the
+    // first time this chain reads it so; none when it is no pair or was read so already.
+    std::optional<TRecordPair> FirstRead(const long double& Min, const long double& Max,
+                                         std::vector<const long double*>& At,
+                                         std::vector<std::pair<std::string_view, std::string_view>>& Pairs);
 };
 
 // TFamilyGeneratorBase with the family's two records, created here, and answered as their own

@@ -13,7 +13,6 @@ namespace tessaly {
 namespace {
 
 constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
-constexpr int32_t cMessageID_PadsTrimmed = 14;
 
 // Names and descriptions are built in one string: one heap block each, not one per part.
 void AppendInteger(std::string& Text, int64_t Value) {

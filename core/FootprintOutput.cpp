@@ -139,7 +139,7 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
             {ColumnsTheRowGave(Generator, Columns.Spacing), ColumnsTheRowGave(Generator, Columns.Courtyard)});
     for (const TFieldText& Text : DrawnWarnings(Generator, Component, Faults))
         Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
-                             0);
+                             cMessageID_CalculationProblem);
 }
 
 // The columns a body fault names: those the drawing named, else the family's, each as the row gave

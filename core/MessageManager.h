@@ -17,6 +17,11 @@ enum TMessageType : int32_t { eComment = 0, eError = 1, eWarning = 2, eFatalErro
 // Codes in use (chosen by the caller): 0 invalid value, 1 field not found, 2 footprint already in
 // the library, 3 calculated solder fillet values used, 4..11 fatal package-list-file errors,
 // 13 calculation problem, 14 calculation comment such as trimmed pads.
+// What was drawn otherwise than its name or row says (a thermal pad named and left out, silkscreen
+// over copper, an outline past the courtyard): no value is invalid, the calculation made it so.
+inline constexpr int32_t cMessageID_CalculationProblem = 13;
+inline constexpr int32_t cMessageID_PadsTrimmed = 14;
+
 class TMessageItem {
 public:
     TMessageItem(TMessageType AMessageType, std::string AMessageStr, int32_t AMessageID)

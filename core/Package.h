@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,6 +34,12 @@ public:
     // with this meaning; IntoPackage when into a field of the package record's table.
     virtual void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning,
                             bool IntoPackage) = 0;
+    // A reader refused the row because it gave Given without Needed, which Given needs ("E2max is
+    // given, so E2min, D2min and D2max are needed"): the data of that message, told as it is made.
+    virtual void ColumnsNeeded(std::string_view Given, std::span<const std::string_view> Needed) {
+        (void)Given;
+        (void)Needed;
+    }
 
 private:
     static uint64_t NextSerial();

@@ -220,7 +220,7 @@ void WarnThermalPadOfNoSize(TFootprintGenerator& Generator, std::vector<std::str
     TFieldText Text("The thermal pad of ");
     Text.Fields(std::move(Columns), TFieldsLead::eField, TFieldsJoin::eAnd)
         .Words(" " + Cause + ": the footprint has no thermal pad, although its name counts one");
-    Generator.AddWarning(Text, 0);
+    Generator.AddWarning(Text, cMessageID_CalculationProblem);
     Generator.SetThermalLand(TFootprintGenerator::eThermalLand_MissingTold);
 }
 

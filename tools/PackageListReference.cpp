@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -97,8 +98,29 @@ std::unique_ptr<TPackage> RowWith(const TPackage& ARow, std::string_view AColumn
 struct TFillResult {
     bool Passed = false;
     std::vector<std::string> Messages;
-    // The pairs the chain read together.
-    std::vector<std::pair<std::string, std::string>> Compared;
+    // The columns the row was refused without because another it gave needs them.
+    std::set<std::string> Needed;
+};
+
+// Watches a fill for the columns the row lacks that others need, and passes the rest on to the
+// reference's log, when there is one.
+class TNeedsWatcher : public TPackageColumnWatcher {
+public:
+    TNeedsWatcher(TColumnLog* ALog, std::set<std::string>& ANeeded) : FLog(ALog), FNeeded(ANeeded) {}
+    void ColumnAsked(std::string_view Name) override {
+        if (FLog != nullptr) FLog->ColumnAsked(Name);
+    }
+    void ColumnRead(std::string_view Name, std::string_view Unit, std::string_view Meaning,
+                    bool IntoPackage) override {
+        if (FLog != nullptr) FLog->ColumnRead(Name, Unit, Meaning, IntoPackage);
+    }
+    void ColumnsNeeded(std::string_view, std::span<const std::string_view> Needed) override {
+        for (std::string_view Column : Needed) FNeeded.emplace(Column);
+    }
+
+private:
+    TColumnLog* FLog;
+    std::set<std::string>& FNeeded;
 };
 
 // Fills a fresh controller of APackageType from ARow and calculates: passed when nothing was
@@ -108,7 +130,8 @@ TFillResult FillAndCalculate(const std::string& APackageType, const TPackage& AR
     std::unique_ptr<TGeneratorController> Controller = CreateGeneratorController(&Messages, APackageType);
     TFillResult Result;
     if (Controller) {
-        ARow.SetColumnWatcher(ALog);
+        TNeedsWatcher Watcher(ALog, Result.Needed);
+        ARow.SetColumnWatcher(&Watcher);
         Result.Passed = Controller->FillGeneratorFromPackage(&Messages, ARow);
         ARow.SetColumnWatcher(nullptr);
         if (TFootprintGenerator* Generator = Controller->Generator(); Result.Passed && Generator) {
@@ -117,8 +140,6 @@ TFillResult FillAndCalculate(const std::string& APackageType, const TPackage& AR
             Generator->SetMessageManager(nullptr);
             const auto* Family = dynamic_cast<const TFamilyGeneratorBase*>(Generator);
             Result.Passed = !(Family && Family->CalculationRefused());
-            if (Family != nullptr)
-                for (const auto& [Min, Max] : Family->ComparedPairs()) Result.Compared.emplace_back(Min, Max);
         }
         Result.Passed = Result.Passed && Messages.ErrorCount() + Messages.FatalErrorCount() == 0;
     }
@@ -133,23 +154,10 @@ bool Mentions(const TFillResult& AResult, const std::string& AText) {
     return false;
 }
 
-// The row was refused for lacking the column: "Field "<column>" not found", or named among those
-// another column it gives needs ("E2max is given, so E2min, D2min and D2max are needed").
+// The row was refused for lacking the column: "Field "<column>" not found", or among those another
+// column it gives needs.
 bool Missing(const TFillResult& AResult, const std::string& AColumn) {
-    if (Mentions(AResult, "Field \"" + AColumn + "\" not found")) return true;
-    for (const std::string& Message : AResult.Messages) {
-        const size_t So = Message.find(" is given, so ");
-        if (So == std::string::npos) continue;
-        const std::string_view Needed = std::string_view(Message).substr(So + 14);
-        for (size_t At = Needed.find(AColumn); At != std::string_view::npos;
-             At = Needed.find(AColumn, At + 1)) {
-            const size_t End = At + AColumn.size();
-            const bool Starts = At == 0 || Needed[At - 1] == ' ';
-            const bool Ends = End < Needed.size() && (Needed[End] == ',' || Needed[End] == ' ');
-            if (Starts && Ends) return true;
-        }
-    }
-    return false;
+    return AResult.Needed.count(AColumn) > 0 || Mentions(AResult, "Field \"" + AColumn + "\" not found");
 }
 
 // A value that reads as the unit, to see which further columns a row with the column makes the
@@ -322,14 +330,13 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
     // What a row must give first, then what it may.
     std::stable_partition(Family.Columns.begin(), Family.Columns.end(),
                           [](const TReferenceColumn& Column) { return Column.Required; });
-    if (const TFamilyGeneratorBase* Generator = Controller->Generator()->AsFamilyGenerator())
+    if (const TFamilyGeneratorBase* Generator = Controller->Generator()->AsFamilyGenerator()) {
         for (const TChainTestText& Test : Generator->ChainTests())
             Family.Tests.push_back({std::string(Test.When), std::string(Test.Means)});
-    // What the chain compares of the example rows as they are.
-    for (const std::unique_ptr<TPackage>& Row : AExamples)
-        for (auto& Pair : FillAndCalculate(APackageType, *Row, nullptr).Compared)
-            if (std::find(Family.Compared.begin(), Family.Compared.end(), Pair) == Family.Compared.end())
-                Family.Compared.push_back(std::move(Pair));
+        for (const TPairReading& Pair : Generator->PairReadings())
+            Family.Pairs.push_back({std::string(Pair.Min), std::string(Pair.Max),
+                                    Pair.Kind == TPairReadingKind::eCompared, std::string(Pair.Why)});
+    }
     return Family;
 }
 
@@ -698,14 +705,19 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         std::vector<std::vector<std::string>> Columns;
         for (const TReferenceColumn& Column : Family.Columns) Columns.push_back(ColumnRow(Column));
         Page.Table(ColumnHeader, Columns);
-        if (!Family.Compared.empty()) {
-            std::vector<std::string> Pairs;
-            for (const auto& [Min, Max] : Family.Compared) Pairs.push_back("`" + Min + "`/`" + Max + "`");
-            Page.Paragraph({"The calculation reads these pairs as ranges, both bounds together: a row",
-                            "that gives one of them below 0, or its minimum above its maximum, is refused,",
-                            "naming them: " + JoinedNames(Pairs) + ".",
-                            "Every other pair is read one bound at a time, or not at all, and is taken as",
-                            "it stands."});
+        if (!Family.Pairs.empty()) {
+            Page.Paragraph(
+                {"How the calculation reads the pairs `<X>min`, `<X>max` below. A pair it compares",
+                 "is one whose order changes what is drawn: a row that gives its minimum above",
+                 "its maximum, or a bound below 0, is refused, naming them. A pair read either",
+                 "way round makes the same footprint whichever bound is the larger; a bound",
+                 "below 0 is refused. Every other pair is read one bound at a time, or not at",
+                 "all, and is taken as the row gives it."});
+            std::vector<std::vector<std::string>> Pairs;
+            for (const TReferencePair& Pair : Family.Pairs)
+                Pairs.push_back({"`" + Pair.Min + "`/`" + Pair.Max + "`",
+                                 Pair.Compared ? "compared" : "either way round", Pair.Why});
+            Page.Table({"pair", "read", "why"}, Pairs);
         }
         if (Family.Tests.empty()) continue;
         Page.Paragraph({"Values that the calculation reads as \"none\", as not given, or as the cue for",

@@ -32,15 +32,22 @@ struct TReferenceTest {
     std::string Means;
 };
 
+// A pair the family's chain compares, or reads either way round (TPairReading), and why.
+struct TReferencePair {
+    std::string Min, Max;
+    bool Compared = true;
+    std::string Why;
+};
+
 struct TFamilyReference {
     std::string PackageType;                // the first cell of a list, as registered
     std::string Name;                       // the generator's name ("SOIC")
     std::string Description;                // its description
     std::string Packages;                   // the packages it includes
     std::vector<TReferenceColumn> Columns;  // the required ones first, each in the order read
-    // The pairs <X>min, <X>max the chain reads together for the example rows (Range), by their
-    // minimums' columns, in the order first read: those it compares.
-    std::vector<std::pair<std::string, std::string>> Compared;
+    // The pairs <X>min, <X>max the chain compares or reads either way round on any path
+    // (TFamilyGeneratorBase::PairReadings), in the family's order.
+    std::vector<TReferencePair> Pairs;
     std::vector<TReferenceTest> Tests;  // in the family's order
 };
 

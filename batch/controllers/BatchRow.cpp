@@ -49,6 +49,7 @@ bool TBatchRow::AllExist(std::initializer_list<std::string_view> Columns) const 
 }
 
 void TBatchRow::NeededBecauseGiven(std::string_view Given, std::span<const std::string_view> Missing) {
+    if (TPackageColumnWatcher* Watcher = FPackage.ColumnWatcher()) Watcher->ColumnsNeeded(Given, Missing);
     std::vector<std::string> Names(Missing.begin(), Missing.end());
     Refuse(std::string(Given) + " is given, so " + JoinedNames(Names) + (Names.size() == 1 ? " is" : " are") +
                " needed",

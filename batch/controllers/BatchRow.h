@@ -41,9 +41,9 @@ namespace tessaly {
 inline constexpr int32_t cMessageID_InvalidField = 0;
 inline constexpr int32_t cMessageID_FootprintNameConflict = 2;
 inline constexpr int32_t cMessageID_CalculatedFilletValues = 3;
-// Also a footprint that could not be calculated or written: its cause is nearly always a value
-// the family cannot build (a length beyond host coordinates, impossible geometry).
-inline constexpr int32_t cMessageID_CalculationProblem = 13;
+// cMessageID_CalculationProblem (core/MessageManager.h) is also a footprint that could not be
+// calculated or written: its cause is nearly always a value the family cannot build (a length
+// beyond host coordinates, impossible geometry).
 
 // The field of ATable whose batch column is AColumn (exact text), or null.
 template <class TRecord>

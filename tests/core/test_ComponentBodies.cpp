@@ -454,7 +454,8 @@ TEST_F(ComponentBodiesTest, LengthBeyondTheCoordinateRangeDrawsNoPart) {
 }
 
 // Catches a body drawn upside down or of no size (a height below its standoff, a height or a radius
-// of 0, an outline with no area), a fault found after part of a lead was drawn, a body flat on the
+// of 0, heights apart that come to the same once written on their grid, an outline with no area),
+// a fault found after part of a lead was drawn, a body flat on the
 // board refused where the row gave no height, and a fault that names no columns where the drawing
 // named them.
 TEST_F(ComponentBodiesTest, BodiesThatStandUpsideDownOrHaveNoSizeAreNotDrawn) {
@@ -479,14 +480,19 @@ TEST_F(ComponentBodiesTest, BodiesThatStandUpsideDownOrHaveNoSizeAreNotDrawn) {
         {"upright", Extruded(Square, 0.1L, 1.75L), nullptr},
         {"flat on the board, no height given", Extruded(Square, 0, 0), nullptr},
         {"upside down", Extruded(Square, 7.0L, 6.1L),
-         "its 3D body would stand upside down, its top 6.10 below its bottom 7.00"},
-        {"no height", Extruded(Square, 1.0L, 1.0L), "its 3D body has no height, from 1.00 up to 1.00"},
+         "its 3D body would stand upside down: its standoff height 7.00 is above its overall height 6.10"},
+        {"no height", Extruded(Square, 1.0L, 1.0L),
+         "its 3D body has no height: its standoff height and its overall height both come to 1.00"},
+        {"heights apart by less than their grid", Extruded(Square, 1.005L, 1.009L),
+         "its 3D body has no height: its standoff height and its overall height both come to 1.01"},
+        {"heights a grid step apart", Extruded(Square, 1.005L, 1.011L), nullptr},
         {"outline of no area", Extruded({Point2f(0, 0), Point2f(1, 0), Point2f(2, 0)}, 0, 1),
          "its 3D body has an outline of no area"},
         {"cylinder", Cylinder(0.5L, 2, 0.1L), nullptr},
         {"cylinder of no radius", Cylinder(0, 2, 0.1L), "its 3D cylinder has no radius (0.00)"},
         {"cylinder upside down", Cylinder(0.5L, -2, 0.1L),
-         "its 3D cylinder would stand upside down, its top -1.90 below its bottom 0.10"},
+         "its 3D cylinder would stand upside down: its standoff height 0.10 is above its overall height "
+         "-1.90"},
         {"lead shorter than it is thick",
          [this] {
              CreateThroughHoleBodyInComponent(Component, 0, eV6_Mechanical13, 0, 0, -2, 0, 0.05L, 0.05L, 0.5L,

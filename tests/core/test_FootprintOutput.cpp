@@ -465,8 +465,8 @@ TEST_F(FootprintOutputTest, ABodyUpsideDownIsRefusedNamingTheColumnsThatFedIt) {
     } catch (const EFootprintOutputError& Error) {
         EXPECT_STREQ(
             Error.what(),
-            "The footprint \"BODY\" was not drawn: its 3D body would stand upside down, its top 0.05 "
-            "below its bottom 0.10 (columns Amax, A1min)");
+            "The footprint \"BODY\" was not drawn: its 3D body would stand upside down: its standoff "
+            "height 0.10 is above its overall height 0.05 (columns Amax, A1min)");
         EXPECT_EQ(Error.FieldText().Names(), (std::vector<std::string>{"Amax", "A1min"}));
     }
     EXPECT_EQ(ComponentNames(Server->GetPCBLibraryByPath(Path)), std::vector<std::string>{"OTHER"});

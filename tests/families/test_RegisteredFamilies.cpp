@@ -204,6 +204,86 @@ TEST_F(RegisteredFamiliesTest, PairsAreRefusedWhereTheChainReadsThemAsRanges) {
     EXPECT_GE(TurnedRound, 60u);
 }
 
+// What a family's chain read of the pairs <X>min, <X>max over many rows: those it compared, and
+// those it read either way round, each with a row that shows it.
+struct TPairsRead {
+    std::map<std::string, std::string> Compared, Unordered;  // by "Min/Max", the row's label
+};
+
+// Every example row of the family, as it is and with each pair it gives turned round, each bound
+// made 0 and each made -1: the paths the chain takes for the rows a list may give.
+TPairsRead PairsReadOverTheExamples(const std::string& PackageType, const TExampleList& Rows) {
+    TPairsRead Read;
+    const auto Run = [&](const TPackage& Row, const std::string& Label) {
+        const std::unique_ptr<TGeneratorController> Controller =
+            CreateGeneratorController(nullptr, PackageType);
+        if (!Controller->FillGeneratorFromPackage(nullptr, Row)) return;
+        Controller->Generator()->CalculateEverything();
+        const TFamilyGeneratorBase* Family = Controller->Generator()->AsFamilyGenerator();
+        if (Family == nullptr) return;
+        for (const auto& [Min, Max] : Family->ComparedPairs())
+            Read.Compared.emplace(std::string(Min) + "/" + std::string(Max), Label);
+        for (const auto& [Min, Max] : Family->UnorderedPairs())
+            Read.Unordered.emplace(std::string(Min) + "/" + std::string(Max), Label);
+    };
+    for (const std::unique_ptr<TPackage>& Row : Rows) {
+        const std::string Number = "row " + IntToStr(Row->PackageNumber());
+        Run(*Row, Number);
+        std::vector<std::string> Names;
+        Row->GetState_Names(&Names);
+        for (const std::string& Min : Names) {
+            if (Min.size() <= 3 || !Min.ends_with("min")) continue;
+            const std::string Max = Min.substr(0, Min.size() - 3) + "max";
+            if (!Row->ValueExists(Max)) continue;
+            const std::string MinText(*Row->FindValue(Min)), MaxText(*Row->FindValue(Max));
+            Run(*With(*Row, {{Min, MaxText}, {Max, MinText}}),
+                Number + ", " + Min + " and " + Max + " turned round");
+            for (const std::string& Bound : {Min, Max})
+                for (const char* Value : {"0", "-1"})
+                    Run(*With(*Row, Bound, Value), Number + ", " + Bound + " " + Value);
+        }
+    }
+    return Read;
+}
+
+// Catches a column reference that misses a pair its family's chain compares on some path, or lists
+// one the chain never compares or reads: over every example row, as it is and with each pair turned
+// round and each bound made 0 and -1, every pair the chain compares is listed as compared
+// (PairReadings), every pair it reads either way round is listed, and every pair listed is read as
+// listed by at least one of those rows.
+TEST_F(RegisteredFamiliesTest, EachFamilyListsThePairsItsChainReads) {
+    const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
+        SCOPED_TRACE(Entry.PackageType);
+        const auto List = Lists.find(Entry.PackageType);
+        ASSERT_NE(List, Lists.end()) << "add a list of the family to examples/csv/";
+        const std::unique_ptr<TGeneratorController> Controller =
+            CreateGeneratorController(nullptr, Entry.PackageType);
+        const TFamilyGeneratorBase* Family = Controller->Generator()->AsFamilyGenerator();
+        if (Family == nullptr) continue;
+        std::map<std::string, TPairReadingKind> Listed;
+        for (const TPairReading& Pair : Family->PairReadings())
+            Listed.emplace(std::string(Pair.Min) + "/" + std::string(Pair.Max), Pair.Kind);
+        const TPairsRead Read = PairsReadOverTheExamples(Entry.PackageType, List->second);
+        for (const auto& [Pair, Label] : Read.Compared) {
+            const auto Found = Listed.find(Pair);
+            EXPECT_TRUE(Found != Listed.end() && Found->second == TPairReadingKind::eCompared)
+                << Pair << " is compared (" << Label << ") but not listed as compared";
+        }
+        for (const auto& [Pair, Label] : Read.Unordered)
+            EXPECT_TRUE(Listed.count(Pair))
+                << Pair << " is read either way round (" << Label << ") but not listed";
+        for (const auto& [Pair, Kind] : Listed) {
+            if (Kind == TPairReadingKind::eCompared)
+                EXPECT_TRUE(Read.Compared.count(Pair))
+                    << Pair << " is listed as compared, but no row compares it";
+            else
+                EXPECT_TRUE(Read.Unordered.count(Pair) || Read.Compared.count(Pair))
+                    << Pair << " is listed as read either way round, but no row reads it";
+        }
+    }
+}
+
 // The land values of a pattern that a row gives in place of the body values they are calculated
 // from.
 const std::vector<std::vector<std::string>> cLandGroups = {

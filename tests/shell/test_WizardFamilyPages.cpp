@@ -731,9 +731,10 @@ TEST_F(WizardFamilyPagesTest, ABodyUpsideDownIsRefusedAtFinishInCaptions) {
     ASSERT_FALSE(Form.Flow().FootprintWritten());
     const std::string Box = Client->Messages()->Lines().back().MessageText;
     EXPECT_NE(
-        Box.find("The footprint \"" + Generator->Footprint() +
-                 "\" was not drawn: its 3D body would stand upside down, its top 0.05 below its bottom 0.10 "
-                 "(fields \"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")"),
+        Box.find(
+            "The footprint \"" + Generator->Footprint() +
+            "\" was not drawn: its 3D body would stand upside down: its standoff height 0.10 is above its "
+            "overall height 0.05 (fields \"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")"),
         std::string::npos)
         << Box;
 }

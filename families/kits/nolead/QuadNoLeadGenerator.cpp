@@ -25,7 +25,6 @@ using host::HostRef;
 namespace {
 
 constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to maintain pads clearance";
-constexpr int32_t cMessageID_PadsTrimmed = 14;
 // The thermal pad keeps this much copper-free distance to the lands around it.
 constexpr long double cThermalPadClearance = 0.4L;
 

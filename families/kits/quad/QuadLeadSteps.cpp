@@ -13,7 +13,6 @@ namespace tessaly {
 namespace {
 
 constexpr const char* cOverlongPadsWarning = "Pads are trimmed to prevent from extending under body";
-constexpr int32_t cMessageID_PadsTrimmed = 14;
 
 }  // namespace
 

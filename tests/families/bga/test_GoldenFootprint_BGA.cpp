@@ -313,7 +313,8 @@ TEST_F(BGADrawingTest, RowsAndTheFootprintsTheyMake) {
         {{"the example", {}, "", test::BodiesBetween(1, 0.05L, 0.6L)},
          {"no height above the standoff",
           {{"Amax", "0"}},
-          "its 3D body would stand upside down, its top 0.00 below its bottom 0.05 (columns Amax, A1min)",
+          "its 3D body would stand upside down: its standoff height 0.05 is above its overall height 0.00 "
+          "(columns Amax, A1min)",
           nullptr},
          {"D turned round",
           {{"Dmin", "5.2"}},

@@ -80,8 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"BodyBelowItsStandoff",
                  {{"Amax", "0.05"}},
                  Refused({NOT_DRAWN("SOIC127P600X5-8N",
-                                    "its 3D body would stand upside down, its top "
-                                    "0.05 below its bottom 0.10 (columns Amax, A1min)")})},
+                                    "its 3D body would stand upside down: its standoff height "
+                                    "0.10 is above its overall height 0.05 (columns Amax, A1min)")})},
         TRowCase{"BodyOfNoWidth",
                  {{"Emin", "0"}, {"Emax", "0"}},
                  Refused({NOT_DRAWN("SOIC127P600X175-8N",

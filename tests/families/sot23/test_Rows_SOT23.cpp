@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"HeightBelowTheStandoff",
                  {{"Amax", "0"}},
                  Refused({NOT_DRAWN("SOT95P237X0-3N",
-                                    "its 3D body would stand upside down, its top 0.00 below "
-                                    "its bottom 0.01 (columns Amax, A1min)")})},
+                                    "its 3D body would stand upside down: its standoff height 0.01 "
+                                    "is above its overall height 0.00 (columns Amax, A1min)")})},
         // A row that gives no height has a body that lies flat.
         TRowCase{"NoHeight", {{"Amax", "0"}, {"A1min", "0"}}, Written(3).WithBody(0, 0)}),
     test::TableRowName);

@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"HeightNegative",
                  {{"Amax", "-1"}},
                  Refused({NOT_DRAWN("SOTFL50P160X-100-3N",
-                                    "its 3D body would stand upside down, its top -1.00 "
-                                    "below its bottom 0.00 (columns Amax)")})},
+                                    "its 3D body would stand upside down: its standoff height "
+                                    "0.00 is above its overall height -1.00 (columns Amax)")})},
         TRowCase{
             "LeadLengthTurnedRound",
             {{"LPmin", "0.46"}, {"LPmax", "0.42"}},
