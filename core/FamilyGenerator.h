@@ -365,6 +365,11 @@ public:
     // The package list columns of the family's records, and those that size and place its lands,
     // named when the drawn lands are refused; none here.
     virtual const TFamilyColumns& FamilyColumns() const;
+    // The columns that size and place the family's lands, and its courtyard, named when the drawn
+    // lands are refused or warned (each as the row gave it): FamilyColumns().Land here, found by
+    // the columns' names. A family whose lands are calculated from body columns (a terminal length,
+    // a body width that places the lands) adds them.
+    virtual TLandColumns LandColumns() const { return FamilyColumns().Land; }
     // The length the family's records hold for a package list column (a calculated land value
     // such as "X"); none for a column of no length field.
     std::optional<long double> ColumnLength(std::string_view Column) const;

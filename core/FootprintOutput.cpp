@@ -78,12 +78,18 @@ bool RowGave(TFootprintGenerator& Generator, std::string_view Column) {
            (Footprint != nullptr && Footprint->RowValues.FromRow() && Footprint->RowValues.Source(Column));
 }
 
-// Of Columns, those the row gave; all of them when it gave none, or no row filled the records.
+// A row filled the generator's records (not the pages).
+bool FilledFromRow(TFootprintGenerator& Generator) {
+    const TPackageDefinition* Package = Generator.PackageDef();
+    return Package != nullptr && Package->RowValues.FromRow();
+}
+
+// Of Columns, those the row gave: a message names no column the row did not give. All of them
+// where no row filled the records (the pages name the fields they show).
 std::vector<std::string> ColumnsTheRowGave(TFootprintGenerator& Generator, std::vector<std::string> Columns) {
-    std::vector<std::string> Given;
-    for (const std::string& Column : Columns)
-        if (RowGave(Generator, Column)) Given.push_back(Column);
-    return Given.empty() ? Columns : Given;
+    if (!FilledFromRow(Generator)) return Columns;
+    std::erase_if(Columns, [&](const std::string& Column) { return !RowGave(Generator, Column); });
+    return Columns;
 }
 
 // The same of a comma-separated list of columns.
@@ -113,14 +119,14 @@ std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator,
                                       const HostRef<host::IPCB_LibComponent>& Component,
                                       const TLandFaults& Lands) {
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
+    const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
+    const TLandColumns Given{ColumnsTheRowGave(Generator, Columns.Spacing),
+                             ColumnsTheRowGave(Generator, Columns.Courtyard)};
     const TFootprintDefinition& Footprint = *Generator.FootprintDef();
-    std::vector<TFieldText> Texts = LandWarningTexts(Lands, Columns);
+    std::vector<TFieldText> Texts = LandWarningTexts(Lands, Given);
     const TOutlineFaults Outlines = FindDrawnOutlineFaults(
         Component, Lands.Courtyard,
         Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt);
-    // Outlines past the courtyard name what the row gave of the courtyard's columns.
-    const TLandColumns Given{Columns.Spacing, ColumnsTheRowGave(Generator, Columns.Courtyard)};
     for (TFieldText& Text : OutlineWarningTexts(Outlines, Given)) Texts.push_back(std::move(Text));
     if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
         Texts.push_back(std::move(*Thermal));
@@ -130,7 +136,7 @@ std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator,
 void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
     const TLandFaults Faults = CheckDrawnLands(Generator, Component);
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    const TLandColumns Columns = Family != nullptr ? Family->FamilyColumns().Land : TLandColumns{};
+    const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
     const std::string& Name = Generator.FootprintDef()->Footprint;
     // A refusal names what the row gave to mend.
     if (Faults.Refusal)

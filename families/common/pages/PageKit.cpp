@@ -420,7 +420,7 @@ TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, cons
         const std::string Here = Shown != nullptr ? Kept(All, true) : std::string();
         return Here.empty() ? Kept(All, false) : Here;
     };
-    const TLandColumns& All = Generator.FamilyColumns().Land;
+    const TLandColumns All = Generator.LandColumns();
     return {Columns(All.Spacing), Columns(All.Courtyard)};
 }
 
