@@ -121,7 +121,8 @@ std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator,
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
     const TLandColumns Given{ColumnsTheRowGave(Generator, Columns.Spacing),
-                             ColumnsTheRowGave(Generator, Columns.Courtyard)};
+                             ColumnsTheRowGave(Generator, Columns.Courtyard),
+                             ColumnsTheRowGave(Generator, Columns.Silkscreen)};
     const TFootprintDefinition& Footprint = *Generator.FootprintDef();
     std::vector<TFieldText> Texts = LandWarningTexts(Lands, Given);
     const TOutlineFaults Outlines = FindDrawnOutlineFaults(
@@ -140,9 +141,9 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
     const std::string& Name = Generator.FootprintDef()->Footprint;
     // A refusal names what the row gave to mend.
     if (Faults.Refusal)
-        throw ELandFaultError(
-            Name, *Faults.Refusal,
-            {ColumnsTheRowGave(Generator, Columns.Spacing), ColumnsTheRowGave(Generator, Columns.Courtyard)});
+        throw ELandFaultError(Name, *Faults.Refusal,
+                              {ColumnsTheRowGave(Generator, Columns.Spacing),
+                               ColumnsTheRowGave(Generator, Columns.Courtyard), ""});
     for (const TFieldText& Text : DrawnWarnings(Generator, Component, Faults))
         Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
                              cMessageID_CalculationProblem);

@@ -713,6 +713,8 @@ TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<con
             [&](std::string_view N) { return IsPitch(N) || IsCount(N) || IsBodySize(N, HasD); });
     Collect(Columns.Courtyard, Footprint,
             [](std::string_view N) { return N == "V1" || N == "V2" || N == "CYExcess"; });
+    Collect(Columns.Silkscreen, Package, [&](std::string_view N) { return IsBodySize(N, HasD); });
+    Collect(Columns.Silkscreen, Footprint, [](std::string_view N) { return N == "R1" || N == "R2"; });
     return Columns;
 }
 
@@ -926,8 +928,9 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
 std::vector<TFieldText> OutlineWarningTexts(const TOutlineFaults& Faults, const TLandColumns& Columns) {
     std::vector<TFieldText> Texts;
     if (!Faults.LandsUnderSilkscreen.empty())
-        Texts.emplace_back("its silkscreen crosses the copper of " +
-                           LandListText(Faults.LandsUnderSilkscreen));
+        Texts.push_back(
+            WithColumns("its silkscreen crosses the copper of " + LandListText(Faults.LandsUnderSilkscreen),
+                        Columns.Silkscreen));
     // A body and an assembly outline past the courtyard are one fault, as far as the further reaches.
     const long double Past = std::max(Faults.BodyPast, Faults.AssemblyPast);
     const char* What = Faults.BodyPast > 0 && Faults.AssemblyPast > 0

@@ -74,15 +74,18 @@ TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Co
                                 std::optional<TV7_Layer> CourtyardLayer);
 
 // The columns of a package list that size and place a family's lands, each list comma-separated,
-// for a message on a fault of its kind: spacing (overlaps), courtyard.
+// for a message on a fault of its kind: spacing (overlaps), courtyard, silkscreen (silkscreen over
+// copper).
 struct TLandColumns {
     std::string Spacing;
     std::string Courtyard;
+    std::string Silkscreen;
 };
 
 // The columns among a family's package and footprint columns (Package, Footprint) by their
 // names: pitches, lead and ball sizes, spans and land values for the spacing; counts, pitches,
-// body sizes and the courtyard's own columns for the courtyard.
+// body sizes and the courtyard's own columns for the courtyard; body sizes and the silkscreen
+// outline's own columns for the silkscreen.
 TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<const std::string> Footprint);
 
 // "its lands "1" and "2" overlap on the top layer (columns Pitch, Bmin, Bmax)": what the fault is
@@ -111,8 +114,9 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
                                       const std::optional<TCourtyardBox>& Courtyard,
                                       std::optional<TV7_Layer> AssemblyLayer);
 
-// "its silkscreen crosses its lands "9", "10" ...", "its 3D body reaches 0.120 mm past its
-// courtyard (columns ...)": a text each fault, the courtyard's columns named with those past it.
+// "its silkscreen crosses the copper of its lands "9", "10" ... (columns ...)", "its 3D body reaches
+// 0.120 mm past its courtyard (columns ...)": a text each fault, the silkscreen's columns named with
+// silkscreen over copper, the courtyard's with those past it.
 std::vector<TFieldText> OutlineWarningTexts(const TOutlineFaults& Faults, const TLandColumns& Columns);
 
 // The names of a comma-separated list of columns ("Pitch, Bmin, Bmax").

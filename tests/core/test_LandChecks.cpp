@@ -168,7 +168,7 @@ TEST(LandChecksTest, LandsPastTheCourtyardAndEveryGrazeAreWarned) {
     ASSERT_EQ(Faults.PastCourtyard.size(), 1u);
     EXPECT_EQ(Faults.PastCourtyard[0].Land, "70");
     ASSERT_EQ(Faults.Grazing.size(), 4u);
-    const TLandColumns Columns{"Pitch", "Dmax"};
+    const TLandColumns Columns{"Pitch", "Dmax", ""};
     EXPECT_EQ(
         test::Texts(LandWarningTexts(Faults, Columns)),
         (std::vector<std::string>{
@@ -501,9 +501,13 @@ TEST(LandChecksTest, SilkscreenOverCopperAndOutlinesPastTheCourtyardAreFound) {
     TOutlineFaults Past;
     Past.LandsUnderSilkscreen = {"10", "9"};
     Past.BodyPast = 0.055L;
-    EXPECT_EQ(test::Texts(OutlineWarningTexts(Past, TLandColumns{"Pitch", "V1, V2"})),
-              (std::vector<std::string>{"its silkscreen crosses the copper of its lands \"9\" and \"10\"",
-                                        "its 3D body reaches 0.055 mm past its courtyard (columns V1, V2)"}));
+    EXPECT_EQ(test::Texts(OutlineWarningTexts(Past, TLandColumns{"Pitch", "V1, V2", "R1, R2"})),
+              (std::vector<std::string>{
+                  "its silkscreen crosses the copper of its lands \"9\" and \"10\" (columns R1, R2)",
+                  "its 3D body reaches 0.055 mm past its courtyard (columns V1, V2)"}));
+    // Without the columns of the silkscreen the row gave, the fault alone.
+    EXPECT_EQ(test::Texts(OutlineWarningTexts(Past, TLandColumns{"Pitch", "V1, V2", ""}))[0],
+              "its silkscreen crosses the copper of its lands \"9\" and \"10\"");
 }
 
 }  // namespace

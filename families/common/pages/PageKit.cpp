@@ -421,7 +421,7 @@ TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, cons
         return Here.empty() ? Kept(All, false) : Here;
     };
     const TLandColumns All = Generator.LandColumns();
-    return {Columns(All.Spacing), Columns(All.Courtyard)};
+    return {Columns(All.Spacing), Columns(All.Courtyard), Columns(All.Silkscreen)};
 }
 
 std::string TFamilyPage::LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
