@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/controllers/BatchRow.h"
@@ -171,11 +173,25 @@ TEST(BatchRow, AFurtherFilletGoalGivenAloneIsNotRead) {
 // value that does not fail the row.
 TEST(BatchRow, LandOverridesSetTheirFlagsAndFailOnBadValues) {
     const TPackage Package = MakeRow({{"G", "4.2"}, {"P", "0.05"}, {"B", "x"}});
+    // What a column needs reaches a watcher as data, not only as the words of the message.
+    struct TNeeds : TPackageColumnWatcher {
+        void ColumnAsked(std::string_view) override {}
+        void ColumnRead(std::string_view, std::string_view, std::string_view, bool) override {}
+        void ColumnsNeeded(std::string_view Given, std::span<const std::string_view> Needed) override {
+            std::string Text(Given);
+            for (std::string_view Column : Needed) Text += " " + std::string(Column);
+            Told.push_back(Text);
+        }
+        std::vector<std::string> Told;
+    } Needs;
+    Package.SetColumnWatcher(&Needs);
     TMessageManager Messages;
     TBatchRow Row(Package, &Messages);
     TRowPackage Pkg;
     TRowFootprint Fp;
     ReadLandOverrides(Row, Pkg, Fp, DualRowLandOverrides<TRowFootprint>());
+    Package.SetColumnWatcher(nullptr);
+    EXPECT_EQ(Needs.Told, (std::vector<std::string>{"G Z Y", "P F", "B A"}));
     EXPECT_TRUE(Fp.ZmaxGiven && Fp.GminGiven && Fp.YrefGiven);
     EXPECT_EQ(Fp.Gmin, 4.2L);
     EXPECT_FALSE(Fp.CrefGiven || Fp.XmaxGiven || Fp.CourtyardGiven || Fp.SilkscreenGiven);
