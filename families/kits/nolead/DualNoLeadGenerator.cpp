@@ -139,12 +139,20 @@ void TDualNoLeadGenerator::Calc_CompTolerances() {
     TDualNoLeadPackageDefinition& Pkg = *PackageDef();
     const TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateCompTolerances) return;
-    if (!Fp.ZmaxGiven) Pkg.CE = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Tolerance(), 0.001L);
+    // Each tolerance is taken only by a root-sum-square (the grid rounds halves away from zero):
+    // whichever bound is the larger. The steps that read a bound beside it compare the pair.
+    if (!Fp.ZmaxGiven) Pkg.CE = RoundToGrid(Unordered(Pkg.Emin, Pkg.Emax).Tolerance(), 0.001L);
     if (!Fp.GminGiven) {
-        const long double BodyRange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-        Pkg.CS = RoundToGrid(HeelSpacingTolerance(BodyRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance()), 0.001L);
+        const long double BodyRange = Unordered(Pkg.Emin, Pkg.Emax).Tolerance();
+        const long double LeadRange = Unordered(Pkg.Lmin, Pkg.Lmax).Tolerance();
+        Pkg.CS = RoundToGrid(HeelSpacingTolerance(BodyRange, LeadRange), 0.001L);
     }
-    if (!Fp.XmaxGiven) Pkg.CB = RoundToGrid(Range(Pkg.Bmin, Pkg.Bmax).Tolerance(), 0.001L);
+    if (!Fp.XmaxGiven) Pkg.CB = RoundToGrid(Unordered(Pkg.Bmin, Pkg.Bmax).Tolerance(), 0.001L);
+}
+
+TLengthRange TDualNoLeadGenerator::BesideItsTolerance(const long double& Min, const long double& Max) {
+    if (FootprintDef()->CalculateCompTolerances) return Range(Min, Max);
+    return {Min, Max};
 }
 
 // No Calculate switch: only a given span stops it.
@@ -192,8 +200,9 @@ void TDualNoLeadGenerator::Calculate2t() {
         Fp.D2tref = 0;
         return;
     }
-    const long double D = RoundToGrid(Range(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
-    const long double E = RoundToGrid(Range(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
+    // The thermal pad's mean: whichever bound is the larger.
+    const long double D = RoundToGrid(Unordered(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
+    const long double E = RoundToGrid(Unordered(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
     const long double Room = Fp.Gmin - 2 * cThermalLandInset;
     Fp.E2tref = E > Room ? Room : E;
     Fp.D2tref = RoundToGrid(D, 0.01L);
@@ -205,7 +214,8 @@ void TDualNoLeadGenerator::Calc_Xmax() {
     const TDualNoLeadPackageDefinition& Pkg = *PackageDef();
     TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundUpToGrid(SideLandWidth(Pkg.Bmin, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+    const long double Terminal = BesideItsTolerance(Pkg.Bmin, Pkg.Bmax).Min;
+    Fp.Xmax = RoundUpToGrid(SideLandWidth(Terminal, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
 }
 
 void TDualNoLeadGenerator::Calc_Yref() {
@@ -301,7 +311,7 @@ void TDualNoLeadGenerator::CalculateFootprintName() {
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = int64_t{Pkg.PinCount} + (Pkg.ThermalPadExists ? 1 : 0);
     // The mean body width in hundredths of a millimetre, to a multiple of ten.
-    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Range(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
+    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), WidthPart, Hundredths(Pkg.Amax), Suffix,
                                      Pins, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -315,8 +325,8 @@ void TDualNoLeadGenerator::CalculateFootprintDescription() {
     std::string Thermal;
     if (Pkg.ThermalPadExists)
         Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.E2tref, 2) + "mm";
-    const long double Length = Range(Pkg.Dmin, Pkg.Dmax).Mean();
-    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
+    const long double Length = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double Width = Unordered(Pkg.Emin, Pkg.Emax).Mean();
     Fp.Description = LeadedPackageDescription(Prefix(), Pkg.PinCount, Length, Width, "", Pkg.Pitch, Thermal,
                                               Pkg.DensityLevel);
 }

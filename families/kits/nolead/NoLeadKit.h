@@ -50,7 +50,9 @@ bool ApplyPeripheryGoal(long double& Periphery, int32_t DensityLevel);
 // ---- Pull-back spans ----
 //
 // A pull-back lead ends L1 short of the body edge. Its spans are taken statistically: the smallest
-// span plus half of what the root-sum-square tolerance leaves of the full range.
+// span plus half of what the root-sum-square tolerance leaves of the full range. That comes to the
+// mean span less (outer) or plus (inner) half the root-sum-square: the same whichever bound of each
+// pair is the larger.
 
 // The outer terminal span along one axis: from Body - 2 L1 (smallest Body with the largest L1, and
 // the other way round), with the tolerance sqrt(Body range² + 2 L1 range²).

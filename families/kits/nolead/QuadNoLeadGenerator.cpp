@@ -230,18 +230,20 @@ void TQuadNoLeadGenerator::Calc_CompTolerances() {
     TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     const TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateCompTolerances) return;
+    // Each tolerance is taken only by a root-sum-square: whichever bound is the larger. The steps
+    // that read a bound beside it compare the pair.
     if (!Fp.ZmaxGiven) {
-        Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-        Pkg.CD = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
+        Pkg.CE = Unordered(Pkg.Emin, Pkg.Emax).Tolerance();
+        Pkg.CD = Unordered(Pkg.Dmin, Pkg.Dmax).Tolerance();
     }
     if (!Fp.GminGiven) {
-        const long double BodyRangeE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-        const long double BodyRangeD = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
-        const long double LeadRange = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+        const long double BodyRangeE = Unordered(Pkg.Emin, Pkg.Emax).Tolerance();
+        const long double BodyRangeD = Unordered(Pkg.Dmin, Pkg.Dmax).Tolerance();
+        const long double LeadRange = Unordered(Pkg.Lmin, Pkg.Lmax).Tolerance();
         Pkg.CSD = HeelSpacingTolerance(BodyRangeD, LeadRange);
         Pkg.CSE = HeelSpacingTolerance(BodyRangeE, LeadRange);
     }
-    if (!Fp.XmaxGiven) Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    if (!Fp.XmaxGiven) Pkg.CB = Unordered(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 void TQuadNoLeadGenerator::Calc_PadRowLengths() {
@@ -255,15 +257,28 @@ void TQuadNoLeadGenerator::Calc_HeelSpacings() {
     TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     const TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
+    // The smallest body less the longest leads, beside the tolerance of both.
+    const TLengthRange Lead = BesideItsTolerance(Pkg.Lmin, Pkg.Lmax);
+    Pkg.SEmin = BesideItsTolerance(Pkg.Emin, Pkg.Emax).Min - 2 * Lead.Max;
     Pkg.SEmax = Pkg.SEmin + Pkg.CSE;
-    Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
+    Pkg.SDmin = BesideItsTolerance(Pkg.Dmin, Pkg.Dmax).Min - 2 * Lead.Max;
     Pkg.SDmax = Pkg.SDmin + Pkg.CSD;
 }
 
-long double TQuadNoLeadGenerator::OuterSpanE() { return PackageDef()->Emin; }
+TLengthRange TQuadNoLeadGenerator::BesideItsTolerance(const long double& Min, const long double& Max) {
+    if (FootprintDef()->CalculateCompTolerances) return Range(Min, Max);
+    return {Min, Max};
+}
 
-long double TQuadNoLeadGenerator::OuterSpanD() { return PackageDef()->Dmin; }
+long double TQuadNoLeadGenerator::OuterSpanE() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    return BesideItsTolerance(Pkg.Emin, Pkg.Emax).Min;
+}
+
+long double TQuadNoLeadGenerator::OuterSpanD() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    return BesideItsTolerance(Pkg.Dmin, Pkg.Dmax).Min;
+}
 
 void TQuadNoLeadGenerator::Calc_Zmax() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
@@ -293,8 +308,9 @@ void TQuadNoLeadGenerator::Calc_ThermalPad() {
     TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
     Fp.PeripheralPadTrimmed = false;
-    const long double E = RoundToGrid(Range(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
-    const long double D = RoundToGrid(Range(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
+    // The thermal pad's mean: whichever bound is the larger.
+    const long double E = RoundToGrid(Unordered(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
+    const long double D = RoundToGrid(Unordered(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
     // With bars the thermal pad must clear the inner bar pair of each direction.
     long double& SpanE = Pkg.PowerBarsExist ? Fp.G4min : Fp.GEmin;
     long double& SpanD = Pkg.PowerBarsExist ? Fp.G6min : Fp.GDmin;
@@ -324,7 +340,8 @@ void TQuadNoLeadGenerator::Calc_Xmax() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundUpToGrid(SideLandWidth(Pkg.Bmin, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+    const long double Lead = BesideItsTolerance(Pkg.Bmin, Pkg.Bmax).Min;
+    Fp.Xmax = RoundUpToGrid(SideLandWidth(Lead, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
 }
 
 // The pads keep their outer edge on Z: a shorter pad moves its centre outward.
@@ -401,8 +418,8 @@ void TQuadNoLeadGenerator::CalculateFootprintName() {
     // The thermal pad counts as a pin.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    const long double SpanE = Range(Pkg.Emin, Pkg.Emax).Mean();
-    const long double SpanD = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double SpanE = Unordered(Pkg.Emin, Pkg.Emax).Mean();
+    const long double SpanD = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     Fp.Footprint =
         QuadNoLeadName(NamePrefix(), Hundredths(std::min(Pkg.PitchE, Pkg.PitchD)), Hundredths(SpanE),
                        Hundredths(SpanD), Hundredths(Pkg.Amax), Suffix, Pins, Fp.DensityLevel);
@@ -419,8 +436,8 @@ void TQuadNoLeadGenerator::CalculateFootprintDescription() {
     if (Pkg.ThermalPadExists)
         Extra += ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
     // The thermal pad is no lead.
-    const long double SpanE = Range(Pkg.Emin, Pkg.Emax).Mean();
-    const long double SpanD = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double SpanE = Unordered(Pkg.Emin, Pkg.Emax).Mean();
+    const long double SpanD = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     Fp.Description = LeadedPackageDescription(NamePrefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, SpanE, SpanD, "",
                                               Pkg.PitchE, Extra, Pkg.DensityLevel);
 }

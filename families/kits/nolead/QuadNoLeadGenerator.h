@@ -73,10 +73,15 @@ protected:
         long double Toe, Heel, Side;
     };
     virtual TLandGoals LandGoals() const = 0;
-    // The outer terminal span that Z starts from, across E and across D: the smallest body. Not
-    // const: a span of both bounds of a pair reads them as a range (Range).
+    // The outer terminal span that Z starts from, across E and across D: the smallest body, beside
+    // the body's tolerance. Not const: it reads the body's pair (Range, Unordered).
     virtual long double OuterSpanE();
     virtual long double OuterSpanD();
+    // The pair at Min and Max where the chain reads its minimum or maximum on its own beside the
+    // pair's tolerance: compared (Range) while the chain takes that tolerance from the pair
+    // (CalculateCompTolerances), so that the order of the bounds changes the land; with the user's
+    // tolerance the bound is a length read by itself, taken as it stands.
+    TLengthRange BesideItsTolerance(const long double& Min, const long double& Max);
     // What comes before the figures of the name and the description: the prefix.
     virtual std::string NamePrefix() const;
     // The package list columns the chain sizes the pads from: their width X and their length Y.

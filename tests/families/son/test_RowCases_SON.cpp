@@ -34,7 +34,9 @@ const std::vector<TNoLeadRowCase> cSONCases = {
     Written("a thermal maximum of 0", {{"E2max", "0"}}, 8, cNoThermalLand),
     Written("a thermal maximum of -0.005", {{"D2max", "-0.005"}}, 8, cNoThermalLand),
     Written("no height given: a flat body", {{"Amax", "0"}}, 9, "", "SON65P300X0_HS-9N"),
-    Refused("thermal pad turned round", {{"E2min", "1.70"}, {"E2max", "1.50"}}, {"E2min", "E2max"}),
+    // The thermal land is the mean of the thermal pad, the description the mean of the body length.
+    Written("thermal pad turned round", {{"E2min", "1.70"}, {"E2max", "1.50"}}, 9, "", "SON65P300X80_HS-9N"),
+    Written("body length turned round", {{"Dmin", "3.10"}, {"Dmax", "2.90"}}, 9),
     Refused("a thermal limit below 0 beyond 0.01", {{"D2min", "-1"}}, {"D2min"}),
     Refused("a thermal column without its partners",
             {{"E2min", ""}, {"E2max", "1.10"}, {"D2min", ""}, {"D2max", ""}},
@@ -49,8 +51,9 @@ const std::vector<TNoLeadRowCase> cSONCases = {
 
 class SONRowTest : public test::TNoLeadRowTest<TGeneratorController_SON> {};
 
-// Catches a pair compared that the chain reads alone or as "no thermal pad", one left uncompared
-// that the chain reads as a range, a body drawn upside down or of no height, and a refusal or
+// Catches a pair compared that the chain reads alone, as its mean or as "no thermal pad", one left
+// uncompared whose smallest or largest bound the chain reads beside its tolerance, a bound below 0
+// taken, a body drawn upside down or of no height, and a refusal or
 // warning that names a derived value or a column the row did not give.
 TEST_P(SONRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cSON8Row); }
 
