@@ -400,6 +400,21 @@ void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
                  [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 
+// Two large leads lie side by side e1 apart, along their length L2; small leads stand e apart in a
+// column, across their width b1, and e1 from the column or the large lead beside them, along their
+// length L1; beside small leads, the large lead's width b2 counts too. The pattern sits e2 off the
+// body's centre, which the courtyard is drawn around.
+TLandColumns TFootprintGenerator_DFN::LandColumns() const {
+    const int32_t Pins = PackageDef()->PinCount;
+    const bool Small = SmallLeadsDrawn(Pins), Large = LargeLeadsDrawn(Pins);
+    std::string Spacing = Small ? "e, e1, b1min, b1max, L1min, L1max" : "e1";
+    if (Large) Spacing += Small ? ", b2min, b2max, L2min, L2max" : ", L2min, L2max";
+    std::string Lands = "e1, e2";
+    if (Small) Lands += ", e, b1min, b1max, L1min, L1max";
+    if (Large) Lands += ", b2min, b2max, L2min, L2max";
+    return {Spacing, "Emax, Dmax, " + Lands, "Emax, Dmax"};
+}
+
 // The least height and the greatest standoff are kept only: the body stands from A1min to Amax.
 std::vector<std::string> TFootprintGenerator_DFN::BodyColumns() const { return {"Amax", "A1min"}; }
 

@@ -51,6 +51,10 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // The columns that size and place the lands the package type draws, for an overlap; with the
+    // largest body, which the courtyard is drawn around, for a land past it; the largest body, which
+    // the silkscreen outline is, for the silkscreen.
+    TLandColumns LandColumns() const override;
     // The body's height and standoff; the least height and greatest standoff feed nothing.
     std::vector<std::string> BodyColumns() const override;
     // The pairs the chain compares or reads either way round, for the column reference.

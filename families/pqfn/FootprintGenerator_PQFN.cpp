@@ -92,6 +92,13 @@ void TFootprintGenerator_PQFN::Calc_HeelSpacings() {
     Pkg.SEmax = PullbackInnerSpan(BodyE, Lead, Pullback);
 }
 
+TLandColumns TFootprintGenerator_PQFN::LandColumns() const {
+    TLandColumns Columns = TQuadNoLeadGenerator::LandColumns();
+    static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
+    AddColumns(Columns.Courtyard, cPullback);
+    return Columns;
+}
+
 std::vector<TPairReading> TFootprintGenerator_PQFN::PairReadings() const {
     using enum TPairReadingKind;
     return {

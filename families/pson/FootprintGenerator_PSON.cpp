@@ -108,6 +108,13 @@ long double TFootprintGenerator_PSON::InnerSpanMax() {
     return PullbackInnerSpan(Body, Lead, Unordered(Pkg.L1min, Pkg.L1max));
 }
 
+TLandColumns TFootprintGenerator_PSON::LandColumns() const {
+    TLandColumns Columns = TDualNoLeadGenerator::LandColumns();
+    static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
+    AddColumns(Columns.Courtyard, cPullback);
+    return Columns;
+}
+
 std::vector<TPairReading> TFootprintGenerator_PSON::PairReadings() const {
     using enum TPairReadingKind;
     return {

@@ -14,6 +14,7 @@
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
+#include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
 #include "families/kits/nolead/NoLeadKit.h"
 #include "families/kits/quad/QuadDrawing.h"
@@ -62,6 +63,16 @@ std::vector<TPairReading> TFootprintGenerator_QFN2ROW::PairReadings() const {
         {"Bmin", "Bmax", eCompared,
          "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
     };
+}
+
+TLandColumns TFootprintGenerator_QFN2ROW::LandColumns() const {
+    TLandColumns Columns = FamilyColumns().Land;
+    AddColumns(Columns.Spacing, cPadWidthColumns);
+    AddColumns(Columns.Spacing, cOuterPadColumns);
+    AddColumns(Columns.Spacing, cInnerPadColumns);
+    static constexpr std::string_view cGivenLands[] = {"D2t"};
+    AddColumns(Columns.Spacing, cGivenLands);
+    return Columns;
 }
 
 // ---- Creation ----
@@ -448,6 +459,15 @@ void TFootprintGenerator_QFN2ROW::GenerateFootprintInPcbLibComponent(
     }
 
     GenerateThermalPad(PcbComp, Fp.Nref + 1, false, false);
+    // Only the maximum sizes the land: it alone is named where there is none.
+    if (Fp.ThermalPadGiven)
+        WarnThermalPadOfNoSize(*this, {"D2t"}, "has no size", false);
+    else if (cThermalPadOfNoSize(Pkg))
+        WarnThermalPadOfNoSize(*this, {"D2max"}, "has a maximum of 0 or less", false);
+    else
+        WarnThermalPadOfNoSize(*this, {"D2max"},
+                               "is limited to nothing by the inner land span G2 " + FormatFixed(Fp.G2min, 2),
+                               false);
 
     // No silkscreen outline: the pin-1 dot is all the overlay holds.
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);

@@ -60,6 +60,9 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // Besides the pitch and lead widths, the columns that size and place both rings of pads (the
+    // body, the leads, the row pitch and the thermal land given) for an overlap.
+    TLandColumns LandColumns() const override;
     // A thermal pad whose maximum is 0 or less is drawn as none.
     std::vector<TChainTestText> ChainTests() const override;
     // The pairs the chain compares or reads either way round, for the column reference.

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ComponentBodies.h"
 #include "core/FootprintDrawing.h"
@@ -92,6 +95,22 @@ TDualNoLeadGenerator::TDualNoLeadGenerator(const std::string& ADefsPrefix,
     SetFootprint(InitialName);
 }
 
+// ---- Columns of the drawn checks ----
+
+TLandColumns TDualNoLeadGenerator::LandColumns() const {
+    TLandColumns Columns = FamilyColumns().Land;
+    const TPadColumns Pads = PadColumns();
+    AddColumns(Columns.Spacing, Pads.Width);
+    AddColumns(Columns.Spacing, Pads.Length);
+    static constexpr std::string_view cGivenLands[] = {"E2t", "D2t"};
+    AddColumns(Columns.Spacing, cGivenLands);
+    // Across the rows the courtyard is drawn around the outer land span, along them around the
+    // longest body: the shortest plays no part.
+    Columns.Courtyard = "PinCount, Pitch, Emin, Emax, Dmax, V1, V2, CYExcess";
+    Columns.Silkscreen = "Emax, Dmax, A, B, R1, R2";
+    return Columns;
+}
+
 // ---- Checks ----
 
 void TDualNoLeadGenerator::CheckDualNoLeadPackageValues(TValueChecks& Checks) const {
@@ -174,16 +193,28 @@ void TDualNoLeadGenerator::Calc_Gmin() {
 
 namespace {
 
-// Any of the thermal pad's four limits so small, of either sign, is no thermal pad: the chain gives
-// it no land and reads none of its ranges, while the name still counts it.
+// A limit of the thermal pad so small, of either sign, is none.
+bool ThermalLimitOfNoSize(long double Limit) { return !(std::fabs(Limit) > 0.01L); }
+
+// Any of the thermal pad's four limits of no size is no thermal pad: the chain gives it no land and
+// reads none of its ranges, while the name still counts it.
 const TChainTest<TDualNoLeadPackageDefinition> cThermalPadOfNoSize{
     {"any of `E2min`, `E2max`, `D2min`, `D2max` from -0.01 to 0.01",
      "no thermal land, and the ranges of E2 and D2 are not read; the name still counts the thermal pad"},
     [](const TDualNoLeadPackageDefinition& Pkg) {
         for (const long double Limit : {Pkg.E2min, Pkg.E2max, Pkg.D2min, Pkg.D2max})
-            if (!(std::fabs(Limit) > 0.01L)) return true;
+            if (ThermalLimitOfNoSize(Limit)) return true;
         return false;
     }};
+
+// The columns of the thermal pad's limits of no size.
+std::vector<std::string> ThermalLimitsOfNoSize(const TDualNoLeadPackageDefinition& Pkg) {
+    std::vector<std::string> Columns;
+    for (const auto& [Column, Limit] : {std::pair{"E2min", Pkg.E2min}, std::pair{"E2max", Pkg.E2max},
+                                        std::pair{"D2min", Pkg.D2min}, std::pair{"D2max", Pkg.D2max}})
+        if (ThermalLimitOfNoSize(Limit)) Columns.emplace_back(Column);
+    return Columns;
+}
 
 }  // namespace
 
@@ -450,9 +481,17 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     DrawRowPads(*this, PcbComp, Fp);
     constexpr bool UseDefinitionSettings = true;
     GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);
-    if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", UseDefinitionSettings);
-    else if (!cThermalPadOfNoSize(Pkg) && !(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
+    if (Fp.ThermalPadGiven) {
+        WarnThermalPadOfNoSize(*this,
+                               ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
+                               "has no size", UseDefinitionSettings);
+    } else if (cThermalPadOfNoSize(Pkg)) {
+        // Named by the limits that made it none.
+        const std::vector<std::string> Limits = ThermalLimitsOfNoSize(Pkg);
+        const std::string Cause =
+            Limits.size() == 1 ? "has a limit within 0.01 of 0" : "has limits within 0.01 of 0";
+        WarnThermalPadOfNoSize(*this, Limits, Cause, UseDefinitionSettings);
+    } else if (!(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
         WarnThermalPadOfNoSize(*this, {"E2min", "E2max"},
                                "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
                                UseDefinitionSettings);

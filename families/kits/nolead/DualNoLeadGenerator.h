@@ -41,6 +41,10 @@ public:
     void CalculateFootprintDescription() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // Besides the pitch and terminal widths, the columns that size and place the pads (the body, the
+    // terminals and the thermal land given) for an overlap; the body and the outer land span for the
+    // courtyard, the largest body and the outlines' own columns for the silkscreen.
+    TLandColumns LandColumns() const override;
     // A thermal pad with any limit of 0.01 or less is none.
     std::vector<TChainTestText> ChainTests() const override;
 

@@ -103,6 +103,16 @@ bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generato
                             std::string_view Field, std::string_view Pads, std::string_view Size,
                             std::span<const std::string_view> FedBy);
 
+// ---- Columns of the drawn checks ----
+
+// List, a comma-separated list of columns (TLandColumns), with each of More it does not name yet
+// added at its end.
+void AddColumns(std::string& List, std::span<const std::string_view> More);
+
+// The columns of a given thermal land, "E2t" and "D2t", whose size is not above Least (the size
+// a thermal land must exceed to be drawn): those that left the footprint without it.
+std::vector<std::string> ThermalLandColumnsOfNoSize(const TFootprintDefinition& Footprint, long double Least);
+
 // ---- Bodies ----
 
 // The package list columns a fault of the body of a no-lead package names: where its outline has no

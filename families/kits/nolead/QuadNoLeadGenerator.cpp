@@ -59,6 +59,19 @@ TQuadNoLeadGenerator::TQuadNoLeadGenerator(const std::string& ADefsPrefix,
     SetFootprint(InitialName);
 }
 
+// ---- Columns of the drawn checks ----
+
+TLandColumns TQuadNoLeadGenerator::LandColumns() const {
+    TLandColumns Columns = FamilyColumns().Land;
+    const TPadColumns Pads = PadColumns();
+    AddColumns(Columns.Spacing, Pads.Width);
+    AddColumns(Columns.Spacing, Pads.Length);
+    static constexpr std::string_view cGivenLands[] = {"ZE", "ZD", "GE", "GD", "CE", "CD", "E2t", "D2t"};
+    AddColumns(Columns.Spacing, cGivenLands);
+    Columns.Silkscreen = "Emax, Dmax, R1, R2";
+    return Columns;
+}
+
 // ---- Pages ----
 
 int32_t TQuadNoLeadGenerator::GetNewPageIndex(int32_t NewPage, int32_t OldPage) {
@@ -98,8 +111,10 @@ void TQuadNoLeadGenerator::CheckQuadPackageValues(TValueChecks& Checks) const {
 std::array<TQuadNoLeadGenerator::TThermalSpan, 2> TQuadNoLeadGenerator::ThermalSpans() const {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     const TQFNFootprintDefinition& Fp = *FootprintDef();
-    return {{{"E", "E2min", "E2max", "Emax", Pkg.E2max, Pkg.Emax, Fp.E2tref, Fp.ZEmax, Fp.GEmin},
-             {"D", "D2min", "D2max", "Dmax", Pkg.D2max, Pkg.Dmax, Fp.D2tref, Fp.ZDmax, Fp.GDmin}}};
+    return {{{"E", "E2min", "E2max", "Emax", Pkg.E2max, Pkg.Emax, Fp.E2tref, Fp.ZEmax, Fp.GEmin,
+              InnerLandSpan(Pkg.SEmax, Pkg.CSE)},
+             {"D", "D2min", "D2max", "Dmax", Pkg.D2max, Pkg.Dmax, Fp.D2tref, Fp.ZDmax, Fp.GDmin,
+              InnerLandSpan(Pkg.SDmax, Pkg.CSD)}}};
 }
 
 bool TQuadNoLeadGenerator::CheckLandValues() {
@@ -159,7 +174,10 @@ bool TQuadNoLeadGenerator::ExplainPadLengthRefused() {
     bool Explained = false;
     for (const TThermalSpan& Span : ThermalSpans()) {
         const bool OnTheLands = Span.Land > 0 && Span.Land + cThermalPadClearance >= Span.Inner - 1e-9L;
+        // Lands that their own spans leave no length (a pull-back longer than the body) are no
+        // fault of the thermal pad.
         if (!OnTheLands || RoundToGrid((Span.Outer - Span.Inner) / 2, 0.05L) > 0 ||
+            !(RoundToGrid((Span.Outer - Span.OwnInner) / 2, 0.05L) > 0) ||
             Span.PadMaxValue > Span.BodyMaxValue + 1e-9L)
             continue;
         TFieldText Text;
@@ -293,12 +311,16 @@ void TQuadNoLeadGenerator::Calc_Gmin() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     TQFNFootprintDefinition& Fp = *FootprintDef();
     if (Fp.GminGiven) return;
-    const long double Heel = LandGoals().Heel;
-    Fp.GEmin = TruncToGrid(HeelLandSpan(Pkg.SEmax, Heel, Pkg.CSE, Pkg.F, Pkg.P), 0.1L);
-    Fp.GDmin = TruncToGrid(HeelLandSpan(Pkg.SDmax, Heel, Pkg.CSD, Pkg.F, Pkg.P), 0.1L);
+    Fp.GEmin = InnerLandSpan(Pkg.SEmax, Pkg.CSE);
+    Fp.GDmin = InnerLandSpan(Pkg.SDmax, Pkg.CSD);
+}
+
+long double TQuadNoLeadGenerator::InnerLandSpan(long double HeelSpacing, long double Tolerance) const {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    const long double Span =
+        TruncToGrid(HeelLandSpan(HeelSpacing, LandGoals().Heel, Tolerance, Pkg.F, Pkg.P), 0.1L);
     // Long leads on a small body.
-    if (!(Fp.GEmin > 0)) Fp.GEmin = 0;
-    if (!(Fp.GDmin > 0)) Fp.GDmin = 0;
+    return Span > 0 ? Span : 0;
 }
 
 // Runs whatever ThermalPadExists says; only the drawing tests it. The widened span shortens the pads
@@ -608,7 +630,9 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     constexpr bool UseDefinitionSettings = false;
     GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, UseDefinitionSettings);
     if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", UseDefinitionSettings);
+        WarnThermalPadOfNoSize(*this,
+                               ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
+                               "has no size", UseDefinitionSettings);
     if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, Marks, Pkg.CH, Fp.SilkscreenWidth);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);

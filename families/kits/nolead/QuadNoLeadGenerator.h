@@ -45,6 +45,10 @@ public:
     void CalculateEverything() override;
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // Besides the pitches and lead widths, the columns that size and place the pads (the body, the
+    // leads, the thermal pad and the land values given) for an overlap; the largest body and the
+    // outline's own columns for the silkscreen.
+    TLandColumns LandColumns() const override;
     // Skips the bar-land page (wizard page = page index + 2) while the package has no bars.
     int32_t GetNewPageIndex(int32_t NewPage, int32_t OldPage) override;
     // Copies the package values the pattern is drawn with into it: the pin counts, pitches and
@@ -119,13 +123,16 @@ protected:
     bool CheckLandValues() override;
 
 private:
-    // A direction of the thermal pad: its columns, the package's maxima, the land, and the outer and
-    // inner land spans across it (mm).
+    // A direction of the thermal pad: its columns, the package's maxima, the land, the outer and
+    // inner land spans across it, and the inner span before the thermal pad widened it (mm).
     struct TThermalSpan {
         const char *Side, *PadMin, *PadMax, *BodyMax;
-        long double PadMaxValue, BodyMaxValue, Land, Outer, Inner;
+        long double PadMaxValue, BodyMaxValue, Land, Outer, Inner, OwnInner;
     };
     std::array<TThermalSpan, 2> ThermalSpans() const;
+    // The inner land span G from a heel spacing and its tolerance: 0 where long leads on a small
+    // body leave none.
+    long double InnerLandSpan(long double HeelSpacing, long double Tolerance) const;
     // With pads of no length: names each direction whose thermal pad leaves its own lands none;
     // false when none does.
     bool ExplainPadLengthRefused();

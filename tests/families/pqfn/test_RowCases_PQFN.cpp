@@ -30,6 +30,8 @@ const std::vector<TNoLeadRowCase> cPQFNCases = {
             "PQFN50P300X300X90_HS-17N"),
     Written("a thermal maximum of 0 below its minimum", {{"D2max", "0"}}, 17),
     Refused("pull-back below 0", {{"L1min", "-0.05"}}, {"L1min"}),
+    // Pulled back past the body, the lands have no length of their own: the thermal pad is not why.
+    Refused("a pull-back of 50 beside 0", {{"L1min", "50"}, {"L1max", "0"}}, {"L1min", "L1max"}),
     // The pad width starts from the narrowest lead beside its tolerance.
     Refused("lead width turned round", {{"Bmin", "0.30"}, {"Bmax", "0.18"}}, {"Bmin", "Bmax"}),
     // A periphery that takes the pads' whole width and length.
@@ -41,7 +43,7 @@ class PQFNRowTest : public test::TNoLeadRowTest<TGeneratorController_PQFN> {};
 
 // Catches the pull-back or the thermal pad compared though the footprint is the same either way
 // round, a bound below 0 or a lead width turned round taken, pads of no size refused by the names
-// of derived values, and a body drawn upside down.
+// of derived values or blamed on a thermal pad that is not why, and a body drawn upside down.
 TEST_P(PQFNRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cPQFN16Row); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PQFNRowTest, ::testing::ValuesIn(cPQFNCases));

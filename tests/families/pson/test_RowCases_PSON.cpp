@@ -32,7 +32,7 @@ const std::map<std::string, std::string> cPSON12Least = {
 const std::vector<TNoLeadRowCase> cPSONCases = {
     Written("the example row", {}, 9, "", "PSON65P300X80_HS-9N"),
     Written("a thermal maximum of 0", {{"E2max", "0"}}, 8,
-            "it has no thermal pad, although its name counts one"),
+            "The thermal pad of field E2max has a limit within 0.01 of 0: the footprint has no thermal pad"),
     Written("the body past the courtyard", cPSON12Least, 13,
             "its 3D body and its assembly outline reach 0.055 mm past its courtyard", "PSON50P400X80_HS-13L"),
     // The spans of the lands take the means of the body, the terminals and the pull-back, and the
