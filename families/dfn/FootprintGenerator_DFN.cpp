@@ -222,8 +222,12 @@ void TFootprintGenerator_DFN::Calc_ComponentBodyValues() {
 std::vector<TPairReading> TFootprintGenerator_DFN::PairReadings() const {
     using enum TPairReadingKind;
     return {
-        {"Emin", "Emax", eEitherWay, "read as its mean, for the name and description"},
-        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description"},
+        {"Emin", "Emax", eEitherWay,
+         "read as its mean, for the name and description; `Emax` by itself sizes the body, its outlines and "
+         "the courtyard"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
         {"b1min", "b1max", eCompared,
          "`b1min` is read on its own beside the tolerance of b1, for the small leads' land X1, drawn for 3 "
          "and 4 leads; with 2 leads it is taken as the row gives it"},

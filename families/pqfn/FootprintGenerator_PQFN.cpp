@@ -104,10 +104,12 @@ std::vector<TPairReading> TFootprintGenerator_PQFN::PairReadings() const {
     return {
         {"Emin", "Emax", eEitherWay,
          "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
-         "ZE and GE start from, and as its mean for the name and description"},
+         "ZE and GE start from, and as its mean for the name and description; `Emax` by itself sizes the "
+         "body, its outlines and the courtyard"},
         {"Dmin", "Dmax", eEitherWay,
          "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
-         "ZD and GD start from, and as its mean for the name and description"},
+         "ZD and GD start from, and as its mean for the name and description; `Dmax` by itself sizes the "
+         "body, its outlines and the courtyard"},
         {"Lmin", "Lmax", eEitherWay,
          "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
          "GE and GD start from"},

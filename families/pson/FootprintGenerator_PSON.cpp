@@ -120,8 +120,11 @@ std::vector<TPairReading> TFootprintGenerator_PSON::PairReadings() const {
     return {
         {"Emin", "Emax", eEitherWay,
          "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
-         "the land spans Z and G start from, and as its mean for the name and description"},
-        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description"},
+         "the land spans Z and G start from, and as its mean for the name and description; `Emax` by itself "
+         "sizes the body and its outlines"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
         {"Lmin", "Lmax", eEitherWay,
          "read as its mean and within the root-sum-square of its tolerance, for the pull-back span that "
          "the inner land span G starts from"},

@@ -120,7 +120,9 @@ std::vector<TPairReading> TFootprintGenerator_SON::PairReadings() const {
          "spacing that G starts from; where the row gives Z and G, the pair is read only as its mean, for "
          "the "
          "name and description"},
-        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
         {"Lmin", "Lmax", eCompared,
          "`Lmax` is read on its own beside the tolerance of L, for the heel spacing that G starts from"},
         {"Bmin", "Bmax", eCompared,
