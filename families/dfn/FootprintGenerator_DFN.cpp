@@ -45,6 +45,10 @@ constexpr long double cLandGrid = 0.05L;
 // A silkscreen line keeps more than this to the outer edge of the pads it faces.
 constexpr long double cSilkscreenClearance = 0.3L;
 
+// The large lead's lands are drawn for 2 and 3 leads, the small leads' for 3 and 4.
+bool LargeLeadsDrawn(int32_t PinCount) { return PinCount == 2 || PinCount == 3; }
+bool SmallLeadsDrawn(int32_t PinCount) { return PinCount == 3 || PinCount == 4; }
+
 // The smallest lead size, the root-sum-square of its range with F and P, and the periphery on both
 // sides.
 long double Land(const TLengthRange& Lead, long double ToleranceSquares, long double Periphery) {
@@ -110,11 +114,11 @@ bool TFootprintGenerator_DFN::CheckLandValues() {
     const auto Drawn = [&Checks](long double Value, const char* Field) {
         if (!IsDrawableSize(RoundToGrid(Value, cLandGrid))) Checks.Refuse(Value, Field);
     };
-    if (Pkg.PinCount != 4) {
+    if (LargeLeadsDrawn(Pkg.PinCount)) {
         Drawn(Fp.E2tref, "X2");
         Drawn(Fp.D2tref, "Y2");
     }
-    if (Pkg.PinCount != 2) {
+    if (SmallLeadsDrawn(Pkg.PinCount)) {
         Drawn(Fp.X1, "X1");
         Drawn(Fp.Y1, "Y1");
         Checks.DrawableSize(Fp.C, "C");
@@ -179,10 +183,16 @@ void TFootprintGenerator_DFN::Calc_LandValues() {
     Fp.C2 = Pkg.e2;
     Fp.C = Pkg.e;
     const long double T = Pkg.F * Pkg.F + Pkg.P * Pkg.P;
-    Fp.E2tref = Land(Range(Pkg.L2min, Pkg.L2max), T, Pkg.Periphery);
-    Fp.D2tref = Land(Range(Pkg.b2min, Pkg.b2max), T, Pkg.Periphery);
-    Fp.X1 = Land(Range(Pkg.b1min, Pkg.b1max), T, Pkg.Periphery);
-    Fp.Y1 = Land(Range(Pkg.L1min, Pkg.L1max), T, Pkg.Periphery);
+    // Each land takes its lead's minimum beside the lead's tolerance: the pair is compared where the
+    // package type draws the land, and taken as it stands where it does not.
+    const auto Lead = [this](const long double& Min, const long double& Max, bool Drawn) {
+        return Drawn ? Range(Min, Max) : TLengthRange{Min, Max};
+    };
+    const bool Large = LargeLeadsDrawn(Pkg.PinCount), Small = SmallLeadsDrawn(Pkg.PinCount);
+    Fp.E2tref = Land(Lead(Pkg.L2min, Pkg.L2max, Large), T, Pkg.Periphery);
+    Fp.D2tref = Land(Lead(Pkg.b2min, Pkg.b2max, Large), T, Pkg.Periphery);
+    Fp.X1 = Land(Lead(Pkg.b1min, Pkg.b1max, Small), T, Pkg.Periphery);
+    Fp.Y1 = Land(Lead(Pkg.L1min, Pkg.L1max, Small), T, Pkg.Periphery);
 }
 
 // The assembly outline; the drawing leaves out the edges too close to the pads.
@@ -209,6 +219,30 @@ void TFootprintGenerator_DFN::Calc_ComponentBodyValues() {
     Fp.ComponentBodyLength = RoundToGrid(Pkg.Dmax, 0.01L);
 }
 
+std::vector<TPairReading> TFootprintGenerator_DFN::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eEitherWay,
+         "read as its mean, for the name and description; `Emax` by itself sizes the body, its outlines and "
+         "the courtyard"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
+        {"b1min", "b1max", eCompared,
+         "`b1min` is read on its own beside the tolerance of b1, for the small leads' land X1, drawn for 3 "
+         "and 4 leads; with 2 leads it is taken as the row gives it"},
+        {"L1min", "L1max", eCompared,
+         "`L1min` is read on its own beside the tolerance of L1, for the small leads' land Y1, drawn for 3 "
+         "and 4 leads; with 2 leads it is taken as the row gives it"},
+        {"b2min", "b2max", eCompared,
+         "`b2min` is read on its own beside the tolerance of b2, for the large lead's land Y2, drawn for 2 "
+         "and 3 leads; with 4 leads it is taken as the row gives it"},
+        {"L2min", "L2max", eCompared,
+         "`L2min` is read on its own beside the tolerance of L2, for the large lead's land X2, drawn for 2 "
+         "and 3 leads; with 4 leads it is taken as the row gives it"},
+    };
+}
+
 // ---- Name and description ----
 
 // The column pitch, the mean body width and the height in hundredths; the letter of the pattern's
@@ -217,7 +251,7 @@ void TFootprintGenerator_DFN::CalculateFootprintName() {
     const TDFNPackageDefinition& Pkg = *PackageDef();
     TDFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
+    const long double Width = Unordered(Pkg.Emin, Pkg.Emax).Mean();
     Fp.Footprint = "DFN" + IntToStr(Hundredths(Pkg.e1)) + "P" + IntToStr(Hundredths(Width)) + "X" +
                    IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.PinCount) + Fp.DensityLevel;
 }
@@ -228,8 +262,8 @@ void TFootprintGenerator_DFN::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     // The body length by width.
-    const long double Length = Range(Pkg.Dmin, Pkg.Dmax).Mean();
-    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
+    const long double Length = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double Width = Unordered(Pkg.Emin, Pkg.Emax).Mean();
     Fp.Description =
         LeadedPackageDescription(Prefix(), Pkg.PinCount, Length, Width, "", Pkg.e1, "", Pkg.DensityLevel);
 }
@@ -368,6 +402,21 @@ void TFootprintGenerator_DFN::GenerateFootprintInPcbLibComponent(
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"),
                  [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
+}
+
+// Two large leads lie side by side e1 apart, along their length L2; small leads stand e apart in a
+// column, across their width b1, and e1 from the column or the large lead beside them, along their
+// length L1; beside small leads, the large lead's width b2 counts too. The pattern sits e2 off the
+// body's centre, which the courtyard is drawn around.
+TLandColumns TFootprintGenerator_DFN::LandColumns() const {
+    const int32_t Pins = PackageDef()->PinCount;
+    const bool Small = SmallLeadsDrawn(Pins), Large = LargeLeadsDrawn(Pins);
+    std::string Spacing = Small ? "e, e1, b1min, b1max, L1min, L1max" : "e1";
+    if (Large) Spacing += Small ? ", b2min, b2max, L2min, L2max" : ", L2min, L2max";
+    std::string Lands = "e1, e2";
+    if (Small) Lands += ", e, b1min, b1max, L1min, L1max";
+    if (Large) Lands += ", b2min, b2max, L2min, L2max";
+    return {Spacing, "Emax, Dmax, " + Lands, "Emax, Dmax"};
 }
 
 // The least height and the greatest standoff are kept only: the body stands from A1min to Amax.

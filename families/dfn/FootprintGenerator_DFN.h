@@ -51,8 +51,14 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // The columns that size and place the lands the package type draws, for an overlap; with the
+    // largest body, which the courtyard is drawn around, for a land past it; the largest body, which
+    // the silkscreen outline is, for the silkscreen.
+    TLandColumns LandColumns() const override;
     // The body's height and standoff; the least height and greatest standoff feed nothing.
     std::vector<std::string> BodyColumns() const override;
+    // The pairs the chain compares or reads either way round, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
     // What of the silkscreen outline the drawing keeps, as the silkscreen page tells it: the edges
     // that keep more than 0.3 mm from the pads they face, and the pin-1 dot whatever they are.
     std::string SilkscreenDrawn() const;

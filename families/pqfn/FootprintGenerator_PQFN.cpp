@@ -62,32 +62,65 @@ TQuadNoLeadGenerator::TPadColumns TFootprintGenerator_PQFN::PadColumns() const {
     return {cPadWidthColumns, cPadLengthColumns};
 }
 
+// The spans of the pull-back leads are their means less or plus half the root-sum-square of their
+// tolerances: the same whichever bound of each pair is the larger.
 long double TFootprintGenerator_PQFN::OuterSpanE() {
     TPQFNPackageDefinition& Pkg = *PackageDef();
-    const TLengthRange Body = Range(Pkg.Emin, Pkg.Emax);
-    return PullbackOuterSpan(Body, Range(Pkg.L1min, Pkg.L1max));
+    const TLengthRange Body = Unordered(Pkg.Emin, Pkg.Emax);
+    return PullbackOuterSpan(Body, Unordered(Pkg.L1min, Pkg.L1max));
 }
 
 long double TFootprintGenerator_PQFN::OuterSpanD() {
     TPQFNPackageDefinition& Pkg = *PackageDef();
-    const TLengthRange Body = Range(Pkg.Dmin, Pkg.Dmax);
-    return PullbackOuterSpan(Body, Range(Pkg.L1min, Pkg.L1max));
+    const TLengthRange Body = Unordered(Pkg.Dmin, Pkg.Dmax);
+    return PullbackOuterSpan(Body, Unordered(Pkg.L1min, Pkg.L1max));
 }
 
-// The minimum keeps QFN's rule for the page; the maximum, which G starts from, is the pull-back span.
-// Not rounded.
+// The minimum keeps QFN's rule for the page, and no land reads it; the maximum, which G starts
+// from, is the pull-back span. Not rounded.
 void TFootprintGenerator_PQFN::Calc_HeelSpacings() {
     TPQFNPackageDefinition& Pkg = *PackageDef();
     const TPQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    const TLengthRange BodyD = Range(Pkg.Dmin, Pkg.Dmax);
-    const TLengthRange Lead = Range(Pkg.Lmin, Pkg.Lmax);
-    const TLengthRange Pullback = Range(Pkg.L1min, Pkg.L1max);
-    const TLengthRange BodyE = Range(Pkg.Emin, Pkg.Emax);
+    const TLengthRange BodyD = Unordered(Pkg.Dmin, Pkg.Dmax);
+    const TLengthRange Lead = Unordered(Pkg.Lmin, Pkg.Lmax);
+    const TLengthRange Pullback = Unordered(Pkg.L1min, Pkg.L1max);
+    const TLengthRange BodyE = Unordered(Pkg.Emin, Pkg.Emax);
     Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
     Pkg.SDmax = PullbackInnerSpan(BodyD, Lead, Pullback);
     Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
     Pkg.SEmax = PullbackInnerSpan(BodyE, Lead, Pullback);
+}
+
+TLandColumns TFootprintGenerator_PQFN::LandColumns() const {
+    TLandColumns Columns = TQuadNoLeadGenerator::LandColumns();
+    static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
+    AddColumns(Columns.Courtyard, cPullback);
+    return Columns;
+}
+
+std::vector<TPairReading> TFootprintGenerator_PQFN::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eEitherWay,
+         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
+         "ZE and GE start from, and as its mean for the name and description; `Emax` by itself sizes the "
+         "body, its outlines and the courtyard"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
+         "ZD and GD start from, and as its mean for the name and description; `Dmax` by itself sizes the "
+         "body, its outlines and the courtyard"},
+        {"Lmin", "Lmax", eEitherWay,
+         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
+         "GE and GD start from"},
+        {"L1min", "L1max", eEitherWay,
+         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
+         "the land spans Z and G start from"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
+        {"E2min", "E2max", eEitherWay, "read as its mean, for the thermal land E2t"},
+        {"D2min", "D2max", eEitherWay, "read as its mean, for the thermal land D2t"},
+    };
 }
 
 // The body on the 0.01 grid, without margin.

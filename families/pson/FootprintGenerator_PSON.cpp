@@ -92,18 +92,52 @@ TDualNoLeadGenerator::TLandGoals TFootprintGenerator_PSON::LandGoals() const {
     return {Periphery, Periphery, Periphery};
 }
 
+// The spans of the pull-back terminals are their means less or plus half the root-sum-square of
+// their tolerances: the same whichever bound of each pair is the larger.
 long double TFootprintGenerator_PSON::OuterSpanMin() {
     TPSONPackageDefinition& Pkg = *PackageDef();
-    const TLengthRange Body = Range(Pkg.Emin, Pkg.Emax);
-    return PullbackOuterSpan(Body, Range(Pkg.L1min, Pkg.L1max));
+    const TLengthRange Body = Unordered(Pkg.Emin, Pkg.Emax);
+    return PullbackOuterSpan(Body, Unordered(Pkg.L1min, Pkg.L1max));
 }
 
 // The component tolerance CS that G takes off leaves the pull-back's range out; the span has it.
 long double TFootprintGenerator_PSON::InnerSpanMax() {
     TPSONPackageDefinition& Pkg = *PackageDef();
-    const TLengthRange Body = Range(Pkg.Emin, Pkg.Emax);
-    const TLengthRange Lead = Range(Pkg.Lmin, Pkg.Lmax);
-    return PullbackInnerSpan(Body, Lead, Range(Pkg.L1min, Pkg.L1max));
+    const TLengthRange Body = Unordered(Pkg.Emin, Pkg.Emax);
+    const TLengthRange Lead = Unordered(Pkg.Lmin, Pkg.Lmax);
+    return PullbackInnerSpan(Body, Lead, Unordered(Pkg.L1min, Pkg.L1max));
+}
+
+TLandColumns TFootprintGenerator_PSON::LandColumns() const {
+    TLandColumns Columns = TDualNoLeadGenerator::LandColumns();
+    static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
+    AddColumns(Columns.Courtyard, cPullback);
+    return Columns;
+}
+
+std::vector<TPairReading> TFootprintGenerator_PSON::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eEitherWay,
+         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
+         "the land spans Z and G start from, and as its mean for the name and description; `Emax` by itself "
+         "sizes the body and its outlines"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
+        {"Lmin", "Lmax", eEitherWay,
+         "read as its mean and within the root-sum-square of its tolerance, for the pull-back span that "
+         "the inner land span G starts from"},
+        {"L1min", "L1max", eEitherWay,
+         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
+         "the land spans Z and G start from"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
+        {"E2min", "E2max", eEitherWay,
+         "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"},
+        {"D2min", "D2max", eEitherWay,
+         "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"},
+    };
 }
 
 // The terminals' mean sizes and pull-back, and the thermal pad's whether the package has one or not.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "families/kits/nolead/DualNoLeadGenerator.h"
 #include "families/pson/Definitions_PSON.h"
@@ -42,7 +43,11 @@ public:
     // The periphery goal of the level when the fillet switch is on; the prefix "PSON" and the density
     // letter always. False, changing nothing, for a level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
+    // The kit's, the courtyard with the pull-back, which moves the outer land span it is drawn around.
+    TLandColumns LandColumns() const override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // The pairs the chain compares or reads either way round, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
 protected:
     std::string GetModelParameters() override;

@@ -73,6 +73,28 @@ std::string TFootprintGenerator_QFN::NamePrefix() const {
 
 std::vector<TChainTestText> TFootprintGenerator_QFN::ChainTests() const { return {cPullbackLeads}; }
 
+std::vector<TPairReading> TFootprintGenerator_QFN::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eCompared,
+         "`Emin` is read on its own beside the tolerance of E, for the outer land span ZE and the heel "
+         "spacing that GE starts from; where the row gives the land spans (ZE, ZD, GE, GD, Y), the pair "
+         "is read only as its mean, for the name and description"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmin` is read on its own beside the tolerance of D, for the outer land span ZD and the heel "
+         "spacing that GD starts from; where the row gives the land spans, the pair is read only as its "
+         "mean, "
+         "for the name and description"},
+        {"Lmin", "Lmax", eCompared,
+         "`Lmax` is read on its own beside the tolerance of L, for the heel spacings that GE and GD start "
+         "from"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
+        {"E2min", "E2max", eEitherWay, "read as its mean, for the thermal land E2t"},
+        {"D2min", "D2max", eEitherWay, "read as its mean, for the thermal land D2t"},
+    };
+}
+
 bool TFootprintGenerator_QFN::CheckPackageValues() {
     TValueChecks Checks(*this);
     Checks.PackageRecord(*PackageDef());

@@ -40,6 +40,8 @@ public:
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // Any pull-back marks the name.
     std::vector<TChainTestText> ChainTests() const override;
+    // The pairs the chain compares or reads either way round, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
 protected:
     std::string GetModelParameters() override;

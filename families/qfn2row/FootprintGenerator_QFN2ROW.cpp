@@ -14,6 +14,7 @@
 #include "core/Ipc7351.h"
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
+#include "core/ThermalPad.h"
 #include "core/base/NumberText.h"
 #include "families/kits/nolead/NoLeadKit.h"
 #include "families/kits/quad/QuadDrawing.h"
@@ -48,6 +49,31 @@ const TChainTest<TQFN2ROWPackageDefinition> cThermalPadOfNoSize{
 }  // namespace
 
 std::vector<TChainTestText> TFootprintGenerator_QFN2ROW::ChainTests() const { return {cThermalPadOfNoSize}; }
+
+std::vector<TPairReading> TFootprintGenerator_QFN2ROW::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Dmin", "Dmax", eCompared,
+         "`Dmin` is read on its own beside the tolerance of D, for the outer land span Z and the heel "
+         "spacing that G1 starts from; where the row gives Z and G1, the pair is read only as its mean, for "
+         "the "
+         "name and description"},
+        {"Lmin", "Lmax", eCompared,
+         "`Lmax` is read on its own beside the tolerance of L, for the heel spacing that G1 starts from"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
+    };
+}
+
+TLandColumns TFootprintGenerator_QFN2ROW::LandColumns() const {
+    TLandColumns Columns = FamilyColumns().Land;
+    AddColumns(Columns.Spacing, cPadWidthColumns);
+    AddColumns(Columns.Spacing, cOuterPadColumns);
+    AddColumns(Columns.Spacing, cInnerPadColumns);
+    static constexpr std::string_view cGivenLands[] = {"D2t"};
+    AddColumns(Columns.Spacing, cGivenLands);
+    return Columns;
+}
 
 // ---- Creation ----
 
@@ -209,17 +235,29 @@ void TFootprintGenerator_QFN2ROW::Calc_AssemblyValues() {
 void TFootprintGenerator_QFN2ROW::Calc_CompTolerances() {
     TQFN2ROWPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double BodyRange = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
+    // Each tolerance is taken only by a root-sum-square: whichever bound is the larger. The steps
+    // that read a bound beside it compare the pair.
+    const long double BodyRange = Unordered(Pkg.Dmin, Pkg.Dmax).Tolerance();
     Pkg.CD = BodyRange;
-    Pkg.CS = HeelSpacingTolerance(BodyRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(BodyRange, Unordered(Pkg.Lmin, Pkg.Lmax).Tolerance());
+    Pkg.CB = Unordered(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
-// Of the outer rows only.
+TLengthRange TFootprintGenerator_QFN2ROW::BesideItsTolerance(const long double& Min, const long double& Max,
+                                                             bool Drawn) {
+    if (Drawn && FootprintDef()->CalculateCompTolerances) return Range(Min, Max);
+    return {Min, Max};
+}
+
+// Of the outer rows only: the smallest body less the longest leads, beside the tolerance of both.
+// A given G leaves the spacing to the page alone.
 void TFootprintGenerator_QFN2ROW::Calc_HeelSpacings() {
     TQFN2ROWPackageDefinition& Pkg = *PackageDef();
-    if (!FootprintDef()->CalculateHeelSpacings) return;
-    Pkg.S1min = Pkg.Dmin - 2 * Pkg.Lmax;
+    const TQFN2ROWFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateHeelSpacings) return;
+    const bool Drawn = !Fp.GminGiven;
+    Pkg.S1min = BesideItsTolerance(Pkg.Dmin, Pkg.Dmax, Drawn).Min -
+                2 * BesideItsTolerance(Pkg.Lmin, Pkg.Lmax, Drawn).Max;
     Pkg.S1max = Pkg.S1min + Pkg.CS;
 }
 
@@ -248,7 +286,8 @@ void TFootprintGenerator_QFN2ROW::Calc_Zmax() {
     const TQFN2ROWPackageDefinition& Pkg = *PackageDef();
     TQFN2ROWFootprintDefinition& Fp = *FootprintDef();
     if (Fp.ZmaxGiven) return;
-    Fp.Z1max = RoundToGridHalfEven(ToeLandSpan(Pkg.Dmin, Pkg.JTmin, Pkg.CD, Pkg.F, Pkg.P), 0.05L);
+    const long double Body = BesideItsTolerance(Pkg.Dmin, Pkg.Dmax, true).Min;
+    Fp.Z1max = RoundToGridHalfEven(ToeLandSpan(Body, Pkg.JTmin, Pkg.CD, Pkg.F, Pkg.P), 0.05L);
 }
 
 void TFootprintGenerator_QFN2ROW::Calc_Gmin() {
@@ -262,7 +301,8 @@ void TFootprintGenerator_QFN2ROW::Calc_Xmax() {
     const TQFN2ROWPackageDefinition& Pkg = *PackageDef();
     TQFN2ROWFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = CeilToGridOnGrid(SideLandWidth(Pkg.Bmin, Pkg.JSmin, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+    const long double Lead = BesideItsTolerance(Pkg.Bmin, Pkg.Bmax, true).Min;
+    Fp.Xmax = CeilToGridOnGrid(SideLandWidth(Lead, Pkg.JSmin, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
 }
 
 // Halves away from zero: the half-even reading gives 0.97 for the family's own example, which has 0.98.
@@ -345,7 +385,7 @@ void TFootprintGenerator_QFN2ROW::CalculateFootprintName() {
     // The thermal pad counts as a pin; the body is square.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
-    const int64_t Span = Hundredths(Range(Pkg.Dmin, Pkg.Dmax).Mean());
+    const int64_t Span = Hundredths(Unordered(Pkg.Dmin, Pkg.Dmax).Mean());
     Fp.Footprint = QuadNoLeadName(Prefix(), Hundredths(Pkg.Pitch), Span, Span, Hundredths(Pkg.Amax), Suffix,
                                   Pins, Fp.DensityLevel);
 }
@@ -358,7 +398,7 @@ void TFootprintGenerator_QFN2ROW::CalculateFootprintDescription() {
     std::string Thermal;
     if (Pkg.ThermalPadExists)
         Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
-    const long double Body = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double Body = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     // The thermal pad is no lead.
     Fp.Description = LeadedPackageDescription("Double Row " + Prefix(), Pkg.Nref, Body, Body, "", Pkg.Pitch,
                                               Thermal, Pkg.DensityLevel);
@@ -419,6 +459,15 @@ void TFootprintGenerator_QFN2ROW::GenerateFootprintInPcbLibComponent(
     }
 
     GenerateThermalPad(PcbComp, Fp.Nref + 1, false, false);
+    // Only the maximum sizes the land: it alone is named where there is none.
+    if (Fp.ThermalPadGiven)
+        WarnThermalPadOfNoSize(*this, {"D2t"}, "has no size", false);
+    else if (cThermalPadOfNoSize(Pkg))
+        WarnThermalPadOfNoSize(*this, {"D2max"}, "has a maximum of 0 or less", false);
+    else
+        WarnThermalPadOfNoSize(*this, {"D2max"},
+                               "is limited to nothing by the inner land span G2 " + FormatFixed(Fp.G2min, 2),
+                               false);
 
     // No silkscreen outline: the pin-1 dot is all the overlay holds.
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);

@@ -60,8 +60,13 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // Besides the pitch and lead widths, the columns that size and place both rings of pads (the
+    // body, the leads, the row pitch and the thermal land given) for an overlap.
+    TLandColumns LandColumns() const override;
     // A thermal pad whose maximum is 0 or less is drawn as none.
     std::vector<TChainTestText> ChainTests() const override;
+    // The pairs the chain compares or reads either way round, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
 protected:
     std::string GetModelParameters() override;
@@ -83,6 +88,12 @@ protected:
     void Calc_SilkscreenValues();
     void Calc_CourtyardValues();
     void Calc_ComponentBodyValues();
+
+    // The pair at Min and Max where the chain reads its minimum or maximum on its own beside the
+    // pair's tolerance, for lands that are drawn from it (Drawn): compared (Range) while the chain
+    // takes that tolerance from the pair (CalculateCompTolerances), so that the order of the bounds
+    // changes the land; otherwise a length read by itself, taken as it stands.
+    TLengthRange BesideItsTolerance(const long double& Min, const long double& Max, bool Drawn);
 
     // Reports every package value that the chain cannot work with; true when there is none.
     bool CheckPackageValues();

@@ -96,7 +96,10 @@ TDualNoLeadGenerator::TLandGoals TFootprintGenerator_SON::LandGoals() const {
     return {Pkg.JTmin, Pkg.JHmin, Pkg.JSmin};
 }
 
-long double TFootprintGenerator_SON::OuterSpanMin() { return PackageDef()->Emin; }
+long double TFootprintGenerator_SON::OuterSpanMin() {
+    const TSONPackageDefinition& Pkg = *PackageDef();
+    return BesideItsTolerance(Pkg.Emin, Pkg.Emax).Min;
+}
 
 long double TFootprintGenerator_SON::InnerSpanMax() { return PackageDef()->Smax; }
 
@@ -104,8 +107,31 @@ void TFootprintGenerator_SON::Calc_HeelSpacings() {
     TSONPackageDefinition& Pkg = *PackageDef();
     const TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.Smin = Pkg.Emin - 2 * Pkg.Lmax;
+    // The smallest body less the longest terminals, beside the tolerance of both.
+    Pkg.Smin = BesideItsTolerance(Pkg.Emin, Pkg.Emax).Min - 2 * BesideItsTolerance(Pkg.Lmin, Pkg.Lmax).Max;
     Pkg.Smax = RoundToGrid(Pkg.Smin + Pkg.CS, 0.01L);
+}
+
+std::vector<TPairReading> TFootprintGenerator_SON::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eCompared,
+         "`Emin` is read on its own beside the tolerance of E, for the outer land span Z and the heel "
+         "spacing that G starts from; where the row gives Z and G, the pair is read only as its mean, for "
+         "the "
+         "name and description"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
+        {"Lmin", "Lmax", eCompared,
+         "`Lmax` is read on its own beside the tolerance of L, for the heel spacing that G starts from"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
+        {"E2min", "E2max", eEitherWay,
+         "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"},
+        {"D2min", "D2max", eEitherWay,
+         "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"},
+    };
 }
 
 // The largest terminal sizes, and the thermal pad's whether the package has one or not.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "families/kits/nolead/DualNoLeadGenerator.h"
 #include "families/son/Definitions_SON.h"
@@ -42,6 +43,8 @@ public:
     // letter always. False, changing nothing, for a level outside 0..2.
     bool GetState_FilletValues(int32_t DensityLevel) override;
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
+    // The pairs the chain compares or reads either way round, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
 protected:
     std::string GetModelParameters() override;

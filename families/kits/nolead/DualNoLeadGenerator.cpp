@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ComponentBodies.h"
 #include "core/FootprintDrawing.h"
@@ -92,6 +95,22 @@ TDualNoLeadGenerator::TDualNoLeadGenerator(const std::string& ADefsPrefix,
     SetFootprint(InitialName);
 }
 
+// ---- Columns of the drawn checks ----
+
+TLandColumns TDualNoLeadGenerator::LandColumns() const {
+    TLandColumns Columns = FamilyColumns().Land;
+    const TPadColumns Pads = PadColumns();
+    AddColumns(Columns.Spacing, Pads.Width);
+    AddColumns(Columns.Spacing, Pads.Length);
+    static constexpr std::string_view cGivenLands[] = {"E2t", "D2t"};
+    AddColumns(Columns.Spacing, cGivenLands);
+    // Across the rows the courtyard is drawn around the outer land span, along them around the
+    // longest body: the shortest plays no part.
+    Columns.Courtyard = "PinCount, Pitch, Emin, Emax, Dmax, V1, V2, CYExcess";
+    Columns.Silkscreen = "Emax, Dmax, A, B, R1, R2";
+    return Columns;
+}
+
 // ---- Checks ----
 
 void TDualNoLeadGenerator::CheckDualNoLeadPackageValues(TValueChecks& Checks) const {
@@ -139,12 +158,20 @@ void TDualNoLeadGenerator::Calc_CompTolerances() {
     TDualNoLeadPackageDefinition& Pkg = *PackageDef();
     const TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateCompTolerances) return;
-    if (!Fp.ZmaxGiven) Pkg.CE = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Tolerance(), 0.001L);
+    // Each tolerance is taken only by a root-sum-square (the grid rounds halves away from zero):
+    // whichever bound is the larger. The steps that read a bound beside it compare the pair.
+    if (!Fp.ZmaxGiven) Pkg.CE = RoundToGrid(Unordered(Pkg.Emin, Pkg.Emax).Tolerance(), 0.001L);
     if (!Fp.GminGiven) {
-        const long double BodyRange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-        Pkg.CS = RoundToGrid(HeelSpacingTolerance(BodyRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance()), 0.001L);
+        const long double BodyRange = Unordered(Pkg.Emin, Pkg.Emax).Tolerance();
+        const long double LeadRange = Unordered(Pkg.Lmin, Pkg.Lmax).Tolerance();
+        Pkg.CS = RoundToGrid(HeelSpacingTolerance(BodyRange, LeadRange), 0.001L);
     }
-    if (!Fp.XmaxGiven) Pkg.CB = RoundToGrid(Range(Pkg.Bmin, Pkg.Bmax).Tolerance(), 0.001L);
+    if (!Fp.XmaxGiven) Pkg.CB = RoundToGrid(Unordered(Pkg.Bmin, Pkg.Bmax).Tolerance(), 0.001L);
+}
+
+TLengthRange TDualNoLeadGenerator::BesideItsTolerance(const long double& Min, const long double& Max) {
+    if (FootprintDef()->CalculateCompTolerances) return Range(Min, Max);
+    return {Min, Max};
 }
 
 // No Calculate switch: only a given span stops it.
@@ -166,16 +193,28 @@ void TDualNoLeadGenerator::Calc_Gmin() {
 
 namespace {
 
-// Any of the thermal pad's four limits so small, of either sign, is no thermal pad: the chain gives
-// it no land and reads none of its ranges, while the name still counts it.
+// A limit of the thermal pad so small, of either sign, is none.
+bool ThermalLimitOfNoSize(long double Limit) { return !(std::fabs(Limit) > 0.01L); }
+
+// Any of the thermal pad's four limits of no size is no thermal pad: the chain gives it no land and
+// reads none of its ranges, while the name still counts it.
 const TChainTest<TDualNoLeadPackageDefinition> cThermalPadOfNoSize{
     {"any of `E2min`, `E2max`, `D2min`, `D2max` from -0.01 to 0.01",
      "no thermal land, and the ranges of E2 and D2 are not read; the name still counts the thermal pad"},
     [](const TDualNoLeadPackageDefinition& Pkg) {
         for (const long double Limit : {Pkg.E2min, Pkg.E2max, Pkg.D2min, Pkg.D2max})
-            if (!(std::fabs(Limit) > 0.01L)) return true;
+            if (ThermalLimitOfNoSize(Limit)) return true;
         return false;
     }};
+
+// The columns of the thermal pad's limits of no size.
+std::vector<std::string> ThermalLimitsOfNoSize(const TDualNoLeadPackageDefinition& Pkg) {
+    std::vector<std::string> Columns;
+    for (const auto& [Column, Limit] : {std::pair{"E2min", Pkg.E2min}, std::pair{"E2max", Pkg.E2max},
+                                        std::pair{"D2min", Pkg.D2min}, std::pair{"D2max", Pkg.D2max}})
+        if (ThermalLimitOfNoSize(Limit)) Columns.emplace_back(Column);
+    return Columns;
+}
 
 }  // namespace
 
@@ -192,8 +231,9 @@ void TDualNoLeadGenerator::Calculate2t() {
         Fp.D2tref = 0;
         return;
     }
-    const long double D = RoundToGrid(Range(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
-    const long double E = RoundToGrid(Range(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
+    // The thermal pad's mean: whichever bound is the larger.
+    const long double D = RoundToGrid(Unordered(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
+    const long double E = RoundToGrid(Unordered(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
     const long double Room = Fp.Gmin - 2 * cThermalLandInset;
     Fp.E2tref = E > Room ? Room : E;
     Fp.D2tref = RoundToGrid(D, 0.01L);
@@ -205,7 +245,8 @@ void TDualNoLeadGenerator::Calc_Xmax() {
     const TDualNoLeadPackageDefinition& Pkg = *PackageDef();
     TSONFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundUpToGrid(SideLandWidth(Pkg.Bmin, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+    const long double Terminal = BesideItsTolerance(Pkg.Bmin, Pkg.Bmax).Min;
+    Fp.Xmax = RoundUpToGrid(SideLandWidth(Terminal, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
 }
 
 void TDualNoLeadGenerator::Calc_Yref() {
@@ -301,7 +342,7 @@ void TDualNoLeadGenerator::CalculateFootprintName() {
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = int64_t{Pkg.PinCount} + (Pkg.ThermalPadExists ? 1 : 0);
     // The mean body width in hundredths of a millimetre, to a multiple of ten.
-    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Range(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
+    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), WidthPart, Hundredths(Pkg.Amax), Suffix,
                                      Pins, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -315,8 +356,8 @@ void TDualNoLeadGenerator::CalculateFootprintDescription() {
     std::string Thermal;
     if (Pkg.ThermalPadExists)
         Thermal = ", Thermal Pad " + FormatFixed(Fp.D2tref, 2) + "x" + FormatFixed(Fp.E2tref, 2) + "mm";
-    const long double Length = Range(Pkg.Dmin, Pkg.Dmax).Mean();
-    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
+    const long double Length = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double Width = Unordered(Pkg.Emin, Pkg.Emax).Mean();
     Fp.Description = LeadedPackageDescription(Prefix(), Pkg.PinCount, Length, Width, "", Pkg.Pitch, Thermal,
                                               Pkg.DensityLevel);
 }
@@ -440,9 +481,17 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     DrawRowPads(*this, PcbComp, Fp);
     constexpr bool UseDefinitionSettings = true;
     GenerateThermalPad(PcbComp, N + 1, false, UseDefinitionSettings);
-    if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", UseDefinitionSettings);
-    else if (!cThermalPadOfNoSize(Pkg) && !(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
+    if (Fp.ThermalPadGiven) {
+        WarnThermalPadOfNoSize(*this,
+                               ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
+                               "has no size", UseDefinitionSettings);
+    } else if (cThermalPadOfNoSize(Pkg)) {
+        // Named by the limits that made it none.
+        const std::vector<std::string> Limits = ThermalLimitsOfNoSize(Pkg);
+        const std::string Cause =
+            Limits.size() == 1 ? "has a limit within 0.01 of 0" : "has limits within 0.01 of 0";
+        WarnThermalPadOfNoSize(*this, Limits, Cause, UseDefinitionSettings);
+    } else if (!(Fp.E2tref > DrawnThermalLandSize(UseDefinitionSettings)))
         WarnThermalPadOfNoSize(*this, {"E2min", "E2max"},
                                "is limited to nothing by the inner land span G " + FormatFixed(Fp.Gmin, 2),
                                UseDefinitionSettings);

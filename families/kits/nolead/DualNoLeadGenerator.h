@@ -41,6 +41,10 @@ public:
     void CalculateFootprintDescription() override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+    // Besides the pitch and terminal widths, the columns that size and place the pads (the body, the
+    // terminals and the thermal land given) for an overlap; the body and the outer land span for the
+    // courtyard, the largest body and the outlines' own columns for the silkscreen.
+    TLandColumns LandColumns() const override;
     // A thermal pad with any limit of 0.01 or less is none.
     std::vector<TChainTestText> ChainTests() const override;
 
@@ -78,9 +82,14 @@ protected:
     };
     virtual TPadColumns PadColumns() const = 0;
     // The smallest outer terminal span that Z starts from, and the largest inner one G starts from.
-    // Not const: a span of both bounds of a pair reads them as a range (Range).
+    // Not const: a span reads the pairs it is made of (Range, Unordered).
     virtual long double OuterSpanMin() = 0;
     virtual long double InnerSpanMax() = 0;
+    // The pair at Min and Max where the chain reads its minimum or maximum on its own beside the
+    // pair's tolerance: compared (Range) while the chain takes that tolerance from the pair
+    // (CalculateCompTolerances), so that the order of the bounds changes the land; with the user's
+    // tolerance the bound is a length read by itself, taken as it stands.
+    TLengthRange BesideItsTolerance(const long double& Min, const long double& Max);
 
     // F := P := 0.05 while the default tolerances are switched on.
     void Calc_DefaultTolerances() override;

@@ -87,6 +87,23 @@ bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generato
     return false;
 }
 
+void AddColumns(std::string& List, std::span<const std::string_view> More) {
+    for (std::string_view Column : More) {
+        const std::vector<std::string> Named = SplitColumns(List);
+        if (std::find(Named.begin(), Named.end(), Column) != Named.end()) continue;
+        if (!List.empty()) List += ", ";
+        List += Column;
+    }
+}
+
+std::vector<std::string> ThermalLandColumnsOfNoSize(const TFootprintDefinition& Footprint,
+                                                    long double Least) {
+    std::vector<std::string> Columns;
+    if (!(Footprint.E2tref > Least)) Columns.emplace_back("E2t");
+    if (!(Footprint.D2tref > Least)) Columns.emplace_back("D2t");
+    return Columns;
+}
+
 std::vector<std::string> NoLeadBodyFaultColumns(const TFootprintDefinition& Footprint,
                                                 std::string_view WidthColumn, std::string_view LengthColumn) {
     const long double Width = Footprint.ComponentBodyWidth, Length = Footprint.ComponentBodyLength;

@@ -50,7 +50,9 @@ bool ApplyPeripheryGoal(long double& Periphery, int32_t DensityLevel);
 // ---- Pull-back spans ----
 //
 // A pull-back lead ends L1 short of the body edge. Its spans are taken statistically: the smallest
-// span plus half of what the root-sum-square tolerance leaves of the full range.
+// span plus half of what the root-sum-square tolerance leaves of the full range. That comes to the
+// mean span less (outer) or plus (inner) half the root-sum-square: the same whichever bound of each
+// pair is the larger.
 
 // The outer terminal span along one axis: from Body - 2 L1 (smallest Body with the largest L1, and
 // the other way round), with the tolerance sqrt(Body range² + 2 L1 range²).
@@ -100,6 +102,16 @@ TNoLeadPad TwoRowPad(int32_t Position, int32_t Count, long double Pitch, long do
 bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generator, long double Value,
                             std::string_view Field, std::string_view Pads, std::string_view Size,
                             std::span<const std::string_view> FedBy);
+
+// ---- Columns of the drawn checks ----
+
+// List, a comma-separated list of columns (TLandColumns), with each of More it does not name yet
+// added at its end.
+void AddColumns(std::string& List, std::span<const std::string_view> More);
+
+// The columns of a given thermal land, "E2t" and "D2t", whose size is not above Least (the size
+// a thermal land must exceed to be drawn): those that left the footprint without it.
+std::vector<std::string> ThermalLandColumnsOfNoSize(const TFootprintDefinition& Footprint, long double Least);
 
 // ---- Bodies ----
 

@@ -59,6 +59,19 @@ TQuadNoLeadGenerator::TQuadNoLeadGenerator(const std::string& ADefsPrefix,
     SetFootprint(InitialName);
 }
 
+// ---- Columns of the drawn checks ----
+
+TLandColumns TQuadNoLeadGenerator::LandColumns() const {
+    TLandColumns Columns = FamilyColumns().Land;
+    const TPadColumns Pads = PadColumns();
+    AddColumns(Columns.Spacing, Pads.Width);
+    AddColumns(Columns.Spacing, Pads.Length);
+    static constexpr std::string_view cGivenLands[] = {"ZE", "ZD", "GE", "GD", "CE", "CD", "E2t", "D2t"};
+    AddColumns(Columns.Spacing, cGivenLands);
+    Columns.Silkscreen = "Emax, Dmax, R1, R2";
+    return Columns;
+}
+
 // ---- Pages ----
 
 int32_t TQuadNoLeadGenerator::GetNewPageIndex(int32_t NewPage, int32_t OldPage) {
@@ -98,8 +111,10 @@ void TQuadNoLeadGenerator::CheckQuadPackageValues(TValueChecks& Checks) const {
 std::array<TQuadNoLeadGenerator::TThermalSpan, 2> TQuadNoLeadGenerator::ThermalSpans() const {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     const TQFNFootprintDefinition& Fp = *FootprintDef();
-    return {{{"E", "E2min", "E2max", "Emax", Pkg.E2max, Pkg.Emax, Fp.E2tref, Fp.ZEmax, Fp.GEmin},
-             {"D", "D2min", "D2max", "Dmax", Pkg.D2max, Pkg.Dmax, Fp.D2tref, Fp.ZDmax, Fp.GDmin}}};
+    return {{{"E", "E2min", "E2max", "Emax", Pkg.E2max, Pkg.Emax, Fp.E2tref, Fp.ZEmax, Fp.GEmin,
+              InnerLandSpan(Pkg.SEmax, Pkg.CSE)},
+             {"D", "D2min", "D2max", "Dmax", Pkg.D2max, Pkg.Dmax, Fp.D2tref, Fp.ZDmax, Fp.GDmin,
+              InnerLandSpan(Pkg.SDmax, Pkg.CSD)}}};
 }
 
 bool TQuadNoLeadGenerator::CheckLandValues() {
@@ -159,7 +174,10 @@ bool TQuadNoLeadGenerator::ExplainPadLengthRefused() {
     bool Explained = false;
     for (const TThermalSpan& Span : ThermalSpans()) {
         const bool OnTheLands = Span.Land > 0 && Span.Land + cThermalPadClearance >= Span.Inner - 1e-9L;
+        // Lands that their own spans leave no length (a pull-back longer than the body) are no
+        // fault of the thermal pad.
         if (!OnTheLands || RoundToGrid((Span.Outer - Span.Inner) / 2, 0.05L) > 0 ||
+            !(RoundToGrid((Span.Outer - Span.OwnInner) / 2, 0.05L) > 0) ||
             Span.PadMaxValue > Span.BodyMaxValue + 1e-9L)
             continue;
         TFieldText Text;
@@ -230,18 +248,20 @@ void TQuadNoLeadGenerator::Calc_CompTolerances() {
     TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     const TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateCompTolerances) return;
+    // Each tolerance is taken only by a root-sum-square: whichever bound is the larger. The steps
+    // that read a bound beside it compare the pair.
     if (!Fp.ZmaxGiven) {
-        Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-        Pkg.CD = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
+        Pkg.CE = Unordered(Pkg.Emin, Pkg.Emax).Tolerance();
+        Pkg.CD = Unordered(Pkg.Dmin, Pkg.Dmax).Tolerance();
     }
     if (!Fp.GminGiven) {
-        const long double BodyRangeE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-        const long double BodyRangeD = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
-        const long double LeadRange = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+        const long double BodyRangeE = Unordered(Pkg.Emin, Pkg.Emax).Tolerance();
+        const long double BodyRangeD = Unordered(Pkg.Dmin, Pkg.Dmax).Tolerance();
+        const long double LeadRange = Unordered(Pkg.Lmin, Pkg.Lmax).Tolerance();
         Pkg.CSD = HeelSpacingTolerance(BodyRangeD, LeadRange);
         Pkg.CSE = HeelSpacingTolerance(BodyRangeE, LeadRange);
     }
-    if (!Fp.XmaxGiven) Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    if (!Fp.XmaxGiven) Pkg.CB = Unordered(Pkg.Bmin, Pkg.Bmax).Tolerance();
 }
 
 void TQuadNoLeadGenerator::Calc_PadRowLengths() {
@@ -255,15 +275,28 @@ void TQuadNoLeadGenerator::Calc_HeelSpacings() {
     TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     const TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateHeelSpacings || Fp.GminGiven) return;
-    Pkg.SEmin = Pkg.Emin - 2 * Pkg.Lmax;
+    // The smallest body less the longest leads, beside the tolerance of both.
+    const TLengthRange Lead = BesideItsTolerance(Pkg.Lmin, Pkg.Lmax);
+    Pkg.SEmin = BesideItsTolerance(Pkg.Emin, Pkg.Emax).Min - 2 * Lead.Max;
     Pkg.SEmax = Pkg.SEmin + Pkg.CSE;
-    Pkg.SDmin = Pkg.Dmin - 2 * Pkg.Lmax;
+    Pkg.SDmin = BesideItsTolerance(Pkg.Dmin, Pkg.Dmax).Min - 2 * Lead.Max;
     Pkg.SDmax = Pkg.SDmin + Pkg.CSD;
 }
 
-long double TQuadNoLeadGenerator::OuterSpanE() { return PackageDef()->Emin; }
+TLengthRange TQuadNoLeadGenerator::BesideItsTolerance(const long double& Min, const long double& Max) {
+    if (FootprintDef()->CalculateCompTolerances) return Range(Min, Max);
+    return {Min, Max};
+}
 
-long double TQuadNoLeadGenerator::OuterSpanD() { return PackageDef()->Dmin; }
+long double TQuadNoLeadGenerator::OuterSpanE() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    return BesideItsTolerance(Pkg.Emin, Pkg.Emax).Min;
+}
+
+long double TQuadNoLeadGenerator::OuterSpanD() {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    return BesideItsTolerance(Pkg.Dmin, Pkg.Dmax).Min;
+}
 
 void TQuadNoLeadGenerator::Calc_Zmax() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
@@ -278,12 +311,16 @@ void TQuadNoLeadGenerator::Calc_Gmin() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     TQFNFootprintDefinition& Fp = *FootprintDef();
     if (Fp.GminGiven) return;
-    const long double Heel = LandGoals().Heel;
-    Fp.GEmin = TruncToGrid(HeelLandSpan(Pkg.SEmax, Heel, Pkg.CSE, Pkg.F, Pkg.P), 0.1L);
-    Fp.GDmin = TruncToGrid(HeelLandSpan(Pkg.SDmax, Heel, Pkg.CSD, Pkg.F, Pkg.P), 0.1L);
+    Fp.GEmin = InnerLandSpan(Pkg.SEmax, Pkg.CSE);
+    Fp.GDmin = InnerLandSpan(Pkg.SDmax, Pkg.CSD);
+}
+
+long double TQuadNoLeadGenerator::InnerLandSpan(long double HeelSpacing, long double Tolerance) const {
+    const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
+    const long double Span =
+        TruncToGrid(HeelLandSpan(HeelSpacing, LandGoals().Heel, Tolerance, Pkg.F, Pkg.P), 0.1L);
     // Long leads on a small body.
-    if (!(Fp.GEmin > 0)) Fp.GEmin = 0;
-    if (!(Fp.GDmin > 0)) Fp.GDmin = 0;
+    return Span > 0 ? Span : 0;
 }
 
 // Runs whatever ThermalPadExists says; only the drawing tests it. The widened span shortens the pads
@@ -293,8 +330,9 @@ void TQuadNoLeadGenerator::Calc_ThermalPad() {
     TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
     Fp.PeripheralPadTrimmed = false;
-    const long double E = RoundToGrid(Range(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
-    const long double D = RoundToGrid(Range(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
+    // The thermal pad's mean: whichever bound is the larger.
+    const long double E = RoundToGrid(Unordered(Pkg.E2min, Pkg.E2max).Mean(), 0.01L);
+    const long double D = RoundToGrid(Unordered(Pkg.D2min, Pkg.D2max).Mean(), 0.01L);
     // With bars the thermal pad must clear the inner bar pair of each direction.
     long double& SpanE = Pkg.PowerBarsExist ? Fp.G4min : Fp.GEmin;
     long double& SpanD = Pkg.PowerBarsExist ? Fp.G6min : Fp.GDmin;
@@ -324,7 +362,8 @@ void TQuadNoLeadGenerator::Calc_Xmax() {
     const TQuadNoLeadPackageDefinition& Pkg = *PackageDef();
     TQFNFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateFootprint || Fp.XmaxGiven) return;
-    Fp.Xmax = RoundUpToGrid(SideLandWidth(Pkg.Bmin, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
+    const long double Lead = BesideItsTolerance(Pkg.Bmin, Pkg.Bmax).Min;
+    Fp.Xmax = RoundUpToGrid(SideLandWidth(Lead, LandGoals().Side, Pkg.CB, Pkg.F, Pkg.P), 0.05L);
 }
 
 // The pads keep their outer edge on Z: a shorter pad moves its centre outward.
@@ -401,8 +440,8 @@ void TQuadNoLeadGenerator::CalculateFootprintName() {
     // The thermal pad counts as a pin.
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    const long double SpanE = Range(Pkg.Emin, Pkg.Emax).Mean();
-    const long double SpanD = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double SpanE = Unordered(Pkg.Emin, Pkg.Emax).Mean();
+    const long double SpanD = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     Fp.Footprint =
         QuadNoLeadName(NamePrefix(), Hundredths(std::min(Pkg.PitchE, Pkg.PitchD)), Hundredths(SpanE),
                        Hundredths(SpanD), Hundredths(Pkg.Amax), Suffix, Pins, Fp.DensityLevel);
@@ -419,8 +458,8 @@ void TQuadNoLeadGenerator::CalculateFootprintDescription() {
     if (Pkg.ThermalPadExists)
         Extra += ", Thermal Pad " + FormatFixed(Fp.E2tref, 2) + "x" + FormatFixed(Fp.D2tref, 2) + "mm";
     // The thermal pad is no lead.
-    const long double SpanE = Range(Pkg.Emin, Pkg.Emax).Mean();
-    const long double SpanD = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double SpanE = Unordered(Pkg.Emin, Pkg.Emax).Mean();
+    const long double SpanD = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     Fp.Description = LeadedPackageDescription(NamePrefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, SpanE, SpanD, "",
                                               Pkg.PitchE, Extra, Pkg.DensityLevel);
 }
@@ -591,7 +630,9 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     constexpr bool UseDefinitionSettings = false;
     GenerateThermalPad(PcbComp, Pkg.PowerBarsExist ? N + 9 : N + 1, false, UseDefinitionSettings);
     if (Fp.ThermalPadGiven)
-        WarnThermalPadOfNoSize(*this, {"E2t", "D2t"}, "has no size", UseDefinitionSettings);
+        WarnThermalPadOfNoSize(*this,
+                               ThermalLandColumnsOfNoSize(Fp, DrawnThermalLandSize(UseDefinitionSettings)),
+                               "has no size", UseDefinitionSettings);
     if (Fp.SilkscreenEnabled) DrawCornerMarks(PcbComp, Marks, Pkg.CH, Fp.SilkscreenWidth);
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);

@@ -45,6 +45,10 @@ public:
     void CalculateEverything() override;
     void CalculateFootprintName() override;
     void CalculateFootprintDescription() override;
+    // Besides the pitches and lead widths, the columns that size and place the pads (the body, the
+    // leads, the thermal pad and the land values given) for an overlap; the largest body and the
+    // outline's own columns for the silkscreen.
+    TLandColumns LandColumns() const override;
     // Skips the bar-land page (wizard page = page index + 2) while the package has no bars.
     int32_t GetNewPageIndex(int32_t NewPage, int32_t OldPage) override;
     // Copies the package values the pattern is drawn with into it: the pin counts, pitches and
@@ -73,10 +77,15 @@ protected:
         long double Toe, Heel, Side;
     };
     virtual TLandGoals LandGoals() const = 0;
-    // The outer terminal span that Z starts from, across E and across D: the smallest body. Not
-    // const: a span of both bounds of a pair reads them as a range (Range).
+    // The outer terminal span that Z starts from, across E and across D: the smallest body, beside
+    // the body's tolerance. Not const: it reads the body's pair (Range, Unordered).
     virtual long double OuterSpanE();
     virtual long double OuterSpanD();
+    // The pair at Min and Max where the chain reads its minimum or maximum on its own beside the
+    // pair's tolerance: compared (Range) while the chain takes that tolerance from the pair
+    // (CalculateCompTolerances), so that the order of the bounds changes the land; with the user's
+    // tolerance the bound is a length read by itself, taken as it stands.
+    TLengthRange BesideItsTolerance(const long double& Min, const long double& Max);
     // What comes before the figures of the name and the description: the prefix.
     virtual std::string NamePrefix() const;
     // The package list columns the chain sizes the pads from: their width X and their length Y.
@@ -114,13 +123,16 @@ protected:
     bool CheckLandValues() override;
 
 private:
-    // A direction of the thermal pad: its columns, the package's maxima, the land, and the outer and
-    // inner land spans across it (mm).
+    // A direction of the thermal pad: its columns, the package's maxima, the land, the outer and
+    // inner land spans across it, and the inner span before the thermal pad widened it (mm).
     struct TThermalSpan {
         const char *Side, *PadMin, *PadMax, *BodyMax;
-        long double PadMaxValue, BodyMaxValue, Land, Outer, Inner;
+        long double PadMaxValue, BodyMaxValue, Land, Outer, Inner, OwnInner;
     };
     std::array<TThermalSpan, 2> ThermalSpans() const;
+    // The inner land span G from a heel spacing and its tolerance: 0 where long leads on a small
+    // body leave none.
+    long double InnerLandSpan(long double HeelSpacing, long double Tolerance) const;
     // With pads of no length: names each direction whose thermal pad leaves its own lands none;
     // false when none does.
     bool ExplainPadLengthRefused();

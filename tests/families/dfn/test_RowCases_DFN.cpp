@@ -30,7 +30,13 @@ const std::vector<TNoLeadRowCase> cDFNCases = {
     // An outline far smaller than the lands puts the pin-1 dot on pad 1.
     Written("a body shorter than its pads", {{"DensityLevel", "M"}, {"Dmin", "0.005"}, {"Dmax", "0.005"}}, 3,
             "its silkscreen crosses the copper of its land \"1\""),
+    // Only the lands a package type draws read their lead from its smallest bound.
+    Written("2 leads: small lead turned round", {{"PinCount", "2"}, {"b1min", "0.20"}, {"b1max", "0.10"}}, 2),
+    Written("4 leads: large lead turned round", {{"PinCount", "4"}, {"L2min", "0.30"}, {"L2max", "0.20"}}, 4),
     Refused("large lead turned round", {{"b2min", "0.55"}, {"b2max", "0.45"}}, {"b2min", "b2max"}),
+    // The name and description take the body's means.
+    Written("body turned round", {{"Emin", "1.05"}, {"Emax", "0.95"}}, 3, "", "DFN65P100X45-3N"),
+    Refused("body length below 0", {{"Dmin", "-1"}}, {"Dmin"}),
     Refused("small lead length below 0", {{"L1min", "-0.2"}}, {"L1min"}),
     // Below the board the body would sink into it.
     Refused("standoff below 0", {{"A1min", "-0.05"}}, {"A1min"}),
@@ -42,7 +48,8 @@ const std::vector<TNoLeadRowCase> cDFNCases = {
 class DFNRowTest : public test::TNoLeadRowTest<TGeneratorController_DFN> {};
 
 // Catches the heights no step reads compared, a body that sinks into the board, stands upside down
-// or has no width, a pin-1 dot on a land without a word, and a land's pair left uncompared.
+// or has no width, a pin-1 dot on a land without a word, a drawn land's pair left uncompared, and a
+// pair compared where no drawn land reads its order.
 TEST_P(DFNRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cDFN1006Row); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, DFNRowTest, ::testing::ValuesIn(cDFNCases));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/MessageManager.h"
@@ -83,6 +84,41 @@ INSTANTIATE_TEST_SUITE_P(Levels, PQFNLevelTest, ::testing::Values(
     TLevelCase{1,  0.0L,   3.95L, 2.8L, 0.35L, 4.6L, 0.6L, "PQFN50P400X400X100-16N"},
     TLevelCase{2, -0.05L,  3.85L, 2.9L, 0.25L, 4.3L, 0.5L, "PQFN50P400X400X100-16L"}));
 // clang-format on
+
+// A pair of the worked example turned round.
+struct TTurnedPair {
+    const char* Label;
+    long double TPQFNPackageDefinition::*Min;
+    long double TPQFNPackageDefinition::*Max;
+};
+
+class PQFNTurnedPairTest : public PQFNChainTest, public ::testing::WithParamInterface<TTurnedPair> {};
+
+// Catches a pair refused, or read from one bound, where the spans take only its mean and the
+// root-sum-square of its tolerance: the worked example at level 1 with the body, the leads or the
+// pull-back turned round keeps its lands.
+TEST_P(PQFNTurnedPairTest, GivesTheSameLands) {
+    SetWorkedExample();
+    long double& Min = Pkg().*GetParam().Min;
+    long double& Max = Pkg().*GetParam().Max;
+    std::swap(Min, Max);
+    Generator.CalculateEverything();
+    ASSERT_FALSE(Generator.CalculationRefused()) << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
+    for (const long double Z : {Fp().ZEmax, Fp().ZDmax}) EXPECT_NEAR(Z, 3.95L, cTight);
+    for (const long double G : {Fp().GEmin, Fp().GDmin}) EXPECT_NEAR(G, 2.8L, cTight);
+    EXPECT_NEAR(Fp().Yref, 0.6L, cTight);
+    EXPECT_NEAR(Fp().Xmax, 0.35L, cTight);
+    EXPECT_EQ(Generator.Footprint(), "PQFN50P400X400X100-16N");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PQFNTurnedPairTest,
+    ::testing::Values(TTurnedPair{"E", &TPQFNPackageDefinition::Emin, &TPQFNPackageDefinition::Emax},
+                      TTurnedPair{"D", &TPQFNPackageDefinition::Dmin, &TPQFNPackageDefinition::Dmax},
+                      TTurnedPair{"L", &TPQFNPackageDefinition::Lmin, &TPQFNPackageDefinition::Lmax},
+                      TTurnedPair{"L1", &TPQFNPackageDefinition::L1min, &TPQFNPackageDefinition::L1max}),
+    [](const ::testing::TestParamInfo<TTurnedPair>& Info) { return std::string(Info.param.Label); });
 
 // Catches QFN's heel spacing used without pull-back: the maximum is still the statistical one, and
 // the outer span is QFN's with the periphery for the toe goal.

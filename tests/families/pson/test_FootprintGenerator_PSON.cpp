@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/MessageManager.h"
@@ -73,6 +74,39 @@ INSTANTIATE_TEST_SUITE_P(Levels, PSONLevelTest, ::testing::Values(
     TLevelCase{1,  0.0L,   2.42L, 1.09L, 0.35L, 0.65L, "PSON50P250X100-10N"},
     TLevelCase{2, -0.05L,  2.32L, 1.19L, 0.25L, 0.55L, "PSON50P250X100-10L"}));
 // clang-format on
+
+// A pair of the stored defaults turned round.
+struct TTurnedPair {
+    const char* Label;
+    long double TPSONPackageDefinition::*Min;
+    long double TPSONPackageDefinition::*Max;
+};
+
+class PSONTurnedPairTest : public PSONChainTest, public ::testing::WithParamInterface<TTurnedPair> {};
+
+// Catches a pair refused, or read from one bound, where the spans take only its mean and the
+// root-sum-square of its tolerance: the stored defaults at level 1 with the body, the terminals or
+// the pull-back turned round keep their lands.
+TEST_P(PSONTurnedPairTest, GivesTheSameLands) {
+    long double& Min = Pkg().*GetParam().Min;
+    long double& Max = Pkg().*GetParam().Max;
+    std::swap(Min, Max);
+    Generator.CalculateEverything();
+    ASSERT_FALSE(Generator.CalculationRefused()) << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
+    EXPECT_NEAR(Fp().Zmax, 2.42L, cTight);
+    EXPECT_NEAR(Fp().Gmin, 1.09L, cTight);
+    EXPECT_NEAR(Fp().Yref, 0.65L, cTight);
+    EXPECT_NEAR(Fp().Cref, 1.74L, cTight);
+    EXPECT_EQ(Generator.Footprint(), "PSON50P250X100-10N");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PSONTurnedPairTest,
+    ::testing::Values(TTurnedPair{"E", &TPSONPackageDefinition::Emin, &TPSONPackageDefinition::Emax},
+                      TTurnedPair{"L", &TPSONPackageDefinition::Lmin, &TPSONPackageDefinition::Lmax},
+                      TTurnedPair{"L1", &TPSONPackageDefinition::L1min, &TPSONPackageDefinition::L1max}),
+    [](const ::testing::TestParamInfo<TTurnedPair>& Info) { return std::string(Info.param.Label); });
 
 // Catches the thermal land not held inside the rows, the description formed before the land, and
 // paste windows computed for a land too narrow for them: the named example.

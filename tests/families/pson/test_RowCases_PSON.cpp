@@ -32,12 +32,16 @@ const std::map<std::string, std::string> cPSON12Least = {
 const std::vector<TNoLeadRowCase> cPSONCases = {
     Written("the example row", {}, 9, "", "PSON65P300X80_HS-9N"),
     Written("a thermal maximum of 0", {{"E2max", "0"}}, 8,
-            "it has no thermal pad, although its name counts one"),
+            "The thermal pad of field E2max has a limit within 0.01 of 0: the footprint has no thermal pad"),
     Written("the body past the courtyard", cPSON12Least, 13,
             "its 3D body and its assembly outline reach 0.055 mm past its courtyard", "PSON50P400X80_HS-13L"),
-    // The pull-back's two bounds make the spans of the lands.
-    Refused("pull-back turned round", {{"L1min", "0.10"}, {"L1max", "0.05"}}, {"L1min", "L1max"}),
+    // The spans of the lands take the means of the body, the terminals and the pull-back, and the
+    // root-sum-square of their tolerances: the same whichever bound is the larger.
+    Written("pull-back turned round", {{"L1min", "0.10"}, {"L1max", "0.05"}}, 9, "", "PSON65P300X80_HS-9N"),
+    Written("thermal pad turned round", {{"D2min", "2.50"}, {"D2max", "2.30"}}, 9),
     Refused("pull-back below 0", {{"L1min", "-0.05"}}, {"L1min"}),
+    // The pad width starts from the narrowest terminal beside its tolerance.
+    Refused("terminal width turned round", {{"Bmin", "0.35"}, {"Bmax", "0.25"}}, {"Bmin", "Bmax"}),
     // A periphery that takes the pads' whole width and length.
     Refused("periphery of -1", {{"Periphery", "-1"}}, {"Periphery"}),
     Refused("height below the standoff", {{"Amax", "0.10"}, {"A1min", "0.20"}}, {"Amax", "A1min"}),
@@ -45,7 +49,8 @@ const std::vector<TNoLeadRowCase> cPSONCases = {
 
 class PSONRowTest : public test::TNoLeadRowTest<TGeneratorController_PSON> {};
 
-// Catches the pull-back left uncompared where it makes the spans, a body past the courtyard or a
+// Catches the pull-back or the thermal pad compared though the footprint is the same either way
+// round, a bound below 0 or a terminal width turned round taken, a body past the courtyard or a
 // thermal pad left out without a word, pads of no size refused by the names of derived values, and
 // a body drawn upside down.
 TEST_P(PSONRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cPSON8Row); }

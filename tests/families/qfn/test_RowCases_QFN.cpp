@@ -44,8 +44,14 @@ const std::vector<TNoLeadRowCase> cQFNCases = {
     Written("a thermal pad of no size", {{"E2min", "0"}, {"E2max", "0"}, {"D2min", "0"}, {"D2max", "0"}}, 20,
             "it has no thermal pad, although its name counts one", "QFN50P400X400X80_HS-21N"),
     Written("bars", cBars, 29),
-    // The thermal pad is the mean of its two bounds.
-    Refused("a thermal maximum of 0 below its minimum", {{"E2max", "0"}}, {"E2min", "E2max"}),
+    // The thermal land is the mean of the thermal pad's two bounds, whichever is the larger.
+    Written("thermal pad turned round", {{"E2min", "2.50"}, {"E2max", "2.30"}}, 21, "",
+            "QFN50P400X400X80_HS-21N"),
+    Written("a thermal maximum of 0 below its minimum", {{"E2max", "0"}}, 21),
+    Refused("a thermal bound below 0", {{"D2min", "-1"}}, {"D2min"}),
+    // The outer span starts from the smallest body, the heel spacing from the longest leads, each
+    // beside its tolerance.
+    Refused("body turned round", {{"Emin", "4.10"}, {"Emax", "3.90"}}, {"Emin", "Emax"}),
     Refused("lead length turned round", {{"Lmin", "0.45"}, {"Lmax", "0.35"}}, {"Lmin", "Lmax"}),
     Refused("a bar of no length", With(cBars, {{"B2", "0"}}), {"B2"}),
     Refused("a bar column without the others", {{"B3", "1.0"}}, {"B3", "L2", "G6"}),
@@ -54,7 +60,8 @@ const std::vector<TNoLeadRowCase> cQFNCases = {
 
 class QFNRowTest : public test::TNoLeadRowTest<TGeneratorController_QFN> {};
 
-// Catches the pull-back or the lead height compared though no land reads them as ranges, a
+// Catches the pull-back, the lead height or the thermal pad compared though no land reads the
+// order of their bounds, a body or lead read from a bound that is not its smallest or largest, a
 // thermal pad left out without a word, a bar or a pad refused by the names of derived values, a
 // group of columns refused without saying why, and a body drawn upside down.
 TEST_P(QFNRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cQFN20Row); }

@@ -21,20 +21,23 @@ const test::TRowColumns cSON8Row = {
     {"Bmax", "0.35"},      {"Amax", "0.80"},  {"A1min", "0.00"}, {"E2min", "1.50"}, {"E2max", "1.70"},
     {"D2min", "2.30"},     {"D2max", "2.50"}, {"AbsentPins", ""}};
 
-const char* const cNoThermalLand = "it has no thermal pad, although its name counts one";
-
 const std::vector<TNoLeadRowCase> cSONCases = {
     Written("the example row", {}, 9, "", "SON65P300X80_HS-9N"),
     // The pull-back is read by no calculation and no drawing, whichever bound is larger.
     Written("pull-back turned round", {{"L1min", "0.20"}, {"L1max", "0.10"}}, 9, "", "SON65P300X80_HS-9N"),
-    // Any limit of the thermal pad within 0.01 of 0 is no thermal pad: the four are not compared.
+    // Any limit of the thermal pad within 0.01 of 0 is no thermal pad, told by that limit alone: the
+    // four are not read.
     Written("a thermal limit of 0 beside D2 turned round",
-            {{"E2min", "0"}, {"E2max", "1.10"}, {"D2min", "1.70"}, {"D2max", "1.50"}}, 8, cNoThermalLand,
+            {{"E2min", "0"}, {"E2max", "1.10"}, {"D2min", "1.70"}, {"D2max", "1.50"}}, 8,
+            "The thermal pad of field E2min has a limit within 0.01 of 0: the footprint has no thermal pad",
             "SON65P300X80_HS-9N"),
-    Written("a thermal maximum of 0", {{"E2max", "0"}}, 8, cNoThermalLand),
-    Written("a thermal maximum of -0.005", {{"D2max", "-0.005"}}, 8, cNoThermalLand),
+    Written("a thermal maximum of 0", {{"E2max", "0"}}, 8, "The thermal pad of field E2max has a limit"),
+    Written("thermal limits of -0.005 and 0.01", {{"D2max", "-0.005"}, {"E2min", "0.01"}}, 8,
+            "The thermal pad of fields E2min and D2max has limits within 0.01 of 0"),
     Written("no height given: a flat body", {{"Amax", "0"}}, 9, "", "SON65P300X0_HS-9N"),
-    Refused("thermal pad turned round", {{"E2min", "1.70"}, {"E2max", "1.50"}}, {"E2min", "E2max"}),
+    // The thermal land is the mean of the thermal pad, the description the mean of the body length.
+    Written("thermal pad turned round", {{"E2min", "1.70"}, {"E2max", "1.50"}}, 9, "", "SON65P300X80_HS-9N"),
+    Written("body length turned round", {{"Dmin", "3.10"}, {"Dmax", "2.90"}}, 9),
     Refused("a thermal limit below 0 beyond 0.01", {{"D2min", "-1"}}, {"D2min"}),
     Refused("a thermal column without its partners",
             {{"E2min", ""}, {"E2max", "1.10"}, {"D2min", ""}, {"D2max", ""}},
@@ -49,8 +52,9 @@ const std::vector<TNoLeadRowCase> cSONCases = {
 
 class SONRowTest : public test::TNoLeadRowTest<TGeneratorController_SON> {};
 
-// Catches a pair compared that the chain reads alone or as "no thermal pad", one left uncompared
-// that the chain reads as a range, a body drawn upside down or of no height, and a refusal or
+// Catches a pair compared that the chain reads alone, as its mean or as "no thermal pad", one left
+// uncompared whose smallest or largest bound the chain reads beside its tolerance, a bound below 0
+// taken, a body drawn upside down or of no height, and a refusal or
 // warning that names a derived value or a column the row did not give.
 TEST_P(SONRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cSON8Row); }
 

@@ -188,12 +188,18 @@ TEST_F(NoLeadPagesTest, LandFaultsNameThePagesFields) {
     // Only this page's fields, and none by its name in the records or the lists.
     EXPECT_EQ(OnPins.find(" of the page "), std::string::npos) << OnPins;
     EXPECT_EQ(OnPins.find("Bmax"), std::string::npos) << OnPins;
-    // A page that shows none of them names them all, each with the page that shows it.
-    const TLandFault Past{eLandFault_PastCourtyard, "3", "", "the top layer"};
+    // The body spans move the lands: the outline page names its own.
     const std::string OnOutline = Outline.LandFaultWords(Overlap);
-    EXPECT_NE(OnOutline.find("\"Lead Width Range (B), maximum\" of the page \"QFN Package Pin Dimensions\""),
-              std::string::npos)
-        << OnOutline;
+    EXPECT_NE(OnOutline.find("\"Body Span Range (E), minimum\""), std::string::npos) << OnOutline;
+    EXPECT_EQ(OnOutline.find(" of the page "), std::string::npos) << OnOutline;
+    // A page that shows none of them names them all, each with the page that shows it.
+    auto& Silkscreen = Load<TFrame_QFNSilkscreen>(*Gen, 9);
+    const std::string OnSilkscreen = Silkscreen.LandFaultWords(Overlap);
+    for (const char* Named :
+         {"\"Lead Width Range (B), maximum\" of the page \"QFN Package Pin Dimensions\"",
+          "\"Body Span Range (E), minimum\" of the page \"QFN Package Overall Dimensions\""})
+        EXPECT_NE(OnSilkscreen.find(Named), std::string::npos) << Named << " in " << OnSilkscreen;
+    const TLandFault Past{eLandFault_PastCourtyard, "3", "", "the top layer"};
     const std::string Courtyard = Outline.LandFaultWords(Past);
     EXPECT_TRUE(Courtyard.starts_with("its land \"3\" reaches past its courtyard (fields ")) << Courtyard;
     EXPECT_NE(Courtyard.find("\"Body Span Range (E), maximum\""), std::string::npos) << Courtyard;
