@@ -39,7 +39,7 @@ using hostimpl::testing::TScratchFolder;
 constexpr char cCalculated[] = "=";
 
 // The warning of a footprint whose name counts a thermal pad it has not.
-constexpr char cNoThermalPad[] = "it has no thermal pad, although its name counts one";
+constexpr char cNoThermalPad[] = "has no thermal pad, although its name counts one";
 
 struct TNotReadCase {
     const char* Label;

@@ -560,7 +560,7 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         {"SOIC",
          {{"E2min", "2.0"}, {"E2max", "0"}, {"D2min", "2.5"}, {"D2max", "3.0"}},
          "it has no thermal pad, although its name counts one"},
-        {"SON", {{"D2max", "-0"}}, "it has no thermal pad, although its name counts one"},
+        {"SON", {{"D2max", "-0"}}, "The thermal pad of field D2max has a limit within 0.01 of 0"},
         {"DIP", {{"cmax", "0"}}, ""},
         {"PCY", {{"cmax", "0"}}, ""},
         {"FM", {{"H2max", "0"}, {"cmax", "0"}}, ""},
@@ -568,7 +568,7 @@ TEST_F(RegisteredFamiliesTest, ZeroMaximaWithAMeaningMakeTheFootprint) {
         {"DPAK", {{"L2max", "0"}, {"L4min", "0.9"}, {"L4max", "1.1"}}, ""},
         // The pad 1.0 across does not fit between rows of pads 1.0 apart at their heels.
         {"SON", {{"Emin", "1.0"}}, "The thermal pad of fields E2min and E2max is limited to nothing"},
-        {"QFN", {{"E2t", "0"}, {"D2t", "3.0"}}, "The thermal pad of fields E2t and D2t has no size"},
+        {"QFN", {{"E2t", "0"}, {"D2t", "3.0"}}, "The thermal pad of field E2t has no size"},
         // The quad no-lead families draw any land above 0, the two-row ones a land above 0.001.
         {"QFN", {{"E2t", "0.001"}, {"D2t", "0.001"}}, "", 17},
         {"SON", {{"E2t", "0.001"}, {"D2t", "0.001"}}, "The thermal pad of fields E2t and D2t has no size", 6},

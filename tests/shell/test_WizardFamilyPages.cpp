@@ -383,7 +383,7 @@ TEST_F(WizardFamilyPagesTest, TheBoxSaysWhatThePreviewSays) {
         const char* AlsoNamed = nullptr;
     };
     // The range upside down and the leads wider than their pitch.
-    const TTyped Overlap = {{"ecD2min", "2"},  {"ecD2max", "1.5"},  {"ecBmin", "0.2"},
+    const TTyped Overlap = {{"ecLmin", "0.5"}, {"ecLmax", "0.3"},   {"ecBmin", "0.2"},
                             {"ecBmax", "0.6"}, {"ecPitchE", "0.5"}, {"ecPitchD", "0.5"}};
     // The count first: it stops the chain before the range is read, and the box names it.
     TTyped OverlapAndCount = {{"edNEref", "-3"}};
