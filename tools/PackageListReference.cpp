@@ -708,11 +708,14 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         if (!Family.Pairs.empty()) {
             Page.Paragraph(
                 {"How the calculation reads the pairs `<X>min`, `<X>max` below. A pair it compares",
-                 "is one whose order changes what is drawn: a row that gives its minimum above",
-                 "its maximum, or a bound below 0, is refused, naming them. A pair read either",
-                 "way round makes the same footprint whichever bound is the larger; a bound",
-                 "below 0 is refused. Every other pair is read one bound at a time, or not at",
-                 "all, and is taken as the row gives it."});
+                 "is one where the order of its bounds changes what is drawn (one bound read on",
+                 "its own beside the pair's tolerance, or one set against the other): a row that",
+                 "gives its minimum above its maximum, or a bound below 0, is refused, naming",
+                 "them. A pair read either way round is read as its mean, or as a tolerance that",
+                 "only a root-sum-square takes, which either order gives alike; a bound below 0",
+                 "is refused. A bound read on its own besides (a body drawn to its maximum) is",
+                 "taken as the row gives it, as is every other pair, read one bound at a time",
+                 "or not at all."});
             std::vector<std::vector<std::string>> Pairs;
             for (const TReferencePair& Pair : Family.Pairs)
                 Pairs.push_back({"`" + Pair.Min + "`/`" + Pair.Max + "`",
