@@ -78,6 +78,28 @@ TTwoTerminalInputs TFootprintGenerator_CAPAE::LandInputs() {
             .OutlineGrid = {0.01L}};
 }
 
+// The lands beside the base plate and the can, which size the courtyard and the silkscreen with them.
+TTwoTerminalLandSources TFootprintGenerator_CAPAE::LandSources() const {
+    return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JTmin", "JHmin"},
+            .Width = {"TWmin", "TWmax", "JSmin"},
+            .Outline = {"L1max", "Wmax", "Dmax"}};
+}
+
+std::vector<TPairReading> TFootprintGenerator_CAPAE::PairReadings() const {
+    return {{"Lmin", "Lmax", TPairReadingKind::eCompared,
+             "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z; `Lmax` for the "
+             "heel spacing Smax"},
+            {"Tmin", "Tmax", TPairReadingKind::eCompared,
+             "the heel spacing Smax sets `Tmin` against `Tmax`, for the inner land span G"},
+            {"TWmin", "TWmax", TPairReadingKind::eCompared,
+             "`TWmin` is read on its own beside the tolerance of TW, for the land width X"},
+            {"L1min", "L1max", TPairReadingKind::eEitherWay,
+             "read as its mean, for the description; `L1max` alone sizes the base plate's outlines"},
+            {"Wmin", "Wmax", TPairReadingKind::eEitherWay,
+             "read as its mean, for the name and the description; `Wmax` alone sizes the base plate's "
+             "outlines and the courtyard"}};
+}
+
 TFilletGoalRow TFootprintGenerator_CAPAE::FilletGoals(int32_t DensityLevel) {
     const TFilletGoalTable& Table =
         PackageDef()->Amax >= cTallCan ? ElectrolyticTallFilletGoals : ElectrolyticFilletGoals;
@@ -138,7 +160,7 @@ void TFootprintGenerator_CAPAE::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     SetPrefix("CAPAE");
     Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
+                                   Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
@@ -147,8 +169,8 @@ void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = "Aluminum Electrolytic Capacitor, Body " +
-                     FormatFixed(Range(Pkg.L1min, Pkg.L1max).Mean(), 2) + "x" +
-                     FormatFixed(Range(Pkg.Wmin, Pkg.Wmax).Mean(), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
+                     FormatFixed(Unordered(Pkg.L1min, Pkg.L1max).Mean(), 2) + "x" +
+                     FormatFixed(Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
                      "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
 
@@ -253,7 +275,7 @@ void TFootprintGenerator_CAPAE::GenerateFootprintInPcbLibComponent(
     if (Fp.SilkscreenEnabled) DrawBasePlateSilkscreen(PcbComp, Fp, OX, OY);
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyPlate(PcbComp, Fp, OX, OY);
-    RequireBodyOutline();
+    RequireBodyOutline("L1max", "Wmax");
     DrawPlateAndCanBody(*this, PcbComp, OX, OY);
 }
 

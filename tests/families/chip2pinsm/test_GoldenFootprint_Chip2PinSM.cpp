@@ -192,9 +192,10 @@ TEST_F(Chip2PinSMDrawingTest, DefaultChip2PinSMMatchesTheGoldenFile) {
 
 // ---- Rows and the footprints they make ----
 
-// Catches a pair the chain reads together (a mean, a tolerance) taken when it is no range, a bound
-// of 0 refused where the range still holds, a row without height not drawn flat, and a chip all
-// termination written with a body of no length.
+// Catches a pair whose bound the chain reads beside its tolerance taken when it is no range, a bound
+// of 0 refused where the range still holds, a row without height not drawn flat, a chip all
+// termination written with a body of no length, and lands that overlap or cannot be drawn told by
+// anything but the row's columns they are calculated from.
 TEST_F(Chip2PinSMDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -218,6 +219,14 @@ TEST_F(Chip2PinSMDrawingTest, RowsAndTheFootprintsTheyMake) {
           "Invalid quantity -0.1 in field Tmin: a length cannot be negative",
           nullptr},
          {"T from 0", {{"Tmin", "0"}}, "", test::BodiesBetween(3, 0, 0.9L)},
+         {"L from 0: the lands overlap",
+          {{"Lmin", "0"}},
+          "its lands \"1\" and \"2\" overlap on the top layer (columns Lmin, Lmax, Tmin, Tmax)",
+          nullptr},
+         {"the row's side goal leaves no land width",
+          {{"JTmin", "0.35"}, {"JHmin", "0"}, {"JSmin", "-1"}},
+          "Error: its land width comes out -1.05, which cannot be drawn (columns Wmin, Wmax, JSmin)",
+          nullptr},
          {"no height", {{"Amax", "0"}}, "", test::BodiesBetween(3, 0, 0)},
          {"all termination",
           {{"Tmin", "0.8"}, {"Tmax", "0.9"}, {"Lmin", "1.6"}},

@@ -266,6 +266,21 @@ TEST_F(ChipArrayChainTest, RefusedInputLeavesThePatternAlone) {
     }
 }
 
+// Catches a land value the chain calculated refused under a column of its own, which no row gives:
+// it is told by the columns it comes from; one the pages give with the calculation off, by its own.
+TEST_F(ChipArrayChainTest, LandsThatCannotBeDrawnNameWhatTheyComeFrom) {
+    Preset(htFlat, 'N');
+    Pkg().JSMin = -1;
+    Generator.CalculateEverything();
+    EXPECT_TRUE(Generator.CalculationRefused());
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: its land width comes out -1.4, which cannot be drawn (columns Bmin, Bmax)");
+    Fp().CalculateFootprint = false;
+    Fp().X = 0;
+    Generator.CalculateEverything();
+    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field X");
+}
+
 // ---- Model parameters ----
 
 class TModelParametersProbe : public TFootprintGenerator_ChipArray {
