@@ -354,18 +354,23 @@ protected:
     }
 
     // A body outline of no size is not drawn, one below zero would be drawn mirrored: either is a
-    // body fault, raised before anything of the body is drawn and named by the columns of the side
-    // that has no size (BodyOutlineColumns of Length and Width).
+    // body fault, raised before anything of the body is drawn: "its 3D body has an outline of no
+    // length, -1.00" (along the axis), "... of no width, 0.00", "... of no size, 0.00 by 0.00",
+    // named by the columns of the side that has none (BodyOutlineColumns of Length and Width).
     void RequireBodyOutline(const char* Length, const char* Width) const {
         const TFootprint& Fp = *this->FootprintDef();
         const bool Along = Fp.ComponentBodyWidth > 0, Across = Fp.ComponentBodyLength > 0;
         if (!Fp.ComponentBodyEnabled || (Along && Across)) return;
         const std::vector<std::string> Sides = BodyOutlineColumns(Length, Width);
+        const std::string AlongText = FormatFixed(Fp.ComponentBodyWidth, 2);
+        const std::string AcrossText = FormatFixed(Fp.ComponentBodyLength, 2);
+        EBodyFault Fault("its 3D body has an outline of " +
+                         (Along    ? "no width, " + AcrossText
+                          : Across ? "no length, " + AlongText
+                                   : "no size, " + AlongText + " by " + AcrossText));
         std::vector<std::string> Columns;
         if (!Along) Columns.push_back(Sides[0]);
         if (!Across) Columns.push_back(Sides[1]);
-        EBodyFault Fault("its 3D body has an outline of no size, " + FormatFixed(Fp.ComponentBodyWidth, 2) +
-                         " by " + FormatFixed(Fp.ComponentBodyLength, 2));
         Fault.SetColumns(std::move(Columns));
         throw Fault;
     }

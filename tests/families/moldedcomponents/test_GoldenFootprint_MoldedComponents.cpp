@@ -176,7 +176,7 @@ TEST_F(MoldedDrawingTest, RowsAndTheFootprintsTheyMake) {
          {"W turned round: the lands stay", {{"Wmin", "1.9"}}, "", test::TwoLands(2.45L, 1.25L, 1.95L)},
          {"no body width",
           {{"Wmax", "0"}},
-          "its 3D body has an outline of no size, 3.40 by 0.00 (columns Wmax)",
+          "its 3D body has an outline of no width, 0.00 (columns Wmax)",
           nullptr},
          {"L from 0: the lands overlap",
           {{"Lmin", "0"}},
