@@ -8,9 +8,10 @@
 // terminations' shape. Lengths are millimetres as long double.
 //
 // Input that the chain cannot work with (a pin count that is odd, below 2 or, with wide end
-// terminations, below 4; a pitch that is not positive; a length without a host coordinate; a land
-// that comes out zero or negative) is refused: the generator reports "Invalid quantity <value> in
-// field <name>" (code 0) and draws no footprint.
+// terminations, below 4; a pitch that is not positive; a length without a host coordinate; a
+// height below zero) is refused: the generator reports "Invalid quantity <value> in field <name>"
+// (code 0) and draws no footprint. So is a land that comes out zero or negative: one the pages
+// gave by its field, one the chain calculated by the columns it comes from.
 // A pair is compared (a bound below zero or a minimum above its maximum refused) only where the
 // order of its bounds changes what is drawn; one read only as its mean is taken either way round,
 // a bound below zero still refused; a bound read alone is taken as it is (PairReadings).

@@ -7,8 +7,10 @@
 // Lengths are millimetres as long double.
 //
 // Input that the chain cannot work with (a density level outside 0..2, a length without a host
-// coordinate, a land that comes out zero or negative) is refused: the generator reports "Invalid
-// quantity <value> in field <name>" (code 0) and draws no footprint.
+// coordinate) is refused: the generator reports "Invalid quantity <value> in field <name>" (code 0)
+// and draws no footprint. So is a land that comes out zero or negative: one the row gave by its
+// column, one the chain calculated by the columns it comes from ("its land width comes out -0.05,
+// which cannot be drawn (columns Wmin, Wmax)").
 // A pair is compared (a bound below zero or a minimum above its maximum refused) only where the
 // order of its bounds changes what is drawn; one read only as its mean is taken either way round,
 // a bound below zero still refused; a bound read alone is taken as it is (PairReadings).
