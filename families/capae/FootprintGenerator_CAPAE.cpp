@@ -82,7 +82,8 @@ TTwoTerminalInputs TFootprintGenerator_CAPAE::LandInputs() {
 TTwoTerminalLandSources TFootprintGenerator_CAPAE::LandSources() const {
     return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JTmin", "JHmin"},
             .Width = {"TWmin", "TWmax", "JSmin"},
-            .Outline = {"L1max", "Wmax", "Dmax"}};
+            .BodyAlong = {"L1max"},
+            .BodyAcross = {"Wmax", "Dmax"}};
 }
 
 std::vector<TPairReading> TFootprintGenerator_CAPAE::PairReadings() const {

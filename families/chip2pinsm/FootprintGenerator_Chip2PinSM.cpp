@@ -89,7 +89,8 @@ TTwoTerminalInputs TFootprintGenerator_Chip2PinSM::LandInputs() {
 TTwoTerminalLandSources TFootprintGenerator_Chip2PinSM::LandSources() const {
     return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JTmin", "JHmin"},
             .Width = {"Wmin", "Wmax", "JSmin"},
-            .Outline = {"Wmax"}};
+            .BodyAlong = {},
+            .BodyAcross = {"Wmax"}};
 }
 
 std::vector<TPairReading> TFootprintGenerator_Chip2PinSM::PairReadings() const {

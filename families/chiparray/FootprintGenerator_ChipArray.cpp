@@ -134,17 +134,27 @@ std::vector<TPairReading> TFootprintGenerator_ChipArray::PairReadings() const {
 // The lands lie along the rows by the pitch and the terminations' width (the wide end lands of the
 // ConvexS shape at the ends of the body), across them by the span and the terminations' length.
 // Lands that overlap are named by what places them where they meet: across the rows when the rows
-// overlap, else along them.
+// overlap, else along them; lands past the courtyard by what sizes them and the courtyard the way
+// they reach past it (every way where none does: a body or an outline past it).
 TLandColumns TFootprintGenerator_ChipArray::LandColumns() const {
+    const TChipArrayPackageDefinition& Pkg = *PackageDef();
     const TChipArrayFootprintDefinition& Fp = *FootprintDef();
-    const bool WideEnds = PackageDef()->HullType() == htConvexS;
-    const std::string Along =
+    const bool WideEnds = Pkg.HullType() == htConvexS;
+    const std::string AlongLands =
         WideEnds ? "Pitch, Bmin, Bmax, B1min, B1max, Dmax, X, X1" : "Pitch, Bmin, Bmax, X";
+    const std::string Along = "PinCount, " + AlongLands + (WideEnds ? "" : ", Dmax");
     const std::string Across = "Emin, Emax, Lmin, Lmax, Y, C, Z";
-    const std::string Body = WideEnds ? "" : ", Dmax";
-    const bool RowsMeet = Fp.Cref < Fp.Y;
-    return {RowsMeet ? Across : Along, "PinCount, " + Along + ", " + Across + Body + ", V1, V2, CYExcess",
-            "PinCount, " + Along + ", " + Across + Body + ", R1, R2"};
+    // The lands' extent along the rows: the rows' length and a land's width, or the wide end lands'
+    // outer edges; across them, the rows' distance and a land's length.
+    const int32_t Half = Pkg.PinCount / 2;
+    long double AlongExtent = (Half - 1) * Fp.Pref + Fp.X;
+    if (WideEnds) AlongExtent = std::max((Half - 3) * Fp.Pref + Fp.X, Fp.Bref - Pkg.B1max + Fp.X1);
+    const bool PastAlong = AlongExtent > Fp.V2ref, PastAcross = Fp.Cref + Fp.Y > Fp.V1ref;
+    // The courtyard is V1 across the rows and V2 along them.
+    std::string Courtyard;
+    if (PastAlong || !PastAcross) Courtyard += Along + ", V2, ";
+    if (PastAcross || !PastAlong) Courtyard += Across + ", V1, ";
+    return {Fp.Cref < Fp.Y ? Across : AlongLands, Courtyard + "CYExcess", Along + ", " + Across + ", R1, R2"};
 }
 
 // ---- Calculation ----

@@ -85,7 +85,8 @@ TTwoTerminalInputs TFootprintGenerator_MELFComponents::LandInputs() {
 TTwoTerminalLandSources TFootprintGenerator_MELFComponents::LandSources() const {
     return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JTmin", "JHmin"},
             .Width = {"Wmin", "Wmax", "JSmin"},
-            .Outline = {}};
+            .BodyAlong = {},
+            .BodyAcross = {}};
 }
 
 std::vector<TPairReading> TFootprintGenerator_MELFComponents::PairReadings() const {

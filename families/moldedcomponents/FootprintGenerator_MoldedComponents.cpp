@@ -86,7 +86,8 @@ TTwoTerminalInputs TFootprintGenerator_MoldedComponents::LandInputs() {
 TTwoTerminalLandSources TFootprintGenerator_MoldedComponents::LandSources() const {
     return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JHmin", "JTmin"},
             .Width = {"TWmin", "TWmax", "JSmin"},
-            .Outline = {"Wmax"}};
+            .BodyAlong = {},
+            .BodyAcross = {"Wmax"}};
 }
 
 std::vector<TPairReading> TFootprintGenerator_MoldedComponents::PairReadings() const {

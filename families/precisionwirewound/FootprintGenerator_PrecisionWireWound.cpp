@@ -84,7 +84,8 @@ TTwoTerminalInputs TFootprintGenerator_PrecisionWireWound::LandInputs() {
 TTwoTerminalLandSources TFootprintGenerator_PrecisionWireWound::LandSources() const {
     return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JHmin", "JTmin"},
             .Width = {"TWmin", "TWmax", "JSmin"},
-            .Outline = {"Wmax"}};
+            .BodyAlong = {},
+            .BodyAcross = {"Wmax"}};
 }
 
 std::vector<TPairReading> TFootprintGenerator_PrecisionWireWound::PairReadings() const {

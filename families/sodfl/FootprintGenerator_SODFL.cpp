@@ -75,7 +75,8 @@ TTwoTerminalInputs TFootprintGenerator_SODFL::LandInputs() {
 TTwoTerminalLandSources TFootprintGenerator_SODFL::LandSources() const {
     return {.Spans = {"Emin", "Emax", "Lmin", "Lmax", "JTmin", "JHmin"},
             .Width = {"Bmin", "Bmax", "JSmin"},
-            .Outline = {"E1max", "Dmax"}};
+            .BodyAlong = {"E1max"},
+            .BodyAcross = {"Dmax"}};
 }
 
 std::vector<TPairReading> TFootprintGenerator_SODFL::PairReadings() const {

@@ -35,14 +35,22 @@ std::string ColumnList(std::initializer_list<const std::vector<std::string>*> Li
 
 }  // namespace
 
-TLandColumns TwoTerminalLandColumns(const TTwoTerminalLandSources& Sources) {
-    static const std::vector<std::string> Lands = {"Z", "G", "X", "Y", "C"};
+TLandColumns TwoTerminalLandColumns(const TTwoTerminalLandSources& Sources, TLandsPast Past) {
     static const std::vector<std::string> AlongTheAxis = {"Z", "G", "Y", "C"};
-    static const std::vector<std::string> Courtyard = {"V1", "V2", "CYExcess"};
+    static const std::vector<std::string> AcrossTheAxis = {"X"};
+    static const std::vector<std::string> None;
+    // The courtyard's length along the axis, its width across it, and its excess both ways.
+    static const std::vector<std::string> CourtyardAlong = {"V1"}, CourtyardAcross = {"V2"};
+    static const std::vector<std::string> Excess = {"CYExcess"};
     static const std::vector<std::string> Silkscreen = {"R1", "R2"};
+    const bool Along = Past.Along || !Past.Across, Across = Past.Across || !Past.Along;
     return {ColumnList({&Sources.Spans, &AlongTheAxis}),
-            ColumnList({&Sources.Spans, &Sources.Width, &Sources.Outline, &Lands, &Courtyard}),
-            ColumnList({&Sources.Spans, &Sources.Width, &Sources.Outline, &Lands, &Silkscreen})};
+            ColumnList({Along ? &Sources.Spans : &None, Along ? &Sources.BodyAlong : &None,
+                        Along ? &AlongTheAxis : &None, Across ? &Sources.Width : &None,
+                        Across ? &Sources.BodyAcross : &None, Across ? &AcrossTheAxis : &None,
+                        Along ? &CourtyardAlong : &None, Across ? &CourtyardAcross : &None, &Excess}),
+            ColumnList({&Sources.Spans, &Sources.BodyAlong, &AlongTheAxis, &Sources.Width,
+                        &Sources.BodyAcross, &AcrossTheAxis, &Silkscreen})};
 }
 
 std::vector<std::string> ColumnsGiven(const TPackageDefinition& Package,

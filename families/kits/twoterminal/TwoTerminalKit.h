@@ -157,15 +157,22 @@ struct TTwoTerminalLandSources {
     std::vector<std::string> Spans;
     // Of the land width X across the axis: the terminations' width and the side goal.
     std::vector<std::string> Width;
-    // Of the body beside the lands, which sizes the courtyard and the silkscreen with them.
-    std::vector<std::string> Outline;
+    // Of the body beside the lands, which sizes the courtyard and the silkscreen with them: along
+    // the axis and across it.
+    std::vector<std::string> BodyAlong, BodyAcross;
+};
+
+// Where a family's lands reach past its courtyard: along the axis, across it.
+struct TLandsPast {
+    bool Along = false, Across = false;
 };
 
 // The columns a land fault of a family with those sources names: its spans and the land values
-// for lands that overlap (they lie on one axis, so the width takes no part); everything that sizes
-// the lands and the body beside them for a land past the courtyard and silkscreen over copper,
-// with the courtyard's and the silkscreen's own columns.
-TLandColumns TwoTerminalLandColumns(const TTwoTerminalLandSources& Sources);
+// for lands that overlap (they lie on one axis, so the width takes no part); for a land past the
+// courtyard, what sizes the lands and the body the way they reach past it (every way, where they
+// reach past it none: a body or an outline past it), with the courtyard's own columns; for
+// silkscreen over copper, everything that sizes the lands and the body, with the silkscreen's.
+TLandColumns TwoTerminalLandColumns(const TTwoTerminalLandSources& Sources, TLandsPast Past);
 
 // The columns of Columns the records' row gave (all of them where no row filled the records), each
 // once, in order.
@@ -245,8 +252,12 @@ public:
     }
 
     // The spans' and land values' columns for lands that overlap, and the sizes' and the body's
-    // for a land past the courtyard and silkscreen over copper (TwoTerminalLandColumns).
-    TLandColumns LandColumns() const override { return TwoTerminalLandColumns(LandSources()); }
+    // for a land past the courtyard and silkscreen over copper (TwoTerminalLandColumns): the lands
+    // run C + Y along the axis and X across it, the courtyard V1 and V2, both about one centre.
+    TLandColumns LandColumns() const override {
+        const TFootprint& Fp = *this->FootprintDef();
+        return TwoTerminalLandColumns(LandSources(), {Fp.Cref + Fp.Yref > Fp.V1ref, Fp.Xmax > Fp.V2ref});
+    }
 
 protected:
     // Not const: where it reads both bounds of a pair, the family reads them through Range or

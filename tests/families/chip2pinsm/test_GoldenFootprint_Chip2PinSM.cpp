@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -232,6 +233,35 @@ TEST_F(Chip2PinSMDrawingTest, RowsAndTheFootprintsTheyMake) {
           {{"Tmin", "0.8"}, {"Tmax", "0.9"}, {"Lmin", "1.6"}},
           "its 3D body has an outline of no area (columns Lmax, Wmax, Tmin, Tmax)",
           nullptr}});
+}
+
+// Catches lands past the courtyard named by columns that do not place them past it: a courtyard the
+// row gives too short along the axis is told by the spans and its length, not its width or the
+// body's width.
+TEST_F(Chip2PinSMDrawingTest, LandsPastTheCourtyardNameWhatPutsThemThere) {
+    Client->OpenDocument("PCBLIB", Folder.File("past.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("past.PcbLib"));
+    ASSERT_TRUE(Library);
+    const test::TWrittenRow Outcome = test::WriteRow<TGeneratorController_Chip2PinSM>(Library,
+                                                                                      {{"Tmin", "0.2"},
+                                                                                       {"Tmax", "0.5"},
+                                                                                       {"Lmin", "1.5"},
+                                                                                       {"Lmax", "1.7"},
+                                                                                       {"Wmin", "0.7"},
+                                                                                       {"Wmax", "0.9"},
+                                                                                       {"Amax", "0.9"},
+                                                                                       {"DensityLevel", "N"},
+                                                                                       {"PackageType", "R"},
+                                                                                       {"V1", "1"},
+                                                                                       {"V2", "3"}},
+                                                                                      "SHORT");
+    EXPECT_TRUE(Outcome.Written);
+    EXPECT_NE(
+        std::find(Outcome.Messages.begin(), Outcome.Messages.end(),
+                  "Warning: The footprint \"SHORT\" was drawn, but its lands \"1\" and \"2\" reach past "
+                  "its courtyard (columns Lmin, Lmax, Tmin, Tmax, V1)"),
+        Outcome.Messages.end())
+        << ::testing::PrintToString(Outcome.Messages);
 }
 
 }  // namespace

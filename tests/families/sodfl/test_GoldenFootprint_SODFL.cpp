@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -198,6 +199,36 @@ TEST_F(SODFLDrawingTest, RowsAndTheFootprintsTheyMake) {
           {{"Emin", "0"}},
           "its lands \"1\" and \"2\" overlap on the top layer (columns Emin, Emax, Lmin, Lmax)",
           nullptr}});
+}
+
+// Catches lands past the courtyard named by columns that do not place them past it: a body narrower
+// than its leads leaves the courtyard narrower than the lands, which the leads' width and the body
+// width make, not the lead span.
+TEST_F(SODFLDrawingTest, LandsPastTheCourtyardNameWhatPutsThemThere) {
+    Client->OpenDocument("PCBLIB", Folder.File("past.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("past.PcbLib"));
+    ASSERT_TRUE(Library);
+    const test::TWrittenRow Outcome = test::WriteRow<TGeneratorController_SODFL>(Library,
+                                                                                 {{"DensityLevel", "N"},
+                                                                                  {"Bmin", "0.8"},
+                                                                                  {"Bmax", "1.0"},
+                                                                                  {"Lmin", "0.4"},
+                                                                                  {"Lmax", "0.8"},
+                                                                                  {"Emin", "3.4"},
+                                                                                  {"Emax", "3.8"},
+                                                                                  {"Dmin", "0.005"},
+                                                                                  {"Dmax", "0.005"},
+                                                                                  {"E1min", "2.5"},
+                                                                                  {"E1max", "2.8"},
+                                                                                  {"Amax", "1.1"}},
+                                                                                 "NARROW");
+    EXPECT_TRUE(Outcome.Written);
+    EXPECT_NE(
+        std::find(Outcome.Messages.begin(), Outcome.Messages.end(),
+                  "Warning: The footprint \"NARROW\" was drawn, but its lands \"1\" and \"2\" reach past "
+                  "its courtyard (columns Bmin, Bmax, Dmax)"),
+        Outcome.Messages.end())
+        << ::testing::PrintToString(Outcome.Messages);
 }
 
 }  // namespace
