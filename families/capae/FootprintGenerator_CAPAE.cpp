@@ -90,8 +90,9 @@ std::vector<TPairReading> TFootprintGenerator_CAPAE::PairReadings() const {
     return {{"Lmin", "Lmax", TPairReadingKind::eCompared,
              "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z; `Lmax` for the "
              "heel spacing Smax"},
-            {"Tmin", "Tmax", TPairReadingKind::eCompared,
-             "the heel spacing Smax sets `Tmin` against `Tmax`, for the inner land span G"},
+            {"Tmin", "Tmax", TPairReadingKind::eEitherWay,
+             "read as the sum of its bounds and a tolerance that only a root-sum-square takes, for the heel "
+             "spacing Smax and so the inner land span G"},
             {"TWmin", "TWmax", TPairReadingKind::eCompared,
              "`TWmin` is read on its own beside the tolerance of TW, for the land width X"},
             {"L1min", "L1max", TPairReadingKind::eEitherWay,
@@ -124,16 +125,18 @@ void TFootprintGenerator_CAPAE::Calc_CompTolerances() {
     TCAPAEPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
     Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
-    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Range(Pkg.Tmin, Pkg.Tmax).Tolerance());
+    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Unordered(Pkg.Tmin, Pkg.Tmax).Tolerance());
     Pkg.CW = Range(Pkg.TWmin, Pkg.TWmax).Tolerance();
 }
 
 // The largest spacing narrowed by half the difference between the plain sum of the tolerances and
-// their root-sum-square; from the stored CL and CS, which the user may have given.
+// their root-sum-square; from the stored CL and CS, which the user may have given. Smax comes to
+// Lmax - Tmin - Tmax - (CL - CS) / 2: the terminations' bounds only as their sum, so that either
+// order draws the same; the smallest spacing, which takes Tmax alone, is drawn by nothing.
 void TFootprintGenerator_CAPAE::Calc_HeelSpacings() {
     TCAPAEPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateHeelSpacings) return;
-    const TLengthRange T = Range(Pkg.Tmin, Pkg.Tmax);
+    const TLengthRange T = Unordered(Pkg.Tmin, Pkg.Tmax);
     Pkg.Smin = Pkg.Lmin - 2 * T.Max;
     Pkg.Smax = (Pkg.Lmax - 2 * T.Min) - (2 * T.Tolerance() + Pkg.CL - Pkg.CS) / 2;
 }

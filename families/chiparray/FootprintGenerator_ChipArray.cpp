@@ -123,9 +123,11 @@ std::vector<TPairReading> TFootprintGenerator_ChipArray::PairReadings() const {
         {"B1min", "B1max", TPairReadingKind::eCompared,
          "compared where the shape is ConvexS: `B1min` is read on its own beside the tolerance of B1, for "
          "the end lands' width X1"},
-        {"Lmin", "Lmax", TPairReadingKind::eCompared,
-         "`Lmin` is read on its own beside the tolerance of L, for the heel spacing Smax and so the land "
-         "length Y"},
+        {"Lmin", "Lmax", TPairReadingKind::eEitherWay,
+         "read as the sum of its bounds and a tolerance that only a root-sum-square takes, for the inner "
+         "land span G and so the land length Y, where the chain calculates the heel spacing S, as it does "
+         "for every row of a list; `Lmax` alone sizes the convex terminations' outline. Compared only where "
+         "the pages give S, beside which its tolerance is taken whole"},
         {"Dmin", "Dmax", TPairReadingKind::eEitherWay,
          "read as its mean, for the name and the description; `Dmax` alone sizes the outlines, the "
          "courtyard and the body"}};
@@ -180,7 +182,12 @@ void TFootprintGenerator_ChipArray::Calc_CompTolerances() {
     Fp.Btol = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
     // Only the wide-ended shape has end terminations of their own width.
     if (Pkg.HullType() == htConvexS) Fp.B1tol = Range(Pkg.B1min, Pkg.B1max).Tolerance();
-    Fp.Ltol = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    // With the heel spacing calculated, Emax - 2 Lmin, G comes to a sum of the terminations' bounds
+    // and a root-sum-square of their tolerance: either order draws the same. A spacing the pages give
+    // takes their tolerance whole beside it.
+    const TLengthRange L =
+        Fp.CalculateHeelSpacings ? Unordered(Pkg.Lmin, Pkg.Lmax) : Range(Pkg.Lmin, Pkg.Lmax);
+    Fp.Ltol = L.Tolerance();
     Fp.Stol = 2 * Fp.Ltol + Fp.Etol;
     Fp.Stolcrms = std::sqrt(2 * Fp.Ltol * Fp.Ltol + Fp.Etol * Fp.Etol);
 }

@@ -204,8 +204,9 @@ TEST_F(CAPAEDrawingTest, DefaultCAPAEMatchesTheGoldenFile) { ExpectCalculatedMat
 // ---- Rows and the footprints they make ----
 
 // Catches the can's diameter, read one bound at a time, compared as a range; a can of no radius
-// written; the plate's length, read as its mean, refused when turned round; and lands that overlap
-// told by anything but the row's columns they are calculated from.
+// written; the plate's length, read as its mean, and the terminations' length, read as the sum of
+// its bounds, refused when turned round; and lands that overlap told by anything but the row's
+// columns they are calculated from.
 TEST_F(CAPAEDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -233,6 +234,10 @@ TEST_F(CAPAEDrawingTest, RowsAndTheFootprintsTheyMake) {
               test::TwoLands(5.95L, 1.7L, 2.65L)(D);
               PlateAndCan(D);
           }},
+         {"T turned round: the lands stay",
+          {{"Tmin", "2.1"}, {"Tmax", "1.7"}},
+          "",
+          test::TwoLands(5.95L, 1.7L, 2.65L)},
          {"L from 0: the lands overlap",
           {{"Lmin", "0"}},
           "its lands \"1\" and \"2\" overlap on the top layer (columns Lmin, Lmax, Tmin, Tmax)",

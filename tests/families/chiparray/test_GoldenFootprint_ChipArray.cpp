@@ -232,7 +232,8 @@ TEST_F(ChipArrayDrawingTest, DefaultChipArrayMatchesTheGoldenFile) {
 // Catches the end widths compared on a shape that does not read them and not compared on the one
 // that does, a body standing upside down or below the board written, a pair whose bound the chain
 // reads beside its tolerance taken when it is no range, the body length's pair, read as its mean,
-// refused when turned round, and lands that overlap told by anything but what placed them.
+// and the terminations' length, read as the sum of its bounds, refused when turned round, and lands
+// that overlap told by anything but what placed them.
 TEST_F(ChipArrayDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -273,6 +274,13 @@ TEST_F(ChipArrayDrawingTest, RowsAndTheFootprintsTheyMake) {
               ASSERT_EQ(D.Bodies.size(), 1u);
               const test::TExtent Body = test::ExtentOf(D.Bodies[0]);
               EXPECT_NEAR(Body.Top - Body.Bottom, 3.05L, test::cCoordTolerance);
+          }},
+         {"L turned round: the lands stay",
+          {{"Lmin", "0.5"}, {"Lmax", "0.3"}},
+          "",
+          [](const test::TDrawing& D) {
+              EXPECT_NEAR(D.Pads.at("8").X - D.Pads.at("1").X, 1.7L, test::cCoordTolerance);
+              EXPECT_NEAR(D.Pads.at("1").YSize, 1.0L, test::cCoordTolerance);
           }},
          {"E from 0: the rows overlap",
           {{"Emin", "0"}},
