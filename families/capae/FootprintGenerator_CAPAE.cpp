@@ -78,6 +78,30 @@ TTwoTerminalInputs TFootprintGenerator_CAPAE::LandInputs() {
             .OutlineGrid = {0.01L}};
 }
 
+// The lands beside the base plate and the can, which size the courtyard and the silkscreen with them.
+TTwoTerminalLandSources TFootprintGenerator_CAPAE::LandSources() const {
+    return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JTmin", "JHmin"},
+            .Width = {"TWmin", "TWmax", "JSmin"},
+            .BodyAlong = {"L1max"},
+            .BodyAcross = {"Wmax", "Dmax"}};
+}
+
+std::vector<TPairReading> TFootprintGenerator_CAPAE::PairReadings() const {
+    return {{"Lmin", "Lmax", TPairReadingKind::eCompared,
+             "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z; `Lmax` for the "
+             "heel spacing Smax"},
+            {"Tmin", "Tmax", TPairReadingKind::eEitherWay,
+             "read as the sum of its bounds and a tolerance that only a root-sum-square takes, for the heel "
+             "spacing Smax and so the inner land span G"},
+            {"TWmin", "TWmax", TPairReadingKind::eCompared,
+             "`TWmin` is read on its own beside the tolerance of TW, for the land width X"},
+            {"L1min", "L1max", TPairReadingKind::eEitherWay,
+             "read as its mean, for the description; `L1max` alone sizes the base plate's outlines"},
+            {"Wmin", "Wmax", TPairReadingKind::eEitherWay,
+             "read as its mean, for the name and the description; `Wmax` alone sizes the base plate's "
+             "outlines and the courtyard"}};
+}
+
 TFilletGoalRow TFootprintGenerator_CAPAE::FilletGoals(int32_t DensityLevel) {
     const TFilletGoalTable& Table =
         PackageDef()->Amax >= cTallCan ? ElectrolyticTallFilletGoals : ElectrolyticFilletGoals;
@@ -101,16 +125,18 @@ void TFootprintGenerator_CAPAE::Calc_CompTolerances() {
     TCAPAEPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
     Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
-    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Range(Pkg.Tmin, Pkg.Tmax).Tolerance());
+    Pkg.CS = HeelSpacingTolerance(Pkg.CL, Unordered(Pkg.Tmin, Pkg.Tmax).Tolerance());
     Pkg.CW = Range(Pkg.TWmin, Pkg.TWmax).Tolerance();
 }
 
 // The largest spacing narrowed by half the difference between the plain sum of the tolerances and
-// their root-sum-square; from the stored CL and CS, which the user may have given.
+// their root-sum-square; from the stored CL and CS, which the user may have given. Smax comes to
+// Lmax - Tmin - Tmax - (CL - CS) / 2: the terminations' bounds only as their sum, so that either
+// order draws the same; the smallest spacing, which takes Tmax alone, is drawn by nothing.
 void TFootprintGenerator_CAPAE::Calc_HeelSpacings() {
     TCAPAEPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateHeelSpacings) return;
-    const TLengthRange T = Range(Pkg.Tmin, Pkg.Tmax);
+    const TLengthRange T = Unordered(Pkg.Tmin, Pkg.Tmax);
     Pkg.Smin = Pkg.Lmin - 2 * T.Max;
     Pkg.Smax = (Pkg.Lmax - 2 * T.Min) - (2 * T.Tolerance() + Pkg.CL - Pkg.CS) / 2;
 }
@@ -138,7 +164,7 @@ void TFootprintGenerator_CAPAE::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     SetPrefix("CAPAE");
     Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
+                                   Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
@@ -147,8 +173,8 @@ void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = "Aluminum Electrolytic Capacitor, Body " +
-                     FormatFixed(Range(Pkg.L1min, Pkg.L1max).Mean(), 2) + "x" +
-                     FormatFixed(Range(Pkg.Wmin, Pkg.Wmax).Mean(), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
+                     FormatFixed(Unordered(Pkg.L1min, Pkg.L1max).Mean(), 2) + "x" +
+                     FormatFixed(Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
                      "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
 
@@ -253,7 +279,7 @@ void TFootprintGenerator_CAPAE::GenerateFootprintInPcbLibComponent(
     if (Fp.SilkscreenEnabled) DrawBasePlateSilkscreen(PcbComp, Fp, OX, OY);
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyPlate(PcbComp, Fp, OX, OY);
-    RequireBodyOutline();
+    RequireBodyOutline("L1max", "Wmax");
     DrawPlateAndCanBody(*this, PcbComp, OX, OY);
 }
 

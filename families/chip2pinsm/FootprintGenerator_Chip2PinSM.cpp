@@ -86,6 +86,25 @@ TTwoTerminalInputs TFootprintGenerator_Chip2PinSM::LandInputs() {
             .OutlineGrid = {0.01L}};
 }
 
+TTwoTerminalLandSources TFootprintGenerator_Chip2PinSM::LandSources() const {
+    return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JTmin", "JHmin"},
+            .Width = {"Wmin", "Wmax", "JSmin"},
+            .BodyAlong = {},
+            .BodyAcross = {"Wmax"}};
+}
+
+std::vector<TPairReading> TFootprintGenerator_Chip2PinSM::PairReadings() const {
+    return {
+        {"Lmin", "Lmax", TPairReadingKind::eCompared,
+         "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel "
+         "spacing S"},
+        {"Tmin", "Tmax", TPairReadingKind::eCompared,
+         "`Tmax` is read on its own beside the tolerance of T, for the heel spacing S and so the inner land "
+         "span G; an inductor's S sets `Tmin` against `Tmax`"},
+        {"Wmin", "Wmax", TPairReadingKind::eCompared,
+         "`Wmin` is read on its own beside the tolerance of W, for the land width X"}};
+}
+
 TFilletGoalRow TFootprintGenerator_Chip2PinSM::FilletGoals(int32_t DensityLevel) {
     const TChip2PinSMPackageDefinition& Pkg = *PackageDef();
     // A 1.6 x 0.8 chip is not small; its mean sizes, computed from the ranges, may come out a hair
@@ -259,7 +278,7 @@ void TFootprintGenerator_Chip2PinSM::GenerateFootprintInPcbLibComponent(
     }
     DrawTwoTerminalCourtyard(PcbComp, Fp, CX, CY);
     DrawCentredAssemblyOutline(PcbComp, Fp, CX, CY, Fp.Aref, Fp.Bref);
-    RequireBodyOutline();
+    RequireBodyOutline("Lmax", "Wmax");
     if (Fp.ComponentBodyEnabled && !DrawStepModelBody(*this, PcbComp, CX, CY))
         DrawTerminatedBody(*this, PcbComp, CX, CY);
 }

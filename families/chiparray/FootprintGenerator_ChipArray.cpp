@@ -15,6 +15,7 @@
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
+#include "families/kits/twoterminal/TwoTerminalKit.h"
 
 namespace tessaly {
 
@@ -74,20 +75,88 @@ bool TFootprintGenerator_ChipArray::CheckPackageValues() {
     const int32_t Least = Pkg.HullType() == htConvexS ? 4 : 2;
     if (Pkg.PinCount < Least || Pkg.PinCount > cMaxChipArrayPinCount) Checks.Refuse(Pkg.PinCount, "PinCount");
     Checks.DrawableSize(FootprintDef()->Pref, "Pitch");
+    // The body stands from Amin up to Amax, each read on its own: no height is below the board.
+    bool Heights = Checks.NotNegative("Amin", Pkg.Amin);
+    Heights = Checks.NotNegative("Amax", Pkg.Amax) && Heights;
+    if (!Heights) SetImplausibleInput(true);
     return Checks.Passed();
 }
 
+// The land values the chain calculates are told by the columns they come from; those the pages
+// give with the calculation off, by their own.
 bool TFootprintGenerator_ChipArray::CheckLandValues() {
     const TChipArrayFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    Checks.DrawableSize(Fp.X, "X");
-    Checks.DrawableSize(Fp.Y, "Y");
-    if (PackageDef()->HullType() == htConvexS) Checks.DrawableSize(Fp.X1, "X1");
-    Checks.HostLengths({{"Z", Fp.Zmax}, {"C", Fp.Cref}});
+    bool Calculated = true;
+    const bool WideEnds = PackageDef()->HullType() == htConvexS;
+    if (Fp.CalculateFootprint) {
+        const std::vector<std::string> Spans = {"Emin", "Emax", "Lmin", "Lmax"};
+        Calculated = CalculatedLandValue(*this, IsDrawableSize(Fp.X), "width", Fp.X, {"Bmin", "Bmax"});
+        Calculated = CalculatedLandValue(*this, IsDrawableSize(Fp.Y), "length", Fp.Y, Spans) && Calculated;
+        if (WideEnds)
+            Calculated = CalculatedLandValue(*this, IsDrawableSize(Fp.X1), "width at the ends", Fp.X1,
+                                             {"B1min", "B1max"}) &&
+                         Calculated;
+        Calculated = CalculatedLandValue(*this, IsHostLength(Fp.Zmax), "span", Fp.Zmax, {"Emin", "Emax"}) &&
+                     Calculated;
+        Calculated =
+            CalculatedLandValue(*this, IsHostLength(Fp.Cref), "rows' distance", Fp.Cref, Spans) && Calculated;
+    } else {
+        Checks.DrawableSize(Fp.X, "X");
+        Checks.DrawableSize(Fp.Y, "Y");
+        if (WideEnds) Checks.DrawableSize(Fp.X1, "X1");
+        Checks.HostLengths({{"Z", Fp.Zmax}, {"C", Fp.Cref}});
+    }
     // The longer row's length too: the pitch times its lands.
     const int32_t Pins = PackageDef()->PinCount;
     if (!IsHostLength(Fp.Pref * (Pins - Pins / 2 - 1))) Checks.Refuse(Fp.Pref, "Pitch");
-    return Checks.Passed();
+    return Checks.Passed() && Calculated;
+}
+
+std::vector<TPairReading> TFootprintGenerator_ChipArray::PairReadings() const {
+    return {
+        {"Emin", "Emax", TPairReadingKind::eCompared,
+         "`Emin` is read on its own beside the tolerance of E, for the land span Z; `Emax` for the heel "
+         "spacing Smax"},
+        {"Bmin", "Bmax", TPairReadingKind::eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
+        {"B1min", "B1max", TPairReadingKind::eCompared,
+         "compared where the shape is ConvexS: `B1min` is read on its own beside the tolerance of B1, for "
+         "the end lands' width X1"},
+        {"Lmin", "Lmax", TPairReadingKind::eEitherWay,
+         "read as the sum of its bounds and a tolerance that only a root-sum-square takes, for the inner "
+         "land span G and so the land length Y, where the chain calculates the heel spacing S, as it does "
+         "for every row of a list; `Lmax` alone sizes the convex terminations' outline. Compared only where "
+         "the pages give S, beside which its tolerance is taken whole"},
+        {"Dmin", "Dmax", TPairReadingKind::eEitherWay,
+         "read as its mean, for the name and the description; `Dmax` alone sizes the outlines, the "
+         "courtyard and the body"}};
+}
+
+// The lands lie along the rows by the pitch and the terminations' width (the wide end lands of the
+// ConvexS shape at the ends of the body), across them by the span and the terminations' length.
+// Lands that overlap are named by what places them where they meet: across the rows when the rows
+// overlap, else along them; lands past the courtyard by what sizes them and the courtyard the way
+// they reach past it (every way where none does: a body or an outline past it).
+TLandColumns TFootprintGenerator_ChipArray::LandColumns() const {
+    const TChipArrayPackageDefinition& Pkg = *PackageDef();
+    const TChipArrayFootprintDefinition& Fp = *FootprintDef();
+    const bool WideEnds = Pkg.HullType() == htConvexS;
+    const std::string AlongLands =
+        WideEnds ? "Pitch, Bmin, Bmax, B1min, B1max, Dmax, X, X1" : "Pitch, Bmin, Bmax, X";
+    const std::string Along = "PinCount, " + AlongLands + (WideEnds ? "" : ", Dmax");
+    const std::string Across = "Emin, Emax, Lmin, Lmax, Y, C, Z";
+    // The lands' extent along the rows: the rows' length and a land's width, or the wide end lands'
+    // outer edges; across them, the rows' distance and a land's length.
+    const int32_t Half = Pkg.PinCount / 2;
+    long double AlongExtent = (Half - 1) * Fp.Pref + Fp.X;
+    if (WideEnds) AlongExtent = std::max((Half - 3) * Fp.Pref + Fp.X, Fp.Bref - Pkg.B1max + Fp.X1);
+    const bool PastAlong = AlongExtent > Fp.V2ref, PastAcross = Fp.Cref + Fp.Y > Fp.V1ref;
+    // The courtyard is V1 across the rows and V2 along them.
+    std::string Courtyard;
+    if (PastAlong || !PastAcross) Courtyard += Along + ", V2, ";
+    if (PastAcross || !PastAlong) Courtyard += Across + ", V1, ";
+    return {Fp.Cref < Fp.Y ? Across : AlongLands, Courtyard + "CYExcess", Along + ", " + Across + ", R1, R2"};
 }
 
 // ---- Calculation ----
@@ -113,7 +182,12 @@ void TFootprintGenerator_ChipArray::Calc_CompTolerances() {
     Fp.Btol = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
     // Only the wide-ended shape has end terminations of their own width.
     if (Pkg.HullType() == htConvexS) Fp.B1tol = Range(Pkg.B1min, Pkg.B1max).Tolerance();
-    Fp.Ltol = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
+    // With the heel spacing calculated, Emax - 2 Lmin, G comes to a sum of the terminations' bounds
+    // and a root-sum-square of their tolerance: either order draws the same. A spacing the pages give
+    // takes their tolerance whole beside it.
+    const TLengthRange L =
+        Fp.CalculateHeelSpacings ? Unordered(Pkg.Lmin, Pkg.Lmax) : Range(Pkg.Lmin, Pkg.Lmax);
+    Fp.Ltol = L.Tolerance();
     Fp.Stol = 2 * Fp.Ltol + Fp.Etol;
     Fp.Stolcrms = std::sqrt(2 * Fp.Ltol * Fp.Ltol + Fp.Etol * Fp.Etol);
 }
@@ -172,9 +246,8 @@ void TFootprintGenerator_ChipArray::Calc_CourtyardValues() {
     Fp.V2ref = RoundToGrid(2 * Excess + Fp.Bref, 0.01L);
 }
 
-// The body stands from Amin up to Amax, whatever its sizes: a span of both.
+// Its heights stand as the row gives them: the drawn body is checked.
 void TFootprintGenerator_ChipArray::Calc_ComponentBodyValues() {
-    Range(PackageDef()->Amin, PackageDef()->Amax);
     if (!FootprintDef()->CalculateComponentBody) return;
     SetComponentBodyWidth(RoundUpToGrid(PackageDef()->Emax, 0.01L));
     SetComponentBodyLength(RoundUpToGrid(PackageDef()->Dmax, 0.01L));
@@ -188,7 +261,7 @@ void TFootprintGenerator_ChipArray::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     const std::string Prefix = Pkg.HullType() == htFlat ? "CAF" : "CAC";
     Fp.Footprint = Prefix + "-" + IntToStr(DecimalHundredths(Fp.Pref)) + "P" +
-                   IntToStr(DecimalHundredths(Range(Pkg.Dmin, Pkg.Dmax).Mean())) + "X" +
+                   IntToStr(DecimalHundredths(Unordered(Pkg.Dmin, Pkg.Dmax).Mean())) + "X" +
                    IntToStr(DecimalHundredths(Range(Pkg.Emin, Pkg.Emax).Mean())) + "-" +
                    IntToStr(Pkg.PinCount) + Pkg.DensityLevel;
 }
@@ -200,7 +273,7 @@ void TFootprintGenerator_ChipArray::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Description = Prefix() + ", " + Pkg.Package + ", " + IntToStr(Pkg.PinCount) + "-Leads, Pitch " +
                      FormatFixed(Fp.Pref, 2) + "mm,  Body " +
-                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
+                     FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
                      FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm,  " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevelID())]);
 }

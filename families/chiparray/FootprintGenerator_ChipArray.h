@@ -8,11 +8,13 @@
 // terminations' shape. Lengths are millimetres as long double.
 //
 // Input that the chain cannot work with (a pin count that is odd, below 2 or, with wide end
-// terminations, below 4; a pitch that is not positive; a length without a host coordinate; a land
-// that comes out zero or negative) is refused: the generator reports "Invalid quantity <value> in
-// field <name>" (code 0) and draws no footprint.
-// A pair whose two bounds the chain reads together (a mean, a tolerance) is refused when the row
-// gives a bound below zero or the minimum above the maximum; a bound read alone is taken as it is.
+// terminations, below 4; a pitch that is not positive; a length without a host coordinate; a
+// height below zero) is refused: the generator reports "Invalid quantity <value> in field <name>"
+// (code 0) and draws no footprint. So is a land that comes out zero or negative: one the pages
+// gave by its field, one the chain calculated by the columns it comes from.
+// A pair is compared (a bound below zero or a minimum above its maximum refused) only where the
+// order of its bounds changes what is drawn; one read only as its mean is taken either way round,
+// a bound below zero still refused; a bound read alone is taken as it is (PairReadings).
 #pragma once
 
 #include <cstdint>
@@ -58,6 +60,11 @@ public:
     void AdoptPackageValues();
     // The body's largest sizes that give it none, else its standoff and height.
     std::vector<std::string> BodyColumns() const override;
+    // The pitch and the terminations' sizes that place the lands along and across the rows, with
+    // the land values; the courtyard's and silkscreen's own columns and the body's beside them.
+    TLandColumns LandColumns() const override;
+    // How the chain reads its pairs, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // What of the silkscreen outline R1 x R2 the drawing keeps, as the silkscreen page tells it: none

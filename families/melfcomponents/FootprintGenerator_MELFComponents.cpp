@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
@@ -78,6 +80,25 @@ TTwoTerminalInputs TFootprintGenerator_MELFComponents::LandInputs() {
             .BodyLengthMax = Pkg.Lmax,
             .BodyWidthMax = Pkg.Wmax,
             .OutlineGrid = {0.01L}};
+}
+
+TTwoTerminalLandSources TFootprintGenerator_MELFComponents::LandSources() const {
+    return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JTmin", "JHmin"},
+            .Width = {"Wmin", "Wmax", "JSmin"},
+            .BodyAlong = {},
+            .BodyAcross = {}};
+}
+
+std::vector<TPairReading> TFootprintGenerator_MELFComponents::PairReadings() const {
+    return {
+        {"Lmin", "Lmax", TPairReadingKind::eCompared,
+         "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel "
+         "spacing S"},
+        {"Tmin", "Tmax", TPairReadingKind::eCompared,
+         "`Tmax` is read on its own beside the tolerance of T, for the heel spacing S and so the inner land "
+         "span G"},
+        {"Wmin", "Wmax", TPairReadingKind::eCompared,
+         "`Wmin` is read on its own beside the tolerance of W, for the land width X"}};
 }
 
 TFilletGoalRow TFootprintGenerator_MELFComponents::FilletGoals(int32_t DensityLevel) {
@@ -170,8 +191,11 @@ void TFootprintGenerator_MELFComponents::DrawCylinderBody(const HostRef<host::IP
         CreateRotatedCylinderBodyInComponent(PcbComp, Radius, Length, X, OY, Standoff, 0, 90, 0, Colour.R,
                                              Colour.G, Colour.B, host::eBoardSide_Top, Fp.ComponentBodyLayer);
     };
-    // Each cylinder names the columns of its radius and its length.
-    DrawBodiesOf({"Wmax", "Tmax"}, [&] { Cylinder(R, Tc, Left, 2 * R, MELFBodyColors[1]); });
+    // A cylinder of no radius names the diameter's column; one of no length, those of its length.
+    const auto Faulty = [](long double Radius, std::vector<std::string> Length) {
+        return IsDrawableSize(Radius) ? Length : std::vector<std::string>{"Wmax"};
+    };
+    DrawBodiesOf(Faulty(R, {"Tmax"}), [&] { Cylinder(R, Tc, Left, 2 * R, MELFBodyColors[1]); });
     // The band, a hair thicker than the body, 0.6 to 1.2 from the cathode's end cap.
     if (Fp.CompSubType == eMELFDiode && (Fp.Polarity == "1" || Fp.Polarity == "2")) {
         const long double Step = R - Ri - 0.001L;
@@ -179,10 +203,10 @@ void TFootprintGenerator_MELFComponents::DrawCylinderBody(const HostRef<host::IP
             Fp.Polarity == "1" ? Left + Tc - Step + 0.6L : Left + Lb - Tc - 0.6L - 0.6L - 0.029L;
         DrawBodiesOf({"Wmax"}, [&] { Cylinder(Ri + 0.001L, 0.6L, X, 2 * R - Step / 2, MELFBodyColors[0]); });
     }
-    DrawBodiesOf({"Wmax", "Lmax", "Tmax"}, [&] {
+    DrawBodiesOf(Faulty(Ri, {"Lmax", "Tmax"}), [&] {
         Cylinder(Ri, Lb - 2 * Tc, Left + Tc - (R - Ri), 2 * R - (R - Ri) / 2, MELFBodyColors[2]);
     });
-    DrawBodiesOf({"Wmax", "Tmax"}, [&] { Cylinder(R, Tc, Left + Lb - Tc, 2 * R, MELFBodyColors[1]); });
+    DrawBodiesOf(Faulty(R, {"Tmax"}), [&] { Cylinder(R, Tc, Left + Lb - Tc, 2 * R, MELFBodyColors[1]); });
 }
 
 namespace {

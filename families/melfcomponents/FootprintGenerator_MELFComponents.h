@@ -8,10 +8,13 @@
 // edges on y = 0. Lengths are millimetres as long double.
 //
 // Input that the chain cannot work with (a density level outside 0..2, a length without a host
-// coordinate, a land that comes out zero or negative) is refused: the generator reports "Invalid
-// quantity <value> in field <name>" (code 0) and draws no footprint.
-// A pair whose two bounds the chain reads together (a mean, a tolerance) is refused when the row
-// gives a bound below zero or the minimum above the maximum; a bound read alone is taken as it is.
+// coordinate) is refused: the generator reports "Invalid quantity <value> in field <name>" (code 0)
+// and draws no footprint. So is a land that comes out zero or negative: one the row gave by its
+// column, one the chain calculated by the columns it comes from ("its land width comes out -0.05,
+// which cannot be drawn (columns Wmin, Wmax)").
+// A pair is compared (a bound below zero or a minimum above its maximum refused) only where the
+// order of its bounds changes what is drawn; one read only as its mean is taken either way round,
+// a bound below zero still refused; a bound read alone is taken as it is (PairReadings).
 #pragma once
 
 #include <cstdint>
@@ -54,6 +57,8 @@ public:
     std::unique_ptr<QImage> GetState_PackageBitmap() override;
     // The height is the diameter's largest value (Wmax), in the package record too.
     void AdoptPackageValues() override;
+    // How the chain reads its pairs, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
@@ -64,6 +69,7 @@ protected:
     std::string GetModelParameters() override;
 
     TTwoTerminalInputs LandInputs() override;
+    TTwoTerminalLandSources LandSources() const override;
     TFilletGoalRow FilletGoals(int32_t DensityLevel) override;
 
     void Calc_CompTolerances() override;

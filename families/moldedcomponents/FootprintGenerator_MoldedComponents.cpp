@@ -82,6 +82,29 @@ TTwoTerminalInputs TFootprintGenerator_MoldedComponents::LandInputs() {
             .OutlineGrid = cOutlineGrid};
 }
 
+// The heel goal at the outer span, the toe goal at the inner one.
+TTwoTerminalLandSources TFootprintGenerator_MoldedComponents::LandSources() const {
+    return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JHmin", "JTmin"},
+            .Width = {"TWmin", "TWmax", "JSmin"},
+            .BodyAlong = {},
+            .BodyAcross = {"Wmax"}};
+}
+
+std::vector<TPairReading> TFootprintGenerator_MoldedComponents::PairReadings() const {
+    return {
+        {"Lmin", "Lmax", TPairReadingKind::eCompared,
+         "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel "
+         "spacing S"},
+        {"Tmin", "Tmax", TPairReadingKind::eCompared,
+         "`Tmax` is read on its own beside the tolerance of T, for the heel spacing S and so the inner land "
+         "span G"},
+        {"TWmin", "TWmax", TPairReadingKind::eCompared,
+         "`TWmin` is read on its own beside the tolerance of TW, for the land width X"},
+        {"Wmin", "Wmax", TPairReadingKind::eEitherWay,
+         "read as its mean, for the name and the description; `Wmax` alone sizes the outlines and the "
+         "courtyard"}};
+}
+
 TFilletGoalRow TFootprintGenerator_MoldedComponents::FilletGoals(int32_t DensityLevel) {
     return MoldedBodyFilletGoals[static_cast<size_t>(DensityLevel)];
 }
@@ -134,7 +157,7 @@ void TFootprintGenerator_MoldedComponents::CalculateFootprintName() {
         SetPrefix(Prefix);
     }
     Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
+                                   Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_MoldedComponents::CalculateFootprintDescription() {
@@ -145,7 +168,7 @@ void TFootprintGenerator_MoldedComponents::CalculateFootprintDescription() {
     const std::string Type =
         IsKnownSubType(Fp.CompSubType) ? cSubTypeTexts[static_cast<size_t>(Fp.CompSubType)] : "";
     Fp.Description = TwoTerminalDescription(Type, 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                            Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
+                                            Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -186,7 +209,7 @@ void TFootprintGenerator_MoldedComponents::GenerateFootprintInPcbLibComponent(
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
-    RequireBodyOutline();
+    RequireBodyOutline("Lmax", "Wmax");
     DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax);
 }
 

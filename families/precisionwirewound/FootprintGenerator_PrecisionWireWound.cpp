@@ -80,11 +80,37 @@ TTwoTerminalInputs TFootprintGenerator_PrecisionWireWound::LandInputs() {
             .OutlineGrid = {0.01L}};
 }
 
+// Z takes the heel goal, G the toe goal.
+TTwoTerminalLandSources TFootprintGenerator_PrecisionWireWound::LandSources() const {
+    return {.Spans = {"Lmin", "Lmax", "Tmin", "Tmax", "JHmin", "JTmin"},
+            .Width = {"TWmin", "TWmax", "JSmin"},
+            .BodyAlong = {},
+            .BodyAcross = {"Wmax"}};
+}
+
+std::vector<TPairReading> TFootprintGenerator_PrecisionWireWound::PairReadings() const {
+    return {
+        {"Lmin", "Lmax", TPairReadingKind::eCompared,
+         "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel "
+         "spacing S"},
+        {"Tmin", "Tmax", TPairReadingKind::eCompared,
+         "`Tmax` is read on its own beside the tolerance of T, for the heel spacing S and so the inner land "
+         "span G"},
+        {"TWmin", "TWmax", TPairReadingKind::eEitherWay,
+         "`TWmin` is read on its own for the land width X, beside a tolerance that only a root-sum-square "
+         "takes; the side goal's table gives a tolerance below 0 the first row, so a row that gives TW the "
+         "other way round is drawn as it gives it"},
+        {"Wmin", "Wmax", TPairReadingKind::eEitherWay,
+         "read as its mean, for the name and the description; `Wmax` alone sizes the outlines and the "
+         "courtyard"}};
+}
+
 TFilletGoalRow TFootprintGenerator_PrecisionWireWound::FilletGoals(int32_t DensityLevel) {
     const TPrecisionWireWoundPackageDefinition& Pkg = *PackageDef();
     const size_t Level = static_cast<size_t>(DensityLevel);
     const auto& Toe = Pkg.Lmax < cLongBody ? WireWoundShortToeFilletGoals : WireWoundToeFilletGoals;
-    const TLengthRange TW = Range(Pkg.TWmin, Pkg.TWmax);
+    // A tolerance below 0 takes the first row.
+    const TLengthRange TW = Unordered(Pkg.TWmin, Pkg.TWmax);
     return {.Toe = Toe[Level],
             .Heel = WireWoundHeelFilletGoals[Level],
             .Side = WireWoundSideFilletGoals[WireWoundSideGoalRow(TW.Min, TW.Max)][Level]};
@@ -95,7 +121,7 @@ void TFootprintGenerator_PrecisionWireWound::Calc_CompTolerances() {
     if (!FootprintDef()->CalculateCompTolerances) return;
     Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
     Pkg.CS = HeelSpacingTolerance(Pkg.CL, Range(Pkg.Tmin, Pkg.Tmax).Tolerance());
-    Pkg.CTW = Range(Pkg.TWmin, Pkg.TWmax).Tolerance();
+    Pkg.CTW = Unordered(Pkg.TWmin, Pkg.TWmax).Tolerance();
 }
 
 void TFootprintGenerator_PrecisionWireWound::Calc_HeelSpacings() {
@@ -143,7 +169,7 @@ void TFootprintGenerator_PrecisionWireWound::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     SetPrefix("INDP");
     Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
+                                   Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_PrecisionWireWound::CalculateFootprintDescription() {
@@ -153,7 +179,7 @@ void TFootprintGenerator_PrecisionWireWound::CalculateFootprintDescription() {
         return;
     Fp.Description =
         TwoTerminalDescription("Precision Wire Wound Inductor", 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                               Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
+                               Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----
@@ -232,7 +258,7 @@ void TFootprintGenerator_PrecisionWireWound::GenerateFootprintInPcbLibComponent(
     DrawTwoTerminalCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     DrawAssemblyPolarityBand(PcbComp, Fp, OX, OY, Fp.Polarity);
-    RequireBodyOutline();
+    RequireBodyOutline("Lmax", "Wmax");
     DrawBoxBody(*this, PcbComp, OX, OY);
 }
 

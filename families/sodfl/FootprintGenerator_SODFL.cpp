@@ -71,6 +71,28 @@ TTwoTerminalInputs TFootprintGenerator_SODFL::LandInputs() {
             .OutlineGrid = {0.01L}};
 }
 
+// The lead span and the leads' length along the axis, their width across it.
+TTwoTerminalLandSources TFootprintGenerator_SODFL::LandSources() const {
+    return {.Spans = {"Emin", "Emax", "Lmin", "Lmax", "JTmin", "JHmin"},
+            .Width = {"Bmin", "Bmax", "JSmin"},
+            .BodyAlong = {"E1max"},
+            .BodyAcross = {"Dmax"}};
+}
+
+std::vector<TPairReading> TFootprintGenerator_SODFL::PairReadings() const {
+    return {
+        {"Emin", "Emax", TPairReadingKind::eCompared,
+         "`Emin` is read on its own beside the tolerance of E, for the outer land span Z and the heel "
+         "spacing S"},
+        {"Lmin", "Lmax", TPairReadingKind::eCompared,
+         "`Lmax` is read on its own beside the tolerance of L, for the heel spacing S and so the inner land "
+         "span G"},
+        {"Bmin", "Bmax", TPairReadingKind::eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
+        {"Dmin", "Dmax", TPairReadingKind::eEitherWay,
+         "read as its mean, for the description; `Dmax` alone sizes the outlines and the courtyard"}};
+}
+
 TFilletGoalRow TFootprintGenerator_SODFL::FilletGoals(int32_t DensityLevel) {
     return SmallChipFilletGoals[static_cast<size_t>(DensityLevel)];
 }
@@ -154,7 +176,7 @@ void TFootprintGenerator_SODFL::CalculateFootprintDescription() {
     const TSODFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = TwoTerminalDescription(Prefix(), 2, Range(Pkg.Dmin, Pkg.Dmax).Mean(),
+    Fp.Description = TwoTerminalDescription(Prefix(), 2, Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
                                             Range(Pkg.Emin, Pkg.Emax).Mean(), Pkg.DensityLevel);
 }
 
@@ -198,7 +220,7 @@ void TFootprintGenerator_SODFL::GenerateFootprintInPcbLibComponent(
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawCentredAssemblyOutline(PcbComp, Fp, OX, OY, Fp.Aref, Fp.Bref);
     // The body from the board to the package's height, whatever the footprint's standoff says.
-    RequireBodyOutline();
+    RequireBodyOutline("E1max", "Dmax");
     DrawCentredComponentBody(*this, PcbComp, OX, OY, 0, Pkg.Amax);
 }
 

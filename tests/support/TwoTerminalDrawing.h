@@ -123,4 +123,16 @@ inline std::function<void(const TDrawing&)> BodiesBetween(size_t Count, long dou
     };
 }
 
+// A check of a drawing's lands "1" and "2": C apart along the axis, each X across it and Y along it.
+inline std::function<void(const TDrawing&)> TwoLands(long double C, long double X, long double Y) {
+    return [=](const TDrawing& D) {
+        ASSERT_EQ(D.Pads.size(), 2u);
+        EXPECT_NEAR(D.Pads.at("2").X - D.Pads.at("1").X, C, cCoordTolerance);
+        for (const char* Name : {"1", "2"}) {
+            EXPECT_NEAR(D.Pads.at(Name).XSize, X, cCoordTolerance) << Name;
+            EXPECT_NEAR(D.Pads.at(Name).YSize, Y, cCoordTolerance) << Name;
+        }
+    };
+}
+
 }  // namespace tessaly::test

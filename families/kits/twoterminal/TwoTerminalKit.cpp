@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "core/FootprintPrimitives.h"
 #include "core/GridRounding.h"
@@ -17,6 +18,63 @@ using host::HostRef;
 long double RoundToLandGrid(long double Value, const TLandGrid& Grid) {
     return Grid.Rounding == eLandRounding_HalfEven ? RoundToGridHalfEven(Value, Grid.Grid)
                                                    : RoundToGrid(Value, Grid.Grid);
+}
+
+// ---- Land columns ----
+
+namespace {
+
+// Names joined as a list of columns, each once, in order.
+std::string ColumnList(std::initializer_list<const std::vector<std::string>*> Lists) {
+    std::vector<std::string> Names;
+    for (const std::vector<std::string>* List : Lists)
+        for (const std::string& Name : *List)
+            if (std::find(Names.begin(), Names.end(), Name) == Names.end()) Names.push_back(Name);
+    return JoinedNames(Names, TFieldsJoin::eComma);
+}
+
+}  // namespace
+
+TLandColumns TwoTerminalLandColumns(const TTwoTerminalLandSources& Sources, TLandsPast Past) {
+    static const std::vector<std::string> AlongTheAxis = {"Z", "G", "Y", "C"};
+    static const std::vector<std::string> AcrossTheAxis = {"X"};
+    static const std::vector<std::string> None;
+    // The courtyard's length along the axis, its width across it, and its excess both ways.
+    static const std::vector<std::string> CourtyardAlong = {"V1"}, CourtyardAcross = {"V2"};
+    static const std::vector<std::string> Excess = {"CYExcess"};
+    static const std::vector<std::string> Silkscreen = {"R1", "R2"};
+    const bool Along = Past.Along || !Past.Across, Across = Past.Across || !Past.Along;
+    return {ColumnList({&Sources.Spans, &AlongTheAxis}),
+            ColumnList({Along ? &Sources.Spans : &None, Along ? &Sources.BodyAlong : &None,
+                        Along ? &AlongTheAxis : &None, Across ? &Sources.Width : &None,
+                        Across ? &Sources.BodyAcross : &None, Across ? &AcrossTheAxis : &None,
+                        Along ? &CourtyardAlong : &None, Across ? &CourtyardAcross : &None, &Excess}),
+            ColumnList({&Sources.Spans, &Sources.BodyAlong, &AlongTheAxis, &Sources.Width,
+                        &Sources.BodyAcross, &AcrossTheAxis, &Silkscreen})};
+}
+
+std::vector<std::string> ColumnsGiven(const TPackageDefinition& Package,
+                                      const TFootprintDefinition& Footprint,
+                                      const std::vector<std::string>& Columns) {
+    std::vector<std::string> Given;
+    for (const std::string& Column : Columns) {
+        const bool RowGave = !Package.RowValues.FromRow() || Package.RowValues.Source(Column).has_value() ||
+                             Footprint.RowValues.Source(Column).has_value();
+        if (RowGave && std::find(Given.begin(), Given.end(), Column) == Given.end()) Given.push_back(Column);
+    }
+    return Given;
+}
+
+bool CalculatedLandValue(TFamilyGeneratorBase& Generator, bool Drawable, std::string_view What,
+                         long double Value, const std::vector<std::string>& From) {
+    if (Drawable) return true;
+    const TPackageDefinition& Package = *Generator.PackageDef();
+    if (!Package.RowValues.FromRow() || !(Generator.ImplausibleInput() || Generator.CalculationRefused()))
+        Generator.AddError(TFieldText("its land " + std::string(What) + " comes out " +
+                                      LengthNumberText(Value) + ", which cannot be drawn")
+                               .Columns(ColumnsGiven(Package, *Generator.FootprintDef(), From)),
+                           0);
+    return false;
 }
 
 // ---- Names and descriptions ----

@@ -149,6 +149,44 @@ struct TTwoTerminalInputs {
     TLandGrid OutlineGrid;
 };
 
+// The package list columns a family's lands are calculated from, as its chain reads them: named
+// where a land is drawn wrong or cannot be drawn, each as the row gave it.
+struct TTwoTerminalLandSources {
+    // Of the outer and inner spans Z and G, which place the lands along the axis: the body length,
+    // the terminations and their goals.
+    std::vector<std::string> Spans;
+    // Of the land width X across the axis: the terminations' width and the side goal.
+    std::vector<std::string> Width;
+    // Of the body beside the lands, which sizes the courtyard and the silkscreen with them: along
+    // the axis and across it.
+    std::vector<std::string> BodyAlong, BodyAcross;
+};
+
+// Where a family's lands reach past its courtyard: along the axis, across it.
+struct TLandsPast {
+    bool Along = false, Across = false;
+};
+
+// The columns a land fault of a family with those sources names: its spans and the land values
+// for lands that overlap (they lie on one axis, so the width takes no part); for a land past the
+// courtyard, what sizes the lands and the body the way they reach past it (every way, where they
+// reach past it none: a body or an outline past it), with the courtyard's own columns; for
+// silkscreen over copper, everything that sizes the lands and the body, with the silkscreen's.
+TLandColumns TwoTerminalLandColumns(const TTwoTerminalLandSources& Sources, TLandsPast Past);
+
+// The columns of Columns the records' row gave (all of them where no row filled the records), each
+// once, in order.
+std::vector<std::string> ColumnsGiven(const TPackageDefinition& Package,
+                                      const TFootprintDefinition& Footprint,
+                                      const std::vector<std::string>& Columns);
+
+// Whether a land value Generator's chain calculated (What: "width" ...) can be drawn (Drawable). When
+// it cannot, an error "its land width comes out -0.05, which cannot be drawn" names the columns of
+// From the row gave, the row having no column of the value itself; it is not told where the row's
+// own values were refused already, which it would only repeat.
+bool CalculatedLandValue(TFamilyGeneratorBase& Generator, bool Drawable, std::string_view What,
+                         long double Value, const std::vector<std::string>& From);
+
 // TFamilyGenerator with the two-terminal chain. The footprint record names its lands Zmax, Gmin,
 // Xmax, Yref and Cref with Given flags of those names, and keeps the letter of the name in a text
 // DensityLevel.
@@ -213,9 +251,20 @@ public:
         return true;
     }
 
+    // The spans' and land values' columns for lands that overlap, and the sizes' and the body's
+    // for a land past the courtyard and silkscreen over copper (TwoTerminalLandColumns): the lands
+    // run C + Y along the axis and X across it, the courtyard V1 and V2, both about one centre.
+    TLandColumns LandColumns() const override {
+        const TFootprint& Fp = *this->FootprintDef();
+        return TwoTerminalLandColumns(LandSources(), {Fp.Cref + Fp.Yref > Fp.V1ref, Fp.Xmax > Fp.V2ref});
+    }
+
 protected:
-    // Not const: where they read both bounds of a pair, the family reads them as a range (Range).
+    // Not const: where it reads both bounds of a pair, the family reads them through Range or
+    // Unordered, as the order of the bounds matters to what is drawn or not.
     virtual TTwoTerminalInputs LandInputs() = 0;
+    // The columns the family's lands are calculated from.
+    virtual TTwoTerminalLandSources LandSources() const = 0;
     // The family's goals at the level (0..2).
     virtual TFilletGoalRow FilletGoals(int32_t DensityLevel) = 0;
     // Reports every package value the chain cannot work with; true when there is none: the package
@@ -316,12 +365,25 @@ protected:
     }
 
     // A body outline of no size is not drawn, one below zero would be drawn mirrored: either is a
-    // body fault, raised before anything of the body is drawn and named by the body's columns.
-    void RequireBodyOutline() const {
+    // body fault, raised before anything of the body is drawn: "its 3D body has an outline of no
+    // length, -1.00" (along the axis), "... of no width, 0.00", "... of no size, 0.00 by 0.00",
+    // named by the columns of the side that has none (BodyOutlineColumns of Length and Width).
+    void RequireBodyOutline(const char* Length, const char* Width) const {
         const TFootprint& Fp = *this->FootprintDef();
-        if (!Fp.ComponentBodyEnabled || (Fp.ComponentBodyWidth > 0 && Fp.ComponentBodyLength > 0)) return;
-        throw EBodyFault("its 3D body has an outline of no size, " + FormatFixed(Fp.ComponentBodyWidth, 2) +
-                         " by " + FormatFixed(Fp.ComponentBodyLength, 2));
+        const bool Along = Fp.ComponentBodyWidth > 0, Across = Fp.ComponentBodyLength > 0;
+        if (!Fp.ComponentBodyEnabled || (Along && Across)) return;
+        const std::vector<std::string> Sides = BodyOutlineColumns(Length, Width);
+        const std::string AlongText = FormatFixed(Fp.ComponentBodyWidth, 2);
+        const std::string AcrossText = FormatFixed(Fp.ComponentBodyLength, 2);
+        EBodyFault Fault("its 3D body has an outline of " +
+                         (Along    ? "no width, " + AcrossText
+                          : Across ? "no length, " + AlongText
+                                   : "no size, " + AlongText + " by " + AcrossText));
+        std::vector<std::string> Columns;
+        if (!Along) Columns.push_back(Sides[0]);
+        if (!Across) Columns.push_back(Sides[1]);
+        Fault.SetColumns(std::move(Columns));
+        throw Fault;
     }
 
     // The columns that size the 3D body's outline: the assembly outline's where the row gives it
@@ -332,14 +394,37 @@ protected:
         return {Length, Width};
     }
 
-    // The lands must be drawable and their centre distance a host length.
+    // The lands must be drawable and their centre distance a host length. A value the row or the
+    // user gave is named by its own column; one the chain calculated by the columns it was
+    // calculated from (LandSources).
     bool CheckLandValues() override {
         const TFootprint& Fp = *this->FootprintDef();
+        const TTwoTerminalLandSources Sources = LandSources();
         TValueChecks Checks(*this);
-        Checks.DrawableSize(Fp.Xmax, "X");
-        Checks.DrawableSize(Fp.Yref, "Y");
-        Checks.HostLength(Fp.Cref, "C");
-        return Checks.Passed();
+        bool Passed = true;
+        if (Fp.CalculateFootprint && !Fp.XmaxGiven)
+            Passed = CalculatedLandValue(*this, IsDrawableSize(Fp.Xmax), "width", Fp.Xmax, Sources.Width) &&
+                     Passed;
+        else
+            Checks.DrawableSize(Fp.Xmax, "X");
+        // The length and the centre distance from the spans, or from Z and G where the row gave them.
+        std::vector<std::string> FromSpans =
+            Fp.ZmaxGiven && Fp.GminGiven ? std::vector<std::string>{} : Sources.Spans;
+        FromSpans.insert(FromSpans.end(), {"Z", "G"});
+        if (Fp.CalculateFootprint && !Fp.YrefGiven)
+            Passed =
+                CalculatedLandValue(*this, IsDrawableSize(Fp.Yref), "length", Fp.Yref, FromSpans) && Passed;
+        else
+            Checks.DrawableSize(Fp.Yref, "Y");
+        if (Fp.CalculateFootprint && !Fp.CrefGiven) {
+            FromSpans.push_back("Y");
+            Passed =
+                CalculatedLandValue(*this, IsHostLength(Fp.Cref), "centre distance", Fp.Cref, FromSpans) &&
+                Passed;
+        } else {
+            Checks.HostLength(Fp.Cref, "C");
+        }
+        return Checks.Passed() && Passed;
     }
 };
 

@@ -302,7 +302,7 @@ TEST_F(CAPAEChainTest, RefusedInputLeavesThePatternAlone) {
              G.FootprintDef()->Zmax = 2.0L;
              G.FootprintDef()->Gmin = 2.0L;
          },
-         "Error: Invalid quantity 0 in field Y"},
+         "Error: its land length comes out 0, which cannot be drawn (columns Z, G)"},
     };
     test::ExpectEachRefused("CAPAE", Cases);
     // A level out of range changes no goal, letter or name.

@@ -204,8 +204,9 @@ TEST_F(CAPAEDrawingTest, DefaultCAPAEMatchesTheGoldenFile) { ExpectCalculatedMat
 // ---- Rows and the footprints they make ----
 
 // Catches the can's diameter, read one bound at a time, compared as a range; a can of no radius
-// written; and a pair the chain reads together (the plate's length for the description) taken when
-// it is no range.
+// written; the plate's length, read as its mean, and the terminations' length, read as the sum of
+// its bounds, refused when turned round; and lands that overlap told by anything but the row's
+// columns they are calculated from.
 TEST_F(CAPAEDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -226,9 +227,20 @@ TEST_F(CAPAEDrawingTest, RowsAndTheFootprintsTheyMake) {
          {"D minimum above its maximum", {{"Dmin", "7"}}, "", PlateAndCan},
          {"D minimum below 0", {{"Dmin", "-1"}}, "", PlateAndCan},
          {"no can diameter", {{"Dmax", "0"}}, "its 3D cylinder has no radius (0.00) (columns Dmax)", nullptr},
-         {"L1 turned round",
+         {"L1 turned round: the lands and the plate stay",
           {{"L1min", "6.8"}},
-          "Invalid range in fields L1min and L1max: the minimum 6.8 is above the maximum 6.75",
+          "",
+          [&](const test::TDrawing& D) {
+              test::TwoLands(5.95L, 1.7L, 2.65L)(D);
+              PlateAndCan(D);
+          }},
+         {"T turned round: the lands stay",
+          {{"Tmin", "2.1"}, {"Tmax", "1.7"}},
+          "",
+          test::TwoLands(5.95L, 1.7L, 2.65L)},
+         {"L from 0: the lands overlap",
+          {{"Lmin", "0"}},
+          "its lands \"1\" and \"2\" overlap on the top layer (columns Lmin, Lmax, Tmin, Tmax)",
           nullptr}});
 }
 

@@ -395,7 +395,7 @@ TEST_F(Chip2PinSMChainTest, RefusedInputLeavesThePatternAlone) {
              G.FootprintDef()->Zmax = 0.5L;
              G.FootprintDef()->Gmin = 0.6L;
          },
-         "Error: Invalid quantity -0.06 in field Y"},
+         "Error: its land length comes out -0.06, which cannot be drawn (columns Z, G)"},
     };
     test::ExpectEachRefused("Chip2PinSM", Cases);
     // A level out of range changes no goal, letter or name.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -192,9 +193,10 @@ TEST_F(Chip2PinSMDrawingTest, DefaultChip2PinSMMatchesTheGoldenFile) {
 
 // ---- Rows and the footprints they make ----
 
-// Catches a pair the chain reads together (a mean, a tolerance) taken when it is no range, a bound
-// of 0 refused where the range still holds, a row without height not drawn flat, and a chip all
-// termination written with a body of no length.
+// Catches a pair whose bound the chain reads beside its tolerance taken when it is no range, a bound
+// of 0 refused where the range still holds, a row without height not drawn flat, a chip all
+// termination written with a body of no length, and lands that overlap or cannot be drawn told by
+// anything but the row's columns they are calculated from.
 TEST_F(Chip2PinSMDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -218,11 +220,48 @@ TEST_F(Chip2PinSMDrawingTest, RowsAndTheFootprintsTheyMake) {
           "Invalid quantity -0.1 in field Tmin: a length cannot be negative",
           nullptr},
          {"T from 0", {{"Tmin", "0"}}, "", test::BodiesBetween(3, 0, 0.9L)},
+         {"L from 0: the lands overlap",
+          {{"Lmin", "0"}},
+          "its lands \"1\" and \"2\" overlap on the top layer (columns Lmin, Lmax, Tmin, Tmax)",
+          nullptr},
+         {"the row's side goal leaves no land width",
+          {{"JTmin", "0.35"}, {"JHmin", "0"}, {"JSmin", "-1"}},
+          "Error: its land width comes out -1.05, which cannot be drawn (columns Wmin, Wmax, JSmin)",
+          nullptr},
          {"no height", {{"Amax", "0"}}, "", test::BodiesBetween(3, 0, 0)},
          {"all termination",
           {{"Tmin", "0.8"}, {"Tmax", "0.9"}, {"Lmin", "1.6"}},
           "its 3D body has an outline of no area (columns Lmax, Wmax, Tmin, Tmax)",
           nullptr}});
+}
+
+// Catches lands past the courtyard named by columns that do not place them past it: a courtyard the
+// row gives too short along the axis is told by the spans and its length, not its width or the
+// body's width.
+TEST_F(Chip2PinSMDrawingTest, LandsPastTheCourtyardNameWhatPutsThemThere) {
+    Client->OpenDocument("PCBLIB", Folder.File("past.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("past.PcbLib"));
+    ASSERT_TRUE(Library);
+    const test::TWrittenRow Outcome = test::WriteRow<TGeneratorController_Chip2PinSM>(Library,
+                                                                                      {{"Tmin", "0.2"},
+                                                                                       {"Tmax", "0.5"},
+                                                                                       {"Lmin", "1.5"},
+                                                                                       {"Lmax", "1.7"},
+                                                                                       {"Wmin", "0.7"},
+                                                                                       {"Wmax", "0.9"},
+                                                                                       {"Amax", "0.9"},
+                                                                                       {"DensityLevel", "N"},
+                                                                                       {"PackageType", "R"},
+                                                                                       {"V1", "1"},
+                                                                                       {"V2", "3"}},
+                                                                                      "SHORT");
+    EXPECT_TRUE(Outcome.Written);
+    EXPECT_NE(
+        std::find(Outcome.Messages.begin(), Outcome.Messages.end(),
+                  "Warning: The footprint \"SHORT\" was drawn, but its lands \"1\" and \"2\" reach past "
+                  "its courtyard (columns Lmin, Lmax, Tmin, Tmax, V1)"),
+        Outcome.Messages.end())
+        << ::testing::PrintToString(Outcome.Messages);
 }
 
 }  // namespace

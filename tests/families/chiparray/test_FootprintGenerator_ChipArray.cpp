@@ -266,6 +266,38 @@ TEST_F(ChipArrayChainTest, RefusedInputLeavesThePatternAlone) {
     }
 }
 
+// Catches a land value the chain calculated refused under a column of its own, which no row gives:
+// it is told by the columns it comes from; one the pages give with the calculation off, by its own.
+TEST_F(ChipArrayChainTest, LandsThatCannotBeDrawnNameWhatTheyComeFrom) {
+    Preset(htFlat, 'N');
+    Pkg().JSMin = -1;
+    Generator.CalculateEverything();
+    EXPECT_TRUE(Generator.CalculationRefused());
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: its land width comes out -1.4, which cannot be drawn (columns Bmin, Bmax)");
+    Fp().CalculateFootprint = false;
+    Fp().X = 0;
+    Generator.CalculateEverything();
+    EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field X");
+}
+
+// Catches the terminations' length compared where the chain calculates the heel spacing, which
+// takes its bounds only as their sum, or left uncompared where the pages give the spacing, beside
+// which its tolerance is taken whole.
+TEST_F(ChipArrayChainTest, TheTerminationsLengthIsComparedBesideAGivenHeelSpacingOnly) {
+    Preset(htFlat, 'N');
+    std::swap(Pkg().Lmin, Pkg().Lmax);
+    Generator.CalculateEverything();
+    EXPECT_FALSE(Generator.CalculationRefused());
+    EXPECT_NEAR(Fp().Y, 1.0L, cTight);
+    EXPECT_NEAR(Fp().Cref, 1.7L, cTight);
+    Fp().CalculateHeelSpacings = false;
+    Generator.CalculateEverything();
+    EXPECT_TRUE(Generator.CalculationRefused());
+    EXPECT_EQ(Messages.GetLastMessage(),
+              "Error: Invalid range in fields Lmin and Lmax: the minimum 0.5 is above the maximum 0.3");
+}
+
 // ---- Model parameters ----
 
 class TModelParametersProbe : public TFootprintGenerator_ChipArray {

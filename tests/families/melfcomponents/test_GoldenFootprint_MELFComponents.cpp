@@ -163,8 +163,9 @@ TEST_F(MELFDrawingTest, DefaultMELFMatchesTheGoldenFile) {
 
 // ---- Rows and the footprints they make ----
 
-// Catches a pair the chain reads together taken when it is no range, and cylinders of no radius or
-// no length written instead of refused naming the columns that size them.
+// Catches a pair whose bound the chain reads beside its tolerance taken when it is no range,
+// cylinders of no radius or no length written instead of refused naming the column that left them
+// none, and lands that overlap told by anything but the row's columns they are calculated from.
 TEST_F(MELFDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -185,9 +186,13 @@ TEST_F(MELFDrawingTest, RowsAndTheFootprintsTheyMake) {
           nullptr},
          {"no diameter",
           {{"Wmin", "0"}, {"Wmax", "0"}},
-          "its 3D cylinder has no radius (0.00) (columns Wmax, Tmax)",
+          "its 3D cylinder has no radius (0.00) (columns Wmax)",
           nullptr},
-         {"end caps of no length", {{"Tmin", "0"}, {"Tmax", "0"}}, "(columns Wmax, Tmax)", nullptr}});
+         {"end caps of no length", {{"Tmin", "0"}, {"Tmax", "0"}}, "(columns Tmax)", nullptr},
+         {"L from 0: the lands overlap",
+          {{"Lmin", "0"}},
+          "its lands \"1\" and \"2\" overlap on the top layer (columns Lmin, Lmax, Tmin, Tmax)",
+          nullptr}});
 }
 
 }  // namespace

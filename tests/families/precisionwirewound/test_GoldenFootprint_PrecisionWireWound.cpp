@@ -141,8 +141,10 @@ TEST_F(WireWoundDrawingTest, DefaultWireWoundMatchesTheGoldenFile) {
 
 // ---- Rows and the footprints they make ----
 
-// Catches a pair the chain reads together (the lead width for the side goal, the length for Z)
-// taken when it is no range, and the body not standing from the board to the height.
+// Catches a pair whose bound the chain reads beside its tolerance (the length for Z) taken when it
+// is no range, a lead width the other way round refused or not given the side goal of its
+// tolerance below 0, the body not standing from the board to the height, and lands that overlap
+// told by anything but the row's columns they are calculated from.
 TEST_F(WireWoundDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -154,9 +156,16 @@ TEST_F(WireWoundDrawingTest, RowsAndTheFootprintsTheyMake) {
     test::ExpectRowCases<TGeneratorController_PrecisionWireWound>(
         Library, Row,
         {{"the example", {}, "", test::BodiesBetween(1, 0, 2.29L)},
-         {"TW turned round",
-          {{"TWmin", "2.2"}},
-          "Invalid range in fields TWmin and TWmax: the minimum 2.2 is above the maximum 2.11",
+         // X = 0.90 + 2 x -0.01 + sqrt(0.3^2 + 0.1^2 + 0.1^2), the side goal of the first row.
+         {"TW 0.90 to 0.60", {{"TWmin", "0.90"}, {"TWmax", "0.60"}}, "", test::TwoLands(2.3L, 1.2L, 1.7L)},
+         {"TW 0.60 to 0.90", {{"TWmin", "0.60"}, {"TWmax", "0.90"}}, "", test::TwoLands(2.3L, 0.85L, 1.7L)},
+         {"TW minimum below 0",
+          {{"TWmin", "-0.005"}},
+          "Invalid quantity -0.005 in field TWmin: a length cannot be negative",
+          nullptr},
+         {"L from 0: the lands overlap",
+          {{"Lmin", "0"}},
+          "its lands \"1\" and \"2\" overlap on the top layer (columns Lmin, Lmax, Tmin, Tmax)",
           nullptr},
          {"L minimum below 0",
           {{"Lmin", "-1"}},

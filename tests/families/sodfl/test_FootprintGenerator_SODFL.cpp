@@ -233,7 +233,7 @@ TEST_F(SODFLChainTest, RefusedInputLeavesThePatternAlone) {
              G.FootprintDef()->Zmax = 2.0L;
              G.FootprintDef()->Gmin = 3.0L;
          },
-         "Error: Invalid quantity -0.5 in field Y"},
+         "Error: its land length comes out -0.5, which cannot be drawn (columns Z, G)"},
         {[](TFootprintGenerator_SODFL& G) {
              G.FootprintDef()->CrefGiven = true;
              G.FootprintDef()->Cref = 1e7L;

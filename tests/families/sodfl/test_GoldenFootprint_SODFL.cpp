@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -169,8 +170,9 @@ TEST_F(SODFLDrawingTest, DefaultSODFLMatchesTheGoldenFile) { ExpectCalculatedMat
 // ---- Rows and the footprints they make ----
 
 // Catches E1min, which nothing reads, compared as a range; a body of no length, or drawn mirrored
-// from a length below zero, written; and a pair the chain reads together (the body length's mean
-// for the description) taken when it is no range.
+// from a length below zero, written or told by a column that did not make it; the body length,
+// read as its mean, refused when turned round; and lands that overlap told by anything but the
+// row's columns they are calculated from.
 TEST_F(SODFLDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -186,16 +188,47 @@ TEST_F(SODFLDrawingTest, RowsAndTheFootprintsTheyMake) {
          {"E1 minimum below 0", {{"E1min", "-1"}}, "", test::BodiesBetween(1, 0, 1.1L)},
          {"no body length",
           {{"E1max", "0"}},
-          "its 3D body has an outline of no size, 0.00 by 1.80 (columns E1max, Dmax)",
+          "its 3D body has an outline of no length, 0.00 (columns E1max)",
           nullptr},
          {"E1 maximum below 0",
           {{"E1max", "-1"}},
-          "its 3D body has an outline of no size, -1.00 by 1.80 (columns E1max, Dmax)",
+          "its 3D body has an outline of no length, -1.00 (columns E1max)",
           nullptr},
-         {"D turned round",
-          {{"Dmin", "1.9"}},
-          "Invalid range in fields Dmin and Dmax: the minimum 1.9 is above the maximum 1.8",
+         {"D turned round: the lands stay", {{"Dmin", "1.9"}}, "", test::TwoLands(3.0L, 1.05L, 1.2L)},
+         {"E from 0: the lands overlap",
+          {{"Emin", "0"}},
+          "its lands \"1\" and \"2\" overlap on the top layer (columns Emin, Emax, Lmin, Lmax)",
           nullptr}});
+}
+
+// Catches lands past the courtyard named by columns that do not place them past it: a body narrower
+// than its leads leaves the courtyard narrower than the lands, which the leads' width and the body
+// width make, not the lead span.
+TEST_F(SODFLDrawingTest, LandsPastTheCourtyardNameWhatPutsThemThere) {
+    Client->OpenDocument("PCBLIB", Folder.File("past.PcbLib"));
+    const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("past.PcbLib"));
+    ASSERT_TRUE(Library);
+    const test::TWrittenRow Outcome = test::WriteRow<TGeneratorController_SODFL>(Library,
+                                                                                 {{"DensityLevel", "N"},
+                                                                                  {"Bmin", "0.8"},
+                                                                                  {"Bmax", "1.0"},
+                                                                                  {"Lmin", "0.4"},
+                                                                                  {"Lmax", "0.8"},
+                                                                                  {"Emin", "3.4"},
+                                                                                  {"Emax", "3.8"},
+                                                                                  {"Dmin", "0.005"},
+                                                                                  {"Dmax", "0.005"},
+                                                                                  {"E1min", "2.5"},
+                                                                                  {"E1max", "2.8"},
+                                                                                  {"Amax", "1.1"}},
+                                                                                 "NARROW");
+    EXPECT_TRUE(Outcome.Written);
+    EXPECT_NE(
+        std::find(Outcome.Messages.begin(), Outcome.Messages.end(),
+                  "Warning: The footprint \"NARROW\" was drawn, but its lands \"1\" and \"2\" reach past "
+                  "its courtyard (columns Bmin, Bmax, Dmax)"),
+        Outcome.Messages.end())
+        << ::testing::PrintToString(Outcome.Messages);
 }
 
 }  // namespace
