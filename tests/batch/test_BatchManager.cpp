@@ -550,8 +550,7 @@ TEST_F(BatchManagerTest, LandsPastTheCourtyardAreWarnedNamingThem) {
     const std::vector<TCase> Cases = {
         {"chiparray", "1.27",
          "Warning: The footprint \"Wide\" was drawn, but its lands \"1\", \"4\", \"5\" and \"8\" reach past "
-         "its "
-         "courtyard (columns Dmin, Dmax, Emin, Emax, PinCount, Pitch)"},
+         "its courtyard (columns PinCount, Pitch, Bmin, Bmax, Dmax)"},
         {"soic", "50",
          "Warning: The footprint \"Wide\" was drawn, but its lands \"1\", \"2\", \"3\", \"4\", \"5\", "
          "\"6\", \"7\" and \"8\" reach past its courtyard (columns "},

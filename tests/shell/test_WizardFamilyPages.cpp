@@ -495,8 +495,7 @@ TEST_F(WizardFamilyPagesTest, LandsPastTheCourtyardAreToldWithThePreview) {
     } Cases[] = {
         {"Chip Array", nullptr, nullptr,
          "\u2022 The footprint is written, but its lands \"1\", \"4\", \"5\" and \"8\" reach past its "
-         "courtyard (fields \"Body Span Range (D), minimum\", \"Body Span Range (D), maximum\", \"Body "
-         "Span Range (E), minimum\", \"Body Span Range (E), maximum\")"},
+         "courtyard (field \"Body Span Range (D), maximum\")"},
         {"CFP", "ecDmax", "2",
          "\u2022 The footprint is written, but its lands \"1\", \"2\", \"4\", \"5\", \"6\", \"7\", \"9\" and "
          "\"10\" reach past its courtyard (field \"Maximum Body Length (D)\")"},
