@@ -59,6 +59,36 @@ std::unique_ptr<QImage> TFootprintGenerator_SOT143_343::GetState_PackageBitmap()
 
 // ---- Calculation ----
 
+std::vector<TPairReading> TFootprintGenerator_SOT143_343::PairReadings() const {
+    return SOTPairReadings(
+        cSOTLeadLengthReading,
+        {{"B2min", "B2max", TPairReadingKind::eCompared,
+          "`B2min` is read on its own beside the tolerance of B2, for the large leads' pad "
+          "width X2"}});
+}
+
+// The lands are placed from the lead span and the lead length on the two pitches (the second
+// perhaps from the pitch offset), and G is trimmed to the body width (E1max, or the assembly width
+// A given); the large leads' lands are sized from B2.
+TLandColumns TFootprintGenerator_SOT143_343::LandColumns() const {
+    static const TLandColumns Columns =
+        DualRowLandColumns({"Pitch",  "Pitch1", "PitchOffset", "LargePinLocation",
+                            "Emin",   "Emax",   "Lmin",        "Lmax",
+                            "Bmin",   "Bmax",   "B2min",       "B2max",
+                            "E1max",  "A",      "JTmin",       "JHmin",
+                            "JS1min", "JS2min", "F",           "P",
+                            "X",      "X2",     "Y",           "C",
+                            "Z",      "G"},
+                           {"Pitch",  "Pitch1",  "PitchOffset", "LargePinLocation",
+                            "Bmin",   "Bmax",    "B2min",       "B2max",
+                            "JS1min", "JS2min",  "F",           "P",
+                            "Dmax",   "X",       "X2",          "Y",
+                            "C",      "Z",       "G",           "V1",
+                            "V2",     "CYExcess"},
+                           {"Dmax", "R1", "R2"});
+    return Columns;
+}
+
 TDualRowInputs TFootprintGenerator_SOT143_343::LandInputs() const {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     // The thin leads' side goal for X (the large leads: Calc_X2max); the courtyard rounded up in
@@ -171,10 +201,11 @@ void TFootprintGenerator_SOT143_343::Calc_SecondaryPitch() {
 void TFootprintGenerator_SOT143_343::Calc_CompTolerances() {
     TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    Pkg.CS = HeelSpacingTolerance(Pkg.CE, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
-    Pkg.CB2 = Range(Pkg.B2min, Pkg.B2max).Tolerance();
+    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    Pkg.CE = OuterSpanTolerance(Pkg.Emin, Pkg.Emax);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LeadLengthTolerance(Pkg.Lmin, Pkg.Lmax));
+    Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, Fp.XmaxGiven);
+    Pkg.CB2 = LeadWidthTolerance(Pkg.B2min, Pkg.B2max, Fp.X2maxGiven);
 }
 
 void TFootprintGenerator_SOT143_343::Calc_X2max() {
@@ -210,7 +241,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintName() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal family letters, whatever the prefix holds.
-    Fp.Footprint = SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
@@ -221,7 +252,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
         Pkg.CompSubType >= static_cast<int32_t>(cVariantNames.size()))
         return;  // refused by the package check before any description is made
     Fp.Description = SOTDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg,
-                                    Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+                                    Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----

@@ -76,6 +76,25 @@ TDualRowInputs TFootprintGenerator_SOT223::LandInputs() const {
 
 std::vector<TChainTestText> TFootprintGenerator_SOT223::ChainTests() const { return {cTabTakesLeadSideGoal}; }
 
+std::vector<TPairReading> TFootprintGenerator_SOT223::PairReadings() const {
+    return SOTPairReadings(
+        cSOTLeadLengthReading,
+        {{"B2min", "B2max", TPairReadingKind::eCompared,
+          "`B2min` is read on its own beside the tolerance of B2, for the tab's pad width X2"}});
+}
+
+// The lands are placed from the lead span and the lead length, and G is trimmed to the body width
+// (E1max, or the assembly width A given); the tab's land is sized from B2.
+TLandColumns TFootprintGenerator_SOT223::LandColumns() const {
+    static const TLandColumns Columns = DualRowLandColumns(
+        {"Pitch", "Emin",  "Emax",   "Lmin", "Lmax", "Bmin", "Bmax", "B2min", "B2max", "E1max", "A", "JTmin",
+         "JHmin", "JSmin", "JS2min", "F",    "P",    "X",    "X2",   "Y",     "C",     "Z",     "G"},
+        {"Pitch", "PinCount", "Bmin", "Bmax", "B2min", "B2max", "JSmin", "JS2min", "F",  "P",
+         "Dmax",  "X",        "X2",   "Y",    "C",     "Z",     "G",     "V1",     "V2", "CYExcess"},
+        {"Dmax", "R1", "R2"});
+    return Columns;
+}
+
 bool TFootprintGenerator_SOT223::CheckPackageValues() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
@@ -158,11 +177,11 @@ void TFootprintGenerator_SOT223::Calc_ValuesFromFillets() {
 void TFootprintGenerator_SOT223::Calc_CompTolerances() {
     TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
-    Pkg.CB2 = Range(Pkg.B2min, Pkg.B2max).Tolerance();
+    const TSOT223FootprintDefinition& Fp = *FootprintDef();
+    Pkg.CE = OuterSpanTolerance(Pkg.Emin, Pkg.Emax);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LeadLengthTolerance(Pkg.Lmin, Pkg.Lmax));
+    Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, Fp.XmaxGiven);
+    Pkg.CB2 = LeadWidthTolerance(Pkg.B2min, Pkg.B2max, Fp.X2maxGiven);
 }
 
 void TFootprintGenerator_SOT223::Calc_X2max() {
@@ -183,8 +202,8 @@ void TFootprintGenerator_SOT223::Calc_SilkscreenValues() {
 void TFootprintGenerator_SOT223::CalculateFootprintName() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateFootprintNameAndDescription) return;
-    SetFootprint(
-        SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.PinCount, FootprintDef()->DensityLevel));
+    SetFootprint(SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.PinCount,
+                                  FootprintDef()->DensityLevel));
 }
 
 void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
@@ -192,8 +211,8 @@ void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax),
-                                    Pkg.PinCount, " (avg)");
+    Fp.Description = SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax),
+                                    Unordered(Pkg.Emin, Pkg.Emax), Pkg.PinCount, " (avg)");
 }
 
 // ---- Drawing ----

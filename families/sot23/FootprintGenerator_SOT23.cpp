@@ -108,6 +108,23 @@ bool TFootprintGenerator_SOT23::CheckLandValues() {
 
 // ---- Calculation ----
 
+std::vector<TPairReading> TFootprintGenerator_SOT23::PairReadings() const {
+    return SOTPairReadings(cSOTLeadLengthReading);
+}
+
+// The lands are placed from the lead span and the lead length on the rounded pitch, and G is
+// trimmed to the body width (E1max, or the assembly width A given), which also places the 3-lead
+// silkscreen.
+TLandColumns TFootprintGenerator_SOT23::LandColumns() const {
+    static const TLandColumns Columns = DualRowLandColumns(
+        {"Pitch", "RoundOff", "Emin",  "Emax", "Lmin", "Lmax", "Bmin", "Bmax", "E1max", "A",
+         "JTmin", "JHmin",    "JSmin", "F",    "P",    "X",    "Y",    "C",    "Z",     "G"},
+        {"Pitch", "RoundOff", "PinCount", "Bmin", "Bmax", "JSmin", "F", "P", "Dmax", "X", "Y", "C", "Z", "G",
+         "V1", "V2", "CYExcess"},
+        {"Dmax", "R1", "R2"});
+    return Columns;
+}
+
 TDualRowInputs TFootprintGenerator_SOT23::LandInputs() const {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     return {.OuterSpanMin = Pkg.Emin,
@@ -186,10 +203,9 @@ void TFootprintGenerator_SOT23::Calc_ValuesFromFillets() {
 void TFootprintGenerator_SOT23::Calc_CompTolerances() {
     TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CE = OuterSpanTolerance(Pkg.Emin, Pkg.Emax);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LeadLengthTolerance(Pkg.Lmin, Pkg.Lmax));
+    Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, FootprintDef()->XmaxGiven);
 }
 
 void TFootprintGenerator_SOT23::Calc_SilkscreenValues() {
@@ -203,7 +219,7 @@ void TFootprintGenerator_SOT23::CalculateFootprintName() {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal "SOT", not the family prefix.
-    Fp.Footprint = SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
@@ -212,7 +228,7 @@ void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description =
-        SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+        SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----

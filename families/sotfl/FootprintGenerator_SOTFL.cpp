@@ -61,6 +61,25 @@ std::unique_ptr<QImage> TFootprintGenerator_SOTFL::GetState_PackageBitmap() {
 
 // ---- Calculation ----
 
+std::vector<TPairReading> TFootprintGenerator_SOTFL::PairReadings() const {
+    return SOTPairReadings(
+        {"LPmin", "LPmax", TPairReadingKind::eCompared,
+         "`LPmax` is read on its own beside the tolerance of Lp, for the heel spacing S and "
+         "so the inner land span G"});
+}
+
+// The lands are placed from the lead span and the flat lead length (G is not trimmed); the 3-lead
+// silkscreen from the body width too (E1max, or the assembly width A given).
+TLandColumns TFootprintGenerator_SOTFL::LandColumns() const {
+    static const TLandColumns Columns =
+        DualRowLandColumns({"Pitch", "Emin", "Emax", "LPmin", "LPmax", "Bmin", "Bmax", "JTmin", "JHmin",
+                            "JSmin", "F", "P", "X", "Y", "C", "Z", "G"},
+                           {"Pitch", "PinCount", "Bmin", "Bmax", "JSmin", "F", "P", "Dmax", "X", "Y", "C",
+                            "Z", "G", "V1", "V2", "CYExcess"},
+                           {"E1max", "A", "Dmax", "R1", "R2"});
+    return Columns;
+}
+
 TDualRowInputs TFootprintGenerator_SOTFL::LandInputs() const {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     // The heel spacing from the flat lead length Lp. G is not trimmed (the record has no
@@ -184,10 +203,9 @@ void TFootprintGenerator_SOTFL::Calc_RoundPitch() {
 void TFootprintGenerator_SOTFL::Calc_CompTolerances() {
     TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.LPmin, Pkg.LPmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CE = OuterSpanTolerance(Pkg.Emin, Pkg.Emax);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LeadLengthTolerance(Pkg.LPmin, Pkg.LPmax));
+    Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, FootprintDef()->XmaxGiven);
 }
 
 void TFootprintGenerator_SOTFL::Calc_SilkscreenValues() {
@@ -201,7 +219,7 @@ void TFootprintGenerator_SOTFL::CalculateFootprintName() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Footprint =
-        SOTFootprintName(cFootprintPrefix, Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+        SOTFootprintName(cFootprintPrefix, Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
@@ -210,7 +228,7 @@ void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description =
-        SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+        SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----

@@ -3,8 +3,15 @@
 // the family answers.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/FamilyGenerator.h"
 #include "core/FamilySteps.h"
+#include "core/LandChecks.h"
 
 namespace tessaly {
 
@@ -37,6 +44,35 @@ public:
 
 protected:
     virtual TDualRowInputs LandInputs() const = 0;
+
+    // The heel spacing S is calculated from the outer span and the lead length, for G.
+    bool HeelSpacingCalculated() const {
+        const TFootprint& Fp = *this->FootprintDef();
+        return Fp.CalculateHeelSpacings && !Fp.GminGiven;
+    }
+    // The tolerance of the outer span (H or E) at Min, Max. Its minimum is read on its own beside
+    // it for Z, and for S: there the order of the bounds changes the lands, and the pair is
+    // compared. Where only G's root-sum-square takes it (the heel spacing typed), either order
+    // makes the same lands; where neither Z nor G is calculated, nothing reads it.
+    long double OuterSpanTolerance(const long double& Min, const long double& Max) {
+        const TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.ZmaxGiven || HeelSpacingCalculated()) return this->Range(Min, Max).Tolerance();
+        if (!Fp.GminGiven) return this->Unordered(Min, Max).Tolerance();
+        return Max - Min;
+    }
+    // The tolerance of the lead length at Min, Max: its maximum is read on its own for S.
+    long double LeadLengthTolerance(const long double& Min, const long double& Max) {
+        if (HeelSpacingCalculated()) return this->Range(Min, Max).Tolerance();
+        if (!this->FootprintDef()->GminGiven) return this->Unordered(Min, Max).Tolerance();
+        return Max - Min;
+    }
+    // The tolerance of a lead width at Min, Max whose pad width is calculated unless PadWidthGiven:
+    // its minimum is read on its own beside it for that pad width.
+    long double LeadWidthTolerance(const long double& Min, const long double& Max, bool PadWidthGiven) {
+        if (this->FootprintDef()->CalculateFootprint && !PadWidthGiven)
+            return this->Range(Min, Max).Tolerance();
+        return Max - Min;
+    }
 
     // S from the outer span and the lead length, unrounded; its tolerance is the record's CS. A family
     // that rounds S declares a Calc_HeelSpacings of its own.
@@ -92,5 +128,29 @@ protected:
         tessaly::Calc_CourtyardValues(Fp, Fp.Zmax, this->PackageDef()->Dmax, LandInputs().CourtyardRounding);
     }
 };
+
+// The columns a dual-row family's drawn faults name (LandColumns), each only where the row gave it:
+// Lands, those its lands are placed and sized from (the body width that G is trimmed to among
+// them). Lands reach past the courtyard along the rows, where the body length sizes it, or where the
+// row gives land values or the courtyard's own: Courtyard names those. The silkscreen is placed
+// from the lands and Silkscreen.
+inline TLandColumns DualRowLandColumns(std::initializer_list<std::string_view> Lands,
+                                       std::initializer_list<std::string_view> Courtyard,
+                                       std::initializer_list<std::string_view> Silkscreen) {
+    const auto Joined = [](std::initializer_list<std::string_view> First,
+                           std::initializer_list<std::string_view> More) {
+        std::vector<std::string_view> Named;
+        for (const auto& Columns : {First, More})
+            for (std::string_view Column : Columns)
+                if (std::find(Named.begin(), Named.end(), Column) == Named.end()) Named.push_back(Column);
+        std::string Text;
+        for (std::string_view Column : Named) {
+            if (!Text.empty()) Text += ", ";
+            Text += Column;
+        }
+        return Text;
+    };
+    return {Joined(Lands, {}), Joined(Courtyard, {}), Joined(Lands, Silkscreen)};
+}
 
 }  // namespace tessaly
