@@ -54,8 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Without Pitch1 it is the pitch less the offset.
         TRowCase{"OffsetAsLargeAsThePitch",
                  {{"Pitch1", ""}, {"PitchOffset", "1.92"}},
-                 Refused({"Error: Field \"Pitch1\" not found",
-                          "Error: Invalid quantity 1.92 in field PitchOffset"})},
+                 Refused({"Error: Invalid quantity 1.92 in field PitchOffset"})},
         TRowCase{
             "LeadWidthTurnedRound",
             {{"Bmin", "0.46"}, {"Bmax", "0.37"}},
