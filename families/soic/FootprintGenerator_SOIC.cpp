@@ -45,6 +45,13 @@ constexpr std::array<TPageText, 10> cPageTexts = {{
     cPage_FootprintDescription,
 }};
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans, the
+// body width G is trimmed to, the goals; and those of the pad width X, and of the thermal land.
+const TColumnNames cRowDistanceColumns = {"Hmin",  "Hmax",  "Lmin", "Lmax", "Emax", "A",
+                                          "JTmin", "JHmin", "F",    "P",    "Z",    "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JSmin", "F", "P"};
+const TColumnNames cThermalLandColumns = {"E2max", "D2max", "E2t", "D2t"};
+
 constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to maintain pads clearance";
 
 // A thermal pad this small either way is none: the land is drawn from the maxima alone.
@@ -130,10 +137,11 @@ std::vector<TPairReading> TFootprintGenerator_SOIC::PairReadings() const {
 // width (Emax, or the assembly width A given); the thermal land from the maxima of E2 and D2.
 TLandColumns TFootprintGenerator_SOIC::LandColumns() const {
     static const TLandColumns Columns = DualRowLandColumns(
-        {"Pitch", "Hmin",  "Hmax", "Lmin", "Lmax", "Bmin", "Bmax", "Emax", "A", "E2max", "D2max", "JTmin",
-         "JHmin", "JSmin", "F",    "P",    "X",    "Y",    "C",    "Z",    "G", "E2t",   "D2t"},
-        {"Pitch", "PinCount", "Bmin", "Bmax", "JSmin", "F", "P", "D2max", "Dmax", "X", "Y", "C", "Z", "G",
-         "E2t", "D2t", "V1", "V2", "CYExcess"},
+        JoinedColumns(
+            {{"Pitch"}, cRowDistanceColumns, cPadWidthColumns, cThermalLandColumns, {"X", "Y", "C"}}),
+        JoinedColumns({{"Pitch", "PinCount"},
+                       cPadWidthColumns,
+                       {"D2max", "Dmax", "X", "Y", "C", "Z", "G", "E2t", "D2t", "V1", "V2", "CYExcess"}}),
         {"Dmax", "R1", "R2"});
     return Columns;
 }
@@ -154,9 +162,13 @@ bool TFootprintGenerator_SOIC::CheckLandValues() {
     Checks.PinCount(Fp.Nref, 1, cMaxSOICPinCount);
     // The pitch the pads are drawn with is the row's, on its grid.
     Checks.DrawableSize(Fp.Pref, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    return Checks.Passed();
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    bool PadsSized = CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || !Fp.CalculateFootprint, "X",
+                                  "The pad width X", cPadWidthColumns);
+    PadsSized = CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || !Fp.CalculateFootprint, "Y", "The pad length Y",
+                             cRowDistanceColumns) &&
+                PadsSized;
+    return Checks.Passed() && PadsSized;
 }
 
 void TFootprintGenerator_SOIC::CalculateEverything() {

@@ -28,6 +28,15 @@ using host::HostRef;
 
 namespace {
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans, the
+// body width G is trimmed to, the goals; those of the thin and the large leads' pad widths; and
+// those that place the pads along the rows.
+const TColumnNames cRowDistanceColumns = {"Emin",  "Emax",  "Lmin", "Lmax", "E1max", "A",
+                                          "JTmin", "JHmin", "F",    "P",    "Z",     "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JS1min", "F", "P"};
+const TColumnNames cLargePadWidthColumns = {"B2min", "B2max", "JS2min", "F", "P"};
+const TColumnNames cPitchColumns = {"Pitch", "Pitch1", "PitchOffset", "LargePinLocation"};
+
 // Indexed by CompSubType.
 constexpr std::array<const char*, 2> cVariantNames = {"SOT143", "SOT343"};
 
@@ -72,19 +81,15 @@ std::vector<TPairReading> TFootprintGenerator_SOT143_343::PairReadings() const {
 // A given); the large leads' lands are sized from B2.
 TLandColumns TFootprintGenerator_SOT143_343::LandColumns() const {
     static const TLandColumns Columns =
-        DualRowLandColumns({"Pitch",  "Pitch1", "PitchOffset", "LargePinLocation",
-                            "Emin",   "Emax",   "Lmin",        "Lmax",
-                            "Bmin",   "Bmax",   "B2min",       "B2max",
-                            "E1max",  "A",      "JTmin",       "JHmin",
-                            "JS1min", "JS2min", "F",           "P",
-                            "X",      "X2",     "Y",           "C",
-                            "Z",      "G"},
-                           {"Pitch",  "Pitch1",  "PitchOffset", "LargePinLocation",
-                            "Bmin",   "Bmax",    "B2min",       "B2max",
-                            "JS1min", "JS2min",  "F",           "P",
-                            "Dmax",   "X",       "X2",          "Y",
-                            "C",      "Z",       "G",           "V1",
-                            "V2",     "CYExcess"},
+        DualRowLandColumns(JoinedColumns({cPitchColumns,
+                                          cRowDistanceColumns,
+                                          cPadWidthColumns,
+                                          cLargePadWidthColumns,
+                                          {"X", "X2", "Y", "C"}}),
+                           JoinedColumns({cPitchColumns,
+                                          cPadWidthColumns,
+                                          cLargePadWidthColumns,
+                                          {"Dmax", "X", "X2", "Y", "C", "Z", "G", "V1", "V2", "CYExcess"}}),
                            {"Dmax", "R1", "R2"});
     return Columns;
 }
@@ -123,11 +128,20 @@ bool TFootprintGenerator_SOT143_343::CheckLandValues() {
     // pitch offset.
     Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.P1ref, Fp.CalculateSecondaryPitch ? "PitchOffset" : "Pitch1");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.X2max, "X2");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.DrawableSize(Fp.Cref, "C");
-    return Checks.Passed();
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    const bool Typed = !Fp.CalculateFootprint;
+    bool PadsSized =
+        CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || Typed, "X", "The pad width X", cPadWidthColumns);
+    PadsSized =
+        CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || Typed, "Y", "The pad length Y", cRowDistanceColumns) &&
+        PadsSized;
+    PadsSized = CheckPadSize(Checks, Fp.X2max, Fp.X2maxGiven || Typed, "X2", "The large leads' pad width X2",
+                             cLargePadWidthColumns) &&
+                PadsSized;
+    PadsSized = CheckPadSize(Checks, Fp.Cref, Fp.CrefGiven || Typed, "C", "The distance of the rows C",
+                             cRowDistanceColumns) &&
+                PadsSized;
+    return Checks.Passed() && PadsSized;
 }
 
 void TFootprintGenerator_SOT143_343::CalculateEverything() {

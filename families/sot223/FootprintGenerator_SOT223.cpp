@@ -30,6 +30,13 @@ using host::HostRef;
 
 namespace {
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans, the
+// body width G is trimmed to, the goals; and those of the leads' and the tab's pad widths.
+const TColumnNames cRowDistanceColumns = {"Emin",  "Emax",  "Lmin", "Lmax", "E1max", "A",
+                                          "JTmin", "JHmin", "F",    "P",    "Z",     "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JSmin", "F", "P"};
+const TColumnNames cTabWidthColumns = {"B2min", "B2max", "JS2min", "JSmin", "F", "P"};
+
 // A tab side goal of 0 is none: the leads' goal applies to the tab as well.
 constexpr TChainTest<TSOT223PackageDefinition> cTabTakesLeadSideGoal{
     {"`JS2min` 0", "the tab's side goal is `JSmin`'s"},
@@ -87,10 +94,12 @@ std::vector<TPairReading> TFootprintGenerator_SOT223::PairReadings() const {
 // (E1max, or the assembly width A given); the tab's land is sized from B2.
 TLandColumns TFootprintGenerator_SOT223::LandColumns() const {
     static const TLandColumns Columns = DualRowLandColumns(
-        {"Pitch", "Emin",  "Emax",   "Lmin", "Lmax", "Bmin", "Bmax", "B2min", "B2max", "E1max", "A", "JTmin",
-         "JHmin", "JSmin", "JS2min", "F",    "P",    "X",    "X2",   "Y",     "C",     "Z",     "G"},
-        {"Pitch", "PinCount", "Bmin", "Bmax", "B2min", "B2max", "JSmin", "JS2min", "F",  "P",
-         "Dmax",  "X",        "X2",   "Y",    "C",     "Z",     "G",     "V1",     "V2", "CYExcess"},
+        JoinedColumns(
+            {{"Pitch"}, cRowDistanceColumns, cPadWidthColumns, cTabWidthColumns, {"X", "X2", "Y", "C"}}),
+        JoinedColumns({{"Pitch", "PinCount"},
+                       cPadWidthColumns,
+                       cTabWidthColumns,
+                       {"Dmax", "X", "X2", "Y", "C", "Z", "G", "V1", "V2", "CYExcess"}}),
         {"Dmax", "R1", "R2"});
     return Columns;
 }
@@ -113,11 +122,18 @@ bool TFootprintGenerator_SOT223::CheckLandValues() {
     TValueChecks Checks(*this);
     Checks.PinCount(Pkg.PinCount, 1, cMaxSOT223PinCount);
     Checks.DrawableSize(Pkg.Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.X2max, "X2");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    const bool Typed = !Fp.CalculateFootprint;
+    bool PadsSized =
+        CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || Typed, "X", "The pad width X", cPadWidthColumns);
+    PadsSized =
+        CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || Typed, "Y", "The pad length Y", cRowDistanceColumns) &&
+        PadsSized;
+    PadsSized = CheckPadSize(Checks, Fp.X2max, Fp.X2maxGiven || Typed, "X2", "The tab's pad width X2",
+                             cTabWidthColumns) &&
+                PadsSized;
     Checks.HostLength(Fp.Cref, "C");
-    return Checks.Passed();
+    return Checks.Passed() && PadsSized;
 }
 
 void TFootprintGenerator_SOT223::CalculateEverything() {

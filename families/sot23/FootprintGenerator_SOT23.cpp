@@ -31,6 +31,12 @@ using host::HostRef;
 
 namespace {
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans, the
+// body width G is trimmed to, the goals; and those of the pad width X.
+const TColumnNames cRowDistanceColumns = {"Emin",  "Emax",  "Lmin", "Lmax", "E1max", "A",
+                                          "JTmin", "JHmin", "F",    "P",    "Z",     "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JSmin", "F", "P"};
+
 // The pitch grid without a round-off of the user's.
 constexpr long double cDefaultRoundOff = 0.05L;
 
@@ -91,8 +97,13 @@ bool TFootprintGenerator_SOT23::CheckLandValues() {
     const TSOT23FootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    const bool Typed = !Fp.CalculateFootprint;
+    bool PadsSized =
+        CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || Typed, "X", "The pad width X", cPadWidthColumns);
+    PadsSized =
+        CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || Typed, "Y", "The pad length Y", cRowDistanceColumns) &&
+        PadsSized;
     Checks.HostLengths({{"C", Fp.Cref},
                         {"R1", Fp.R1ref},
                         {"R2", Fp.R2ref},
@@ -103,7 +114,7 @@ bool TFootprintGenerator_SOT23::CheckLandValues() {
                         {"ComponentBodyWidth", Fp.ComponentBodyWidth},
                         {"ComponentBodyLength", Fp.ComponentBodyLength}});
     if (!SOT23LeadCountOfSubType(Fp.CompSubType)) Checks.Refuse(Fp.CompSubType, "CompSubType");
-    return Checks.Passed();
+    return Checks.Passed() && PadsSized;
 }
 
 // ---- Calculation ----
@@ -117,10 +128,10 @@ std::vector<TPairReading> TFootprintGenerator_SOT23::PairReadings() const {
 // silkscreen.
 TLandColumns TFootprintGenerator_SOT23::LandColumns() const {
     static const TLandColumns Columns = DualRowLandColumns(
-        {"Pitch", "RoundOff", "Emin",  "Emax", "Lmin", "Lmax", "Bmin", "Bmax", "E1max", "A",
-         "JTmin", "JHmin",    "JSmin", "F",    "P",    "X",    "Y",    "C",    "Z",     "G"},
-        {"Pitch", "RoundOff", "PinCount", "Bmin", "Bmax", "JSmin", "F", "P", "Dmax", "X", "Y", "C", "Z", "G",
-         "V1", "V2", "CYExcess"},
+        JoinedColumns({{"Pitch", "RoundOff"}, cRowDistanceColumns, cPadWidthColumns, {"X", "Y", "C"}}),
+        JoinedColumns({{"Pitch", "RoundOff", "PinCount"},
+                       cPadWidthColumns,
+                       {"Dmax", "X", "Y", "C", "Z", "G", "V1", "V2", "CYExcess"}}),
         {"Dmax", "R1", "R2"});
     return Columns;
 }

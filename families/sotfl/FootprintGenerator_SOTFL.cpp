@@ -31,6 +31,12 @@ using host::HostRef;
 
 namespace {
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans and
+// the goals; and those of the pad width X.
+const TColumnNames cRowDistanceColumns = {"Emin",  "Emax", "LPmin", "LPmax", "JTmin",
+                                          "JHmin", "F",    "P",     "Z",     "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JSmin", "F", "P"};
+
 constexpr const char* cFootprintPrefix = "SOTFL";
 
 }  // namespace
@@ -72,10 +78,10 @@ std::vector<TPairReading> TFootprintGenerator_SOTFL::PairReadings() const {
 // silkscreen from the body width too (E1max, or the assembly width A given).
 TLandColumns TFootprintGenerator_SOTFL::LandColumns() const {
     static const TLandColumns Columns =
-        DualRowLandColumns({"Pitch", "Emin", "Emax", "LPmin", "LPmax", "Bmin", "Bmax", "JTmin", "JHmin",
-                            "JSmin", "F", "P", "X", "Y", "C", "Z", "G"},
-                           {"Pitch", "PinCount", "Bmin", "Bmax", "JSmin", "F", "P", "Dmax", "X", "Y", "C",
-                            "Z", "G", "V1", "V2", "CYExcess"},
+        DualRowLandColumns(JoinedColumns({{"Pitch"}, cRowDistanceColumns, cPadWidthColumns, {"X", "Y", "C"}}),
+                           JoinedColumns({{"Pitch", "PinCount"},
+                                          cPadWidthColumns,
+                                          {"Dmax", "X", "Y", "C", "Z", "G", "V1", "V2", "CYExcess"}}),
                            {"E1max", "A", "Dmax", "R1", "R2"});
     return Columns;
 }
@@ -117,8 +123,13 @@ bool TFootprintGenerator_SOTFL::CheckLandValues() {
     TValueChecks Checks(*this);
     if (!SOTFLLeadCountOfSubType(Fp.CompSubType)) Checks.Refuse(Fp.CompSubType, "CompSubType");
     Checks.DrawableSize(Pkg.Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    const bool Typed = !Fp.CalculateFootprint;
+    bool PadsSized =
+        CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || Typed, "X", "The pad width X", cPadWidthColumns);
+    PadsSized =
+        CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || Typed, "Y", "The pad length Y", cRowDistanceColumns) &&
+        PadsSized;
     Checks.HostLengths({{"C", Fp.Cref},
                         {"V1", Fp.V1ref},
                         {"V2", Fp.V2ref},
@@ -128,7 +139,7 @@ bool TFootprintGenerator_SOTFL::CheckLandValues() {
                         {"B", Fp.Bref},
                         {"BodyWidth", Fp.ComponentBodyWidth},
                         {"BodyLength", Fp.ComponentBodyLength}});
-    return Checks.Passed();
+    return Checks.Passed() && PadsSized;
 }
 
 void TFootprintGenerator_SOTFL::CalculateEverything() {

@@ -9,11 +9,16 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
 #include "core/FamilySteps.h"
 #include "core/LandChecks.h"
 
 namespace tessaly {
+
+// Package list columns, in the order a message names them.
+using TColumnNames = std::vector<std::string_view>;
 
 // What the land and outline steps of a dual-row family (two facing rows of pads) are computed from,
 // where the families differ: the outer span, the lead length, the side goal, the grids and the
@@ -44,6 +49,34 @@ public:
 
 protected:
     virtual TDualRowInputs LandInputs() const = 0;
+
+    // Of Columns, those the row that filled the records gave; all of them where no row did (the
+    // pages name the fields they show).
+    std::vector<std::string> ColumnsTheRowGave(const TColumnNames& Columns) const {
+        const TPackage& Pkg = *this->PackageDef();
+        const TFootprint& Fp = *this->FootprintDef();
+        std::vector<std::string> Given;
+        for (std::string_view Column : Columns)
+            if (!Pkg.RowValues.FromRow() || Pkg.RowValues.Source(Column) || Fp.RowValues.Source(Column))
+                Given.emplace_back(Column);
+        return Given;
+    }
+    // A pad size that cannot be drawn: where the row or the user gave it (Given), refused by its own
+    // Column; where the chain calculated it, told as What ("The pad length Y") by the row's columns
+    // it is calculated from, From, unless the row's values are refused already (the pages tell it
+    // all the same). False when it cannot be drawn.
+    bool CheckPadSize(TValueChecks& Checks, long double Value, bool Given, std::string_view Column,
+                      std::string_view What, const TColumnNames& From) {
+        if (Given) return Checks.DrawableSize(Value, Column);
+        if (IsDrawableSize(Value)) return true;
+        const bool FromRow = this->PackageDef()->RowValues.FromRow();
+        if (!FromRow || (!this->ImplausibleInput() && !this->CalculationRefused()))
+            this->AddError(TFieldText(std::string(What) + " comes out " + LengthNumberText(Value) +
+                                      ", too small to draw")
+                               .Columns(ColumnsTheRowGave(From)),
+                           0);
+        return false;
+    }
 
     // The heel spacing S is calculated from the outer span and the lead length, for G.
     bool HeelSpacingCalculated() const {
@@ -129,28 +162,31 @@ protected:
     }
 };
 
+// Lists one after the other, each column once.
+inline TColumnNames JoinedColumns(std::initializer_list<TColumnNames> Lists) {
+    TColumnNames Joined;
+    for (const TColumnNames& Columns : Lists)
+        for (std::string_view Column : Columns)
+            if (std::find(Joined.begin(), Joined.end(), Column) == Joined.end()) Joined.push_back(Column);
+    return Joined;
+}
+
 // The columns a dual-row family's drawn faults name (LandColumns), each only where the row gave it:
 // Lands, those its lands are placed and sized from (the body width that G is trimmed to among
 // them). Lands reach past the courtyard along the rows, where the body length sizes it, or where the
 // row gives land values or the courtyard's own: Courtyard names those. The silkscreen is placed
 // from the lands and Silkscreen.
-inline TLandColumns DualRowLandColumns(std::initializer_list<std::string_view> Lands,
-                                       std::initializer_list<std::string_view> Courtyard,
-                                       std::initializer_list<std::string_view> Silkscreen) {
-    const auto Joined = [](std::initializer_list<std::string_view> First,
-                           std::initializer_list<std::string_view> More) {
-        std::vector<std::string_view> Named;
-        for (const auto& Columns : {First, More})
-            for (std::string_view Column : Columns)
-                if (std::find(Named.begin(), Named.end(), Column) == Named.end()) Named.push_back(Column);
-        std::string Text;
-        for (std::string_view Column : Named) {
-            if (!Text.empty()) Text += ", ";
-            Text += Column;
+inline TLandColumns DualRowLandColumns(const TColumnNames& Lands, const TColumnNames& Courtyard,
+                                       const TColumnNames& Silkscreen) {
+    const auto Text = [](const TColumnNames& Columns) {
+        std::string Joined;
+        for (std::string_view Column : Columns) {
+            if (!Joined.empty()) Joined += ", ";
+            Joined += Column;
         }
-        return Text;
+        return Joined;
     };
-    return {Joined(Lands, {}), Joined(Courtyard, {}), Joined(Lands, Silkscreen)};
+    return {Text(Lands), Text(Courtyard), Text(JoinedColumns({Lands, Silkscreen}))};
 }
 
 }  // namespace tessaly
