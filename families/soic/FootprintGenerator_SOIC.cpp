@@ -126,11 +126,11 @@ std::vector<TPairReading> TFootprintGenerator_SOIC::PairReadings() const {
         {"Bmin", "Bmax", eCompared,
          "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
         {"Emin", "Emax", eEitherWay,
-         "read as its mean, for the description; `Emax` alone sizes the assembly outline, which the inner "
-         "land span G is trimmed to, and the 3D body"},
+         "read as its mean, for the description; `Emax` by itself sizes the body and its assembly outline, "
+         "which the inner land span G is trimmed to"},
         {"Dmin", "Dmax", eEitherWay,
-         "read as its mean, for the description; `Dmax` alone sizes the outlines, the courtyard and the "
-         "3D body"},
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
     };
 }
 

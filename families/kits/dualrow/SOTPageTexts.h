@@ -45,8 +45,8 @@ inline std::vector<TPairReading> SOTPairReadings(const TPairReading& LeadLength,
         {"Bmin", "Bmax", eCompared,
          "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
         {"Dmin", "Dmax", eEitherWay,
-         "read as its mean, for the description; `Dmax` alone sizes the outlines, the courtyard and the "
-         "3D body"},
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
     };
     Pairs.insert(Pairs.end(), More.begin(), More.end());
     return Pairs;
