@@ -45,6 +45,13 @@ constexpr std::array<TPageText, 10> cPageTexts = {{
     cPage_FootprintDescription,
 }};
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans, the
+// body width G is trimmed to, the goals; and those of the pad width X, and of the thermal land.
+const TColumnNames cRowDistanceColumns = {"Hmin",  "Hmax",  "Lmin", "Lmax", "Emax", "A",
+                                          "JTmin", "JHmin", "F",    "P",    "Z",    "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JSmin", "F", "P"};
+const TColumnNames cThermalLandColumns = {"E2max", "D2max", "E2t", "D2t"};
+
 constexpr const char* cPeripheralPadWarning = "Peripheral pad is trimmed to maintain pads clearance";
 
 // A thermal pad this small either way is none: the land is drawn from the maxima alone.
@@ -107,6 +114,39 @@ TDualRowInputs TFootprintGenerator_SOIC::LandInputs() const {
 
 std::vector<TChainTestText> TFootprintGenerator_SOIC::ChainTests() const { return {cThermalPadOfNoSize}; }
 
+std::vector<TPairReading> TFootprintGenerator_SOIC::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Hmin", "Hmax", eCompared,
+         "`Hmin` is read on its own beside the tolerance of H, for the outer land span Z and the heel "
+         "spacing S; the footprint name takes the mean"},
+        {"Lmin", "Lmax", eCompared,
+         "`Lmax` is read on its own beside the tolerance of L, for the heel spacing S and so the inner "
+         "land span G"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
+        {"Emin", "Emax", eEitherWay,
+         "read as its mean, for the description; `Emax` by itself sizes the body and its assembly outline, "
+         "which the inner land span G is trimmed to"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
+    };
+}
+
+// The lands are placed from the overall width and the lead length, and G is trimmed to the body
+// width (Emax, or the assembly width A given); the thermal land from the maxima of E2 and D2.
+TLandColumns TFootprintGenerator_SOIC::LandColumns() const {
+    static const TLandColumns Columns = DualRowLandColumns(
+        JoinedColumns(
+            {{"Pitch"}, cRowDistanceColumns, cPadWidthColumns, cThermalLandColumns, {"X", "Y", "C"}}),
+        JoinedColumns({{"Pitch", "PinCount"},
+                       cPadWidthColumns,
+                       {"D2max", "Dmax", "X", "Y", "C", "Z", "G", "E2t", "D2t", "V1", "V2", "CYExcess"}}),
+        {"Dmax", "R1", "R2"});
+    return Columns;
+}
+
 bool TFootprintGenerator_SOIC::CheckPackageValues() {
     const TSOICPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
@@ -123,9 +163,13 @@ bool TFootprintGenerator_SOIC::CheckLandValues() {
     Checks.PinCount(Fp.Nref, 1, cMaxSOICPinCount);
     // The pitch the pads are drawn with is the row's, on its grid.
     Checks.DrawableSize(Fp.Pref, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    return Checks.Passed();
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    bool PadsSized = CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || !Fp.CalculateFootprint, "X",
+                                  "The pad width X", cPadWidthColumns);
+    PadsSized = CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || !Fp.CalculateFootprint, "Y", "The pad length Y",
+                             cRowDistanceColumns) &&
+                PadsSized;
+    return Checks.Passed() && PadsSized;
 }
 
 void TFootprintGenerator_SOIC::CalculateEverything() {
@@ -183,11 +227,11 @@ void TFootprintGenerator_SOIC::Calc_CompTolerances() {
     const TSOICFootprintDefinition& Fp = *FootprintDef();
     TSOICPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateCompTolerances) return;
-    if (!Fp.ZmaxGiven) Pkg.CH = Range(Pkg.Hmin, Pkg.Hmax).Tolerance();
+    if (!Fp.ZmaxGiven) Pkg.CH = OuterSpanTolerance(Pkg.Hmin, Pkg.Hmax);
     if (!Fp.GminGiven)
-        Pkg.CS = HeelSpacingTolerance(Range(Pkg.Hmin, Pkg.Hmax).Tolerance(),
-                                      Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    if (!Fp.XmaxGiven) Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+        Pkg.CS = HeelSpacingTolerance(OuterSpanTolerance(Pkg.Hmin, Pkg.Hmax),
+                                      LeadLengthTolerance(Pkg.Lmin, Pkg.Lmax));
+    if (!Fp.XmaxGiven) Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, Fp.XmaxGiven);
 }
 
 void TFootprintGenerator_SOIC::Calc_HeelSpacings() {
@@ -239,7 +283,7 @@ void TFootprintGenerator_SOIC::CalculateFootprintName() {
     const std::string Suffix = Pkg.ThermalPadExists ? "_HS" : "";
     const int64_t Pins = Pkg.Nref + (Pkg.ThermalPadExists ? 1 : 0);
     // The mean overall width in hundredths of a millimetre, to a multiple of ten.
-    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Range(Pkg.Hmin, Pkg.Hmax).Mean() * 100, 1));
+    const int64_t WidthPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Hmin, Pkg.Hmax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), WidthPart, Hundredths(Pkg.Amax), Suffix,
                                      Pins, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -258,9 +302,9 @@ void TFootprintGenerator_SOIC::CalculateFootprintDescription() {
         Thermal += FormatFixed(Fp.E2tref, 2);
         Thermal += "mm";
     }
-    Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.Nref, Range(Pkg.Dmin, Pkg.Dmax).Mean(),
-                                 Range(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, Thermal, Pkg.DensityLevel);
+    Fp.Description = LeadedPackageDescription(Prefix(), Pkg.Nref, Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
+                                              Unordered(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, Thermal,
+                                              Pkg.DensityLevel);
 }
 
 // ---- Drawing ----

@@ -61,6 +61,8 @@ public:
 
     // A thermal pad of no size, that the name still counts.
     std::vector<TChainTestText> ChainTests() const override;
+    std::vector<TPairReading> PairReadings() const override;
+    TLandColumns LandColumns() const override;
 
     // The ten pages' texts, captions without the family's prefix; SOP's pages have them too.
     static std::span<const TPageText> PageTexts();

@@ -28,6 +28,15 @@ using host::HostRef;
 
 namespace {
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans, the
+// body width G is trimmed to, the goals; those of the thin and the large leads' pad widths; and
+// those that place the pads along the rows.
+const TColumnNames cRowDistanceColumns = {"Emin",  "Emax",  "Lmin", "Lmax", "E1max", "A",
+                                          "JTmin", "JHmin", "F",    "P",    "Z",     "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JS1min", "F", "P"};
+const TColumnNames cLargePadWidthColumns = {"B2min", "B2max", "JS2min", "F", "P"};
+const TColumnNames cPitchColumns = {"Pitch", "Pitch1", "PitchOffset", "LargePinLocation"};
+
 // Indexed by CompSubType.
 constexpr std::array<const char*, 2> cVariantNames = {"SOT143", "SOT343"};
 
@@ -58,6 +67,32 @@ std::unique_ptr<QImage> TFootprintGenerator_SOT143_343::GetState_PackageBitmap()
 }
 
 // ---- Calculation ----
+
+std::vector<TPairReading> TFootprintGenerator_SOT143_343::PairReadings() const {
+    return SOTPairReadings(
+        cSOTLeadLengthReading,
+        {{"B2min", "B2max", TPairReadingKind::eCompared,
+          "`B2min` is read on its own beside the tolerance of B2, for the large leads' pad "
+          "width X2"}});
+}
+
+// The lands are placed from the lead span and the lead length on the two pitches (the second
+// perhaps from the pitch offset), and G is trimmed to the body width (E1max, or the assembly width
+// A given); the large leads' lands are sized from B2.
+TLandColumns TFootprintGenerator_SOT143_343::LandColumns() const {
+    static const TLandColumns Columns =
+        DualRowLandColumns(JoinedColumns({cPitchColumns,
+                                          cRowDistanceColumns,
+                                          cPadWidthColumns,
+                                          cLargePadWidthColumns,
+                                          {"X", "X2", "Y", "C"}}),
+                           JoinedColumns({cPitchColumns,
+                                          cPadWidthColumns,
+                                          cLargePadWidthColumns,
+                                          {"Dmax", "X", "X2", "Y", "C", "Z", "G", "V1", "V2", "CYExcess"}}),
+                           {"Dmax", "R1", "R2"});
+    return Columns;
+}
 
 TDualRowInputs TFootprintGenerator_SOT143_343::LandInputs() const {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
@@ -93,11 +128,20 @@ bool TFootprintGenerator_SOT143_343::CheckLandValues() {
     // pitch offset.
     Checks.DrawableSize(Fp.Pref, "Pitch");
     Checks.DrawableSize(Fp.P1ref, Fp.CalculateSecondaryPitch ? "PitchOffset" : "Pitch1");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.X2max, "X2");
-    Checks.DrawableSize(Fp.Yref, "Y");
-    Checks.DrawableSize(Fp.Cref, "C");
-    return Checks.Passed();
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    const bool Typed = !Fp.CalculateFootprint;
+    bool PadsSized =
+        CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || Typed, "X", "The pad width X", cPadWidthColumns);
+    PadsSized =
+        CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || Typed, "Y", "The pad length Y", cRowDistanceColumns) &&
+        PadsSized;
+    PadsSized = CheckPadSize(Checks, Fp.X2max, Fp.X2maxGiven || Typed, "X2", "The large leads' pad width X2",
+                             cLargePadWidthColumns) &&
+                PadsSized;
+    PadsSized = CheckPadSize(Checks, Fp.Cref, Fp.CrefGiven || Typed, "C", "The distance of the rows C",
+                             cRowDistanceColumns) &&
+                PadsSized;
+    return Checks.Passed() && PadsSized;
 }
 
 void TFootprintGenerator_SOT143_343::CalculateEverything() {
@@ -171,10 +215,11 @@ void TFootprintGenerator_SOT143_343::Calc_SecondaryPitch() {
 void TFootprintGenerator_SOT143_343::Calc_CompTolerances() {
     TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    Pkg.CS = HeelSpacingTolerance(Pkg.CE, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
-    Pkg.CB2 = Range(Pkg.B2min, Pkg.B2max).Tolerance();
+    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    Pkg.CE = OuterSpanTolerance(Pkg.Emin, Pkg.Emax);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LeadLengthTolerance(Pkg.Lmin, Pkg.Lmax));
+    Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, Fp.XmaxGiven);
+    Pkg.CB2 = LeadWidthTolerance(Pkg.B2min, Pkg.B2max, Fp.X2maxGiven);
 }
 
 void TFootprintGenerator_SOT143_343::Calc_X2max() {
@@ -210,7 +255,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintName() {
     const TSOT143_343PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal family letters, whatever the prefix holds.
-    Fp.Footprint = SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
@@ -221,7 +266,7 @@ void TFootprintGenerator_SOT143_343::CalculateFootprintDescription() {
         Pkg.CompSubType >= static_cast<int32_t>(cVariantNames.size()))
         return;  // refused by the package check before any description is made
     Fp.Description = SOTDescription(cVariantNames[static_cast<size_t>(Pkg.CompSubType)], Pkg,
-                                    Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+                                    Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----

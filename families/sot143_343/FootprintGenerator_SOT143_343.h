@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Geometry.h"
 #include "families/kits/dualrow/DualRowGenerator.h"
@@ -68,6 +69,9 @@ public:
     // The four positions A, B, C, D as the drawing places them around its reference point
     // (Cref / 2, -Pref / 2). Position A is drawn large also when no position is marked large.
     std::array<TSOT143_343PadSlot, cSOT143_343PinCount> PadSlots() const;
+
+    std::vector<TPairReading> PairReadings() const override;
+    TLandColumns LandColumns() const override;
 
 protected:
     TDualRowInputs LandInputs() const override;

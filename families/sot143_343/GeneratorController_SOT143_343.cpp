@@ -1,6 +1,7 @@
 #include "families/sot143_343/GeneratorController_SOT143_343.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/base/ListNumbers.h"
@@ -65,18 +66,23 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
         return false;
     }
 
-    // The secondary pitch as given, or derived from the pitch offset whenever "Pitch1" is no number,
-    // missing or not; its getter's error stays in the report. The offset is read only then. A number
-    // the host cannot take as a pitch is refused as in any column the row reads.
+    // The secondary pitch as given, or derived from the pitch offset where the row gives no number
+    // for it: a "Pitch1" that is none gives way to the offset, with a warning; without an offset it
+    // is refused like any value the row gives.
     Fp.CalculateSecondaryPitch = false;
     long double Pitch1 = 0;
-    if (APackage.GetState_ValueAsDouble(nullptr, "Pitch1", Pitch1, true)) {
-        Row.Read(Pkg, "Pitch1");
-    } else {
-        Row.TryRead(Pkg, "Pitch1", true);
-        Fp.CalculateSecondaryPitch = true;
-        if (!Row.TryRead(Pkg, "PitchOffset", true))
+    if (APackage.GetState_ValueAsDouble(nullptr, "Pitch1", Pitch1, true) || !Row.Exists("PitchOffset")) {
+        if (Row.Exists("Pitch1"))
+            Row.Read(Pkg, "Pitch1");
+        else
             Row.Refuse("Field \"Pitch1\" or \"PitchOffset\" must be given");
+    } else {
+        Fp.CalculateSecondaryPitch = true;
+        if (Row.Exists("Pitch1"))
+            Row.Warning("Field \"Pitch1\" is \"" + std::string(*APackage.FindValue("Pitch1")) +
+                            "\", no length: the secondary pitch is Pitch less PitchOffset",
+                        cMessageID_InvalidField);
+        Row.Read(Pkg, "PitchOffset");
     }
 
     // Pin numbers of the positions A, B, C, D.
@@ -100,10 +106,11 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
         Pkg.PinNumbers[I] = *Number;
     }
 
-    // Large leads by pin number; without any, position A. Bad items are reported and skipped.
+    // Large leads by pin number; without any, position A. An item that names no pin refuses the
+    // row: its large lead would be drawn elsewhere.
     Pkg.LargePins.fill(false);
     std::string LargePinText;
-    if (Row.TryText("LargePinLocation", LargePinText) && !LargePinText.empty()) {
+    if (Row.Exists("LargePinLocation") && Row.Text("LargePinLocation", LargePinText)) {
         for (const std::string& Item : SplitCommaList(Trim(LargePinText))) {
             const std::optional<int32_t> Number = PinNumberOf(Item);
             bool Matched = false;
@@ -112,7 +119,7 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
                 Pkg.LargePins[I] = true;
                 Matched = true;
             }
-            if (!Matched) Row.Error(InvalidPinNumber(Item, "LargePinLocation"));
+            if (!Matched) Row.Refuse(InvalidPinNumber(Item, "LargePinLocation"));
         }
     } else {
         Pkg.LargePins[0] = true;

@@ -30,6 +30,13 @@ using host::HostRef;
 
 namespace {
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans, the
+// body width G is trimmed to, the goals; and those of the leads' and the tab's pad widths.
+const TColumnNames cRowDistanceColumns = {"Emin",  "Emax",  "Lmin", "Lmax", "E1max", "A",
+                                          "JTmin", "JHmin", "F",    "P",    "Z",     "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JSmin", "F", "P"};
+const TColumnNames cTabWidthColumns = {"B2min", "B2max", "JS2min", "JSmin", "F", "P"};
+
 // A tab side goal of 0 is none: the leads' goal applies to the tab as well.
 constexpr TChainTest<TSOT223PackageDefinition> cTabTakesLeadSideGoal{
     {"`JS2min` 0", "the tab's side goal is `JSmin`'s"},
@@ -76,6 +83,27 @@ TDualRowInputs TFootprintGenerator_SOT223::LandInputs() const {
 
 std::vector<TChainTestText> TFootprintGenerator_SOT223::ChainTests() const { return {cTabTakesLeadSideGoal}; }
 
+std::vector<TPairReading> TFootprintGenerator_SOT223::PairReadings() const {
+    return SOTPairReadings(
+        cSOTLeadLengthReading,
+        {{"B2min", "B2max", TPairReadingKind::eCompared,
+          "`B2min` is read on its own beside the tolerance of B2, for the tab's pad width X2"}});
+}
+
+// The lands are placed from the lead span and the lead length, and G is trimmed to the body width
+// (E1max, or the assembly width A given); the tab's land is sized from B2.
+TLandColumns TFootprintGenerator_SOT223::LandColumns() const {
+    static const TLandColumns Columns = DualRowLandColumns(
+        JoinedColumns(
+            {{"Pitch"}, cRowDistanceColumns, cPadWidthColumns, cTabWidthColumns, {"X", "X2", "Y", "C"}}),
+        JoinedColumns({{"Pitch", "PinCount"},
+                       cPadWidthColumns,
+                       cTabWidthColumns,
+                       {"Dmax", "X", "X2", "Y", "C", "Z", "G", "V1", "V2", "CYExcess"}}),
+        {"Dmax", "R1", "R2"});
+    return Columns;
+}
+
 bool TFootprintGenerator_SOT223::CheckPackageValues() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
@@ -94,11 +122,18 @@ bool TFootprintGenerator_SOT223::CheckLandValues() {
     TValueChecks Checks(*this);
     Checks.PinCount(Pkg.PinCount, 1, cMaxSOT223PinCount);
     Checks.DrawableSize(Pkg.Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.X2max, "X2");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    const bool Typed = !Fp.CalculateFootprint;
+    bool PadsSized =
+        CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || Typed, "X", "The pad width X", cPadWidthColumns);
+    PadsSized =
+        CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || Typed, "Y", "The pad length Y", cRowDistanceColumns) &&
+        PadsSized;
+    PadsSized = CheckPadSize(Checks, Fp.X2max, Fp.X2maxGiven || Typed, "X2", "The tab's pad width X2",
+                             cTabWidthColumns) &&
+                PadsSized;
     Checks.HostLength(Fp.Cref, "C");
-    return Checks.Passed();
+    return Checks.Passed() && PadsSized;
 }
 
 void TFootprintGenerator_SOT223::CalculateEverything() {
@@ -158,11 +193,11 @@ void TFootprintGenerator_SOT223::Calc_ValuesFromFillets() {
 void TFootprintGenerator_SOT223::Calc_CompTolerances() {
     TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
-    Pkg.CB2 = Range(Pkg.B2min, Pkg.B2max).Tolerance();
+    const TSOT223FootprintDefinition& Fp = *FootprintDef();
+    Pkg.CE = OuterSpanTolerance(Pkg.Emin, Pkg.Emax);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LeadLengthTolerance(Pkg.Lmin, Pkg.Lmax));
+    Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, Fp.XmaxGiven);
+    Pkg.CB2 = LeadWidthTolerance(Pkg.B2min, Pkg.B2max, Fp.X2maxGiven);
 }
 
 void TFootprintGenerator_SOT223::Calc_X2max() {
@@ -183,8 +218,8 @@ void TFootprintGenerator_SOT223::Calc_SilkscreenValues() {
 void TFootprintGenerator_SOT223::CalculateFootprintName() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateFootprintNameAndDescription) return;
-    SetFootprint(
-        SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.PinCount, FootprintDef()->DensityLevel));
+    SetFootprint(SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.PinCount,
+                                  FootprintDef()->DensityLevel));
 }
 
 void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
@@ -192,8 +227,8 @@ void TFootprintGenerator_SOT223::CalculateFootprintDescription() {
     const TSOT223PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax),
-                                    Pkg.PinCount, " (avg)");
+    Fp.Description = SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax),
+                                    Unordered(Pkg.Emin, Pkg.Emax), Pkg.PinCount, " (avg)");
 }
 
 // ---- Drawing ----

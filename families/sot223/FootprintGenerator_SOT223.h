@@ -58,6 +58,8 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // The tab's side goal of 0, which is the leads'.
     std::vector<TChainTestText> ChainTests() const override;
+    std::vector<TPairReading> PairReadings() const override;
+    TLandColumns LandColumns() const override;
 
 protected:
     std::string GetModelParameters() override;

@@ -31,6 +31,12 @@ using host::HostRef;
 
 namespace {
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans, the
+// body width G is trimmed to, the goals; and those of the pad width X.
+const TColumnNames cRowDistanceColumns = {"Emin",  "Emax",  "Lmin", "Lmax", "E1max", "A",
+                                          "JTmin", "JHmin", "F",    "P",    "Z",     "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JSmin", "F", "P"};
+
 // The pitch grid without a round-off of the user's.
 constexpr long double cDefaultRoundOff = 0.05L;
 
@@ -91,8 +97,13 @@ bool TFootprintGenerator_SOT23::CheckLandValues() {
     const TSOT23FootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
     Checks.DrawableSize(PackageDef()->Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    const bool Typed = !Fp.CalculateFootprint;
+    bool PadsSized =
+        CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || Typed, "X", "The pad width X", cPadWidthColumns);
+    PadsSized =
+        CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || Typed, "Y", "The pad length Y", cRowDistanceColumns) &&
+        PadsSized;
     Checks.HostLengths({{"C", Fp.Cref},
                         {"R1", Fp.R1ref},
                         {"R2", Fp.R2ref},
@@ -103,10 +114,27 @@ bool TFootprintGenerator_SOT23::CheckLandValues() {
                         {"ComponentBodyWidth", Fp.ComponentBodyWidth},
                         {"ComponentBodyLength", Fp.ComponentBodyLength}});
     if (!SOT23LeadCountOfSubType(Fp.CompSubType)) Checks.Refuse(Fp.CompSubType, "CompSubType");
-    return Checks.Passed();
+    return Checks.Passed() && PadsSized;
 }
 
 // ---- Calculation ----
+
+std::vector<TPairReading> TFootprintGenerator_SOT23::PairReadings() const {
+    return SOTPairReadings(cSOTLeadLengthReading);
+}
+
+// The lands are placed from the lead span and the lead length on the rounded pitch, and G is
+// trimmed to the body width (E1max, or the assembly width A given), which also places the 3-lead
+// silkscreen.
+TLandColumns TFootprintGenerator_SOT23::LandColumns() const {
+    static const TLandColumns Columns = DualRowLandColumns(
+        JoinedColumns({{"Pitch", "RoundOff"}, cRowDistanceColumns, cPadWidthColumns, {"X", "Y", "C"}}),
+        JoinedColumns({{"Pitch", "RoundOff", "PinCount"},
+                       cPadWidthColumns,
+                       {"Dmax", "X", "Y", "C", "Z", "G", "V1", "V2", "CYExcess"}}),
+        {"Dmax", "R1", "R2"});
+    return Columns;
+}
 
 TDualRowInputs TFootprintGenerator_SOT23::LandInputs() const {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
@@ -186,10 +214,9 @@ void TFootprintGenerator_SOT23::Calc_ValuesFromFillets() {
 void TFootprintGenerator_SOT23::Calc_CompTolerances() {
     TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CE = OuterSpanTolerance(Pkg.Emin, Pkg.Emax);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LeadLengthTolerance(Pkg.Lmin, Pkg.Lmax));
+    Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, FootprintDef()->XmaxGiven);
 }
 
 void TFootprintGenerator_SOT23::Calc_SilkscreenValues() {
@@ -203,7 +230,7 @@ void TFootprintGenerator_SOT23::CalculateFootprintName() {
     const TSOT23PackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The literal "SOT", not the family prefix.
-    Fp.Footprint = SOTFootprintName("SOT", Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+    Fp.Footprint = SOTFootprintName("SOT", Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
@@ -212,7 +239,7 @@ void TFootprintGenerator_SOT23::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description =
-        SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+        SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----

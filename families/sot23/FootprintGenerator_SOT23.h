@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "families/kits/dualrow/DualRowGenerator.h"
 #include "families/sot23/Definitions_SOT23.h"
@@ -52,6 +53,9 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+    std::vector<TPairReading> PairReadings() const override;
+    TLandColumns LandColumns() const override;
 
 protected:
     std::string GetModelParameters() override;

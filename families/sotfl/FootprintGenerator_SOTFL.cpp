@@ -31,6 +31,12 @@ using host::HostRef;
 
 namespace {
 
+// The columns the pad length Y and the distance of the rows are calculated from: the spans and
+// the goals; and those of the pad width X.
+const TColumnNames cRowDistanceColumns = {"Emin",  "Emax", "LPmin", "LPmax", "JTmin",
+                                          "JHmin", "F",    "P",     "Z",     "G"};
+const TColumnNames cPadWidthColumns = {"Bmin", "Bmax", "JSmin", "F", "P"};
+
 constexpr const char* cFootprintPrefix = "SOTFL";
 
 }  // namespace
@@ -60,6 +66,25 @@ std::unique_ptr<QImage> TFootprintGenerator_SOTFL::GetState_PackageBitmap() {
 }
 
 // ---- Calculation ----
+
+std::vector<TPairReading> TFootprintGenerator_SOTFL::PairReadings() const {
+    return SOTPairReadings(
+        {"LPmin", "LPmax", TPairReadingKind::eCompared,
+         "`LPmax` is read on its own beside the tolerance of Lp, for the heel spacing S and "
+         "so the inner land span G"});
+}
+
+// The lands are placed from the lead span and the flat lead length (G is not trimmed); the 3-lead
+// silkscreen from the body width too (E1max, or the assembly width A given).
+TLandColumns TFootprintGenerator_SOTFL::LandColumns() const {
+    static const TLandColumns Columns =
+        DualRowLandColumns(JoinedColumns({{"Pitch"}, cRowDistanceColumns, cPadWidthColumns, {"X", "Y", "C"}}),
+                           JoinedColumns({{"Pitch", "PinCount"},
+                                          cPadWidthColumns,
+                                          {"Dmax", "X", "Y", "C", "Z", "G", "V1", "V2", "CYExcess"}}),
+                           {"E1max", "A", "Dmax", "R1", "R2"});
+    return Columns;
+}
 
 TDualRowInputs TFootprintGenerator_SOTFL::LandInputs() const {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
@@ -98,8 +123,13 @@ bool TFootprintGenerator_SOTFL::CheckLandValues() {
     TValueChecks Checks(*this);
     if (!SOTFLLeadCountOfSubType(Fp.CompSubType)) Checks.Refuse(Fp.CompSubType, "CompSubType");
     Checks.DrawableSize(Pkg.Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    // A pad size is the row's where it gives one, the user's where the pages do not calculate it.
+    const bool Typed = !Fp.CalculateFootprint;
+    bool PadsSized =
+        CheckPadSize(Checks, Fp.Xmax, Fp.XmaxGiven || Typed, "X", "The pad width X", cPadWidthColumns);
+    PadsSized =
+        CheckPadSize(Checks, Fp.Yref, Fp.YrefGiven || Typed, "Y", "The pad length Y", cRowDistanceColumns) &&
+        PadsSized;
     Checks.HostLengths({{"C", Fp.Cref},
                         {"V1", Fp.V1ref},
                         {"V2", Fp.V2ref},
@@ -109,7 +139,7 @@ bool TFootprintGenerator_SOTFL::CheckLandValues() {
                         {"B", Fp.Bref},
                         {"BodyWidth", Fp.ComponentBodyWidth},
                         {"BodyLength", Fp.ComponentBodyLength}});
-    return Checks.Passed();
+    return Checks.Passed() && PadsSized;
 }
 
 void TFootprintGenerator_SOTFL::CalculateEverything() {
@@ -184,10 +214,9 @@ void TFootprintGenerator_SOTFL::Calc_RoundPitch() {
 void TFootprintGenerator_SOTFL::Calc_CompTolerances() {
     TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double ERange = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    Pkg.CE = ERange;
-    Pkg.CS = HeelSpacingTolerance(ERange, Range(Pkg.LPmin, Pkg.LPmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CE = OuterSpanTolerance(Pkg.Emin, Pkg.Emax);
+    Pkg.CS = HeelSpacingTolerance(Pkg.CE, LeadLengthTolerance(Pkg.LPmin, Pkg.LPmax));
+    Pkg.CB = LeadWidthTolerance(Pkg.Bmin, Pkg.Bmax, FootprintDef()->XmaxGiven);
 }
 
 void TFootprintGenerator_SOTFL::Calc_SilkscreenValues() {
@@ -201,7 +230,7 @@ void TFootprintGenerator_SOTFL::CalculateFootprintName() {
     const TSOTFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Footprint =
-        SOTFootprintName(cFootprintPrefix, Pkg, Range(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
+        SOTFootprintName(cFootprintPrefix, Pkg, Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
@@ -210,7 +239,7 @@ void TFootprintGenerator_SOTFL::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description =
-        SOTDescription(Prefix(), Pkg, Range(Pkg.Dmin, Pkg.Dmax), Range(Pkg.Emin, Pkg.Emax), Pkg.Nref);
+        SOTDescription(Prefix(), Pkg, Unordered(Pkg.Dmin, Pkg.Dmax), Unordered(Pkg.Emin, Pkg.Emax), Pkg.Nref);
 }
 
 // ---- Drawing ----

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Ipc7351.h"
 #include "families/kits/dualrow/DualRowGenerator.h"
@@ -55,6 +56,9 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
+
+    std::vector<TPairReading> PairReadings() const override;
+    TLandColumns LandColumns() const override;
 
 protected:
     std::string GetModelParameters() override;

@@ -9,6 +9,7 @@
 
 #include "core/ComponentBodies.h"
 #include "core/Definitions_BaseTypes.h"
+#include "core/GridRounding.h"
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -19,9 +20,11 @@ struct TBodyColumns {
 };
 
 // A body from Standoff up to Top stands upright, or lies flat with neither height nor standoff,
-// as a row without a height has it.
+// as a row without a height has it. Its heights are judged as the body is written, the standoff to
+// the nearest 0.01 mm and the top up to the next: heights that come to the same are no height.
 inline bool BodyStandsRight(long double Standoff, long double Top) {
-    return (Standoff == 0 && Top == 0) || Top > Standoff;
+    if (Standoff == 0 && Top == 0) return true;
+    return Top > Standoff && RoundUpToGrid(Top, 0.01L) - RoundToGrid(Standoff, 0.01L) > 0.005L;
 }
 
 // The columns a fault of a body Width x Length from Standoff up to Top comes from: its heights'

@@ -3,10 +3,22 @@
 // the family answers.
 #pragma once
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Coordinates.h"
+#include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
 #include "core/FamilySteps.h"
+#include "core/LandChecks.h"
 
 namespace tessaly {
+
+// Package list columns, in the order a message names them.
+using TColumnNames = std::vector<std::string_view>;
 
 // What the land and outline steps of a dual-row family (two facing rows of pads) are computed from,
 // where the families differ: the outer span, the lead length, the side goal, the grids and the
@@ -37,6 +49,63 @@ public:
 
 protected:
     virtual TDualRowInputs LandInputs() const = 0;
+
+    // Of Columns, those the row that filled the records gave; all of them where no row did (the
+    // pages name the fields they show).
+    std::vector<std::string> ColumnsTheRowGave(const TColumnNames& Columns) const {
+        const TPackage& Pkg = *this->PackageDef();
+        const TFootprint& Fp = *this->FootprintDef();
+        std::vector<std::string> Given;
+        for (std::string_view Column : Columns)
+            if (!Pkg.RowValues.FromRow() || Pkg.RowValues.Source(Column) || Fp.RowValues.Source(Column))
+                Given.emplace_back(Column);
+        return Given;
+    }
+    // A pad size that cannot be drawn: where the row or the user gave it (Given), refused by its own
+    // Column; where the chain calculated it, told as What ("The pad length Y") by the row's columns
+    // it is calculated from, From, unless the row's values are refused already (the pages tell it
+    // all the same). False when it cannot be drawn.
+    bool CheckPadSize(TValueChecks& Checks, long double Value, bool Given, std::string_view Column,
+                      std::string_view What, const TColumnNames& From) {
+        if (Given) return Checks.DrawableSize(Value, Column);
+        if (IsDrawableSize(Value)) return true;
+        const bool FromRow = this->PackageDef()->RowValues.FromRow();
+        if (!FromRow || (!this->ImplausibleInput() && !this->CalculationRefused()))
+            this->AddError(TFieldText(std::string(What) + " comes out " + LengthNumberText(Value) +
+                                      ", too small to draw")
+                               .Columns(ColumnsTheRowGave(From)),
+                           0);
+        return false;
+    }
+
+    // The heel spacing S is calculated from the outer span and the lead length, for G.
+    bool HeelSpacingCalculated() const {
+        const TFootprint& Fp = *this->FootprintDef();
+        return Fp.CalculateHeelSpacings && !Fp.GminGiven;
+    }
+    // The tolerance of the outer span (H or E) at Min, Max. Its minimum is read on its own beside
+    // it for Z, and for S: there the order of the bounds changes the lands, and the pair is
+    // compared. Where only G's root-sum-square takes it (the heel spacing typed), either order
+    // makes the same lands; where neither Z nor G is calculated, nothing reads it.
+    long double OuterSpanTolerance(const long double& Min, const long double& Max) {
+        const TFootprint& Fp = *this->FootprintDef();
+        if (!Fp.ZmaxGiven || HeelSpacingCalculated()) return this->Range(Min, Max).Tolerance();
+        if (!Fp.GminGiven) return this->Unordered(Min, Max).Tolerance();
+        return Max - Min;
+    }
+    // The tolerance of the lead length at Min, Max: its maximum is read on its own for S.
+    long double LeadLengthTolerance(const long double& Min, const long double& Max) {
+        if (HeelSpacingCalculated()) return this->Range(Min, Max).Tolerance();
+        if (!this->FootprintDef()->GminGiven) return this->Unordered(Min, Max).Tolerance();
+        return Max - Min;
+    }
+    // The tolerance of a lead width at Min, Max whose pad width is calculated unless PadWidthGiven:
+    // its minimum is read on its own beside it for that pad width.
+    long double LeadWidthTolerance(const long double& Min, const long double& Max, bool PadWidthGiven) {
+        if (this->FootprintDef()->CalculateFootprint && !PadWidthGiven)
+            return this->Range(Min, Max).Tolerance();
+        return Max - Min;
+    }
 
     // S from the outer span and the lead length, unrounded; its tolerance is the record's CS. A family
     // that rounds S declares a Calc_HeelSpacings of its own.
@@ -92,5 +161,32 @@ protected:
         tessaly::Calc_CourtyardValues(Fp, Fp.Zmax, this->PackageDef()->Dmax, LandInputs().CourtyardRounding);
     }
 };
+
+// Lists one after the other, each column once.
+inline TColumnNames JoinedColumns(std::initializer_list<TColumnNames> Lists) {
+    TColumnNames Joined;
+    for (const TColumnNames& Columns : Lists)
+        for (std::string_view Column : Columns)
+            if (std::find(Joined.begin(), Joined.end(), Column) == Joined.end()) Joined.push_back(Column);
+    return Joined;
+}
+
+// The columns a dual-row family's drawn faults name (LandColumns), each only where the row gave it:
+// Lands, those its lands are placed and sized from (the body width that G is trimmed to among
+// them). Lands reach past the courtyard along the rows, where the body length sizes it, or where the
+// row gives land values or the courtyard's own: Courtyard names those. The silkscreen is placed
+// from the lands and Silkscreen.
+inline TLandColumns DualRowLandColumns(const TColumnNames& Lands, const TColumnNames& Courtyard,
+                                       const TColumnNames& Silkscreen) {
+    const auto Text = [](const TColumnNames& Columns) {
+        std::string Joined;
+        for (std::string_view Column : Columns) {
+            if (!Joined.empty()) Joined += ", ";
+            Joined += Column;
+        }
+        return Joined;
+    };
+    return {Text(Lands), Text(Courtyard), Text(JoinedColumns({Lands, Silkscreen}))};
+}
 
 }  // namespace tessaly

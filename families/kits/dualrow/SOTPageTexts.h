@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,33 @@ std::string SOTDescription(const std::string& Type, const TPackage& Pkg, const T
     return LeadedPackageDescription(Type, Leads, BodyLength.Mean(), LeadSpan.Mean(), SpanNote, Pkg.Pitch, "",
                                     Pkg.DensityLevel);
 }
+
+// The pairs the small-outline transistor families read alike, for the column reference: the lead
+// span E, the lead length (LeadLength: L, or SOTFL's flat lead Lp), the lead width B and the body
+// length D; then More, the family's own.
+inline std::vector<TPairReading> SOTPairReadings(const TPairReading& LeadLength,
+                                                 std::initializer_list<TPairReading> More = {}) {
+    using enum TPairReadingKind;
+    std::vector<TPairReading> Pairs = {
+        {"Emin", "Emax", eCompared,
+         "`Emin` is read on its own beside the tolerance of E, for the outer land span Z and the heel "
+         "spacing S; the footprint name and description take the mean"},
+        LeadLength,
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
+        {"Dmin", "Dmax", eEitherWay,
+         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
+         "courtyard"},
+    };
+    Pairs.insert(Pairs.end(), More.begin(), More.end());
+    return Pairs;
+}
+
+// The lead length L of the gull-wing transistors.
+inline constexpr TPairReading cSOTLeadLengthReading{
+    "Lmin", "Lmax", TPairReadingKind::eCompared,
+    "`Lmax` is read on its own beside the tolerance of L, for the heel spacing S and so the inner land "
+    "span G"};
 
 inline std::vector<TPageText> SOTPageTexts(bool WithRoundOffPage) {
     constexpr const char* cPackageValues = "Enter the required package values.";

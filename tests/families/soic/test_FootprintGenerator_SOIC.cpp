@@ -225,28 +225,28 @@ TEST_P(SOICBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SOICBadInputTest,
-    ::testing::Values(TBadInputCase{"ZeroPitch", [](TSOICPackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"NegativePitch", [](TSOICPackageDefinition& P) { P.Pitch = -1.27L; },
-                                    "Invalid quantity -1.27 in field Pitch"},
-                      TBadInputCase{"NoPins", [](TSOICPackageDefinition& P) { P.Nref = 0; },
-                                    "Invalid quantity 0 in field PinCount"},
-                      TBadInputCase{"NegativePins", [](TSOICPackageDefinition& P) { P.Nref = -4; },
-                                    "Invalid quantity -4 in field PinCount"},
-                      TBadInputCase{"TooManyPins",
-                                    [](TSOICPackageDefinition& P) { P.Nref = cMaxSOICPinCount + 2; },
-                                    "Invalid quantity 1002 in field PinCount"},
-                      TBadInputCase{"DensityLevel", [](TSOICPackageDefinition& P) { P.DensityLevel = 3; },
-                                    "Invalid quantity 3 in field DensityLevel"},
-                      TBadInputCase{"LengthBeyondCoordinates",
-                                    [](TSOICPackageDefinition& P) { P.Hmax = 1e6L; },
-                                    "Invalid quantity 1000000 in field Hmax"},
-                      TBadInputCase{"BodyWiderThanLeadSpan",
-                                    [](TSOICPackageDefinition& P) {
-                                        P.Emin = 11.9L;
-                                        P.Emax = 12.0L;
-                                    },
-                                    "Invalid quantity -0.35 in field Y"}),
+    ::testing::Values(
+        TBadInputCase{"ZeroPitch", [](TSOICPackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch"},
+        TBadInputCase{"NegativePitch", [](TSOICPackageDefinition& P) { P.Pitch = -1.27L; },
+                      "Invalid quantity -1.27 in field Pitch"},
+        TBadInputCase{"NoPins", [](TSOICPackageDefinition& P) { P.Nref = 0; },
+                      "Invalid quantity 0 in field PinCount"},
+        TBadInputCase{"NegativePins", [](TSOICPackageDefinition& P) { P.Nref = -4; },
+                      "Invalid quantity -4 in field PinCount"},
+        TBadInputCase{"TooManyPins", [](TSOICPackageDefinition& P) { P.Nref = cMaxSOICPinCount + 2; },
+                      "Invalid quantity 1002 in field PinCount"},
+        TBadInputCase{"DensityLevel", [](TSOICPackageDefinition& P) { P.DensityLevel = 3; },
+                      "Invalid quantity 3 in field DensityLevel"},
+        TBadInputCase{"LengthBeyondCoordinates", [](TSOICPackageDefinition& P) { P.Hmax = 1e6L; },
+                      "Invalid quantity 1000000 in field Hmax"},
+        TBadInputCase{"BodyWiderThanLeadSpan",
+                      [](TSOICPackageDefinition& P) {
+                          P.Emin = 11.9L;
+                          P.Emax = 12.0L;
+                      },
+                      "The pad length Y comes out -0.35, too small to draw (columns Hmin, Hmax, "
+                      "Lmin, Lmax, Emax, A, JTmin, JHmin, F, P, Z, G)"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // Catches refused input that still overwrites the records or the name.

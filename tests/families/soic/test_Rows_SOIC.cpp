@@ -36,7 +36,8 @@ class SOICRowsTest : public test::TRowCaseTest {};
 
 // Catches a thermal pad range refused that only its maximum sizes, a thermal pad of no size left
 // out without a word (or told twice), a partial group of thermal sizes answered column by column,
-// and a body or outline fault that names the wrong columns or none.
+// a body range refused that only its mean and maximum size, a pair read beside its tolerance taken
+// turned round, and a body, outline or pad fault that names the wrong columns or none.
 TEST_P(SOICRowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
     test::ExpectRow(Write<TGeneratorController_SOIC>(Changed(SO8(), Case.Changes)), Case.Expected,
@@ -74,6 +75,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Hmin", "6.20"}, {"Hmax", "5.80"}},
                  Refused({"Error: Invalid range in fields Hmin and Hmax: the minimum 6.20 is above the "
                           "maximum 5.80"})},
+        // The description takes D's mean, the outlines its maximum alone.
+        TRowCase{
+            "BodyLengthTurnedRound", {{"Dmin", "5.00"}, {"Dmax", "4.80"}}, Written(8).WithBody(0.10L, 1.75L)},
+        TRowCase{"BodyLengthMinimumNegative",
+                 {{"Dmin", "-1"}},
+                 Refused({"Error: Invalid quantity -1 in field Dmin: a length cannot be negative"})},
+        // G trimmed to the body 7 wide leaves the pads no length: named by what G and Z come from.
+        TRowCase{
+            "PadsOfNoLengthBesideAWideBody",
+            {{"Emax", "7"}},
+            Refused({"Error: The pad length Y comes out -0.05, too small to draw (columns Hmin, Hmax, Lmin, "
+                     "Lmax, Emax)"})},
         TRowCase{"LeadLengthMinimumNegative",
                  {{"Lmin", "-0.4"}},
                  Refused({"Error: Invalid quantity -0.4 in field Lmin: a length cannot be negative"})},
@@ -82,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                  Refused({NOT_DRAWN("SOIC127P600X5-8N",
                                     "its 3D body would stand upside down: its standoff height "
                                     "0.10 is above its overall height 0.05 (columns Amax, A1min)")})},
+        // Both heights come to 1.01 as the body is written.
+        TRowCase{"BodyOfNoHeightAsWritten",
+                 {{"A1min", "1.005"}, {"Amax", "1.009"}},
+                 Refused({NOT_DRAWN("SOIC127P600X101-8N",
+                                    "its 3D body has no height: its standoff height and its overall height "
+                                    "both come to 1.01 (columns Amax, A1min)")})},
         TRowCase{"BodyOfNoWidth",
                  {{"Emin", "0"}, {"Emax", "0"}},
                  Refused({NOT_DRAWN("SOIC127P600X175-8N",

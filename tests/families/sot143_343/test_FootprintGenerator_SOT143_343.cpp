@@ -276,7 +276,7 @@ TEST_P(SOT143RefusedTest, RefusedWithTheFieldNamed) {
     EXPECT_TRUE(Generator.CalculationRefused()) << Case.What;
     const auto Texts = MessageTexts();
     EXPECT_NE(std::find(Texts.begin(), Texts.end(), std::string("Error: ") + Case.Message), Texts.end())
-        << Case.What;
+        << Case.What << ::testing::PrintToString(Texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(
                                        P.Bmin = -1.0L;
                                        P.Bmax = -0.9L;
                                    },
-                                   "Invalid quantity -0.75 in field X"},
+                                   "The pad width X comes out -0.75, too small to draw (columns Bmin, Bmax, "
+                                   "JS1min, F, P)"},
                       TRefusedCase{"density level out of range", [](auto& P, auto&) { P.DensityLevel = 3; },
                                    "Invalid quantity 3 in field DensityLevel"},
                       TRefusedCase{"unknown variant", [](auto& P, auto&) { P.CompSubType = 2; },

@@ -125,17 +125,18 @@ struct TLargePinCase {
     const char* Location;  // empty: column missing
     std::array<bool, 4> LargePins;
     int32_t Count;
-    const char* Error;  // expected error, or empty
+    const char* Error;  // the error that refuses the row, or empty
 };
 
 class SOT143LargePinTest : public SOT143ControllerTest,
                            public ::testing::WithParamInterface<TLargePinCase> {};
 
-// Catches large leads matched by position instead of pin number, a bad item that refuses the
-// row, a count that counts items instead of positions, and a missing column not falling back to A.
+// Catches large leads matched by position instead of pin number, a count that counts items
+// instead of positions, a missing column not falling back to A, and an item that names no pin
+// leaving the row to be drawn with its large lead elsewhere.
 TEST_P(SOT143LargePinTest, LargeLeadsByPinNumber) {
     const TLargePinCase& Case = GetParam();
-    EXPECT_TRUE(Fill({{"PinOrder", "2,1,3,4"}, {"LargePinLocation", Case.Location}}));
+    EXPECT_EQ(Fill({{"PinOrder", "2,1,3,4"}, {"LargePinLocation", Case.Location}}), !*Case.Error);
     EXPECT_EQ(Pkg().LargePins, Case.LargePins);
     EXPECT_EQ(Pkg().LargePinCount, Case.Count);
     if (*Case.Error)
@@ -154,32 +155,41 @@ INSTANTIATE_TEST_SUITE_P(
             "9", {false, false, false, false}, 0, "Invalid pin number \"9\" in field \"LargePinLocation\""},
         TLargePinCase{
             "x,3", {false, false, true, false}, 1, "Invalid pin number \"x\" in field \"LargePinLocation\""},
-        TLargePinCase{"", {true, false, false, false}, 1, "Field \"LargePinLocation\" not found"}));
+        TLargePinCase{"", {true, false, false, false}, 1, ""}));
 
 // ---- Secondary pitch ----
 
 // Catches the pitch offset not read, or the secondary pitch switch not turned on, when "Pitch1" is
-// missing; and a row with neither accepted.
+// missing; a row that gives its secondary pitch so told of the column it leaves out; and a row with
+// neither accepted.
 TEST_F(SOT143ControllerTest, PitchOffsetStandsInForPitch1) {
     ASSERT_TRUE(Fill({{"Pitch1", ""}, {"PitchOffset", "0.2"}}));
     EXPECT_TRUE(Fp().CalculateSecondaryPitch);
     EXPECT_EQ(Pkg().E2, 0.2L);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Error: Field \"Pitch1\" not found"});
+    EXPECT_TRUE(MessageTexts().empty()) << ::testing::PrintToString(MessageTexts());
     Generator().CalculateEverything();
     EXPECT_NEAR(Fp().P1ref, 1.7L, 1e-12L);
 
     EXPECT_FALSE(Fill({{"Pitch1", ""}}));
-    EXPECT_TRUE(HasMessage("Error: Field \"Pitch1\" or \"PitchOffset\" must be given"));
+    EXPECT_EQ(MessageTexts(),
+              std::vector<std::string>{"Error: Field \"Pitch1\" or \"PitchOffset\" must be given"});
 }
 
-// Catches a secondary pitch that is no number refusing the row although the offset stands in, and
-// one that reads as a number but cannot be a pitch given way to the offset instead of refused.
+// Catches a secondary pitch that is no number refusing the row although the offset stands in, or
+// given way to it with an error beside the footprint or without a word; one without an offset
+// accepted; and one that reads as a number but cannot be a pitch given way to the offset instead
+// of refused.
 TEST_F(SOT143ControllerTest, PitchOffsetStandsInForAPitch1ThatIsNoNumber) {
     ASSERT_TRUE(Fill({{"Pitch1", "n/a"}, {"PitchOffset", "0.2"}}));
     EXPECT_TRUE(Fp().CalculateSecondaryPitch);
     EXPECT_EQ(Pkg().E2, 0.2L);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{"Warning: Field \"Pitch1\" is \"n/a\", no length: the "
+                                                       "secondary pitch is Pitch less PitchOffset"});
+
+    EXPECT_FALSE(Fill({{"Pitch1", "n/a"}}));
     ASSERT_EQ(MessageTexts().size(), 1u);
-    EXPECT_NE(MessageTexts()[0].find("Invalid quantity \"n/a\""), std::string::npos) << MessageTexts()[0];
+    EXPECT_NE(MessageTexts()[0].find("Error: Invalid quantity \"n/a\""), std::string::npos)
+        << MessageTexts()[0];
 
     EXPECT_FALSE(Fill({{"Pitch1", "-1.72"}, {"PitchOffset", "0.2"}}));
     EXPECT_FALSE(Fp().CalculateSecondaryPitch);

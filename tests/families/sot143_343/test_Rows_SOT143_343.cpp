@@ -44,6 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRowCase{"AsItIs", {}, Written(4).WithBody(0.15L, 1.20L)},
         TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "1.50"}, {"E1max", "1.40"}}, Written(4)},
+        TRowCase{"BodyLengthTurnedRound", {{"Dmin", "3.04"}, {"Dmax", "2.80"}}, Written(4)},
+        // Its large lead would be drawn at A.
+        TRowCase{"LargeLeadOfNoPin",
+                 {{"LargePinLocation", "9"}},
+                 Refused({"Error: Invalid pin number \"9\" in field \"LargePinLocation\""})},
         TRowCase{"BodyWidthNegative",
                  {{"E1max", "-1"}},
                  Refused({NOT_DRAWN("SOT190P237X120-4N",
@@ -54,8 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Without Pitch1 it is the pitch less the offset.
         TRowCase{"OffsetAsLargeAsThePitch",
                  {{"Pitch1", ""}, {"PitchOffset", "1.92"}},
-                 Refused({"Error: Field \"Pitch1\" not found",
-                          "Error: Invalid quantity 1.92 in field PitchOffset"})},
+                 Refused({"Error: Invalid quantity 1.92 in field PitchOffset"})},
         TRowCase{
             "LeadWidthTurnedRound",
             {{"Bmin", "0.46"}, {"Bmax", "0.37"}},

@@ -237,7 +237,7 @@ TEST_P(SOT223RefusalTest, RefusedInputLeavesThePatternAlone) {
     EXPECT_EQ(Last.MessageStr(), Case.Message);
     EXPECT_EQ(Last.MessageID(), 0);
     // Package values are refused before the chain touches the pattern.
-    if (std::string(Case.Message).find(" field X") == std::string::npos) {
+    if (std::string(Case.Message).find(" X ") == std::string::npos) {
         EXPECT_EQ(Fp().Zmax, ZBefore);
     }
 }
@@ -259,12 +259,13 @@ INSTANTIATE_TEST_SUITE_P(
             "TabGoalNotANumber",
             [](TSOT223PackageDefinition& P) { P.JS2min = std::numeric_limits<long double>::quiet_NaN(); },
             "Error: Invalid quantity NAN in field JS2min"},
-        TRefusalCase{"NegativeLeadWidth",
-                     [](TSOT223PackageDefinition& P) {
-                         P.Bmin = -2.0L;
-                         P.Bmax = -1.9L;
-                     },
-                     "Error: Invalid quantity -1.8 in field X"}),
+        TRefusalCase{
+            "NegativeLeadWidth",
+            [](TSOT223PackageDefinition& P) {
+                P.Bmin = -2.0L;
+                P.Bmax = -1.9L;
+            },
+            "Error: The pad width X comes out -1.8, too small to draw (columns Bmin, Bmax, JSmin, F, P)"}),
     [](const ::testing::TestParamInfo<TRefusalCase>& Info) { return std::string(Info.param.What); });
 
 // ---- Texts and pages ----

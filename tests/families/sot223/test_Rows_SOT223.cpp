@@ -43,6 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRowCase{"AsItIs", {}, Written(4).WithBody(0.02L, 1.80L)},
         TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "3.80"}, {"E1max", "3.70"}}, Written(4)},
+        TRowCase{"BodyLengthTurnedRound", {{"Dmin", "6.70"}, {"Dmax", "6.30"}}, Written(4)},
+        TRowCase{"BodyLengthMaximumNegative",
+                 {{"Dmax", "-6.70"}},
+                 Refused({"Error: Invalid quantity -6.70 in field Dmax: a length cannot be negative"})},
         TRowCase{
             "TabWidthTurnedRound",
             {{"B2min", "3.18"}, {"B2max", "2.90"}},

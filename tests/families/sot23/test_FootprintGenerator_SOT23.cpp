@@ -338,48 +338,49 @@ using TFp = TSOT23FootprintDefinition;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SOT23BadInputTest,
-    ::testing::Values(TBadInputCase{"ZeroRoundOff",
-                                    [](TPkg& P, TFp& F) {
-                                        F.CalculateRoundOff = true;
-                                        P.RoundOff = 0;
-                                    },
-                                    "Invalid quantity 0 in field RoundOff"},
-                      TBadInputCase{"NegativeRoundOff",
-                                    [](TPkg& P, TFp& F) {
-                                        F.CalculateRoundOff = true;
-                                        P.RoundOff = -0.05L;
-                                    },
-                                    "Invalid quantity -0.05 in field RoundOff"},
-                      TBadInputCase{"PitchRoundedToZero",
-                                    [](TPkg& P, TFp&) {
-                                        P.Pitch = 0.02L;
-                                        P.Bmin = 0.01L;
-                                    },
-                                    "Invalid quantity 0.02 in field Pitch"},
-                      TBadInputCase{"NegativePitch", [](TPkg& P, TFp&) { P.Pitch = -0.95L; },
-                                    "Invalid quantity -0.95 in field Pitch"},
-                      TBadInputCase{"SevenLeads", [](TPkg& P, TFp&) { P.Nref = 7; },
-                                    "Invalid quantity 7 in field PinCount"},
-                      TBadInputCase{"NoLeads", [](TPkg& P, TFp&) { P.Nref = 0; },
-                                    "Invalid quantity 0 in field PinCount"},
-                      TBadInputCase{"UnknownVariant", [](TPkg&, TFp& F) { F.CompSubType = 5; },
-                                    "Invalid quantity 5 in field CompSubType"},
-                      TBadInputCase{"VariantOfAnotherLeadCount",
-                                    [](TPkg& P, TFp& F) {
-                                        P.Nref = 5;
-                                        F.CompSubType = eSOT23_6Leads;
-                                    },
-                                    "Invalid quantity 2 in field CompSubType"},
-                      TBadInputCase{"DensityLevel", [](TPkg& P, TFp&) { P.DensityLevel = 3; },
-                                    "Invalid quantity 3 in field DensityLevel"},
-                      TBadInputCase{"LengthBeyondCoordinates", [](TPkg& P, TFp&) { P.Dmax = 1e6L; },
-                                    "Invalid quantity 1000000 in field Dmax"},
-                      TBadInputCase{"BodyWiderThanLeadSpan",
-                                    [](TPkg& P, TFp&) {
-                                        P.E1min = 3.9L;
-                                        P.E1max = 4.0L;
-                                    },
-                                    "Invalid quantity -0.35 in field Y"}),
+    ::testing::Values(
+        TBadInputCase{"ZeroRoundOff",
+                      [](TPkg& P, TFp& F) {
+                          F.CalculateRoundOff = true;
+                          P.RoundOff = 0;
+                      },
+                      "Invalid quantity 0 in field RoundOff"},
+        TBadInputCase{"NegativeRoundOff",
+                      [](TPkg& P, TFp& F) {
+                          F.CalculateRoundOff = true;
+                          P.RoundOff = -0.05L;
+                      },
+                      "Invalid quantity -0.05 in field RoundOff"},
+        TBadInputCase{"PitchRoundedToZero",
+                      [](TPkg& P, TFp&) {
+                          P.Pitch = 0.02L;
+                          P.Bmin = 0.01L;
+                      },
+                      "Invalid quantity 0.02 in field Pitch"},
+        TBadInputCase{"NegativePitch", [](TPkg& P, TFp&) { P.Pitch = -0.95L; },
+                      "Invalid quantity -0.95 in field Pitch"},
+        TBadInputCase{"SevenLeads", [](TPkg& P, TFp&) { P.Nref = 7; },
+                      "Invalid quantity 7 in field PinCount"},
+        TBadInputCase{"NoLeads", [](TPkg& P, TFp&) { P.Nref = 0; }, "Invalid quantity 0 in field PinCount"},
+        TBadInputCase{"UnknownVariant", [](TPkg&, TFp& F) { F.CompSubType = 5; },
+                      "Invalid quantity 5 in field CompSubType"},
+        TBadInputCase{"VariantOfAnotherLeadCount",
+                      [](TPkg& P, TFp& F) {
+                          P.Nref = 5;
+                          F.CompSubType = eSOT23_6Leads;
+                      },
+                      "Invalid quantity 2 in field CompSubType"},
+        TBadInputCase{"DensityLevel", [](TPkg& P, TFp&) { P.DensityLevel = 3; },
+                      "Invalid quantity 3 in field DensityLevel"},
+        TBadInputCase{"LengthBeyondCoordinates", [](TPkg& P, TFp&) { P.Dmax = 1e6L; },
+                      "Invalid quantity 1000000 in field Dmax"},
+        TBadInputCase{"BodyWiderThanLeadSpan",
+                      [](TPkg& P, TFp&) {
+                          P.E1min = 3.9L;
+                          P.E1max = 4.0L;
+                      },
+                      "The pad length Y comes out -0.35, too small to draw (columns Emin, Emax, "
+                      "Lmin, Lmax, E1max, A, JTmin, JHmin, F, P, Z, G)"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // Catches refused input that still rounds the pitch or overwrites the records or the name, and a

@@ -43,6 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRowCase{"AsItIs", {}, Written(3).WithBody(0.01L, 1.12L)},
         TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "1.50"}, {"E1max", "1.40"}}, Written(3)},
+        TRowCase{"BodyLengthTurnedRound", {{"Dmin", "3.04"}, {"Dmax", "2.80"}}, Written(3)},
         TRowCase{"BodyWidthNegative",
                  {{"E1max", "-1"}},
                  Refused({NOT_DRAWN("SOT95P237X112-3N",

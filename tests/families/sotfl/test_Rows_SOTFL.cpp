@@ -28,8 +28,9 @@ using TRowCase = test::TTableRow;
 
 class SOTFLRowTest : public test::TRowTableTest {};
 
-// Catches the height and body width ranges refused that only their maxima size, a body drawn upside
-// down, and silkscreen drawn on the lands without a word.
+// Catches the height, body width and body length ranges refused that only their maxima or means
+// size, a body drawn upside down, silkscreen drawn on the lands without a word, and lands the lead
+// span brings onto each other told without it.
 TEST_P(SOTFLRowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
     test::ExpectRow(Write<TGeneratorController_SOTFL>(Changed(Base(), Case.Changes)), Case.Expected, {});
@@ -42,6 +43,18 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{
             "HeightMinimumAboveMaximum", {{"Amin", "0.80"}, {"Amax", "0.73"}}, Written(3).WithBody(0, 0.73L)},
         TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "0.95"}, {"E1max", "0.93"}}, Written(3)},
+        TRowCase{"BodyLengthTurnedRound", {{"Dmin", "1.65"}, {"Dmax", "1.55"}}, Written(3)},
+        TRowCase{"LeadSpanMinimumNegative",
+                 {{"Emin", "-1.55"}},
+                 Refused({"Error: Invalid quantity -1.55 in field Emin: a length cannot be negative"})},
+        // The lead span from 0 brings the two columns of a 5-lead part onto each other: G is not
+        // trimmed in this family.
+        TRowCase{
+            "ColumnsOnEachOtherFromALeadSpanOfNothing",
+            {{"PinCount", "5"}, {"PinOrder", ""}, {"Emin", "0"}},
+            Refused({NOT_DRAWN("SOTFL50P82X73-5N",
+                               "its lands \"3\" and \"4\" overlap on the top layer (columns Pitch, Emin, "
+                               "Emax, LPmin, LPmax, Bmin, Bmax)")})},
         TRowCase{"HeightNegative",
                  {{"Amax", "-1"}},
                  Refused({NOT_DRAWN("SOTFL50P160X-100-3N",
