@@ -277,7 +277,7 @@ protected:
     const std::string Out = Folder.File("out");
     const std::string Good = "SO8,,Acme,MPC8,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,";
     const std::string TurnedRound =
-        "SO8T,,Acme,MPC8,8,1.27,N,5.8,6.2,0.4,0.9,0.31,0.51,4.5,4.0,4.8,5.0,1.75,0.1,";
+        "SO8T,,Acme,MPC8,8,1.27,N,6.2,5.8,0.4,0.9,0.31,0.51,3.0,3.2,4.8,5.0,1.75,0.1,";
 };
 
 // Catches a batch that exits 0 after failing (no list, a list of another format, an output
@@ -305,8 +305,8 @@ TEST_F(BatchFailureTest, FailuresExitNonZeroWithTheirErrorLines) {
         {"a refused row",
          "FileName=" + List({Good, TurnedRound}) + "|OutputFolder=" + Out,
          {"[Error] " + Folder.File("lists/parts2.csv") +
-              ", Package #2 (SO8T): Invalid range in fields Emin and Emax: the minimum 4.5 is above the "
-              "maximum 4",
+              ", Package #2 (SO8T): Invalid range in fields Hmin and Hmax: the minimum 6.2 is above the "
+              "maximum 5.8",
           "[Summary] Batch: 1 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 2 error(s)"}},
         {"nothing written",
          "FileName=" + List({TurnedRound}) + "|OutputFolder=" + Out,
