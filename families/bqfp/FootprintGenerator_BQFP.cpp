@@ -96,15 +96,56 @@ bool TFootprintGenerator_BQFP::ValidatePin1Location() const {
 
 // ---- Checks ----
 
+std::vector<TPairReading> TFootprintGenerator_BQFP::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Dmin", "Dmax", eCompared,
+         "compared unless the row gives Z, G and Y: `Dmin` is read on its own beside the tolerance of D, "
+         "for the outer land span Z and the heel spacing S; the name and the description take the mean"},
+        {"Lmin", "Lmax", eCompared,
+         "compared unless the row gives Z, G and Y: `Lmax` is read on its own beside the tolerance of L, "
+         "for the heel spacing S"},
+        {"Bmin", "Bmax", eCompared,
+         "compared unless the row gives X: `Bmin` is read on its own beside the tolerance of B, for the "
+         "land width X"},
+        {"D1min", "D1max", eEitherWay,
+         "read as its mean, for the assembly outline, which the inner land span may be raised to, and the 3D "
+         "body"},
+    };
+}
+
+TLandColumns TFootprintGenerator_BQFP::LandColumns() const {
+    const TBQFPFootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    Columns.Spacing = "Pitch, Dmin, Dmax, Lmin, Lmax, Bmin, Bmax, Z, G, Y, X, C";
+    const std::string Body = AssemblyOutlineColumns(Fp, "D1min, D1max");
+    // The inner span raised to the body moves the lands with it.
+    if (Fp.OverlongPadsTrimmed) {
+        AddColumns(Columns.Spacing, Body);
+        AddColumns(Columns.Courtyard, Body);
+    }
+    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+    Columns.Silkscreen = "Dmin, Dmax, Lmin, Lmax, Z, G, R1, R2";
+    return Columns;
+}
+
 bool TFootprintGenerator_BQFP::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_BQFP::CheckLandValues() {
     const TBQFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    // An inner span raised to the body takes the pads' length from there.
+    bool Pads;
+    if (Fp.OverlongPadsTrimmed && (Fp.AssemblyGiven || !Fp.CalculateAssembly))
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch, {"A"}, cPadsUnderBody);
+    else if (Fp.OverlongPadsTrimmed)
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch, {"D1min", "D1max"}, cPadsUnderBody);
+    else
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch,
+                             {"Dmin", "Dmax", "Lmin", "Lmax", "Z", "G", "JTmin", "JHmin"});
     Checks.HostLengths({{"Z", Fp.Zmax}, {"C", Fp.Cref}});
     CheckOutlineLengths(Checks, Fp, false);
-    return Checks.Passed();
+    return Checks.Passed() && Pads;
 }
 
 // ---- Calculation ----
@@ -165,16 +206,24 @@ void TFootprintGenerator_BQFP::Calc_AssemblyValues() {
     TBQFPFootprintDefinition& Fp = *FootprintDef();
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = Fp.Bref = RoundHalfEven(Range(Pkg.D1min, Pkg.D1max).Mean(), 0.01L);
+    Fp.Aref = Fp.Bref = RoundHalfEven(Unordered(Pkg.D1min, Pkg.D1max).Mean(), 0.01L);
 }
 
+// Every tolerance, whatever the row gives. A pair is compared where a bound of it is read on its own
+// for a land: Dmin for Z and for the heel spacing that G takes, Lmax for that heel spacing, Bmin
+// for X.
 void TFootprintGenerator_BQFP::Calc_CompTolerances() {
     TBQFPPackageDefinition& Pkg = *PackageDef();
-    if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double SpanRange = Range(Pkg.Dmin, Pkg.Dmax).Tolerance();
+    const TBQFPFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCompTolerances) return;
+    const bool GFromSpacing = !Fp.GminGiven && Fp.CalculateHeelSpacings;
+    const auto PairOf = [this](const long double& Min, const long double& Max, bool Compared) {
+        return Compared ? Range(Min, Max) : TLengthRange{Min, Max};
+    };
+    const long double SpanRange = PairOf(Pkg.Dmin, Pkg.Dmax, !Fp.ZmaxGiven || GFromSpacing).Tolerance();
     Pkg.CD = SpanRange;
-    Pkg.CS = HeelSpacingTolerance(SpanRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    Pkg.CS = HeelSpacingTolerance(SpanRange, PairOf(Pkg.Lmin, Pkg.Lmax, GFromSpacing).Tolerance());
+    Pkg.CB = PairOf(Pkg.Bmin, Pkg.Bmax, Fp.CalculateFootprint && !Fp.XmaxGiven).Tolerance();
 }
 
 // No Given flag is consulted: a given G leaves the heel spacing to be computed all the same.
@@ -240,7 +289,7 @@ void TFootprintGenerator_BQFP::Calc_ComponentBodyValues() {
         Fp.ComponentBodyLength = Fp.Bref;
     } else {
         Fp.ComponentBodyWidth = Fp.ComponentBodyLength =
-            RoundHalfEven(Range(Pkg.D1min, Pkg.D1max).Mean(), 0.01L);
+            RoundHalfEven(Unordered(Pkg.D1min, Pkg.D1max).Mean(), 0.01L);
     }
 }
 
@@ -251,7 +300,7 @@ void TFootprintGenerator_BQFP::CalculateFootprintName() {
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // "C" after the prefix for pin 1 at the centre of the top row; the lead span twice.
-    const long double Span = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double Span = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     Fp.Footprint = QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_Centre ? "C" : ""), Pkg.Pitch, Span, Span,
                                    Pkg.Amax, "", Pkg.Nref, Fp.DensityLevel);
 }
@@ -262,7 +311,7 @@ void TFootprintGenerator_BQFP::CalculateFootprintDescription() {
     const TBQFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    const std::string Span = FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2);
+    const std::string Span = FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2);
     Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " + Span + "x" + Span +
                      "mm, Pitch " + FormatFixed(Pkg.Pitch, 3) + "mm, " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);

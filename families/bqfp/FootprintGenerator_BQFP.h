@@ -62,6 +62,11 @@ public:
     // assembly outline A x B; points closer than 0.001 mm to one already in it are left out.
     std::vector<TPoint2f> BodyOutline(long double OX, long double OY) const;
 
+    std::vector<TPairReading> PairReadings() const override;
+    // The lead span and length place the lands, and the body size where the inner span was raised
+    // to the body; the bumpers' outline stands on the outer land span and the inner silkscreen box.
+    TLandColumns LandColumns() const override;
+
     // The ten pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();
 

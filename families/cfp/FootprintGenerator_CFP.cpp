@@ -131,6 +131,42 @@ std::unique_ptr<QImage> TFootprintGenerator_CFP::GetState_PackageBitmap() {
 
 // ---- Checks ----
 
+std::vector<TPairReading> TFootprintGenerator_CFP::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Dfmin", "Dfmax", eCompared,
+         "compared where the row gives the formed leads: `Dfmin` is read on its own beside the tolerance of "
+         "Df, for the outer land span Z and the heel spacing S; the name takes the mean"},
+        {"Lmin", "Lmax", eCompared,
+         "compared where the row gives the formed leads and no G: `Lmax` is read on its own beside the "
+         "tolerance of L, for the heel spacing S"},
+        {"Bmin", "Bmax", eCompared,
+         "compared unless the row gives X: `Bmin` is read on its own beside the tolerance of B, for the land "
+         "width X; the side fillet goal takes the mean"},
+        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
+        {"E1min", "E1max", eEitherWay,
+         "read as its mean, for the description; the outlines and a formed lead span of no row take `E1max` "
+         "alone"},
+    };
+}
+
+TLandColumns TFootprintGenerator_CFP::LandColumns() const {
+    const TCFPFootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    // The row's formed leads, or the body width they are taken from.
+    Columns.Spacing = PackageDef()->CalculateDfandLf
+                          ? "Pitch, E1max, Bmin, Bmax, Z, G, Y, X, C"
+                          : "Pitch, Dfmin, Dfmax, Lmin, Lmax, Bmin, Bmax, Z, G, Y, X, C";
+    const std::string Body = AssemblyOutlineColumns(Fp, "E1max, Dmax");
+    // The inner span raised to the body moves the lands with it.
+    if (Fp.OverlongPadsTrimmed) {
+        AddColumns(Columns.Spacing, Body);
+        AddColumns(Columns.Courtyard, Body);
+    }
+    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+    return Columns;
+}
+
 bool TFootprintGenerator_CFP::CheckPackageValues() {
     return CheckTwoRowPackage(*this, *PackageDef(), cMaxCFPPinCount);
 }
@@ -138,10 +174,21 @@ bool TFootprintGenerator_CFP::CheckPackageValues() {
 bool TFootprintGenerator_CFP::CheckLandValues() {
     const TCFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckTwoRowPads(Checks, Fp, cMaxCFPPinCount);
+    // The formed lead span and length set the pads' length, or the body width that gives them, or
+    // the body where the inner span was raised to it.
+    bool Pads;
+    if (Fp.OverlongPadsTrimmed && (Fp.AssemblyGiven || !Fp.CalculateAssembly))
+        Pads = CheckTwoRowPads(*this, Checks, Fp, cMaxCFPPinCount, {"A"}, cPadsUnderBody);
+    else if (Fp.OverlongPadsTrimmed)
+        Pads = CheckTwoRowPads(*this, Checks, Fp, cMaxCFPPinCount, {"E1max"}, cPadsUnderBody);
+    else if (PackageDef()->CalculateDfandLf)
+        Pads = CheckTwoRowPads(*this, Checks, Fp, cMaxCFPPinCount, {"E1max", "Z", "G", "JTmin", "JHmin"});
+    else
+        Pads = CheckTwoRowPads(*this, Checks, Fp, cMaxCFPPinCount,
+                               {"Dfmin", "Dfmax", "Lmin", "Lmax", "Z", "G", "JTmin", "JHmin"});
     Checks.HostLengths({{"C", Fp.Cref}});
     CheckOutlineLengths(Checks, Fp, false);
-    return Checks.Passed();
+    return Checks.Passed() && Pads;
 }
 
 // ---- Calculation ----
@@ -194,7 +241,7 @@ void TFootprintGenerator_CFP::CalculateEverything() {
 
 bool TFootprintGenerator_CFP::GetState_FilletValues(int32_t DensityLevel) {
     const TCFPPackageDefinition& Pkg = *PackageDef();
-    return TakeFilletGoals(*this, CFPFilletGoals(Range(Pkg.Bmin, Pkg.Bmax).Mean()), DensityLevel,
+    return TakeFilletGoals(*this, CFPFilletGoals(Unordered(Pkg.Bmin, Pkg.Bmax).Mean()), DensityLevel,
                            FootprintDef()->DensityLevel, eDensityLetter_WithGoals);
 }
 
@@ -233,9 +280,10 @@ void TFootprintGenerator_CFP::Calc_Lf() {
 
 void TFootprintGenerator_CFP::Calc_CompTolerances() {
     TCFPPackageDefinition& Pkg = *PackageDef();
-    Calc_FormedLeadCompTolerances(
-        Pkg, *FootprintDef(), Pkg.Lmin, Pkg.Lmax,
-        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
+    Calc_FormedLeadCompTolerances(Pkg, *FootprintDef(), Pkg.Lmin, Pkg.Lmax,
+                                  [this](const long double& Min, const long double& Max, bool Compared) {
+                                      return Compared ? Range(Min, Max) : Unordered(Min, Max);
+                                  });
 }
 
 // Half the pin count taken to a whole number with halves to even: an odd count's longer row.
@@ -263,7 +311,7 @@ void TFootprintGenerator_CFP::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     // The mean lead span in hundredths of a millimetre, to a multiple of ten.
-    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Range(Pkg.Dfmin, Pkg.Dfmax).Mean() * 100, 1));
+    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Dfmin, Pkg.Dfmax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), SpanPart, Hundredths(Pkg.Amax), "",
                                      Pkg.Nref, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -274,9 +322,10 @@ void TFootprintGenerator_CFP::CalculateFootprintDescription() {
     const TCFPPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = LeadedPackageDescription(
-        Prefix(), Pkg.Nref, RoundToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L),
-        RoundToGrid(Range(Pkg.E1min, Pkg.E1max).Mean(), 0.01L), " (max)", Pkg.Pitch, "", Pkg.DensityLevel);
+    Fp.Description =
+        LeadedPackageDescription(Prefix(), Pkg.Nref, RoundToGrid(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L),
+                                 RoundToGrid(Unordered(Pkg.E1min, Pkg.E1max).Mean(), 0.01L), " (max)",
+                                 Pkg.Pitch, "", Pkg.DensityLevel);
 }
 
 std::string TFootprintGenerator_CFP::GetModelParameters() {

@@ -67,6 +67,11 @@ public:
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
+    std::vector<TPairReading> PairReadings() const override;
+    // The formed lead span and length place the lands, or the body width that gives them, and the
+    // body width where the inner span was raised to the body.
+    TLandColumns LandColumns() const override;
+
     // The ten pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();
 

@@ -141,15 +141,50 @@ std::vector<TChainTestText> TFootprintGenerator_CQFP::ChainTests() const {
     return {cThermalPadOfNoSize<TCQFPPackageDefinition>};
 }
 
+std::vector<TPairReading> TFootprintGenerator_CQFP::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"D1min", "D1max", eCompared,
+         "compared unless the row gives Z, G and Y: the formed lead span's minimum follows "
+         "`D1min` alone and is read on its own beside the span's tolerance, for the outer land span Z and "
+         "the heel spacing S; the assembly outline, the 3D body and the name take the mean"},
+        {"Bmin", "Bmax", eCompared,
+         "compared unless the row gives X: `Bmin` is read on its own beside the tolerance of B, for the "
+         "land width X"},
+    };
+}
+
+TLandColumns TFootprintGenerator_CQFP::LandColumns() const {
+    const TCQFPFootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    Columns.Spacing = "Pitch, D1min, D1max, Bmin, Bmax, Z, G, Y, X, C";
+    const std::string Body = AssemblyOutlineColumns(Fp, "D1min, D1max");
+    // The inner span raised to the body moves the lands with it.
+    if (Fp.OverlongPadsTrimmed) {
+        AddColumns(Columns.Spacing, Body);
+        AddColumns(Columns.Courtyard, Body);
+    }
+    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+    return Columns;
+}
+
 bool TFootprintGenerator_CQFP::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_CQFP::CheckLandValues() {
     const TCQFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    // An inner span raised to the body takes the pads' length from there.
+    bool Pads;
+    if (Fp.OverlongPadsTrimmed && (Fp.AssemblyGiven || !Fp.CalculateAssembly))
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch, {"A"}, cPadsUnderBody);
+    else if (Fp.OverlongPadsTrimmed)
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch, {"D1min", "D1max"}, cPadsUnderBody);
+    else
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch,
+                             {"D1min", "D1max", "Z", "G", "JTmin", "JHmin"});
     Checks.HostLengths({{"C", Fp.Cref}});
     CheckOutlineLengths(Checks, Fp, true);
-    return Checks.Passed();
+    return Checks.Passed() && Pads;
 }
 
 // ---- Calculation ----
@@ -215,8 +250,10 @@ void TFootprintGenerator_CQFP::Calc_Df() {
     TCQFPPackageDefinition& Pkg = *PackageDef();
     const TCQFPFootprintDefinition& Fp = *FootprintDef();
     if (!Fp.CalculateDfandLf) return;
-    // The offsets go to each end separately: the span's range differs from the body's.
-    const TLengthRange Body = Range(Pkg.D1min, Pkg.D1max);
+    // The offsets go to each end separately: the span's range differs from the body's. Its minimum
+    // follows D1min alone, read on its own by Z and by the heel spacing G takes.
+    const bool SpanRead = !Fp.ZmaxGiven || (!Fp.GminGiven && Fp.CalculateHeelSpacings);
+    const TLengthRange Body = SpanRead ? Range(Pkg.D1min, Pkg.D1max) : TLengthRange{Pkg.D1min, Pkg.D1max};
     const TFormedLeadSpan Span = CQFPFormedLeadSpan(Pkg.Pitch, Fp.Pin1 == cPin1_Centre, Body.Max);
     Pkg.Dfmin = Body.Min + Span.ToMin;
     Pkg.Dfmax = Body.Max + Span.ToMax;
@@ -232,15 +269,16 @@ void TFootprintGenerator_CQFP::Calc_Lf() {
 // The body is square: one size for both sides of the outline.
 void TFootprintGenerator_CQFP::Calc_AssemblyValues() {
     const TCQFPPackageDefinition& Pkg = *PackageDef();
-    const long double Body = Range(Pkg.D1min, Pkg.D1max).Mean();
+    const long double Body = Unordered(Pkg.D1min, Pkg.D1max).Mean();
     tessaly::Calc_AssemblyValues(*FootprintDef(), Body, Body, 0.01L);
 }
 
 void TFootprintGenerator_CQFP::Calc_CompTolerances() {
     TCQFPPackageDefinition& Pkg = *PackageDef();
-    Calc_FormedLeadCompTolerances(
-        Pkg, *FootprintDef(), Pkg.Lfmin, Pkg.Lfmax,
-        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
+    Calc_FormedLeadCompTolerances(Pkg, *FootprintDef(), Pkg.Lfmin, Pkg.Lfmax,
+                                  [this](const long double& Min, const long double& Max, bool Compared) {
+                                      return Compared ? Range(Min, Max) : Unordered(Min, Max);
+                                  });
 }
 
 void TFootprintGenerator_CQFP::Calc_HeelSpacings() {
@@ -302,7 +340,7 @@ void TFootprintGenerator_CQFP::Calc_CourtyardValues() {
 
 void TFootprintGenerator_CQFP::Calc_ComponentBodyValues() {
     const TCQFPPackageDefinition& Pkg = *PackageDef();
-    const long double Body = Range(Pkg.D1min, Pkg.D1max).Mean();
+    const long double Body = Unordered(Pkg.D1min, Pkg.D1max).Mean();
     tessaly::Calc_ComponentBodyValues(*FootprintDef(), Body, Body, 0.01L);
 }
 
@@ -314,7 +352,7 @@ void TFootprintGenerator_CQFP::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The thermal pad counts as a pin; the body is square, so the formed lead span twice.
     const int64_t Pins = int64_t{Pkg.Nref} + (Pkg.ThermalPadExists ? 1 : 0);
-    const long double Span = Range(Pkg.Dfmin, Pkg.Dfmax).Mean();
+    const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
     Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Span, Span, Pkg.Amax,
                                    Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
 }
@@ -325,7 +363,7 @@ void TFootprintGenerator_CQFP::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     // The "body" figures are the formed lead span; the lead count without the thermal pad.
-    const long double Span = Range(Pkg.Dfmin, Pkg.Dfmax).Mean();
+    const long double Span = Mean(Pkg.Dfmin, Pkg.Dfmax);
     Fp.Description = LeadedPackageDescription(
         Prefix(), Pkg.Nref, Span, Span, "", Pkg.Pitch,
         ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);

@@ -72,6 +72,9 @@ public:
 
     // A thermal pad of no size.
     std::vector<TChainTestText> ChainTests() const override;
+    std::vector<TPairReading> PairReadings() const override;
+    // The body size places the lands, through the formed lead span and length it gives.
+    TLandColumns LandColumns() const override;
 
     // Whether the package page's pin-1 location can be drawn as chosen: "S" always, "C" only with an
     // odd count a side (a centre lead).

@@ -23,9 +23,10 @@ bool TGeneratorController_CQFP::FillGeneratorFromPackage(TMessageManager* AMessa
     ReadReplaceableColumns(Row, Pkg, {{{"Bmin", "Bmax"}, {"X"}}, {{"D1min", "D1max"}, {"Z", "G", "A"}}},
                            eNotReadWhenReplaced);
     ReadHeightsOrPackageHeight(Row, Pkg, 0.25L);
-    // Amax then is A1min + A2max: the row's A2max gives the body its height.
-    if (!Row.Exists("Amax"))
-        if (const auto Text = Row.Package().FindValue("A2max")) Pkg.RowValues.Note("A2max", "A2max", *Text);
+    // Amax then is A1min + A2max: the row's A2max gives the body its height. The family reads A2max
+    // wherever Amax is missing, so it is one of the family's columns whatever this row gives.
+    const std::optional<std::string_view> PackageHeight = Row.Package().FindValue("A2max");
+    if (PackageHeight && !Row.Exists("Amax")) Pkg.RowValues.Note("A2max", "A2max", *PackageHeight);
     Row.Read(Pkg, {"PinCount", "Pitch", "DensityLevel"});
 
     // The package's thermal pad, unless the row gives its land.

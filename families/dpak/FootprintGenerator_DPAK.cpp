@@ -18,6 +18,7 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
+#include "families/kits/quad/LandColumnLists.h"
 
 namespace tessaly {
 
@@ -68,6 +69,17 @@ const char* OutlineType(long double MeanLength) {
     for (const TOutlineBand& Band : cOutlineBands)
         if (MeanLength >= Band.From) Type = Band.Type;
     return Type;
+}
+
+// Over the pads, or from the lead pads' outer end to the body's far edge when that passes the tab
+// pad.
+TOutline CourtyardOutline(const TDPAKFootprintDefinition& Fp, long double OX, long double OY,
+                          long double BodyLeft) {
+    const long double LeadOuter = OX - Fp.C1ref - Fp.Y1max / 2;
+    const long double TabOuter = OX + Fp.C2ref + Fp.Y2max / 2;
+    const long double BodyFar = BodyLeft + Fp.Bref;
+    const long double CX = BodyFar > TabOuter ? (LeadOuter + BodyFar) / 2 : OX;
+    return CentredOutline(CX, OY, Fp.V2ref, Fp.V1ref);
 }
 
 }  // namespace
@@ -125,6 +137,59 @@ constexpr TChainTest<TDPAKPackageDefinition> cTabLengthFromParts{
 
 std::vector<TChainTestText> TFootprintGenerator_DPAK::ChainTests() const {
     return {cTabLengthGiven, cTabLengthFromParts};
+}
+
+std::vector<TPairReading> TFootprintGenerator_DPAK::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Hmin", "Hmax", eCompared,
+         "compared unless the row gives Z, G, Y1 and Y2: `Hmin` is read on its own beside the tolerance of "
+         "H, "
+         "for the outer land span Z and the heel spacings S1 and S2; the name and the description take the "
+         "mean"},
+        {"Lmin", "Lmax", eCompared,
+         "compared unless the row gives Z, G, Y1 and Y2: `Lmax` is read on its own beside the tolerance of "
+         "L, "
+         "for the heel spacing S1 of the leads"},
+        {"L2min", "L2max", eCompared,
+         "compared unless the row gives Z, G, Y1 and Y2 or the tab length is L3 plus L4: `L2max` is read on "
+         "its own beside the tolerance of L2, for the heel spacing S2 of the tab"},
+        {"Bmin", "Bmax", eCompared,
+         "compared unless the row gives X1: `Bmin` is read on its own beside the tolerance of B, for the "
+         "lead land width X1"},
+        {"B2min", "B2max", eCompared,
+         "compared unless the row gives X2: `B2min` is read on its own beside the tolerance of B2, for the "
+         "tab land width X2"},
+        {"L3min", "L3max", eCompared,
+         "compared where the tab length is L3 plus L4 and the row gives no AX: the mean and tolerance of L3 "
+         "go into the tab length, and `L3min` is read on its own for the body's edge"},
+        {"L4min", "L4max", eEitherWay,
+         "read as its mean and a tolerance that a root sum of squares takes, for the tab length L3 plus L4"},
+        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
+        {"Emin", "Emax", eEitherWay, "read as its mean, for the description; the outlines take `Emax` alone"},
+    };
+}
+
+TLandColumns TFootprintGenerator_DPAK::LandColumns() const {
+    const TDPAKFootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    Columns.Spacing =
+        "Pitch, Hmin, Hmax, Lmin, Lmax, L2min, L2max, Bmin, Bmax, B2min, B2max, Z, G, Y1, Y2, C, X1, X2";
+    if (FTabLengthFromParts) AddColumns(Columns.Spacing, "L3min, L3max, L4min, L4max");
+    // The body's edge follows the row's AX, or the tab's far end and overhang. It takes part in the
+    // courtyard where its far edge passes the tab pad, as it does where it reaches past.
+    const TOutline Courtyard = CourtyardOutline(Fp, 0, 0, Fp.AssemblyXValue);
+    const long double BodyWidth = std::max(Fp.Aref, Fp.ComponentBodyWidth);
+    const long double BodyLength = std::max(Fp.Bref, Fp.ComponentBodyLength);
+    const bool BodyPast = Fp.AssemblyXValue < Courtyard.Left ||
+                          Fp.AssemblyXValue + BodyLength > Courtyard.Right || BodyWidth > Fp.V1ref;
+    if (BodyPast || Fp.AssemblyXValue + Fp.Bref > Fp.C2ref + Fp.Y2max / 2) {
+        AddColumns(Columns.Courtyard, AssemblyOutlineColumns(Fp, "Emax, Dmax"));
+        AddColumns(Columns.Courtyard, Fp.AXrefGiven         ? "AX"
+                                      : FTabLengthFromParts ? "L3min, L3max, L4min, L4max"
+                                                            : "L2max, L3min");
+    }
+    return Columns;
 }
 
 // The lead count is reported as a package list gives it, with the tab.
@@ -234,28 +299,49 @@ void TFootprintGenerator_DPAK::Calc_RoundPitch() {
     FootprintDef()->Pref = RoundToGrid(FootprintDef()->Pref, 0.01L);
 }
 
-// No Given flag keeps a tolerance; the heel spacings' are on the 0.01 grid.
+// No Given flag keeps a tolerance; the heel spacings' are on the 0.01 grid. A pair is compared where
+// a bound of it is read on its own for a land: Hmin for Z and the heel spacings, Lmax and L2max for
+// the heel spacings G1 and G2 take, Bmin and B2min for X1 and X2. Where only G's root sum of squares
+// takes a tolerance, its pair is read either way round.
 void TFootprintGenerator_DPAK::Calc_CompTolerances() {
     TDPAKPackageDefinition& Pkg = *PackageDef();
-    if (!FootprintDef()->CalculateCompTolerances) return;
-    const long double HRange = Range(Pkg.Hmin, Pkg.Hmax).Tolerance();
+    const TDPAKFootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCompTolerances) return;
+    const bool GFromHeelSpacings = !Fp.GminGiven;
+    const bool HeelSpacingsFromSpans = GFromHeelSpacings && Fp.CalculateHeelSpacings;
+    const auto Spacing = [&](const long double& Min, const long double& Max) {
+        return HeelSpacingsFromSpans ? Range(Min, Max)
+               : GFromHeelSpacings   ? Unordered(Min, Max)
+                                     : TLengthRange{Min, Max};
+    };
+    const long double HRange =
+        (!Fp.ZmaxGiven || HeelSpacingsFromSpans ? Range(Pkg.Hmin, Pkg.Hmax) : Spacing(Pkg.Hmin, Pkg.Hmax))
+            .Tolerance();
     Pkg.CH = HRange;
-    Pkg.CS1 = RoundToGrid(HeelSpacingTolerance(HRange, Range(Pkg.Lmin, Pkg.Lmax).Tolerance()), 0.01L);
+    Pkg.CS1 = RoundToGrid(HeelSpacingTolerance(HRange, Spacing(Pkg.Lmin, Pkg.Lmax).Tolerance()), 0.01L);
     Calc_L2FromL3L4();
     const TLengthRange TabLength =
-        FTabLengthFromParts ? TLengthRange{Pkg.L2min, Pkg.L2max} : Range(Pkg.L2min, Pkg.L2max);
+        FTabLengthFromParts ? TLengthRange{Pkg.L2min, Pkg.L2max} : Spacing(Pkg.L2min, Pkg.L2max);
     Pkg.CS2 = RoundToGrid(HeelSpacingTolerance(HRange, TabLength.Tolerance()), 0.01L);
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
-    Pkg.CB2 = Range(Pkg.B2min, Pkg.B2max).Tolerance();
+    const auto Width = [&](const long double& Min, const long double& Max, bool LandGiven) {
+        return Fp.CalculateFootprint && !LandGiven ? Range(Min, Max) : TLengthRange{Min, Max};
+    };
+    Pkg.CB = Width(Pkg.Bmin, Pkg.Bmax, Fp.X1maxGiven).Tolerance();
+    Pkg.CB2 = Width(Pkg.B2min, Pkg.B2max, Fp.X2maxGiven).Tolerance();
 }
 
 // A tab length not given is the overhang plus the second tab length, their tolerances added by
-// root sum of squares; only while both ranges are given.
+// root sum of squares; only while both ranges are given. The overhang is compared where the body's
+// edge takes L3min on its own.
 void TFootprintGenerator_DPAK::Calc_L2FromL3L4() {
     TDPAKPackageDefinition& Pkg = *PackageDef();
+    const TDPAKFootprintDefinition& Fp = *FootprintDef();
     if (!cTabLengthFromParts(Pkg)) return;
-    Range(Pkg.L3min, Pkg.L3max);
-    Range(Pkg.L4min, Pkg.L4max);
+    if (Fp.CalculateAssembly && !Fp.AXrefGiven)
+        Range(Pkg.L3min, Pkg.L3max);
+    else
+        Unordered(Pkg.L3min, Pkg.L3max);
+    Unordered(Pkg.L4min, Pkg.L4max);
     AddRangesRSS(Pkg.L2min, Pkg.L2max, Pkg.L3min, Pkg.L3max, Pkg.L4min, Pkg.L4max);
     FTabLengthFromParts = true;
 }
@@ -400,7 +486,7 @@ void TFootprintGenerator_DPAK::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Footprint =
-        LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), Hundredths(Range(Pkg.Hmin, Pkg.Hmax).Mean()),
+        LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), Hundredths(Unordered(Pkg.Hmin, Pkg.Hmax).Mean()),
                           Hundredths(Pkg.Amax), "", PadCount(), DensityLevelLetter(Pkg.DensityLevel));
 }
 
@@ -410,10 +496,10 @@ void TFootprintGenerator_DPAK::CalculateFootprintDescription() {
     const TDPAKPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = std::string(OutlineType(Range(Pkg.Hmin, Pkg.Hmax).Mean())) + ", " +
+    Fp.Description = std::string(OutlineType(Unordered(Pkg.Hmin, Pkg.Hmax).Mean())) + ", " +
                      IntToStr(PadCount()) + "-Pads, Body " +
-                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
-                     FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm (max), " +
+                     FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
+                     FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm (max), " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
 
@@ -466,17 +552,6 @@ void DrawSilkscreenBracket(const HostRef<host::IPCB_LibComponent>& PcbComp,
                               {Point2f(X + Fp.R2ref, OY + Fp.R1ref / 2), Point2f(X, OY + Fp.R1ref / 2),
                                Point2f(X, OY - Fp.R1ref / 2), Point2f(X + Fp.R2ref, OY - Fp.R1ref / 2)},
                               Fp.SilkscreenWidth, eV6_TopOverlay);
-}
-
-// Over the pads, or from the lead pads' outer end to the body's far edge when that passes the tab
-// pad.
-TOutline CourtyardOutline(const TDPAKFootprintDefinition& Fp, long double OX, long double OY,
-                          long double BodyLeft) {
-    const long double LeadOuter = OX - Fp.C1ref - Fp.Y1max / 2;
-    const long double TabOuter = OX + Fp.C2ref + Fp.Y2max / 2;
-    const long double BodyFar = BodyLeft + Fp.Bref;
-    const long double CX = BodyFar > TabOuter ? (LeadOuter + BodyFar) / 2 : OX;
-    return CentredOutline(CX, OY, Fp.V2ref, Fp.V1ref);
 }
 
 // The cross stays at the reference point.

@@ -63,6 +63,10 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // Where the tab length comes from: L2, or L3 plus L4.
     std::vector<TChainTestText> ChainTests() const override;
+    std::vector<TPairReading> PairReadings() const override;
+    // The overall length and the lead and tab lengths place the pads, the tab's parts where they
+    // give its length.
+    TLandColumns LandColumns() const override;
 
     // The ten pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();

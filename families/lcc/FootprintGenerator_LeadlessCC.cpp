@@ -87,23 +87,64 @@ std::vector<TChainTestText> TFootprintGenerator_LeadlessCC::ChainTests() const {
     return {cThermalPadOfNoSize<TLeadlessCCPackageDefinition>, cPin1PadAsTheOthers};
 }
 
-// A side without terminals would leave the pad numbers to wrap at a count of nothing.
-bool TFootprintGenerator_LeadlessCC::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
+std::vector<TPairReading> TFootprintGenerator_LeadlessCC::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eCompared,
+         "`Emin` is read on its own beside the tolerance of E, for the outer land span ZE and the toe "
+         "spacing across E; the assembly outline, the 3D body, the name and the description take the mean"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmin` is read on its own beside the tolerance of D, for the outer land span ZD and the toe "
+         "spacing across D; the assembly outline, the 3D body, the name and the description take the mean"},
+        {"Lmin", "Lmax", eCompared,
+         "`Lmax` is read on its own beside the tolerance of L, for the toe spacings"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
+    };
+}
+
+TLandColumns TFootprintGenerator_LeadlessCC::LandColumns() const {
+    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    Columns.Spacing = "Pitch, Emin, Emax, Dmin, Dmax, Lmin, Lmax, Bmin, Bmax, ZE, ZD, GE, GD, Y, X, CE, CD";
+    // The body is E x D, as the lands, or the row's assembly outline.
+    if (CentredOutlinePastCourtyard(Fp))
+        AddColumns(Columns.Courtyard, AssemblyOutlineColumns(Fp, "Emin, Emax, Dmin, Dmax"));
+    return Columns;
+}
+
+bool TFootprintGenerator_LeadlessCC::Pin1PadOfItsOwn() const {
+    const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
+    return Fp.Pin1 == cPin1_CentreOfE && Fp.CalculateFootprint && !Fp.YrefGiven &&
+           !cPin1PadAsTheOthers(*PackageDef());
+}
+
+// A side without terminals would leave the pad numbers to wrap at a count of nothing. The pin 1
+// pad grows or shrinks by its terminal's length: one below 0 is no length.
+bool TFootprintGenerator_LeadlessCC::CheckPackageValues() {
+    const bool Passed = CheckQuadPackage(*this, *PackageDef());
+    if (Pin1PadOfItsOwn() && !TValueChecks(*this).NotNegative("L1min", PackageDef()->L1min))
+        SetImplausibleInput(true);
+    return Passed;
+}
 
 bool TFootprintGenerator_LeadlessCC::CheckLandValues() {
     const TLeadlessCCFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    const bool Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch,
+                                    {"Dmin", "Dmax", "Lmin", "Lmax", "ZD", "GD", "JTmin", "JHmin"});
     // The pin 1 pad of the centre layout; one as long as the others is checked as Y.
     bool Pin1Pad = true;
     if (Fp.Pin1 == cPin1_CentreOfE && Fp.Y1ref != Fp.Yref) {
         if (Fp.CalculateFootprint && !Fp.YrefGiven && !IsDrawableSize(Fp.Y1ref)) {
-            // The pad took the terminals' difference in length, and nothing is left of it.
-            AddError(TFieldText("Invalid range in ")
-                         .Fields({"L1min", "Lmin"})
-                         .Words(": the pin 1 pad, as long as the others plus L1min less Lmin, would be " +
-                                FormatFixed(Fp.Y1ref, 2) + " long"),
-                     0);
+            // The pad took the terminals' difference in length, and nothing is left of it; nothing
+            // more to say where the terminals' own values were refused.
+            if (!ImplausibleInput())
+                AddError(TFieldText("Invalid range in ")
+                             .Fields({"L1min", "Lmin"})
+                             .Words(": the pin 1 pad, as long as the others plus L1min less Lmin, would be " +
+                                    FormatFixed(Fp.Y1ref, 2) + " long"),
+                         0);
             Pin1Pad = false;
         } else {
             Checks.DrawableSize(Fp.Y1ref, "Y1ref");
@@ -111,7 +152,7 @@ bool TFootprintGenerator_LeadlessCC::CheckLandValues() {
     }
     Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}, {"TEref", Fp.TEref}, {"TDref", Fp.TDref}});
     CheckOutlineLengths(Checks, Fp, true);
-    return Checks.Passed() && Pin1Pad;
+    return Checks.Passed() && Pads && Pin1Pad;
 }
 
 // ---- Calculation ----
@@ -172,20 +213,21 @@ void TFootprintGenerator_LeadlessCC::Calc_ValuesFromFillets() {
 
 void TFootprintGenerator_LeadlessCC::Calc_AssemblyValues() {
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    tessaly::Calc_AssemblyValues(*FootprintDef(), Range(Pkg.Emin, Pkg.Emax).Mean(),
-                                 Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Unordered(Pkg.Emin, Pkg.Emax).Mean(),
+                                 Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_LeadlessCC::Calc_ComponentBodyValues() {
     const TLeadlessCCPackageDefinition& Pkg = *PackageDef();
-    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Range(Pkg.Emin, Pkg.Emax).Mean(),
-                                      Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
+    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Unordered(Pkg.Emin, Pkg.Emax).Mean(),
+                                      Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_LeadlessCC::Calc_CompTolerances() {
-    Calc_QuadCompTolerances(
-        *PackageDef(), *FootprintDef(),
-        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
+    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef(),
+                            [this](const long double& Min, const long double& Max, bool Compared) {
+                                return Compared ? Range(Min, Max) : Unordered(Min, Max);
+                            });
 }
 
 // The spacing of the terminals' inner ends across each direction, kept in E1 and D1.
@@ -268,7 +310,7 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintName() {
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
     Fp.Footprint =
         QuadPackageName(Prefix() + (Fp.Pin1 == cPin1_SideOfD ? "S" : ""), Pkg.Pitch,
-                        Range(Pkg.Emin, Pkg.Emax).Mean(), Range(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.A1max,
+                        Unordered(Pkg.Emin, Pkg.Emax).Mean(), Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.A1max,
                         Pkg.ThermalPadExists ? "_HS" : "", Pins, DensityLevelLetter(Pkg.DensityLevel));
 }
 
@@ -279,9 +321,9 @@ void TFootprintGenerator_LeadlessCC::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = Prefix() + ", " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
-                     "-Pins, Body " + FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
-                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mmx" + FormatFixed(Pkg.A1max, 2) +
-                     "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) + "mm" +
+                     "-Pins, Body " + FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
+                     FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mmx" +
+                     FormatFixed(Pkg.A1max, 2) + "mm, Pitch " + FormatFixed(Pkg.Pitch, 2) + "mm" +
                      ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref) + ", " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }

@@ -61,8 +61,11 @@ public:
     void AdoptPackageValues();
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
-    // A thermal pad of no size.
+    // A thermal pad of no size; the pin 1 pad as long as the others.
     std::vector<TChainTestText> ChainTests() const override;
+    std::vector<TPairReading> PairReadings() const override;
+    // The body sizes and terminal lengths place the lands.
+    TLandColumns LandColumns() const override;
 
     // True when pin 1 is "S2", or "C1" over an odd count of terminals on the top side. It blocks
     // nothing.
@@ -90,8 +93,12 @@ protected:
     void Calc_ComponentBodyValues();
     void Calc_ValuesFromFillets();
 
-    // Reports every package value that the chain cannot work with; true when there is none.
+    // Reports every package value that the chain cannot work with; true when there is none. A pin 1
+    // terminal below 0 long that would size its pad makes the calculation refused.
     bool CheckPackageValues();
+    // The pin 1 pad is calculated from the pin 1 terminal, longer or shorter than the others: pin 1
+    // at the centre of the top side, L1max other than Lmax, and the pad lengths calculated.
+    bool Pin1PadOfItsOwn() const;
     // Reports a terminal count or pad size that cannot be drawn; true when there is none.
     bool CheckLandValues() override;
 };

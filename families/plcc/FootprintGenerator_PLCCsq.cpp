@@ -97,16 +97,58 @@ bool TFootprintGenerator_PLCCsq::ValidatePin1Location() const {
 
 // ---- Checks ----
 
+std::vector<TPairReading> TFootprintGenerator_PLCCsq::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eCompared,
+         "`Emin` is read on its own beside the tolerance of E, for the outer land span ZE and the heel "
+         "spacing SE, and the row-spacing road sets `Emin` against `Emax` for CE; the name and the "
+         "description take the mean"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmin` is read on its own beside the tolerance of D, for the outer land span ZD and the heel "
+         "spacing SD, and the row-spacing road sets `Dmin` against `Dmax` for CD; the name and the "
+         "description take the mean"},
+        {"Lmin", "Lmax", eCompared,
+         "`Lmax` is read on its own beside the tolerance of L, for the heel spacings SE and SD"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
+        {"E2min", "E2max", eEitherWay, "read as its mean, for the pad centres CE of the row-spacing road"},
+        {"D2min", "D2max", eEitherWay, "read as its mean, for the pad centres CD of the row-spacing road"},
+    };
+}
+
+TLandColumns TFootprintGenerator_PLCCsq::LandColumns() const {
+    const TPLCCFootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    Columns.Spacing =
+        Fp.CalculateUsingIPCFormula
+            ? "Pitch, Emin, Emax, Dmin, Dmax, Lmin, Lmax, Bmin, Bmax, ZE, ZD, GE, GD, Y, X, CE, CD"
+            : "Pitch, Emin, Emax, Dmin, Dmax, E2min, E2max, D2min, D2max, Bmin, Bmax, ZE, ZD, GE, GD, Y, X, "
+              "CE, CD";
+    // The lead spans size the courtyard, the body what may reach past it.
+    if (CentredOutlinePastCourtyard(Fp))
+        AddColumns(Columns.Courtyard, AssemblyOutlineColumns(Fp, "E1max, D1max"));
+    return Columns;
+}
+
 // A side without leads would leave the pad numbers to divide by a count of nothing.
 bool TFootprintGenerator_PLCCsq::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_PLCCsq::CheckLandValues() {
     const TPLCCFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    bool Pads;
+    if (Fp.CalculateUsingIPCFormula)
+        Pads = CheckQuadPads(
+            *this, Checks, Fp, PackageDef()->Pitch,
+            {"Emin", "Emax", "Dmin", "Dmax", "Lmin", "Lmax", "ZE", "ZD", "GE", "GD", "JTmin", "JHmin"});
+    else
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch,
+                             {"Emin", "Emax", "Dmin", "Dmax", "E2min", "E2max", "D2min", "D2max", "ZE", "ZD",
+                              "CE", "CD", "JTmin", "JHmin"});
     Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}});
     CheckOutlineLengths(Checks, Fp, false);
-    return Checks.Passed();
+    return Checks.Passed() && Pads;
 }
 
 // ---- Calculation ----
@@ -168,9 +210,10 @@ void TFootprintGenerator_PLCCsq::Calc_ComponentBodyValues() {
 }
 
 void TFootprintGenerator_PLCCsq::Calc_CompTolerances() {
-    Calc_QuadCompTolerances(
-        *PackageDef(), *FootprintDef(),
-        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
+    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef(),
+                            [this](const long double& Min, const long double& Max, bool Compared) {
+                                return Compared ? Range(Min, Max) : Unordered(Min, Max);
+                            });
 }
 
 void TFootprintGenerator_PLCCsq::Calc_HeelSpacings() {
@@ -227,9 +270,11 @@ void TFootprintGenerator_PLCCsq::Calc_CrefFromRowSpacing() {
     const long double Goals = Pkg.JHmin - Pkg.JTmin;
     const long double FP = std::sqrt(Pkg.F * Pkg.F + Pkg.P * Pkg.P);
     Fp.CDref = RoundUpToGrid(
-        Range(Pkg.D2min, Pkg.D2max).Mean() + Goals - Range(Pkg.Dmin, Pkg.Dmax).Tolerance() / 2 + FP, 0.1L);
+        Unordered(Pkg.D2min, Pkg.D2max).Mean() + Goals - Range(Pkg.Dmin, Pkg.Dmax).Tolerance() / 2 + FP,
+        0.1L);
     Fp.CEref = RoundUpToGrid(
-        Range(Pkg.E2min, Pkg.E2max).Mean() + Goals - Range(Pkg.Emin, Pkg.Emax).Tolerance() / 2 + FP, 0.1L);
+        Unordered(Pkg.E2min, Pkg.E2max).Mean() + Goals - Range(Pkg.Emin, Pkg.Emax).Tolerance() / 2 + FP,
+        0.1L);
 }
 
 // Not rounded. The side with the shorter pads keeps its Z and moves its pad centres inward.
@@ -275,8 +320,9 @@ void TFootprintGenerator_PLCCsq::CalculateFootprintName() {
     const TPLCCPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
     const int64_t Leads = 2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref};
-    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Range(Pkg.Emin, Pkg.Emax).Mean(),
-                                   Range(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax, "", Leads, Fp.DensityLevel);
+    Fp.Footprint =
+        QuadPackageName(Prefix(), Pkg.Pitch, Unordered(Pkg.Emin, Pkg.Emax).Mean(),
+                        Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax, "", Leads, Fp.DensityLevel);
 }
 
 // The body figures are the lead spans E and D, not the body sizes; the pitch has three decimals.
@@ -286,8 +332,8 @@ void TFootprintGenerator_PLCCsq::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = "Leaded Chip Carrier, " + IntToStr(2 * int64_t{Pkg.NDref} + 2 * int64_t{Pkg.NEref}) +
-                     "-Leads, Body " + FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
-                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mm, Pitch " +
+                     "-Leads, Body " + FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
+                     FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mm, Pitch " +
                      FormatFixed(Pkg.Pitch, 3) + "mm, " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }

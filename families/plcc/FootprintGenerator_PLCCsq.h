@@ -56,6 +56,10 @@ public:
     // on the centre line. It blocks nothing.
     bool ValidatePin1Location() const;
 
+    std::vector<TPairReading> PairReadings() const override;
+    // The lead spans place the lands, with the lead length or the row spacings by the road taken.
+    TLandColumns LandColumns() const override;
+
     // The ten pages' texts, captions without the family's prefix (the last page's caption has a
     // prefix of its own).
     static std::span<const TPageText> PageTexts();

@@ -79,15 +79,60 @@ std::vector<TChainTestText> TFootprintGenerator_QFP::ChainTests() const {
     return {cThermalPadOfNoSize<TQFPPackageDefinition>};
 }
 
+std::vector<TPairReading> TFootprintGenerator_QFP::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eCompared,
+         "`Emin` is read on its own beside the tolerance of E, for the outer land span ZE and the heel "
+         "spacing SE; the name takes the mean"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmin` is read on its own beside the tolerance of D, for the outer land span ZD and the heel "
+         "spacing SD; the name takes the mean"},
+        {"Lmin", "Lmax", eCompared,
+         "`Lmax` is read on its own beside the tolerance of L, for the heel spacings SE and SD"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
+        {"E1min", "E1max", eEitherWay,
+         "read as its mean, for the assembly outline, which an inner land span may be raised to, the 3D "
+         "body and the description"},
+        {"D1min", "D1max", eEitherWay,
+         "read as its mean, for the assembly outline, which an inner land span may be raised to, the 3D "
+         "body and the description"},
+    };
+}
+
+TLandColumns TFootprintGenerator_QFP::LandColumns() const {
+    const TQFPFootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    Columns.Spacing = "Pitch, Emin, Emax, Dmin, Dmax, Lmin, Lmax, Bmin, Bmax, ZE, ZD, GE, GD, Y, X, CE, CD";
+    const std::string Body = AssemblyOutlineColumns(Fp, "E1min, E1max, D1min, D1max");
+    // An inner span raised to the body moves the lands with it.
+    if (Fp.OverlongPadsTrimmed) {
+        AddColumns(Columns.Spacing, Body);
+        AddColumns(Columns.Courtyard, Body);
+    }
+    // The lead spans size the courtyard, the body sizes what may reach past it.
+    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+    return Columns;
+}
+
 bool TFootprintGenerator_QFP::CheckPackageValues() { return CheckQuadPackage(*this, *PackageDef()); }
 
 bool TFootprintGenerator_QFP::CheckLandValues() {
     const TQFPFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckQuadPads(Checks, Fp, PackageDef()->Pitch);
+    // The D spans set the pads' length: an inner span raised to the body's length takes it from there.
+    bool Pads;
+    if (Fp.OverlongPadsTrimmed && Fp.GDmin == Fp.Bref && (Fp.AssemblyGiven || !Fp.CalculateAssembly))
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch, {"B"}, cPadsUnderBody);
+    else if (Fp.OverlongPadsTrimmed && Fp.GDmin == Fp.Bref)
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch, {"D1min", "D1max"}, cPadsUnderBody);
+    else
+        Pads = CheckQuadPads(*this, Checks, Fp, PackageDef()->Pitch,
+                             {"Dmin", "Dmax", "Lmin", "Lmax", "ZD", "GD", "JTmin", "JHmin"});
     Checks.HostLengths({{"CE", Fp.CEref}, {"CD", Fp.CDref}});
     CheckOutlineLengths(Checks, Fp, true);
-    return Checks.Passed();
+    return Checks.Passed() && Pads;
 }
 
 // ---- Calculation ----
@@ -153,14 +198,15 @@ void TFootprintGenerator_QFP::Calc_ValuesFromFillets() {
 
 void TFootprintGenerator_QFP::Calc_AssemblyValues() {
     const TQFPPackageDefinition& Pkg = *PackageDef();
-    tessaly::Calc_AssemblyValues(*FootprintDef(), Range(Pkg.E1min, Pkg.E1max).Mean(),
-                                 Range(Pkg.D1min, Pkg.D1max).Mean(), 0.1L);
+    tessaly::Calc_AssemblyValues(*FootprintDef(), Unordered(Pkg.E1min, Pkg.E1max).Mean(),
+                                 Unordered(Pkg.D1min, Pkg.D1max).Mean(), 0.1L);
 }
 
 void TFootprintGenerator_QFP::Calc_CompTolerances() {
-    Calc_QuadCompTolerances(
-        *PackageDef(), *FootprintDef(),
-        [this](const long double& Min, const long double& Max) { return Range(Min, Max); });
+    Calc_QuadCompTolerances(*PackageDef(), *FootprintDef(),
+                            [this](const long double& Min, const long double& Max, bool Compared) {
+                                return Compared ? Range(Min, Max) : Unordered(Min, Max);
+                            });
 }
 
 void TFootprintGenerator_QFP::Calc_HeelSpacings() {
@@ -226,8 +272,8 @@ void TFootprintGenerator_QFP::Calc_CourtyardValues() {
 
 void TFootprintGenerator_QFP::Calc_ComponentBodyValues() {
     const TQFPPackageDefinition& Pkg = *PackageDef();
-    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Range(Pkg.E1min, Pkg.E1max).Mean(),
-                                      Range(Pkg.D1min, Pkg.D1max).Mean(), 0.1L);
+    tessaly::Calc_ComponentBodyValues(*FootprintDef(), Unordered(Pkg.E1min, Pkg.E1max).Mean(),
+                                      Unordered(Pkg.D1min, Pkg.D1max).Mean(), 0.1L);
 }
 
 // ---- Name, description, model ----
@@ -238,8 +284,8 @@ void TFootprintGenerator_QFP::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     // The thermal pad counts as a pin.
     const int64_t Pins = 2 * int64_t{Pkg.NEref} + 2 * int64_t{Pkg.NDref} + (Pkg.ThermalPadExists ? 1 : 0);
-    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Range(Pkg.Emin, Pkg.Emax).Mean(),
-                                   Range(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax,
+    Fp.Footprint = QuadPackageName(Prefix(), Pkg.Pitch, Unordered(Pkg.Emin, Pkg.Emax).Mean(),
+                                   Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), Pkg.Amax,
                                    Pkg.ThermalPadExists ? "_HS" : "", Pins, Fp.DensityLevel);
 }
 
@@ -250,8 +296,8 @@ void TFootprintGenerator_QFP::CalculateFootprintDescription() {
         return;
     // The lead count without the thermal pad.
     Fp.Description = LeadedPackageDescription(
-        Prefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Range(Pkg.E1min, Pkg.E1max).Mean(),
-        Range(Pkg.D1min, Pkg.D1max).Mean(), "", Pkg.Pitch,
+        Prefix(), 2 * Pkg.NEref + 2 * Pkg.NDref, Unordered(Pkg.E1min, Pkg.E1max).Mean(),
+        Unordered(Pkg.D1min, Pkg.D1max).Mean(), "", Pkg.Pitch,
         ThermalLandDescription(Pkg.ThermalPadExists, Fp.E2tref, Fp.D2tref), Pkg.DensityLevel);
 }
 

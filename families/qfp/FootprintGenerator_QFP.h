@@ -55,6 +55,10 @@ public:
 
     // A thermal pad of no size.
     std::vector<TChainTestText> ChainTests() const override;
+    std::vector<TPairReading> PairReadings() const override;
+    // The lead spans and lengths place the lands, and the body sizes where an inner span was raised
+    // to the body.
+    TLandColumns LandColumns() const override;
 
     // Whether the package page's pin-1 location can be drawn as chosen: "S2" always, "C1" only with
     // an odd count on the top and bottom sides (a centre lead).

@@ -85,6 +85,37 @@ std::unique_ptr<QImage> TFootprintGenerator_SOICJ::GetState_PackageBitmap() {
 
 // ---- Checks ----
 
+std::vector<TPairReading> TFootprintGenerator_SOICJ::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Emin", "Emax", eCompared,
+         "compared unless the row gives Z, G and Y: `Emin` is read on its own beside the "
+         "tolerance of E, for the outer land span Z and the heel spacing S, and the lead-span route sets "
+         "`Emin` against `Emax` for C; the name and the description take the mean"},
+        {"Lmin", "Lmax", eCompared,
+         "compared unless the row gives Z, G and Y: `Lmax` is read on its own beside the tolerance of L, for "
+         "the heel "
+         "spacing S"},
+        {"Bmin", "Bmax", eCompared,
+         "compared unless the row gives X: `Bmin` is read on its own beside the tolerance of B, for the land "
+         "width X"},
+        {"E2min", "E2max", eEitherWay, "read as its mean, for the pad centres C of the lead-span route"},
+        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
+    };
+}
+
+TLandColumns TFootprintGenerator_SOICJ::LandColumns() const {
+    const TSOICJFootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    Columns.Spacing = Fp.CalculateUsingIPCFormula
+                          ? "Pitch, Emin, Emax, Lmin, Lmax, Bmin, Bmax, Z, G, Y, X, C"
+                          : "Pitch, Emin, Emax, E2min, E2max, Bmin, Bmax, Z, G, Y, X, C";
+    // The lead span sizes the courtyard, the body what may reach past it.
+    if (CentredOutlinePastCourtyard(Fp))
+        AddColumns(Columns.Courtyard, AssemblyOutlineColumns(Fp, "E1max, Dmax"));
+    return Columns;
+}
+
 bool TFootprintGenerator_SOICJ::CheckPackageValues() {
     return CheckTwoRowPackage(*this, *PackageDef(), cMaxSOICJPinCount);
 }
@@ -92,10 +123,16 @@ bool TFootprintGenerator_SOICJ::CheckPackageValues() {
 bool TFootprintGenerator_SOICJ::CheckLandValues() {
     const TSOICJFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    CheckTwoRowPads(Checks, Fp, cMaxSOICJPinCount);
+    bool Pads;
+    if (Fp.CalculateUsingIPCFormula)
+        Pads = CheckTwoRowPads(*this, Checks, Fp, cMaxSOICJPinCount,
+                               {"Emin", "Emax", "Lmin", "Lmax", "Z", "G", "JTmin", "JHmin"});
+    else
+        Pads = CheckTwoRowPads(*this, Checks, Fp, cMaxSOICJPinCount,
+                               {"Emin", "Emax", "E2min", "E2max", "Z", "C", "JTmin", "JHmin"});
     Checks.HostLengths({{"C", Fp.Cref}, {"G", Fp.Gmin}});
     CheckOutlineLengths(Checks, Fp, false);
-    return Checks.Passed();
+    return Checks.Passed() && Pads;
 }
 
 // ---- Calculation ----
@@ -158,16 +195,32 @@ void TFootprintGenerator_SOICJ::Calc_ValuesFromFillets() {
     GetState_FilletValues(PackageDef()->DensityLevel);
 }
 
-// The span's tolerance stays while both Z and C are given, the heel spacing's while G is.
+// The span's tolerance stays while both Z and C are given, the heel spacing's while G is. The span
+// is compared where Z or the heel spacing takes Emin on its own, or the lead-span route sets Emin
+// against Emax; the lead length where the heel spacing takes Lmax on its own, and where only G's
+// root-sum-square takes it, not; the lead width where X takes Bmin.
 void TFootprintGenerator_SOICJ::Calc_CompTolerances() {
     const TSOICJFootprintDefinition& Fp = *FootprintDef();
     TSOICJPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateCompTolerances) return;
-    if (!(Fp.ZmaxGiven && Fp.CrefGiven)) Pkg.CE = Range(Pkg.Emin, Pkg.Emax).Tolerance();
-    if (!Fp.GminGiven)
-        Pkg.CS = HeelSpacingTolerance(Range(Pkg.Emin, Pkg.Emax).Tolerance(),
-                                      Range(Pkg.Lmin, Pkg.Lmax).Tolerance());
-    if (!Fp.XmaxGiven) Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    const bool IPCRoute = Fp.CalculateUsingIPCFormula;
+    const bool GFromHeelSpacing = IPCRoute && !Fp.GminGiven;
+    const bool HeelSpacingFromSpan = GFromHeelSpacing && Fp.CalculateHeelSpacings;
+    const bool CFromLeadSpan = !IPCRoute && Fp.CalculateFootprint && !Fp.CrefGiven;
+    const auto Span = [&] {
+        return !Fp.ZmaxGiven || CFromLeadSpan || HeelSpacingFromSpan ? Range(Pkg.Emin, Pkg.Emax)
+                                                                     : Unordered(Pkg.Emin, Pkg.Emax);
+    };
+    if (!(Fp.ZmaxGiven && Fp.CrefGiven)) Pkg.CE = Span().Tolerance();
+    if (!Fp.GminGiven) {
+        const TLengthRange LeadLength = HeelSpacingFromSpan ? Range(Pkg.Lmin, Pkg.Lmax)
+                                        : GFromHeelSpacing  ? Unordered(Pkg.Lmin, Pkg.Lmax)
+                                                            : TLengthRange{Pkg.Lmin, Pkg.Lmax};
+        Pkg.CS = HeelSpacingTolerance(Span().Tolerance(), LeadLength.Tolerance());
+    }
+    if (!Fp.XmaxGiven)
+        Pkg.CB = (Fp.CalculateFootprint ? Range(Pkg.Bmin, Pkg.Bmax) : TLengthRange{Pkg.Bmin, Pkg.Bmax})
+                     .Tolerance();
 }
 
 // G, Y and C by the route the footprint record holds. G is neither limited by the body nor warned
@@ -201,7 +254,7 @@ void TFootprintGenerator_SOICJ::Calc_CrefFromLeadSpan() {
     const long double Q1 = ToleranceRMS(Pkg.CE, Pkg.F, Pkg.P);
     const long double Q2 = std::sqrt(CE2 + 0.4L * 0.4L);
     const long double Q4 = std::sqrt(std::sqrt(CE2 + 0.4L * 0.4L + Pkg.F * Pkg.F + Pkg.P * Pkg.P));
-    Fp.Cref = FloorToGrid(Range(Pkg.E2min, Pkg.E2max).Mean() + (Pkg.JTmin - Pkg.JHmin) -
+    Fp.Cref = FloorToGrid(Unordered(Pkg.E2min, Pkg.E2max).Mean() + (Pkg.JTmin - Pkg.JHmin) -
                               Range(Pkg.Emin, Pkg.Emax).Tolerance() + (Q1 + Q2 - Q4) / 2,
                           0.1L);
 }
@@ -236,7 +289,7 @@ void TFootprintGenerator_SOICJ::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     // The mean lead span in hundredths of a millimetre, to a multiple of ten.
-    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Range(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
+    const int64_t SpanPart = Trunc(RoundToPowerOfTen(Unordered(Pkg.Emin, Pkg.Emax).Mean() * 100, 1));
     Fp.Footprint = LeadedPackageName(Prefix(), Hundredths(Pkg.Pitch), SpanPart, Hundredths(Pkg.Amax), "",
                                      Pkg.Nref, DensityLevelLetter(Pkg.DensityLevel));
 }
@@ -248,8 +301,8 @@ void TFootprintGenerator_SOICJ::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description =
-        LeadedPackageDescription(Prefix(), Pkg.Nref, Range(Pkg.Dmin, Pkg.Dmax).Mean(),
-                                 Range(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, "", Pkg.DensityLevel);
+        LeadedPackageDescription(Prefix(), Pkg.Nref, Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
+                                 Unordered(Pkg.Emin, Pkg.Emax).Mean(), "", Pkg.Pitch, "", Pkg.DensityLevel);
 }
 
 std::string TFootprintGenerator_SOICJ::GetModelParameters() {

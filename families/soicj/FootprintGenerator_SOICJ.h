@@ -59,6 +59,10 @@ public:
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
+    std::vector<TPairReading> PairReadings() const override;
+    // The lead span places the lands, with the lead length or the mid span E2 by the route taken.
+    TLandColumns LandColumns() const override;
+
     // The nine pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();
 

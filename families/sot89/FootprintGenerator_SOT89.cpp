@@ -16,6 +16,7 @@
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
+#include "families/kits/quad/LandColumnLists.h"
 
 namespace tessaly {
 
@@ -85,8 +86,79 @@ bool TFootprintGenerator_SOT89::CheckPackageValues() {
     return Checks.Passed();
 }
 
+std::vector<TPairReading> TFootprintGenerator_SOT89::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Hmin", "Hmax", eCompared,
+         "compared unless the row gives Z: `Hmin` is read on its own beside the tolerance of H, for the "
+         "outer land span Z; the name and the description take the mean"},
+        {"H1min", "H1max", eCompared,
+         "compared unless the row gives Y2: `H1min` is read on its own beside the tolerance of H1, for the "
+         "tab land's length"},
+        {"Lmin", "Lmax", eCompared,
+         "compared unless the row gives Y1: `Lmin` is read on its own beside the tolerance of L, for the "
+         "lead "
+         "pad length Y1 and, with five leads, the span Z2; the body's offset takes the mean"},
+        {"Bmin", "Bmax", eCompared,
+         "compared unless the row gives X1: `Bmin` is read on its own beside the tolerance of B, for the "
+         "lead pad width X1"},
+        {"B1min", "B1max", eCompared,
+         "compared unless the row gives X2: `B1min` is read on its own beside the tolerance of B1, for the "
+         "pin 2 pad width X2"},
+        {"D1min", "D1max", eCompared,
+         "compared unless the row gives X3: `D1min` is read on its own beside the tolerance of D1, for the "
+         "tab land width X3"},
+        {"Emin", "Emax", eCompared,
+         "compared with five leads unless the row gives Z2: `Emin` is read on its own beside the tolerance "
+         "of E, for the span Z2; otherwise read as its mean, for the description"},
+        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
+    };
+}
+
+TLandColumns TFootprintGenerator_SOT89::LandColumns() const {
+    const TSOT89FootprintDefinition& Fp = *FootprintDef();
+    TLandColumns Columns = TFamilyGenerator::LandColumns();
+    Columns.Spacing =
+        "Pitch, Hmin, Hmax, H1min, H1max, Lmin, Lmax, Bmin, Bmax, B1min, B1max, D1min, D1max, "
+        "Z, Z2, Y1, Y2, Y3, Alpha, X1, X2, X3";
+    if (PackageDef()->PinCount == 5) AddColumns(Columns.Spacing, "Emin, Emax");
+    // The body, from BO beyond the lead pads' outer end, where it reaches past the courtyard
+    // centred on the span of both lead columns: its offset is the row's BO, or follows the lead
+    // length, or the span of five leads.
+    const long double Near = Fp.BodyOffset, Far = Fp.BodyOffset + std::max(Fp.Aref, Fp.ComponentBodyWidth);
+    constexpr long double cSame = 1e-9L;
+    if (Near < (Fp.Z2max - Fp.V1ref) / 2 - cSame || Far > (Fp.Z2max + Fp.V1ref) / 2 + cSame ||
+        std::max(Fp.Bref, Fp.ComponentBodyLength) > Fp.V2ref + cSame) {
+        AddColumns(Columns.Courtyard, AssemblyOutlineColumns(Fp, "Emax, Dmax"));
+        AddColumns(Columns.Courtyard, Fp.BodyOffsetGiven            ? "BO"
+                                      : PackageDef()->PinCount == 5 ? "Z2"
+                                                                    : "Lmin, Lmax, Y1");
+    }
+    return Columns;
+}
+
+namespace {
+
+// Of a land value the chain calculates from a pair: the land value's column where it is the row's
+// (or the user's), else the pair's columns the row gave.
+std::vector<std::string> LandSource(const TRowValues& Row, bool LandGiven, const char* Land,
+                                    std::initializer_list<const char*> Pair) {
+    if (LandGiven) return {Land};
+    std::vector<std::string> Columns;
+    for (const char* Column : Pair)
+        if (Row.Given(Column)) Columns.emplace_back(Column);
+    return Columns;
+}
+
+void Append(std::vector<std::string>& To, const std::vector<std::string>& Columns) {
+    To.insert(To.end(), Columns.begin(), Columns.end());
+}
+
+}  // namespace
+
 bool TFootprintGenerator_SOT89::CheckLandValues() {
     const TSOT89FootprintDefinition& Fp = *FootprintDef();
+    const TRowValues& Row = PackageDef()->RowValues;
     TValueChecks Checks(*this);
     if (!IsSOT89LeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
     // The pitch the pads are drawn with is the row's, on its grid.
@@ -95,30 +167,58 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
     Checks.DrawableSize(Fp.X2max, "X2");
     Checks.DrawableSize(Fp.X3max, "X3");
     Checks.DrawableSize(Fp.Y1ref, "Y1");
-    // The pin-2 pad's length is what a given Y2 leaves of it, or what the tab length H1 leaves of the
-    // span: too long a tab, or, where the row gives none, too short a span.
-    // A row's refusal names the columns it gave; the pages name the land values they show.
-    const TRowValues& Row = PackageDef()->RowValues;
-    const bool TabLengthGiven = Row.Source("H1min").has_value();
-    Checks.DrawableSize(Fp.Y_X2, !Row.FromRow()   ? "Y_X2"
-                                 : Fp.Y2refGiven  ? "Y2"
-                                 : TabLengthGiven ? "H1min"
-                                                  : "Hmin");
+    // What the tab land leaves of the span, or a tab land that crosses itself, is refused naming
+    // the columns of its sizes; where the row's own values were refused already it only repeats
+    // their fault.
+    bool TabLandDrawable = true;
+    const auto RefuseTabLand = [&](std::vector<std::string> Columns, const std::string& Why) {
+        TabLandDrawable = false;
+        if (ImplausibleInput()) return;
+        AddError(TFieldText("Invalid range in ").Fields(std::move(Columns)).Words(": " + Why), 0);
+    };
+    const bool Widths = IsHostLength(Fp.X2max) && IsHostLength(Fp.X3max);
+    const std::vector<std::string> PadWidth =
+        LandSource(Row, Fp.X2maxGiven || !Fp.CalculateFootprint, "X2", {"B1min", "B1max"});
+    const std::vector<std::string> TabWidth =
+        LandSource(Row, Fp.X3maxGiven || !Fp.CalculateFootprint, "X3", {"D1min", "D1max"});
+    // The pin-2 pad's length is what a given Y2 leaves of it, or what the tab land leaves of the span.
+    if (Fp.Y2refGiven) {
+        Checks.DrawableSize(Fp.Y_X2, "Y2");
+    } else if (Fp.CalculateFootprint && IsHostLength(Fp.Y_X2) && !IsDrawableSize(Fp.Y_X2)) {
+        std::vector<std::string> Columns;
+        for (const char* Column : {"Hmin", "Hmax", "H1min", "H1max"})
+            if (Row.Given(Column)) Columns.emplace_back(Column);
+        RefuseTabLand(Columns, "the pin 2 pad, the outer land span " + FormatFixed(Fp.Zmax, 2) +
+                                   " less the tab land's length " + FormatFixed(Fp.Y_X3, 2) + ", would be " +
+                                   FormatFixed(Fp.Y_X2, 2) + " long");
+    } else {
+        Checks.DrawableSize(Fp.Y_X2, "Y_X2");
+    }
     // The tab land runs out from the pin-2 pad to its full width and on to its far end; one that
     // runs back crosses itself. A tab narrower than the pin-2 pad turns its chamfers back; given
     // spans (Z, Y2 and Y3 come together) must follow each other; calculated ones follow from the
     // widths and the tab length.
-    bool TabLandRunsOut = true;
-    if (IsHostLength(Fp.Y2ref) && IsHostLength(Fp.Y3ref) && IsHostLength(Fp.Zmax)) {
-        const char* TabWidth = Fp.X3maxGiven || !Row.FromRow() ? "X3" : "D1min";
+    if (TabLandDrawable && Widths && IsHostLength(Fp.Y2ref) && IsHostLength(Fp.Y3ref) &&
+        IsHostLength(Fp.Zmax)) {
         const bool SquareStep = Fp.Y2refGiven && Fp.AlphaGiven && Fp.Alpha == 90;
-        if (!SquareStep && Fp.X3max < Fp.X2max - cSameSpan)
-            Checks.Refuse(Fp.X3max, TabWidth);
-        else if (Fp.Y2refGiven)
-            TabLandRunsOut = Checks.Range("Y2", Fp.Y2ref, true, "Y3", Fp.Y3ref, true) &&
-                             Checks.Range("Y3", Fp.Y3ref, true, "Z", Fp.Zmax, true);
-        else if (Fp.Y2ref > Fp.Y3ref + cSameSpan)
-            Checks.Refuse(Fp.X3max, TabWidth);
+        if (!SquareStep && Fp.X3max < Fp.X2max - cSameSpan) {
+            std::vector<std::string> Columns = PadWidth;
+            Append(Columns, TabWidth);
+            RefuseTabLand(Columns, "the tab land, " + FormatFixed(Fp.X3max, 2) +
+                                       " wide, is narrower than the pin 2 pad, " + FormatFixed(Fp.X2max, 2) +
+                                       " wide");
+        } else if (Fp.Y2refGiven) {
+            TabLandDrawable = Checks.Range("Y2", Fp.Y2ref, true, "Y3", Fp.Y3ref, true) &&
+                              Checks.Range("Y3", Fp.Y3ref, true, "Z", Fp.Zmax, true);
+        } else if (Fp.Y2ref > Fp.Y3ref + cSameSpan) {
+            std::vector<std::string> Columns = PadWidth;
+            Append(Columns, TabWidth);
+            for (const char* Column : {"H1min", "H1max"})
+                if (Row.Given(Column)) Columns.emplace_back(Column);
+            RefuseTabLand(Columns, "the tab land's steps from the pin 2 pad's width " +
+                                       FormatFixed(Fp.X2max, 2) + " to its own " + FormatFixed(Fp.X3max, 2) +
+                                       " take more than its length " + FormatFixed(Fp.Y_X3, 2));
+        }
     }
     Checks.HostLengths({{"Z", Fp.Zmax},
                         {"Z2", Fp.Z2max},
@@ -136,7 +236,7 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
                         {"B", Fp.Bref},
                         {"ComponentBodyWidth", Fp.ComponentBodyWidth},
                         {"ComponentBodyLength", Fp.ComponentBodyLength}});
-    return Checks.Passed() && TabLandRunsOut;
+    return Checks.Passed() && TabLandDrawable;
 }
 
 // ---- Calculation ----
@@ -201,15 +301,22 @@ void TFootprintGenerator_SOT89::Calc_ValuesFromFillets() {
     Calc_BodyOffset();
 }
 
-// No Given flag keeps a tolerance.
+// No Given flag keeps a tolerance. A pair is compared where a land takes a bound of it on its own
+// beside the tolerance: Hmin for Z, Lmin for Y1 and for the span Z2 of five leads, Bmin, B1min and
+// D1min for X1, X2 and X3. A land the row gives reads none of them.
 void TFootprintGenerator_SOT89::Calc_CompTolerances() {
     TSOT89PackageDefinition& Pkg = *PackageDef();
-    if (!FootprintDef()->CalculateCompTolerances) return;
-    Pkg.CH = Range(Pkg.Hmin, Pkg.Hmax).Tolerance();
-    Pkg.CL = Range(Pkg.Lmin, Pkg.Lmax).Tolerance();
-    Pkg.CB = Range(Pkg.Bmin, Pkg.Bmax).Tolerance();
-    Pkg.CB1 = Range(Pkg.B1min, Pkg.B1max).Tolerance();
-    Pkg.CD1 = Range(Pkg.D1min, Pkg.D1max).Tolerance();
+    const TSOT89FootprintDefinition& Fp = *FootprintDef();
+    if (!Fp.CalculateCompTolerances) return;
+    const auto Tolerance = [this](const long double& Min, const long double& Max, bool Compared) {
+        return (Compared ? Range(Min, Max) : TLengthRange{Min, Max}).Tolerance();
+    };
+    const bool Pads = Fp.CalculateFootprint;
+    Pkg.CH = Tolerance(Pkg.Hmin, Pkg.Hmax, !Fp.ZmaxGiven);
+    Pkg.CL = Tolerance(Pkg.Lmin, Pkg.Lmax, (Pads && !Fp.Y1refGiven) || (Pkg.PinCount == 5 && !Fp.Z2maxGiven));
+    Pkg.CB = Tolerance(Pkg.Bmin, Pkg.Bmax, Pads && !Fp.X1maxGiven);
+    Pkg.CB1 = Tolerance(Pkg.B1min, Pkg.B1max, Pads && !Fp.X2maxGiven);
+    Pkg.CD1 = Tolerance(Pkg.D1min, Pkg.D1max, Pads && !Fp.X3maxGiven);
 }
 
 // On the 0.1 grid. With five leads the second column's span goes across the body, with the toe
@@ -311,7 +418,7 @@ void TFootprintGenerator_SOT89::Calc_BodyOffset() {
     if (Pkg.PinCount == 5)
         Fp.BodyOffset = (Fp.Z2max - Fp.Aref) / 2;
     else
-        Fp.BodyOffset = Fp.Y1ref - (Fp.Y1ref - Range(Pkg.Lmin, Pkg.Lmax).Mean()) / 2;
+        Fp.BodyOffset = Fp.Y1ref - (Fp.Y1ref - Unordered(Pkg.Lmin, Pkg.Lmax).Mean()) / 2;
 }
 
 // ---- Name, description, model ----
@@ -323,7 +430,7 @@ void TFootprintGenerator_SOT89::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Footprint = std::string("SOT89") + (Pkg.ReversePins ? "R" : "") + "-" +
                    IntToStr(Hundredths(Pkg.Pitch)) + "P" +
-                   IntToStr(Hundredths(Range(Pkg.Hmin, Pkg.Hmax).Mean())) + "X" +
+                   IntToStr(Hundredths(Unordered(Pkg.Hmin, Pkg.Hmax).Mean())) + "X" +
                    IntToStr(Hundredths(Pkg.Amax)) + "-" + IntToStr(Pkg.Nref) + Fp.DensityLevel;
 }
 
@@ -333,10 +440,10 @@ void TFootprintGenerator_SOT89::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = Prefix() + ", " + IntToStr(Pkg.Nref) + "-Leads, Body " +
-                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
-                     FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm, Pitch " +
+                     FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
+                     FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm, Pitch " +
                      FormatFixed(Pkg.Pitch, 2) + "mm, Lead Span " +
-                     FormatFixed(Range(Pkg.Hmin, Pkg.Hmax).Mean(), 1) + "mm" +
+                     FormatFixed(Unordered(Pkg.Hmin, Pkg.Hmax).Mean(), 1) + "mm" +
                      (Pkg.ReversePins ? " - Reverse Pinning" : "") + ", " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }

@@ -66,6 +66,10 @@ public:
     // Raises EFootprintOutputError, drawing nothing, when the records were refused.
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
 
+    std::vector<TPairReading> PairReadings() const override;
+    // The lead span, tab and lead sizes place and size the pads.
+    TLandColumns LandColumns() const override;
+
     // The nine pages' texts, captions without the family's prefix.
     static std::span<const TPageText> PageTexts();
 

@@ -58,6 +58,19 @@ const std::vector<TLandOverride<TSOT89FootprintDefinition>>& LandOverrides() {
 
 }  // namespace
 
+std::vector<TColumnMeaning> TGeneratorController_SOT89::ColumnMeanings() const {
+    const auto* Alpha = TSOT89FootprintDefinition::BatchColumns().FindColumn("Alpha");
+    return {
+        {"PinCount", "Number of leads: 3, or 5 with the second column on the far side of the body"},
+        {"PinOrder",
+         "R (either letter case): leads 1 and 3 change places; anything else, an empty cell too: the normal "
+         "order",
+         "text"},
+        {"Z2", "Five leads: span between the outer ends of the two lead columns (Z2); with Z, Y1, Y2 and Y3",
+         "mm"},
+        {"Alpha", Alpha->Meaning(), Alpha->Unit()}};
+}
+
 void TGeneratorController_SOT89::CreateGenerator() {
     FGenerator = std::make_unique<TFootprintGenerator_SOT89>("SOT89", host::HostRef<host::IExternalForm>{},
                                                              nullptr, false, eStoreMode_Batch);

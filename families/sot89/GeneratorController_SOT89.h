@@ -21,19 +21,9 @@ public:
     // and is still read to its end.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
-    // "Z2" comes only with the other land spans, so the column reference finds it asked for but
-    // not read: its unit is given here.
-    std::vector<TColumnMeaning> ColumnMeanings() const override {
-        return {
-            {"PinCount", "Number of leads: 3, or 5 with the second column on the far side of the body"},
-            {"PinOrder",
-             "R (either letter case): leads 1 and 3 change places; anything else, an empty cell too: the "
-             "normal order",
-             "text"},
-            {"Z2",
-             "Five leads: span between the outer ends of the two lead columns (Z2); with Z, Y1, Y2 and Y3",
-             "mm"}};
-    }
+    // "Z2" and "Alpha" come only with the other land spans: the column reference finds them asked
+    // for but not read, and a list whose rows give no spans still has the family's columns.
+    std::vector<TColumnMeaning> ColumnMeanings() const override;
 
 protected:
     void CreateGenerator() override;

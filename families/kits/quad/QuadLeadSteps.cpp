@@ -28,6 +28,26 @@ void CheckOutlineLengths(TValueChecks& Checks, const TFootprintDefinition& Fp, b
         {{"ComponentBodyWidth", Fp.ComponentBodyWidth}, {"ComponentBodyLength", Fp.ComponentBodyLength}});
 }
 
+bool CheckPadSize(TFamilyGeneratorBase& Generator, TValueChecks& Checks, long double Size, const char* Land,
+                  bool Given, std::initializer_list<const char*> Sources, const char* Why) {
+    if (IsDrawableSize(Size) || !IsHostLength(Size)) return Checks.DrawableSize(Size, Land);
+    std::vector<std::string> Named;
+    if (!Given) {
+        const TRowValues& Package = Generator.PackageDef()->RowValues;
+        const TRowValues& Footprint = Generator.FootprintDef()->RowValues;
+        for (const char* Column : Sources)
+            if (!Package.FromRow() || Package.Source(Column) || Footprint.Source(Column))
+                Named.emplace_back(Column);
+    }
+    if (Named.empty()) return Checks.DrawableSize(Size, Land);
+    if (!Generator.ImplausibleInput())
+        Generator.AddError(TFieldText("Invalid range in ")
+                               .Fields(std::move(Named))
+                               .Words(": " + std::string(Why) + FormatFixed(Size, 2)),
+                           0);
+    return false;
+}
+
 bool Pin1LocationDrawable(const std::string& Pin1, const char* SideCode, const char* CentreCode,
                           int32_t TopRowCount) {
     return Pin1 == SideCode || (Pin1 == CentreCode && IsOdd(TopRowCount));

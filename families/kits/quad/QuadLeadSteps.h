@@ -7,8 +7,10 @@
 //
 // Each step leaves its result alone while the record's switch for it is off or the value was
 // given, exactly as the steps it replaces. A step that reads both bounds of a pair of the package
-// record together reads them through the family's RangeOf (TFamilyGeneratorBase::Range), and only
-// where it uses them. Lengths are millimetres as long double.
+// record reads them through the family's PairOf(Min, Max, Compared), and only where it uses them:
+// Compared where the order of the bounds changes what is drawn (TFamilyGeneratorBase::Range),
+// else as a tolerance that only a root-sum-square takes (Unordered). Lengths are millimetres as
+// long double.
 #pragma once
 
 #include <cmath>
@@ -21,6 +23,7 @@
 #include "core/FamilyGenerator.h"
 #include "core/FamilySteps.h"
 #include "core/Ipc7351.h"
+#include "families/kits/quad/LandColumnLists.h"
 #include "families/kits/quad/QuadDrawing.h"
 
 namespace tessaly {
@@ -58,10 +61,33 @@ bool CheckQuadPackage(TFootprintGenerator& Generator, const TPackage& Pkg) {
     return Checks.Passed();
 }
 
-// The pads' checks that every one of these families makes first: the footprint record's lead
-// counts as CheckQuadPackage takes them, the pitch, X and Y drawable sizes.
+// A pad size Land ("X", "Y") that cannot be drawn. One the row gave, or the user (Given), is
+// refused as its own value. One the chain calculated is refused naming the columns it was
+// calculated from that the row gave (Sources), Why followed by the size: "Invalid range in fields
+// Bmin, Bmax and JSmin: the pads' width would be -0.05"; where the row gave none of them, as its
+// own value. Where the row's own values were refused already, a calculated one adds no word. True
+// when it can be drawn.
+bool CheckPadSize(TFamilyGeneratorBase& Generator, TValueChecks& Checks, long double Size, const char* Land,
+                  bool Given, std::initializer_list<const char*> Sources, const char* Why);
+
+// Why the pads have no length where the inner land span was raised to the body.
+inline constexpr const char* cPadsUnderBody =
+    "the inner land span, raised to the body, leaves the pads a length of ";
+
+// The pad width X: from the lead width and the side goal.
 template <class TFootprint>
-void CheckQuadPads(TValueChecks& Checks, const TFootprint& Fp, long double Pitch) {
+bool CheckPadWidth(TFamilyGeneratorBase& Generator, TValueChecks& Checks, const TFootprint& Fp) {
+    return CheckPadSize(Generator, Checks, Fp.Xmax, "X", Fp.XmaxGiven || !Fp.CalculateFootprint,
+                        {"Bmin", "Bmax", "JSmin"}, "the pads' width would be ");
+}
+
+// The pads' checks that every one of these families makes first: the footprint record's lead
+// counts as CheckQuadPackage takes them, the pitch, X, and Y calculated from LengthSources (Why it
+// has none, as CheckPadSize). True when nothing was refused.
+template <class TFootprint>
+bool CheckQuadPads(TFamilyGeneratorBase& Generator, TValueChecks& Checks, const TFootprint& Fp,
+                   long double Pitch, std::initializer_list<const char*> LengthSources,
+                   const char* Why = "the pads' length would be ") {
     if constexpr (requires { Fp.NEref; }) {
         Checks.PinCount(Fp.NEref, 1, cMaxQuadPadsPerSide, "PinCountE");
         Checks.PinCount(Fp.NDref, 1, cMaxQuadPadsPerSide, "PinCountD");
@@ -69,8 +95,10 @@ void CheckQuadPads(TValueChecks& Checks, const TFootprint& Fp, long double Pitch
         if (!IsQuadLeadCount(Fp.Nref)) Checks.Refuse(Fp.Nref, "PinCount");
     }
     Checks.DrawableSize(Pitch, "Pitch");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    const bool Width = CheckPadWidth(Generator, Checks, Fp);
+    return CheckPadSize(Generator, Checks, Fp.Yref, "Y", Fp.YrefGiven || !Fp.CalculateFootprint,
+                        LengthSources, Why) &&
+           Width;
 }
 
 // The same for two facing rows of pads (CFP, SOICJ): the pin count in 1..MaxPinCount, and the
@@ -86,11 +114,15 @@ bool CheckTwoRowPackage(TFootprintGenerator& Generator, const TPackage& Pkg, int
 }
 
 template <class TFootprint>
-void CheckTwoRowPads(TValueChecks& Checks, const TFootprint& Fp, int32_t MaxPinCount) {
+bool CheckTwoRowPads(TFamilyGeneratorBase& Generator, TValueChecks& Checks, const TFootprint& Fp,
+                     int32_t MaxPinCount, std::initializer_list<const char*> LengthSources,
+                     const char* Why = "the pads' length would be ") {
     Checks.PinCount(Fp.Nref, 1, MaxPinCount);
     Checks.DrawableSize(Fp.Pref, "Pref");
-    Checks.DrawableSize(Fp.Xmax, "X");
-    Checks.DrawableSize(Fp.Yref, "Y");
+    const bool Width = CheckPadWidth(Generator, Checks, Fp);
+    return CheckPadSize(Generator, Checks, Fp.Yref, "Y", Fp.YrefGiven || !Fp.CalculateFootprint,
+                        LengthSources, Why) &&
+           Width;
 }
 
 // The outlines' lengths that the host must be able to place, after the family's own: the
@@ -107,20 +139,23 @@ bool Pin1LocationDrawable(const std::string& Pin1, const char* SideCode, const c
 
 // The tolerances of the lead spans (CE, CD), of the heel spacings (CSE, CSD, from the span's and
 // the lead length's ranges) and of the lead width (CB), each while the land it feeds is not given.
-// RangeOf(Min, Max) reads a pair together (TFamilyGeneratorBase::Range).
-template <class TPackage, class TFootprint, class TRangeOf>
-void Calc_QuadCompTolerances(TPackage& Pkg, const TFootprint& Fp, TRangeOf&& RangeOf) {
+// A span is compared: Z takes Emin on its own beside CE, the heel spacing Emin beside CSE; so is
+// the lead length where the heel spacing takes Lmax on its own, and the lead width where X takes
+// Bmin. Where the heel spacing is the user's, the lead length enters G only through CSE and CSD.
+template <class TPackage, class TFootprint, class TPairOf>
+void Calc_QuadCompTolerances(TPackage& Pkg, const TFootprint& Fp, TPairOf&& PairOf) {
     if (!Fp.CalculateCompTolerances) return;
     if (!Fp.ZmaxGiven) {
-        Pkg.CE = RangeOf(Pkg.Emin, Pkg.Emax).Tolerance();
-        Pkg.CD = RangeOf(Pkg.Dmin, Pkg.Dmax).Tolerance();
+        Pkg.CE = PairOf(Pkg.Emin, Pkg.Emax, true).Tolerance();
+        Pkg.CD = PairOf(Pkg.Dmin, Pkg.Dmax, true).Tolerance();
     }
     if (!Fp.GminGiven) {
-        const long double LRange = RangeOf(Pkg.Lmin, Pkg.Lmax).Tolerance();
-        Pkg.CSD = HeelSpacingTolerance(RangeOf(Pkg.Dmin, Pkg.Dmax).Tolerance(), LRange);
-        Pkg.CSE = HeelSpacingTolerance(RangeOf(Pkg.Emin, Pkg.Emax).Tolerance(), LRange);
+        const bool Spacings = Fp.CalculateHeelSpacings;
+        const long double LRange = PairOf(Pkg.Lmin, Pkg.Lmax, Spacings).Tolerance();
+        Pkg.CSD = HeelSpacingTolerance(PairOf(Pkg.Dmin, Pkg.Dmax, Spacings).Tolerance(), LRange);
+        Pkg.CSE = HeelSpacingTolerance(PairOf(Pkg.Emin, Pkg.Emax, Spacings).Tolerance(), LRange);
     }
-    if (!Fp.XmaxGiven) Pkg.CB = RangeOf(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    if (!Fp.XmaxGiven) Pkg.CB = PairOf(Pkg.Bmin, Pkg.Bmax, Fp.CalculateFootprint).Tolerance();
 }
 
 // The spacings of the leads' inner ends across E (SEmin, SEmax) and D: the smallest span less two
@@ -168,16 +203,19 @@ void Calc_QuadCref(TFootprint& Fp) {
 
 // The tolerances of the formed lead span Df (CDf), of the heel spacing (CS, from Df's and the lead
 // length's ranges) and of the lead width (CB), each while the land it feeds is not given. The lead
-// length's bounds are the record's own fields; RangeOf(Min, Max) reads a pair together.
-template <class TPackage, class TFootprint, class TRangeOf>
+// length's bounds are the record's own fields. Compared as in Calc_QuadCompTolerances: Z takes
+// Dfmin on its own, the heel spacing Dfmin and the lead length's maximum, X Bmin.
+template <class TPackage, class TFootprint, class TPairOf>
 void Calc_FormedLeadCompTolerances(TPackage& Pkg, const TFootprint& Fp, const long double& LeadLengthMin,
-                                   const long double& LeadLengthMax, TRangeOf&& RangeOf) {
+                                   const long double& LeadLengthMax, TPairOf&& PairOf) {
     if (!Fp.CalculateCompTolerances) return;
-    if (!Fp.ZmaxGiven) Pkg.CDf = RangeOf(Pkg.Dfmin, Pkg.Dfmax).Tolerance();
-    if (!Fp.GminGiven)
-        Pkg.CS = HeelSpacingTolerance(RangeOf(Pkg.Dfmin, Pkg.Dfmax).Tolerance(),
-                                      RangeOf(LeadLengthMin, LeadLengthMax).Tolerance());
-    if (!Fp.XmaxGiven) Pkg.CB = RangeOf(Pkg.Bmin, Pkg.Bmax).Tolerance();
+    if (!Fp.ZmaxGiven) Pkg.CDf = PairOf(Pkg.Dfmin, Pkg.Dfmax, true).Tolerance();
+    if (!Fp.GminGiven) {
+        const bool Spacings = Fp.CalculateHeelSpacings;
+        Pkg.CS = HeelSpacingTolerance(PairOf(Pkg.Dfmin, Pkg.Dfmax, Spacings).Tolerance(),
+                                      PairOf(LeadLengthMin, LeadLengthMax, Spacings).Tolerance());
+    }
+    if (!Fp.XmaxGiven) Pkg.CB = PairOf(Pkg.Bmin, Pkg.Bmax, Fp.CalculateFootprint).Tolerance();
 }
 
 // ---- Lands, outlines and texts in the base records ----

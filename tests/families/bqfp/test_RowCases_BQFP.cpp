@@ -28,10 +28,19 @@ TEST_P(BQFPRowCases, MakesTheFootprintOrNamesTheRefusedColumns) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, BQFPRowCases,
     ::testing::Values(
-        TQuadRowCase{.Name = "Example", .Row = &cBQFP68, .Lands = 68, .Standoff = 0.51L, .Height = 4.06L},
+        // The bumpers' corners cross the corner lands: warned, naming the columns of their outline.
+        TQuadRowCase{
+            .Name = "Example",
+            .Row = &cBQFP68,
+            .Lands = 68,
+            .Standoff = 0.51L,
+            .Height = 4.06L,
+            .Warning = "its silkscreen crosses the copper of its lands \"9\", \"10\", \"26\", \"27\", "
+                       "\"43\", \"44\", \"60\" and \"61\" (columns Dmin, Dmax, Lmin, Lmax)"},
         TQuadRowCase{
             .Name = "NoStandoff", .Row = &cBQFP68, .Changes = {{"A1min", "0"}}, .Lands = 68, .Height = 4.06L},
-        // The span, leads and body are drawn from both of their bounds.
+        // Z and the heel spacing take Dmin, the heel spacing Lmax and X Bmin on their own beside their
+        // pairs' tolerances; the body is read as its mean alone.
         TQuadRowCase{.Name = "LeadSpanTurnedRound",
                      .Row = &cBQFP68,
                      .Changes = {{"Dmin", "15.49"}, {"Dmax", "15.24"}},
@@ -47,7 +56,15 @@ INSTANTIATE_TEST_SUITE_P(
         TQuadRowCase{.Name = "BodyTurnedRound",
                      .Row = &cBQFP68,
                      .Changes = {{"D1min", "12.83"}, {"D1max", "12.57"}},
-                     .RefusedNaming = {"D1min", "D1max"}},
+                     .SameAsTheRow = true},
+        // A row's X takes the place of the lead width, which is read all the same and draws nothing.
+        TQuadRowCase{.Name = "LeadWidthTurnedRoundBesideItsLand",
+                     .Row = &cBQFP68,
+                     .Changes = {{"Bmin", "0.30"}, {"Bmax", "0.20"}, {"X", "0.45"}},
+                     .Lands = 68,
+                     .Standoff = 0.51L,
+                     .Height = 4.06L,
+                     .Warning = "its silkscreen crosses the copper"},
         TQuadRowCase{.Name = "NegativeLeadLength",
                      .Row = &cBQFP68,
                      .Changes = {{"Lmin", "-1"}},

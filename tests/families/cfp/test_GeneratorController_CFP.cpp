@@ -10,6 +10,7 @@
 #include "core/Package.h"
 #include "families/FamilyRegistry.h"
 #include "families/cfp/GeneratorController_CFP.h"
+#include "families/kits/quad/UnreadColumnsOfRow.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -122,6 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Error: Field \"AbsentPins\" not found"}},
         TFillCase{"SideGoalWithoutX", With(BaseRow(), {{"JSmin", "0.04"}}), true, {cMissingFillets}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Catches the package height warned as a column the family does not read, in a list whose rows
+// give the height: the family reads it wherever the height is missing.
+TEST_F(CFPControllerTest, PackageHeightBesideTheHeightIsReadByTheFamily) {
+    EXPECT_TRUE(test::UnreadColumnWarnings(*Controller, With(BaseRow(), {{"A2max", "1.9"}}), "CFP").empty());
+    EXPECT_EQ(Pkg().Amax, 2.03L);
+}
 
 // Catches the formed leads of a row recalculated from the body, and absent pins not passed on.
 TEST_F(CFPControllerTest, GivenFormedLeadsAndAbsentPinsAreKept) {

@@ -46,15 +46,22 @@ INSTANTIATE_TEST_SUITE_P(
                      .Standoff = 0.13L,
                      .Height = 2.03L},
         TQuadRowCase{.Name = "FormedLeads", .Row = &cCFP14, .Lands = 14, .Standoff = 0.1L, .Height = 2.03L},
-        // The description and the lands are drawn from both bounds of the body, leads and formed span.
+        // The body's maxima size the outlines and the formed leads one at a time, its means the
+        // description: taken as the row gives them.
         TQuadRowCase{.Name = "BodyLengthTurnedRound",
                      .Row = &cCFP10,
                      .Changes = {{"Dmin", "6.60"}, {"Dmax", "6.10"}},
-                     .RefusedNaming = {"Dmin", "Dmax"}},
+                     .Lands = 10,
+                     .Standoff = 0.1L,
+                     .Height = 2.03L},
         TQuadRowCase{.Name = "BodyWidthTurnedRound",
                      .Row = &cCFP10,
                      .Changes = {{"E1min", "6.60"}, {"E1max", "6.10"}},
-                     .RefusedNaming = {"E1min", "E1max"}},
+                     .Lands = 10,
+                     .Standoff = 0.1L,
+                     .Height = 2.03L},
+        // Z and the heel spacing take Dfmin, the heel spacing Lmax and X Bmin on their own beside
+        // their pairs' tolerances.
         TQuadRowCase{.Name = "LeadWidthTurnedRound",
                      .Row = &cCFP10,
                      .Changes = {{"Bmin", "0.48"}, {"Bmax", "0.38"}},

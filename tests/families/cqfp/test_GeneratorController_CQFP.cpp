@@ -10,6 +10,7 @@
 #include "core/Package.h"
 #include "families/FamilyRegistry.h"
 #include "families/cqfp/GeneratorController_CQFP.h"
+#include "families/kits/quad/UnreadColumnsOfRow.h"
 #include "support/MessageTexts.h"
 
 namespace tessaly {
@@ -126,6 +127,13 @@ TEST_F(CQFPControllerTest, HeightFromThePackageHeight) {
     EXPECT_EQ(Pkg().A1min, 0.25L);
     EXPECT_EQ(Pkg().Amax, 0.25L + 3.0L);
     EXPECT_NEAR(Fp().MaxHeight(), 3.25L, 1e-12L);
+}
+
+// Catches the package height warned as a column the family does not read, in a list whose rows
+// give the height: the family reads it wherever the height is missing.
+TEST_F(CQFPControllerTest, PackageHeightBesideTheHeightIsReadByTheFamily) {
+    EXPECT_TRUE(test::UnreadColumnWarnings(*Controller, With(BaseRow(), {{"A2max", "3.1"}}), "CQFP").empty());
+    EXPECT_EQ(Pkg().Amax, 3.4L);
 }
 
 // Catches a given thermal land that still needs the package's thermal columns, a lower-case pin-1

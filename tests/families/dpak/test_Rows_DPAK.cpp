@@ -7,6 +7,7 @@
 
 #include "families/dpak/GeneratorController_DPAK.h"
 #include "families/kits/dualrow/RowCaseTest.h"
+#include "families/kits/quad/SameDrawing.h"
 
 namespace tessaly {
 namespace {
@@ -52,11 +53,21 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"TabLengthOfNothingBesideItsParts",
                  {{"L2max", "0"}, {"L4min", "0.9"}, {"L4max", "1.1"}},
                  Written(3)},
+        // The tab length takes the second tab length's mean and tolerance by root sum of squares, and
+        // the overhang's besides; the body's edge takes L3min on its own.
+        TRowCase{"TabPartTurnedRound",
+                 {{"L2min", ""}, {"L2max", ""}, {"L4min", "4.5"}, {"L4max", "4.3"}},
+                 Written(3)},
         TRowCase{
-            "TabPartTurnedRound",
-            {{"L2min", ""}, {"L2max", ""}, {"L4min", "4.5"}, {"L4max", "4.3"}},
-            Refused({"Error: Invalid range in fields L4min and L4max: the minimum 4.5 is above the maximum "
-                     "4.3"})},
+            "OverhangTurnedRoundInTheTabLength",
+            {{"L2min", ""},
+             {"L2max", ""},
+             {"L3min", "1.27"},
+             {"L3max", "0.89"},
+             {"L4min", "4.3"},
+             {"L4max", "4.5"}},
+            Refused({"Error: Invalid range in fields L3min and L3max: the minimum 1.27 is above the maximum "
+                     "0.89"})},
         TRowCase{
             "TabLengthTurnedRound",
             {{"L2min", "5.71"}, {"L2max", "5.21"}},
@@ -68,6 +79,13 @@ INSTANTIATE_TEST_SUITE_P(
             {{"L2max", "0"}},
             Refused({"Error: Invalid range in fields L2min and L2max: the minimum 5.21 is above the maximum "
                      "0"})},
+        // Lead and tab lands that meet name the spans and lengths that placed them.
+        TRowCase{"LeadSpanOfNothing",
+                 {{"Hmin", "0"}},
+                 Refused({NOT_DRAWN(
+                     "DPAK229P520X239-3N",
+                     "its lands \"1\" and \"4\" overlap on the top layer (columns Pitch, Hmin, Hmax, "
+                     "Lmin, Lmax, L2min, L2max, Bmin, Bmax, B2min, B2max)")})},
         TRowCase{
             "TabWidthTurnedRound",
             {{"B2min", "5.46"}, {"B2max", "4.95"}},
@@ -81,6 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"L3min", "10"}},
                  Written(3, "its 3D body and its assembly outline reach")}),
     test::TableRowName);
+
+// Catches a pair the chain reads only as its mean and a root sum of squares refused, or drawn
+// otherwise, turned round: the second tab length where the tab length is made of its parts.
+TEST_F(DPAKRowTest, SecondTabLengthMakesOneFootprintEitherWayRound) {
+    const TRowColumns Parts =
+        Changed(Base(), {{"L2min", ""}, {"L2max", ""}, {"L4min", "4.3"}, {"L4max", "4.5"}});
+    const test::TRowOutcome AsGiven = Write<TGeneratorController_DPAK>(Parts);
+    const test::TRowOutcome TurnedRound =
+        Write<TGeneratorController_DPAK>(Changed(Parts, {{"L4min", "4.5"}, {"L4max", "4.3"}}));
+    ASSERT_TRUE(AsGiven.Written && TurnedRound.Written) << ::testing::PrintToString(TurnedRound.Messages);
+    test::ExpectSameDrawing(TurnedRound.Drawing, AsGiven.Drawing);
+}
 
 }  // namespace
 }  // namespace tessaly

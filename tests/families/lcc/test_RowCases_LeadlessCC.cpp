@@ -72,11 +72,24 @@ INSTANTIATE_TEST_SUITE_P(
                                    .Changes = {{"L1min", "2.36"}, {"L1max", "1.96"}},
                                    .Lands = 20,
                                    .Height = 2.29L},
-                      // Its pad, the others' length plus L1min less Lmin, would have none.
-                      TQuadRowCase{.Name = "Pin1PadOfNoLength",
+                      // Its pad is the others' length plus L1min less Lmin: a terminal below 0 long
+                      // is no length, although the pad keeps 0.15.
+                      TQuadRowCase{.Name = "NegativePin1Terminal",
                                    .Row = &cLCC20,
-                                   .Changes = {{"L1min", "-3"}},
-                                   .RefusedNaming = {"L1min", "Lmin"}},
+                                   .Changes = {{"L1min", "-1"}},
+                                   .RefusedNaming = {"L1min"}},
+                      // At the side, pin 1 has a pad as the others: its terminal is not read.
+                      TQuadRowCase{.Name = "NegativePin1TerminalAtTheSide",
+                                   .Row = &cLCC20,
+                                   .Changes = {{"L1min", "-1"}, {"Pin1", "S2"}},
+                                   .Lands = 20,
+                                   .Height = 2.29L},
+                      // Lands that meet name the body sizes that placed them.
+                      TQuadRowCase{.Name = "BodyOfNoWidth",
+                                   .Row = &cLCC20,
+                                   .Changes = {{"Emin", "0"}},
+                                   .RefusedNaming = {"Pitch", "Emin", "Emax", "Dmin", "Dmax", "Lmin", "Lmax",
+                                                     "Bmin", "Bmax"}},
                       // The body, terminals and lands are drawn from both of their bounds.
                       TQuadRowCase{.Name = "BodyTurnedRound",
                                    .Row = &cLCC20,

@@ -82,10 +82,17 @@ INSTANTIATE_TEST_SUITE_P(
                      .Standoff = 0.51L,
                      .Height = 4.57L,
                      .Warning = cNonIPC},
+        // The row spacing is read as its mean alone.
         TQuadRowCase{.Name = "RowSpacingTurnedRound",
                      .Row = &cPLCC28,
                      .Changes = {{"D2min", "10.54"}, {"D2max", "10.29"}},
-                     .RefusedNaming = {"D2min", "D2max"}},
+                     .SameAsTheRow = true},
+        // Rows of lands that meet name the spans that placed them.
+        TQuadRowCase{
+            .Name = "LeadSpanOfNothing",
+            .Row = &cPLCC20,
+            .Changes = {{"Emin", "0"}},
+            .RefusedNaming = {"Pitch", "Emin", "Emax", "Dmin", "Dmax", "Lmin", "Lmax", "Bmin", "Bmax"}},
         TQuadRowCase{.Name = "LeadLengthHalfGiven",
                      .Row = &cPLCC28,
                      .Changes = {{"Lmin", "1.5"}},

@@ -322,22 +322,22 @@ TEST_P(QFPBadInputTest, IsRefusedNamingTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, QFPBadInputTest,
-    ::testing::Values(TBadInputCase{"ZeroPitch", [](TQFPPackageDefinition& P) { P.Pitch = 0; },
-                                    "Invalid quantity 0 in field Pitch"},
-                      TBadInputCase{"NoLeadsOnE", [](TQFPPackageDefinition& P) { P.NEref = 0; },
-                                    "Invalid quantity 0 in field PinCountE"},
-                      TBadInputCase{"NegativeLeadsOnD", [](TQFPPackageDefinition& P) { P.NDref = -2; },
-                                    "Invalid quantity -2 in field PinCountD"},
-                      TBadInputCase{"TooManyLeads", [](TQFPPackageDefinition& P) { P.NDref = 501; },
-                                    "Invalid quantity 501 in field PinCountD"},
-                      TBadInputCase{"DensityLevel", [](TQFPPackageDefinition& P) { P.DensityLevel = 3; },
-                                    "Invalid quantity 3 in field DensityLevel"},
-                      TBadInputCase{"LengthBeyondCoordinates",
-                                    [](TQFPPackageDefinition& P) { P.Emax = 1e6L; },
-                                    "Invalid quantity 1000000 in field Emax"},
-                      TBadInputCase{"BodyLongerThanLeadSpan",
-                                    [](TQFPPackageDefinition& P) { P.D1min = P.D1max = 30.0L; },
-                                    "Invalid quantity -2.95 in field Y"}),
+    ::testing::Values(
+        TBadInputCase{"ZeroPitch", [](TQFPPackageDefinition& P) { P.Pitch = 0; },
+                      "Invalid quantity 0 in field Pitch"},
+        TBadInputCase{"NoLeadsOnE", [](TQFPPackageDefinition& P) { P.NEref = 0; },
+                      "Invalid quantity 0 in field PinCountE"},
+        TBadInputCase{"NegativeLeadsOnD", [](TQFPPackageDefinition& P) { P.NDref = -2; },
+                      "Invalid quantity -2 in field PinCountD"},
+        TBadInputCase{"TooManyLeads", [](TQFPPackageDefinition& P) { P.NDref = 501; },
+                      "Invalid quantity 501 in field PinCountD"},
+        TBadInputCase{"DensityLevel", [](TQFPPackageDefinition& P) { P.DensityLevel = 3; },
+                      "Invalid quantity 3 in field DensityLevel"},
+        TBadInputCase{"LengthBeyondCoordinates", [](TQFPPackageDefinition& P) { P.Emax = 1e6L; },
+                      "Invalid quantity 1000000 in field Emax"},
+        TBadInputCase{"BodyLongerThanLeadSpan", [](TQFPPackageDefinition& P) { P.D1min = P.D1max = 30.0L; },
+                      "Invalid range in fields D1min and D1max: the inner land span, raised to the "
+                      "body, leaves the pads a length of -2.95"}),
     [](const ::testing::TestParamInfo<TBadInputCase>& Info) { return std::string(Info.param.Label); });
 
 // Catches refused input that still overwrites the records or the name.

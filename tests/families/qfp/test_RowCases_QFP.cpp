@@ -89,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                      .Standoff = 0.05L,
                      .Height = 1.2L,
                      .Warning = cNoThermalLand},
-        // The spans, leads and body are drawn from both of their bounds.
+        // Z takes Emin, the heel spacing Lmax and X Bmin on their own beside their pairs' tolerances;
+        // the body is read as its mean alone.
         TQuadRowCase{.Name = "LeadSpanTurnedRound",
                      .Row = &cLQFP32,
                      .Changes = {{"Emin", "9.20"}, {"Emax", "8.80"}},
@@ -105,6 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         TQuadRowCase{.Name = "BodyLengthTurnedRound",
                      .Row = &cLQFP32,
                      .Changes = {{"D1min", "7.10"}, {"D1max", "6.90"}},
+                     .SameAsTheRow = true},
+        // A body longer than the lead span: the inner span raised to it leaves the pads no length.
+        TQuadRowCase{.Name = "BodyLongerThanTheLeadSpan",
+                     .Row = &cLQFP32,
+                     .Changes = {{"D1min", "50"}, {"D1max", "0"}},
                      .RefusedNaming = {"D1min", "D1max"}},
         TQuadRowCase{.Name = "NegativeBodyWidth",
                      .Row = &cLQFP32,

@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                      .Height = 3.76L},
         TQuadRowCase{
             .Name = "BodyWidthZero", .Row = &cSOJ20, .Changes = {{"E1max", "0"}}, .RefusedNaming = {"E1max"}},
-        // The span, leads and the description's body are drawn from both of their bounds.
+        // Z and the heel spacing take Emin, the heel spacing Lmax and X Bmin on their own beside their
+        // pairs' tolerances.
         TQuadRowCase{.Name = "LeadSpanTurnedRound",
                      .Row = &cSOJ20,
                      .Changes = {{"Emin", "8.76"}, {"Emax", "8.38"}},
@@ -59,10 +60,18 @@ INSTANTIATE_TEST_SUITE_P(
                      .Row = &cSOJ20,
                      .Changes = {{"Bmin", "0.51"}, {"Bmax", "0.38"}},
                      .RefusedNaming = {"Bmin", "Bmax"}},
+        // The outlines take Dmax alone, the description the mean: taken as the row gives them.
         TQuadRowCase{.Name = "BodyLengthTurnedRound",
                      .Row = &cSOJ20,
                      .Changes = {{"Dmin", "12.95"}, {"Dmax", "12.70"}},
-                     .RefusedNaming = {"Dmin", "Dmax"}},
+                     .Lands = 20,
+                     .Standoff = 0.64L,
+                     .Height = 3.76L},
+        // Rows of lands that meet name the span that placed them.
+        TQuadRowCase{.Name = "LeadSpanOfNothing",
+                     .Row = &cSOJ20,
+                     .Changes = {{"Emin", "0"}},
+                     .RefusedNaming = {"Pitch", "Emin", "Emax", "Lmin", "Lmax", "Bmin", "Bmax"}},
         // With the lead length, the row spacing is not read.
         TQuadRowCase{.Name = "RowSpacingBesideTheLeadLength",
                      .Row = &cSOJ20,
@@ -76,10 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                      .Standoff = 0.64L,
                      .Height = 3.76L,
                      .Warning = cNonIPC},
+        // The row spacing is read as its mean alone.
         TQuadRowCase{.Name = "RowSpacingTurnedRound",
                      .Row = &cSOJ24,
                      .Changes = {{"E2min", "6.90"}, {"E2max", "6.60"}},
-                     .RefusedNaming = {"E2min", "E2max"}},
+                     .SameAsTheRow = true},
+        // Pad centres beyond the outer land span leave the pads no length.
+        TQuadRowCase{.Name = "RowSpacingBeyondTheSpan",
+                     .Row = &cSOJ24,
+                     .Changes = {{"E2min", "50"}, {"E2max", "0"}},
+                     .RefusedNaming = {"Emin", "Emax", "E2min", "E2max"}},
         TQuadRowCase{.Name = "LeadLengthHalfGiven",
                      .Row = &cSOJ24,
                      .Changes = {{"Lmax", "2.04"}},

@@ -9,6 +9,7 @@
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "families/FamilyRegistry.h"
+#include "families/kits/quad/UnreadColumnsOfRow.h"
 #include "families/sot89/GeneratorController_SOT89.h"
 #include "support/MessageTexts.h"
 
@@ -142,6 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {cMissingFillets, "Error: Z is given, so Y1, Y2 and Y3 are needed"}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
+
+// Catches the step's angle warned as a column the family does not read, in a list whose rows give
+// no spans: the family reads it with the spans.
+TEST_F(SOT89ControllerTest, AngleWithoutTheSpansIsReadByTheFamily) {
+    EXPECT_TRUE(test::UnreadColumnWarnings(*Controller, With(BaseRow(), {{"Alpha", ""}}), "SOT89").empty());
+}
 
 // Catches the row's goals not kept, and the goals of replaced lands required.
 TEST_F(SOT89ControllerTest, CompleteFilletGoalsReplaceTheTable) {

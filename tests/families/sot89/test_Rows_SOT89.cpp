@@ -50,6 +50,28 @@ INSTANTIATE_TEST_SUITE_P(
             {{"H1min", "2.85"}, {"H1max", "2.60"}},
             Refused({"Error: Invalid range in fields H1min and H1max: the minimum 2.85 is above the maximum "
                      "2.60"})},
+        // The tab land's length from H1, the missing H1min the usual 2.6: the pin 2 pad, what it leaves
+        // of the outer land span, has none; the message names the spans the row gave.
+        TRowCase{
+            "TabLengthOfNothing",
+            {{"H1max", "0"}},
+            Refused({"Error: Invalid range in fields Hmin, Hmax and H1max: the pin 2 pad, the outer land "
+                     "span 5.00 less the tab land's length 5.60, would be -0.60 long"})},
+        // A pin 2 pad wider than the tab: its lead and the tab are named, no other value.
+        TRowCase{
+            "CentreLeadTurnedRoundFarBeyondTheTab",
+            {{"B1min", "50"}, {"B1max", "0"}},
+            Refused(
+                {"Error: Invalid range in fields B1min and B1max: the minimum 50 is above the maximum 0"})},
+        TRowCase{
+            "CentreLeadWiderThanTheTab",
+            {{"B1min", "2.0"}, {"B1max", "2.1"}},
+            Refused({"Error: Invalid range in fields B1min, B1max, D1min and D1max: the tab land, 1.90 wide, "
+                     "is narrower than the pin 2 pad, 2.20 wide"})},
+        // A land the row gives replaces its lead, which is read all the same and draws nothing.
+        TRowCase{"LeadWidthTurnedRoundBesideItsLand",
+                 {{"Bmin", "0.48"}, {"Bmax", "0.36"}, {"X1", "0.6"}},
+                 Written(3)},
         TRowCase{
             "TabWidthTurnedRound",
             {{"D1min", "1.83"}, {"D1max", "1.62"}},

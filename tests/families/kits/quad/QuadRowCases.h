@@ -21,6 +21,7 @@
 #include "core/MessageManager.h"
 #include "core/Package.h"
 #include "core/host/HostUtil.h"
+#include "families/kits/quad/SameDrawing.h"
 #include "host/src/HostClient.h"
 #include "support/DrawingProbe.h"
 #include "support/HostTestSupport.h"
@@ -57,7 +58,8 @@ struct TThermalLand {
     long double X = 0, Y = 0;
 };
 
-// The footprint a row must make, or the columns its refusal must name.
+// The footprint a row must make, or the columns its refusal must name, or that it makes the row's
+// own footprint.
 struct TQuadRowCase {
     const char* Name = "";
     const TRowColumns* Row = nullptr;  // the family's row
@@ -72,6 +74,9 @@ struct TQuadRowCase {
     std::optional<TThermalLand> Thermal{};
     long double Standoff = 0, Height = 0;
     const char* Warning = nullptr;
+    // Made, with the name, lands and outlines of the row without the changes: a pair the chain reads
+    // only as its mean, turned round.
+    bool SameAsTheRow = false;
 };
 
 inline void PrintTo(const TQuadRowCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -87,6 +92,7 @@ protected:
     // Row through a controller of TController, calculated and written into a new library.
     template <class TController>
     TRowOutcome OutcomeOf(const TRowColumns& Columns) {
+        Messages.Clear();
         TRowOutcome Outcome;
         TPackage Row(1);
         for (const auto& [Name, Value] : Columns) Row.SetState_Value(Name, Value);
@@ -101,7 +107,7 @@ protected:
             if (Family.CalculationRefused()) {
                 for (const TFieldText& Refusal : Family.Refusals()) NameOnce(Outcome, Refusal.Names());
             } else {
-                const std::string Path = Folder.File("rows.PcbLib");
+                const std::string Path = Folder.File("rows-" + std::to_string(++FLibraries) + ".PcbLib");
                 Client->OpenDocument("PCBLIB", Path);
                 try {
                     const auto Component =
@@ -125,6 +131,14 @@ protected:
     void ExpectCase(const TQuadRowCase& Case) {
         const TRowOutcome Outcome = OutcomeOf<TController>(Changed(*Case.Row, Case.Changes));
         const std::string Told = ::testing::PrintToString(Outcome.Messages);
+        if (Case.SameAsTheRow) {
+            ASSERT_TRUE(Outcome.Made) << Told;
+            const TRowOutcome AsGiven = OutcomeOf<TController>(*Case.Row);
+            ASSERT_TRUE(AsGiven.Made);
+            EXPECT_EQ(Outcome.Footprint, AsGiven.Footprint);
+            ExpectSameDrawing(Outcome.Drawing, AsGiven.Drawing);
+            return;
+        }
         if (!Case.RefusedNaming.empty() || Case.RefusalText != nullptr) {
             EXPECT_FALSE(Outcome.Made) << Told;
             std::vector<std::string> Named = Outcome.Named, Expected = Case.RefusedNaming;
@@ -170,6 +184,7 @@ protected:
     TMessageManager Messages;
 
 private:
+    int FLibraries = 0;
     static void NameOnce(TRowOutcome& Outcome, const std::vector<std::string>& Names) {
         for (const std::string& Name : Names)
             if (std::find(Outcome.Named.begin(), Outcome.Named.end(), Name) == Outcome.Named.end())
