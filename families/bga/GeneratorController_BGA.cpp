@@ -150,7 +150,8 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
         Row.ReadInto(Pkg, "Pitch", {"PitchD", "PitchE"});
     else
         Row.Read(Pkg, {"PitchD", "PitchE"});
-    Row.Read(Pkg, {"Rows", "Columns", "Nmax", "PinCount"});
+    const bool GridRead = Row.Read(Pkg, {"Rows", "Columns"});
+    Row.Read(Pkg, {"Nmax", "PinCount"});
 
     // Texts that are no keyword leave the plain full grid.
     Fp.GridType = ePlain;
@@ -169,7 +170,10 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
     std::string DepopulateBalls, RepopulateBalls;
     APackage.GetState_ValueAsString(nullptr, cDepopulateBalls, DepopulateBalls, false);
     APackage.GetState_ValueAsString(nullptr, cRepopulateBalls, RepopulateBalls, false);
-    Fp.DepopulatedPins = BuildDepopulatedPins(Row, DepopulateBalls, RepopulateBalls, Pkg.Rows, Pkg.Columns);
+    // Balls are named within the grid the row gives: with no grid, none is named outside it.
+    if (GridRead)
+        Fp.DepopulatedPins =
+            BuildDepopulatedPins(Row, DepopulateBalls, RepopulateBalls, Pkg.Rows, Pkg.Columns);
     if (Fp.MatrixType == eFull && Row.Exists(cDepopulateBalls))
         Row.Warning(std::string("Field \"") + cDepopulateBalls +
                         "\" is not applied: a full matrix (MatrixType \"" + MatrixType +
