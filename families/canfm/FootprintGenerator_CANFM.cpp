@@ -67,7 +67,8 @@ constexpr TChainTest<TPackage> cMiddleRadiusGiven{
     [](const TPackage& P) { return P.Rmax != 0; }};
 constexpr TChainTest<TPackage> cEndRadiusFromLength{
     {"`R3max` 0 and `Dmax` not 0",
-     "the flange ends' radius is half what `Dmax` has more than the hole distance Q"},
+     "the flange ends' radius is half what `Dmax` rounded up to 0.1 has more than the hole distance Q; where "
+     "that is 0 or less the row is refused"},
     [](const TPackage& P) { return P.R3max == 0 && P.Dmax != 0; }};
 constexpr TChainTest<TPackage> cFlangeThicknessGiven{
     {"`A1max` not 0", "the flange is `A1max` thick; else it has no thickness"},
