@@ -178,8 +178,10 @@ TLandColumns TFootprintGenerator_BGA::LandColumns() const {
         for (const std::string& Name : More) Add(Name);
         return JoinedNames(Names, TFieldsJoin::eComma);
     };
+    // A land grid's lands are wider than their leads by the periphery.
     const TLandColumns Found = FamilyColumns().Land;
-    return {AsTheRowWrote(Found.Spacing, {}), AsTheRowWrote(Found.Courtyard, {"D1ave", "E1ave", "C1", "C2"}),
+    return {AsTheRowWrote(Found.Spacing, {"Periphery"}),
+            AsTheRowWrote(Found.Courtyard, {"Periphery", "D1ave", "E1ave", "C1", "C2"}),
             AsTheRowWrote(Found.Silkscreen, {"D1ave", "E1ave", "C1", "C2"})};
 }
 
