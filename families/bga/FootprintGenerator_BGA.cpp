@@ -149,6 +149,42 @@ std::unique_ptr<QImage> TFootprintGenerator_BGA::GetState_PackageBitmap() {
     return LoadPackageBitmap("BGA_PACKAGE_BITMAP");
 }
 
+std::vector<TPairReading> TFootprintGenerator_BGA::PairReadings() const {
+    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    return {
+        {"Dmin", "Dmax", Either,
+         "read as its mean, for the body's length: the outlines, the courtyard, the 3D body, the name and "
+         "the "
+         "description"},
+        {"Emin", "Emax", Either,
+         "read as its mean, for the body's width: the outlines, the courtyard, the 3D body, the name and the "
+         "description"}};
+}
+
+TLandColumns TFootprintGenerator_BGA::LandColumns() const {
+    const TRowValues& Given = PackageDef()->RowValues;
+    // The list's columns as the row wrote them, each once, and More after them.
+    const auto AsTheRowWrote = [&](const std::string& List, std::vector<std::string> More) {
+        std::vector<std::string> Names;
+        const auto Add = [&](std::string_view Name) {
+            if (const auto Source = Given.Source(Name)) Name = Source->Column;
+            if (std::find(Names.begin(), Names.end(), Name) == Names.end()) Names.emplace_back(Name);
+        };
+        for (size_t At = 0; At < List.size();) {
+            const size_t End = std::min(List.find(", ", At), List.size());
+            if (End > At) Add(std::string_view(List).substr(At, End - At));
+            At = End + 2;
+        }
+        for (const std::string& Name : More) Add(Name);
+        return JoinedNames(Names, TFieldsJoin::eComma);
+    };
+    // A land grid's lands are wider than their leads by the periphery.
+    const TLandColumns Found = FamilyColumns().Land;
+    return {AsTheRowWrote(Found.Spacing, {"Periphery"}),
+            AsTheRowWrote(Found.Courtyard, {"Periphery", "D1ave", "E1ave", "C1", "C2"}),
+            AsTheRowWrote(Found.Silkscreen, {"D1ave", "E1ave", "C1", "C2"})};
+}
+
 // ---- Checks ----
 
 bool TFootprintGenerator_BGA::CheckPackageValues() {
@@ -160,12 +196,24 @@ bool TFootprintGenerator_BGA::CheckPackageValues() {
     const bool ColumnsValid = Checks.PinCount(Pkg.Columns, 1, cMaxBallGridLines, "Columns");
     // The name counts the balls: no more than the grid has positions.
     if (RowsValid && ColumnsValid) Checks.PinCount(Pkg.PinCount, 1, Pkg.Rows * Pkg.Columns);
+    // A value the grid cannot be drawn with, named as the row gave it, and why.
+    bool Drawable = true;
+    const auto Refuse = [&](std::string_view Field, long double Value, const std::string& Why) {
+        const auto Source = Pkg.RowValues.Source(Field);
+        const std::string_view Column = Source ? Source->Column : Field;
+        NoteRefused(Field);
+        AddError(InvalidQuantity(Source ? std::string(Source->Text) : LengthNumberText(Value), Column)
+                     .Words(": " + Why),
+                 0);
+        Drawable = false;
+    };
     Checks.Positive(Pkg.PitchD, "PitchD");
     Checks.Positive(Pkg.PitchE, "PitchE");
     // The land is sized from the ball: a ball below the host's unit draws a land of none.
-    if (!FootprintDef()->XrefGiven) Checks.DrawableSize(Pkg.Bnom, "Bnom");
+    if (!FootprintDef()->XrefGiven && !IsDrawableSize(Pkg.Bnom))
+        Refuse("Bnom", Pkg.Bnom, "the lands are sized from Bnom, which must be above 0");
     Checks.DensityLevel(Pkg.DensityLevel);
-    return Checks.Passed();
+    return Checks.Passed() && Drawable;
 }
 
 bool TFootprintGenerator_BGA::CheckLandValues() {
@@ -248,16 +296,16 @@ void TFootprintGenerator_BGA::Calc_AssemblyValues() {
     TBGAFootprintDefinition& Fp = *FootprintDef();
     const TBGAPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateAssembly || Fp.AssemblyGiven) return;
-    Fp.Aref = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Mean(), 0.01L);
-    Fp.Bref = RoundToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
+    Fp.Aref = RoundToGrid(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 0.01L);
+    Fp.Bref = RoundToGrid(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_BGA::Calc_SilkscreenValues() {
     TBGAFootprintDefinition& Fp = *FootprintDef();
     const TBGAPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateSilkscreen || Fp.SilkscreenGiven) return;
-    Fp.R1ref = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Mean(), 0.05L);
-    Fp.R2ref = RoundToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.05L);
+    Fp.R1ref = RoundToGrid(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 0.05L);
+    Fp.R2ref = RoundToGrid(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 0.05L);
 }
 
 void TFootprintGenerator_BGA::Calc_XOptionsValues() {
@@ -323,8 +371,8 @@ void TFootprintGenerator_BGA::Calc_CourtyardValues() {
     TBGAFootprintDefinition& Fp = *FootprintDef();
     const TBGAPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateCourtyard || Fp.CourtyardGiven) return;
-    Fp.V1ref = RoundUpToGrid(Range(Pkg.Emin, Pkg.Emax).Mean() + 2 * Fp.CYExcess, 0.05L);
-    Fp.V2ref = RoundUpToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean() + 2 * Fp.CYExcess, 0.05L);
+    Fp.V1ref = RoundUpToGrid(Unordered(Pkg.Emin, Pkg.Emax).Mean() + 2 * Fp.CYExcess, 0.05L);
+    Fp.V2ref = RoundUpToGrid(Unordered(Pkg.Dmin, Pkg.Dmax).Mean() + 2 * Fp.CYExcess, 0.05L);
 }
 
 void TFootprintGenerator_BGA::Calc_ComponentBodyValues() {
@@ -335,8 +383,8 @@ void TFootprintGenerator_BGA::Calc_ComponentBodyValues() {
         Fp.ComponentBodyWidth = Fp.Aref;
         Fp.ComponentBodyLength = Fp.Bref;
     } else {
-        Fp.ComponentBodyWidth = RoundToGrid(Range(Pkg.Emin, Pkg.Emax).Mean(), 0.01L);
-        Fp.ComponentBodyLength = RoundToGrid(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
+        Fp.ComponentBodyWidth = RoundToGrid(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 0.01L);
+        Fp.ComponentBodyLength = RoundToGrid(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 0.01L);
     }
 }
 
@@ -344,8 +392,8 @@ void TFootprintGenerator_BGA::CalculateFootprintName() {
     TBGAFootprintDefinition& Fp = *FootprintDef();
     const TBGAPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription) return;
-    const long double Width = Range(Pkg.Emin, Pkg.Emax).Mean();
-    const long double Length = Range(Pkg.Dmin, Pkg.Dmax).Mean();
+    const long double Width = Unordered(Pkg.Emin, Pkg.Emax).Mean();
+    const long double Length = Unordered(Pkg.Dmin, Pkg.Dmax).Mean();
     // Asked for outside the chain too (the STEP model's file): figures without a name stay as they were.
     if (!IsHostLength(Pkg.PitchD) || !IsHostLength(Width) || !IsHostLength(Length) || !IsHostLength(Pkg.Amax))
         return;
@@ -366,8 +414,8 @@ void TFootprintGenerator_BGA::SetGridArrayDescription(const std::string& Family)
                                       ? FormatFixed(Pkg.PitchD, 2) + "/" + FormatFixed(Pkg.PitchE, 2) + "mm"
                                       : FormatFixed(Pkg.PitchD, 2) + "mm";
     Fp.Description = Family + ", " + IntToStr(Fp.Nref) + "-Leads, Body " +
-                     FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
-                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mmx" + FormatFixed(Pkg.Amax, 2) +
+                     FormatFixed(Unordered(Pkg.Emin, Pkg.Emax).Mean(), 2) + "x" +
+                     FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "mmx" + FormatFixed(Pkg.Amax, 2) +
                      "mm, Pitch " + PitchText;
 }
 

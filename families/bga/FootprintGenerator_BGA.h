@@ -50,6 +50,12 @@ public:
         return static_cast<TBGAFootprintDefinition*>(FFootprintDef.get());
     }
 
+    // The columns found by their names, each as the row wrote it ("Pitch" for both pitches), and
+    // the grid's lengths beside the courtyard's: they place the grid within it.
+    TLandColumns LandColumns() const override;
+    // The body's pairs, each read as its mean.
+    std::vector<TPairReading> PairReadings() const override;
+
     // Builds the ball map afresh from the package's rows, columns and layout counts and the
     // footprint's matrix kind, grid kind and removed balls (TBallMap::FromLayout).
     void FillPadArray();

@@ -50,7 +50,9 @@ private:
     std::unordered_map<int64_t, TNamed> FByPosition;
 };
 
-// Each item of one ball list applied in order: removing its positions, or putting them back.
+// Each item of one ball list applied in order: removing its positions, or putting them back. A ball
+// the list cannot name, or puts back unremoved, refuses the row: its footprint would not be the
+// package the row means.
 void ApplyBallList(TBatchRow& Row, const char* Column, const std::string& Text, bool Removing, int32_t Rows,
                    int32_t Columns, TRemovedBalls& Removed) {
     for (const std::string& Item : SplitCommaList(Text)) {
@@ -58,14 +60,14 @@ void ApplyBallList(TBatchRow& Row, const char* Column, const std::string& Text, 
         const TBallPosition First = ParseBallName(Item.substr(0, Dash));
         const TBallPosition Last = Dash == std::string::npos ? First : ParseBallName(Item.substr(Dash + 1));
         if (First.Row == 0 || First.Column == 0 || Last.Row == 0 || Last.Column == 0) {
-            Row.Error("Field \"" + std::string(Column) + "\" contains invalid range \"" + Item + "\"");
+            Row.Refuse("Field \"" + std::string(Column) + "\" contains invalid range \"" + Item + "\"");
             continue;
         }
         // Only balls of the grid: a range is never walked beyond it.
         if (std::max(First.Row, Last.Row) > Rows || std::max(First.Column, Last.Column) > Columns) {
-            Row.Error("Field \"" + std::string(Column) + "\" contains range \"" + Item +
-                      "\" outside the grid of " + IntToStr(Rows) + " rows and " + IntToStr(Columns) +
-                      " columns");
+            Row.Refuse("Field \"" + std::string(Column) + "\" contains range \"" + Item +
+                       "\" outside the grid of " + IntToStr(Rows) + " rows and " + IntToStr(Columns) +
+                       " columns");
             continue;
         }
         for (int32_t BallRow = First.Row; BallRow <= Last.Row; ++BallRow)
@@ -74,9 +76,9 @@ void ApplyBallList(TBatchRow& Row, const char* Column, const std::string& Text, 
                 if (Removing)
                     Removed.Remove(Position);
                 else if (!Removed.PutBack(Position))
-                    Row.Error("Field \"" + std::string(Column) +
-                              "\" repopulating pin r=" + IntToStr(BallRow) + " c=" + IntToStr(BallColumn) +
-                              " in range \"" + Item + "\" that was not first depopulated");
+                    Row.Refuse("Field \"" + std::string(Column) +
+                               "\" repopulating pin r=" + IntToStr(BallRow) + " c=" + IntToStr(BallColumn) +
+                               " in range \"" + Item + "\" that was not first depopulated");
             }
     }
 }
@@ -150,7 +152,8 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
         Row.ReadInto(Pkg, "Pitch", {"PitchD", "PitchE"});
     else
         Row.Read(Pkg, {"PitchD", "PitchE"});
-    Row.Read(Pkg, {"Rows", "Columns", "Nmax", "PinCount"});
+    const bool GridRead = Row.Read(Pkg, {"Rows", "Columns"});
+    Row.Read(Pkg, {"Nmax", "PinCount"});
 
     // Texts that are no keyword leave the plain full grid.
     Fp.GridType = ePlain;
@@ -169,7 +172,10 @@ bool TGeneratorController_BGA::FillGeneratorFromPackage(TMessageManager* AMessag
     std::string DepopulateBalls, RepopulateBalls;
     APackage.GetState_ValueAsString(nullptr, cDepopulateBalls, DepopulateBalls, false);
     APackage.GetState_ValueAsString(nullptr, cRepopulateBalls, RepopulateBalls, false);
-    Fp.DepopulatedPins = BuildDepopulatedPins(Row, DepopulateBalls, RepopulateBalls, Pkg.Rows, Pkg.Columns);
+    // Balls are named within the grid the row gives: with no grid, none is named outside it.
+    if (GridRead)
+        Fp.DepopulatedPins =
+            BuildDepopulatedPins(Row, DepopulateBalls, RepopulateBalls, Pkg.Rows, Pkg.Columns);
     if (Fp.MatrixType == eFull && Row.Exists(cDepopulateBalls))
         Row.Warning(std::string("Field \"") + cDepopulateBalls +
                         "\" is not applied: a full matrix (MatrixType \"" + MatrixType +

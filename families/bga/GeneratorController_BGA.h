@@ -15,9 +15,9 @@ namespace tessaly {
 // The removed balls of a row: each item of "DepopulateBalls" (ball names, "A1" or a range "A1-B2",
 // rows outer) appends its positions, then each item of "RepopulateBalls" takes back the first entry
 // of each of its positions. Answers the position texts ("row:column") in list order. Errors go to
-// Row, code 0, without failing it: an item with a name that is no ball ("Field "<column>" contains
-// invalid range "<item>""), one naming a ball outside the grid of Rows by Columns, a position put
-// back that was not removed. A reversed range gives nothing. Linear in the positions named.
+// Row, code 0, and fail it: an item with a name that is no ball ("Field "<column>" contains invalid
+// range "<item>""), one naming a ball outside the grid of Rows by Columns, a position put back that
+// was not removed. A reversed range gives nothing. Linear in the positions named.
 std::vector<std::string> BuildDepopulatedPins(TBatchRow& Row, const std::string& DepopulateBalls,
                                               const std::string& RepopulateBalls, int32_t Rows,
                                               int32_t Columns);

@@ -14,9 +14,10 @@ const TStoredFieldTable<TCANPackageDefinition>& TCANPackageDefinition::StoredFie
         {"Dmax", &R::Dmax, 0.0L},
         TStoredField<R>{"D1min", &R::D1min, 0.0L}.Means("Diameter of the upper body part (D1)"),
         {"D1max", &R::D1max, 0.0L},
-        TStoredField<R>{"Alpha", &R::Alpha, 0.0L}.Means(
+        // Angles: below 0 they turn the other way.
+        TStoredField<R>{"Alpha", &R::Alpha, 0.0L}.Signed().Means(
             "Direction of the tab, clockwise from the -x direction", "degrees"),
-        TStoredField<R>{"Beta", &R::Beta, 0.0L}.Means(
+        TStoredField<R>{"Beta", &R::Beta, 0.0L}.Signed().Means(
             "Angle between neighbouring leads on the circle; leads on a circle only", "degrees"),
         TStoredField<R>{"Bmax", &R::Bmax, 0.0L}.Means("Lead diameter (b), maximum"),
         TStoredField<R>{"Cmin", &R::Cmin, 0.0L}.Means(

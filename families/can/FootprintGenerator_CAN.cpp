@@ -47,6 +47,32 @@ std::vector<TChainTestText> TFootprintGenerator_CAN::ChainTests() const {
     return {cUpperBodyGiven, cFlangeHeightGiven, cTabDrawn};
 }
 
+std::vector<TPairReading> TFootprintGenerator_CAN::PairReadings() const {
+    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    return {
+        {"Cmin", "Cmax", Either,
+         "read as its mean, for the lead circle's diameter, or the distance between a square's opposite "
+         "rows"},
+        {"D1min", "D1max", Either, "read as its mean, for the upper body's diameter, where both are not 0"}};
+}
+
+TLandColumns TFootprintGenerator_CAN::LandColumns() const {
+    const TCANFootprintDefinition& Fp = *FootprintDef();
+    std::vector<std::string> Lands = {Fp.XrefGiven ? "X" : Fp.DrillSizeGiven ? "DrillSize" : "Bmax"};
+    Lands = WithColumns(
+        Lands, Fp.CrefGiven ? std::vector<std::string>{"C"} : std::vector<std::string>{"Cmin", "Cmax"});
+    Lands = WithColumns(Lands, Fp.PackageType == eCAN_Circle ? std::vector<std::string>{"Beta"}
+                                                             : std::vector<std::string>{"PinCount", "Pitch"});
+    const std::vector<std::string> Body = {Fp.DmaxGiven ? "D" : "Dmax", Fp.JrefGiven ? "J" : "Jmax",
+                                           Fp.KrefGiven ? "K" : "Kmax", "Alpha"};
+    TLandColumns Columns;
+    Columns.Spacing = ColumnList(Lands);
+    Columns.Courtyard =
+        ColumnList(WithColumns(WithColumns(Lands, Body), std::vector<std::string>{"CYExcess", "V1", "V2"}));
+    Columns.Silkscreen = ColumnList(WithColumns(Body, Lands));
+    return Columns;
+}
+
 TFootprintGenerator_CAN::TFootprintGenerator_CAN(const std::string& ADefsPrefix,
                                                  const HostRef<host::IExternalForm>& AModelPainter,
                                                  TExternalFormComponent* AModelPainterComponent,
@@ -126,8 +152,10 @@ bool TFootprintGenerator_CAN::CheckPackageValues() {
     Checks.PinCount(Pkg.PinCount, 1, cMaxThroughHolePinCount);
     if (Fp.PackageType == eCAN_Square) Checks.Positive(Pkg.Pitch, "Pitch");
     // Leads at one angle would all share one place.
-    if (Fp.PackageType == eCAN_Circle && Pkg.PinCount > 1 && Pkg.Beta == 0) Checks.Refuse(Pkg.Beta, "Beta");
-    return Checks.Passed();
+    bool Placed = true;
+    if (Fp.PackageType == eCAN_Circle && Pkg.PinCount > 1 && Pkg.Beta == 0)
+        Placed = RefuseRowValue(*this, "Beta", Pkg.Beta, "leads 0 degrees apart would all share one place");
+    return Checks.Passed() && Placed;
 }
 
 bool TFootprintGenerator_CAN::CheckLandValues() {
@@ -137,8 +165,11 @@ bool TFootprintGenerator_CAN::CheckLandValues() {
     const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     // The upper body's diameter is the 3D body's alone: its drawing tells it.
-    DrawableSizeFrom(Checks, *this, Fp.Dmax, {Fp.DmaxGiven ? "D" : "Dmax"}, "D");
-    bool Passed = Checks.Passed() && DrillFits;
+    const bool BodyDrawable = DrawableSizeWithReason(
+        *this, Fp.Dmax, {Fp.DmaxGiven ? "D" : "Dmax"}, "D", [](std::string_view Column, std::string_view) {
+            return "the can diameter " + std::string(Column) + " must be above 0";
+        });
+    bool Passed = Checks.Passed() && DrillFits && BodyDrawable;
     // Told on the tab's and the body's own values, whatever else is refused.
     if (HasTab() && IsHostLength(Fp.Jref) && IsDrawableSize(Fp.Dmax))
         Passed = CheckGeometry(*this, std::fabs(Fp.Jref) <= Fp.Dmax, "the tab is wider than the body",
@@ -179,7 +210,7 @@ void TFootprintGenerator_CAN::Calc_Cref() {
     TCANFootprintDefinition& Fp = *FootprintDef();
     const TCANPackageDefinition& Pkg = *PackageDef();
     if (Fp.CrefGiven) return;
-    Fp.Cref = RoundToGrid(Range(Pkg.Cmin, Pkg.Cmax).Mean(), 0.01L);
+    Fp.Cref = RoundToGrid(Unordered(Pkg.Cmin, Pkg.Cmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_CAN::Calc_DrillSize() {
@@ -253,7 +284,8 @@ void TFootprintGenerator_CAN::Calc_SilkscreenValues() {
 void TFootprintGenerator_CAN::Calc_D1max() {
     TCANFootprintDefinition& Fp = *FootprintDef();
     const TCANPackageDefinition& Pkg = *PackageDef();
-    Fp.D1max = cUpperBodyGiven(Pkg) ? RoundToGrid(Range(Pkg.D1min, Pkg.D1max).Mean(), 0.01L) : Fp.Dmax - 0.4L;
+    Fp.D1max =
+        cUpperBodyGiven(Pkg) ? RoundToGrid(Unordered(Pkg.D1min, Pkg.D1max).Mean(), 0.01L) : Fp.Dmax - 0.4L;
 }
 
 void TFootprintGenerator_CAN::Calc_A1max() {

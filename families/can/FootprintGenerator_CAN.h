@@ -32,6 +32,11 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // The tests of the upper body, the flange and the tab.
     std::vector<TChainTestText> ChainTests() const override;
+    // The lands are sized by the drill (or X) and placed on the lead circle (or square); the
+    // courtyard and the outline follow the body and its tab.
+    TLandColumns LandColumns() const override;
+    // How the chain reads its pairs, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
     // Lead position I (1-based) from the body's centre: on the circle counter-clockwise from the
     // left, or down the square's left side, along its bottom, up its right side and back along its

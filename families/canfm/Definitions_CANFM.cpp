@@ -16,7 +16,8 @@ const TStoredFieldTable<TCANFMPackageDefinition>& TCANFMPackageDefinition::Store
         {"Dmax", &R::Dmax, 0.0L},
         TStoredField<R>{"D1min", &R::D1min, 0.0L}.Means("Can diameter (D1)"),
         {"D1max", &R::D1max, 0.0L},
-        TStoredField<R>{"Alpha", &R::Alpha, 0.0L}.Means(
+        // An angle: the chain says what it makes of one below 0.
+        TStoredField<R>{"Alpha", &R::Alpha, 0.0L}.Signed().Means(
             "Angle of the first lead on the circle; three or more leads", "degrees"),
         TStoredField<R>{"Bmax", &R::Bmax, 0.0L}.Means("Lead diameter (b), maximum"),
         TStoredField<R>{"Cmin", &R::Cmin, 0.0L}.Means("Lead circle diameter (C); three or more leads"),

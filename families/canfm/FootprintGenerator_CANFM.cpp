@@ -67,7 +67,8 @@ constexpr TChainTest<TPackage> cMiddleRadiusGiven{
     [](const TPackage& P) { return P.Rmax != 0; }};
 constexpr TChainTest<TPackage> cEndRadiusFromLength{
     {"`R3max` 0 and `Dmax` not 0",
-     "the flange ends' radius is half what `Dmax` has more than the hole distance Q"},
+     "the flange ends' radius is half what `Dmax` rounded up to 0.1 has more than the hole distance Q; where "
+     "that is 0 or less the row is refused"},
     [](const TPackage& P) { return P.R3max == 0 && P.Dmax != 0; }};
 constexpr TChainTest<TPackage> cFlangeThicknessGiven{
     {"`A1max` not 0", "the flange is `A1max` thick; else it has no thickness"},
@@ -98,21 +99,89 @@ TFootprintGenerator_CANFM::TFootprintGenerator_CANFM(const std::string& ADefsPre
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
 
+// An Rmax of 0 means none: the radius is then the flange width's alone.
 std::vector<std::string_view> TFootprintGenerator_CANFM::MiddleRadiusColumns() const {
     if (FootprintDef()->RrefGiven) return {"R"};
     if (cMiddleRadiusGiven(*PackageDef())) return {"Rmax"};
-    return {"Rmax", "Emax"};
+    return {"Emax"};
 }
 
+// An R3max of 0 means none: the radius is then the flange length's, where Dmax is not 0 either; where
+// it is, the row's Dmax (or, without one, its R3max of 0) left the flange ends no radius.
 std::vector<std::string_view> TFootprintGenerator_CANFM::EndRadiusColumns() const {
     if (FootprintDef()->R3refGiven) return {"R3"};
-    if (cEndRadiusFromLength(*PackageDef())) return {"Dmax", "Q", "Qmin", "Qmax"};
-    return {"R3max", "Dmax"};
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    if (cEndRadiusFromLength(Pkg)) {
+        std::vector<std::string_view> Columns = {"Dmax"};
+        const std::vector<std::string_view> Hole = HoleDistanceColumns();
+        Columns.insert(Columns.end(), Hole.begin(), Hole.end());
+        return Columns;
+    }
+    if (Pkg.R3max != 0) return {"R3max"};
+    if (IsGivenByRow(*this, "Dmax")) return {"Dmax"};
+    return {"R3max"};
 }
+
+namespace {
+
+// Why a radius of the flange cannot be used, by the column it came from.
+std::string MiddleRadiusReason(std::string_view Column, std::string_view) {
+    if (Column == "Emax") return "the flange width Emax must be above 0";
+    return "the flange's middle radius " + std::string(Column) + " must be above 0";
+}
+
+std::string EndRadiusReason(const TCANFMPackageDefinition& Pkg, const TFootprintGenerator& Generator,
+                            std::string_view Column, std::string_view Text) {
+    if (Column == "Dmax")
+        return "a Dmax of " + std::string(Text) + " takes the flange ends' radius from R3max, and " +
+               (IsGivenByRow(Generator, "R3max") ? "R3max is 0" : "the row gives no R3max");
+    if (Column == "R3max" && Pkg.R3max == 0)
+        return "an R3max of 0 takes the flange ends' radius from Dmax, and the row gives no Dmax";
+    return "the flange ends' radius " + std::string(Column) + " must be above 0";
+}
+
+}  // namespace
 
 std::vector<std::string_view> TFootprintGenerator_CANFM::HoleDistanceColumns() const {
     if (FootprintDef()->QrefGiven) return {"Q"};
     return {"Qmin", "Qmax"};
+}
+
+std::vector<TPairReading> TFootprintGenerator_CANFM::PairReadings() const {
+    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    return {
+        {"Cmin", "Cmax", Either, "read as its mean, for the lead circle's diameter"},
+        {"Qmin", "Qmax", Either, "read as its mean, for the distance between the mounting holes"},
+        {"Smin", "Smax", Either, "read as its mean, for the two-lead column's distance from the right hole"},
+        {"Pmin", "Pmax", Either,
+         "read as its mean, for the holes' diameter as drawn; the drill reads `Pmax` on its own"}};
+}
+
+TLandColumns TFootprintGenerator_CANFM::LandColumns() const {
+    const TCANFMFootprintDefinition& Fp = *FootprintDef();
+    const auto Strings = [](const std::vector<std::string_view>& Views) {
+        return std::vector<std::string>(Views.begin(), Views.end());
+    };
+    std::vector<std::string> Lands = {Fp.XrefGiven ? "X" : Fp.DrillSizeGiven ? "DrillSize" : "Bmax"};
+    if (Fp.PackageType == eCANFM_3PlusPin)
+        Lands =
+            WithColumns(Lands, Fp.CrefGiven ? std::vector<std::string>{"C"}
+                                            : std::vector<std::string>{"Cmin", "Cmax", "Alpha", "PinCount"});
+    else
+        Lands = WithColumns(Lands, Fp.SrefGiven ? std::vector<std::string>{"S", "Pitch"}
+                                                : std::vector<std::string>{"Smin", "Smax", "Pitch"});
+    Lands = WithColumns(Lands, std::vector<std::string>{Fp.P1refGiven        ? "P1"
+                                                        : Fp.DrillSizePGiven ? "DrillSizeP"
+                                                                             : "Pmax"});
+    Lands = WithColumns(Lands, Strings(HoleDistanceColumns()));
+    const std::vector<std::string> Flange =
+        WithColumns(Strings(MiddleRadiusColumns()), Strings(EndRadiusColumns()));
+    TLandColumns Columns;
+    Columns.Spacing = ColumnList(Lands);
+    Columns.Courtyard =
+        ColumnList(WithColumns(WithColumns(Lands, Flange), std::vector<std::string>{"CYExcess", "V1", "V2"}));
+    Columns.Silkscreen = ColumnList(WithColumns(Flange, Lands));
+    return Columns;
 }
 
 // ---- Calculation ----
@@ -122,9 +191,15 @@ bool TFootprintGenerator_CANFM::CheckPackageValues() {
     TValueChecks Checks(*this);
     Checks.PackageRecord(Pkg);
     // The mounting pads are numbered after the leads: two leads at least, or they share names.
-    Checks.PinCount(Pkg.PinCount, 2, cMaxThroughHolePinCount);
-    if (FootprintDef()->PackageType == eCANFM_2Pin) Checks.Positive(Pkg.Pitch, "Pitch");
-    return Checks.Passed();
+    const bool Counted = Checks.PinCount(Pkg.PinCount, 2, cMaxThroughHolePinCount);
+    // Two leads are a pitch apart; a count that is none sets no arrangement.
+    if (Counted && FootprintDef()->PackageType == eCANFM_2Pin) Checks.Positive(Pkg.Pitch, "Pitch");
+    // The leads span Alpha to 360 - Alpha, leaving their gap round +x: below 0 they would pass
+    // each other.
+    bool AngleFits = true;
+    if (FootprintDef()->PackageType == eCANFM_3PlusPin && Pkg.Alpha < 0)
+        AngleFits = RefuseRowValue(*this, "Alpha", Pkg.Alpha, "the first lead's angle cannot be negative");
+    return Checks.Passed() && AngleFits;
 }
 
 bool TFootprintGenerator_CANFM::CheckLandValues() {
@@ -135,14 +210,19 @@ bool TFootprintGenerator_CANFM::CheckLandValues() {
     Checks.DrawableSize(Fp.DrillSizeP, "DrillSizeP");
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     Checks.DrawableSize(Fp.P1ref, "P1");
-    DrawableSizeFrom(Checks, *this, Fp.Rref, MiddleRadiusColumns(), "R");
-    DrawableSizeFrom(Checks, *this, Fp.R3ref, EndRadiusColumns(), "R3");
+    const TCANFMPackageDefinition& Pkg = *PackageDef();
+    const bool MiddleDrawable =
+        DrawableSizeWithReason(*this, Fp.Rref, MiddleRadiusColumns(), "R", MiddleRadiusReason);
+    const bool EndDrawable = DrawableSizeWithReason(*this, Fp.R3ref, EndRadiusColumns(), "R3",
+                                                    [&](std::string_view Column, std::string_view Text) {
+                                                        return EndRadiusReason(Pkg, *this, Column, Text);
+                                                    });
     // The holes' circles on the assembly outline and through the 3D flange.
     DrawableSizeFrom(
         Checks, *this, Fp.Pref,
         Fp.PrefGiven ? std::vector<std::string_view>{"P"} : std::vector<std::string_view>{"Pmin", "Pmax"},
         "P");
-    bool Passed = Checks.Passed() && DrillFits;
+    bool Passed = Checks.Passed() && DrillFits && MiddleDrawable && EndDrawable;
     // The end circles and the middle one need a common tangent; told on their own values, whatever
     // else is refused.
     if (IsHostLength(Fp.Qref) && IsDrawableSize(Fp.Rref) && IsDrawableSize(Fp.R3ref))
@@ -181,19 +261,19 @@ void TFootprintGenerator_CANFM::Calc_CourtyardExcess() { Calc_FixedCourtyardExce
 void TFootprintGenerator_CANFM::Calc_Cref() {
     TCANFMFootprintDefinition& Fp = *FootprintDef();
     const TCANFMPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.CrefGiven) Fp.Cref = RoundToGrid(Range(Pkg.Cmin, Pkg.Cmax).Mean(), 0.01L);
+    if (!Fp.CrefGiven) Fp.Cref = RoundToGrid(Unordered(Pkg.Cmin, Pkg.Cmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_CANFM::Calc_Qref() {
     TCANFMFootprintDefinition& Fp = *FootprintDef();
     const TCANFMPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.QrefGiven) Fp.Qref = RoundToGrid(Range(Pkg.Qmin, Pkg.Qmax).Mean(), 0.01L);
+    if (!Fp.QrefGiven) Fp.Qref = RoundToGrid(Unordered(Pkg.Qmin, Pkg.Qmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_CANFM::Calc_Sref() {
     TCANFMFootprintDefinition& Fp = *FootprintDef();
     const TCANFMPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.SrefGiven) Fp.Sref = RoundToGrid(Range(Pkg.Smin, Pkg.Smax).Mean(), 0.01L);
+    if (!Fp.SrefGiven) Fp.Sref = RoundToGrid(Unordered(Pkg.Smin, Pkg.Smax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_CANFM::Calc_DrillSize() {
@@ -245,15 +325,21 @@ void TFootprintGenerator_CANFM::Calc_SilkscreenValues() {
     if (!Fp.R3refGiven) {
         if (cEndRadiusFromLength(Pkg)) {
             Fp.R3ref = (RoundUpToGrid(Pkg.Dmax, 0.1L) - Fp.Qref) / 2;
+            // The radius it goes on with would draw a flange longer than the package: refused.
             if (!(Fp.R3ref > 0)) {
-                AddError("Dmax must be greater than Qref, error calculating R3", 13);
+                std::vector<std::string> Given;
+                for (const std::string_view Column : EndRadiusColumns())
+                    if (IsGivenByRow(*this, Column)) Given.emplace_back(Column);
+                AddError(TFieldText("Dmax must be greater than Qref, error calculating R3").Columns(Given),
+                         13);
+                SetImplausibleInput(true);
                 Fp.R3ref = std::fabs(Fp.R3ref);
             }
         } else {
             Fp.R3ref = RoundUpToGrid(Pkg.R3max, 0.05L);
         }
     }
-    if (!Fp.PrefGiven) Fp.Pref = RoundUpToGrid(Range(Pkg.Pmin, Pkg.Pmax).Mean(), 0.05L);
+    if (!Fp.PrefGiven) Fp.Pref = RoundUpToGrid(Unordered(Pkg.Pmin, Pkg.Pmax).Mean(), 0.05L);
 }
 
 void TFootprintGenerator_CANFM::Calc_D1max() {

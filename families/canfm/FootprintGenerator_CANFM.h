@@ -42,6 +42,12 @@ public:
     std::vector<std::string_view> MiddleRadiusColumns() const;
     std::vector<std::string_view> EndRadiusColumns() const;
     std::vector<std::string_view> HoleDistanceColumns() const;
+    // The lead pads are sized by the drill (or X) and placed on the lead circle (or beside the right
+    // hole), the mounting pads by their hole and the holes' distance; the courtyard and the outline
+    // follow the flange.
+    TLandColumns LandColumns() const override;
+    // How the chain reads its pairs, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
 protected:
     // 0.25 whatever the density level.

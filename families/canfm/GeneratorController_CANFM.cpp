@@ -21,8 +21,13 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
     TCANFMFootprintDefinition& Fp = *Generator.FootprintDef();
     TBatchRow Row(APackage, AMessageManager);
 
-    Fp.PackageType = PeekInteger(Row, "PinCount") > 2 ? eCANFM_3PlusPin : eCANFM_2Pin;
-    const bool Circle = Fp.PackageType == eCANFM_3PlusPin;
+    const int32_t PinCount = PeekInteger(Row, "PinCount");
+    Fp.PackageType = PinCount > 2 ? eCANFM_3PlusPin : eCANFM_2Pin;
+    // A count given that is no count at all sets no arrangement: its own refusal says so, and the
+    // columns of either arrangement are not asked for.
+    const bool Known = PinCount > 0 || !Row.Exists("PinCount");
+    const bool Circle = Known && Fp.PackageType == eCANFM_3PlusPin;
+    const bool TwoLeads = Known && Fp.PackageType == eCANFM_2Pin;
     ReadColumns(Row, Pkg,
                 {{"Amax", !Row.Exists("MaxHeight")},
                  {"A1max", true},
@@ -44,11 +49,11 @@ bool TGeneratorController_CANFM::FillGeneratorFromPackage(TMessageManager* AMess
                  {"Pmax", !Row.Exists("P")},
                  {"Qmin", !Row.Exists("Q")},
                  {"Qmax", !Row.Exists("Q")},
-                 {"Smin", !Circle && !Row.Exists("S")},
-                 {"Smax", !Circle && !Row.Exists("S")},
+                 {"Smin", TwoLeads && !Row.Exists("S")},
+                 {"Smax", TwoLeads && !Row.Exists("S")},
                  {"Lmin", false},
                  {"Lmax", false},
-                 {"Pitch", !Circle},
+                 {"Pitch", TwoLeads},
                  {"AbsentPins", true},
                  {"PinCount", true}});
 

@@ -33,6 +33,11 @@ constexpr long double cNotchWidth = 0.2L;
 
 using TPackage = TDIPPackageDefinition;
 
+// A peg is drilled as a round lead where it is thinner than 0.01.
+constexpr TChainTest<TPackage> cRoundPeg{{"`cmax` below 0.01, 0 or less too (peg leads)",
+                                          "a round peg: the drill is `Bmax` + 0.3, whatever `cmin`"},
+                                         [](const TPackage& P) { return DrilledAsRoundLead(P.cmax); }};
+
 // Bent leads stand off the body's sides: the body is no wider than the rows less the leads.
 constexpr TChainTest<TPackage> cBodyWithinLeads{
     {"`cmin` and `RowSpacing` above 0, `Emax` above `RowSpacing` - 2 x `cmin` (leads bent down at the sides)",
@@ -49,8 +54,40 @@ std::vector<std::string> TFootprintGenerator_DIP::OutlineColumns() const {
     return {"Emax", "Dmax"};
 }
 
+// The drill's columns as the row gave them.
+std::vector<std::string> TFootprintGenerator_DIP::DrillColumns() const {
+    const TDIPFootprintDefinition& Fp = *FootprintDef();
+    if (Fp.DrillSizeGiven) return {"DrillSize"};
+    if (Fp.PackageType == eDIP_PegLead && !cRoundPeg(*PackageDef())) return {"Bmax", "cmin", "cmax"};
+    return {"Bmax"};
+}
+
+TLandColumns TFootprintGenerator_DIP::LandColumns() const {
+    const TDIPFootprintDefinition& Fp = *FootprintDef();
+    const bool Peg = Fp.PackageType == eDIP_PegLead;
+    std::vector<std::string> Pads;
+    if (Fp.XrefGiven) Pads.emplace_back("X");
+    if (Fp.YrefGiven) Pads.emplace_back("Y");
+    if (!Fp.XrefGiven || !Fp.YrefGiven) Pads = WithColumns(Pads, DrillColumns());
+    const std::vector<std::string> Rows = {Fp.CrefGiven ? "C" : "RowSpacing"};
+    std::vector<std::string> Across = Rows;
+    if (Peg) Across = {"Emax"};
+    TLandColumns Columns;
+    Columns.Spacing = ColumnList(WithColumns(WithColumns(std::vector<std::string>{"Pitch"}, Rows), Pads));
+    std::vector<std::string> Courtyard = WithColumns(std::vector<std::string>{"PinCount", "Pitch"}, Rows);
+    Courtyard = WithColumns(WithColumns(Courtyard, Pads), Across);
+    Columns.Courtyard =
+        ColumnList(WithColumns(Courtyard, std::vector<std::string>{"Dmax", "CYExcess", "V1", "V2"}));
+    std::vector<std::string> Silkscreen = Fp.SilkscreenGiven
+                                              ? std::vector<std::string>{"R1", "R2"}
+                                              : WithColumns(Across, std::vector<std::string>{"Dmax"});
+    Silkscreen = WithColumns(WithColumns(Silkscreen, std::vector<std::string>{"PinCount", "Pitch"}), Rows);
+    Columns.Silkscreen = ColumnList(WithColumns(Silkscreen, Pads));
+    return Columns;
+}
+
 std::vector<TChainTestText> TFootprintGenerator_DIP::ChainTests() const {
-    return {cRoundLeadDrill<TPackage>, cBodyWithinLeads};
+    return {cRoundPeg, cBodyWithinLeads};
 }
 
 long double PegLeadPadSize(long double Drill) {
@@ -83,20 +120,22 @@ bool TFootprintGenerator_DIP::CheckPackageValues() {
 
 bool TFootprintGenerator_DIP::CheckLandValues() {
     const TDIPFootprintDefinition& Fp = *FootprintDef();
-    const TDIPPackageDefinition& Pkg = *PackageDef();
     TValueChecks Checks(*this);
     // Each value named by the row's columns it came from.
-    std::vector<std::string_view> Drill = {"DrillSize"};
-    if (!Fp.DrillSizeGiven)
-        Drill = Fp.PackageType == eDIP_PegLead && !cRoundLeadDrill<TPackage>(Pkg)
-                    ? std::vector<std::string_view>{"Bmax", "cmin", "cmax"}
-                    : std::vector<std::string_view>{"Bmax"};
+    const std::vector<std::string> DrillNames = DrillColumns();
+    const std::vector<std::string_view> Drill(DrillNames.begin(), DrillNames.end());
     const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     const std::vector<std::string_view> X = Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill;
     DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : X, "Y");
-    if (!(Fp.Cref > 0)) RefuseFrom(Checks, *this, Fp.Cref, {Fp.CrefGiven ? "C" : "RowSpacing"}, "C");
-    return Checks.Passed() && DrillFits;
+    // The second pad row lies C from the first: at 0 or less it lies on it or behind it.
+    const bool RowsApart =
+        Fp.Cref > 0 || RefuseWithReason(*this, Fp.Cref, {Fp.CrefGiven ? "C" : "RowSpacing"}, "C",
+                                        [](std::string_view Column, std::string_view) {
+                                            return "the distance between the pad rows " +
+                                                   std::string(Column) + " must be above 0";
+                                        });
+    return Checks.Passed() && DrillFits && RowsApart;
 }
 
 void TFootprintGenerator_DIP::CalculateEverything() {
@@ -121,8 +160,7 @@ void TFootprintGenerator_DIP::Calc_DrillSize() {
         Fp.DrillSize = RoundLeadDrill(Pkg.Bmax);
         return;
     }
-    // A flat peg's drill tells its two thicknesses apart.
-    if (!cRoundLeadDrill<TPackage>(Pkg)) Range(Pkg.cmin, Pkg.cmax);
+    // A flat peg's drill reads cmax on its own, and cmin only as whether it equals cmax.
     Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
 }
 

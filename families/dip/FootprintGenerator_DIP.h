@@ -34,6 +34,9 @@ public:
     std::vector<TChainTestText> ChainTests() const override;
     // The columns the body's outline comes from: the assembly outline's, given or calculated.
     std::vector<std::string> OutlineColumns() const;
+    // The lands are sized by the drill (or X, Y) and placed by the pitch and the rows' distance; the
+    // courtyard and the silkscreen follow the body (Emax) of peg leads, the pad rows of bent ones.
+    TLandColumns LandColumns() const override;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
@@ -47,6 +50,10 @@ protected:
 
     bool CheckPackageValues();
     bool CheckLandValues() override;
+
+private:
+    // The row's columns the drill came from.
+    std::vector<std::string> DrillColumns() const;
 };
 
 // The pad of a peg lead in a drill on the 0.1 grid from 0.4 to 0.9: 0.7, 0.85, 1.0, 1.15, 1.35, 1.5;

@@ -83,6 +83,42 @@ std::vector<TChainTestText> TFootprintGenerator_FM::ChainTests() const {
     return Tests;
 }
 
+std::vector<TPairReading> TFootprintGenerator_FM::PairReadings() const {
+    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    std::vector<TPairReading> Pairs = LeadPairReadings();
+    const std::vector<TPairReading> Rows = LeadRowPairReadings<TPackage>();
+    Pairs.insert(Pairs.end(), Rows.begin(), Rows.end());
+    Pairs.insert(
+        Pairs.end(),
+        {{"Q1min", "Q1max", Either,
+          "read as its mean, for the lead row's distance from the mounting hole (lying flat)"},
+         {"Q2min", "Q2max", Either,
+          "read as its mean, for the second row's distance from the mounting hole (lying flat, two rows)"},
+         {"Pmin", "Pmax", Either,
+          "read as its mean, for the mounting hole's diameter, where either is above 0; the drill reads "
+          "`Pmax` on "
+          "its own"},
+         {"Qmin", "Qmax", Either,
+          "read as its mean, for the mounting hole's distance from the tab's end, where either is above 0; "
+          "the "
+          "heights read `Qmin` and `Qmax` one at a time"},
+         {"Dmin", "Dmax", Either,
+          "read as its mean less D1's, by root-sum-square, for the tab length, where L2 is none and both D1 "
+          "bounds "
+          "are above 0; the outline and the heights read `Dmax` on its own"},
+         {"D1min", "D1max", Either,
+          "read as its mean, taken from D's by root-sum-square, for the tab length, where L2 is none and "
+          "both are "
+          "above 0; the heights read `D1max` on its own"},
+         {"L2min", "L2max", Either,
+          "read as its mean, for the tab length, where D1 does not give it; the heights read `L2max` on its "
+          "own"},
+         {"H1min", "H1max", Either, "read as its mean, for the tab's thickness"},
+         {"B2min", "B2max", Either,
+          "read as its mean, for the tab's width, where both are above 0 and the row gives no A or B"}});
+    return Pairs;
+}
+
 long double TFootprintGenerator_FM::PinX(int32_t Pin) const {
     return DualRow() && IsOdd(Pin) ? -FootprintDef()->C2ref : 0.0L;
 }
@@ -101,6 +137,7 @@ bool TFootprintGenerator_FM::CheckLandValues() {
 
 void TFootprintGenerator_FM::CalculateEverything() {
     if (!StartChain(CheckPackageValues())) return;
+    FRowColumns.clear();
     Calc_DrillSize();
     Calc_DrillSizeP();
     Calc_Xref();
@@ -151,9 +188,14 @@ void TFootprintGenerator_FM::Calc_Xref() {
 void TFootprintGenerator_FM::Calc_Cref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.CrefGiven) return;
+    if (Fp.CrefGiven) {
+        NoteRowColumns({"C"});
+        return;
+    }
     if (Flat()) {
-        Fp.Cref = RoundToGrid(Range(Pkg.Q1min, Pkg.Q1max).Mean(), 0.01L) + Fp.Qref;
+        NoteRowColumns({"Q1min", "Q1max"});
+        NoteRowColumns(HoleDistanceColumns());
+        Fp.Cref = RoundToGrid(Unordered(Pkg.Q1min, Pkg.Q1max).Mean(), 0.01L) + Fp.Qref;
         return;
     }
     Calc_H2();
@@ -163,13 +205,19 @@ void TFootprintGenerator_FM::Calc_Cref() {
 void TFootprintGenerator_FM::Calc_C1ref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     TFMPackageDefinition& Pkg = *PackageDef();
-    if (Fp.C1refGiven) return;
-    // A single row's second row is calculated all the same, but drawn nowhere: its pairs are not
-    // compared.
+    if (Fp.C1refGiven) {
+        if (DualRow()) NoteRowColumns({"C1"});
+        return;
+    }
+    // A single row's second row is calculated all the same, but drawn nowhere: its pairs are taken
+    // as they are.
     if (Fp.C2refGiven) {
+        if (DualRow()) NoteRowColumns({"C2"});
         Fp.C1ref = Fp.C2ref + Fp.Cref;
     } else if (Flat()) {
-        const TLengthRange Q2 = DualRow() ? Range(Pkg.Q2min, Pkg.Q2max) : TLengthRange{Pkg.Q2min, Pkg.Q2max};
+        if (DualRow()) NoteRowColumns({"Q2min", "Q2max"});
+        const TLengthRange Q2 =
+            DualRow() ? Unordered(Pkg.Q2min, Pkg.Q2max) : TLengthRange{Pkg.Q2min, Pkg.Q2max};
         Fp.C1ref = RoundToGrid(Q2.Mean(), 0.01L) + Fp.Qref;
     } else {
         if (DualRow())
@@ -201,7 +249,7 @@ void TFootprintGenerator_FM::Calc_L2ref() {
     }
     if (!cTabLengthGiven(Pkg) && cTabLengthFromBody(Pkg)) {
         FTabLengthColumns = {"Dmin", "Dmax", "D1min", "D1max"};
-        const TLengthRange D = Range(Pkg.Dmin, Pkg.Dmax), D1 = Range(Pkg.D1min, Pkg.D1max);
+        const TLengthRange D = Unordered(Pkg.Dmin, Pkg.Dmax), D1 = Unordered(Pkg.D1min, Pkg.D1max);
         SubtractRangesRSS(Pkg.L2min, Pkg.L2max, D.Min, D.Max, D1.Min, D1.Max);
         Fp.L2ref = RoundToGrid(Mean(Pkg.L2min, Pkg.L2max), 0.05L);
         return;
@@ -209,14 +257,14 @@ void TFootprintGenerator_FM::Calc_L2ref() {
     // The row's own tab length, or, where it gives none the chain can use, its bounds as they are.
     FTabLengthColumns = cTabLengthGiven(Pkg) ? std::vector<std::string>{"L2min", "L2max"}
                                              : std::vector<std::string>{"L2min", "L2max", "D1min", "D1max"};
-    Fp.L2ref = RoundToGrid(Range(Pkg.L2min, Pkg.L2max).Mean(), 0.05L);
+    Fp.L2ref = RoundToGrid(Unordered(Pkg.L2min, Pkg.L2max).Mean(), 0.05L);
 }
 
 void TFootprintGenerator_FM::Calc_H1ref() {
     TFMFootprintDefinition& Fp = *FootprintDef();
     const TFMPackageDefinition& Pkg = *PackageDef();
     if (Fp.H1refGiven) return;
-    Fp.H1ref = RoundToGrid(Range(Pkg.H1min, Pkg.H1max).Mean(), 0.05L);
+    Fp.H1ref = RoundToGrid(Unordered(Pkg.H1min, Pkg.H1max).Mean(), 0.05L);
 }
 
 // A lead without a thickness is as thick as it is wide.
@@ -231,7 +279,7 @@ void TFootprintGenerator_FM::Calc_B2ref() {
     const TFMPackageDefinition& Pkg = *PackageDef();
     if (Fp.B2refGiven) return;
     if (!Fp.AssemblyGiven && cTabWidthGiven(Pkg))
-        Fp.B2ref = RoundToGrid(Range(Pkg.B2min, Pkg.B2max).Mean(), 0.05L);
+        Fp.B2ref = RoundToGrid(Unordered(Pkg.B2min, Pkg.B2max).Mean(), 0.05L);
     else
         Fp.B2ref = Fp.Bref;
 }
@@ -558,6 +606,23 @@ std::vector<std::string> TFootprintGenerator_FM::TabWidthColumns() const {
     if (Fp.B2refGiven) return {"B2"};
     if (!Fp.AssemblyGiven && cTabWidthGiven(*PackageDef())) return {"B2min", "B2max"};
     return {Fp.AssemblyGiven ? "B" : "Emax"};
+}
+
+std::vector<std::string_view> TFootprintGenerator_FM::HoleDistanceColumns() const {
+    if (FootprintDef()->QrefGiven) return {"Q"};
+    return {"Qmin", "Qmax"};
+}
+
+TLandColumns TFootprintGenerator_FM::LandColumns() const {
+    TLandColumns Columns = TInLineGenerator::LandColumns();
+    if (!Flat()) return Columns;
+    const TFMFootprintDefinition& Fp = *FootprintDef();
+    std::vector<std::string> Hole = {Fp.DrillSizePGiven ? "DrillSizeP" : "Pmax", "Q1min", "Q1max"};
+    Hole = WithColumns(Hole, HoleDistanceColumns());
+    AddColumns(Columns.Spacing, Hole);
+    AddColumns(Columns.Courtyard, Hole);
+    AddColumns(Columns.Silkscreen, Hole);
+    return Columns;
 }
 
 std::vector<std::string> TFootprintGenerator_FM::TabThicknessColumns() const {

@@ -28,12 +28,19 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // The tests of the lead, its rows, the mounting hole, the tab and the heights.
     std::vector<TChainTestText> ChainTests() const override;
+    // How the chain reads its pairs, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
     // The x of a lead pad: in a dual-row package the odd pins lie in the row away from the tab.
     long double PinX(int32_t Pin) const override;
+    // A flat package's mounting hole is a land too: its drill and place count with the lead pads'.
+    TLandColumns LandColumns() const override;
 
 protected:
     bool InSecondRow(int32_t Pin) const override { return DualRow() && IsOdd(Pin); }
+    bool TwoRows() const override { return DualRow(); }
+    // The courtyard is as long as the wider of the body and the tab.
+    std::vector<std::string> ExtraCourtyardColumns() const override { return TabWidthColumns(); }
     // Standing, the outline across the row is the body's thickness; flat, its whole length.
     long double AssemblyAcross() const override;
     std::string_view AssemblyAcrossColumn() const override { return Flat() ? "Dmax" : "Hmax"; }
@@ -61,6 +68,8 @@ private:
     // The columns the tab's thickness and width come from.
     std::vector<std::string> TabThicknessColumns() const;
     std::vector<std::string> TabWidthColumns() const;
+    // The columns of the mounting hole's distance from the tab's end.
+    std::vector<std::string_view> HoleDistanceColumns() const;
 
     // The columns the last chain took the tab length from, for the bodies it sizes.
     std::vector<std::string> FTabLengthColumns;

@@ -8,16 +8,26 @@
 
 namespace tessaly {
 
-TFMPackageType FMPackageKind(const TBatchRow& Row) {
-    return AnyPositive(Row, {"H3min", "H3max", "H4min", "H4max", "N4min", "N4max", "Y4min", "Y4max", "O1min",
-                             "O1max", "O2min", "O2max", "Q2min", "Q2max", "C1", "C2"})
-               ? eFlangeMount_DualRow
-               : eFlangeMount;
+namespace {
+
+// The first column whose value above 0 makes the package one of two rows, or one lying flat;
+// empty when none does.
+std::string_view DualRowCue(const TBatchRow& Row) {
+    return FirstPositive(Row, {"H3min", "H3max", "H4min", "H4max", "N4min", "N4max", "Y4min", "Y4max",
+                               "O1min", "O1max", "O2min", "O2max", "Q2min", "Q2max", "C1", "C2"});
 }
 
-TFMOrientation FMOrientation(const TBatchRow& Row) {
-    return AnyPositive(Row, {"DrillSizeP", "Q1min", "Q1max", "Q2min", "Q2max"}) ? eHorizontal : eVertical;
+std::string_view FlatCue(const TBatchRow& Row) {
+    return FirstPositive(Row, {"DrillSizeP", "Q1min", "Q1max", "Q2min", "Q2max"});
 }
+
+}  // namespace
+
+TFMPackageType FMPackageKind(const TBatchRow& Row) {
+    return DualRowCue(Row).empty() ? eFlangeMount : eFlangeMount_DualRow;
+}
+
+TFMOrientation FMOrientation(const TBatchRow& Row) { return FlatCue(Row).empty() ? eVertical : eHorizontal; }
 
 TGeneratorType TGeneratorController_FM::GetGeneratorType() const { return eGeneratorType_FM; }
 
@@ -53,6 +63,25 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     const bool SecondRowPlaced =
         Row.AnyExists({"C1", "C2", "H3min", "H3max", "N4min", "N4max", "Y4min", "Y4max"});
     const bool PadsGiven = Row.AllExist({"X", "Y", "DrillSize"});
+    // What the row gives that makes a column needed: the cues of two rows and of a flat package,
+    // a mounting hole's diameter or distance.
+    const std::string_view DualCue = DualRowCue(Row), FlatCueColumn = FlatCue(Row);
+    const std::string_view HoleDiameter = FirstGiven(Row, {"Pmin", "Pmax"});
+    const std::string_view HoleDistance = FirstGiven(Row, {"Qmin", "Qmax"});
+    // The hole's distance: for its diameter, for a flat package's lead row, or for a standing
+    // two-row package's heights; each named where it is the only reason.
+    const bool QForFlat = Flat && !Row.Exists("Q");
+    const bool QForStandoff = SecondRowHeights && !Row.Exists("StandoffHeight") && !Row.Exists("L1min");
+    const bool QForHeight = SecondRowHeights && !Row.Exists("MaxHeight") && !Row.Exists("L1max");
+    const auto QNeededFor = [&](bool ForHeights) {
+        return HoleMeasured ? HoleDiameter
+               : QForFlat   ? FlatCueColumn
+               : ForHeights ? DualCue
+                            : std::string_view{};
+    };
+    // The body's thickness, needed anyway without C, or for the outline of a standing package;
+    // else for a flat package's height.
+    const bool HmaxAnyway = !Row.Exists("C") || (Standing && !Row.AllExist({"A", "R1"}));
 
     Pkg.L1maxGiven = Row.Exists("L1max");
     ReadColumns(
@@ -71,14 +100,10 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
          {"L1max", Standing && !Row.Exists("MaxHeight") && !(Dual && Row.AllExist({"O2max", "Qmax"}))},
          {"L2min", TabNeeded, true},
          {"L2max", TabNeeded},
-         {"Pmin", Row.AnyExists({"Qmax", "Qmin"}), true},
-         {"Pmax", Row.AnyExists({"Qmax", "Qmin"})},
-         {"Qmin",
-          (Flat && !Row.Exists("Q")) || HoleMeasured ||
-              (SecondRowHeights && !Row.Exists("StandoffHeight") && !Row.Exists("L1min")),
-          true},
-         {"Qmax", (Flat && !Row.Exists("Q")) || HoleMeasured ||
-                      (SecondRowHeights && !Row.Exists("MaxHeight") && !Row.Exists("L1max"))},
+         {"Pmin", !HoleDistance.empty(), true, HoleDistance},
+         {"Pmax", !HoleDistance.empty(), false, HoleDistance},
+         {"Qmin", QForFlat || HoleMeasured || QForStandoff, true, QNeededFor(QForStandoff)},
+         {"Qmax", QForFlat || HoleMeasured || QForHeight, false, QNeededFor(QForHeight)},
          {"Bmin", !PadsGiven, true},
          {"Bmax", !PadsGiven},
          {"B1min", false, true},
@@ -86,8 +111,8 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
          {"B2min", false, true},
          {"B2max", false},
          {"Hmin", false},
-         {"Hmax",
-          !Row.Exists("C") || (Standing && !Row.AllExist({"A", "R1"})) || (Flat && !Row.Exists("MaxHeight"))},
+         {"Hmax", HmaxAnyway || (Flat && !Row.Exists("MaxHeight")), false,
+          HmaxAnyway ? std::string_view{} : FlatCueColumn},
          {"H1min", !Row.Exists("H1")},
          {"H1max", !Row.Exists("H1")},
          {"H2min", !FirstRowPlaced, true},
@@ -98,8 +123,8 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
          {"Y2max", false},
          {"H3min", false, true},
          {"H3max", false},
-         {"H4min", SecondRowHeights && !SecondRowPlaced, true},
-         {"H4max", SecondRowHeights && !SecondRowPlaced},
+         {"H4min", SecondRowHeights && !SecondRowPlaced, true, DualCue},
+         {"H4max", SecondRowHeights && !SecondRowPlaced, false, DualCue},
          {"N4min", false, true},
          {"N4max", false},
          {"Y4min", false, true},
@@ -110,14 +135,14 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
          {"Omax", false},
          {"O1min", false},
          {"O1max", false},
-         {"O2min", SecondRowHeights && !Row.Exists("StandoffHeight") && !Row.Exists("L1min")},
-         {"O2max", SecondRowHeights && !Row.Exists("MaxHeight") && !Row.Exists("L1max")},
+         {"O2min", QForStandoff, false, DualCue},
+         {"O2max", QForHeight, false, DualCue},
          {"cmin", false, true},
          {"cmax", false},
-         {"Q1min", Flat && !Row.Exists("C")},
-         {"Q1max", Flat && !Row.Exists("C")},
-         {"Q2min", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2")},
-         {"Q2max", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2")},
+         {"Q1min", Flat && !Row.Exists("C"), false, FlatCueColumn},
+         {"Q1max", Flat && !Row.Exists("C"), false, FlatCueColumn},
+         {"Q2min", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2"), false, DualCue},
+         {"Q2max", Flat && Dual && !Row.Exists("C1") && !Row.Exists("C2"), false, DualCue},
          {"AbsentPins", true},
          {"PinCount", true},
          {"Pitch", true},
@@ -134,10 +159,10 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
                                     {{"C1"}, {&R::C1refGiven}},
                                     {{"C2"}, {&R::C2refGiven}}});
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
-    // A second row's distance is measured against the first's ("C" becomes required).
+    // A second row's distance is measured against the first's.
     if (Row.Exists("C") || Fp.C1refGiven || Fp.C2refGiven) {
         Fp.CrefGiven = true;
-        Row.Read(Fp, "C");
+        ReadNeededColumn(Row, Fp, "C", Fp.C1refGiven ? "C1" : "C2");
     }
     static const auto cOutlineOverrides = WithOutlineOverrides<R>({{{"X"}, {&R::XrefGiven}}});
     ReadLandOverrides(Row, Pkg, Fp, cOutlineOverrides);

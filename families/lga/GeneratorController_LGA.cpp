@@ -30,9 +30,16 @@ void TGeneratorController_LGA::ReadLeadShape(TBatchRow& Row) {
         LGAGenerator().SetPadShape(host::eRounded);
 }
 
+// The periphery has no field of the store: the record notes it as the row gave it, for the messages
+// that name the columns of the lands.
 void TGeneratorController_LGA::ReadPeriphery(TBatchRow& Row) {
-    if (Row.Exists("Periphery") && !Row.TryDouble("Periphery", LGAGenerator().PackageDef()->Periphery, true))
+    if (!Row.Exists("Periphery")) return;
+    TLGAPackageDefinition& Pkg = *LGAGenerator().PackageDef();
+    if (!Row.TryDouble("Periphery", Pkg.Periphery, true)) {
         Row.Fail();
+        return;
+    }
+    Pkg.RowValues.Note("Periphery", "Periphery", *Row.Package().FindValue("Periphery"));
 }
 
 void TGeneratorController_LGA::UseBandLand() {}

@@ -66,10 +66,52 @@ std::vector<std::string> TFootprintGenerator_PCY::BodyColumns() const {
     return Columns;
 }
 
+// A Dmax of 0 or less hands the diameter to Smax: where the row gives Smax, that is what sized it.
 std::vector<std::string_view> TFootprintGenerator_PCY::BodyDiameterColumns() const {
     if (FootprintDef()->DmaxGiven) return {"D"};
-    if (cBodyFromRadius(*PackageDef())) return {"Dmax", "Smax"};
+    if (cBodyFromRadius(*PackageDef()) && IsGivenByRow(*this, "Smax")) return {"Smax"};
     return {"Dmax"};
+}
+
+std::vector<TPairReading> TFootprintGenerator_PCY::PairReadings() const {
+    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    return {{"rmin", "rmax", Either, "read as its mean, for the radius of the leads' arc"},
+            {"Bmin", "Bmax", Either,
+             "read as its mean, and its tolerance with c's by root-sum-square, for a flat lead's drill "
+             "(`cmax` 0.01 "
+             "or more); a round lead's drill and the 3D leads read `Bmax` on its own"},
+            {"cmin", "cmax", Either,
+             "read as its mean, and its tolerance with B's by root-sum-square, for a flat lead's drill "
+             "(`cmax` 0.01 "
+             "or more); the 3D leads read `cmax` on its own"}};
+}
+
+std::vector<std::string_view> TFootprintGenerator_PCY::DrillColumns() const {
+    if (FootprintDef()->DrillSizeGiven) return {"DrillSize"};
+    if (cRoundLead(*PackageDef())) return {"Bmax"};
+    return {"Bmin", "Bmax", "cmin", "cmax"};
+}
+
+TLandColumns TFootprintGenerator_PCY::LandColumns() const {
+    const TPCYFootprintDefinition& Fp = *FootprintDef();
+    const auto Strings = [](const std::vector<std::string_view>& Views) {
+        return std::vector<std::string>(Views.begin(), Views.end());
+    };
+    std::vector<std::string> Lands;
+    if (Fp.XrefGiven) Lands.emplace_back("X");
+    if (Fp.YrefGiven) Lands.emplace_back("Y");
+    if (!Fp.XrefGiven || !Fp.YrefGiven) Lands = WithColumns(Lands, Strings(DrillColumns()));
+    Lands = WithColumns(Lands, std::vector<std::string>{"Pitch", "PinCount"});
+    Lands = WithColumns(
+        Lands, Fp.RrefGiven ? std::vector<std::string>{"r"} : std::vector<std::string>{"rmin", "rmax"});
+    const std::vector<std::string> Body =
+        WithColumns(Strings(BodyDiameterColumns()), std::vector<std::string>{Fp.EmaxGiven ? "E" : "Emax"});
+    TLandColumns Columns;
+    Columns.Spacing = ColumnList(Lands);
+    Columns.Courtyard =
+        ColumnList(WithColumns(WithColumns(Lands, Body), std::vector<std::string>{"CYExcess", "V1", "V2"}));
+    Columns.Silkscreen = ColumnList(WithColumns(Body, Lands));
+    return Columns;
 }
 
 TFootprintGenerator_PCY::TFootprintGenerator_PCY(const std::string& ADefsPrefix,
@@ -116,18 +158,21 @@ bool TFootprintGenerator_PCY::CheckLandValues() {
     const TPCYPackageDefinition& Pkg = *PackageDef();
     const TPCYFootprintDefinition& Fp = *FootprintDef();
     TValueChecks Checks(*this);
-    std::vector<std::string_view> Drill = {"DrillSize"};
-    if (!Fp.DrillSizeGiven)
-        Drill = cRoundLead(Pkg) ? std::vector<std::string_view>{"Bmax"}
-                                : std::vector<std::string_view>{"Bmin", "Bmax", "cmin", "cmax"};
+    const std::vector<std::string_view> Drill = DrillColumns();
     const bool DrillFits = CheckLengthsAndDrill(Checks, Fp, *this, Drill);
     // Pads narrowed to the pitch are the pitch's.
     std::vector<std::string_view> Pads = Drill;
     if (FPadsNarrowed) Pads = {"Pitch"};
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Pads, "X");
     DrawableSizeFrom(Checks, *this, Fp.Yref, Fp.YrefGiven ? std::vector<std::string_view>{"Y"} : Pads, "Y");
-    DrawableSizeFrom(Checks, *this, Fp.Dmax, BodyDiameterColumns(), "D");
-    bool Passed = Checks.Passed() && DrillFits;
+    const bool BodyDrawable = DrawableSizeWithReason(
+        *this, Fp.Dmax, BodyDiameterColumns(), "D", [&](std::string_view Column, std::string_view Text) {
+            if (Column == "Dmax" && cBodyFromRadius(Pkg))
+                return "a Dmax of " + std::string(Text) + " takes twice Smax, and the row gives no Smax";
+            if (Column == "Smax") return std::string("the body diameter, twice Smax, must be above 0");
+            return "the body diameter " + std::string(Column) + " must be above 0";
+        });
+    bool Passed = Checks.Passed() && DrillFits && BodyDrawable;
     // Each outline rule is told on its own values, whatever else is refused.
     if (IsHostLength(Fp.Emax) && IsDrawableSize(Fp.Dmax))
         Passed =
@@ -135,7 +180,9 @@ bool TFootprintGenerator_PCY::CheckLandValues() {
                 *this, Fp.Emax >= 0 && Fp.Emax <= Fp.Dmax, "the flat side lies outside the body's circle",
                 {{"E", Fp.Emax, {Fp.EmaxGiven ? "E" : "Emax"}}, {"D", Fp.Dmax, BodyDiameterColumns()}}) &&
             Passed;
-    if (Fp.Rref > 0 && IsHostLength(Fp.Rref))
+    // An arc from a bound already refused below 0 is no arc of the row's.
+    const bool ArcRefused = !Fp.RrefGiven && (Pkg.Rmin < 0 || Pkg.Rmax < 0);
+    if (Fp.Rref > 0 && IsHostLength(Fp.Rref) && !ArcRefused)
         Passed = CheckGeometry(*this, OnArc(), "the lead column is longer than its arc's diameter",
                                {{"r", Fp.Rref,
                                  Fp.RrefGiven ? std::vector<std::string_view>{"r"}
@@ -166,17 +213,18 @@ void TFootprintGenerator_PCY::Calc_CourtyardExcess() { Calc_FixedCourtyardExcess
 void TFootprintGenerator_PCY::Calc_Rref() {
     TPCYFootprintDefinition& Fp = *FootprintDef();
     const TPCYPackageDefinition& Pkg = *PackageDef();
-    if (!Fp.RrefGiven) Fp.Rref = RoundToGrid(Range(Pkg.Rmin, Pkg.Rmax).Mean(), 0.01L);
+    if (!Fp.RrefGiven) Fp.Rref = RoundToGrid(Unordered(Pkg.Rmin, Pkg.Rmax).Mean(), 0.01L);
 }
 
 void TFootprintGenerator_PCY::Calc_DrillSize() {
     TPCYFootprintDefinition& Fp = *FootprintDef();
     const TPCYPackageDefinition& Pkg = *PackageDef();
     if (Fp.DrillSizeGiven) return;
-    // A rectangular lead's drill takes the means and tolerances of both its sizes.
+    // A rectangular lead's drill takes the means of both its sizes, and their tolerances only
+    // through a root-sum-square: either way round makes the same drill.
     if (!cRoundLead(Pkg)) {
-        Range(Pkg.Bmin, Pkg.Bmax);
-        Range(Pkg.Cmin, Pkg.Cmax);
+        Unordered(Pkg.Bmin, Pkg.Bmax);
+        Unordered(Pkg.Cmin, Pkg.Cmax);
     }
     Fp.DrillSize = RectangularLeadDrill(Pkg.Bmin, Pkg.Bmax, Pkg.Cmin, Pkg.Cmax);
 }

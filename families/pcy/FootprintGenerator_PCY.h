@@ -36,6 +36,11 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // The tests of the lead's drill, the body's diameter and the heights.
     std::vector<TChainTestText> ChainTests() const override;
+    // The pads are sized by the drill (or X, Y) and placed along the column or its arc; the
+    // courtyard and the outline follow the body's circle and flat side.
+    TLandColumns LandColumns() const override;
+    // How the chain reads its pairs, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
     // The body's height from the standoff (L2min, else 1.27) or L2max and Amax, as the row gives
     // them.
     std::vector<std::string> BodyColumns() const override;
@@ -68,6 +73,8 @@ private:
     bool OnArc() const;
     // The row's columns the drawn body diameter came from.
     std::vector<std::string_view> BodyDiameterColumns() const;
+    // The row's columns the drill came from.
+    std::vector<std::string_view> DrillColumns() const;
 
     bool FPadsNarrowed = false;  // by the last chain, to keep their clearance
 };

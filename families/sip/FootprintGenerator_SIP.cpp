@@ -42,10 +42,25 @@ std::vector<TChainTestText> TFootprintGenerator_SIP::ChainTests() const {
     return Tests;
 }
 
+std::vector<TPairReading> TFootprintGenerator_SIP::PairReadings() const {
+    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    std::vector<TPairReading> Pairs = LeadPairReadings();
+    const std::vector<TPairReading> Rows = LeadRowPairReadings<TPackage>();
+    Pairs.insert(Pairs.end(), Rows.begin(), Rows.end());
+    Pairs.insert(
+        Pairs.end(),
+        {{"Pmin", "Pmax", Either,
+          "read as its mean, for the mounting hole's diameter, where either is above 0"},
+         {"Qmin", "Qmax", Either,
+          "read as its mean, for the mounting hole's depth below the body's top, where either is above 0"}});
+    return Pairs;
+}
+
 // ---- Calculation ----
 
 void TFootprintGenerator_SIP::CalculateEverything() {
     if (!StartChain(CheckPackageValues())) return;
+    FRowColumns.clear();
     Calc_DrillSize();
     Calc_Xref();
     Calc_Yref();
@@ -73,7 +88,10 @@ void TFootprintGenerator_SIP::Calc_Xref() {
 void TFootprintGenerator_SIP::Calc_Cref() {
     TSIPFootprintDefinition& Fp = *FootprintDef();
     TSIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.CrefGiven) return;
+    if (Fp.CrefGiven) {
+        NoteRowColumns({"C"});
+        return;
+    }
     Calc_H2();
     Fp.Cref = RoundToGrid(Mean(Pkg.H2min, Pkg.H2max), 0.01L);
 }

@@ -23,6 +23,8 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // The tests of the lead, its row, the mounting hole and the heights.
     std::vector<TChainTestText> ChainTests() const override;
+    // How the chain reads its pairs, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
 protected:
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.

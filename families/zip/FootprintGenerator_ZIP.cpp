@@ -45,6 +45,14 @@ std::vector<TChainTestText> TFootprintGenerator_ZIP::ChainTests() const {
     return Tests;
 }
 
+// The rows of an odd count are placed from the front face; an even count's by RowSpacing alone.
+std::vector<TPairReading> TFootprintGenerator_ZIP::PairReadings() const {
+    std::vector<TPairReading> Pairs = LeadPairReadings();
+    const std::vector<TPairReading> Rows = LeadRowPairReadings<TPackage>();
+    Pairs.insert(Pairs.end(), Rows.begin(), Rows.end());
+    return Pairs;
+}
+
 bool TFootprintGenerator_ZIP::InRowA(int32_t Pin) const {
     return FootprintDef()->PackageType == eZIP_Even ? IsOdd(Pin) : IsEven(Pin);
 }
@@ -57,6 +65,7 @@ long double TFootprintGenerator_ZIP::PinX(int32_t Pin) const {
 
 void TFootprintGenerator_ZIP::CalculateEverything() {
     if (!StartChain(CheckPackageValues())) return;
+    FRowColumns.clear();
     const bool Even = FootprintDef()->PackageType == eZIP_Even;
     Calc_DrillSize();
     Calc_Xref();
@@ -89,8 +98,12 @@ void TFootprintGenerator_ZIP::Calc_Xref() {
 void TFootprintGenerator_ZIP::Calc_Cref() {
     TZIPFootprintDefinition& Fp = *FootprintDef();
     TZIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.CrefGiven) return;
+    if (Fp.CrefGiven) {
+        NoteRowColumns({"C"});
+        return;
+    }
     if (Fp.PackageType == eZIP_Even) {
+        NoteRowColumns({Fp.AssemblyGiven ? "A" : "Hmax"});
         Fp.Cref = (Fp.Aref - Fp.C2ref) / 2;
         return;
     }
@@ -101,7 +114,10 @@ void TFootprintGenerator_ZIP::Calc_Cref() {
 void TFootprintGenerator_ZIP::Calc_C1ref() {
     TZIPFootprintDefinition& Fp = *FootprintDef();
     TZIPPackageDefinition& Pkg = *PackageDef();
-    if (Fp.C1refGiven) return;
+    if (Fp.C1refGiven) {
+        NoteRowColumns({"C1"});
+        return;
+    }
     if (Fp.C2refGiven || Fp.PackageType == eZIP_Even) {
         Fp.C1ref = Fp.C2ref + Fp.Cref;
         return;
@@ -112,7 +128,11 @@ void TFootprintGenerator_ZIP::Calc_C1ref() {
 
 void TFootprintGenerator_ZIP::Calc_C2ref() {
     TZIPFootprintDefinition& Fp = *FootprintDef();
-    if (Fp.C2refGiven) return;
+    if (Fp.C2refGiven) {
+        NoteRowColumns({"C2"});
+        return;
+    }
+    if (Fp.PackageType == eZIP_Even) NoteRowColumns({"RowSpacing"});
     Fp.C2ref =
         Fp.PackageType == eZIP_Even ? RoundToGrid(PackageDef()->RowSpacing, 0.01L) : Fp.C1ref - Fp.Cref;
 }

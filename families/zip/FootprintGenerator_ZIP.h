@@ -23,6 +23,8 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // The tests of the lead, its rows and the heights.
     std::vector<TChainTestText> ChainTests() const override;
+    // How the chain reads its pairs, for the column reference.
+    std::vector<TPairReading> PairReadings() const override;
 
     // Row A (x = 0) holds the odd pins of an even package and the even pins of an odd one; row B
     // (x = -C2) the others.
@@ -31,6 +33,7 @@ public:
 
 protected:
     bool InSecondRow(int32_t Pin) const override { return !InRowA(Pin); }
+    bool TwoRows() const override { return true; }
 
     // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
     void Calc_Xref();

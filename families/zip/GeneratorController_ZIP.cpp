@@ -25,8 +25,11 @@ bool TGeneratorController_ZIP::FillGeneratorFromPackage(TMessageManager* AMessag
     // A count that is no integer makes an odd package; its read below reports it.
     const int32_t PinCount = PeekInteger(Row, "PinCount");
     Fp.PackageType = PinCount > 0 && IsEven(PinCount) ? eZIP_Even : eZIP_Odd;
-    const bool Even = Fp.PackageType == eZIP_Even;
-    const bool Odd = !Even;
+    // A count given that is no count at all sets no kind: its own refusal says so, and the columns
+    // of either kind are not asked for.
+    const bool Known = PinCount > 0;
+    const bool Even = Known && Fp.PackageType == eZIP_Even;
+    const bool Odd = Known && Fp.PackageType == eZIP_Odd;
     Pkg.L1maxGiven = Row.Exists("L1max");
 
     const bool PadsGiven = Row.AllExist({"X", "Y"});
@@ -81,10 +84,10 @@ bool TGeneratorController_ZIP::FillGeneratorFromPackage(TMessageManager* AMessag
     static const auto cLandOverrides = HeightAndDrillOverrides<R>(
         {{{"Y"}, {&R::YrefGiven}}, {{"C1"}, {&R::C1refGiven}}, {{"C2"}, {&R::C2refGiven}}});
     ReadLandOverrides(Row, Pkg, Fp, cLandOverrides);
-    // Row B placed by its own distance needs row A's ("C" becomes required).
+    // Row B placed by its own distance needs row A's.
     if (Row.Exists("C") || Fp.C1refGiven || (Fp.C2refGiven && Odd)) {
         Fp.CrefGiven = true;
-        Row.Read(Fp, "C");
+        ReadNeededColumn(Row, Fp, "C", Fp.C1refGiven ? "C1" : "C2");
     }
     static const auto cOutlineOverrides = WithOutlineOverrides<R>({{{"X"}, {&R::XrefGiven}}});
     ReadLandOverrides(Row, Pkg, Fp, cOutlineOverrides);

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,9 +55,68 @@ public:
     // The x of pin Pin's pad: 0 in the first row.
     virtual long double PinX(int32_t /*Pin*/) const { return 0; }
 
+    // The columns that size and place the lands, named where they overlap: the pitch, the pads'
+    // and, of two rows, what placed the rows; those of the courtyard, named where a land or the
+    // body reaches past it: the pins' extent, the rows, the body and the courtyard's own; those of
+    // the silkscreen outline and what it is kept clear of.
+    TLandColumns LandColumns() const override {
+        const std::vector<std::string> Pads = PadColumns();
+        TLandColumns Columns;
+        std::vector<std::string> Spacing = WithColumns({"Pitch"}, Pads);
+        if (TwoRows()) Spacing = WithColumns(Spacing, FRowColumns);
+        Columns.Spacing = ColumnList(Spacing);
+        std::vector<std::string> Courtyard = WithColumns({"PinCount", "Pitch", "Pitch1"}, Pads);
+        Courtyard = WithColumns(WithColumns(Courtyard, FRowColumns), OutlineColumns());
+        Courtyard = WithColumns(Courtyard, ExtraCourtyardColumns());
+        Columns.Courtyard =
+            ColumnList(WithColumns(Courtyard, std::vector<std::string>{"CYExcess", "V1", "V2"}));
+        std::vector<std::string> Silkscreen = SilkscreenColumns();
+        Silkscreen = WithColumns(WithColumns(Silkscreen, FRowColumns), OutlineColumns());
+        Silkscreen = WithColumns(
+            WithColumns(Silkscreen, std::vector<std::string>{"PinCount", "Pitch", "Pitch1"}), Pads);
+        Columns.Silkscreen = ColumnList(Silkscreen);
+        return Columns;
+    }
+
 protected:
     // Whether pin Pin's pad lies in the second row, behind the first.
     virtual bool InSecondRow(int32_t /*Pin*/) const { return false; }
+    // The pads lie in two rows.
+    virtual bool TwoRows() const { return false; }
+    // What the courtyard is sized by besides the pins, the rows and the body (a tab wider than the
+    // body).
+    virtual std::vector<std::string> ExtraCourtyardColumns() const { return {}; }
+    // The silkscreen outline's columns: the row's own, else the body's across and along the rows.
+    virtual std::vector<std::string> SilkscreenColumns() const {
+        if (this->FootprintDef()->SilkscreenGiven) return {"R1", "R2"};
+        return {std::string(AssemblyAcrossColumn()), "Emax"};
+    }
+
+    // The row's columns the pads came from: the row's own X and Y, else the drill's and, where the
+    // lead has a cross-section, B and c; the pitch where it trimmed them.
+    std::vector<std::string> PadColumns() const {
+        const TFootprint& Fp = *this->FootprintDef();
+        const TPackage& Pkg = *this->PackageDef();
+        std::vector<std::string> Columns;
+        if (Fp.XrefGiven) Columns.emplace_back("X");
+        if (Fp.YrefGiven) Columns.emplace_back("Y");
+        if (Fp.XrefGiven && Fp.YrefGiven) return Columns;
+        if (!cNoCrossSection<TPackage>(Pkg))
+            Columns = WithColumns(Columns, std::vector<std::string>{"Bmin", "Bmax", "cmin", "cmax"});
+        Columns = WithColumns(Columns, DrillColumns());
+        if (FPadTrimmed) Columns = WithColumns(Columns, std::vector<std::string>{"Pitch"});
+        return Columns;
+    }
+
+    // The columns that placed the lead rows (each row's distance from the front face, or from the
+    // other), as the chain took them; noted by the chain's steps where they take them.
+    std::vector<std::string> FRowColumns;
+    void NoteRowColumns(std::span<const std::string_view> Columns) {
+        FRowColumns = WithColumns(FRowColumns, Columns);
+    }
+    void NoteRowColumns(std::initializer_list<std::string_view> Columns) {
+        NoteRowColumns(std::span<const std::string_view>(Columns.begin(), Columns.size()));
+    }
 
     // The body's thickness across the rows, for the assembly outline: Hmax.
     virtual long double AssemblyAcross() const { return this->PackageDef()->Hmax; }
@@ -116,27 +176,28 @@ protected:
     // 0.25 whatever the density level.
     void Calc_CourtyardExcess() override { Calc_FixedCourtyardExcess(*this->FootprintDef()); }
 
-    // What the chain hands a pair it reads both bounds of: the one place it is compared.
-    auto PairReader() {
-        return [this](const long double& Min, const long double& Max) { return this->Range(Min, Max); };
+    // What the chain hands a pair it reads both bounds of. The in-line chains read a pair only as
+    // its mean, or through a root-sum-square, whose result they read as its mean: either way round
+    // makes the same footprint.
+    auto MeanReader() {
+        return [this](const long double& Min, const long double& Max) { return this->Unordered(Min, Max); };
     }
 
-    // Each step keeps a value that the row gave (its Given flag) and tests its own switch.
+    // Each step keeps a value that the row gave (its Given flag) and tests its own switch. The drill
+    // reads cmax on its own, and cmin only as whether it equals cmax.
     void Calc_DrillSize() {
         TFootprint& Fp = *this->FootprintDef();
         const TPackage& Pkg = *this->PackageDef();
         if (Fp.DrillSizeGiven) return;
-        // A flat lead's drill tells its two thicknesses apart.
-        if (!cRoundLeadDrill<TPackage>(Pkg)) this->Range(Pkg.cmin, Pkg.cmax);
         Fp.DrillSize = FlatLeadDrill(Pkg.Bmax, Pkg.cmin, Pkg.cmax);
     }
     // The round pad for the lead (ThroughHolePadSize): its cross-section, where it has one, is the
-    // means of B and c read together.
+    // product of the means of B and c.
     long double LeadPadSize() {
         const TPackage& Pkg = *this->PackageDef();
         if (!cNoCrossSection<TPackage>(Pkg)) {
-            this->Range(Pkg.Bmin, Pkg.Bmax);
-            this->Range(Pkg.cmin, Pkg.cmax);
+            this->Unordered(Pkg.Bmin, Pkg.Bmax);
+            this->Unordered(Pkg.cmin, Pkg.cmax);
         }
         return ThroughHolePadSize(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax, this->FootprintDef()->DrillSize);
     }
@@ -160,13 +221,13 @@ protected:
         TFootprint& Fp = *this->FootprintDef();
         const TPackage& Pkg = *this->PackageDef();
         if (Fp.PrefGiven || cNoHoleDiameter<TPackage>(Pkg)) return;
-        Fp.Pref = RoundToGrid(this->Range(Pkg.Pmin, Pkg.Pmax).Mean(), 0.05L);
+        Fp.Pref = RoundToGrid(this->Unordered(Pkg.Pmin, Pkg.Pmax).Mean(), 0.05L);
     }
     void Calc_Qref() {
         TFootprint& Fp = *this->FootprintDef();
         const TPackage& Pkg = *this->PackageDef();
         if (Fp.QrefGiven || cNoHoleDistance<TPackage>(Pkg)) return;
-        Fp.Qref = RoundToGrid(this->Range(Pkg.Qmin, Pkg.Qmax).Mean(), 0.05L);
+        Fp.Qref = RoundToGrid(this->Unordered(Pkg.Qmin, Pkg.Qmax).Mean(), 0.05L);
     }
     // The outline of a standing body: its thickness by its length, up to 0.1.
     void Calc_SilkscreenValues() {
@@ -178,10 +239,10 @@ protected:
     }
     // The 3D lead sizes, each from its range where the package gives one.
     bool Calc_LeadSizes() {
-        return tessaly::Calc_LeadSizes(*this->PackageDef(), *this->FootprintDef(), PairReader());
+        return tessaly::Calc_LeadSizes(*this->PackageDef(), *this->FootprintDef(), MeanReader());
     }
-    void Calc_H2() { tessaly::Calc_H2(*this->PackageDef(), PairReader()); }
-    void Calc_H4() { tessaly::Calc_H4(*this->PackageDef(), PairReader()); }
+    void Calc_H2() { NoteRowColumns(tessaly::Calc_H2(*this->PackageDef(), MeanReader())); }
+    void Calc_H4() { NoteRowColumns(tessaly::Calc_H4(*this->PackageDef(), MeanReader())); }
 
     // The columns that fed the height and the standoff of the 3D body, as the chain took them: the
     // row's own ("MaxHeight"), those of the rule that applied, or, where none did and the value

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/Coordinates.h"
 #include "core/FamilyGenerator.h"
 #include "core/FootprintGenerator_BaseTypes.h"
 #include "core/base/NumberText.h"
@@ -21,6 +22,20 @@ std::optional<TRowValues::TSource> RowSource(const TFootprintGenerator& Generato
 }
 
 }  // namespace
+
+void AddColumns(std::string& List, const std::vector<std::string>& More) {
+    std::vector<std::string> Names;
+    for (size_t At = 0; At < List.size();) {
+        const size_t End = std::min(List.find(", ", At), List.size());
+        if (End > At) Names.push_back(List.substr(At, End - At));
+        At = End + 2;
+    }
+    List = ColumnList(WithColumns(Names, More));
+}
+
+std::string ColumnList(const std::vector<std::string>& Columns) {
+    return JoinedNames(Columns, TFieldsJoin::eComma);
+}
 
 bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column) {
     return RowSource(Generator, Column).has_value();
@@ -83,6 +98,42 @@ bool DrawableSizeFrom(TValueChecks& Checks, const TFootprintGenerator& Generator
     if (IsDrawableSize(Value)) return true;
     RefuseFrom(Checks, Generator, Value, Sources, Name);
     return false;
+}
+
+bool RefuseWithReason(TFootprintGenerator& Generator, long double Value,
+                      const std::vector<std::string_view>& Sources, std::string_view Name,
+                      const TRefusalReason& Why) {
+    auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&Generator);
+    const auto Refuse = [&](std::string_view Column, const std::string& Text) {
+        if (Family != nullptr) Family->NoteRefused(Column);
+        Generator.AddError(InvalidQuantity(Text, Column).Words(": " + Why(Column, Text)), 0);
+    };
+    if (Family != nullptr) Family->NoteRefused(Name);
+    if (RepeatsRefusal(Generator)) return false;
+    bool Named = false;
+    for (const std::string_view Column : Sources)
+        if (const auto Source = RowSource(Generator, Column)) {
+            Refuse(Source->Column, std::string(Source->Text));
+            Named = true;
+        }
+    if (!Named) Refuse(Name, LengthNumberText(Value));
+    return false;
+}
+
+bool RefuseRowValue(TFootprintGenerator& Generator, std::string_view Column, long double Value,
+                    std::string_view Why) {
+    if (auto* Family = dynamic_cast<TFamilyGeneratorBase*>(&Generator)) Family->NoteRefused(Column);
+    const auto Source = RowSource(Generator, Column);
+    const std::string Text = Source ? std::string(Source->Text) : LengthNumberText(Value);
+    Generator.AddError(InvalidQuantity(Text, Source ? Source->Column : Column).Words(": " + std::string(Why)),
+                       0);
+    return false;
+}
+
+bool DrawableSizeWithReason(TFootprintGenerator& Generator, long double Value,
+                            const std::vector<std::string_view>& Sources, std::string_view Name,
+                            const TRefusalReason& Why) {
+    return IsDrawableSize(Value) || RefuseWithReason(Generator, Value, Sources, Name, Why);
 }
 
 bool CheckGeometry(TFootprintGenerator& Generator, bool Fits, std::string_view Reason,

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ std::vector<std::string> WithColumns(std::vector<std::string> Columns, const TMo
         if (std::find(Columns.begin(), Columns.end(), Column) == Columns.end()) Columns.emplace_back(Column);
     return Columns;
 }
+
+// Appends to List, a comma-separated list of columns ("Pitch, Bmin"), each of More it does not name.
+void AddColumns(std::string& List, const std::vector<std::string>& More);
+// Columns as such a list.
+std::string ColumnList(const std::vector<std::string>& Columns);
 
 // The row that filled the generator's records gave Column.
 bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column);
@@ -52,6 +58,28 @@ void RefuseFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long
 // The same unless Value is a drawable size; answers whether it is.
 bool DrawableSizeFrom(TValueChecks& Checks, const TFootprintGenerator& Generator, long double Value,
                       const std::vector<std::string_view>& Sources, std::string_view Name);
+
+// Why a value the chain took from a column of the row cannot be used, told after its refusal:
+// Why(column, its text) gives "the can diameter Dmax must be above 0".
+using TRefusalReason = std::function<std::string(std::string_view Column, std::string_view Text)>;
+
+// Refuses Value, which the chain took from the row's columns Sources, saying why: each of Sources the
+// row gave is named with its own text, "Invalid quantity 0 in field Dmax: <Why>" (code 0); where it
+// gave none of them, Name with Value. Once the row's values were refused, a value derived from them
+// is refused without a word: it only repeats their fault. Always false.
+bool RefuseWithReason(TFootprintGenerator& Generator, long double Value,
+                      const std::vector<std::string_view>& Sources, std::string_view Name,
+                      const TRefusalReason& Why);
+// The same unless Value is a drawable size; answers whether it is.
+bool DrawableSizeWithReason(TFootprintGenerator& Generator, long double Value,
+                            const std::vector<std::string_view>& Sources, std::string_view Name,
+                            const TRefusalReason& Why);
+
+// Refuses a package value of the row's own column Column, which the chain reads as it is, saying
+// why, whatever else was refused: "Invalid quantity -45 in field Alpha: <Why>" (code 0). Always
+// false.
+bool RefuseRowValue(TFootprintGenerator& Generator, std::string_view Column, long double Value,
+                    std::string_view Why);
 
 // A value an outline is drawn from, by the row's columns it came from: named by those the row gave,
 // each with its text, else by Name with Value.

@@ -15,9 +15,19 @@ int32_t PeekInteger(const TBatchRow& Row, std::string_view Column) {
 }
 
 bool AnyPositive(const TBatchRow& Row, std::initializer_list<std::string_view> Columns) {
+    return !FirstPositive(Row, Columns).empty();
+}
+
+std::string_view FirstPositive(const TBatchRow& Row, std::initializer_list<std::string_view> Columns) {
     for (std::string_view Column : Columns)
-        if (PeekNumber(Row, Column) > 0) return true;
-    return false;
+        if (PeekNumber(Row, Column) > 0) return Column;
+    return {};
+}
+
+std::string_view FirstGiven(const TBatchRow& Row, std::initializer_list<std::string_view> Columns) {
+    for (std::string_view Column : Columns)
+        if (Row.Exists(Column)) return Column;
+    return {};
 }
 
 }  // namespace tessaly

@@ -12,9 +12,11 @@
 //                            {"B1min", false, true}, {"B1max", false}});   // given together
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/controllers/BatchRow.h"
@@ -24,39 +26,71 @@ namespace tessaly {
 
 // A column of the row and whether this row needs it; WithNext, one a row gives together with the
 // next rule's column (the two bounds of a pair): where it gives one, the other is needed too.
+// NeededFor: the column the row gives that makes this one needed (a column that sets the package's
+// kind among them), where that is the only reason; empty where the row needs it whatever it gives.
 struct TColumnRule {
     std::string_view Column;
     bool Required;
     bool WithNext = false;
+    std::string_view NeededFor = {};
 };
 
 // Each column in order into its field of Record, each read counted: a required column missing from
 // the row fails it ("Field ... not found", code 1), a value that is no number fails it whether
 // required or not (code 0), and a missing column that is not required leaves its field alone. Of
 // two columns read together (WithNext), one the row gives makes the other needed: missing, and not
-// required anyway, it fails the row with why ("B1max is given, so B1min is needed", code 1). All
-// are read even after one fails, so the report names every bad column of the row.
+// required anyway, it fails the row with why ("B1max is given, so B1min is needed", code 1); so
+// does a required column missing that the row needs only for another it gives (NeededFor). Those
+// are told last, one message for each column that needs some ("Pmin is given, so Pmax, Qmin and
+// Qmax are needed"). All are read even after one fails, so the report names every bad column of
+// the row.
 template <class TRecord>
 bool ReadColumns(TBatchRow& Row, TRecord& Record, std::initializer_list<TColumnRule> Rules) {
     bool Result = true;
+    // The columns needed for another, by that column, in the order first needed.
+    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> Needed;
+    const auto Need = [&](std::string_view Given, std::string_view Column) {
+        auto Found = std::find_if(Needed.begin(), Needed.end(),
+                                  [&](const auto& Entry) { return Entry.first == Given; });
+        if (Found == Needed.end()) Found = Needed.insert(Needed.end(), {Given, {}});
+        Found->second.push_back(Column);
+    };
+    const auto ReadRule = [&](const TColumnRule& Rule) {
+        if (Rule.NeededFor.empty() || !Rule.Required || Row.Exists(Rule.Column)) {
+            Result = Row.Read(Record, Rule.Column, Rule.Required) && Result;
+            return;
+        }
+        Row.Read(Record, Rule.Column, false);
+        Need(Rule.NeededFor, Rule.Column);
+    };
     for (auto Rule = Rules.begin(); Rule != Rules.end(); ++Rule) {
-        Result = Row.Read(Record, Rule->Column, Rule->Required) && Result;
+        ReadRule(*Rule);
         const auto Next = Rule + 1;
         if (!Rule->WithNext || Next == Rules.end()) continue;
-        Result = Row.Read(Record, Next->Column, Next->Required) && Result;
+        ReadRule(*Next);
         const bool First = Row.Exists(Rule->Column), Second = Row.Exists(Next->Column);
-        if (First && !Second && !Next->Required) {
-            const std::string_view Missing[] = {Next->Column};
-            Row.NeededBecauseGiven(Rule->Column, Missing);
-            Result = false;
-        } else if (Second && !First && !Rule->Required) {
-            const std::string_view Missing[] = {Rule->Column};
-            Row.NeededBecauseGiven(Next->Column, Missing);
-            Result = false;
-        }
+        if (First && !Second && !Next->Required)
+            Need(Rule->Column, Next->Column);
+        else if (Second && !First && !Rule->Required)
+            Need(Next->Column, Rule->Column);
         ++Rule;
     }
+    for (const auto& [Given, Missing] : Needed) {
+        Row.NeededBecauseGiven(Given, Missing);
+        Result = false;
+    }
     return Result;
+}
+
+// Reads Column into its field of Record where the row gives it; where it does not, the row fails
+// with why: "C1 is given, so C is needed" (Given the column that needs it).
+template <class TRecord>
+bool ReadNeededColumn(TBatchRow& Row, TRecord& Record, std::string_view Column, std::string_view Given) {
+    if (Row.Exists(Column)) return Row.Read(Record, Column);
+    Row.Read(Record, Column, false);
+    const std::string_view Missing[] = {Column};
+    Row.NeededBecauseGiven(Given, Missing);
+    return false;
 }
 
 // The row's number in Column without a message: 0 when the column is missing or is no number. The
@@ -67,6 +101,10 @@ long double PeekNumber(const TBatchRow& Row, std::string_view Column);
 int32_t PeekInteger(const TBatchRow& Row, std::string_view Column);
 // True when any of Columns holds a number greater than 0.
 bool AnyPositive(const TBatchRow& Row, std::initializer_list<std::string_view> Columns);
+// The first of Columns that holds a number greater than 0; empty when none does.
+std::string_view FirstPositive(const TBatchRow& Row, std::initializer_list<std::string_view> Columns);
+// The first of Columns the row gives; empty when it gives none.
+std::string_view FirstGiven(const TBatchRow& Row, std::initializer_list<std::string_view> Columns);
 
 // ---- The land values a row gives ----
 //

@@ -6,12 +6,15 @@
 // The tests these rules make of a package's values ("a round lead", "the first row is placed by
 // its near face") are named once here, as TChainTest, for the chains that call them and the column
 // reference that lists them. A step that reads a pair's two bounds together hands them to ReadPair
-// first (TFamilyGeneratorBase::Range in a chain; anything that answers the pair in a test).
+// first: these rules read a pair only as its mean or through a root-sum-square, so a chain hands
+// them TFamilyGeneratorBase::Unordered; a pair read outside a chain, TPairAsIs.
 //
 // Lengths are millimetres as long double. Nothing here keeps state or reports anything.
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 #include "core/Definitions_BaseTypes.h"
 #include "core/FamilyChecks.h"
@@ -40,11 +43,11 @@ inline bool HasCrossSection(long double cmax) { return cmax > 0; }
 
 template <class TPackage>
 inline constexpr TChainTest<TPackage> cRoundLeadDrill{
-    {"`cmax` below 0.01, 0 or less too", "a round lead: the drill is `Bmax` + 0.3; `cmin` is not read"},
+    {"`cmax` below 0.01, 0 or less too", "a round lead: the drill is `Bmax` + 0.3, whatever `cmin`"},
     [](const TPackage& P) { return DrilledAsRoundLead(P.cmax); }};
 template <class TPackage>
 inline constexpr TChainTest<TPackage> cNoCrossSection{
-    {"`cmax` 0 or less", "a round lead: the pad is the drill's smallest, and no mean of B or c is taken"},
+    {"`cmax` 0 or less", "a lead of no cross-section: the pad is the drill + 0.6, whatever B and `cmin`"},
     [](const TPackage& P) { return !HasCrossSection(P.cmax); }};
 
 // A pair read on its own, outside a chain: answered as it is.
@@ -133,12 +136,18 @@ struct TLeadThickness {
     long double Min, Max;
 };
 TLeadThickness LeadThicknessRange(long double Bmin, long double Bmax, long double cmin, long double cmax);
+
+// The columns a chain took a length from, in the order it read them.
+using TSourceColumns = std::vector<std::string_view>;
+
 template <class TPackage, class TReadPair>
-TLeadThickness ReadLeadThickness(const TPackage& Pkg, TReadPair&& ReadPair) {
+TLeadThickness ReadLeadThickness(const TPackage& Pkg, TReadPair&& ReadPair, TSourceColumns& Columns) {
     if (Pkg.cmin > 0 && Pkg.cmax > 0)
         ReadPair(Pkg.cmin, Pkg.cmax);
     else if (!(Pkg.cmin > 0) && !(Pkg.cmax > 0))
         ReadPair(Pkg.Bmin, Pkg.Bmax);
+    Columns.push_back(Pkg.cmin > 0 ? "cmin" : "Bmin");
+    Columns.push_back(Pkg.cmax > 0 ? "cmax" : "Bmax");
     return LeadThicknessRange(Pkg.Bmin, Pkg.Bmax, Pkg.cmin, Pkg.cmax);
 }
 
@@ -184,58 +193,73 @@ inline constexpr TChainTest<TPackage> cSecondRowFromY4{
 // The centre line of the lead row nearest the body's front face (H2min..H2max), unless the row
 // gives it: the near face of the leads (N2, else N) plus half a lead, or their far face (Y2) less
 // half a lead, by root-sum-square; without those, the middle of the body (Hmax / 2 on 0.05). A
-// record without the N2 and Y2 pairs places the row from N only.
+// record without the N2 and Y2 pairs places the row from N only. Answers the columns it took the
+// row's place from.
 template <class TPackage, class TReadPair>
-void Calc_H2(TPackage& Pkg, TReadPair&& ReadPair) {
+TSourceColumns Calc_H2(TPackage& Pkg, TReadPair&& ReadPair) {
+    TSourceColumns Columns;
     if (cFirstRowGiven<TPackage>(Pkg)) {
         ReadPair(Pkg.H2min, Pkg.H2max);
-        return;
+        return {"H2min", "H2max"};
     }
     if constexpr (requires { Pkg.N2min + Pkg.Y2min; }) {
         if (cFirstRowFromN2<TPackage>(Pkg)) {
             const TLengthRange N2 = ReadPair(Pkg.N2min, Pkg.N2max);
-            const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair);
+            Columns = {"N2min", "N2max"};
+            const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair, Columns);
             AddRangesRSS(Pkg.H2min, Pkg.H2max, N2.Min, N2.Max, T.Min / 2, T.Max / 2);
-            return;
+            return Columns;
         }
         if (cFirstRowFromY2<TPackage>(Pkg)) {
             const TLengthRange Y2 = ReadPair(Pkg.Y2min, Pkg.Y2max);
-            const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair);
+            Columns = {"Y2min", "Y2max"};
+            const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair, Columns);
             SubtractRangesRSS(Pkg.H2min, Pkg.H2max, Y2.Min, Y2.Max, T.Min / 2, T.Max / 2);
-            return;
+            return Columns;
         }
     }
     if (cFirstRowFromN<TPackage>(Pkg)) {
         const TLengthRange N = ReadPair(Pkg.Nmin, Pkg.Nmax);
-        const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair);
+        Columns = {"Nmin", "Nmax"};
+        const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair, Columns);
         AddRangesRSS(Pkg.H2min, Pkg.H2max, N.Min, N.Max, T.Min / 2, T.Max / 2);
-        return;
+        return Columns;
     }
     Pkg.H2min = Pkg.H2max = RoundToGrid(Pkg.Hmax / 2, 0.05L);
+    return {"Hmax"};
 }
 
 // The centre line of the second lead row (H4min..H4max): the row's own, or the first row's plus
 // the distance between the rows (H3), or the near (N4) or far (Y4) face of its leads as for the
-// first row; without those it stays as the row gives it, a range all the same.
+// first row; without those it stays as the row gives it, a mean all the same. Answers the columns
+// it took the row's place from.
 template <class TPackage, class TReadPair>
-void Calc_H4(TPackage& Pkg, TReadPair&& ReadPair) {
+TSourceColumns Calc_H4(TPackage& Pkg, TReadPair&& ReadPair) {
+    TSourceColumns Columns;
     if (cSecondRowGiven<TPackage>(Pkg)) {
         ReadPair(Pkg.H4min, Pkg.H4max);
+        Columns = {"H4min", "H4max"};
     } else if (cSecondRowFromH3<TPackage>(Pkg)) {
-        Calc_H2(Pkg, ReadPair);
+        Columns = Calc_H2(Pkg, ReadPair);
         const TLengthRange H3 = ReadPair(Pkg.H3min, Pkg.H3max);
+        Columns.insert(Columns.end(), {"H3min", "H3max"});
         AddRangesRSS(Pkg.H4min, Pkg.H4max, Pkg.H2min, Pkg.H2max, H3.Min, H3.Max);
     } else if (cSecondRowFromN4<TPackage>(Pkg)) {
         const TLengthRange N4 = ReadPair(Pkg.N4min, Pkg.N4max);
-        const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair);
+        Columns = {"N4min", "N4max"};
+        const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair, Columns);
         AddRangesRSS(Pkg.H4min, Pkg.H4max, N4.Min, N4.Max, T.Min / 2, T.Max / 2);
     } else if (cSecondRowFromY4<TPackage>(Pkg)) {
         const TLengthRange Y4 = ReadPair(Pkg.Y4min, Pkg.Y4max);
-        const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair);
+        Columns = {"Y4min", "Y4max"};
+        const TLeadThickness T = ReadLeadThickness(Pkg, ReadPair, Columns);
         SubtractRangesRSS(Pkg.H4min, Pkg.H4max, Y4.Min, Y4.Max, T.Min / 2, T.Max / 2);
     } else {
+        // Placed by none of them: the second row's own bounds, the lead rows' other cues as given.
         ReadPair(Pkg.H4min, Pkg.H4max);
+        Columns = {"H4min", "H4max", "H3min", "H3max", "N4min", "N4max", "Y4min", "Y4max"};
     }
+    return Columns;
 }
 
 // The mounting hole's diameter (P) and the distance to its centre (Q), where a family has one.
@@ -267,6 +291,64 @@ template <class TPackage>
 std::vector<TChainTestText> LeadTests() {
     return {cRoundLeadDrill<TPackage>, cNoCrossSection<TPackage>, cShoulderWidthGiven<TPackage>,
             cLeadWidthGiven<TPackage>, cLeadThicknessGiven<TPackage>};
+}
+
+// How the lead's rules read its pairs, for the column reference: each only as its mean, or with
+// another by root-sum-square, so either way round.
+inline std::vector<TPairReading> LeadPairReadings() {
+    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    return {
+        {"Bmin", "Bmax", Either,
+         "read as its mean: for the pad, the lead's cross-section where `cmax` is above 0; the 3D leads' "
+         "width "
+         "where both are above 0; half a round lead placing a row from its leads' face"},
+        {"cmin", "cmax", Either,
+         "read as its mean: for the pad, the lead's cross-section where `cmax` is above 0; the 3D leads' "
+         "thickness and half the lead placing a row from its leads' face where both are above 0. The drill "
+         "reads `cmax` on its own, and `cmin` only as whether it equals `cmax`"},
+        {"B1min", "B1max", Either,
+         "read as its mean, for the 3D leads' shoulder width, where both are above 0"}};
+}
+
+// How the rules of the first lead row, and of a second where the record has one, read their
+// pairs: each as its mean, the faces with half the lead by root-sum-square, the second row's
+// distance from the first with the first's; a row's place is the mean of what they make.
+template <class TPackage>
+std::vector<TPairReading> LeadRowPairReadings() {
+    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    std::vector<TPairReading> Pairs = {
+        {"H2min", "H2max", Either,
+         "read as its mean, for the first row's distance from the front face, where both "
+         "are above 0"}};
+    if constexpr (requires(TPackage P) { P.N2min + P.Y2min; })
+        Pairs.insert(
+            Pairs.end(),
+            {{"N2min", "N2max", Either,
+              "read as its mean, with half the lead by root-sum-square, for the first row, where both are "
+              "above 0 and H2 is not"},
+             {"Y2min", "Y2max", Either,
+              "read as its mean, less half the lead by root-sum-square, for the first row, where both are "
+              "above 0 and neither H2 nor N2 is"}});
+    Pairs.push_back(
+        {"Nmin", "Nmax", Either,
+         "read as its mean, with half the lead by root-sum-square, for the first row, where both are "
+         "above 0 and nothing before places the row"});
+    if constexpr (requires(TPackage P) { P.H4min + P.H3min + P.N4min + P.Y4min; })
+        Pairs.insert(
+            Pairs.end(),
+            {{"H4min", "H4max", Either,
+              "read as its mean, for the second row's distance from the front face, where both are above "
+              "0, or where neither H3, N4 nor Y4 places the row"},
+             {"H3min", "H3max", Either,
+              "read with the first row's distance by root-sum-square, for the second row, where both are "
+              "above 0 and H4 is not"},
+             {"N4min", "N4max", Either,
+              "read as its mean, with half the lead by root-sum-square, for the second row, where both are "
+              "above 0 and neither H4 nor H3 is"},
+             {"Y4min", "Y4max", Either,
+              "read as its mean, less half the lead by root-sum-square, for the second row, where both are "
+              "above 0 and neither H4, H3 nor N4 is"}});
+    return Pairs;
 }
 
 }  // namespace tessaly

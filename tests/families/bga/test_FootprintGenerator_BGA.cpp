@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Refused, BGARefusedTest, ::testing::Values(
     TRefusedCase{"NoBalls", [](auto& P, auto&) { P.PinCount = 0; }, "Invalid quantity 0 in field PinCount"},
     TRefusedCase{"ZeroPitch", [](auto& P, auto&) { P.PitchD = 0; }, "Invalid quantity 0 in field PitchD"},
     TRefusedCase{"NegativePitch", [](auto& P, auto&) { P.PitchE = -1; }, "Invalid quantity -1 in field PitchE"},
-    TRefusedCase{"NoBall", [](auto& P, auto&) { P.Bnom = 0; }, "Invalid quantity 0 in field Bnom"},
+    TRefusedCase{"NoBall", [](auto& P, auto&) { P.Bnom = 0; }, "Invalid quantity 0 in field Bnom: the lands are sized from Bnom, which must be above 0"},
     TRefusedCase{"DensityLevel", [](auto& P, auto&) { P.DensityLevel = 3; },
                  "Invalid quantity 3 in field DensityLevel"},
     TRefusedCase{"NoHostCoordinate", [](auto& P, auto&) { P.Dmax = 1e9L; },

@@ -157,8 +157,8 @@ struct TBallListCase {
 class BallListTest : public ::testing::TestWithParam<TBallListCase> {};
 
 // Catches a range walked columns first, a letter outside the alphabet counted, an item that is no
-// ball taken for one, a reversed range reported, a ball put back twice or from the wrong entry, and a
-// range beyond the grid walked at all.
+// ball taken for one, a reversed range reported, a ball put back twice or from the wrong entry, a
+// range beyond the grid walked at all, and a list in error that leaves the row to be made.
 TEST_P(BallListTest, ListsGiveThePositionsAndTheirErrors) {
     const TBallListCase& Case = GetParam();
     TMessageManager Messages;
@@ -166,7 +166,7 @@ TEST_P(BallListTest, ListsGiveThePositionsAndTheirErrors) {
     TBatchRow Row(Package, &Messages);
     EXPECT_EQ(BuildDepopulatedPins(Row, Case.Depopulate, Case.Repopulate, 22, 22), Case.Positions);
     EXPECT_EQ(test::MessageTexts(Messages), Case.Errors);
-    EXPECT_TRUE(Row.Passed());  // errors of the lists do not fail the row
+    EXPECT_EQ(Row.Passed(), Case.Errors.empty());
 }
 
 // clang-format off
@@ -225,9 +225,10 @@ TEST_F(BGAControllerTest, FullMatrixWarnsThatItKeepsTheRemovedBalls) {
     EXPECT_EQ(Messages.MessageItemCount(), 0);
 }
 
-// Catches ball names checked against a grid other than the row's.
+// Catches ball names checked against a grid other than the row's, and a row whose ball list is in
+// error made all the same.
 TEST_F(BGAControllerTest, BallsAreCheckedAgainstTheRowsGrid) {
-    ASSERT_TRUE(Fill(With(MemoryRow(), {{"DepopulateBalls", "A4-T6,U1"}})));
+    EXPECT_FALSE(Fill(With(MemoryRow(), {{"DepopulateBalls", "A4-T6,U1"}})));
     EXPECT_EQ(MessageTexts(),
               std::vector<std::string>{"Error: Field \"DepopulateBalls\" contains range \"U1\" "
                                        "outside the grid of 16 rows and 9 columns"});

@@ -297,8 +297,9 @@ TEST_F(BGADrawingTest, DepopulatedMemoryMatchesTheGoldenFile) {
 
 // ---- Rows and the footprints they make ----
 
-// Catches a body standing upside down written, a pair the chain reads together taken when it is no
-// range, and a land too small to draw named by a column the row does not have.
+// Catches a body standing upside down written, a body size read only as its mean refused when turned
+// round, a mean taken with a negative bound, and a land too small to draw named by a column the row
+// does not have.
 TEST_F(BGADrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -316,9 +317,19 @@ TEST_F(BGADrawingTest, RowsAndTheFootprintsTheyMake) {
           "its 3D body would stand upside down: its standoff height 0.05 is above its overall height 0.00 "
           "(columns Amax, A1min)",
           nullptr},
-         {"D turned round",
-          {{"Dmin", "5.2"}},
-          "Invalid range in fields Dmin and Dmax: the minimum 5.2 is above the maximum 5.1",
+         // The body is 5.0 across either way round: the mean of 4.9 and 5.1.
+         {"D and E turned round",
+          {{"Dmin", "5.1"}, {"Dmax", "4.9"}, {"Emin", "5.1"}, {"Emax", "4.9"}},
+          "",
+          [](const TDrawing& Drawing) {
+              ASSERT_EQ(Drawing.Bodies.size(), 1u);
+              const test::TExtent Body = test::ExtentOf(Drawing.Bodies[0]);
+              EXPECT_NEAR(Body.Right - Body.Left, 5.0L, cCoordTolerance);
+              EXPECT_NEAR(Body.Top - Body.Bottom, 5.0L, cCoordTolerance);
+          }},
+         {"a mean with a bound below 0",
+          {{"Dmin", "-1"}},
+          "Invalid quantity -1 in field Dmin: a length cannot be negative",
           nullptr},
          {"a ball too small for a land", {{"Bnom", "0.005"}}, "too small to draw (columns Bnom)", nullptr}});
 }

@@ -142,7 +142,10 @@ TEST_F(CANChainTest, ImpossibleGeometryIsRefused) {
     EXPECT_EQ(Texts(), std::vector<std::string>{
                            "Error: Invalid geometry: the tab is wider than the body (J 10, Dmax 9.40) (0)"});
     Calculate(ChangeRow(test::TO39Row(), {{"Beta", "0"}}));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Invalid quantity 0 in field Beta (0)"});
+    EXPECT_EQ(
+        Texts(),
+        std::vector<std::string>{
+            "Error: Invalid quantity 0 in field Beta: leads 0 degrees apart would all share one place (0)"});
     Calculate(ChangeRow(test::TO39Row(), {{"Pitch", "0"}}, {"Beta"}));
     EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Invalid quantity 0 in field Pitch (0)"});
 }

@@ -27,10 +27,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, CANRowCaseTest, ::testing::Values(
     // D1 is averaged only where both bounds are not 0: else the upper body is 0.4 narrower.
     TRowCase{.Label = "D1min0IsNoUpperBody", .Base = TO39Row, .Changes = {{"D1min", "0"}, {"D1max", "-1"}},
              .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
-    TRowCase{.Label = "UpperBodyTurnedRound", .Base = TO39Row, .Changes = {{"D1min", "8.51"}, {"D1max", "7.75"}},
-             .Made = false, .Says = {"Invalid range in fields D1min and D1max"}},
-    TRowCase{.Label = "Dmax0IsNamedAsGiven", .Base = TO39Row, .Changes = {{"Dmax", "0"}},
-             .Made = false, .Says = {"Invalid quantity 0 in field Dmax"}, .Unsaid = {"D1max", "-0.4"}},
+    // The lead circle and the upper body are read only as their means; the tab's direction below 0
+    // turns the other way (-45 is 315).
+    TRowCase{.Label = "MeansTurnedRound", .Base = TO39Row,
+             .Changes = {{"D1min", "8.51"}, {"D1max", "7.75"}, {"Cmin", "5.33"}, {"Cmax", "4.83"}},
+             .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
+    TRowCase{.Label = "TabDirectionBelow0", .Base = TO39Row, .Changes = {{"Alpha", "-45"}},
+             .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
+    TRowCase{.Label = "Dmax0SaysWhy", .Base = TO39Row, .Changes = {{"Dmax", "0"}},
+             .Made = false, .Says = {"Invalid quantity 0 in field Dmax: the can diameter Dmax must be above 0"},
+             .Unsaid = {"D1max", "-0.4"}},
     // The drill 0.8 comes from Bmax; the pad the row gave is what does not fit round it.
     TRowCase{.Label = "GivenPadTooSmallForTheDrill", .Base = TO39Row, .Changes = {{"X", "0.5"}},
              .Made = false, .Says = {"Invalid quantity 0.5 in field X: the drill must be smaller", "Bmax 0.53"},

@@ -71,15 +71,17 @@ TEST(CANFMBandTest, PadsByDrill) {
     EXPECT_NEAR(FlangeCanLeadPadSize(1.7L), 2.8L, cTight);
 }
 
-// Catches a flange end radius that is not positive taken as it is: the error is posted and the
-// radius made positive.
+// Catches a flange end radius that is not positive drawn with its absolute value (a flange longer
+// than the package): the error is posted in its own words, naming the row's columns it came from
+// (the hole distance as the row gives it), and the row is refused.
 TEST_F(CANFMChainTest, FlangeShorterThanItsHoles) {
     Calculate(ChangeRow(test::TO3Row(),
                         {{"Dmin", "9.5"}, {"Dmax", "10"}, {"Q", "12"}, {"Emin", "9.5"}, {"Emax", "10"}}));
     EXPECT_NEAR(Fp().R3ref, 1.0L, cTight);
     EXPECT_EQ(Texts(),
-              std::vector<std::string>{"Error: Dmax must be greater than Qref, error calculating R3 (13)"});
-    EXPECT_FALSE(Generator().CalculationRefused());
+              std::vector<std::string>{
+                  "Error: Dmax must be greater than Qref, error calculating R3 (columns Dmax, Q) (13)"});
+    EXPECT_TRUE(Generator().CalculationRefused());
 }
 
 // Catches a flange without a common tangent drawn with no number for its angle, and its refusal

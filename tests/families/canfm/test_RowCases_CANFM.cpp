@@ -6,6 +6,7 @@
 namespace tessaly {
 namespace {
 
+using test::TO3FourLeadRow;
 using test::TO3Row;
 using test::TRowCase;
 
@@ -25,15 +26,32 @@ INSTANTIATE_TEST_SUITE_P(Rows, CANFMRowCaseTest, ::testing::Values(
              .Changes = {{"Dmin", "-1"}, {"D1min", "30"}, {"Emin", "-1"}}, .Pads = 4, .Top = 8.55L},
     TRowCase{.Label = "CanOfNoDiameter", .Base = TO3Row, .Changes = {{"D1max", "0"}},
              .Made = false, .Says = {"no radius", "D1max"}},
-    TRowCase{.Label = "Dmax0IsNamedAsGiven", .Base = TO3Row, .Changes = {{"Dmax", "0"}},
-             .Made = false, .Says = {"Invalid quantity 0 in field Dmax"}, .Unsaid = {"field R3"}},
-    TRowCase{.Label = "Emax0IsNamedAsGiven", .Base = TO3Row, .Changes = {{"Emax", "0"}},
-             .Made = false, .Says = {"Invalid quantity 0 in field Emax"}, .Unsaid = {"field R "}},
+    TRowCase{.Label = "Dmax0SaysWhy", .Base = TO3Row, .Changes = {{"Dmax", "0"}}, .Made = false,
+             .Says = {"Invalid quantity 0 in field Dmax: a Dmax of 0 takes the flange ends' radius from R3max, and "
+                      "the row gives no R3max"},
+             .Unsaid = {"field R3"}},
+    TRowCase{.Label = "Emax0SaysWhy", .Base = TO3Row, .Changes = {{"Emax", "0"}},
+             .Made = false, .Says = {"Invalid quantity 0 in field Emax: the flange width Emax must be above 0"},
+             .Unsaid = {"field R "}},
+    // The ends' radius is R3max's alone: the flange's length is no value at fault.
+    TRowCase{.Label = "R3maxBelow0IsNamedAlone", .Base = TO3Row, .Changes = {{"R3max", "-1"}}, .Made = false,
+             .Says = {"Invalid quantity -1 in field R3max: the flange ends' radius R3max must be above 0"},
+             .Unsaid = {"39.37", "field Dmax"}},
+    // (Dmax rounded up to 0.1, less Q's mean 30.15) / 2 is no radius: refused in its own words,
+    // naming the row's columns it came from, and nothing written.
+    TRowCase{.Label = "FlangeShorterThanItsHoles", .Base = TO3Row, .Changes = {{"Dmax", "-1"}}, .Made = false,
+             .Says = {"Dmax must be greater than Qref, error calculating R3 (columns Dmax, Qmin, Qmax)"}},
+    TRowCase{.Label = "LeadAngleBelow0", .Base = TO3FourLeadRow, .Changes = {{"Alpha", "-45"}}, .Made = false,
+             .Says = {"Invalid quantity -45 in field Alpha: the first lead's angle cannot be negative"},
+             .Unsaid = {"length"}},
     // The holes' circles drawn from P, 0 across.
     TRowCase{.Label = "HolesOfNoDiameter", .Base = TO3Row, .Changes = {{"P", "0"}},
              .Made = false, .Says = {"Invalid quantity 0 in field P"}},
-    TRowCase{.Label = "HoleDistanceTurnedRound", .Base = TO3Row, .Changes = {{"Qmin", "30.40"}, {"Qmax", "29.90"}},
-             .Made = false, .Says = {"Invalid range in fields Qmin and Qmax"}}),
+    // The holes' distance, the lead column's and the holes' diameter are read only as their means.
+    TRowCase{.Label = "MeansTurnedRound", .Base = TO3Row,
+             .Changes = {{"Qmin", "30.40"}, {"Qmax", "29.90"}, {"Smin", "17.00"}, {"Smax", "16.80"},
+                         {"Pmin", "4.19"}, {"Pmax", "3.84"}},
+             .Pads = 4, .Top = 8.55L}),
     test::RowCaseName);
 // clang-format on
 

@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Values, DIPRefusedTest, ::testing::Values(
     TRefusedCase{"ManyPins", [](auto& P, auto&) { P.PinCount = 1002; }, "Error: Invalid quantity 1002 in field PinCount (0)"},
     TRefusedCase{"NoPitch", [](auto& P, auto&) { P.Pitch = 0; }, "Error: Invalid quantity 0 in field Pitch (0)"},
     TRefusedCase{"HugeBody", [](auto& P, auto&) { P.Dmax = 1e9L; }, "Error: Invalid quantity 1000000000 in field Dmax (0)"},
-    TRefusedCase{"NoRows", [](auto& P, auto&) { P.RowSpacing = 0; }, "Error: Invalid quantity 0 in field C (0)"},
+    TRefusedCase{"NoRows", [](auto& P, auto&) { P.RowSpacing = 0; }, "Error: Invalid quantity 0 in field C: the distance between the pad rows C must be above 0 (0)"},
     TRefusedCase{"NoDrill", [](auto&, auto& F) { F.DrillSizeGiven = true; F.DrillSize = 0; },
                  "Error: Invalid quantity 0 in field DrillSize (0)"},
     TRefusedCase{"NegativePad", [](auto&, auto& F) { F.XrefGiven = F.YrefGiven = true; F.Xref = 1.5L; F.Yref = -1; },

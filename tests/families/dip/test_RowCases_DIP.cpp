@@ -30,6 +30,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, DIPRowCaseTest, ::testing::Values(
     // cmin is read alone: the bent leads at the sides leave the body 7.62 - 2 x 0.36 = 6.90 wide.
     TRowCase{.Label = "cminAbovecmaxIsReadAlone", .Base = PDIP8Row, .Changes = {{"cmin", "0.36"}, {"cmax", "0.20"}},
              .Pads = 8, .Top = 5.33L, .Standoff = 0.38L, .Right = 3.45L},
+    // Peg leads (the rows 7.62 apart within a body 8 wide): the drill reads cmax alone, and cmin only
+    // as whether it equals cmax: trunc(sqrt(0.56^2 + 0.20^2)) = 0.5, the peg pad 0.85.
+    TRowCase{.Label = "PegThicknessTurnedRound", .Base = PDIP8Row,
+             .Changes = {{"Emin", "8"}, {"Emax", "8.2"}, {"cmin", "0.36"}, {"cmax", "0.20"}},
+             .Pads = 8, .Land = "1", .LandSize = 0.85L},
+    TRowCase{.Label = "RowsNotApart", .Base = PDIP8Row, .Changes = {{"RowSpacing", "0"}},
+             .Made = false, .Says = {"Invalid quantity 0 in field RowSpacing: the distance between the pad rows"}},
     TRowCase{.Label = "HeightBelowTheStandoff", .Base = PDIP8Row, .Changes = {{"Amax", "0"}},
              .Made = false, .Says = {"upside down", "Amax", "A1min"}},
     TRowCase{.Label = "BodyOfANegativeWidth", .Base = PDIP8Row, .Changes = {{"Emax", "-1"}},

@@ -77,12 +77,20 @@ TEST_F(FMControllerTest, RowFillsTheRecords) {
                  Fp().DrillSizePGiven || Fp().MaxHeightGiven || Fp().AssemblyGiven);
 }
 
-// Catches a flat package that does not need its lead row's distance from the hole.
+// Catches a flat package that does not need its lead row's distance from the hole, and a column
+// needed for the cue that made the package flat or of two rows refused without naming the cue.
 TEST_F(FMControllerTest, FlatPackageNeedsItsDistanceFromTheHole) {
     EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {{"DrillSizeP", "4.2"}})));
     EXPECT_EQ(Fp().Orientation, eHorizontal);
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Error: Field \"Q1min\" not found (1)",
-                                                 "Error: Field \"Q1max\" not found (1)"}));
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"Error: DrillSizeP is given, so Q1min and Q1max are needed (1)"});
+    // O1 is read only as the cue of a second row, whose distance the row then lacks.
+    EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {{"O1min", "0.005"}})));
+    EXPECT_EQ(Fp().PackageType, eFlangeMount_DualRow);
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: O1min is given, so H4min and H4max are needed (1)"});
+    EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {{"Q2min", "3"}})));
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"Error: Q2min is given, so Q1min, Q1max and Q2max are needed (1)"});
 }
 
 // Catches the body's lengths required although the tab's length is given, and the tab's length
@@ -97,12 +105,15 @@ TEST_F(FMControllerTest, TabLengthAndBodyLengthsReplaceEachOther) {
     EXPECT_TRUE(Reported("Error: Field \"D1min\" not found (1)"));
 }
 
-// Catches a mounting hole's diameter given without its distance (or the other way round) passing.
+// Catches a mounting hole's diameter given without its distance (or the other way round) passing,
+// or refused without naming the column that needs them.
 TEST_F(FMControllerTest, AHoleNeedsItsDiameterAndDistance) {
     EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {}, {"Pmax", "Qmin", "Qmax"})));
-    EXPECT_EQ(Texts(), (std::vector<std::string>{"Error: Pmin is given, so Pmax is needed (1)",
-                                                 "Error: Field \"Qmin\" not found (1)",
-                                                 "Error: Field \"Qmax\" not found (1)"}));
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"Error: Pmin is given, so Pmax, Qmin and Qmax are needed (1)"});
+    EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {}, {"Pmin", "Pmax", "Qmax"})));
+    EXPECT_EQ(Texts(),
+              std::vector<std::string>{"Error: Qmin is given, so Pmin, Pmax and Qmax are needed (1)"});
 }
 
 // Catches a tab thicker than the given body outline accepted, and the check made without one.
@@ -126,7 +137,7 @@ TEST_F(FMControllerTest, AbsentPinsColumnMustExist) {
 }
 
 // Catches a second row's distance read without the first's: "C2" with "C" makes a dual-row
-// package with both flags set; "C1" without "C" is refused naming "C".
+// package with both flags set; "C1" without "C" is refused naming both.
 TEST_F(FMControllerTest, SecondRowDistancesNeedC) {
     EXPECT_TRUE(Fill(ChangeRow(TO220VerticalRow(), {{"C2", "2.5"}, {"C", "2.6"}}))) << Texts()[0];
     EXPECT_EQ(Fp().PackageType, eFlangeMount_DualRow);
@@ -134,7 +145,7 @@ TEST_F(FMControllerTest, SecondRowDistancesNeedC) {
     EXPECT_TRUE(Fp().CrefGiven);
     EXPECT_FALSE(Fp().C1refGiven);
     EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {{"C1", "5"}})));
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Field \"C\" not found (1)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: C1 is given, so C is needed (1)"});
 }
 
 }  // namespace

@@ -41,10 +41,19 @@ INSTANTIATE_TEST_SUITE_P(Rows, FMRowCaseTest, ::testing::Values(
     // The height Qmax + O2max = 22.00, the standoff L1min: O2min is not read beside L1min.
     TRowCase{.Label = "O2ReadOneBoundAtATime", .Base = TO220StaggeredRow,
              .Changes = {{"O2min", "20"}, {"O2max", "19"}}, .Pads = 5, .Top = 22.0L, .Standoff = 5.0L},
-    // The row's own tab length, both bounds above 0, beside D1: a range, here turned round.
+    // The row's own tab length beside D1, read as its mean 5 either way round: lying flat, the body
+    // ends at the tab, 5 short of the tab's end at Q1's mean 16.15 + Q's 2.75.
     TRowCase{.Label = "TabLengthTurnedRound", .Base = TO220HorizontalRow,
-             .Changes = {{"L2min", "9"}, {"L2max", "1"}}, .Made = false,
-             .Says = {"Invalid range in fields L2min and L2max: the minimum 9 is above the maximum 1"}},
+             .Changes = {{"L2min", "9"}, {"L2max", "1"}}, .Pads = 4, .Right = 13.9L},
+    // Two rows lying flat, the second 18.7 from the hole: 2.55 behind the first, the reference point
+    // midway; the tab's width read as its mean.
+    TRowCase{.Label = "FlatSecondRowAndTabWidthTurnedRound", .Base = TO220HorizontalRow,
+             .Changes = {{"Q2min", "18.8"}, {"Q2max", "18.6"}, {"B2min", "10.2"}, {"B2max", "10.0"}},
+             .Pads = 4, .Land = "1", .LandX = -2.55L / 2},
+    // Standing, the first row by the near face of its leads: N2's mean 1.9 and half the mean
+    // thickness 0.2625, on 0.01.
+    TRowCase{.Label = "RowFromN2TurnedRound", .Base = TO220VerticalRow, .Changes = {{"N2min", "2.0"}, {"N2max", "1.8"}},
+             .Removed = {"H2min", "H2max"}, .Pads = 3, .Right = 2.16L},
     // A flat tab drilled from a negative diameter would get the smallest hole.
     TRowCase{.Label = "HoleOfNegativeDiameter", .Base = TO220HorizontalRow,
              .Changes = {{"Pmin", "0"}, {"Pmax", "-1"}}, .Made = false,
@@ -52,10 +61,14 @@ INSTANTIATE_TEST_SUITE_P(Rows, FMRowCaseTest, ::testing::Values(
     // D1max 0 leaves a tab of no length, whose bands round the hole would stand upside down.
     TRowCase{.Label = "D1max0LeavesNoTab", .Base = TO220VerticalRow, .Changes = {{"D1max", "0"}},
              .Made = false, .Says = {"upside down", "D1max", "Qmax"}},
-    // The second row at the mean of H4 as given: 5 and 0 are no range.
+    // The second row at H4's mean 5.0 either way round, 2.5 behind the first, the reference point
+    // midway; pin 1 stands in it.
     TRowCase{.Label = "SecondRowOfH4TurnedRound", .Base = TO220StaggeredRow,
-             .Changes = {{"H4min", "5"}, {"H4max", "0"}}, .Removed = {"H3min", "H3max"}, .Made = false,
-             .Says = {"Invalid range in fields H4min and H4max: the minimum 5 is above the maximum 0"}},
+             .Changes = {{"H4min", "6"}, {"H4max", "4"}}, .Removed = {"H3min", "H3max"},
+             .Pads = 5, .Land = "1", .LandX = -1.25L},
+    // O1 is read only as the cue of a second row, which the row then gives no distance for.
+    TRowCase{.Label = "SecondRowCueNeedsItsRow", .Base = TO220VerticalRow, .Changes = {{"O1min", "0.005"}},
+             .Made = false, .Says = {"O1min is given, so H4min and H4max are needed"}, .Unsaid = {"not found"}},
     // Height Dmax + 0 = 15.90, the body below its tab from 12.70 up to 9.45.
     TRowCase{.Label = "L1max0PutsTheBodyBelowItsStandoff", .Base = TO220VerticalRow,
              .Changes = {{"L1max", "0"}}, .Made = false, .Says = {"upside down", "L1max", "L1min"}},

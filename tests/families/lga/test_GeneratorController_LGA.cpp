@@ -92,7 +92,7 @@ TEST_F(LGAControllerTest, BadPeripheryFailsTheRowAndBallListsWorkAsInBGA) {
               "Error: Invalid quantity \"thin\" in Real field \"Periphery\": expected a length in "
               "millimetres, such as 7 or 1.27");
     Messages.Clear();
-    ASSERT_TRUE(Fill(With(ModuleRow(), {{"MatrixType", "P"}, {"DepopulateBalls", "F4,M1"}})));
+    EXPECT_FALSE(Fill(With(ModuleRow(), {{"MatrixType", "P"}, {"DepopulateBalls", "F4,M1"}})));
     EXPECT_EQ(Fp().PadArray.BallCount(), 76);
     EXPECT_EQ(
         Messages.GetLastMessage(),

@@ -75,7 +75,7 @@ TEST_F(LGADrawingTest, DefaultMatchesTheGoldenFile) {
 // ---- Rows and the footprints they make ----
 
 // Catches a periphery below zero refused where the land stays, a land of no size named by a column
-// the row does not have, and a pair the chain reads together taken when it is no range.
+// the row does not have, and a body size read only as its mean refused when turned round.
 TEST_F(LGADrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -96,10 +96,12 @@ TEST_F(LGADrawingTest, RowsAndTheFootprintsTheyMake) {
           {{"Periphery", "-1"}},
           "The land diameter comes out -1.365, too small to draw (columns Bnom, Periphery)",
           nullptr},
-         {"E turned round",
-          {{"Emin", "6.4"}},
-          "Invalid range in fields Emin and Emax: the minimum 6.4 is above the maximum 6.35",
-          nullptr}});
+         // The body is 6.25 wide either way round: the mean of 6.15 and 6.35.
+         {"E turned round", {{"Emin", "6.35"}, {"Emax", "6.15"}}, "", [](const TDrawing& D) {
+              ASSERT_EQ(D.Bodies.size(), 1u);
+              const test::TExtent Body = test::ExtentOf(D.Bodies[0]);
+              EXPECT_NEAR(Body.Right - Body.Left, 6.25L, cCoordTolerance);
+          }}});
 }
 
 }  // namespace

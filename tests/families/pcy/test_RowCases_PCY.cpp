@@ -36,10 +36,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, PCYRowCaseTest, ::testing::Values(
              .Pads = 3, .Top = 6.6L, .Standoff = 1.27L},
     TRowCase{.Label = "StandoffAboveTheTop", .Base = TO92Row, .Changes = {{"L2min", "7"}, {"L2max", "1"}},
              .Made = false, .Says = {"upside down", "Amax", "L2max", "L2min"}},
-    TRowCase{.Label = "Dmax0IsNamedAsGiven", .Base = TO92Row, .Changes = {{"Dmax", "0"}},
-             .Made = false, .Says = {"Invalid quantity 0 in field Dmax"}},
+    TRowCase{.Label = "Dmax0SaysWhy", .Base = TO92Row, .Changes = {{"Dmax", "0"}}, .Made = false,
+             .Says = {"Invalid quantity 0 in field Dmax: a Dmax of 0 takes twice Smax, and the row gives no Smax"}},
     TRowCase{.Label = "ArcRadiusTurnedRound", .Base = TO92ArcRow, .Changes = {{"rmin", "3.10"}, {"rmax", "2.90"}},
-             .Made = false, .Says = {"Invalid range in fields rmin and rmax"}},
+             .Pads = 3, .Top = 6.6L, .Standoff = 1.27L},
+    // The drill takes the means 0.465 and 0.415 and the half tolerances by root-sum-square:
+    // 0.623 + 0.092 + 0.1 up to 0.9, either way round; the pads 1.5 across, narrowed along the
+    // 1.27 pitch to 1.0 and widened to 2.0.
+    TRowCase{.Label = "LeadTurnedRound", .Base = TO92Row,
+             .Changes = {{"Bmin", "0.53"}, {"Bmax", "0.40"}, {"cmin", "0.48"}, {"cmax", "0.35"}},
+             .Pads = 3, .Land = "1", .LandSize = 2.0L},
     TRowCase{.Label = "ArcRadiusNeedsBothBounds", .Base = TO92Row, .Changes = {{"rmax", "3"}},
              .Made = false, .Says = {"rmax is given, so rmin is needed"}}),
     test::RowCaseName);

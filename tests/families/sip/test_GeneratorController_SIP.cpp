@@ -43,18 +43,20 @@ TEST_F(SIPControllerTest, RowFillsTheRecords) {
 }
 
 // Catches a required column not reported, the halves of a range not needing each other (named as
-// needed because the other is given), and the reading stopping at the first bad column.
+// needed because the other is given, after the columns needed anyway), and the reading stopping at
+// the first bad column.
 TEST_F(SIPControllerTest, EveryMissingColumnIsNamed) {
     EXPECT_FALSE(Fill(MakeRow({{"B1min", "0.5"}, {"Pmax", "3"}})));
-    EXPECT_EQ(Texts(),
-              (std::vector<std::string>{
-                  "Error: Field \"Emax\" not found (1)", "Error: Field \"L1min\" not found (1)",
-                  "Error: Field \"Amax\" not found (1)", "Error: Field \"Bmin\" not found (1)",
-                  "Error: Field \"Bmax\" not found (1)", "Error: B1min is given, so B1max is needed (1)",
-                  "Error: Field \"Hmax\" not found (1)", "Error: Field \"H2min\" not found (1)",
-                  "Error: Field \"H2max\" not found (1)", "Error: Pmax is given, so Pmin is needed (1)",
-                  "Error: Field \"AbsentPins\" not found (1)", "Error: Field \"PinCount\" not found (1)",
-                  "Error: Field \"Pitch\" not found (1)", "Error: Field \"Pitch1\" not found (1)"}));
+    EXPECT_EQ(
+        Texts(),
+        (std::vector<std::string>{
+            "Error: Field \"Emax\" not found (1)", "Error: Field \"L1min\" not found (1)",
+            "Error: Field \"Amax\" not found (1)", "Error: Field \"Bmin\" not found (1)",
+            "Error: Field \"Bmax\" not found (1)", "Error: Field \"Hmax\" not found (1)",
+            "Error: Field \"H2min\" not found (1)", "Error: Field \"H2max\" not found (1)",
+            "Error: Field \"AbsentPins\" not found (1)", "Error: Field \"PinCount\" not found (1)",
+            "Error: Field \"Pitch\" not found (1)", "Error: Field \"Pitch1\" not found (1)",
+            "Error: B1min is given, so B1max is needed (1)", "Error: Pmax is given, so Pmin is needed (1)"}));
 }
 
 struct TReplaceCase {

@@ -42,8 +42,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, SIPRowCaseTest, ::testing::Values(
              .Pads = 9, .Top = 6.1L, .Standoff = 0.51L, .Right = 1.25L},
     TRowCase{.Label = "StandoffAboveTheHeight", .Base = SIP9Row, .Changes = {{"L1min", "7.0"}, {"L1max", "7.5"}},
              .Made = false, .Says = {"upside down", "(columns Amax, L1min"}},
-    TRowCase{.Label = "HoleDiameterTurnedRound", .Base = SIP9HoleRow, .Changes = {{"Pmin", "3.7"}, {"Pmax", "3.5"}},
-             .Made = false, .Says = {"Invalid range in fields Pmin and Pmax: the minimum 3.7 is above the maximum 3.5"}},
+    // The hole's diameter and depth, and the shoulder, are read only as their means.
+    TRowCase{.Label = "HoleAndShoulderTurnedRound", .Base = SIP9HoleRow,
+             .Changes = {{"Pmin", "3.7"}, {"Pmax", "3.5"}, {"Qmin", "3.0"}, {"Qmax", "2.7"},
+                         {"B1min", "0.6"}, {"B1max", "0.5"}},
+             .Pads = 9, .Top = 6.1L, .Standoff = 0.51L, .Right = 1.24L},
+    TRowCase{.Label = "HoleMeanWithABoundBelow0", .Base = SIP9HoleRow, .Changes = {{"Pmin", "-1"}},
+             .Made = false, .Says = {"Invalid quantity -1 in field Pmin: a length cannot be negative"}},
+    // cmax below 0.01 drills a round lead, 0.56 + 0.3 up to 0.9, whatever cmin; the pad adds 0.6 for
+    // the cross-section 0.485 x 0.2275, the means of B and of c.
+    TRowCase{.Label = "RoundDrillBesideAThickerMinimum", .Base = SIP9Row,
+             .Changes = {{"cmin", "0.45"}, {"cmax", "0.005"}}, .Pads = 9, .Land = "1", .LandSize = 1.5L},
+    // Placed by N: its mean 0.5 and half the mean thickness 0.125, 0.625 on 0.01.
+    TRowCase{.Label = "RowFromNTurnedRound", .Base = SIP9Row, .Changes = {{"Nmin", "0.6"}, {"Nmax", "0.4"}},
+             .Removed = {"H2min", "H2max"}, .Pads = 9, .Right = 0.63L},
     // A body 2.0 long bored by a hole 3.6 across.
     TRowCase{.Label = "HoleWiderThanTheBody", .Base = SIP9HoleRow, .Changes = {{"Emax", "2.0"}},
              .Made = false, .Says = {"narrower than its mounting hole", "Emax", "Pmax"}},

@@ -69,12 +69,13 @@ TEST_F(ZIPControllerTest, EachKindNeedsItsOwnColumns) {
                            "Error: Field \"S1max\" not found (1)"}));
 }
 
-// Catches a given row B distance without the row A distance it is measured against.
+// Catches a given row B distance without the row A distance it is measured against, refused without
+// saying which column needs it.
 TEST_F(ZIPControllerTest, RowDistancesNeedC) {
     EXPECT_FALSE(Fill(ChangeRow(test::ZIP15Row(), {{"C1", "5.0"}})));
     EXPECT_TRUE(Fp().C1refGiven);
     EXPECT_TRUE(Fp().CrefGiven);
-    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Field \"C\" not found (1)"});
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: C1 is given, so C is needed (1)"});
 
     // An even package's given row distance stands on its own.
     Messages.Clear();

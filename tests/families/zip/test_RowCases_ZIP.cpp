@@ -32,11 +32,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, ZIPRowCaseTest, ::testing::Values(
     // An even package places its rows by RowSpacing: a second row's face is not read.
     TRowCase{.Label = "EvenReadsNoSecondRowFace", .Base = ZIP20Row, .Changes = {{"N4max", "1"}},
              .Pads = 20, .Top = 10.16L, .Standoff = 0.38L},
-    // Without H3, N4 and Y4 the second row lies at the mean of H4 as the row gives it.
+    // Without H3, N4 and Y4 the second row lies at the mean of H4 as the row gives it, 2.5, either way
+    // round: 1.5 behind row A at 1.0; pin 1 of an odd count stands in it, 0.75 behind the reference
+    // point midway between the rows.
     TRowCase{.Label = "SecondRowOfH4TurnedRound", .Base = ZIP15Row,
              .Changes = {{"H2min", "0.9"}, {"H2max", "1.1"}, {"H4min", "5"}, {"H4max", "0"}},
-             .Removed = {"H3min", "H3max"}, .Made = false,
-             .Says = {"Invalid range in fields H4min and H4max: the minimum 5 is above the maximum 0"}},
+             .Removed = {"H3min", "H3max"}, .Pads = 15, .Land = "1", .LandX = -0.75L},
+    // Row A by the near face of its leads: N2's mean 1.5 and half the mean thickness 0.25 from the
+    // front face; row B H3's mean 2.54 behind it, the reference point midway. The shoulder is read
+    // only as its mean.
+    TRowCase{.Label = "RowAFromN2TurnedRound", .Base = ZIP15Row,
+             .Changes = {{"N2min", "1.6"}, {"N2max", "1.4"}, {"B1min", "1.0"}, {"B1max", "0.8"}},
+             .Removed = {"H2min", "H2max"}, .Pads = 15, .Right = 1.75L + 1.27L, .Land = "1", .LandX = -1.27L},
     TRowCase{.Label = "OddNeedsBothSecondRowFaces", .Base = ZIP15Row, .Changes = {{"N4max", "1"}},
              .Made = false, .Says = {"N4max is given, so N4min is needed"}},
     // No seated height: the body from 2.80 down to 0.

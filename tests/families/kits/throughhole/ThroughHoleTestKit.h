@@ -77,9 +77,11 @@ struct TRowCase {
     std::vector<std::pair<const char*, const char*>> Changes;
     std::vector<const char*> Removed = {};
     bool Made = true;
-    int Pads = -1;                         // the lands drawn, where told
-    long double Top = -1, Standoff = -1;   // the bodies' top and bottom, where told
-    long double Right = -1e9L;             // the bodies' right edge, where told
+    int Pads = -1;                        // the lands drawn, where told
+    long double Top = -1, Standoff = -1;  // the bodies' top and bottom, where told
+    long double Right = -1e9L;            // the bodies' right edge, where told
+    const char* Land = nullptr;           // a land by its name, where told: its centre's x, its size in x
+    long double LandX = -1e9L, LandSize = -1;
     std::vector<const char*> Says = {};    // fragments one message holds
     std::vector<const char*> Unsaid = {};  // fragments no message holds
 };
@@ -176,6 +178,16 @@ protected:
             }
             if (Case.Right > -1e8L) {
                 EXPECT_NEAR(Out.Extent.Right, Case.Right, cCoordTolerance);
+            }
+            if (Case.Land != nullptr) {
+                const auto Land = Out.Drawing.Pads.find(Case.Land);
+                ASSERT_NE(Land, Out.Drawing.Pads.end()) << Case.Land;
+                if (Case.LandX > -1e8L) {
+                    EXPECT_NEAR(Land->second.X, Case.LandX, cCoordTolerance);
+                }
+                if (Case.LandSize >= 0) {
+                    EXPECT_NEAR(Land->second.XSize, Case.LandSize, cCoordTolerance);
+                }
             }
         }
         if (!Case.Says.empty()) {

@@ -167,34 +167,35 @@ struct TPairLog {
     }
 };
 
-// Catches a pair compared where the chain only tests it (a row placed by N2 beside an H2 that is
-// none), the lead's thickness read from the wrong pair, and a second row kept as the row gives it
-// not read as a range.
+// Catches a pair read where the chain only tests it (a row placed by N2 beside an H2 that is none),
+// the lead's thickness read from the wrong pair, a second row kept as the row gives it not read as
+// its mean, and the columns that placed a row misnamed (the land checks name them).
 TEST(LeadRowTest, PairsReadTogetherAreThoseTheRowIsPlacedBy) {
     TRowsPackage Given;
     Given.H2min = 1.0L, Given.H2max = 1.2L, Given.N2min = 1.0L, Given.N2max = 1.2L;
     TPairLog GivenLog;
-    Calc_H2(Given, GivenLog);
+    EXPECT_EQ(Calc_H2(Given, GivenLog), (TSourceColumns{"H2min", "H2max"}));
     EXPECT_EQ(GivenLog.Read, (std::vector<const long double*>{&Given.H2min}));
 
     TRowsPackage ByN2;
     ByN2.H2min = 1.0L, ByN2.N2min = 1.0L, ByN2.N2max = 1.2L, ByN2.Bmin = 0.4L, ByN2.Bmax = 0.6L;
     ByN2.cmin = 0.2L, ByN2.cmax = 0.3L;
     TPairLog ByN2Log;
-    Calc_H2(ByN2, ByN2Log);
+    EXPECT_EQ(Calc_H2(ByN2, ByN2Log), (TSourceColumns{"N2min", "N2max", "cmin", "cmax"}));
     EXPECT_EQ(ByN2Log.Read, (std::vector<const long double*>{&ByN2.N2min, &ByN2.cmin}));
 
     // A round lead (no c) is placed by its diameter B.
     TRowsPackage Round = ByN2;
     Round.cmin = Round.cmax = Round.H2max = 0;
     TPairLog RoundLog;
-    Calc_H2(Round, RoundLog);
+    EXPECT_EQ(Calc_H2(Round, RoundLog), (TSourceColumns{"N2min", "N2max", "Bmin", "Bmax"}));
     EXPECT_EQ(RoundLog.Read, (std::vector<const long double*>{&Round.N2min, &Round.Bmin}));
 
     TRowsPackage Kept;
     Kept.H4min = 5, Kept.H4max = 0;
     TPairLog KeptLog;
-    Calc_H4(Kept, KeptLog);
+    EXPECT_EQ(Calc_H4(Kept, KeptLog),
+              (TSourceColumns{"H4min", "H4max", "H3min", "H3max", "N4min", "N4max", "Y4min", "Y4max"}));
     EXPECT_EQ(KeptLog.Read, (std::vector<const long double*>{&Kept.H4min}));
     EXPECT_EQ(Kept.H4min, 5);  // kept as given
 }
