@@ -250,9 +250,13 @@ TPairsRead PairsReadOverTheExamples(const std::string& PackageType, const TExamp
 // one the chain never compares or reads: over every example row, as it is and with each pair turned
 // round and each bound made 0 and -1, every pair the chain compares is listed as compared
 // (PairReadings), every pair it reads either way round is listed, and every pair listed is read as
-// listed by at least one of those rows.
+// listed by at least one of those rows. Rows of the forms no example shows (an in-line part's second
+// row placed by N2 and N4) come from the fixture lists beside the examples.
 TEST_F(RegisteredFamiliesTest, EachFamilyListsThePairsItsChainReads) {
-    const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    for (auto& [Type, Rows] :
+         ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/tests/families/fixtures/pair-paths"))
+        for (std::unique_ptr<TPackage>& Row : Rows) Lists[Type].push_back(std::move(Row));
     for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
         SCOPED_TRACE(Entry.PackageType);
         const auto List = Lists.find(Entry.PackageType);
@@ -440,9 +444,9 @@ TLandSizes LandSizesOf(const host::HostRef<host::IPCB_LibComponent>& Component) 
 // value as written, and the row makes no footprint (one its form does not read is not read at all);
 // a fillet goal that does not read falls back to the calculated goals, as its family says, named as
 // not reading (not as missing) in the error. Whatever the value, a row with an error makes no
-// footprint (but for the error its family posts and draws after), and a footprint made has no
-// land of no size and every hole of the example's. A bound of a pair below zero is refused where the
-// chain reads the pair as a range; elsewhere its footprint is sound or refused.
+// footprint, and a footprint made has no land of no size and every hole of the example's. A bound of
+// a pair below zero is refused where the chain reads the pair; elsewhere its footprint is sound or
+// refused. An angle below zero is a direction, and makes its footprint.
 TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
     ASSERT_TRUE(Library);
     const TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
@@ -477,7 +481,8 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                 // means "from the pad size" for thermal vias and "no windows" for PSON's paste fill,
                 // and a tab pad or a body offset may take any value.
                 const bool WholeNumber = Column.Unit == "whole number" || Column.Unit == "whole degrees";
-                const bool AnyValue = MayBeNegative(Column.Column) ||
+                // An angle below zero is a direction.
+                const bool AnyValue = Column.Unit == "degrees" || MayBeNegative(Column.Column) ||
                                       TakesAnyWholeValue(Family.PackageType, Column.Column) ||
                                       PairBound(Family.PackageType, Column.Column);
                 const bool Unusable = (NeverUsable.count(Value) > 0 && !(Value == "0x10" && WholeNumber)) ||
@@ -498,10 +503,7 @@ TEST_F(RegisteredFamiliesTest, ImpossibleValuesAreRefusedNamingTheirColumn) {
                         EXPECT_FALSE(Written);
                     }
                 }
-                // CAN-FM's flange ends that its body is too short for are posted as an error, and
-                // drawn from the size's absolute value all the same.
-                const bool DrawnAfterItsError = AnyMessageHolds(Texts, {"error calculating R3"});
-                if (Messages.ErrorCount() > 0 && !Goal && !DrawnAfterItsError) {
+                if (Messages.ErrorCount() > 0 && !Goal) {
                     EXPECT_FALSE(Written) << ::testing::PrintToString(Texts);
                 }
                 if (Written) {
