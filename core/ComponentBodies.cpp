@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <variant>
 
 #include "core/FootprintPrimitives.h"
@@ -36,9 +37,16 @@ void CheckBodyHeights(long double Standoff, long double Overall, int32_t Standof
                       const char* What) {
     if (Standoff == 0 && Overall == 0) return;
     const std::string Body = "its 3D " + std::string(What);
-    if (Overall < Standoff - cNoSize || OverallCoord < StandoffCoord)
-        throw EBodyFault(Body + " would stand upside down: its standoff height " + FormatFixed(Standoff, 2) +
-                         " is above its overall height " + FormatFixed(Overall, 2));
+    if (Overall < Standoff - cNoSize || OverallCoord < StandoffCoord) {
+        // Two decimals, unless they would show the two alike.
+        std::string Bottom = FormatFixed(Standoff, 2), Top = FormatFixed(Overall, 2);
+        if (Bottom == Top) {
+            Bottom = LengthNumberText(Standoff);
+            Top = LengthNumberText(Overall);
+        }
+        throw EBodyFault(Body + " would stand upside down: its standoff height " + Bottom +
+                         " is above its overall height " + Top);
+    }
     if (OverallCoord == StandoffCoord)
         throw EBodyFault(Body + " has no height: its standoff height and its overall height both come to " +
                          FormatFixed(CoordToMillimetres(OverallCoord), 2));
@@ -233,6 +241,18 @@ void AddPinInBoard(TLeadParts& Parts, const TLeadSizes& Lead, long double PadX, 
 }  // namespace
 
 int32_t Color3D(uint8_t R, uint8_t G, uint8_t B) { return R + G * 256 + B * 65536; }
+
+bool ExtrudedBodyHeightsDrawable(long double StandoffHeight, long double OverallHeight) {
+    const std::optional<int32_t> Standoff = TryMillimetresToCoord(RoundToGrid(StandoffHeight, 0.01L));
+    const std::optional<int32_t> Overall = TryMillimetresToCoord(RoundUpToGrid(OverallHeight, 0.01L));
+    if (!Standoff || !Overall) return false;
+    try {
+        CheckBodyHeights(StandoffHeight, OverallHeight, *Standoff, *Overall, "body");
+    } catch (const EBodyFault&) {
+        return false;
+    }
+    return true;
+}
 
 void DrawBodiesOf(std::vector<std::string> Columns, const std::function<void()>& Draw) {
     try {

@@ -41,6 +41,11 @@ private:
     std::vector<std::string> FColumns;
 };
 
+// An extruded body from StandoffHeight up to OverallHeight (mm) stands upright as it is written
+// (the standoff to the nearest 0.01 mm, the height up to the next), or lies flat with neither; a
+// body the creators below would refuse for its heights does not.
+bool ExtrudedBodyHeightsDrawable(long double StandoffHeight, long double OverallHeight);
+
 // Runs Draw, which draws bodies fed by the package list columns Columns (their heights, their
 // sizes): a body fault it raises names them, unless a drawing inside it named its own.
 void DrawBodiesOf(std::vector<std::string> Columns, const std::function<void()>& Draw);

@@ -95,10 +95,17 @@ std::string TValueChecks::ValueText(std::string_view Field, long double Value) c
 
 void TValueChecks::ReportImplausible(const TFieldText& Text) { FGenerator.AddError(Text, 0); }
 
+std::string_view TValueChecks::RowColumn(std::string_view Field) const {
+    const std::optional<TRowValues::TSource> Source = SourceOf(Field);
+    return Source ? Source->Column : Field;
+}
+
 void TValueChecks::ReportInvalidRange(std::string_view First, std::string_view Second,
                                       const std::string& Why) {
     TFieldText Text;
-    Text.Words("Invalid range in ").Fields({std::string(First), std::string(Second)}).Words(": " + Why);
+    Text.Words("Invalid range in ")
+        .Fields({std::string(RowColumn(First)), std::string(RowColumn(Second))})
+        .Words(": " + Why);
     ReportImplausible(Text);
 }
 
@@ -192,13 +199,18 @@ bool TValueChecks::PitchesAboveLeads(std::span<const TColumnLength> Pitches,
     const TColumnLength* Smallest = SmallestLead(LeadSizes);
     if (Smallest == nullptr) return true;
     bool Result = true;
+    std::vector<std::string_view> Told;  // the row's columns: one "Pitch" may give two pitches
     for (const TColumnLength& Pitch : Pitches) {
         if (PitchClearsLead(Pitch, *Smallest)) continue;
-        ReportImplausible(RowQuantity(Pitch.Column, LengthNumberText(Pitch.Value))
-                              .Words(": the pitch must be larger than the lead size ")
-                              .Field(Smallest->Column, TFieldsLead::eNone)
-                              .Words(" " + ValueText(Smallest->Column, Smallest->Value)));
         Result = false;
+        if (std::find(Told.begin(), Told.end(), RowColumn(Pitch.Column)) != Told.end()) continue;
+        Told.push_back(RowColumn(Pitch.Column));
+        // Either may be the one mistyped (a pitch in inches, a lead size in mils): the two are
+        // named together, neither called invalid.
+        ReportInvalidRange(Pitch.Column, Smallest->Column,
+                           "the pitch " + ValueText(Pitch.Column, Pitch.Value) +
+                               " is not larger than the lead size " +
+                               ValueText(Smallest->Column, Smallest->Value));
     }
     return Result;
 }

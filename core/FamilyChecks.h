@@ -253,7 +253,10 @@ private:
     void Refuse(std::string_view Column, const std::string& ValueText, std::string_view Name);
     // An error of its own text (code 0).
     void ReportImplausible(const TFieldText& Text);
-    // "Invalid range in fields <First> and <Second>: <Why>", as ReportImplausible.
+    // The column the row gave Field in ("Pitch" for a grid's "PitchD"); Field itself without one.
+    std::string_view RowColumn(std::string_view Field) const;
+    // "Invalid range in fields <First> and <Second>: <Why>", each named as the row gave it, as
+    // ReportImplausible.
     void ReportInvalidRange(std::string_view First, std::string_view Second, const std::string& Why);
     // Tells a family generator whether its chain is to be refused at its end; any other generator
     // has the checks fail at once.

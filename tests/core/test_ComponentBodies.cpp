@@ -486,6 +486,8 @@ TEST_F(ComponentBodiesTest, BodiesThatStandUpsideDownOrHaveNoSizeAreNotDrawn) {
         {"heights apart by less than their grid", Extruded(Square, 1.005L, 1.009L),
          "its 3D body has no height: its standoff height and its overall height both come to 1.01"},
         {"heights a grid step apart", Extruded(Square, 1.005L, 1.011L), nullptr},
+        {"upside down by less than two decimals show", Extruded(Square, 0.01L, 0.005L),
+         "its 3D body would stand upside down: its standoff height 0.01 is above its overall height 0.005"},
         {"outline of no area", Extruded({Point2f(0, 0), Point2f(1, 0), Point2f(2, 0)}, 0, 1),
          "its 3D body has an outline of no area"},
         {"cylinder", Cylinder(0.5L, 2, 0.1L), nullptr},

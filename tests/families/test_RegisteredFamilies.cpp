@@ -646,13 +646,13 @@ TEST_F(RegisteredFamiliesTest, RefusalsNameTheColumnAndValueTheRowGave) {
     const std::vector<TNamedValueCase> Cases = {
         {"BGA",
          {{"Pitch", "0.50"}, {"Bnom", "0.6"}},
-         {"Error: Invalid quantity 0.50 in field Pitch: the pitch must be larger than the lead size Bnom "
+         {"Error: Invalid range in fields Pitch and Bnom: the pitch 0.50 is not larger than the lead size "
           "0.6"}},
         {"LGA", {{"Pitch", "-0"}}, {"Error: Invalid quantity -0 in field Pitch"}},
         {"SOIC", {{"Pitch", "-0"}}, {"Error: Invalid quantity -0 in field Pitch"}},
         {"SIP",
          {{"Pitch", "1e-308"}},
-         {"Error: Invalid quantity 1e-308 in field Pitch: the pitch must be larger than the lead size Bmin "
+         {"Error: Invalid range in fields Pitch and Bmin: the pitch 1e-308 is not larger than the lead size "
           "0.41"}},
     };
     for (const TNamedValueCase& Case : Cases) {
@@ -705,7 +705,11 @@ TEST_F(RegisteredFamiliesTest, ARuleAnswersAloneWhateverElseIsRefused) {
         {"PQFN", "E2m", {{"E2min", "2.8"}, {"E2max", "3.1"}}, {{"D2min", "5"}, {"D2max", "5"}}, true},
         {"PQFN", "D2m", {{"D2min", "5"}, {"D2max", "5"}}, {{"E2min", "5"}, {"E2max", "5"}}, true},
         {"SOIC", "fields Lmin and Lmax", {{"Lmin", "1.2"}, {"Lmax", "0.4"}}, {{"PinCount", "7"}}, true},
-        {"SOP", "the pitch must be larger", {{"Pitch", "0.1"}}, {{"Lmin", "1.2"}, {"Lmax", "0.4"}}, true},
+        {"SOP",
+         "is not larger than the lead size",
+         {{"Pitch", "0.1"}},
+         {{"Lmin", "1.2"}, {"Lmax", "0.4"}},
+         true},
         {"BGA", "in field PinCount", {{"PinCount", "100000"}}, {{"Bnom", "0.9"}}, true},
         {"CAN", "the tab is wider than the body", {{"J", "20"}, {"K", "1"}}, {{"X", "0.5"}}, true},
         {"CAN", "the drill must be smaller", {{"X", "0.5"}}, {{"J", "20"}, {"K", "1"}}, true},

@@ -9,7 +9,6 @@
 
 #include "core/ComponentBodies.h"
 #include "core/Definitions_BaseTypes.h"
-#include "core/GridRounding.h"
 #include "core/base/NumberText.h"
 
 namespace tessaly {
@@ -20,11 +19,9 @@ struct TBodyColumns {
 };
 
 // A body from Standoff up to Top stands upright, or lies flat with neither height nor standoff,
-// as a row without a height has it. Its heights are judged as the body is written, the standoff to
-// the nearest 0.01 mm and the top up to the next: heights that come to the same are no height.
+// as a row without a height has it: judged as the body is written.
 inline bool BodyStandsRight(long double Standoff, long double Top) {
-    if (Standoff == 0 && Top == 0) return true;
-    return Top > Standoff && RoundUpToGrid(Top, 0.01L) - RoundToGrid(Standoff, 0.01L) > 0.005L;
+    return ExtrudedBodyHeightsDrawable(Standoff, Top);
 }
 
 // The columns a fault of a body Width x Length from Standoff up to Top comes from: its heights'
