@@ -689,6 +689,18 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
     for (const TReferenceColumn& Column : EveryFamilyColumns()) Every.push_back(ColumnRow(Column));
     Page.Table(ColumnHeader, Every);
 
+    Page.Heading(2, "Pairs of bounds", {"pairs-of-bounds"});
+    Page.Paragraph({
+        "A pair `<X>min`, `<X>max` is compared where the order of its bounds changes what is drawn: where",
+        "the calculation reads one bound on its own beside the pair's tolerance, or sets one against the",
+        "other. A row that gives its minimum above its maximum, or a bound below 0, is refused, naming the",
+        "pair. A pair read either way round is read only as its mean, or as a tolerance that only a",
+        "root-sum-square takes, which either order gives alike; a bound below 0 is refused. A bound read",
+        "on its own besides (a body drawn to its maximum) is taken as the row gives it, as is every pair",
+        "read one bound at a time or not at all. Each family's section lists the pairs its calculation",
+        "compares or reads either way round, and why.",
+    });
+
     for (const TFamilyReference& Family : AFamilies) {
         // Links name a family by its first cell, the batch dialog's help by its name or first cell,
         // the wizard's help by its name.
@@ -707,15 +719,7 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         Page.Table(ColumnHeader, Columns);
         if (!Family.Pairs.empty()) {
             Page.Paragraph(
-                {"How the calculation reads the pairs `<X>min`, `<X>max` below. A pair it compares",
-                 "is one where the order of its bounds changes what is drawn (one bound read on",
-                 "its own beside the pair's tolerance, or one set against the other): a row that",
-                 "gives its minimum above its maximum, or a bound below 0, is refused, naming",
-                 "them. A pair read either way round is read as its mean, or as a tolerance that",
-                 "only a root-sum-square takes, which either order gives alike; a bound below 0",
-                 "is refused. A bound read on its own besides (a body drawn to its maximum) is",
-                 "taken as the row gives it, as is every other pair, read one bound at a time",
-                 "or not at all."});
+                {"How its calculation reads its pairs of bounds (see [Pairs of bounds](#pairs-of-bounds)):"});
             std::vector<std::vector<std::string>> Pairs;
             for (const TReferencePair& Pair : Family.Pairs)
                 Pairs.push_back({"`" + Pair.Min + "`/`" + Pair.Max + "`",
