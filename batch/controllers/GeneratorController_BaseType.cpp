@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/FamilyGenerator.h"
 #include "core/FootprintOutput.h"
 #include "core/Rt_TessalyUtil.h"
 #include "core/base/TextUtil.h"
@@ -101,6 +102,10 @@ bool TGeneratorController::CreateFootprintFromPackage(TMessageManager* AMessageM
         Generator.SetMessageManager(AMessageManager);
         Generator.SetFootprint(AFootprintName);
         Generator.CalculateEverything();
+        // A refused calculation has told its row why: nothing is drawn, and nothing is said twice.
+        if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+            Family != nullptr && Family->CalculationRefused() && !Family->Refusals().empty())
+            return false;
         Generator.SetFootprint(AFootprintName);
 
         std::string Description;

@@ -307,7 +307,7 @@ TEST_F(BatchFailureTest, FailuresExitNonZeroWithTheirErrorLines) {
          {"[Error] " + Folder.File("lists/parts2.csv") +
               ", Package #2 (SO8T): Invalid range in fields Hmin and Hmax: the minimum 6.2 is above the "
               "maximum 5.8",
-          "[Summary] Batch: 1 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 2 error(s)"}},
+          "[Summary] Batch: 1 footprint(s) written into 1 PcbLib file(s); 0 fatal error(s), 1 error(s)"}},
         {"nothing written",
          "FileName=" + List({TurnedRound}) + "|OutputFolder=" + Out,
          {"[Summary] Batch: 0 footprint(s) written"}},

@@ -240,7 +240,7 @@ TEST_F(SOT143DrawingTest, RefusedInputWritesNoFootprint) {
 // ---- The batch road: a row into a library ----
 
 // Catches a row whose pitch cannot place pads written as a footprint, or refused without saying
-// why; and a good row of the same list not written.
+// why or saying it twice; and a good row of the same list not written.
 TEST_F(SOT143DrawingTest, BatchRowIsWrittenOrRefusedWithTheField) {
     auto Controller = TGeneratorController::Make<TGeneratorController_SOT143_343>();
     auto Library = GetPcbServer()->CreatePCBLibrary();
@@ -272,10 +272,9 @@ TEST_F(SOT143DrawingTest, BatchRowIsWrittenOrRefusedWithTheField) {
     ASSERT_TRUE(Controller->FillGeneratorFromPackage(&Messages, Flat));
     EXPECT_FALSE(Controller->CreateFootprintFromPackage(&Messages, "FLAT", Library, Flat, false, ""));
     EXPECT_FALSE(Library->GetComponentByName("FLAT"));
-    ASSERT_GE(Messages.MessageItemCount(), 2);
+    // The refusal says why, once: no second error that the footprint was not drawn.
+    ASSERT_EQ(Messages.MessageItemCount(), 1);
     EXPECT_EQ(Messages.GetMessageItem(0)->MessageStr(), "Error: Invalid quantity 0 in field Pitch");
-    EXPECT_EQ(Messages.GetLastMessage().rfind("Error: Footprint \"FLAT\" was not generated", 0), 0u)
-        << Messages.GetLastMessage();
     GetPcbServer()->DestroyPCBLibrary(Library);
 }
 
