@@ -58,8 +58,9 @@ std::string MessagesText(const hostimpl::THostClient& Client) {
 }
 
 // Next through the family's pages from the active one: each page whose preview says the footprint
-// cannot be drawn, or that Next cannot leave, with what it says.
-std::vector<std::string> RefusingPages(TForm_Tessaly& Form) {
+// cannot be drawn, or that Next cannot leave, with what it says; with Warning, each page's messages
+// under its preview too.
+std::vector<std::string> RefusingPages(TForm_Tessaly& Form, std::vector<std::string>* Warning = nullptr) {
     std::vector<std::string> Refusing;
     const TWizardFlow& Flow = Form.Flow();
     for (int32_t Page = Flow.ActivePage(); Flow.IsGeneratorPage(Page); Page = Flow.ActivePage()) {
@@ -68,6 +69,10 @@ std::vector<std::string> RefusingPages(TForm_Tessaly& Form) {
             !Shown->Label_PreviewRefusal->isHidden())
             Refusing.push_back(Flow.Pages()[static_cast<size_t>(Page)].Caption + ": " +
                                Shown->Label_PreviewRefusal->text().toStdString());
+        if (Warning != nullptr && Shown != nullptr && Shown->Label_PreviewMessages != nullptr &&
+            !Shown->Label_PreviewMessages->isHidden())
+            Warning->push_back(Flow.Pages()[static_cast<size_t>(Page)].Caption + ": " +
+                               Shown->Label_PreviewMessages->text().toStdString());
         Form.Wizard()->GoForward();
         if (Flow.ActivePage() == Page) {
             Refusing.push_back(Flow.Pages()[static_cast<size_t>(Page)].Caption + ": Next refused");
@@ -90,10 +95,12 @@ TFamilyPage* NextToPageWith(TForm_Tessaly& Form, const char* Name) {
 }
 
 // Catches a family whose start values cannot be finished (a refusal met only at Finish, or a page
-// that refuses them on the way): each of the wizard's families, walked through every page with the
-// values it starts with, writes its footprint.
+// that refuses them on the way), or that a page warns of although they make a sound footprint:
+// each of the wizard's families, walked through every page with the values it starts with, writes
+// its footprint; only Chip Array's, whose lands reach past its courtyard, are warned of.
 TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
     size_t Families = 0;
+    std::set<std::string> Warned;
     for (int Row = 0;; ++Row) {
         const std::string Target = Folder.File("family" + std::to_string(Row));
         TForm_Tessaly Form(Target, false, true);
@@ -105,7 +112,12 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
         ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage())) << Name;
-        EXPECT_EQ(RefusingPages(Form), std::vector<std::string>{}) << Name;
+        std::vector<std::string> Warning;
+        EXPECT_EQ(RefusingPages(Form, &Warning), std::vector<std::string>{}) << Name;
+        if (!Warning.empty()) Warned.insert(Name);
+        if (Name != "Chip Array") {
+            EXPECT_EQ(Warning, std::vector<std::string>{}) << Name;
+        }
         Form.Wizard()->OnFinishClick(Form.Wizard());
         EXPECT_TRUE(Form.Flow().FootprintWritten()) << Name << ": " << MessagesText(*Client);
         const std::string Footprint = Form.Flow().SelectedGenerator()->Footprint();
@@ -113,6 +125,7 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         EXPECT_TRUE(Library && Library->GetComponentByName(Footprint)) << Name << " " << Footprint;
     }
     EXPECT_EQ(Families, 30u);
+    EXPECT_EQ(Warned, std::set<std::string>{"Chip Array"});
 }
 
 // What is wrong with the controls of Parent and of the groups in it: two visible controls side by
