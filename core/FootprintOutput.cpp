@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 #include "core/ComponentBodies.h"
@@ -98,37 +99,47 @@ std::string ColumnsTheRowGave(TFootprintGenerator& Generator, const std::string&
 }
 
 // A package with a thermal pad whose land the drawing did not draw, and did not say so: its name
-// counts the pad. Named by the thermal pad's columns the row gave.
+// counts the pad. Named by the thermal pad's columns the row gave; where no row filled the records,
+// by its ranges, from which the pages calculate its size, or by its size where it has none.
 std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator) {
     if (Generator.ThermalLand() != TFootprintGenerator::eThermalLand_Missing) return std::nullopt;
     std::vector<std::string> Columns;
     if (const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator()) {
         const std::vector<std::string>& All = Family->FamilyColumns().All;
-        for (const char* Column : {"E2min", "E2max", "D2min", "D2max", "E2t", "D2t"})
-            if (std::find(All.begin(), All.end(), Column) != All.end() && RowGave(Generator, Column))
-                Columns.emplace_back(Column);
+        const auto Add = [&](std::initializer_list<const char*> Names) {
+            for (const char* Column : Names)
+                if (std::find(All.begin(), All.end(), Column) != All.end()) Columns.emplace_back(Column);
+        };
+        Add({"E2min", "E2max", "D2min", "D2max"});
+        if (FilledFromRow(Generator) || Columns.empty()) Add({"E2t", "D2t"});
     }
-    return TFieldText("it has no thermal pad, although its name counts one").Columns(std::move(Columns));
+    return TFieldText("it has no thermal pad, although its name counts one")
+        .Columns(ColumnsTheRowGave(Generator, std::move(Columns)));
+}
+
+// The columns of the family's lands that the row gave (all of them where no row filled the
+// records): those a footprint written names.
+TLandColumns LandColumnsGiven(TFootprintGenerator& Generator) {
+    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+    const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
+    return {ColumnsTheRowGave(Generator, Columns.Spacing), ColumnsTheRowGave(Generator, Columns.Courtyard),
+            ColumnsTheRowGave(Generator, Columns.Silkscreen)};
 }
 
 // Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
 // to look at. What is drawn otherwise than its name or row says is warned: lands past the
 // courtyard and lands that only graze at a corner, silkscreen over copper, a body or an assembly
-// outline past the courtyard, a thermal pad its name counts and the drawing left out.
+// outline past the courtyard, a thermal pad its name counts and the drawing left out. The lands'
+// and outlines' warnings name Named's columns.
 std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator,
                                       const HostRef<host::IPCB_LibComponent>& Component,
-                                      const TLandFaults& Lands) {
-    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
-    const TLandColumns Given{ColumnsTheRowGave(Generator, Columns.Spacing),
-                             ColumnsTheRowGave(Generator, Columns.Courtyard),
-                             ColumnsTheRowGave(Generator, Columns.Silkscreen)};
+                                      const TLandFaults& Lands, const TLandColumns& Named) {
     const TFootprintDefinition& Footprint = *Generator.FootprintDef();
-    std::vector<TFieldText> Texts = LandWarningTexts(Lands, Given);
+    std::vector<TFieldText> Texts = LandWarningTexts(Lands, Named);
     const TOutlineFaults Outlines = FindDrawnOutlineFaults(
         Component, Lands.Courtyard,
         Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt);
-    for (TFieldText& Text : OutlineWarningTexts(Outlines, Given)) Texts.push_back(std::move(Text));
+    for (TFieldText& Text : OutlineWarningTexts(Outlines, Named)) Texts.push_back(std::move(Text));
     if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
         Texts.push_back(std::move(*Thermal));
     return Texts;
@@ -144,7 +155,7 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
         throw ELandFaultError(Name, *Faults.Refusal,
                               {ColumnsTheRowGave(Generator, Columns.Spacing),
                                ColumnsTheRowGave(Generator, Columns.Courtyard), ""});
-    for (const TFieldText& Text : DrawnWarnings(Generator, Component, Faults))
+    for (const TFieldText& Text : DrawnWarnings(Generator, Component, Faults, LandColumnsGiven(Generator)))
         Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
                              cMessageID_CalculationProblem);
 }
@@ -173,9 +184,8 @@ void DrawInto(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibCompon
         Generator.GenerateFootprintInPcbLibComponent(Component);
     } catch (const EBodyFault& Fault) {
         // A body that would stand upside down, or has no size, is no footprint to write.
-        throw EFootprintOutputError(
-            FootprintNotDrawnText(Generator.FootprintDef()->Footprint,
-                                  TFieldText(Fault.Reason()).Columns(BodyFaultColumns(Generator, Fault))));
+        throw EFootprintNotDrawnError(Generator.FootprintDef()->Footprint,
+                                      TFieldText(Fault.Reason()).Columns(BodyFaultColumns(Generator, Fault)));
     }
 }
 
@@ -196,6 +206,18 @@ bool DrawFreeStanding(TFootprintGenerator& Generator,
     }
     Server->DestroyPCBLibComp(Component);
     return true;
+}
+
+// What was drawn into Component would be refused or warned for when written: into Lands and
+// Warnings, each where given.
+void FindDrawnFaults(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
+                     TLandFaults* Lands, std::vector<TFieldText>* Warnings, const TLandColumns* Named) {
+    if (Lands == nullptr && Warnings == nullptr) return;
+    const TLandFaults Faults = CheckDrawnLands(Generator, Component);
+    if (Warnings != nullptr)
+        *Warnings = DrawnWarnings(Generator, Component, Faults,
+                                  Named != nullptr ? *Named : LandColumnsGiven(Generator));
+    if (Lands != nullptr) *Lands = Faults;
 }
 
 }  // namespace
@@ -262,17 +284,20 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 }
 
 bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands,
-                              std::vector<TFieldText>* Warnings) {
+                              std::vector<TFieldText>* Warnings, const TLandColumns* Named) {
     const HostRef<host::IPCB_ComponentPainterView> Painter =
         Generator.ModelPainter().As<host::IPCB_ComponentPainterView>();
     if (!Painter) return false;
     return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
-        if (Lands != nullptr || Warnings != nullptr) {
-            const TLandFaults Faults = CheckDrawnLands(Generator, Component);
-            if (Warnings != nullptr) *Warnings = DrawnWarnings(Generator, Component, Faults);
-            if (Lands != nullptr) *Lands = Faults;
-        }
+        FindDrawnFaults(Generator, Component, Lands, Warnings, Named);
         Painter->SetComponentByHandle_1(Component);
+    });
+}
+
+bool CheckFootprintDrawing(TFootprintGenerator& Generator, TLandFaults* Lands,
+                           std::vector<TFieldText>* Warnings, const TLandColumns* Named) {
+    return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
+        FindDrawnFaults(Generator, Component, Lands, Warnings, Named);
     });
 }
 

@@ -57,6 +57,19 @@ private:
 // "The footprint "<name>" was not drawn: <Reason>".
 TFieldText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason);
 
+// A footprint its drawing refused (a 3D body that would stand upside down or has no height): the
+// text of FootprintNotDrawnText, with the reason beside it, so that the wizard can say the reason
+// alone where the footprint's name goes without saying.
+class EFootprintNotDrawnError : public EFootprintOutputError {
+public:
+    EFootprintNotDrawnError(const std::string& AFootprint, const TFieldText& AReason)
+        : EFootprintOutputError(FootprintNotDrawnText(AFootprint, AReason)), FReason(AReason) {}
+    const TFieldText& Reason() const { return FReason; }
+
+private:
+    TFieldText FReason;
+};
+
 // The host's default component of a new library.
 inline constexpr const char* cDefaultComponentName = "PCBComponent_1";
 
@@ -77,9 +90,19 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 // drawing fails. With Lands, what its lands show, as a footprint written would be refused or warned
 // for; with Warnings, every warning a footprint written would get for what was drawn (its lands,
 // silkscreen over copper, a body or assembly outline past the courtyard, a thermal pad left out),
-// each without the footprint's name. False, drawing nothing, without a painter or a PCB server.
+// each without the footprint's name, by the checks and in the words of the footprint written, its
+// lands named by Named's columns (without it, the columns of the family's lands the row gave).
+// False, drawing nothing, without a painter or a PCB server.
 bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr,
-                              std::vector<TFieldText>* Warnings = nullptr);
+                              std::vector<TFieldText>* Warnings = nullptr,
+                              const TLandColumns* Named = nullptr);
+
+// The same without the painter: what the footprint the records make now would be refused or
+// warned for, were it written. Raises as the drawing of a footprint written raises
+// (EFootprintNotDrawnError for a 3D body that cannot be drawn). False, drawing nothing, without a
+// PCB server.
+bool CheckFootprintDrawing(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr,
+                           std::vector<TFieldText>* Warnings = nullptr, const TLandColumns* Named = nullptr);
 
 // What the lands of the footprint that refused values would make show
 // (TFamilyGeneratorBase::CheckLandsDespiteRefusal), found as GenerateFootprintPreview finds it: a

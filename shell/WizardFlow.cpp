@@ -119,6 +119,14 @@ void ShowInvalidPageWarning(TFootprintGenerator& Generator, TFrame* Frame) {
         InvalidPageMessage(Family != nullptr ? Family->FrameInvalidReason(Frame) : std::string()));
 }
 
+// Why the footprint of a family's page cannot be written, in the page's words; empty when it can be,
+// or for a generator of no family.
+std::string UnwrittenReason(TFootprintGenerator& Generator, TFrame* Frame) {
+    if (Generator.AsFamilyGenerator() == nullptr) return {};
+    const auto* Page = dynamic_cast<const TFamilyPage*>(Frame);
+    return Page != nullptr ? Page->UnwrittenReason() : std::string();
+}
+
 host::HostRef<host::IPCB_Library> LoadDefaultTemplateLibrary() {
     std::string Template;
     host::HostRef<host::IWorkspace> Workspace = WorkspaceFromHost();
@@ -332,6 +340,13 @@ int32_t TWizardFlow::PageChanging(int32_t OldPage, int32_t NewPage) {
         if (!Generator->GetState_FrameControls(Frame)) {
             ShowInvalidPageWarning(*Generator, Frame);
             NewPage = OldPage;
+        } else if (!IsGeneratorPage(NewPage)) {
+            // Past the family's last page only with a footprint that Finish writes.
+            if (const std::string Why = UnwrittenReason(*Generator, Frame); !Why.empty()) {
+                Generator->Frame_DrawModel(Frame);
+                ShowWizardWarning(InvalidPageMessage(Why));
+                NewPage = OldPage;
+            }
         }
     }
     return NewPage;
@@ -616,6 +631,21 @@ bool TWizardFlow::Finish() {
     // pressed on: the user renames it or cancels.
     if (!ConfirmFootprintRenamedIfExists()) return false;
     Generator->SetComponentBodySTEPEnabled(FDestination.Create3DModel);
+    // Fields are named as the page shown names them.
+    const auto ShownPage = [this]() -> const TFamilyPage* {
+        return IsGeneratorPage(FActivePage)
+                   ? dynamic_cast<const TFamilyPage*>(FPages[static_cast<size_t>(FActivePage)].Frame)
+                   : nullptr;
+    };
+    // What the footprint is written with but warned for, as a list of packages warns it, told
+    // before anything is written or saved.
+    if (TFamilyGeneratorBase* Family = Generator->AsFamilyGenerator()) {
+        std::string Warned;
+        for (const std::string& Warning : TFamilyPage::DrawnWarningWords(*Family, ShownPage()))
+            Warned += (Warned.empty() ? "" : "\n") +
+                      ("The footprint \"" + Generator->Footprint() + "\" is written, but " + Warning);
+        if (!Warned.empty()) ShowWizardWarning(Warned);
+    }
 
     // A library that cannot be opened or saved is reported and the user may choose another.
     std::string LibraryPath;
@@ -624,11 +654,8 @@ bool TWizardFlow::Finish() {
         GenerateIntoDestination(*Generator, LibraryPath);
     } catch (const EFootprintOutputError& Error) {
         // A refused calculation names the values that made it so, a library the host could not
-        // open or save the host's reason; fields are named as the page shown names them.
-        const TFamilyPage* Shown =
-            IsGeneratorPage(FActivePage)
-                ? dynamic_cast<const TFamilyPage*>(FPages[static_cast<size_t>(FActivePage)].Frame)
-                : nullptr;
+        // open or save the host's reason.
+        const TFamilyPage* Shown = ShownPage();
         const std::string Said = NotWrittenText(*Generator, Shown, Error);
         std::string Reasons = RefusalTexts(*Generator, Shown, "\n");
         if (Reasons.empty()) Reasons = HostErrorsSince(ErrorsBefore);

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -445,7 +447,76 @@ TEST_F(FormTessalyTest, AtOneAndAHalfThePreviewsDrawAsLargeAsAtOne) {
         EXPECT_GE(Scroll->viewport()->height(), 3 * QFontMetrics(Messages->font()).lineSpacing())
             << Case.Caption;
         EXPECT_TRUE(Page->Panel_Preview->contentsRect().contains(Scroll->geometry())) << Case.Caption;
+        // Whole lines at its edges at either end of the bar's reach: the room and the text are lines.
+        const int Line = QFontMetrics(Messages->font()).lineSpacing();
+        EXPECT_EQ(Scroll->viewport()->height() % Line, 0) << Case.Caption;
+        EXPECT_EQ(Messages->height() % Line, 0) << Case.Caption;
     }
+}
+
+// Catches the messages under the preview reached by the keyboard without a mark, a slider hardly
+// lighter than its groove, and a drag of it that comes to rest on part of a line: at 1.5, Chip
+// Array's start values.
+TEST_F(FormTessalyTest, TheMessagesShowTheirFocusASliderThatStandsOutAndWholeLines) {
+    InstallCoreScalingHook();
+    struct TUnhook {
+        ~TUnhook() { RemoveCoreScalingHook(); }
+    } Unhook;
+    TForm_Tessaly Form("", false, false);
+    Form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+    // The dialog at 1.5 on a screen of 1600 x 1200.
+    Form.resize(1057, 660);
+    ASSERT_NE(test::OpenFamily(Form, "Chip Array"), nullptr);
+    QApplication::processEvents();
+    const auto* Page =
+        dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);
+    ASSERT_NE(Page, nullptr);
+    QScrollArea* Scroll = Page->Scroll_PreviewMessages;
+    QScrollBar* Bar = Scroll->verticalScrollBar();
+    ASSERT_TRUE(Bar->isVisible());
+
+    // The slider against the groove beside it, grey against grey.
+    QStyleOptionSlider Option;
+    Option.initFrom(Bar);
+    Option.orientation = Qt::Vertical;
+    Option.minimum = Bar->minimum();
+    Option.maximum = Bar->maximum();
+    Option.sliderPosition = Option.sliderValue = Bar->value();
+    Option.pageStep = Bar->pageStep();
+    Option.singleStep = Bar->singleStep();
+    Option.subControls = QStyle::SC_All;
+    const QImage Drawn = Bar->grab().toImage().scaled(Bar->size());
+    const QRect Slider =
+        Bar->style()->subControlRect(QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarSlider, Bar);
+    const QRect Groove =
+        Bar->style()->subControlRect(QStyle::CC_ScrollBar, &Option, QStyle::SC_ScrollBarAddPage, Bar);
+    ASSERT_FALSE(Slider.isEmpty() || Groove.isEmpty());
+    EXPECT_GE(std::abs(qGray(Drawn.pixel(Slider.center())) - qGray(Drawn.pixel(Groove.center()))), 48);
+
+    // A mark round the lines while it has the keyboard, and nowhere else.
+    const QImage Before = Scroll->grab().toImage();
+    Scroll->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Scroll->hasFocus());
+    const QImage Focused = Scroll->grab().toImage();
+    ASSERT_EQ(Before.size(), Focused.size());
+    const qreal Ratio = Before.devicePixelRatio();
+    const QRect Lines(Scroll->viewport()->geometry().topLeft() * Ratio, Scroll->viewport()->size() * Ratio);
+    bool Marked = false;
+    for (int Y = 0; Y < Before.height(); ++Y)
+        for (int X = 0; X < Before.width(); ++X)
+            if (Before.pixel(X, Y) != Focused.pixel(X, Y)) {
+                Marked = true;
+                EXPECT_FALSE(Lines.contains(X, Y)) << X << "," << Y;
+            }
+    EXPECT_TRUE(Marked);
+
+    // Dragged to the middle of a line, the slider comes to rest on a whole one.
+    const int Line = Bar->singleStep();
+    Bar->setSliderDown(true);
+    Bar->setSliderPosition(Line + Line / 2 - 1);
+    Bar->setSliderDown(false);
+    EXPECT_EQ(Bar->value() % Line, 0) << Bar->value();
 }
 
 // Catches Enter on the family list doing nothing, or leaving the keyboard on Cancel: it goes on to

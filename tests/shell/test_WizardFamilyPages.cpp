@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,15 +21,24 @@
 #include <utility>
 #include <vector>
 
+#include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/FamilyGenerator.h"
+#include "core/MessageManager.h"
+#include "core/Package.h"
 #include "core/host/HostUtil.h"
+#include "families/bqfp/GeneratorController_BQFP.h"
 #include "families/common/pages/PageKit.h"
 #include "families/qfn/FootprintGenerator_QFN.h"
+#include "families/qfn/GeneratorController_QFN.h"
+#include "families/soic/GeneratorController_SOIC.h"
+#include "families/son/GeneratorController_SON.h"
 #include "host/src/HostClient.h"
 #include "shell/Form_Tessaly.h"
+#include "support/MessageTexts.h"
 #include "support/WizardAndBatch.h"
 #include "ui/HighDPI.h"
 #include "ui/XPCheckControls.h"
+#include "ui/XPCombo.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPGroups.h"
 #include "ui/XPLabels.h"
@@ -48,8 +58,9 @@ std::string MessagesText(const hostimpl::THostClient& Client) {
 }
 
 // Next through the family's pages from the active one: each page whose preview says the footprint
-// cannot be drawn, or that Next cannot leave, with what it says.
-std::vector<std::string> RefusingPages(TForm_Tessaly& Form) {
+// cannot be drawn, or that Next cannot leave, with what it says; with Warning, each page's messages
+// under its preview too.
+std::vector<std::string> RefusingPages(TForm_Tessaly& Form, std::vector<std::string>* Warning = nullptr) {
     std::vector<std::string> Refusing;
     const TWizardFlow& Flow = Form.Flow();
     for (int32_t Page = Flow.ActivePage(); Flow.IsGeneratorPage(Page); Page = Flow.ActivePage()) {
@@ -58,6 +69,10 @@ std::vector<std::string> RefusingPages(TForm_Tessaly& Form) {
             !Shown->Label_PreviewRefusal->isHidden())
             Refusing.push_back(Flow.Pages()[static_cast<size_t>(Page)].Caption + ": " +
                                Shown->Label_PreviewRefusal->text().toStdString());
+        if (Warning != nullptr && Shown != nullptr && Shown->Label_PreviewMessages != nullptr &&
+            !Shown->Label_PreviewMessages->isHidden())
+            Warning->push_back(Flow.Pages()[static_cast<size_t>(Page)].Caption + ": " +
+                               Shown->Label_PreviewMessages->text().toStdString());
         Form.Wizard()->GoForward();
         if (Flow.ActivePage() == Page) {
             Refusing.push_back(Flow.Pages()[static_cast<size_t>(Page)].Caption + ": Next refused");
@@ -80,10 +95,12 @@ TFamilyPage* NextToPageWith(TForm_Tessaly& Form, const char* Name) {
 }
 
 // Catches a family whose start values cannot be finished (a refusal met only at Finish, or a page
-// that refuses them on the way): each of the wizard's families, walked through every page with the
-// values it starts with, writes its footprint.
+// that refuses them on the way), or that a page warns of although they make a sound footprint:
+// each of the wizard's families, walked through every page with the values it starts with, writes
+// its footprint; only Chip Array's, whose lands reach past its courtyard, are warned of.
 TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
     size_t Families = 0;
+    std::set<std::string> Warned;
     for (int Row = 0;; ++Row) {
         const std::string Target = Folder.File("family" + std::to_string(Row));
         TForm_Tessaly Form(Target, false, true);
@@ -95,7 +112,12 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         Form.Wizard()->GoForward();
         Form.Wizard()->GoForward();
         ASSERT_TRUE(Form.Flow().IsGeneratorPage(Form.Flow().ActivePage())) << Name;
-        EXPECT_EQ(RefusingPages(Form), std::vector<std::string>{}) << Name;
+        std::vector<std::string> Warning;
+        EXPECT_EQ(RefusingPages(Form, &Warning), std::vector<std::string>{}) << Name;
+        if (!Warning.empty()) Warned.insert(Name);
+        if (Name != "Chip Array") {
+            EXPECT_EQ(Warning, std::vector<std::string>{}) << Name;
+        }
         Form.Wizard()->OnFinishClick(Form.Wizard());
         EXPECT_TRUE(Form.Flow().FootprintWritten()) << Name << ": " << MessagesText(*Client);
         const std::string Footprint = Form.Flow().SelectedGenerator()->Footprint();
@@ -103,6 +125,7 @@ TEST_F(WizardFamilyPagesTest, EveryFamilyFinishesWithItsStartValues) {
         EXPECT_TRUE(Library && Library->GetComponentByName(Footprint)) << Name << " " << Footprint;
     }
     EXPECT_EQ(Families, 30u);
+    EXPECT_EQ(Warned, std::set<std::string>{"Chip Array"});
 }
 
 // What is wrong with the controls of Parent and of the groups in it: two visible controls side by
@@ -675,11 +698,13 @@ TEST_F(WizardFamilyPagesTest, TheCheckOfARefusedPageAsksForNoModel) {
     EXPECT_EQ(Counting->Modeler->Asked, Asked);
 }
 
-// Catches Finish's box naming the package list's columns where the preview beside it names the
-// page's fields ("(columns Bmin, Bmax, PitchE, PitchD, X, Y)"), and the library made for the
-// refused footprint left open: offered as "Current PcbLib File" on the destination page, never
-// written, its lock file in the folder until the host ends.
-TEST_F(WizardFamilyPagesTest, AFinishRefusedForItsLandsSpeaksInCaptionsAndLeavesNoLibrary) {
+// Catches lands that overlap let past their page to a last page that says the wizard completed,
+// a box naming the package list's columns where the preview beside it names the page's fields
+// ("(columns Bmin, Bmax, PitchE, PitchD, X, Y)"), and a library made for the refused footprint left
+// open (offered as "Current PcbLib File" on the destination page, never written, its lock file in
+// the folder until the host ends): Next and Finish hold the page with the preview's words, and
+// nothing is written.
+TEST_F(WizardFamilyPagesTest, LandsThatOverlapHoldTheirPageInCaptionsAndLeaveNoLibrary) {
     TForm_Tessaly Form("", false, false);
     TFootprintGenerator* Generator = test::OpenFamily(Form, "QFN");
     ASSERT_NE(Generator, nullptr);
@@ -696,46 +721,272 @@ TEST_F(WizardFamilyPagesTest, AFinishRefusedForItsLandsSpeaksInCaptionsAndLeaves
     ASSERT_NE(Page, nullptr);
     test::TypeInto(Page->findChild<TXPEdit*>("ecBmax"), "0.6");  // wider than the pitch
     const std::string Preview = Page->Label_PreviewMessages->text().toStdString();
-    const std::string Written = "\u2022 The footprint cannot be written: ";
+    const std::string Written = "\u2022 The footprint cannot be written: its lands ";
     ASSERT_TRUE(Preview.starts_with(Written)) << Preview;
+    const std::string Box = std::string(cInvalidPageText) + "\n\nIts lands " + Preview.substr(Written.size());
 
+    Form.Wizard()->GoForward();
+    EXPECT_EQ(Flow.ActivePage(), Pins);
+    EXPECT_EQ(Client->Messages()->Lines().back().MessageText, Box);
     Form.Wizard()->OnFinishClick(Form.Wizard());
     ASSERT_FALSE(Flow.FootprintWritten());
-    EXPECT_EQ(
-        Client->Messages()->Lines().back().MessageText,
-        "The footprint \"" + Generator->Footprint() + "\" was not drawn: " + Preview.substr(Written.size()));
+    EXPECT_EQ(Client->Messages()->Lines().back().MessageText, Box);
     EXPECT_FALSE(std::filesystem::exists(Folder.File("lib.PcbLib")));
     EXPECT_FALSE(std::filesystem::exists(Folder.File("~$lib.PcbLib_loc")));
-    while (Flow.ActivePage() < Flow.DestinationPage()) Form.Wizard()->GoForward();
+    test::TypeInto(Page->findChild<TXPEdit*>("ecBmax"), "0.3");
+    while (Flow.ActivePage() < Flow.DestinationPage()) {
+        const int32_t Shown = Flow.ActivePage();
+        Form.Wizard()->GoForward();
+        ASSERT_GT(Flow.ActivePage(), Shown);
+    }
     EXPECT_FALSE(Flow.Destination().CurrentEnabled);
     EXPECT_EQ(Flow.Destination().Kind, TLibraryKind::eNewPcbLib);
 }
 
-// Catches a body that would stand upside down written by Finish, or refused in the words of a list
-// ("(columns Amax, A1min)") where the user has fields: the box and the preview name the heights
-// by their captions.
-TEST_F(WizardFamilyPagesTest, ABodyUpsideDownIsRefusedAtFinishInCaptions) {
-    TForm_Tessaly Form("", false, false);
-    TFootprintGenerator* Generator = test::OpenFamily(Form, "SOIC");
-    ASSERT_NE(Generator, nullptr);
-    TFamilyPage* Page = NextToPageWith(Form, "ecA1Min");
-    ASSERT_NE(Page, nullptr);
-    test::TypeInto(Page->findChild<TXPEdit*>("ecA1Min"), "0.1");
-    test::TypeInto(Page->findChild<TXPEdit*>("ecAmax"), "0.05");
-    const std::string Preview = Page->Label_PreviewRefusal->text().toStdString();
-    EXPECT_NE(Preview.find("its 3D body would stand upside down"), std::string::npos) << Preview;
-    EXPECT_NE(Preview.find("\"Maximum Height (A)\""), std::string::npos) << Preview;
+// Catches a word wider than its line cut at the label's edge (a footprint's name in the preview
+// panel at 1.5): a word wider than the line breaks within it, and only such a word.
+TEST_F(WizardFamilyPagesTest, AWordWiderThanItsLineBreaksWithinIt) {
+    const QFontMetrics Metrics(QApplication::font());
+    const QString Name = "QFN50P400X400X1_HS-15N";
+    const int Width = Metrics.horizontalAdvance(Name) / 2;
+    const QString Text = "The footprint \"" + Name + "\" is written";
+    const QString Broken = BreakableWords(Text, Metrics, Width);
+    EXPECT_EQ(QString(Broken).remove(QChar(0x200B)), Text);
+    EXPECT_LE(Metrics.boundingRect(QRect(0, 0, Width, 100000), Qt::TextWordWrap, Broken).width(), Width);
+    EXPECT_EQ(BreakableWords(Text, Metrics, Metrics.horizontalAdvance("\"" + Name + "\"")), Text);
+}
 
-    Form.Wizard()->OnFinishClick(Form.Wizard());
-    ASSERT_FALSE(Form.Flow().FootprintWritten());
-    const std::string Box = Client->Messages()->Lines().back().MessageText;
-    EXPECT_NE(
-        Box.find(
-            "The footprint \"" + Generator->Footprint() +
-            "\" was not drawn: its 3D body would stand upside down: its standoff height 0.10 is above its "
-            "overall height 0.05 (fields \"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")"),
-        std::string::npos)
-        << Box;
+// What a user does on one of a family's pages: the buttons clicked, the edits typed into and the
+// entries chosen in lists, in that order. The page is the first that has the first control named.
+struct TUserOnPage {
+    std::vector<const char*> Clicks;
+    std::vector<std::pair<const char*, const char*>> Edits;
+    std::vector<std::pair<const char*, int>> Choices = {};
+};
+
+// Next from the page shown up to the page with a control named Name: that page, or null.
+TFamilyPage* NextToPageWithControl(TForm_Tessaly& Form, const char* Name) {
+    for (int32_t Shown = Form.Flow().ActivePage(); Form.Flow().IsGeneratorPage(Shown);) {
+        auto* Frame = dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Shown)].Frame);
+        if (Frame != nullptr && Frame->findChild<QWidget*>(Name) != nullptr) return Frame;
+        Form.Wizard()->GoForward();
+        if (Form.Flow().ActivePage() == Shown) break;
+        Shown = Form.Flow().ActivePage();
+    }
+    return nullptr;
+}
+
+// The page's messages under its preview, one a line; none while it shows none.
+std::vector<std::string> PreviewMessages(const TFamilyPage& Page) {
+    std::vector<std::string> Lines;
+    if (!Page.Label_PreviewMessages->isHidden())
+        for (const QString& Line : Page.Label_PreviewMessages->text().split('\n'))
+            Lines.push_back(Line.toStdString());
+    return Lines;
+}
+
+// What the batch reports of a row whose generator Controller fills, written into a new library at
+// Path: each message with its kind.
+std::vector<std::string> BatchSays(hostimpl::THostClient& Client, TGeneratorController& Controller,
+                                   const test::TValues& Values, const std::string& Path) {
+    TPackage Row(1);
+    for (const auto& [Name, Value] : Values) Row.SetState_Value(Name, Value);
+    TMessageManager Messages;
+    if (!Controller.FillGeneratorFromPackage(&Messages, Row)) {
+        ADD_FAILURE() << "the row was not read: " << ::testing::PrintToString(test::MessageTexts(Messages));
+        return {};
+    }
+    Controller.Generator()->CalculateEverything();
+    const std::string Name = Controller.Generator()->Footprint();
+    Client.OpenDocument("PCBLIB", Path);
+    Controller.CreateFootprintFromPackage(&Messages, Name, GetPcbServer()->GetPCBLibraryByPath(Path), Row,
+                                          false, "");
+    return test::MessageTexts(Messages);
+}
+
+// Catches the wizard saying less than, or otherwise than, a list of the same values: a thermal pad
+// the name counts and the footprint lacks, or silkscreen over the lands' copper, told by the batch
+// and passed over in silence by the pages, the Finish box and the console; a 3D body that cannot
+// be drawn let past its page to a last page that says the wizard completed; a refusal said twice.
+// Each row is typed into the pages as a user types it and read by the batch as a list's row: the
+// pages say what the batch says, in their captions, under the preview of each page on and after
+// the one typed into, and Finish says it before it writes; what the batch refuses holds Next on
+// its page with the preview's words. A sound row says nothing new anywhere.
+TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
+    struct TCase {
+        const char* Family;
+        std::vector<TUserOnPage> Pages;
+        std::function<std::unique_ptr<TGeneratorController>()> MakeController;
+        test::TValues Row;  // the row of the same values
+        std::string Batch;  // its message of what was drawn, with its kind; empty: none
+        std::string Page;   // what the last page typed into says of the same; empty: nothing
+        bool Refused = false;
+    };
+    const test::TValues Soic = {
+        {"DensityLevel", "N"}, {"PinCount", "16"}, {"Pitch", "1.27"}, {"Hmin", "9.97"}, {"Hmax", "10.63"},
+        {"Lmin", "0.4"},       {"Lmax", "1.27"},   {"Bmin", "0.31"},  {"Bmax", "0.51"}, {"Emin", "7.4"},
+        {"Emax", "7.6"},       {"Dmin", "10.1"},   {"Dmax", "10.5"},  {"Amax", "2.65"}, {"AbsentPins", ""}};
+    const test::TValues Qfn = {
+        {"DensityLevel", "N"}, {"PinCountE", "3"}, {"PinCountD", "4"}, {"PitchE", "0.5"},
+        {"PitchD", "0.5"},     {"Emin", "3.85"},   {"Emax", "4.15"},   {"Dmin", "3.85"},
+        {"Dmax", "4.15"},      {"Lmin", "0.35"},   {"Lmax", "0.75"},   {"Bmin", "0.18"},
+        {"Bmax", "0.3"},       {"cmin", "0.2"},    {"cmax", "0.2"},    {"Pin1", "S2"}};
+    const test::TValues Son = {{"DensityLevel", "N"}, {"PinCount", "16"}, {"Pitch", "1.27"}, {"Emin", "7.4"},
+                               {"Emax", "7.6"},       {"Dmin", "10.1"},   {"Dmax", "10.5"},  {"Lmin", "0.4"},
+                               {"Lmax", "1.27"},      {"Bmin", "0.31"},   {"Bmax", "0.51"},  {"Amax", "2.65"},
+                               {"A1min", "0.1"},      {"AbsentPins", ""}};
+    const auto With = [](test::TValues Row, const test::TValues& More) {
+        Row.insert(Row.end(), More.begin(), More.end());
+        return Row;
+    };
+    const TUserOnPage ThermalPad = {
+        {"checkbox_ThermalPad"}, {{"ecE2min", "3"}, {"ecE2max", "3.2"}, {"ecD2min", "0"}, {"ecD2max", "0"}}};
+    // clang-format off
+    const TCase Cases[] = {
+        {"SOIC", {ThermalPad}, test::Make<TGeneratorController_SOIC>,
+         With(Soic, {{"A1min", "0.1"}, {"E2min", "3"}, {"E2max", "3.2"}, {"D2min", "0"}, {"D2max", "0"}}),
+         "Warning: The footprint \"SOIC127P1030X265_HS-17N\" was drawn, but it has no thermal pad, although its name "
+         "counts one (columns E2min, E2max, D2min, D2max)",
+         "it has no thermal pad, although its name counts one (fields \"Thermal Pad Range (E2), minimum\", "
+         "\"Thermal Pad Range (E2), maximum\", \"Thermal Pad Range (D2), minimum\", \"Thermal Pad Range (D2), maximum\")"},
+        {"QFN", {{{}, {{"ecE2min", "3"}, {"ecE2max", "3.2"}, {"ecD2min", "0"}, {"ecD2max", "0"}}}},
+         test::Make<TGeneratorController_QFN>,
+         With(Qfn, {{"Amax", "0.8"}, {"A1min", "0.01"}, {"E2min", "3"}, {"E2max", "3.2"}, {"D2min", "0"},
+                    {"D2max", "0"}}),
+         "Warning: The footprint \"QFN50P400X400X80_HS-15N\" was drawn, but it has no thermal pad, although its name "
+         "counts one (columns E2min, E2max, D2min, D2max)",
+         "it has no thermal pad, although its name counts one (fields \"Thermal Pad Range (E2), minimum\", "
+         "\"Thermal Pad Range (E2), maximum\", \"Thermal Pad Range (D2), minimum\", \"Thermal Pad Range (D2), maximum\")"},
+        {"SON", {{{}, {{"ecE2min", "0.9"}, {"ecE2max", "1.1"}, {"ecD2min", "1.5"}, {"ecD2max", "0"}}}},
+         test::Make<TGeneratorController_SON>,
+         With(Son, {{"E2min", "0.9"}, {"E2max", "1.1"}, {"D2min", "1.5"}, {"D2max", "0"}}),
+         "Warning: The footprint \"SON127P750X265_HS-17N\" was drawn, but it has no thermal pad, although its name "
+         "counts one (columns E2min, E2max, D2min, D2max)",
+         "it has no thermal pad, although its name counts one (fields \"Thermal Pad Range (E2), minimum\", "
+         "\"Thermal Pad Range (E2), maximum\", \"Thermal Pad Range (D2), minimum\", \"Thermal Pad Range (D2), maximum\")"},
+        // The first row of the example list: pin 1 in the centre of its top side, density level B.
+        {"BQFP",
+         {{{"RadioButton_CenterOfE"}, {{"ecDmin", "15.24"}, {"ecDmax", "15.49"}, {"ecAmax", "4.06"}, {"ecA1Min", "0.51"}}},
+          {{}, {{"ecBmin", "0.2"}, {"ecBmax", "0.3"}, {"ecLmin", "0.51"}, {"ecLmax", "0.76"}, {"ecPitch", "0.635"},
+                {"ecD1min", "12.57"}, {"ecD1max", "12.83"}, {"edNref", "68"}}},
+          {{}, {}, {{"cbDensityLevel", 1}}}},
+         test::Make<TGeneratorController_BQFP>,
+         {{"DensityLevel", "N"}, {"PinCount", "68"}, {"Pitch", "0.635"}, {"Dmin", "15.24"}, {"Dmax", "15.49"},
+          {"Lmin", "0.51"}, {"Lmax", "0.76"}, {"Bmin", "0.20"}, {"Bmax", "0.30"}, {"D1min", "12.57"},
+          {"D1max", "12.83"}, {"Amax", "4.06"}, {"A1min", "0.51"}, {"Pin1", "C"}},
+         "Warning: The footprint \"BQFPC64P1536X1536X406-68N\" was drawn, but its silkscreen crosses the copper of "
+         "its lands \"9\", \"10\", \"26\", \"27\", \"43\", \"44\", \"60\" and \"61\" (columns Dmin, Dmax)",
+         "its silkscreen crosses the copper of its lands \"9\", \"10\", \"26\", \"27\", \"43\", \"44\", \"60\" and "
+         "\"61\" (fields \"Lead Span Range (D), minimum\" of the page \"BQFP Package Overall Dimensions\", \"Lead Span "
+         "Range (D), maximum\" of the page \"BQFP Package Overall Dimensions\")"},
+        {"SOIC", {{{}, {{"ecA1Min", "3"}}}}, test::Make<TGeneratorController_SOIC>, With(Soic, {{"A1min", "3"}}),
+         "Error: Footprint \"SOIC127P1030X265-16N\" was not generated: The footprint \"SOIC127P1030X265-16N\" was not "
+         "drawn: its 3D body would stand upside down: its standoff height 3.00 is above its overall height 2.65 "
+         "(columns Amax, A1min)",
+         "Its 3D body would stand upside down: its standoff height 3.00 is above its overall height 2.65 (fields "
+         "\"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")",
+         true},
+        {"QFN", {{{}, {{"ecAmax", "0.01"}, {"ecA1Min", "0.01"}}}}, test::Make<TGeneratorController_QFN>,
+         With(Qfn, {{"Amax", "0.01"}, {"A1min", "0.01"}, {"E2min", "3.85"}, {"E2max", "4.15"}, {"D2min", "2.1"},
+                    {"D2max", "2.3"}}),
+         "Error: Footprint \"QFN50P400X400X1_HS-15N\" was not generated: The footprint \"QFN50P400X400X1_HS-15N\" was "
+         "not drawn: its 3D body has no height: its standoff height and its overall height both come to 0.01 "
+         "(columns Amax, A1min)",
+         "Its 3D body has no height: its standoff height and its overall height both come to 0.01 (fields "
+         "\"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")",
+         true},
+        // Sound: the start values, one typed as it stands.
+        {"SOIC", {{{}, {{"ecA1Min", "0.1"}}}}, test::Make<TGeneratorController_SOIC>, With(Soic, {{"A1min", "0.1"}}),
+         "", ""},
+    };
+    // clang-format on
+    for (size_t Row = 0; Row < std::size(Cases); ++Row) {
+        const TCase& Case = Cases[Row];
+        SCOPED_TRACE(std::string(Case.Family) + " " + (Case.Page.empty() ? "sound" : Case.Page));
+        // Each row from the family's start values: none stored by the rows before.
+        const std::shared_ptr<hostimpl::THostClient> Host =
+            test::UseHostWithWizardImages(Folder.File("row" + std::to_string(Row)));
+        // The batch, from the list's row.
+        const std::unique_ptr<TGeneratorController> Controller = Case.MakeController();
+        const std::vector<std::string> Batch =
+            BatchSays(*Host, *Controller, Case.Row, Folder.File("batch" + std::to_string(Row) + ".PcbLib"));
+        if (Case.Batch.empty()) {
+            for (const std::string& Said : Batch)
+                EXPECT_TRUE(!Said.starts_with("Error: Footprint") &&
+                            Said.find("was drawn, but") == std::string::npos)
+                    << Said;
+        } else {
+            EXPECT_NE(std::find(Batch.begin(), Batch.end(), Case.Batch), Batch.end())
+                << ::testing::PrintToString(Batch);
+        }
+
+        // The pages, typed into as a user types.
+        const std::string Target = Folder.File("said" + std::to_string(Row));
+        TForm_Tessaly Form(Target, false, true);
+        TFootprintGenerator* Generator = test::OpenFamily(Form, Case.Family);
+        ASSERT_NE(Generator, nullptr);
+        TWizardFlow& Flow = Form.Flow();
+        TFamilyPage* Page = nullptr;
+        for (const TUserOnPage& User : Case.Pages) {
+            const char* First = !User.Clicks.empty()  ? User.Clicks[0]
+                                : !User.Edits.empty() ? User.Edits[0].first
+                                                      : User.Choices[0].first;
+            Page = NextToPageWithControl(Form, First);
+            ASSERT_NE(Page, nullptr) << First;
+            for (const char* Name : User.Clicks) {
+                auto* Button = Page->findChild<QWidget*>(Name);
+                QTest::mouseClick(Button, Qt::LeftButton, {}, QPoint(6, Button->height() / 2));
+            }
+            for (const auto& [Name, Text] : User.Edits) test::TypeInto(Page->findChild<TXPEdit*>(Name), Text);
+            for (const auto& [Name, Index] : User.Choices)
+                Page->findChild<TXPComboBox*>(Name)->SetItemIndex(Index);
+        }
+        const int32_t Typed = Flow.ActivePage();
+        if (Case.Refused) {
+            EXPECT_EQ(PreviewReasons(*Page).join('\n').toStdString(), Case.Page);
+            const std::string Box = std::string(cInvalidPageText) + "\n\n" + Case.Page;
+            Form.Wizard()->GoForward();
+            EXPECT_EQ(Flow.ActivePage(), Typed);
+            EXPECT_EQ(Host->Messages()->Lines().back().MessageText, Box);
+            Form.Wizard()->OnFinishClick(Form.Wizard());
+            EXPECT_FALSE(Flow.FootprintWritten());
+            EXPECT_EQ(Host->Messages()->Lines().back().MessageText, Box);
+            continue;
+        }
+        std::vector<std::string> Said;
+        if (!Case.Page.empty()) Said.push_back("\u2022 The footprint is written, but " + Case.Page);
+        EXPECT_EQ(PreviewMessages(*Page), Said);
+        // Each later page that shows the footprint says it too, in its own words; Finish says it
+        // before it writes.
+        const std::string Words = Case.Page.substr(0, Case.Page.find(" (fields"));
+        while (Flow.IsGeneratorPage(Flow.ActivePage() + 1)) {
+            Form.Wizard()->GoForward();
+            const TFamilyPage* Later = ShownPage(Form);
+            ASSERT_NE(Later, nullptr);
+            if (Later->Panel_Preview == nullptr) continue;  // a page without the footprint
+            EXPECT_TRUE(Later->Label_PreviewRefusal->isHidden());
+            const std::vector<std::string> There = PreviewMessages(*Later);
+            EXPECT_EQ(There.size(), Said.size()) << ::testing::PrintToString(There);
+            if (!Said.empty() && !There.empty()) {
+                EXPECT_TRUE(There[0].starts_with("\u2022 The footprint is written, but " + Words))
+                    << There[0];
+            }
+        }
+        const size_t Before = Host->Messages()->Lines().size();
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        EXPECT_TRUE(Flow.FootprintWritten());
+        std::vector<std::string> Boxes;
+        for (size_t Line = Before; Line < Host->Messages()->Lines().size(); ++Line)
+            Boxes.push_back(Host->Messages()->Lines()[Line].MessageText);
+        if (Case.Page.empty()) {
+            EXPECT_EQ(Boxes, std::vector<std::string>{});
+        } else {
+            ASSERT_FALSE(Boxes.empty());
+            EXPECT_TRUE(Boxes[0].starts_with("The footprint \"" + Generator->Footprint() +
+                                             "\" is written, but " + Words))
+                << Boxes[0];
+        }
+    }
 }
 
 }  // namespace

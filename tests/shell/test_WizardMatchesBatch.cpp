@@ -60,9 +60,10 @@
 namespace tessaly {
 namespace {
 
+using test::Make;
 using test::SavedLines;
+using test::TValues;
 using test::TypeInto;
-using TValues = std::vector<std::pair<std::string, std::string>>;
 
 class WizardMatchesBatchTest : public test::TWizardHostTest {};
 
@@ -235,11 +236,6 @@ TEST_P(TypedFamilyTest, TypedPagesGiveTheBatchRowsFootprint) {
     const auto WizardLines = SavedLines(Target + ".PcbLib", WizardName);
     ASSERT_FALSE(WizardLines.empty());
     EXPECT_EQ(WizardLines, SavedLines(BatchPath, BatchName));
-}
-
-template <class TController>
-std::unique_ptr<TGeneratorController> Make() {
-    return TGeneratorController::Make<TController>();
 }
 
 // clang-format off

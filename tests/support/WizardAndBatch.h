@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/controllers/GeneratorController_BaseType.h"
@@ -29,6 +30,15 @@
 #include "ui/XPWizard.h"
 
 namespace tessaly::test {
+
+// A package list's row, or what is typed into a page: names and texts, in order.
+using TValues = std::vector<std::pair<std::string, std::string>>;
+
+// A new batch controller of the class TController.
+template <class TController>
+std::unique_ptr<TGeneratorController> Make() {
+    return TGeneratorController::Make<TController>();
+}
 
 // The program's one QApplication, made on first use unless there is one.
 inline QApplication& WizardTestApplication() {

@@ -4,11 +4,14 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
+#include <QStyleOptionSlider>
 #include <QVariant>
 #include <algorithm>
 #include <cctype>
@@ -46,6 +49,11 @@ constexpr int cRowHeight = 21;
 
 // How much of the preview panel messages at its foot may take: three fifths.
 constexpr int cMessagesShare = 3, cMessagesShareOf = 5;
+// Round their lines, inside the area that holds them: room for its rule above and its focus mark.
+constexpr int cMessagesPadding = 4;
+constexpr const char* cMessagesBackground = "#20242C";
+constexpr const char* cMessagesText = "#FFC870";
+constexpr const char* cMessagesRule = "#606060";
 
 constexpr const char* cCaptionProperty = "caption";
 // A picture's image as loaded, and the size it was last drawn at.
@@ -53,6 +61,74 @@ constexpr const char* cPictureSourceProperty = "pictureSource";
 constexpr const char* cPictureSizeProperty = "pictureSize";
 // The caption a control was built with, when the page captions it anew: the checks keep that name.
 constexpr const char* cSymbolProperty = "symbol";
+
+// The messages' scroll bar: the base look, with a slider that stands out from its groove, which
+// the base look draws in two pale greys hard to tell apart beside the dark messages.
+class TMessagesBarStyle : public QProxyStyle {
+public:
+    void drawComplexControl(ComplexControl Control, const QStyleOptionComplex* Option, QPainter* Painter,
+                            const QWidget* Widget) const override {
+        QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
+        const auto* Bar = qstyleoption_cast<const QStyleOptionSlider*>(Option);
+        if (Control != CC_ScrollBar || Bar == nullptr || !(Bar->subControls & SC_ScrollBarSlider)) return;
+        const QRect Slider = subControlRect(CC_ScrollBar, Bar, SC_ScrollBarSlider, Widget);
+        if (Slider.isEmpty()) return;
+        const bool Held = (Bar->state & State_Sunken) && (Bar->activeSubControls & SC_ScrollBarSlider);
+        const bool Hovered = (Bar->state & State_MouseOver) && (Bar->activeSubControls & SC_ScrollBarSlider);
+        Painter->save();
+        Painter->setPen(QColor("#5A5A5A"));
+        Painter->setBrush(QColor(Held ? "#7A7A7A" : Hovered ? "#B0B0B0" : "#989898"));
+        Painter->drawRect(Slider.adjusted(1, 0, -2, -1));
+        Painter->restore();
+    }
+};
+
+// The area the messages scroll in: whole lines within a padding, a rule above them, and a mark
+// round them while it has the keyboard. A slider dragged comes to rest on a whole line.
+class TMessagesArea : public QScrollArea {
+public:
+    explicit TMessagesArea(QWidget* Parent) : QScrollArea(Parent) {
+        setFrameShape(QFrame::NoFrame);
+        setViewportMargins(cMessagesPadding, cMessagesPadding, cMessagesPadding, cMessagesPadding);
+        viewport()->setAutoFillBackground(false);
+        auto* Style = new TMessagesBarStyle;
+        Style->setParent(this);
+        verticalScrollBar()->setStyle(Style);
+        connect(verticalScrollBar(), &QScrollBar::sliderReleased, this, [this] {
+            QScrollBar* Bar = verticalScrollBar();
+            const int Step = std::max(1, Bar->singleStep());
+            Bar->setValue((Bar->value() + Step / 2) / Step * Step);
+        });
+    }
+
+protected:
+    // The area's own paint (its padding); the viewport's goes to paintEvent.
+    bool event(QEvent* Event) override {
+        if (Event->type() != QEvent::Paint) return QScrollArea::event(Event);
+        QPainter Painter(this);
+        Painter.fillRect(rect(), QColor(cMessagesBackground));
+        Painter.fillRect(0, 0, width(), 1, QColor(cMessagesRule));
+        if (hasFocus()) {
+            Painter.setPen(QPen(QColor(cMessagesText), 1, Qt::DotLine));
+            Painter.drawRect(viewport()->geometry().adjusted(-2, -2, 1, 1));
+        }
+        return true;
+    }
+    void focusInEvent(QFocusEvent* Event) override {
+        QScrollArea::focusInEvent(Event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* Event) override {
+        QScrollArea::focusOutEvent(Event);
+        update();
+    }
+};
+
+// A message as the start of a line: its first letter a capital.
+std::string Capitalized(std::string Text) {
+    if (!Text.empty()) Text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Text[0])));
+    return Text;
+}
 
 }  // namespace
 
@@ -76,6 +152,27 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component) {
 
 TPagePicture FixedPicture(const char* Resource, bool Png) {
     return {[Name = std::string(Resource)] { return Name; }, Png};
+}
+
+QString BreakableWords(const QString& Text, const QFontMetrics& Metrics, int Width) {
+    QString Result;
+    Result.reserve(Text.size());
+    for (qsizetype At = 0; At < Text.size();) {
+        qsizetype End = At;
+        while (End < Text.size() && !Text[End].isSpace()) ++End;
+        const QString Word = Text.mid(At, End - At);
+        if (Metrics.horizontalAdvance(Word) <= Width) {
+            Result += Word;
+        } else {
+            for (const QChar Letter : Word) {
+                Result += Letter;
+                Result += QChar(0x200B);
+            }
+        }
+        while (End < Text.size() && Text[End].isSpace()) Result += Text[End++];
+        At = End;
+    }
+    return Result;
 }
 
 QString LengthText(long double Value) { return QString::fromStdString(LengthToStr(Value, false)); }
@@ -163,12 +260,10 @@ TFamilyPage::TFamilyPage(TFamilyGeneratorBase& AGenerator, bool APreview, int AH
         Label_PreviewMessages->setWordWrap(true);
         Label_PreviewMessages->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         Label_PreviewMessages->setTextFormat(Qt::PlainText);
-        Label_PreviewMessages->setMargin(4);
         Label_PreviewMessages->setStyleSheet(
-            "QLabel { color: #FFC870; background: #20242C; border-top: 1px solid #606060; }");
-        Scroll_PreviewMessages = new QScrollArea(Panel_Preview);
+            QString("QLabel { color: %1; background: %2; }").arg(cMessagesText, cMessagesBackground));
+        Scroll_PreviewMessages = new TMessagesArea(Panel_Preview);
         Scroll_PreviewMessages->setObjectName("Scroll_PreviewMessages");
-        Scroll_PreviewMessages->setFrameShape(QFrame::NoFrame);
         Scroll_PreviewMessages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Scroll_PreviewMessages->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         Scroll_PreviewMessages->setWidget(Label_PreviewMessages);
@@ -207,26 +302,36 @@ void TFamilyPage::DrawModel() {
     // says why instead of letting the refusal escape through the event loop.
     try {
         TLandFaults Lands;
-        GenerateFootprintPreview(FGenBase, &Lands);
+        std::vector<TFieldText> Warnings;
+        const TLandColumns Named = LandColumnsShown(FGenBase, this);
+        GenerateFootprintPreview(FGenBase, &Lands, &Warnings, &Named);
         Label_PreviewRefusal->hide();
-        // What the footprint shown would be refused or warned for when it is written.
+        // What the footprint shown would be refused or warned for when it is written, by the checks
+        // of a footprint written.
         if (Lands.Refusal)
             Messages.push_back("The footprint cannot be written: " + LandFaultWords(*Lands.Refusal));
-        for (const std::string& Text : LandWarningWords(Lands))
-            Messages.push_back("The footprint is written, but " + Text);
+        for (const TFieldText& Text : Warnings)
+            Messages.push_back("The footprint is written, but " + InPageWords(Text));
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
         std::vector<std::string> Reasons = FaultReasons();
-        if (Reasons.empty()) {
-            // The drawing's own refusal keeps its columns, to be named by their captions.
-            const auto* Drawn = dynamic_cast<const EFootprintOutputError*>(&Error);
-            Reasons.push_back(Drawn != nullptr ? InPageWords(Drawn->FieldText()) : Error.what());
-        }
-        Label_PreviewRefusal->setText("The footprint cannot be drawn:\n" + MessageLines(Reasons));
+        if (Reasons.empty()) Reasons.push_back(DrawingRefusalWords(Error));
+        FPreviewRefusal = "The footprint cannot be drawn:\n" + MessageLines(Reasons);
+        Label_PreviewRefusal->setText(FPreviewRefusal);
         Label_PreviewRefusal->show();
         Label_PreviewRefusal->raise();
     }
     ShowPreviewMessages(Messages);
+}
+
+std::string TFamilyPage::DrawingRefusalWords(const std::exception& Error) const {
+    // The head above says that the footprint cannot be drawn: the reason alone, once.
+    if (const auto* Drawn = dynamic_cast<const EFootprintNotDrawnError*>(&Error))
+        return Capitalized(InPageWords(Drawn->Reason()));
+    // Other refusals keep their columns, to be named by their captions.
+    if (const auto* Refused = dynamic_cast<const EFootprintOutputError*>(&Error))
+        return InPageWords(Refused->FieldText());
+    return Error.what();
 }
 
 QString TFamilyPage::MessageLines(const std::vector<std::string>& Lines) {
@@ -241,7 +346,8 @@ void TFamilyPage::ShowPreviewMessages(const std::vector<std::string>& Lines) {
         Label_PreviewMessages->hide();
         Scroll_PreviewMessages->hide();
     } else {
-        Label_PreviewMessages->setText(MessageLines(Lines));
+        FPreviewMessages = MessageLines(Lines);
+        Label_PreviewMessages->setText(FPreviewMessages);
         Label_PreviewMessages->show();
         Scroll_PreviewMessages->show();
         Scroll_PreviewMessages->raise();
@@ -262,20 +368,26 @@ int TFamilyPage::DrawingFloor() const {
     const int Below = std::max(0, FNaturalSize.height() - (N.y() + N.height()));
     const QSize Contents(N.width() - Frame.width(),
                          std::max(N.height(), height() - Below - N.y()) - Frame.height());
-    const int Messages = std::min(Label_PreviewMessages->heightForWidth(Contents.width()),
-                                  Contents.height() * cMessagesShare / cMessagesShareOf);
+    const int Messages =
+        std::min(2 * cMessagesPadding + MessageLinesHeight(Contents.width() - 2 * cMessagesPadding),
+                 Contents.height() * cMessagesShare / cMessagesShareOf);
     const double Share = std::min(1.0, double(width()) / FNaturalSize.width());
     return static_cast<int>(std::lround((Contents.height() - Messages) * Share));
 }
 
+int TFamilyPage::MessageLinesHeight(int Width) const {
+    const int Line = std::max(1, QFontMetrics(Label_PreviewMessages->font()).lineSpacing());
+    const int Text = Label_PreviewMessages->heightForWidth(std::max(1, Width));
+    return (Text + Line - 1) / Line * Line;
+}
+
 int TFamilyPage::MessagesHeight(QSize Contents) const {
     if (Label_PreviewMessages->isHidden()) return 0;
-    const int Needed = Label_PreviewMessages->heightForWidth(Contents.width());
+    const int Around = 2 * cMessagesPadding;
+    const int Needed = Around + MessageLinesHeight(Contents.width() - Around);
     const int Room = Contents.height() - DrawingFloor();
     if (Needed <= Room) return Needed;
     // Whole lines to scroll through, a few at least wherever the panel stands.
-    const QMargins Margins = Label_PreviewMessages->contentsMargins();
-    const int Around = 2 * Label_PreviewMessages->margin() + Margins.top() + Margins.bottom();
     const int Line = std::max(1, QFontMetrics(Label_PreviewMessages->font()).lineSpacing());
     const int Lines =
         std::max((Room - Around) / Line,
@@ -285,23 +397,29 @@ int TFamilyPage::MessagesHeight(QSize Contents) const {
 
 void TFamilyPage::FitPreviewLabels() {
     const QRect Contents = Panel_Preview->contentsRect();
+    int Room = 0;
     if (!Label_PreviewMessages->isHidden()) {
+        const int Inner = Contents.width() - 2 * cMessagesPadding;
+        const int Bar = Scroll_PreviewMessages->verticalScrollBar()->sizeHint().width();
+        // A word too wide for the lines beside the bar breaks, whether or not the bar shows.
+        Label_PreviewMessages->setText(
+            BreakableWords(FPreviewMessages, QFontMetrics(Label_PreviewMessages->font()), Inner - Bar));
         const int Height = MessagesHeight(Contents.size());
-        const bool Scrolls = Height < Label_PreviewMessages->heightForWidth(Contents.width());
+        Room = Height - 2 * cMessagesPadding;
+        const bool Scrolls = Room < MessageLinesHeight(Inner);
         Scroll_PreviewMessages->setVerticalScrollBarPolicy(Scrolls ? Qt::ScrollBarAlwaysOn
                                                                    : Qt::ScrollBarAlwaysOff);
         Scroll_PreviewMessages->resize(Contents.width(), Height);
-        // Whole within the scroll area's width, beside its bar where it scrolls.
-        const int Width = Contents.width() -
-                          (Scrolls ? Scroll_PreviewMessages->verticalScrollBar()->sizeHint().width() : 0);
-        Label_PreviewMessages->resize(Width, Label_PreviewMessages->heightForWidth(Width));
+        // Whole within the scroll area's width, beside its bar where it scrolls; as high as its whole
+        // lines, so that the bar comes to rest on whole lines at both ends.
+        const int Width = std::max(1, Inner - (Scrolls ? Bar : 0));
+        Label_PreviewMessages->resize(Width, MessageLinesHeight(Width));
     }
     AlignControls(Panel_Preview);
     // The bar's reach follows the text and the room as they are now, whether or not the area
     // was shown when either changed.
     if (!Label_PreviewMessages->isHidden()) {
         QScrollBar* Bar = Scroll_PreviewMessages->verticalScrollBar();
-        const int Room = Scroll_PreviewMessages->viewport()->height();
         Bar->setRange(0, std::max(0, Label_PreviewMessages->height() - Room));
         Bar->setPageStep(Room);
         Bar->setSingleStep(QFontMetrics(Label_PreviewMessages->font()).lineSpacing());
@@ -310,6 +428,8 @@ void TFamilyPage::FitPreviewLabels() {
     const QRect Above = Panel_Preview->rect().adjusted(
         6, 6, -6, -6 - (Scroll_PreviewMessages->isHidden() ? 0 : Scroll_PreviewMessages->height()));
     Label_PreviewRefusal->setGeometry(Above);
+    Label_PreviewRefusal->setText(
+        BreakableWords(FPreviewRefusal, QFontMetrics(Label_PreviewRefusal->font()), Above.width()));
 }
 
 TFamilyPage::TShownValue TFamilyPage::CaptionOf(std::string_view Name, const void* Field,
@@ -433,11 +553,18 @@ std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
     return LandFaultWords(FGenBase, this, Fault);
 }
 
-std::vector<std::string> TFamilyPage::LandWarningWords(const TLandFaults& Lands) const {
-    std::vector<std::string> Texts;
-    for (const TFieldText& Text : LandWarningTexts(Lands, LandColumnsShown(FGenBase, this)))
-        Texts.push_back(InPageWords(Text));
-    return Texts;
+std::vector<std::string> TFamilyPage::DrawnWarningWords(TFamilyGeneratorBase& Generator,
+                                                        const TFamilyPage* Shown) {
+    std::vector<TFieldText> Warnings;
+    const TLandColumns Named = LandColumnsShown(Generator, Shown);
+    try {
+        CheckFootprintDrawing(Generator, nullptr, &Warnings, &Named);
+    } catch (const std::exception&) {
+        return {};
+    }
+    std::vector<std::string> Words;
+    for (const TFieldText& Text : Warnings) Words.push_back(InFamilyWords(Generator, Shown, Text));
+    return Words;
 }
 
 void TFamilyPage::ClearFootprintPreview() {
@@ -493,25 +620,63 @@ std::vector<std::string> TFamilyPage::FaultReasons() const {
     // Drawn first: what the drawing's own checks report joins the refusals.
     const TLandFaults Lands = FindLandFaultsOfRefusedValues(FGenBase);
     std::vector<std::string> Reasons = RefusalReasons();
-    if (Lands.Refusal) {
-        std::string Text = LandFaultWords(*Lands.Refusal);
-        if (!Text.empty()) Text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(Text[0])));
-        Reasons.push_back(std::move(Text));
-    }
+    if (Lands.Refusal) Reasons.push_back(Capitalized(LandFaultWords(*Lands.Refusal)));
     return Reasons;
 }
 
 void TFamilyPage::Recalculate() {
     Calculate();
-    if (!FGenBase.CalculationRefused()) return;
+    if (!FGenBase.CalculationRefused()) {
+        RefuseUndrawnFootprint();
+        return;
+    }
     // The box, Next and Finish say what the preview says.
     std::string Text;
     for (const std::string& Reason : FaultReasons()) Text += (Text.empty() ? "" : "\n") + Reason;
     throw std::invalid_argument(Text.empty() ? "the values cannot make a footprint" : Text);
 }
 
+std::optional<TFieldText> TFamilyPage::UndrawnReason() const {
+    TLandFaults Lands;
+    try {
+        if (!CheckFootprintDrawing(FGenBase, &Lands)) return std::nullopt;
+    } catch (const EFootprintNotDrawnError& Error) {
+        return Error.Reason();
+    } catch (const EFootprintOutputError& Error) {
+        return Error.FieldText();
+    }
+    if (Lands.Refusal) return LandFaultText(*Lands.Refusal, LandColumnsShown(FGenBase, this));
+    return std::nullopt;
+}
+
+void TFamilyPage::RefuseUndrawnFootprint() const {
+    const std::optional<TFieldText> Reason = UndrawnReason();
+    if (!Reason) return;
+    // Fields of other pages may be on the way to being mended there: those pages hold the user.
+    const std::vector<std::string> Names = Reason->Names();
+    if (std::none_of(Names.begin(), Names.end(), [this](const std::string& Name) {
+            return NamingPage(FGenBase, this, Name).Page == this;
+        }))
+        return;
+    // The words of the preview beside it.
+    throw std::invalid_argument(Capitalized(InPageWords(*Reason)));
+}
+
+std::string TFamilyPage::UnwrittenReason() const {
+    std::string Text;
+    if (FGenBase.CalculationRefused()) {
+        for (const std::string& Reason : FaultReasons()) Text += (Text.empty() ? "" : "\n") + Reason;
+        return Text.empty() ? "the values cannot make a footprint" : Text;
+    }
+    if (const std::optional<TFieldText> Reason = UndrawnReason()) Text = Capitalized(InPageWords(*Reason));
+    return Text;
+}
+
 void TFamilyPage::RefuseOwnCounts() const {
-    if (!FGenBase.CalculationRefused()) return;
+    if (!FGenBase.CalculationRefused()) {
+        RefuseUndrawnFootprint();
+        return;
+    }
     for (const TFieldText& Reason : FGenBase.Refusals())
         for (const std::string& Name : Reason.Names()) {
             const TNamingPage Naming = NamingPage(FGenBase, this, Name);

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -24,6 +25,7 @@
 #include "ui/FormSupport.h"
 #include "ui/UiTypes.h"
 
+class QFontMetrics;
 class QLabel;
 class QScrollArea;
 
@@ -54,6 +56,10 @@ QWidget* PreviewWidgetOf(TExternalFormComponent* Component);
 // A message of the family's checks in the words of its pages: each field it names with the
 // caption of the page that shows it (see TFamilyPage::InPageWords).
 std::string InFamilyWords(TFamilyGeneratorBase& Generator, const TFieldText& Message);
+
+// Text whose words too wide for a line of Width break where the line ends, instead of running
+// past it (a footprint's name in a narrow panel): a zero-width space after each of their letters.
+QString BreakableWords(const QString& Text, const QFontMetrics& Metrics, int Width);
 
 // A length edit's text and back: "1.27mm"; a bare number counts as millimetres.
 QString LengthText(long double Value);
@@ -171,14 +177,15 @@ public:
 
     TXPExtPanel* Panel_Preview = nullptr;
     TXPLabel* Label_Preview = nullptr;
-    // Over the preview while the footprint cannot be drawn: the values refused and their rules, one
-    // a line.
+    // Over the preview while the footprint cannot be drawn: why, each reason once, one a line.
     QLabel* Label_PreviewRefusal = nullptr;
     // At the foot of the preview panel, above which the preview then shrinks, while there is
-    // something to say about the footprint it shows (lands past the courtyard, lands that overlap)
-    // or about the values the family starts from: one message a line.
+    // something to say about the footprint it shows (what it would be refused or warned for when
+    // written: lands that overlap or reach past the courtyard, silkscreen over copper, a thermal pad
+    // left out ...) or about the values the family starts from: one message a line.
     QLabel* Label_PreviewMessages = nullptr;
-    // Holds them: a text longer than the room the drawing leaves it scrolls, whole.
+    // Holds them: a text longer than the room the drawing leaves it scrolls, whole lines at its
+    // edges, with a mark round it while it has the keyboard.
     QScrollArea* Scroll_PreviewMessages = nullptr;
 
     // Message in the words of the page: each field it names by the caption of its control on this
@@ -207,7 +214,16 @@ public:
     // family's page that shows it.
     static std::string LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
                                       const TLandFault& Fault);
-    std::vector<std::string> LandWarningWords(const TLandFaults& Lands) const;
+    // Why the footprint the records make now cannot be written, whichever page's fields make it so,
+    // in this page's words, a reason a line: the values refused, a 3D body upside down, lands that
+    // overlap. Empty when it can be: the wizard goes on past the family's last page only then.
+    std::string UnwrittenReason() const;
+    // What the footprint the records make now would be warned for when written (lands past the
+    // courtyard, silkscreen over copper, a thermal pad its name counts left out ...), each in the
+    // words of Shown as InFamilyWords gives them, found by drawing it as the preview does. None when
+    // it cannot be drawn: writing it says why.
+    static std::vector<std::string> DrawnWarningWords(TFamilyGeneratorBase& Generator,
+                                                      const TFamilyPage* Shown);
 
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }
@@ -245,9 +261,12 @@ protected:
     // is read when an edit is left, on Tab or Enter, and in ValidatePage.
     virtual void NormalizeCounts() {}
     // The page's chain; input it refuses counts as invalid page data (raises), so the page stays.
+    // So does a footprint the values read make but that cannot be written (a 3D body upside down,
+    // lands that overlap) for a field this page shows (RefuseUndrawnFootprint).
     void Recalculate();
     // Raises, as Recalculate does, when the last calculation refused a whole number typed on this
-    // page (a pin count): a page that lets refused values pass still holds the user on those.
+    // page (a pin count), or the footprint cannot be written for a field of this page: a page that
+    // lets refused values pass still holds the user on those.
     void RefuseOwnCounts() const;
 
     // The caption a message gives Control's value: its label, for a range's edits the range's label
@@ -365,10 +384,23 @@ private:
     static TLandColumns LandColumnsShown(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown);
     // Texts one a line, each marked as the start of a message.
     static QString MessageLines(const std::vector<std::string>& Lines);
+    // Why the footprint the records make now cannot be written, with the fields to look at: what
+    // drawing it raises, or the lands' refusal; none when it can be, or without a PCB server.
+    std::optional<TFieldText> UndrawnReason() const;
+    // Raises with UndrawnReason in the page's words where it names a field this page shows: the
+    // page whose fields make the footprint one that cannot be written holds the user.
+    void RefuseUndrawnFootprint() const;
+    // What the drawing of the preview raised, in the page's words: its reason alone where it keeps
+    // one.
+    std::string DrawingRefusalWords(const std::exception& Error) const;
     // At the foot of the preview panel, which gives up the room they need; none hides them.
     void ShowPreviewMessages(const std::vector<std::string>& Lines);
     // The messages and the refusal within the panel as it is now.
     void FitPreviewLabels();
+    // The texts they show, before a word too long for its line is made to break.
+    QString FPreviewRefusal, FPreviewMessages;
+    // The height of the messages' lines at Width: whole lines.
+    int MessageLinesHeight(int Width) const;
     // The height of the messages in a panel of that inner size: all they need, as far as the
     // drawing above them keeps DrawingFloor; past that they scroll.
     int MessagesHeight(QSize Contents) const;
