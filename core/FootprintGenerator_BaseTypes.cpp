@@ -176,6 +176,9 @@ void TFootprintGenerator::MessageReported(TMessageType, const TFieldText&) {}
 void TFootprintGenerator::AddMessage(TMessageType AType, std::string_view APrefix,
                                      const TFieldText& AFieldMessage, int32_t AMessageID) {
     MessageReported(AType, AFieldMessage);
+    if (AType == eWarning && AMessageID == cMessageID_CalculationProblem && FWarningsTold != nullptr &&
+        std::find(FWarningsTold->begin(), FWarningsTold->end(), AFieldMessage) == FWarningsTold->end())
+        FWarningsTold->push_back(AFieldMessage);
     const std::string_view AMessage = AFieldMessage.Text();
     if (FMessageManager == nullptr) return;
     // The list stores APrefix + AMessage; compared in its two parts, without joining them.

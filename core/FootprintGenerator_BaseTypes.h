@@ -179,6 +179,10 @@ public:
 
     // Links the message list that calculation messages go to; null unlinks. Not owned.
     void SetMessageManager(TMessageManager* AMessageManager) { FMessageManager = AMessageManager; }
+    // While set, each warning of a calculation problem (cMessageID_CalculationProblem) reported is
+    // also added to AInto, once: what a drawing told of what it drew, for the wizard's pages, which
+    // have no list. Null stops it. Not owned.
+    void SetWarningsTold(std::vector<TFieldText>* AInto) { FWarningsTold = AInto; }
     // Forward a calculation message to the linked list, unless the same kind, text and code is
     // already listed there (a family's chain may repeat a step). Dropped without a linked list.
     // A message that names fields keeps them as data (TFieldText) for the pages; the list gets its
@@ -231,6 +235,7 @@ private:
     long double FOriginX = 0;
     long double FOriginY = 0;
     TMessageManager* FMessageManager = nullptr;
+    std::vector<TFieldText>* FWarningsTold = nullptr;
     std::string FSavedModelParamters;  // parameters of the last STEP model made
     TStoreMode FStoreMode = eStoreMode_OptionsStore;
     bool FExported = false;

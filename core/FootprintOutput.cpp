@@ -208,16 +208,33 @@ bool DrawFreeStanding(TFootprintGenerator& Generator,
     return true;
 }
 
-// What was drawn into Component would be refused or warned for when written: into Lands and
-// Warnings, each where given.
-void FindDrawnFaults(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component,
-                     TLandFaults* Lands, std::vector<TFieldText>* Warnings, const TLandColumns* Named) {
-    if (Lands == nullptr && Warnings == nullptr) return;
-    const TLandFaults Faults = CheckDrawnLands(Generator, Component);
-    if (Warnings != nullptr)
-        *Warnings = DrawnWarnings(Generator, Component, Faults,
-                                  Named != nullptr ? *Named : LandColumnsGiven(Generator));
-    if (Lands != nullptr) *Lands = Faults;
+// Draws as DrawFreeStanding does, then finds what was drawn would be refused or warned for when
+// written, into Lands and Warnings, each where given, before Use.
+bool DrawAndCheck(TFootprintGenerator& Generator, TLandFaults* Lands, std::vector<TDrawnWarning>* Warnings,
+                  const TLandColumns* Named,
+                  const std::function<void(const HostRef<host::IPCB_LibComponent>&)>& Use) {
+    std::vector<TFieldText> Told;
+    struct TListening {
+        TFootprintGenerator& Generator;
+        ~TListening() { Generator.SetWarningsTold(nullptr); }
+    } Listening{Generator};
+    if (Warnings != nullptr) Generator.SetWarningsTold(&Told);
+    return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
+        Generator.SetWarningsTold(nullptr);
+        if (Lands != nullptr || Warnings != nullptr) {
+            const TLandFaults Faults = CheckDrawnLands(Generator, Component);
+            if (Warnings != nullptr) {
+                Warnings->clear();
+                for (TFieldText& Text : Told) Warnings->push_back({std::move(Text), true});
+                for (TFieldText& Text :
+                     DrawnWarnings(Generator, Component, Faults,
+                                   Named != nullptr ? *Named : LandColumnsGiven(Generator)))
+                    Warnings->push_back({std::move(Text), false});
+            }
+            if (Lands != nullptr) *Lands = Faults;
+        }
+        if (Use) Use(Component);
+    });
 }
 
 }  // namespace
@@ -284,21 +301,19 @@ void SetDocumentDisplayName(const std::string& FileName, const std::string& Disp
 }
 
 bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands,
-                              std::vector<TFieldText>* Warnings, const TLandColumns* Named) {
+                              std::vector<TDrawnWarning>* Warnings, const TLandColumns* Named) {
     const HostRef<host::IPCB_ComponentPainterView> Painter =
         Generator.ModelPainter().As<host::IPCB_ComponentPainterView>();
     if (!Painter) return false;
-    return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
-        FindDrawnFaults(Generator, Component, Lands, Warnings, Named);
-        Painter->SetComponentByHandle_1(Component);
-    });
+    return DrawAndCheck(Generator, Lands, Warnings, Named,
+                        [&](const HostRef<host::IPCB_LibComponent>& Component) {
+                            Painter->SetComponentByHandle_1(Component);
+                        });
 }
 
 bool CheckFootprintDrawing(TFootprintGenerator& Generator, TLandFaults* Lands,
-                           std::vector<TFieldText>* Warnings, const TLandColumns* Named) {
-    return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
-        FindDrawnFaults(Generator, Component, Lands, Warnings, Named);
-    });
+                           std::vector<TDrawnWarning>* Warnings, const TLandColumns* Named) {
+    return DrawAndCheck(Generator, Lands, Warnings, Named, nullptr);
 }
 
 TLandFaults FindLandFaultsOfRefusedValues(TFamilyGeneratorBase& Generator) {

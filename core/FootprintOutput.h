@@ -85,16 +85,24 @@ host::HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Ge
 // Gives the open document of FileName the display name. Nothing when no such document is open.
 void SetDocumentDisplayName(const std::string& FileName, const std::string& DisplayName);
 
+// A warning a footprint written gets for what was drawn. Told: the drawing's own, a sentence of its
+// own (a thermal pad of no size); otherwise the checks' words that follow "The footprint "<name>"
+// was drawn, but".
+struct TDrawnWarning {
+    TFieldText Text;
+    bool Told = false;
+};
+
 // Draws the generator's pattern (without the drawing note) into a free-standing component and
 // hands it to the generator's painter; the component is destroyed afterwards, also when the
 // drawing fails. With Lands, what its lands show, as a footprint written would be refused or warned
-// for; with Warnings, every warning a footprint written would get for what was drawn (its lands,
-// silkscreen over copper, a body or assembly outline past the courtyard, a thermal pad left out),
-// each without the footprint's name, by the checks and in the words of the footprint written, its
-// lands named by Named's columns (without it, the columns of the family's lands the row gave).
-// False, drawing nothing, without a painter or a PCB server.
+// for; with Warnings, every warning a footprint written would get for what was drawn (what the
+// drawing tells of itself, then its lands, silkscreen over copper, a body or assembly outline past
+// the courtyard, a thermal pad left out), each without the footprint's name, by the checks and in
+// the words of the footprint written, its lands named by Named's columns (without it, the columns
+// of the family's lands the row gave). False, drawing nothing, without a painter or a PCB server.
 bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr,
-                              std::vector<TFieldText>* Warnings = nullptr,
+                              std::vector<TDrawnWarning>* Warnings = nullptr,
                               const TLandColumns* Named = nullptr);
 
 // The same without the painter: what the footprint the records make now would be refused or
@@ -102,7 +110,8 @@ bool GenerateFootprintPreview(TFootprintGenerator& Generator, TLandFaults* Lands
 // (EFootprintNotDrawnError for a 3D body that cannot be drawn). False, drawing nothing, without a
 // PCB server.
 bool CheckFootprintDrawing(TFootprintGenerator& Generator, TLandFaults* Lands = nullptr,
-                           std::vector<TFieldText>* Warnings = nullptr, const TLandColumns* Named = nullptr);
+                           std::vector<TDrawnWarning>* Warnings = nullptr,
+                           const TLandColumns* Named = nullptr);
 
 // What the lands of the footprint that refused values would make show
 // (TFamilyGeneratorBase::CheckLandsDespiteRefusal), found as GenerateFootprintPreview finds it: a

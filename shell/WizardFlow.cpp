@@ -641,9 +641,9 @@ bool TWizardFlow::Finish() {
     // before anything is written or saved.
     if (TFamilyGeneratorBase* Family = Generator->AsFamilyGenerator()) {
         std::string Warned;
-        for (const std::string& Warning : TFamilyPage::DrawnWarningWords(*Family, ShownPage()))
-            Warned += (Warned.empty() ? "" : "\n") +
-                      ("The footprint \"" + Generator->Footprint() + "\" is written, but " + Warning);
+        for (const std::string& Warning : TFamilyPage::DrawnWarningWords(
+                 *Family, ShownPage(), "The footprint \"" + Generator->Footprint() + "\""))
+            Warned += (Warned.empty() ? "" : "\n") + Warning;
         if (!Warned.empty()) ShowWizardWarning(Warned);
     }
 

@@ -343,6 +343,10 @@ public:
     virtual void SetComponentByHandle_1(const HostRef<IPCB_LibComponent>& Component) = 0;
 };
 
+// The painter's window names by this property the extent of the component it draws, in host units
+// (a QSizeF; invalid while it draws none), so that its owner may give it a place of its shape.
+inline constexpr const char* cDrawingSpanProperty = "drawingSpan";
+
 class TESSALY_HOST_API IPCB_GroupComparisionResult : public virtual IUnknownInterface {
 public:
     virtual bool GetGroupFootprintsMatch() = 0;

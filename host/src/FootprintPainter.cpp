@@ -536,6 +536,13 @@ QColor LayerColour(host::TV7_Layer Layer) {
     return QColor(160, 170, 190);
 }
 
+QSizeF FootprintSpan(TLibComponent& Component) {
+    const TExtent extent = Extent(Component);
+    if (extent.Empty()) return {};
+    // A footprint of one point still gets a finite scale.
+    return {std::max(extent.MaxX - extent.MinX, 1000.0), std::max(extent.MaxY - extent.MinY, 1000.0)};
+}
+
 TFootprintView::TFootprintView(TLibComponent& Component, const QRectF& Area) : FAreaCentre(Area.center()) {
     const TExtent extent = Extent(Component);
     const double margin = std::max(8.0, 0.06 * std::min(Area.width(), Area.height()));
@@ -545,10 +552,8 @@ TFootprintView::TFootprintView(TLibComponent& Component, const QRectF& Area) : F
         FScale = width / 2e6;  // an empty footprint: about 5 mm across
         return;
     }
-    // A footprint of one point still gets a finite scale.
-    const double spanX = std::max(extent.MaxX - extent.MinX, 1000.0);
-    const double spanY = std::max(extent.MaxY - extent.MinY, 1000.0);
-    FScale = std::min(width / spanX, height / spanY);
+    const QSizeF span = FootprintSpan(Component);
+    FScale = std::min(width / span.width(), height / span.height());
     FCentreX = (extent.MinX + extent.MaxX) / 2;
     FCentreY = (extent.MinY + extent.MaxY) / 2;
 }

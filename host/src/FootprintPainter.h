@@ -32,6 +32,9 @@ private:
     QPointF FAreaCentre;
 };
 
+// The extent TFootprintView fits into its area, in host units; invalid for an empty footprint.
+QSizeF FootprintSpan(TLibComponent& Component);
+
 // Draws Component into Area (background included). Texts and pad names need a QGuiApplication
 // for their fonts and are left out without one; everything else draws on any paint device.
 void PaintFootprint(QPainter& Painter, const QRectF& Area, TLibComponent& Component);

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QVariant>
 
+#include "host/api/Pcb.h"
 #include "host/src/FootprintPainter.h"
 
 namespace tessaly::hostimpl {
@@ -17,6 +19,9 @@ TFootprintWidget::TFootprintWidget(QWidget* Parent) : QWidget(Parent) {
 
 void TFootprintWidget::SetComponent(std::shared_ptr<TLibComponent> Component) {
     FComponent = std::move(Component);
+    // The holder's window tells its owner the shape of what it draws, for a place that fits it.
+    if (QWidget* Holder = parentWidget())
+        Holder->setProperty(host::cDrawingSpanProperty, FComponent ? FootprintSpan(*FComponent) : QSizeF());
     update();
 }
 

@@ -455,8 +455,8 @@ TEST_F(FormTessalyTest, AtOneAndAHalfThePreviewsDrawAsLargeAsAtOne) {
 }
 
 // Catches the messages under the preview reached by the keyboard without a mark, a slider hardly
-// lighter than its groove, and a drag of it that comes to rest on part of a line: at 1.5, Chip
-// Array's start values.
+// lighter than its groove, and a drag of it that comes to rest on part of a line: at 1.5, a QFN
+// whose courtyard, typed too small, leaves lands past it, told with the many fields that place them.
 TEST_F(FormTessalyTest, TheMessagesShowTheirFocusASliderThatStandsOutAndWholeLines) {
     InstallCoreScalingHook();
     struct TUnhook {
@@ -467,7 +467,13 @@ TEST_F(FormTessalyTest, TheMessagesShowTheirFocusASliderThatStandsOutAndWholeLin
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
     // The dialog at 1.5 on a screen of 1600 x 1200.
     Form.resize(1057, 660);
-    ASSERT_NE(test::OpenFamily(Form, "Chip Array"), nullptr);
+    Form.Wizard()->GoForward();
+    Form.FamilyList()->setCurrentItem(Form.FamilyList()->findItems("QFN", Qt::MatchExactly).value(0));
+    TFootprintGenerator* Gen = Form.Flow().SelectedGenerator();
+    ASSERT_NE(Gen, nullptr);
+    Gen->FootprintDef()->CalculateCourtyard = false;
+    Gen->FootprintDef()->V1ref = 4.0L;
+    Form.Wizard()->GoForward();
     QApplication::processEvents();
     const auto* Page =
         dynamic_cast<TFamilyPage*>(Form.Flow().Pages()[static_cast<size_t>(Form.Flow().ActivePage())].Frame);

@@ -847,7 +847,8 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
          With(Soic, {{"A1min", "0.1"}, {"E2min", "3"}, {"E2max", "3.2"}, {"D2min", "0"}, {"D2max", "0"}}),
          "Warning: The footprint \"SOIC127P1030X265_HS-17N\" was drawn, but it has no thermal pad, although its name "
          "counts one (columns E2min, E2max, D2min, D2max)",
-         "it has no thermal pad, although its name counts one (fields \"Thermal Pad Range (E2), minimum\", "
+         "The footprint is written, but it has no thermal pad, although its name counts one (fields \"Thermal Pad "
+         "Range (E2), minimum\", "
          "\"Thermal Pad Range (E2), maximum\", \"Thermal Pad Range (D2), minimum\", \"Thermal Pad Range (D2), maximum\")"},
         {"QFN", {{{}, {{"ecE2min", "3"}, {"ecE2max", "3.2"}, {"ecD2min", "0"}, {"ecD2max", "0"}}}},
          test::Make<TGeneratorController_QFN>,
@@ -855,15 +856,17 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
                     {"D2max", "0"}}),
          "Warning: The footprint \"QFN50P400X400X80_HS-15N\" was drawn, but it has no thermal pad, although its name "
          "counts one (columns E2min, E2max, D2min, D2max)",
-         "it has no thermal pad, although its name counts one (fields \"Thermal Pad Range (E2), minimum\", "
+         "The footprint is written, but it has no thermal pad, although its name counts one (fields \"Thermal Pad "
+         "Range (E2), minimum\", "
          "\"Thermal Pad Range (E2), maximum\", \"Thermal Pad Range (D2), minimum\", \"Thermal Pad Range (D2), maximum\")"},
         {"SON", {{{}, {{"ecE2min", "0.9"}, {"ecE2max", "1.1"}, {"ecD2min", "1.5"}, {"ecD2max", "0"}}}},
          test::Make<TGeneratorController_SON>,
          With(Son, {{"E2min", "0.9"}, {"E2max", "1.1"}, {"D2min", "1.5"}, {"D2max", "0"}}),
-         "Warning: The footprint \"SON127P750X265_HS-17N\" was drawn, but it has no thermal pad, although its name "
-         "counts one (columns E2min, E2max, D2min, D2max)",
-         "it has no thermal pad, although its name counts one (fields \"Thermal Pad Range (E2), minimum\", "
-         "\"Thermal Pad Range (E2), maximum\", \"Thermal Pad Range (D2), minimum\", \"Thermal Pad Range (D2), maximum\")"},
+         // D2 read as its mean, 0.75: the pad falls to the limit of 0.
+         "Warning: The thermal pad of field D2max has a limit within 0.01 of 0: the footprint has no thermal pad, "
+         "although its name counts one",
+         "The thermal pad of field \"Thermal Pad Range (D2), maximum\" has a limit within 0.01 of 0: the footprint "
+         "has no thermal pad, although its name counts one"},
         // The first row of the example list: pin 1 in the centre of its top side, density level B.
         {"BQFP",
          {{{"RadioButton_CenterOfE"}, {{"ecDmin", "15.24"}, {"ecDmax", "15.49"}, {"ecAmax", "4.06"}, {"ecA1Min", "0.51"}}},
@@ -875,10 +878,13 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
           {"Lmin", "0.51"}, {"Lmax", "0.76"}, {"Bmin", "0.20"}, {"Bmax", "0.30"}, {"D1min", "12.57"},
           {"D1max", "12.83"}, {"Amax", "4.06"}, {"A1min", "0.51"}, {"Pin1", "C"}},
          "Warning: The footprint \"BQFPC64P1536X1536X406-68N\" was drawn, but its silkscreen crosses the copper of "
-         "its lands \"9\", \"10\", \"26\", \"27\", \"43\", \"44\", \"60\" and \"61\" (columns Dmin, Dmax)",
-         "its silkscreen crosses the copper of its lands \"9\", \"10\", \"26\", \"27\", \"43\", \"44\", \"60\" and "
-         "\"61\" (fields \"Lead Span Range (D), minimum\" of the page \"BQFP Package Overall Dimensions\", \"Lead Span "
-         "Range (D), maximum\" of the page \"BQFP Package Overall Dimensions\")"},
+         "its lands \"9\", \"10\", \"26\", \"27\", \"43\", \"44\", \"60\" and \"61\" (columns Dmin, Dmax, Lmin, "
+         "Lmax)",
+         "The footprint is written, but its silkscreen crosses the copper of its lands \"9\", \"10\", \"26\", "
+         "\"27\", \"43\", \"44\", \"60\" and \"61\" (fields \"Lead Span Range (D), minimum\" of the page \"BQFP "
+         "Package Overall Dimensions\", \"Lead Span Range (D), maximum\" of the page \"BQFP Package Overall "
+         "Dimensions\", \"Lead Length Range (L), minimum\" of the page \"BQFP Package Pin Dimensions\", \"Lead "
+         "Length Range (L), maximum\" of the page \"BQFP Package Pin Dimensions\")"},
         {"SOIC", {{{}, {{"ecA1Min", "3"}}}}, test::Make<TGeneratorController_SOIC>, With(Soic, {{"A1min", "3"}}),
          "Error: Footprint \"SOIC127P1030X265-16N\" was not generated: The footprint \"SOIC127P1030X265-16N\" was not "
          "drawn: its 3D body would stand upside down: its standoff height 3.00 is above its overall height 2.65 "
@@ -954,11 +960,11 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
             continue;
         }
         std::vector<std::string> Said;
-        if (!Case.Page.empty()) Said.push_back("\u2022 The footprint is written, but " + Case.Page);
+        if (!Case.Page.empty()) Said.push_back("\u2022 " + Case.Page);
         EXPECT_EQ(PreviewMessages(*Page), Said);
-        // Each later page that shows the footprint says it too, in its own words; Finish says it
-        // before it writes.
-        const std::string Words = Case.Page.substr(0, Case.Page.find(" (fields"));
+        // Each later page that shows the footprint says it too, in its own words, its fields named
+        // with their page; Finish says it before it writes.
+        const std::string Words = Case.Page.substr(0, Case.Page.find('"'));
         while (Flow.IsGeneratorPage(Flow.ActivePage() + 1)) {
             Form.Wizard()->GoForward();
             const TFamilyPage* Later = ShownPage(Form);
@@ -968,8 +974,7 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
             const std::vector<std::string> There = PreviewMessages(*Later);
             EXPECT_EQ(There.size(), Said.size()) << ::testing::PrintToString(There);
             if (!Said.empty() && !There.empty()) {
-                EXPECT_TRUE(There[0].starts_with("\u2022 The footprint is written, but " + Words))
-                    << There[0];
+                EXPECT_TRUE(There[0].starts_with("\u2022 " + Words)) << There[0];
             }
         }
         const size_t Before = Host->Messages()->Lines().size();
@@ -982,8 +987,11 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
             EXPECT_EQ(Boxes, std::vector<std::string>{});
         } else {
             ASSERT_FALSE(Boxes.empty());
-            EXPECT_TRUE(Boxes[0].starts_with("The footprint \"" + Generator->Footprint() +
-                                             "\" is written, but " + Words))
+            const std::string Named = "The footprint \"" + Generator->Footprint() + "\" is";
+            EXPECT_TRUE(
+                Boxes[0].starts_with(Words.starts_with("The footprint is")
+                                         ? Named + Words.substr(std::string("The footprint is").size())
+                                         : Words))
                 << Boxes[0];
         }
     }

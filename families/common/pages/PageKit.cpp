@@ -302,7 +302,7 @@ void TFamilyPage::DrawModel() {
     // says why instead of letting the refusal escape through the event loop.
     try {
         TLandFaults Lands;
-        std::vector<TFieldText> Warnings;
+        std::vector<TDrawnWarning> Warnings;
         const TLandColumns Named = LandColumnsShown(FGenBase, this);
         GenerateFootprintPreview(FGenBase, &Lands, &Warnings, &Named);
         Label_PreviewRefusal->hide();
@@ -310,8 +310,8 @@ void TFamilyPage::DrawModel() {
         // of a footprint written.
         if (Lands.Refusal)
             Messages.push_back("The footprint cannot be written: " + LandFaultWords(*Lands.Refusal));
-        for (const TFieldText& Text : Warnings)
-            Messages.push_back("The footprint is written, but " + InPageWords(Text));
+        for (const TDrawnWarning& Warning : Warnings)
+            Messages.push_back(WarningWords(FGenBase, this, Warning, "The footprint"));
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
         std::vector<std::string> Reasons = FaultReasons();
@@ -553,9 +553,16 @@ std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
     return LandFaultWords(FGenBase, this, Fault);
 }
 
+std::string TFamilyPage::WarningWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                      const TDrawnWarning& Warning, const std::string& Footprint) {
+    const std::string Words = InFamilyWords(Generator, Shown, Warning.Text);
+    return Warning.Told ? Words : Footprint + " is written, but " + Words;
+}
+
 std::vector<std::string> TFamilyPage::DrawnWarningWords(TFamilyGeneratorBase& Generator,
-                                                        const TFamilyPage* Shown) {
-    std::vector<TFieldText> Warnings;
+                                                        const TFamilyPage* Shown,
+                                                        const std::string& Footprint) {
+    std::vector<TDrawnWarning> Warnings;
     const TLandColumns Named = LandColumnsShown(Generator, Shown);
     try {
         CheckFootprintDrawing(Generator, nullptr, &Warnings, &Named);
@@ -563,7 +570,8 @@ std::vector<std::string> TFamilyPage::DrawnWarningWords(TFamilyGeneratorBase& Ge
         return {};
     }
     std::vector<std::string> Words;
-    for (const TFieldText& Text : Warnings) Words.push_back(InFamilyWords(Generator, Shown, Text));
+    for (const TDrawnWarning& Warning : Warnings)
+        Words.push_back(WarningWords(Generator, Shown, Warning, Footprint));
     return Words;
 }
 
@@ -636,30 +644,39 @@ void TFamilyPage::Recalculate() {
     throw std::invalid_argument(Text.empty() ? "the values cannot make a footprint" : Text);
 }
 
-std::optional<TFieldText> TFamilyPage::UndrawnReason() const {
+std::optional<TFamilyPage::TUndrawnReason> TFamilyPage::UndrawnReason() const {
     TLandFaults Lands;
     try {
         if (!CheckFootprintDrawing(FGenBase, &Lands)) return std::nullopt;
     } catch (const EFootprintNotDrawnError& Error) {
-        return Error.Reason();
+        return TUndrawnReason{Error.Reason(), Error.Reason().Names()};
     } catch (const EFootprintOutputError& Error) {
-        return Error.FieldText();
+        return TUndrawnReason{Error.FieldText(), Error.FieldText().Names()};
     }
-    if (Lands.Refusal) return LandFaultText(*Lands.Refusal, LandColumnsShown(FGenBase, this));
-    return std::nullopt;
+    if (!Lands.Refusal) return std::nullopt;
+    return TUndrawnReason{LandFaultText(*Lands.Refusal, LandColumnsShown(FGenBase, this)),
+                          LandFaultText(*Lands.Refusal, LandColumnsShown(FGenBase, nullptr)).Names()};
 }
 
 void TFamilyPage::RefuseUndrawnFootprint() const {
-    const std::optional<TFieldText> Reason = UndrawnReason();
-    if (!Reason) return;
-    // Fields of other pages may be on the way to being mended there: those pages hold the user.
-    const std::vector<std::string> Names = Reason->Names();
-    if (std::none_of(Names.begin(), Names.end(), [this](const std::string& Name) {
-            return NamingPage(FGenBase, this, Name).Page == this;
-        }))
-        return;
+    const std::optional<TUndrawnReason> Undrawn = UndrawnReason();
+    if (!Undrawn) return;
+    // The pages' order is the order the user mends in: a field further on holds its own page. A
+    // value the user cannot type there (calculated from the others) holds no page.
+    std::vector<const TFamilyPage*> Mended;
+    for (const std::string& Name : Undrawn->Fields) {
+        const TNamingPage Naming = NamingPage(FGenBase, nullptr, Name);
+        const QWidget* Control = Naming.Shown.Binding != nullptr ? Naming.Shown.Binding->Control() : nullptr;
+        if (Control != nullptr && Control->isEnabledTo(Naming.Page)) Mended.push_back(Naming.Page);
+    }
+    const TFamilyPage* Last = nullptr;
+    for (int32_t I = 0; I < FGenBase.GetFrameCount(); ++I) {
+        const auto* Page = dynamic_cast<const TFamilyPage*>(FGenBase.GetFrameInformation(I).Frame);
+        if (std::find(Mended.begin(), Mended.end(), Page) != Mended.end()) Last = Page;
+    }
+    if (Last != this) return;
     // The words of the preview beside it.
-    throw std::invalid_argument(Capitalized(InPageWords(*Reason)));
+    throw std::invalid_argument(Capitalized(InPageWords(Undrawn->Reason)));
 }
 
 std::string TFamilyPage::UnwrittenReason() const {
@@ -668,7 +685,8 @@ std::string TFamilyPage::UnwrittenReason() const {
         for (const std::string& Reason : FaultReasons()) Text += (Text.empty() ? "" : "\n") + Reason;
         return Text.empty() ? "the values cannot make a footprint" : Text;
     }
-    if (const std::optional<TFieldText> Reason = UndrawnReason()) Text = Capitalized(InPageWords(*Reason));
+    if (const std::optional<TUndrawnReason> Undrawn = UndrawnReason())
+        Text = Capitalized(InPageWords(Undrawn->Reason));
     return Text;
 }
 
@@ -1327,11 +1345,19 @@ TFamilyPage::TPreviewPlace TFamilyPage::PlacePreview(const std::vector<QRect>& C
     const int Right = std::max(0, FNaturalSize.width() - (N.x() + N.width()));
     const int Below = std::max(0, FNaturalSize.height() - (N.y() + N.height()));
     const int TitleGap = N.y() - Title->Natural.y();
-    // A place is as good as the least side of the drawing it leaves under the messages.
+    // A place is as good as the drawing it leaves under the messages is large: the least side of
+    // a square, the footprint's own shape where the preview tells it.
     const QSize Frame = Panel_Preview->size() - Panel_Preview->contentsRect().size();
-    const auto Least = [this, Frame](const QRect& R) {
+    QSizeF Shape(1, 1);
+    if (const QWidget* Preview = PreviewWidgetOf(FGenBase.ModelPainterComponent()))
+        if (const QSizeF Span = Preview->property(host::cDrawingSpanProperty).toSizeF();
+            Span.isValid() && !Span.isEmpty())
+            Shape = Span / std::max(Span.width(), Span.height());
+    const auto Least = [this, Frame, Shape](const QRect& R) {
         const QSize Contents = R.size() - Frame;
-        return R.isValid() ? std::min(Contents.width(), Contents.height() - MessagesHeight(Contents)) : 0;
+        return R.isValid() ? std::min(Contents.width() / Shape.width(),
+                                      (Contents.height() - MessagesHeight(Contents)) / Shape.height())
+                           : 0.0;
     };
     // The share of the page's width it was designed with: on a screen of a given size, as large
     // whatever the scale, as far as the fields leave it that room.

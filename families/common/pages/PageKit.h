@@ -39,6 +39,7 @@ class TXPComboBox;
 class TXPExtPanel;
 class TXPGroupBox;
 class TXPLabel;
+struct TDrawnWarning;
 
 inline constexpr const char* cInvalidPageDataText = cInvalidPageText;
 inline constexpr const char* cPageWarningCaption = "Tessaly";
@@ -219,11 +220,11 @@ public:
     // overlap. Empty when it can be: the wizard goes on past the family's last page only then.
     std::string UnwrittenReason() const;
     // What the footprint the records make now would be warned for when written (lands past the
-    // courtyard, silkscreen over copper, a thermal pad its name counts left out ...), each in the
-    // words of Shown as InFamilyWords gives them, found by drawing it as the preview does. None when
-    // it cannot be drawn: writing it says why.
+    // courtyard, silkscreen over copper, a thermal pad its name counts left out ...), each a
+    // sentence in the words of Shown as InFamilyWords gives them, the footprint called Footprint,
+    // found by drawing it as the preview does. None when it cannot be drawn: writing it says why.
     static std::vector<std::string> DrawnWarningWords(TFamilyGeneratorBase& Generator,
-                                                      const TFamilyPage* Shown);
+                                                      const TFamilyPage* Shown, const std::string& Footprint);
 
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }
@@ -385,14 +386,23 @@ private:
     // Texts one a line, each marked as the start of a message.
     static QString MessageLines(const std::vector<std::string>& Lines);
     // Why the footprint the records make now cannot be written, with the fields to look at: what
-    // drawing it raises, or the lands' refusal; none when it can be, or without a PCB server.
-    std::optional<TFieldText> UndrawnReason() const;
-    // Raises with UndrawnReason in the page's words where it names a field this page shows: the
-    // page whose fields make the footprint one that cannot be written holds the user.
+    // drawing it raises, or the lands' refusal, named by this page's columns; and every field that
+    // makes it so, on whichever page. None when it can be, or without a PCB server.
+    struct TUndrawnReason {
+        TFieldText Reason;
+        std::vector<std::string> Fields;
+    };
+    std::optional<TUndrawnReason> UndrawnReason() const;
+    // Raises with UndrawnReason in the page's words on the last of the pages whose fields make the
+    // footprint one that cannot be written: that page holds the user, who may still go on from an
+    // earlier one to mend a field further on.
     void RefuseUndrawnFootprint() const;
     // What the drawing of the preview raised, in the page's words: its reason alone where it keeps
     // one.
     std::string DrawingRefusalWords(const std::exception& Error) const;
+    // Warning as a sentence in Shown's words: the checks' words follow Footprint "is written, but".
+    static std::string WarningWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
+                                    const TDrawnWarning& Warning, const std::string& Footprint);
     // At the foot of the preview panel, which gives up the room they need; none hides them.
     void ShowPreviewMessages(const std::vector<std::string>& Lines);
     // The messages and the refusal within the panel as it is now.
