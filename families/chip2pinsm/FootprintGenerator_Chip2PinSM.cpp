@@ -95,14 +95,11 @@ TTwoTerminalLandSources TFootprintGenerator_Chip2PinSM::LandSources() const {
 
 std::vector<TPairReading> TFootprintGenerator_Chip2PinSM::PairReadings() const {
     return {
-        {"Lmin", "Lmax", TPairReadingKind::eCompared,
-         "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel "
-         "spacing S"},
+        cBodyLengthPair,
         {"Tmin", "Tmax", TPairReadingKind::eCompared,
          "`Tmax` is read on its own beside the tolerance of T, for the heel spacing S and so the inner land "
          "span G; an inductor's S sets `Tmin` against `Tmax`"},
-        {"Wmin", "Wmax", TPairReadingKind::eCompared,
-         "`Wmin` is read on its own beside the tolerance of W, for the land width X"}};
+        cTerminalWidthPair};
 }
 
 TFilletGoalRow TFootprintGenerator_Chip2PinSM::FilletGoals(int32_t DensityLevel) {

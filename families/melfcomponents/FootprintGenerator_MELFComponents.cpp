@@ -90,15 +90,7 @@ TTwoTerminalLandSources TFootprintGenerator_MELFComponents::LandSources() const 
 }
 
 std::vector<TPairReading> TFootprintGenerator_MELFComponents::PairReadings() const {
-    return {
-        {"Lmin", "Lmax", TPairReadingKind::eCompared,
-         "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel "
-         "spacing S"},
-        {"Tmin", "Tmax", TPairReadingKind::eCompared,
-         "`Tmax` is read on its own beside the tolerance of T, for the heel spacing S and so the inner land "
-         "span G"},
-        {"Wmin", "Wmax", TPairReadingKind::eCompared,
-         "`Wmin` is read on its own beside the tolerance of W, for the land width X"}};
+    return {cBodyLengthPair, cTerminationPair, cTerminalWidthPair};
 }
 
 TFilletGoalRow TFootprintGenerator_MELFComponents::FilletGoals(int32_t DensityLevel) {

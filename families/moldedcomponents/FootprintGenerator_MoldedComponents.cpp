@@ -91,18 +91,11 @@ TTwoTerminalLandSources TFootprintGenerator_MoldedComponents::LandSources() cons
 }
 
 std::vector<TPairReading> TFootprintGenerator_MoldedComponents::PairReadings() const {
-    return {
-        {"Lmin", "Lmax", TPairReadingKind::eCompared,
-         "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel "
-         "spacing S"},
-        {"Tmin", "Tmax", TPairReadingKind::eCompared,
-         "`Tmax` is read on its own beside the tolerance of T, for the heel spacing S and so the inner land "
-         "span G"},
-        {"TWmin", "TWmax", TPairReadingKind::eCompared,
-         "`TWmin` is read on its own beside the tolerance of TW, for the land width X"},
-        {"Wmin", "Wmax", TPairReadingKind::eEitherWay,
-         "read as its mean, for the name and the description; `Wmax` alone sizes the outlines and the "
-         "courtyard"}};
+    return {cBodyLengthPair,
+            cTerminationPair,
+            {"TWmin", "TWmax", TPairReadingKind::eCompared,
+             "`TWmin` is read on its own beside the tolerance of TW, for the land width X"},
+            cBodyWidthPair};
 }
 
 TFilletGoalRow TFootprintGenerator_MoldedComponents::FilletGoals(int32_t DensityLevel) {

@@ -90,19 +90,13 @@ TTwoTerminalLandSources TFootprintGenerator_PrecisionWireWound::LandSources() co
 
 std::vector<TPairReading> TFootprintGenerator_PrecisionWireWound::PairReadings() const {
     return {
-        {"Lmin", "Lmax", TPairReadingKind::eCompared,
-         "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel "
-         "spacing S"},
-        {"Tmin", "Tmax", TPairReadingKind::eCompared,
-         "`Tmax` is read on its own beside the tolerance of T, for the heel spacing S and so the inner land "
-         "span G"},
+        cBodyLengthPair,
+        cTerminationPair,
         {"TWmin", "TWmax", TPairReadingKind::eEitherWay,
          "`TWmin` is read on its own for the land width X, beside a tolerance that only a root-sum-square "
          "takes; the side goal's table gives a tolerance below 0 the first row, so a row that gives TW the "
          "other way round is drawn as it gives it"},
-        {"Wmin", "Wmax", TPairReadingKind::eEitherWay,
-         "read as its mean, for the name and the description; `Wmax` alone sizes the outlines and the "
-         "courtyard"}};
+        cBodyWidthPair};
 }
 
 TFilletGoalRow TFootprintGenerator_PrecisionWireWound::FilletGoals(int32_t DensityLevel) {

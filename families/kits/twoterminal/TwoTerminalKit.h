@@ -162,6 +162,22 @@ struct TTwoTerminalLandSources {
     std::vector<std::string> BodyAlong, BodyAcross;
 };
 
+// The pairs of bounds the chains of the families of a body length L, terminations T and a width W
+// read alike (TFamilyGeneratorBase::PairReadings).
+inline constexpr TPairReading cBodyLengthPair{
+    "Lmin", "Lmax", TPairReadingKind::eCompared,
+    "`Lmin` is read on its own beside the tolerance of L, for the outer land span Z and the heel spacing S"};
+inline constexpr TPairReading cTerminationPair{"Tmin", "Tmax", TPairReadingKind::eCompared,
+                                               "`Tmax` is read on its own beside the tolerance of T, for the "
+                                               "heel spacing S and so the inner land span G"};
+// W as the land width's source, or only as the body's size.
+inline constexpr TPairReading cTerminalWidthPair{
+    "Wmin", "Wmax", TPairReadingKind::eCompared,
+    "`Wmin` is read on its own beside the tolerance of W, for the land width X"};
+inline constexpr TPairReading cBodyWidthPair{
+    "Wmin", "Wmax", TPairReadingKind::eEitherWay,
+    "read as its mean, for the name and the description; `Wmax` alone sizes the outlines and the courtyard"};
+
 // Where a family's lands reach past its courtyard: along the axis, across it.
 struct TLandsPast {
     bool Along = false, Across = false;
