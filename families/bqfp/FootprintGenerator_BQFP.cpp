@@ -118,13 +118,7 @@ TLandColumns TFootprintGenerator_BQFP::LandColumns() const {
     const TBQFPFootprintDefinition& Fp = *FootprintDef();
     TLandColumns Columns = TFamilyGenerator::LandColumns();
     Columns.Spacing = "Pitch, Dmin, Dmax, Lmin, Lmax, Bmin, Bmax, Z, G, Y, X, C";
-    const std::string Body = AssemblyOutlineColumns(Fp, "D1min, D1max");
-    // The inner span raised to the body moves the lands with it.
-    if (Fp.OverlongPadsTrimmed) {
-        AddColumns(Columns.Spacing, Body);
-        AddColumns(Columns.Courtyard, Body);
-    }
-    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+    AddBodyColumns(Columns, Fp, "D1min, D1max");
     Columns.Silkscreen = "Dmin, Dmax, Lmin, Lmax, Z, G, R1, R2";
     return Columns;
 }

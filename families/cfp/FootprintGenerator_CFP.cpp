@@ -157,13 +157,7 @@ TLandColumns TFootprintGenerator_CFP::LandColumns() const {
     Columns.Spacing = PackageDef()->CalculateDfandLf
                           ? "Pitch, E1max, Bmin, Bmax, Z, G, Y, X, C"
                           : "Pitch, Dfmin, Dfmax, Lmin, Lmax, Bmin, Bmax, Z, G, Y, X, C";
-    const std::string Body = AssemblyOutlineColumns(Fp, "E1max, Dmax");
-    // The inner span raised to the body moves the lands with it.
-    if (Fp.OverlongPadsTrimmed) {
-        AddColumns(Columns.Spacing, Body);
-        AddColumns(Columns.Courtyard, Body);
-    }
-    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+    AddBodyColumns(Columns, Fp, "E1max, Dmax");
     return Columns;
 }
 

@@ -158,13 +158,7 @@ TLandColumns TFootprintGenerator_CQFP::LandColumns() const {
     const TCQFPFootprintDefinition& Fp = *FootprintDef();
     TLandColumns Columns = TFamilyGenerator::LandColumns();
     Columns.Spacing = "Pitch, D1min, D1max, Bmin, Bmax, Z, G, Y, X, C";
-    const std::string Body = AssemblyOutlineColumns(Fp, "D1min, D1max");
-    // The inner span raised to the body moves the lands with it.
-    if (Fp.OverlongPadsTrimmed) {
-        AddColumns(Columns.Spacing, Body);
-        AddColumns(Columns.Courtyard, Body);
-    }
-    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+    AddBodyColumns(Columns, Fp, "D1min, D1max");
     return Columns;
 }
 

@@ -105,14 +105,8 @@ TLandColumns TFootprintGenerator_QFP::LandColumns() const {
     const TQFPFootprintDefinition& Fp = *FootprintDef();
     TLandColumns Columns = TFamilyGenerator::LandColumns();
     Columns.Spacing = "Pitch, Emin, Emax, Dmin, Dmax, Lmin, Lmax, Bmin, Bmax, ZE, ZD, GE, GD, Y, X, CE, CD";
-    const std::string Body = AssemblyOutlineColumns(Fp, "E1min, E1max, D1min, D1max");
-    // An inner span raised to the body moves the lands with it.
-    if (Fp.OverlongPadsTrimmed) {
-        AddColumns(Columns.Spacing, Body);
-        AddColumns(Columns.Courtyard, Body);
-    }
     // The lead spans size the courtyard, the body sizes what may reach past it.
-    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+    AddBodyColumns(Columns, Fp, "E1min, E1max, D1min, D1max");
     return Columns;
 }
 

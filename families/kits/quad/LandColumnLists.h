@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/Definitions_BaseTypes.h"
+#include "core/LandChecks.h"
 
 namespace tessaly {
 
@@ -20,5 +21,18 @@ std::string AssemblyOutlineColumns(const TFootprintDefinition& Fp, std::string_v
 // The assembly outline or the 3D body, centred as the courtyard is, reaches past it: the columns
 // that size them are then the courtyard's too.
 bool CentredOutlinePastCourtyard(const TFootprintDefinition& Fp);
+
+// Adds the columns of the body (AssemblyOutlineColumns of Calculated) to the lands' and the
+// courtyard's where an inner land span was raised to it, which moves the lands with it, and to the
+// courtyard's where the centred outline or body reaches past it.
+template <class TFootprint>
+void AddBodyColumns(TLandColumns& Columns, const TFootprint& Fp, std::string_view Calculated) {
+    const std::string Body = AssemblyOutlineColumns(Fp, Calculated);
+    if (Fp.OverlongPadsTrimmed) {
+        AddColumns(Columns.Spacing, Body);
+        AddColumns(Columns.Courtyard, Body);
+    }
+    if (CentredOutlinePastCourtyard(Fp)) AddColumns(Columns.Courtyard, Body);
+}
 
 }  // namespace tessaly
