@@ -65,12 +65,7 @@ TLandColumns TFootprintGenerator_CAN::LandColumns() const {
                                                              : std::vector<std::string>{"PinCount", "Pitch"});
     const std::vector<std::string> Body = {Fp.DmaxGiven ? "D" : "Dmax", Fp.JrefGiven ? "J" : "Jmax",
                                            Fp.KrefGiven ? "K" : "Kmax", "Alpha"};
-    TLandColumns Columns;
-    Columns.Spacing = ColumnList(Lands);
-    Columns.Courtyard =
-        ColumnList(WithColumns(WithColumns(Lands, Body), std::vector<std::string>{"CYExcess", "V1", "V2"}));
-    Columns.Silkscreen = ColumnList(WithColumns(Body, Lands));
-    return Columns;
+    return LandAndBodyColumns(Lands, Body);
 }
 
 TFootprintGenerator_CAN::TFootprintGenerator_CAN(const std::string& ADefsPrefix,

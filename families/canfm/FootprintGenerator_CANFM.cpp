@@ -176,12 +176,7 @@ TLandColumns TFootprintGenerator_CANFM::LandColumns() const {
     Lands = WithColumns(Lands, Strings(HoleDistanceColumns()));
     const std::vector<std::string> Flange =
         WithColumns(Strings(MiddleRadiusColumns()), Strings(EndRadiusColumns()));
-    TLandColumns Columns;
-    Columns.Spacing = ColumnList(Lands);
-    Columns.Courtyard =
-        ColumnList(WithColumns(WithColumns(Lands, Flange), std::vector<std::string>{"CYExcess", "V1", "V2"}));
-    Columns.Silkscreen = ColumnList(WithColumns(Flange, Lands));
-    return Columns;
+    return LandAndBodyColumns(Lands, Flange);
 }
 
 // ---- Calculation ----

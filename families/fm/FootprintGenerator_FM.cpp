@@ -85,9 +85,7 @@ std::vector<TChainTestText> TFootprintGenerator_FM::ChainTests() const {
 
 std::vector<TPairReading> TFootprintGenerator_FM::PairReadings() const {
     constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
-    std::vector<TPairReading> Pairs = LeadPairReadings();
-    const std::vector<TPairReading> Rows = LeadRowPairReadings<TPackage>();
-    Pairs.insert(Pairs.end(), Rows.begin(), Rows.end());
+    std::vector<TPairReading> Pairs = InLinePairReadings<TPackage>();
     Pairs.insert(
         Pairs.end(),
         {{"Q1min", "Q1max", Either,

@@ -106,12 +106,7 @@ TLandColumns TFootprintGenerator_PCY::LandColumns() const {
         Lands, Fp.RrefGiven ? std::vector<std::string>{"r"} : std::vector<std::string>{"rmin", "rmax"});
     const std::vector<std::string> Body =
         WithColumns(Strings(BodyDiameterColumns()), std::vector<std::string>{Fp.EmaxGiven ? "E" : "Emax"});
-    TLandColumns Columns;
-    Columns.Spacing = ColumnList(Lands);
-    Columns.Courtyard =
-        ColumnList(WithColumns(WithColumns(Lands, Body), std::vector<std::string>{"CYExcess", "V1", "V2"}));
-    Columns.Silkscreen = ColumnList(WithColumns(Body, Lands));
-    return Columns;
+    return LandAndBodyColumns(Lands, Body);
 }
 
 TFootprintGenerator_PCY::TFootprintGenerator_PCY(const std::string& ADefsPrefix,

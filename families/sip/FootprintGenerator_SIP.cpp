@@ -44,9 +44,7 @@ std::vector<TChainTestText> TFootprintGenerator_SIP::ChainTests() const {
 
 std::vector<TPairReading> TFootprintGenerator_SIP::PairReadings() const {
     constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
-    std::vector<TPairReading> Pairs = LeadPairReadings();
-    const std::vector<TPairReading> Rows = LeadRowPairReadings<TPackage>();
-    Pairs.insert(Pairs.end(), Rows.begin(), Rows.end());
+    std::vector<TPairReading> Pairs = InLinePairReadings<TPackage>();
     Pairs.insert(
         Pairs.end(),
         {{"Pmin", "Pmax", Either,

@@ -47,10 +47,7 @@ std::vector<TChainTestText> TFootprintGenerator_ZIP::ChainTests() const {
 
 // The rows of an odd count are placed from the front face; an even count's by RowSpacing alone.
 std::vector<TPairReading> TFootprintGenerator_ZIP::PairReadings() const {
-    std::vector<TPairReading> Pairs = LeadPairReadings();
-    const std::vector<TPairReading> Rows = LeadRowPairReadings<TPackage>();
-    Pairs.insert(Pairs.end(), Rows.begin(), Rows.end());
-    return Pairs;
+    return InLinePairReadings<TPackage>();
 }
 
 bool TFootprintGenerator_ZIP::InRowA(int32_t Pin) const {

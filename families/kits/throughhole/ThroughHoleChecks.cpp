@@ -37,6 +37,15 @@ std::string ColumnList(const std::vector<std::string>& Columns) {
     return JoinedNames(Columns, TFieldsJoin::eComma);
 }
 
+TLandColumns LandAndBodyColumns(const std::vector<std::string>& Lands, const std::vector<std::string>& Body) {
+    TLandColumns Columns;
+    Columns.Spacing = ColumnList(Lands);
+    Columns.Courtyard =
+        ColumnList(WithColumns(WithColumns(Lands, Body), std::vector<std::string>{"CYExcess", "V1", "V2"}));
+    Columns.Silkscreen = ColumnList(WithColumns(Body, Lands));
+    return Columns;
+}
+
 bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column) {
     return RowSource(Generator, Column).has_value();
 }

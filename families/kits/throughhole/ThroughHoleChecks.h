@@ -15,6 +15,7 @@
 
 #include "core/FamilyChecks.h"
 #include "core/FieldText.h"
+#include "core/LandChecks.h"
 
 namespace tessaly {
 
@@ -32,6 +33,11 @@ std::vector<std::string> WithColumns(std::vector<std::string> Columns, const TMo
 void AddColumns(std::string& List, const std::vector<std::string>& More);
 // Columns as such a list.
 std::string ColumnList(const std::vector<std::string>& Columns);
+
+// The columns a drawn fault names, from those of the lands and of the body (or flange) beside
+// them: the lands' for their spacing, both with the courtyard's own for the courtyard, both for
+// the silkscreen round the body.
+TLandColumns LandAndBodyColumns(const std::vector<std::string>& Lands, const std::vector<std::string>& Body);
 
 // The row that filled the generator's records gave Column.
 bool IsGivenByRow(const TFootprintGenerator& Generator, std::string_view Column);

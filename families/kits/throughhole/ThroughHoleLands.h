@@ -351,4 +351,13 @@ std::vector<TPairReading> LeadRowPairReadings() {
     return Pairs;
 }
 
+// The lead's pairs and its rows', as an in-line family's rules read them.
+template <class TPackage>
+std::vector<TPairReading> InLinePairReadings() {
+    std::vector<TPairReading> Pairs = LeadPairReadings();
+    const std::vector<TPairReading> Rows = LeadRowPairReadings<TPackage>();
+    Pairs.insert(Pairs.end(), Rows.begin(), Rows.end());
+    return Pairs;
+}
+
 }  // namespace tessaly
