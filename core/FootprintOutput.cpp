@@ -62,13 +62,14 @@ void EnableGeneratorLayers(TFootprintGenerator& Generator, const HostRef<host::I
                                   Generator.ComponentBodyLayer());
 }
 
-// The faults of the lands drawn into Component, with the courtyard when it is drawn.
-TLandFaults CheckDrawnLands(TFootprintGenerator& Generator,
-                            const HostRef<host::IPCB_LibComponent>& Component) {
+// The faults of what was drawn into Component: its lands, with the courtyard when it is drawn, and
+// its outlines.
+TDrawnFaults CheckDrawing(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
     const TFootprintDefinition& Footprint = *Generator.FootprintDef();
-    return FindDrawnLandFaults(Component, Footprint.CourtyardEnabled
-                                              ? std::optional(ToV7Layer(Footprint.CourtyardLayer))
-                                              : std::nullopt);
+    return FindDrawnFaults(
+        Component,
+        Footprint.CourtyardEnabled ? std::optional(ToV7Layer(Footprint.CourtyardLayer)) : std::nullopt,
+        Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt);
 }
 
 // The row that filled the generator's records gave Column.
@@ -130,32 +131,35 @@ TLandColumns LandColumnsGiven(TFootprintGenerator& Generator) {
 // to look at. What is drawn otherwise than its name or row says is warned: lands past the
 // courtyard and lands that only graze at a corner, silkscreen over copper, a body or an assembly
 // outline past the courtyard, a thermal pad its name counts and the drawing left out. The lands'
-// and outlines' warnings name Named's columns.
-std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator,
-                                      const HostRef<host::IPCB_LibComponent>& Component,
-                                      const TLandFaults& Lands, const TLandColumns& Named) {
-    const TFootprintDefinition& Footprint = *Generator.FootprintDef();
-    std::vector<TFieldText> Texts = LandWarningTexts(Lands, Named);
-    const TOutlineFaults Outlines = FindDrawnOutlineFaults(
-        Component, Lands.Courtyard,
-        Footprint.AssemblyEnabled ? std::optional(ToV7Layer(Footprint.AssemblyLayer)) : std::nullopt);
-    for (TFieldText& Text : OutlineWarningTexts(Outlines, Named)) Texts.push_back(std::move(Text));
+// and outlines' warnings name the columns Named gives, asked for only when there is one to name.
+template <class TNamed>
+std::vector<TFieldText> DrawnWarnings(TFootprintGenerator& Generator, const TDrawnFaults& Faults,
+                                      TNamed&& Named) {
+    std::vector<TFieldText> Texts;
+    if (!Faults.Lands.Clean() || !Faults.Outlines.Clean()) {
+        const TLandColumns Columns = Named();
+        Texts = LandWarningTexts(Faults.Lands, Columns);
+        for (TFieldText& Text : OutlineWarningTexts(Faults.Outlines, Columns))
+            Texts.push_back(std::move(Text));
+    }
     if (std::optional<TFieldText> Thermal = ThermalLandMissingText(Generator))
         Texts.push_back(std::move(*Thermal));
     return Texts;
 }
 
 void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_LibComponent>& Component) {
-    const TLandFaults Faults = CheckDrawnLands(Generator, Component);
-    const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
-    const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
+    const TDrawnFaults Faults = CheckDrawing(Generator, Component);
     const std::string& Name = Generator.FootprintDef()->Footprint;
     // A refusal names what the row gave to mend.
-    if (Faults.Refusal)
-        throw ELandFaultError(Name, *Faults.Refusal,
+    if (Faults.Lands.Refusal) {
+        const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
+        const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
+        throw ELandFaultError(Name, *Faults.Lands.Refusal,
                               {ColumnsTheRowGave(Generator, Columns.Spacing),
                                ColumnsTheRowGave(Generator, Columns.Courtyard), ""});
-    for (const TFieldText& Text : DrawnWarnings(Generator, Component, Faults, LandColumnsGiven(Generator)))
+    }
+    for (const TFieldText& Text :
+         DrawnWarnings(Generator, Faults, [&] { return LandColumnsGiven(Generator); }))
         Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
                              cMessageID_CalculationProblem);
 }
@@ -222,16 +226,16 @@ bool DrawAndCheck(TFootprintGenerator& Generator, TLandFaults* Lands, std::vecto
     return DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
         Generator.SetWarningsTold(nullptr);
         if (Lands != nullptr || Warnings != nullptr) {
-            const TLandFaults Faults = CheckDrawnLands(Generator, Component);
+            const TDrawnFaults Faults = CheckDrawing(Generator, Component);
             if (Warnings != nullptr) {
                 Warnings->clear();
                 for (TFieldText& Text : Told) Warnings->push_back({std::move(Text), true});
-                for (TFieldText& Text :
-                     DrawnWarnings(Generator, Component, Faults,
-                                   Named != nullptr ? *Named : LandColumnsGiven(Generator)))
+                for (TFieldText& Text : DrawnWarnings(Generator, Faults, [&] {
+                         return Named != nullptr ? *Named : LandColumnsGiven(Generator);
+                     }))
                     Warnings->push_back({std::move(Text), false});
             }
-            if (Lands != nullptr) *Lands = Faults;
+            if (Lands != nullptr) *Lands = Faults.Lands;
         }
         if (Use) Use(Component);
     });
@@ -321,7 +325,7 @@ TLandFaults FindLandFaultsOfRefusedValues(TFamilyGeneratorBase& Generator) {
     try {
         Generator.CheckLandsDespiteRefusal([&] {
             DrawFreeStanding(Generator, [&](const HostRef<host::IPCB_LibComponent>& Component) {
-                Lands = CheckDrawnLands(Generator, Component);
+                Lands = CheckDrawing(Generator, Component).Lands;
             });
         });
     } catch (const std::exception&) {

@@ -40,17 +40,24 @@ struct THostLand {
     TV7_Layer Layer{};
 };
 
-struct TPoint {
-    long double X, Y;
+// The geometry is written for long double, in which every decision is taken, and for double, in
+// which a silkscreen stroke is held against a land first: the double answer stands unless it comes
+// near the line the decision is drawn at.
+template <class T>
+struct TPointOf {
+    T X, Y;
 };
+using TPoint = TPointOf<long double>;
 
 // A land as a rectangle (its core, which may shrink to a line or a point) widened by a radius
 // all round: a rounded pad is its straight part widened by half its smaller size.
-struct TLandShape {
-    TPoint Centre;
-    TPoint Along, Across;         // unit vectors of the land's own axes
-    long double HalfX, HalfY, R;  // the core's half sizes
+template <class T>
+struct TLandShapeOf {
+    TPointOf<T> Centre;
+    TPointOf<T> Along, Across;  // unit vectors of the land's own axes
+    T HalfX, HalfY, R;          // the core's half sizes
 };
+using TLandShape = TLandShapeOf<long double>;
 
 // The box a land covers.
 template <class T>
@@ -87,14 +94,15 @@ using TRoughBox = TBoxOf<double>;
     return {std::cos(Radians), std::sin(Radians)};
 }
 
-template <class TLand>
-TLandShape ShapeOf(const TLand& Land) {
-    TLandShape S;
-    S.Centre = {Land.X, Land.Y};
-    S.Along = Direction(Land.Rotation);
+template <class T = long double, class TLand>
+TLandShapeOf<T> ShapeOf(const TLand& Land) {
+    TLandShapeOf<T> S;
+    S.Centre = {static_cast<T>(Land.X), static_cast<T>(Land.Y)};
+    const TPoint Along = Direction(Land.Rotation);
+    S.Along = {static_cast<T>(Along.X), static_cast<T>(Along.Y)};
     S.Across = {-S.Along.Y, S.Along.X};
-    const long double HalfX = static_cast<long double>(Land.XSize) / 2;
-    const long double HalfY = static_cast<long double>(Land.YSize) / 2;
+    const T HalfX = static_cast<T>(Land.XSize) / 2;
+    const T HalfY = static_cast<T>(Land.YSize) / 2;
     // Octagonal pads count as their rectangle: the cut corners make them smaller, never larger.
     S.R = Land.Shape == host::eRounded ? std::min(HalfX, HalfY) : 0;
     S.HalfX = HalfX - S.R;
@@ -164,29 +172,36 @@ bool SurelyInside(const TRoughBox& S, const TRoughBox& Courtyard) {
            S.Bottom - Courtyard.Bottom >= cSurelyApart && Courtyard.Top - S.Top >= cSurelyApart;
 }
 
-using TCorners = std::array<TPoint, 4>;
+template <class T>
+using TCornersOf = std::array<TPointOf<T>, 4>;
 
 // The core's corners, only for lands whose boxes meet: most pairs are told apart by their boxes.
-TCorners CornersOf(const TLandShape& S) {
-    TCorners Corners;
+template <class T>
+TCornersOf<T> CornersOf(const TLandShapeOf<T>& S) {
+    TCornersOf<T> Corners;
     size_t I = 0;
-    for (const long double SX : {-1.0L, 1.0L})
-        for (const long double SY : {-1.0L, 1.0L})
+    for (const T SX : {T(-1), T(1)})
+        for (const T SY : {T(-1), T(1)})
             Corners[I++] = {S.Centre.X + SX * S.HalfX * S.Along.X + SY * S.HalfY * S.Across.X,
                             S.Centre.Y + SX * S.HalfX * S.Along.Y + SY * S.HalfY * S.Across.Y};
     return Corners;
 }
 
-long double Dot(TPoint A, TPoint B) { return A.X * B.X + A.Y * B.Y; }
+template <class T>
+T Dot(TPointOf<T> A, TPointOf<T> B) {
+    return A.X * B.X + A.Y * B.Y;
+}
 
-struct TSpan {
-    long double Min, Max;
+template <class T>
+struct TSpanOf {
+    T Min, Max;
 };
 
 // The extent of a land's core along an axis.
-TSpan Projection(const TCorners& Corners, TPoint Axis) {
-    TSpan Span{INFINITY, -INFINITY};
-    for (const TPoint P : Corners) {
+template <class T>
+TSpanOf<T> Projection(const TCornersOf<T>& Corners, TPointOf<T> Axis) {
+    TSpanOf<T> Span{INFINITY, -INFINITY};
+    for (const TPointOf<T> P : Corners) {
         Span.Min = std::min(Span.Min, Dot(P, Axis));
         Span.Max = std::max(Span.Max, Dot(P, Axis));
     }
@@ -195,41 +210,45 @@ TSpan Projection(const TCorners& Corners, TPoint Axis) {
 
 // The cores are apart along one of the four axes of their sides (two rectangles, so these axes
 // decide).
-bool CoresApart(const TLandShape& A, const TCorners& CornersA, const TLandShape& B,
-                const TCorners& CornersB) {
-    for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
-        const TSpan OfA = Projection(CornersA, Axis), OfB = Projection(CornersB, Axis);
-        if (OfB.Min - OfA.Max > -cTouching || OfA.Min - OfB.Max > -cTouching) return true;
+template <class T>
+bool CoresApart(const TLandShapeOf<T>& A, const TCornersOf<T>& CornersA, const TLandShapeOf<T>& B,
+                const TCornersOf<T>& CornersB) {
+    for (const TPointOf<T> Axis : {A.Along, A.Across, B.Along, B.Across}) {
+        const TSpanOf<T> OfA = Projection(CornersA, Axis), OfB = Projection(CornersB, Axis);
+        if (OfB.Min - OfA.Max > T(-cTouching) || OfA.Min - OfB.Max > T(-cTouching)) return true;
     }
     return false;
 }
 
-long double PointToSegment(TPoint P, TPoint A, TPoint B) {
-    const TPoint AB{B.X - A.X, B.Y - A.Y}, AP{P.X - A.X, P.Y - A.Y};
-    const long double Length2 = Dot(AB, AB);
-    const long double T = Length2 > 0 ? std::clamp(Dot(AP, AB) / Length2, 0.0L, 1.0L) : 0;
-    return std::hypot(P.X - (A.X + T * AB.X), P.Y - (A.Y + T * AB.Y));
+template <class T>
+T PointToSegment(TPointOf<T> P, TPointOf<T> A, TPointOf<T> B) {
+    const TPointOf<T> AB{B.X - A.X, B.Y - A.Y}, AP{P.X - A.X, P.Y - A.Y};
+    const T Length2 = Dot(AB, AB);
+    const T Along = Length2 > 0 ? std::clamp(Dot(AP, AB) / Length2, T(0), T(1)) : 0;
+    return std::hypot(P.X - (A.X + Along * AB.X), P.Y - (A.Y + Along * AB.Y));
 }
 
 // Corners in the order that walks round the core.
 constexpr std::array<size_t, 4> cRound = {0, 1, 3, 2};
 
 // How far two intersecting cores reach into each other: the least overlap of their projections.
-long double CorePenetration(const TLandShape& A, const TCorners& CornersA, const TLandShape& B,
-                            const TCorners& CornersB) {
-    long double Least = INFINITY;
-    for (const TPoint Axis : {A.Along, A.Across, B.Along, B.Across}) {
-        const TSpan OfA = Projection(CornersA, Axis), OfB = Projection(CornersB, Axis);
+template <class T>
+T CorePenetration(const TLandShapeOf<T>& A, const TCornersOf<T>& CornersA, const TLandShapeOf<T>& B,
+                  const TCornersOf<T>& CornersB) {
+    T Least = INFINITY;
+    for (const TPointOf<T> Axis : {A.Along, A.Across, B.Along, B.Across}) {
+        const TSpanOf<T> OfA = Projection(CornersA, Axis), OfB = Projection(CornersB, Axis);
         Least = std::min(Least, std::min(OfA.Max, OfB.Max) - std::max(OfA.Min, OfB.Min));
     }
     return Least;
 }
 
 // The least distance between two cores that are apart.
-long double CoreDistance(const TCorners& CornersA, const TCorners& CornersB) {
-    long double Distance = INFINITY;
+template <class T>
+T CoreDistance(const TCornersOf<T>& CornersA, const TCornersOf<T>& CornersB) {
+    T Distance = INFINITY;
     for (const auto& [From, To] : {std::pair{&CornersA, &CornersB}, std::pair{&CornersB, &CornersA}})
-        for (const TPoint P : *From)
+        for (const TPointOf<T> P : *From)
             for (size_t I = 0; I < 4; ++I)
                 Distance =
                     std::min(Distance, PointToSegment(P, (*To)[cRound[I]], (*To)[cRound[(I + 1) % 4]]));
@@ -237,12 +256,13 @@ long double CoreDistance(const TCorners& CornersA, const TCorners& CornersB) {
 }
 
 // How deep two lands whose boxes meet overlap; 0 when they do not.
-long double OverlapDepth(const TLandShape& A, const TLandShape& B) {
-    const TCorners CornersA = CornersOf(A), CornersB = CornersOf(B);
-    const long double Reach = A.R + B.R;
+template <class T>
+T OverlapDepth(const TLandShapeOf<T>& A, const TLandShapeOf<T>& B) {
+    const TCornersOf<T> CornersA = CornersOf(A), CornersB = CornersOf(B);
+    const T Reach = A.R + B.R;
     if (!CoresApart(A, CornersA, B, CornersB)) return Reach + CorePenetration(A, CornersA, B, CornersB);
-    const long double Depth = Reach - CoreDistance(CornersA, CornersB);
-    return Depth > cTouching ? Depth : 0;
+    const T Depth = Reach - CoreDistance(CornersA, CornersB);
+    return Depth > T(cTouching) ? Depth : 0;
 }
 
 template <class TLand>
@@ -254,8 +274,6 @@ bool IsMultiLayer(TV7_Layer Layer) {
     static const TV7_Layer cMultiLayer = ToV7Layer(eV6_MultiLayer);
     return Layer == cMultiLayer;
 }
-
-bool IsCopper(TV7_Layer Layer) { return IsMultiLayer(Layer) || IsSignalLayer(Layer); }
 
 // The copper layer two lands share, named; empty when they share none.
 std::string SharedCopper(TV7_Layer A, TV7_Layer B) {
@@ -294,10 +312,73 @@ struct TCellBox {
     int64_t X1, X2, Y1, Y2;
 };
 
+// Casts primitives to the interface T. A cast from the primitive interface walks the object's whole
+// class graph, while a footprint's lands are nearly all of one class: the first cast of a class
+// finds where its T lies from its primitive interface, and the others of that class are moved by
+// as much. The primitive's own reference keeps it alive.
+template <class T>
+class TPrimitiveCast {
+public:
+    T* operator()(host::IPCB_Primitive* From) {
+        if (!From) return nullptr;
+        const std::type_info& Class = typeid(*From);
+        if (&Class == FClass) return reinterpret_cast<T*>(reinterpret_cast<char*>(From) + FOffset);
+        T* To = dynamic_cast<T*>(From);
+        if (!To) return nullptr;
+        FClass = &Class;
+        FOffset = reinterpret_cast<char*>(To) - reinterpret_cast<char*>(From);
+        return To;
+    }
+
+private:
+    const std::type_info* FClass = nullptr;
+    std::ptrdiff_t FOffset = 0;
+};
+
+// A line of the silkscreen or the assembly outline as drawn (mm).
+struct TDrawnLine {
+    double X1, Y1, X2, Y2, Width;
+};
+
+// An arc of the silkscreen or the assembly outline as drawn (mm; degrees anticlockwise).
+struct TDrawnArc {
+    double X, Y, R, Start, End, Width;
+};
+
+// What the checks read of a drawn footprint besides its lands, in one walk over its primitives.
+struct TDrawnRead {
+    std::optional<TCourtyardBox> Courtyard;  // the box of the courtyard layer's lines and arcs
+    std::vector<TDrawnLine> SilkscreenLines;
+    std::vector<TDrawnArc> SilkscreenArcs;
+    std::vector<TDrawnLine> AssemblyLines;
+    std::vector<TDrawnArc> AssemblyArcs;
+    TRoughBox Bodies{INFINITY, INFINITY, -INFINITY, -INFINITY};  // the 3D bodies' extents
+};
+
 // A footprint is checked as it is made, thousands in a batch: its working memory is kept for the
 // next one rather than taken and given back each time.
 struct TScratch {
-    std::vector<THostLand> Lands;  // as read from the drawn footprint
+    std::vector<THostLand> Lands;  // as read from the drawn footprint: the first LandCount
+    size_t LandCount = 0;
+    TDrawnRead Read;
+    // A footprint's lands share their sizes and rows, and the footprints of a batch their pitches
+    // and spans: a table of coordinates already converted saves most of the conversions, each a
+    // few x87 divisions and roundings.
+    struct TConverted {
+        int32_t Coord = 0;
+        double Millimetres = 0;  // 0 is 0 mm, as the slots start
+    };
+    std::array<TConverted, 1024> Converted{};
+    double MM(int32_t Coord) {
+        TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 22];
+        if (Slot.Coord != Coord) Slot = {Coord, CoordToMM(Coord)};
+        return Slot.Millimetres;
+    }
+    // Kept too: a class's first cast walks its class graph.
+    TPrimitiveCast<host::IPCB_Pad> AsPad;
+    TPrimitiveCast<host::IPCB_Track> AsTrack;
+    TPrimitiveCast<host::IPCB_Arc> AsArc;
+    TPrimitiveCast<host::IPCB_ComponentBody> AsBody;
     std::vector<size_t> Copper;
     // One each a copper land.
     std::vector<TBox> Boxes;
@@ -307,9 +388,27 @@ struct TScratch {
     std::vector<double> RoughSizes;
     std::vector<TCell> Table;
     std::vector<TEntry> Entries;
+    // The copper lands of the top side a silkscreen stroke may cross (named lands of the top layer
+    // or every layer: a fill or an unnamed land is no land to name), flagged among the copper
+    // lands, with the box of them all; and those crossed.
+    std::vector<char> OnTop, Crossed;
+    TRoughBox AllOnTop{};
+    // The box of the lands of the top side among each cLandsInGroup copper lands in turn: the lands
+    // of a row come in turn, so a stroke beside a row is told apart from its lands at once.
+    std::vector<TRoughBox> GroupsOnTop;
 };
 
-TScratch& Scratch() {
+constexpr size_t cLandsInGroup = 8;
+
+const TRoughBox cNoBox{INFINITY, INFINITY, -INFINITY, -INFINITY};
+
+TRoughBox Joined(const TRoughBox& A, const TRoughBox& B) {
+    return {std::min(A.Left, B.Left), std::min(A.Bottom, B.Bottom), std::max(A.Right, B.Right),
+            std::max(A.Top, B.Top)};
+}
+
+// Not inlined: its callers take the reference once, not the thread's storage at every use.
+[[gnu::noinline]] TScratch& Scratch() {
     thread_local TScratch Kept;
     return Kept;
 }
@@ -458,25 +557,58 @@ bool AnyOverlap(std::span<const TLand> Lands, TScratch& Work) {
     return VisitNeighbours(RoughBoxes, Work.RoughSizes, Work, Overlap);
 }
 
+// The copper lands' places among Lands and their boxes, in double, into Work, with those of the top
+// side a silkscreen stroke may cross; whether every box is near (IsNear).
+template <class TLand>
+bool FindCopper(std::span<const TLand> Lands, TScratch& Work) {
+    std::vector<size_t>& Copper = Work.Copper;
+    std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
+    Copper.resize(Lands.size());
+    RoughBoxes.resize(Lands.size());
+    Work.OnTop.resize(Lands.size());
+    Work.GroupsOnTop.assign((Lands.size() + cLandsInGroup - 1) / cLandsInGroup, cNoBox);
+    size_t Count = 0;
+    bool Near = true;
+    // A footprint's lands share one or two layers: each is told once.
+    std::optional<TV7_Layer> Layer;
+    bool Multi = false, OnCopper = false, Top = false;
+    for (size_t I = 0; I < Lands.size(); ++I) {
+        const TLand& Land = Lands[I];
+        if (Land.Layer != Layer) {
+            Layer = Land.Layer;
+            Multi = IsMultiLayer(Land.Layer);
+            OnCopper = Multi || IsSignalLayer(Land.Layer);
+            Top = Multi || IsTopLayer(Land.Layer);
+        }
+        if (!OnCopper) continue;
+        Copper[Count] = I;
+        const TRoughBox Box = Rough(BoxOf(Land));
+        RoughBoxes[Count] = Box;
+        const bool OnTop = Top && !Land.Name.empty();
+        Work.OnTop[Count++] = OnTop;
+        Near = IsNear(Box) && Near;
+        if (OnTop) {
+            TRoughBox& Group = Work.GroupsOnTop[(Count - 1) / cLandsInGroup];
+            Group = Joined(Group, Box);
+        }
+    }
+    Copper.resize(Count);
+    RoughBoxes.resize(Count);
+    Work.OnTop.resize(Count);
+    Work.GroupsOnTop.resize((Count + cLandsInGroup - 1) / cLandsInGroup);
+    Work.AllOnTop = cNoBox;
+    for (const TRoughBox& Group : Work.GroupsOnTop) Work.AllOnTop = Joined(Work.AllOnTop, Group);
+    return Near;
+}
+
 // The faults of the lands: those past the courtyard (when there is one), then overlaps.
 template <class TLand>
 TLandFaults CheckLands(std::span<const TLand> Lands, const std::optional<TCourtyardBox>& Courtyard) {
     TLandFaults Faults;
     TScratch& Work = Scratch();
-    std::vector<size_t>& Copper = Work.Copper;
-    std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
-    Copper.resize(Lands.size());
-    RoughBoxes.resize(Lands.size());
-    size_t Count = 0;
-    bool Near = true;
-    for (size_t I = 0; I < Lands.size(); ++I) {
-        if (!IsCopper(Lands[I].Layer)) continue;
-        Copper[Count] = I;
-        RoughBoxes[Count] = Rough(BoxOf(Lands[I]));
-        Near = IsNear(RoughBoxes[Count++]) && Near;
-    }
-    Copper.resize(Count);
-    RoughBoxes.resize(Count);
+    const bool Near = FindCopper(Lands, Work);
+    const std::vector<size_t>& Copper = Work.Copper;
+    const std::vector<TRoughBox>& RoughBoxes = Work.RoughBoxes;
     if (Courtyard) {
         const TRoughBox Line =
             Rough(TBox{Courtyard->Left, Courtyard->Bottom, Courtyard->Right, Courtyard->Top});
@@ -495,29 +627,6 @@ TLandFaults CheckLands(std::span<const TLand> Lands, const std::optional<TCourty
     FindOverlaps(Lands, Work, Faults);
     return Faults;
 }
-
-// Casts primitives to the interface T. A cast from the primitive interface walks the object's whole
-// class graph, while a footprint's lands are nearly all of one class: the first cast of a class
-// finds where its T lies from its primitive interface, and the others of that class are moved by
-// as much. The primitive's own reference keeps it alive.
-template <class T>
-class TPrimitiveCast {
-public:
-    T* operator()(host::IPCB_Primitive* From) {
-        if (!From) return nullptr;
-        const std::type_info& Class = typeid(*From);
-        if (&Class == FClass) return reinterpret_cast<T*>(reinterpret_cast<char*>(From) + FOffset);
-        T* To = dynamic_cast<T*>(From);
-        if (!To) return nullptr;
-        FClass = &Class;
-        FOffset = reinterpret_cast<char*>(To) - reinterpret_cast<char*>(From);
-        return To;
-    }
-
-private:
-    const std::type_info* FClass = nullptr;
-    std::ptrdiff_t FOffset = 0;
-};
 
 std::string Quote(const std::string& Text) { return "\"" + Text + "\""; }
 
@@ -638,68 +747,129 @@ TLandFaults FindLandFaults(std::span<const TDrawnLand> Lands, const std::optiona
     return CheckLands(Lands, Courtyard);
 }
 
-TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
-                                std::optional<TV7_Layer> CourtyardLayer) {
+namespace {
+
+// Reads Component once for every check into Work: its lands, the courtyard as the lines and arcs
+// drawn on CourtyardLayer, the silkscreen of the top side, the lines and arcs of AssemblyLayer and,
+// where Bodies, the extents of its 3D bodies. A layer left out reads nothing.
+void ReadDrawn(const host::HostRef<host::IPCB_LibComponent>& Component,
+               std::optional<TV7_Layer> CourtyardLayer, std::optional<TV7_Layer> AssemblyLayer, bool Bodies,
+               TScratch& Work) {
+    static const TV7_Layer cSilkscreen = ToV7Layer(eV6_TopOverlay);
+    TDrawnRead& Read = Work.Read;
+    Work.LandCount = 0;
+    Read.Courtyard.reset();
+    Read.SilkscreenLines.clear();
+    Read.SilkscreenArcs.clear();
+    Read.AssemblyLines.clear();
+    Read.AssemblyArcs.clear();
+    Read.Bodies = {INFINITY, INFINITY, -INFINITY, -INFINITY};
     // The lands in the host's doubles, kept from footprint to footprint with their names' buffers:
     // long doubles stored a value at a time cost more than the check that reads them.
-    std::vector<THostLand>& Lands = Scratch().Lands;
-    size_t Count = 0;
+    std::vector<THostLand>& Lands = Work.Lands;
+    const auto MM = [&Work](int32_t Coord) { return Work.MM(Coord); };
     // The courtyard's box, of the lines' ends (doubles, taken in double) and of the arcs' boxes
     // (long doubles): the least and the greatest of them all, however taken.
     bool AnyLine = false, AnyArc = false;
     TRoughBox Lines{INFINITY, INFINITY, -INFINITY, -INFINITY};
     TBox Arcs{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    // A footprint's lands share their sizes and rows, and the footprints of a batch their pitches
-    // and spans: a table of coordinates already converted, kept from footprint to footprint, saves
-    // most of the conversions, each a few x87 divisions and roundings.
-    struct TConverted {
-        int32_t Coord = 0;
-        double Millimetres = 0;
-    };
-    thread_local std::array<TConverted, 1024> Converted{};
-    const auto MM = [](int32_t Coord) {
-        TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 22];
-        if (Slot.Coord != Coord) Slot = {Coord, CoordToMM(Coord)};  // 0 is 0 mm, as the slots start
-        return Slot.Millimetres;
-    };
-    TPrimitiveCast<host::IPCB_Pad> AsPad;
-    TPrimitiveCast<host::IPCB_Track> AsTrack;
-    TPrimitiveCast<host::IPCB_Arc> AsArc;
     auto Iterator = Component->GroupIterator_Create();
     for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
         // Kind and layer before any cast: a cast to an interface the primitive lacks walks its
-        // whole class graph, and most primitives are neither lands nor courtyard lines.
+        // whole class graph.
         const host::TObjectId Kind = P->GetState_ObjectId();
         if (Kind == host::ePadObject) {
-            if (host::IPCB_Pad* const Pad = AsPad(P.Get())) {
-                if (Count == Lands.size()) Lands.emplace_back();
-                ReadLand(*Pad, Lands[Count++], MM);
+            if (host::IPCB_Pad* const Pad = Work.AsPad(P.Get())) {
+                if (Work.LandCount == Lands.size()) Lands.emplace_back();
+                ReadLand(*Pad, Lands[Work.LandCount++], MM);
             }
-        } else if ((Kind != host::eTrackObject && Kind != host::eArcObject) ||
-                   P->GetState_V7Layer() != CourtyardLayer) {
             continue;
-        } else if (host::IPCB_Track* const Track = AsTrack(P.Get())) {
-            const double X1 = MM(Track->GetState_X1()), Y1 = MM(Track->GetState_Y1());
-            const double X2 = MM(Track->GetState_X2()), Y2 = MM(Track->GetState_Y2());
-            Lines = {std::min({Lines.Left, X1, X2}), std::min({Lines.Bottom, Y1, Y2}),
-                     std::max({Lines.Right, X1, X2}), std::max({Lines.Top, Y1, Y2})};
-            AnyLine = true;
-        } else if (host::IPCB_Arc* const Arc = AsArc(P.Get())) {
-            const long double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
-            const long double R = MM(Arc->GetState_Radius());
-            Arcs = {std::min({Arcs.Left, X - R, X + R}), std::min({Arcs.Bottom, Y - R, Y + R}),
-                    std::max({Arcs.Right, X - R, X + R}), std::max({Arcs.Top, Y - R, Y + R})};
-            AnyArc = true;
+        }
+        if (Kind == host::eComponentBodyObject) {
+            if (!Bodies) continue;
+            if (host::IPCB_ComponentBody* const Body = Work.AsBody(P.Get())) {
+                host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
+                if (Body->GetState_Extent(Left, Bottom, Right, Top))
+                    Read.Bodies = {std::min(Read.Bodies.Left, CoordToMM(Left)),
+                                   std::min(Read.Bodies.Bottom, CoordToMM(Bottom)),
+                                   std::max(Read.Bodies.Right, CoordToMM(Right)),
+                                   std::max(Read.Bodies.Top, CoordToMM(Top))};
+            }
+            continue;
+        }
+        if (Kind != host::eTrackObject && Kind != host::eArcObject) continue;
+        const TV7_Layer Layer = P->GetState_V7Layer();
+        const bool OnCourtyard = Layer == CourtyardLayer, OnSilkscreen = Layer == cSilkscreen,
+                   OnAssembly = Layer == AssemblyLayer;
+        if (!OnCourtyard && !OnSilkscreen && !OnAssembly) continue;
+        if (Kind == host::eTrackObject) {
+            host::IPCB_Track* const Track = Work.AsTrack(P.Get());
+            if (Track == nullptr) continue;
+            const TDrawnLine Line{MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
+                                  MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
+                                  OnCourtyard ? 0 : MM(Track->GetState_Width())};
+            if (OnCourtyard) {
+                Lines = {std::min({Lines.Left, Line.X1, Line.X2}), std::min({Lines.Bottom, Line.Y1, Line.Y2}),
+                         std::max({Lines.Right, Line.X1, Line.X2}), std::max({Lines.Top, Line.Y1, Line.Y2})};
+                AnyLine = true;
+            }
+            if (OnSilkscreen) Read.SilkscreenLines.push_back(Line);
+            if (OnAssembly) Read.AssemblyLines.push_back(Line);
+        } else {
+            host::IPCB_Arc* const Arc = Work.AsArc(P.Get());
+            if (Arc == nullptr) continue;
+            const double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
+            const double R = MM(Arc->GetState_Radius());
+            if (OnCourtyard) {
+                const long double LX = X, LY = Y, LR = R;
+                Arcs = {std::min({Arcs.Left, LX - LR, LX + LR}), std::min({Arcs.Bottom, LY - LR, LY + LR}),
+                        std::max({Arcs.Right, LX - LR, LX + LR}), std::max({Arcs.Top, LY - LR, LY + LR})};
+                AnyArc = true;
+            }
+            if (!OnSilkscreen && !OnAssembly) continue;
+            const TDrawnArc Drawn{
+                X, Y, R, Arc->GetState_StartAngle(), Arc->GetState_EndAngle(), MM(Arc->GetState_LineWidth())};
+            if (OnSilkscreen) Read.SilkscreenArcs.push_back(Drawn);
+            if (OnAssembly) Read.AssemblyArcs.push_back(Drawn);
         }
     }
     Component->GroupIterator_Destroy(Iterator);
-    std::optional<TCourtyardBox> Courtyard;
     if (AnyLine || AnyArc)
-        Courtyard = TCourtyardBox{
+        Read.Courtyard = TCourtyardBox{
             std::min<long double>(Lines.Left, Arcs.Left), std::min<long double>(Lines.Bottom, Arcs.Bottom),
             std::max<long double>(Lines.Right, Arcs.Right), std::max<long double>(Lines.Top, Arcs.Top)};
-    TLandFaults Faults = CheckLands(std::span<const THostLand>(Lands.data(), Count), Courtyard);
-    Faults.Courtyard = Courtyard;
+}
+
+std::span<const THostLand> LandsRead(const TScratch& Work) {
+    return std::span<const THostLand>(Work.Lands.data(), Work.LandCount);
+}
+
+TLandFaults LandFaultsOf(const TScratch& Work) {
+    TLandFaults Faults = CheckLands(LandsRead(Work), Work.Read.Courtyard);
+    Faults.Courtyard = Work.Read.Courtyard;
+    return Faults;
+}
+
+TOutlineFaults OutlineFaultsOf(TScratch& Work, const std::optional<TCourtyardBox>& Courtyard);
+
+}  // namespace
+
+TLandFaults FindDrawnLandFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
+                                std::optional<TV7_Layer> CourtyardLayer) {
+    TScratch& Work = Scratch();
+    ReadDrawn(Component, CourtyardLayer, std::nullopt, false, Work);
+    return LandFaultsOf(Work);
+}
+
+TDrawnFaults FindDrawnFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
+                             std::optional<TV7_Layer> CourtyardLayer,
+                             std::optional<TV7_Layer> AssemblyLayer) {
+    TScratch& Work = Scratch();
+    ReadDrawn(Component, CourtyardLayer, AssemblyLayer, CourtyardLayer.has_value(), Work);
+    TDrawnFaults Faults;
+    Faults.Lands = LandFaultsOf(Work);
+    // Lands that refuse the footprint are all that is told of it.
+    if (!Faults.Lands.Refusal) Faults.Outlines = OutlineFaultsOf(Work, Work.Read.Courtyard);
     return Faults;
 }
 
@@ -773,11 +943,12 @@ namespace {
 
 // A silkscreen line, as a land of no width widened by half its stroke: its overlap with a land's
 // copper is the lands' own.
-TLandShape StrokeShape(long double X1, long double Y1, long double X2, long double Y2, long double Width) {
-    TLandShape S;
+template <class T>
+TLandShapeOf<T> StrokeShape(T X1, T Y1, T X2, T Y2, T Width) {
+    TLandShapeOf<T> S;
     S.Centre = {(X1 + X2) / 2, (Y1 + Y2) / 2};
-    const long double Length = std::hypot(X2 - X1, Y2 - Y1);
-    S.Along = Length > 0 ? TPoint{(X2 - X1) / Length, (Y2 - Y1) / Length} : TPoint{1, 0};
+    const T Length = std::hypot(X2 - X1, Y2 - Y1);
+    S.Along = Length > 0 ? TPointOf<T>{(X2 - X1) / Length, (Y2 - Y1) / Length} : TPointOf<T>{1, 0};
     S.Across = {-S.Along.Y, S.Along.X};
     S.HalfX = Length / 2;
     S.HalfY = 0;
@@ -791,30 +962,97 @@ TBox BoxOfShape(const TLandShape& S) {
     return {S.Centre.X - ExtentX, S.Centre.Y - ExtentY, S.Centre.X + ExtentX, S.Centre.Y + ExtentY};
 }
 
-struct TCopper {
-    std::string Name;
-    TLandShape Shape;
-    TBox Box;
-};
-
 // Silkscreen strokes closer to copper than this are no overlap: a line drawn to the pad's edge.
 constexpr long double cSilkscreenTouching = 1e-3L;
 
-// An arc as the chords it is drawn with here: the sagitta of a 64th of a turn is a thousandth of
-// its radius.
-template <class TVisit>
-void ArcChords(long double X, long double Y, long double R, long double Start, long double End,
-               TVisit&& Visit) {
-    long double Sweep = std::fmod(End - Start, 360.0L);
+// The most an arc's chords may stand inside it: a tenth of the closeness that counts.
+constexpr double cChordSagitta = 1e-4;
+
+// A box of doubles that surely holds what a box of long doubles rounded to it holds: boxes apart by
+// more than this in double are apart in long double, with room to spare below cTouching.
+constexpr double cRoughSlack = 1e-9;
+
+// How far apart two boxes are, the most along either axis: below 0 where they overlap.
+double Separation(const TRoughBox& A, const TRoughBox& B) {
+    return std::max({A.Left - B.Right, B.Left - A.Right, A.Bottom - B.Top, B.Bottom - A.Top});
+}
+
+// A depth that far from cSilkscreenTouching in double is on the same side of it in long double:
+// beyond the rounding of either, and beyond the step at which two cores count as touching.
+constexpr double cClearInDouble = 1e-4;
+
+bool RoughApart(const TRoughBox& A, const TRoughBox& B) {
+    return A.Left > B.Right + cRoughSlack || B.Left > A.Right + cRoughSlack ||
+           A.Bottom > B.Top + cRoughSlack || B.Bottom > A.Top + cRoughSlack;
+}
+
+// The sweep of an arc from Start to End anticlockwise (degrees): a full turn where they meet.
+double Sweep(const TDrawnArc& Arc) {
+    double Sweep = std::fmod(Arc.End - Arc.Start, 360.0);
     if (!(Sweep > 0)) Sweep += 360;
-    const int Steps = std::max(1, static_cast<int>(std::ceil(Sweep / 360 * 64)));
-    const auto At = [&](int I) {
-        const long double A = (Start + Sweep * I / Steps) * std::numbers::pi_v<long double> / 180;
-        return TPoint{X + R * std::cos(A), Y + R * std::sin(A)};
-    };
-    TPoint From = At(0);
+    return Sweep;
+}
+
+// The unit vector at Degrees anticlockwise, exact at quarter turns, where a footprint's arcs start
+// and end.
+std::pair<double, double> UnitAt(double Degrees) {
+    const double Turns = Degrees / 90;
+    if (Turns == std::floor(Turns) && std::fabs(Turns) < 1e15) {
+        switch (static_cast<int64_t>(std::fmod(std::fmod(Turns, 4) + 4, 4))) {
+            case 0:
+                return {1, 0};
+            case 1:
+                return {0, 1};
+            case 2:
+                return {-1, 0};
+            default:
+                return {0, -1};
+        }
+    }
+    const double Radians = Degrees * std::numbers::pi / 180;
+    return {std::cos(Radians), std::sin(Radians)};
+}
+
+// The exact box of an arc's centreline: its ends, and each quarter of the circle it passes.
+TRoughBox ArcBox(const TDrawnArc& Arc) {
+    const double Turn = Sweep(Arc);
+    if (Turn >= 360) return {Arc.X - Arc.R, Arc.Y - Arc.R, Arc.X + Arc.R, Arc.Y + Arc.R};
+    const auto [StartX, StartY] = UnitAt(Arc.Start);
+    const auto [EndX, EndY] = UnitAt(Arc.Start + Turn);
+    TRoughBox Box{Arc.X + Arc.R * std::min(StartX, EndX), Arc.Y + Arc.R * std::min(StartY, EndY),
+                  Arc.X + Arc.R * std::max(StartX, EndX), Arc.Y + Arc.R * std::max(StartY, EndY)};
+    // The quarter points it passes, at multiples of 90 degrees after its start.
+    for (double Quarter = std::floor(Arc.Start / 90) * 90 + 90; Quarter < Arc.Start + Turn; Quarter += 90) {
+        const auto [UX, UY] = UnitAt(Quarter);
+        const double PX = Arc.X + Arc.R * UX, PY = Arc.Y + Arc.R * UY;
+        Box = Joined(Box, {PX, PY, PX, PY});
+    }
+    return Box;
+}
+
+// A rough box widened by Margin each way.
+TRoughBox Widened(const TRoughBox& Box, double Margin) {
+    return {Box.Left - Margin, Box.Bottom - Margin, Box.Right + Margin, Box.Top + Margin};
+}
+
+// Calls Visit(From, To) for each chord of the arc, as few as keep every chord within cChordSagitta
+// of the arc: one rotation a chord, its sine and cosine taken once.
+template <class TVisit>
+void ArcChords(const TDrawnArc& Arc, TVisit&& Visit) {
+    const double Turn = Sweep(Arc) * std::numbers::pi / 180;
+    // A chord of angle A stands R (1 - cos(A / 2)) inside the arc.
+    const double Ratio = Arc.R > cChordSagitta ? 1 - cChordSagitta / Arc.R : -1;
+    const double Step = 2 * std::acos(std::max(-1.0, Ratio));
+    const int Steps = std::clamp(static_cast<int>(std::ceil(Turn / Step)), 1, 1 << 16);
+    const double Start = Arc.Start * std::numbers::pi / 180;
+    const double Cos = std::cos(Turn / Steps), Sin = std::sin(Turn / Steps);
+    double DX = Arc.R * std::cos(Start), DY = Arc.R * std::sin(Start);
+    TPointOf<double> From{Arc.X + DX, Arc.Y + DY};
     for (int I = 1; I <= Steps; ++I) {
-        const TPoint To = At(I);
+        const double NX = DX * Cos - DY * Sin, NY = DX * Sin + DY * Cos;
+        DX = NX;
+        DY = NY;
+        const TPointOf<double> To{Arc.X + DX, Arc.Y + DY};
         Visit(From, To);
         From = To;
     }
@@ -827,102 +1065,103 @@ long double BeyondCourtyard(const TBox& Box, const TCourtyardBox& Courtyard) {
     return Beyond > cSilkscreenTouching ? Beyond : 0;
 }
 
+TOutlineFaults OutlineFaultsOf(TScratch& Work, const std::optional<TCourtyardBox>& Courtyard) {
+    const TDrawnRead& Read = Work.Read;
+    TOutlineFaults Faults;
+    if (Courtyard) {
+        if (Read.Bodies.Left <= Read.Bodies.Right)
+            Faults.BodyPast = BeyondCourtyard(
+                {Read.Bodies.Left, Read.Bodies.Bottom, Read.Bodies.Right, Read.Bodies.Top}, *Courtyard);
+        // An assembly outline only widens its box: the lines' ends, the arcs' own boxes.
+        TRoughBox Assembly{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (const TDrawnLine& Line : Read.AssemblyLines)
+            Assembly = Joined(Assembly, {std::min(Line.X1, Line.X2), std::min(Line.Y1, Line.Y2),
+                                         std::max(Line.X1, Line.X2), std::max(Line.Y1, Line.Y2)});
+        for (const TDrawnArc& Arc : Read.AssemblyArcs) Assembly = Joined(Assembly, ArcBox(Arc));
+        if (Assembly.Left <= Assembly.Right)
+            Faults.AssemblyPast =
+                BeyondCourtyard({Assembly.Left, Assembly.Bottom, Assembly.Right, Assembly.Top}, *Courtyard);
+    }
+    // The cheap question first: a stroke whose box meets no land's box crosses no copper.
+    const TRoughBox& AllOnTop = Work.AllOnTop;
+    if ((Read.SilkscreenLines.empty() && Read.SilkscreenArcs.empty()) || !(AllOnTop.Left <= AllOnTop.Right))
+        return Faults;
+    const std::span<const THostLand> Lands = LandsRead(Work);
+    const std::vector<size_t>& Copper = Work.Copper;
+    const std::vector<TRoughBox>& Boxes = Work.RoughBoxes;
+    std::vector<char>& Crossed = Work.Crossed;
+    Crossed.assign(Copper.size(), 0);
+    // Calls Visit(K) for each land of the top side not crossed yet whose box meets Box, until it
+    // returns true; whether it did.
+    const auto VisitMeeting = [&](const TRoughBox& Box, const auto& Visit) {
+        if (RoughApart(Box, AllOnTop)) return false;
+        for (size_t Group = 0; Group < Work.GroupsOnTop.size(); ++Group) {
+            if (RoughApart(Box, Work.GroupsOnTop[Group])) continue;
+            const size_t End = std::min(Copper.size(), (Group + 1) * cLandsInGroup);
+            for (size_t K = Group * cLandsInGroup; K < End; ++K)
+                if (Work.OnTop[K] && !Crossed[K] && !RoughApart(Box, Boxes[K]) && Visit(K)) return true;
+        }
+        return false;
+    };
+    // The stroke from (X1, Y1) to (X2, Y2) against each land its box meets. The answer is taken in
+    // double where it is clear, else in long double, as the lands are held against each other.
+    const auto Stroke = [&](double X1, double Y1, double X2, double Y2, double Width) {
+        const TRoughBox Box =
+            Widened({std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)}, Width / 2);
+        std::optional<TLandShapeOf<double>> Rough;
+        std::optional<TLandShape> Exact;
+        VisitMeeting(Box, [&](size_t K) {
+            const THostLand& Land = Lands[Copper[K]];
+            if (!Rough) Rough = StrokeShape<double>(X1, Y1, X2, Y2, Width);
+            // A land whose round hull the stroke clears is no nearer than that: the cheap answer for
+            // a slanting stroke, whose box meets many a land it passes by.
+            const TPointOf<double> ToLand{Land.X - Rough->Centre.X, Land.Y - Rough->Centre.Y};
+            const double Hull = std::sqrt(Land.XSize * Land.XSize + Land.YSize * Land.YSize) / 2 + Rough->R;
+            if (std::fabs(Dot(ToLand, Rough->Across)) > Hull ||
+                std::fabs(Dot(ToLand, Rough->Along)) > Hull + Rough->HalfX)
+                return false;
+            const double Depth = OverlapDepth(*Rough, ShapeOf<double>(Land));
+            const double Gap = Separation(Box, Boxes[K]);
+            if (std::fabs(Depth - cSilkscreenTouching) > cClearInDouble &&
+                std::fabs(Gap + cTouching) > cRoughSlack) {
+                Crossed[K] = Gap < -cTouching && Depth > cSilkscreenTouching;
+                return false;
+            }
+            if (!Exact) Exact = StrokeShape<long double>(X1, Y1, X2, Y2, Width);
+            if (!BoxesApart(BoxOfShape(*Exact), BoxOf(Land)))
+                Crossed[K] = OverlapDepth(*Exact, ShapeOf(Land)) > cSilkscreenTouching;
+            return false;
+        });
+    };
+    for (const TDrawnLine& Line : Read.SilkscreenLines)
+        Stroke(Line.X1, Line.Y1, Line.X2, Line.Y2, Line.Width);
+    for (const TDrawnArc& Arc : Read.SilkscreenArcs) {
+        // The chords stand inside the arc by no more than cChordSagitta.
+        const TRoughBox Box = Widened(ArcBox(Arc), Arc.Width / 2 + cChordSagitta);
+        if (!VisitMeeting(Box, [](size_t) { return true; })) continue;
+        ArcChords(Arc, [&](TPointOf<double> From, TPointOf<double> To) {
+            Stroke(From.X, From.Y, To.X, To.Y, Arc.Width);
+        });
+    }
+    if (std::find(Crossed.begin(), Crossed.end(), 1) == Crossed.end()) return Faults;
+    for (size_t K = 0; K < Copper.size(); ++K) {
+        const std::string& Name = Lands[Copper[K]].Name;
+        if (Crossed[K] && std::find(Faults.LandsUnderSilkscreen.begin(), Faults.LandsUnderSilkscreen.end(),
+                                    Name) == Faults.LandsUnderSilkscreen.end())
+            Faults.LandsUnderSilkscreen.push_back(Name);
+    }
+    return Faults;
+}
+
 }  // namespace
 
 TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
                                       const std::optional<TCourtyardBox>& Courtyard,
                                       std::optional<TV7_Layer> AssemblyLayer) {
-    static const TV7_Layer cSilkscreen = ToV7Layer(eV6_TopOverlay);
-    std::vector<TCopper> Copper;
-    std::vector<TLandShape> Strokes;
-    TBox Assembly{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    TOutlineFaults Faults;
-    // A silkscreen stroke is held against the copper; an assembly line only widens the outline's box.
-    const auto AddStroke = [&](const TLandShape& Stroke, TV7_Layer Layer) {
-        if (Layer == cSilkscreen) {
-            Strokes.push_back(Stroke);
-            return;
-        }
-        TLandShape Centreline = Stroke;
-        Centreline.R = 0;
-        const TBox By = BoxOfShape(Centreline);
-        Assembly = {std::min(Assembly.Left, By.Left), std::min(Assembly.Bottom, By.Bottom),
-                    std::max(Assembly.Right, By.Right), std::max(Assembly.Top, By.Top)};
-    };
-    TPrimitiveCast<host::IPCB_Pad> AsPad;
-    TPrimitiveCast<host::IPCB_Track> AsTrack;
-    TPrimitiveCast<host::IPCB_Arc> AsArc;
-    TPrimitiveCast<host::IPCB_Fill> AsFill;
-    TPrimitiveCast<host::IPCB_ComponentBody> AsBody;
-    auto Iterator = Component->GroupIterator_Create();
-    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        const host::TObjectId Kind = P->GetState_ObjectId();
-        const TV7_Layer Layer = P->GetState_V7Layer();
-        if (Kind == host::ePadObject) {
-            host::IPCB_Pad* const Pad = AsPad(P.Get());
-            if (Pad == nullptr || !(IsMultiLayer(Layer) || IsTopLayer(Layer))) continue;
-            THostLand Land;
-            ReadLand(*Pad, Land, [](int32_t Coord) { return CoordToMM(Coord); });
-            Copper.push_back({Land.Name, ShapeOf(Land), BoxOf(Land)});
-        } else if (Kind == host::eFillObject && IsTopLayer(Layer)) {
-            if (host::IPCB_Fill* const Fill = AsFill(P.Get())) {
-                const long double X1 = CoordToMM(Fill->GetState_X1Location()),
-                                  Y1 = CoordToMM(Fill->GetState_Y1Location());
-                const long double X2 = CoordToMM(Fill->GetState_X2Location()),
-                                  Y2 = CoordToMM(Fill->GetState_Y2Location());
-                TLandShape Shape;
-                Shape.Centre = {(X1 + X2) / 2, (Y1 + Y2) / 2};
-                Shape.Along = {1, 0};
-                Shape.Across = {0, 1};
-                Shape.HalfX = std::fabs(X2 - X1) / 2;
-                Shape.HalfY = std::fabs(Y2 - Y1) / 2;
-                Shape.R = 0;
-                Copper.push_back({"", Shape, BoxOfShape(Shape)});
-            }
-        } else if (Kind == host::eTrackObject && (Layer == cSilkscreen || Layer == AssemblyLayer)) {
-            if (host::IPCB_Track* const Track = AsTrack(P.Get())) {
-                AddStroke(StrokeShape(CoordToMM(Track->GetState_X1()), CoordToMM(Track->GetState_Y1()),
-                                      CoordToMM(Track->GetState_X2()), CoordToMM(Track->GetState_Y2()),
-                                      CoordToMM(Track->GetState_Width())),
-                          Layer);
-            }
-        } else if (Kind == host::eArcObject && (Layer == cSilkscreen || Layer == AssemblyLayer)) {
-            if (host::IPCB_Arc* const Arc = AsArc(P.Get())) {
-                const long double Width = CoordToMM(Arc->GetState_LineWidth());
-                ArcChords(CoordToMM(Arc->GetState_CenterX()), CoordToMM(Arc->GetState_CenterY()),
-                          CoordToMM(Arc->GetState_Radius()), Arc->GetState_StartAngle(),
-                          Arc->GetState_EndAngle(), [&](TPoint From, TPoint To) {
-                              AddStroke(StrokeShape(From.X, From.Y, To.X, To.Y, Width), Layer);
-                          });
-            }
-        } else if (Kind == host::eComponentBodyObject && Courtyard) {
-            if (host::IPCB_ComponentBody* const Body = AsBody(P.Get())) {
-                host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
-                if (Body->GetState_Extent(Left, Bottom, Right, Top))
-                    Faults.BodyPast =
-                        std::max(Faults.BodyPast, BeyondCourtyard({CoordToMM(Left), CoordToMM(Bottom),
-                                                                   CoordToMM(Right), CoordToMM(Top)},
-                                                                  *Courtyard));
-            }
-        }
-    }
-    Component->GroupIterator_Destroy(Iterator);
-    if (Courtyard && Assembly.Left <= Assembly.Right)
-        Faults.AssemblyPast = BeyondCourtyard(Assembly, *Courtyard);
-    std::vector<bool> Crossed(Copper.size(), false);
-    for (const TLandShape& Stroke : Strokes) {
-        const TBox StrokeBox = BoxOfShape(Stroke);
-        for (size_t I = 0; I < Copper.size(); ++I) {
-            if (Crossed[I] || BoxesApart(StrokeBox, Copper[I].Box)) continue;
-            Crossed[I] = OverlapDepth(Stroke, Copper[I].Shape) > cSilkscreenTouching;
-        }
-    }
-    for (size_t I = 0; I < Copper.size(); ++I)
-        if (Crossed[I] && !Copper[I].Name.empty() &&
-            std::find(Faults.LandsUnderSilkscreen.begin(), Faults.LandsUnderSilkscreen.end(),
-                      Copper[I].Name) == Faults.LandsUnderSilkscreen.end())
-            Faults.LandsUnderSilkscreen.push_back(Copper[I].Name);
-    return Faults;
+    TScratch& Work = Scratch();
+    ReadDrawn(Component, std::nullopt, AssemblyLayer, Courtyard.has_value(), Work);
+    FindCopper(LandsRead(Work), Work);
+    return OutlineFaultsOf(Work, Courtyard);
 }
 
 std::vector<TFieldText> OutlineWarningTexts(const TOutlineFaults& Faults, const TLandColumns& Columns) {

@@ -108,11 +108,21 @@ struct TOutlineFaults {
 };
 
 // The outline faults of what was drawn into Component: the top overlay's lines and arcs over the
-// copper of the top layer (pads of the top or every layer, fills), the extents of the bodies and of
+// copper of named lands of the top layer or every layer, the extents of the bodies and of
 // the lines and arcs on AssemblyLayer (none without one) beyond Courtyard (nothing without one).
 TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
                                       const std::optional<TCourtyardBox>& Courtyard,
                                       std::optional<TV7_Layer> AssemblyLayer);
+
+// Both of the above from one reading of what was drawn into Component: the lands' faults with the
+// courtyard drawn on CourtyardLayer, and, unless the lands refuse the footprint, the outlines' faults
+// beyond that courtyard, the assembly outline being what AssemblyLayer holds.
+struct TDrawnFaults {
+    TLandFaults Lands;
+    TOutlineFaults Outlines;
+};
+TDrawnFaults FindDrawnFaults(const host::HostRef<host::IPCB_LibComponent>& Component,
+                             std::optional<TV7_Layer> CourtyardLayer, std::optional<TV7_Layer> AssemblyLayer);
 
 // "its silkscreen crosses the copper of its lands "9", "10" ... (columns ...)", "its 3D body reaches
 // 0.120 mm past its courtyard (columns ...)": a text each fault, the silkscreen's columns named with
