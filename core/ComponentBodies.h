@@ -10,10 +10,15 @@
 // failure passes to the caller, and the body is added to the component last.
 #pragma once
 
+#include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "core/FieldText.h"
@@ -49,6 +54,38 @@ bool ExtrudedBodyHeightsDrawable(long double StandoffHeight, long double Overall
 // Runs Draw, which draws bodies fed by the package list columns Columns (their heights, their
 // sizes): a body fault it raises names them, unless a drawing inside it named its own.
 void DrawBodiesOf(std::vector<std::string> Columns, const std::function<void()>& Draw);
+
+// The same with the columns of a callable, asked only when a fault names them: a body is drawn for
+// every footprint and refused for few.
+template <class TColumns>
+requires std::is_invocable_r_v<std::vector<std::string>, TColumns&> void DrawBodiesOf(
+    TColumns&& Columns, const std::function<void()>& Draw) {
+    try {
+        Draw();
+    } catch (EBodyFault& Fault) {
+        if (Fault.Columns().empty()) Fault.SetColumns(Columns());
+        throw;
+    }
+}
+
+// A few package list columns named by literals, the way a body's are given: a list kept without
+// taking memory, made for every footprint drawn.
+class TFewColumns {
+public:
+    TFewColumns() = default;
+    TFewColumns(std::initializer_list<std::string_view> Names) {
+        assert(Names.size() <= FNames.size());
+        for (const std::string_view Name : Names) FNames[FCount++] = Name;
+    }
+    const std::string_view* begin() const { return FNames.data(); }
+    const std::string_view* end() const { return FNames.data() + FCount; }
+    bool empty() const { return FCount == 0; }
+    std::vector<std::string> Strings() const { return {begin(), end()}; }
+
+private:
+    std::array<std::string_view, 4> FNames{};
+    size_t FCount = 0;
+};
 
 // The lead colour of through-hole bodies.
 constexpr uint8_t cLeadGrey = 192;

@@ -472,7 +472,7 @@ void TFootprintGenerator_QFN2ROW::GenerateFootprintInPcbLibComponent(
     // No silkscreen outline: the pin-1 dot is all the overlay holds.
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     DrawMarkedAssemblyOutline(PcbComp, Fp, OX, OY);
-    DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Dmax", "Dmax"),
+    DrawBodiesOf([&] { return NoLeadBodyFaultColumns(Fp, "Dmax", "Dmax"); },
                  [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 

@@ -15,7 +15,7 @@ namespace tessaly {
 
 // The columns of a box body: its width's, its length's and its heights'.
 struct TBodyColumns {
-    std::vector<std::string> Width, Length, Heights;
+    TFewColumns Width, Length, Heights;
 };
 
 // A body from Standoff up to Top stands upright, or lies flat with neither height nor standoff,
@@ -29,12 +29,12 @@ inline bool BodyStandsRight(long double Standoff, long double Top) {
 // neither is wrong.
 inline std::vector<std::string> BodyFaultColumns(const TBodyColumns& Columns, long double Width,
                                                  long double Length, long double Standoff, long double Top) {
-    if (!BodyStandsRight(Standoff, Top)) return Columns.Heights;
+    if (!BodyStandsRight(Standoff, Top)) return Columns.Heights.Strings();
     std::vector<std::string> Named;
     if (!(Width > 0)) Named.insert(Named.end(), Columns.Width.begin(), Columns.Width.end());
     if (!(Length > 0)) Named.insert(Named.end(), Columns.Length.begin(), Columns.Length.end());
     if (!Named.empty()) return Named;
-    Named = Columns.Width;
+    Named = Columns.Width.Strings();
     Named.insert(Named.end(), Columns.Length.begin(), Columns.Length.end());
     Named.insert(Named.end(), Columns.Heights.begin(), Columns.Heights.end());
     return Named;
@@ -46,20 +46,22 @@ inline std::vector<std::string> BodyFaultColumns(const TBodyColumns& Columns, lo
 inline void DrawBodyNaming(const TFootprintDefinition& Footprint, const TBodyColumns& Columns,
                            long double Width, long double Length, long double Standoff, long double Top,
                            const std::function<void()>& Draw) {
-    DrawBodiesOf(BodyFaultColumns(Columns, Width, Length, Standoff, Top), [&] {
-        if (Footprint.ComponentBodyEnabled && BodyStandsRight(Standoff, Top) && (Width < 0 || Length < 0))
-            throw EBodyFault("its 3D body has a size below 0, " + FormatFixed(Width, 2) + " by " +
-                             FormatFixed(Length, 2));
-        Draw();
-    });
+    DrawBodiesOf(
+        [&] { return BodyFaultColumns(Columns, Width, Length, Standoff, Top); },
+        [&] {
+            if (Footprint.ComponentBodyEnabled && BodyStandsRight(Standoff, Top) && (Width < 0 || Length < 0))
+                throw EBodyFault("its 3D body has a size below 0, " + FormatFixed(Width, 2) + " by " +
+                                 FormatFixed(Length, 2));
+            Draw();
+        });
 }
 
 // The columns of a body sized as the assembly outline: the outline's own ("A", "B") where the row
 // gave it, else the body's largest width and length.
-inline TBodyColumns OutlineBodyColumns(bool AssemblyGiven, std::string WidthMax, std::string LengthMax,
-                                       std::vector<std::string> Heights) {
-    if (AssemblyGiven) return {{"A"}, {"B"}, std::move(Heights)};
-    return {{std::move(WidthMax)}, {std::move(LengthMax)}, std::move(Heights)};
+inline TBodyColumns OutlineBodyColumns(bool AssemblyGiven, std::string_view WidthMax,
+                                       std::string_view LengthMax, TFewColumns Heights) {
+    if (AssemblyGiven) return {{"A"}, {"B"}, Heights};
+    return {{WidthMax}, {LengthMax}, Heights};
 }
 
 }  // namespace tessaly

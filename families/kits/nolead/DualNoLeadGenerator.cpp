@@ -506,7 +506,7 @@ void TDualNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     }
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, CentredOutline(OX, OY, Fp.Aref, Fp.Bref), Pin1);
-    DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"),
+    DrawBodiesOf([&] { return NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"); },
                  [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
 }
 

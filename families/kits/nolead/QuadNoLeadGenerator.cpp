@@ -637,10 +637,11 @@ void TQuadNoLeadGenerator::GenerateFootprintInPcbLibComponent(
     DrawCentredCourtyard(PcbComp, Fp, OX, OY);
     if (Fp.AssemblyEnabled) DrawAssemblyOutline(PcbComp, Fp, Assembly, Pkg.CH);
     // A model that does not load leaves the extruded body to stand alone.
-    DrawBodiesOf(NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"), [&] {
-        DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, BodyOutline(Fp, OX, OY, Pkg.CH), Pkg.A1min,
-                                     Pkg.Amax);
-    });
+    DrawBodiesOf([&] { return NoLeadBodyFaultColumns(Fp, "Emax", "Dmax"); },
+                 [&] {
+                     DrawComponentBodyOverOutline(*this, PcbComp, OX, OY, BodyOutline(Fp, OX, OY, Pkg.CH),
+                                                  Pkg.A1min, Pkg.Amax);
+                 });
 
     if (Fp.PeripheralPadTrimmed) AddWarning(cPeripheralPadWarning, cMessageID_PadsTrimmed);
 }

@@ -99,17 +99,17 @@ TBodyColumns BodyColumnsOf(const TFootprintDefinition& Fp, TBodyColumns Columns)
 
 void DrawWithBody(const TFootprintDefinition& Fp, const TBodyColumns& Columns, long double Width,
                   long double Length, const std::function<void()>& Draw) {
-    const auto RequireSide = [](long double Size, const char* Side, const std::vector<std::string>& Named) {
+    const auto RequireSide = [](long double Size, const char* Side, const TFewColumns& Named) {
         if (IsDrawableSize(Size)) return;
         EBodyFault Fault("its 3D body has no " + std::string(Side) + " (" + FormatFixed(Size, 2) + ")");
-        Fault.SetColumns(Named);
+        Fault.SetColumns(Named.Strings());
         throw Fault;
     };
     if (Fp.ComponentBodyEnabled) {
         RequireSide(Width, "width", Columns.Width);
         RequireSide(Length, "length", Columns.Length);
     }
-    DrawBodiesOf(Columns.Heights, Draw);
+    DrawBodiesOf([&] { return Columns.Heights.Strings(); }, Draw);
 }
 
 std::string QuadPackageName(const std::string& Prefix, long double Pitch, long double SpanE,

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ComponentBodies.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilyGenerator.h"
 #include "core/FamilySteps.h"
@@ -252,7 +253,7 @@ void Calc_QuadCourtyard(TFootprintDefinition& Fp, long double OuterSpanE, long d
 
 // The package list columns that feed the 3D body: its standoff and height, its width and length.
 struct TBodyColumns {
-    std::vector<std::string> Heights, Width, Length;
+    TFewColumns Heights, Width, Length;
 };
 
 // Columns, with the body's own size where it is not calculated, else the row's assembly outline
