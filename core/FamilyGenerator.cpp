@@ -167,6 +167,15 @@ bool TFamilyGeneratorBase::CheckLengthsLeftUnplaceable() {
 }
 
 bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
+    // A generator of a batch makes one footprint: room for a chain's pairs at once, not grown a
+    // pair at a time.
+    if (FComparedAt.capacity() == 0) {
+        constexpr size_t cPairsOfAChain = 16;
+        FComparedPairs.reserve(cPairsOfAChain);
+        FUnorderedPairs.reserve(cPairsOfAChain);
+        FComparedAt.reserve(cPairsOfAChain);
+        FSignCheckedAt.reserve(cPairsOfAChain);
+    }
     FComparedPairs.clear();
     FUnorderedPairs.clear();
     FComparedAt.clear();
