@@ -28,6 +28,12 @@
 #include <vector>
 
 #include "batch/BatchManager.h"
+#include "batch/controllers/GeneratorControllerFactory.h"
+#include "core/Coordinates.h"
+#include "core/FootprintGenerator_BaseTypes.h"
+#include "core/LandChecks.h"
+#include "core/Layers.h"
+#include "core/Package.h"
 #include "core/host/HostUtil.h"
 #include "core/host/VFS.h"
 #include "families/FamilyRegistry.h"
@@ -66,6 +72,36 @@ void WriteSoicList(const std::string& FileName, int First, int Rows) {
             << ',' << Fixed(Pitch, 2) << ',' << Fixed(Hmin, 2) << ',' << Fixed(Hmin + 0.4, 2) << ",0.40,1.27,"
             << Fixed(Pitch * 0.24, 2) << ',' << Fixed(Pitch * 0.40, 2) << ',' << Fixed(Emin, 2) << ','
             << Fixed(Emin + 0.2, 2) << ',' << Fixed(Dmin, 2) << ',' << Fixed(Dmin + 0.2, 2) << ",1.75,0.10,";
+        if (Pad)
+            Out << Fixed(Emin * 0.5, 2) << ',' << Fixed(Emin * 0.5 + 0.2, 2) << ',' << Fixed(Dmin * 0.6, 2)
+                << ',' << Fixed(Dmin * 0.6 + 0.2, 2) << ',';
+        else
+            Out << ",,,,";
+        Out << "\n";
+    }
+}
+
+// One SOIC package per row over the whole range a library of them holds: 8 to 64 pins, pitches of
+// 1.27, 1.0 and 0.8 mm, bodies 3.9 to 12.6 mm wide, each density, every fifth with a thermal pad;
+// every name is its own. Rows from First.
+void WriteVariedSoicList(const std::string& FileName, int First, int Rows) {
+    std::ofstream Out(FileName, std::ios::binary);
+    Out << "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,"
+           "E2min,E2max,D2min,D2max,AbsentPins\n";
+    static const double Pitches[] = {1.27, 1.00, 0.80};
+    static const char* Densities[] = {"N", "M", "L"};
+    for (int I = First; I < First + Rows; ++I) {
+        const int Pins = 8 + 2 * (I % 29);
+        const double Pitch = Pitches[(I / 29) % 3];
+        const double Emin = 3.80 + 0.30 * ((I / 87) % 30);
+        const double Hmin = Emin + 1.90;
+        const double Dmin = Pins / 2 * Pitch + 0.3 + 0.01 * ((I / 2610) % 10);
+        const bool Pad = I % 5 == 0;
+        Out << "SOICV-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Pins
+            << ',' << Fixed(Pitch, 2) << ',' << Fixed(Hmin, 2) << ',' << Fixed(Hmin + 0.4, 2) << ",0.40,1.27,"
+            << Fixed(Pitch * 0.24, 2) << ',' << Fixed(Pitch * 0.40, 2) << ',' << Fixed(Emin, 2) << ','
+            << Fixed(Emin + 0.2, 2) << ',' << Fixed(Dmin, 2) << ',' << Fixed(Dmin + 0.2, 2) << ",2.65,0.10,";
         if (Pad)
             Out << Fixed(Emin * 0.5, 2) << ',' << Fixed(Emin * 0.5 + 0.2, 2) << ',' << Fixed(Dmin * 0.6, 2)
                 << ',' << Fixed(Dmin * 0.6 + 0.2, 2) << ',';
@@ -257,6 +293,10 @@ std::vector<std::string> WriteSoicLists(const fs::path& AFolder, int ARows) {
     return WriteLists(&WriteSoicList, "soic", AFolder, ARows);
 }
 
+std::vector<std::string> WriteVariedSoicLists(const fs::path& AFolder, int ARows) {
+    return WriteLists(&WriteVariedSoicList, "soicvaried", AFolder, ARows);
+}
+
 std::vector<std::string> WriteQfnLists(const fs::path& AFolder, int ARows) {
     return WriteLists(&WriteQfnList, "qfn", AFolder, ARows);
 }
@@ -416,6 +456,67 @@ void BM_BGABatchWithReport(benchmark::State& state) {
     state.counters["cpu_us_per_ball"] = Cpu / static_cast<double>(Balls) * 1e6;
 }
 
+// The checks of what a wizard preview draws, for a grid array of Side x Side balls at 0.8 mm: the
+// footprint drawn once, its lands, silkscreen and outlines checked at each iteration, as the
+// preview checks them at every change of a page.
+void BM_BGAPreviewChecks(benchmark::State& state) {
+    const int Side = static_cast<int>(state.range(0));
+    const fs::path Folder = BenchFolder();
+    const std::string Scratch = (Folder / "host").string();
+    fs::create_directories(Scratch);
+    auto Client = std::make_shared<tessaly::hostimpl::THostClient>(
+        tessaly::hostimpl::THostSettings{Scratch, std::string(TESSALY_SOURCE_DIR) + "/resources", Scratch});
+    Client->StartServer("PCB");
+    tessaly::SetHostClient(
+        tessaly::host::HostRef<tessaly::host::IClient>(std::shared_ptr<tessaly::host::IClient>(Client)));
+    tessaly::RegisterGeneratorControllerClasses();
+    {
+        const double Grid = (Side - 1) * 0.8;
+        tessaly::TPackage Row(1);
+        for (const auto& [Column, Value] :
+             std::vector<std::pair<std::string, std::string>>{{"DensityLevel", "N"},
+                                                              {"Rows", std::to_string(Side)},
+                                                              {"Columns", std::to_string(Side)},
+                                                              {"Nmax", std::to_string(Side * Side)},
+                                                              {"PinCount", std::to_string(Side * Side)},
+                                                              {"Pitch", "0.80"},
+                                                              {"Dmin", Fixed(Grid + 0.9, 2)},
+                                                              {"Dmax", Fixed(Grid + 1.1, 2)},
+                                                              {"Emin", Fixed(Grid + 0.9, 2)},
+                                                              {"Emax", Fixed(Grid + 1.1, 2)},
+                                                              {"D1ave", Fixed(Grid, 2)},
+                                                              {"E1ave", Fixed(Grid, 2)},
+                                                              {"Bnom", "0.40"},
+                                                              {"Amax", "1.60"},
+                                                              {"A1min", "0.25"},
+                                                              {"GridType", "P"},
+                                                              {"MatrixType", "F"}})
+            Row.SetState_Value(Column, Value);
+        const std::unique_ptr<tessaly::TGeneratorController> Controller =
+            tessaly::CreateGeneratorController(nullptr, "BGA");
+        tessaly::TFootprintGenerator& Generator = *Controller->Generator();
+        if (!Controller->FillGeneratorFromPackage(nullptr, Row)) {
+            state.SkipWithError("the grid array's row does not fill its generator");
+        } else {
+            Generator.CalculateEverything();
+            const auto Server = tessaly::GetPcbServer();
+            const auto Component = Server->CreatePCBLibComp();
+            Generator.GenerateFootprintInPcbLibComponent(Component);
+            const tessaly::TFootprintDefinition& Footprint = *Generator.FootprintDef();
+            for (auto _ : state) {
+                const tessaly::TDrawnFaults Faults =
+                    tessaly::FindDrawnFaults(Component, tessaly::ToV7Layer(Footprint.CourtyardLayer),
+                                             tessaly::ToV7Layer(Footprint.AssemblyLayer));
+                benchmark::DoNotOptimize(Faults.Lands.PastCourtyard.data());
+            }
+            Server->DestroyPCBLibComp(Component);
+        }
+    }
+    tessaly::SetHostClient(nullptr);
+    std::error_code Error;
+    fs::remove_all(Folder, Error);
+}
+
 }  // namespace
 
 BENCHMARK(BM_SOICBatchWithReport)
@@ -450,6 +551,8 @@ BENCHMARK(BM_ChipBatchWithReport)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+BENCHMARK(BM_BGAPreviewChecks)->Arg(50)->Unit(benchmark::kMillisecond);
+
 BENCHMARK(BM_BGABatchWithReport)
     ->Args({200, 16})
     ->Args({200, 34})
@@ -459,8 +562,8 @@ BENCHMARK(BM_BGABatchWithReport)
     ->Unit(benchmark::kMillisecond);
 
 // "--child OUTPUT LIST..." runs one batch as the child does (for profiling it alone); "--lists ROWS
-// FOLDER [qfn|qfp|chip|dip|bgaSIDE]" writes the generated SOIC (or QFN, QFP, chip, DIP, or BGA of
-// about SIDE x SIDE balls) lists, for scripts/bench.sh.
+// FOLDER [soicvaried|qfn|qfp|chip|dip|bgaSIDE]" writes the generated SOIC (or SOIC over its whole range,
+// QFN, QFP, chip, DIP, or BGA of about SIDE x SIDE balls) lists, for scripts/bench.sh.
 int main(int argc, char** argv) {
     if (argc >= 4 && std::string(argv[1]) == "--child")
         return RunChild(argv[2], std::vector<std::string>(argv + 3, argv + argc));
@@ -474,11 +577,12 @@ int main(int argc, char** argv) {
             long Balls = 0;
             Lists = WriteBgaLists(argv[3], Rows, std::atoi(Family.c_str() + 3), Balls);
         } else {
-            const auto Writer = Family == "qfn"    ? WriteQfnLists
-                                : Family == "qfp"  ? WriteQfpLists
-                                : Family == "chip" ? WriteChipLists
-                                : Family == "dip"  ? WriteDipLists
-                                                   : WriteSoicLists;
+            const auto Writer = Family == "qfn"          ? WriteQfnLists
+                                : Family == "qfp"        ? WriteQfpLists
+                                : Family == "chip"       ? WriteChipLists
+                                : Family == "dip"        ? WriteDipLists
+                                : Family == "soicvaried" ? WriteVariedSoicLists
+                                                         : WriteSoicLists;
             Lists = Writer(argv[3], Rows);
         }
         for (const std::string& List : Lists) std::cout << List << "\n";

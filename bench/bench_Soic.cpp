@@ -1,11 +1,15 @@
 // Footprints per second of the SOIC family: the calculation chain alone, and the chain with the
-// footprint drawn into a component of the substitute host.
+// footprint drawn into a component of the substitute host and checked as a footprint written is
+// (its lands, silkscreen and outlines).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "core/Coordinates.h"
+#include "core/FootprintOutput.h"
+#include "core/LandChecks.h"
 #include "core/host/HostUtil.h"
 #include "families/soic/FootprintGenerator_SOIC.h"
 #include "host/src/HostClient.h"
@@ -48,14 +52,14 @@ void BM_SOICCalculateAndDraw(benchmark::State& state) {
         tessaly::host::HostRef<tessaly::host::IClient>(std::shared_ptr<tessaly::host::IClient>(Client)));
     {
         TFootprintGenerator_SOIC Generator("SOIC", {}, nullptr, false, tessaly::eStoreMode_Batch);
-        const auto Server = tessaly::GetPcbServer();
         int64_t Iteration = 0;
+        tessaly::TLandFaults Lands;
+        std::vector<tessaly::TDrawnWarning> Warnings;
         for (auto _ : state) {
             VaryPackage(Generator, Iteration++);
             Generator.CalculateEverything();
-            const auto Component = Server->CreatePCBLibComp();
-            Generator.GenerateFootprintInPcbLibComponent(Component);
-            Server->DestroyPCBLibComp(Component);
+            tessaly::CheckFootprintDrawing(Generator, &Lands, &Warnings);
+            benchmark::DoNotOptimize(Warnings.data());
         }
         state.counters["footprints"] =
             benchmark::Counter(static_cast<double>(Iteration), benchmark::Counter::kIsRate);

@@ -1,38 +1,89 @@
 #!/usr/bin/env bash
-# Times the batch as users run it: `tessaly-host BatchPCBLibCreate` on generated package lists, with
-# the report, pinned to one core, best of three runs; prints a table of wall time, microseconds per
-# footprint and peak memory. Builds tessaly-host, the plug-in and the list generator (bench_batch)
-# into build/ (or $TESSALY_BUILD_DIR) first.
+# Times the batch as users run it: `tessaly-host BatchPCBLibCreate` on package lists, with the report,
+# pinned to one core. Builds tessaly-host, the plug-in and the list generator (bench_batch) into build/
+# (or $TESSALY_BUILD_DIR) first.
 #
-#   scripts/bench.sh                 # every case
-#   scripts/bench.sh soic-10000 empty   # some cases (names as in the table)
+#   scripts/bench.sh                          # every list: best of three runs, wall time, peak memory
+#   scripts/bench.sh soic-10000 empty         # some lists (names as in the table)
+#   scripts/bench.sh --against 2c887c4 [...]  # this build paired with another commit's, CPU time
+#   scripts/bench.sh --against /other/bin/tessaly-host [...]
 #
-# TESSALY_BENCH_CPU: the core (default 2); TESSALY_BENCH_HOST: another tessaly-host to time (its
-# plug-in beside it) on the same lists; TESSALY_BENCH_RUNS: runs per case (default 3).
+# The lists: generated ones (bench_batch --lists), and the example lists repeated ("soic.csv x
+# 10000"), each row given a name of its own so that every row makes its footprint (rows that share a
+# name map to the first footprint of it, which would leave most of the drawing untimed).
+#
+# --against pairs this build with another tessaly-host in one sitting: for each list, runs of the two
+# alternate, TESSALY_BENCH_PAIRS times (default 5), and the table gives each one's median CPU time
+# (user + system) and the median of the per-pair ratios, of CPU time and of user time alone. A commit
+# is built once into a worktree of its own under $TESSALY_BENCH_WORK (default ~/.cache/tessaly-bench),
+# with this build's type and without tests; a host given by path is used as it is (its plug-in beside
+# it).
+#
+# TESSALY_BENCH_CPU: the core (default 2); TESSALY_BENCH_HOST: another tessaly-host to time alone on
+# the same lists; TESSALY_BENCH_RUNS: runs per list without --against (default 3).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TESSALY_BUILD_DIR:-$root/build}"
 cpu="${TESSALY_BENCH_CPU:-2}"
 runs="${TESSALY_BENCH_RUNS:-3}"
+pairs="${TESSALY_BENCH_PAIRS:-5}"
+
+against=""
+if [ "${1:-}" = "--against" ]; then
+  [ $# -ge 2 ] || { echo "bench.sh: --against needs a commit or a tessaly-host" >&2; exit 2; }
+  against="$2"
+  shift 2
+fi
+wanted=("$@")
 
 TESSALY_BUILD_DIR="$build" TESSALY_BUILD_TARGETS="tessaly-host tessaly bench_batch" \
   "$root/scripts/build.sh" >/dev/null
 host="${TESSALY_BENCH_HOST:-$build/bin/tessaly-host}"
 
-# name, family as bench_batch --lists takes it, rows
+# The tessaly-host of Against: the file itself, or the commit's, built once into its own worktree.
+other_host() {
+  local sha tree type
+  if [ -f "$1" ] && [ -x "$1" ]; then
+    echo "$1"
+    return
+  fi
+  sha="$(git -C "$root" rev-parse --verify "$1^{commit}")"
+  tree="${TESSALY_BENCH_WORK:-${XDG_CACHE_HOME:-$HOME/.cache}/tessaly-bench}/$sha"
+  if [ ! -x "$tree/build/bin/tessaly-host" ]; then
+    if [ ! -d "$tree" ]; then
+      mkdir -p "$(dirname "$tree")"
+      git -C "$root" worktree add --detach "$tree" "$sha" >&2
+    fi
+    type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+    cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE="${type:-RelWithDebInfo}" \
+      -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF >&2
+    cmake --build "$tree/build" -j"$(nproc)" --target tessaly-host tessaly >&2
+  fi
+  echo "$tree/build/bin/tessaly-host"
+}
+other=""
+if [ -n "$against" ]; then other="$(other_host "$against")"; fi
+
+# name, where its rows come from (a family as bench_batch --lists takes it, or example:<list>), rows
 cases=(
   "soic-1000 soic 1000"
   "soic-10000 soic 10000"
   "soic-100000 soic 100000"
+  "soicvaried-10000 soicvaried 10000"
   "qfp-10000 qfp 10000"
   "qfn-10000 qfn 10000"
   "chip-10000 chip 10000"
   "dip-10000 dip 10000"
   "bga16-10000 bga16 10000"
   "bga30-10000 bga30 10000"
+  "soic.csv-10000 example:soic 10000"
+  "soic.csv-100000 example:soic 100000"
+  "qfn.csv-10000 example:qfn 10000"
+  "qfp.csv-3000 example:qfp 3000"
+  "bga.csv-2000 example:bga 2000"
+  "bqfp.csv-2000 example:bqfp 2000"
   "empty soic 0"
 )
-wanted=("$@")
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tessaly-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -45,39 +96,104 @@ selected() {
   return 1
 }
 
-printf '| list | rows | footprints | wall (s) | µs a footprint | peak (MB) |\n'
-printf '|---|---:|---:|---:|---:|---:|\n'
-for entry in "${cases[@]}"; do
-  read -r name family rows <<<"$entry"
-  selected "$name" || continue
-  lists="$work/$name"
-  mkdir -p "$lists"
+# The rows of examples/csv/<Stem>.csv repeated into Folder up to Rows rows, in lists of 25,000 (a
+# list holds at most 65,536 packages), each row named "<Stem>-R<n>" in its first column, the
+# footprint name's in every example list.
+repeat_example() {
+  awk -v rows="$2" -v per=25000 -v folder="$3" -v stem="$1" '
+    NR == 1 { family = $0; next }
+    NR == 2 { header = $0; next }
+    /[^[:space:],]/ { body[++n] = $0 }
+    END {
+      for (i = 0; i < rows; ++i) {
+        if (i % per == 0) {
+          if (file != "") close(file)
+          file = sprintf("%s/%s-%d.csv", folder, stem, i / per + 1)
+          print family > file
+          print header > file
+        }
+        line = body[i % n + 1]
+        sub(/^[^,]*/, stem "-R" i, line)
+        print line > file
+      }
+    }' "$root/examples/csv/$1.csv"
+}
+
+# Writes the lists of a case into Folder.
+write_lists() {
+  local source="$1" rows="$2" folder="$3"
+  mkdir -p "$folder"
   if [ "$rows" -eq 0 ]; then
     # A list with its family and field names and no package.
-    printf 'SOIC\nFootprintName,PinCount,Pitch\n' >"$lists/empty.csv"
+    printf 'SOIC\nFootprintName,PinCount,Pitch\n' >"$folder/empty.csv"
+  elif [[ "$source" == example:* ]]; then
+    repeat_example "${source#example:}" "$rows" "$folder"
   else
-    "$build/bin/bench_batch" --lists "$rows" "$lists" "$family" >/dev/null
+    "$build/bin/bench_batch" --lists "$rows" "$folder" "$source" >/dev/null
   fi
-  best="" peak="" footprints=0
-  for ((run = 0; run < runs; ++run)); do
-    out="$work/out"
-    rm -rf "$out"
-    start=$(date +%s%N)
-    # An empty list writes no footprint and the command fails, as it should: time it all the same.
-    taskset -c "$cpu" /usr/bin/time -f '%M' -o "$work/time" "$host" BatchPCBLibCreate \
-      "FileName=$lists/|OutputFolder=$out|OpenReport=False" >"$work/console" 2>&1 || true
-    end=$(date +%s%N)
-    wall=$(((end - start) / 1000))
-    kib=$(tail -n 1 "$work/time")
-    if [ -z "$best" ] || [ "$wall" -lt "$best" ]; then best=$wall; fi
-    if [ -z "$peak" ] || [ "$kib" -gt "$peak" ]; then peak=$kib; fi
-    footprints=$(sed -n 's/.*Batch: \([0-9]*\) footprint(s) written.*/\1/p' "$work/console" | tail -n 1)
-    footprints=${footprints:-0}
-  done
+}
+
+# One run of Host over Folder's lists: "<wall µs> <peak KiB> <user s> <system s> <footprints>".
+run_once() {
+  local start end footprints
+  rm -rf "$work/out"
+  start=$(date +%s%N)
+  # An empty list writes no footprint and the command fails, as it should: time it all the same.
+  # The shell's own clock of its children tells CPU time to the millisecond, time(1) only to the
+  # hundredth.
+  {
+    TIMEFORMAT='%3U %3S'
+    time taskset -c "$cpu" /usr/bin/time -f '%M' -o "$work/time" "$1" BatchPCBLibCreate \
+      "FileName=$2/|OutputFolder=$work/out|OpenReport=False" >"$work/console" 2>&1 || true
+  } 2>"$work/cpu"
+  end=$(date +%s%N)
+  footprints=$(sed -n 's/.*Batch: \([0-9]*\) footprint(s) written.*/\1/p' "$work/console" | tail -n 1)
+  echo "$(((end - start) / 1000)) $(tail -n 1 "$work/time") $(tail -n 1 "$work/cpu") ${footprints:-0}"
+}
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+if [ -n "$other" ]; then
+  echo "This build: $host"
+  echo "Against:    $other"
+  echo "CPU $cpu; $pairs pairs a list, the two alternating; CPU time is user + system."
+  echo
+  printf '| list | rows | CPU (s), this | CPU (s), against | ratio, CPU | ratio, user |\n'
+  printf '|---|---:|---:|---:|---:|---:|\n'
+else
+  printf '| list | rows | footprints | wall (s) | µs a footprint | peak (MB) |\n'
+  printf '|---|---:|---:|---:|---:|---:|\n'
+fi
+for entry in "${cases[@]}"; do
+  read -r name source rows <<<"$entry"
+  selected "$name" || continue
+  lists="$work/$name"
+  write_lists "$source" "$rows" "$lists"
+  if [ -n "$other" ]; then
+    : >"$work/this" && : >"$work/that" && : >"$work/ratio" && : >"$work/user"
+    for ((pair = 0; pair < pairs; ++pair)); do
+      read -r _ _ user system _ <<<"$(run_once "$host" "$lists")"
+      read -r _ _ other_user other_system _ <<<"$(run_once "$other" "$lists")"
+      awk -v u="$user" -v s="$system" 'BEGIN { print u + s }' >>"$work/this"
+      awk -v u="$other_user" -v s="$other_system" 'BEGIN { print u + s }' >>"$work/that"
+      awk -v a="$user" -v b="$system" -v c="$other_user" -v d="$other_system" \
+        'BEGIN { print (c + d > 0) ? (a + b) / (c + d) : 0 }' >>"$work/ratio"
+      awk -v a="$user" -v c="$other_user" 'BEGIN { print (c > 0) ? a / c : 0 }' >>"$work/user"
+    done
+    printf '| %s | %s | %.2f | %.2f | %.3f | %.3f |\n' "$name" "$rows" "$(median <"$work/this")" \
+      "$(median <"$work/that")" "$(median <"$work/ratio")" "$(median <"$work/user")"
+  else
+    best="" peak="" footprints=0
+    for ((run = 0; run < runs; ++run)); do
+      read -r wall kib _ _ footprints <<<"$(run_once "$host" "$lists")"
+      if [ -z "$best" ] || [ "$wall" -lt "$best" ]; then best=$wall; fi
+      if [ -z "$peak" ] || [ "$kib" -gt "$peak" ]; then peak=$kib; fi
+    done
+    per="-"
+    if [ "$footprints" -gt 0 ]; then per=$(awk -v t="$best" -v n="$footprints" 'BEGIN { printf "%.1f", t / n }'); fi
+    printf '| %s | %s | %s | %s | %s | %s |\n' "$name" "$rows" "$footprints" \
+      "$(awk -v t="$best" 'BEGIN { printf "%.3f", t / 1e6 }')" "$per" \
+      "$(awk -v k="$peak" 'BEGIN { printf "%.0f", k / 1024 }')"
+  fi
   rm -rf "$lists" "$work/out"
-  per="-"
-  if [ "$footprints" -gt 0 ]; then per=$(awk -v t="$best" -v n="$footprints" 'BEGIN { printf "%.1f", t / n }'); fi
-  printf '| %s | %s | %s | %s | %s | %s |\n' "$name" "$rows" "$footprints" \
-    "$(awk -v t="$best" 'BEGIN { printf "%.3f", t / 1e6 }')" "$per" \
-    "$(awk -v k="$peak" 'BEGIN { printf "%.0f", k / 1024 }')"
 done
