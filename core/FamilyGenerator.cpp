@@ -1,7 +1,9 @@
 #include "core/FamilyGenerator.h"
 
 #include <algorithm>
+#include <cassert>
 #include <map>
+#include <typeinfo>
 
 #include "core/FootprintOutput.h"
 
@@ -183,8 +185,60 @@ bool TFamilyGeneratorBase::StartChain(bool PackageValuesPassed) {
     FRangeFault = false;
     FCalculationRefused = !PackageValuesPassed || ImplausibleInput();
     FRefusedForImplausibleInputAlone = false;
-    if (!PackageValuesPassed) TakeReported(true);
-    return PackageValuesPassed;
+    if (!PackageValuesPassed) {
+        TakeReported(true);
+        return false;
+    }
+    CompareListedPairs();
+    FCalculationRefused = FCalculationRefused || FRangeFault;
+    return true;
+}
+
+namespace {
+
+// Where a family's compared pairs lie in its records, found once for each family class: a batch
+// makes a generator for every row.
+struct TListedPair {
+    bool InPackage;
+    std::ptrdiff_t Min, Max;  // from the start of the record
+    bool (*Unless)(const TPackageDefinition&);
+};
+
+struct TListedPairsOfClass {
+    const std::type_info* Class;
+    std::vector<TListedPair> Pairs;
+};
+
+}  // namespace
+
+void TFamilyGeneratorBase::CompareListedPairs() {
+    static std::vector<TListedPairsOfClass> Known;
+    const std::type_info& Class = typeid(*this);
+    auto Found = std::find_if(Known.begin(), Known.end(), [&](const auto& Of) { return Of.Class == &Class; });
+    const auto Start = [](const void* Record) { return static_cast<const char*>(Record); };
+    if (Found == Known.end()) {
+        TListedPairsOfClass Of{&Class, {}};
+        const TFamilyColumns& Columns = FamilyColumns();
+        for (const TPairReading& Pair : PairReadings()) {
+            if (Pair.Kind != TPairReadingKind::eCompared || Columns.LengthFieldOfColumn == nullptr) continue;
+            const auto [Min, MinInPackage] =
+                Columns.LengthFieldOfColumn(*PackageDef(), *FootprintDef(), Pair.Min);
+            const auto [Max, MaxInPackage] =
+                Columns.LengthFieldOfColumn(*PackageDef(), *FootprintDef(), Pair.Max);
+            // A listed pair is a pair of one of the records' tables: a test holds the list to them.
+            assert(Min != nullptr && Max != nullptr && MinInPackage == MaxInPackage);
+            if (Min == nullptr || Max == nullptr || MinInPackage != MaxInPackage) continue;
+            const char* Record = MinInPackage ? Start(PackageDef()) : Start(FootprintDef());
+            Of.Pairs.push_back({MinInPackage, Start(Min) - Record, Start(Max) - Record, Pair.Unless});
+        }
+        Found = Known.insert(Known.end(), std::move(Of));
+    }
+    for (const TListedPair& Pair : Found->Pairs) {
+        if (Pair.Unless != nullptr && Pair.Unless(*PackageDef())) continue;
+        const char* Record = Pair.InPackage ? Start(PackageDef()) : Start(FootprintDef());
+        Range(*reinterpret_cast<const long double*>(Record + Pair.Min),
+              *reinterpret_cast<const long double*>(Record + Pair.Max));
+    }
 }
 
 void TFamilyGeneratorBase::FinishChain() {

@@ -90,21 +90,27 @@ struct TChainTest : TChainTestText {
     bool operator()(const TRecord& Record) const { return Holds(Record); }
 };
 
-// How a family's chain reads a pair <X>min, <X>max, as the column reference tells it. Compared:
-// the order of its bounds changes what is drawn (one bound read on its own beside the pair's
-// tolerance, or one set against the other), so the chain reads it with Range and refuses it turned
-// round. Either way round: the chain reads it only as its mean or a tolerance that only a
-// root-sum-square takes (Unordered), and the footprint is the same whichever bound is the larger.
-enum class TPairReadingKind { eCompared, eEitherWay };
+// How a family reads a pair <X>min, <X>max, as the column reference tells it; what decides is the
+// footprint written. Compared: turned round, the pair writes another footprint on some row of the
+// family (a bound that sizes a part on its own: a body drawn to Dmax, a hole from Bmax), so every
+// chain compares it as it starts, on the pages as in a list, and a row that gives it turned round is
+// refused naming both columns. Either way round: the family reads it only as its mean or as a
+// tolerance that only a root-sum-square takes (Unordered), and every row writes the same footprint
+// whichever bound is the larger. A signed tolerance: a tolerance the family's tables run below zero
+// (the wire-wound TW), which turned round is taken as such a tolerance.
+enum class TPairReadingKind { eCompared, eEitherWay, eSignedTolerance };
 
 // One such pair, listed by the family (TFamilyGeneratorBase::PairReadings): its columns, how it is
 // read and why, in the reference's words ("`Hmin` is read on its own beside the tolerance of H, for
-// the outer land span Z"). A pair read both ways on different paths is listed as compared, its Why
-// saying where.
+// the outer land span Z"). A test holds the list to the footprints the family writes.
 struct TPairReading {
     std::string_view Min, Max;
     TPairReadingKind Kind = TPairReadingKind::eCompared;
     std::string_view Why;
+    // The chain's own test under which a compared pair means something of its own (a thermal pad
+    // of 0.01 or less is none, a cmax of 0 or less round leads): where it holds, the pair is not
+    // compared. None: compared wherever the row gives both bounds.
+    bool (*Unless)(const TPackageDefinition& Package) = nullptr;
 };
 
 // The columns of a record's field table, in its order (fields without a column left out); none for
@@ -169,6 +175,18 @@ template <class T>
 T* TableRecordTag(const TStoredFieldTable<T>&);
 template <class TRecord>
 using TTableRecordOf = std::remove_pointer_t<decltype(TableRecordTag(TRecord::StoredFields()))>;
+
+// The length field of Record's table whose column is Column, where Record holds it; null for a
+// column of no length field, or one reached through a getter and a setter.
+template <class TRecord>
+const long double* LengthFieldOfColumn(const TRecord& Record, std::string_view Column) {
+    if constexpr (requires { TRecord::StoredFields(); }) {
+        const TTableRecordOf<TRecord>& Table = Record;
+        if (const auto* Field = TRecord::StoredFields().FindColumn(Column); Field != nullptr)
+            if (const auto Member = Field->template Member<long double>()) return &(Table.*Member);
+    }
+    return nullptr;
+}
 
 // The pair of Record's table at Min and Max, as TRecordPair; none when they are no such pair.
 template <class TRecord>
@@ -246,6 +264,11 @@ struct TFamilyColumns {
     // The field of the records (of the family's classes) that Name names, package record first.
     const void* (*FieldNamed)(const TPackageDefinition& Package, const TFootprintDefinition& Footprint,
                               std::string_view Name) = nullptr;
+    // The length field of the records whose column is Column, package record first, and whether it
+    // is the package record's; null for a column of no length field.
+    std::pair<const long double*, bool> (*LengthFieldOfColumn)(const TPackageDefinition& Package,
+                                                               const TFootprintDefinition& Footprint,
+                                                               std::string_view Column) = nullptr;
     // UnplaceableLengthsOf the package record.
     std::vector<TRecordLength> (*UnplaceablePackageLengths)(const TPackageDefinition& Package) = nullptr;
     // A copy of both records, and what puts it back into them; empty for records of other classes
@@ -286,6 +309,12 @@ const TFamilyColumns& FamilyColumnsOf() {
                               std::string_view Name) {
             const void* Field = RecordFieldNamed(static_cast<const TPackage&>(P), Name);
             return Field != nullptr ? Field : RecordFieldNamed(static_cast<const TFootprint&>(F), Name);
+        };
+        Found.LengthFieldOfColumn = [](const TPackageDefinition& P, const TFootprintDefinition& F,
+                                       std::string_view Column) -> std::pair<const long double*, bool> {
+            if (const long double* Field = LengthFieldOfColumn(static_cast<const TPackage&>(P), Column))
+                return {Field, true};
+            return {LengthFieldOfColumn(static_cast<const TFootprint&>(F), Column), false};
         };
         Found.UnplaceablePackageLengths = [](const TPackageDefinition& P) {
             return UnplaceableLengthsOf(static_cast<const TPackage&>(P));
@@ -380,8 +409,9 @@ public:
     // The tests of the family's chain that give a value of 0 or less, or a pair, a meaning of its
     // own (TChainTest), for the column reference; none here.
     virtual std::vector<TChainTestText> ChainTests() const { return {}; }
-    // Every pair the family's chain compares (Range) or reads either way round (Unordered) on any
-    // path, for the column reference; none here. A test holds it to what the chain reads.
+    // Every pair the family reads, how, and why, for the column reference and for the chain, which
+    // compares those listed as compared as it starts; none here. A test holds the list to the
+    // footprints the family writes with each pair turned round.
     virtual std::vector<TPairReading> PairReadings() const { return {}; }
     // The pairs the last chain compared (Range), by their columns, each once, in the order first
     // read.
@@ -438,7 +468,8 @@ protected:
 
     // The start of a chain: false, marking the calculation refused, when the package values were
     // refused; the chain then changes nothing. Implausible package values mark the calculation
-    // refused and answer true: the chain runs on for its own checks.
+    // refused and answer true: the chain runs on for its own checks. The pairs listed as compared
+    // (PairReadings) are compared here (Range), wherever the chain goes next.
     bool StartChain(bool PackageValuesPassed);
     // The end of a chain: the calculation is refused when the land values are, or the package
     // values were implausible.
@@ -483,6 +514,9 @@ protected:
 
 private:
     bool FRangeFault = false;  // in this chain
+    // Compares the pairs listed as compared, but where their own test gives them a meaning of
+    // their own.
+    void CompareListedPairs();
     // What a chain leaves for the pages and the next chain: CheckLandsDespiteRefusal puts it back
     // after a trial chain.
     struct TChainState {

@@ -335,7 +335,10 @@ TFamilyReference DescribeFamily(const std::string& APackageType, const TExampleL
             Family.Tests.push_back({std::string(Test.When), std::string(Test.Means)});
         for (const TPairReading& Pair : Generator->PairReadings())
             Family.Pairs.push_back({std::string(Pair.Min), std::string(Pair.Max),
-                                    Pair.Kind == TPairReadingKind::eCompared, std::string(Pair.Why)});
+                                    Pair.Kind == TPairReadingKind::eCompared    ? "compared"
+                                    : Pair.Kind == TPairReadingKind::eEitherWay ? "either way round"
+                                                                                : "a signed tolerance",
+                                    std::string(Pair.Why)});
     }
     return Family;
 }
@@ -722,8 +725,7 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
                 {"How its calculation reads its pairs of bounds (see [Pairs of bounds](#pairs-of-bounds)):"});
             std::vector<std::vector<std::string>> Pairs;
             for (const TReferencePair& Pair : Family.Pairs)
-                Pairs.push_back({"`" + Pair.Min + "`/`" + Pair.Max + "`",
-                                 Pair.Compared ? "compared" : "either way round", Pair.Why});
+                Pairs.push_back({"`" + Pair.Min + "`/`" + Pair.Max + "`", Pair.Reading, Pair.Why});
             Page.Table({"pair", "read", "why"}, Pairs);
         }
         if (Family.Tests.empty()) continue;

@@ -32,10 +32,11 @@ struct TReferenceTest {
     std::string Means;
 };
 
-// A pair the family's chain compares, or reads either way round (TPairReading), and why.
+// A pair the family reads (TPairReading): how, in the reference's words ("compared", "either way
+// round"), and why.
 struct TReferencePair {
     std::string Min, Max;
-    bool Compared = true;
+    std::string Reading;
     std::string Why;
 };
 

@@ -92,7 +92,7 @@ std::vector<TPairReading> TFootprintGenerator_PrecisionWireWound::PairReadings()
     return {
         cBodyLengthPair,
         cTerminationPair,
-        {"TWmin", "TWmax", TPairReadingKind::eEitherWay,
+        {"TWmin", "TWmax", TPairReadingKind::eSignedTolerance,
          "`TWmin` is read on its own for the land width X, beside a tolerance that only a root-sum-square "
          "takes; the side goal's table gives a tolerance below 0 the first row, so a row that gives TW the "
          "other way round is drawn as it gives it"},

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -24,6 +25,8 @@
 #include "core/host/HostUtil.h"
 #include "families/FamilyRegistry.h"
 #include "host/src/HostClient.h"
+#include "host/src/PcbLibFormat.h"
+#include "host/src/PcbObjects.h"
 #include "support/DrawingProbe.h"
 #include "support/HostTestSupport.h"
 #include "support/MessageTexts.h"
@@ -286,6 +289,107 @@ TEST_F(RegisteredFamiliesTest, EachFamilyListsThePairsItsChainReads) {
                     << Pair << " is listed as read either way round, but no row reads it";
         }
     }
+}
+
+// The footprint written under Name but for its name: its description, its height and each
+// primitive's file line. Empty when there is none.
+std::string WrittenFootprint(const host::HostRef<host::IPCB_Library>& Library, const std::string& Name) {
+    const auto Component = hostimpl::OurObject<hostimpl::TLibComponent>(Library->GetComponentByName(Name));
+    if (!Component) return {};
+    std::string Text =
+        Component->GetState_Description() + "\n" + IntToStr(Component->GetState_Height()) + "\n";
+    for (const auto& Primitive : Component->Primitives())
+        Text += hostimpl::PrimitiveToLine(*Primitive) + "\n";
+    return Text;
+}
+
+// The first line where two footprints' texts differ, as it is in each; empty when they are the same.
+std::string FirstDifference(const std::string& AsItStands, const std::string& TurnedRound) {
+    std::istringstream Before(AsItStands), After(TurnedRound);
+    std::string Was, Is;
+    for (int Line = 1;; ++Line) {
+        const bool MoreBefore = static_cast<bool>(std::getline(Before, Was));
+        const bool MoreAfter = static_cast<bool>(std::getline(After, Is));
+        if (!MoreBefore && !MoreAfter) return {};
+        if (!MoreBefore || !MoreAfter || Was != Is)
+            return "line " + IntToStr(Line) + ": \"" + (MoreBefore ? Was : "(none)") + "\" as it stands, \"" +
+                   (MoreAfter ? Is : "(none)") + "\" turned round";
+    }
+}
+
+// Catches a pair read either way round that writes another footprint turned round (a body drawn to
+// Dmax alone, a hole from Bmax), and a pair listed as compared that is made turned round: over
+// every row of every family (the examples, and the forms no example shows from the fixture lists),
+// each pair the row gives with two different bounds is turned round. A pair listed as compared is
+// refused naming both its columns; one read either way round, or not listed at all, writes the
+// footprint of the row as it is, byte for byte; a signed tolerance is made.
+TEST_F(RegisteredFamiliesTest, APairTurnedRoundIsRefusedOrWritesTheSameFootprint) {
+    ASSERT_TRUE(Library);
+    TExampleLists Lists = ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/examples/csv");
+    for (auto& [Type, Rows] :
+         ExampleLists(std::string(TESSALY_SOURCE_DIR) + "/tests/families/fixtures/pair-paths"))
+        for (std::unique_ptr<TPackage>& Row : Rows) Lists[Type].push_back(std::move(Row));
+    size_t Refused = 0, Alike = 0;
+    for (const TGeneratorControllerClassEntry& Entry : GeneratorControllerClasses()) {
+        SCOPED_TRACE(Entry.PackageType);
+        const auto List = Lists.find(Entry.PackageType);
+        ASSERT_NE(List, Lists.end()) << "add a list of the family to examples/csv/";
+        std::map<std::string, TPairReadingKind> Listed;
+        {
+            const std::unique_ptr<TGeneratorController> Controller =
+                CreateGeneratorController(nullptr, Entry.PackageType);
+            if (const TFamilyGeneratorBase* Family = Controller->Generator()->AsFamilyGenerator())
+                for (const TPairReading& Pair : Family->PairReadings())
+                    Listed.emplace(std::string(Pair.Min), Pair.Kind);
+        }
+        for (const std::unique_ptr<TPackage>& Row : List->second) {
+            const std::string Number = "row " + IntToStr(Row->PackageNumber());
+            TMessageManager RowMessages;
+            // A row refused as it stands tells nothing of its pairs.
+            if (!Write(Entry.PackageType, *Row, RowMessages)) continue;
+            const std::string AsItStands = WrittenFootprint(Library, "ROW-" + IntToStr(Written));
+            std::vector<std::string> Names;
+            Row->GetState_Names(&Names);
+            for (const std::string& Min : Names) {
+                if (Min.size() <= 3 || !Min.ends_with("min")) continue;
+                const std::string Max = Min.substr(0, Min.size() - 3) + "max";
+                long double MinValue = 0, MaxValue = 0;
+                if (!Row->ValueExists(Max) || !Row->GetState_ValueAsDouble(nullptr, Min, MinValue, true) ||
+                    !Row->GetState_ValueAsDouble(nullptr, Max, MaxValue, true) || MinValue == MaxValue)
+                    continue;
+                SCOPED_TRACE(Number + ", " + Min + " and " + Max + " turned round");
+                const std::string MinText(*Row->FindValue(Min)), MaxText(*Row->FindValue(Max));
+                TMessageManager Messages;
+                const bool Made =
+                    Write(Entry.PackageType, *With(*Row, {{Min, MaxText}, {Max, MinText}}), Messages);
+                const auto Found = Listed.find(Min);
+                const TPairReadingKind Kind =
+                    Found != Listed.end() ? Found->second : TPairReadingKind::eEitherWay;
+                if (Kind == TPairReadingKind::eCompared) {
+                    EXPECT_FALSE(Made) << "listed as compared, and made";
+                    EXPECT_TRUE(AnyMessageHolds(test::MessageTexts(Messages),
+                                                {"Invalid range in fields " + Min + " and " + Max}))
+                        << ::testing::PrintToString(test::MessageTexts(Messages));
+                    ++Refused;
+                } else if (Kind == TPairReadingKind::eEitherWay) {
+                    EXPECT_TRUE(Made) << ::testing::PrintToString(test::MessageTexts(Messages));
+                    if (Made) {
+                        const std::string Difference = FirstDifference(
+                            AsItStands, WrittenFootprint(Library, "ROW-" + IntToStr(Written)));
+                        EXPECT_EQ(Difference, "")
+                            << (Found != Listed.end() ? "listed as read either way round" : "not listed")
+                            << ", and written otherwise turned round";
+                    }
+                    ++Alike;
+                } else {
+                    EXPECT_TRUE(Made) << ::testing::PrintToString(test::MessageTexts(Messages));
+                }
+            }
+        }
+    }
+    // Most families compare several pairs of their rows, and read a few either way round.
+    EXPECT_GE(Refused, 300u);
+    EXPECT_GE(Alike, 50u);
 }
 
 // The land values of a pattern that a row gives in place of the body values they are calculated
