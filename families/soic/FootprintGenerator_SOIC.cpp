@@ -62,6 +62,16 @@ constexpr TChainTest<TSOICPackageDefinition> cThermalPadOfNoSize{
         return !(std::fabs(P.E2max) > 0.01L && std::fabs(P.D2max) > 0.01L);
     }};
 
+// The thermal pad's ranges size its land: the package has a thermal pad, and of a size.
+bool ThermalRangesSizeTheLand(const TSOICPackageDefinition& P) {
+    return P.ThermalPadExists && !cThermalPadOfNoSize(P);
+}
+
+// Elsewhere they size nothing, and are not compared.
+bool ThermalRangesSizeNothing(const TPackageDefinition& Package) {
+    return !ThermalRangesSizeTheLand(static_cast<const TSOICPackageDefinition&>(Package));
+}
+
 }  // namespace
 
 // ---- Creation ----
@@ -125,12 +135,19 @@ std::vector<TPairReading> TFootprintGenerator_SOIC::PairReadings() const {
          "land span G"},
         {"Bmin", "Bmax", eCompared,
          "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
-        {"Emin", "Emax", eEitherWay,
-         "read as its mean, for the description; `Emax` by itself sizes the body and its assembly outline, "
-         "which the inner land span G is trimmed to"},
-        {"Dmin", "Dmax", eEitherWay,
-         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
-         "courtyard"},
+        {"Emin", "Emax", eCompared,
+         "`Emax` by itself sizes the body and its assembly outline, which the inner land span G is trimmed "
+         "to; the description takes the mean"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmax` by itself sizes the body, its outlines and the courtyard; the description takes the mean"},
+        {"E2min", "E2max", eCompared,
+         "`E2max` by itself sizes the thermal pad land across the rows, which the description gives; not "
+         "compared without a thermal pad or where it has no size",
+         ThermalRangesSizeNothing},
+        {"D2min", "D2max", eCompared,
+         "`D2max` by itself sizes the thermal pad land along the rows, which the description gives; not "
+         "compared without a thermal pad or where it has no size",
+         ThermalRangesSizeNothing},
     };
 }
 
@@ -248,7 +265,7 @@ void TFootprintGenerator_SOIC::Calc_ThermalPad() {
     const TSOICPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprint || Fp.ThermalPadGiven) return;
     Fp.PeripheralPadTrimmed = false;
-    if (Pkg.ThermalPadExists && !cThermalPadOfNoSize(Pkg)) {
+    if (ThermalRangesSizeTheLand(Pkg)) {
         // The land keeps 0.3 mm to the inner edge of each pad row. The test takes the nearest
         // 0.01, the land the next one up.
         if (RoundToGrid(Pkg.E2max, 0.01L) > Fp.Gmin - 0.6L) {

@@ -71,7 +71,9 @@ std::unique_ptr<QImage> TFootprintGenerator_SOT143_343::GetState_PackageBitmap()
 std::vector<TPairReading> TFootprintGenerator_SOT143_343::PairReadings() const {
     return SOTPairReadings(
         cSOTLeadLengthReading,
-        {{"B2min", "B2max", TPairReadingKind::eCompared,
+        {{"E1min", "E1max", TPairReadingKind::eCompared,
+          "`E1max` by itself sizes the body and its outlines; the inner land span G is trimmed to it"},
+         {"B2min", "B2max", TPairReadingKind::eCompared,
           "`B2min` is read on its own beside the tolerance of B2, for the large leads' pad "
           "width X2"}});
 }

@@ -86,7 +86,10 @@ std::vector<TChainTestText> TFootprintGenerator_SOT223::ChainTests() const { ret
 std::vector<TPairReading> TFootprintGenerator_SOT223::PairReadings() const {
     return SOTPairReadings(
         cSOTLeadLengthReading,
-        {{"B2min", "B2max", TPairReadingKind::eCompared,
+        {{"E1min", "E1max", TPairReadingKind::eCompared,
+          "`E1max` by itself sizes the body and its assembly outline, which the inner land span G is "
+          "trimmed to"},
+         {"B2min", "B2max", TPairReadingKind::eCompared,
           "`B2min` is read on its own beside the tolerance of B2, for the tab's pad width X2"}});
 }
 

@@ -120,7 +120,11 @@ bool TFootprintGenerator_SOT23::CheckLandValues() {
 // ---- Calculation ----
 
 std::vector<TPairReading> TFootprintGenerator_SOT23::PairReadings() const {
-    return SOTPairReadings(cSOTLeadLengthReading);
+    return SOTPairReadings(
+        cSOTLeadLengthReading,
+        {{"E1min", "E1max", TPairReadingKind::eCompared,
+          "`E1max` by itself sizes the body and its assembly outline, which the inner land span G is "
+          "trimmed to, and places the 3-lead silkscreen"}});
 }
 
 // The lands are placed from the lead span and the lead length on the rounded pitch, and G is

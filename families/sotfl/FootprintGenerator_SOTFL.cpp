@@ -71,7 +71,11 @@ std::vector<TPairReading> TFootprintGenerator_SOTFL::PairReadings() const {
     return SOTPairReadings(
         {"LPmin", "LPmax", TPairReadingKind::eCompared,
          "`LPmax` is read on its own beside the tolerance of Lp, for the heel spacing S and "
-         "so the inner land span G"});
+         "so the inner land span G"},
+        {{"E1min", "E1max", TPairReadingKind::eCompared,
+          "`E1max` by itself sizes the body and its assembly outline, and places the 3-lead silkscreen"},
+         {"Amin", "Amax", TPairReadingKind::eCompared,
+          "`Amax` by itself is the package height: the body's, the footprint's and its name's"}});
 }
 
 // The lands are placed from the lead span and the flat lead length (G is not trimmed); the 3-lead

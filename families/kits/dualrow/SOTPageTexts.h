@@ -33,7 +33,7 @@ std::string SOTDescription(const std::string& Type, const TPackage& Pkg, const T
 
 // The pairs the small-outline transistor families read alike, for the column reference: the lead
 // span E, the lead length (LeadLength: L, or SOTFL's flat lead Lp), the lead width B and the body
-// length D; then More, the family's own.
+// length D; then More, the family's own (the body width E1 first).
 inline std::vector<TPairReading> SOTPairReadings(const TPairReading& LeadLength,
                                                  std::initializer_list<TPairReading> More = {}) {
     using enum TPairReadingKind;
@@ -44,9 +44,8 @@ inline std::vector<TPairReading> SOTPairReadings(const TPairReading& LeadLength,
         LeadLength,
         {"Bmin", "Bmax", eCompared,
          "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
-        {"Dmin", "Dmax", eEitherWay,
-         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
-         "courtyard"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmax` by itself sizes the body, its outlines and the courtyard; the description takes the mean"},
     };
     Pairs.insert(Pairs.end(), More.begin(), More.end());
     return Pairs;

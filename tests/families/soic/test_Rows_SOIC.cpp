@@ -34,10 +34,11 @@ using TRowCase = test::TTableRow;
 class SOICRowTest : public test::TRowTableTest {};
 class SOICRowsTest : public test::TRowCaseTest {};
 
-// Catches a thermal pad range refused that only its maximum sizes, a thermal pad of no size left
-// out without a word (or told twice), a partial group of thermal sizes answered column by column,
-// a body range refused that only its mean and maximum size, a pair read beside its tolerance taken
-// turned round, and a body, outline or pad fault that names the wrong columns or none.
+// Catches a thermal pad or body range taken turned round, which its maximum alone sizes, one
+// compared where the pad is none, a thermal pad of no size left out without a word (or told
+// twice), a partial group of thermal sizes answered column by column, a pair read beside its
+// tolerance taken turned round, and a body, outline or pad fault that names the wrong columns or
+// none.
 TEST_P(SOICRowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
     test::ExpectRow(Write<TGeneratorController_SOIC>(Changed(SO8(), Case.Changes)), Case.Expected,
@@ -48,12 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SOICRowTest,
     ::testing::Values(
         TRowCase{"AsItIs", {}, Written(8).WithBody(0.10L, 1.75L)},
+        TRowCase{"ThermalPadInOrder",
+                 {{"E2min", "1.5"}, {"E2max", "2.0"}, {"D2min", "2.5"}, {"D2max", "3.0"}},
+                 Written(9)},
         TRowCase{"ThermalMinimumAboveMaximum",
                  {{"E2min", "2.5"}, {"E2max", "2.0"}, {"D2min", "2.5"}, {"D2max", "3.0"}},
-                 Written(9)},
+                 Refused({"Error: Invalid range in fields E2min and E2max: the minimum 2.5 is above the "
+                          "maximum 2.0"})},
+        TRowCase{"ThermalLengthTurnedRound",
+                 {{"E2min", "1.5"}, {"E2max", "2.0"}, {"D2min", "3.0"}, {"D2max", "2.5"}},
+                 Refused({"Error: Invalid range in fields D2min and D2max: the minimum 3.0 is above the "
+                          "maximum 2.5"})},
         TRowCase{"ThermalMinimumNegative",
                  {{"E2min", "-1"}, {"E2max", "2.0"}, {"D2min", "2.5"}, {"D2max", "3.0"}},
-                 Written(9)},
+                 Refused({"Error: Invalid quantity -1 in field E2min: a length cannot be negative"})},
         // D2 is read by nothing once E2max says there is no pad.
         TRowCase{"ThermalWidthZeroBesideALengthTurnedRound",
                  {{"E2min", "2"}, {"E2max", "0"}, {"D2min", "3"}, {"D2max", "2"}},
@@ -75,9 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Hmin", "6.20"}, {"Hmax", "5.80"}},
                  Refused({"Error: Invalid range in fields Hmin and Hmax: the minimum 6.20 is above the "
                           "maximum 5.80"})},
-        // The description takes D's mean, the outlines its maximum alone.
-        TRowCase{
-            "BodyLengthTurnedRound", {{"Dmin", "5.00"}, {"Dmax", "4.80"}}, Written(8).WithBody(0.10L, 1.75L)},
+        // The outlines take D's maximum alone: turned round, the body would be drawn short.
+        TRowCase{"BodyLengthTurnedRound",
+                 {{"Dmin", "5.00"}, {"Dmax", "4.80"}},
+                 Refused({"Error: Invalid range in fields Dmin and Dmax: the minimum 5.00 is above the "
+                          "maximum 4.80"})},
+        // The body and the pads' trim take E's maximum alone.
+        TRowCase{"BodyWidthTurnedRound",
+                 {{"Emin", "4.00"}, {"Emax", "3.80"}},
+                 Refused({"Error: Invalid range in fields Emin and Emax: the minimum 4.00 is above the "
+                          "maximum 3.80"})},
         TRowCase{"BodyLengthMinimumNegative",
                  {{"Dmin", "-1"}},
                  Refused({"Error: Invalid quantity -1 in field Dmin: a length cannot be negative"})},
@@ -131,7 +147,7 @@ TEST_F(SOICRowsTest, BodyPastTheCourtyardIsWarnedOnce) {
 // thermal pad drawn from the minima or off its sizes.
 TEST_F(SOICRowsTest, BodyAndThermalPadAreTheRowsMaxima) {
     const test::TRowOutcome Outcome = Write<TGeneratorController_SOIC>(
-        Changed(SO8(), {{"E2min", "2.5"}, {"E2max", "2.0"}, {"D2min", "3.5"}, {"D2max", "3.0"}}));
+        Changed(SO8(), {{"E2min", "1.5"}, {"E2max", "2.0"}, {"D2min", "2.5"}, {"D2max", "3.0"}}));
     ASSERT_TRUE(Outcome.Written) << ::testing::PrintToString(Outcome.Messages);
     EXPECT_NEAR(Outcome.BodyStandoff, 0.10L, test::cCoordTolerance);
     EXPECT_NEAR(Outcome.BodyTop, 1.75L, test::cCoordTolerance);

@@ -31,7 +31,7 @@ using TRowCase = test::TTableRow;
 
 class SOT143RowTest : public test::TRowTableTest {};
 
-// Catches a body width refused that only its maximum sizes, a body drawn mirrored, and a pitch of
+// Catches a body width or length taken turned round, which its maximum alone sizes, and a pitch of
 // nothing named by a value the row did not give.
 TEST_P(SOT143RowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
@@ -43,16 +43,21 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SOT143RowTest,
     ::testing::Values(
         TRowCase{"AsItIs", {}, Written(4).WithBody(0.15L, 1.20L)},
-        TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "1.50"}, {"E1max", "1.40"}}, Written(4)},
-        TRowCase{"BodyLengthTurnedRound", {{"Dmin", "3.04"}, {"Dmax", "2.80"}}, Written(4)},
+        TRowCase{"BodyWidthMinimumAboveMaximum",
+                 {{"E1min", "1.50"}, {"E1max", "1.40"}},
+                 Refused({"Error: Invalid range in fields E1min and E1max: the minimum 1.50 is above the "
+                          "maximum 1.40"})},
+        TRowCase{"BodyLengthTurnedRound",
+                 {{"Dmin", "3.04"}, {"Dmax", "2.80"}},
+                 Refused({"Error: Invalid range in fields Dmin and Dmax: the minimum 3.04 is above the "
+                          "maximum 2.80"})},
         // Its large lead would be drawn at A.
         TRowCase{"LargeLeadOfNoPin",
                  {{"LargePinLocation", "9"}},
                  Refused({"Error: Invalid pin number \"9\" in field \"LargePinLocation\""})},
         TRowCase{"BodyWidthNegative",
                  {{"E1max", "-1"}},
-                 Refused({NOT_DRAWN("SOT190P237X120-4N",
-                                    "its 3D body has a size below 0, -1.00 by 3.04 (columns E1max)")})},
+                 Refused({"Error: Invalid quantity -1 in field E1max: a length cannot be negative"})},
         TRowCase{"SecondaryPitchOfNothingOnItsGrid",
                  {{"Pitch1", "0.005"}},
                  Refused({"Error: Invalid quantity 0.005 in field Pitch1"})},

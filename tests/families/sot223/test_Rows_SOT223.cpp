@@ -31,8 +31,8 @@ using TRowCase = test::TTableRow;
 
 class SOT223RowTest : public test::TRowTableTest {};
 
-// Catches a body width refused that only its maximum sizes, a tab width taken as a range the other
-// way round, and a body of no width drawn.
+// Catches a body width or length taken turned round, which its maximum alone sizes, a tab width
+// taken as a range the other way round, and a body of no width drawn.
 TEST_P(SOT223RowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
     test::ExpectRow(Write<TGeneratorController_SOT223>(Changed(Base(), Case.Changes)), Case.Expected, cUsual);
@@ -42,8 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SOT223RowTest,
     ::testing::Values(
         TRowCase{"AsItIs", {}, Written(4).WithBody(0.02L, 1.80L)},
-        TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "3.80"}, {"E1max", "3.70"}}, Written(4)},
-        TRowCase{"BodyLengthTurnedRound", {{"Dmin", "6.70"}, {"Dmax", "6.30"}}, Written(4)},
+        TRowCase{"BodyWidthMinimumAboveMaximum",
+                 {{"E1min", "3.80"}, {"E1max", "3.70"}},
+                 Refused({"Error: Invalid range in fields E1min and E1max: the minimum 3.80 is above the "
+                          "maximum 3.70"})},
+        TRowCase{"BodyLengthTurnedRound",
+                 {{"Dmin", "6.70"}, {"Dmax", "6.30"}},
+                 Refused({"Error: Invalid range in fields Dmin and Dmax: the minimum 6.70 is above the "
+                          "maximum 6.30"})},
         TRowCase{"BodyLengthMaximumNegative",
                  {{"Dmax", "-6.70"}},
                  Refused({"Error: Invalid quantity -6.70 in field Dmax: a length cannot be negative"})},
@@ -53,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
             Refused({"Error: Invalid range in fields B2min and B2max: the minimum 3.18 is above the maximum "
                      "2.90"})},
         TRowCase{"BodyOfNoWidth",
-                 {{"E1max", "0"}},
+                 {{"E1min", "0"}, {"E1max", "0"}},
                  Refused({NOT_DRAWN("SOT230P700X180-4N",
                                     "its 3D body has an outline of no area (columns E1max)")})}),
     test::TableRowName);

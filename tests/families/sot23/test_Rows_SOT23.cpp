@@ -31,8 +31,8 @@ using TRowCase = test::TTableRow;
 
 class SOT23RowTest : public test::TRowTableTest {};
 
-// Catches a body width refused that only its maximum sizes, a body drawn mirrored or upside down, and
-// a refusal that names other columns than the row's.
+// Catches a body width or length taken turned round, which its maximum alone sizes, a body drawn
+// upside down, and a refusal that names other columns than the row's.
 TEST_P(SOT23RowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
     test::ExpectRow(Write<TGeneratorController_SOT23>(Changed(Base(), Case.Changes)), Case.Expected, cUsual);
@@ -42,12 +42,17 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SOT23RowTest,
     ::testing::Values(
         TRowCase{"AsItIs", {}, Written(3).WithBody(0.01L, 1.12L)},
-        TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "1.50"}, {"E1max", "1.40"}}, Written(3)},
-        TRowCase{"BodyLengthTurnedRound", {{"Dmin", "3.04"}, {"Dmax", "2.80"}}, Written(3)},
+        TRowCase{"BodyWidthMinimumAboveMaximum",
+                 {{"E1min", "1.50"}, {"E1max", "1.40"}},
+                 Refused({"Error: Invalid range in fields E1min and E1max: the minimum 1.50 is above the "
+                          "maximum 1.40"})},
+        TRowCase{"BodyLengthTurnedRound",
+                 {{"Dmin", "3.04"}, {"Dmax", "2.80"}},
+                 Refused({"Error: Invalid range in fields Dmin and Dmax: the minimum 3.04 is above the "
+                          "maximum 2.80"})},
         TRowCase{"BodyWidthNegative",
                  {{"E1max", "-1"}},
-                 Refused({NOT_DRAWN("SOT95P237X112-3N",
-                                    "its 3D body has a size below 0, -1.00 by 3.04 (columns E1max)")})},
+                 Refused({"Error: Invalid quantity -1 in field E1max: a length cannot be negative"})},
         TRowCase{
             "LeadSpanTurnedRound",
             {{"Emin", "2.64"}, {"Emax", "2.10"}},

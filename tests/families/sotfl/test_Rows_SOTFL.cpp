@@ -28,9 +28,9 @@ using TRowCase = test::TTableRow;
 
 class SOTFLRowTest : public test::TRowTableTest {};
 
-// Catches the height, body width and body length ranges refused that only their maxima or means
-// size, a body drawn upside down, silkscreen drawn on the lands without a word, and lands the lead
-// span brings onto each other told without it.
+// Catches the height, body width and body length ranges taken turned round, which their maxima alone
+// size, silkscreen drawn on the lands without a word, and lands the lead span brings onto each other
+// told without it.
 TEST_P(SOTFLRowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
     test::ExpectRow(Write<TGeneratorController_SOTFL>(Changed(Base(), Case.Changes)), Case.Expected, {});
@@ -40,10 +40,18 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SOTFLRowTest,
     ::testing::Values(
         TRowCase{"AsItIs", {}, Written(3).WithBody(0, 0.73L)},
-        TRowCase{
-            "HeightMinimumAboveMaximum", {{"Amin", "0.80"}, {"Amax", "0.73"}}, Written(3).WithBody(0, 0.73L)},
-        TRowCase{"BodyWidthMinimumAboveMaximum", {{"E1min", "0.95"}, {"E1max", "0.93"}}, Written(3)},
-        TRowCase{"BodyLengthTurnedRound", {{"Dmin", "1.65"}, {"Dmax", "1.55"}}, Written(3)},
+        TRowCase{"HeightMinimumAboveMaximum",
+                 {{"Amin", "0.80"}, {"Amax", "0.73"}},
+                 Refused({"Error: Invalid range in fields Amin and Amax: the minimum 0.80 is above the "
+                          "maximum 0.73"})},
+        TRowCase{"BodyWidthMinimumAboveMaximum",
+                 {{"E1min", "0.95"}, {"E1max", "0.93"}},
+                 Refused({"Error: Invalid range in fields E1min and E1max: the minimum 0.95 is above the "
+                          "maximum 0.93"})},
+        TRowCase{"BodyLengthTurnedRound",
+                 {{"Dmin", "1.65"}, {"Dmax", "1.55"}},
+                 Refused({"Error: Invalid range in fields Dmin and Dmax: the minimum 1.65 is above the "
+                          "maximum 1.55"})},
         TRowCase{"LeadSpanMinimumNegative",
                  {{"Emin", "-1.55"}},
                  Refused({"Error: Invalid quantity -1.55 in field Emin: a length cannot be negative"})},
@@ -57,9 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Emax, LPmin, LPmax, Bmin, Bmax)")})},
         TRowCase{"HeightNegative",
                  {{"Amax", "-1"}},
-                 Refused({NOT_DRAWN("SOTFL50P160X-100-3N",
-                                    "its 3D body would stand upside down: its standoff height "
-                                    "0.00 is above its overall height -1.00 (columns Amax)")})},
+                 Refused({"Error: Invalid quantity -1 in field Amax: a length cannot be negative"})},
         TRowCase{
             "LeadLengthTurnedRound",
             {{"LPmin", "0.46"}, {"LPmax", "0.42"}},
