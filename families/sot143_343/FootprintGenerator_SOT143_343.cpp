@@ -10,12 +10,14 @@
 #include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilySteps.h"
+#include "core/FieldText.h"
 #include "core/FootprintDrawing.h"
 #include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/FootprintUtilities.h"
 #include "core/GridRounding.h"
 #include "core/Ipc7351.h"
+#include "core/MessageManager.h"
 #include "core/Pin1Markers.h"
 #include "core/RunModeler.h"
 #include "core/base/NumberText.h"
@@ -413,6 +415,29 @@ void TFootprintGenerator_SOT143_343::GenerateFootprintInPcbLibComponent(
     const TBodyColumns Body = OutlineBodyColumns(Fp.AssemblyGiven, "E1max", "Dmax", {"Amax", "A1min"});
     DrawBodyNaming(Fp, Body, Fp.ComponentBodyWidth, Fp.ComponentBodyLength, Pkg.A1min, Pkg.Amax,
                    [&] { DrawCentredComponentBody(*this, PcbComp, OX, OY, Pkg.A1min, Pkg.Amax); });
+    WarnRowValuesTakenElsewhere();
+}
+
+// A row that leaves out the secondary pitch or the large leads is told what the footprint took in
+// their place; the pages show both as choices of their own.
+void TFootprintGenerator_SOT143_343::WarnRowValuesTakenElsewhere() {
+    const TSOT143_343PackageDefinition& Pkg = *PackageDef();
+    const TSOT143_343FootprintDefinition& Fp = *FootprintDef();
+    if (!Pkg.RowValues.FromRow()) return;
+    if (Fp.CalculateSecondaryPitch)
+        AddWarning(TFieldText("The secondary pitch was taken from ")
+                       .Field("PitchOffset", TFieldsLead::eNone)
+                       .Words(": ")
+                       .Field("Pitch", TFieldsLead::eNone)
+                       .Words(" less ")
+                       .Field("PitchOffset", TFieldsLead::eNone)
+                       .Words(" comes to " + FormatFixed(Fp.P1ref, 2)),
+                   cMessageID_PadsTrimmed);
+    if (!Pkg.RowValues.Source("LargePinLocation"))
+        AddWarning(TFieldText("Without ")
+                       .Field("LargePinLocation", TFieldsLead::eNone)
+                       .Words(" the large lead is placed at position A, pin " + IntToStr(Pkg.PinNumbers[0])),
+                   cMessageID_PadsTrimmed);
 }
 
 void TFootprintGenerator_SOT143_343::AdoptPackageValues() {

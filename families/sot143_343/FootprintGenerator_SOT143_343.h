@@ -89,6 +89,11 @@ protected:
     bool CheckPackageValues();
     // Reports a pad size or pitch that cannot be drawn; true when there is none.
     bool CheckLandValues() override;
+
+private:
+    // Warns a row that gave PitchOffset in place of Pitch1, or no LargePinLocation, what the
+    // footprint took instead (code 14, as pads trimmed).
+    void WarnRowValuesTakenElsewhere();
 };
 
 }  // namespace tessaly

@@ -107,10 +107,12 @@ bool TGeneratorController_SOT143_343::FillGeneratorFromPackage(TMessageManager* 
     }
 
     // Large leads by pin number; without any, position A. An item that names no pin refuses the
-    // row: its large lead would be drawn elsewhere.
+    // row: its large lead would be drawn elsewhere. The record notes the column as the row gave it,
+    // for the messages that name it.
     Pkg.LargePins.fill(false);
     std::string LargePinText;
     if (Row.Exists("LargePinLocation") && Row.Text("LargePinLocation", LargePinText)) {
+        Pkg.RowValues.Note("LargePinLocation", "LargePinLocation", LargePinText);
         for (const std::string& Item : SplitCommaList(Trim(LargePinText))) {
             const std::optional<int32_t> Number = PinNumberOf(Item);
             bool Matched = false;

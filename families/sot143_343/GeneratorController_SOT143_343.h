@@ -20,10 +20,11 @@ public:
     TGeneratorType GetGeneratorType() const override { return eGeneratorType_SOT143_343; }
 
     // True when the row is usable. Messages (codes 0, 1 and 3) go to AMessageManager. An unknown
-    // package type and a blank or malformed pin order end the fill at once with false; a bad
-    // large-lead item, a "Pitch1" replaced by "PitchOffset" and a missing "LargePinLocation" leave
-    // their errors in the report but keep the row. A row with only some of the fillet goals gets
-    // a warning and calculated goals; its other columns are read all the same.
+    // package type and a blank or malformed pin order end the fill at once with false; a large-lead
+    // item that names no pin refuses the row once its other columns are read. A "Pitch1" replaced
+    // by "PitchOffset" and a missing "LargePinLocation" keep the row: the generator warns them as
+    // it draws. A row with only some of the fillet goals gets a warning and calculated goals; its
+    // other columns are read all the same.
     bool FillGeneratorFromPackage(TMessageManager* AMessageManager, const TPackage& APackage) override;
 
     std::vector<TColumnMeaning> ColumnMeanings() const override {

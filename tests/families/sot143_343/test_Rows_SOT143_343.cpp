@@ -31,8 +31,9 @@ using TRowCase = test::TTableRow;
 
 class SOT143RowTest : public test::TRowTableTest {};
 
-// Catches a body width or length taken turned round, which its maximum alone sizes, and a pitch of
-// nothing named by a value the row did not give.
+// Catches a body width or length taken turned round, which its maximum alone sizes, a pitch of
+// nothing named by a value the row did not give, and a secondary pitch or large lead that the row
+// left out taken without a word.
 TEST_P(SOT143RowTest, RowGivesItsFootprintOrNamesItsColumns) {
     const TRowCase& Case = GetParam();
     test::ExpectRow(Write<TGeneratorController_SOT143_343>(Changed(Base(), Case.Changes)), Case.Expected,
@@ -61,7 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         TRowCase{"SecondaryPitchOfNothingOnItsGrid",
                  {{"Pitch1", "0.005"}},
                  Refused({"Error: Invalid quantity 0.005 in field Pitch1"})},
-        // Without Pitch1 it is the pitch less the offset.
+        // Without Pitch1 it is the pitch, on its 0.05 grid, less the offset.
+        TRowCase{"SecondaryPitchFromTheOffset",
+                 {{"Pitch1", ""}, {"PitchOffset", "0.20"}},
+                 Written(4,
+                         "Warning: The secondary pitch was taken from PitchOffset: Pitch less PitchOffset "
+                         "comes to 1.70")},
+        TRowCase{
+            "LargeLeadNotGiven",
+            {{"LargePinLocation", ""}},
+            Written(4, "Warning: Without LargePinLocation the large lead is placed at position A, pin 1")},
         TRowCase{"OffsetAsLargeAsThePitch",
                  {{"Pitch1", ""}, {"PitchOffset", "1.92"}},
                  Refused({"Error: Invalid quantity 1.92 in field PitchOffset"})},
@@ -71,6 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
             Refused({"Error: Invalid range in fields Bmin and Bmax: the minimum 0.46 is above the maximum "
                      "0.37"})}),
     test::TableRowName);
+
+class SOT143RowsTest : public test::TRowCaseTest {};
+
+// Catches a row without LargePinLocation told of the large lead at position A while it is drawn
+// elsewhere, and a secondary pitch from the offset told otherwise than its lands are drawn.
+TEST_F(SOT143RowsTest, WhatTheRowLeftOutIsToldAsDrawn) {
+    const test::TRowOutcome Outcome = Write<TGeneratorController_SOT143_343>(Changed(
+        Base(),
+        {{"PinOrder", "2,1,3,4"}, {"LargePinLocation", ""}, {"Pitch1", ""}, {"PitchOffset", "0.20"}}));
+    ASSERT_TRUE(Outcome.Written) << ::testing::PrintToString(Outcome.Messages);
+    EXPECT_EQ(
+        MessagesHolding(Outcome, "Without LargePinLocation the large lead is placed at position A, pin 2")
+            .size(),
+        1u)
+        << ::testing::PrintToString(Outcome.Messages);
+    EXPECT_EQ(MessagesHolding(Outcome, "Pitch less PitchOffset comes to 1.70").size(), 1u);
+    // Position A is pin 2, its column's other lead pin 1.
+    const test::TPadSeen& Large = Outcome.Drawing.Pads.at("2");
+    const test::TPadSeen& Thin = Outcome.Drawing.Pads.at("1");
+    EXPECT_GT(Large.XSize, Thin.XSize + 0.2L);  // X2 from B2, X from B
+    EXPECT_NEAR(Large.Y - Thin.Y, 1.70L, test::cCoordTolerance);
+}
 
 }  // namespace
 }  // namespace tessaly
