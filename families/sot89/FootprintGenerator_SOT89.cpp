@@ -17,6 +17,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/quad/LandColumnLists.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -90,28 +91,23 @@ std::vector<TPairReading> TFootprintGenerator_SOT89::PairReadings() const {
     using enum TPairReadingKind;
     return {
         {"Hmin", "Hmax", eCompared,
-         "compared unless the row gives Z: `Hmin` is read on its own beside the tolerance of H, for the "
-         "outer land span Z; the name and the description take the mean"},
+         "`Hmin` is read on its own beside the tolerance of H, for the outer land span Z; the name and the "
+         "description take the mean"},
         {"H1min", "H1max", eCompared,
-         "compared unless the row gives Y2: `H1min` is read on its own beside the tolerance of H1, for the "
-         "tab land's length"},
+         "`H1min` is read on its own beside the tolerance of H1, for the tab land's length"},
         {"Lmin", "Lmax", eCompared,
-         "compared unless the row gives Y1: `Lmin` is read on its own beside the tolerance of L, for the "
-         "lead "
-         "pad length Y1 and, with five leads, the span Z2; the body's offset takes the mean"},
+         "`Lmin` is read on its own beside the tolerance of L, for the lead pad length Y1 and, with five "
+         "leads, the span Z2; the body's offset takes the mean"},
         {"Bmin", "Bmax", eCompared,
-         "compared unless the row gives X1: `Bmin` is read on its own beside the tolerance of B, for the "
-         "lead pad width X1"},
+         "`Bmin` is read on its own beside the tolerance of B, for the lead pad width X1"},
         {"B1min", "B1max", eCompared,
-         "compared unless the row gives X2: `B1min` is read on its own beside the tolerance of B1, for the "
-         "pin 2 pad width X2"},
+         "`B1min` is read on its own beside the tolerance of B1, for the pin 2 pad width X2"},
         {"D1min", "D1max", eCompared,
-         "compared unless the row gives X3: `D1min` is read on its own beside the tolerance of D1, for the "
-         "tab land width X3"},
+         "`D1min` is read on its own beside the tolerance of D1, for the tab land width X3"},
         {"Emin", "Emax", eCompared,
-         "compared with five leads unless the row gives Z2: `Emin` is read on its own beside the tolerance "
-         "of E, for the span Z2; otherwise read as its mean, for the description"},
-        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
+         "`Emin` is read on its own beside the tolerance of E, for the span Z2 of five leads; `Emax` by "
+         "itself sizes the body and its outlines; the description takes the mean"},
+        cQuadBodyLengthPair,
     };
 }
 

@@ -68,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
             {{"B1min", "2.0"}, {"B1max", "2.1"}},
             Refused({"Error: Invalid range in fields B1min, B1max, D1min and D1max: the tab land, 1.90 wide, "
                      "is narrower than the pin 2 pad, 2.20 wide"})},
-        // A land the row gives replaces its lead, which is read all the same and draws nothing.
+        // A pair compared is compared on every row: beside a land the row gives, which replaces its
+        // lead, too.
         TRowCase{"LeadWidthTurnedRoundBesideItsLand",
                  {{"Bmin", "0.48"}, {"Bmax", "0.36"}, {"X1", "0.6"}},
-                 Written(3)},
+                 Refused({"Error: Invalid range in fields Bmin and Bmax: the minimum 0.48 is above the "
+                          "maximum 0.36"})},
         TRowCase{
             "TabWidthTurnedRound",
             {{"D1min", "1.83"}, {"D1max", "1.62"}},
