@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilyConventions.h"
 #include "core/FamilySteps.h"
@@ -172,6 +175,15 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
         if (ImplausibleInput()) return;
         AddError(TFieldText("Invalid range in ").Fields(std::move(Columns)).Words(": " + Why), 0);
     };
+    // Spans the row gave out of order: both named, each as the row wrote it.
+    const auto RowText = [&](std::string_view Column, long double Value) {
+        const std::optional<TRowValues::TSource> Source = Fp.RowValues.Source(Column);
+        return Source ? std::string(Source->Text) : LengthNumberText(Value);
+    };
+    const auto RefuseSpans = [&](const char* Inner, const char* Outer, const std::string& Why) {
+        TabLandDrawable = false;
+        AddError(TFieldText("Invalid range in ").Fields({Inner, Outer}).Words(": " + Why), 0);
+    };
     const bool Widths = IsHostLength(Fp.X2max) && IsHostLength(Fp.X3max);
     const std::vector<std::string> PadWidth =
         LandSource(Row, Fp.X2maxGiven || !Fp.CalculateFootprint, "X2", {"B1min", "B1max"});
@@ -204,8 +216,23 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
                                        " wide, is narrower than the pin 2 pad, " + FormatFixed(Fp.X2max, 2) +
                                        " wide");
         } else if (Fp.Y2refGiven) {
-            TabLandDrawable = Checks.Range("Y2", Fp.Y2ref, true, "Y3", Fp.Y3ref, true) &&
-                              Checks.Range("Y3", Fp.Y3ref, true, "Z", Fp.Zmax, true);
+            // Given spans reach out one beyond the other: Y2 to the tab land's full width, Y3 to where
+            // it narrows again, Z to its far end.
+            const bool Y2Sized = Checks.NotNegative("Y2", Fp.Y2ref);
+            const bool Y3Sized = Checks.NotNegative("Y3", Fp.Y3ref);
+            const bool ZSized = Checks.NotNegative("Z", Fp.Zmax);
+            if (!(Y2Sized && Y3Sized && ZSized))
+                TabLandDrawable = false;
+            else if (Fp.Y2ref > Fp.Y3ref + cSameSpan)
+                RefuseSpans("Y2", "Y3",
+                            "the span Y2 " + RowText("Y2", Fp.Y2ref) +
+                                " to where the tab land reaches its full width is beyond the span Y3 " +
+                                RowText("Y3", Fp.Y3ref) + " to where it narrows again");
+            else if (Fp.Y3ref > Fp.Zmax + cSameSpan)
+                RefuseSpans("Y3", "Z",
+                            "the span Y3 " + RowText("Y3", Fp.Y3ref) +
+                                " to where the tab land narrows again is beyond the outer land span Z " +
+                                RowText("Z", Fp.Zmax));
         } else if (Fp.Y2ref > Fp.Y3ref + cSameSpan) {
             std::vector<std::string> Columns = PadWidth;
             Append(Columns, TabWidth);

@@ -87,10 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Written(3, "its 3D body and its assembly outline reach")},
         TRowCase{
             "GivenSpanShorterThanTheTabLand", Changed(DataSheetLand(), {{"Z", "0"}}),
-            Refused({"Error: Invalid range in fields Y3 and Z: the minimum 4.80 is above the maximum 0"})},
+            Refused(
+                {"Error: Invalid range in fields Y3 and Z: the span Y3 4.80 to where the tab land narrows "
+                 "again is beyond the outer land span Z 0"})},
         TRowCase{
             "GivenTabLandEndingBeforeItsFullWidth", Changed(DataSheetLand(), {{"Y3", "0"}}),
-            Refused({"Error: Invalid range in fields Y2 and Y3: the minimum 2.10 is above the maximum 0"})}),
+            Refused(
+                {"Error: Invalid range in fields Y2 and Y3: the span Y2 2.10 to where the tab land reaches "
+                 "its full width is beyond the span Y3 0 to where it narrows again"})}),
     test::TableRowName);
 
 }  // namespace
