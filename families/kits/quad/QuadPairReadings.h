@@ -50,12 +50,14 @@ bool QuadThermalPadWithoutLand(const TPackageDefinition& Package) {
 template <class TPackage>
 inline constexpr TPairReading cQuadThermalPadWidthPair{
     "E2min", "E2max", TPairReadingKind::eCompared,
-    "`E2max` by itself sizes the thermal pad land; not compared where the pad is of no size",
+    "`E2max` by itself sizes the thermal pad land; not compared where the package has no thermal pad, or one "
+    "of no size",
     &QuadThermalPadWithoutLand<TPackage>};
 template <class TPackage>
 inline constexpr TPairReading cQuadThermalPadLengthPair{
     "D2min", "D2max", TPairReadingKind::eCompared,
-    "`D2max` by itself sizes the thermal pad land; not compared where the pad is of no size",
+    "`D2max` by itself sizes the thermal pad land; not compared where the package has no thermal pad, or one "
+    "of no size",
     &QuadThermalPadWithoutLand<TPackage>};
 
 }  // namespace tessaly
