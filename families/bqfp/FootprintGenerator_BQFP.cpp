@@ -21,6 +21,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/quad/QuadDrawing.h"
 #include "families/kits/quad/QuadLeadSteps.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -100,14 +101,10 @@ std::vector<TPairReading> TFootprintGenerator_BQFP::PairReadings() const {
     using enum TPairReadingKind;
     return {
         {"Dmin", "Dmax", eCompared,
-         "compared unless the row gives Z, G and Y: `Dmin` is read on its own beside the tolerance of D, "
-         "for the outer land span Z and the heel spacing S; the name and the description take the mean"},
-        {"Lmin", "Lmax", eCompared,
-         "compared unless the row gives Z, G and Y: `Lmax` is read on its own beside the tolerance of L, "
-         "for the heel spacing S"},
-        {"Bmin", "Bmax", eCompared,
-         "compared unless the row gives X: `Bmin` is read on its own beside the tolerance of B, for the "
-         "land width X"},
+         "`Dmin` is read on its own beside the tolerance of D, for the outer land span Z and the heel "
+         "spacing S; the name and the description take the mean"},
+        cQuadRowLeadLengthPair,
+        cQuadLeadWidthPair,
         {"D1min", "D1max", eEitherWay,
          "read as its mean, for the assembly outline, which the inner land span may be raised to, and the 3D "
          "body"},

@@ -17,6 +17,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/quad/QuadDrawing.h"
 #include "families/kits/quad/QuadLeadSteps.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -135,18 +136,16 @@ std::vector<TPairReading> TFootprintGenerator_CFP::PairReadings() const {
     using enum TPairReadingKind;
     return {
         {"Dfmin", "Dfmax", eCompared,
-         "compared where the row gives the formed leads: `Dfmin` is read on its own beside the tolerance of "
-         "Df, for the outer land span Z and the heel spacing S; the name takes the mean"},
-        {"Lmin", "Lmax", eCompared,
-         "compared where the row gives the formed leads and no G: `Lmax` is read on its own beside the "
-         "tolerance of L, for the heel spacing S"},
+         "`Dfmin` is read on its own beside the tolerance of Df, for the outer land span Z and the heel "
+         "spacing S; the name takes the mean"},
+        cQuadRowLeadLengthPair,
         {"Bmin", "Bmax", eCompared,
-         "compared unless the row gives X: `Bmin` is read on its own beside the tolerance of B, for the land "
-         "width X; the side fillet goal takes the mean"},
-        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
-        {"E1min", "E1max", eEitherWay,
-         "read as its mean, for the description; the outlines and a formed lead span of no row take `E1max` "
-         "alone"},
+         "`Bmin` is read on its own beside the tolerance of B, for the land width X; the side fillet goal "
+         "takes the mean"},
+        cQuadBodyLengthPair,
+        {"E1min", "E1max", eCompared,
+         "read as its mean, for the description; `E1max` by itself sizes the body, its assembly outline, "
+         "which the inner land span is trimmed to, and the formed lead span of a row that gives none"},
     };
 }
 

@@ -24,6 +24,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/quad/QuadDrawing.h"
 #include "families/kits/quad/QuadLeadSteps.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -145,12 +146,12 @@ std::vector<TPairReading> TFootprintGenerator_CQFP::PairReadings() const {
     using enum TPairReadingKind;
     return {
         {"D1min", "D1max", eCompared,
-         "compared unless the row gives Z, G and Y: the formed lead span's minimum follows "
-         "`D1min` alone and is read on its own beside the span's tolerance, for the outer land span Z and "
-         "the heel spacing S; the assembly outline, the 3D body and the name take the mean"},
-        {"Bmin", "Bmax", eCompared,
-         "compared unless the row gives X: `Bmin` is read on its own beside the tolerance of B, for the "
-         "land width X"},
+         "the formed lead span's minimum follows `D1min` alone and is read on its own beside the span's "
+         "tolerance, for the outer land span Z and the heel spacing S, and `D1max` by itself picks the "
+         "formed leads' offsets and length; the assembly outline, the 3D body and the name take the mean"},
+        cQuadLeadWidthPair,
+        cQuadThermalPadWidthPair<TCQFPPackageDefinition>,
+        cQuadThermalPadLengthPair<TCQFPPackageDefinition>,
     };
 }
 

@@ -19,6 +19,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/quad/LandColumnLists.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -143,30 +144,35 @@ std::vector<TPairReading> TFootprintGenerator_DPAK::PairReadings() const {
     using enum TPairReadingKind;
     return {
         {"Hmin", "Hmax", eCompared,
-         "compared unless the row gives Z, G, Y1 and Y2: `Hmin` is read on its own beside the tolerance of "
-         "H, "
-         "for the outer land span Z and the heel spacings S1 and S2; the name and the description take the "
-         "mean"},
+         "`Hmin` is read on its own beside the tolerance of H, for the outer land span Z and the heel "
+         "spacings S1 and S2; the name and the description take the mean"},
         {"Lmin", "Lmax", eCompared,
-         "compared unless the row gives Z, G, Y1 and Y2: `Lmax` is read on its own beside the tolerance of "
-         "L, "
-         "for the heel spacing S1 of the leads"},
+         "`Lmax` is read on its own beside the tolerance of L, for the heel spacing S1 of the leads"},
         {"L2min", "L2max", eCompared,
-         "compared unless the row gives Z, G, Y1 and Y2 or the tab length is L3 plus L4: `L2max` is read on "
-         "its own beside the tolerance of L2, for the heel spacing S2 of the tab"},
+         "`L2max` is read on its own beside the tolerance of L2, for the heel spacing S2 of the tab, and by "
+         "itself places the body's edge; not compared where the tab length is L3 plus L4",
+         [](const TPackageDefinition& P) {
+             return cTabLengthFromParts(static_cast<const TDPAKPackageDefinition&>(P));
+         }},
         {"Bmin", "Bmax", eCompared,
-         "compared unless the row gives X1: `Bmin` is read on its own beside the tolerance of B, for the "
-         "lead land width X1"},
+         "`Bmin` is read on its own beside the tolerance of B, for the lead land width X1"},
         {"B2min", "B2max", eCompared,
-         "compared unless the row gives X2: `B2min` is read on its own beside the tolerance of B2, for the "
-         "tab land width X2"},
+         "`B2min` is read on its own beside the tolerance of B2, for the tab land width X2"},
         {"L3min", "L3max", eCompared,
-         "compared where the tab length is L3 plus L4 and the row gives no AX: the mean and tolerance of L3 "
-         "go into the tab length, and `L3min` is read on its own for the body's edge"},
+         "`L3min` by itself places the body's edge where the row gives no AX; where the tab length is L3 "
+         "plus L4, the mean and tolerance of L3 go into it; not compared where `L3max` is 0 or less, which "
+         "no step reads",
+         // 0 is the maximum's start value, which the pages do not show; at 0 or less the tab length
+         // is not L3 plus L4 (cTabLengthFromParts), the one step that reads it.
+         [](const TPackageDefinition& P) {
+             return !(static_cast<const TDPAKPackageDefinition&>(P).L3max > 0);
+         }},
         {"L4min", "L4max", eEitherWay,
          "read as its mean and a tolerance that a root sum of squares takes, for the tab length L3 plus L4"},
-        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
-        {"Emin", "Emax", eEitherWay, "read as its mean, for the description; the outlines take `Emax` alone"},
+        cQuadBodyLengthPair,
+        {"Emin", "Emax", eCompared,
+         "read as its mean, for the description; `Emax` by itself sizes the body, its outlines and the "
+         "courtyard"},
     };
 }
 

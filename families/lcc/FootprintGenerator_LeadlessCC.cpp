@@ -17,6 +17,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/quad/QuadDrawing.h"
 #include "families/kits/quad/QuadLeadSteps.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -98,8 +99,15 @@ std::vector<TPairReading> TFootprintGenerator_LeadlessCC::PairReadings() const {
          "spacing across D; the assembly outline, the 3D body, the name and the description take the mean"},
         {"Lmin", "Lmax", eCompared,
          "`Lmax` is read on its own beside the tolerance of L, for the toe spacings"},
-        {"Bmin", "Bmax", eCompared,
-         "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
+        cQuadLeadWidthPair,
+        {"L1min", "L1max", eCompared,
+         "`L1min` is read on its own, less `Lmin`, for the longer pin 1 pad of pin 1 at the centre of the "
+         "top side; not compared where `L1max` equals `Lmax`, which makes that pad as long as the others",
+         [](const TPackageDefinition& P) {
+             return cPin1PadAsTheOthers(static_cast<const TLeadlessCCPackageDefinition&>(P));
+         }},
+        cQuadThermalPadWidthPair<TLeadlessCCPackageDefinition>,
+        cQuadThermalPadLengthPair<TLeadlessCCPackageDefinition>,
     };
 }
 

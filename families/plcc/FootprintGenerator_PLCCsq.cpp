@@ -20,6 +20,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/quad/QuadDrawing.h"
 #include "families/kits/quad/QuadLeadSteps.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -108,12 +109,12 @@ std::vector<TPairReading> TFootprintGenerator_PLCCsq::PairReadings() const {
          "`Dmin` is read on its own beside the tolerance of D, for the outer land span ZD and the heel "
          "spacing SD, and the row-spacing road sets `Dmin` against `Dmax` for CD; the name and the "
          "description take the mean"},
-        {"Lmin", "Lmax", eCompared,
-         "`Lmax` is read on its own beside the tolerance of L, for the heel spacings SE and SD"},
-        {"Bmin", "Bmax", eCompared,
-         "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
+        cQuadLeadLengthPair,
+        cQuadLeadWidthPair,
         {"E2min", "E2max", eEitherWay, "read as its mean, for the pad centres CE of the row-spacing road"},
         {"D2min", "D2max", eEitherWay, "read as its mean, for the pad centres CD of the row-spacing road"},
+        cQuadBodyWidthPair,
+        {"D1min", "D1max", eCompared, "`D1max` by itself sizes the body and its assembly outline"},
     };
 }
 

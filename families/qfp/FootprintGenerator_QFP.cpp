@@ -18,6 +18,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/quad/QuadDrawing.h"
 #include "families/kits/quad/QuadLeadSteps.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -88,16 +89,16 @@ std::vector<TPairReading> TFootprintGenerator_QFP::PairReadings() const {
         {"Dmin", "Dmax", eCompared,
          "`Dmin` is read on its own beside the tolerance of D, for the outer land span ZD and the heel "
          "spacing SD; the name takes the mean"},
-        {"Lmin", "Lmax", eCompared,
-         "`Lmax` is read on its own beside the tolerance of L, for the heel spacings SE and SD"},
-        {"Bmin", "Bmax", eCompared,
-         "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
+        cQuadLeadLengthPair,
+        cQuadLeadWidthPair,
         {"E1min", "E1max", eEitherWay,
          "read as its mean, for the assembly outline, which an inner land span may be raised to, the 3D "
          "body and the description"},
         {"D1min", "D1max", eEitherWay,
          "read as its mean, for the assembly outline, which an inner land span may be raised to, the 3D "
          "body and the description"},
+        cQuadThermalPadWidthPair<TQFPPackageDefinition>,
+        cQuadThermalPadLengthPair<TQFPPackageDefinition>,
     };
 }
 

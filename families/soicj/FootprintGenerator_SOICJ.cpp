@@ -18,6 +18,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/quad/QuadDrawing.h"
 #include "families/kits/quad/QuadLeadSteps.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -89,18 +90,14 @@ std::vector<TPairReading> TFootprintGenerator_SOICJ::PairReadings() const {
     using enum TPairReadingKind;
     return {
         {"Emin", "Emax", eCompared,
-         "compared unless the row gives Z, G and Y: `Emin` is read on its own beside the "
-         "tolerance of E, for the outer land span Z and the heel spacing S, and the lead-span route sets "
-         "`Emin` against `Emax` for C; the name and the description take the mean"},
-        {"Lmin", "Lmax", eCompared,
-         "compared unless the row gives Z, G and Y: `Lmax` is read on its own beside the tolerance of L, for "
-         "the heel "
-         "spacing S"},
-        {"Bmin", "Bmax", eCompared,
-         "compared unless the row gives X: `Bmin` is read on its own beside the tolerance of B, for the land "
-         "width X"},
+         "`Emin` is read on its own beside the tolerance of E, for the outer land span Z and the heel "
+         "spacing S, and the lead-span route sets `Emin` against `Emax` for C; the name and the description "
+         "take the mean"},
+        cQuadRowLeadLengthPair,
+        cQuadLeadWidthPair,
         {"E2min", "E2max", eEitherWay, "read as its mean, for the pad centres C of the lead-span route"},
-        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
+        cQuadBodyLengthPair,
+        cQuadBodyWidthPair,
     };
 }
 

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "core/Coordinates.h"
 #include "core/FamilyChecks.h"
 #include "core/FamilyConventions.h"
 #include "core/FamilySteps.h"
@@ -17,6 +20,7 @@
 #include "core/base/NumberText.h"
 #include "families/kits/dualrow/BodyColumns.h"
 #include "families/kits/quad/LandColumnLists.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
@@ -90,28 +94,23 @@ std::vector<TPairReading> TFootprintGenerator_SOT89::PairReadings() const {
     using enum TPairReadingKind;
     return {
         {"Hmin", "Hmax", eCompared,
-         "compared unless the row gives Z: `Hmin` is read on its own beside the tolerance of H, for the "
-         "outer land span Z; the name and the description take the mean"},
+         "`Hmin` is read on its own beside the tolerance of H, for the outer land span Z; the name and the "
+         "description take the mean"},
         {"H1min", "H1max", eCompared,
-         "compared unless the row gives Y2: `H1min` is read on its own beside the tolerance of H1, for the "
-         "tab land's length"},
+         "`H1min` is read on its own beside the tolerance of H1, for the tab land's length"},
         {"Lmin", "Lmax", eCompared,
-         "compared unless the row gives Y1: `Lmin` is read on its own beside the tolerance of L, for the "
-         "lead "
-         "pad length Y1 and, with five leads, the span Z2; the body's offset takes the mean"},
+         "`Lmin` is read on its own beside the tolerance of L, for the lead pad length Y1 and, with five "
+         "leads, the span Z2; the body's offset takes the mean"},
         {"Bmin", "Bmax", eCompared,
-         "compared unless the row gives X1: `Bmin` is read on its own beside the tolerance of B, for the "
-         "lead pad width X1"},
+         "`Bmin` is read on its own beside the tolerance of B, for the lead pad width X1"},
         {"B1min", "B1max", eCompared,
-         "compared unless the row gives X2: `B1min` is read on its own beside the tolerance of B1, for the "
-         "pin 2 pad width X2"},
+         "`B1min` is read on its own beside the tolerance of B1, for the pin 2 pad width X2"},
         {"D1min", "D1max", eCompared,
-         "compared unless the row gives X3: `D1min` is read on its own beside the tolerance of D1, for the "
-         "tab land width X3"},
+         "`D1min` is read on its own beside the tolerance of D1, for the tab land width X3"},
         {"Emin", "Emax", eCompared,
-         "compared with five leads unless the row gives Z2: `Emin` is read on its own beside the tolerance "
-         "of E, for the span Z2; otherwise read as its mean, for the description"},
-        {"Dmin", "Dmax", eEitherWay, "read as its mean, for the description; the outlines take `Dmax` alone"},
+         "`Emin` is read on its own beside the tolerance of E, for the span Z2 of five leads; `Emax` by "
+         "itself sizes the body and its outlines; the description takes the mean"},
+        cQuadBodyLengthPair,
     };
 }
 
@@ -176,6 +175,15 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
         if (ImplausibleInput()) return;
         AddError(TFieldText("Invalid range in ").Fields(std::move(Columns)).Words(": " + Why), 0);
     };
+    // Spans the row gave out of order: both named, each as the row wrote it.
+    const auto RowText = [&](std::string_view Column, long double Value) {
+        const std::optional<TRowValues::TSource> Source = Fp.RowValues.Source(Column);
+        return Source ? std::string(Source->Text) : LengthNumberText(Value);
+    };
+    const auto RefuseSpans = [&](const char* Inner, const char* Outer, const std::string& Why) {
+        TabLandDrawable = false;
+        AddError(TFieldText("Invalid range in ").Fields({Inner, Outer}).Words(": " + Why), 0);
+    };
     const bool Widths = IsHostLength(Fp.X2max) && IsHostLength(Fp.X3max);
     const std::vector<std::string> PadWidth =
         LandSource(Row, Fp.X2maxGiven || !Fp.CalculateFootprint, "X2", {"B1min", "B1max"});
@@ -208,8 +216,23 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
                                        " wide, is narrower than the pin 2 pad, " + FormatFixed(Fp.X2max, 2) +
                                        " wide");
         } else if (Fp.Y2refGiven) {
-            TabLandDrawable = Checks.Range("Y2", Fp.Y2ref, true, "Y3", Fp.Y3ref, true) &&
-                              Checks.Range("Y3", Fp.Y3ref, true, "Z", Fp.Zmax, true);
+            // Given spans reach out one beyond the other: Y2 to the tab land's full width, Y3 to where
+            // it narrows again, Z to its far end.
+            const bool Y2Sized = Checks.NotNegative("Y2", Fp.Y2ref);
+            const bool Y3Sized = Checks.NotNegative("Y3", Fp.Y3ref);
+            const bool ZSized = Checks.NotNegative("Z", Fp.Zmax);
+            if (!(Y2Sized && Y3Sized && ZSized))
+                TabLandDrawable = false;
+            else if (Fp.Y2ref > Fp.Y3ref + cSameSpan)
+                RefuseSpans("Y2", "Y3",
+                            "the span Y2 " + RowText("Y2", Fp.Y2ref) +
+                                " to where the tab land reaches its full width is beyond the span Y3 " +
+                                RowText("Y3", Fp.Y3ref) + " to where it narrows again");
+            else if (Fp.Y3ref > Fp.Zmax + cSameSpan)
+                RefuseSpans("Y3", "Z",
+                            "the span Y3 " + RowText("Y3", Fp.Y3ref) +
+                                " to where the tab land narrows again is beyond the outer land span Z " +
+                                RowText("Z", Fp.Zmax));
         } else if (Fp.Y2ref > Fp.Y3ref + cSameSpan) {
             std::vector<std::string> Columns = PadWidth;
             Append(Columns, TabWidth);

@@ -26,19 +26,12 @@
 #include "core/Ipc7351.h"
 #include "families/kits/quad/LandColumnLists.h"
 #include "families/kits/quad/QuadDrawing.h"
+#include "families/kits/quad/QuadPairReadings.h"
 
 namespace tessaly {
 
 // How a family brings a land span to its grid: RoundToGrid, TruncToGrid, FloorToGrid ...
 using TGridRounding = long double (*)(long double Value, long double Grid);
-
-// A thermal pad of 0.01 mm or less either way, of either sign, has no land: the families with a
-// package thermal pad (QFP, CQFP, LeadlessCC) draw none, while the name still counts the pad.
-template <class TPackage>
-inline constexpr TChainTest<TPackage> cThermalPadOfNoSize{
-    {"`E2max` or `D2max` of 0.01 or less, of either sign",
-     "no thermal pad land; the name still counts the pad, and the footprint is made with a warning"},
-    [](const TPackage& P) { return std::fabs(P.E2max) <= 0.01L || std::fabs(P.D2max) <= 0.01L; }};
 
 // ---- Checks ----
 

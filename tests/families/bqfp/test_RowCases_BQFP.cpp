@@ -57,14 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                      .Row = &cBQFP68,
                      .Changes = {{"D1min", "12.83"}, {"D1max", "12.57"}},
                      .SameAsTheRow = true},
-        // A row's X takes the place of the lead width, which is read all the same and draws nothing.
+        // A pair compared is compared on every row: beside a row's X, which takes the lead width's
+        // place, too.
         TQuadRowCase{.Name = "LeadWidthTurnedRoundBesideItsLand",
                      .Row = &cBQFP68,
                      .Changes = {{"Bmin", "0.30"}, {"Bmax", "0.20"}, {"X", "0.45"}},
-                     .Lands = 68,
-                     .Standoff = 0.51L,
-                     .Height = 4.06L,
-                     .Warning = "its silkscreen crosses the copper"},
+                     .RefusedNaming = {"Bmin", "Bmax"}},
         TQuadRowCase{.Name = "NegativeLeadLength",
                      .Row = &cBQFP68,
                      .Changes = {{"Lmin", "-1"}},

@@ -46,20 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
                      .Standoff = 0.13L,
                      .Height = 2.03L},
         TQuadRowCase{.Name = "FormedLeads", .Row = &cCFP14, .Lands = 14, .Standoff = 0.1L, .Height = 2.03L},
-        // The body's maxima size the outlines and the formed leads one at a time, its means the
-        // description: taken as the row gives them.
+        // The body's maxima size the outlines and the formed leads on their own: turned round, the
+        // body would be drawn smaller than the row says it can be.
         TQuadRowCase{.Name = "BodyLengthTurnedRound",
                      .Row = &cCFP10,
                      .Changes = {{"Dmin", "6.60"}, {"Dmax", "6.10"}},
-                     .Lands = 10,
-                     .Standoff = 0.1L,
-                     .Height = 2.03L},
+                     .RefusedNaming = {"Dmin", "Dmax"}},
         TQuadRowCase{.Name = "BodyWidthTurnedRound",
                      .Row = &cCFP10,
                      .Changes = {{"E1min", "6.60"}, {"E1max", "6.10"}},
-                     .Lands = 10,
-                     .Standoff = 0.1L,
-                     .Height = 2.03L},
+                     .RefusedNaming = {"E1min", "E1max"}},
         // Z and the heel spacing take Dfmin, the heel spacing Lmax and X Bmin on their own beside
         // their pairs' tolerances.
         TQuadRowCase{.Name = "LeadWidthTurnedRound",

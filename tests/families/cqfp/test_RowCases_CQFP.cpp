@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                      .Lands = 256,
                      .Standoff = 0.3L,
                      .Height = 3.4L},
-        // The thermal land is E2max x D2max: no step reads the minima.
+        // The thermal land is E2max x D2max: turned round, or with a bound below 0, the pad is refused.
         TQuadRowCase{.Name = "ThermalPad",
                      .Row = &cCQFP352,
                      .Lands = 352,
@@ -58,17 +58,11 @@ INSTANTIATE_TEST_SUITE_P(
         TQuadRowCase{.Name = "ThermalMinimumAboveItsMaximum",
                      .Row = &cCQFP352,
                      .Changes = {{"E2min", "2.5"}, {"E2max", "2.0"}},
-                     .Lands = 352,
-                     .Thermal = TThermalLand{"353", 2.0L, 20.2L},
-                     .Standoff = 0.3L,
-                     .Height = 3.8L},
+                     .RefusedNaming = {"E2min", "E2max"}},
         TQuadRowCase{.Name = "NegativeThermalMinimum",
                      .Row = &cCQFP352,
                      .Changes = {{"D2min", "-1"}},
-                     .Lands = 352,
-                     .Thermal = TThermalLand{"353", 20.2L, 20.2L},
-                     .Standoff = 0.3L,
-                     .Height = 3.8L},
+                     .RefusedNaming = {"D2min"}},
         // A thermal maximum of 0.01 or less, of either sign: no land, the name keeps the pad, one
         // warning.
         TQuadRowCase{.Name = "ThermalMaximumZero",

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"A", "6.7"}, {"B", "6.2"}, {"AX", "20"}},
                  Written(3, "its 3D body and its assembly outline reach 15.550 mm past its courtyard")},
         TRowCase{"OverhangLongerThanTheBody",
-                 {{"L3min", "10"}},
+                 {{"L3min", "10"}, {"L3max", "10.4"}},
                  Written(3, "its 3D body and its assembly outline reach")}),
     test::TableRowName);
 

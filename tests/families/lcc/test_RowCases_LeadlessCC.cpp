@@ -41,7 +41,8 @@ TEST_P(LCCRowCases, MakesTheFootprintOrNamesTheRefusedColumns) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, LCCRowCases,
     ::testing::Values(TQuadRowCase{.Name = "Example", .Row = &cLCC20, .Lands = 20, .Height = 2.29L},
-                      // The thermal land is E2max x D2max: no step reads the minima.
+                      // The thermal land is E2max x D2max: the pad turned round, or below 0, is
+                      // refused.
                       TQuadRowCase{.Name = "ThermalPad",
                                    .Row = &cLCC28,
                                    .Lands = 28,
@@ -50,15 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TQuadRowCase{.Name = "ThermalMinimumAboveItsMaximum",
                                    .Row = &cLCC28,
                                    .Changes = {{"E2min", "2.5"}, {"E2max", "2.0"}},
-                                   .Lands = 28,
-                                   .Thermal = TThermalLand{"29", 2.0L, 5.4L},
-                                   .Height = 2.29L},
+                                   .RefusedNaming = {"E2min", "E2max"}},
                       TQuadRowCase{.Name = "NegativeThermalMinimum",
                                    .Row = &cLCC28,
                                    .Changes = {{"E2min", "-1"}},
-                                   .Lands = 28,
-                                   .Thermal = TThermalLand{"29", 5.4L, 5.4L},
-                                   .Height = 2.29L},
+                                   .RefusedNaming = {"E2min"}},
                       // A thermal maximum of 0.01 or less: no land, the name keeps the pad, one warning.
                       TQuadRowCase{.Name = "ThermalMaximumZero",
                                    .Row = &cLCC28,
@@ -66,10 +63,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    .Lands = 28,
                                    .Height = 2.29L,
                                    .Warning = cNoThermalLand},
-                      // The pin 1 terminal is read one bound at a time.
+                      // L1min lengthens the pin 1 pad on its own: the terminal turned round is
+                      // refused, but where L1max is Lmax, which makes the pad as the others.
                       TQuadRowCase{.Name = "Pin1TerminalMinimumAboveItsMaximum",
                                    .Row = &cLCC20,
                                    .Changes = {{"L1min", "2.36"}, {"L1max", "1.96"}},
+                                   .RefusedNaming = {"L1min", "L1max"}},
+                      TQuadRowCase{.Name = "Pin1TerminalAsTheOthersAboveItsMinimum",
+                                   .Row = &cLCC20,
+                                   .Changes = {{"L1min", "2.36"}, {"L1max", "1.39"}},
                                    .Lands = 20,
                                    .Height = 2.29L},
                       // Its pad is the others' length plus L1min less Lmin: a terminal below 0 long
@@ -78,12 +80,12 @@ INSTANTIATE_TEST_SUITE_P(
                                    .Row = &cLCC20,
                                    .Changes = {{"L1min", "-1"}},
                                    .RefusedNaming = {"L1min"}},
-                      // At the side, pin 1 has a pad as the others: its terminal is not read.
+                      // At the side, where pin 1 has a pad as the others, the pair is compared
+                      // all the same.
                       TQuadRowCase{.Name = "NegativePin1TerminalAtTheSide",
                                    .Row = &cLCC20,
                                    .Changes = {{"L1min", "-1"}, {"Pin1", "S2"}},
-                                   .Lands = 20,
-                                   .Height = 2.29L},
+                                   .RefusedNaming = {"L1min"}},
                       // Lands that meet name the body sizes that placed them.
                       TQuadRowCase{.Name = "BodyOfNoWidth",
                                    .Row = &cLCC20,

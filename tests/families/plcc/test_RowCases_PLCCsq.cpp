@@ -40,16 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, PLCCRowCases,
     ::testing::Values(
         TQuadRowCase{.Name = "Example", .Row = &cPLCC20, .Lands = 20, .Standoff = 0.51L, .Height = 4.57L},
-        // The body is E1max x D1max: no step reads the minima.
+        // The body is E1max x D1max: turned round, it would be drawn smaller than the row says it
+        // can be.
         TQuadRowCase{.Name = "BodyMinimaAboveTheirMaxima",
                      .Row = &cPLCC20,
                      .Changes = {{"E1min", "9.04"}, {"E1max", "8.89"}, {"D1min", "9.50"}},
-                     .Lands = 20,
-                     .Standoff = 0.51L,
-                     .Height = 4.57L},
+                     .RefusedNaming = {"E1min", "E1max", "D1min", "D1max"}},
         TQuadRowCase{.Name = "BodyWidthZero",
                      .Row = &cPLCC20,
-                     .Changes = {{"E1max", "0"}},
+                     .Changes = {{"E1min", "0"}, {"E1max", "0"}},
                      .RefusedNaming = {"E1max"}},
         TQuadRowCase{.Name = "NegativeBodyLength",
                      .Row = &cPLCC20,

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         TQuadRowCase{.Name = "Example", .Row = &cLQFP32, .Lands = 32, .Standoff = 0.05L, .Height = 1.6L},
         TQuadRowCase{
             .Name = "NoStandoff", .Row = &cLQFP32, .Changes = {{"A1min", "0"}}, .Lands = 32, .Height = 1.6L},
-        // The thermal land is E2max x D2max: no step reads the minima.
+        // The thermal land is E2max x D2max: turned round, or with a bound below 0, the pad is refused.
         TQuadRowCase{.Name = "ThermalPad",
                      .Row = &cHTQFP64,
                      .Lands = 64,
@@ -55,17 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         TQuadRowCase{.Name = "ThermalMinimumAboveItsMaximum",
                      .Row = &cHTQFP64,
                      .Changes = {{"E2min", "2.5"}, {"E2max", "2.0"}},
-                     .Lands = 64,
-                     .Thermal = TThermalLand{"65", 2.0L, 6.2L},
-                     .Standoff = 0.05L,
-                     .Height = 1.2L},
+                     .RefusedNaming = {"E2min", "E2max"}},
         TQuadRowCase{.Name = "NegativeThermalMinimum",
                      .Row = &cHTQFP64,
                      .Changes = {{"E2min", "-1"}},
-                     .Lands = 64,
-                     .Thermal = TThermalLand{"65", 6.2L, 6.2L},
-                     .Standoff = 0.05L,
-                     .Height = 1.2L},
+                     .RefusedNaming = {"E2min"}},
         // A thermal maximum of 0.01 or less, of either sign: no land, the name keeps the pad, one
         // warning.
         TQuadRowCase{.Name = "ThermalMaximumZero",

@@ -37,15 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, SOICJRowCases,
     ::testing::Values(
         TQuadRowCase{.Name = "Example", .Row = &cSOJ20, .Lands = 20, .Standoff = 0.64L, .Height = 3.76L},
-        // The body is E1max wide: no step reads E1min.
+        // The body is E1max wide: turned round, it would be drawn narrower than the row says it can be.
         TQuadRowCase{.Name = "BodyWidthMinimumAboveItsMaximum",
                      .Row = &cSOJ20,
                      .Changes = {{"E1min", "7.75"}, {"E1max", "7.49"}},
-                     .Lands = 20,
-                     .Standoff = 0.64L,
-                     .Height = 3.76L},
-        TQuadRowCase{
-            .Name = "BodyWidthZero", .Row = &cSOJ20, .Changes = {{"E1max", "0"}}, .RefusedNaming = {"E1max"}},
+                     .RefusedNaming = {"E1min", "E1max"}},
+        TQuadRowCase{.Name = "BodyWidthZero",
+                     .Row = &cSOJ20,
+                     .Changes = {{"E1min", "0"}, {"E1max", "0"}},
+                     .RefusedNaming = {"E1max"}},
         // Z and the heel spacing take Emin, the heel spacing Lmax and X Bmin on their own beside their
         // pairs' tolerances.
         TQuadRowCase{.Name = "LeadSpanTurnedRound",
@@ -60,13 +60,11 @@ INSTANTIATE_TEST_SUITE_P(
                      .Row = &cSOJ20,
                      .Changes = {{"Bmin", "0.51"}, {"Bmax", "0.38"}},
                      .RefusedNaming = {"Bmin", "Bmax"}},
-        // The outlines take Dmax alone, the description the mean: taken as the row gives them.
+        // The outlines take Dmax alone: turned round, they would be drawn shorter.
         TQuadRowCase{.Name = "BodyLengthTurnedRound",
                      .Row = &cSOJ20,
                      .Changes = {{"Dmin", "12.95"}, {"Dmax", "12.70"}},
-                     .Lands = 20,
-                     .Standoff = 0.64L,
-                     .Height = 3.76L},
+                     .RefusedNaming = {"Dmin", "Dmax"}},
         // Rows of lands that meet name the span that placed them.
         TQuadRowCase{.Name = "LeadSpanOfNothing",
                      .Row = &cSOJ20,

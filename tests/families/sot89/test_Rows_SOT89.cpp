@@ -68,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
             {{"B1min", "2.0"}, {"B1max", "2.1"}},
             Refused({"Error: Invalid range in fields B1min, B1max, D1min and D1max: the tab land, 1.90 wide, "
                      "is narrower than the pin 2 pad, 2.20 wide"})},
-        // A land the row gives replaces its lead, which is read all the same and draws nothing.
+        // A pair compared is compared on every row: beside a land the row gives, which replaces its
+        // lead, too.
         TRowCase{"LeadWidthTurnedRoundBesideItsLand",
                  {{"Bmin", "0.48"}, {"Bmax", "0.36"}, {"X1", "0.6"}},
-                 Written(3)},
+                 Refused({"Error: Invalid range in fields Bmin and Bmax: the minimum 0.48 is above the "
+                          "maximum 0.36"})},
         TRowCase{
             "TabWidthTurnedRound",
             {{"D1min", "1.83"}, {"D1max", "1.62"}},
@@ -85,10 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                  Written(3, "its 3D body and its assembly outline reach")},
         TRowCase{
             "GivenSpanShorterThanTheTabLand", Changed(DataSheetLand(), {{"Z", "0"}}),
-            Refused({"Error: Invalid range in fields Y3 and Z: the minimum 4.80 is above the maximum 0"})},
+            Refused(
+                {"Error: Invalid range in fields Y3 and Z: the span Y3 4.80 to where the tab land narrows "
+                 "again is beyond the outer land span Z 0"})},
         TRowCase{
             "GivenTabLandEndingBeforeItsFullWidth", Changed(DataSheetLand(), {{"Y3", "0"}}),
-            Refused({"Error: Invalid range in fields Y2 and Y3: the minimum 2.10 is above the maximum 0"})}),
+            Refused(
+                {"Error: Invalid range in fields Y2 and Y3: the span Y2 2.10 to where the tab land reaches "
+                 "its full width is beyond the span Y3 0 to where it narrows again"})}),
     test::TableRowName);
 
 }  // namespace

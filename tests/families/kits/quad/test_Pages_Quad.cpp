@@ -193,6 +193,34 @@ TEST_F(QuadPagesTest, QFPLeadCountAndThermalLand) {
     EXPECT_EQ(PictureOf(Footprint), "QFP_1FOOTPRINTCALC_BITMAP");
 }
 
+// Catches a thermal pad turned round that is drawn smaller than the page says it can be, and one
+// refused where it sizes no land: without a pad, or with one of no size.
+TEST_F(QuadPagesTest, QFPThermalPadTurnedRoundIsRefusedWhereItSizesTheLand) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_QFP>("QFP");
+    auto& Thermal = ShowPage<TFrame_QFPPackage3>(*Gen, 2);
+    QTest::mouseClick(Thermal.checkbox_ThermalPad, Qt::LeftButton);
+    ASSERT_TRUE(Gen->PackageDef()->ThermalPadExists);
+    const auto Pad = [&](const char* E2min, const char* E2max, const char* D2min, const char* D2max) {
+        Thermal.ecE2min->SetText(E2min);
+        Thermal.ecE2max->SetText(E2max);
+        Thermal.ecD2min->SetText(D2min);
+        Thermal.ecD2max->SetText(D2max);
+        return Gen->GetState_FrameControls(&Thermal);
+    };
+    EXPECT_TRUE(Pad("3.2", "3.0", "0", "0")) << Thermal.InvalidReason();
+    EXPECT_FALSE(Pad("3.2", "3.0", "3.0", "3.2"));
+    EXPECT_NE(
+        Thermal.InvalidReason().find("\"Thermal Pad Range (E2), minimum\" and \"Thermal Pad Range (E2), "
+                                     "maximum\""),
+        std::string::npos)
+        << Thermal.InvalidReason();
+    EXPECT_TRUE(Pad("3.0", "3.2", "3.0", "3.2")) << Thermal.InvalidReason();
+    EXPECT_FALSE(Pad("3.0", "3.2", "3.2", "3.0"));
+    QTest::mouseClick(Thermal.checkbox_ThermalPad, Qt::LeftButton);
+    ASSERT_FALSE(Gen->PackageDef()->ThermalPadExists);
+    EXPECT_TRUE(Gen->GetState_FrameControls(&Thermal)) << Thermal.InvalidReason();
+}
+
 // Catches QFP tolerance rows in other words than the page's, a side edit under the wrong side's
 // label or bound to another side's value, and a CQFP heading with the pitch to three decimals.
 TEST_F(QuadPagesTest, QFPSideTolerancesAndCQFPHeading) {
