@@ -95,11 +95,13 @@ std::vector<TPairReading> TFootprintGenerator_CAPAE::PairReadings() const {
              "spacing Smax and so the inner land span G"},
             {"TWmin", "TWmax", TPairReadingKind::eCompared,
              "`TWmin` is read on its own beside the tolerance of TW, for the land width X"},
-            {"L1min", "L1max", TPairReadingKind::eEitherWay,
-             "read as its mean, for the description; `L1max` alone sizes the base plate's outlines"},
-            {"Wmin", "Wmax", TPairReadingKind::eEitherWay,
-             "read as its mean, for the name and the description; `Wmax` alone sizes the base plate's "
-             "outlines and the courtyard"}};
+            {"L1min", "L1max", TPairReadingKind::eCompared,
+             "`L1max` by itself sizes the base plate's body and its outlines; read as its mean for the "
+             "description"},
+            {"Wmin", "Wmax", TPairReadingKind::eCompared,
+             "`Wmax` by itself sizes the base plate's body, its outlines and the courtyard; read as its mean "
+             "for the name and the description"},
+            {"Dmin", "Dmax", TPairReadingKind::eCompared, "`Dmax` by itself sizes the can's body"}};
 }
 
 TFilletGoalRow TFootprintGenerator_CAPAE::FilletGoals(int32_t DensityLevel) {
@@ -164,7 +166,7 @@ void TFootprintGenerator_CAPAE::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     SetPrefix("CAPAE");
     Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                   Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
+                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
@@ -173,8 +175,8 @@ void TFootprintGenerator_CAPAE::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
     Fp.Description = "Aluminum Electrolytic Capacitor, Body " +
-                     FormatFixed(Unordered(Pkg.L1min, Pkg.L1max).Mean(), 2) + "x" +
-                     FormatFixed(Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
+                     FormatFixed(Range(Pkg.L1min, Pkg.L1max).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Wmin, Pkg.Wmax).Mean(), 2) + "x" + FormatFixed(Pkg.Amax, 2) +
                      "mm, " + std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevel)]);
 }
 

@@ -75,10 +75,8 @@ bool TFootprintGenerator_ChipArray::CheckPackageValues() {
     const int32_t Least = Pkg.HullType() == htConvexS ? 4 : 2;
     if (Pkg.PinCount < Least || Pkg.PinCount > cMaxChipArrayPinCount) Checks.Refuse(Pkg.PinCount, "PinCount");
     Checks.DrawableSize(FootprintDef()->Pref, "Pitch");
-    // The body stands from Amin up to Amax, each read on its own: no height is below the board.
-    bool Heights = Checks.NotNegative("Amin", Pkg.Amin);
-    Heights = Checks.NotNegative("Amax", Pkg.Amax) && Heights;
-    if (!Heights) SetImplausibleInput(true);
+    // The body's heights, Amin up to Amax, are a listed pair: compared, and their signs checked, as
+    // the chain starts.
     return Checks.Passed();
 }
 
@@ -123,14 +121,16 @@ std::vector<TPairReading> TFootprintGenerator_ChipArray::PairReadings() const {
         {"B1min", "B1max", TPairReadingKind::eCompared,
          "compared where the shape is ConvexS: `B1min` is read on its own beside the tolerance of B1, for "
          "the end lands' width X1"},
-        {"Lmin", "Lmax", TPairReadingKind::eEitherWay,
-         "read as the sum of its bounds and a tolerance that only a root-sum-square takes, for the inner "
-         "land span G and so the land length Y, where the chain calculates the heel spacing S, as it does "
-         "for every row of a list; `Lmax` alone sizes the convex terminations' outline. Compared only where "
-         "the pages give S, beside which its tolerance is taken whole"},
-        {"Dmin", "Dmax", TPairReadingKind::eEitherWay,
-         "read as its mean, for the name and the description; `Dmax` alone sizes the outlines, the "
-         "courtyard and the body"}};
+        {"Lmin", "Lmax", TPairReadingKind::eCompared,
+         "`Lmax` by itself sizes the convex terminations of the assembly outline and the body; with the heel "
+         "spacing S calculated, read as the sum of its bounds beside a tolerance that only a root-sum-square "
+         "takes, for the inner land span G and so the land length Y; beside an S the pages give, its "
+         "tolerance is taken whole"},
+        {"Dmin", "Dmax", TPairReadingKind::eCompared,
+         "`Dmax` by itself sizes the body, its outlines and the courtyard; read as its mean for the name and "
+         "the description"},
+        {"Amin", "Amax", TPairReadingKind::eCompared,
+         "`Amin` by itself is the body's standoff, `Amax` its height"}};
 }
 
 // The lands lie along the rows by the pitch and the terminations' width (the wide end lands of the
@@ -183,10 +183,9 @@ void TFootprintGenerator_ChipArray::Calc_CompTolerances() {
     // Only the wide-ended shape has end terminations of their own width.
     if (Pkg.HullType() == htConvexS) Fp.B1tol = Range(Pkg.B1min, Pkg.B1max).Tolerance();
     // With the heel spacing calculated, Emax - 2 Lmin, G comes to a sum of the terminations' bounds
-    // and a root-sum-square of their tolerance: either order draws the same. A spacing the pages give
-    // takes their tolerance whole beside it.
-    const TLengthRange L =
-        Fp.CalculateHeelSpacings ? Unordered(Pkg.Lmin, Pkg.Lmax) : Range(Pkg.Lmin, Pkg.Lmax);
+    // and a root-sum-square of their tolerance; a spacing the pages give takes their tolerance whole
+    // beside it. Either way the convex shapes' outline takes Lmax alone, so the pair is compared.
+    const TLengthRange L = Range(Pkg.Lmin, Pkg.Lmax);
     Fp.Ltol = L.Tolerance();
     Fp.Stol = 2 * Fp.Ltol + Fp.Etol;
     Fp.Stolcrms = std::sqrt(2 * Fp.Ltol * Fp.Ltol + Fp.Etol * Fp.Etol);
@@ -261,7 +260,7 @@ void TFootprintGenerator_ChipArray::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     const std::string Prefix = Pkg.HullType() == htFlat ? "CAF" : "CAC";
     Fp.Footprint = Prefix + "-" + IntToStr(DecimalHundredths(Fp.Pref)) + "P" +
-                   IntToStr(DecimalHundredths(Unordered(Pkg.Dmin, Pkg.Dmax).Mean())) + "X" +
+                   IntToStr(DecimalHundredths(Range(Pkg.Dmin, Pkg.Dmax).Mean())) + "X" +
                    IntToStr(DecimalHundredths(Range(Pkg.Emin, Pkg.Emax).Mean())) + "-" +
                    IntToStr(Pkg.PinCount) + Pkg.DensityLevel;
 }
@@ -273,7 +272,7 @@ void TFootprintGenerator_ChipArray::CalculateFootprintDescription() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     Fp.Description = Prefix() + ", " + Pkg.Package + ", " + IntToStr(Pkg.PinCount) + "-Leads, Pitch " +
                      FormatFixed(Fp.Pref, 2) + "mm,  Body " +
-                     FormatFixed(Unordered(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
+                     FormatFixed(Range(Pkg.Dmin, Pkg.Dmax).Mean(), 2) + "x" +
                      FormatFixed(Range(Pkg.Emin, Pkg.Emax).Mean(), 2) + "mm,  " +
                      std::string(DensityLevelNames[static_cast<size_t>(Pkg.DensityLevelID())]);
 }

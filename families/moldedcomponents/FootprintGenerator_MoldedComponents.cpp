@@ -150,7 +150,7 @@ void TFootprintGenerator_MoldedComponents::CalculateFootprintName() {
         SetPrefix(Prefix);
     }
     Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                   Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
+                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_MoldedComponents::CalculateFootprintDescription() {
@@ -161,7 +161,7 @@ void TFootprintGenerator_MoldedComponents::CalculateFootprintDescription() {
     const std::string Type =
         IsKnownSubType(Fp.CompSubType) ? cSubTypeTexts[static_cast<size_t>(Fp.CompSubType)] : "";
     Fp.Description = TwoTerminalDescription(Type, 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                            Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
+                                            Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----

@@ -94,8 +94,8 @@ std::vector<TPairReading> TFootprintGenerator_PrecisionWireWound::PairReadings()
         cTerminationPair,
         {"TWmin", "TWmax", TPairReadingKind::eSignedTolerance,
          "`TWmin` is read on its own for the land width X, beside a tolerance that only a root-sum-square "
-         "takes; the side goal's table gives a tolerance below 0 the first row, so a row that gives TW the "
-         "other way round is drawn as it gives it"},
+         "takes; the one pair taken turned round: TW the other way round is a tolerance below 0, which the "
+         "side goal's table reads at its first row"},
         cBodyWidthPair};
 }
 
@@ -163,7 +163,7 @@ void TFootprintGenerator_PrecisionWireWound::CalculateFootprintName() {
     if (!Fp.CalculateFootprintNameAndDescription) return;
     SetPrefix("INDP");
     Fp.Footprint = TwoTerminalName(Prefix(), Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                                   Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
+                                   Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.Amax, Fp.DensityLevel);
 }
 
 void TFootprintGenerator_PrecisionWireWound::CalculateFootprintDescription() {
@@ -173,7 +173,7 @@ void TFootprintGenerator_PrecisionWireWound::CalculateFootprintDescription() {
         return;
     Fp.Description =
         TwoTerminalDescription("Precision Wire Wound Inductor", 2, Range(Pkg.Lmin, Pkg.Lmax).Mean(),
-                               Unordered(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
+                               Range(Pkg.Wmin, Pkg.Wmax).Mean(), Pkg.DensityLevel);
 }
 
 // ---- Drawing ----

@@ -89,8 +89,11 @@ std::vector<TPairReading> TFootprintGenerator_SODFL::PairReadings() const {
          "span G"},
         {"Bmin", "Bmax", TPairReadingKind::eCompared,
          "`Bmin` is read on its own beside the tolerance of B, for the land width X"},
-        {"Dmin", "Dmax", TPairReadingKind::eEitherWay,
-         "read as its mean, for the description; `Dmax` alone sizes the outlines and the courtyard"}};
+        {"Dmin", "Dmax", TPairReadingKind::eCompared,
+         "`Dmax` by itself sizes the body, its outlines and the courtyard; read as its mean for the "
+         "description"},
+        {"E1min", "E1max", TPairReadingKind::eCompared,
+         "`E1max` by itself sizes the body and its outlines along the lead axis"}};
 }
 
 TFilletGoalRow TFootprintGenerator_SODFL::FilletGoals(int32_t DensityLevel) {
@@ -176,7 +179,7 @@ void TFootprintGenerator_SODFL::CalculateFootprintDescription() {
     const TSODFLPackageDefinition& Pkg = *PackageDef();
     if (!Fp.CalculateFootprintNameAndDescription || !TValueChecks(*this).DensityLevel(Pkg.DensityLevel))
         return;
-    Fp.Description = TwoTerminalDescription(Prefix(), 2, Unordered(Pkg.Dmin, Pkg.Dmax).Mean(),
+    Fp.Description = TwoTerminalDescription(Prefix(), 2, Range(Pkg.Dmin, Pkg.Dmax).Mean(),
                                             Range(Pkg.Emin, Pkg.Emax).Mean(), Pkg.DensityLevel);
 }
 

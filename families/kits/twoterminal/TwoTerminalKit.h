@@ -175,8 +175,9 @@ inline constexpr TPairReading cTerminalWidthPair{
     "Wmin", "Wmax", TPairReadingKind::eCompared,
     "`Wmin` is read on its own beside the tolerance of W, for the land width X"};
 inline constexpr TPairReading cBodyWidthPair{
-    "Wmin", "Wmax", TPairReadingKind::eEitherWay,
-    "read as its mean, for the name and the description; `Wmax` alone sizes the outlines and the courtyard"};
+    "Wmin", "Wmax", TPairReadingKind::eCompared,
+    "`Wmax` by itself sizes the body, its outlines and the courtyard; read as its mean for the name and the "
+    "description"};
 
 // Where a family's lands reach past its courtyard: along the axis, across it.
 struct TLandsPast {

@@ -203,10 +203,10 @@ TEST_F(CAPAEDrawingTest, DefaultCAPAEMatchesTheGoldenFile) { ExpectCalculatedMat
 
 // ---- Rows and the footprints they make ----
 
-// Catches the can's diameter, read one bound at a time, compared as a range; a can of no radius
-// written; the plate's length, read as its mean, and the terminations' length, read as the sum of
-// its bounds, refused when turned round; and lands that overlap told by anything but the row's
-// columns they are calculated from.
+// Catches the can's diameter, the plate's length and its width, each of which one bound sizes,
+// made when turned round or below 0; a can of no radius written; the terminations' length, read as
+// the sum of its bounds, refused when turned round; and lands that overlap told by anything but the
+// row's columns they are calculated from.
 TEST_F(CAPAEDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -224,16 +224,26 @@ TEST_F(CAPAEDrawingTest, RowsAndTheFootprintsTheyMake) {
     test::ExpectRowCases<TGeneratorController_CAPAE>(
         Library, Row,
         {{"the example", {}, "", PlateAndCan},
-         {"D minimum above its maximum", {{"Dmin", "7"}}, "", PlateAndCan},
-         {"D minimum below 0", {{"Dmin", "-1"}}, "", PlateAndCan},
-         {"no can diameter", {{"Dmax", "0"}}, "its 3D cylinder has no radius (0.00) (columns Dmax)", nullptr},
-         {"L1 turned round: the lands and the plate stay",
+         {"D minimum above its maximum",
+          {{"Dmin", "7"}},
+          "Invalid range in fields Dmin and Dmax: the minimum 7 is above the maximum 6.5",
+          nullptr},
+         {"D minimum below 0",
+          {{"Dmin", "-1"}},
+          "Invalid quantity -1 in field Dmin: a length cannot be negative",
+          nullptr},
+         {"no can diameter",
+          {{"Dmin", "0"}, {"Dmax", "0"}},
+          "its 3D cylinder has no radius (0.00) (columns Dmax)",
+          nullptr},
+         {"L1 turned round",
           {{"L1min", "6.8"}},
-          "",
-          [&](const test::TDrawing& D) {
-              test::TwoLands(5.95L, 1.7L, 2.65L)(D);
-              PlateAndCan(D);
-          }},
+          "Invalid range in fields L1min and L1max: the minimum 6.8 is above the maximum 6.75",
+          nullptr},
+         {"W turned round",
+          {{"Wmin", "6.75"}, {"Wmax", "6.45"}},
+          "Invalid range in fields Wmin and Wmax: the minimum 6.75 is above the maximum 6.45",
+          nullptr},
          {"T turned round: the lands stay",
           {{"Tmin", "2.1"}, {"Tmax", "1.7"}},
           "",

@@ -281,21 +281,21 @@ TEST_F(ChipArrayChainTest, LandsThatCannotBeDrawnNameWhatTheyComeFrom) {
     EXPECT_EQ(Messages.GetLastMessage(), "Error: Invalid quantity 0 in field X");
 }
 
-// Catches the terminations' length compared where the chain calculates the heel spacing, which
-// takes its bounds only as their sum, or left uncompared where the pages give the spacing, beside
-// which its tolerance is taken whole.
-TEST_F(ChipArrayChainTest, TheTerminationsLengthIsComparedBesideAGivenHeelSpacingOnly) {
-    Preset(htFlat, 'N');
-    std::swap(Pkg().Lmin, Pkg().Lmax);
-    Generator.CalculateEverything();
-    EXPECT_FALSE(Generator.CalculationRefused());
-    EXPECT_NEAR(Fp().Y, 1.0L, cTight);
-    EXPECT_NEAR(Fp().Cref, 1.7L, cTight);
-    Fp().CalculateHeelSpacings = false;
-    Generator.CalculateEverything();
-    EXPECT_TRUE(Generator.CalculationRefused());
-    EXPECT_EQ(Messages.GetLastMessage(),
-              "Error: Invalid range in fields Lmin and Lmax: the minimum 0.5 is above the maximum 0.3");
+// Catches the terminations' length taken turned round where the chain calculates the heel spacing,
+// which takes its bounds only as their sum while the convex outline takes Lmax alone: it is refused
+// wherever the spacing comes from, as the pages give it and as a list does.
+TEST_F(ChipArrayChainTest, TheTerminationsLengthTurnedRoundIsRefusedWhereverTheHeelSpacingComesFrom) {
+    for (const bool Calculated : {true, false}) {
+        SCOPED_TRACE(Calculated ? "S calculated" : "S given");
+        Preset(htConvexE, 'N');
+        Fp().CalculateHeelSpacings = Calculated;
+        Pkg().Lmin = 0.5L;
+        Pkg().Lmax = 0.3L;
+        Generator.CalculateEverything();
+        EXPECT_TRUE(Generator.CalculationRefused());
+        EXPECT_EQ(Messages.GetLastMessage(),
+                  "Error: Invalid range in fields Lmin and Lmax: the minimum 0.5 is above the maximum 0.3");
+    }
 }
 
 // ---- Model parameters ----

@@ -231,9 +231,9 @@ TEST_F(ChipArrayDrawingTest, DefaultChipArrayMatchesTheGoldenFile) {
 
 // Catches the end widths compared on a shape that does not read them and not compared on the one
 // that does, a body standing upside down or below the board written, a pair whose bound the chain
-// reads beside its tolerance taken when it is no range, the body length's pair, read as its mean,
-// and the terminations' length, read as the sum of its bounds, refused when turned round, and lands
-// that overlap told by anything but what placed them.
+// reads beside its tolerance taken when it is no range, the body length, drawn to Dmax, and the
+// terminations' length, whose Lmax shapes the convex outline, made when turned round, and lands that
+// overlap told by anything but what placed them.
 TEST_F(ChipArrayDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -253,8 +253,7 @@ TEST_F(ChipArrayDrawingTest, RowsAndTheFootprintsTheyMake) {
           nullptr},
          {"standoff above the height",
           {{"Amin", "0.5"}, {"Amax", "0.3"}},
-          "its 3D body would stand upside down: its standoff height 0.50 is above its overall height 0.30 "
-          "(columns Amin, Amax)",
+          "Invalid range in fields Amin and Amax: the minimum 0.5 is above the maximum 0.3",
           nullptr},
          {"standoff below the board",
           {{"Amin", "-0.1"}},
@@ -264,30 +263,20 @@ TEST_F(ChipArrayDrawingTest, RowsAndTheFootprintsTheyMake) {
           {{"Emin", "1.9"}},
           "Invalid range in fields Emin and Emax: the minimum 1.9 is above the maximum 1.8",
           nullptr},
-         {"D turned round: the lands stay, the body is Dmax long",
+         {"D turned round",
           {{"Dmin", "3.35"}, {"Dmax", "3.05"}},
-          "",
-          [](const test::TDrawing& D) {
-              EXPECT_NEAR(D.Pads.at("8").X - D.Pads.at("1").X, 1.7L, test::cCoordTolerance);
-              EXPECT_NEAR(D.Pads.at("1").XSize, 0.45L, test::cCoordTolerance);
-              EXPECT_NEAR(D.Pads.at("1").YSize, 1.0L, test::cCoordTolerance);
-              ASSERT_EQ(D.Bodies.size(), 1u);
-              const test::TExtent Body = test::ExtentOf(D.Bodies[0]);
-              EXPECT_NEAR(Body.Top - Body.Bottom, 3.05L, test::cCoordTolerance);
-          }},
-         {"L turned round: the lands stay",
+          "Invalid range in fields Dmin and Dmax: the minimum 3.35 is above the maximum 3.05",
+          nullptr},
+         {"L turned round",
           {{"Lmin", "0.5"}, {"Lmax", "0.3"}},
-          "",
-          [](const test::TDrawing& D) {
-              EXPECT_NEAR(D.Pads.at("8").X - D.Pads.at("1").X, 1.7L, test::cCoordTolerance);
-              EXPECT_NEAR(D.Pads.at("1").YSize, 1.0L, test::cCoordTolerance);
-          }},
+          "Invalid range in fields Lmin and Lmax: the minimum 0.5 is above the maximum 0.3",
+          nullptr},
          {"E from 0: the rows overlap",
           {{"Emin", "0"}},
           "its lands \"1\" and \"8\" overlap on the top layer (columns Emin, Emax, Lmin, Lmax)",
           nullptr},
          {"wide ends on a body of no length: the end lands overlap",
-          {{"PackageType", "ConvexS"}, {"B1min", "0.46"}, {"B1max", "0.76"}, {"Dmax", "0"}},
+          {{"PackageType", "ConvexS"}, {"B1min", "0.46"}, {"B1max", "0.76"}, {"Dmin", "0"}, {"Dmax", "0"}},
           "overlap on the top layer (columns Pitch, Bmin, Bmax, B1min, B1max, Dmax)",
           nullptr}});
 }

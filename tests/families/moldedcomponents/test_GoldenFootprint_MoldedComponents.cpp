@@ -151,9 +151,9 @@ TEST_F(MoldedDrawingTest, DefaultMoldedMatchesTheGoldenFile) {
 // ---- Rows and the footprints they make ----
 
 // Catches a pair whose bound the chain reads beside its tolerance (the lead width) taken when it is
-// no range, the body width, read as its mean, refused when turned round, a row without height not
-// drawn flat, and lands that overlap, or a body of no width, told by anything but the row's columns
-// that made them.
+// no range, the body width, drawn to Wmax, made when turned round, a row without height not drawn
+// flat, and lands that overlap, or a body of no width, told by anything but the row's columns that
+// made them.
 TEST_F(MoldedDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -173,9 +173,12 @@ TEST_F(MoldedDrawingTest, RowsAndTheFootprintsTheyMake) {
           {{"Tmax", "-1"}},
           "Invalid quantity -1 in field Tmax: a length cannot be negative",
           nullptr},
-         {"W turned round: the lands stay", {{"Wmin", "1.9"}}, "", test::TwoLands(2.45L, 1.25L, 1.95L)},
+         {"W turned round",
+          {{"Wmin", "1.9"}},
+          "Invalid range in fields Wmin and Wmax: the minimum 1.9 is above the maximum 1.8",
+          nullptr},
          {"no body width",
-          {{"Wmax", "0"}},
+          {{"Wmin", "0"}, {"Wmax", "0"}},
           "its 3D body has an outline of no width, 0.00 (columns Wmax)",
           nullptr},
          {"L from 0: the lands overlap",

@@ -142,9 +142,10 @@ TEST_F(WireWoundDrawingTest, DefaultWireWoundMatchesTheGoldenFile) {
 // ---- Rows and the footprints they make ----
 
 // Catches a pair whose bound the chain reads beside its tolerance (the length for Z) taken when it
-// is no range, a lead width the other way round refused or not given the side goal of its
-// tolerance below 0, the body not standing from the board to the height, and lands that overlap
-// told by anything but the row's columns they are calculated from.
+// is no range, the body width, drawn to Wmax, made when turned round, a lead width the other way
+// round refused or not given the side goal of its tolerance below 0, the body not standing from the
+// board to the height, and lands that overlap told by anything but the row's columns they are
+// calculated from.
 TEST_F(WireWoundDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -170,6 +171,10 @@ TEST_F(WireWoundDrawingTest, RowsAndTheFootprintsTheyMake) {
          {"L minimum below 0",
           {{"Lmin", "-1"}},
           "Invalid quantity -1 in field Lmin: a length cannot be negative",
+          nullptr},
+         {"W turned round",
+          {{"Wmin", "2.6"}},
+          "Invalid range in fields Wmin and Wmax: the minimum 2.6 is above the maximum 2.54",
           nullptr},
          {"T turned round",
           {{"Tmin", "0.7"}},

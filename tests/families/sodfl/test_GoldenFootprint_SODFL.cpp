@@ -169,10 +169,9 @@ TEST_F(SODFLDrawingTest, DefaultSODFLMatchesTheGoldenFile) { ExpectCalculatedMat
 
 // ---- Rows and the footprints they make ----
 
-// Catches E1min, which nothing reads, compared as a range; a body of no length, or drawn mirrored
-// from a length below zero, written or told by a column that did not make it; the body length,
-// read as its mean, refused when turned round; and lands that overlap told by anything but the
-// row's columns they are calculated from.
+// Catches the body's width E1 and length D, each of which one bound sizes, made when turned round
+// or below 0; a body of no length written or told by a column that did not make it; and lands that
+// overlap told by anything but the row's columns they are calculated from.
 TEST_F(SODFLDrawingTest, RowsAndTheFootprintsTheyMake) {
     Client->OpenDocument("PCBLIB", Folder.File("rows.PcbLib"));
     const auto Library = GetPcbServer()->GetPCBLibraryByPath(Folder.File("rows.PcbLib"));
@@ -184,17 +183,26 @@ TEST_F(SODFLDrawingTest, RowsAndTheFootprintsTheyMake) {
     test::ExpectRowCases<TGeneratorController_SODFL>(
         Library, Row,
         {{"the example", {}, "", test::BodiesBetween(1, 0, 1.1L)},
-         {"E1 minimum above its maximum", {{"E1min", "3"}}, "", test::BodiesBetween(1, 0, 1.1L)},
-         {"E1 minimum below 0", {{"E1min", "-1"}}, "", test::BodiesBetween(1, 0, 1.1L)},
+         {"E1 minimum above its maximum",
+          {{"E1min", "3"}},
+          "Invalid range in fields E1min and E1max: the minimum 3 is above the maximum 2.8",
+          nullptr},
+         {"E1 minimum below 0",
+          {{"E1min", "-1"}},
+          "Invalid quantity -1 in field E1min: a length cannot be negative",
+          nullptr},
          {"no body length",
-          {{"E1max", "0"}},
+          {{"E1min", "0"}, {"E1max", "0"}},
           "its 3D body has an outline of no length, 0.00 (columns E1max)",
           nullptr},
          {"E1 maximum below 0",
           {{"E1max", "-1"}},
-          "its 3D body has an outline of no length, -1.00 (columns E1max)",
+          "Invalid quantity -1 in field E1max: a length cannot be negative",
           nullptr},
-         {"D turned round: the lands stay", {{"Dmin", "1.9"}}, "", test::TwoLands(3.0L, 1.05L, 1.2L)},
+         {"D turned round",
+          {{"Dmin", "1.9"}},
+          "Invalid range in fields Dmin and Dmax: the minimum 1.9 is above the maximum 1.8",
+          nullptr},
          {"E from 0: the lands overlap",
           {{"Emin", "0"}},
           "its lands \"1\" and \"2\" overlap on the top layer (columns Emin, Emax, Lmin, Lmax)",

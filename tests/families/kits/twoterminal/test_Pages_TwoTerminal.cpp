@@ -237,6 +237,33 @@ TEST_F(TwoTerminalPagesTest, ChipArrayShapeListKeepsEntriesUnlessTheShapeChanges
     EXPECT_TRUE(Client->Dialogs->Shown.empty());
 }
 
+// Catches the terminations' length typed turned round taken on the pages where the heel spacing is
+// calculated, as a list once took it, while the convex outline is drawn to Lmax alone: whether the
+// spacing is calculated or typed, the footprint cannot be written and the page says why, naming
+// both fields.
+TEST_F(TwoTerminalPagesTest, ChipArrayTerminationsLengthTurnedRoundIsRefused) {
+    for (const bool Calculated : {true, false}) {
+        SCOPED_TRACE(Calculated ? "S calculated" : "S typed");
+        auto Gen = MakeBatchGenerator<TFootprintGenerator_ChipArray>("Chip Array");
+        auto& Package = ShowPage<TFrame_ChipArrayPackage>(*Gen, 0);
+        Package.cbHullSideType->SetItemIndex(htConvexE);
+        auto& Heel = ShowPage<TFrame_ChipArrayHeelSpacing>(*Gen, 2);
+        Heel.checkbox_HeelSpacing->SetChecked(Calculated);
+        ASSERT_EQ(Gen->FootprintDef()->CalculateHeelSpacings, Calculated);
+        auto& Pins = ShowPage<TFrame_ChipArrayPackage2>(*Gen, 1);
+        Type(Pins.ecLmin, "0.5");
+        Type(Pins.ecLmax, "0.3");
+        Gen->GetState_FrameControls(&Pins);
+        EXPECT_TRUE(Gen->CalculationRefused());
+        const std::string Reason = Pins.UnwrittenReason();
+        EXPECT_NE(Reason.find("Invalid range in fields \"" + FieldCaption(Pins.ecLmin).toStdString() +
+                              "\" and \"" + FieldCaption(Pins.ecLmax).toStdString() +
+                              "\": the minimum 0.5 is above the maximum 0.3"),
+                  std::string::npos)
+            << Reason;
+    }
+}
+
 // Catches the chip array's own fields on the shared pages: the letter's goals, the record's courtyard
 // excess and line width, the courtyard in hundredths, a pin count that is no number.
 TEST_F(TwoTerminalPagesTest, ChipArrayPagesEditTheArraysOwnFields) {
