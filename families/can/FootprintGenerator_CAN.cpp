@@ -37,9 +37,19 @@ constexpr TChainTest<TCANPackageDefinition> cUpperBodyGiven{
 constexpr TChainTest<TCANPackageDefinition> cFlangeHeightGiven{
     {"`A1max` not 0", "the flange is `A1max` high; else 0.3"},
     [](const TCANPackageDefinition& P) { return P.A1max != 0; }};
+// The tab's width or length as drawn from its maximum.
+long double TabSizeOf(long double Max) { return RoundUpToGrid(Max, 0.1L); }
+bool TabDrawn(long double J, long double K) { return J != 0 && K != 0; }
+
 constexpr TChainTest<TCANFootprintDefinition> cTabDrawn{
     {"`Jmax` (or `J`) and `Kmax` (or `K`) both not 0, once rounded up to 0.1", "a tab; else none"},
-    [](const TCANFootprintDefinition& F) { return F.Jref != 0 && F.Kref != 0; }};
+    [](const TCANFootprintDefinition& F) { return TabDrawn(F.Jref, F.Kref); }};
+
+// The tab's pairs mean nothing where their maxima draw none.
+bool NoTabFromMaxima(const TPackageDefinition& P) {
+    const auto& Pkg = static_cast<const TCANPackageDefinition&>(P);
+    return !TabDrawn(TabSizeOf(Pkg.Jmax), TabSizeOf(Pkg.Kmax));
+}
 
 }  // namespace
 
@@ -48,12 +58,24 @@ std::vector<TChainTestText> TFootprintGenerator_CAN::ChainTests() const {
 }
 
 std::vector<TPairReading> TFootprintGenerator_CAN::PairReadings() const {
-    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    using enum TPairReadingKind;
     return {
-        {"Cmin", "Cmax", Either,
+        {"Cmin", "Cmax", eEitherWay,
          "read as its mean, for the lead circle's diameter, or the distance between a square's opposite "
          "rows"},
-        {"D1min", "D1max", Either, "read as its mean, for the upper body's diameter, where both are not 0"}};
+        {"Dmin", "Dmax", eCompared,
+         "`Dmax` by itself sizes the can's diameter: its outlines, the courtyard and the 3D body, and the "
+         "upper body's where D1 does not give it"},
+        {"D1min", "D1max", eEitherWay,
+         "read as its mean, for the upper body's diameter, where both are not 0"},
+        {"Jmin", "Jmax", eCompared,
+         "`Jmax` by itself sizes the tab's width. Not compared where `Jmax` or `Kmax`, rounded up to 0.1, is "
+         "0: no tab",
+         NoTabFromMaxima},
+        {"Kmin", "Kmax", eCompared,
+         "`Kmax` by itself sizes the tab's length. Not compared where `Jmax` or `Kmax`, rounded up to 0.1, "
+         "is 0: no tab",
+         NoTabFromMaxima}};
 }
 
 TLandColumns TFootprintGenerator_CAN::LandColumns() const {
@@ -267,11 +289,11 @@ void TFootprintGenerator_CAN::Calc_SilkscreenValues() {
     bool Sound = true;
     if (!Fp.JrefGiven) {
         Sound = Checks.NotNegative("Jmax", Pkg.Jmax) && Sound;
-        Fp.Jref = RoundUpToGrid(Pkg.Jmax, 0.1L);
+        Fp.Jref = TabSizeOf(Pkg.Jmax);
     }
     if (!Fp.KrefGiven) {
         Sound = Checks.NotNegative("Kmax", Pkg.Kmax) && Sound;
-        Fp.Kref = RoundUpToGrid(Pkg.Kmax, 0.1L);
+        Fp.Kref = TabSizeOf(Pkg.Kmax);
     }
     if (!Sound) SetImplausibleInput(true);
 }

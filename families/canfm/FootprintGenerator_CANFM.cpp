@@ -148,13 +148,30 @@ std::vector<std::string_view> TFootprintGenerator_CANFM::HoleDistanceColumns() c
 }
 
 std::vector<TPairReading> TFootprintGenerator_CANFM::PairReadings() const {
-    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    using enum TPairReadingKind;
     return {
-        {"Cmin", "Cmax", Either, "read as its mean, for the lead circle's diameter"},
-        {"Qmin", "Qmax", Either, "read as its mean, for the distance between the mounting holes"},
-        {"Smin", "Smax", Either, "read as its mean, for the two-lead column's distance from the right hole"},
-        {"Pmin", "Pmax", Either,
-         "read as its mean, for the holes' diameter as drawn; the drill reads `Pmax` on its own"}};
+        {"Cmin", "Cmax", eEitherWay, "read as its mean, for the lead circle's diameter"},
+        {"Qmin", "Qmax", eEitherWay, "read as its mean, for the distance between the mounting holes"},
+        {"Smin", "Smax", eEitherWay,
+         "read as its mean, for the two-lead column's distance from the right hole"},
+        {"Pmin", "Pmax", eCompared,
+         "`Pmax` by itself sizes the mounting holes' drill; read as its mean, for the holes' diameter as "
+         "drawn"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmax` by itself sizes the flange's length: its outlines and, where `R3max` is 0, the flange ends' "
+         "radius"},
+        {"D1min", "D1max", eCompared,
+         "`D1max` by itself sizes the can's diameter: its outlines and the 3D body; `D1min` is not read"},
+        {"Emin", "Emax", eCompared,
+         "`Emax` by itself sizes the flange's width: its outlines and, where `Rmax` is 0, the middle radius"},
+        {"Rmin", "Rmax", eCompared,
+         "`Rmax` by itself sizes the flange's middle radius; `Rmin` is not read. Not compared where `Rmax` "
+         "is 0: the radius is then half the flange width",
+         [](const TPackageDefinition& P) { return !cMiddleRadiusGiven(static_cast<const TPackage&>(P)); }},
+        {"R3min", "R3max", eCompared,
+         "`R3max` by itself sizes the flange ends' radius; `R3min` is not read. Not compared where `R3max` "
+         "is 0 and `Dmax` is not: the radius then comes from the flange's length",
+         [](const TPackageDefinition& P) { return cEndRadiusFromLength(static_cast<const TPackage&>(P)); }}};
 }
 
 TLandColumns TFootprintGenerator_CANFM::LandColumns() const {

@@ -90,6 +90,22 @@ std::vector<TChainTestText> TFootprintGenerator_DIP::ChainTests() const {
     return {cRoundPeg, cBodyWithinLeads};
 }
 
+std::vector<TPairReading> TFootprintGenerator_DIP::PairReadings() const {
+    using enum TPairReadingKind;
+    return {
+        {"Bmin", "Bmax", eCompared, "`Bmax` by itself sizes the drill"},
+        {"cmin", "cmax", eCompared,
+         "`cmax` by itself sizes a flat peg's drill, which reads `cmin` only as whether it equals `cmax`; "
+         "`cmin` by itself sets the body within bent leads, and its width. Not compared where `cmax` is "
+         "below 0.01: a round peg, whatever `cmin`",
+         [](const TPackageDefinition& P) { return cRoundPeg(static_cast<const TPackage&>(P)); }},
+        {"Emin", "Emax", eCompared,
+         "`Emax` by itself sizes the body's width across the rows, but where it is set within bent leads, "
+         "and a peg-lead part's silkscreen and courtyard"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmax` by itself sizes the body's length along the rows, its outlines and the courtyard"}};
+}
+
 long double PegLeadPadSize(long double Drill) {
     // A drill that the grid rounding yields (6 x 0.1) counts as its table value (0.6).
     const long double Tenths = Drill * 10;

@@ -32,6 +32,8 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override;
     // The round-lead test of a peg's drill and the body set within bent leads.
     std::vector<TChainTestText> ChainTests() const override;
+    // The drill reads Bmax, and a peg's cmax, on their own; the outlines Dmax and Emax.
+    std::vector<TPairReading> PairReadings() const override;
     // The columns the body's outline comes from: the assembly outline's, given or calculated.
     std::vector<std::string> OutlineColumns() const;
     // The lands are sized by the drill (or X, Y) and placed by the pitch and the rows' distance; the

@@ -84,35 +84,62 @@ std::vector<TChainTestText> TFootprintGenerator_FM::ChainTests() const {
 }
 
 std::vector<TPairReading> TFootprintGenerator_FM::PairReadings() const {
-    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    using enum TPairReadingKind;
     std::vector<TPairReading> Pairs = InLinePairReadings<TPackage>();
     Pairs.insert(
         Pairs.end(),
-        {{"Q1min", "Q1max", Either,
+        {{"Hmin", "Hmax", eCompared,
+          "`Hmax` by itself sizes a standing body's thickness across the row, its outlines and the "
+          "courtyard, and places the lead row in its middle where nothing else places it; lying flat it is "
+          "the height"},
+         {"Dmin", "Dmax", eCompared,
+          "`Dmax` by itself sizes a flat body's length across the row, its outlines and the courtyard, and a "
+          "standing one's height with `L1max` and its two-row standoff; read as its mean less D1's, by "
+          "root-sum-square, for the tab length, where L2 is none and both D1 bounds are above 0"},
+         {"D1min", "D1max", eCompared,
+          "`D1max` by itself sizes a standing body's height with `L1max` and `L2max`, and its two-row "
+          "standoff, where no rule before gives them; read as its mean, taken from D's by root-sum-square, "
+          "for the tab length, where L2 is none. Not compared where either is 0 or less: the tab length is "
+          "then L2's",
+          [](const TPackageDefinition& P) { return !cTabLengthFromBody(static_cast<const TPackage&>(P)); }},
+         {"L2min", "L2max", eCompared,
+          "`L2max` by itself sizes a standing body's height with `D1max` and `L1max`, and its two-row "
+          "standoff, where no rule before gives them; read as its mean, for the tab length, where D1 does "
+          "not give it. Not compared where either is 0 or less: the tab length then comes from D and D1",
+          [](const TPackageDefinition& P) { return !cTabLengthGiven(static_cast<const TPackage&>(P)); }},
+         {"L1min", "L1max", eCompared,
+          "`L1min` by itself is a standing body's standoff where it is above 0; `L1max` by itself adds to "
+          "its height where no rule before gives it"},
+         {"Pmin", "Pmax", eCompared,
+          "`Pmax` by itself sizes a flat package's mounting hole drill; read as its mean, for the mounting "
+          "hole's diameter, where either is above 0. Not compared where `Pmax` is 0 (no hole is drilled) "
+          "or both are 0 or less (no diameter)",
+          [](const TPackageDefinition& P) {
+              const TPackage& Pkg = static_cast<const TPackage&>(P);
+              return !cHoleDrilled(Pkg) || cNoHoleDiameter<TPackage>(Pkg);
+          }},
+         {"Qmin", "Qmax", eCompared,
+          "`Qmax` by itself sizes a standing body's height, with `O2max` on two rows or with `Omax` and "
+          "`L1max`, and `Qmin` its two-row standoff; read as its mean, for the mounting hole's distance from "
+          "the tab's end, where either is above 0. Not compared where both are 0 or less: no distance",
+          [](const TPackageDefinition& P) {
+              return cNoHoleDistance<TPackage>(static_cast<const TPackage&>(P));
+          }},
+         {"Omin", "Omax", eCompared,
+          "`Omax` by itself sizes a standing body's height with `L1max` and `Qmax`, where no rule before "
+          "gives it; `Omin` is not read. Not compared where that rule cannot give it (`Omax` or `Qmax` 0 or "
+          "less, or no `L1max`)",
+          [](const TPackageDefinition& P) { return !cHeightFromHole(static_cast<const TPackage&>(P)); }},
+         {"O2min", "O2max", eCompared,
+          "`O2max` by itself sizes a standing two-row body's height with `Qmax`, and `O2min` its standoff "
+          "with `Qmin`. Not compared where the height cannot come from them (`O2max` or `Qmax` 0 or less)",
+          [](const TPackageDefinition& P) { return !cHeightFromSecondRow(static_cast<const TPackage&>(P)); }},
+         {"Q1min", "Q1max", eEitherWay,
           "read as its mean, for the lead row's distance from the mounting hole (lying flat)"},
-         {"Q2min", "Q2max", Either,
+         {"Q2min", "Q2max", eEitherWay,
           "read as its mean, for the second row's distance from the mounting hole (lying flat, two rows)"},
-         {"Pmin", "Pmax", Either,
-          "read as its mean, for the mounting hole's diameter, where either is above 0; the drill reads "
-          "`Pmax` on "
-          "its own"},
-         {"Qmin", "Qmax", Either,
-          "read as its mean, for the mounting hole's distance from the tab's end, where either is above 0; "
-          "the "
-          "heights read `Qmin` and `Qmax` one at a time"},
-         {"Dmin", "Dmax", Either,
-          "read as its mean less D1's, by root-sum-square, for the tab length, where L2 is none and both D1 "
-          "bounds "
-          "are above 0; the outline and the heights read `Dmax` on its own"},
-         {"D1min", "D1max", Either,
-          "read as its mean, taken from D's by root-sum-square, for the tab length, where L2 is none and "
-          "both are "
-          "above 0; the heights read `D1max` on its own"},
-         {"L2min", "L2max", Either,
-          "read as its mean, for the tab length, where D1 does not give it; the heights read `L2max` on its "
-          "own"},
-         {"H1min", "H1max", Either, "read as its mean, for the tab's thickness"},
-         {"B2min", "B2max", Either,
+         {"H1min", "H1max", eEitherWay, "read as its mean, for the tab's thickness"},
+         {"B2min", "B2max", eEitherWay,
           "read as its mean, for the tab's width, where both are above 0 and the row gives no A or B"}});
     return Pairs;
 }

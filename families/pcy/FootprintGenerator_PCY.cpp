@@ -74,16 +74,34 @@ std::vector<std::string_view> TFootprintGenerator_PCY::BodyDiameterColumns() con
 }
 
 std::vector<TPairReading> TFootprintGenerator_PCY::PairReadings() const {
-    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
-    return {{"rmin", "rmax", Either, "read as its mean, for the radius of the leads' arc"},
-            {"Bmin", "Bmax", Either,
-             "read as its mean, and its tolerance with c's by root-sum-square, for a flat lead's drill "
-             "(`cmax` 0.01 "
-             "or more); a round lead's drill and the 3D leads read `Bmax` on its own"},
-            {"cmin", "cmax", Either,
-             "read as its mean, and its tolerance with B's by root-sum-square, for a flat lead's drill "
-             "(`cmax` 0.01 "
-             "or more); the 3D leads read `cmax` on its own"}};
+    using enum TPairReadingKind;
+    return {
+        {"rmin", "rmax", eEitherWay, "read as its mean, for the radius of the leads' arc"},
+        {"Bmin", "Bmax", eCompared,
+         "`Bmax` by itself sizes a round lead's drill and the 3D leads' width; read as its mean, and its "
+         "tolerance with c's by root-sum-square, for a flat lead's drill (`cmax` 0.01 or more)"},
+        {"cmin", "cmax", eCompared,
+         "`cmax` by itself sizes the 3D leads' thickness; read as its mean, and its tolerance with B's by "
+         "root-sum-square, for a flat lead's drill. Not compared where `cmax` is below 0.01: a round lead, "
+         "whatever `cmin`",
+         [](const TPackageDefinition& P) { return cRoundLead(static_cast<const TPackage&>(P)); }},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmax` by itself sizes the body's diameter, its outlines and the courtyard. Not compared where "
+         "`Dmax` is 0 or less: twice `Smax` is then the diameter",
+         [](const TPackageDefinition& P) { return cBodyFromRadius(static_cast<const TPackage&>(P)); }},
+        {"Smin", "Smax", eCompared,
+         "`Smax` by itself sizes the body's diameter where `Dmax` is 0 or less; not compared elsewhere, "
+         "where it is not read",
+         [](const TPackageDefinition& P) { return !cBodyFromRadius(static_cast<const TPackage&>(P)); }},
+        {"Emin", "Emax", eCompared,
+         "`Emax` by itself sizes the body's depth to its flat side, its outlines and the courtyard"},
+        {"L2min", "L2max", eCompared,
+         "`L2min` by itself is the 3D body's standoff, `L2max` by itself its underside's height. Not "
+         "compared where either is below 0.01: the standoff is then 1.27, or the underside the standoff's",
+         [](const TPackageDefinition& P) {
+             const TPackage& Pkg = static_cast<const TPackage&>(P);
+             return !cStandoffGiven(Pkg) || !cBaseGiven(Pkg);
+         }}};
 }
 
 std::vector<std::string_view> TFootprintGenerator_PCY::DrillColumns() const {

@@ -43,13 +43,24 @@ std::vector<TChainTestText> TFootprintGenerator_SIP::ChainTests() const {
 }
 
 std::vector<TPairReading> TFootprintGenerator_SIP::PairReadings() const {
-    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+    using enum TPairReadingKind;
     std::vector<TPairReading> Pairs = InLinePairReadings<TPackage>();
     Pairs.insert(
         Pairs.end(),
-        {{"Pmin", "Pmax", Either,
+        {cStandingBodyThicknessReading,
+         {"Amin", "Amax", eCompared,
+          "`Amax` by itself is the 3D body's height; `Amin` by itself gives the standoff, less `Dmax`, where "
+          "`L1min` is 0 or less. Not compared where `Amax` is 0 or less: the height is then the body's",
+          [](const TPackageDefinition& P) { return !cHeightFromAmax(static_cast<const TPackage&>(P)); }},
+         {"Dmin", "Dmax", eCompared,
+          "`Dmax` by itself sizes the 3D body: its height with `L1max` where `Amax` is 0 or less, its "
+          "standoff as `Amin` less it where `L1min` is 0 or less"},
+         {"L1min", "L1max", eCompared,
+          "`L1min` by itself is the 3D body's standoff where it is above 0; `L1max` by itself gives the "
+          "height with `Dmax` where `Amax` is 0 or less"},
+         {"Pmin", "Pmax", eEitherWay,
           "read as its mean, for the mounting hole's diameter, where either is above 0"},
-         {"Qmin", "Qmax", Either,
+         {"Qmin", "Qmax", eEitherWay,
           "read as its mean, for the mounting hole's depth below the body's top, where either is above 0"}});
     return Pairs;
 }

@@ -47,7 +47,27 @@ std::vector<TChainTestText> TFootprintGenerator_ZIP::ChainTests() const {
 
 // The rows of an odd count are placed from the front face; an even count's by RowSpacing alone.
 std::vector<TPairReading> TFootprintGenerator_ZIP::PairReadings() const {
-    return InLinePairReadings<TPackage>();
+    using enum TPairReadingKind;
+    std::vector<TPairReading> Pairs = InLinePairReadings<TPackage>();
+    Pairs.insert(
+        Pairs.end(),
+        {cStandingBodyThicknessReading,
+         {"Amin", "Amax", eCompared,
+          "`Amax` by itself is the 3D body's height; `Amin` is not read. Not compared where `Amax` is 0 or "
+          "less: the height then comes from the next rule",
+          [](const TPackageDefinition& P) { return !cHeightFromAmax(static_cast<const TPackage&>(P)); }},
+         {"S1min", "S1max", eCompared,
+          "an odd count's `S1max` by itself is the 3D body's height where `Amax` is 0 or less, its `S1min` "
+          "by itself gives the standoff, less `Dmax`, where `L1min` is 0 or less. Not compared where "
+          "`S1max` is 0 or less: the height then comes from the next rule",
+          [](const TPackageDefinition& P) { return !cHeightFromSeated(static_cast<const TPackage&>(P)); }},
+         {"Dmin", "Dmax", eCompared,
+          "`Dmax` by itself sizes the 3D body: its height with `L1max` where neither `Amax` nor an odd "
+          "count's `S1max` gives it, an odd count's standoff as `S1min` less it where `L1min` is 0 or less"},
+         {"L1min", "L1max", eCompared,
+          "`L1min` by itself is the 3D body's standoff where it is above 0; `L1max` by itself gives the "
+          "height with `Dmax` where no rule before gives it"}});
+    return Pairs;
 }
 
 bool TFootprintGenerator_ZIP::InRowA(int32_t Pin) const {

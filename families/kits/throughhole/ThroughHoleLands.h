@@ -293,20 +293,26 @@ std::vector<TChainTestText> LeadTests() {
             cLeadWidthGiven<TPackage>, cLeadThicknessGiven<TPackage>};
 }
 
-// How the lead's rules read its pairs, for the column reference: each only as its mean, or with
-// another by root-sum-square, so either way round.
-inline std::vector<TPairReading> LeadPairReadings() {
-    constexpr TPairReadingKind Either = TPairReadingKind::eEitherWay;
+// How the lead's rules read its pairs, for the column reference: the drill reads `Bmax` and a
+// flat lead's `cmax` on their own, so both pairs are compared, but c where the lead is drilled as a
+// round one (whatever `cmin`); the rest reads each as its mean, or with another by root-sum-square.
+template <class TPackage>
+std::vector<TPairReading> LeadPairReadings() {
+    using enum TPairReadingKind;
     return {
-        {"Bmin", "Bmax", Either,
+        {"Bmin", "Bmax", eCompared,
+         "`Bmax` by itself sizes the drill; read as its mean: for the pad, the lead's cross-section where "
+         "`cmax` is above 0; the 3D leads' width where both are above 0; half a round lead placing a row "
+         "from its leads' face"},
+        {"cmin", "cmax", eCompared,
+         "`cmax` by itself sizes a flat lead's drill, which reads `cmin` only as whether it equals `cmax`; "
          "read as its mean: for the pad, the lead's cross-section where `cmax` is above 0; the 3D leads' "
-         "width "
-         "where both are above 0; half a round lead placing a row from its leads' face"},
-        {"cmin", "cmax", Either,
-         "read as its mean: for the pad, the lead's cross-section where `cmax` is above 0; the 3D leads' "
-         "thickness and half the lead placing a row from its leads' face where both are above 0. The drill "
-         "reads `cmax` on its own, and `cmin` only as whether it equals `cmax`"},
-        {"B1min", "B1max", Either,
+         "thickness and half the lead placing a row from its leads' face where both are above 0. Not "
+         "compared where `cmax` is below 0.01: a round lead, whatever `cmin`",
+         [](const TPackageDefinition& P) {
+             return cRoundLeadDrill<TPackage>(static_cast<const TPackage&>(P));
+         }},
+        {"B1min", "B1max", eEitherWay,
          "read as its mean, for the 3D leads' shoulder width, where both are above 0"}};
 }
 
@@ -351,12 +357,24 @@ std::vector<TPairReading> LeadRowPairReadings() {
     return Pairs;
 }
 
-// The lead's pairs and its rows', as an in-line family's rules read them.
+// The body's length along the row, which an in-line family's outlines read on its own.
+inline constexpr TPairReading cInLineBodyLengthReading{
+    "Emin", "Emax", TPairReadingKind::eCompared,
+    "`Emax` by itself sizes the body's length along the row: its outlines and the courtyard"};
+
+// The thickness of a standing body across its row, where the outlines read it on its own.
+inline constexpr TPairReading cStandingBodyThicknessReading{
+    "Hmin", "Hmax", TPairReadingKind::eCompared,
+    "`Hmax` by itself sizes the body's thickness across the row: its outlines and the courtyard, and "
+    "the lead rows' place about its middle where nothing else places them"};
+
+// The lead's pairs, its rows' and the body's length, as an in-line family's rules read them.
 template <class TPackage>
 std::vector<TPairReading> InLinePairReadings() {
-    std::vector<TPairReading> Pairs = LeadPairReadings();
+    std::vector<TPairReading> Pairs = LeadPairReadings<TPackage>();
     const std::vector<TPairReading> Rows = LeadRowPairReadings<TPackage>();
     Pairs.insert(Pairs.end(), Rows.begin(), Rows.end());
+    Pairs.push_back(cInLineBodyLengthReading);
     return Pairs;
 }
 

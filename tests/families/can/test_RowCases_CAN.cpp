@@ -22,8 +22,19 @@ TEST_P(CANRowCaseTest, RowMakesItsFootprintOrNamesItsColumns) {
 INSTANTIATE_TEST_SUITE_P(Rows, CANRowCaseTest, ::testing::Values(
     // The flange 1.27 off the board, the can Amax 4.70 above it.
     TRowCase{.Label = "TO39", .Base = TO39Row, .Changes = {}, .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
-    TRowCase{.Label = "LminAndDminAreNotRead", .Base = TO39Row, .Changes = {{"Lmin", "-1"}, {"Dmin", "-1"}},
+    TRowCase{.Label = "LminIsNotRead", .Base = TO39Row, .Changes = {{"Lmin", "-1"}},
              .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
+    // Dmax sizes the can alone, so D is compared: a bound of it below 0 is no size, a Dmin above
+    // Dmax the pair turned round.
+    TRowCase{.Label = "DminBelowZeroIsRefused", .Base = TO39Row, .Changes = {{"Dmin", "-1"}},
+             .Made = false, .Says = {"Invalid quantity -1 in field Dmin: a length cannot be negative"}},
+    TRowCase{.Label = "CanTurnedRound", .Base = TO39Row, .Changes = {{"Dmin", "9.40"}, {"Dmax", "8.51"}},
+             .Made = false, .Says = {"Invalid range in fields Dmin and Dmax: the minimum 9.40"}},
+    // Jmax 0 draws no tab: J is then no range, whatever Jmin.
+    TRowCase{.Label = "Jmax0IsNoTab", .Base = TO39Row, .Changes = {{"Jmax", "0"}},
+             .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
+    TRowCase{.Label = "TabTurnedRound", .Base = TO39Row, .Changes = {{"Kmin", "1.14"}, {"Kmax", "0.74"}},
+             .Made = false, .Says = {"Invalid range in fields Kmin and Kmax: the minimum 1.14"}},
     // D1 is averaged only where both bounds are not 0: else the upper body is 0.4 narrower.
     TRowCase{.Label = "D1min0IsNoUpperBody", .Base = TO39Row, .Changes = {{"D1min", "0"}, {"D1max", "-1"}},
              .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
@@ -34,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CANRowCaseTest, ::testing::Values(
              .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
     TRowCase{.Label = "TabDirectionBelow0", .Base = TO39Row, .Changes = {{"Alpha", "-45"}},
              .Pads = 3, .Top = 5.97L, .Standoff = 1.27L},
-    TRowCase{.Label = "Dmax0SaysWhy", .Base = TO39Row, .Changes = {{"Dmax", "0"}},
+    TRowCase{.Label = "Dmax0SaysWhy", .Base = TO39Row, .Changes = {{"Dmax", "0"}}, .Removed = {"Dmin"},
              .Made = false, .Says = {"Invalid quantity 0 in field Dmax: the can diameter Dmax must be above 0"},
              .Unsaid = {"D1max", "-0.4"}},
     // The drill 0.8 comes from Bmax; the pad the row gave is what does not fit round it.

@@ -91,6 +91,10 @@ TEST_F(FMControllerTest, FlatPackageNeedsItsDistanceFromTheHole) {
     EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(), {{"Q2min", "3"}})));
     EXPECT_EQ(Texts(),
               std::vector<std::string>{"Error: Q2min is given, so Q1min, Q1max and Q2max are needed (1)"});
+    // A two-row part laid flat by Q1 needs its second row's distance from the hole for Q1.
+    EXPECT_FALSE(Fill(ChangeRow(TO220VerticalRow(),
+                                {{"H3min", "2.40"}, {"H3max", "2.80"}, {"Q1min", "50"}, {"Q1max", "0"}})));
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: Q1min is given, so Q2min and Q2max are needed (1)"});
 }
 
 // Catches the body's lengths required although the tab's length is given, and the tab's length

@@ -26,9 +26,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, FMRowCaseTest, ::testing::Values(
     // Standing on its leads 12.70 up to Dmax + L1max = 29.90; the front face at H2's mean 2.56.
     TRowCase{.Label = "Standing", .Base = TO220VerticalRow, .Changes = {},
              .Pads = 3, .Top = 29.9L, .Standoff = 12.7L, .Right = 2.56L},
-    // Nothing reads Emin.
-    TRowCase{.Label = "EminBelowZeroIsNotRead", .Base = TO220VerticalRow, .Changes = {{"Emin", "-1"}},
-             .Pads = 3, .Top = 29.9L, .Standoff = 12.7L},
+    // Emax sizes the body alone, so E is compared: a bound of it below 0 is no size.
+    TRowCase{.Label = "EminBelowZeroIsRefused", .Base = TO220VerticalRow, .Changes = {{"Emin", "-1"}},
+             .Made = false, .Says = {"Invalid quantity -1 in field Emin: a length cannot be negative"}},
     // H2max 0 is no first row: the leads go to the body's middle, 4.6 / 2 = 2.30 from its face.
     TRowCase{.Label = "H2max0PlacesTheRowInTheBody", .Base = TO220VerticalRow, .Changes = {{"H2max", "0"}},
              .Pads = 3, .Top = 29.9L, .Standoff = 12.7L, .Right = 2.3L},
@@ -38,13 +38,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, FMRowCaseTest, ::testing::Values(
     // H4 of 0 or less makes no second row, and a single row's second row is drawn nowhere.
     TRowCase{.Label = "SingleRowReadsNoH4", .Base = TO220VerticalRow, .Changes = {{"H4min", "0"}, {"H4max", "-1"}},
              .Pads = 3, .Top = 29.9L, .Standoff = 12.7L, .Right = 2.56L},
-    // The height Qmax + O2max = 22.00, the standoff L1min: O2min is not read beside L1min.
-    TRowCase{.Label = "O2ReadOneBoundAtATime", .Base = TO220StaggeredRow,
-             .Changes = {{"O2min", "20"}, {"O2max", "19"}}, .Pads = 5, .Top = 22.0L, .Standoff = 5.0L},
-    // The row's own tab length beside D1, read as its mean 5 either way round: lying flat, the body
-    // ends at the tab, 5 short of the tab's end at Q1's mean 16.15 + Q's 2.75.
+    // The height Qmax + O2max = 23.00, the standoff L1min: O2min is not read beside L1min.
+    TRowCase{.Label = "HeightFromO2max", .Base = TO220StaggeredRow,
+             .Changes = {{"O2min", "19"}, {"O2max", "20"}}, .Pads = 5, .Top = 23.0L, .Standoff = 5.0L},
+    // O2max sizes the height alone: turned round, it would draw a lower body than the row says.
+    TRowCase{.Label = "O2TurnedRound", .Base = TO220StaggeredRow, .Changes = {{"O2min", "20"}, {"O2max", "19"}},
+             .Made = false, .Says = {"Invalid range in fields O2min and O2max: the minimum 20"}},
+    // The row's own tab length beside D1, read as its mean 5: lying flat, the body ends at the tab, 5
+    // short of the tab's end at Q1's mean 16.15 + Q's 2.75.
+    TRowCase{.Label = "TabLength", .Base = TO220HorizontalRow,
+             .Changes = {{"L2min", "1"}, {"L2max", "9"}}, .Pads = 4, .Right = 13.9L},
+    // L2max sizes a standing body's height alone where D1 gives it, so L2 is compared wherever it is
+    // the tab's length.
     TRowCase{.Label = "TabLengthTurnedRound", .Base = TO220HorizontalRow,
-             .Changes = {{"L2min", "9"}, {"L2max", "1"}}, .Pads = 4, .Right = 13.9L},
+             .Changes = {{"L2min", "9"}, {"L2max", "1"}},
+             .Made = false, .Says = {"Invalid range in fields L2min and L2max: the minimum 9"}},
     // Two rows lying flat, the second 18.7 from the hole: 2.55 behind the first, the reference point
     // midway; the tab's width read as its mean.
     TRowCase{.Label = "FlatSecondRowAndTabWidthTurnedRound", .Base = TO220HorizontalRow,
@@ -69,11 +77,13 @@ INSTANTIATE_TEST_SUITE_P(Rows, FMRowCaseTest, ::testing::Values(
     // O1 is read only as the cue of a second row, which the row then gives no distance for.
     TRowCase{.Label = "SecondRowCueNeedsItsRow", .Base = TO220VerticalRow, .Changes = {{"O1min", "0.005"}},
              .Made = false, .Says = {"O1min is given, so H4min and H4max are needed"}, .Unsaid = {"not found"}},
-    // Height Dmax + 0 = 15.90, the body below its tab from 12.70 up to 9.45.
-    TRowCase{.Label = "L1max0PutsTheBodyBelowItsStandoff", .Base = TO220VerticalRow,
-             .Changes = {{"L1max", "0"}}, .Made = false, .Says = {"upside down", "L1max", "L1min"}},
+    // L1max 0 below L1min 12.70 is L1 turned round: the body under its tab would stand from 12.70
+    // down to 9.45.
+    TRowCase{.Label = "L1max0BelowItsStandoff", .Base = TO220VerticalRow,
+             .Changes = {{"L1max", "0"}}, .Made = false, .Says = {"Invalid range in fields L1min and L1max"}},
     // A tab 0.05 wide round a 3.80 hole.
-    TRowCase{.Label = "FlatTabNarrowerThanItsHole", .Base = TO220HorizontalRow, .Changes = {{"Emax", "0.005"}},
+    TRowCase{.Label = "FlatTabNarrowerThanItsHole", .Base = TO220HorizontalRow,
+             .Changes = {{"Emin", "0.005"}, {"Emax", "0.005"}},
              .Made = false, .Says = {"smaller than its mounting hole", "Emax", "Pmax"}},
     TRowCase{.Label = "TabWidthNeedsBothBounds", .Base = TO220VerticalRow, .Changes = {{"B2max", "5"}},
              .Made = false, .Says = {"B2max is given, so B2min is needed"}, .Unsaid = {"not found"}}),

@@ -30,9 +30,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SIPRowCaseTest, ::testing::Values(
     // From L1min 0.51 to Amax 6.10; the front face at H2's mean 1.24.
     TRowCase{.Label = "SIP9", .Base = SIP9Row, .Changes = {},
              .Pads = 9, .Top = 6.1L, .Standoff = 0.51L, .Right = 1.24L},
-    // The standoff is L1min alone, the height Amax.
-    TRowCase{.Label = "L1ReadOneBoundAtATime", .Base = SIP9Row, .Changes = {{"L1min", "1.02"}, {"L1max", "0.51"}},
-             .Pads = 9, .Top = 6.1L, .Standoff = 1.02L},
+    // The standoff is L1min alone: turned round, the body would stand higher than the row says.
+    TRowCase{.Label = "L1TurnedRound", .Base = SIP9Row, .Changes = {{"L1min", "1.02"}, {"L1max", "0.51"}},
+             .Made = false, .Says = {"Invalid range in fields L1min and L1max: the minimum 1.02"}},
     // A given height replaces Amax: the standoff 7.0 stands below it.
     TRowCase{.Label = "MaxHeightAboveTheStandoff", .Base = SIP9Row,
              .Changes = {{"L1min", "7.0"}, {"L1max", "7.5"}, {"MaxHeight", "12.0"}},
@@ -57,9 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, SIPRowCaseTest, ::testing::Values(
     TRowCase{.Label = "RowFromNTurnedRound", .Base = SIP9Row, .Changes = {{"Nmin", "0.6"}, {"Nmax", "0.4"}},
              .Removed = {"H2min", "H2max"}, .Pads = 9, .Right = 0.63L},
     // A body 2.0 long bored by a hole 3.6 across.
-    TRowCase{.Label = "HoleWiderThanTheBody", .Base = SIP9HoleRow, .Changes = {{"Emax", "2.0"}},
+    TRowCase{.Label = "HoleWiderThanTheBody", .Base = SIP9HoleRow, .Changes = {{"Emin", "1.9"}, {"Emax", "2.0"}},
              .Made = false, .Says = {"narrower than its mounting hole", "Emax", "Pmax"}},
-    TRowCase{.Label = "BodyOfNoThickness", .Base = SIP9Row, .Changes = {{"Hmax", "0"}},
+    TRowCase{.Label = "BodyOfNoThickness", .Base = SIP9Row, .Changes = {{"Hmin", "0"}, {"Hmax", "0"}},
              .Made = false, .Says = {"no area", "Hmax"}},
     TRowCase{.Label = "ShoulderNeedsBothBounds", .Base = SIP9Row, .Changes = {{"B1max", "0.5"}},
              .Made = false, .Says = {"B1max is given, so B1min is needed"}}),

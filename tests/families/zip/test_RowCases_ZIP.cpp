@@ -24,11 +24,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, ZIPRowCaseTest, ::testing::Values(
     // Odd: seated S1max 14.50 high, standing S1min - Dmax = 2.80 off the board.
     TRowCase{.Label = "ZIP15", .Base = ZIP15Row, .Changes = {}, .Pads = 15, .Top = 14.5L, .Standoff = 2.8L},
     TRowCase{.Label = "ZIP20", .Base = ZIP20Row, .Changes = {}, .Pads = 20, .Top = 10.16L, .Standoff = 0.38L},
-    // No step reads Dmin; S1 is read one bound at a time: 13.50 high, 14.50 - 10.70 off the board.
-    TRowCase{.Label = "DminAboveDmaxIsNotRead", .Base = ZIP15Row, .Changes = {{"Dmin", "11"}},
-             .Pads = 15, .Top = 14.5L, .Standoff = 2.8L},
-    TRowCase{.Label = "S1ReadOneBoundAtATime", .Base = ZIP15Row, .Changes = {{"S1min", "14.5"}, {"S1max", "13.5"}},
-             .Pads = 15, .Top = 13.5L, .Standoff = 3.8L},
+    // The standoff S1min - Dmax and the height S1max each read one bound alone: turned round, either
+    // pair would draw the body otherwise than the row says it can be.
+    TRowCase{.Label = "DminAboveDmaxIsRefused", .Base = ZIP15Row, .Changes = {{"Dmin", "11"}},
+             .Made = false, .Says = {"Invalid range in fields Dmin and Dmax: the minimum 11"}},
+    TRowCase{.Label = "S1TurnedRound", .Base = ZIP15Row, .Changes = {{"S1min", "14.5"}, {"S1max", "13.5"}},
+             .Made = false, .Says = {"Invalid range in fields S1min and S1max: the minimum 14.5"}},
     // An even package places its rows by RowSpacing: a second row's face is not read.
     TRowCase{.Label = "EvenReadsNoSecondRowFace", .Base = ZIP20Row, .Changes = {{"N4max", "1"}},
              .Pads = 20, .Top = 10.16L, .Standoff = 0.38L},
