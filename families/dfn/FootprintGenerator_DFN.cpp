@@ -49,6 +49,10 @@ constexpr long double cSilkscreenClearance = 0.3L;
 bool LargeLeadsDrawn(int32_t PinCount) { return PinCount == 2 || PinCount == 3; }
 bool SmallLeadsDrawn(int32_t PinCount) { return PinCount == 3 || PinCount == 4; }
 
+// The pages give the height and the standoff by one bound each (Amax, A1min): there the other
+// bound is a stored value no page shows, and the pair is not compared.
+bool FilledByThePages(const TPackageDefinition& Package) { return !Package.RowValues.FromRow(); }
+
 // The smallest lead size, the root-sum-square of its range with F and P, and the periphery on both
 // sides.
 long double Land(const TLengthRange& Lead, long double ToleranceSquares, long double Periphery) {
@@ -98,7 +102,7 @@ bool TFootprintGenerator_DFN::CheckPackageValues() {
     // Two leads of a column would lie on each other.
     if (Pkg.PinCount > cMinDFNPinCount) Checks.Positive(Pkg.e, "e");
     // The body stands on the board from its standoff up to its height: below it, it would sink into
-    // the board. Each is one bound of a pair that nothing compares.
+    // the board.
     bool HeightsAboveBoard = Checks.NotNegative("Amax", Pkg.Amax);
     HeightsAboveBoard = Checks.NotNegative("A1min", Pkg.A1min) && HeightsAboveBoard;
     Checks.DensityLevel(Pkg.DensityLevel);
@@ -183,16 +187,12 @@ void TFootprintGenerator_DFN::Calc_LandValues() {
     Fp.C2 = Pkg.e2;
     Fp.C = Pkg.e;
     const long double T = Pkg.F * Pkg.F + Pkg.P * Pkg.P;
-    // Each land takes its lead's minimum beside the lead's tolerance: the pair is compared where the
-    // package type draws the land, and taken as it stands where it does not.
-    const auto Lead = [this](const long double& Min, const long double& Max, bool Drawn) {
-        return Drawn ? Range(Min, Max) : TLengthRange{Min, Max};
-    };
-    const bool Large = LargeLeadsDrawn(Pkg.PinCount), Small = SmallLeadsDrawn(Pkg.PinCount);
-    Fp.E2tref = Land(Lead(Pkg.L2min, Pkg.L2max, Large), T, Pkg.Periphery);
-    Fp.D2tref = Land(Lead(Pkg.b2min, Pkg.b2max, Large), T, Pkg.Periphery);
-    Fp.X1 = Land(Lead(Pkg.b1min, Pkg.b1max, Small), T, Pkg.Periphery);
-    Fp.Y1 = Land(Lead(Pkg.L1min, Pkg.L1max, Small), T, Pkg.Periphery);
+    // Each land takes its lead's minimum beside the lead's tolerance: the chain compared the pairs as
+    // it started (PairReadings).
+    Fp.E2tref = Land({Pkg.L2min, Pkg.L2max}, T, Pkg.Periphery);
+    Fp.D2tref = Land({Pkg.b2min, Pkg.b2max}, T, Pkg.Periphery);
+    Fp.X1 = Land({Pkg.b1min, Pkg.b1max}, T, Pkg.Periphery);
+    Fp.Y1 = Land({Pkg.L1min, Pkg.L1max}, T, Pkg.Periphery);
 }
 
 // The assembly outline; the drawing leaves out the edges too close to the pads.
@@ -222,24 +222,27 @@ void TFootprintGenerator_DFN::Calc_ComponentBodyValues() {
 std::vector<TPairReading> TFootprintGenerator_DFN::PairReadings() const {
     using enum TPairReadingKind;
     return {
-        {"Emin", "Emax", eEitherWay,
-         "read as its mean, for the name and description; `Emax` by itself sizes the body, its outlines and "
-         "the courtyard"},
-        {"Dmin", "Dmax", eEitherWay,
-         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
-         "courtyard"},
+        {"Emin", "Emax", eCompared,
+         "`Emax` by itself sizes the body, its outlines and the courtyard; the name and description read the "
+         "pair's mean"},
+        cNoLeadBodyLengthPair,
         {"b1min", "b1max", eCompared,
          "`b1min` is read on its own beside the tolerance of b1, for the small leads' land X1, drawn for 3 "
-         "and 4 leads; with 2 leads it is taken as the row gives it"},
+         "and 4 leads"},
         {"L1min", "L1max", eCompared,
          "`L1min` is read on its own beside the tolerance of L1, for the small leads' land Y1, drawn for 3 "
-         "and 4 leads; with 2 leads it is taken as the row gives it"},
+         "and 4 leads"},
         {"b2min", "b2max", eCompared,
          "`b2min` is read on its own beside the tolerance of b2, for the large lead's land Y2, drawn for 2 "
-         "and 3 leads; with 4 leads it is taken as the row gives it"},
+         "and 3 leads"},
         {"L2min", "L2max", eCompared,
          "`L2min` is read on its own beside the tolerance of L2, for the large lead's land X2, drawn for 2 "
-         "and 3 leads; with 4 leads it is taken as the row gives it"},
+         "and 3 leads"},
+        {"Amin", "Amax", eCompared,
+         "`Amax` by itself is the height: of the footprint, its name and its 3D body; `Amin` is not read",
+         FilledByThePages},
+        {"A1min", "A1max", eCompared,
+         "`A1min` by itself is the standoff the 3D body stands on; `A1max` is not read", FilledByThePages},
     };
 }
 

@@ -102,24 +102,21 @@ TLandColumns TFootprintGenerator_PQFN::LandColumns() const {
 std::vector<TPairReading> TFootprintGenerator_PQFN::PairReadings() const {
     using enum TPairReadingKind;
     return {
-        {"Emin", "Emax", eEitherWay,
-         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
-         "ZE and GE start from, and as its mean for the name and description; `Emax` by itself sizes the "
-         "body, its outlines and the courtyard"},
-        {"Dmin", "Dmax", eEitherWay,
-         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
-         "ZD and GD start from, and as its mean for the name and description; `Dmax` by itself sizes the "
-         "body, its outlines and the courtyard"},
+        {"Emin", "Emax", eCompared,
+         "`Emax` by itself sizes the body, its outlines and the courtyard; the pair is read as its mean and "
+         "within the root-sum-square of its tolerance for the pull-back spans that ZE and GE start from, and "
+         "as its mean for the name and description"},
+        {"Dmin", "Dmax", eCompared,
+         "`Dmax` by itself sizes the body, its outlines and the courtyard; the pair is read as its mean and "
+         "within the root-sum-square of its tolerance for the pull-back spans that ZD and GD start from, and "
+         "as its mean for the name and description"},
         {"Lmin", "Lmax", eEitherWay,
          "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
          "GE and GD start from"},
-        {"L1min", "L1max", eEitherWay,
-         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
-         "the land spans Z and G start from"},
-        {"Bmin", "Bmax", eCompared,
-         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
-        {"E2min", "E2max", eEitherWay, "read as its mean, for the thermal land E2t"},
-        {"D2min", "D2max", eEitherWay, "read as its mean, for the thermal land D2t"},
+        cNoLeadPullbackPair,
+        cNoLeadLeadWidthPair,
+        cQuadThermalWidthPair,
+        cQuadThermalLengthPair,
     };
 }
 

@@ -118,25 +118,18 @@ TLandColumns TFootprintGenerator_PSON::LandColumns() const {
 std::vector<TPairReading> TFootprintGenerator_PSON::PairReadings() const {
     using enum TPairReadingKind;
     return {
-        {"Emin", "Emax", eEitherWay,
-         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
-         "the land spans Z and G start from, and as its mean for the name and description; `Emax` by itself "
-         "sizes the body and its outlines"},
-        {"Dmin", "Dmax", eEitherWay,
-         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
-         "courtyard"},
+        {"Emin", "Emax", eCompared,
+         "`Emax` by itself sizes the body and its outlines; the pair is read as its mean and within the "
+         "root-sum-square of its tolerance for the pull-back spans that the land spans Z and G start from, "
+         "and as its mean for the name and description"},
+        cNoLeadBodyLengthPair,
         {"Lmin", "Lmax", eEitherWay,
          "read as its mean and within the root-sum-square of its tolerance, for the pull-back span that "
          "the inner land span G starts from"},
-        {"L1min", "L1max", eEitherWay,
-         "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that "
-         "the land spans Z and G start from"},
-        {"Bmin", "Bmax", eCompared,
-         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
-        {"E2min", "E2max", eEitherWay,
-         "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"},
-        {"D2min", "D2max", eEitherWay,
-         "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"},
+        cNoLeadPullbackPair,
+        cNoLeadLeadWidthPair,
+        cDualThermalWidthPair,
+        cDualThermalLengthPair,
     };
 }
 

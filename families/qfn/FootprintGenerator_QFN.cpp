@@ -88,10 +88,9 @@ std::vector<TPairReading> TFootprintGenerator_QFN::PairReadings() const {
         {"Lmin", "Lmax", eCompared,
          "`Lmax` is read on its own beside the tolerance of L, for the heel spacings that GE and GD start "
          "from"},
-        {"Bmin", "Bmax", eCompared,
-         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
-        {"E2min", "E2max", eEitherWay, "read as its mean, for the thermal land E2t"},
-        {"D2min", "D2max", eEitherWay, "read as its mean, for the thermal land D2t"},
+        cNoLeadLeadWidthPair,
+        cQuadThermalWidthPair,
+        cQuadThermalLengthPair,
     };
 }
 

@@ -60,8 +60,12 @@ std::vector<TPairReading> TFootprintGenerator_QFN2ROW::PairReadings() const {
          "name and description"},
         {"Lmin", "Lmax", eCompared,
          "`Lmax` is read on its own beside the tolerance of L, for the heel spacing that G1 starts from"},
-        {"Bmin", "Bmax", eCompared,
-         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
+        cNoLeadLeadWidthPair,
+        {"D2min", "D2max", eCompared,
+         "`D2max` by itself sizes the square thermal land, unless it is 0 or less (no thermal land)",
+         [](const TPackageDefinition& Pkg) {
+             return cThermalPadOfNoSize(static_cast<const TQFN2ROWPackageDefinition&>(Pkg));
+         }},
     };
 }
 

@@ -120,17 +120,12 @@ std::vector<TPairReading> TFootprintGenerator_SON::PairReadings() const {
          "spacing that G starts from; where the row gives Z and G, the pair is read only as its mean, for "
          "the "
          "name and description"},
-        {"Dmin", "Dmax", eEitherWay,
-         "read as its mean, for the description; `Dmax` by itself sizes the body, its outlines and the "
-         "courtyard"},
+        cNoLeadBodyLengthPair,
         {"Lmin", "Lmax", eCompared,
          "`Lmax` is read on its own beside the tolerance of L, for the heel spacing that G starts from"},
-        {"Bmin", "Bmax", eCompared,
-         "`Bmin` is read on its own beside the tolerance of B, for the pad width X"},
-        {"E2min", "E2max", eEitherWay,
-         "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"},
-        {"D2min", "D2max", eEitherWay,
-         "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"},
+        cNoLeadLeadWidthPair,
+        cDualThermalWidthPair,
+        cDualThermalLengthPair,
     };
 }
 

@@ -91,6 +91,37 @@ std::vector<TNoLeadPad> QuadRingPads(long double CX, long double CY, long double
 // in the second row. Rotation 90 (the pads lie along x).
 TNoLeadPad TwoRowPad(int32_t Position, int32_t Count, long double Pitch, long double RowDistance);
 
+// ---- Pairs of bounds ----
+//
+// The pairs that several no-lead families' chains read alike (TFamilyGeneratorBase::PairReadings).
+
+// The lead width, where the pad width starts from the narrowest lead (all but DFN).
+inline constexpr TPairReading cNoLeadLeadWidthPair{
+    "Bmin", "Bmax", TPairReadingKind::eCompared,
+    "`Bmin` is read on its own beside the tolerance of B, for the pad width X"};
+// The body length along the rows of the two-row packages (SON, PSON, DFN).
+inline constexpr TPairReading cNoLeadBodyLengthPair{
+    "Dmin", "Dmax", TPairReadingKind::eCompared,
+    "`Dmax` by itself sizes the body, its outlines and the courtyard; the description reads the pair's "
+    "mean"};
+// The pull-back of PQFN and PSON.
+inline constexpr TPairReading cNoLeadPullbackPair{
+    "L1min", "L1max", TPairReadingKind::eEitherWay,
+    "read as its mean and within the root-sum-square of its tolerance, for the pull-back spans that the "
+    "land spans Z and G start from"};
+// The thermal pad of the quad packages (QFN, PQFN).
+inline constexpr TPairReading cQuadThermalWidthPair{"E2min", "E2max", TPairReadingKind::eEitherWay,
+                                                    "read as its mean, for the thermal land E2t"};
+inline constexpr TPairReading cQuadThermalLengthPair{"D2min", "D2max", TPairReadingKind::eEitherWay,
+                                                     "read as its mean, for the thermal land D2t"};
+// The thermal pad of the two-row packages with one (SON, PSON).
+inline constexpr TPairReading cDualThermalWidthPair{
+    "E2min", "E2max", TPairReadingKind::eEitherWay,
+    "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"};
+inline constexpr TPairReading cDualThermalLengthPair{
+    "D2min", "D2max", TPairReadingKind::eEitherWay,
+    "read as its mean, for the thermal land, unless a limit of the thermal pad lies within 0.01 of 0"};
+
 // ---- Checks ----
 
 // A pad size the chain calculated, Value of the land Field, that the drawing cannot use. Where a row

@@ -95,8 +95,8 @@ struct TTurnedPair {
 class PQFNTurnedPairTest : public PQFNChainTest, public ::testing::WithParamInterface<TTurnedPair> {};
 
 // Catches a pair refused, or read from one bound, where the spans take only its mean and the
-// root-sum-square of its tolerance: the worked example at level 1 with the body, the leads or the
-// pull-back turned round keeps its lands.
+// root-sum-square of its tolerance: the worked example at level 1 with the leads or the pull-back
+// turned round keeps its lands.
 TEST_P(PQFNTurnedPairTest, GivesTheSameLands) {
     SetWorkedExample();
     long double& Min = Pkg().*GetParam().Min;
@@ -112,13 +112,37 @@ TEST_P(PQFNTurnedPairTest, GivesTheSameLands) {
     EXPECT_EQ(Generator.Footprint(), "PQFN50P400X400X100-16N");
 }
 
+const auto cTurnedPairName = [](const ::testing::TestParamInfo<TTurnedPair>& Info) {
+    return std::string(Info.param.Label);
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PQFNTurnedPairTest,
-    ::testing::Values(TTurnedPair{"E", &TPQFNPackageDefinition::Emin, &TPQFNPackageDefinition::Emax},
-                      TTurnedPair{"D", &TPQFNPackageDefinition::Dmin, &TPQFNPackageDefinition::Dmax},
-                      TTurnedPair{"L", &TPQFNPackageDefinition::Lmin, &TPQFNPackageDefinition::Lmax},
+    ::testing::Values(TTurnedPair{"L", &TPQFNPackageDefinition::Lmin, &TPQFNPackageDefinition::Lmax},
                       TTurnedPair{"L1", &TPQFNPackageDefinition::L1min, &TPQFNPackageDefinition::L1max}),
-    [](const ::testing::TestParamInfo<TTurnedPair>& Info) { return std::string(Info.param.Label); });
+    cTurnedPairName);
+
+class PQFNTurnedBodyTest : public PQFNTurnedPairTest {};
+
+// Catches the body taken turned round though its largest bound alone sizes the body, its outlines
+// and the courtyard: the worked example with E or D turned round is refused, naming both columns,
+// and nothing else is told.
+TEST_P(PQFNTurnedBodyTest, IsRefusedNamingBothColumns) {
+    SetWorkedExample();
+    std::swap(Pkg().*GetParam().Min, Pkg().*GetParam().Max);
+    Generator.CalculateEverything();
+    EXPECT_TRUE(Generator.CalculationRefused());
+    const std::string Pair = GetParam().Label;
+    EXPECT_EQ(MessageTexts(),
+              (std::vector<std::string>{"Error: Invalid range in fields " + Pair + "min and " + Pair +
+                                        "max: the minimum 4.1 is above the maximum 3.9"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PQFNTurnedBodyTest,
+    ::testing::Values(TTurnedPair{"E", &TPQFNPackageDefinition::Emin, &TPQFNPackageDefinition::Emax},
+                      TTurnedPair{"D", &TPQFNPackageDefinition::Dmin, &TPQFNPackageDefinition::Dmax}),
+    cTurnedPairName);
 
 // Catches QFN's heel spacing used without pull-back: the maximum is still the statistical one, and
 // the outer span is QFN's with the periphery for the toe goal.

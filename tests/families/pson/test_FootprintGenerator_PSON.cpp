@@ -75,18 +75,19 @@ INSTANTIATE_TEST_SUITE_P(Levels, PSONLevelTest, ::testing::Values(
     TLevelCase{2, -0.05L,  2.32L, 1.19L, 0.25L, 0.55L, "PSON50P250X100-10L"}));
 // clang-format on
 
-// A pair of the stored defaults turned round.
+// A pair of the stored defaults turned round, and where it is refused, the refusal.
 struct TTurnedPair {
     const char* Label;
     long double TPSONPackageDefinition::*Min;
     long double TPSONPackageDefinition::*Max;
+    const char* Refusal = nullptr;
 };
 
 class PSONTurnedPairTest : public PSONChainTest, public ::testing::WithParamInterface<TTurnedPair> {};
 
 // Catches a pair refused, or read from one bound, where the spans take only its mean and the
-// root-sum-square of its tolerance: the stored defaults at level 1 with the body, the terminals or
-// the pull-back turned round keep their lands.
+// root-sum-square of its tolerance: the stored defaults at level 1 with the terminals or the
+// pull-back turned round keep their lands.
 TEST_P(PSONTurnedPairTest, GivesTheSameLands) {
     long double& Min = Pkg().*GetParam().Min;
     long double& Max = Pkg().*GetParam().Max;
@@ -101,12 +102,38 @@ TEST_P(PSONTurnedPairTest, GivesTheSameLands) {
     EXPECT_EQ(Generator.Footprint(), "PSON50P250X100-10N");
 }
 
+const auto cTurnedPairName = [](const ::testing::TestParamInfo<TTurnedPair>& Info) {
+    return std::string(Info.param.Label);
+};
+
 INSTANTIATE_TEST_SUITE_P(
     Pairs, PSONTurnedPairTest,
-    ::testing::Values(TTurnedPair{"E", &TPSONPackageDefinition::Emin, &TPSONPackageDefinition::Emax},
-                      TTurnedPair{"L", &TPSONPackageDefinition::Lmin, &TPSONPackageDefinition::Lmax},
+    ::testing::Values(TTurnedPair{"L", &TPSONPackageDefinition::Lmin, &TPSONPackageDefinition::Lmax},
                       TTurnedPair{"L1", &TPSONPackageDefinition::L1min, &TPSONPackageDefinition::L1max}),
-    [](const ::testing::TestParamInfo<TTurnedPair>& Info) { return std::string(Info.param.Label); });
+    cTurnedPairName);
+
+class PSONTurnedBodyTest : public PSONTurnedPairTest {};
+
+// Catches the body taken turned round though its largest bound alone sizes the body and its
+// outlines: the stored defaults with E or D turned round are refused, naming both columns, and
+// nothing else is told.
+TEST_P(PSONTurnedBodyTest, IsRefusedNamingBothColumns) {
+    std::swap(Pkg().*GetParam().Min, Pkg().*GetParam().Max);
+    Generator.CalculateEverything();
+    EXPECT_TRUE(Generator.CalculationRefused());
+    EXPECT_EQ(MessageTexts(), (std::vector<std::string>{GetParam().Refusal}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, PSONTurnedBodyTest,
+    ::testing::Values(
+        TTurnedPair{"E", &TPSONPackageDefinition::Emin, &TPSONPackageDefinition::Emax,
+                    "Error: Invalid range in fields Emin and Emax: the minimum 2.6 is above the "
+                    "maximum 2.4"},
+        TTurnedPair{"D", &TPSONPackageDefinition::Dmin, &TPSONPackageDefinition::Dmax,
+                    "Error: Invalid range in fields Dmin and Dmax: the minimum 3.6 is above the "
+                    "maximum 3.4"}),
+    cTurnedPairName);
 
 // Catches the thermal land not held inside the rows, the description formed before the land, and
 // paste windows computed for a land too narrow for them: the named example.

@@ -40,26 +40,26 @@ const std::vector<TNoLeadRowCase> cQFN2ROWCases = {
     Written("a thermal maximum of 0", {{"D2max", "0"}}, 68,
             "The thermal pad of field D2max has a maximum of 0 or less: the footprint has no thermal pad",
             "QFN50P700X700X85_HS-69N"),
-    Written("thermal pad turned round", {{"D2min", "3.40"}, {"D2max", "3.20"}}, 69),
+    Refused("thermal pad turned round", {{"D2min", "3.40"}, {"D2max", "3.20"}}, {"D2min", "D2max"}),
     Refused("a thermal minimum without its maximum", {{"D2max", ""}}, {"D2min", "D2max"}),
     Refused("a row count without the others", {{"PinCountDin", ""}}, {"PinCountEout", "PinCountDin"}),
     // The inner row on the outer one leaves its pads no length.
     Refused("row pitch of 0", {{"RowSpacing", "0"}}, {"RowSpacing"}),
     // The outer span starts from the smallest body beside its tolerance; with the spans given, the
-    // body is read for its mean alone.
+    // largest body still sizes the body and its assembly outline.
     Refused("body turned round", {{"Dmin", "7.10"}, {"Dmax", "6.90"}}, {"Dmin", "Dmax"}),
-    Written("spans given, body turned round", With(cExampleSpans, {{"Dmin", "7.10"}, {"Dmax", "6.90"}}), 69,
-            "", "QFN50P700X700X85_HS-69N"),
+    Refused("spans given, body turned round", With(cExampleSpans, {{"Dmin", "7.10"}, {"Dmax", "6.90"}}),
+            {"Dmin", "Dmax"}),
     Refused("spans given, a body bound below 0", With(cExampleSpans, {{"Dmin", "-1"}}), {"Dmin"}),
     Refused("height below the standoff", {{"Amax", "0.10"}, {"A1min", "0.20"}}, {"Amax", "A1min"}),
 };
 
 class QFN2ROWRowTest : public test::TNoLeadRowTest<TGeneratorController_QFN2ROW> {};
 
-// Catches the thermal pad's minimum compared though nothing reads it with the maximum, a thermal
-// pad of no size left out without a word, refused or told by a column not at fault, the body
-// compared where only its mean is read, a group of columns refused without saying why, inner pads
-// of no length refused by the name of a derived value, and a body upside down.
+// Catches a thermal pad or a body taken turned round, a thermal maximum of 0 or less compared
+// though it means no thermal land, a thermal pad of no size left out without a word, refused or
+// told by a column not at fault, a group of columns refused without saying why, inner pads of no
+// length refused by the name of a derived value, and a body upside down.
 TEST_P(QFN2ROWRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cDRQFN68Row); }
 
 INSTANTIATE_TEST_SUITE_P(Rows, QFN2ROWRowTest, ::testing::ValuesIn(cQFN2ROWCases));

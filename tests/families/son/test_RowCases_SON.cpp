@@ -35,9 +35,10 @@ const std::vector<TNoLeadRowCase> cSONCases = {
     Written("thermal limits of -0.005 and 0.01", {{"D2max", "-0.005"}, {"E2min", "0.01"}}, 8,
             "The thermal pad of fields E2min and D2max has limits within 0.01 of 0"),
     Written("no height given: a flat body", {{"Amax", "0"}}, 9, "", "SON65P300X0_HS-9N"),
-    // The thermal land is the mean of the thermal pad, the description the mean of the body length.
+    // The thermal land is the mean of the thermal pad.
     Written("thermal pad turned round", {{"E2min", "1.70"}, {"E2max", "1.50"}}, 9, "", "SON65P300X80_HS-9N"),
-    Written("body length turned round", {{"Dmin", "3.10"}, {"Dmax", "2.90"}}, 9),
+    // The longest body sizes the body, its outlines and the courtyard.
+    Refused("body length turned round", {{"Dmin", "3.10"}, {"Dmax", "2.90"}}, {"Dmin", "Dmax"}),
     Refused("a thermal limit below 0 beyond 0.01", {{"D2min", "-1"}}, {"D2min"}),
     Refused("a thermal column without its partners",
             {{"E2min", ""}, {"E2max", "1.10"}, {"D2min", ""}, {"D2max", ""}},
@@ -52,8 +53,8 @@ const std::vector<TNoLeadRowCase> cSONCases = {
 
 class SONRowTest : public test::TNoLeadRowTest<TGeneratorController_SON> {};
 
-// Catches a pair compared that the chain reads alone, as its mean or as "no thermal pad", one left
-// uncompared whose smallest or largest bound the chain reads beside its tolerance, a bound below 0
+// Catches a pair compared that the chain reads only as its mean or as "no thermal pad", one left
+// uncompared whose smallest or largest bound the chain reads by itself, a bound below 0
 // taken, a body drawn upside down or of no height, and a refusal or
 // warning that names a derived value or a column the row did not give.
 TEST_P(SONRowTest, GivesItsFootprintOrNamesItsColumns) { ExpectAsTold(cSON8Row); }

@@ -616,6 +616,26 @@ TEST_F(NoLeadPagesTest, DFNPackageTypeDecidesLeadsAndLands) {
     EXPECT_TRUE(Footprint.Land("ecFootprint_C").Edit->isVisibleTo(&Footprint));
 }
 
+// Catches a bound typed on the pages held against the other bound of its pair that no page shows
+// (the stored least height 0.4 above a height of 0.3, a greatest standoff 0.05 below a standoff of
+// 0.1), and a body typed turned round taken: the heights give a footprint, the body is refused
+// naming both its fields.
+TEST_F(NoLeadPagesTest, DFNPackagePageComparesThePairsItShows) {
+    auto Gen = MakeBatchGenerator<TFootprintGenerator_DFN>("DFN");
+    auto& Package = Load<TFrame_DFNPackage>(*Gen, 0);
+    Package.ecAmax->SetText("0.3");
+    Package.ecA1Min->SetText("0.1");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&Package));
+    EXPECT_FALSE(Gen->CalculationRefused()) << Package.UnwrittenReason();
+    Package.ecEmin->SetText("1.1");
+    ASSERT_TRUE(Gen->GetState_FrameControls(&Package));
+    EXPECT_TRUE(Gen->CalculationRefused());
+    EXPECT_EQ(
+        Package.UnwrittenReason(),
+        "Invalid range in fields \"Body Width Range (E), minimum\" and \"Body Width Range (E), maximum\": "
+        "the minimum 1.1 is above the maximum 1.05");
+}
+
 // Catches a silkscreen page that shows an outline R1 x R2 the footprint does not get: it says what the
 // drawing keeps, the dot alone for the stored defaults, the whole outline when a typed outline
 // clears the pads, and follows the values as they are typed.
