@@ -71,7 +71,7 @@ constexpr TChainTest<TPackage> cEndRadiusFromLength{
      "that is 0 or less the row is refused"},
     [](const TPackage& P) { return P.R3max == 0 && P.Dmax != 0; }};
 constexpr TChainTest<TPackage> cFlangeThicknessGiven{
-    {"`A1max` not 0", "the flange is `A1max` thick; else it has no thickness"},
+    {"`A1max` not 0", "the flange is `A1max` thick; else it has no thickness, and no flange body is drawn"},
     [](const TPackage& P) { return P.A1max != 0; }};
 
 }  // namespace
@@ -487,10 +487,13 @@ void DrawBody(const TFootprintGenerator_CANFM& Generator, const HostRef<host::IP
     std::vector<std::string_view> Flange = Generator.MiddleRadiusColumns();
     for (const auto& Sources : {Generator.EndRadiusColumns(), Generator.HoleDistanceColumns()})
         Flange.insert(Flange.end(), Sources.begin(), Sources.end());
-    DrawBodiesOf(With(Flange), [&] {
-        CreateExtrudedBodyInComponent(PcbComp, Outline, Standoff, Standoff + Fp.A1max, host::eBoardSide_Top,
-                                      Layer, cLeadGrey, cLeadGrey, cLeadGrey);
-    });
+    // A flange of no thickness, as the row has it, is no body: the collar and the can stand on the
+    // board.
+    if (Fp.A1max != 0)
+        DrawBodiesOf(With(Flange), [&] {
+            CreateExtrudedBodyInComponent(PcbComp, Outline, Standoff, Standoff + Fp.A1max,
+                                          host::eBoardSide_Top, Layer, cLeadGrey, cLeadGrey, cLeadGrey);
+        });
     std::vector<std::string_view> Collar = Generator.MiddleRadiusColumns();
     Collar.push_back("D1max");
     DrawBodiesOf(With(Collar), [&] {

@@ -63,5 +63,20 @@ INSTANTIATE_TEST_SUITE_P(Rows, CANFMRowCaseTest, ::testing::Values(
     test::RowCaseName);
 // clang-format on
 
+// Catches a flange of no thickness drawn as a body 0 high: the row says the flange has none, so
+// none is drawn, and every body drawn stands above its bottom.
+TEST_F(CANFMRowCaseTest, AFlangeOfNoThicknessIsNoBody) {
+    TPackage Row(TO3Row().PackageNumber());
+    std::vector<std::string> Names;
+    TO3Row().GetState_Names(&Names);
+    for (const std::string& Name : Names) Row.SetState_Value(Name, *TO3Row().FindValue(Name));
+    Row.SetState_Value("A1max", "0");
+    const test::TRowOutcome Out = Outcome<TGeneratorController_CANFM>(Row);
+    ASSERT_TRUE(Out.Written) << ::testing::PrintToString(Out.Messages);
+    ASSERT_FALSE(Out.Drawing.Bodies.empty());
+    for (const auto& Body : Out.Drawing.Bodies)
+        EXPECT_GT(Body->GetOverallHeight(), Body->GetStandoffHeight());
+}
+
 }  // namespace
 }  // namespace tessaly
