@@ -886,18 +886,16 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
          "Dimensions\", \"Lead Length Range (L), minimum\" of the page \"BQFP Package Pin Dimensions\", \"Lead "
          "Length Range (L), maximum\" of the page \"BQFP Package Pin Dimensions\")"},
         {"SOIC", {{{}, {{"ecA1Min", "3"}}}}, test::Make<TGeneratorController_SOIC>, With(Soic, {{"A1min", "3"}}),
-         "Error: Footprint \"SOIC127P1030X265-16N\" was not generated: The footprint \"SOIC127P1030X265-16N\" was not "
-         "drawn: its 3D body would stand upside down: its standoff height 3.00 is above its overall height 2.65 "
-         "(columns Amax, A1min)",
+         "Error: Footprint \"SOIC127P1030X265-16N\" was not generated: its 3D body would stand upside down: its "
+         "standoff height 3.00 is above its overall height 2.65 (columns Amax, A1min)",
          "Its 3D body would stand upside down: its standoff height 3.00 is above its overall height 2.65 (fields "
          "\"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")",
          true},
         {"QFN", {{{}, {{"ecAmax", "0.01"}, {"ecA1Min", "0.01"}}}}, test::Make<TGeneratorController_QFN>,
          With(Qfn, {{"Amax", "0.01"}, {"A1min", "0.01"}, {"E2min", "3.85"}, {"E2max", "4.15"}, {"D2min", "2.1"},
                     {"D2max", "2.3"}}),
-         "Error: Footprint \"QFN50P400X400X1_HS-15N\" was not generated: The footprint \"QFN50P400X400X1_HS-15N\" was "
-         "not drawn: its 3D body has no height: its standoff height and its overall height both come to 0.01 "
-         "(columns Amax, A1min)",
+         "Error: Footprint \"QFN50P400X400X1_HS-15N\" was not generated: its 3D body has no height: its standoff "
+         "height and its overall height both come to 0.01 (columns Amax, A1min)",
          "Its 3D body has no height: its standoff height and its overall height both come to 0.01 (fields "
          "\"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")",
          true},
