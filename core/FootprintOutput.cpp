@@ -249,8 +249,12 @@ ELandFaultError::ELandFaultError(const std::string& AFootprint, const TLandFault
       FFootprint(AFootprint),
       FFault(AFault) {}
 
-TFieldText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason) {
-    return TFieldText("The footprint " + Quoted(Footprint) + " was not drawn: ").Append(Reason);
+TNotDrawnText::TNotDrawnText(const std::string& Footprint, const TFieldText& AReason)
+    : TFieldText(TFieldText("The footprint " + Quoted(Footprint) + " was not drawn: ").Append(AReason)),
+      FReason(AReason) {}
+
+TNotDrawnText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason) {
+    return TNotDrawnText(Footprint, Reason);
 }
 
 HostRef<host::IPCB_LibComponent> GenerateFootprint(TFootprintGenerator& Generator,

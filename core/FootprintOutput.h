@@ -11,6 +11,7 @@
 // Everything runs on the host's user-interface thread, one footprint at a time.
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -25,6 +26,17 @@ namespace tessaly {
 class TFamilyGeneratorBase;
 class TFootprintGenerator;
 
+// "The footprint "<name>" was not drawn: <Reason>", with the reason kept beside it: a line that
+// names the footprint already says the reason alone.
+class TNotDrawnText : public TFieldText {
+public:
+    TNotDrawnText(const std::string& Footprint, const TFieldText& AReason);
+    const TFieldText& Reason() const { return FReason; }
+
+private:
+    TFieldText FReason;
+};
+
 // A footprint that was not written, or a library that was not opened or saved. A refusal of the
 // footprint's values keeps the fields it names as data (TFieldText), for the wizard to name them
 // by their captions.
@@ -34,10 +46,15 @@ public:
     explicit EFootprintOutputError(const char* AText) : EFootprintOutputError(std::string(AText)) {}
     explicit EFootprintOutputError(const TFieldText& AText)
         : std::runtime_error(AText.Text()), FText(AText) {}
+    explicit EFootprintOutputError(const TNotDrawnText& AText)
+        : std::runtime_error(AText.Text()), FText(AText), FNotDrawnReason(AText.Reason()) {}
     const TFieldText& FieldText() const { return FText; }
+    // Why the footprint was not drawn, without its name; none for a failure of another kind.
+    const std::optional<TFieldText>& NotDrawnReason() const { return FNotDrawnReason; }
 
 private:
     TFieldText FText;
+    std::optional<TFieldText> FNotDrawnReason;
 };
 
 // A footprint refused for lands of different pins that overlap: its name and the fault beside
@@ -55,7 +72,7 @@ private:
 };
 
 // "The footprint "<name>" was not drawn: <Reason>".
-TFieldText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason);
+TNotDrawnText FootprintNotDrawnText(const std::string& Footprint, const TFieldText& Reason);
 
 // A footprint its drawing refused (a 3D body that would stand upside down or has no height): the
 // text of FootprintNotDrawnText, with the reason beside it, so that the wizard can say the reason

@@ -9,7 +9,9 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -33,6 +35,7 @@
 #include "shell/DuplicateFootprintDialog.h"
 #include "ui/FormSupport.h"
 #include "ui/HighDPI.h"
+#include "ui/ServerDialog.h"
 #include "ui/WinXPButtons.h"
 #include "ui/XPButton.h"
 #include "ui/XPCheckControls.h"
@@ -47,6 +50,21 @@
 namespace tessaly {
 
 namespace {
+
+// Finish's question about a footprint it will write with warnings. Escape and the window's close
+// go back, as a box left without an answer writes nothing.
+bool AskWriteWarnedFootprint(QWidget* Wizard, const std::string& Question) {
+    QMessageBox Box(Wizard);
+    Box.setWindowTitle(cWizardCaption);
+    Box.setIcon(QMessageBox::Warning);
+    Box.setText(QString::fromStdString(Question));
+    QPushButton* Write = Box.addButton(cWriteFootprintAnswer, QMessageBox::AcceptRole);
+    QPushButton* Back = Box.addButton(cBackToPagesAnswer, QMessageBox::RejectRole);
+    Box.setDefaultButton(Write);
+    Box.setEscapeButton(Back);
+    Box.exec();
+    return Box.clickedButton() == Write;
+}
 
 // Marks a page that holds a generator's frame.
 constexpr std::intptr_t cGeneratorPageTag = 0xFFFFFF;
@@ -198,6 +216,11 @@ TForm_Tessaly::TForm_Tessaly(const std::string& ATargetFileName, bool AReplaceCu
                                               bool AllowRename, std::string& NewName) {
         return ShowFootprintExistsDialog(this, Name, Library, AllowRename, NewName);
     };
+    // Without a display nobody can answer: the flow takes the default answer and says so.
+    if (DisplayAvailable())
+        FFlow->ShowWarnedFootprintDialog = [this](const std::string& Question) {
+            return AskWriteWarnedFootprint(this, Question);
+        };
     FFlow->OnPagesChanged = [this] { RebuildGeneratorSheets(); };
 
     CreateModelPainter();

@@ -535,6 +535,14 @@ bool TWizardFlow::AskFootprintExists(const std::string& FootprintName, const std
     return false;
 }
 
+bool TWizardFlow::AskWriteWarnedFootprint(const std::string& Warnings) {
+    const std::string Question = Warnings + "\n\n" + cWarnedFootprintQuestion;
+    if (ShowWarnedFootprintDialog) return ShowWarnedFootprintDialog(Question);
+    // Nobody to ask: written, as a list of the same values is, and said where the user will look.
+    AddHostMessage(cHostMessageWarning, Question + " (answered " + cWriteFootprintAnswer + ")");
+    return true;
+}
+
 // ---- Finish ----
 
 void TWizardFlow::ReportGeneratorStatistics(TFootprintGenerator& Generator) {
@@ -637,14 +645,15 @@ bool TWizardFlow::Finish() {
                    ? dynamic_cast<const TFamilyPage*>(FPages[static_cast<size_t>(FActivePage)].Frame)
                    : nullptr;
     };
-    // What the footprint is written with but warned for, as a list of packages warns it, told
-    // before anything is written or saved.
+    // What the footprint will be written with but warned for, as a list of packages warns it, asked
+    // about before anything is written or saved.
     if (TFamilyGeneratorBase* Family = Generator->AsFamilyGenerator()) {
         std::string Warned;
         for (const std::string& Warning : TFamilyPage::DrawnWarningWords(
-                 *Family, ShownPage(), "The footprint \"" + Generator->Footprint() + "\""))
+                 *Family, ShownPage(),
+                 "The footprint \"" + Generator->Footprint() + "\" will be written, but"))
             Warned += (Warned.empty() ? "" : "\n") + Warning;
-        if (!Warned.empty()) ShowWizardWarning(Warned);
+        if (!Warned.empty() && !AskWriteWarnedFootprint(Warned)) return false;
     }
 
     // A library that cannot be opened or saved is reported and the user may choose another.

@@ -3,8 +3,9 @@
 // destination choices with the duplicate-name checks, and Finish, which writes the footprint.
 // The dialog only shows this state and forwards the user's actions; tests drive it directly.
 //
-// Messages go through the host's dialog service; the duplicate-footprint question is asked
-// through a hook so that the dialog can show its own form.
+// Messages go through the host's dialog service; the duplicate-footprint question and Finish's
+// question about a footprint it will write with warnings are asked through hooks, so that the
+// dialog can show its own forms and buttons.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,13 @@
 namespace tessaly {
 
 inline constexpr const char* cWizardCaption = "Tessaly";
+
+// The question Finish asks before it writes a footprint that will be warned for what was drawn,
+// after the warnings, and its two answers; the first is the default.
+inline constexpr const char* cWarnedFootprintQuestion =
+    "Write the footprint as it is, or go back to the pages?";
+inline constexpr const char* cWriteFootprintAnswer = "Write Footprint";
+inline constexpr const char* cBackToPagesAnswer = "Back to Pages";
 
 enum class TWizardPageKind { eStart, eFootprintType, eGenerator, eDestination, eFinish };
 
@@ -64,6 +72,10 @@ public:
         std::function<bool(const std::string& FootprintName, const std::string& LibraryName, bool AllowRename,
                            std::string& NewName)>;
 
+    // Asks Question (the warnings, then cWarnedFootprintQuestion): True writes the footprint, False
+    // goes back to the pages.
+    using TWarnedFootprintDialog = std::function<bool(const std::string& Question)>;
+
     TWizardFlow(std::string ATargetFileName, bool AReplaceCurrentComponent, bool ANeedSave);
     // Frees the generators, which store their definitions.
     ~TWizardFlow();
@@ -71,7 +83,9 @@ public:
     TWizardFlow& operator=(const TWizardFlow&) = delete;
 
     TFootprintExistsDialog ShowFootprintExistsDialog;  // without it Cancel, noted on the Messages panel
-    std::function<void()> OnPagesChanged;              // the page sequence was rebuilt
+    // Without it the footprint is written, the question and that answer noted on the Messages panel.
+    TWarnedFootprintDialog ShowWarnedFootprintDialog;
+    std::function<void()> OnPagesChanged;  // the page sequence was rebuilt
 
     // ---- Families ----
     void AddGenerator(std::unique_ptr<TFootprintGenerator> Generator);
@@ -137,7 +151,9 @@ public:
     // Answers True when the wizard closes. Before the last page, the page shown is read and then
     // every family page after it is loaded and read in turn, as Next would: the footprint is the
     // one a walk through every page gives. A page that does not read becomes the active page, with
-    // its warning. A footprint that cannot be written is reported and the wizard stays open.
+    // its warning. A footprint that cannot be written is reported and the wizard stays open. One
+    // that will be written with warnings is asked about first: going back to the pages writes
+    // nothing and leaves the wizard open where it was.
     bool Finish();
     void Cancel() { FResult = TWizardResult::eCancel; }
     TWizardResult Result() const { return FResult; }
@@ -160,6 +176,8 @@ private:
     void RemoveDefaultComponent();
     bool AskFootprintExists(const std::string& FootprintName, const std::string& LibraryName,
                             bool AllowRename, std::string& NewName);
+    // True to write the footprint with Warnings (a line each).
+    bool AskWriteWarnedFootprint(const std::string& Warnings);
 
     std::string FTargetFileName;
     bool FReplaceCurrentComponent;

@@ -635,14 +635,15 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "row does not give. A row that lacks a required column, or holds a value that does not read as its",
         "unit (a column its form of package does not use is not read), is reported with its file, row and",
         "column and makes no footprint; so is a row whose values cannot make a right footprint: a pair",
-        "<X>min, <X>max that the family's calculation reads as a range (its section names them) with its",
-        "minimum above its maximum or a bound below 0, a negative size or count, a land or hole smaller",
-        "than the host's unit (1/10000 mil), a 3D body that would stand upside down or have no size. A",
-        "pair the calculation reads one bound at a time, or not at all, is taken as it stands, and a value",
-        "of 0 or less means what the family's section says. What is drawn otherwise than the row or the",
-        "footprint's name says (a thermal pad left out, silkscreen over copper, a body past the courtyard)",
-        "is warned. The other rows still make their footprints. An odd pin count on a family of two rows",
-        "puts the extra pin in the second row.",
+        "<X>min, <X>max that its family compares (its section names them) given turned round, its minimum",
+        "above its maximum, or with a bound below 0 that changes a size, a negative size or count, a land",
+        "or hole smaller than the host's unit (1/10000 mil), a 3D body that would stand upside down or have",
+        "no size. A pair that turned round writes the same footprint is taken as the row gives it, and a",
+        "value of 0 or less means what the family's section says. What is drawn otherwise than the row or",
+        "the footprint's name says (a thermal pad left out, silkscreen over copper, a body past the",
+        "courtyard) is warned. The other rows still make their footprints. An odd pin count on a family",
+        "of two rows puts the extra pin in the second row. The sections after the families' table say",
+        "more of each.",
     });
     Page.Paragraph({
         "The batch dialog's \"Open Template...\" opens the template that a family's section names (in the",
@@ -692,16 +693,106 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
     for (const TReferenceColumn& Column : EveryFamilyColumns()) Every.push_back(ColumnRow(Column));
     Page.Table(ColumnHeader, Every);
 
+    Page.Heading(2, "Values a row may give", {"values-a-row-may-give"});
+    Page.Paragraph({
+        "A column that the list's family does not read (a misspelt \"Pich\", a \"Pitch \" with a trailing",
+        "blank) is warned once per file, with the nearest column the family knows. A column that the row's",
+        "form of package does not use (\"PitchD\" beside \"Pitch\", a package value beside the land value",
+        "that replaces it, half of a paste group) is not read at all, whatever it holds: no error, no",
+        "warning.",
+    });
+    Page.Paragraph({
+        "A value no package can have is refused on its row, naming its column and the value as the row wrote",
+        "it: a length below zero (only fillet goals, `Periphery`, the mask expansions, a few offsets and the",
+        "bounds of a pair, which are checked as their pair is read, below, may be negative), a count below",
+        "zero (but the thermal via counts, where 0 or less means \"from the pad size\", and PSON's paste",
+        "fill counts), a number that is not finite or does not read (\"abc\"; \"1,5\" reads only where the",
+        "user's decimal separator, as LC_ALL, LC_NUMERIC or LANG name it, is a comma, while \"1.5\" reads",
+        "everywhere), a length beyond the host's coordinates (about \u00b15,000 mm), and a land, pad or hole",
+        "that comes out smaller than the host's unit (1/10000 mil). A whole number may also be written in",
+        "hexadecimal: \"0x10\", \"x10\" and \"$10\" are 16. An angle below zero is a direction (CAN's",
+        "`Alpha` of -45 is 315).",
+    });
+    Page.Paragraph({
+        "A value the row gives in place of a calculated one (a land size `X` for the ball size, say) is",
+        "checked as given. A solder fillet goal that does not read is named in its error, and the row's",
+        "footprint is made with the calculated goals, as with the warning \"Has one or more invalid Solder",
+        "Fillet values.  Using calculated Solder Fillet values.\"; a goal that the row's land values replace",
+        "is not read. A SOT143/343 row may give `PitchOffset` in place of `Pitch1`, and may leave out",
+        "`LargePinLocation` (the large lead is then at A); a CQFP or CFP row may give `A2max` beside `Amax`,",
+        "which it reads where `Amax` is missing.",
+    });
     Page.Heading(2, "Pairs of bounds", {"pairs-of-bounds"});
     Page.Paragraph({
-        "A pair `<X>min`, `<X>max` is compared where the order of its bounds changes what is drawn: where",
-        "the calculation reads one bound on its own beside the pair's tolerance, or sets one against the",
-        "other. A row that gives its minimum above its maximum, or a bound below 0, is refused, naming the",
-        "pair. A pair read either way round is read only as its mean, or as a tolerance that only a",
-        "root-sum-square takes, which either order gives alike; a bound below 0 is refused. A bound read",
-        "on its own besides (a body drawn to its maximum) is taken as the row gives it, as is every pair",
-        "read one bound at a time or not at all. Each family's section lists the pairs its calculation",
-        "compares or reads either way round, and why.",
+        "A pair `<X>min`, `<X>max` is compared unless, turned round (its minimum above its maximum), it",
+        "writes the same footprint on every row of its family. A row that gives a compared pair turned round",
+        "is refused, naming both columns (\"Invalid range in fields Emin and Emax: the minimum 4.00 is above",
+        "the maximum 3.80\"), in a list and on the wizard's pages alike, and makes no footprint. Where one",
+        "bound alone sizes something (a body drawn to `Dmax`, a hole from `Bmax`, a land span trimmed to",
+        "`Emax`), the pair is compared, since turned round it would draw the part smaller than the row says",
+        "it can be; so is a pair one bound of which the calculation reads on its own beside the pair's",
+        "tolerance (SOIC's outer land span from `Hmin`).",
+    });
+    Page.Paragraph({
+        "A pair read only as its mean, or as a tolerance that only a root-sum-square takes, is read either",
+        "way round: it makes the same footprint either way and is taken as the row gives it (a BGA row's",
+        "`Dmin` 13.1 beside `Dmax` 12.9 makes the footprint of 12.9 beside 13.1). A pair that the family",
+        "reads only as an equality, or not at all, is taken as it stands too, and is not listed. The one",
+        "exception is the wire-wound `TW`, a tolerance that its tables run below zero: turned round, it is",
+        "taken as such a tolerance, which its side goal takes as the first row of its table (a signed",
+        "tolerance).",
+    });
+    Page.Paragraph({
+        "However a pair is read, a bound the row gave below 0 that changes a size is refused, naming it. A",
+        "pair is not compared where the family's own test gives a value of 0 or less a meaning (a thermal",
+        "pad of 0.01 or less is none, a `cmax` of 0 or less means round leads, a range of 0 or less gives",
+        "way to the next rule): there its values mean what the family's table of values that the calculation",
+        "reads as \"none\" says. Each family's section lists the pairs its calculation compares, reads",
+        "either way round or takes as a signed tolerance, and why; a test turns every pair of every example",
+        "row and holds that list to the footprints written.",
+    });
+    Page.Heading(2, "What is refused and what is warned", {"what-is-refused-and-what-is-warned"});
+    Page.Paragraph({
+        "A row whose values cannot make a footprint (a pitch not above the lead width, a count the family",
+        "does not take, a drill as large as its pad, lands of different pins that overlap by more than a",
+        "tenth of the narrower land's width) gets an error naming its columns, and no footprint. A value the",
+        "calculation cannot use says why (\"the can diameter Dmax must be above 0\"). An error always means",
+        "no footprint for its row: CAN-FM's flange ends that its body is too short for (\"Dmax must be",
+        "greater than Qref, error calculating R3\", with its columns), a grid array's ball list in error, a",
+        "SOT143/343 large lead that names no pin.",
+    });
+    Page.Paragraph({
+        "Lands that reach past the courtyard, or overlap by no more than that tenth (the corners of",
+        "neighbouring sides, as in the examples `LCC127P2413X2413X254-68M`, by 0.051 mm, and",
+        "`PQFN50P500X500X100_HS-33M`, by 0.026 mm), are warned, naming every such land or pair and the depth",
+        "(the first few and how many more). Where the calculated inner land span (G) of a gull-wing or",
+        "flat-pack part comes out smaller than its body, the lands would reach under the body: they are",
+        "pulled back to its edge and warned \"Pads are trimmed to prevent from extending under body\",",
+        "whatever the pitch.",
+    });
+    Page.Heading(2, "What was drawn", {"what-was-drawn"});
+    Page.Paragraph({
+        "What was drawn is checked before the footprint is written, as it is written: a 3D body that would",
+        "stand upside down, or has no height, radius or area, refuses the row, naming the columns that gave",
+        "it. Body heights are written on a 0.01 mm grid, so a standoff of 1.005 below a height of 1.009 is a",
+        "body of no height, and refused. A row that gives `Amax` 0 and a standoff of 0, or no height at all,",
+        "keeps a flat body of height 0.",
+    });
+    Page.Paragraph({
+        "A footprint drawn otherwise than its name or row says is made and warned, and the report types the",
+        "warning \"Calculation Problem\": a thermal pad its name counts and the drawing left out (\"... it",
+        "has no thermal pad, although its name counts one\"), silkscreen over a land's copper (the bumpers",
+        "of the first BQFP example cross lands 9, 10, 26, 27, 43, 44, 60 and 61), a 3D body or an assembly",
+        "outline past the courtyard (the sixth PSON example's body, by 0.055 mm, at the least density",
+        "level).",
+    });
+    Page.Heading(2, "Columns a message names", {"columns-a-message-names"});
+    Page.Paragraph({
+        "Every message names the row's own columns that made it, and no column the row did not give: a land",
+        "overlap names the row's columns that placed those lands, a body column among them. A column a row",
+        "must give because it gave another is named with the one that needs it, one message for each column",
+        "given (\"E2max is given, so E2min, D2min and D2max are needed\"; an FM row whose `O1min` makes it a",
+        "two-row part: \"O1min is given, so H4min and H4max are needed\").",
     });
 
     for (const TFamilyReference& Family : AFamilies) {

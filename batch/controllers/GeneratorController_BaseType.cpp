@@ -121,6 +121,13 @@ bool TGeneratorController::CreateFootprintFromPackage(TMessageManager* AMessageM
         }
 
         Generator.GenerateFootprint(APcbLib);
+    } catch (const EFootprintOutputError& E) {
+        // A drawing's refusal names the footprint itself: the line names it once.
+        if (AMessageManager)
+            AMessageManager->AddError("Footprint " + Quoted(AFootprintName) + " was not generated: " +
+                                          (E.NotDrawnReason() ? E.NotDrawnReason()->Text() : E.what()),
+                                      cMessageID_CalculationProblem);
+        return false;
     } catch (const std::exception& E) {
         if (AMessageManager)
             AMessageManager->AddError(

@@ -886,18 +886,16 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
          "Dimensions\", \"Lead Length Range (L), minimum\" of the page \"BQFP Package Pin Dimensions\", \"Lead "
          "Length Range (L), maximum\" of the page \"BQFP Package Pin Dimensions\")"},
         {"SOIC", {{{}, {{"ecA1Min", "3"}}}}, test::Make<TGeneratorController_SOIC>, With(Soic, {{"A1min", "3"}}),
-         "Error: Footprint \"SOIC127P1030X265-16N\" was not generated: The footprint \"SOIC127P1030X265-16N\" was not "
-         "drawn: its 3D body would stand upside down: its standoff height 3.00 is above its overall height 2.65 "
-         "(columns Amax, A1min)",
+         "Error: Footprint \"SOIC127P1030X265-16N\" was not generated: its 3D body would stand upside down: its "
+         "standoff height 3.00 is above its overall height 2.65 (columns Amax, A1min)",
          "Its 3D body would stand upside down: its standoff height 3.00 is above its overall height 2.65 (fields "
          "\"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")",
          true},
         {"QFN", {{{}, {{"ecAmax", "0.01"}, {"ecA1Min", "0.01"}}}}, test::Make<TGeneratorController_QFN>,
          With(Qfn, {{"Amax", "0.01"}, {"A1min", "0.01"}, {"E2min", "3.85"}, {"E2max", "4.15"}, {"D2min", "2.1"},
                     {"D2max", "2.3"}}),
-         "Error: Footprint \"QFN50P400X400X1_HS-15N\" was not generated: The footprint \"QFN50P400X400X1_HS-15N\" was "
-         "not drawn: its 3D body has no height: its standoff height and its overall height both come to 0.01 "
-         "(columns Amax, A1min)",
+         "Error: Footprint \"QFN50P400X400X1_HS-15N\" was not generated: its 3D body has no height: its standoff "
+         "height and its overall height both come to 0.01 (columns Amax, A1min)",
          "Its 3D body has no height: its standoff height and its overall height both come to 0.01 (fields "
          "\"Maximum Height (A)\", \"Minimum Standoff Height (A1)\")",
          true},
@@ -987,12 +985,80 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
             EXPECT_EQ(Boxes, std::vector<std::string>{});
         } else {
             ASSERT_FALSE(Boxes.empty());
-            const std::string Named = "The footprint \"" + Generator->Footprint() + "\" is";
+            // Before anything is written: it "will be written", and nobody here can answer.
+            const std::string Named = "The footprint \"" + Generator->Footprint() + "\" will be";
             EXPECT_TRUE(
                 Boxes[0].starts_with(Words.starts_with("The footprint is")
                                          ? Named + Words.substr(std::string("The footprint is").size())
                                          : Words))
                 << Boxes[0];
+            EXPECT_TRUE(Boxes[0].ends_with(std::string("\n\n") + cWarnedFootprintQuestion + " (answered " +
+                                           cWriteFootprintAnswer + ")"))
+                << Boxes[0];
+        }
+    }
+}
+
+// Catches Finish writing a footprint it warns for without asking, or in words that say it is
+// written already; a "go back" that writes it anyway, leaves a library behind or moves off the page
+// the user was on; and a question nobody can answer that blocks or is answered silently. The box
+// says what the footprint will be written with: Back to Pages writes nothing and keeps the wizard
+// open on its page, Write Footprint writes it; with nobody to ask, it is written and the question
+// and its answer go to the Messages panel.
+TEST_F(WizardFamilyPagesTest, FinishAsksBeforeItWritesAWarnedFootprint) {
+    enum class TUser { eBack, eWrite, eNobody };
+    for (const TUser User : {TUser::eBack, TUser::eWrite, TUser::eNobody}) {
+        const std::string Name = std::to_string(static_cast<int>(User));
+        SCOPED_TRACE(Name);
+        const std::shared_ptr<hostimpl::THostClient> Host =
+            test::UseHostWithWizardImages(Folder.File("options" + Name));
+        const std::string Target = Folder.File("warned" + Name);
+        TForm_Tessaly Form(Target, false, true);
+        TFootprintGenerator* Generator = test::OpenFamily(Form, "SOIC");
+        ASSERT_NE(Generator, nullptr);
+        TWizardFlow& Flow = Form.Flow();
+        // A thermal pad of no length: its name counts it, the footprint has none.
+        TFamilyPage* Page = NextToPageWithControl(Form, "checkbox_ThermalPad");
+        ASSERT_NE(Page, nullptr);
+        auto* ThermalPad = Page->findChild<QWidget*>("checkbox_ThermalPad");
+        QTest::mouseClick(ThermalPad, Qt::LeftButton, {}, QPoint(6, ThermalPad->height() / 2));
+        for (const auto& [Field, Text] :
+             {std::pair{"ecE2min", "3"}, {"ecE2max", "3.2"}, {"ecD2min", "0"}, {"ecD2max", "0"}})
+            test::TypeInto(Page->findChild<TXPEdit*>(Field), Text);
+        const int32_t Typed = Flow.ActivePage();
+
+        std::vector<std::string> Asked;
+        if (User != TUser::eNobody)
+            Flow.ShowWarnedFootprintDialog = [&](const std::string& Question) {
+                Asked.push_back(Question);
+                return User == TUser::eWrite;
+            };
+        const size_t Before = Host->Messages()->Lines().size();
+        Form.Wizard()->OnFinishClick(Form.Wizard());
+        const std::string Question = "The footprint \"" + Generator->Footprint() +
+                                     "\" will be written, but it has no thermal pad, although its name "
+                                     "counts one (fields \"Thermal Pad "
+                                     "Range (E2), minimum\", \"Thermal Pad Range (E2), maximum\", \"Thermal "
+                                     "Pad Range (D2), minimum\", "
+                                     "\"Thermal Pad Range (D2), maximum\")\n\n" +
+                                     cWarnedFootprintQuestion;
+        std::vector<std::string> Panel;
+        for (size_t Line = Before; Line < Host->Messages()->Lines().size(); ++Line)
+            Panel.push_back(Host->Messages()->Lines()[Line].MessageText);
+        if (User == TUser::eNobody) {
+            EXPECT_EQ(Panel,
+                      std::vector<std::string>{Question + " (answered " + cWriteFootprintAnswer + ")"});
+        } else {
+            EXPECT_EQ(Asked, std::vector<std::string>{Question});
+            EXPECT_EQ(Panel, std::vector<std::string>{});
+        }
+        const bool Written = User != TUser::eBack;
+        EXPECT_EQ(Flow.FootprintWritten(), Written);
+        EXPECT_EQ(std::filesystem::exists(Target + ".PcbLib"), Written);
+        EXPECT_EQ(Flow.Result(), Written ? TWizardResult::eOK : TWizardResult::eRunning);
+        if (!Written) {
+            EXPECT_EQ(Flow.ActivePage(), Typed);
+            EXPECT_EQ(Form.Wizard()->GetCurrentPage(), Typed);
         }
     }
 }

@@ -47,6 +47,7 @@
 #include "ui/ServerDialog.h"
 #include "ui/WinXPButtons.h"
 #include "ui/XPButton.h"
+#include "ui/XPCheckControls.h"
 #include "ui/XPEdits2.h"
 #include "ui/XPTabs.h"
 #include "ui/XPWizard.h"
@@ -533,6 +534,78 @@ TEST_F(WizardOnDisplayTest, CtrlASelectsTheFieldAfterTheInvalidDataBox) {
     QTest::keyClick(Package->ecBmin, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(Package->ecBmin, "0.4");
     EXPECT_EQ(Package->ecBmin->Text(), "0.4");
+}
+
+// Catches Finish's question about a footprint it will write with warnings shown without its
+// answers, answered for the user on a display, or going back somewhere else than the page it was
+// asked on: the box says the footprint "will be written, but", offers "Write Footprint" (the
+// default) and "Back to Pages"; Back and Escape write nothing and leave the wizard on its page,
+// Write writes the footprint.
+TEST_F(WizardOnDisplayTest, FinishAsksBeforeItWritesAWarnedFootprint) {
+    const std::string Target = Folder.File("warned");
+    TForm_Tessaly Form(Target, false, true);
+    ToFirstPackagePage(Form);
+    Form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form, cGuard));
+    Click(Form.Wizard()->Button_Next);
+    auto* Pins = dynamic_cast<TFrame_SOICPackage2*>(ActiveFrame(Form));
+    ASSERT_NE(Pins, nullptr);
+    // A thermal pad of no length: its name counts it, the footprint has none.
+    QTest::mouseClick(Pins->checkbox_ThermalPad, Qt::LeftButton, {},
+                      QPoint(6, Pins->checkbox_ThermalPad->height() / 2));
+    TypeInto(Pins->ecE2min, "3");
+    TypeInto(Pins->ecE2max, "3.2");
+    TypeInto(Pins->ecD2min, "0");
+    TypeInto(Pins->ecD2max, "0");
+    const int32_t Typed = Form.Flow().ActivePage();
+
+    struct TAsked {
+        QString Text, Default;
+        QStringList Buttons;
+    };
+    // Finish, the box answered by Answer (a button's caption, or "Escape").
+    const auto FinishAnswering = [&](const QString& Answer) {
+        auto Asked = std::make_shared<TAsked>();
+        const auto Shown = WhenShown<QMessageBox>([Asked, Answer](QMessageBox* Box) {
+            Asked->Text = Box->text();
+            for (QAbstractButton* Button : Box->buttons()) Asked->Buttons << Button->text();
+            if (Box->defaultButton() != nullptr) Asked->Default = Box->defaultButton()->text();
+            if (Answer == "Escape") {
+                QTest::keyClick(Box, Qt::Key_Escape);
+                return;
+            }
+            for (QAbstractButton* Button : Box->buttons())
+                if (Button->text() == Answer) Button->click();
+        });
+        Click(Form.Wizard()->Button_Finish);
+        EXPECT_TRUE(*Shown) << Answer.toStdString();
+        return *Asked;
+    };
+    for (const char* Back : {cBackToPagesAnswer, "Escape"}) {
+        SCOPED_TRACE(Back);
+        const TAsked Asked = FinishAnswering(Back);
+        EXPECT_TRUE(Asked.Text.startsWith(QString::fromStdString(
+            "The footprint \"" + Form.Flow().SelectedGenerator()->Footprint() +
+            "\" will be written, but it has no thermal pad, although its name counts one")))
+            << Asked.Text.toStdString();
+        EXPECT_TRUE(Asked.Text.endsWith(QString("\n\n") + cWarnedFootprintQuestion))
+            << Asked.Text.toStdString();
+        EXPECT_EQ(Asked.Buttons.size(), 2);
+        EXPECT_TRUE(Asked.Buttons.contains(cWriteFootprintAnswer) &&
+                    Asked.Buttons.contains(cBackToPagesAnswer))
+            << Asked.Buttons.join("|").toStdString();
+        EXPECT_EQ(Asked.Default, cWriteFootprintAnswer);
+        EXPECT_FALSE(Form.Flow().FootprintWritten());
+        EXPECT_FALSE(std::filesystem::exists(Target + ".PcbLib"));
+        EXPECT_EQ(Form.Flow().Result(), TWizardResult::eRunning);
+        EXPECT_EQ(Form.Flow().ActivePage(), Typed);
+        EXPECT_EQ(Form.Wizard()->GetCurrentPage(), Typed);
+        EXPECT_TRUE(Form.isVisible());
+    }
+    FinishAnswering(cWriteFootprintAnswer);
+    EXPECT_TRUE(Form.Flow().FootprintWritten());
+    EXPECT_TRUE(std::filesystem::exists(Target + ".PcbLib"));
+    EXPECT_EQ(Form.Flow().Result(), TWizardResult::eOK);
 }
 
 // Catches a second footprint of a name written into a library that holds it without asking: the

@@ -311,7 +311,7 @@ void TFamilyPage::DrawModel() {
         if (Lands.Refusal)
             Messages.push_back("The footprint cannot be written: " + LandFaultWords(*Lands.Refusal));
         for (const TDrawnWarning& Warning : Warnings)
-            Messages.push_back(WarningWords(FGenBase, this, Warning, "The footprint"));
+            Messages.push_back(WarningWords(FGenBase, this, Warning, "The footprint is written, but"));
     } catch (const std::exception& Error) {
         ClearFootprintPreview();
         std::vector<std::string> Reasons = FaultReasons();
@@ -554,14 +554,13 @@ std::string TFamilyPage::LandFaultWords(const TLandFault& Fault) const {
 }
 
 std::string TFamilyPage::WarningWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
-                                      const TDrawnWarning& Warning, const std::string& Footprint) {
+                                      const TDrawnWarning& Warning, const std::string& Lead) {
     const std::string Words = InFamilyWords(Generator, Shown, Warning.Text);
-    return Warning.Told ? Words : Footprint + " is written, but " + Words;
+    return Warning.Told ? Words : Lead + " " + Words;
 }
 
 std::vector<std::string> TFamilyPage::DrawnWarningWords(TFamilyGeneratorBase& Generator,
-                                                        const TFamilyPage* Shown,
-                                                        const std::string& Footprint) {
+                                                        const TFamilyPage* Shown, const std::string& Lead) {
     std::vector<TDrawnWarning> Warnings;
     const TLandColumns Named = LandColumnsShown(Generator, Shown);
     try {
@@ -571,7 +570,7 @@ std::vector<std::string> TFamilyPage::DrawnWarningWords(TFamilyGeneratorBase& Ge
     }
     std::vector<std::string> Words;
     for (const TDrawnWarning& Warning : Warnings)
-        Words.push_back(WarningWords(Generator, Shown, Warning, Footprint));
+        Words.push_back(WarningWords(Generator, Shown, Warning, Lead));
     return Words;
 }
 

@@ -221,10 +221,11 @@ public:
     std::string UnwrittenReason() const;
     // What the footprint the records make now would be warned for when written (lands past the
     // courtyard, silkscreen over copper, a thermal pad its name counts left out ...), each a
-    // sentence in the words of Shown as InFamilyWords gives them, the footprint called Footprint,
-    // found by drawing it as the preview does. None when it cannot be drawn: writing it says why.
+    // sentence in the words of Shown as InFamilyWords gives them, the checks' words after Lead
+    // ("The footprint "X" will be written, but"), found by drawing it as the preview does. None when
+    // it cannot be drawn: writing it says why.
     static std::vector<std::string> DrawnWarningWords(TFamilyGeneratorBase& Generator,
-                                                      const TFamilyPage* Shown, const std::string& Footprint);
+                                                      const TFamilyPage* Shown, const std::string& Lead);
 
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }
@@ -400,9 +401,10 @@ private:
     // What the drawing of the preview raised, in the page's words: its reason alone where it keeps
     // one.
     std::string DrawingRefusalWords(const std::exception& Error) const;
-    // Warning as a sentence in Shown's words: the checks' words follow Footprint "is written, but".
+    // Warning as a sentence in Shown's words: the checks' words follow Lead ("The footprint is
+    // written, but"); the drawing's own sentence stands alone.
     static std::string WarningWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
-                                    const TDrawnWarning& Warning, const std::string& Footprint);
+                                    const TDrawnWarning& Warning, const std::string& Lead);
     // At the foot of the preview panel, which gives up the room they need; none hides them.
     void ShowPreviewMessages(const std::vector<std::string>& Lines);
     // The messages and the refusal within the panel as it is now.

@@ -8,6 +8,7 @@
 
 #include "batch/controllers/GeneratorController_BaseType.h"
 #include "core/FootprintGenerator_BaseTypes.h"
+#include "core/FootprintOutput.h"
 #include "core/FootprintPrimitives.h"
 #include "core/base/NumberText.h"
 #include "host/api/HostApi.h"
@@ -35,17 +36,26 @@ public:
     void GenerateFootprintInPcbLibComponent(const host::HostRef<host::IPCB_LibComponent>& PcbComp) override {
         host::HostRef<host::IPCB_Pad> Pad;
         CreatePadInComponent(PcbComp, host::eRectangular, eV6_TopLayer, 0, 0, PadWidth, 0.4L, 0, "1", 0, Pad);
-        if (FailDrawing) throw host::HostError("drawing failed");
+        // The ways a drawing refuses a footprint, each with its reason as the checks give it.
+        if (Fail == "True") throw host::HostError("drawing failed");
+        if (Fail == "Body")
+            throw EFootprintNotDrawnError(Footprint(),
+                                          TFieldText("its 3D body has no height").Columns({"Width"}));
+        if (Fail == "Lands")
+            throw ELandFaultError(Footprint(), {eLandFault_Overlap, "1", "2", "the top layer", 0.2L},
+                                  {"Width", "", ""});
+        if (Fail == "Values")
+            throw EFootprintOutputError(FootprintNotDrawnText(Footprint(), "its values are invalid"));
     }
 
     long double PadWidth = cStartPadWidth;
-    bool FailDrawing = false;
+    std::string Fail;  // how the drawing fails: "True", "Body", "Lands", "Values"; empty: it does not
 
 protected:
     std::string GetModelParameters() override { return "Width=" + FloatToStr(PadWidth); }
 };
 
-// Reads "Width" (required) and "Fail" (optional) after the common columns.
+// Reads "Width" (required) and "Fail" (optional, as text) after the common columns.
 class TGeneratorController_Test : public TGeneratorController {
 public:
     TGeneratorType GetGeneratorType() const override { return eGeneratorType_SOIC; }
@@ -55,7 +65,7 @@ public:
         TTestGenerator& Generator = FamilyGenerator<TTestGenerator>();
         Result =
             APackage.GetState_ValueAsDouble(AMessageManager, "Width", Generator.PadWidth, true) && Result;
-        APackage.GetState_ValueAsBoolean(AMessageManager, "Fail", Generator.FailDrawing, false);
+        APackage.GetState_ValueAsString(AMessageManager, "Fail", Generator.Fail, false);
         return Result;
     }
 

@@ -261,6 +261,32 @@ TEST_F(CreateFootprintTest, AFootprintThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(Messages.ErrorCount(), 1) << "a missing library is reported: " << Lines();
 }
 
+// Catches the refusal of a drawing read twice, the footprint named by the batch's line and again by
+// the drawing's own ("Footprint "X" was not generated: The footprint "X" was not drawn: ..."): the
+// line names it once and gives the reason, with its columns, whichever way the drawing refused it.
+TEST_F(CreateFootprintTest, AFootprintNotDrawnIsNamedOnceWithItsReason) {
+    const struct {
+        const char* Fail;
+        const char* Reason;
+    } Cases[] = {
+        {"Body", "its 3D body has no height (columns Width)"},
+        {"Lands", "its lands \"1\" and \"2\" overlap on the top layer (columns Width)"},
+        {"Values", "its values are invalid"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Fail);
+        Messages.Clear();
+        EXPECT_FALSE(
+            Create("UNDRAWN", Row({{"Width", "1"}, {"FootprintDescription", "x"}, {"Fail", Case.Fail}})));
+        EXPECT_FALSE(Library->GetComponentByName("UNDRAWN"));
+        ASSERT_EQ(Messages.ErrorCount(), 1) << Lines();
+        const TMessageItem* Item = Messages.GetMessageItem(Messages.MessageItemCount() - 1);
+        EXPECT_EQ(Item->MessageStr(),
+                  std::string("Error: Footprint \"UNDRAWN\" was not generated: ") + Case.Reason);
+        EXPECT_EQ(Item->MessageID(), 13);
+    }
+}
+
 // ---- STEP models ----
 
 // Catches the model left in the temporary folder, a second model of the same name overwriting

@@ -177,5 +177,4 @@ inline std::string TableRowName(const ::testing::TestParamInfo<TTableRow>& Info)
 }  // namespace tessaly::test
 
 // The refusal of a footprint whose drawing failed, as the batch tells it.
-#define NOT_DRAWN(Name, Reason) \
-    "Error: Footprint \"" Name "\" was not generated: The footprint \"" Name "\" was not drawn: " Reason
+#define NOT_DRAWN(Name, Reason) "Error: Footprint \"" Name "\" was not generated: " Reason
