@@ -383,6 +383,23 @@ QStringList BoxReasons(const std::string& Box) {
 }
 
 // The reasons the preview gives for drawing no footprint, one a line; none while it draws one.
+// The captions of the fields a page's message names, without the pages they are on.
+std::set<std::string> FieldsNamed(const std::string& Message) {
+    std::set<std::string> Fields;
+    const size_t Start = Message.find("(fields ");
+    if (Start == std::string::npos) return Fields;
+    const std::string List = Message.substr(Start);
+    for (size_t At = List.find('"'); At != std::string::npos; At = List.find('"', At)) {
+        const size_t End = List.find('"', At + 1);
+        if (End == std::string::npos) break;
+        // A page's own name follows "of the page ".
+        if (At < 12 || List.compare(At - 12, 12, "of the page ") != 0)
+            Fields.insert(List.substr(At + 1, End - At - 1));
+        At = End + 1;
+    }
+    return Fields;
+}
+
 QStringList PreviewReasons(const TFamilyPage& Page) {
     if (Page.Label_PreviewRefusal->isHidden()) return {};
     QStringList Lines = Page.Label_PreviewRefusal->text().split('\n');
@@ -944,6 +961,12 @@ TEST_F(WizardFamilyPagesTest, ThePagesSayWhatTheBatchSaysOfTheSameValues) {
             for (const auto& [Name, Text] : User.Edits) test::TypeInto(Page->findChild<TXPEdit*>(Name), Text);
             for (const auto& [Name, Index] : User.Choices)
                 Page->findChild<TXPComboBox*>(Name)->SetItemIndex(Index);
+            // A page that warns names the fields the last one names, whichever fields it shows
+            // itself (BQFP's pin page shows L alone, and still names D).
+            const std::vector<std::string> Here = PreviewMessages(*Page);
+            if (!Case.Refused && !Case.Page.empty() && Here.size() == 1) {
+                EXPECT_EQ(FieldsNamed(Here[0]), FieldsNamed(Case.Page)) << Here[0];
+            }
         }
         const int32_t Typed = Flow.ActivePage();
         if (Case.Refused) {

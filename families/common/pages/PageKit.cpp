@@ -541,7 +541,9 @@ TLandColumns TFamilyPage::LandColumnsShown(TFamilyGeneratorBase& Generator, cons
         return Here.empty() ? Kept(All, false) : Here;
     };
     const TLandColumns All = Generator.LandColumns();
-    return {Columns(All.Spacing), Columns(All.Courtyard), Columns(All.Silkscreen)};
+    // Silkscreen over copper is the outline's fault as a whole, told alike on every page and at
+    // Finish: by every field of the pages that places the outline.
+    return {Columns(All.Spacing), Columns(All.Courtyard), Kept(All.Silkscreen, false)};
 }
 
 std::string TFamilyPage::LandFaultWords(TFamilyGeneratorBase& Generator, const TFamilyPage* Shown,
