@@ -50,34 +50,44 @@ std::string Fixed(double Value, int Decimals) {
     return Text;
 }
 
+// A SOIC list's header, and a row of it: the package named Name (each its own) with Pins at Pitch, the
+// lead span from Hmin, the body E from Emin and D from Dmin (each 0.4 or 0.2 wider at its maximum),
+// up to Amax, and a thermal pad where Pad.
+void WriteSoicHeader(std::ostream& Out) {
+    Out << "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
+           "DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,"
+           "E2min,E2max,D2min,D2max,AbsentPins\n";
+}
+
+void WriteSoicRow(std::ostream& Out, const std::string& Name, int I, int Pins, double Pitch, double Hmin,
+                  double Emin, double Dmin, const char* Amax, bool Pad) {
+    static const char* Densities[] = {"N", "M", "L"};
+    Out << Name << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Pins << ','
+        << Fixed(Pitch, 2) << ',' << Fixed(Hmin, 2) << ',' << Fixed(Hmin + 0.4, 2) << ",0.40,1.27,"
+        << Fixed(Pitch * 0.24, 2) << ',' << Fixed(Pitch * 0.40, 2) << ',' << Fixed(Emin, 2) << ','
+        << Fixed(Emin + 0.2, 2) << ',' << Fixed(Dmin, 2) << ',' << Fixed(Dmin + 0.2, 2) << ',' << Amax
+        << ",0.10,";
+    if (Pad)
+        Out << Fixed(Emin * 0.5, 2) << ',' << Fixed(Emin * 0.5 + 0.2, 2) << ',' << Fixed(Dmin * 0.6, 2) << ','
+            << Fixed(Dmin * 0.6 + 0.2, 2) << ',';
+    else
+        Out << ",,,,";
+    Out << "\n";
+}
+
 // One SOIC package per row, varied so that neighbouring rows differ in pitch, pin count, body,
 // density and thermal pad; every name is its own, so every row makes a footprint. Rows from First.
 void WriteSoicList(const std::string& FileName, int First, int Rows) {
     std::ofstream Out(FileName, std::ios::binary);
-    Out << "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
-           "DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,"
-           "E2min,E2max,D2min,D2max,AbsentPins\n";
+    WriteSoicHeader(Out);
     static const double Pitches[] = {1.27, 1.00, 0.80, 0.65};
-    static const char* Densities[] = {"N", "M", "L"};
     for (int I = First; I < First + Rows; ++I) {
         const int Pins = 8 + 2 * (I % 13);
-        const double Pitch = Pitches[(I / 13) % 4];
-        const bool Wide = (I / 52) % 2 == 1;
         const double Step = 0.01 * ((I / 104) % 10);
-        const double Emin = (Wide ? 7.40 : 3.80) + Step;
-        const double Hmin = (Wide ? 10.00 : 5.80) + Step;
-        const double Dmin = Pins / 2 * Pitch + 0.3 + Step;
-        const bool Pad = I % 5 == 0;
-        Out << "SOIC-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Pins
-            << ',' << Fixed(Pitch, 2) << ',' << Fixed(Hmin, 2) << ',' << Fixed(Hmin + 0.4, 2) << ",0.40,1.27,"
-            << Fixed(Pitch * 0.24, 2) << ',' << Fixed(Pitch * 0.40, 2) << ',' << Fixed(Emin, 2) << ','
-            << Fixed(Emin + 0.2, 2) << ',' << Fixed(Dmin, 2) << ',' << Fixed(Dmin + 0.2, 2) << ",1.75,0.10,";
-        if (Pad)
-            Out << Fixed(Emin * 0.5, 2) << ',' << Fixed(Emin * 0.5 + 0.2, 2) << ',' << Fixed(Dmin * 0.6, 2)
-                << ',' << Fixed(Dmin * 0.6 + 0.2, 2) << ',';
-        else
-            Out << ",,,,";
-        Out << "\n";
+        const bool Wide = (I / 52) % 2 == 1;
+        const double Pitch = Pitches[(I / 13) % 4];
+        WriteSoicRow(Out, "SOIC-B" + std::to_string(I), I, Pins, Pitch, (Wide ? 10.00 : 5.80) + Step,
+                     (Wide ? 7.40 : 3.80) + Step, Pins / 2 * Pitch + 0.3 + Step, "1.75", I % 5 == 0);
     }
 }
 
@@ -86,28 +96,14 @@ void WriteSoicList(const std::string& FileName, int First, int Rows) {
 // every name is its own. Rows from First.
 void WriteVariedSoicList(const std::string& FileName, int First, int Rows) {
     std::ofstream Out(FileName, std::ios::binary);
-    Out << "SOIC\nFootprintName,FootprintDescription,Manufacturer,ManufPkgCode,QuenrowCode,PCBLibrary,"
-           "DensityLevel,PinCount,Pitch,Hmin,Hmax,Lmin,Lmax,Bmin,Bmax,Emin,Emax,Dmin,Dmax,Amax,A1min,"
-           "E2min,E2max,D2min,D2max,AbsentPins\n";
+    WriteSoicHeader(Out);
     static const double Pitches[] = {1.27, 1.00, 0.80};
-    static const char* Densities[] = {"N", "M", "L"};
     for (int I = First; I < First + Rows; ++I) {
         const int Pins = 8 + 2 * (I % 29);
         const double Pitch = Pitches[(I / 29) % 3];
         const double Emin = 3.80 + 0.30 * ((I / 87) % 30);
-        const double Hmin = Emin + 1.90;
-        const double Dmin = Pins / 2 * Pitch + 0.3 + 0.01 * ((I / 2610) % 10);
-        const bool Pad = I % 5 == 0;
-        Out << "SOICV-B" << I << ",,Acme,MPC" << I << ",QC" << I << ",Lib," << Densities[I % 3] << ',' << Pins
-            << ',' << Fixed(Pitch, 2) << ',' << Fixed(Hmin, 2) << ',' << Fixed(Hmin + 0.4, 2) << ",0.40,1.27,"
-            << Fixed(Pitch * 0.24, 2) << ',' << Fixed(Pitch * 0.40, 2) << ',' << Fixed(Emin, 2) << ','
-            << Fixed(Emin + 0.2, 2) << ',' << Fixed(Dmin, 2) << ',' << Fixed(Dmin + 0.2, 2) << ",2.65,0.10,";
-        if (Pad)
-            Out << Fixed(Emin * 0.5, 2) << ',' << Fixed(Emin * 0.5 + 0.2, 2) << ',' << Fixed(Dmin * 0.6, 2)
-                << ',' << Fixed(Dmin * 0.6 + 0.2, 2) << ',';
-        else
-            Out << ",,,,";
-        Out << "\n";
+        WriteSoicRow(Out, "SOICV-B" + std::to_string(I), I, Pins, Pitch, Emin + 1.90, Emin,
+                     Pins / 2 * Pitch + 0.3 + 0.01 * ((I / 2610) % 10), "2.65", I % 5 == 0);
     }
 }
 

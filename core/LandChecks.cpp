@@ -993,24 +993,11 @@ double Sweep(const TDrawnArc& Arc) {
     return Sweep;
 }
 
-// The unit vector at Degrees anticlockwise, exact at quarter turns, where a footprint's arcs start
-// and end.
+// The unit vector at Degrees anticlockwise, in double: exact at quarter turns, where a footprint's
+// arcs start and end.
 std::pair<double, double> UnitAt(double Degrees) {
-    const double Turns = Degrees / 90;
-    if (Turns == std::floor(Turns) && std::fabs(Turns) < 1e15) {
-        switch (static_cast<int64_t>(std::fmod(std::fmod(Turns, 4) + 4, 4))) {
-            case 0:
-                return {1, 0};
-            case 1:
-                return {0, 1};
-            case 2:
-                return {-1, 0};
-            default:
-                return {0, -1};
-        }
-    }
-    const double Radians = Degrees * std::numbers::pi / 180;
-    return {std::cos(Radians), std::sin(Radians)};
+    const TPoint Unit = Direction(Degrees);
+    return {static_cast<double>(Unit.X), static_cast<double>(Unit.Y)};
 }
 
 // The exact box of an arc's centreline: its ends, and each quarter of the circle it passes.
