@@ -99,10 +99,12 @@ TFootprintGenerator_CANFM::TFootprintGenerator_CANFM(const std::string& ADefsPre
                                                      bool CreateFrames, TStoreMode AStoreMode)
     : TFamilyGenerator(ADefsPrefix, AModelPainter, AModelPainterComponent, CreateFrames, AStoreMode) {}
 
-// An Rmax of 0 means none: the radius is then the flange width's alone.
+// An Rmax of 0 means none: the radius is then the flange width's alone; where the row gives no
+// Emax, its Rmax of 0 left the flange no middle radius.
 std::vector<std::string_view> TFootprintGenerator_CANFM::MiddleRadiusColumns() const {
     if (FootprintDef()->RrefGiven) return {"R"};
     if (cMiddleRadiusGiven(*PackageDef())) return {"Rmax"};
+    if (!IsGivenByRow(*this, "Emax") && IsGivenByRow(*this, "Rmax")) return {"Rmax"};
     return {"Emax"};
 }
 
@@ -125,8 +127,10 @@ std::vector<std::string_view> TFootprintGenerator_CANFM::EndRadiusColumns() cons
 namespace {
 
 // Why a radius of the flange cannot be used, by the column it came from.
-std::string MiddleRadiusReason(std::string_view Column, std::string_view) {
+std::string MiddleRadiusReason(const TCANFMPackageDefinition& Pkg, std::string_view Column) {
     if (Column == "Emax") return "the flange width Emax must be above 0";
+    if (Column == "Rmax" && Pkg.Rmax == 0)
+        return "an Rmax of 0 takes the flange's middle radius from Emax, and the row gives no Emax";
     return "the flange's middle radius " + std::string(Column) + " must be above 0";
 }
 
@@ -223,8 +227,9 @@ bool TFootprintGenerator_CANFM::CheckLandValues() {
     DrawableSizeFrom(Checks, *this, Fp.Xref, Fp.XrefGiven ? std::vector<std::string_view>{"X"} : Drill, "X");
     Checks.DrawableSize(Fp.P1ref, "P1");
     const TCANFMPackageDefinition& Pkg = *PackageDef();
-    const bool MiddleDrawable =
-        DrawableSizeWithReason(*this, Fp.Rref, MiddleRadiusColumns(), "R", MiddleRadiusReason);
+    const bool MiddleDrawable = DrawableSizeWithReason(
+        *this, Fp.Rref, MiddleRadiusColumns(), "R",
+        [&](std::string_view Column, std::string_view) { return MiddleRadiusReason(Pkg, Column); });
     const bool EndDrawable = DrawableSizeWithReason(*this, Fp.R3ref, EndRadiusColumns(), "R3",
                                                     [&](std::string_view Column, std::string_view Text) {
                                                         return EndRadiusReason(Pkg, *this, Column, Text);

@@ -273,7 +273,8 @@ void TFootprintGenerator_FM::Calc_L2ref() {
         return;
     }
     if (!cTabLengthGiven(Pkg) && cTabLengthFromBody(Pkg)) {
-        FTabLengthColumns = {"Dmin", "Dmax", "D1min", "D1max"};
+        // L2's bounds are named too: a bound of 0 or less is why D and D1 give the tab length.
+        FTabLengthColumns = {"L2min", "L2max", "Dmin", "Dmax", "D1min", "D1max"};
         const TLengthRange D = Unordered(Pkg.Dmin, Pkg.Dmax), D1 = Unordered(Pkg.D1min, Pkg.D1max);
         SubtractRangesRSS(Pkg.L2min, Pkg.L2max, D.Min, D.Max, D1.Min, D1.Max);
         Fp.L2ref = RoundToGrid(Mean(Pkg.L2min, Pkg.L2max), 0.05L);

@@ -282,13 +282,20 @@ protected:
                          long double StartX) {
         const TPackage& Pkg = *this->PackageDef();
         const TFootprint& Fp = *this->FootprintDef();
-        for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
-            if (this->IsAbsentPin(Pin)) continue;
-            const long double Y = -(Pin - 1) * Pkg.Pitch;
-            CreateThroughHoleBodyInComponent(PcbComp, Straight, Fp.ComponentBodyLayer, PinX(Pin), Y, StartX,
-                                             Y, Fp.StandoffHeight(), Fp.MaxHeight(), Fp.DrillSize,
-                                             Fp.PinWidth, Fp.PinWidth1, Fp.PinThickness);
-        }
+        // A lead's heights and thickness: c's, or B's where the lead is round.
+        std::vector<std::string> Columns = {"cmin", "cmax"};
+        if (!cLeadThicknessGiven<TPackage>(Pkg)) Columns.insert(Columns.end(), {"Bmin", "Bmax"});
+        Columns = WithColumns(std::move(Columns), FStandoffColumns);
+        if (Straight == 0) Columns = WithColumns(std::move(Columns), FHeightColumns);
+        DrawBodiesOf(Columns, [&] {
+            for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
+                if (this->IsAbsentPin(Pin)) continue;
+                const long double Y = -(Pin - 1) * Pkg.Pitch;
+                CreateThroughHoleBodyInComponent(PcbComp, Straight, Fp.ComponentBodyLayer, PinX(Pin), Y,
+                                                 StartX, Y, Fp.StandoffHeight(), Fp.MaxHeight(), Fp.DrillSize,
+                                                 Fp.PinWidth, Fp.PinWidth1, Fp.PinThickness);
+            }
+        });
     }
 };
 

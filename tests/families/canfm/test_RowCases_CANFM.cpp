@@ -39,6 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Rows, CANFMRowCaseTest, ::testing::Values(
     TRowCase{.Label = "Emax0SaysWhy", .Base = TO3Row, .Changes = {{"Emax", "0"}}, .Removed = {"Emin"},
              .Made = false, .Says = {"Invalid quantity 0 in field Emax: the flange width Emax must be above 0"},
              .Unsaid = {"field R "}},
+    // Rmax 0 takes the middle radius from Emax: without one, the refusal says so of the row's Rmax.
+    TRowCase{.Label = "Rmax0WithoutEmaxSaysWhy", .Base = TO3Row, .Changes = {{"Rmin", "12.57"}, {"Rmax", "0"}},
+             .Removed = {"Emin", "Emax"}, .Made = false,
+             .Says = {"Invalid quantity 0 in field Rmax: an Rmax of 0 takes the flange's middle radius from Emax, "
+                      "and the row gives no Emax"},
+             .Unsaid = {"field R "}},
     // The ends' radius is R3max's alone: the flange's length is no value at fault.
     TRowCase{.Label = "R3maxBelow0IsNamedAlone", .Base = TO3Row, .Changes = {{"R3max", "-1"}}, .Made = false,
              .Says = {"Invalid quantity -1 in field R3max: a length cannot be negative"},

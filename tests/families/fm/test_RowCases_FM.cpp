@@ -85,6 +85,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, FMRowCaseTest, ::testing::Values(
     TRowCase{.Label = "FlatTabNarrowerThanItsHole", .Base = TO220HorizontalRow,
              .Changes = {{"Emin", "0.005"}, {"Emax", "0.005"}},
              .Made = false, .Says = {"smaller than its mounting hole", "Emax", "Pmax"}},
+    // Two rows standing on Qmin + O2min - Dmax = 0.64: a round lead, 0.85 thick as it is wide, cannot
+    // jog to its row under the body; the refusal names the lead's columns with the standoff's.
+    TRowCase{.Label = "RoundLeadWithNoRoomToJog", .Base = TO220StaggeredRow,
+             .Changes = {{"O2min", "14.00"}, {"O2max", "14.50"}, {"cmax", "0"}}, .Removed = {"L1min", "L1max"},
+             .Made = false,
+             .Says = {"its 3D lead, 0.85 thick, has no room to jog under the body: the standoff is 0.64",
+                      "cmax", "Bmax", "O2min"}},
+    // L2min 0 leaves the tab to D and D1, and the row gives no D: the refusal names L2min.
+    TRowCase{.Label = "TabLeftToD1WithoutD", .Base = TO220VerticalRow, .Changes = {{"L2min", "0"}, {"L2max", "6.60"}},
+             .Removed = {"Dmin", "Dmax"}, .Made = false, .Says = {"upside down", "L2min", "D1max"}},
     TRowCase{.Label = "TabWidthNeedsBothBounds", .Base = TO220VerticalRow, .Changes = {{"B2max", "5"}},
              .Made = false, .Says = {"B2max is given, so B2min is needed"}, .Unsaid = {"not found"}}),
     test::RowCaseName);
