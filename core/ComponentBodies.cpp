@@ -223,7 +223,7 @@ void AddStraightLead(TLeadParts& Parts, const TLeadSizes& Lead, long double PadX
             if (Middle - T / 2 >= 0) throw;
             // Said of the lead, not of a foot below the board that no row gives.
             throw EBodyFault("its 3D lead, " + FormatFixed(T, 2) +
-                             " thick, has no room to jog under the body: " + "the standoff is " +
+                             " thick, has no room to jog under the body: the standoff is " +
                              FormatFixed(Height1, 2));
         }
         Parts.Block(RectangleOutline(std::min(PadX, EndX) - T / 2, PadY - W / 2, std::max(PadX, EndX) + T / 2,

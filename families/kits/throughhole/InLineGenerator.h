@@ -283,10 +283,12 @@ protected:
         const TPackage& Pkg = *this->PackageDef();
         const TFootprint& Fp = *this->FootprintDef();
         // A lead's heights and thickness: c's, or B's where the lead is round.
-        std::vector<std::string> Columns = {"cmin", "cmax"};
-        if (!cLeadThicknessGiven<TPackage>(Pkg)) Columns.insert(Columns.end(), {"Bmin", "Bmax"});
-        Columns = WithColumns(std::move(Columns), FStandoffColumns);
-        if (Straight == 0) Columns = WithColumns(std::move(Columns), FHeightColumns);
+        const auto Columns = [&] {
+            std::vector<std::string> Named = {"cmin", "cmax"};
+            if (!cLeadThicknessGiven<TPackage>(Pkg)) Named.insert(Named.end(), {"Bmin", "Bmax"});
+            Named = WithColumns(std::move(Named), FStandoffColumns);
+            return Straight == 0 ? WithColumns(std::move(Named), FHeightColumns) : Named;
+        };
         DrawBodiesOf(Columns, [&] {
             for (int32_t Pin = 1; Pin <= Pkg.PinCount; ++Pin) {
                 if (this->IsAbsentPin(Pin)) continue;
