@@ -3,10 +3,12 @@
 
 Every example row of every list in examples/csv (or the lists named) is written again once for
 each column it gives a number in, with that number replaced by 0, -1, 0.005 and -0.005; once for
-each pair <X>min, <X>max it gives with the two turned round; and once for each pair it gives one
-bound of, with the empty cell of the other filled with the same value (a range of no width). Each
-family's rows go through one batch run of tessaly-host, its example rows alone through another,
-and what they wrote is read back. Faults:
+each column of its list but the free texts that name the footprint (FootprintName, PCBLibrary ...)
+with "abc" in it, and once with its cell emptied where the row fills it; once for each pair <X>min,
+<X>max it gives with the two turned round; and once for each pair it gives one bound of, with the
+empty cell of the other filled with the same value (a range of no width). Each family's rows go
+through one batch run of tessaly-host, its example rows alone through another, and what they wrote
+is read back. Faults:
 
   - a 3D body written upside down, with no area, or a cylinder with no radius, and a land written
     with no size;
@@ -17,13 +19,16 @@ and what they wrote is read back. Faults:
     turned round may be refused, which is for the family's tests to judge; the summary lists per
     family the pairs written alike turned round and those refused, to hold against the families'
     sections of docs/package-lists.md ("compared" or "either way round"), whose word is shown;
-  - a footprint written beside an "Error" or "Fatal Error" of its row in the report;
+  - a footprint written beside an "Error" or "Fatal Error" of its row in the report: an error means
+    no footprint, and a column the row's form does not read is not read, whatever it holds;
   - a batch run whose exit status says otherwise than its report: non-zero where a row got an
     error or nothing was written, zero where neither;
   - a message that names a column the row did not give (not in the list, or its cell empty),
-    but where it says that the column is missing ("not found", "... are needed");
+    but where it, or another message of the row, says that the column is missing ("not found",
+    "... are needed", a value quoted as "");
   - the refusal of a changed row, whose example row is written without an error, that names
-    columns but none of those the sweep changed: it blames a column that is not at fault.
+    columns but none of those the sweep changed: it blames a column that is not at fault. A cell
+    the sweep emptied is a column the row does not give, which no message names.
 
 A footprint written with fewer lands than its example row's and no warning, where the value
 changed is no count, is listed to review: a value that means "none" (a mounting hole's diameter of
@@ -31,11 +36,13 @@ changed is no count, is listed to review: a value that means "none" (a mounting 
 is listed too, grouped by its message (numbers masked), for a reader to hold against what the
 family's calculation makes of the value.
 
-    scripts/sweep-values.py [--host build/bin/tessaly-host] [--out FOLDER] [soic qfn ...]
+    scripts/sweep-values.py [--host build/bin/tessaly-host] [--lists FOLDER] [--out FOLDER] [soic qfn ...]
 
 The lists and libraries go to a temporary folder, removed at the end; with --out they go to FOLDER
 (one sub-folder per list, emptied first) and stay there to read. It runs tens of thousands of rows
-and is no part of the test command. Exit status 1 when it found a fault.
+and is no part of the test command. The last lines count the faults, and of them the footprints
+written beside an error and the exit statuses that say otherwise than their report. Exit status 1
+when it found a fault.
 """
 
 import argparse
@@ -55,6 +62,11 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NAME_COLUMNS = {"FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode", "QuenrowCode",
                 "PCBLibrary", "DrawingNote", "AbsentPins", "PinOrder", "DensityLevel"}
 VALUES = ["0", "-1", "0.005", "-0.005"]
+# Free texts that name the footprint or its library: any text reads there, and the sweep names its
+# rows by FootprintName and finds them in one library.
+FREE_TEXT_COLUMNS = {"FootprintName", "FootprintDescription", "Manufacturer", "ManufPkgCode", "QuenrowCode",
+                     "PCBLibrary", "DrawingNote"}
+TEXT = "abc"
 
 # Pairs (family's first cell, minimum's column) whose turned-round reading is taken on purpose.
 TURNED_ROUND_TAKEN = {
@@ -164,8 +176,8 @@ def given_height(family, values):
 
 
 class Variant:
-    def __init__(self, label, row, changed, pair=None):
-        self.label, self.row, self.changed, self.pair = label, row, changed, pair
+    def __init__(self, label, row, changed, pair=None, emptied=False):
+        self.label, self.row, self.changed, self.pair, self.emptied = label, row, changed, pair, emptied
 
 
 def variants(header, row):
@@ -176,6 +188,14 @@ def variants(header, row):
             changed = list(row)
             changed[i] = value
             yield Variant(f"{header[i]}={value}", changed, {header[i]})
+    for i, column in enumerate(header):
+        if column in FREE_TEXT_COLUMNS:
+            continue
+        for value in (TEXT, ""):
+            if row[i].strip() != value:
+                changed = list(row)
+                changed[i] = value
+                yield Variant(f"{column}={value or '(empty)'}", changed, {column}, emptied=not value)
     for i, column in enumerate(header):
         partner = column[:-3] + "max"
         if column in NAME_COLUMNS or not column.endswith("min") or partner not in header:
@@ -312,6 +332,8 @@ NAME = r'"[^"]*"|[A-Za-z][A-Za-z0-9_]*'
 VALUE = r"[-+]?(?:[\d.][^,\s)]*|inf|nan)"
 # Where a message's point is that the columns are missing.
 MISSING = re.compile(r" (?:not found|not given|is blank|must be given|(?:is|are) needed)")
+# A message that quotes a column's value as "": its cell is empty.
+EMPTY_CELL = re.compile(r'"" in (?:[A-Za-z]+ )?field "([^"]*)"|[Ff]ield "([^"]*)" is ""')
 
 
 def named_columns(message, known):
@@ -352,6 +374,10 @@ def named_columns(message, known):
         named.update(item.split(" ", 1)[0].strip('"') for item in group.split(", "))
     for m in re.finditer(r"smaller than the pad (" + NAME + ") " + VALUE, message):
         named.add(m.group(1).strip('"'))
+    for m in EMPTY_CELL.finditer(message):
+        empty = m.group(1) if m.group(1) is not None else m.group(2)
+        named.discard(empty)
+        missing.add(empty)
     return named, missing - named
 
 
@@ -405,6 +431,7 @@ class Result:
         self.family, self.stem = family, stem
         self.count = 0
         self.faults, self.review = [], []
+        self.beside_error = self.exit_disagreements = 0  # of the faults
         self.refusals = defaultdict(list)
         self.readings = {}
         self.turned = {}  # (min, max) -> what became of it turned round ("alike", "refused" ...) -> rows
@@ -439,12 +466,14 @@ def sweep(host, path, out, reference):
     fault = exit_status_fault("the sweep's batch", status, last, library, report, loose, found)
     if fault:
         result.faults.append(f"{family}: {fault}")
+        result.exit_disagreements += fault.startswith("the sweep's batch: exit status")
     alone = folder + "-examples"
     status, last = run_batch(host, alone, stem, family, header, examples)
     fault = exit_status_fault("the batch of the example rows alone", status, last,
                               read_library(os.path.join(alone, f"{stem}.PcbLib")), *read_report(alone))
     if fault:
         result.faults.append(f"{family}: {fault}")
+        result.exit_disagreements += fault.startswith("the batch of the example rows alone: exit status")
 
     example_lines, example_clean = {}, set()
     for r, variant, name in cases:
@@ -466,13 +495,16 @@ def sweep(host, path, out, reference):
         values = given_values(header, variant.row)
         written = name in library
 
+        # A column that one of the row's messages says is missing or empty may be named by the others.
+        said_missing = {c.lower() for _, message in said for c in named_columns(message, known)[1]}
         for _, message in said:
             columns, _ = named_columns(message, known)
-            absent = sorted(c for c in columns if c.lower() not in values)
+            absent = sorted(c for c in columns if c.lower() not in values and c.lower() not in said_missing)
             if absent:
                 result.faults.append(f"{where}: names {', '.join(absent)}, which the row does not give: {message}")
         if written and error_texts:
             result.faults.append(f"{where}: written beside an error: {error_texts[0]}")
+            result.beside_error += 1
 
         if not written:
             if variant.label == "example":
@@ -480,7 +512,8 @@ def sweep(host, path, out, reference):
             key = re.sub(r"(?<![A-Za-z\d])-?\d+(\.\d+)?(e-?\d+)?(?![A-Za-z\d])", "#",
                          errors[0].split("Error: ", 1)[-1].strip())[:100] if errors else "(no message)"
             result.refusals[key].append(f"row {r + 1} {variant.label}")
-            if variant.label != "example" and r in example_clean:
+            # A cell emptied is a column the row does not give, which no message may name.
+            if variant.label != "example" and r in example_clean and not variant.emptied:
                 blamed = set()
                 for message in error_texts:
                     blamed |= {c.lower() for c in named_columns(message, known)[0]}
@@ -576,6 +609,8 @@ def main():
         print_result(result, sys.stdout)
     all_faults = sum(len(r.faults) for r in results)
     print(f"sweep-values: {all_faults} fault(s)")
+    print(f"sweep-values: {sum(r.beside_error for r in results)} footprint(s) written beside an error, "
+          f"{sum(r.exit_disagreements for r in results)} exit status(es) that say otherwise than the report")
     return 1 if all_faults else 0
 
 

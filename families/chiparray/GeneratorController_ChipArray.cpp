@@ -1,9 +1,6 @@
 #include "families/chiparray/GeneratorController_ChipArray.h"
 
 #include <string>
-#include <utility>
-
-#include "core/FamilyChecks.h"
 
 namespace tessaly {
 
@@ -28,20 +25,9 @@ bool TGeneratorController_ChipArray::FillGeneratorFromPackage(TMessageManager* A
     if (!Level.empty()) Pkg.SetDensityLevel(Level[0]);
 
     Row.Read(Pkg, {"Dmin", "Dmax", "Emin", "Emax", "Bmin", "Bmax"});
-    // Only the ConvexS shape has end terminations of their own width, and needs them. The other
-    // shapes ask for them too, but what the getter says of them is only reported: the row goes on,
-    // and a value that is no length the host can place leaves the preset's.
-    for (const auto& [Column, Member] : {std::pair{"B1min", &TChipArrayPackageDefinition::B1min},
-                                         std::pair{"B1max", &TChipArrayPackageDefinition::B1max}}) {
-        if (Pkg.HullType() == htConvexS) {
-            Row.Read(Pkg, Column);
-            continue;
-        }
-        long double Value = 0;
-        if (Row.Package().GetState_ValueAsDouble(Row.Messages(), Column, Value, true) && Value >= 0 &&
-            IsHostLength(Value))
-            Pkg.*Member = Value;
-    }
+    // Only the ConvexS shape has end terminations of their own width; the other shapes keep the
+    // preset's and do not read the columns, whatever they hold.
+    if (Pkg.HullType() == htConvexS) Row.Read(Pkg, {"B1min", "B1max"});
     Row.Read(Pkg, {"Lmin", "Lmax", "Amin", "Amax", "PinCount", "Pitch"});
 
     Generator.AdoptPackageValues();

@@ -439,13 +439,14 @@ TEST_F(BatchManagerTest, BadRowsAreReportedAndTheOthersGoThrough) {
     EXPECT_FALSE(fs::exists(Out() + "nocolumn.PcbLib"));
 }
 
-// The first row of a family's example list with some values changed, named Name, as a row of a
-// list whose header is Header (the example's header at first; the changed columns are added).
+// A row of a family's example list (the first unless Index says) with some values changed, named
+// Name, as a row of a list whose header is Header (the example's header at first; the changed
+// columns are added).
 std::string ExampleRow(const std::string& Family, const std::map<std::string, std::string>& Values,
-                       const std::string& Name, std::vector<std::string>& Header) {
+                       const std::string& Name, std::vector<std::string>& Header, int32_t Index = 0) {
     auto Reader = CreatePackageListFile(nullptr, ".csv");
     if (!Reader || !Reader->LoadFromFile(nullptr, cSource + "/examples/csv/" + Family + ".csv") ||
-        Reader->PackageCount() == 0)
+        Reader->PackageCount() <= Index)
         return {};
     if (Header.empty()) Header = Reader->FieldNames();
     for (const auto& [Column, Value] : Values)
@@ -453,7 +454,7 @@ std::string ExampleRow(const std::string& Family, const std::map<std::string, st
     std::string Text;
     for (const std::string& Column : Header) {
         const auto Given = Values.find(Column);
-        const std::optional<std::string_view> Example = Reader->GetPackage(0)->FindValue(Column);
+        const std::optional<std::string_view> Example = Reader->GetPackage(Index)->FindValue(Column);
         std::string Value = Column == "FootprintName" ? Name
                             : Given != Values.end()   ? Given->second
                                                       : std::string(Example.value_or(""));
@@ -594,6 +595,61 @@ TEST_F(BatchManagerTest, APitchThatIsNoNumberGivesWayToTheTwoPitches) {
     EXPECT_EQ(Details(File),
               (std::vector<std::string>{"Package #   1 (NotANumber): Error: Field \"PitchD\" not found",
                                         "Package #   1 (NotANumber): Error: Field \"PitchE\" not found"}));
+}
+
+struct TUnreadCell {
+    std::string Family;  // its example list
+    int32_t Row;         // the example row, from 0
+    std::string Column;
+    std::string Value;
+};
+
+// Catches a column that the row's own form does not read read all the same: whatever it holds
+// ("abc", an empty cell), the row writes the footprint it writes without it, byte for byte, with the
+// same messages, and the run succeeds. The same text where the form reads the column is refused on
+// its row, naming the column, and fails the run.
+TEST_F(BatchManagerTest, AColumnTheRowsFormDoesNotReadIsNotRead) {
+    const std::vector<TUnreadCell> NotRead = {
+        {"chiparray", 0, "B1min", "abc"}, {"chiparray", 0, "B1min", ""},    {"chiparray", 1, "B1max", "abc"},
+        {"chiparray", 6, "B1min", ""},    {"chiparray", 6, "B1max", "abc"}, {"chiparray", 8, "B1min", "abc"},
+        {"dfn", 0, "X", "abc"},           {"sot23", 1, "PinOrder", "abc"},
+    };
+    const auto ListOf = [&](const TUnreadCell& Case, const std::string& Name, const std::string& Row,
+                            const std::vector<std::string>& Header) {
+        const std::string Example = FileBytes(cSource + "/examples/csv/" + Case.Family + ".csv");
+        std::string Text = Example.substr(0, Example.find('\n') + 1);
+        for (const std::string& Column : Header) Text += Column + ",";
+        Text.back() = '\n';
+        return List(Name + ".csv", Text + Row);
+    };
+    for (const TUnreadCell& Case : NotRead) {
+        SCOPED_TRACE(Case.Family + " row " + IntToStr(Case.Row + 1) + " " + Case.Column + "=\"" + Case.Value +
+                     "\"");
+        std::vector<std::string> Header;
+        const std::string Plain =
+            ListOf(Case, "plain", ExampleRow(Case.Family, {}, "Part", Header, Case.Row), Header);
+        const std::string Given =
+            ListOf(Case, "given",
+                   ExampleRow(Case.Family, {{Case.Column, Case.Value}}, "Part", Header, Case.Row), Header);
+        Run({Plain, Given});
+        EXPECT_EQ(Details(Given), Details(Plain));
+        EXPECT_FALSE(BatchRunFailed(Manager->Summary(), false)) << ::testing::PrintToString(Details(Given));
+        EXPECT_EQ(ComponentNames(Out() + "given.PcbLib"), std::vector<std::string>{"Part"});
+        EXPECT_EQ(FileBytes(Out() + "given.PcbLib"), FileBytes(Out() + "plain.PcbLib"));
+    }
+
+    // The wide ends read their widths.
+    const TUnreadCell Read{"chiparray", 10, "B1min", "abc"};
+    std::vector<std::string> Header;
+    const std::string Given = ListOf(
+        Read, "read", ExampleRow(Read.Family, {{Read.Column, Read.Value}}, "Part", Header, Read.Row), Header);
+    Run({Given});
+    EXPECT_EQ(Details(Given),
+              std::vector<std::string>{"Package #   1 (Part): Error: Invalid quantity \"abc\" in "
+                                       "Real field \"B1min\": expected a length in millimetres, "
+                                       "such as 7 or 1.27"});
+    EXPECT_TRUE(BatchRunFailed(Manager->Summary(), false));
+    EXPECT_FALSE(fs::exists(Out() + "read.PcbLib"));
 }
 
 // Catches a column no family reads ignored without a word (also in a list with a short row, whose

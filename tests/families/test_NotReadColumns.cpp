@@ -1,8 +1,8 @@
-// Columns a package row's form does not read: whatever such a column holds ("-", "n/a", blanks, a
-// number no package can have), the row makes the footprint it makes without it, with the same
-// messages and no other, except the few each family reports for it. Each row is the family's
-// example row (the first of its list in examples/csv/) with the land values that stand in for
-// the unread columns, as the family calculates them for that row.
+// Columns a package row's form does not read: whatever such a column holds ("-", "n/a", blanks,
+// "abc", an empty cell, a number no package can have), the row makes the footprint it makes
+// without it, with the same messages and no other, except the few each family reports for it.
+// Each row is the family's example row (the first of its list in examples/csv/) with the land
+// values that stand in for the unread columns, as the family calculates them for that row.
 //
 // Pairs the family's chain takes as not given for what they hold (a maximum of 0 or less, a
 // thermal pad of 0.01 or less, a minimum no calculation uses) are told the same way: each set of
@@ -38,6 +38,9 @@ using hostimpl::testing::TScratchFolder;
 // The value the family calculates for the example row, in place of a literal.
 constexpr char cCalculated[] = "=";
 
+// A cell the row has, empty, as a list's empty cell between two others.
+constexpr char cEmptyCell[] = "(empty cell)";
+
 // The warning of a footprint whose name counts a thermal pad it has not.
 constexpr char cNoThermalPad[] = "has no thermal pad, although its name counts one";
 
@@ -48,7 +51,7 @@ struct TNotReadCase {
     std::map<std::string, std::string> Given;
     // The columns the row's form does not read, each given every one of Values in turn.
     std::vector<std::string> NotRead;
-    std::vector<std::string> Values = {"-", "n/a", "  ", "1e308", "-7"};
+    std::vector<std::string> Values = {"-", "n/a", "  ", "1e308", "-7", "abc", cEmptyCell};
     // Pieces of the only messages the family adds for the unread columns; each must be there when
     // Expected.
     std::vector<std::string> Reported = {};
@@ -176,7 +179,7 @@ const std::vector<TNotReadCase> cCases = {
      {"Pitch"},
      {"-", "n/a", "  ", "abc"}},
     // Read, but what they hold only reported: the secondary pitch that is no number gives way to
-    // the offset; a chip array's end widths on the shapes without wide ends.
+    // the offset.
     {"SOT143 secondary pitch that is no number, with the offset",
      "SOT143_343",
      {{"Pitch1", ""}, {"PitchOffset", "0.2"}},
@@ -184,24 +187,10 @@ const std::vector<TNotReadCase> cCases = {
      {"-", "n/a", "  ", "abc"},
      {"Pitch1"},
      true},
-    {"Chip array end widths of flat ends",
-     "CHIP ARRAY",
-     {},
-     {"B1min", "B1max"},
-     {"-", "n/a", "1e308"},
-     {"B1min", "B1max"}},
-    {"Chip array end widths of concave ends",
-     "CHIP ARRAY",
-     {{"PackageType", "Concave"}},
-     {"B1min", "B1max"},
-     {"-", "n/a", "1e308", "-7"},
-     {"B1min", "B1max"}},
-    {"Chip array end widths of convex ends",
-     "CHIP ARRAY",
-     {{"PackageType", "ConvexE"}},
-     {"B1min", "B1max"},
-     {"-", "n/a", "1e308", "-7"},
-     {"B1min", "B1max"}},
+    // A chip array's end widths on the shapes without wide ends.
+    {"Chip array end widths of flat ends", "CHIP ARRAY", {}, {"B1min", "B1max"}},
+    {"Chip array end widths of concave ends", "CHIP ARRAY", {{"PackageType", "Concave"}}, {"B1min", "B1max"}},
+    {"Chip array end widths of convex ends", "CHIP ARRAY", {{"PackageType", "ConvexE"}}, {"B1min", "B1max"}},
     // Minima no calculation uses, above their maxima; those of pairs compared, below them.
     {"CAN minimum of the lead", "CAN", {}, {"Lmin"}, {"50", "0"}},
     {"CAN minima of the body and the tab", "CAN", {}, {"Dmin", "Jmin", "Kmin"}, {"0"}},
@@ -284,11 +273,13 @@ void Set(TValues& Values, const std::string& Column, const std::string& Value) {
         std::find_if(Values.begin(), Values.end(), [&](const auto& Item) { return Item.first == Column; });
     if (Value.empty()) {
         if (Found != Values.end()) Values.erase(Found);
-    } else if (Found != Values.end()) {
-        Found->second = Value;
-    } else {
-        Values.emplace_back(Column, Value);
+        return;
     }
+    const std::string Cell = Value == cEmptyCell ? "" : Value;
+    if (Found != Values.end())
+        Found->second = Cell;
+    else
+        Values.emplace_back(Column, Cell);
 }
 
 std::unique_ptr<TPackage> RowOf(const TValues& Values) {

@@ -119,9 +119,9 @@ TEST_F(ChipArrayControllerTest, ShapeAndLetter) {
     EXPECT_EQ(Generator().Footprint(), "CAF-80P320X160-8n");
 }
 
-// Catches missing or bad values that pass, and the end widths failing the rows of shapes that
-// have no wide ends (reported, not counted: a flat row without them succeeds with two "not found"
-// errors) or passing those of the shape that draws from them.
+// Catches missing or bad values that pass, and the end widths read on the rows of shapes that
+// have no wide ends (a flat row without them, or with one that is no number, succeeds without a
+// word) or passing those of the shape that draws from them.
 TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
     struct TCase {
         const char* What;
@@ -130,15 +130,8 @@ TEST_F(ChipArrayControllerTest, MissingAndBadValues) {
         std::vector<std::string> Messages;
     };
     const std::vector<TCase> Cases = {
-        {"flat without end widths",
-         Without(Row(), {"B1min", "B1max"}),
-         true,
-         {"Error: Field \"B1min\" not found (1)", "Error: Field \"B1max\" not found (1)"}},
-        {"bad end width on flat ends",
-         With(Row(), {{"B1min", "0,4"}}),
-         true,
-         {"Error: Invalid quantity \"0,4\" in Real field \"B1min\": expected a length in "
-          "millimetres, such as 7 or 1.27 (0)"}},
+        {"flat without end widths", Without(Row(), {"B1min", "B1max"}), true, {}},
+        {"bad end width on flat ends", With(Row(), {{"B1min", "0,4"}}), true, {}},
         {"wide ends without end widths",
          With(Without(Row(), {"B1max"}), {{"PackageType", "ConvexS"}}),
          false,
