@@ -48,6 +48,9 @@ void TFamilyGeneratorBase::CreatePages(const std::string& AFamily) {
     if (FPageFactory == nullptr) return;
     for (size_t I = 0; I < FFrames.size(); ++I)
         FFrames[I].Frame = FPageFactory->CreatePage(*this, static_cast<int32_t>(I));
+    // The first page calculated before the later ones bound their fields: what is compared on the
+    // pages is known only now.
+    if (!FPageFields.empty()) CalculateEverything();
 }
 
 void TFamilyGeneratorBase::SetUpPages(std::span<const TPageText> Texts, std::string_view CaptionPrefix,
@@ -67,6 +70,15 @@ void TFamilyGeneratorBase::FreePages() {
         if (Info.Frame != nullptr) FPageFactory->FreePage(Info.Frame);
         Info.Frame = nullptr;
     }
+    FPageFields.clear();
+}
+
+void TFamilyGeneratorBase::NotePageField(const void* Field) {
+    if (Field != nullptr && !PagesShow(Field)) FPageFields.push_back(Field);
+}
+
+bool TFamilyGeneratorBase::PagesShow(const void* Field) const {
+    return std::find(FPageFields.begin(), FPageFields.end(), Field) != FPageFields.end();
 }
 
 bool TFamilyGeneratorBase::GetState_FrameControls(TFrame* AFrame) {
@@ -263,6 +275,8 @@ std::optional<TRecordPair> TFamilyGeneratorBase::FirstRead(
 }
 
 TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long double& Max) {
+    // A bound no page shows cannot be mended there: the pages read that pair either way round.
+    if (!PagesShowPair(&Min, &Max) && !PackageDef()->RowValues.FromRow()) return Unordered(Min, Max);
     const TLengthRange Range{Min, Max};
     const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FComparedAt, FComparedPairs);
     if (!Pair) return Range;

@@ -418,6 +418,15 @@ public:
     const std::vector<std::pair<std::string_view, std::string_view>>& ComparedPairs() const {
         return FComparedPairs;
     }
+    // The pages note each record field they bind as they bind it, and forget them with the pages
+    // (FreePages). Of values no row gave, a pair is compared only where the pages show both its
+    // bounds: a bound no page shows keeps its stored value, and never holds a typed one.
+    void NotePageField(const void* Field);
+    bool PagesShow(const void* Field) const;
+    // The pages show both bounds of the pair at Min and Max, or there are no pages.
+    bool PagesShowPair(const void* Min, const void* Max) const {
+        return FPageFields.empty() || (PagesShow(Min) && PagesShow(Max));
+    }
     // The pairs the last chain read either way round (Unordered), the same way.
     const std::vector<std::pair<std::string_view, std::string_view>>& UnorderedPairs() const {
         return FUnorderedPairs;
@@ -480,7 +489,7 @@ protected:
     // pair is compared, and the only place: the first read of a pair in a chain refuses a bound
     // the row gave below zero and a minimum above its maximum, naming the row's columns, and the
     // chain is refused at its end. Lengths that are no pair of the records' tables are answered
-    // unchecked.
+    // unchecked. On the pages a pair one of whose bounds no page shows is read as Unordered.
     TLengthRange Range(const long double& Min, const long double& Max);
     // The chain reads the pair only as its mean, or as a tolerance that only a root-sum-square
     // takes: either order makes the same footprint, so the pair is not compared. A bound the row
@@ -543,6 +552,7 @@ private:
     void TakeReported(bool AChainEnded);
 
     TFamilyPageFactory* FPageFactory = nullptr;
+    std::vector<const void*> FPageFields;  // NotePageField's
     std::vector<TFieldText> FRefusals;
     std::vector<TFieldText> FReported;  // since the last take
     std::vector<std::string> FRefusedNames;

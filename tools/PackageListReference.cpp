@@ -734,6 +734,12 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
         "tolerance (SOIC's outer land span from `Hmin`).",
     });
     Page.Paragraph({
+        "The wizard's pages compare a pair only where they show both its bounds: a bound that no page",
+        "shows keeps its stored value and never holds a value typed beside it (DPAK's pages show `Dmax`",
+        "alone, so a body shorter than the stored `Dmin` is made). Each family's section names the pairs",
+        "its pages do not compare.",
+    });
+    Page.Paragraph({
         "A pair read only as its mean, or as a tolerance that only a root-sum-square takes, is read either",
         "way round: it makes the same footprint either way and is taken as the row gives it (a BGA row's",
         "`Dmin` 13.1 beside `Dmax` 12.9 makes the footprint of 12.9 beside 13.1). A pair that the family",
@@ -818,6 +824,13 @@ void WriteReference(const std::vector<TFamilyReference>& AFamilies, TPageWriter&
             for (const TReferencePair& Pair : Family.Pairs)
                 Pairs.push_back({"`" + Pair.Min + "`/`" + Pair.Max + "`", Pair.Reading, Pair.Why});
             Page.Table({"pair", "read", "why"}, Pairs);
+        }
+        if (!Family.NotComparedOnPages.empty()) {
+            std::string Listed;
+            for (const auto& [Min, Max] : Family.NotComparedOnPages)
+                Listed += (Listed.empty() ? "" : ", ") + ("`" + Min + "`/`" + Max + "`");
+            Page.Paragraph({"Not compared on the wizard's pages, which do not show both bounds of each: " +
+                            Listed + "."});
         }
         if (Family.Tests.empty()) continue;
         Page.Paragraph({"Values that the calculation reads as \"none\", as not given, or as the cue for",

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/FamilyChecks.h"
@@ -49,6 +50,9 @@ struct TFamilyReference {
     // The pairs <X>min, <X>max the chain compares or reads either way round on any path
     // (TFamilyGeneratorBase::PairReadings), in the family's order.
     std::vector<TReferencePair> Pairs;
+    // Those compared that the wizard's pages do not compare, showing one bound alone; none until
+    // found from the pages (AddPairsThePagesDoNotCompare).
+    std::vector<std::pair<std::string, std::string>> NotComparedOnPages;
     std::vector<TReferenceTest> Tests;  // in the family's order
 };
 

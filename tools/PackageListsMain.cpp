@@ -9,6 +9,7 @@
 //                                                      (default: examples/csv/ of the source tree)
 //
 // Exits 1, naming each, when a family cannot be described: it has no example row, or refuses it.
+#include <QApplication>
 #include <clocale>
 #include <cstdio>
 #include <fstream>
@@ -19,6 +20,7 @@
 
 #include "families/FamilyRegistry.h"
 #include "tools/PackageListReference.h"
+#include "tools/PagesPairs.h"
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "C");
@@ -43,7 +45,11 @@ int main(int argc, char** argv) {
     }
     tessaly::RegisterGeneratorControllerClasses();
     std::vector<std::string> Problems;
-    const auto Families = tessaly::DescribeRegisteredFamilies(tessaly::ExampleLists(Folder), Problems);
+    auto Families = tessaly::DescribeRegisteredFamilies(tessaly::ExampleLists(Folder), Problems);
+    // The wizard's pages, made to find what they show, are widgets; none is shown.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication Application(argc, argv);
+    tessaly::AddPairsThePagesDoNotCompare(Families);
     for (const std::string& Problem : Problems) std::cerr << "tessaly-package-lists: " << Problem << "\n";
     if (!Problems.empty()) return 1;
     const std::string Text = Format == "json"   ? tessaly::PackageListsJson(Families)

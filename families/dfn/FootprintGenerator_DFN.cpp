@@ -49,10 +49,6 @@ constexpr long double cSilkscreenClearance = 0.3L;
 bool LargeLeadsDrawn(int32_t PinCount) { return PinCount == 2 || PinCount == 3; }
 bool SmallLeadsDrawn(int32_t PinCount) { return PinCount == 3 || PinCount == 4; }
 
-// The pages give the height and the standoff by one bound each (Amax, A1min): there the other
-// bound is a stored value no page shows, and the pair is not compared.
-bool FilledByThePages(const TPackageDefinition& Package) { return !Package.RowValues.FromRow(); }
-
 // The smallest lead size, the root-sum-square of its range with F and P, and the periphery on both
 // sides.
 long double Land(const TLengthRange& Lead, long double ToleranceSquares, long double Periphery) {
@@ -239,10 +235,9 @@ std::vector<TPairReading> TFootprintGenerator_DFN::PairReadings() const {
          "`L2min` is read on its own beside the tolerance of L2, for the large lead's land X2, drawn for 2 "
          "and 3 leads"},
         {"Amin", "Amax", eCompared,
-         "`Amax` by itself is the height: of the footprint, its name and its 3D body; `Amin` is not read",
-         FilledByThePages},
+         "`Amax` by itself is the height: of the footprint, its name and its 3D body; `Amin` is not read"},
         {"A1min", "A1max", eCompared,
-         "`A1min` by itself is the standoff the 3D body stands on; `A1max` is not read", FilledByThePages},
+         "`A1min` by itself is the standoff the 3D body stands on; `A1max` is not read"},
     };
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "families/son/GeneratorController_SON.h"
 #include "host/src/HostClient.h"
 #include "shell/Form_Tessaly.h"
+#include "support/DrawingProbe.h"
 #include "support/MessageTexts.h"
 #include "support/WizardAndBatch.h"
 #include "ui/HighDPI.h"
@@ -1084,6 +1086,184 @@ TEST_F(WizardFamilyPagesTest, FinishAsksBeforeItWritesAWarnedFootprint) {
             EXPECT_EQ(Form.Wizard()->GetCurrentPage(), Typed);
         }
     }
+}
+
+// A pair the family lists as compared, as its pages show it: the edit and page of each bound
+// (none where no page binds it), and whether its own test leaves it uncompared for the values as
+// they stand.
+struct TPairOnPages {
+    std::string Min, Max;
+    const long double *MinField = nullptr, *MaxField = nullptr;
+    TFamilyPage *MinPage = nullptr, *MaxPage = nullptr;
+    TXPEdit *MinEdit = nullptr, *MaxEdit = nullptr;
+    bool Unless = false;
+};
+
+std::vector<TPairOnPages> ComparedPairsOnPages(TFamilyGeneratorBase& Family) {
+    std::vector<TPairOnPages> Pairs;
+    const TFamilyColumns& Columns = Family.FamilyColumns();
+    for (const TPairReading& Reading : Family.PairReadings()) {
+        if (Reading.Kind != TPairReadingKind::eCompared) continue;
+        TPairOnPages Pair{std::string(Reading.Min), std::string(Reading.Max)};
+        Pair.MinField =
+            Columns.LengthFieldOfColumn(*Family.PackageDef(), *Family.FootprintDef(), Reading.Min).first;
+        Pair.MaxField =
+            Columns.LengthFieldOfColumn(*Family.PackageDef(), *Family.FootprintDef(), Reading.Max).first;
+        Pair.Unless = Reading.Unless != nullptr && Reading.Unless(*Family.PackageDef());
+        for (int32_t I = 0; I < Family.GetFrameCount(); ++I) {
+            auto* Page = dynamic_cast<TFamilyPage*>(Family.GetFrameInformation(I).Frame);
+            if (Page == nullptr) continue;
+            if (auto* Edit = qobject_cast<TXPEdit*>(Page->ControlBoundTo(Pair.MinField));
+                Edit && !Pair.MinEdit)
+                Pair.MinEdit = Edit, Pair.MinPage = Page;
+            if (auto* Edit = qobject_cast<TXPEdit*>(Page->ControlBoundTo(Pair.MaxField));
+                Edit && !Pair.MaxEdit)
+                Pair.MaxEdit = Edit, Pair.MaxPage = Page;
+        }
+        Pairs.push_back(std::move(Pair));
+    }
+    return Pairs;
+}
+
+// A length as typed into a page.
+std::string TypedLength(long double Value) {
+    return QString::number(static_cast<double>(Value), 'f', 2).toStdString();
+}
+
+// Catches a page that holds the user on a bound no page shows (DPAK's "Maximum Body Length (D)" of
+// 6.0 refused against a minimum of 6.2 that keeps its stored value): in every family, each pair
+// listed as compared of which the pages show one bound, that bound typed past the other, goes on
+// through Next, and Finish writes the footprint of the typed value. Where the issue told the value
+// typed, the footprint is read back for what it draws from it.
+TEST_F(WizardFamilyPagesTest, APageNeverHoldsOnABoundItDoesNotShow) {
+    struct TTold {
+        const char* Family;
+        const char* Column;
+        const char* Typed;
+        // What the written footprint draws from it, in mm.
+        std::function<long double(const test::TDrawing&, const host::HostRef<host::IPCB_LibComponent>&)>
+            Drawn;
+    };
+    const auto BodyExtent = [](bool Longer) {
+        return [Longer](const test::TDrawing& Drawing, const host::HostRef<host::IPCB_LibComponent>&) {
+            long double Largest = 0;
+            for (const auto& Body : Drawing.Bodies) {
+                host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
+                if (!Body->GetState_Extent(Left, Bottom, Right, Top)) continue;
+                const long double Width = test::MM(Right - Left), Height = test::MM(Top - Bottom);
+                Largest = std::max(Largest, Longer ? std::max(Width, Height) : std::min(Width, Height));
+            }
+            return Largest;
+        };
+    };
+    const TTold Told[] = {
+        {"DPAK", "Dmax", "6.0", BodyExtent(false)},
+        {"DPAK", "Emax", "6.5", BodyExtent(true)},
+        {"SOTFL", "Amax", "0.5",
+         [](const test::TDrawing&, const host::HostRef<host::IPCB_LibComponent>& Component) {
+             return test::MM(Component->GetState_Height());
+         }},
+    };
+    std::vector<std::string> Tried;
+    for (int Row = 0;; ++Row) {
+        std::vector<std::tuple<std::string, std::string, std::string>> Cases;  // edit, column, typed
+        std::string Name;
+        {
+            TForm_Tessaly Lister(Folder.File("lister"), false, true);
+            QTreeWidget* List = Lister.FamilyList();
+            if (Row >= List->topLevelItemCount()) break;
+            Name = List->topLevelItem(Row)->text(0).toStdString();
+            auto* Family = Lister.Flow().Generators()[static_cast<size_t>(Row)]->AsFamilyGenerator();
+            ASSERT_NE(Family, nullptr);
+            for (const TPairOnPages& Pair : ComparedPairsOnPages(*Family)) {
+                if ((Pair.MinEdit == nullptr) == (Pair.MaxEdit == nullptr)) continue;
+                const bool MaxShown = Pair.MaxEdit != nullptr;
+                const std::string Column = MaxShown ? Pair.Max : Pair.Min;
+                std::string Typed = TypedLength(MaxShown ? *Pair.MinField - 0.1L : *Pair.MaxField + 0.1L);
+                for (const TTold& Case : Told)
+                    if (Case.Family ==
+                            Lister.Flow().Generators()[static_cast<size_t>(Row)]->GetGeneratorName() &&
+                        Column == Case.Column)
+                        Typed = Case.Typed;
+                if (MaxShown && *Pair.MinField <= 0) continue;  // nothing below it to type
+                Cases.emplace_back((MaxShown ? Pair.MaxEdit : Pair.MinEdit)->objectName().toStdString(),
+                                   Column, Typed);
+            }
+        }
+        for (const auto& [EditName, Column, Typed] : Cases) {
+            SCOPED_TRACE(Name + " " + Column + " " + Typed);
+            Tried.push_back(Name + " " + Column);
+            const std::string Target = Folder.File("hidden-" + std::to_string(Tried.size()));
+            TForm_Tessaly Form(Target, false, true);
+            TFootprintGenerator* Generator = test::OpenFamily(Form, QString::fromStdString(Name));
+            ASSERT_NE(Generator, nullptr);
+            TFamilyPage* Page = NextToPageWith(Form, EditName.c_str());
+            ASSERT_NE(Page, nullptr);
+            const int32_t Shown = Form.Flow().ActivePage();
+            test::TypeInto(Page->findChild<TXPEdit*>(QString::fromStdString(EditName)), Typed);
+            Form.Wizard()->GoForward();
+            ASSERT_EQ(Form.Flow().ActivePage(), Shown + 1) << Page->InvalidReason();
+            EXPECT_EQ(RefusingPages(Form), std::vector<std::string>{});
+            Form.Wizard()->OnFinishClick(Form.Wizard());
+            ASSERT_TRUE(Form.Flow().FootprintWritten()) << MessagesText(*Client);
+            auto* Family = Generator->AsFamilyGenerator();
+            EXPECT_NEAR(static_cast<double>(*Family->ColumnLength(Column)), std::stod(Typed), 1e-9);
+            const auto Library = GetPcbServer()->GetPCBLibraryByPath(Target + ".PcbLib");
+            ASSERT_TRUE(Library);
+            const auto Component = Library->GetComponentByName(Generator->Footprint());
+            ASSERT_TRUE(Component);
+            for (const TTold& Case : Told) {
+                if (Case.Family != Generator->GetGeneratorName() || Column != Case.Column) continue;
+                EXPECT_NEAR(static_cast<double>(Case.Drawn(test::Inspect(Component), Component)),
+                            std::stod(Typed), 1e-4);
+            }
+        }
+    }
+    // The cases the issue told are among those found.
+    for (const TTold& Case : Told)
+        EXPECT_NE(std::find_if(Tried.begin(), Tried.end(),
+                               [&](const std::string& Seen) {
+                                   return Seen.ends_with(std::string(" ") + Case.Column) &&
+                                          Seen.starts_with(Case.Family);
+                               }),
+                  Tried.end())
+            << Case.Family << " " << Case.Column;
+}
+
+// Catches a page that lets a pair turned round pass although it shows both its bounds (the no-lead
+// outline pages, which let values pass for a thermal pad kept from an earlier package to be mended
+// on the next page): on every page of every family, each pair listed as compared whose bounds
+// that page both shows, its minimum typed above its maximum, holds Next, naming both captions.
+TEST_F(WizardFamilyPagesTest, APairTurnedRoundHoldsThePageThatShowsIt) {
+    TForm_Tessaly Form("", false, false);
+    size_t Held = 0;
+    std::set<std::string> Families;
+    for (const auto& Generator : Form.Flow().Generators()) {
+        auto* Family = Generator->AsFamilyGenerator();
+        ASSERT_NE(Family, nullptr);
+        for (const TPairOnPages& Pair : ComparedPairsOnPages(*Family)) {
+            // A list compares neither a pair its own test gives a meaning of its own.
+            if (Pair.MinPage == nullptr || Pair.MinPage != Pair.MaxPage || Pair.Unless) continue;
+            SCOPED_TRACE(Generator->GetGeneratorName() + " " + Pair.Min + " " + Pair.Max);
+            Family->ResetToStartValues();
+            Family->ForgetReplacedValues();
+            TFamilyPage* Page = Pair.MinPage;
+            Page->SetState_Controls();
+            Pair.MinEdit->SetText(QString::fromStdString(TypedLength(*Pair.MaxField + 0.2L)));
+            EXPECT_FALSE(Family->GetState_FrameControls(Page));
+            const std::string Reason = Page->InvalidReason();
+            for (const TXPEdit* Edit : {Pair.MinEdit, Pair.MaxEdit})
+                EXPECT_NE(Reason.find("\"" + FieldCaption(Edit).toStdString() + "\""), std::string::npos)
+                    << Reason;
+            ++Held;
+            Families.insert(Generator->GetGeneratorName());
+        }
+        Family->ResetToStartValues();
+        Family->ForgetReplacedValues();
+    }
+    EXPECT_GT(Held, 0u);
+    // The no-lead outline pages among them.
+    for (const char* Name : {"QFN", "DFN", "SON", "QFN-2ROW"}) EXPECT_EQ(Families.count(Name), 1u) << Name;
 }
 
 }  // namespace

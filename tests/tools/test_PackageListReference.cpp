@@ -2,6 +2,7 @@
 #include <freexl.h>
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <algorithm>
 #include <map>
 #include <string>
@@ -15,6 +16,7 @@
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
 #include "tools/PackageListReference.h"
+#include "tools/PagesPairs.h"
 
 namespace tessaly {
 namespace {
@@ -41,6 +43,12 @@ protected:
         static const TReference Made = [] {
             TReference Result;
             Result.Families = DescribeRegisteredFamilies(ExampleLists(cExamples), Result.Problems);
+            // What the wizard's pages do not compare, found from the pages as tessaly-package-lists finds it.
+            static int Argc = 1;
+            static char Name[] = "test_tools";
+            static char* Argv[] = {Name, nullptr};
+            static QApplication Application(Argc, Argv);
+            AddPairsThePagesDoNotCompare(Result.Families);
             return Result;
         }();
         return Made;

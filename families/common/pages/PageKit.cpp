@@ -691,20 +691,33 @@ std::string TFamilyPage::UnwrittenReason() const {
     return Text;
 }
 
-void TFamilyPage::RefuseOwnCounts() const {
+void TFamilyPage::RefuseOwnValues() const {
     if (!FGenBase.CalculationRefused()) {
         RefuseUndrawnFootprint();
         return;
     }
-    for (const TFieldText& Reason : FGenBase.Refusals())
-        for (const std::string& Name : Reason.Names()) {
-            const TNamingPage Naming = NamingPage(FGenBase, this, Name);
-            if (Naming.Page != this || Naming.Shown.Binding == nullptr || !Naming.Shown.Binding->FCount)
-                continue;
-            std::string Text;
-            for (const std::string& Line : RefusalReasons()) Text += (Text.empty() ? "" : "\n") + Line;
-            throw std::invalid_argument(Text);
-        }
+    const auto Bound = [this](std::string_view Name) {
+        const TNamingPage Naming = NamingPage(FGenBase, this, Name);
+        return Naming.Page == this ? Naming.Shown.Binding : nullptr;
+    };
+    // A pair turned round whose two bounds are both here can be mended nowhere else.
+    const auto OwnPair = [&](const std::vector<std::string>& Names) {
+        return Names.size() == 2 && Bound(Names[0]) != nullptr && Bound(Names[1]) != nullptr &&
+               std::find(FGenBase.ComparedPairs().begin(), FGenBase.ComparedPairs().end(),
+                         std::pair<std::string_view, std::string_view>(Names[0], Names[1])) !=
+                   FGenBase.ComparedPairs().end();
+    };
+    for (const TFieldText& Reason : FGenBase.Refusals()) {
+        const std::vector<std::string> Names = Reason.Names();
+        const bool OwnCount = std::any_of(Names.begin(), Names.end(), [&](const std::string& Name) {
+            const TControlBinding* Binding = Bound(Name);
+            return Binding != nullptr && Binding->FCount;
+        });
+        if (!OwnCount && !OwnPair(Names)) continue;
+        std::string Text;
+        for (const std::string& Line : RefusalReasons()) Text += (Text.empty() ? "" : "\n") + Line;
+        throw std::invalid_argument(Text);
+    }
 }
 
 // ---- Bindings ----
@@ -745,6 +758,7 @@ TControlBinding& TFamilyPage::AddBinding(QWidget* Control, std::function<void(bo
     auto& Binding = *FBindings.emplace_back(std::make_unique<TControlBinding>());
     Binding.FControl = Control;
     Binding.FField = Field;
+    FGenBase.NotePageField(Field);
     Binding.FRead = std::move(Read);
     Binding.FWrite = std::move(Write);
     return Binding;
@@ -853,6 +867,12 @@ void TFamilyPage::WriteControls() {
 TControlBinding* TFamilyPage::BindingOf(const QWidget* Control) {
     for (const auto& Binding : FBindings)
         if (Binding->FControl == Control) return Binding.get();
+    return nullptr;
+}
+
+QWidget* TFamilyPage::ControlBoundTo(const void* Field) const {
+    for (const auto& Binding : FBindings)
+        if (Field != nullptr && Binding->FField == Field) return Binding->FControl;
     return nullptr;
 }
 

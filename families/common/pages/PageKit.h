@@ -227,6 +227,9 @@ public:
     static std::vector<std::string> DrawnWarningWords(TFamilyGeneratorBase& Generator,
                                                       const TFamilyPage* Shown, const std::string& Lead);
 
+    // The control of this page bound to the record field at Field; null when none is.
+    QWidget* ControlBoundTo(const void* Field) const;
+
     // The edit that last took the focus; null until one did.
     QWidget* LastControl() const { return FLastControl; }
 
@@ -267,9 +270,10 @@ protected:
     // lands that overlap) for a field this page shows (RefuseUndrawnFootprint).
     void Recalculate();
     // Raises, as Recalculate does, when the last calculation refused a whole number typed on this
-    // page (a pin count), or the footprint cannot be written for a field of this page: a page that
-    // lets refused values pass still holds the user on those.
-    void RefuseOwnCounts() const;
+    // page (a pin count) or a pair turned round whose two bounds this page shows, or the footprint
+    // cannot be written for a field of this page: a page that lets refused values pass still holds
+    // the user on those.
+    void RefuseOwnValues() const;
 
     // The caption a message gives Control's value: its label, for a range's edits the range's label
     // and "Minimum" or "Maximum". The builders set it; a control built without its label needs it.

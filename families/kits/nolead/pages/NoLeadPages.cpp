@@ -34,7 +34,7 @@ bool TNoLeadPage::GetState_Controls() {
         ReadControls();
         ControlsRead();
         Calculate();
-        RefuseOwnCounts();
+        RefuseOwnValues();
     });
 }
 

@@ -45,8 +45,8 @@ class TNoLeadPage : public TFamilyPage {
 public:
     using TFamilyPage::TFamilyPage;
 
-    // As the kit's page; on a page that lets refused values pass, only a value that does not parse
-    // or a count of the page that the checks refuse makes it false.
+    // As the kit's page; on a page that lets refused values pass, only a value that does not parse,
+    // or a count or a pair of the page that the checks refuse, makes it false.
     bool GetState_Controls() override;
 
 protected:
@@ -54,8 +54,8 @@ protected:
     // leads): a body made smaller than the thermal pad stored from an earlier package would keep
     // the user on the outline page for ever. On such a page a refused calculation blanks the
     // preview and leaves its messages, and the user may move on to mend the values; Finish still
-    // writes no footprint while they are refused. A count refused is mended here: no later page
-    // shows it.
+    // writes no footprint while they are refused. A count refused, or a pair of this page turned
+    // round, is mended here: no later page shows it.
     void LetRefusedValuesPass() { FRefusedValuesPass = true; }
 
     TLabelledEdit AddLabelledEdit(const char* Name, const QString& Label, int X, int Y, bool Enabled = true,

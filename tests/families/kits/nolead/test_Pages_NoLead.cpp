@@ -618,8 +618,8 @@ TEST_F(NoLeadPagesTest, DFNPackageTypeDecidesLeadsAndLands) {
 
 // Catches a bound typed on the pages held against the other bound of its pair that no page shows
 // (the stored least height 0.4 above a height of 0.3, a greatest standoff 0.05 below a standoff of
-// 0.1), and a body typed turned round taken: the heights give a footprint, the body is refused
-// naming both its fields.
+// 0.1), and a body typed turned round let past its page: the heights give a footprint, the body
+// holds the page that shows both its fields, naming them.
 TEST_F(NoLeadPagesTest, DFNPackagePageComparesThePairsItShows) {
     auto Gen = MakeBatchGenerator<TFootprintGenerator_DFN>("DFN");
     auto& Package = Load<TFrame_DFNPackage>(*Gen, 0);
@@ -628,12 +628,13 @@ TEST_F(NoLeadPagesTest, DFNPackagePageComparesThePairsItShows) {
     ASSERT_TRUE(Gen->GetState_FrameControls(&Package));
     EXPECT_FALSE(Gen->CalculationRefused()) << Package.UnwrittenReason();
     Package.ecEmin->SetText("1.1");
-    ASSERT_TRUE(Gen->GetState_FrameControls(&Package));
+    ASSERT_FALSE(Gen->GetState_FrameControls(&Package));
     EXPECT_TRUE(Gen->CalculationRefused());
-    EXPECT_EQ(
-        Package.UnwrittenReason(),
+    const std::string Refused =
         "Invalid range in fields \"Body Width Range (E), minimum\" and \"Body Width Range (E), maximum\": "
-        "the minimum 1.1 is above the maximum 1.05");
+        "the minimum 1.1 is above the maximum 1.05";
+    EXPECT_EQ(Package.UnwrittenReason(), Refused);
+    EXPECT_EQ(Package.InvalidReason(), Refused);
 }
 
 // Catches a silkscreen page that shows an outline R1 x R2 the footprint does not get: it says what the
