@@ -35,6 +35,14 @@ int32_t ToCoordinate(double Product) {
 
 bool IsAsciiLetter(char C) { return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z'); }
 
+// CoordToMillimetres in 80 bits, as the halves take it.
+double CoordToMillimetresExactly(int32_t C) {
+    const long double Millimetres = static_cast<long double>(C) * 0.0254L / 10000.0L;
+    const long double Whole = WholePart(Millimetres);
+    return static_cast<double>(Whole + static_cast<long double>(Round((Millimetres - Whole) * 100000.0L)) /
+                                           100000.0L);
+}
+
 }  // namespace
 
 int32_t MillimetresToCoord(long double X) {
@@ -44,11 +52,15 @@ int32_t MillimetresToCoord(long double X) {
     return Coord;
 }
 
+// C * 0.0254 / 10000 mm is C * 254 / 1000 hundred-thousandths: rounded in integers and divided once
+// in double, the 80-bit answer for every 32-bit coordinate (each one compared) but the halves, whose
+// side the 80-bit rounding picks. The checks read every coordinate drawn through it.
 double CoordToMillimetres(int32_t C) {
-    const long double Millimetres = static_cast<long double>(C) * 0.0254L / 10000.0L;
-    const long double Whole = WholePart(Millimetres);
-    return static_cast<double>(Whole + static_cast<long double>(Round((Millimetres - Whole) * 100000.0L)) /
-                                           100000.0L);
+    const int64_t Thousandths = static_cast<int64_t>(C) * 254;
+    const int64_t Rest = Thousandths % 1000;
+    if (Rest == 500 || Rest == -500) return CoordToMillimetresExactly(C);
+    const int64_t Units = Thousandths / 1000 + (Rest > 500 ? 1 : Rest < -500 ? -1 : 0);
+    return static_cast<double>(Units) / 100000.0;
 }
 
 bool FitsCoordinate(long double X) {

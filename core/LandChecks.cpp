@@ -1045,6 +1045,32 @@ void ArcChords(const TDrawnArc& Arc, TVisit&& Visit) {
     }
 }
 
+// Whether a land, its box Box, lies clear of the ring an arc's chords sweep, wholly inside or wholly
+// outside it: the lands under a round body's outline, whose box holds them all. Told by the land's
+// box and by the circle round it (its own, for a round land ringed by the outline of its mounting
+// hole). Taken only where the arc and the land are near (cNear), where the slack outweighs the
+// rounding of the chords' ends after their many turns.
+bool ClearOfRing(const TRoughBox& Box, const THostLand& Land, const TDrawnArc& Arc) {
+    if (!(IsNear(Box) && std::fabs(Arc.X) < cNear && std::fabs(Arc.Y) < cNear && Arc.R < cNear)) return false;
+    const double Slack = 1e-6 + Arc.R * 1e-9;
+    const double Inner = Arc.R - cChordSagitta - Arc.Width / 2 - Slack, Outer = Arc.R + Arc.Width / 2 + Slack;
+    const double FarX = std::max(std::fabs(Box.Left - Arc.X), std::fabs(Box.Right - Arc.X));
+    const double FarY = std::max(std::fabs(Box.Bottom - Arc.Y), std::fabs(Box.Top - Arc.Y));
+    if (Inner > 0 && FarX * FarX + FarY * FarY < Inner * Inner) return true;
+    const double NearX = std::max({Box.Left - Arc.X, Arc.X - Box.Right, 0.0});
+    const double NearY = std::max({Box.Bottom - Arc.Y, Arc.Y - Box.Top, 0.0});
+    if (NearX * NearX + NearY * NearY > Outer * Outer) return true;
+    if (!(Land.XSize >= 0 && Land.YSize >= 0)) return false;
+    // The farthest the land reaches from its centre: a rounded land's half length, else its half
+    // diagonal.
+    const double Reach = Land.Shape == host::eRounded
+                             ? std::max(Land.XSize, Land.YSize) / 2
+                             : std::sqrt(Land.XSize * Land.XSize + Land.YSize * Land.YSize) / 2;
+    const double DX = Land.X - Arc.X, DY = Land.Y - Arc.Y, Centre = DX * DX + DY * DY;
+    return (Inner - Reach > 0 && Centre < (Inner - Reach) * (Inner - Reach)) ||
+           Centre > (Outer + Reach) * (Outer + Reach);
+}
+
 // How far Box reaches beyond the courtyard's box, the most on any side; 0 inside it.
 long double BeyondCourtyard(const TBox& Box, const TCourtyardBox& Courtyard) {
     const long double Beyond = std::max({Courtyard.Left - Box.Left, Box.Right - Courtyard.Right,
@@ -1095,6 +1121,8 @@ TOutlineFaults OutlineFaultsOf(TScratch& Work, const std::optional<TCourtyardBox
     const auto Stroke = [&](double X1, double Y1, double X2, double Y2, double Width) {
         const TRoughBox Box =
             Widened({std::min(X1, X2), std::min(Y1, Y2), std::max(X1, X2), std::max(Y1, Y2)}, Width / 2);
+        // Most of an outline's chords pass all the lands by: nothing to set up for them.
+        if (RoughApart(Box, AllOnTop)) return;
         std::optional<TLandShapeOf<double>> Rough;
         std::optional<TLandShape> Exact;
         VisitMeeting(Box, [&](size_t K) {
@@ -1125,7 +1153,8 @@ TOutlineFaults OutlineFaultsOf(TScratch& Work, const std::optional<TCourtyardBox
     for (const TDrawnArc& Arc : Read.SilkscreenArcs) {
         // The chords stand inside the arc by no more than cChordSagitta.
         const TRoughBox Box = Widened(ArcBox(Arc), Arc.Width / 2 + cChordSagitta);
-        if (!VisitMeeting(Box, [](size_t) { return true; })) continue;
+        if (!VisitMeeting(Box, [&](size_t K) { return !ClearOfRing(Boxes[K], Lands[Copper[K]], Arc); }))
+            continue;
         ArcChords(Arc, [&](TPointOf<double> From, TPointOf<double> To) {
             Stroke(From.X, From.Y, To.X, To.Y, Arc.Width);
         });

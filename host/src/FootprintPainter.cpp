@@ -160,44 +160,100 @@ std::vector<std::array<double, 2>> ConvexHull(std::vector<std::array<double, 2>>
     return Hull;
 }
 
-// The plan of a cylinder model turned by its rotations (about x, then y, then z, as the modeler
-// turns it), placed as the modeler places it: the lower-left corner of its extent one radius left
-// of and below the body's location. A cylinder lying on the board is the rectangle of its length
-// and diameter; one standing upright is the circle round the location, and has no plan here.
-std::vector<TPoint> CylinderPlan(TComponentBody& Body, const TModelData& Model) {
-    const double r = static_cast<double>(Model.Radius), h = static_cast<double>(Model.Height);
-    const double ax = Model.RotationX * cDegree, ay = Model.RotationY * cDegree,
-                 az = Model.RotationZ * cDegree;
-    const auto turn = [&](double X, double Y, double Z) {
-        const double y1 = Y * std::cos(ax) - Z * std::sin(ax), z1 = Y * std::sin(ax) + Z * std::cos(ax);
-        const double x2 = X * std::cos(ay) + z1 * std::sin(ay), z2 = -X * std::sin(ay) + z1 * std::cos(ay);
-        return std::array<double, 3>{x2 * std::cos(az) - y1 * std::sin(az),
-                                     x2 * std::sin(az) + y1 * std::cos(az), z2};
-    };
-    if (!(r > 0) || !(h > 0) || std::abs(turn(0, 0, 1)[2]) > 1 - 1e-9) return {};
-    // The rims of its two ends; with a multiple of four points the ends of a lying cylinder are
-    // exact.
-    constexpr int cRimPoints = 72;
-    std::vector<std::array<double, 2>> points;
-    for (int i = 0; i < cRimPoints; ++i) {
-        const double t = 2 * std::numbers::pi * i / cRimPoints;
-        for (const double z : {0.0, h}) {
-            const auto p = turn(r * std::cos(t), r * std::sin(t), z);
-            points.push_back({p[0], p[1]});
-        }
+// A cylinder model's turn about x, then y, then z, as the modeler turns it: the sines and cosines
+// taken once a body, not once a point.
+class TCylinderTurn {
+public:
+    explicit TCylinderTurn(const TModelData& Model)
+        : FCosX(std::cos(Model.RotationX * cDegree)),
+          FSinX(std::sin(Model.RotationX * cDegree)),
+          FCosY(std::cos(Model.RotationY * cDegree)),
+          FSinY(std::sin(Model.RotationY * cDegree)),
+          FCosZ(std::cos(Model.RotationZ * cDegree)),
+          FSinZ(std::sin(Model.RotationZ * cDegree)) {}
+
+    std::array<double, 3> operator()(double X, double Y, double Z) const {
+        const double y1 = Y * FCosX - Z * FSinX, z1 = Y * FSinX + Z * FCosX;
+        const double x2 = X * FCosY + z1 * FSinY, z2 = -X * FSinY + z1 * FCosY;
+        return {x2 * FCosZ - y1 * FSinZ, x2 * FSinZ + y1 * FCosZ, z2};
     }
+
+private:
+    double FCosX, FSinX, FCosY, FSinY, FCosZ, FSinZ;
+};
+
+// The points of a cylinder's rims; with a multiple of four the ends of a lying cylinder are exact.
+constexpr int cRimPoints = 72;
+
+// The rim points on the unit circle, taken once.
+const std::array<std::array<double, 2>, cRimPoints>& UnitRim() {
+    static const auto rim = [] {
+        std::array<std::array<double, 2>, cRimPoints> points{};
+        for (int i = 0; i < cRimPoints; ++i) {
+            const double t = 2 * std::numbers::pi * i / cRimPoints;
+            points[static_cast<size_t>(i)] = {std::cos(t), std::sin(t)};
+        }
+        return points;
+    }();
+    return rim;
+}
+
+// Calls Visit(X, Y) with the plan of each rim point of a cylinder model's two ends, turned by its
+// rotations; false, visiting none, for a cylinder standing upright (whose plan is the circle round
+// its location) or without a size.
+template <class TVisit>
+bool VisitCylinderRims(const TModelData& Model, TVisit&& Visit) {
+    const double r = static_cast<double>(Model.Radius), h = static_cast<double>(Model.Height);
+    const TCylinderTurn turn(Model);
+    if (!(r > 0) || !(h > 0) || std::abs(turn(0, 0, 1)[2]) > 1 - 1e-9) return false;
+    for (const auto& [c, s] : UnitRim())
+        for (const double z : {0.0, h}) {
+            const auto p = turn(r * c, r * s, z);
+            Visit(p[0], p[1]);
+        }
+    return true;
+}
+
+// The shift that places a cylinder's turned plan as the modeler places it: the lower-left corner of
+// its extent (MinX, MinY) one radius left of and below the body's location.
+std::array<double, 2> CylinderShift(TComponentBody& Body, const TModelData& Model, double MinX, double MinY) {
+    const double r = static_cast<double>(Model.Radius);
+    return {Body.Location().X - r - MinX, Body.Location().Y - r - MinY};
+}
+
+TPoint PlanPoint(double X, double Y) {
+    return TPoint{static_cast<TCoord>(std::lround(X)), static_cast<TCoord>(std::lround(Y))};
+}
+
+// The plan of a cylinder model lying on the board, placed: the hull of its rims, the rectangle of
+// its length and diameter; empty for one standing upright.
+std::vector<TPoint> CylinderPlan(TComponentBody& Body, const TModelData& Model) {
+    std::vector<std::array<double, 2>> points;
+    if (!VisitCylinderRims(Model, [&](double X, double Y) { points.push_back({X, Y}); })) return {};
     const std::vector<std::array<double, 2>> hull = ConvexHull(std::move(points));
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     for (const auto& p : hull) {
         minX = std::min(minX, p[0]);
         minY = std::min(minY, p[1]);
     }
-    const double dx = Body.Location().X - r - minX, dy = Body.Location().Y - r - minY;
+    const auto [dx, dy] = CylinderShift(Body, Model, minX, minY);
     std::vector<TPoint> plan;
-    for (const auto& p : hull)
-        plan.push_back(
-            TPoint{static_cast<TCoord>(std::lround(p[0] + dx)), static_cast<TCoord>(std::lround(p[1] + dy))});
+    for (const auto& p : hull) plan.push_back(PlanPoint(p[0] + dx, p[1] + dy));
     return plan;
+}
+
+// The box of CylinderPlan's points into E, from the rims' extreme points without their hull: the
+// hull keeps every extreme point, and placing and rounding keep the order of values. False for a
+// cylinder standing upright.
+bool AddCylinderPlan(TExtent& E, TComponentBody& Body, const TModelData& Model) {
+    TExtent rims;
+    if (!VisitCylinderRims(Model, [&](double X, double Y) { rims.Add(X, Y); })) return false;
+    const auto [dx, dy] = CylinderShift(Body, Model, rims.MinX, rims.MinY);
+    const TPoint low = PlanPoint(rims.MinX + dx, rims.MinY + dy),
+                 high = PlanPoint(rims.MaxX + dx, rims.MaxY + dy);
+    E.Add(low.X, low.Y);
+    E.Add(high.X, high.Y);
+    return true;
 }
 
 TBodyShape BodyShape(TComponentBody& Body) {
@@ -219,12 +275,20 @@ TBodyShape BodyShape(TComponentBody& Body) {
     return shape;
 }
 
+// The box of the body as DrawBody draws it (BodyShape's points), into E: read from the body in
+// place, as the checks read every body of a batch.
 void AddBody(TExtent& E, TComponentBody& Body) {
-    const TBodyShape shape = BodyShape(Body);
-    for (const TPoint& q : shape.Outline) E.Add(q.X, q.Y);
-    for (const auto& outline : shape.ModelOutlines)
+    if (!Body.Outline().empty()) {
+        for (const TPoint& q : Body.Outline()) E.Add(q.X, q.Y);
+        return;
+    }
+    if (!Body.ModelObject()) return;
+    for (const auto& outline : ModelPlanOutlines(Body))
         for (const TPoint& q : outline) E.Add(q.X, q.Y);
-    if (shape.CircleRadius > 0) E.Add(shape.CircleX, shape.CircleY, shape.CircleRadius);
+    const TModelData& model = Body.ModelObject()->Data();
+    if (model.Type == host::e3DModelType_Cylinder && AddCylinderPlan(E, Body, model)) return;
+    const double radius = std::max<double>(model.Radius, 0);
+    if (radius > 0) E.Add(Body.Location().X, Body.Location().Y, radius);
 }
 
 double TextWidthGuess(TText& T) {
@@ -485,6 +549,13 @@ bool BodyPlanExtent(TComponentBody& Body, double& Left, double& Bottom, double& 
     Right = e.MaxX;
     Top = e.MaxY;
     return true;
+}
+
+std::vector<std::vector<TPoint>> BodyPlanOutlines(TComponentBody& Body) {
+    TBodyShape shape = BodyShape(Body);
+    if (!shape.Outline.empty())
+        shape.ModelOutlines.insert(shape.ModelOutlines.begin(), std::move(shape.Outline));
+    return shape.ModelOutlines;
 }
 
 QColor FootprintBackground() { return QColor(16, 20, 26); }

@@ -42,6 +42,9 @@ void PaintFootprint(QPainter& Painter, const QRectF& Area, TLibComponent& Compon
 // The box of a body's plan as PaintFootprint draws it (TComponentBody::GetState_Extent); false for
 // a body without one.
 bool BodyPlanExtent(TComponentBody& Body, double& Left, double& Bottom, double& Right, double& Top);
+// The outlines a body's plan is drawn with: its own outline, else the plan rectangles of its model
+// or of a cylinder lying on the board; none for one drawn as a circle.
+std::vector<std::vector<TPoint>> BodyPlanOutlines(TComponentBody& Body);
 
 // The footprint drawn into a new image of that size.
 QImage RenderFootprint(TLibComponent& Component, QSize Size);

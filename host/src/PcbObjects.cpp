@@ -242,7 +242,9 @@ bool TComponentBody::GetState_Extent(TCoord& Left, TCoord& Bottom, TCoord& Right
     double L = 0, B = 0, R = 0, T = 0;
     if (!BodyPlanExtent(*this, L, B, R, T)) return false;
     const auto Coord = [](double V) {
-        return static_cast<TCoord>(std::clamp(std::round(V), -2147483648.0, 2147483647.0));
+        // A plan's box is of whole coordinates, which need no call to round.
+        const bool Whole = std::fabs(V) < 0x1p62 && static_cast<double>(static_cast<int64_t>(V)) == V;
+        return static_cast<TCoord>(std::clamp(Whole ? V : std::round(V), -2147483648.0, 2147483647.0));
     };
     Left = Coord(L);
     Bottom = Coord(B);

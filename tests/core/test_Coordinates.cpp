@@ -280,6 +280,33 @@ TEST(MillimetreCoordinates, ConvertsMillimetresToCoordinatesAndBack) {
     EXPECT_DOUBLE_EQ(CoordToMillimetres(12345678), 31.35802);
 }
 
+// Catches the conversion that every drawn coordinate takes departing from its rule, C * 0.0254 /
+// 10000 mm with the fraction rounded to 5 decimals in 80 bits: a hundred-thousandth lost or gained, a
+// half (C * 254 ending in 500 thousandths) rounded to the other side, a sign lost, the extremes.
+TEST(MillimetreCoordinates, CoordToMillimetresKeepsTheEightyBitRounding) {
+    const auto Rule = [](int32_t C) {
+        const long double Millimetres = static_cast<long double>(C) * 0.0254L / 10000.0L;
+        const long double Whole = std::trunc(Millimetres);
+        return static_cast<double>(Whole + std::nearbyint((Millimetres - Whole) * 100000.0L) / 100000.0L);
+    };
+    const auto Check = [&](int64_t C) {
+        const auto Coord = static_cast<int32_t>(C);
+        EXPECT_EQ(CoordToMillimetres(Coord), Rule(Coord)) << Coord;
+    };
+    for (int64_t C = std::numeric_limits<int32_t>::min(); C <= std::numeric_limits<int32_t>::max(); C += 4099)
+        Check(C);
+    for (const int64_t C : {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), 0, 1,
+                            -1, 393701, -393701, 1968503937})
+        Check(C);
+    // The halves: C * 127 = 250 (mod 500), every 500th coordinate from 250 * 127^-1.
+    for (int64_t C = 0; C < 500; ++C)
+        if (C * 127 % 500 == 250)
+            for (int64_t Half = C; Half < 2000000000; Half += 500 * 9973) {
+                Check(Half);
+                Check(-Half);
+            }
+}
+
 // Catches a length without a host coordinate wrapping around instead of being refused by value.
 TEST(MillimetreCoordinates, RefusesLengthsWithoutAHostCoordinate) {
     for (long double Millimetres : {5455.0L, -5455.0L, 1.0e30L}) {

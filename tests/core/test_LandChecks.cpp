@@ -436,6 +436,19 @@ std::shared_ptr<hostimpl::TTrack> Line(TV6_Layer Layer, double X1, double Y1, do
     return Track;
 }
 
+std::shared_ptr<hostimpl::TArc> OverlayArc(double X, double Y, double R, double Width, double Start,
+                                           double End) {
+    auto Arc = std::make_shared<hostimpl::TArc>();
+    Arc->SetState_V7Layer(ToV7Layer(eV6_TopOverlay));
+    Arc->SetState_CenterX(MMToCoord(X));
+    Arc->SetState_CenterY(MMToCoord(Y));
+    Arc->SetState_Radius(MMToCoord(R));
+    Arc->SetState_LineWidth(MMToCoord(Width));
+    Arc->SetState_StartAngle(Start);
+    Arc->SetState_EndAngle(End);
+    return Arc;
+}
+
 // Catches silkscreen drawn over copper taken without a word (a line across a pad, an arc through
 // one, a line over a fill), a line that only reaches the pad's edge or lies beside it warned as
 // crossing, silkscreen of the bottom side held against the top's copper, and a body or assembly
@@ -461,18 +474,7 @@ TEST(LandChecksTest, SilkscreenOverCopperAndOutlinesPastTheCourtyardAreFound) {
          [](const TAdd& Add) { Add(Line(eV6_TopOverlay, -2.5, 0.55, 2.5, 0.55, 0.2)); },
          {"1", "2"}},
         {"bottom overlay", [](const TAdd& Add) { Add(Line(eV6_BottomOverlay, 1, -2, 1, 2, 0.2)); }, {}},
-        {"arc through pad 1",
-         [](const TAdd& Add) {
-             auto Arc = std::make_shared<hostimpl::TArc>();
-             Arc->SetState_V7Layer(ToV7Layer(eV6_TopOverlay));
-             Arc->SetState_CenterX(MMToCoord(-2));
-             Arc->SetState_Radius(MMToCoord(1));
-             Arc->SetState_LineWidth(MMToCoord(0.1));
-             Arc->SetState_StartAngle(-45);
-             Arc->SetState_EndAngle(45);
-             Add(Arc);
-         },
-         {"1"}},
+        {"arc through pad 1", [](const TAdd& Add) { Add(OverlayArc(-2, 0, 1, 0.1, -45, 45)); }, {"1"}},
         {"assembly inside", [](const TAdd& Add) { Add(Line(eV6_Mechanical13, -2.9, 0, 2.9, 0, 0.2)); }, {}},
         {"assembly past",
          [](const TAdd& Add) { Add(Line(eV6_Mechanical13, -3.1, 0, 2.9, 0, 0.2)); },
@@ -508,6 +510,37 @@ TEST(LandChecksTest, SilkscreenOverCopperAndOutlinesPastTheCourtyardAreFound) {
     // Without the columns of the silkscreen the row gave, the fault alone.
     EXPECT_EQ(test::Texts(OutlineWarningTexts(Past, TLandColumns{"Pitch", "V1, V2", ""}))[0],
               "its silkscreen crosses the copper of its lands \"9\" and \"10\"");
+}
+
+// Catches a round outline whose box holds the lands taken as clear of them all, or a land taken as
+// crossed because its box is: the lands inside its ring are passed by, but a ring through the lands,
+// one inside a land or one that reaches out to the lands from between them crosses them, as partial
+// arcs do. The pads are discs 1 mm round at x = -1 and 1, from 0.5 to 1.5 mm from the centre, the
+// far corners of their boxes 1.581 mm away.
+TEST(LandChecksTest, RoundOutlinesCrossOnlyTheLandsUnderTheirRing) {
+    const struct {
+        double X, R, Width, Start, End;
+        std::vector<std::string> Crossed;
+    } Cases[] = {
+        {0, 2.5, 0.2, 0, 0, {}},            // round the lands
+        {0, 1.59, 0.2, 0, 0, {"1", "2"}},   // its inner edge 0.01 mm inside the lands
+        {0, 1.56, 0.02, 0, 0, {}},          // through the corners of their boxes, not the lands
+        {0, 1.45, 0.2, 0, 90, {"2"}},       // a quarter through pad 2
+        {0, 1.45, 0.2, 90, 180, {"1"}},     // and one through pad 1
+        {1, 0.2, 0.05, 0, 0, {"2"}},        // inside pad 2
+        {1, 0.6, 0.1, 0, 0, {}},            // round pad 2, through the corners of its box
+        {1, 0.52, 0.1, 0, 0, {"2"}},        // round pad 2, 0.03 mm over its edge
+        {0, 0.3, 0.1, 0, 0, {}},            // between the pads
+        {0, 0.45, 0.14, 0, 0, {"1", "2"}},  // reaching 0.02 mm into both from between them
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.X << " " << Case.R << " " << Case.Start);
+        const auto Footprint = OutlineFootprint(
+            [&](const auto& Add) { Add(OverlayArc(Case.X, 0, Case.R, Case.Width, Case.Start, Case.End)); });
+        EXPECT_EQ(
+            FindDrawnOutlineFaults(Footprint, TCourtyardBox{-3, -3, 3, 3}, std::nullopt).LandsUnderSilkscreen,
+            Case.Crossed);
+    }
 }
 
 }  // namespace

@@ -245,6 +245,61 @@ TEST_F(FootprintPainterTest, CylindersAreDrawnAsSeenFromAbove) {
     }
 }
 
+// Catches a body's box, which the checks read, that is not the box of the plan drawn for it: a turned
+// cylinder's box taken from its rims without their hull one unit off the hull's rounded corners,
+// lying along either axis, turned in plan or tilted; a standing cylinder's disc boxed wrongly.
+TEST_F(FootprintPainterTest, BodyExtentIsTheBoxOfItsDrawnPlan) {
+    const struct {
+        double RotX, RotY, RotZ, Radius, Length, X, Y;
+    } Cases[] = {
+        {0, 90, 0, 0.5, 4, -1.5, 0},
+        {90, 0, 0, 0.5, 3, 0, 0},
+        {0, -90, 0, 1.1, 2.3, 0.37, -0.2},
+        {270, 0, 90, 0.8, 5.9, 12.7, 3.3},
+        {0, 90, 30, 0.63, 3.2, 1.234, -5.6},
+        {90, 0, 45, 1.25, 6.1, -0.05, 0.05},
+        {0, 90, 137.5, 0.4, 1.6, 3.3, 2.2},
+        {90, 0, -60, 2.05, 10.4, -20.31, 7.77},
+        {20, 0, 0, 1, 2, 0, 0},
+        {0, 75, 10, 0.7, 3.3, 1.1, 1.1},
+        {33, 47, 61, 1.9, 0.4, -2.5, 4.25},
+        {0, 0, 0, 1.5, 2, 0.3, -0.7},  // upright: its disc
+    };
+    for (const auto& Case : Cases) {
+        const auto Body = std::make_shared<TComponentBody>();
+        auto Model = Body->ModelFactory_CreateCylinder(Mm(Case.Radius), Mm(Case.Length), 0x808080);
+        Model->SetState(Case.RotX, Case.RotY, Case.RotZ, 0);
+        Body->SetModel(Model);
+        Body->MoveToXY(Mm(Case.X), Mm(Case.Y));
+        const std::string Name =
+            std::to_string(Case.RotX) + " " + std::to_string(Case.RotY) + " " + std::to_string(Case.RotZ);
+
+        double Left = 0, Bottom = 0, Right = 0, Top = 0;
+        ASSERT_TRUE(BodyPlanExtent(*Body, Left, Bottom, Right, Top)) << Name;
+        const auto Outlines = BodyPlanOutlines(*Body);
+        if (Outlines.empty()) {
+            const double X = Body->Location().X, Y = Body->Location().Y, R = Mm(Case.Radius);
+            EXPECT_EQ(Left, X - R) << Name;
+            EXPECT_EQ(Bottom, Y - R) << Name;
+            EXPECT_EQ(Right, X + R) << Name;
+            EXPECT_EQ(Top, Y + R) << Name;
+            continue;
+        }
+        ASSERT_EQ(Outlines.size(), 1u) << Name;
+        double MinX = INFINITY, MinY = INFINITY, MaxX = -INFINITY, MaxY = -INFINITY;
+        for (const TPoint& P : Outlines[0]) {
+            MinX = std::min<double>(MinX, P.X);
+            MinY = std::min<double>(MinY, P.Y);
+            MaxX = std::max<double>(MaxX, P.X);
+            MaxY = std::max<double>(MaxY, P.Y);
+        }
+        EXPECT_EQ(Left, MinX) << Name;
+        EXPECT_EQ(Bottom, MinY) << Name;
+        EXPECT_EQ(Right, MaxX) << Name;
+        EXPECT_EQ(Top, MaxY) << Name;
+    }
+}
+
 class TFakeHolder : public IExternalFormHolder {
 public:
     explicit TFakeHolder(void* Window) : FWindow(Window) {}
