@@ -8,25 +8,39 @@
 #   scripts/bench.sh --against 2c887c4 [...]  # this build paired with another commit's, CPU time
 #   scripts/bench.sh --against /other/bin/tessaly-host [...]
 #
-# The lists: generated ones (bench_batch --lists), and the example lists repeated ("soic.csv x
+# The lists: generated ones (bench_batch --lists), and every example list repeated ("soic.csv x
 # 10000"), each row given a name of its own so that every row makes its footprint (rows that share a
 # name map to the first footprint of it, which would leave most of the drawing untimed).
 #
 # --against pairs this build with another tessaly-host in one sitting: for each list, runs of the two
-# alternate, TESSALY_BENCH_PAIRS times (default 5), and the table gives each one's median CPU time
-# (user + system) and the median of the per-pair ratios, of CPU time and of user time alone. A commit
-# is built once into a worktree of its own under $TESSALY_BENCH_WORK (default ~/.cache/tessaly-bench),
-# with this build's type and without tests; a host given by path is used as it is (its plug-in beside
-# it).
+# alternate, TESSALY_BENCH_PAIRS times (default 5), one pair starting with this build and the next
+# with the other, and the table gives each one's median CPU time (user + system), the minimum,
+# median and maximum of the per-pair ratios of CPU time, and the median of those of user time alone.
+# A commit is built once into a worktree of its own under $TESSALY_BENCH_WORK (default
+# ~/.cache/tessaly-bench), with this build's type and without tests; a host given by path is used as
+# it is (its plug-in beside it).
+#
+# Every table row ends with the load average (one minute) as the list's runs ended: figures taken
+# under load are not to be compared with those taken on an idle machine.
 #
 # TESSALY_BENCH_CPU: the core (default 2); TESSALY_BENCH_HOST: another tessaly-host to time alone on
-# the same lists; TESSALY_BENCH_RUNS: runs per list without --against (default 3).
+# the same lists; TESSALY_BENCH_RUNS: runs per list without --against (default 3);
+# TESSALY_BENCH_REPORT: on (the default), off (the batch's "ReportEnabled=False") or both (each list
+# twice, a row for each); TESSALY_BENCH_JOBS: the cores the builds use, this one's and the other
+# commit's (default all).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TESSALY_BUILD_DIR:-$root/build}"
 cpu="${TESSALY_BENCH_CPU:-2}"
 runs="${TESSALY_BENCH_RUNS:-3}"
 pairs="${TESSALY_BENCH_PAIRS:-5}"
+jobs="${TESSALY_BENCH_JOBS:-$(nproc)}"
+case "${TESSALY_BENCH_REPORT:-on}" in
+  on) reports=(on) ;;
+  off) reports=(off) ;;
+  both) reports=(on off) ;;
+  *) echo "bench.sh: TESSALY_BENCH_REPORT is on, off or both" >&2; exit 2 ;;
+esac
 
 against=""
 if [ "${1:-}" = "--against" ]; then
@@ -36,7 +50,7 @@ if [ "${1:-}" = "--against" ]; then
 fi
 wanted=("$@")
 
-TESSALY_BUILD_DIR="$build" TESSALY_BUILD_TARGETS="tessaly-host tessaly bench_batch" \
+TESSALY_BUILD_DIR="$build" TESSALY_BUILD_JOBS="$jobs" TESSALY_BUILD_TARGETS="tessaly-host tessaly bench_batch" \
   "$root/scripts/build.sh" >/dev/null
 host="${TESSALY_BENCH_HOST:-$build/bin/tessaly-host}"
 
@@ -57,7 +71,7 @@ other_host() {
     type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
     cmake -S "$tree" -B "$tree/build" -DCMAKE_BUILD_TYPE="${type:-RelWithDebInfo}" \
       -DTESSALY_BUILD_TESTS=OFF -DTESSALY_BUILD_BENCH=OFF >&2
-    cmake --build "$tree/build" -j"$(nproc)" --target tessaly-host tessaly >&2
+    cmake --build "$tree/build" -j"$jobs" --target tessaly-host tessaly >&2
   fi
   echo "$tree/build/bin/tessaly-host"
 }
@@ -84,6 +98,14 @@ cases=(
   "bqfp.csv-2000 example:bqfp 2000"
   "empty soic 0"
 )
+# Every other example list, at 10,000 rows unless its rows take long.
+declare -A example_rows=()
+for list in "$root"/examples/csv/*.csv; do
+  stem="$(basename "$list" .csv)"
+  case " ${cases[*]} " in *" example:$stem "*) continue ;; esac
+  rows="${example_rows[$stem]:-10000}"
+  cases+=("$stem.csv-$rows example:$stem $rows")
+done
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/tessaly-bench.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
@@ -96,9 +118,8 @@ selected() {
   return 1
 }
 
-# The rows of examples/csv/<Stem>.csv repeated into Folder up to Rows rows, in lists of 25,000 (a
-# list holds at most 65,536 packages), each row named "<Stem>-R<n>" in its first column, the
-# footprint name's in every example list.
+# The rows of examples/csv/<Stem>.csv repeated into Folder up to Rows rows, in lists of 25,000, each
+# row named "<Stem>-R<n>" in its first column, the footprint name's in every example list.
 repeat_example() {
   awk -v rows="$2" -v per=25000 -v folder="$3" -v stem="$1" '
     NR == 1 { family = $0; next }
@@ -133,9 +154,11 @@ write_lists() {
   fi
 }
 
-# One run of Host over Folder's lists: "<wall µs> <peak KiB> <user s> <system s> <footprints>".
+# One run of Host over Folder's lists, the report on or off: "<wall µs> <peak KiB> <user s> <system s>
+# <footprints>".
 run_once() {
-  local start end footprints
+  local start end footprints parameters="FileName=$2/|OutputFolder=$work/out|OpenReport=False"
+  if [ "$3" = off ]; then parameters+="|ReportEnabled=False"; fi
   rm -rf "$work/out"
   start=$(date +%s%N)
   # An empty list writes no footprint and the command fails, as it should: time it all the same.
@@ -144,7 +167,7 @@ run_once() {
   {
     TIMEFORMAT='%3U %3S'
     time taskset -c "$cpu" /usr/bin/time -f '%M' -o "$work/time" "$1" BatchPCBLibCreate \
-      "FileName=$2/|OutputFolder=$work/out|OpenReport=False" >"$work/console" 2>&1 || true
+      "$parameters" >"$work/console" 2>&1 || true
   } 2>"$work/cpu"
   end=$(date +%s%N)
   footprints=$(sed -n 's/.*Batch: \([0-9]*\) footprint(s) written.*/\1/p' "$work/console" | tail -n 1)
@@ -152,48 +175,61 @@ run_once() {
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+load() { cut -d ' ' -f 1 /proc/loadavg; }
 
+echo "Load average at the start: $(cut -d ' ' -f 1-3 /proc/loadavg) ($(nproc) cores)"
 if [ -n "$other" ]; then
   echo "This build: $host"
   echo "Against:    $other"
-  echo "CPU $cpu; $pairs pairs a list, the two alternating; CPU time is user + system."
+  echo "CPU $cpu; $pairs pairs a list, each pair started by the other build than the one before;"
+  echo "CPU time is user + system."
   echo
-  printf '| list | rows | CPU (s), this | CPU (s), against | ratio, CPU | ratio, user |\n'
-  printf '|---|---:|---:|---:|---:|---:|\n'
+  printf '| list | rows | report | CPU (s), this | CPU (s), against | ratio, CPU | min | max | ratio, user | load |\n'
+  printf '|---|---:|---|---:|---:|---:|---:|---:|---:|---:|\n'
 else
-  printf '| list | rows | footprints | wall (s) | µs a footprint | peak (MB) |\n'
-  printf '|---|---:|---:|---:|---:|---:|\n'
+  echo
+  printf '| list | rows | report | footprints | wall (s) | µs a footprint | peak (MB) | load |\n'
+  printf '|---|---:|---|---:|---:|---:|---:|---:|\n'
 fi
 for entry in "${cases[@]}"; do
   read -r name source rows <<<"$entry"
   selected "$name" || continue
   lists="$work/$name"
   write_lists "$source" "$rows" "$lists"
-  if [ -n "$other" ]; then
-    : >"$work/this" && : >"$work/that" && : >"$work/ratio" && : >"$work/user"
-    for ((pair = 0; pair < pairs; ++pair)); do
-      read -r _ _ user system _ <<<"$(run_once "$host" "$lists")"
-      read -r _ _ other_user other_system _ <<<"$(run_once "$other" "$lists")"
-      awk -v u="$user" -v s="$system" 'BEGIN { print u + s }' >>"$work/this"
-      awk -v u="$other_user" -v s="$other_system" 'BEGIN { print u + s }' >>"$work/that"
-      awk -v a="$user" -v b="$system" -v c="$other_user" -v d="$other_system" \
-        'BEGIN { print (c + d > 0) ? (a + b) / (c + d) : 0 }' >>"$work/ratio"
-      awk -v a="$user" -v c="$other_user" 'BEGIN { print (c > 0) ? a / c : 0 }' >>"$work/user"
-    done
-    printf '| %s | %s | %.2f | %.2f | %.3f | %.3f |\n' "$name" "$rows" "$(median <"$work/this")" \
-      "$(median <"$work/that")" "$(median <"$work/ratio")" "$(median <"$work/user")"
-  else
-    best="" peak="" footprints=0
-    for ((run = 0; run < runs; ++run)); do
-      read -r wall kib _ _ footprints <<<"$(run_once "$host" "$lists")"
-      if [ -z "$best" ] || [ "$wall" -lt "$best" ]; then best=$wall; fi
-      if [ -z "$peak" ] || [ "$kib" -gt "$peak" ]; then peak=$kib; fi
-    done
-    per="-"
-    if [ "$footprints" -gt 0 ]; then per=$(awk -v t="$best" -v n="$footprints" 'BEGIN { printf "%.1f", t / n }'); fi
-    printf '| %s | %s | %s | %s | %s | %s |\n' "$name" "$rows" "$footprints" \
-      "$(awk -v t="$best" 'BEGIN { printf "%.3f", t / 1e6 }')" "$per" \
-      "$(awk -v k="$peak" 'BEGIN { printf "%.0f", k / 1024 }')"
-  fi
+  for report in "${reports[@]}"; do
+    if [ -n "$other" ]; then
+      : >"$work/this" && : >"$work/that" && : >"$work/ratio" && : >"$work/user"
+      for ((pair = 0; pair < pairs; ++pair)); do
+        if ((pair % 2 == 0)); then
+          read -r _ _ user system _ <<<"$(run_once "$host" "$lists" "$report")"
+          read -r _ _ other_user other_system _ <<<"$(run_once "$other" "$lists" "$report")"
+        else
+          read -r _ _ other_user other_system _ <<<"$(run_once "$other" "$lists" "$report")"
+          read -r _ _ user system _ <<<"$(run_once "$host" "$lists" "$report")"
+        fi
+        awk -v u="$user" -v s="$system" 'BEGIN { print u + s }' >>"$work/this"
+        awk -v u="$other_user" -v s="$other_system" 'BEGIN { print u + s }' >>"$work/that"
+        awk -v a="$user" -v b="$system" -v c="$other_user" -v d="$other_system" \
+          'BEGIN { print (c + d > 0) ? (a + b) / (c + d) : 0 }' >>"$work/ratio"
+        awk -v a="$user" -v c="$other_user" 'BEGIN { print (c > 0) ? a / c : 0 }' >>"$work/user"
+      done
+      printf '| %s | %s | %s | %.2f | %.2f | %.3f | %.3f | %.3f | %.3f | %s |\n' "$name" "$rows" "$report" \
+        "$(median <"$work/this")" "$(median <"$work/that")" "$(median <"$work/ratio")" \
+        "$(sort -g "$work/ratio" | head -n 1)" "$(sort -g "$work/ratio" | tail -n 1)" \
+        "$(median <"$work/user")" "$(load)"
+    else
+      best="" peak="" footprints=0
+      for ((run = 0; run < runs; ++run)); do
+        read -r wall kib _ _ footprints <<<"$(run_once "$host" "$lists" "$report")"
+        if [ -z "$best" ] || [ "$wall" -lt "$best" ]; then best=$wall; fi
+        if [ -z "$peak" ] || [ "$kib" -gt "$peak" ]; then peak=$kib; fi
+      done
+      per="-"
+      if [ "$footprints" -gt 0 ]; then per=$(awk -v t="$best" -v n="$footprints" 'BEGIN { printf "%.1f", t / n }'); fi
+      printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$name" "$rows" "$report" "$footprints" \
+        "$(awk -v t="$best" 'BEGIN { printf "%.3f", t / 1e6 }')" "$per" \
+        "$(awk -v k="$peak" 'BEGIN { printf "%.0f", k / 1024 }')" "$(load)"
+    fi
+  done
   rm -rf "$lists" "$work/out"
 done

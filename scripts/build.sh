@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds the project into build/ (or $TESSALY_BUILD_DIR): every target, or only those
-# TESSALY_BUILD_TARGETS names (separated by spaces). TESSALY_SANITIZE=ON instruments it with
-# AddressSanitizer and UndefinedBehaviorSanitizer (give it a folder of its own).
+# TESSALY_BUILD_TARGETS names (separated by spaces), with TESSALY_BUILD_JOBS jobs (default one a
+# core). TESSALY_SANITIZE=ON instruments it with AddressSanitizer and UndefinedBehaviorSanitizer
+# (give it a folder of its own).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TESSALY_BUILD_DIR:-$root/build}"
@@ -21,4 +22,4 @@ else
 fi
 targets=()
 for target in ${TESSALY_BUILD_TARGETS:-}; do targets+=(--target "$target"); done
-cmake --build "$build" -j"$(nproc)" "${targets[@]}"
+cmake --build "$build" -j"${TESSALY_BUILD_JOBS:-$(nproc)}" "${targets[@]}"

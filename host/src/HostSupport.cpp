@@ -342,13 +342,14 @@ std::string DoubleToText(double Value) {
 }
 
 void AppendDoubleText(std::string& Out, double Value) {
-    char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, Value);
-    if (ec != std::errc()) {
-        Out += "nan";
-        return;
-    }
-    Out.append(buffer, end);
+    char buffer[cDoubleTextRoom];
+    Out.append(buffer, PutDoubleText(buffer, Value));
+}
+
+char* PutDoubleText(char* At, double Value) {
+    auto [end, ec] = std::to_chars(At, At + cDoubleTextRoom, Value);
+    if (ec != std::errc()) return std::copy_n("nan", 3, At);
+    return end;
 }
 
 std::optional<double> TextToDouble(std::string_view Text) {

@@ -150,6 +150,10 @@ std::string QuoteText(std::string_view Text);
 void AppendQuotedText(std::string& Out, std::string_view Text);
 // DoubleToText(Value) appended to Out.
 void AppendDoubleText(std::string& Out, double Value);
+// The room DoubleToText's longest text takes ("-2.2250738585072014e-308" and a margin).
+inline constexpr size_t cDoubleTextRoom = 32;
+// DoubleToText(Value) written at At, which has cDoubleTextRoom bytes of room; where it ends.
+char* PutDoubleText(char* At, double Value);
 // Reads a quoted text starting at Text[Pos] (the opening quote); Pos moves past the closing quote.
 // Empty when the text is not a well-formed quoted text.
 std::optional<std::string> UnquoteText(std::string_view Text, size_t& Pos);

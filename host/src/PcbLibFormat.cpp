@@ -64,12 +64,9 @@ void TFieldWriter::Text(std::string_view Name, std::string& V) {
         *FAt++ = '"';
         return;
     }
-    Finish();
-    FLine += ' ';
-    FLine += Name;
-    FLine += '=';
-    AppendQuotedText(FLine, V);
-    AtEnd();
+    Room(Name.size() + 2);
+    PutName(Name);
+    Raw(QuoteText(V));
 }
 
 void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
@@ -87,31 +84,29 @@ void TFieldWriter::Points(std::string_view Name, std::vector<TPoint>& V) {
 
 void TFieldWriter::Model(std::string_view Name, TPackedModel& V) {
     if (NextDefault() && !V) return;
-    Finish();
-    FLine += ' ';
-    FLine += Name;
-    FLine += '=';
-    if (V) FLine += PackedModelText(*V);
-    AtEnd();
+    Room(Name.size() + 2);
+    PutName(Name);
+    if (V) Raw(PackedModelText(*V));
 }
 
 void TFieldWriter::Grow(size_t Bytes) {
-    // The new room is filled once, all of the text's memory at a time, and the memory at least
-    // doubles: the fill costs a few instructions per byte saved, not one resize per line.
+    // The text keeps the length of its memory while it is written (only Finish() cuts it), so that
+    // the string's zero fill reaches each byte of new memory once: a move to more memory copies
+    // only what was written, and the memory at least doubles.
     const auto used = static_cast<size_t>(FAt - FLine.data());
-    if (used + Bytes > FLine.capacity()) FLine.reserve(std::max(used + Bytes + 256, 2 * FLine.capacity()));
+    if (used + Bytes > FLine.capacity()) {
+        FLine.resize(used);
+        FLine.reserve(std::max(used + Bytes + 256, 2 * FLine.capacity()));
+    }
     FLine.resize(FLine.capacity());
     FAt = FLine.data() + used;
     FEnd = FLine.data() + FLine.size();
 }
 
 void TFieldWriter::PutDouble(std::string_view Name, double Value) {
-    Finish();
-    FLine += ' ';
-    FLine += Name;
-    FLine += '=';
-    AppendDoubleText(FLine, Value);
-    AtEnd();
+    Room(Name.size() + 2 + cDoubleTextRoom);
+    PutName(Name);
+    FAt = PutDoubleText(FAt, Value);
 }
 
 namespace {

@@ -272,6 +272,15 @@
   <xsl:template match="table[columns/column[1]/text = 'Error and Warning Type' and row[1]/@group_size]">
     <xsl:variable name="columns" select="columns/column"/>
     <xsl:variable name="first-row" select="row[1]"/>
+    <!-- Columns as the batch report makes them: the kind's and the description's cells are
+         written here as the cell template writes them, what it decides by their headings decided
+         once for the table (each instruction costs about as much for every row). Any other
+         headings go to the cell template. -->
+    <xsl:variable name="plain" select="string($columns[1]/text) = 'Error and Warning Type'
+        and not($columns[1]/text = 'Source file path') and not($columns[1]/@data_type = 'number')
+        and not($columns[3]/@data_type = 'number')
+        and not(string($columns[3]/text) = 'Source file path' or string($columns[3]/text) = 'Affected footprint'
+                or string($columns[3]/text) = 'Error and Warning Type')"/>
     <table class="report-table messages">
       <thead>
         <tr>
@@ -295,9 +304,18 @@
           <tr>
             <xsl:call-template name="message-kind"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
             <td class="rownum"><xsl:value-of select="position()"/></td>
-            <xsl:apply-templates select="cell[1]">
-              <xsl:with-param name="columns" select="$columns"/>
-            </xsl:apply-templates>
+            <xsl:choose>
+              <xsl:when test="$plain">
+                <xsl:for-each select="cell[1]">
+                  <td class=""><xsl:call-template name="cell-style"/><span class="badge"><xsl:apply-templates/></span></td>
+                </xsl:for-each>
+              </xsl:when>
+              <xsl:otherwise>
+                <xsl:apply-templates select="cell[1]">
+                  <xsl:with-param name="columns" select="$columns"/>
+                </xsl:apply-templates>
+              </xsl:otherwise>
+            </xsl:choose>
             <td class="path">
               <xsl:if test="cell[2]/@html_style">
                 <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(cell[2]/@html_style, ']'), ']')"/></xsl:attribute>
@@ -308,9 +326,18 @@
               <span class="keep-blanks"><xsl:value-of select="cell[2]"/></span>
               <xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each>
             </td>
-            <xsl:apply-templates select="cell[3]">
-              <xsl:with-param name="columns" select="$columns"/>
-            </xsl:apply-templates>
+            <xsl:choose>
+              <xsl:when test="$plain">
+                <xsl:for-each select="cell[3]">
+                  <td class=""><xsl:call-template name="cell-style"/><xsl:apply-templates/></td>
+                </xsl:for-each>
+              </xsl:when>
+              <xsl:otherwise>
+                <xsl:apply-templates select="cell[3]">
+                  <xsl:with-param name="columns" select="$columns"/>
+                </xsl:apply-templates>
+              </xsl:otherwise>
+            </xsl:choose>
             <td class="number count"><xsl:value-of select="@group_size"/></td>
           </tr>
         </xsl:for-each>
@@ -434,19 +461,7 @@
         </xsl:when>
         <xsl:otherwise><xsl:attribute name="class"/></xsl:otherwise>
       </xsl:choose>
-      <!-- Most cell styles end in their only "]" and have no "centre": the short way to the
-           same text as the "css" template's (translate() is slow). -->
-      <xsl:if test="@html_style">
-        <xsl:variable name="text" select="substring-before(concat(@html_style, ']'), ']')"/>
-        <xsl:attribute name="style">
-          <xsl:choose>
-            <xsl:when test="substring-after(@html_style, ']') != '' or contains($text, 'centre')">
-              <xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template>
-            </xsl:when>
-            <xsl:otherwise><xsl:value-of select="$text"/></xsl:otherwise>
-          </xsl:choose>
-        </xsl:attribute>
-      </xsl:if>
+      <xsl:call-template name="cell-style"/>
       <xsl:choose>
         <!-- A source file with messages links to its own section. -->
         <xsl:when test="$heading = 'Source file path' and key('section-by-title', concat($file-section-prefix, normalize-space(.), '&quot;'))">
@@ -463,6 +478,22 @@
         <xsl:otherwise><xsl:apply-templates/></xsl:otherwise>
       </xsl:choose>
     </td>
+  </xsl:template>
+
+  <!-- The style attribute of a cell (the context) that has a style. Most cell styles end in their
+       only "]" and have no "centre": the short way to the same text as the "css" template's
+       (translate() is slow). -->
+  <xsl:template name="cell-style">
+    <xsl:if test="@html_style">
+      <xsl:choose>
+        <xsl:when test="substring-after(@html_style, ']') != '' or contains(@html_style, 'centre')">
+          <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
+        </xsl:when>
+        <xsl:otherwise>
+          <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(@html_style, ']'), ']')"/></xsl:attribute>
+        </xsl:otherwise>
+      </xsl:choose>
+    </xsl:if>
   </xsl:template>
 
   <!-- The report's style text as CSS: no "]" and "centre" spelt the CSS way. -->

@@ -17,6 +17,7 @@
 #include "host/src/HostSupport.h"
 #include "host/src/ModelStore.h"
 #include "host/src/PcbLibFormat.h"
+#include "host/src/PrimitiveFields.h"
 #include "support/EarlierPcbLibText.h"
 #include "support/Golden.h"
 #include "support/HostTestSupport.h"
@@ -807,6 +808,47 @@ TEST(HostNumberTextTest, QuotedTextsRoundTrip) {
         EXPECT_EQ(*back, text);
         EXPECT_EQ(pos, quoted.size());
     }
+}
+
+// Catches a writer that loses or repeats bytes as its text moves to more memory: every kind of field,
+// the ones written through a text of their own (fractions, texts with escapes, models) among them,
+// thousands of times over, then a line far longer than all written before, after text already
+// taken from the writer and after a Finish() it goes on from.
+TEST(FieldWriterTest, EveryFieldIsWrittenWholeAsTheTextGrows) {
+    std::string text = "HEADER";
+    TFieldWriter writer(text);
+    std::string expected = "HEADER";
+    std::string taken;
+    const TPackedModel model = std::make_shared<const std::string>("\x01model\xff");
+    for (int field = 0; field < 5000; ++field) {
+        if (field == 2000) {
+            taken = writer.Written();
+            writer.Rewind();
+        }
+        if (field == 3000) writer.Finish();
+        writer.UseDefaults(nullptr);  // the fields of one primitive, a line's worth
+        TCoord coord = field * 7919 - 1000000;
+        writer.Coord("x", coord);
+        double fraction = field / 7.0;
+        writer.Double("d", fraction);
+        std::string name = field % 3 ? "pad" + std::to_string(field) : "a \"q\"\n" + std::to_string(field);
+        writer.Text("n", name);
+        TPackedModel held = field % 500 ? nullptr : model;
+        writer.Model("m", held);
+        expected += " x=" + std::to_string(coord) + " d=" + DoubleToText(fraction) + " n=" + QuoteText(name) +
+                    " m=" + (held ? PackedModelText(*held) : "");
+    }
+    std::vector<TPoint> points;
+    std::string outline = " o=";
+    for (TCoord i = 0; i < 200000; ++i) {
+        points.push_back({i, -i});
+        outline += (i ? ";" : "") + std::to_string(i) + "," + std::to_string(-i);
+    }
+    writer.UseDefaults(nullptr);
+    writer.Points("o", points);
+    writer.Finish();
+    expected += outline;
+    EXPECT_EQ(taken + text, expected);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ReportTestSupport.h"
@@ -265,6 +266,72 @@ TEST_F(GeneralReportTest, TextRowsMatchWrittenRowsAndSurviveStrippedBlanks) {
               "[s1|Kind][|][s3|a & <b>][s1|Kind][|][s3|a & <b>][s1|Other][|][s3|"
               "\xC3\xA9][s1|Kind][|" +
                   Long + "][s3|z]");
+}
+
+// A report whose message tables show equal rows once, as the batch report's do.
+class TGroupingReport : public TGeneralReport {
+public:
+    TGroupingReport() : TGeneralReport("Title", "") {
+        GroupRowsForStylesheet("Error and Warning Type", {1, 3});
+    }
+};
+
+// Catches a cell of a grouped message table that the default stylesheet writes otherwise than its
+// cell template writes the same cell in a table of every row: the kind's and the description's
+// cells are written by the table itself where its headings are the usual ones (styles with and
+// without "]", with "centre" and with text after "]"), and by the cell template where they are not.
+TEST_F(GeneralReportTest, GroupedMessageCellsAreWrittenAsTheCellTemplateWritesThem) {
+    const std::vector<std::vector<std::string>> Headings{
+        {"Error and Warning Type", "Affected footprint", "Description"},
+        {"Error and Warning Type", "Affected footprint", "Affected footprint"},
+        {"Error and Warning Type", "Affected footprint", "Source file path"},
+        {"Error and Warning Type", "Affected footprint"}};
+    // Each row's styles, and the kind's cell's style attribute as CSS.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> Styles{
+        {{"width:25%; text-align:left]", "", "width:60%]"}, " style=\"width:25%; text-align:left\""},
+        {{"text-align:centre]", "", "a]b"}, " style=\"text-align:center\""},
+        {{"color:red", "", ""}, " style=\"color:red\""},
+        {{"a]b;]", "", ""}, " style=\"ab;\""},
+        {{}, ""}};
+    // The "<td" cells of each "<tr" row of Html's last table, without the row number's.
+    const auto Cells = [](const std::string& Html) {
+        std::vector<std::vector<std::string>> Rows;
+        const size_t Table = Html.rfind("<table");
+        for (size_t Row = Html.find("<tr", Table); Row != std::string::npos;
+             Row = Html.find("<tr", Row + 1)) {
+            Rows.emplace_back();
+            const size_t End = Html.find("</tr>", Row);
+            for (size_t Cell = Html.find("<td", Row); Cell < End; Cell = Html.find("<td", Cell + 1))
+                if (Html.compare(Cell, 18, "<td class=\"rownum\"") != 0)
+                    Rows.back().push_back(Html.substr(Cell, Html.find("</td>", Cell) - Cell));
+        }
+        return Rows;
+    };
+    for (const auto& Heading : Headings)
+        for (const auto& [Style, Css] : Styles) {
+            TGroupingReport Grouped;
+            TGeneralReport Plain("Title", "");
+            for (TGeneralReport* Report : {static_cast<TGeneralReport*>(&Grouped), &Plain})
+                Report->StartTable("", Heading, {});
+            for (const char* Package : {"Package #   1 (A)", "Package #   2 (B)"}) {
+                Grouped.WriteGroupedTextRow({"Calculation Problem", Package, "Warning: pads & <lands>"},
+                                            Style, 2);
+                Plain.WriteTextRow({"Calculation Problem", Package, "Warning: pads & <lands>"}, Style);
+            }
+            for (TGeneralReport* Report : {static_cast<TGeneralReport*>(&Grouped), &Plain})
+                Report->EndTable();
+            const auto GroupedRows = Cells(Grouped.WriteToString(DefaultReportStylesheet()));
+            const auto PlainRows = Cells(Plain.WriteToString(DefaultReportStylesheet()));
+            // The grouped table: its header row, then one row (kind, packages, description, count).
+            ASSERT_EQ(GroupedRows.size(), 2u) << Heading.back();
+            ASSERT_EQ(GroupedRows[1].size(), 4u);
+            ASSERT_GE(PlainRows.size(), 2u);
+            ASSERT_EQ(PlainRows[1].size(), 3u);
+            EXPECT_EQ(GroupedRows[1][0],
+                      "<td class=\"\"" + Css + "><span class=\"badge\">Calculation Problem</span>");
+            EXPECT_EQ(GroupedRows[1][0], PlainRows[1][0]) << Heading.back();
+            EXPECT_EQ(GroupedRows[1][2], PlainRows[1][2]) << Heading.back();
+        }
 }
 
 // Catches a written report whose bytes differ from the transformation's text, now that the text
