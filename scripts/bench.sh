@@ -98,8 +98,9 @@ cases=(
   "bqfp.csv-2000 example:bqfp 2000"
   "empty soic 0"
 )
-# Every other example list, at 10,000 rows unless its rows take long.
-declare -A example_rows=()
+# Every other example list, at 10,000 rows unless its rows take long (the builds before the library
+# writer's fix take seconds a thousand rows of these).
+declare -A example_rows=([can]=3000 [canfm]=2000)
 for list in "$root"/examples/csv/*.csv; do
   stem="$(basename "$list" .csv)"
   case " ${cases[*]} " in *" example:$stem "*) continue ;; esac
