@@ -26,7 +26,9 @@
        row filed under the same value). group:first-rows() gives a table's marked rows in order,
        without a test of each row for its mark. A report built for the page may hold only each
        group's first row in its table: group:rows() then gives the further rows, made outside the
-       document, of which only the footprint cell (cell[2]) has a text. -->
+       document, of which only the footprint cell (cell[2]) has a text. The first row of each group
+       carries "message_kind" as well, its class as the message-kind template gives it, decided
+       as the rows are marked. -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -301,8 +303,8 @@
       </thead>
       <tbody>
         <xsl:for-each select="group:first-rows()">
-          <tr>
-            <xsl:call-template name="message-kind"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
+          <!-- The transformation marks each row with the class the message-kind template gives it. -->
+          <tr class="{@message_kind}">
             <td class="rownum"><xsl:value-of select="position()"/></td>
             <xsl:choose>
               <xsl:when test="$plain">
