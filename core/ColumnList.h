@@ -21,9 +21,17 @@ bool AnyColumn(std::string_view Columns, TEach&& Each) {
     return false;
 }
 
-// Columns names Column.
+// Columns names Column: Column stands in it between separators or the list's ends (one search,
+// not a step for each name).
 inline bool NamesColumn(std::string_view Columns, std::string_view Column) {
-    return AnyColumn(Columns, [Column](std::string_view Name) { return Name == Column; });
+    if (Column.empty()) return false;
+    for (size_t At = Columns.find(Column); At != std::string_view::npos; At = Columns.find(Column, At + 1)) {
+        const size_t End = At + Column.size();
+        if ((At == 0 || (At >= 2 && Columns.substr(At - 2, 2) == ", ")) &&
+            (End == Columns.size() || Columns.substr(End, 2) == ", "))
+            return true;
+    }
+    return false;
 }
 
 // Column appended to a comma-separated list.
