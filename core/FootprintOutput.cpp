@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/ColumnList.h"
 #include "core/ComponentBodies.h"
 #include "core/Coordinates.h"
 #include "core/FamilyGenerator.h"
@@ -96,7 +97,13 @@ std::vector<std::string> ColumnsTheRowGave(TFootprintGenerator& Generator, std::
 
 // The same of a comma-separated list of columns.
 std::string ColumnsTheRowGave(TFootprintGenerator& Generator, const std::string& Columns) {
-    return JoinedNames(ColumnsTheRowGave(Generator, SplitColumns(Columns)), TFieldsJoin::eComma);
+    const bool FromRow = FilledFromRow(Generator);
+    std::string Given;
+    AnyColumn(Columns, [&](std::string_view Column) {
+        if (!FromRow || RowGave(Generator, Column)) AppendColumn(Given, Column);
+        return false;
+    });
+    return Given;
 }
 
 // A package with a thermal pad whose land the drawing did not draw, and did not say so: its name

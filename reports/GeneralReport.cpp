@@ -26,6 +26,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -258,10 +259,48 @@ void AppendNodeText(xmlNode* Node, std::string& Text) {
 }
 
 constexpr const char* cGroupSizeAttribute = "group_size";
+constexpr const char* cMessageKindAttribute = "message_kind";
+
+// The first Length characters of the node's text as XPath's normalize-space() gives it (blanks
+// dropped at the start, each run of them one space).
+std::string NormalizedStart(xmlNode* Node, size_t Length) {
+    std::string Text;
+    AppendNodeText(Node, Text);
+    std::string Start;
+    bool Blank = false;
+    for (const char Char : Text) {
+        if (Start.size() >= Length) break;
+        if (Char == ' ' || Char == '\t' || Char == '\r' || Char == '\n') {
+            Blank = !Start.empty();
+            continue;
+        }
+        if (Blank) Start += ' ';
+        Blank = false;
+        if (Start.size() < Length) Start += Char;
+    }
+    return Start;
+}
+
+// The class the stylesheet gives a row of a message table, as its "message-kind" template
+// decides it: "fatal", "error" or "warning" by the first of their prefixes that a cell's text
+// starts with, else "info". Decided once a row here: the stylesheet's test reads every cell's
+// text three times over.
+const char* MessageKind(xmlNode* Row) {
+    static constexpr std::pair<std::string_view, const char*> cKinds[] = {
+        {"Fatal Error:", "fatal"}, {"Error:", "error"}, {"Warning:", "warning"}};
+    std::vector<std::string> Starts;
+    for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
+        if (IsElement(Cell, "cell"))
+            Starts.push_back(NormalizedStart(Cell, cKinds[0].first.size()));  // the longest
+    for (const auto& [Prefix, Kind] : cKinds)
+        for (const std::string& Start : Starts)
+            if (Start.starts_with(Prefix)) return Kind;
+    return "info";
+}
 
 // Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives,
-// and knows each group's rows and each table's first rows for the stylesheet's "rows" and
-// "first-rows" functions (see TransformToText).
+// with its group's size and its MessageKind, and knows each group's rows and each table's first
+// rows for the stylesheet's "rows" and "first-rows" functions (see TransformToText).
 class TRowGroupMarks {
 public:
     // Further: rows of a group that the document does not hold, by the group's first row.
@@ -300,13 +339,17 @@ public:
             FFirstRows.emplace(Table, std::move(FirstRows));
             for (auto& [Key, Rows] : Groups) {
                 xmlSetProp(Rows.front(), X(cGroupSizeAttribute), X(std::to_string(Rows.size())));
+                xmlSetProp(Rows.front(), X(cMessageKindAttribute), X(MessageKind(Rows.front())));
                 FMarked.push_back(Rows.front());
                 FRows.emplace(Rows.front(), std::move(Rows));
             }
         }
     }
     ~TRowGroupMarks() {
-        for (xmlNode* Row : FMarked) xmlUnsetProp(Row, X(cGroupSizeAttribute));
+        for (xmlNode* Row : FMarked) {
+            xmlUnsetProp(Row, X(cGroupSizeAttribute));
+            xmlUnsetProp(Row, X(cMessageKindAttribute));
+        }
     }
     TRowGroupMarks(const TRowGroupMarks&) = delete;
     TRowGroupMarks& operator=(const TRowGroupMarks&) = delete;

@@ -26,7 +26,9 @@
        row filed under the same value). group:first-rows() gives a table's marked rows in order,
        without a test of each row for its mark. A report built for the page may hold only each
        group's first row in its table: group:rows() then gives the further rows, made outside the
-       document, of which only the footprint cell (cell[2]) has a text. -->
+       document, of which only the footprint cell (cell[2]) has a text. The first row of each group
+       carries "message_kind" as well, its class as the message-kind template gives it, decided
+       as the rows are marked. -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -281,6 +283,16 @@
         and not($columns[3]/@data_type = 'number')
         and not(string($columns[3]/text) = 'Source file path' or string($columns[3]/text) = 'Affected footprint'
                 or string($columns[3]/text) = 'Error and Warning Type')"/>
+    <!-- A column's cells nearly always share their first row's style: its CSS is worked out once
+         a table, and a cell of the same style takes it as it stands. -->
+    <xsl:variable name="kind-style" select="string($first-row/cell[1]/@html_style)"/>
+    <xsl:variable name="kind-css">
+      <xsl:call-template name="style-text"><xsl:with-param name="style" select="$kind-style"/></xsl:call-template>
+    </xsl:variable>
+    <xsl:variable name="description-style" select="string($first-row/cell[3]/@html_style)"/>
+    <xsl:variable name="description-css">
+      <xsl:call-template name="style-text"><xsl:with-param name="style" select="$description-style"/></xsl:call-template>
+    </xsl:variable>
     <table class="report-table messages">
       <thead>
         <tr>
@@ -301,13 +313,19 @@
       </thead>
       <tbody>
         <xsl:for-each select="group:first-rows()">
-          <tr>
-            <xsl:call-template name="message-kind"><xsl:with-param name="columns" select="$columns"/></xsl:call-template>
+          <!-- The transformation marks each row with the class the message-kind template gives it. -->
+          <tr class="{@message_kind}">
             <td class="rownum"><xsl:value-of select="position()"/></td>
             <xsl:choose>
               <xsl:when test="$plain">
                 <xsl:for-each select="cell[1]">
-                  <td class=""><xsl:call-template name="cell-style"/><span class="badge"><xsl:apply-templates/></span></td>
+                  <td class="">
+                    <xsl:choose>
+                      <xsl:when test="@html_style = $kind-style"><xsl:attribute name="style"><xsl:value-of select="$kind-css"/></xsl:attribute></xsl:when>
+                      <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
+                    </xsl:choose>
+                    <span class="badge"><xsl:apply-templates/></span>
+                  </td>
                 </xsl:for-each>
               </xsl:when>
               <xsl:otherwise>
@@ -329,7 +347,13 @@
             <xsl:choose>
               <xsl:when test="$plain">
                 <xsl:for-each select="cell[3]">
-                  <td class=""><xsl:call-template name="cell-style"/><xsl:apply-templates/></td>
+                  <td class="">
+                    <xsl:choose>
+                      <xsl:when test="@html_style = $description-style"><xsl:attribute name="style"><xsl:value-of select="$description-css"/></xsl:attribute></xsl:when>
+                      <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
+                    </xsl:choose>
+                    <xsl:apply-templates/>
+                  </td>
                 </xsl:for-each>
               </xsl:when>
               <xsl:otherwise>
@@ -480,20 +504,23 @@
     </td>
   </xsl:template>
 
-  <!-- The style attribute of a cell (the context) that has a style. Most cell styles end in their
-       only "]" and have no "centre": the short way to the same text as the "css" template's
-       (translate() is slow). -->
+  <!-- The style attribute of a cell (the context) that has a style. -->
   <xsl:template name="cell-style">
     <xsl:if test="@html_style">
-      <xsl:choose>
-        <xsl:when test="substring-after(@html_style, ']') != '' or contains(@html_style, 'centre')">
-          <xsl:attribute name="style"><xsl:call-template name="css"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
-        </xsl:when>
-        <xsl:otherwise>
-          <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(@html_style, ']'), ']')"/></xsl:attribute>
-        </xsl:otherwise>
-      </xsl:choose>
+      <xsl:attribute name="style"><xsl:call-template name="style-text"><xsl:with-param name="style" select="@html_style"/></xsl:call-template></xsl:attribute>
     </xsl:if>
+  </xsl:template>
+
+  <!-- A cell's style text as CSS. Most cell styles end in their only "]" and have no "centre": the
+       short way to the same text as the "css" template's (translate() is slow). -->
+  <xsl:template name="style-text">
+    <xsl:param name="style"/>
+    <xsl:choose>
+      <xsl:when test="substring-after($style, ']') != '' or contains($style, 'centre')">
+        <xsl:call-template name="css"><xsl:with-param name="style" select="$style"/></xsl:call-template>
+      </xsl:when>
+      <xsl:otherwise><xsl:value-of select="substring-before(concat($style, ']'), ']')"/></xsl:otherwise>
+    </xsl:choose>
   </xsl:template>
 
   <!-- The report's style text as CSS: no "]" and "centre" spelt the CSS way. -->

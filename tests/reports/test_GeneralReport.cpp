@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -332,6 +333,44 @@ TEST_F(GeneralReportTest, GroupedMessageCellsAreWrittenAsTheCellTemplateWritesTh
             EXPECT_EQ(GroupedRows[1][0], PlainRows[1][0]) << Heading.back();
             EXPECT_EQ(GroupedRows[1][2], PlainRows[1][2]) << Heading.back();
         }
+}
+
+// Catches a grouped message row whose kind (its row's class) differs from the one the stylesheet's
+// test of every cell gives the same row in a table of every row: the first kind of "Fatal Error:",
+// "Error:", "Warning:" that any cell starts with, blanks collapsed as normalize-space() does, else a
+// comment's.
+TEST_F(GeneralReportTest, GroupedMessageRowsTakeTheKindTheCellTestGives) {
+    const std::vector<std::array<std::string, 3>> Rows{
+        {"Calculation Problem", "Package #   1 (A)", "Warning: pads"},
+        {"Calculation Problem", "Package #   1 (A)", " \n Fatal \t  Error:  pads"},
+        {"Error: a kind", "Package #   1 (A)", "Warning: lands"},
+        {"Calculation Problem", "Fatal\nError: in a label", "Warning: courtyard"},
+        {"Calculation Problem", "Package #   1 (A)", "\tError:pads"},
+        {"Calculation Problem", "Package #   1 (A)", "Warnings: no kind"},
+        {"Calculation Problem", "Package #   1 (A)", "Fatal Error pads"},
+        {"Calculation Problem", "Package #   1 (A)", "A comment"},
+        {"Calculation Problem", "Package #   1 (A)", ""}};
+    TGroupingReport Grouped;
+    TGeneralReport Plain("Title", "");
+    for (TGeneralReport* Report : {static_cast<TGeneralReport*>(&Grouped), &Plain}) {
+        Report->StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {});
+        for (const auto& Row : Rows) Report->WriteTextRow({Row[0], Row[1], Row[2]}, {});
+        Report->EndTable();
+    }
+    // The opening tag of each row of Html's last table's body.
+    const auto RowTags = [](const std::string& Html) {
+        std::vector<std::string> Tags;
+        for (size_t Row = Html.find("<tr", Html.find("<tbody", Html.rfind("<table")));
+             Row != std::string::npos; Row = Html.find("<tr", Row + 1))
+            Tags.push_back(Html.substr(Row, Html.find('>', Row) + 1 - Row));
+        return Tags;
+    };
+    const std::vector<std::string> GroupedTags = RowTags(Grouped.WriteToString(DefaultReportStylesheet()));
+    EXPECT_EQ(GroupedTags, RowTags(Plain.WriteToString(DefaultReportStylesheet())));
+    EXPECT_EQ(GroupedTags, (std::vector<std::string>{
+                               "<tr class=\"warning\">", "<tr class=\"fatal\">", "<tr class=\"error\">",
+                               "<tr class=\"fatal\">", "<tr class=\"error\">", "<tr class=\"info\">",
+                               "<tr class=\"info\">", "<tr class=\"info\">", "<tr class=\"info\">"}));
 }
 
 // Catches a written report whose bytes differ from the transformation's text, now that the text

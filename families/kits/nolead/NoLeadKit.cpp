@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/ColumnList.h"
 #include "core/Coordinates.h"
 #include "core/base/NumberText.h"
 #include "core/base/TextUtil.h"
@@ -88,12 +89,8 @@ bool CheckCalculatedPadSize(TValueChecks& Checks, TFamilyGeneratorBase& Generato
 }
 
 void AddColumns(std::string& List, std::span<const std::string_view> More) {
-    for (std::string_view Column : More) {
-        const std::vector<std::string> Named = SplitColumns(List);
-        if (std::find(Named.begin(), Named.end(), Column) != Named.end()) continue;
-        if (!List.empty()) List += ", ";
-        List += Column;
-    }
+    for (std::string_view Column : More)
+        if (!NamesColumn(List, Column)) AppendColumn(List, Column);
 }
 
 std::vector<std::string> ThermalLandColumnsOfNoSize(const TFootprintDefinition& Footprint,

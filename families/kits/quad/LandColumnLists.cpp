@@ -1,18 +1,15 @@
 #include "families/kits/quad/LandColumnLists.h"
 
-#include <algorithm>
-#include <vector>
-
-#include "core/LandChecks.h"
+#include "core/ColumnList.h"
 
 namespace tessaly {
 
 void AddColumns(std::string& Columns, std::string_view More) {
-    const std::vector<std::string> Have = SplitColumns(Columns);
-    for (const std::string& Column : SplitColumns(More)) {
-        if (std::find(Have.begin(), Have.end(), Column) != Have.end()) continue;
-        Columns += Columns.empty() ? Column : ", " + Column;
-    }
+    const size_t Had = Columns.size();
+    AnyColumn(More, [&](std::string_view Column) {
+        if (!NamesColumn(std::string_view(Columns).substr(0, Had), Column)) AppendColumn(Columns, Column);
+        return false;
+    });
 }
 
 std::string AssemblyOutlineColumns(const TFootprintDefinition& Fp, std::string_view Calculated) {
