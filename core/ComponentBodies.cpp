@@ -56,9 +56,10 @@ void CheckBodyHeights(long double Standoff, long double Overall, int32_t Standof
 // Twice the area the outline encloses, of either sign.
 long double TwiceArea(const std::vector<TPoint2f>& Points) {
     long double Sum = 0;
+    // The last point's successor is the first: no division a point.
     for (size_t I = 0; I < Points.size(); ++I) {
         const TPoint2f& A = Points[I];
-        const TPoint2f& B = Points[(I + 1) % Points.size()];
+        const TPoint2f& B = Points[I + 1 < Points.size() ? I + 1 : 0];
         Sum += A.x * B.y - B.x * A.y;
     }
     return Sum;
