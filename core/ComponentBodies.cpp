@@ -36,7 +36,8 @@ constexpr long double cNoSize = 1e-6L;
 void CheckBodyHeights(long double Standoff, long double Overall, int32_t StandoffCoord, int32_t OverallCoord,
                       const char* What) {
     if (Standoff == 0 && Overall == 0) return;
-    const std::string Body = "its 3D " + std::string(What);
+    // Named only when at fault: every lead of a batch passes here.
+    const auto Body = [What] { return "its 3D " + std::string(What); };
     if (Overall < Standoff - cNoSize || OverallCoord < StandoffCoord) {
         // Two decimals, unless they would show the two alike.
         std::string Bottom = FormatFixed(Standoff, 2), Top = FormatFixed(Overall, 2);
@@ -44,20 +45,21 @@ void CheckBodyHeights(long double Standoff, long double Overall, int32_t Standof
             Bottom = LengthNumberText(Standoff);
             Top = LengthNumberText(Overall);
         }
-        throw EBodyFault(Body + " would stand upside down: its standoff height " + Bottom +
+        throw EBodyFault(Body() + " would stand upside down: its standoff height " + Bottom +
                          " is above its overall height " + Top);
     }
     if (OverallCoord == StandoffCoord)
-        throw EBodyFault(Body + " has no height: its standoff height and its overall height both come to " +
+        throw EBodyFault(Body() + " has no height: its standoff height and its overall height both come to " +
                          FormatFixed(CoordToMillimetres(OverallCoord), 2));
 }
 
 // Twice the area the outline encloses, of either sign.
 long double TwiceArea(const std::vector<TPoint2f>& Points) {
     long double Sum = 0;
+    // The last point's successor is the first: no division a point.
     for (size_t I = 0; I < Points.size(); ++I) {
         const TPoint2f& A = Points[I];
-        const TPoint2f& B = Points[(I + 1) % Points.size()];
+        const TPoint2f& B = Points[I + 1 < Points.size() ? I + 1 : 0];
         Sum += A.x * B.y - B.x * A.y;
     }
     return Sum;

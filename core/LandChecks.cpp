@@ -773,6 +773,9 @@ void ReadDrawn(const host::HostRef<host::IPCB_LibComponent>& Component,
     bool AnyLine = false, AnyArc = false;
     TRoughBox Lines{INFINITY, INFINITY, -INFINITY, -INFINITY};
     TBox Arcs{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    // The bodies' box in coordinates, taken to millimetres once: the conversion keeps their order.
+    bool AnyBody = false;
+    TBoxOf<host::TCoord> BodyCoords{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     auto Iterator = Component->GroupIterator_Create();
     for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
         // Kind and layer before any cast: a cast to an interface the primitive lacks walks its
@@ -789,11 +792,11 @@ void ReadDrawn(const host::HostRef<host::IPCB_LibComponent>& Component,
             if (!Bodies) continue;
             if (host::IPCB_ComponentBody* const Body = Work.AsBody(P.Get())) {
                 host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
-                if (Body->GetState_Extent(Left, Bottom, Right, Top))
-                    Read.Bodies = {std::min(Read.Bodies.Left, CoordToMM(Left)),
-                                   std::min(Read.Bodies.Bottom, CoordToMM(Bottom)),
-                                   std::max(Read.Bodies.Right, CoordToMM(Right)),
-                                   std::max(Read.Bodies.Top, CoordToMM(Top))};
+                if (Body->GetState_Extent(Left, Bottom, Right, Top)) {
+                    BodyCoords = {std::min(BodyCoords.Left, Left), std::min(BodyCoords.Bottom, Bottom),
+                                  std::max(BodyCoords.Right, Right), std::max(BodyCoords.Top, Top)};
+                    AnyBody = true;
+                }
             }
             continue;
         }
@@ -834,6 +837,9 @@ void ReadDrawn(const host::HostRef<host::IPCB_LibComponent>& Component,
         }
     }
     Component->GroupIterator_Destroy(Iterator);
+    if (AnyBody)
+        Read.Bodies = {CoordToMM(BodyCoords.Left), CoordToMM(BodyCoords.Bottom), CoordToMM(BodyCoords.Right),
+                       CoordToMM(BodyCoords.Top)};
     if (AnyLine || AnyArc)
         Read.Courtyard = TCourtyardBox{
             std::min<long double>(Lines.Left, Arcs.Left), std::min<long double>(Lines.Bottom, Arcs.Bottom),

@@ -286,8 +286,9 @@ void DrawSilkscreen(const HostRef<host::IPCB_LibComponent>& PcbComp, const TDIPF
 void DrawBody(const TFootprintGenerator_DIP& Generator, const HostRef<host::IPCB_LibComponent>& PcbComp,
               const TDIPPackageDefinition& Pkg, const TDIPFootprintDefinition& Fp, const TDIPRows& Rows,
               const TOutline& A, bool PegLead) {
-    const std::vector<std::string> Block = WithColumns(Generator.BodyColumns(), Generator.OutlineColumns());
-    DrawBodiesOf(Generator.OutlineColumns(), [&] { RequireBodyBox(Fp.Aref, Fp.Bref); });
+    // The columns are found only for a body at fault.
+    const auto Block = [&] { return WithColumns(Generator.BodyColumns(), Generator.OutlineColumns()); };
+    DrawBodiesOf([&] { return Generator.OutlineColumns(); }, [&] { RequireBodyBox(Fp.Aref, Fp.Bref); });
     for (int32_t Pin = 1; Pin <= Rows.N; ++Pin) {
         if (Generator.IsAbsentPin(Pin)) continue;
         const long double X = Rows.X(Pin), Y = Rows.Y(Pin);

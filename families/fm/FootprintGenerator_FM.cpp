@@ -566,19 +566,20 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
                              uint8_t R, uint8_t G, uint8_t B) {
         CreateExtrudedBodyInComponent(PcbComp, Outline, From, To, host::eBoardSide_Top, Layer, R, G, B);
     };
-    // Each part names the columns its heights and sizes come from.
+    // Each part names the columns its heights and sizes come from, found only for a part at fault.
     const auto With = [](std::vector<std::string> Columns, const std::vector<std::string>& More) {
         return WithColumns(std::move(Columns), More);
     };
-    const std::vector<std::string> HoleColumns =
-        Hole ? std::vector<std::string>{"P", "Q", "Pmin", "Pmax", "Qmin", "Qmax"}
-             : std::vector<std::string>{};
+    const auto HoleColumns = [Hole] {
+        return Hole ? std::vector<std::string>{"P", "Q", "Pmin", "Pmax", "Qmin", "Qmax"}
+                    : std::vector<std::string>{};
+    };
     const long double TabInner = Fp.Cref - Fp.H1ref;
     if (Flat()) {
         const long double TabStart = Fp.Cref - Fp.L2ref;
-        DrawBodiesOf(With(BlockColumns(), FTabLengthColumns), [&] {
-            Extrude(BlockOutline(BL, BT, TabStart, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
-        });
+        DrawBodiesOf(
+            [&] { return With(BlockColumns(), FTabLengthColumns); },
+            [&] { Extrude(BlockOutline(BL, BT, TabStart, BB), Standoff, Height, cBodyR, cBodyG, cBodyB); });
         std::vector<TPoint2f> Tab;
         bool HoleFits = true;
         if (!Hole) {
@@ -598,7 +599,11 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
                                    Point2f(Fp.Cref, TabBottom), Point2f(Fp.Cref, TabTop)});
         }
         DrawBodiesOf(
-            With(With(With(TabThicknessColumns(), FTabLengthColumns), TabWidthColumns()), HoleColumns), [&] {
+            [&] {
+                return With(With(With(TabThicknessColumns(), FTabLengthColumns), TabWidthColumns()),
+                            HoleColumns());
+            },
+            [&] {
                 if (!HoleFits)
                     throw EBodyFault("its 3D tab is smaller than its mounting hole, " +
                                      FormatFixed(Fp.L2ref, 2) + " by " + FormatFixed(Fp.B2ref, 2) +
@@ -606,24 +611,32 @@ void TFootprintGenerator_FM::DrawBody(const HostRef<host::IPCB_LibComponent>& Pc
                 Extrude(Tab, Standoff, Standoff + Fp.H1ref, cLeadGrey, cLeadGrey, cLeadGrey);
             });
     } else if (Fp.B2ref <= Fp.Bref) {
-        DrawBodiesOf(With(BlockColumns(), FTabLengthColumns), [&] {
-            Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height - Fp.L2ref, cBodyR, cBodyG, cBodyB);
-        });
+        DrawBodiesOf([&] { return With(BlockColumns(), FTabLengthColumns); },
+                     [&] {
+                         Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height - Fp.L2ref, cBodyR, cBodyG,
+                                 cBodyB);
+                     });
         // The tab's bands run from its foot to the hole, both measured down from the top.
         DrawBodiesOf(
-            With(With(With(FTabLengthColumns, TabThicknessColumns()), TabWidthColumns()), HoleColumns), [&] {
+            [&] {
+                return With(With(With(FTabLengthColumns, TabThicknessColumns()), TabWidthColumns()),
+                            HoleColumns());
+            },
+            [&] {
                 CreateBoredBlockBodies(PcbComp, Layer, TabInner, TabTop, Fp.Cref, TabBottom,
                                        Height - Fp.L2ref, Height, OY, Height - Fp.Qref,
                                        Hole ? Fp.Pref / 2 : 0, cLeadGrey, cLeadGrey, cLeadGrey);
             });
     } else {
-        DrawBodiesOf(BlockColumns(), [&] {
-            Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height, cBodyR, cBodyG, cBodyB);
-        });
-        DrawBodiesOf(With(With(FTabLengthColumns, TabThicknessColumns()), TabWidthColumns()), [&] {
-            Extrude(BlockOutline(TabInner, TabTop, Fp.Cref, TabBottom), (Height + Standoff - Fp.L2ref) / 2,
-                    (Height + Standoff + Fp.L2ref) / 2, cLeadGrey, cLeadGrey, cLeadGrey);
-        });
+        DrawBodiesOf(
+            [&] { return BlockColumns(); },
+            [&] { Extrude(BlockOutline(BL, BT, BR, BB), Standoff, Height, cBodyR, cBodyG, cBodyB); });
+        DrawBodiesOf([&] { return With(With(FTabLengthColumns, TabThicknessColumns()), TabWidthColumns()); },
+                     [&] {
+                         Extrude(BlockOutline(TabInner, TabTop, Fp.Cref, TabBottom),
+                                 (Height + Standoff - Fp.L2ref) / 2, (Height + Standoff + Fp.L2ref) / 2,
+                                 cLeadGrey, cLeadGrey, cLeadGrey);
+                     });
     }
 }
 

@@ -21,13 +21,19 @@ std::string_view FlatCue(const TBatchRow& Row) {
     return FirstPositive(Row, {"DrillSizeP", "Q1min", "Q1max", "Q2min", "Q2max"});
 }
 
-}  // namespace
-
-TFMPackageType FMPackageKind(const TBatchRow& Row) {
-    return DualRowCue(Row).empty() ? eFlangeMount : eFlangeMount_DualRow;
+TFMPackageType KindOf(std::string_view DualCue) {
+    return DualCue.empty() ? eFlangeMount : eFlangeMount_DualRow;
 }
 
-TFMOrientation FMOrientation(const TBatchRow& Row) { return FlatCue(Row).empty() ? eVertical : eHorizontal; }
+TFMOrientation OrientationOf(std::string_view FlatCueColumn) {
+    return FlatCueColumn.empty() ? eVertical : eHorizontal;
+}
+
+}  // namespace
+
+TFMPackageType FMPackageKind(const TBatchRow& Row) { return KindOf(DualRowCue(Row)); }
+
+TFMOrientation FMOrientation(const TBatchRow& Row) { return OrientationOf(FlatCue(Row)); }
 
 TGeneratorType TGeneratorController_FM::GetGeneratorType() const { return eGeneratorType_FM; }
 
@@ -44,8 +50,10 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     TFMFootprintDefinition& Fp = *Generator.FootprintDef();
     TBatchRow Row(APackage, AMessageManager);
 
-    Fp.PackageType = FMPackageKind(Row);
-    Fp.Orientation = FMOrientation(Row);
+    // What makes a column needed, read once: the cues of two rows and of a flat package.
+    const std::string_view DualCue = DualRowCue(Row), FlatCueColumn = FlatCue(Row);
+    Fp.PackageType = KindOf(DualCue);
+    Fp.Orientation = OrientationOf(FlatCueColumn);
     const bool Dual = Fp.PackageType == eFlangeMount_DualRow;
     const bool Flat = Fp.Orientation == eHorizontal;
     const bool Standing = !Flat;
@@ -63,9 +71,7 @@ bool TGeneratorController_FM::FillGeneratorFromPackage(TMessageManager* AMessage
     const bool SecondRowPlaced =
         Row.AnyExists({"C1", "C2", "H3min", "H3max", "N4min", "N4max", "Y4min", "Y4max"});
     const bool PadsGiven = Row.AllExist({"X", "Y", "DrillSize"});
-    // What the row gives that makes a column needed: the cues of two rows and of a flat package,
-    // a mounting hole's diameter or distance.
-    const std::string_view DualCue = DualRowCue(Row), FlatCueColumn = FlatCue(Row);
+    // A mounting hole's diameter or distance, given, makes a column needed too.
     const std::string_view HoleDiameter = FirstGiven(Row, {"Pmin", "Pmax"});
     const std::string_view HoleDistance = FirstGiven(Row, {"Qmin", "Qmax"});
     // The hole's distance: for its diameter, for a flat package's lead row, or for a standing

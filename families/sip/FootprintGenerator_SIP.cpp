@@ -180,8 +180,11 @@ void TFootprintGenerator_SIP::GenerateFootprintInPcbLibComponent(
             const long double Height = Fp.MaxHeight();
             const bool Hole = Fp.Pref != 0 && Fp.Qref != 0;
             // The hole's bands stand between the heights as far as the hole leaves room.
-            std::vector<std::string> Columns = BlockColumns();
-            if (Hole) Columns.insert(Columns.end(), {"P", "Pmin", "Pmax", "Q", "Qmin", "Qmax"});
+            const auto Columns = [&] {
+                std::vector<std::string> Named = BlockColumns();
+                if (Hole) Named.insert(Named.end(), {"P", "Pmin", "Pmax", "Q", "Qmin", "Qmax"});
+                return Named;
+            };
             DrawBodiesOf(Columns, [&] {
                 CreateBoredBlockBodies(PcbComp, Fp.ComponentBodyLayer, AL, AT, AR, AB, Fp.StandoffHeight(),
                                        Height, OY, Height - Fp.Qref, Hole ? Fp.Pref / 2 : 0, 50, 53, 67);

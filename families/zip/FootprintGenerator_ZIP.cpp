@@ -233,11 +233,12 @@ void TFootprintGenerator_ZIP::GenerateFootprintInPcbLibComponent(
         if (Fp.AssemblyEnabled)
             CreateRectangleInComponent(PcbComp, Fp.AssemblyLayer, AL, AT, AR, AB, Fp.AssemblyWidth);
         if (Fp.ComponentBodyEnabled) {
-            DrawBodiesOf(BlockColumns(), [&] {
-                CreateExtrudedBodyInComponent(PcbComp, BlockOutline(AL, AT, AR, AB), Fp.StandoffHeight(),
-                                              Fp.MaxHeight(), host::eBoardSide_Top, Fp.ComponentBodyLayer, 50,
-                                              53, 67);
-            });
+            DrawBodiesOf([&] { return BlockColumns(); },
+                         [&] {
+                             CreateExtrudedBodyInComponent(
+                                 PcbComp, BlockOutline(AL, AT, AR, AB), Fp.StandoffHeight(), Fp.MaxHeight(),
+                                 host::eBoardSide_Top, Fp.ComponentBodyLayer, 50, 53, 67);
+                         });
             // Each lead leaves the body under its middle and jogs to its row.
             DrawInLineLeads(PcbComp, 1, Fp.Cref - Fp.Aref / 2);
         }

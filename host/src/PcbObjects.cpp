@@ -239,6 +239,18 @@ HostRef<host::IPCB_Contour> TComponentBody::GetOutlineContour() {
 }
 
 bool TComponentBody::GetState_Extent(TCoord& Left, TCoord& Bottom, TCoord& Right, TCoord& Top) {
+    // An outline's box is of its own coordinates: the checks ask it of every lead's body.
+    if (!FOutline.empty()) {
+        const auto [LowX, HighX] = std::minmax_element(
+            FOutline.begin(), FOutline.end(), [](const TPoint& A, const TPoint& B) { return A.X < B.X; });
+        const auto [LowY, HighY] = std::minmax_element(
+            FOutline.begin(), FOutline.end(), [](const TPoint& A, const TPoint& B) { return A.Y < B.Y; });
+        Left = LowX->X;
+        Bottom = LowY->Y;
+        Right = HighX->X;
+        Top = HighY->Y;
+        return true;
+    }
     double L = 0, B = 0, R = 0, T = 0;
     if (!BodyPlanExtent(*this, L, B, R, T)) return false;
     const auto Coord = [](double V) {

@@ -300,6 +300,22 @@ TEST_F(FootprintPainterTest, BodyExtentIsTheBoxOfItsDrawnPlan) {
     }
 }
 
+// Catches a body's box, as the checks ask it, read from its outline apart from the box of its drawn
+// plan: each side's extreme at another corner, below and left of the origin.
+TEST_F(FootprintPainterTest, OutlinedBodyExtentIsTheBoxOfItsDrawnPlan) {
+    const auto Body = std::make_shared<TComponentBody>();
+    Body->SetOutlineContour(Ref(std::make_shared<TContour>(
+        std::vector<TPoint>{{-30000, 5}, {120, -44000}, {91000, 17}, {-7, 250000}, {-2, 3}})));
+    TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
+    ASSERT_TRUE(Body->GetState_Extent(Left, Bottom, Right, Top));
+    EXPECT_EQ(std::vector<TCoord>({Left, Bottom, Right, Top}),
+              std::vector<TCoord>({-30000, -44000, 91000, 250000}));
+    double PlanLeft = 0, PlanBottom = 0, PlanRight = 0, PlanTop = 0;
+    ASSERT_TRUE(BodyPlanExtent(*Body, PlanLeft, PlanBottom, PlanRight, PlanTop));
+    EXPECT_EQ(std::vector<double>({PlanLeft, PlanBottom, PlanRight, PlanTop}),
+              std::vector<double>({-30000, -44000, 91000, 250000}));
+}
+
 class TFakeHolder : public IExternalFormHolder {
 public:
     explicit TFakeHolder(void* Window) : FWindow(Window) {}
