@@ -260,6 +260,10 @@ void AppendNodeText(xmlNode* Node, std::string& Text) {
 
 constexpr const char* cGroupSizeAttribute = "group_size";
 constexpr const char* cMessageKindAttribute = "message_kind";
+// A marked table's messages by the kind its third cell's text starts with, as the contents count
+// them, and all of them: each group counted by its size.
+constexpr const char* cCountAttributes[] = {"fatal_error_count", "error_count", "warning_count"};
+constexpr const char* cMessageCountAttribute = "message_count";
 
 // The first Length characters of the node's text as XPath's normalize-space() gives it (blanks
 // dropped at the start, each run of them one space).
@@ -298,8 +302,25 @@ const char* MessageKind(xmlNode* Row) {
     return "info";
 }
 
+// Which of cCountAttributes counts a message row: the index of the first of "Fatal Error: ",
+// "Error: ", "Warning: " that the text of its third cell starts with as it stands; none, 3.
+size_t CountedKind(xmlNode* Row) {
+    static constexpr std::string_view cPrefixes[] = {"Fatal Error: ", "Error: ", "Warning: "};
+    size_t Index = 0;
+    for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next) {
+        if (!IsElement(Cell, "cell") || ++Index < 3) continue;
+        std::string Text;
+        AppendNodeText(Cell, Text);
+        for (size_t Kind = 0; Kind < std::size(cPrefixes); ++Kind)
+            if (Text.starts_with(cPrefixes[Kind])) return Kind;
+        break;
+    }
+    return std::size(cPrefixes);
+}
+
 // Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives,
-// with its group's size and its MessageKind, and knows each group's rows and each table's first
+// with its group's size and its MessageKind, and their table with its messages counted by kind
+// (cCountAttributes, cMessageCountAttribute), and knows each group's rows and each table's first
 // rows for the stylesheet's "rows" and "first-rows" functions (see TransformToText).
 class TRowGroupMarks {
 public:
@@ -337,18 +358,30 @@ public:
                 if (New) FirstRows.push_back(Row);
             }
             FFirstRows.emplace(Table, std::move(FirstRows));
+            size_t Counts[std::size(cCountAttributes) + 1] = {};
+            size_t Messages = 0;
             for (auto& [Key, Rows] : Groups) {
+                Counts[CountedKind(Rows.front())] += Rows.size();
+                Messages += Rows.size();
                 xmlSetProp(Rows.front(), X(cGroupSizeAttribute), X(std::to_string(Rows.size())));
                 xmlSetProp(Rows.front(), X(cMessageKindAttribute), X(MessageKind(Rows.front())));
                 FMarked.push_back(Rows.front());
                 FRows.emplace(Rows.front(), std::move(Rows));
             }
+            for (size_t Kind = 0; Kind < std::size(cCountAttributes); ++Kind)
+                xmlSetProp(Table, X(cCountAttributes[Kind]), X(std::to_string(Counts[Kind])));
+            xmlSetProp(Table, X(cMessageCountAttribute), X(std::to_string(Messages)));
+            FMarkedTables.push_back(Table);
         }
     }
     ~TRowGroupMarks() {
         for (xmlNode* Row : FMarked) {
             xmlUnsetProp(Row, X(cGroupSizeAttribute));
             xmlUnsetProp(Row, X(cMessageKindAttribute));
+        }
+        for (xmlNode* Table : FMarkedTables) {
+            for (const char* Attribute : cCountAttributes) xmlUnsetProp(Table, X(Attribute));
+            xmlUnsetProp(Table, X(cMessageCountAttribute));
         }
     }
     TRowGroupMarks(const TRowGroupMarks&) = delete;
@@ -377,6 +410,7 @@ private:
         }
     }
     std::vector<xmlNode*> FMarked;
+    std::vector<xmlNode*> FMarkedTables;
     std::unordered_map<xmlNode*, std::vector<xmlNode*>> FRows;
     std::unordered_map<xmlNode*, std::vector<xmlNode*>> FFirstRows;
 };

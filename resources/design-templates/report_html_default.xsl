@@ -28,7 +28,10 @@
        group's first row in its table: group:rows() then gives the further rows, made outside the
        document, of which only the footprint cell (cell[2]) has a text. The first row of each group
        carries "message_kind" as well, its class as the message-kind template gives it, decided
-       as the rows are marked. -->
+       as the rows are marked. Such a table carries its messages counted by the kind its third
+       cell's text starts with ("Fatal Error: ", "Error: ", "Warning: "), every row of a group
+       counted: "fatal_error_count", "error_count", "warning_count", and all of them as
+       "message_count". -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -218,13 +221,12 @@
             <a href="#section-{count(preceding-sibling::section) + 1}"><xsl:value-of select="title"/></a>
             <xsl:if test="starts-with(title, $file-section-prefix)">
               <!-- A file's messages are the rows of its section's table, counted by kind as the
-                   file table counts them (a message without a kind's prefix is a comment): each
-                   group's size, as a page's document may hold a group of identical messages as
-                   its first row. -->
-              <xsl:variable name="rows" select="table/row"/>
-              <xsl:variable name="fatal" select="sum($rows[cell[3][starts-with(., 'Fatal Error: ')]]/@group_size)"/>
-              <xsl:variable name="errors" select="sum($rows[cell[3][starts-with(., 'Error: ')]]/@group_size)"/>
-              <xsl:variable name="warnings" select="sum($rows[cell[3][starts-with(., 'Warning: ')]]/@group_size)"/>
+                   file table counts them (a message without a kind's prefix is a comment). The
+                   transformation counts them as it marks the table's groups: a test of every row
+                   here would cost about as much as writing the row. -->
+              <xsl:variable name="fatal" select="sum(table/@fatal_error_count)"/>
+              <xsl:variable name="errors" select="sum(table/@error_count)"/>
+              <xsl:variable name="warnings" select="sum(table/@warning_count)"/>
               <span class="meta">
                 <xsl:text> (</xsl:text>
                 <xsl:call-template name="counted">
@@ -242,7 +244,7 @@
                   <xsl:with-param name="after" select="$fatal + $errors"/>
                 </xsl:call-template>
                 <xsl:call-template name="counted">
-                  <xsl:with-param name="n" select="sum($rows/@group_size) - $fatal - $errors - $warnings"/>
+                  <xsl:with-param name="n" select="sum(table/@message_count) - $fatal - $errors - $warnings"/>
                   <xsl:with-param name="what">comment</xsl:with-param>
                   <xsl:with-param name="after" select="$fatal + $errors + $warnings"/>
                 </xsl:call-template>

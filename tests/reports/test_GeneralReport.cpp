@@ -373,6 +373,56 @@ TEST_F(GeneralReportTest, GroupedMessageRowsTakeTheKindTheCellTestGives) {
                                "<tr class=\"info\">", "<tr class=\"info\">", "<tr class=\"info\">"}));
 }
 
+// Catches a message table's counts, as a transformation hands them to the stylesheet, that differ
+// from those the stylesheet would take from the rows themselves: each group's size summed by the
+// prefix its third cell's text starts with as it stands (no blanks dropped, the space after the
+// colon needed), whether a group's further rows are in the document or not; and counts left on
+// the table, or put on a table of other headings.
+TEST_F(GeneralReportTest, MessageTableCountsAreThoseOfItsRows) {
+    const std::vector<std::array<std::string, 3>> Rows{
+        {"Calculation Problem", "Package #   1 (A)", "Fatal Error: pads"},
+        {"Calculation Problem", "Package #   2 (B)", "Fatal Error: pads"},
+        {"Calculation Problem", "Package #   2 (B)", "Error: <b> & c"},
+        {"Warning: kind", "Package #   3 (C)", "Error: lands"},
+        {"Calculation Problem", "Package #   1 (A)", "Warning: courtyard"},
+        {"Calculation Problem", "Package #   2 (B)", "Warning: courtyard"},
+        {"Calculation Problem", "Package #   3 (C)", "Warning: courtyard"},
+        {"Calculation Problem", "Package #   1 (A)", " Error: after a blank"},
+        {"Calculation Problem", "Package #   1 (A)", "Error:pads"},
+        {"Calculation Problem", "Fatal Error: label", "Warnings: no kind"},
+        {"Calculation Problem", "Package #   2 (B)", ""}};
+    const std::string Counts = Folder.File("counts.xsl");
+    const auto Sums = [](const std::string& Fatal, const std::string& Error, const std::string& Warning,
+                         const std::string& All) {
+        return "<xsl:for-each select=\"//table\"><xsl:value-of select=\"concat(sum(" + Fatal +
+               "), ' ', sum(" + Error + "), ' ', sum(" + Warning + "), ' ', sum(" + All +
+               "), ';')\"/></xsl:for-each>";
+    };
+    const std::string Row = "row[cell[3][starts-with(., '";
+    WriteStylesheet(Counts, "",
+                    Sums(Row + "Fatal Error: ')]]/@group_size", Row + "Error: ')]]/@group_size",
+                         Row + "Warning: ')]]/@group_size", "row/@group_size") +
+                        "|" + Sums("@fatal_error_count", "@error_count", "@warning_count", "@message_count"));
+    for (const bool InDocument : {false, true}) {
+        SCOPED_TRACE(InDocument);
+        TGroupingReport Report;
+        Report.StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {});
+        for (const auto& Cells : Rows)
+            if (InDocument)
+                Report.WriteTextRow({Cells[0], Cells[1], Cells[2]}, {});
+            else
+                Report.WriteGroupedTextRow({Cells[0], Cells[1], Cells[2]}, {}, 2);
+        Report.WriteTextRow({"Calculation Problem", "Package #   4 (D)"}, {});
+        Report.EndTable();
+        Report.StartTable("", {"Kind", "Affected footprint", "Description"}, {});
+        Report.WriteTextRow({"Calculation Problem", "Package #   1 (A)", "Warning: other table"}, {});
+        Report.EndTable();
+        const std::string Before = Report.XMLText();
+        EXPECT_EQ(Report.WriteToString(Counts), "2 2 3 12;0 0 0 0;|2 2 3 12;0 0 0 0;");
+        EXPECT_EQ(Report.XMLText(), Before);
+    }
+}
+
 // Catches a written report whose bytes differ from the transformation's text, now that the text
 // goes to the file as it is made: an output encoding other than UTF-8, the HTML method, a text far
 // longer than one write, and a transformation that gives nothing.
