@@ -295,6 +295,14 @@
     <xsl:variable name="description-css">
       <xsl:call-template name="style-text"><xsl:with-param name="style" select="$description-style"/></xsl:call-template>
     </xsl:variable>
+    <!-- Where every row's cells have the first row's styles and hold only texts (the
+         transformation marks such a table "plain_rows"), a row is written as it stands, its
+         cells' styles as texts worked out once: each choice below costs as much for every row. -->
+    <xsl:variable name="same-cells" select="$plain and @plain_rows = 'true' and $first-row/cell[1]/@html_style
+        and $first-row/cell[2]/@html_style and $first-row/cell[3]/@html_style"/>
+    <xsl:variable name="kind-text" select="string($kind-css)"/>
+    <xsl:variable name="footprint-text" select="substring-before(concat($first-row/cell[2]/@html_style, ']'), ']')"/>
+    <xsl:variable name="description-text" select="string($description-css)"/>
     <table class="report-table messages">
       <thead>
         <tr>
@@ -314,59 +322,74 @@
         </tr>
       </thead>
       <tbody>
-        <xsl:for-each select="group:first-rows()">
-          <!-- The transformation marks each row with the class the message-kind template gives it. -->
-          <tr class="{@message_kind}">
-            <td class="rownum"><xsl:value-of select="position()"/></td>
-            <xsl:choose>
-              <xsl:when test="$plain">
-                <xsl:for-each select="cell[1]">
-                  <td class="">
-                    <xsl:choose>
-                      <xsl:when test="@html_style = $kind-style"><xsl:attribute name="style"><xsl:value-of select="$kind-css"/></xsl:attribute></xsl:when>
-                      <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
-                    </xsl:choose>
-                    <span class="badge"><xsl:apply-templates/></span>
-                  </td>
-                </xsl:for-each>
-              </xsl:when>
-              <xsl:otherwise>
-                <xsl:apply-templates select="cell[1]">
-                  <xsl:with-param name="columns" select="$columns"/>
-                </xsl:apply-templates>
-              </xsl:otherwise>
-            </xsl:choose>
-            <td class="path">
-              <xsl:if test="cell[2]/@html_style">
-                <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(cell[2]/@html_style, ']'), ']')"/></xsl:attribute>
-              </xsl:if>
-              <!-- The footprint cells hold their labels as text. The group's first row is this
-                   one; the others follow, each after a comma (a test of position() for each
-                   label costs more than the label). -->
-              <span class="keep-blanks"><xsl:value-of select="cell[2]"/></span>
-              <xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each>
-            </td>
-            <xsl:choose>
-              <xsl:when test="$plain">
-                <xsl:for-each select="cell[3]">
-                  <td class="">
-                    <xsl:choose>
-                      <xsl:when test="@html_style = $description-style"><xsl:attribute name="style"><xsl:value-of select="$description-css"/></xsl:attribute></xsl:when>
-                      <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
-                    </xsl:choose>
-                    <xsl:apply-templates/>
-                  </td>
-                </xsl:for-each>
-              </xsl:when>
-              <xsl:otherwise>
-                <xsl:apply-templates select="cell[3]">
-                  <xsl:with-param name="columns" select="$columns"/>
-                </xsl:apply-templates>
-              </xsl:otherwise>
-            </xsl:choose>
-            <td class="number count"><xsl:value-of select="@group_size"/></td>
-          </tr>
-        </xsl:for-each>
+        <xsl:choose>
+          <xsl:when test="$same-cells">
+            <xsl:for-each select="group:first-rows()">
+              <tr class="{@message_kind}">
+                <td class="rownum"><xsl:value-of select="position()"/></td>
+                <td class="" style="{$kind-text}"><span class="badge"><xsl:value-of select="cell[1]"/></span></td>
+                <td class="path" style="{$footprint-text}"><span class="keep-blanks"><xsl:value-of select="cell[2]"/></span><xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each></td>
+                <td class="" style="{$description-text}"><xsl:value-of select="cell[3]"/></td>
+                <td class="number count"><xsl:value-of select="@group_size"/></td>
+              </tr>
+            </xsl:for-each>
+          </xsl:when>
+          <xsl:otherwise>
+            <xsl:for-each select="group:first-rows()">
+              <!-- The transformation marks each row with the class the message-kind template gives it. -->
+              <tr class="{@message_kind}">
+                <td class="rownum"><xsl:value-of select="position()"/></td>
+                <xsl:choose>
+                  <xsl:when test="$plain">
+                    <xsl:for-each select="cell[1]">
+                      <td class="">
+                        <xsl:choose>
+                          <xsl:when test="@html_style = $kind-style"><xsl:attribute name="style"><xsl:value-of select="$kind-css"/></xsl:attribute></xsl:when>
+                          <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
+                        </xsl:choose>
+                        <span class="badge"><xsl:apply-templates/></span>
+                      </td>
+                    </xsl:for-each>
+                  </xsl:when>
+                  <xsl:otherwise>
+                    <xsl:apply-templates select="cell[1]">
+                      <xsl:with-param name="columns" select="$columns"/>
+                    </xsl:apply-templates>
+                  </xsl:otherwise>
+                </xsl:choose>
+                <td class="path">
+                  <xsl:if test="cell[2]/@html_style">
+                    <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(cell[2]/@html_style, ']'), ']')"/></xsl:attribute>
+                  </xsl:if>
+                  <!-- The footprint cells hold their labels as text. The group's first row is this
+                       one; the others follow, each after a comma (a test of position() for each
+                       label costs more than the label). -->
+                  <span class="keep-blanks"><xsl:value-of select="cell[2]"/></span>
+                  <xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each>
+                </td>
+                <xsl:choose>
+                  <xsl:when test="$plain">
+                    <xsl:for-each select="cell[3]">
+                      <td class="">
+                        <xsl:choose>
+                          <xsl:when test="@html_style = $description-style"><xsl:attribute name="style"><xsl:value-of select="$description-css"/></xsl:attribute></xsl:when>
+                          <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
+                        </xsl:choose>
+                        <xsl:apply-templates/>
+                      </td>
+                    </xsl:for-each>
+                  </xsl:when>
+                  <xsl:otherwise>
+                    <xsl:apply-templates select="cell[3]">
+                      <xsl:with-param name="columns" select="$columns"/>
+                    </xsl:apply-templates>
+                  </xsl:otherwise>
+                </xsl:choose>
+                <td class="number count"><xsl:value-of select="@group_size"/></td>
+              </tr>
+            </xsl:for-each>
+          </xsl:otherwise>
+        </xsl:choose>
         <!-- row[1]: the test stops at the first row instead of gathering every row. -->
         <xsl:if test="not(row[1])">
           <tr><td class="empty" colspan="{count($columns) + 2}">No entries.</td></tr>

@@ -373,6 +373,83 @@ TEST_F(GeneralReportTest, GroupedMessageRowsTakeTheKindTheCellTestGives) {
                                "<tr class=\"info\">", "<tr class=\"info\">", "<tr class=\"info\">"}));
 }
 
+// Catches a grouped message row written as it stands (its table's rows all have the cells of its
+// first row, holding only texts) otherwise than cell by cell (they do not), its group's packages
+// included; and a table written so although a row has other styles, fewer cells, or cells that
+// hold more than texts.
+TEST_F(GeneralReportTest, GroupedMessageRowsAsTheyStandAreThoseWrittenCellByCell) {
+    const std::vector<std::string> Styles{"width:25%; text-align:left]", "width:15%]", "text-align:centre]"};
+    const auto Fill = [&](TGeneralReport& Report) {
+        Report.StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {});
+        for (const char* Package : {"Package #   1 (A)", "Package #   2 (B&C)", "Package #   3 (D)"})
+            Report.WriteGroupedTextRow({"Calculation Problem", Package, "Warning: pads & <lands>"}, Styles,
+                                       2);
+        Report.WriteGroupedTextRow({"Error: kind", "Package #   2 (B&C)", "A comment"}, Styles, 2);
+    };
+    // The "<tr" rows of Html's last table.
+    const auto Rows = [](const std::string& Html) {
+        std::vector<std::string> Found;
+        for (size_t Row = Html.find("<tr", Html.rfind("<table")); Row != std::string::npos;
+             Row = Html.find("<tr", Row + 1))
+            Found.push_back(Html.substr(Row, Html.find("</tr>", Row) - Row));
+        return Found;
+    };
+    TGroupingReport Same;
+    Fill(Same);
+    Same.EndTable();
+    const std::vector<std::string> SameRows = Rows(Same.WriteToString(DefaultReportStylesheet()));
+    ASSERT_EQ(SameRows.size(), 3u);
+    EXPECT_NE(SameRows[1].find("(B&amp;C)</span>, <span class=\"keep-blanks\">Package #   3 (D)</span>"),
+              std::string::npos)
+        << SameRows[1];
+    // A last row that keeps the table from being written row as it stands, and what shows it.
+    const struct {
+        const char* Name;
+        std::function<void(TGeneralReport&)> Write;
+        std::string Shown;
+    } Cases[] = {
+        {"another style",
+         [&](TGeneralReport& Report) {
+             Report.WriteGroupedTextRow({"Calculation Problem", "Package #   4 (E)", "Other"},
+                                        {"color:red", Styles[1], Styles[2]}, 2);
+         },
+         "<td class=\"\" style=\"color:red\">"},
+        {"no footprint style",
+         [&](TGeneralReport& Report) {
+             Report.WriteGroupedTextRow({"Calculation Problem", "Package #   4 (E)", "Other"},
+                                        {Styles[0], "", Styles[2]}, 2);
+         },
+         "<td class=\"path\"><span"},
+        {"two cells",
+         [&](TGeneralReport& Report) {
+             Report.WriteGroupedTextRow({"Calculation Problem", "Package #   4 (E)"}, Styles, 2);
+         },
+         "(E)</span></td>\n<td class=\"number count\">"},
+        {"a line break",
+         [&](TGeneralReport& Report) {
+             Report.StartRow();
+             for (size_t Cell = 0; Cell < Styles.size(); ++Cell) {
+                 Report.StartCell(Styles[Cell]);
+                 Report.WriteText(Cell == 2 ? "one\rtwo" : "Calculation Problem", true);
+                 Report.EndCell();
+             }
+             Report.EndRow();
+         },
+         "one<br>two"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TGroupingReport Mixed;
+        Fill(Mixed);
+        Case.Write(Mixed);
+        Mixed.EndTable();
+        const std::vector<std::string> MixedRows = Rows(Mixed.WriteToString(DefaultReportStylesheet()));
+        ASSERT_EQ(MixedRows.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(MixedRows.begin(), MixedRows.end() - 1), SameRows);
+        EXPECT_NE(MixedRows.back().find(Case.Shown), std::string::npos) << MixedRows.back();
+    }
+}
+
 // Catches a message table's counts, as a transformation hands them to the stylesheet, that differ
 // from those the stylesheet would take from the rows themselves: each group's size summed by the
 // prefix its third cell's text starts with as it stands (no blanks dropped, the space after the
