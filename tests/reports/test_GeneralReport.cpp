@@ -193,6 +193,24 @@ TEST_F(GeneralReportTest, ReportHeadAndUnsafeTextStayWellFormed) {
         << XML;
 }
 
+// Catches a text taken as safe for XML although one of its bytes is not, wherever the byte stands
+// among those tested together, and a safe text copied (a space, a tab and DEL are safe).
+TEST(XmlSafeTest, EveryByteOfATextIsTested) {
+    const std::string Plain = "Warning: pads trimmed (x) ~";
+    for (size_t At = 0; At < Plain.size(); ++At)
+        for (const char Byte : {'\0', '\x01', '\x1f', '\x80', '\xff', ' ', '\t', '\x7f'}) {
+            std::string Text = Plain;
+            Text[At] = Byte;
+            std::string Buffer;
+            const std::string& Safe = XmlSafe(Text, Buffer);
+            const bool Kept = Byte == ' ' || Byte == '\t' || Byte == '\x7f';
+            EXPECT_EQ(&Safe, Kept ? &Text : &Buffer) << At << " " << int(Byte);
+            EXPECT_EQ(Safe, XmlSafeText(Text));
+            const std::string_view SafeView = XmlSafe(std::string_view(Text), Buffer);
+            EXPECT_EQ(SafeView.data(), Kept ? Text.data() : Buffer.data());
+        }
+}
+
 // ---- Output ----
 
 void WriteStylesheet(const std::string& Path, const std::string& TopLevel, const std::string& Template) {
