@@ -260,6 +260,11 @@ void AppendNodeText(xmlNode* Node, std::string& Text) {
 
 constexpr const char* cGroupSizeAttribute = "group_size";
 constexpr const char* cMessageKindAttribute = "message_kind";
+// A marked table's messages by the kind its third cell's text starts with, as the contents count
+// them, and all of them: each group counted by its size.
+constexpr const char* cCountAttributes[] = {"fatal_error_count", "error_count", "warning_count"};
+constexpr const char* cMessageCountAttribute = "message_count";
+constexpr const char* cPlainRowsAttribute = "plain_rows";
 
 // The first Length characters of the node's text as XPath's normalize-space() gives it (blanks
 // dropped at the start, each run of them one space).
@@ -298,8 +303,64 @@ const char* MessageKind(xmlNode* Row) {
     return "info";
 }
 
+// Which of cCountAttributes counts a message row: the index of the first of "Fatal Error: ",
+// "Error: ", "Warning: " that the text of its third cell starts with as it stands; none, 3.
+size_t CountedKind(xmlNode* Row) {
+    static constexpr std::string_view cPrefixes[] = {"Fatal Error: ", "Error: ", "Warning: "};
+    size_t Index = 0;
+    for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next) {
+        if (!IsElement(Cell, "cell") || ++Index < 3) continue;
+        std::string Text;
+        AppendNodeText(Cell, Text);
+        for (size_t Kind = 0; Kind < std::size(cPrefixes); ++Kind)
+            if (Text.starts_with(cPrefixes[Kind])) return Kind;
+        break;
+    }
+    return std::size(cPrefixes);
+}
+
+// Whether the first rows of a table's groups, given in turn, all have the cells of the first one
+// (as many, with the same styles) and cells that hold only texts.
+class TPlainRows {
+public:
+    void Add(const std::vector<xmlNode*>& Cells) {
+        if (!FPlain) return;
+        if (!FStarted) {
+            FStarted = true;
+            for (xmlNode* Cell : Cells)
+                FStyles.push_back(ReadStyle(Cell) ? std::optional<std::string>(FStyle) : std::nullopt);
+        }
+        FPlain = Cells.size() == FStyles.size();
+        for (size_t Index = 0; FPlain && Index < Cells.size(); ++Index)
+            FPlain = HoldsOnlyTexts(Cells[Index]) && ReadStyle(Cells[Index]) == FStyles[Index].has_value() &&
+                     (!FStyles[Index] || FStyle == *FStyles[Index]);
+    }
+    bool Plain() const { return FPlain; }
+
+private:
+    // Whether the cell has an "html_style"; its text, as the stylesheet reads it, in FStyle.
+    bool ReadStyle(xmlNode* Cell) {
+        xmlAttr* Style = xmlHasNsProp(Cell, X("html_style"), nullptr);
+        FStyle.clear();
+        if (Style) AppendNodeText(reinterpret_cast<xmlNode*>(Style), FStyle);
+        return Style != nullptr;
+    }
+    // Texts and "text" elements only: the cell's text is what applying templates to them writes.
+    static bool HoldsOnlyTexts(xmlNode* Cell) {
+        for (xmlNode* Child = Cell->children; Child; Child = Child->next)
+            if (Child->type != XML_TEXT_NODE && !(IsElement(Child, "text") && !Child->ns)) return false;
+        return true;
+    }
+    std::vector<std::optional<std::string>> FStyles;
+    std::string FStyle;
+    bool FStarted = false;
+    bool FPlain = true;
+};
+
 // Marks the first row of each group of equal rows (see GroupRowsForStylesheet) while it lives,
-// with its group's size and its MessageKind, and knows each group's rows and each table's first
+// with its group's size and its MessageKind, and their table with its messages counted by kind
+// (cCountAttributes, cMessageCountAttribute) and, when TPlainRows finds them so, "plain_rows", and
+// knows each group's rows and each table's first
 // rows for the stylesheet's "rows" and "first-rows" functions (see TransformToText).
 class TRowGroupMarks {
 public:
@@ -318,6 +379,7 @@ public:
             // a row costs no allocation unless it starts a group.
             std::unordered_map<std::string, std::vector<xmlNode*>> Groups;
             std::vector<xmlNode*> FirstRows;
+            TPlainRows Plain;
             std::vector<xmlNode*> Cells;
             std::string Key;
             for (xmlNode* Row = Table->children; Row; Row = Row->next) {
@@ -334,21 +396,38 @@ public:
                 Group->second.push_back(Row);
                 if (const auto More = Further.find(Row); More != Further.end())
                     Group->second.insert(Group->second.end(), More->second.begin(), More->second.end());
-                if (New) FirstRows.push_back(Row);
+                if (New) {
+                    FirstRows.push_back(Row);
+                    Plain.Add(Cells);
+                }
             }
             FFirstRows.emplace(Table, std::move(FirstRows));
+            size_t Counts[std::size(cCountAttributes) + 1] = {};
+            size_t Messages = 0;
             for (auto& [Key, Rows] : Groups) {
+                Counts[CountedKind(Rows.front())] += Rows.size();
+                Messages += Rows.size();
                 xmlSetProp(Rows.front(), X(cGroupSizeAttribute), X(std::to_string(Rows.size())));
                 xmlSetProp(Rows.front(), X(cMessageKindAttribute), X(MessageKind(Rows.front())));
                 FMarked.push_back(Rows.front());
                 FRows.emplace(Rows.front(), std::move(Rows));
             }
+            for (size_t Kind = 0; Kind < std::size(cCountAttributes); ++Kind)
+                xmlSetProp(Table, X(cCountAttributes[Kind]), X(std::to_string(Counts[Kind])));
+            xmlSetProp(Table, X(cMessageCountAttribute), X(std::to_string(Messages)));
+            if (Plain.Plain()) xmlSetProp(Table, X(cPlainRowsAttribute), X("true"));
+            FMarkedTables.push_back(Table);
         }
     }
     ~TRowGroupMarks() {
         for (xmlNode* Row : FMarked) {
             xmlUnsetProp(Row, X(cGroupSizeAttribute));
             xmlUnsetProp(Row, X(cMessageKindAttribute));
+        }
+        for (xmlNode* Table : FMarkedTables) {
+            for (const char* Attribute : cCountAttributes) xmlUnsetProp(Table, X(Attribute));
+            xmlUnsetProp(Table, X(cMessageCountAttribute));
+            xmlUnsetProp(Table, X(cPlainRowsAttribute));
         }
     }
     TRowGroupMarks(const TRowGroupMarks&) = delete;
@@ -377,6 +456,7 @@ private:
         }
     }
     std::vector<xmlNode*> FMarked;
+    std::vector<xmlNode*> FMarkedTables;
     std::unordered_map<xmlNode*, std::vector<xmlNode*>> FRows;
     std::unordered_map<xmlNode*, std::vector<xmlNode*>> FFirstRows;
 };

@@ -200,8 +200,12 @@ protected:
 
     // For the stylesheet only: in each table whose first column heading is AFirstHeading, the
     // rows with the same text in the cells AKeyCells (1-based) form a group, and the first row of
-    // each group carries "group_size" (its group's size) while a transformation runs. The raw XML
-    // never has it. Lets a stylesheet show repeated rows once in time linear in the rows.
+    // each group carries "group_size" (its group's size) while a transformation runs, and the
+    // table its rows counted by the prefix of their third cell ("fatal_error_count", "error_count",
+    // "warning_count") and in all ("message_count"), and "plain_rows" when every first row has the
+    // cells of the table's first row (as many, with the same styles) and its cells hold only texts.
+    // The raw XML never has them. Lets a stylesheet show repeated rows once, and count them, in
+    // time linear in the rows.
     void GroupRowsForStylesheet(std::string AFirstHeading, std::vector<size_t> AKeyCells) {
         FGroupHeading = std::move(AFirstHeading);
         FGroupKeyCells = std::move(AKeyCells);

@@ -4,6 +4,7 @@
 #include <libxml/tree.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <new>
 
@@ -24,12 +25,25 @@ bool IsBlankText(std::string_view Text) {
     return Text.find_first_not_of(" \t\n\r") == std::string_view::npos;
 }
 
-// XmlSafeText leaves the text as it is.
+bool IsXmlSafeByte(char Char) {
+    const auto Byte = static_cast<unsigned char>(Char);
+    return Byte < 0x80 && (Byte >= 0x20 || Byte == '\t' || Byte == '\n' || Byte == '\r');
+}
+
+// XmlSafeText leaves the text as it is. Eight bytes are tested at once, and byte by byte only
+// where one of them may be 0x80 or above or below a space: a report's texts are read twice over.
 bool IsXmlSafe(std::string_view Text) {
-    for (const char Char : Text) {
-        const auto Byte = static_cast<unsigned char>(Char);
-        if (Byte >= 0x80 || (Byte < 0x20 && Byte != '\t' && Byte != '\n' && Byte != '\r')) return false;
+    size_t Index = 0;
+    for (; Index + sizeof(uint64_t) <= Text.size(); Index += sizeof(uint64_t)) {
+        uint64_t Word = 0;
+        std::memcpy(&Word, Text.data() + Index, sizeof Word);
+        // A byte below 0x20 sets its top bit in the difference, whatever borrow reaches it.
+        if (((Word | (Word - 0x2020202020202020)) & 0x8080808080808080) == 0) continue;
+        for (size_t Byte = Index; Byte < Index + sizeof Word; ++Byte)
+            if (!IsXmlSafeByte(Text[Byte])) return false;
     }
+    for (; Index < Text.size(); ++Index)
+        if (!IsXmlSafeByte(Text[Index])) return false;
     return true;
 }
 

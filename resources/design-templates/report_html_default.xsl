@@ -28,7 +28,10 @@
        group's first row in its table: group:rows() then gives the further rows, made outside the
        document, of which only the footprint cell (cell[2]) has a text. The first row of each group
        carries "message_kind" as well, its class as the message-kind template gives it, decided
-       as the rows are marked. -->
+       as the rows are marked. Such a table carries its messages counted by the kind its third
+       cell's text starts with ("Fatal Error: ", "Error: ", "Warning: "), every row of a group
+       counted: "fatal_error_count", "error_count", "warning_count", and all of them as
+       "message_count". -->
 
   <xsl:variable name="file-section-prefix">Errors and Warnings for file "</xsl:variable>
 
@@ -218,13 +221,12 @@
             <a href="#section-{count(preceding-sibling::section) + 1}"><xsl:value-of select="title"/></a>
             <xsl:if test="starts-with(title, $file-section-prefix)">
               <!-- A file's messages are the rows of its section's table, counted by kind as the
-                   file table counts them (a message without a kind's prefix is a comment): each
-                   group's size, as a page's document may hold a group of identical messages as
-                   its first row. -->
-              <xsl:variable name="rows" select="table/row"/>
-              <xsl:variable name="fatal" select="sum($rows[cell[3][starts-with(., 'Fatal Error: ')]]/@group_size)"/>
-              <xsl:variable name="errors" select="sum($rows[cell[3][starts-with(., 'Error: ')]]/@group_size)"/>
-              <xsl:variable name="warnings" select="sum($rows[cell[3][starts-with(., 'Warning: ')]]/@group_size)"/>
+                   file table counts them (a message without a kind's prefix is a comment). The
+                   transformation counts them as it marks the table's groups: a test of every row
+                   here would cost about as much as writing the row. -->
+              <xsl:variable name="fatal" select="sum(table/@fatal_error_count)"/>
+              <xsl:variable name="errors" select="sum(table/@error_count)"/>
+              <xsl:variable name="warnings" select="sum(table/@warning_count)"/>
               <span class="meta">
                 <xsl:text> (</xsl:text>
                 <xsl:call-template name="counted">
@@ -242,7 +244,7 @@
                   <xsl:with-param name="after" select="$fatal + $errors"/>
                 </xsl:call-template>
                 <xsl:call-template name="counted">
-                  <xsl:with-param name="n" select="sum($rows/@group_size) - $fatal - $errors - $warnings"/>
+                  <xsl:with-param name="n" select="sum(table/@message_count) - $fatal - $errors - $warnings"/>
                   <xsl:with-param name="what">comment</xsl:with-param>
                   <xsl:with-param name="after" select="$fatal + $errors + $warnings"/>
                 </xsl:call-template>
@@ -293,6 +295,14 @@
     <xsl:variable name="description-css">
       <xsl:call-template name="style-text"><xsl:with-param name="style" select="$description-style"/></xsl:call-template>
     </xsl:variable>
+    <!-- Where every row's cells have the first row's styles and hold only texts (the
+         transformation marks such a table "plain_rows"), a row is written as it stands, its
+         cells' styles as texts worked out once: each choice below costs as much for every row. -->
+    <xsl:variable name="same-cells" select="$plain and @plain_rows = 'true' and $first-row/cell[1]/@html_style
+        and $first-row/cell[2]/@html_style and $first-row/cell[3]/@html_style"/>
+    <xsl:variable name="kind-text" select="string($kind-css)"/>
+    <xsl:variable name="footprint-text" select="substring-before(concat($first-row/cell[2]/@html_style, ']'), ']')"/>
+    <xsl:variable name="description-text" select="string($description-css)"/>
     <table class="report-table messages">
       <thead>
         <tr>
@@ -312,59 +322,74 @@
         </tr>
       </thead>
       <tbody>
-        <xsl:for-each select="group:first-rows()">
-          <!-- The transformation marks each row with the class the message-kind template gives it. -->
-          <tr class="{@message_kind}">
-            <td class="rownum"><xsl:value-of select="position()"/></td>
-            <xsl:choose>
-              <xsl:when test="$plain">
-                <xsl:for-each select="cell[1]">
-                  <td class="">
-                    <xsl:choose>
-                      <xsl:when test="@html_style = $kind-style"><xsl:attribute name="style"><xsl:value-of select="$kind-css"/></xsl:attribute></xsl:when>
-                      <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
-                    </xsl:choose>
-                    <span class="badge"><xsl:apply-templates/></span>
-                  </td>
-                </xsl:for-each>
-              </xsl:when>
-              <xsl:otherwise>
-                <xsl:apply-templates select="cell[1]">
-                  <xsl:with-param name="columns" select="$columns"/>
-                </xsl:apply-templates>
-              </xsl:otherwise>
-            </xsl:choose>
-            <td class="path">
-              <xsl:if test="cell[2]/@html_style">
-                <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(cell[2]/@html_style, ']'), ']')"/></xsl:attribute>
-              </xsl:if>
-              <!-- The footprint cells hold their labels as text. The group's first row is this
-                   one; the others follow, each after a comma (a test of position() for each
-                   label costs more than the label). -->
-              <span class="keep-blanks"><xsl:value-of select="cell[2]"/></span>
-              <xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each>
-            </td>
-            <xsl:choose>
-              <xsl:when test="$plain">
-                <xsl:for-each select="cell[3]">
-                  <td class="">
-                    <xsl:choose>
-                      <xsl:when test="@html_style = $description-style"><xsl:attribute name="style"><xsl:value-of select="$description-css"/></xsl:attribute></xsl:when>
-                      <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
-                    </xsl:choose>
-                    <xsl:apply-templates/>
-                  </td>
-                </xsl:for-each>
-              </xsl:when>
-              <xsl:otherwise>
-                <xsl:apply-templates select="cell[3]">
-                  <xsl:with-param name="columns" select="$columns"/>
-                </xsl:apply-templates>
-              </xsl:otherwise>
-            </xsl:choose>
-            <td class="number count"><xsl:value-of select="@group_size"/></td>
-          </tr>
-        </xsl:for-each>
+        <xsl:choose>
+          <xsl:when test="$same-cells">
+            <xsl:for-each select="group:first-rows()">
+              <tr class="{@message_kind}">
+                <td class="rownum"><xsl:value-of select="position()"/></td>
+                <td class="" style="{$kind-text}"><span class="badge"><xsl:value-of select="cell[1]"/></span></td>
+                <td class="path" style="{$footprint-text}"><span class="keep-blanks"><xsl:value-of select="cell[2]"/></span><xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each></td>
+                <td class="" style="{$description-text}"><xsl:value-of select="cell[3]"/></td>
+                <td class="number count"><xsl:value-of select="@group_size"/></td>
+              </tr>
+            </xsl:for-each>
+          </xsl:when>
+          <xsl:otherwise>
+            <xsl:for-each select="group:first-rows()">
+              <!-- The transformation marks each row with the class the message-kind template gives it. -->
+              <tr class="{@message_kind}">
+                <td class="rownum"><xsl:value-of select="position()"/></td>
+                <xsl:choose>
+                  <xsl:when test="$plain">
+                    <xsl:for-each select="cell[1]">
+                      <td class="">
+                        <xsl:choose>
+                          <xsl:when test="@html_style = $kind-style"><xsl:attribute name="style"><xsl:value-of select="$kind-css"/></xsl:attribute></xsl:when>
+                          <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
+                        </xsl:choose>
+                        <span class="badge"><xsl:apply-templates/></span>
+                      </td>
+                    </xsl:for-each>
+                  </xsl:when>
+                  <xsl:otherwise>
+                    <xsl:apply-templates select="cell[1]">
+                      <xsl:with-param name="columns" select="$columns"/>
+                    </xsl:apply-templates>
+                  </xsl:otherwise>
+                </xsl:choose>
+                <td class="path">
+                  <xsl:if test="cell[2]/@html_style">
+                    <xsl:attribute name="style"><xsl:value-of select="substring-before(concat(cell[2]/@html_style, ']'), ']')"/></xsl:attribute>
+                  </xsl:if>
+                  <!-- The footprint cells hold their labels as text. The group's first row is this
+                       one; the others follow, each after a comma (a test of position() for each
+                       label costs more than the label). -->
+                  <span class="keep-blanks"><xsl:value-of select="cell[2]"/></span>
+                  <xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each>
+                </td>
+                <xsl:choose>
+                  <xsl:when test="$plain">
+                    <xsl:for-each select="cell[3]">
+                      <td class="">
+                        <xsl:choose>
+                          <xsl:when test="@html_style = $description-style"><xsl:attribute name="style"><xsl:value-of select="$description-css"/></xsl:attribute></xsl:when>
+                          <xsl:otherwise><xsl:call-template name="cell-style"/></xsl:otherwise>
+                        </xsl:choose>
+                        <xsl:apply-templates/>
+                      </td>
+                    </xsl:for-each>
+                  </xsl:when>
+                  <xsl:otherwise>
+                    <xsl:apply-templates select="cell[3]">
+                      <xsl:with-param name="columns" select="$columns"/>
+                    </xsl:apply-templates>
+                  </xsl:otherwise>
+                </xsl:choose>
+                <td class="number count"><xsl:value-of select="@group_size"/></td>
+              </tr>
+            </xsl:for-each>
+          </xsl:otherwise>
+        </xsl:choose>
         <!-- row[1]: the test stops at the first row instead of gathering every row. -->
         <xsl:if test="not(row[1])">
           <tr><td class="empty" colspan="{count($columns) + 2}">No entries.</td></tr>

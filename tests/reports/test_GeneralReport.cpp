@@ -193,6 +193,24 @@ TEST_F(GeneralReportTest, ReportHeadAndUnsafeTextStayWellFormed) {
         << XML;
 }
 
+// Catches a text taken as safe for XML although one of its bytes is not, wherever the byte stands
+// among those tested together, and a safe text copied (a space, a tab and DEL are safe).
+TEST(XmlSafeTest, EveryByteOfATextIsTested) {
+    const std::string Plain = "Warning: pads trimmed (x) ~";
+    for (size_t At = 0; At < Plain.size(); ++At)
+        for (const char Byte : {'\0', '\x01', '\x1f', '\x80', '\xff', ' ', '\t', '\x7f'}) {
+            std::string Text = Plain;
+            Text[At] = Byte;
+            std::string Buffer;
+            const std::string& Safe = XmlSafe(Text, Buffer);
+            const bool Kept = Byte == ' ' || Byte == '\t' || Byte == '\x7f';
+            EXPECT_EQ(&Safe, Kept ? &Text : &Buffer) << At << " " << int(Byte);
+            EXPECT_EQ(Safe, XmlSafeText(Text));
+            const std::string_view SafeView = XmlSafe(std::string_view(Text), Buffer);
+            EXPECT_EQ(SafeView.data(), Kept ? Text.data() : Buffer.data());
+        }
+}
+
 // ---- Output ----
 
 void WriteStylesheet(const std::string& Path, const std::string& TopLevel, const std::string& Template) {
@@ -371,6 +389,133 @@ TEST_F(GeneralReportTest, GroupedMessageRowsTakeTheKindTheCellTestGives) {
                                "<tr class=\"warning\">", "<tr class=\"fatal\">", "<tr class=\"error\">",
                                "<tr class=\"fatal\">", "<tr class=\"error\">", "<tr class=\"info\">",
                                "<tr class=\"info\">", "<tr class=\"info\">", "<tr class=\"info\">"}));
+}
+
+// Catches a grouped message row written as it stands (its table's rows all have the cells of its
+// first row, holding only texts) otherwise than cell by cell (they do not), its group's packages
+// included; and a table written so although a row has other styles, fewer cells, or cells that
+// hold more than texts.
+TEST_F(GeneralReportTest, GroupedMessageRowsAsTheyStandAreThoseWrittenCellByCell) {
+    const std::vector<std::string> Styles{"width:25%; text-align:left]", "width:15%]", "text-align:centre]"};
+    const auto Fill = [&](TGeneralReport& Report) {
+        Report.StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {});
+        for (const char* Package : {"Package #   1 (A)", "Package #   2 (B&C)", "Package #   3 (D)"})
+            Report.WriteGroupedTextRow({"Calculation Problem", Package, "Warning: pads & <lands>"}, Styles,
+                                       2);
+        Report.WriteGroupedTextRow({"Error: kind", "Package #   2 (B&C)", "A comment"}, Styles, 2);
+    };
+    // The "<tr" rows of Html's last table.
+    const auto Rows = [](const std::string& Html) {
+        std::vector<std::string> Found;
+        for (size_t Row = Html.find("<tr", Html.rfind("<table")); Row != std::string::npos;
+             Row = Html.find("<tr", Row + 1))
+            Found.push_back(Html.substr(Row, Html.find("</tr>", Row) - Row));
+        return Found;
+    };
+    TGroupingReport Same;
+    Fill(Same);
+    Same.EndTable();
+    const std::vector<std::string> SameRows = Rows(Same.WriteToString(DefaultReportStylesheet()));
+    ASSERT_EQ(SameRows.size(), 3u);
+    EXPECT_NE(SameRows[1].find("(B&amp;C)</span>, <span class=\"keep-blanks\">Package #   3 (D)</span>"),
+              std::string::npos)
+        << SameRows[1];
+    // A last row that keeps the table from being written row as it stands, and what shows it.
+    const struct {
+        const char* Name;
+        std::function<void(TGeneralReport&)> Write;
+        std::string Shown;
+    } Cases[] = {
+        {"another style",
+         [&](TGeneralReport& Report) {
+             Report.WriteGroupedTextRow({"Calculation Problem", "Package #   4 (E)", "Other"},
+                                        {"color:red", Styles[1], Styles[2]}, 2);
+         },
+         "<td class=\"\" style=\"color:red\">"},
+        {"no footprint style",
+         [&](TGeneralReport& Report) {
+             Report.WriteGroupedTextRow({"Calculation Problem", "Package #   4 (E)", "Other"},
+                                        {Styles[0], "", Styles[2]}, 2);
+         },
+         "<td class=\"path\"><span"},
+        {"two cells",
+         [&](TGeneralReport& Report) {
+             Report.WriteGroupedTextRow({"Calculation Problem", "Package #   4 (E)"}, Styles, 2);
+         },
+         "(E)</span></td>\n<td class=\"number count\">"},
+        {"a line break",
+         [&](TGeneralReport& Report) {
+             Report.StartRow();
+             for (size_t Cell = 0; Cell < Styles.size(); ++Cell) {
+                 Report.StartCell(Styles[Cell]);
+                 Report.WriteText(Cell == 2 ? "one\rtwo" : "Calculation Problem", true);
+                 Report.EndCell();
+             }
+             Report.EndRow();
+         },
+         "one<br>two"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TGroupingReport Mixed;
+        Fill(Mixed);
+        Case.Write(Mixed);
+        Mixed.EndTable();
+        const std::vector<std::string> MixedRows = Rows(Mixed.WriteToString(DefaultReportStylesheet()));
+        ASSERT_EQ(MixedRows.size(), 4u);
+        EXPECT_EQ(std::vector<std::string>(MixedRows.begin(), MixedRows.end() - 1), SameRows);
+        EXPECT_NE(MixedRows.back().find(Case.Shown), std::string::npos) << MixedRows.back();
+    }
+}
+
+// Catches a message table's counts, as a transformation hands them to the stylesheet, that differ
+// from those the stylesheet would take from the rows themselves: each group's size summed by the
+// prefix its third cell's text starts with as it stands (no blanks dropped, the space after the
+// colon needed), whether a group's further rows are in the document or not; and counts left on
+// the table, or put on a table of other headings.
+TEST_F(GeneralReportTest, MessageTableCountsAreThoseOfItsRows) {
+    const std::vector<std::array<std::string, 3>> Rows{
+        {"Calculation Problem", "Package #   1 (A)", "Fatal Error: pads"},
+        {"Calculation Problem", "Package #   2 (B)", "Fatal Error: pads"},
+        {"Calculation Problem", "Package #   2 (B)", "Error: <b> & c"},
+        {"Warning: kind", "Package #   3 (C)", "Error: lands"},
+        {"Calculation Problem", "Package #   1 (A)", "Warning: courtyard"},
+        {"Calculation Problem", "Package #   2 (B)", "Warning: courtyard"},
+        {"Calculation Problem", "Package #   3 (C)", "Warning: courtyard"},
+        {"Calculation Problem", "Package #   1 (A)", " Error: after a blank"},
+        {"Calculation Problem", "Package #   1 (A)", "Error:pads"},
+        {"Calculation Problem", "Fatal Error: label", "Warnings: no kind"},
+        {"Calculation Problem", "Package #   2 (B)", ""}};
+    const std::string Counts = Folder.File("counts.xsl");
+    const auto Sums = [](const std::string& Fatal, const std::string& Error, const std::string& Warning,
+                         const std::string& All) {
+        return "<xsl:for-each select=\"//table\"><xsl:value-of select=\"concat(sum(" + Fatal +
+               "), ' ', sum(" + Error + "), ' ', sum(" + Warning + "), ' ', sum(" + All +
+               "), ';')\"/></xsl:for-each>";
+    };
+    const std::string Row = "row[cell[3][starts-with(., '";
+    WriteStylesheet(Counts, "",
+                    Sums(Row + "Fatal Error: ')]]/@group_size", Row + "Error: ')]]/@group_size",
+                         Row + "Warning: ')]]/@group_size", "row/@group_size") +
+                        "|" + Sums("@fatal_error_count", "@error_count", "@warning_count", "@message_count"));
+    for (const bool InDocument : {false, true}) {
+        SCOPED_TRACE(InDocument);
+        TGroupingReport Report;
+        Report.StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {});
+        for (const auto& Cells : Rows)
+            if (InDocument)
+                Report.WriteTextRow({Cells[0], Cells[1], Cells[2]}, {});
+            else
+                Report.WriteGroupedTextRow({Cells[0], Cells[1], Cells[2]}, {}, 2);
+        Report.WriteTextRow({"Calculation Problem", "Package #   4 (D)"}, {});
+        Report.EndTable();
+        Report.StartTable("", {"Kind", "Affected footprint", "Description"}, {});
+        Report.WriteTextRow({"Calculation Problem", "Package #   1 (A)", "Warning: other table"}, {});
+        Report.EndTable();
+        const std::string Before = Report.XMLText();
+        EXPECT_EQ(Report.WriteToString(Counts), "2 2 3 12;0 0 0 0;|2 2 3 12;0 0 0 0;");
+        EXPECT_EQ(Report.XMLText(), Before);
+    }
 }
 
 // Catches a written report whose bytes differ from the transformation's text, now that the text
