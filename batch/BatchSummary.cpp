@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "core/base/NumberText.h"
@@ -12,8 +13,9 @@ namespace {
 
 // "Package #   7 (SO8)" as a line writes it: "Package #7 (SO8)"; "Package #7" for a row without a
 // footprint name.
-std::string LineLabel(const std::string& Label) {
+std::string LineLabel(std::string_view Label) {
     std::string Text;
+    Text.reserve(Label.size());
     for (char Ch : Label)
         if (!(Ch == ' ' && !Text.empty() && (Text.back() == ' ' || Text.back() == '#'))) Text += Ch;
     if (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, " ()") == 0) Text.resize(Text.size() - 3);
@@ -34,12 +36,12 @@ std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage
         return Message.Kind == eWarning || Message.Kind == eComment;
     };
     // Each package once, however often it had the message (a clean-up's note for each of two
-    // leftovers of its library reads the same).
+    // leftovers of its library reads the same). The messages' own texts are the keys.
     struct TPackages {
-        std::vector<std::string> Labels;
-        std::set<std::string> Seen;
+        std::vector<std::string_view> Labels;
+        std::set<std::string_view> Seen;
     };
-    std::map<std::pair<std::string, std::string>, TPackages> Warnings;
+    std::map<std::pair<std::string_view, std::string_view>, TPackages> Warnings;
     for (const TBatchMessage& Message : AMessages)
         if (Grouped(Message)) {
             TPackages& Packages = Warnings[{Message.FileName, Message.Text}];
@@ -52,7 +54,7 @@ std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage
         if (Grouped(Message)) {
             auto Group = Warnings.find({Message.FileName, Message.Text});
             if (Group == Warnings.end()) continue;  // its line is written
-            const std::vector<std::string>& Labels = Group->second.Labels;
+            const std::vector<std::string_view>& Labels = Group->second.Labels;
             if (Labels.size() > 1) {
                 Where += ", " + IntToStr(static_cast<int64_t>(Labels.size())) + " packages (";
                 for (size_t I = 0; I < Labels.size() && I < cShownPackages; ++I)

@@ -27,14 +27,22 @@ std::string QuotedIf(bool Quoted, std::string_view Name) {
     return Quoted ? "\"" + std::string(Name) + "\"" : std::string(Name);
 }
 
+// Names joined onto Into, each between double quotes where Quoted: a message's names are written
+// straight into its text.
+void AppendJoined(std::string& Into, const std::vector<std::string>& Names, TFieldsJoin Join, bool Quoted) {
+    for (size_t I = 0; I < Names.size(); ++I) {
+        if (I > 0) Into += Join == TFieldsJoin::eAnd && I + 1 == Names.size() ? " and " : ", ";
+        if (Quoted) Into += '"';
+        Into += Names[I];
+        if (Quoted) Into += '"';
+    }
+}
+
 }  // namespace
 
 std::string JoinedNames(const std::vector<std::string>& Names, TFieldsJoin Join) {
     std::string Text;
-    for (size_t I = 0; I < Names.size(); ++I) {
-        if (I > 0) Text += Join == TFieldsJoin::eAnd && I + 1 == Names.size() ? " and " : ", ";
-        Text += Names[I];
-    }
+    AppendJoined(Text, Names, Join, false);
     return Text;
 }
 
@@ -54,9 +62,8 @@ TFieldText& TFieldText::Fields(std::vector<std::string> Names, TFieldsLead Lead,
     if (Names.empty()) return *this;
     if (FParts.empty() || !FParts.back().Names.empty()) FParts.emplace_back();
     TPart& Part = FParts.back();
-    std::vector<std::string> Written;
-    for (const std::string& Name : Names) Written.push_back(QuotedIf(Quoted, Name));
-    FText += LeadWord(Lead, Names.size(), false) + JoinedNames(Written, Join);
+    FText += LeadWord(Lead, Names.size(), false);
+    AppendJoined(FText, Names, Join, Quoted);
     Part.Names = std::move(Names);
     Part.Lead = Lead;
     Part.Join = Join;
@@ -69,6 +76,26 @@ TFieldText& TFieldText::Append(const TFieldText& Other) {
         Words(Part.Words);
         Fields(Part.Names, Part.Lead, Part.Join, Part.Quoted);
     }
+    return *this;
+}
+
+TFieldText& TFieldText::Append(TFieldText&& Other) {
+    // Other's text is its parts written as Words and Fields write them; only a part after the last
+    // one's names has none, so its first part alone may join the words this text ends with.
+    FText += Other.FText;
+    auto Part = Other.FParts.begin();
+    if (Part != Other.FParts.end() && !FParts.empty() && FParts.back().Names.empty()) {
+        TPart& Last = FParts.back();
+        Last.Words += Part->Words;
+        if (!Part->Names.empty()) {
+            Last.Names = std::move(Part->Names);
+            Last.Lead = Part->Lead;
+            Last.Join = Part->Join;
+            Last.Quoted = Part->Quoted;
+        }
+        ++Part;
+    }
+    for (; Part != Other.FParts.end(); ++Part) FParts.push_back(std::move(*Part));
     return *this;
 }
 

@@ -50,6 +50,7 @@ public:
     }
     // Another text appended.
     TFieldText& Append(const TFieldText& Other);
+    TFieldText& Append(TFieldText&& Other);
 
     // The text as a package list names its columns.
     const std::string& Text() const { return FText; }

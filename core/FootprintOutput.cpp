@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "core/ColumnList.h"
 #include "core/ComponentBodies.h"
@@ -126,12 +127,16 @@ std::optional<TFieldText> ThermalLandMissingText(TFootprintGenerator& Generator)
 }
 
 // The columns of the family's lands that the row gave (all of them where no row filled the
-// records): those a footprint written names.
-TLandColumns LandColumnsGiven(TFootprintGenerator& Generator) {
+// records): those a footprint written names. Only the lists of Named are found; the others stay
+// empty.
+TLandColumns LandColumnsGiven(TFootprintGenerator& Generator, const TLandListsNamed& Named) {
     const TFamilyGeneratorBase* Family = Generator.AsFamilyGenerator();
     const TLandColumns Columns = Family != nullptr ? Family->LandColumns() : TLandColumns{};
-    return {ColumnsTheRowGave(Generator, Columns.Spacing), ColumnsTheRowGave(Generator, Columns.Courtyard),
-            ColumnsTheRowGave(Generator, Columns.Silkscreen)};
+    const auto Given = [&](bool Wanted, const std::string& List) {
+        return Wanted ? ColumnsTheRowGave(Generator, List) : std::string();
+    };
+    return {Given(Named.Spacing, Columns.Spacing), Given(Named.Courtyard, Columns.Courtyard),
+            Given(Named.Silkscreen, Columns.Silkscreen)};
 }
 
 // Overlapping lands, which no value check could see, refuse the drawn footprint, naming the columns
@@ -165,10 +170,11 @@ void RefuseFaultyLands(TFootprintGenerator& Generator, const HostRef<host::IPCB_
                               {ColumnsTheRowGave(Generator, Columns.Spacing),
                                ColumnsTheRowGave(Generator, Columns.Courtyard), ""});
     }
-    for (const TFieldText& Text :
-         DrawnWarnings(Generator, Faults, [&] { return LandColumnsGiven(Generator); }))
-        Generator.AddWarning(TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(Text),
-                             cMessageID_CalculationProblem);
+    for (TFieldText& Text : DrawnWarnings(
+             Generator, Faults, [&] { return LandColumnsGiven(Generator, LandListsNamed(Faults)); }))
+        Generator.AddWarning(
+            TFieldText("The footprint " + Quoted(Name) + " was drawn, but ").Append(std::move(Text)),
+            cMessageID_CalculationProblem);
 }
 
 // The columns a body fault names: those the drawing named, else the family's, each as the row gave
@@ -238,7 +244,8 @@ bool DrawAndCheck(TFootprintGenerator& Generator, TLandFaults* Lands, std::vecto
                 Warnings->clear();
                 for (TFieldText& Text : Told) Warnings->push_back({std::move(Text), true});
                 for (TFieldText& Text : DrawnWarnings(Generator, Faults, [&] {
-                         return Named != nullptr ? *Named : LandColumnsGiven(Generator);
+                         return Named != nullptr ? *Named
+                                                 : LandColumnsGiven(Generator, LandListsNamed(Faults));
                      }))
                     Warnings->push_back({std::move(Text), false});
             }

@@ -1186,6 +1186,20 @@ TOutlineFaults FindDrawnOutlineFaults(const host::HostRef<host::IPCB_LibComponen
     return OutlineFaultsOf(Work, Courtyard);
 }
 
+TLandListsNamed LandListsNamed(const TDrawnFaults& Faults) {
+    const TLandFaults& Lands = Faults.Lands;
+    const TOutlineFaults& Outlines = Faults.Outlines;
+    TLandListsNamed Named;
+    // A single land past the courtyard is told by its fault's own kind (LandFaultText).
+    const bool OneLand = Lands.PastCourtyard.size() == 1;
+    const bool OneLandOverlaps = OneLand && Lands.PastCourtyard[0].Kind == eLandFault_Overlap;
+    Named.Spacing = !Lands.Grazing.empty() || OneLandOverlaps;
+    Named.Courtyard = (!Lands.PastCourtyard.empty() && !OneLandOverlaps) ||
+                      std::max(Outlines.BodyPast, Outlines.AssemblyPast) > 0;
+    Named.Silkscreen = !Outlines.LandsUnderSilkscreen.empty();
+    return Named;
+}
+
 std::vector<TFieldText> OutlineWarningTexts(const TOutlineFaults& Faults, const TLandColumns& Columns) {
     std::vector<TFieldText> Texts;
     if (!Faults.LandsUnderSilkscreen.empty())

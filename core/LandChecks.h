@@ -129,6 +129,15 @@ TDrawnFaults FindDrawnFaults(const host::HostRef<host::IPCB_LibComponent>& Compo
 // silkscreen over copper, the courtyard's with those past it.
 std::vector<TFieldText> OutlineWarningTexts(const TOutlineFaults& Faults, const TLandColumns& Columns);
 
+// The lists of a TLandColumns that the warnings of Faults name (LandWarningTexts and
+// OutlineWarningTexts): a list none of them names need not be found.
+struct TLandListsNamed {
+    bool Spacing = false;
+    bool Courtyard = false;
+    bool Silkscreen = false;
+};
+TLandListsNamed LandListsNamed(const TDrawnFaults& Faults);
+
 // The names of a comma-separated list of columns ("Pitch, Bmin, Bmax").
 std::vector<std::string> SplitColumns(std::string_view Columns);
 

@@ -48,6 +48,14 @@ bool TBatchRow::AllExist(std::initializer_list<std::string_view> Columns) const 
     return true;
 }
 
+TBatchRow::TColumnsGiven TBatchRow::SplitGiven(std::span<const std::string_view> Columns) const {
+    if (Columns.size() > TColumnsGiven::cMost) throw std::logic_error("More columns than a split holds");
+    TColumnsGiven Split;
+    for (std::string_view Column : Columns)
+        (Exists(Column) ? Split.FGiven[Split.FGivenCount++] : Split.FMissing[Split.FMissingCount++]) = Column;
+    return Split;
+}
+
 void TBatchRow::NeededBecauseGiven(std::string_view Given, std::span<const std::string_view> Missing) {
     if (TPackageColumnWatcher* Watcher = FPackage.ColumnWatcher()) Watcher->ColumnsNeeded(Given, Missing);
     std::vector<std::string> Names(Missing.begin(), Missing.end());

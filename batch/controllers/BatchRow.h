@@ -103,14 +103,30 @@ public:
     // refused in one message that says why they are needed (NeededBecauseGiven).
     template <class TRecord>
     bool ReadTogether(TRecord& Record, std::initializer_list<std::string_view> Columns) {
-        std::vector<std::string_view> Given, Missing;
-        for (std::string_view Column : Columns) (Exists(Column) ? Given : Missing).push_back(Column);
+        const TColumnsGiven Split = SplitGiven(Columns);
         bool Result = true;
-        for (std::string_view Column : Columns)
-            Result = (Given.empty() || Exists(Column) ? TryRead(Record, Column, false) : true) && Result;
-        if (!Given.empty() && !Missing.empty()) NeededBecauseGiven(Given.front(), Missing);
-        return Count(Result && (Given.empty() || Missing.empty()));
+        // Given keeps the columns' order.
+        for (std::string_view Column :
+             Split.Given().empty() ? std::span<const std::string_view>(Columns) : Split.Given())
+            Result = TryRead(Record, Column, false) && Result;
+        if (!Split.Given().empty() && !Split.Missing().empty())
+            NeededBecauseGiven(Split.Given().front(), Split.Missing());
+        return Count(Result && (Split.Given().empty() || Split.Missing().empty()));
     }
+    // Columns the row gives and those it lacks, each in their order, each looked up once and kept
+    // in place: groups are split for every row.
+    class TColumnsGiven {
+    public:
+        std::span<const std::string_view> Given() const { return {FGiven.data(), FGivenCount}; }
+        std::span<const std::string_view> Missing() const { return {FMissing.data(), FMissingCount}; }
+
+    private:
+        static constexpr size_t cMost = 16;
+        std::array<std::string_view, cMost> FGiven{}, FMissing{};
+        size_t FGivenCount = 0, FMissingCount = 0;
+        friend class TBatchRow;
+    };
+    TColumnsGiven SplitGiven(std::span<const std::string_view> Columns) const;
     // Refuses the row for columns it lacks that another it gives needs (code 1): "E2max is given,
     // so E2min, D2min and D2max are needed".
     void NeededBecauseGiven(std::string_view Given, std::span<const std::string_view> Missing);
@@ -400,13 +416,9 @@ bool ReadLandOverrides(TBatchRow& Row, TPackage& Package, TFootprint& Footprint,
         for (bool TFootprint::*Given : Group.Given) Footprint.*Given = true;
         if (Group.Tolerances) Footprint.CalculateDefaultTolerances = false;
         // A group is given whole: a column left out is named with the one that needs it.
-        std::array<std::string_view, 8> Given{}, Missing{};
-        size_t GivenCount = 0, MissingCount = 0;
-        for (std::string_view Column : Group.Columns)
-            (Row.Exists(Column) ? Given[GivenCount++] : Missing[MissingCount++]) = Column;
-        if (MissingCount > 0)
-            Row.NeededBecauseGiven(Given[0], std::span<const std::string_view>(Missing.data(), MissingCount));
-        for (std::string_view Column : std::span<const std::string_view>(Given.data(), GivenCount)) {
+        const TBatchRow::TColumnsGiven Split = Row.SplitGiven(Group.Columns);
+        if (!Split.Missing().empty()) Row.NeededBecauseGiven(Split.Given().front(), Split.Missing());
+        for (std::string_view Column : Split.Given()) {
             if (Group.Tolerances)
                 Row.Read(Package, Column);
             else

@@ -109,10 +109,14 @@ long double TFootprintGenerator_PSON::InnerSpanMax() {
 }
 
 TLandColumns TFootprintGenerator_PSON::LandColumns() const {
-    TLandColumns Columns = TDualNoLeadGenerator::LandColumns();
-    static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
-    AddColumns(Columns.Courtyard, cPullback);
-    return Columns;
+    // The same lists for every row (the family's columns and its fixed pad columns): made once.
+    static const TLandColumns cColumns = [this] {
+        TLandColumns Columns = TDualNoLeadGenerator::LandColumns();
+        static constexpr std::string_view cPullback[] = {"L1min", "L1max"};
+        AddColumns(Columns.Courtyard, cPullback);
+        return Columns;
+    }();
+    return cColumns;
 }
 
 std::vector<TPairReading> TFootprintGenerator_PSON::PairReadings() const {

@@ -2,6 +2,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/FieldText.h"
@@ -61,6 +63,32 @@ TEST(FieldTextTest, ListsWriteTheNamesAndPagesTheirCaptions) {
     EXPECT_EQ(Joined.Names(), (std::vector<std::string>{"Hmin", "Hmax"}));
     EXPECT_TRUE(Joined.Names("Hmax"));
     EXPECT_FALSE(Joined.Names("H"));
+}
+
+// Catches a text moved onto another that joins its parts otherwise than a copy does: onto nothing,
+// onto words, onto names, a text of words alone or of names between words.
+TEST(FieldTextTest, ATextMovedOntoAnotherReadsAsACopy) {
+    const auto OnPage = [](std::string_view Name) {
+        return Name == "X" ? std::string("\"Pad Width\"") : std::string();
+    };
+    const TFieldText Ontos[] = {TFieldText(), TFieldText("A: "), TFieldText("A ").Field("X")};
+    const TFieldText Texts[] = {
+        TFieldText(),
+        TFieldText("words alone"),
+        TFieldText().Field("B2min", TFieldsLead::eCapitalField, true).Words(" not found"),
+        TFieldText(" (").Fields({"X", "Pitch"}, TFieldsLead::eColumns, TFieldsJoin::eComma).Words(")"),
+        TFieldText("in ").Fields({"Hmin", "Hmax"}).Words(" and ").Field("X").Words(": above"),
+    };
+    for (const TFieldText& Onto : Ontos)
+        for (const TFieldText& Text : Texts) {
+            SCOPED_TRACE(Onto.Text() + "|" + Text.Text());
+            TFieldText Copied = Onto, Moved = Onto, Taken = Text;
+            Copied.Append(Text).Words(" end");
+            Moved.Append(std::move(Taken)).Words(" end");
+            EXPECT_EQ(Moved.Text(), Copied.Text());
+            EXPECT_EQ(Moved.Text(OnPage), Copied.Text(OnPage));
+            EXPECT_EQ(Moved.Names(), Copied.Names());
+        }
 }
 
 }  // namespace

@@ -512,6 +512,56 @@ TEST(LandChecksTest, SilkscreenOverCopperAndOutlinesPastTheCourtyardAreFound) {
               "its silkscreen crosses the copper of its lands \"9\" and \"10\"");
 }
 
+// Catches a warning that loses its columns because the list it names was left unfound: the texts
+// from the lists LandListsNamed gives alone are those from every list, for each fault and all of
+// them at once, and each kind of fault asks for its one list.
+TEST(LandChecksTest, WarningsNameOnlyTheListsTheyAskFor) {
+    const TLandColumns All{"Pitch", "V1, V2", "R1, R2"};
+    const TLandFault Past{eLandFault_PastCourtyard, "3", "", "", 0, false};
+    const TLandFault Graze{eLandFault_Overlap, "1", "2", "the top layer", 0.01L, true};
+    const auto With = [](auto Change) {
+        TDrawnFaults Faults;
+        Change(Faults);
+        return Faults;
+    };
+    const struct {
+        const char* Label;
+        TDrawnFaults Faults;
+        int Lists;  // how many lists its warnings name
+    } Cases[] = {
+        {"one land past", With([&](TDrawnFaults& F) { F.Lands.PastCourtyard = {Past}; }), 1},
+        {"lands past", With([&](TDrawnFaults& F) {
+             F.Lands.PastCourtyard = {Past, Past};
+         }),
+         1},
+        {"grazing", With([&](TDrawnFaults& F) { F.Lands.Grazing = {Graze}; }), 1},
+        {"silkscreen", With([](TDrawnFaults& F) { F.Outlines.LandsUnderSilkscreen = {"1"}; }), 1},
+        {"body past", With([](TDrawnFaults& F) { F.Outlines.BodyPast = 0.05L; }), 1},
+        {"assembly past", With([](TDrawnFaults& F) { F.Outlines.AssemblyPast = 0.05L; }), 1},
+        {"every fault", With([&](TDrawnFaults& F) {
+             F.Lands.PastCourtyard = {Past};
+             F.Lands.Grazing = {Graze};
+             F.Outlines.LandsUnderSilkscreen = {"1"};
+             F.Outlines.BodyPast = 0.05L;
+         }),
+         3},
+    };
+    const auto Texts = [](const TDrawnFaults& Faults, const TLandColumns& Columns) {
+        std::vector<std::string> Texts = test::Texts(LandWarningTexts(Faults.Lands, Columns));
+        for (const std::string& Text : test::Texts(OutlineWarningTexts(Faults.Outlines, Columns)))
+            Texts.push_back(Text);
+        return Texts;
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Label);
+        const TLandListsNamed Named = LandListsNamed(Case.Faults);
+        const TLandColumns Found{Named.Spacing ? All.Spacing : "", Named.Courtyard ? All.Courtyard : "",
+                                 Named.Silkscreen ? All.Silkscreen : ""};
+        EXPECT_EQ(Texts(Case.Faults, Found), Texts(Case.Faults, All));
+        EXPECT_EQ(int{Named.Spacing} + int{Named.Courtyard} + int{Named.Silkscreen}, Case.Lists);
+    }
+}
+
 // Catches a round outline whose box holds the lands taken as clear of them all, or a land taken as
 // crossed because its box is: the lands inside its ring are passed by, but a ring through the lands,
 // one inside a land or one that reaches out to the lands from between them crosses them, as partial

@@ -51,11 +51,11 @@ void ReadDualNoLeadPasteColumns(TBatchRow& Row, TFootprintDefinition& Footprint,
                                     "X2Y2_Solder", "XY_Paste", "X2Y2_Paste"})
         Row.ReadFrom(ThermalPadColumns(), Footprint, Column, false);
     // The pads' paste window needs both its sides.
-    const std::string_view PadWindow[] = {"X_Paste", "Y_Paste"};
-    std::vector<std::string_view> Given, Missing;
-    for (std::string_view Column : PadWindow) (Row.Exists(Column) ? Given : Missing).push_back(Column);
-    for (std::string_view Column : Given) Row.ReadFrom(ThermalPadColumns(), Footprint, Column);
-    if (!Given.empty() && !Missing.empty()) Row.NeededBecauseGiven(Given.front(), Missing);
+    static constexpr std::string_view cPadWindow[] = {"X_Paste", "Y_Paste"};
+    const TBatchRow::TColumnsGiven Window = Row.SplitGiven(cPadWindow);
+    for (std::string_view Column : Window.Given()) Row.ReadFrom(ThermalPadColumns(), Footprint, Column);
+    if (!Window.Given().empty() && !Window.Missing().empty())
+        Row.NeededBecauseGiven(Window.Given().front(), Window.Missing());
     // Part of a group says nothing and is not read.
     for (const auto Group :
          {std::initializer_list<std::string_view>{"X2_Paste", "Y2_Paste"},
