@@ -275,9 +275,12 @@ std::optional<TRecordPair> TFamilyGeneratorBase::FirstRead(
 }
 
 TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long double& Max) {
+    const TLengthRange Range{Min, Max};
+    // A chain reads its pairs many times over: one compared before is only taken again.
+    const bool Compared = std::find(FComparedAt.begin(), FComparedAt.end(), &Min) != FComparedAt.end();
     // A bound no page shows cannot be mended there: the pages read that pair either way round.
     if (!PagesShowPair(&Min, &Max) && !PackageDef()->RowValues.FromRow()) return Unordered(Min, Max);
-    const TLengthRange Range{Min, Max};
+    if (Compared) return Range;
     const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FComparedAt, FComparedPairs);
     if (!Pair) return Range;
     // A pair read either way round before has had its signs checked: they are not told twice.
@@ -293,6 +296,7 @@ TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long doub
 
 TLengthRange TFamilyGeneratorBase::Unordered(const long double& Min, const long double& Max) {
     const TLengthRange Range{Min, Max};
+    if (std::find(FSignCheckedAt.begin(), FSignCheckedAt.end(), &Min) != FSignCheckedAt.end()) return Range;
     std::vector<std::pair<std::string_view, std::string_view>> Unused;
     const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FSignCheckedAt, Unused);
     if (!Pair) return Range;

@@ -188,21 +188,60 @@ const long double* LengthFieldOfColumn(const TRecord& Record, std::string_view C
     return nullptr;
 }
 
+// The pairs of a table by where their bounds lie in its records, found from the first record
+// asked about: a chain asks for the pair of every length it reads together with another.
+template <class TTable>
+class TPairPlaces {
+public:
+    struct TPlace {
+        std::ptrdiff_t Min, Max;  // from the start of the record
+        const TStoredField<TTable>* MinField;
+        const TStoredField<TTable>* MaxField;
+    };
+
+    static const std::vector<TPlace>& Of(const TTable& Record) {
+        static const std::vector<TPlace> Places = [&Record] {
+            const TRecordCheckFields<TTable>& Fields = TRecordCheckFields<TTable>::Of();
+            std::vector<TPlace> Found;
+            for (const TLengthPair& Pair : Fields.Pairs) {
+                const TStoredField<TTable>& MinField = *Fields.Lengths[Pair.Min];
+                const TStoredField<TTable>& MaxField = *Fields.Lengths[Pair.Max];
+                const auto MinMember = MinField.template Member<long double>();
+                const auto MaxMember = MaxField.template Member<long double>();
+                if (MinMember != nullptr && MaxMember != nullptr)
+                    Found.push_back({Offset(Record, &(Record.*MinMember)),
+                                     Offset(Record, &(Record.*MaxMember)), &MinField, &MaxField});
+            }
+            return Found;
+        }();
+        return Places;
+    }
+
+    static std::ptrdiff_t Offset(const TTable& Record, const void* Field) {
+        return static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(Field) -
+                                           reinterpret_cast<std::uintptr_t>(&Record));
+    }
+};
+
 // The pair of Record's table at Min and Max, as TRecordPair; none when they are no such pair.
 template <class TRecord>
 std::optional<TRecordPair> RecordPairAt(const TRecord& Record, const long double* Min,
                                         const long double* Max) {
     if constexpr (requires { TRecord::StoredFields(); }) {
-        const TTableRecordOf<TRecord>& Table = Record;
-        const auto Fields = TRecordCheckFields<TTableRecordOf<TRecord>>::Of().PairAt(Table, Min, Max);
-        if (!Fields) return std::nullopt;
-        const TRowValues& Given = Record.RowValues;
-        return TRecordPair{Fields->Min->Column(),
-                           Fields->Max->Column(),
-                           Fields->Min->Name(),
-                           Fields->Max->Name(),
-                           Given.Given(Fields->Min->Column()),
-                           Given.Given(Fields->Max->Column())};
+        using TTable = TTableRecordOf<TRecord>;
+        const TTable& Table = Record;
+        const std::ptrdiff_t MinAt = TPairPlaces<TTable>::Offset(Table, Min);
+        const std::ptrdiff_t MaxAt = TPairPlaces<TTable>::Offset(Table, Max);
+        for (const auto& Place : TPairPlaces<TTable>::Of(Table)) {
+            if (Place.Min != MinAt || Place.Max != MaxAt) continue;
+            const TRowValues& Given = Record.RowValues;
+            return TRecordPair{Place.MinField->Column(),
+                               Place.MaxField->Column(),
+                               Place.MinField->Name(),
+                               Place.MaxField->Name(),
+                               Given.Given(Place.MinField->Column()),
+                               Given.Given(Place.MaxField->Column())};
+        }
     }
     return std::nullopt;
 }
