@@ -162,12 +162,15 @@ const void* RecordFieldNamed(const TRecord& Record, std::string_view Name) {
     return nullptr;
 }
 
-// A pair <X>min, <X>max of a record's field table: its columns and value names, and whether the
-// row that filled the record gave each bound (always, for a record no row filled).
+// A pair <X>min, <X>max of a record's field table: its columns and value names, and what the row
+// that filled the record gave (every bound, for a record no row filled). Whether it gave a bound
+// is asked only of a pair at fault: most pairs read are in order.
 struct TRecordPair {
     std::string_view MinColumn, MaxColumn;
     std::string_view MinName, MaxName;
-    bool MinGiven = true, MaxGiven = true;
+    const TRowValues* Row = nullptr;
+    bool MinGiven() const { return Row == nullptr || Row->Given(MinColumn); }
+    bool MaxGiven() const { return Row == nullptr || Row->Given(MaxColumn); }
 };
 
 // The class whose field table TRecord has: TRecord, or the record class it derives its table from.
@@ -234,13 +237,8 @@ std::optional<TRecordPair> RecordPairAt(const TRecord& Record, const long double
         const std::ptrdiff_t MaxAt = TPairPlaces<TTable>::Offset(Table, Max);
         for (const auto& Place : TPairPlaces<TTable>::Of(Table)) {
             if (Place.Min != MinAt || Place.Max != MaxAt) continue;
-            const TRowValues& Given = Record.RowValues;
-            return TRecordPair{Place.MinField->Column(),
-                               Place.MaxField->Column(),
-                               Place.MinField->Name(),
-                               Place.MaxField->Name(),
-                               Given.Given(Place.MinField->Column()),
-                               Given.Given(Place.MaxField->Column())};
+            return TRecordPair{Place.MinField->Column(), Place.MaxField->Column(), Place.MinField->Name(),
+                               Place.MaxField->Name(), &Record.RowValues};
         }
     }
     return std::nullopt;
@@ -601,11 +599,12 @@ private:
     std::vector<std::pair<std::string_view, std::string_view>> FComparedPairs, FUnorderedPairs;
     std::vector<const long double*> FComparedAt;     // the minimums' addresses of FComparedPairs
     std::vector<const long double*> FSignCheckedAt;  // of the pairs whose bounds' signs were checked
-    // The pair at Min and Max of the records' tables, noted in Pairs by the address of Min the
-    // first time this chain reads it so; none when it is no pair or was read so already.
+    // The pair at Min and Max of the records' tables, noted in At by the address of Min (and in
+    // Pairs, if any) the first time this chain reads it so; none when it is no pair or was read so
+    // already.
     std::optional<TRecordPair> FirstRead(const long double& Min, const long double& Max,
                                          std::vector<const long double*>& At,
-                                         std::vector<std::pair<std::string_view, std::string_view>>& Pairs);
+                                         std::vector<std::pair<std::string_view, std::string_view>>* Pairs);
 };
 
 // TFamilyGeneratorBase with the family's two records, created here, and answered as their own
