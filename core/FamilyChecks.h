@@ -76,25 +76,6 @@ public:
     std::vector<const TStoredField<TRecord>*> Pitches;
     std::vector<const TStoredField<TRecord>*> LeadSizes;
 
-    // The pair whose bounds Record holds at Min and Max; null when they are no pair of the table.
-    struct TPairFields {
-        const TStoredField<TRecord>* Min;
-        const TStoredField<TRecord>* Max;
-    };
-    std::optional<TPairFields> PairAt(const TRecord& Record, const long double* Min,
-                                      const long double* Max) const {
-        for (const TLengthPair& Pair : Pairs) {
-            const TStoredField<TRecord>& MinField = *Lengths[Pair.Min];
-            const TStoredField<TRecord>& MaxField = *Lengths[Pair.Max];
-            const auto MinMember = MinField.template Member<long double>();
-            const auto MaxMember = MaxField.template Member<long double>();
-            if (MinMember != nullptr && MaxMember != nullptr && &(Record.*MinMember) == Min &&
-                &(Record.*MaxMember) == Max)
-                return TPairFields{&MinField, &MaxField};
-        }
-        return std::nullopt;
-    }
-
 private:
     TRecordCheckFields() {
         std::vector<std::string_view> Columns;

@@ -263,29 +263,34 @@ void TFamilyGeneratorBase::FinishChain() {
 
 std::optional<TRecordPair> TFamilyGeneratorBase::FirstRead(
     const long double& Min, const long double& Max, std::vector<const long double*>& At,
-    std::vector<std::pair<std::string_view, std::string_view>>& Pairs) {
+    std::vector<std::pair<std::string_view, std::string_view>>* Pairs) {
     if (std::find(At.begin(), At.end(), &Min) != At.end()) return std::nullopt;
     const TFamilyColumns& Columns = FamilyColumns();
     std::optional<TRecordPair> Pair =
         Columns.PairAt != nullptr ? Columns.PairAt(*PackageDef(), *FootprintDef(), &Min, &Max) : std::nullopt;
     if (!Pair) return std::nullopt;
     At.push_back(&Min);
-    Pairs.emplace_back(Pair->MinColumn, Pair->MaxColumn);
+    if (Pairs != nullptr) Pairs->emplace_back(Pair->MinColumn, Pair->MaxColumn);
     return Pair;
 }
 
 TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long double& Max) {
+    const TLengthRange Range{Min, Max};
+    // A chain reads its pairs many times over: one compared before is only taken again.
+    const bool Compared = std::find(FComparedAt.begin(), FComparedAt.end(), &Min) != FComparedAt.end();
     // A bound no page shows cannot be mended there: the pages read that pair either way round.
     if (!PagesShowPair(&Min, &Max) && !PackageDef()->RowValues.FromRow()) return Unordered(Min, Max);
-    const TLengthRange Range{Min, Max};
-    const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FComparedAt, FComparedPairs);
+    if (Compared) return Range;
+    const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FComparedAt, &FComparedPairs);
     if (!Pair) return Range;
     // A pair read either way round before has had its signs checked: they are not told twice.
     const bool SignsChecked =
         std::find(FSignCheckedAt.begin(), FSignCheckedAt.end(), &Min) != FSignCheckedAt.end();
     if (!SignsChecked) FSignCheckedAt.push_back(&Min);
+    // Bounds in order and not below zero pass whatever the row gave of them.
+    if (Min >= 0 && Max >= 0 && Min <= Max) return Range;
     TValueChecks Checks(*this);
-    if (!Checks.Range(Pair->MinColumn, Min, Pair->MinGiven, Pair->MaxColumn, Max, Pair->MaxGiven,
+    if (!Checks.Range(Pair->MinColumn, Min, Pair->MinGiven(), Pair->MaxColumn, Max, Pair->MaxGiven(),
                       SignsChecked))
         FRangeFault = true;
     return Range;
@@ -293,17 +298,18 @@ TLengthRange TFamilyGeneratorBase::Range(const long double& Min, const long doub
 
 TLengthRange TFamilyGeneratorBase::Unordered(const long double& Min, const long double& Max) {
     const TLengthRange Range{Min, Max};
-    std::vector<std::pair<std::string_view, std::string_view>> Unused;
-    const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FSignCheckedAt, Unused);
+    if (std::find(FSignCheckedAt.begin(), FSignCheckedAt.end(), &Min) != FSignCheckedAt.end()) return Range;
+    const std::optional<TRecordPair> Pair = FirstRead(Min, Max, FSignCheckedAt, nullptr);
     if (!Pair) return Range;
     if (std::find_if(FUnorderedPairs.begin(), FUnorderedPairs.end(), [&](const auto& Read) {
             return Read.first == Pair->MinColumn;
         }) == FUnorderedPairs.end())
         FUnorderedPairs.emplace_back(Pair->MinColumn, Pair->MaxColumn);
+    if (Min >= 0 && Max >= 0) return Range;
     TValueChecks Checks(*this);
     bool Sizes = true;
-    if (Pair->MinGiven) Sizes = Checks.NotNegative(Pair->MinColumn, Min) && Sizes;
-    if (Pair->MaxGiven) Sizes = Checks.NotNegative(Pair->MaxColumn, Max) && Sizes;
+    if (Pair->MinGiven()) Sizes = Checks.NotNegative(Pair->MinColumn, Min) && Sizes;
+    if (Pair->MaxGiven()) Sizes = Checks.NotNegative(Pair->MaxColumn, Max) && Sizes;
     if (!Sizes) FRangeFault = true;
     return Range;
 }

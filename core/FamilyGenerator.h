@@ -162,12 +162,15 @@ const void* RecordFieldNamed(const TRecord& Record, std::string_view Name) {
     return nullptr;
 }
 
-// A pair <X>min, <X>max of a record's field table: its columns and value names, and whether the
-// row that filled the record gave each bound (always, for a record no row filled).
+// A pair <X>min, <X>max of a record's field table: its columns and value names, and what the row
+// that filled the record gave (every bound, for a record no row filled). Whether it gave a bound
+// is asked only of a pair at fault: most pairs read are in order.
 struct TRecordPair {
     std::string_view MinColumn, MaxColumn;
     std::string_view MinName, MaxName;
-    bool MinGiven = true, MaxGiven = true;
+    const TRowValues* Row = nullptr;
+    bool MinGiven() const { return Row == nullptr || Row->Given(MinColumn); }
+    bool MaxGiven() const { return Row == nullptr || Row->Given(MaxColumn); }
 };
 
 // The class whose field table TRecord has: TRecord, or the record class it derives its table from.
@@ -188,21 +191,55 @@ const long double* LengthFieldOfColumn(const TRecord& Record, std::string_view C
     return nullptr;
 }
 
+// The pairs of a table by where their bounds lie in its records, found from the first record
+// asked about: a chain asks for the pair of every length it reads together with another.
+template <class TTable>
+class TPairPlaces {
+public:
+    struct TPlace {
+        std::ptrdiff_t Min, Max;  // from the start of the record
+        const TStoredField<TTable>* MinField;
+        const TStoredField<TTable>* MaxField;
+    };
+
+    static const std::vector<TPlace>& Of(const TTable& Record) {
+        static const std::vector<TPlace> Places = [&Record] {
+            const TRecordCheckFields<TTable>& Fields = TRecordCheckFields<TTable>::Of();
+            std::vector<TPlace> Found;
+            for (const TLengthPair& Pair : Fields.Pairs) {
+                const TStoredField<TTable>& MinField = *Fields.Lengths[Pair.Min];
+                const TStoredField<TTable>& MaxField = *Fields.Lengths[Pair.Max];
+                const auto MinMember = MinField.template Member<long double>();
+                const auto MaxMember = MaxField.template Member<long double>();
+                if (MinMember != nullptr && MaxMember != nullptr)
+                    Found.push_back({Offset(Record, &(Record.*MinMember)),
+                                     Offset(Record, &(Record.*MaxMember)), &MinField, &MaxField});
+            }
+            return Found;
+        }();
+        return Places;
+    }
+
+    static std::ptrdiff_t Offset(const TTable& Record, const void* Field) {
+        return static_cast<std::ptrdiff_t>(reinterpret_cast<std::uintptr_t>(Field) -
+                                           reinterpret_cast<std::uintptr_t>(&Record));
+    }
+};
+
 // The pair of Record's table at Min and Max, as TRecordPair; none when they are no such pair.
 template <class TRecord>
 std::optional<TRecordPair> RecordPairAt(const TRecord& Record, const long double* Min,
                                         const long double* Max) {
     if constexpr (requires { TRecord::StoredFields(); }) {
-        const TTableRecordOf<TRecord>& Table = Record;
-        const auto Fields = TRecordCheckFields<TTableRecordOf<TRecord>>::Of().PairAt(Table, Min, Max);
-        if (!Fields) return std::nullopt;
-        const TRowValues& Given = Record.RowValues;
-        return TRecordPair{Fields->Min->Column(),
-                           Fields->Max->Column(),
-                           Fields->Min->Name(),
-                           Fields->Max->Name(),
-                           Given.Given(Fields->Min->Column()),
-                           Given.Given(Fields->Max->Column())};
+        using TTable = TTableRecordOf<TRecord>;
+        const TTable& Table = Record;
+        const std::ptrdiff_t MinAt = TPairPlaces<TTable>::Offset(Table, Min);
+        const std::ptrdiff_t MaxAt = TPairPlaces<TTable>::Offset(Table, Max);
+        for (const auto& Place : TPairPlaces<TTable>::Of(Table)) {
+            if (Place.Min != MinAt || Place.Max != MaxAt) continue;
+            return TRecordPair{Place.MinField->Column(), Place.MaxField->Column(), Place.MinField->Name(),
+                               Place.MaxField->Name(), &Record.RowValues};
+        }
     }
     return std::nullopt;
 }
@@ -562,11 +599,12 @@ private:
     std::vector<std::pair<std::string_view, std::string_view>> FComparedPairs, FUnorderedPairs;
     std::vector<const long double*> FComparedAt;     // the minimums' addresses of FComparedPairs
     std::vector<const long double*> FSignCheckedAt;  // of the pairs whose bounds' signs were checked
-    // The pair at Min and Max of the records' tables, noted in Pairs by the address of Min the
-    // first time this chain reads it so; none when it is no pair or was read so already.
+    // The pair at Min and Max of the records' tables, noted in At by the address of Min (and in
+    // Pairs, if any) the first time this chain reads it so; none when it is no pair or was read so
+    // already.
     std::optional<TRecordPair> FirstRead(const long double& Min, const long double& Max,
                                          std::vector<const long double*>& At,
-                                         std::vector<std::pair<std::string_view, std::string_view>>& Pairs);
+                                         std::vector<std::pair<std::string_view, std::string_view>>* Pairs);
 };
 
 // TFamilyGeneratorBase with the family's two records, created here, and answered as their own

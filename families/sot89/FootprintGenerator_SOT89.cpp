@@ -185,10 +185,13 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
         AddError(TFieldText("Invalid range in ").Fields({Inner, Outer}).Words(": " + Why), 0);
     };
     const bool Widths = IsHostLength(Fp.X2max) && IsHostLength(Fp.X3max);
-    const std::vector<std::string> PadWidth =
-        LandSource(Row, Fp.X2maxGiven || !Fp.CalculateFootprint, "X2", {"B1min", "B1max"});
-    const std::vector<std::string> TabWidth =
-        LandSource(Row, Fp.X3maxGiven || !Fp.CalculateFootprint, "X3", {"D1min", "D1max"});
+    // The pin-2 pad's width and the tab land's, listed only for a land refused.
+    const auto WidthColumns = [&] {
+        std::vector<std::string> Columns =
+            LandSource(Row, Fp.X2maxGiven || !Fp.CalculateFootprint, "X2", {"B1min", "B1max"});
+        Append(Columns, LandSource(Row, Fp.X3maxGiven || !Fp.CalculateFootprint, "X3", {"D1min", "D1max"}));
+        return Columns;
+    };
     // The pin-2 pad's length is what a given Y2 leaves of it, or what the tab land leaves of the span.
     if (Fp.Y2refGiven) {
         Checks.DrawableSize(Fp.Y_X2, "Y2");
@@ -210,8 +213,7 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
         IsHostLength(Fp.Zmax)) {
         const bool SquareStep = Fp.Y2refGiven && Fp.AlphaGiven && Fp.Alpha == 90;
         if (!SquareStep && Fp.X3max < Fp.X2max - cSameSpan) {
-            std::vector<std::string> Columns = PadWidth;
-            Append(Columns, TabWidth);
+            std::vector<std::string> Columns = WidthColumns();
             RefuseTabLand(Columns, "the tab land, " + FormatFixed(Fp.X3max, 2) +
                                        " wide, is narrower than the pin 2 pad, " + FormatFixed(Fp.X2max, 2) +
                                        " wide");
@@ -234,8 +236,7 @@ bool TFootprintGenerator_SOT89::CheckLandValues() {
                                 " to where the tab land narrows again is beyond the outer land span Z " +
                                 RowText("Z", Fp.Zmax));
         } else if (Fp.Y2ref > Fp.Y3ref + cSameSpan) {
-            std::vector<std::string> Columns = PadWidth;
-            Append(Columns, TabWidth);
+            std::vector<std::string> Columns = WidthColumns();
             for (const char* Column : {"H1min", "H1max"})
                 if (Row.Given(Column)) Columns.emplace_back(Column);
             RefuseTabLand(Columns, "the tab land's steps from the pin 2 pad's width " +

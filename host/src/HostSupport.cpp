@@ -392,11 +392,15 @@ std::string ConsoleText(std::string_view Text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
     out.reserve(Text.size());
-    for (char ch : Text) {
+    // A batch prints a line for every message: the plain runs between escapes go in whole.
+    size_t plain = 0;
+    for (size_t i = 0; i < Text.size(); ++i) {
+        const char ch = Text[i];
         const auto byte = static_cast<unsigned char>(ch);
-        if (byte >= 0x20 && byte != 0x7F) {
-            out += ch;
-        } else if (ch == '\n') {
+        if (byte >= 0x20 && byte != 0x7F) continue;
+        out.append(Text.substr(plain, i - plain));
+        plain = i + 1;
+        if (ch == '\n') {
             out += "\\n";
         } else if (ch == '\r') {
             out += "\\r";
@@ -408,6 +412,7 @@ std::string ConsoleText(std::string_view Text) {
             out += hex[byte & 15];
         }
     }
+    out.append(Text.substr(plain));
     return out;
 }
 

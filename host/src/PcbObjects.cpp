@@ -241,14 +241,17 @@ HostRef<host::IPCB_Contour> TComponentBody::GetOutlineContour() {
 bool TComponentBody::GetState_Extent(TCoord& Left, TCoord& Bottom, TCoord& Right, TCoord& Top) {
     // An outline's box is of its own coordinates: the checks ask it of every lead's body.
     if (!FOutline.empty()) {
-        const auto [LowX, HighX] = std::minmax_element(
-            FOutline.begin(), FOutline.end(), [](const TPoint& A, const TPoint& B) { return A.X < B.X; });
-        const auto [LowY, HighY] = std::minmax_element(
-            FOutline.begin(), FOutline.end(), [](const TPoint& A, const TPoint& B) { return A.Y < B.Y; });
-        Left = LowX->X;
-        Bottom = LowY->Y;
-        Right = HighX->X;
-        Top = HighY->Y;
+        TCoord L = FOutline.front().X, R = L, B = FOutline.front().Y, T = B;
+        for (const TPoint& Point : FOutline) {
+            L = std::min(L, Point.X);
+            R = std::max(R, Point.X);
+            B = std::min(B, Point.Y);
+            T = std::max(T, Point.Y);
+        }
+        Left = L;
+        Bottom = B;
+        Right = R;
+        Top = T;
         return true;
     }
     double L = 0, B = 0, R = 0, T = 0;
@@ -448,8 +451,11 @@ HostRef<host::IPCB_Primitive> TGroupIterator::FirstPCBObject() {
 }
 
 HostRef<host::IPCB_Primitive> TGroupIterator::NextPCBObject() {
-    if (FNext >= FItems.size()) return nullptr;
-    return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(FItems[FNext++]));
+    if (FNext >= FCount) return nullptr;
+    // Read back afresh each time: the component may have written its primitives out meanwhile.
+    const auto& Items = FComponent ? FComponent->Primitives() : FItems;
+    if (FNext >= Items.size()) return nullptr;
+    return HostRef<host::IPCB_Primitive>(std::static_pointer_cast<host::IPCB_Primitive>(Items[FNext++]));
 }
 
 namespace {
@@ -587,8 +593,9 @@ void TLibComponent::SetState_Pattern(const std::string& Name) {
 
 HostRef<host::IPCB_GroupIterator> TLibComponent::GroupIterator_Create() {
     const TPrimitiveList& primitives = Primitives();
-    return Ref(std::make_shared<TGroupIterator>(
-        std::vector<std::shared_ptr<TPrimitive>>(primitives.begin(), primitives.end())));
+    if (std::shared_ptr<TLibComponent> owned = weak_from_this().lock())
+        return Ref(std::make_shared<TGroupIterator>(std::move(owned), primitives.size()));
+    return Ref(std::make_shared<TGroupIterator>(primitives));
 }
 
 std::shared_ptr<TLibComponent> TLibComponent::Clone() const {

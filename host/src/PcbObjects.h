@@ -464,18 +464,26 @@ class TLibrary;
 using TPrimitiveList =
     std::vector<std::shared_ptr<TPrimitive>, TPrimitiveAllocator<std::shared_ptr<TPrimitive>>>;
 
+class TLibComponent;
+
+// The primitives a component held as the iterator was made, in their order. Those of a component
+// that a shared pointer owns are read from its list in place: the drawn checks go through every
+// footprint, and a copy of the list would count every primitive's holders up and down again.
+// A component can only gain primitives, and the ones it gains after are not listed.
 class TGroupIterator : public host::IPCB_GroupIterator {
 public:
-    explicit TGroupIterator(std::vector<std::shared_ptr<TPrimitive>> Items) : FItems(std::move(Items)) {}
+    TGroupIterator(std::shared_ptr<TLibComponent> Component, size_t Count)
+        : FComponent(std::move(Component)), FCount(Count) {}
+    explicit TGroupIterator(TPrimitiveList Items) : FItems(std::move(Items)), FCount(FItems.size()) {}
     HostRef<host::IPCB_Primitive> FirstPCBObject() override;
     HostRef<host::IPCB_Primitive> NextPCBObject() override;
 
 private:
-    std::vector<std::shared_ptr<TPrimitive>> FItems;
+    std::shared_ptr<TLibComponent> FComponent;
+    TPrimitiveList FItems;  // a copy, of a component no shared pointer owns
+    size_t FCount = 0;
     size_t FNext = 0;
 };
-
-class TLibComponent;
 
 // The components of a library by name, letter case folded as names are compared, each name's
 // entries in the components' order: a look-up finds the first one as a scan would. Batches ask
@@ -569,7 +577,7 @@ struct TSpilledLines {
     uint64_t Header = 0;
 };
 
-class TLibComponent : public host::IPCB_LibComponent {
+class TLibComponent : public host::IPCB_LibComponent, public std::enable_shared_from_this<TLibComponent> {
 public:
     // The name of a component in a library is filed anew in the library's name index.
     void SetState_Pattern(const std::string& Name) override;

@@ -216,6 +216,25 @@ TEST_F(PcbServerTest, TheGroupIteratorListsEveryPrimitiveAndBody) {
     EXPECT_FALSE(it->NextPCBObject());
 }
 
+// Catches an iterator that reads its component's list in place listing what was added after it
+// was made, or ending before the primitives it was made with.
+TEST_F(PcbServerTest, TheGroupIteratorListsWhatTheComponentHeldWhenItWasMade) {
+    auto c = Server->CreatePCBLibComp();
+    auto first = Server->PCBObjectFactory(eTrackObject, eNoDimension, eCreate_Default);
+    auto second = Server->PCBObjectFactory(eArcObject, eNoDimension, eCreate_Default);
+    c->AddPCBObject(first);
+    c->AddPCBObject(second);
+    auto it = c->GroupIterator_Create();
+    c->AddPCBObject(Server->PCBObjectFactory(eTrackObject, eNoDimension, eCreate_Default));
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_TRUE(it->FirstPCBObject().SameObject(first));
+        EXPECT_TRUE(it->NextPCBObject().SameObject(second));
+        EXPECT_FALSE(it->NextPCBObject());
+    }
+    c.Reset();  // the iterator keeps what it lists
+    EXPECT_TRUE(it->FirstPCBObject().SameObject(first));
+}
+
 // Catches models shared with (and destroyed by) the caller, and unreadable files giving a model.
 TEST_F(PcbServerTest, ModelsAreCopiedAndUnreadableFilesGiveNone) {
     auto body = Server->PCBObjectFactory(eComponentBodyObject, eNoDimension, eCreate_Default)

@@ -416,31 +416,35 @@ protected:
     // calculated from (LandSources).
     bool CheckLandValues() override {
         const TFootprint& Fp = *this->FootprintDef();
-        const TTwoTerminalLandSources Sources = LandSources();
         TValueChecks Checks(*this);
         bool Passed = true;
+        // The sources are listed only for a value that fails: every row checks its lands.
+        const auto Calculated = [&](bool Drawable, std::string_view What, long double Value,
+                                    std::vector<std::string> TTwoTerminalLandSources::*Of,
+                                    std::initializer_list<std::string> Past) {
+            if (Drawable) return true;
+            std::vector<std::string> From;
+            if (Of != nullptr) From = LandSources().*Of;
+            From.insert(From.end(), Past);
+            return CalculatedLandValue(*this, false, What, Value, From);
+        };
+        // The length and the centre distance from the spans, or from Z and G where the row gave them.
+        const auto Spans = Fp.ZmaxGiven && Fp.GminGiven ? nullptr : &TTwoTerminalLandSources::Spans;
         if (Fp.CalculateFootprint && !Fp.XmaxGiven)
-            Passed = CalculatedLandValue(*this, IsDrawableSize(Fp.Xmax), "width", Fp.Xmax, Sources.Width) &&
-                     Passed;
+            Passed =
+                Calculated(IsDrawableSize(Fp.Xmax), "width", Fp.Xmax, &TTwoTerminalLandSources::Width, {}) &&
+                Passed;
         else
             Checks.DrawableSize(Fp.Xmax, "X");
-        // The length and the centre distance from the spans, or from Z and G where the row gave them.
-        std::vector<std::string> FromSpans =
-            Fp.ZmaxGiven && Fp.GminGiven ? std::vector<std::string>{} : Sources.Spans;
-        FromSpans.insert(FromSpans.end(), {"Z", "G"});
         if (Fp.CalculateFootprint && !Fp.YrefGiven)
-            Passed =
-                CalculatedLandValue(*this, IsDrawableSize(Fp.Yref), "length", Fp.Yref, FromSpans) && Passed;
+            Passed = Calculated(IsDrawableSize(Fp.Yref), "length", Fp.Yref, Spans, {"Z", "G"}) && Passed;
         else
             Checks.DrawableSize(Fp.Yref, "Y");
-        if (Fp.CalculateFootprint && !Fp.CrefGiven) {
-            FromSpans.push_back("Y");
-            Passed =
-                CalculatedLandValue(*this, IsHostLength(Fp.Cref), "centre distance", Fp.Cref, FromSpans) &&
-                Passed;
-        } else {
+        if (Fp.CalculateFootprint && !Fp.CrefGiven)
+            Passed = Calculated(IsHostLength(Fp.Cref), "centre distance", Fp.Cref, Spans, {"Z", "G", "Y"}) &&
+                     Passed;
+        else
             Checks.HostLength(Fp.Cref, "C");
-        }
         return Checks.Passed() && Passed;
     }
 };
