@@ -1,6 +1,7 @@
 #include "reports/GeneralReport.h"
 
 #include <fcntl.h>
+#include <libxml/entities.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 #include <libxml/tree.h>
@@ -17,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cassert>
 #include <cerrno>
 #include <cstdarg>
@@ -25,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -245,17 +248,22 @@ bool IsElement(const xmlNode* Node, const char* Name) {
     return Node->type == XML_ELEMENT_NODE && xmlStrEqual(Node->name, X(Name));
 }
 
-// Appends the node's text as NodeText gives it.
-void AppendNodeText(xmlNode* Node, std::string& Text) {
-    for (xmlNode* Child = Node->children; Child; Child = Child->next) {
+// Appends the node's text as NodeText gives it, while Text is shorter than Length: a text cut
+// short there is Length bytes long.
+void AppendNodeText(xmlNode* Node, std::string& Text, size_t Length = std::string::npos) {
+    for (xmlNode* Child = Node->children; Child && Text.size() < Length; Child = Child->next) {
         if (Child->type == XML_TEXT_NODE || Child->type == XML_CDATA_SECTION_NODE) {
-            if (Child->content) Text += reinterpret_cast<const char*>(Child->content);
+            if (!Child->content) continue;
+            const char* const Content = reinterpret_cast<const char*>(Child->content);
+            Text.append(Content, Length == std::string::npos ? std::strlen(Content)
+                                                             : strnlen(Content, Length - Text.size()));
         } else if (Child->type == XML_ELEMENT_NODE) {
-            AppendNodeText(Child, Text);
+            AppendNodeText(Child, Text, Length);
         } else if (Child->type == XML_ENTITY_REF_NODE) {
             Text += NodeText(Child);
         }
     }
+    if (Text.size() > Length) Text.resize(Length);
 }
 
 constexpr const char* cGroupSizeAttribute = "group_size";
@@ -269,21 +277,24 @@ constexpr const char* cPlainRowsAttribute = "plain_rows";
 // The first Length characters of the node's text as XPath's normalize-space() gives it (blanks
 // dropped at the start, each run of them one space).
 std::string NormalizedStart(xmlNode* Node, size_t Length) {
-    std::string Text;
-    AppendNodeText(Node, Text);
-    std::string Start;
-    bool Blank = false;
-    for (const char Char : Text) {
-        if (Start.size() >= Length) break;
-        if (Char == ' ' || Char == '\t' || Char == '\r' || Char == '\n') {
-            Blank = !Start.empty();
-            continue;
+    // Read no more of a long text than the start needs, more again where blanks took it up.
+    for (size_t Read = 4 * Length;; Read *= 2) {
+        std::string Text;
+        AppendNodeText(Node, Text, Read);
+        std::string Start;
+        bool Blank = false;
+        for (const char Char : Text) {
+            if (Start.size() >= Length) break;
+            if (Char == ' ' || Char == '\t' || Char == '\r' || Char == '\n') {
+                Blank = !Start.empty();
+                continue;
+            }
+            if (Blank) Start += ' ';
+            Blank = false;
+            if (Start.size() < Length) Start += Char;
         }
-        if (Blank) Start += ' ';
-        Blank = false;
-        if (Start.size() < Length) Start += Char;
+        if (Start.size() >= Length || Text.size() < Read) return Start;
     }
-    return Start;
 }
 
 // The class the stylesheet gives a row of a message table, as its "message-kind" template
@@ -311,7 +322,7 @@ size_t CountedKind(xmlNode* Row) {
     for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next) {
         if (!IsElement(Cell, "cell") || ++Index < 3) continue;
         std::string Text;
-        AppendNodeText(Cell, Text);
+        AppendNodeText(Cell, Text, cPrefixes[0].size());  // the longest
         for (size_t Kind = 0; Kind < std::size(cPrefixes); ++Kind)
             if (Text.starts_with(cPrefixes[Kind])) return Kind;
         break;
@@ -401,16 +412,18 @@ public:
                     Plain.Add(Cells);
                 }
             }
-            FFirstRows.emplace(Table, std::move(FirstRows));
+            FFirstRows.emplace(Table, TFirstRows{std::move(FirstRows), Plain.Plain()});
             size_t Counts[std::size(cCountAttributes) + 1] = {};
             size_t Messages = 0;
             for (auto& [Key, Rows] : Groups) {
                 Counts[CountedKind(Rows.front())] += Rows.size();
                 Messages += Rows.size();
                 xmlSetProp(Rows.front(), X(cGroupSizeAttribute), X(std::to_string(Rows.size())));
-                xmlSetProp(Rows.front(), X(cMessageKindAttribute), X(MessageKind(Rows.front())));
-                FMarked.push_back(Rows.front());
-                FRows.emplace(Rows.front(), std::move(Rows));
+                xmlNode* const First = Rows.front();
+                const char* const Kind = MessageKind(First);
+                xmlSetProp(First, X(cMessageKindAttribute), X(Kind));
+                FMarked.push_back(First);
+                FRows.emplace(First, TGroup{std::move(Rows), Kind});
             }
             for (size_t Kind = 0; Kind < std::size(cCountAttributes); ++Kind)
                 xmlSetProp(Table, X(cCountAttributes[Kind]), X(std::to_string(Counts[Kind])));
@@ -436,12 +449,26 @@ public:
     // The rows of the group whose first row is Row, in order; null for any other node.
     const std::vector<xmlNode*>* RowsOf(xmlNode* Row) const {
         const auto Found = FRows.find(Row);
-        return Found == FRows.end() ? nullptr : &Found->second;
+        return Found == FRows.end() ? nullptr : &Found->second.Rows;
     }
     // The first rows of Table's groups, in order; null for any other node.
     const std::vector<xmlNode*>* FirstRowsOf(xmlNode* Table) const {
         const auto Found = FFirstRows.find(Table);
-        return Found == FFirstRows.end() ? nullptr : &Found->second;
+        return Found == FFirstRows.end() ? nullptr : &Found->second.Rows;
+    }
+    // The rows of Table, marked plain, as the stylesheet's rows of such a table are written (see
+    // "rows-html" in the default stylesheet), the HTML serializer's line breaks included: Html, the
+    // document the text is written into, escapes the cells' texts; "" for any other table, or
+    // where a style would need quoting.
+    std::string PlainRowsHtml(xmlNode* Table, std::string_view KindStyle, std::string_view FootprintStyle,
+                              std::string_view DescriptionStyle, xmlDoc* Html) const;
+    // A text node of Text, to be written unescaped, that lives as long as the marks.
+    xmlNode* UnescapedText(const std::string& Text) const {
+        xmlNode* Node = xmlNewTextLen(X(Text), static_cast<int>(Text.size()));
+        if (!Node) return nullptr;
+        Node->name = xmlStringTextNoenc;
+        FTexts.emplace_back(Node);
+        return Node;
     }
 
 private:
@@ -457,9 +484,111 @@ private:
     }
     std::vector<xmlNode*> FMarked;
     std::vector<xmlNode*> FMarkedTables;
-    std::unordered_map<xmlNode*, std::vector<xmlNode*>> FRows;
-    std::unordered_map<xmlNode*, std::vector<xmlNode*>> FFirstRows;
+    struct TGroup {
+        std::vector<xmlNode*> Rows;
+        const char* Kind;  // its MessageKind
+    };
+    struct TFirstRows {
+        std::vector<xmlNode*> Rows;
+        bool Plain;
+    };
+    std::unordered_map<xmlNode*, TGroup> FRows;
+    std::unordered_map<xmlNode*, TFirstRows> FFirstRows;
+    struct TNodeDeleter {
+        void operator()(xmlNode* Node) const { xmlFreeNode(Node); }
+    };
+    mutable std::vector<std::unique_ptr<xmlNode, TNodeDeleter>> FTexts;
 };
+
+// Whether the HTML serializer writes Text as it stands: printable ASCII without "&", "<", ">",
+// and, in an attribute's value (Quoted), without quotes.
+bool WrittenAsItStands(std::string_view Text, bool Quoted) {
+    // Per byte: 1 plain in a text, 2 in an attribute's value.
+    static constexpr auto cPlain = [] {
+        std::array<uint8_t, 256> Plain{};
+        for (int Char = 0x20; Char <= 0x7e; ++Char)
+            Plain[Char] = Char == '&' || Char == '<' || Char == '>' ? 0 : Char == '"' || Char == '\'' ? 1 : 3;
+        return Plain;
+    }();
+    const uint8_t Need = Quoted ? 2 : 1;
+    for (const char Char : Text)
+        if (!(cPlain[static_cast<unsigned char>(Char)] & Need)) return false;
+    return true;
+}
+
+// Appends Text as the HTML serializer writes a text node of Html: as it stands where no byte
+// could need escaping, else escaped by libxml2 itself.
+void AppendHtmlText(std::string& Into, const std::string& Text, xmlDoc* Html) {
+    if (WrittenAsItStands(Text, false)) {
+        Into += Text;
+        return;
+    }
+    xmlChar* Escaped = xmlEncodeEntitiesReentrant(Html, X(Text));
+    if (Escaped) Into += reinterpret_cast<const char*>(Escaped);
+    xmlFree(Escaped);
+}
+
+// The Index-th (from 1) cell of Row; null when it has fewer.
+xmlNode* CellOf(xmlNode* Row, size_t Index) {
+    for (xmlNode* Cell = Row->children; Cell; Cell = Cell->next)
+        if (IsElement(Cell, "cell") && --Index == 0) return Cell;
+    return nullptr;
+}
+
+std::string TRowGroupMarks::PlainRowsHtml(xmlNode* Table, std::string_view KindStyle,
+                                          std::string_view FootprintStyle, std::string_view DescriptionStyle,
+                                          xmlDoc* Html) const {
+    const auto Found = FFirstRows.find(Table);
+    if (Found == FFirstRows.end() || !Found->second.Plain || Found->second.Rows.empty() || !Html ||
+        !WrittenAsItStands(KindStyle, true) || !WrittenAsItStands(FootprintStyle, true) ||
+        !WrittenAsItStands(DescriptionStyle, true))
+        return {};
+    const std::vector<xmlNode*>& FirstRows = Found->second.Rows;
+    // An element of several children, not all texts, starts and ends on lines of their own.
+    const bool Several = FirstRows.size() > 1;
+    std::string Text, Into;
+    Into.reserve(FirstRows.size() * 512);
+    // The cell's text read into place, and written again escaped where it needs to be.
+    const auto AppendCell = [&](xmlNode* Cell) {
+        if (!Cell) return;
+        const size_t Start = Into.size();
+        AppendNodeText(Cell, Into);
+        if (WrittenAsItStands(std::string_view(Into).substr(Start), false)) return;
+        Text.assign(Into, Start);
+        Into.resize(Start);
+        AppendHtmlText(Into, Text, Html);
+    };
+    if (Several) Into += '\n';
+    size_t Number = 0;
+    for (xmlNode* Row : FirstRows) {
+        const TGroup& Group = FRows.at(Row);
+        Into.append("<tr class=\"").append(Group.Kind).append("\">\n<td class=\"rownum\">");
+        Into.append(std::to_string(++Number)).append("</td>\n<td class=\"\" style=\"").append(KindStyle);
+        Into += "\"><span class=\"badge\">";
+        AppendCell(CellOf(Row, 1));
+        Into.append("</span></td>\n<td class=\"path\" style=\"").append(FootprintStyle).append("\">");
+        // The group's further packages, each after a comma.
+        std::vector<xmlNode*> Further;
+        for (size_t Index = 1; Index < Group.Rows.size(); ++Index)
+            if (xmlNode* Cell = CellOf(Group.Rows[Index], 2)) Further.push_back(Cell);
+        if (!Further.empty()) Into += '\n';
+        Into += "<span class=\"keep-blanks\">";
+        AppendCell(CellOf(Row, 2));
+        Into += "</span>";
+        for (xmlNode* Cell : Further) {
+            Into += ", <span class=\"keep-blanks\">";
+            AppendCell(Cell);
+            Into += "</span>";
+        }
+        if (!Further.empty()) Into += '\n';
+        Into.append("</td>\n<td class=\"\" style=\"").append(DescriptionStyle).append("\">");
+        AppendCell(CellOf(Row, 3));
+        Into.append("</td>\n<td class=\"number count\">").append(std::to_string(Group.Rows.size()));
+        Into += "</td>\n</tr>";
+        if (Several) Into += '\n';
+    }
+    return Into;
+}
 
 // The namespace of the functions a transformation offers the stylesheet.
 constexpr const char* cRowGroupsNamespace = "urn:tessaly:row-groups";
@@ -481,6 +610,30 @@ void RowSetFunction(xmlXPathParserContextPtr Parser, int Arguments) {
     if (Set && Rows)
         for (xmlNode* Row : *Rows) xmlXPathNodeSetAddUnique(Set, Row);
     valuePush(Parser, xmlXPathWrapNodeSet(Set));
+}
+
+// rows-html(shown, kind style, footprint style, description style): the context table's rows as
+// TRowGroupMarks::PlainRowsHtml writes them, as a text node to be copied into the page as it
+// stands; an empty node-set where shown is false or there is no such text. A node, not a string:
+// a string is copied whole each time the stylesheet reads its variable.
+void RowsHtmlFunction(xmlXPathParserContextPtr Parser, int Arguments) {
+    if (Arguments != 4) {
+        xmlXPathSetArityError(Parser);
+        return;
+    }
+    xmlChar* Styles[3] = {};
+    for (int Index = 2; Index >= 0; --Index) Styles[Index] = xmlXPathPopString(Parser);
+    const bool Shown = xmlXPathPopBoolean(Parser) != 0;
+    const auto Style = [&Styles](int Index) {
+        return std::string_view(Styles[Index] ? reinterpret_cast<const char*>(Styles[Index]) : "");
+    };
+    xsltTransformContextPtr Transform = xsltXPathGetTransformContext(Parser);
+    const auto* Marks = Transform ? static_cast<const TRowGroupMarks*>(Transform->_private) : nullptr;
+    std::string Html;
+    if (Shown && Marks && !Parser->error)
+        Html = Marks->PlainRowsHtml(Parser->context->node, Style(0), Style(1), Style(2), Transform->output);
+    for (xmlChar* Text : Styles) xmlFree(Text);
+    valuePush(Parser, xmlXPathNewNodeSet(Html.empty() ? nullptr : Marks->UnescapedText(Html)));
 }
 
 // The outcome of a transformation: the result tree and the stylesheet that says how to write it.
@@ -515,6 +668,7 @@ TTransformed Transform(xmlDoc* Source, TDocPtr StylesheetDoc, const TRowGroupMar
                             RowSetFunction<&TRowGroupMarks::RowsOf>);
     xsltRegisterExtFunction(Context, X("first-rows"), X(cRowGroupsNamespace),
                             RowSetFunction<&TRowGroupMarks::FirstRowsOf>);
+    xsltRegisterExtFunction(Context, X("rows-html"), X(cRowGroupsNamespace), RowsHtmlFunction);
 
     TDocPtr Result(xsltApplyStylesheetUser(Style.get(), Source, nullptr, nullptr, nullptr, Context));
     const bool Failed = !Result || Context->state != XSLT_STATE_OK;

@@ -296,13 +296,15 @@
       <xsl:call-template name="style-text"><xsl:with-param name="style" select="$description-style"/></xsl:call-template>
     </xsl:variable>
     <!-- Where every row's cells have the first row's styles and hold only texts (the
-         transformation marks such a table "plain_rows"), a row is written as it stands, its
-         cells' styles as texts worked out once: each choice below costs as much for every row. -->
+         transformation marks such a table "plain_rows"), group:rows-html() gives the table's rows
+         whole, each as the rows below write it, its cells' styles as texts worked out once here:
+         a text node copied into the page as it stands, not built and written a node at a time. It
+         gives no node where it cannot (its first argument false, a table not so marked, a style
+         that would need quoting), and the rows below are written. -->
     <xsl:variable name="same-cells" select="$plain and @plain_rows = 'true' and $first-row/cell[1]/@html_style
         and $first-row/cell[2]/@html_style and $first-row/cell[3]/@html_style"/>
-    <xsl:variable name="kind-text" select="string($kind-css)"/>
-    <xsl:variable name="footprint-text" select="substring-before(concat($first-row/cell[2]/@html_style, ']'), ']')"/>
-    <xsl:variable name="description-text" select="string($description-css)"/>
+    <xsl:variable name="rows-html" select="group:rows-html($same-cells, string($kind-css),
+        substring-before(concat($first-row/cell[2]/@html_style, ']'), ']'), string($description-css))"/>
     <table class="report-table messages">
       <thead>
         <tr>
@@ -323,16 +325,8 @@
       </thead>
       <tbody>
         <xsl:choose>
-          <xsl:when test="$same-cells">
-            <xsl:for-each select="group:first-rows()">
-              <tr class="{@message_kind}">
-                <td class="rownum"><xsl:value-of select="position()"/></td>
-                <td class="" style="{$kind-text}"><span class="badge"><xsl:value-of select="cell[1]"/></span></td>
-                <td class="path" style="{$footprint-text}"><span class="keep-blanks"><xsl:value-of select="cell[2]"/></span><xsl:for-each select="group:rows()[position() &gt; 1]/cell[2]">, <span class="keep-blanks"><xsl:value-of select="."/></span></xsl:for-each></td>
-                <td class="" style="{$description-text}"><xsl:value-of select="cell[3]"/></td>
-                <td class="number count"><xsl:value-of select="@group_size"/></td>
-              </tr>
-            </xsl:for-each>
+          <xsl:when test="$rows-html">
+            <xsl:copy-of select="$rows-html"/>
           </xsl:when>
           <xsl:otherwise>
             <xsl:for-each select="group:first-rows()">

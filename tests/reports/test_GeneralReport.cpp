@@ -468,6 +468,67 @@ TEST_F(GeneralReportTest, GroupedMessageRowsAsTheyStandAreThoseWrittenCellByCell
     }
 }
 
+// Catches a message table written as one text (its rows all have its first row's cells: see
+// "rows-html" in the default stylesheet) otherwise, to the byte, than the stylesheet writes it row
+// by row: the serializer's line breaks, escaped texts, a group's further packages, one row or
+// several; and the one text written where a style would need quoting, or not written at all.
+TEST_F(GeneralReportTest, RowsWrittenAsOneTextAreThoseWrittenRowByRow) {
+    const std::string Source = FileBytes(DefaultReportStylesheet());
+    // The same stylesheet, which writes every table row by row, and one that marks the one text.
+    const auto Changed = [&](const std::string& From, const std::string& To, const std::string& Name) {
+        const size_t At = Source.find(From);
+        EXPECT_NE(At, std::string::npos) << From;
+        EXPECT_EQ(Source.find(From, At + 1), std::string::npos) << From;
+        std::string Text = Source;
+        if (At != std::string::npos) Text.replace(At, From.size(), To);
+        hostimpl::testing::WriteBytes(Folder.File(Name), Text);
+        return Folder.File(Name);
+    };
+    const std::string RowByRow =
+        Changed("group:rows-html($same-cells,", "group:rows-html(false(),", "row-by-row.xsl");
+    const std::string Marked =
+        Changed("<xsl:copy-of select=\"$rows-html\"/>",
+                "<xsl:copy-of select=\"$rows-html\"/><xsl:comment>one text</xsl:comment>", "marked.xsl");
+    const std::vector<std::string> Styles{"width:25%; text-align:left]", "width:15%]", "text-align:centre]"};
+    using TRow = std::array<const char*, 3>;
+    const struct {
+        const char* Name;
+        std::vector<TRow> Rows;
+        std::vector<std::string> Styles;
+        bool OneText;
+    } Cases[] = {
+        {"one row",
+         {{"Calculation Problem", "Package #   1 (A)", "Warning: The footprint \"A\" was drawn"}},
+         Styles,
+         true},
+        {"groups and texts to escape",
+         {{"Calculation Problem", "Package #   1 (A)", "Warning: pads & <lands> \"B\" it's 0.5\u00b5m"},
+          {"Calculation Problem", "Package #   2 (B&C)", "Warning: pads & <lands> \"B\" it's 0.5\u00b5m"},
+          {"Kind & <type>", "Package #   3 (D)", "Error: \u00b0 > 90"},
+          {"Calculation Problem", "Package #   4 (E)", "Warning: pads & <lands> \"B\" it's 0.5\u00b5m"},
+          {"Calculation Problem", "Package #   5 (F)", "A comment"}},
+         Styles,
+         true},
+        {"a style that needs quoting",
+         {{"Calculation Problem", "Package #   1 (A)", "Warning: one"},
+          {"Calculation Problem", "Package #   2 (B)", "Warning: two"}},
+         {Styles[0], "font-family:\"Sans\"]", Styles[2]},
+         false},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TGroupingReport Report;
+        Report.StartTable("", {"Error and Warning Type", "Affected footprint", "Description"}, {});
+        for (const TRow& Row : Case.Rows)
+            Report.WriteGroupedTextRow({Row[0], Row[1], Row[2]}, Case.Styles, 2);
+        Report.EndTable();
+        const std::string Html = Report.WriteToString(DefaultReportStylesheet());
+        EXPECT_EQ(Html, Report.WriteToString(RowByRow));
+        EXPECT_EQ(Report.WriteToString(Marked).find("<!--one text-->") != std::string::npos, Case.OneText);
+        EXPECT_NE(Html.find(Case.Rows.back()[1]), std::string::npos) << Html;
+    }
+}
+
 // Catches a message table's counts, as a transformation hands them to the stylesheet, that differ
 // from those the stylesheet would take from the rows themselves: each group's size summed by the
 // prefix its third cell's text starts with as it stands (no blanks dropped, the space after the
