@@ -1,8 +1,9 @@
 #include "batch/BatchSummary.h"
 
-#include <map>
-#include <set>
+#include <algorithm>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "core/base/NumberText.h"
@@ -11,20 +12,19 @@ namespace tessaly {
 
 namespace {
 
-// "Package #   7 (SO8)" as a line writes it: "Package #7 (SO8)"; "Package #7" for a row without a
-// footprint name.
-std::string LineLabel(std::string_view Label) {
-    std::string Text;
-    Text.reserve(Label.size());
+// Appends "Package #   7 (SO8)" as a line writes it: "Package #7 (SO8)"; "Package #7" for a row
+// without a footprint name.
+void AppendLineLabel(std::string& Text, std::string_view Label) {
+    const size_t Start = Text.size();
     for (char Ch : Label)
-        if (!(Ch == ' ' && !Text.empty() && (Text.back() == ' ' || Text.back() == '#'))) Text += Ch;
-    if (Text.size() >= 3 && Text.compare(Text.size() - 3, 3, " ()") == 0) Text.resize(Text.size() - 3);
-    return Text;
+        if (!(Ch == ' ' && Text.size() > Start && (Text.back() == ' ' || Text.back() == '#'))) Text += Ch;
+    if (Text.size() - Start >= 3 && Text.compare(Text.size() - 3, 3, " ()") == 0)
+        Text.resize(Text.size() - 3);
 }
 
-std::string WithoutKindPrefix(const std::string& Text) {
+std::string_view WithoutKindPrefix(std::string_view Text) {
     for (std::string_view Prefix : {"Fatal Error: ", "Error: ", "Warning: "})
-        if (Text.compare(0, Prefix.size(), Prefix) == 0) return Text.substr(Prefix.size());
+        if (Text.starts_with(Prefix)) return Text.substr(Prefix.size());
     return Text;
 }
 
@@ -36,44 +36,73 @@ std::vector<TBatchMessageLine> BatchMessageLines(const std::vector<TBatchMessage
         return Message.Kind == eWarning || Message.Kind == eComment;
     };
     // Each package once, however often it had the message (a clean-up's note for each of two
-    // leftovers of its library reads the same). The messages' own texts are the keys.
+    // leftovers of its library reads the same). The messages' own texts are the keys; a group
+    // is written at its first message and marked so.
+    using TKey = std::pair<std::string_view, std::string_view>;
+    struct TKeyHash {
+        size_t operator()(const TKey& Key) const {
+            const std::hash<std::string_view> Hash;
+            return Hash(Key.first) * 31 + Hash(Key.second);
+        }
+    };
     struct TPackages {
         std::vector<std::string_view> Labels;
-        std::set<std::string_view> Seen;
+        std::unordered_set<std::string_view> Seen;  // Labels, once there are more than a few
+        bool Written = false;
     };
-    std::map<std::pair<std::string_view, std::string_view>, TPackages> Warnings;
+    constexpr size_t cLookedThrough = 8;
+    std::unordered_map<TKey, TPackages, TKeyHash> Warnings;
     for (const TBatchMessage& Message : AMessages)
         if (Grouped(Message)) {
-            TPackages& Packages = Warnings[{Message.FileName, Message.Text}];
-            if (Packages.Seen.insert(Message.PackageLabel).second)
-                Packages.Labels.push_back(Message.PackageLabel);
+            TPackages& Group = Warnings[{Message.FileName, Message.Text}];
+            const std::string_view Label = Message.PackageLabel;
+            // Most groups hold a package or two: a set only for the larger ones.
+            if (Group.Labels.size() < cLookedThrough) {
+                if (std::find(Group.Labels.begin(), Group.Labels.end(), Label) != Group.Labels.end())
+                    continue;
+                Group.Labels.push_back(Label);
+                if (Group.Labels.size() == cLookedThrough)
+                    Group.Seen.insert(Group.Labels.begin(), Group.Labels.end());
+            } else if (Group.Seen.insert(Label).second) {
+                Group.Labels.push_back(Label);
+            }
         }
     std::vector<TBatchMessageLine> Lines;
+    std::string Where;
     for (const TBatchMessage& Message : AMessages) {
-        std::string Where = Message.FileName;
+        Where = Message.FileName;
         if (Grouped(Message)) {
-            auto Group = Warnings.find({Message.FileName, Message.Text});
-            if (Group == Warnings.end()) continue;  // its line is written
-            const std::vector<std::string_view>& Labels = Group->second.Labels;
+            TPackages& Group = Warnings.find({Message.FileName, Message.Text})->second;
+            if (Group.Written) continue;  // its line is written
+            Group.Written = true;
+            const std::vector<std::string_view>& Labels = Group.Labels;
             if (Labels.size() > 1) {
                 Where += ", " + IntToStr(static_cast<int64_t>(Labels.size())) + " packages (";
-                for (size_t I = 0; I < Labels.size() && I < cShownPackages; ++I)
-                    Where += (I > 0 ? ", " : "") + LineLabel(Labels[I]);
+                for (size_t I = 0; I < Labels.size() && I < cShownPackages; ++I) {
+                    if (I > 0) Where += ", ";
+                    AppendLineLabel(Where, Labels[I]);
+                }
                 if (Labels.size() > cShownPackages)
                     Where +=
                         " and " + IntToStr(static_cast<int64_t>(Labels.size() - cShownPackages)) + " more";
                 Where += ")";
             } else if (!Message.PackageLabel.empty()) {
-                Where += ", " + LineLabel(Message.PackageLabel);
+                Where += ", ";
+                AppendLineLabel(Where, Message.PackageLabel);
             }
-            Warnings.erase(Group);
-            Lines.push_back(
-                {Message.Kind,
-                 Where + ": " + (Message.Kind == eWarning ? WithoutKindPrefix(Message.Text) : Message.Text)});
+            Where += ": ";
+            Where +=
+                Message.Kind == eWarning ? WithoutKindPrefix(Message.Text) : std::string_view(Message.Text);
+            Lines.push_back({Message.Kind, Where});
             continue;
         }
-        if (!Message.PackageLabel.empty()) Where += ", " + LineLabel(Message.PackageLabel);
-        Lines.push_back({Message.Kind, Where + ": " + WithoutKindPrefix(Message.Text)});
+        if (!Message.PackageLabel.empty()) {
+            Where += ", ";
+            AppendLineLabel(Where, Message.PackageLabel);
+        }
+        Where += ": ";
+        Where += WithoutKindPrefix(Message.Text);
+        Lines.push_back({Message.Kind, Where});
     }
     return Lines;
 }

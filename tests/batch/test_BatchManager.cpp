@@ -1045,6 +1045,35 @@ TEST_F(BatchManagerTest, TheSummarySaysWhatWasWrittenAndWhatWasAdded) {
     }
 }
 
+// Catches a warning's line that names a package twice, counts its packages otherwise than once
+// each (in a group of a few or of many), or comes elsewhere than at its first message; and an
+// error grouped, or a comment that loses its prefix.
+TEST_F(BatchManagerTest, MessageLinesNameEachPackageOnceAtTheFirstMessage) {
+    const auto Label = [](int Row) {
+        return "Package #" + std::string(Row < 10 ? "   " : "  ") + std::to_string(Row) + " (F" +
+               std::to_string(Row) + ")";
+    };
+    std::vector<TBatchMessage> Messages;
+    for (const int Row : {1, 2, 1, 3, 4, 5, 6, 7, 8, 9, 5, 10, 10, 1})
+        Messages.push_back({"a.csv", Label(Row), eWarning, "Warning: trimmed"});
+    Messages.insert(Messages.begin() + 2, {"a.csv", Label(4), eError, "Error: bad"});
+    Messages.insert(Messages.begin() + 3, {"b.csv", Label(4), eWarning, "Warning: trimmed"});
+    Messages.push_back({"a.csv", Label(2), eComment, "Comment: kept"});
+    Messages.push_back({"a.csv", Label(3), eComment, "Comment: kept"});
+    Messages.push_back({"a.csv", "", eWarning, "Warning: the file's own"});
+    std::vector<std::string> Lines;
+    for (const TBatchMessageLine& Line : BatchMessageLines(Messages)) Lines.push_back(Line.Text);
+    EXPECT_EQ(
+        Lines,
+        (std::vector<std::string>{
+            "a.csv, 10 packages (Package #1 (F1), Package #2 (F2), Package #3 (F3) and 7 more): trimmed",
+            "a.csv, Package #4 (F4): bad",
+            "b.csv, Package #4 (F4): trimmed",
+            "a.csv, 2 packages (Package #2 (F2), Package #3 (F3)): Comment: kept",
+            "a.csv: the file's own",
+        }));
+}
+
 // Catches a library none of whose rows made a footprint replacing the user's library with an
 // empty one, or saved as if it had been written; an existing library kept without a word when its
 // rows failed as they were read; and a new library of no footprint made all the same: an existing
