@@ -769,10 +769,10 @@ struct TDrawnReader {
     TBoxOf<host::TCoord> Lines = cNoCoords, AssemblyLines = cNoCoords, BodyCoords = cNoCoords;
 
     static constexpr TBoxOf<host::TCoord> cNoCoords{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    static void Join(TBoxOf<host::TCoord>& Box, host::TCoord X1, host::TCoord Y1, host::TCoord X2,
-                     host::TCoord Y2) {
-        Box = {std::min({Box.Left, X1, X2}), std::min({Box.Bottom, Y1, Y2}), std::max({Box.Right, X1, X2}),
-               std::max({Box.Top, Y1, Y2})};
+    [[gnu::always_inline]] static void Join(TBoxOf<host::TCoord>& Box, host::TCoord X1, host::TCoord Y1,
+                                            host::TCoord X2, host::TCoord Y2) {
+        Box = {std::min(Box.Left, std::min(X1, X2)), std::min(Box.Bottom, std::min(Y1, Y2)),
+               std::max(Box.Right, std::max(X1, X2)), std::max(Box.Top, std::max(Y1, Y2))};
     }
     TRoughBox InMillimetres(const TBoxOf<host::TCoord>& Box) {
         return {Work.MM(Box.Left), Work.MM(Box.Bottom), Work.MM(Box.Right), Work.MM(Box.Top)};
@@ -790,16 +790,21 @@ struct TDrawnReader {
                 if (Reader.Bodies) Reader.ReadBody(P);
                 return;
             case host::eTrackObject:
-            case host::eArcObject:
-                if (Layer == Reader.Courtyard || Layer == Reader.Silkscreen || Layer == Reader.Assembly)
-                    Reader.ReadOutline(P, Kind == host::eTrackObject, Layer);
+            case host::eArcObject: {
+                const TOn On{Layer == Reader.Courtyard, Layer == Reader.Silkscreen, Layer == Reader.Assembly};
+                if (!On.Courtyard && !On.Silkscreen && !On.Assembly) return;
+                if (Kind == host::eTrackObject)
+                    Reader.ReadTrack(P, On);
+                else
+                    Reader.ReadArc(P, On);
                 return;
+            }
             default:
                 return;
         }
     }
 
-    void ReadPad(host::IPCB_Primitive& P) {
+    [[gnu::noinline]] void ReadPad(host::IPCB_Primitive& P) {
         host::IPCB_Pad* const Pad = Work.AsPad(&P);
         if (Pad == nullptr) return;
         // The lands in the host's doubles, kept from footprint to footprint with their names'
@@ -809,7 +814,7 @@ struct TDrawnReader {
         ReadLand(*Pad, Lands[Work.LandCount++], [this](int32_t Coord) { return Work.MM(Coord); });
     }
 
-    void ReadBody(host::IPCB_Primitive& P) {
+    [[gnu::noinline]] void ReadBody(host::IPCB_Primitive& P) {
         host::IPCB_ComponentBody* const Body = Work.AsBody(&P);
         if (Body == nullptr) return;
         host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
@@ -818,45 +823,51 @@ struct TDrawnReader {
         AnyBody = true;
     }
 
-    void ReadOutline(host::IPCB_Primitive& P, bool IsTrack, TV7_Layer Layer) {
-        TDrawnRead& Drawn = Work.Read;
-        const auto MM = [this](int32_t Coord) { return Work.MM(Coord); };
-        const bool OnCourtyard = Layer == Courtyard, OnSilkscreen = Layer == Silkscreen,
-                   OnAssembly = Layer == Assembly;
-        if (IsTrack) {
-            host::IPCB_Track* const Track = Work.AsTrack(&P);
-            if (Track == nullptr) return;
-            const host::TCoord X1 = Track->GetState_X1(), Y1 = Track->GetState_Y1(),
-                               X2 = Track->GetState_X2(), Y2 = Track->GetState_Y2();
-            if (OnCourtyard) {
-                Join(Lines, X1, Y1, X2, Y2);
-                AnyLine = true;
-            }
-            if (OnAssembly) {
-                Join(AssemblyLines, X1, Y1, X2, Y2);
-                AnyAssemblyLine = true;
-            }
-            // A courtyard's line is read without its width, also on the silkscreen's layer.
-            if (OnSilkscreen)
-                Drawn.SilkscreenLines.push_back(
-                    {MM(X1), MM(Y1), MM(X2), MM(Y2), OnCourtyard ? 0 : MM(Track->GetState_Width())});
-            return;
+    // The layers of the outlines a line or an arc is on.
+    struct TOn {
+        bool Courtyard, Silkscreen, Assembly;
+    };
+
+    void ReadTrack(host::IPCB_Primitive& P, TOn On) {
+        host::IPCB_Track* const Track = Work.AsTrack(&P);
+        if (Track == nullptr) return;
+        const host::TCoord X1 = Track->GetState_X1(), Y1 = Track->GetState_Y1(), X2 = Track->GetState_X2(),
+                           Y2 = Track->GetState_Y2();
+        if (On.Courtyard) {
+            Join(Lines, X1, Y1, X2, Y2);
+            AnyLine = true;
         }
+        if (On.Assembly) {
+            Join(AssemblyLines, X1, Y1, X2, Y2);
+            AnyAssemblyLine = true;
+        }
+        // A courtyard's line is read without its width, also on the silkscreen's layer.
+        if (On.Silkscreen)
+            Work.Read.SilkscreenLines.push_back({Work.MM(X1), Work.MM(Y1), Work.MM(X2), Work.MM(Y2),
+                                                 On.Courtyard ? 0 : Work.MM(Track->GetState_Width())});
+    }
+
+    // Arcs are few: their reading stays out of the way of the lines'.
+    [[gnu::noinline]] void ReadArc(host::IPCB_Primitive& P, TOn On) {
         host::IPCB_Arc* const Arc = Work.AsArc(&P);
         if (Arc == nullptr) return;
-        const double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
-        const double R = MM(Arc->GetState_Radius());
-        if (OnCourtyard) {
+        const double X = Work.MM(Arc->GetState_CenterX()), Y = Work.MM(Arc->GetState_CenterY());
+        const double R = Work.MM(Arc->GetState_Radius());
+        if (On.Courtyard) {
             const long double LX = X, LY = Y, LR = R;
             Arcs = {std::min({Arcs.Left, LX - LR, LX + LR}), std::min({Arcs.Bottom, LY - LR, LY + LR}),
                     std::max({Arcs.Right, LX - LR, LX + LR}), std::max({Arcs.Top, LY - LR, LY + LR})};
             AnyArc = true;
         }
-        if (!OnSilkscreen && !OnAssembly) return;
-        const TDrawnArc Outline{
-            X, Y, R, Arc->GetState_StartAngle(), Arc->GetState_EndAngle(), MM(Arc->GetState_LineWidth())};
-        if (OnSilkscreen) Drawn.SilkscreenArcs.push_back(Outline);
-        if (OnAssembly) Drawn.AssemblyArcs.push_back(Outline);
+        if (!On.Silkscreen && !On.Assembly) return;
+        const TDrawnArc Outline{X,
+                                Y,
+                                R,
+                                Arc->GetState_StartAngle(),
+                                Arc->GetState_EndAngle(),
+                                Work.MM(Arc->GetState_LineWidth())};
+        if (On.Silkscreen) Work.Read.SilkscreenArcs.push_back(Outline);
+        if (On.Assembly) Work.Read.AssemblyArcs.push_back(Outline);
     }
 };
 
