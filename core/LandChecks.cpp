@@ -819,7 +819,8 @@ struct TDrawnReader {
         if (Body == nullptr) return;
         host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
         if (!Body->GetState_Extent(Left, Bottom, Right, Top)) return;
-        Join(BodyCoords, Left, Bottom, Right, Top);
+        BodyCoords = {std::min(BodyCoords.Left, Left), std::min(BodyCoords.Bottom, Bottom),
+                      std::max(BodyCoords.Right, Right), std::max(BodyCoords.Top, Top)};
         AnyBody = true;
     }
 
