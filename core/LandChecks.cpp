@@ -350,7 +350,7 @@ struct TDrawnRead {
     std::optional<TCourtyardBox> Courtyard;  // the box of the courtyard layer's lines and arcs
     std::vector<TDrawnLine> SilkscreenLines;
     std::vector<TDrawnArc> SilkscreenArcs;
-    std::vector<TDrawnLine> AssemblyLines;
+    TRoughBox AssemblyLines{INFINITY, INFINITY, -INFINITY, -INFINITY};  // the box of its lines' ends
     std::vector<TDrawnArc> AssemblyArcs;
     TRoughBox Bodies{INFINITY, INFINITY, -INFINITY, -INFINITY};  // the 3D bodies' extents
 };
@@ -369,7 +369,7 @@ struct TScratch {
         double Millimetres = 0;  // 0 is 0 mm, as the slots start
     };
     std::array<TConverted, 1024> Converted{};
-    double MM(int32_t Coord) {
+    [[gnu::always_inline]] double MM(int32_t Coord) {
         TConverted& Slot = Converted[static_cast<uint32_t>(Coord) * 0x9E3779B1U >> 22];
         if (Slot.Coord != Coord) Slot = {Coord, CoordToMM(Coord)};
         return Slot.Millimetres;
@@ -548,10 +548,13 @@ bool AnyOverlap(std::span<const TLand> Lands, TScratch& Work) {
                OverlapOf(Earlier, Later);
     };
     // A few lands are paired each with each sooner than placed on a grid.
+    // Nearly every pair is told apart by its boxes alone, in a loop of no calls.
     if (Copper.size() <= 16) {
-        for (size_t K = 1; K < Copper.size(); ++K)
+        for (size_t K = 1; K < Copper.size(); ++K) {
+            const TRoughBox Box = RoughBoxes[K];
             for (size_t L = 0; L < K; ++L)
-                if (Overlap(K, L)) return true;
+                if (!SurelyApart(Box, RoughBoxes[L]) && Overlap(K, L)) return true;
+        }
         return false;
     }
     return VisitNeighbours(RoughBoxes, Work.RoughSizes, Work, Overlap);
@@ -749,101 +752,152 @@ TLandFaults FindLandFaults(std::span<const TDrawnLand> Lands, const std::optiona
 
 namespace {
 
+// What ReadDrawn gathers as the component hands it its primitives.
+struct TDrawnReader {
+    TScratch& Work;
+    std::optional<TV7_Layer> Courtyard;  // none: left out
+    TV7_Layer Silkscreen;
+    std::optional<TV7_Layer> Assembly;
+    bool Bodies;
+    // The courtyard's box, of the lines' ends (doubles, taken in double) and of the arcs' boxes
+    // (long doubles): the least and the greatest of them all, however taken.
+    bool AnyLine = false, AnyArc = false;
+    TBox Arcs{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    // The boxes of the courtyard's and the assembly outline's lines and of the bodies in coordinates,
+    // each taken to millimetres once: the conversion keeps their order.
+    bool AnyAssemblyLine = false, AnyBody = false;
+    TBoxOf<host::TCoord> Lines = cNoCoords, AssemblyLines = cNoCoords, BodyCoords = cNoCoords;
+
+    static constexpr TBoxOf<host::TCoord> cNoCoords{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    [[gnu::always_inline]] static void Join(TBoxOf<host::TCoord>& Box, host::TCoord X1, host::TCoord Y1,
+                                            host::TCoord X2, host::TCoord Y2) {
+        Box = {std::min(Box.Left, std::min(X1, X2)), std::min(Box.Bottom, std::min(Y1, Y2)),
+               std::max(Box.Right, std::max(X1, X2)), std::max(Box.Top, std::max(Y1, Y2))};
+    }
+    TRoughBox InMillimetres(const TBoxOf<host::TCoord>& Box) {
+        return {Work.MM(Box.Left), Work.MM(Box.Bottom), Work.MM(Box.Right), Work.MM(Box.Top)};
+    }
+
+    // Kind and layer before any cast: a cast to an interface the primitive lacks walks its whole
+    // class graph, and most primitives of a footprint are on layers no check reads.
+    static void Visit(void* Context, host::IPCB_Primitive& P, host::TObjectId Kind, TV7_Layer Layer) {
+        TDrawnReader& Reader = *static_cast<TDrawnReader*>(Context);
+        switch (Kind) {
+            case host::ePadObject:
+                Reader.ReadPad(P);
+                return;
+            case host::eComponentBodyObject:
+                if (Reader.Bodies) Reader.ReadBody(P);
+                return;
+            case host::eTrackObject:
+            case host::eArcObject: {
+                const TOn On{Layer == Reader.Courtyard, Layer == Reader.Silkscreen, Layer == Reader.Assembly};
+                if (!On.Courtyard && !On.Silkscreen && !On.Assembly) return;
+                if (Kind == host::eTrackObject)
+                    Reader.ReadTrack(P, On);
+                else
+                    Reader.ReadArc(P, On);
+                return;
+            }
+            default:
+                return;
+        }
+    }
+
+    [[gnu::noinline]] void ReadPad(host::IPCB_Primitive& P) {
+        host::IPCB_Pad* const Pad = Work.AsPad(&P);
+        if (Pad == nullptr) return;
+        // The lands in the host's doubles, kept from footprint to footprint with their names'
+        // buffers: long doubles stored a value at a time cost more than the check that reads them.
+        std::vector<THostLand>& Lands = Work.Lands;
+        if (Work.LandCount == Lands.size()) Lands.emplace_back();
+        ReadLand(*Pad, Lands[Work.LandCount++], [this](int32_t Coord) { return Work.MM(Coord); });
+    }
+
+    [[gnu::noinline]] void ReadBody(host::IPCB_Primitive& P) {
+        host::IPCB_ComponentBody* const Body = Work.AsBody(&P);
+        if (Body == nullptr) return;
+        host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
+        if (!Body->GetState_Extent(Left, Bottom, Right, Top)) return;
+        BodyCoords = {std::min(BodyCoords.Left, Left), std::min(BodyCoords.Bottom, Bottom),
+                      std::max(BodyCoords.Right, Right), std::max(BodyCoords.Top, Top)};
+        AnyBody = true;
+    }
+
+    // The layers of the outlines a line or an arc is on.
+    struct TOn {
+        bool Courtyard, Silkscreen, Assembly;
+    };
+
+    void ReadTrack(host::IPCB_Primitive& P, TOn On) {
+        host::IPCB_Track* const Track = Work.AsTrack(&P);
+        if (Track == nullptr) return;
+        const host::TCoord X1 = Track->GetState_X1(), Y1 = Track->GetState_Y1(), X2 = Track->GetState_X2(),
+                           Y2 = Track->GetState_Y2();
+        if (On.Courtyard) {
+            Join(Lines, X1, Y1, X2, Y2);
+            AnyLine = true;
+        }
+        if (On.Assembly) {
+            Join(AssemblyLines, X1, Y1, X2, Y2);
+            AnyAssemblyLine = true;
+        }
+        // A courtyard's line is read without its width, also on the silkscreen's layer.
+        if (On.Silkscreen)
+            Work.Read.SilkscreenLines.push_back({Work.MM(X1), Work.MM(Y1), Work.MM(X2), Work.MM(Y2),
+                                                 On.Courtyard ? 0 : Work.MM(Track->GetState_Width())});
+    }
+
+    // Arcs are few: their reading stays out of the way of the lines'.
+    [[gnu::noinline]] void ReadArc(host::IPCB_Primitive& P, TOn On) {
+        host::IPCB_Arc* const Arc = Work.AsArc(&P);
+        if (Arc == nullptr) return;
+        const double X = Work.MM(Arc->GetState_CenterX()), Y = Work.MM(Arc->GetState_CenterY());
+        const double R = Work.MM(Arc->GetState_Radius());
+        if (On.Courtyard) {
+            const long double LX = X, LY = Y, LR = R;
+            Arcs = {std::min({Arcs.Left, LX - LR, LX + LR}), std::min({Arcs.Bottom, LY - LR, LY + LR}),
+                    std::max({Arcs.Right, LX - LR, LX + LR}), std::max({Arcs.Top, LY - LR, LY + LR})};
+            AnyArc = true;
+        }
+        if (!On.Silkscreen && !On.Assembly) return;
+        const TDrawnArc Outline{X,
+                                Y,
+                                R,
+                                Arc->GetState_StartAngle(),
+                                Arc->GetState_EndAngle(),
+                                Work.MM(Arc->GetState_LineWidth())};
+        if (On.Silkscreen) Work.Read.SilkscreenArcs.push_back(Outline);
+        if (On.Assembly) Work.Read.AssemblyArcs.push_back(Outline);
+    }
+};
+
 // Reads Component once for every check into Work: its lands, the courtyard as the lines and arcs
 // drawn on CourtyardLayer, the silkscreen of the top side, the lines and arcs of AssemblyLayer and,
 // where Bodies, the extents of its 3D bodies. A layer left out reads nothing.
 void ReadDrawn(const host::HostRef<host::IPCB_LibComponent>& Component,
                std::optional<TV7_Layer> CourtyardLayer, std::optional<TV7_Layer> AssemblyLayer, bool Bodies,
                TScratch& Work) {
-    static const TV7_Layer cSilkscreen = ToV7Layer(eV6_TopOverlay);
     TDrawnRead& Read = Work.Read;
     Work.LandCount = 0;
     Read.Courtyard.reset();
     Read.SilkscreenLines.clear();
     Read.SilkscreenArcs.clear();
-    Read.AssemblyLines.clear();
+    Read.AssemblyLines = cNoBox;
     Read.AssemblyArcs.clear();
     Read.Bodies = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-    // The lands in the host's doubles, kept from footprint to footprint with their names' buffers:
-    // long doubles stored a value at a time cost more than the check that reads them.
-    std::vector<THostLand>& Lands = Work.Lands;
-    const auto MM = [&Work](int32_t Coord) { return Work.MM(Coord); };
-    // The courtyard's box, of the lines' ends (doubles, taken in double) and of the arcs' boxes
-    // (long doubles): the least and the greatest of them all, however taken.
-    bool AnyLine = false, AnyArc = false;
-    TRoughBox Lines{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    TBox Arcs{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    // The bodies' box in coordinates, taken to millimetres once: the conversion keeps their order.
-    bool AnyBody = false;
-    TBoxOf<host::TCoord> BodyCoords{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-    auto Iterator = Component->GroupIterator_Create();
-    for (auto P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject()) {
-        // Kind and layer before any cast: a cast to an interface the primitive lacks walks its
-        // whole class graph.
-        const host::TObjectId Kind = P->GetState_ObjectId();
-        if (Kind == host::ePadObject) {
-            if (host::IPCB_Pad* const Pad = Work.AsPad(P.Get())) {
-                if (Work.LandCount == Lands.size()) Lands.emplace_back();
-                ReadLand(*Pad, Lands[Work.LandCount++], MM);
-            }
-            continue;
-        }
-        if (Kind == host::eComponentBodyObject) {
-            if (!Bodies) continue;
-            if (host::IPCB_ComponentBody* const Body = Work.AsBody(P.Get())) {
-                host::TCoord Left = 0, Bottom = 0, Right = 0, Top = 0;
-                if (Body->GetState_Extent(Left, Bottom, Right, Top)) {
-                    BodyCoords = {std::min(BodyCoords.Left, Left), std::min(BodyCoords.Bottom, Bottom),
-                                  std::max(BodyCoords.Right, Right), std::max(BodyCoords.Top, Top)};
-                    AnyBody = true;
-                }
-            }
-            continue;
-        }
-        if (Kind != host::eTrackObject && Kind != host::eArcObject) continue;
-        const TV7_Layer Layer = P->GetState_V7Layer();
-        const bool OnCourtyard = Layer == CourtyardLayer, OnSilkscreen = Layer == cSilkscreen,
-                   OnAssembly = Layer == AssemblyLayer;
-        if (!OnCourtyard && !OnSilkscreen && !OnAssembly) continue;
-        if (Kind == host::eTrackObject) {
-            host::IPCB_Track* const Track = Work.AsTrack(P.Get());
-            if (Track == nullptr) continue;
-            const TDrawnLine Line{MM(Track->GetState_X1()), MM(Track->GetState_Y1()),
-                                  MM(Track->GetState_X2()), MM(Track->GetState_Y2()),
-                                  OnCourtyard ? 0 : MM(Track->GetState_Width())};
-            if (OnCourtyard) {
-                Lines = {std::min({Lines.Left, Line.X1, Line.X2}), std::min({Lines.Bottom, Line.Y1, Line.Y2}),
-                         std::max({Lines.Right, Line.X1, Line.X2}), std::max({Lines.Top, Line.Y1, Line.Y2})};
-                AnyLine = true;
-            }
-            if (OnSilkscreen) Read.SilkscreenLines.push_back(Line);
-            if (OnAssembly) Read.AssemblyLines.push_back(Line);
-        } else {
-            host::IPCB_Arc* const Arc = Work.AsArc(P.Get());
-            if (Arc == nullptr) continue;
-            const double X = MM(Arc->GetState_CenterX()), Y = MM(Arc->GetState_CenterY());
-            const double R = MM(Arc->GetState_Radius());
-            if (OnCourtyard) {
-                const long double LX = X, LY = Y, LR = R;
-                Arcs = {std::min({Arcs.Left, LX - LR, LX + LR}), std::min({Arcs.Bottom, LY - LR, LY + LR}),
-                        std::max({Arcs.Right, LX - LR, LX + LR}), std::max({Arcs.Top, LY - LR, LY + LR})};
-                AnyArc = true;
-            }
-            if (!OnSilkscreen && !OnAssembly) continue;
-            const TDrawnArc Drawn{
-                X, Y, R, Arc->GetState_StartAngle(), Arc->GetState_EndAngle(), MM(Arc->GetState_LineWidth())};
-            if (OnSilkscreen) Read.SilkscreenArcs.push_back(Drawn);
-            if (OnAssembly) Read.AssemblyArcs.push_back(Drawn);
-        }
+    static const TV7_Layer cSilkscreen = ToV7Layer(eV6_TopOverlay);
+    TDrawnReader Reader{Work, CourtyardLayer, cSilkscreen, AssemblyLayer, Bodies};
+    Component->VisitPCBObjects(&TDrawnReader::Visit, &Reader);
+    if (Reader.AnyBody) Read.Bodies = Reader.InMillimetres(Reader.BodyCoords);
+    if (Reader.AnyAssemblyLine) Read.AssemblyLines = Reader.InMillimetres(Reader.AssemblyLines);
+    if (Reader.AnyLine || Reader.AnyArc) {
+        const TRoughBox Lines = Reader.AnyLine ? Reader.InMillimetres(Reader.Lines) : cNoBox;
+        Read.Courtyard = TCourtyardBox{std::min<long double>(Lines.Left, Reader.Arcs.Left),
+                                       std::min<long double>(Lines.Bottom, Reader.Arcs.Bottom),
+                                       std::max<long double>(Lines.Right, Reader.Arcs.Right),
+                                       std::max<long double>(Lines.Top, Reader.Arcs.Top)};
     }
-    Component->GroupIterator_Destroy(Iterator);
-    if (AnyBody)
-        Read.Bodies = {CoordToMM(BodyCoords.Left), CoordToMM(BodyCoords.Bottom), CoordToMM(BodyCoords.Right),
-                       CoordToMM(BodyCoords.Top)};
-    if (AnyLine || AnyArc)
-        Read.Courtyard = TCourtyardBox{
-            std::min<long double>(Lines.Left, Arcs.Left), std::min<long double>(Lines.Bottom, Arcs.Bottom),
-            std::max<long double>(Lines.Right, Arcs.Right), std::max<long double>(Lines.Top, Arcs.Top)};
 }
 
 std::span<const THostLand> LandsRead(const TScratch& Work) {
@@ -896,6 +950,11 @@ TLandColumns FindLandColumns(std::span<const std::string> Package, std::span<con
 
 std::vector<std::string> SplitColumns(std::string_view Columns) {
     std::vector<std::string> Names;
+    // Room for them all at once: a warning's list names a dozen columns or more.
+    size_t Most = 1;
+    for (size_t At = Columns.find(", "); At != std::string_view::npos; At = Columns.find(", ", At + 2))
+        ++Most;
+    Names.reserve(Most);
     for (size_t At = 0; At < Columns.size();) {
         const size_t End = std::min(Columns.find(", ", At), Columns.size());
         if (End > At) Names.emplace_back(Columns.substr(At, End - At));
@@ -1092,10 +1151,7 @@ TOutlineFaults OutlineFaultsOf(TScratch& Work, const std::optional<TCourtyardBox
             Faults.BodyPast = BeyondCourtyard(
                 {Read.Bodies.Left, Read.Bodies.Bottom, Read.Bodies.Right, Read.Bodies.Top}, *Courtyard);
         // An assembly outline only widens its box: the lines' ends, the arcs' own boxes.
-        TRoughBox Assembly{INFINITY, INFINITY, -INFINITY, -INFINITY};
-        for (const TDrawnLine& Line : Read.AssemblyLines)
-            Assembly = Joined(Assembly, {std::min(Line.X1, Line.X2), std::min(Line.Y1, Line.Y2),
-                                         std::max(Line.X1, Line.X2), std::max(Line.Y1, Line.Y2)});
+        TRoughBox Assembly = Read.AssemblyLines;
         for (const TDrawnArc& Arc : Read.AssemblyArcs) Assembly = Joined(Assembly, ArcBox(Arc));
         if (Assembly.Left <= Assembly.Right)
             Faults.AssemblyPast =

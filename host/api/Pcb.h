@@ -233,6 +233,18 @@ public:
     virtual void AddPCBObject(const HostRef<IPCB_Primitive>& Primitive) = 0;
     virtual HostRef<IPCB_GroupIterator> GroupIterator_Create() = 0;
     virtual void GroupIterator_Destroy(const HostRef<IPCB_GroupIterator>& Iterator) = 0;
+    // Ours: calls Visit(Context, Primitive, Kind, Layer) for each primitive in the iterator's order,
+    // with its kind and layer, and holds no reference of its own to any: the checks read every
+    // footprint of a batch so. Visit adds and removes no primitive. Not pure: by the iterator
+    // where a component answers no better.
+    using TPrimitiveVisit = void (*)(void* Context, IPCB_Primitive& Primitive, TObjectId Kind,
+                                     TV7_Layer Layer);
+    virtual void VisitPCBObjects(TPrimitiveVisit Visit, void* Context) {
+        const HostRef<IPCB_GroupIterator> Iterator = GroupIterator_Create();
+        for (HostRef<IPCB_Primitive> P = Iterator->FirstPCBObject(); P; P = Iterator->NextPCBObject())
+            Visit(Context, *P, P->GetState_ObjectId(), P->GetState_V7Layer());
+        GroupIterator_Destroy(Iterator);
+    }
 };
 
 class TESSALY_HOST_API IPCB_LayerObject : public virtual IUnknownInterface {};

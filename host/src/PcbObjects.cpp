@@ -598,6 +598,11 @@ HostRef<host::IPCB_GroupIterator> TLibComponent::GroupIterator_Create() {
     return Ref(std::make_shared<TGroupIterator>(primitives));
 }
 
+void TLibComponent::VisitPCBObjects(TPrimitiveVisit Visit, void* Context) {
+    // The list is read in place: Visit changes none of it.
+    for (const std::shared_ptr<TPrimitive>& P : Primitives()) Visit(Context, *P, P->Kind(), P->Layer());
+}
+
 std::shared_ptr<TLibComponent> TLibComponent::Clone() const {
     auto copy = std::make_shared<TLibComponent>();
     copy->FPattern = FPattern;

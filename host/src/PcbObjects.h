@@ -76,6 +76,7 @@ public:
     host::TObjectId GetState_ObjectId() override { return FKind; }
     // The same, without a call through the interface.
     host::TObjectId Kind() const { return FKind; }
+    host::TV7_Layer Layer() const { return FLayer; }
     void SetState_V7Layer(host::TV7_Layer Layer) override { FLayer = Layer; }
     host::TV7_Layer GetState_V7Layer() override { return FLayer; }
     void SetState_SolderMaskExpansion(double Value) override { FSolderMaskExpansion = Value; }
@@ -597,6 +598,7 @@ public:
     void AddPCBObject(const HostRef<host::IPCB_Primitive>& Primitive) override;
     HostRef<host::IPCB_GroupIterator> GroupIterator_Create() override;
     void GroupIterator_Destroy(const HostRef<host::IPCB_GroupIterator>&) override {}
+    void VisitPCBObjects(TPrimitiveVisit Visit, void* Context) override;
 
     // Read back first when they were written out.
     TPrimitiveList& Primitives() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
+#include <vector>
 
 #include "host/src/HostClient.h"
 #include "host/src/HostSupport.h"
@@ -233,6 +235,31 @@ TEST_F(PcbServerTest, TheGroupIteratorListsWhatTheComponentHeldWhenItWasMade) {
     }
     c.Reset();  // the iterator keeps what it lists
     EXPECT_TRUE(it->FirstPCBObject().SameObject(first));
+}
+
+// Catches a visit that skips, repeats or reorders primitives, or gives one another's kind or layer:
+// the component's own visit and the interface's, by its iterator, each against the iterator.
+TEST_F(PcbServerTest, AVisitGivesEveryPrimitiveInTheIteratorsOrderWithItsKindAndLayer) {
+    auto c = Server->CreatePCBLibComp();
+    AddTrack(c, 0, 0, 10, 10);
+    auto pad = Server->PCBObjectFactory(ePadObject, eNoDimension, eCreate_Default);
+    pad->SetState_V7Layer(TV7_Layer(1));
+    c->AddPCBObject(pad);
+    c->AddPCBObject(Server->PCBObjectFactory(eArcObject, eNoDimension, eCreate_Default));
+    using TSeen = std::vector<std::tuple<IPCB_Primitive*, TObjectId, uint32_t>>;
+    TSeen Expected;
+    auto it = c->GroupIterator_Create();
+    for (auto p = it->FirstPCBObject(); p; p = it->NextPCBObject())
+        Expected.emplace_back(p.Get(), p->GetState_ObjectId(), p->GetState_V7Layer().ID);
+    ASSERT_EQ(Expected.size(), 3u);
+    const auto Record = [](void* Context, IPCB_Primitive& P, TObjectId Kind, TV7_Layer Layer) {
+        static_cast<TSeen*>(Context)->emplace_back(&P, Kind, Layer.ID);
+    };
+    TSeen Own, ByIterator;
+    c->VisitPCBObjects(Record, &Own);
+    c->IPCB_LibComponent::VisitPCBObjects(Record, &ByIterator);
+    EXPECT_EQ(Own, Expected);
+    EXPECT_EQ(ByIterator, Expected);
 }
 
 // Catches models shared with (and destroyed by) the caller, and unreadable files giving a model.
